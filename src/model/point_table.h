@@ -1,0 +1,48 @@
+#pragma once
+// A 3-D point table: points 0 to 120 by column 0 to 3 (column 1 X fore and aft, 2 Y height,
+// 3 Z lateral; column 0 unused). The geometry kernel and the analysis run address points by number.
+
+#include <array>
+#include <cmath>
+#include <type_traits>
+
+#include "platform/checked.h"
+
+namespace kv {
+
+inline constexpr int kPointCount = 121;  // points 0 to 120
+inline constexpr int kX = 1;
+inline constexpr int kY = 2;
+inline constexpr int kZ = 3;
+
+class PointTable {
+public:
+    // Element (point, column); a point or column outside the table is a Subscript out of range.
+    // Point numbers may be held in Doubles with whole values, as several procedures do.
+    template <class P, class C>
+    double& operator()(P point, C column) {
+        return cells_[Index(ToIndex(point), 0, kPointCount - 1)][Index(ToIndex(column), 0, 3)];
+    }
+    template <class P, class C>
+    double operator()(P point, C column) const {
+        return cells_[Index(ToIndex(point), 0, kPointCount - 1)][Index(ToIndex(column), 0, 3)];
+    }
+
+    void Clear() { cells_ = {}; }
+    bool operator==(const PointTable&) const = default;
+
+private:
+    template <class T>
+    static long long ToIndex(T i) {
+        if constexpr (std::is_floating_point_v<T>) {
+            // A subscript held in a Double rounds halves to even, as an Integer conversion does.
+            if (!(i > -2147483648.5 && i < 2147483647.5)) throw RunFault(FaultCode::SubscriptOutOfRange);
+            return static_cast<long long>(std::nearbyint(static_cast<double>(i)));
+        } else {
+            return static_cast<long long>(i);
+        }
+    }
+    std::array<std::array<double, 4>, kPointCount> cells_{};
+};
+
+}  // namespace kv

@@ -1,0 +1,13 @@
+// Test entry point: runs every test under a locale whose decimal separator is a comma (when the
+// machine has one), so that any locale-dependent number parsing or printing shows up as a failure.
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+int main(int argc, char** argv) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "C.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr) break;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
