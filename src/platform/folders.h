@@ -1,0 +1,75 @@
+#pragma once
+// The program's two folders and the file-system operations the file code uses.
+//
+// The install folder holds what the program only reads (calculation-menu layouts, row titles,
+// help texts, list files, the example library). The data folder, per user and writable, holds
+// everything the program writes. The program names files inside them with "\"-separated relative
+// names ("CALC\graph3d.CLC", "\TLW-KVF.dod"); ResolveRelative turns such a name into a path in a
+// folder, matching each part without regard to letter case, and refuses a name that would leave
+// the folder.
+//
+// Nothing here throws: failures come back as a false result with a message.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv {
+
+// The folder of read-only data: $KESTROVA_INSTALL_DIR when set; else the folder "data" beside the
+// running executable when there is one; else the executable's own folder.
+std::filesystem::path InstallFolder();
+
+// The per-user data folder: $XDG_DATA_HOME/kestrova (when $XDG_DATA_HOME is an absolute path),
+// else $HOME/.local/share/kestrova.
+std::filesystem::path DefaultDataFolder();
+// The data folder in use: the one set by SetDataFolder, else DefaultDataFolder().
+std::filesystem::path DataFolder();
+// Moves the data folder (the preferences' alternate data folder); an empty path goes back to the
+// default one.
+void SetDataFolder(const std::filesystem::path& folder);
+
+// The outcome of a file-system operation: ok, or the reason it failed.
+struct FsResult {
+    bool ok = true;
+    std::string message;
+    explicit operator bool() const noexcept { return ok; }
+};
+
+// Creates the data folder in use (with any missing parent folders) when it does not exist yet.
+FsResult EnsureDataFolder();
+
+// A resolved path, or the reason the name was refused.
+struct ResolvedPath {
+    std::filesystem::path path;
+    std::string error;  // empty when resolved
+    bool ok() const noexcept { return error.empty(); }
+    explicit operator bool() const noexcept { return ok(); }
+};
+
+// Resolves a relative name against `base`. Parts are separated by "\" or "/"; one leading "\"
+// is allowed ("\TLW-KVF.dod"), and empty parts and "." parts are passed over. Each part is matched
+// against what exists in the folder reached so far: the part as written when it exists, else an
+// entry whose name is the same without regard to ASCII letter case (the first in sorted order when
+// several are), else the part as written (so that a file can be created there).
+// Refused, with a message and no path: an empty name, a NUL byte, a ".." part, a name that starts
+// with "/" or with "\\", a drive letter ("C:..."), and a name that reaches, through a symbolic
+// link, a place outside `base`.
+ResolvedPath ResolveRelative(const std::filesystem::path& base, std::string_view relative);
+
+// Whether a file (anything but a folder) or a folder exists at the path; false on any error.
+bool FileExists(const std::filesystem::path& path);
+bool FolderExists(const std::filesystem::path& path);
+
+// The names of the sub-folders, and of the files, of a folder, sorted without regard to ASCII
+// letter case. Empty when the folder cannot be read (the message says why, when asked for).
+std::vector<std::string> ListSubFolders(const std::filesystem::path& folder, std::string* error = nullptr);
+std::vector<std::string> ListFiles(const std::filesystem::path& folder, std::string* error = nullptr);
+
+// Creates a folder (and any missing parents); ok when the folder exists afterwards.
+FsResult CreateFolder(const std::filesystem::path& folder);
+// Deletes a file; a missing file, or a folder at the path, is a failure.
+FsResult DeleteFile(const std::filesystem::path& path);
+
+}  // namespace kv

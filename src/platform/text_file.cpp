@@ -1,0 +1,343 @@
+#include "platform/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <utility>
+
+#include "platform/conv.h"
+#include "platform/run_fault.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The text less the blanks (spaces) at both ends.
+std::string_view StripBlanks(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(' ');
+    return s.substr(first, last - first + 1);
+}
+
+// True when the text less its surrounding blanks starts and ends with a double quote.
+bool IsEnclosedInQuotes(std::string_view s) {
+    const std::string_view t = StripBlanks(s);
+    return t.size() >= 2 && t.front() == '"' && t.back() == '"';
+}
+
+// The text inside the quotes of an enclosed text.
+std::string_view InsideQuotes(std::string_view s) {
+    const std::string_view t = StripBlanks(s);
+    return t.substr(1, t.size() - 2);
+}
+
+// True when a whole line (blanks around it allowed) is a number.
+bool IsNumberText(std::string_view s) {
+    if (StripBlanks(s).empty()) return false;
+    try {
+        (void)CDbl(s);
+        return true;
+    } catch (const RunFault&) {
+        return false;
+    }
+}
+
+// One delimited field of `text` from `pos` on (see TextFileReader::InputField). Leaves `pos` on the
+// comma or line end that ended the field (or at the end of the text); the caller consumes it.
+std::string_view ScanField(std::string_view text, std::size_t& pos) {
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    if (pos < text.size() && text[pos] == '"') {
+        const std::size_t start = ++pos;
+        while (pos < text.size() && text[pos] != '"' && !IsLineEnd(text[pos])) ++pos;
+        const std::string_view field = text.substr(start, pos - start);
+        if (pos < text.size() && text[pos] == '"') ++pos;
+        while (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) ++pos;
+        return field;
+    }
+    const std::size_t start = pos;
+    while (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) ++pos;
+    return text.substr(start, pos - start);
+}
+
+// Consumes the line end at `pos` (CR LF, LF or CR); nothing at the end of the text.
+void SkipLineEnd(std::string_view text, std::size_t& pos) {
+    if (pos >= text.size()) return;
+    if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') {
+        pos += 2;
+    } else if (IsLineEnd(text[pos])) {
+        pos += 1;
+    }
+}
+
+double NumberOfLine(std::string_view line) {
+    std::size_t pos = 0;
+    return Val(ScanField(line, pos));
+}
+
+FileValue ValueOfLine(const std::string& line) {
+    if (IsEnclosedInQuotes(line)) return std::string(InsideQuotes(line));
+    if (IsNumberText(line)) return CDbl(line);
+    return line;
+}
+
+bool HasNul(const std::string& s) { return s.find('\0') != std::string::npos; }
+
+// The fault for a failed open of `path` with the given errno.
+RunFault OpenFault(const fs::path& path, int err) {
+    if (err == ENOENT || err == ENOTDIR) {
+        std::error_code ec;
+        fs::path folder = path.parent_path();
+        if (folder.empty()) folder = ".";
+        if (err == ENOTDIR || !fs::is_directory(folder, ec)) return RunFault(FaultCode::PathNotFound);
+        return RunFault(FaultCode::FileNotFound);
+    }
+    if (err == ENAMETOOLONG) return RunFault(FaultCode::BadFileNameOrNumber);
+    return RunFault(FaultCode::PathFileAccessError);
+}
+
+// Closes a descriptor once, on every way out.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { Close(); }
+    int get() const { return fd_; }
+    // Closes now; false when the close reported an error.
+    bool Close() {
+        if (fd_ < 0) return true;
+        const int rc = ::close(fd_);
+        fd_ = -1;
+        return rc == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+std::string ReadFileBytes(const fs::path& path) {
+    const std::string& name = path.native();
+    if (name.empty() || HasNul(name)) throw RunFault(FaultCode::BadFileNameOrNumber);
+    int raw;
+    do {
+        raw = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (raw < 0 && errno == EINTR);
+    if (raw < 0) throw OpenFault(path, errno);
+    FileDescriptor fd(raw);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) throw RunFault(FaultCode::PathFileAccessError);
+
+    std::string bytes;
+    if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw RunFault(FaultCode::PathFileAccessError);
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+TextFileReader::TextFileReader(std::string bytes) : bytes_(std::move(bytes)) {}
+
+TextFileReader TextFileReader::Open(const fs::path& path) { return TextFileReader(ReadFileBytes(path)); }
+
+void TextFileReader::RequireMore() const {
+    if (AtEnd()) throw RunFault(FaultCode::InputPastEndOfFile);
+}
+
+std::string TextFileReader::LineInput() {
+    RequireMore();
+    const std::string_view text = bytes_;
+    std::size_t end = pos_;
+    while (end < text.size() && !IsLineEnd(text[end])) ++end;
+    std::string line(text.substr(pos_, end - pos_));
+    pos_ = end;
+    SkipLineEnd(text, pos_);
+    return line;
+}
+
+std::string TextFileReader::InputField() {
+    RequireMore();
+    const std::string_view text = bytes_;
+    std::string field(ScanField(text, pos_));
+    if (pos_ < text.size() && text[pos_] == ',') {
+        ++pos_;
+    } else {
+        SkipLineEnd(text, pos_);
+    }
+    return field;
+}
+
+double TextFileReader::ReadNumberItem() { return NumberOfLine(LineInput()); }
+
+std::int16_t TextFileReader::ReadIntegerItem() { return CInt(ReadNumberItem()); }
+
+std::string TextFileReader::ReadTextItem() {
+    std::string line = LineInput();
+    if (IsEnclosedInQuotes(line)) return std::string(InsideQuotes(line));
+    return line;
+}
+
+FileValue TextFileReader::ReadValueItem() { return ValueOfLine(LineInput()); }
+
+bool TextFileReader::LineInput(std::string& target) {
+    if (AtEnd()) return false;
+    target = LineInput();
+    return true;
+}
+
+bool TextFileReader::InputField(std::string& target) {
+    if (AtEnd()) return false;
+    target = InputField();
+    return true;
+}
+
+bool TextFileReader::ReadNumberItem(double& target) {
+    if (AtEnd()) return false;
+    target = ReadNumberItem();
+    return true;
+}
+
+bool TextFileReader::ReadIntegerItem(std::int16_t& target) {
+    if (AtEnd()) return false;
+    target = ReadIntegerItem();
+    return true;
+}
+
+bool TextFileReader::ReadTextItem(std::string& target) {
+    if (AtEnd()) return false;
+    target = ReadTextItem();
+    return true;
+}
+
+bool TextFileReader::ReadValueItem(FileValue& target) {
+    if (AtEnd()) return false;
+    target = ReadValueItem();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+TextFileWriter::TextFileWriter(fs::path target) : target_(std::move(target)) {}
+
+void TextFileWriter::Append(std::string_view line) {
+    contents_.append(line);
+    contents_.append(kLineEnd);
+}
+
+void TextFileWriter::WriteInteger(int v) {
+    std::string s = v < 0 ? std::to_string(v) : " " + std::to_string(v);
+    s += ' ';
+    Append(s);
+}
+
+void TextFileWriter::WriteNumberText(double v) { Append(Str(v)); }
+
+void TextFileWriter::WriteText(std::string_view text) {
+    if (IsEnclosedInQuotes(text)) {
+        contents_ += '"';
+        contents_.append(text);
+        contents_ += '"';
+        contents_.append(kLineEnd);
+    } else {
+        Append(text);
+    }
+}
+
+void TextFileWriter::WriteValue(const FileValue& v) {
+    if (const double* number = std::get_if<double>(&v)) {
+        Append(Str(*number) + " ");
+        return;
+    }
+    const std::string& text = std::get<std::string>(v);
+    if (IsNumberText(text)) {
+        Append("\"" + text + "\"");
+    } else {
+        WriteText(text);
+    }
+}
+
+void TextFileWriter::WriteLine(std::string_view raw) { Append(raw); }
+
+void TextFileWriter::Commit() const {
+    const std::string& name = target_.native();
+    if (name.empty() || HasNul(name) || !target_.has_filename()) {
+        throw RunFault(FaultCode::BadFileNameOrNumber);
+    }
+    fs::path folder = target_.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) throw RunFault(FaultCode::PathNotFound);
+
+    // An existing file must be one this process may write (as opening it for output would
+    // require); the replacement keeps its permission bits.
+    struct stat old {};
+    const bool exists = ::stat(name.c_str(), &old) == 0;
+    if (exists && (S_ISDIR(old.st_mode) || ::access(name.c_str(), W_OK) != 0)) {
+        throw RunFault(FaultCode::PathFileAccessError);
+    }
+
+    // A temporary file beside the target, with a short name of our own (the target's name may
+    // already be as long as a name can be).
+    static std::atomic<unsigned> counter{0};
+    fs::path temp;
+    int raw = -1;
+    for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
+        temp = folder / (".kvtmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (raw < 0 && errno != EEXIST && errno != EINTR) break;
+    }
+    if (raw < 0) throw RunFault(FaultCode::PathFileAccessError);
+
+    FileDescriptor fd(raw);
+    bool ok = WriteAll(fd.get(), contents_);
+    if (ok && exists) ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+    if (ok) ok = ::fsync(fd.get()) == 0;
+    ok = fd.Close() && ok;
+    if (ok) ok = ::rename(temp.c_str(), name.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        throw RunFault(FaultCode::PathFileAccessError);
+    }
+    // Make the rename itself durable; the file is in place whether or not this succeeds.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,126 @@
+#pragma once
+// Sequential text files as the program keeps them: 8-bit text, one item a line, CR LF written at
+// the end of every line, CR LF, LF or a lone CR accepted on reading. Bytes pass through unchanged
+// (no encoding conversion), and numbers are written and read with "." whatever the locale.
+//
+// Items (one line each):
+//   Integer item      the number with a blank before it when not negative and a blank after it
+//                     (" 1 ", "-1 ").
+//   Number-text item  Str of the value: a blank in front when not negative, nothing after (" .5").
+//   Text item         the text as it stands; an empty text gives an empty line.
+//   Value item        a number written like an Integer item (" 2.5 "), or a text like a text item.
+//
+// Every item is read back from its own line. Reading a text as a comma-delimited field would cut
+// a text that holds a comma and shift every later item, so the item readers take the whole line;
+// the delimited field reader is kept for records that put several fields on one line.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace kv {
+
+// A value item: a number or a text.
+using FileValue = std::variant<double, std::string>;
+
+// Reads a file whole, byte for byte. Throws RunFault: BadFileNameOrNumber (52) for an empty name
+// or one holding a NUL byte, PathNotFound (76) when the folder does not exist, FileNotFound (53)
+// when the file does not, PathFileAccessError (75) when it cannot be read (a folder, no access).
+std::string ReadFileBytes(const std::filesystem::path& path);
+
+class TextFileReader {
+public:
+    // An empty file: at its end from the start.
+    TextFileReader() = default;
+    // Reads the given bytes as a file's content.
+    explicit TextFileReader(std::string bytes);
+    // Reads the file whole (see ReadFileBytes for the faults).
+    static TextFileReader Open(const std::filesystem::path& path);
+
+    // True when nothing is left to read.
+    bool AtEnd() const noexcept { return pos_ >= bytes_.size(); }
+    // The number of bytes consumed so far; every read that is made before the end moves it on.
+    std::size_t Position() const noexcept { return pos_; }
+
+    // The rest of the current line, without its line end; the line end is consumed.
+    // At the end: InputPastEndOfFile (62).
+    std::string LineInput();
+    bool LineInput(std::string& target);
+
+    // The next comma-delimited field of the current line: leading blanks skipped; a field ends at
+    // a comma (consumed) or at the line's end (consumed with the line end); a field opened by a
+    // double quote runs to the next double quote on the same line (or to the line's end) and loses
+    // its quotes, may hold commas, and anything between the closing quote and the next comma is
+    // dropped. At the end: InputPastEndOfFile (62).
+    std::string InputField();
+    bool InputField(std::string& target);
+
+    // Item readers: each takes the rest of the current line as one item.
+    //   Number item: Val of the line's first delimited field.
+    //   Integer item: the number item through the Integer conversion (halves to even); Overflow (6)
+    //     outside -32768..32767 (the line is consumed, the target keeps its value).
+    //   Text item: the line as it stands, or, when the line less its surrounding blanks is enclosed
+    //     in double quotes, the text inside them.
+    //   Value item: a text when the line is enclosed in double quotes as above; else a number when
+    //     the whole line (blanks around it allowed) is a number; else the line as a text.
+    // The forms without a target throw InputPastEndOfFile (62) at the end; the forms with a target
+    // return false at the end and leave the target as it was.
+    double ReadNumberItem();
+    std::int16_t ReadIntegerItem();
+    std::string ReadTextItem();
+    FileValue ReadValueItem();
+    bool ReadNumberItem(double& target);
+    bool ReadIntegerItem(std::int16_t& target);
+    bool ReadTextItem(std::string& target);
+    bool ReadValueItem(FileValue& target);
+
+private:
+    void RequireMore() const;
+
+    std::string bytes_;
+    std::size_t pos_ = 0;
+};
+
+// Collects the lines of a file and replaces the file with them in one step.
+class TextFileWriter {
+public:
+    explicit TextFileWriter(std::filesystem::path target);
+
+    // " 1 ", "-1 ".
+    void WriteInteger(int v);
+    // Str(v): " .5", "-999", " 1E-05".
+    void WriteNumberText(double v);
+    // The text as it stands. A text with line breaks in it gives several lines (comment blocks
+    // are written that way). A text that, less its surrounding blanks, is itself enclosed in
+    // double quotes is written inside one more pair of quotes, so that it reads back whole.
+    void WriteText(std::string_view text);
+    // A number as Str(v) followed by a blank (" 2.5 ", "-1 "); a text as WriteText, except that a
+    // text which would read back as a number is written inside double quotes so that it reads back
+    // as the text.
+    void WriteValue(const FileValue& v);
+    // A line exactly as given.
+    void WriteLine(std::string_view raw);
+
+    // The file's content so far, line ends included.
+    const std::string& Contents() const noexcept { return contents_; }
+    const std::filesystem::path& Target() const noexcept { return target_; }
+
+    // Replaces the target file with the content: writes a temporary file in the same folder,
+    // flushes it to disk and renames it over the target. On any failure the old file stays as it
+    // was, no temporary file is left, and a RunFault is thrown: BadFileNameOrNumber (52) for an
+    // empty name or one holding a NUL byte, PathNotFound (76) when the folder does not exist,
+    // PathFileAccessError (75) for every other failure (the target is a folder, no access, disk
+    // full). The fault carries the standard text of its number.
+    void Commit() const;
+
+private:
+    void Append(std::string_view line);
+
+    std::filesystem::path target_;
+    std::string contents_;
+};
+
+}  // namespace kv

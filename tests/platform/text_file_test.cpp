@@ -1,0 +1,275 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/run_fault.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+int FaultOf(auto&& f) {
+    try {
+        f();
+    } catch (const RunFault& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// A fresh folder for each test, removed afterwards.
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> n{0};
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               ("kv-text-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + "-" + info->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir_, ec);
+    }
+    static std::string Bytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void Put(const fs::path& p, const std::string& bytes) {
+        std::ofstream out(p, std::ios::binary);
+        out << bytes;
+    }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        return names;
+    }
+    fs::path dir_;
+};
+
+TEST_F(TextFileTest, WritesEachItemKindInItsLineForm) {
+    TextFileWriter w(dir_ / "f");
+    w.WriteInteger(1);
+    w.WriteInteger(0);
+    w.WriteInteger(-1);
+    w.WriteInteger(-32768);
+    w.WriteNumberText(0.5);
+    w.WriteNumberText(-999);
+    w.WriteNumberText(1e-5);
+    w.WriteText("plain, with comma");
+    w.WriteText("");
+    w.WriteValue(2.5);
+    w.WriteValue(-999.0);
+    w.WriteValue(std::string("abc"));
+    w.WriteLine("raw");
+    EXPECT_EQ(w.Contents(),
+              " 1 \r\n 0 \r\n-1 \r\n-32768 \r\n .5\r\n-999\r\n 1E-05\r\nplain, with comma\r\n\r\n"
+              " 2.5 \r\n-999 \r\nabc\r\nraw\r\n");
+}
+
+// Everything the writers put in a file comes back exactly, texts with commas, quotes, blanks and
+// 8-bit bytes included, and nothing after such a text shifts.
+TEST_F(TextFileTest, ReadsBackEveryItemTheWritersWrote) {
+    std::string high;
+    for (int c = 0x80; c <= 0xFF; ++c) high += static_cast<char>(c);
+    const std::vector<std::string> texts = {
+        "a,b,c",       "\"quoted\"",   "  \"padded quotes\"  ", "say \"hi\", then go", "\"",
+        "\"\"",        "   leading",   "trailing   ",           "",                   "   ",
+        high,          "-9999",        "12abc",                 "C:\\data\\3D-Data\\Street\\car",
+    };
+    const std::vector<double> numbers = {-999, 0.5, 1e-5, 0, -0.25, 123456789012345.0, 1e300, -3.25};
+    const std::vector<int> integers = {0, 1, -1, 32767, -32768, 2};
+    const std::vector<FileValue> values = {
+        FileValue(2.5),      FileValue(-999.0),         FileValue(std::string("text, comma")),
+        FileValue(0.0),      FileValue(std::string("5")), FileValue(std::string(" -1.5 ")),
+        FileValue(std::string("")), FileValue(std::string("\"q\"")), FileValue(1e-5),
+    };
+
+    TextFileWriter w(dir_ / "round");
+    for (const auto& t : texts) w.WriteText(t);
+    for (double v : numbers) w.WriteNumberText(v);
+    for (int v : integers) w.WriteInteger(v);
+    for (const auto& v : values) w.WriteValue(v);
+    w.WriteText("last");
+    w.Commit();
+
+    TextFileReader r = TextFileReader::Open(dir_ / "round");
+    for (const auto& t : texts) EXPECT_EQ(r.ReadTextItem(), t);
+    for (double v : numbers) EXPECT_EQ(r.ReadNumberItem(), v);
+    for (int v : integers) EXPECT_EQ(r.ReadIntegerItem(), v);
+    for (const auto& v : values) EXPECT_EQ(r.ReadValueItem(), v);
+    EXPECT_EQ(r.ReadTextItem(), "last");
+    EXPECT_TRUE(r.AtEnd());
+}
+
+TEST_F(TextFileTest, AcceptsCrLfLfAndLoneCrLineEnds) {
+    for (const std::string eol : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(eol));
+        TextFileReader r(" 7 " + eol + "" + eol + "text" + eol + "-2.5" + eol + "tail");
+        EXPECT_EQ(r.ReadIntegerItem(), 7);
+        EXPECT_EQ(r.LineInput(), "");
+        EXPECT_EQ(r.ReadTextItem(), "text");
+        EXPECT_EQ(r.ReadNumberItem(), -2.5);
+        EXPECT_FALSE(r.AtEnd());
+        EXPECT_EQ(r.LineInput(), "tail");  // a last line without a line end
+        EXPECT_TRUE(r.AtEnd());
+    }
+    // Mixed ends in one file, and a final line end that makes no extra empty line.
+    TextFileReader r("a\rb\r\nc\n\r\n");
+    EXPECT_EQ(r.LineInput(), "a");
+    EXPECT_EQ(r.LineInput(), "b");
+    EXPECT_EQ(r.LineInput(), "c");
+    EXPECT_EQ(r.LineInput(), "");
+    EXPECT_TRUE(r.AtEnd());
+}
+
+TEST_F(TextFileTest, ShortFileLeavesLaterTargetsAsTheyWere) {
+    TextFileReader r(" 3 \r\n");
+    std::int16_t a = -5, b = 42;
+    double d = 9.75;
+    std::string t = "kept";
+    FileValue v = std::string("kept too");
+    std::string field = "field";
+    EXPECT_TRUE(r.ReadIntegerItem(a));
+    EXPECT_FALSE(r.ReadIntegerItem(b));
+    EXPECT_FALSE(r.ReadNumberItem(d));
+    EXPECT_FALSE(r.ReadTextItem(t));
+    EXPECT_FALSE(r.ReadValueItem(v));
+    EXPECT_FALSE(r.InputField(field));
+    EXPECT_FALSE(r.LineInput(t));
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 42);
+    EXPECT_EQ(d, 9.75);
+    EXPECT_EQ(t, "kept");
+    EXPECT_EQ(v, FileValue(std::string("kept too")));
+    EXPECT_EQ(field, "field");
+    // The forms without a target report reading past the end.
+    EXPECT_EQ(FaultOf([&] { r.ReadNumberItem(); }), 62);
+    EXPECT_EQ(FaultOf([&] { r.LineInput(); }), 62);
+    EXPECT_EQ(FaultOf([&] { r.InputField(); }), 62);
+    EXPECT_EQ(FaultOf([] { TextFileReader().ReadTextItem(); }), 62);
+}
+
+TEST_F(TextFileTest, ItemReadersTakeOneLineEach) {
+    // Files in the older field form: the number is the line's first field, quotes come off a
+    // quoted text, and a value item is a number only when the whole line is one.
+    TextFileReader r(
+        "  12, 99\r\n\"34\"\r\n1.5\r\n2.5\r\n  \"a, b\"  \r\nx, \"y\"\r\n 4 \r\n4 apples\r\n\"4\"\r\n"
+        "40000\r\n 8 \r\n");
+    EXPECT_EQ(r.ReadNumberItem(), 12);
+    EXPECT_EQ(r.ReadNumberItem(), 34);
+    EXPECT_EQ(r.ReadIntegerItem(), 2);  // halves to even
+    EXPECT_EQ(r.ReadIntegerItem(), 2);
+    EXPECT_EQ(r.ReadTextItem(), "a, b");
+    EXPECT_EQ(r.ReadTextItem(), "x, \"y\"");
+    EXPECT_EQ(r.ReadValueItem(), FileValue(4.0));
+    EXPECT_EQ(r.ReadValueItem(), FileValue(std::string("4 apples")));
+    EXPECT_EQ(r.ReadValueItem(), FileValue(std::string("4")));
+    // Out of the Integer range: Overflow, the line is used up, the target keeps its value.
+    std::int16_t target = 11;
+    EXPECT_EQ(FaultOf([&] { r.ReadIntegerItem(target); }), 6);
+    EXPECT_EQ(target, 11);
+    EXPECT_EQ(r.ReadIntegerItem(), 8);
+    EXPECT_TRUE(r.AtEnd());
+}
+
+TEST_F(TextFileTest, FieldReaderSplitsRecordsAtCommas) {
+    TextFileReader r("1, 2,\"a,b\",  x\r\n\"q\" junk, last\r\n,\r\n  \"open, to end\r\nafter\r\n\"\"\r\n");
+    const std::vector<std::string> expected = {"1", "2", "a,b", "x", "q", "last", "", "",
+                                               "open, to end", "after", ""};
+    for (const auto& e : expected) EXPECT_EQ(r.InputField(), e);
+    EXPECT_TRUE(r.AtEnd());
+
+    // A line read after some fields takes the rest of that line.
+    TextFileReader mixed("7,rest of, line\r\nnext");
+    EXPECT_EQ(mixed.InputField(), "7");
+    EXPECT_EQ(mixed.LineInput(), "rest of, line");
+    EXPECT_EQ(mixed.InputField(), "next");
+    EXPECT_TRUE(mixed.AtEnd());
+}
+
+TEST_F(TextFileTest, OpenReportsMissingFilesAndFolders) {
+    EXPECT_EQ(FaultOf([&] { TextFileReader::Open(dir_ / "none"); }), 53);
+    EXPECT_EQ(FaultOf([&] { TextFileReader::Open(dir_ / "no-folder" / "f"); }), 76);
+    EXPECT_EQ(FaultOf([&] { TextFileReader::Open(dir_); }), 75);
+    EXPECT_EQ(FaultOf([&] { TextFileReader::Open(""); }), 52);
+    EXPECT_EQ(FaultOf([&] { TextFileReader::Open(std::string("a\0b", 3)); }), 52);
+    Put(dir_ / "bytes", std::string("\0\xff\r\n", 4));
+    TextFileReader r = TextFileReader::Open(dir_ / "bytes");
+    EXPECT_EQ(r.LineInput(), std::string("\0\xff", 2));
+    EXPECT_TRUE(r.AtEnd());
+}
+
+TEST_F(TextFileTest, CommitReplacesTheFileWholeAndKeepsItsPermissions) {
+    const fs::path target = dir_ / "3dconFig.DOD";
+    Put(target, "old content that is longer than the new\r\n");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    TextFileWriter w(target);
+    w.WriteText("new");
+    w.Commit();
+    EXPECT_EQ(Bytes(target), "new\r\n");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"3dconFig.DOD"});  // no temporary file left
+    // An empty writer leaves an empty file.
+    TextFileWriter(target).Commit();
+    EXPECT_EQ(Bytes(target), "");
+}
+
+TEST_F(TextFileTest, FailedCommitKeepsTheOldFileAndLeavesNoTemporaryFile) {
+    const fs::path target = dir_ / "pref";
+    Put(target, "old\r\n");
+    Put(dir_ / "plain", "x");
+    fs::create_directory(dir_ / "folder");
+
+    struct Case {
+        fs::path path;
+        int fault;
+    };
+    const std::vector<Case> cases = {
+        {dir_ / "plain" / "f", 76},    // the "folder" is a file
+        {dir_ / "missing" / "f", 76},  // no such folder
+        {dir_ / "folder", 75},         // the target is a folder
+        {dir_ / "folder" / "", 52},    // no file name
+        {fs::path(std::string("a\0b", 3)), 52},
+        {dir_ / std::string(300, 'n'), 75},  // fails at the rename, after the temporary file
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        TextFileWriter w(c.path);
+        w.WriteText("new");
+        EXPECT_EQ(FaultOf([&] { w.Commit(); }), c.fault);
+    }
+    EXPECT_EQ(Bytes(target), "old\r\n");
+    EXPECT_TRUE(fs::is_empty(dir_ / "folder"));
+
+    // A folder that takes no new files (effective for a user without override rights).
+    if (::geteuid() != 0) {
+        fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+        TextFileWriter w(target);
+        w.WriteText("new");
+        EXPECT_EQ(FaultOf([&] { w.Commit(); }), 75);
+        fs::permissions(dir_, fs::perms::owner_all);
+        EXPECT_EQ(Bytes(target), "old\r\n");
+    }
+    std::vector<std::string> names = Entries();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"folder", "plain", "pref"}));
+}
+
+}  // namespace
+}  // namespace kv
