@@ -1,0 +1,101 @@
+#pragma once
+// The geometry the analysis works on: the four point tables, the squared link lengths, the
+// per-side values loaded with an end, the motion of the current step, the solve status and the
+// values each end files for later runs.
+//
+// Sides are numbered 1 (right, spec columns 0 to 2) and 2 (left, columns 3 to 5); per-side arrays
+// are indexed 1 To 2 by side. Each side is solved in its own frame: X fore and aft, Y height with
+// the ground at 0, Z lateral positive outward; a point of the other side is stored with Z negated.
+
+#include <cstdint>
+#include <string>
+
+#include "model/bounded_array.h"
+#include "model/point_table.h"
+
+namespace kv {
+
+inline constexpr int kRightSide = 1;
+inline constexpr int kLeftSide = 2;
+
+// -999 marks a missing result (a roll centre not found, a failed sweep point); -9999 a missing rate.
+inline constexpr double kMissingValue = -999.0;
+inline constexpr float kMissingRate = -9999.0f;
+
+// `SolveStatus` values other than a point number.
+inline constexpr std::int16_t kSolveOk = 0;
+inline constexpr std::int16_t kSolveLinkageFailed = 99;  // link solver or centre-link steering solve
+inline constexpr std::int16_t kSolveRunAborted = -33;    // the run took its error exit
+
+struct PointTables {
+    // The working table of the side being solved, the two sides' input tables and the static
+    // (unmoved) copy of the side being solved. Points 0 to 120 by column 1 X, 2 Y, 3 Z.
+    PointTable PointXYZ;
+    PointTable RightPointXYZ;
+    PointTable LeftPointXYZ;
+    PointTable StaticPointXYZ;
+
+    // Squared length of each link by link number, 0 to 90, measured from the static points in each
+    // pass and kept by the moved solve. An entry never measured reads as 0.
+    BoundedArray<double, 0, 90> LinkLengthsSq;
+
+    // Per-side values loaded with the end.
+    BoundedArray<double, 1, 2> HalfTrack;     // lateral position of the tire centre line
+    BoundedArray<double, 1, 2> TireDiameter;
+    BoundedArray<double, 1, 2> StaticToe;     // degrees, positive toe out
+    BoundedArray<double, 1, 2> Camber;        // static camber, degrees
+    BoundedArray<double, 1, 2> ToeTireSize;   // diameter at which toe is given as a length
+
+    // Solid axle: the wheel centre of each side (side 1 to 2, column 1 X, 2 Y, 3 Z), static before
+    // the link solve and moved after it, the left Z stored negated.
+    BoundedArray2<double, 1, 2, 1, 3> WheelCentres;
+    // Height of the fore-and-aft axis about which the chassis rolls: 0 for the independent types.
+    double RollAxisHeight = 0.0;
+
+    // Motion of the current step: `Dive` a length (positive lowers the chassis), `Roll` degrees,
+    // `Steer` a length (rack travel).
+    double Dive = 0.0;
+    double Roll = 0.0;
+    double Steer = 0.0;
+
+    // 0 after a successful solve, else the number of the point whose link cannot reach (binding),
+    // kSolveLinkageFailed, or kSolveRunAborted.
+    std::int16_t SolveStatus = kSolveOk;
+    // The end whose results the run is filing: 0 front, 1 rear.
+    std::int16_t SolveRearFlag = 0;
+    // Empty, or the link solver's convergence warning.
+    std::string IterationErrorText;
+    // Residual link-length error of the last link solve.
+    double LinkFitError = 0.0;
+    // 1: the three-sphere location takes the root farther from the reference position.
+    std::int16_t RootFlipFlag = 0;
+
+    // Values filed per end that survive the run. Roll centres: kMissingValue when none. The roll
+    // rates per degree and the tracks in feet: 0 until the end is solved. Corner wheel rates:
+    // kMissingRate when none.
+    double FrontRollCenterHeight = kMissingValue;
+    double FrontRollCenterLateral = kMissingValue;
+    double RearRollCenterHeight = kMissingValue;
+    double RearRollCenterLateral = kMissingValue;
+    double EndReferenceFront = 0.0;
+    double EndReferenceRear = 0.0;
+    double EndTrackFeetFront = 0.0;
+    double EndTrackFeetRear = 0.0;
+    float WheelRateLF = kMissingRate;
+    float WheelRateRF = kMissingRate;
+    float WheelRateLR = kMissingRate;
+    float WheelRateRR = kMissingRate;
+
+    // Forgets both ends' filed values, so that the next analysis solves both afresh (done whenever a
+    // suspension file is read or written).
+    void ClearFiledEndValues() {
+        EndReferenceFront = 0.0;
+        EndReferenceRear = 0.0;
+        FrontRollCenterHeight = kMissingValue;
+        FrontRollCenterLateral = kMissingValue;
+        RearRollCenterHeight = kMissingValue;
+        RearRollCenterLateral = kMissingValue;
+    }
+};
+
+}  // namespace kv

@@ -1,0 +1,179 @@
+#pragma once
+// The state of the running program that its windows share: what the main window shows, the spec
+// grid's row tables, file requests and library conditions, the calculation menu's hand-over
+// values, help and tip requests, printing choices and the dialogs' keyboard state.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "model/bounded_array.h"
+
+namespace kv {
+
+// A settings value that may be a number or a text, kept as it was read.
+using SettingValue = std::variant<std::monostate, double, std::string>;
+
+// `CalcMenuMode` values: the tool the calculation menu shows.
+enum CalcMenuTool : std::int16_t {
+    kCalcGraph = 1,
+    kCalcReport = 2,
+    kCalcShims = 3,
+    kCalcMovePoints = 4,
+    kCalcRideHeight = 5,
+    kCalcOptimise = 6,
+    kCalcWheelOffsets = 7,
+    kCalcWheelOffsets2 = 8,
+    kCalcPitman = 9,
+    kCalcAntiRollBar = 10,
+    kCalcSpring = 11,
+    kCalcCgHeight = 12,
+    kCalcTireSize = 14,
+    kCalcTireSize2 = 16,
+    kCalcAnimate = 17,
+    kCalcUpperArm = 18,
+    kCalcStrut = 19,
+    kCalcCornerWeights = 20,
+    kCalcTrackMap = 32,
+};
+
+// `ViewMode` values.
+inline constexpr std::int16_t kViewFront = 0;
+inline constexpr std::int16_t kViewSide = 1;
+inline constexpr std::int16_t kViewTop = 2;
+inline constexpr std::int16_t kViewNone = 3;
+
+inline constexpr const char* kVersionText = "1.1";
+
+struct Session {
+    // ---- The suspension on show
+    std::int16_t CurrentEnd = 0;         // 0 front, 1 rear: shown, edited and analysed
+    std::int16_t SuspensionType = 0;     // 0 double A-arm, 1 strut, 2 to 7 solid axle, 8, 9
+    std::int16_t SuspensionSubType = 0;  // lateral link; above 1 a Watts link
+    std::int16_t ViewMode = kViewFront;
+    std::int16_t SuspensionLoaded = 0;   // 1 while a suspension is loaded; kept in the settings file
+    // Zoom of the drawing: 0 none, -1 after Zoom In, 1 after Zoom Out; the factor multiplies the
+    // drawing's scale (below 1 shows the linkage larger).
+    std::int16_t ZoomOn = 0;
+    float ZoomFactor = 1.0f;
+    // The main window's Dive, Roll and Steer boxes (0 to 2, kept in the settings file); element 3
+    // belongs to a box that is never shown.
+    BoundedArray<double, 0, 3> MotionInputs;
+    std::int16_t DynamicMode = 0;  // 1: the motion boxes are active; kept in the settings file
+
+    // ---- Start-up and the data logger
+    std::string VersionText = kVersionText;
+    std::int16_t LoggerLinkMode = 0;  // 1: started by the data logger
+    std::string LoggerLinkFile;       // the hand-off file on a data-logger start, else empty
+    std::string LoggerVehicleFile;    // the vehicle file named by the hand-off file
+    std::int16_t LoggerFileWide = 0;  // 1: the hand-off file's records have fifteen fields
+    // 0 while the splash window is up, 2 once it has closed, 1 after the data-logger hand-off check.
+    std::int16_t SplashClosed = 0;
+    std::int16_t& SplashCloseState() { return SplashClosed; }
+    std::int16_t SplashCloseState() const { return SplashClosed; }
+    std::int16_t BeginnerLevel = 0;  // kept in the settings file
+    std::int16_t ConfigSpareA = 0;   // kept in the settings file, used nowhere else
+    std::int16_t ConfigSpareB = 0;
+    std::int16_t ConfigSpareC = 0;
+
+    // ---- Help, tips and outside programs
+    std::int16_t HelpTopic = 0;
+    std::int16_t HelpPage = 0;
+    std::int16_t TipNumber = 0;
+    // Per tip: 0 not shown, 1 shown in this run, 2 switched off; 0 to 39 kept in the settings file.
+    BoundedArray<std::int16_t, 0, 40> TipShown;
+    std::string PdfReaderPath;  // kept in the settings file
+    std::int16_t CommentsSaved = 0;
+
+    // ---- The spec grid
+    // Row heights (225 shown, 5 hidden) and column widths given by the last refresh, and how many
+    // rows fit in the grid window.
+    BoundedArray<std::int16_t, 0, 70> GridRowHeights;
+    BoundedArray<std::int16_t, 0, 40> GridColWidths;
+    std::int16_t GridVisibleRows = 0;
+    // Row titles of the current suspension type by grid row, whether each row shows outputs,
+    // the last input row, the unit kind of each row (0 none, 1 lengths, 2 a "LENGTH/" row, 3 the
+    // rate row) and the suffix of the row-title and row-help files.
+    BoundedArray<std::string, 0, 70> RowTitles;
+    BoundedArray<std::int16_t, 0, 70> RowIsOutput;
+    std::int16_t LastInputRow = 0;
+    BoundedArray<std::int16_t, 0, 100> RowTitleKind;
+    std::string RowFileSuffix;
+    // The same tables under the names the file and grid commands use for them.
+    BoundedArray<std::string, 0, 70>& GridRowTitles() { return RowTitles; }
+    BoundedArray<std::int16_t, 0, 70>& OutputRowFlags() { return RowIsOutput; }
+    const BoundedArray<std::string, 0, 70>& GridRowTitles() const { return RowTitles; }
+    const BoundedArray<std::int16_t, 0, 70>& OutputRowFlags() const { return RowIsOutput; }
+    std::string GridNumberFormat;  // "#####.00" or "#####.0", set by the main-screen refresh
+
+    // ---- Files and the library
+    std::int16_t FileOpenFailed = 0;  // 1 after a refused file; callers set 0 before a read
+    // 0 own format, 10 early own format, 1 sibling file, 4 ".200" file, -1 refused, -2 unknown.
+    std::int16_t OpenFileKind = 0;
+    // Save mode: -1 save first then open, 0 save as, 1 working copy, 2 the current file's place,
+    // 3 `TargetPath`.
+    std::int16_t FileCommandMode = 0;
+    // One-shot requests, cleared by the open or save that uses them.
+    std::int16_t AdvancedFileMode = 0;  // use the common file dialog; kept in the settings file
+    std::int16_t CustomPathMode = 0;    // work on the floppy drive `CustomPath`
+    std::string CustomPath;
+    std::int16_t SelectiveOpen = 0;  // copy one end of a file onto one end of the current one
+    std::int16_t SelectiveSourceEnd = 0;
+    std::int16_t SelectiveTargetEnd = 0;
+    std::int16_t HistoryOpenRequest = 0;  // the open was started by the history window
+    // The file of the next open (relative to the library folder) or save (a full path), the result
+    // of checking it (0 a file exists, 1 stop, 2 no file yet), a typed name, and the category last
+    // chosen in a library dialog.
+    std::string TargetPath;
+    std::int16_t TargetPathCheck = 0;
+    std::string EnteredName;
+    std::string DialogCategory;
+    std::int16_t NewTestPending = 0;  // 1 while a new suspension is being set up
+    // The library's five condition slots, kept in the settings file and passed through unchanged.
+    BoundedArray<std::int16_t, 0, 2> FilterJoin;  // 0 And, 1 Or
+    BoundedArray<std::int16_t, 0, 2> FilterInclude;
+    BoundedArray<std::string, 0, 5> FilterText;
+    BoundedArray<SettingValue, 0, 5> FilterValueLow;
+    BoundedArray<SettingValue, 0, 5> FilterValueHigh;
+    BoundedArray<std::int16_t, 0, 5> FilterKind;
+    BoundedArray<std::int16_t, 0, 5> FilterSection;
+    BoundedArray<std::int16_t, 0, 5> FilterOffset;
+    BoundedArray<std::int16_t, 0, 5> FilterRelation;
+
+    // ---- The calculation menu
+    std::int16_t CalcMenuMode = 0;  // a CalcMenuTool
+    // 1 while a window shows a dependent window, so that it does not close or refresh itself on
+    // losing the focus.
+    std::int16_t ChildFormOpen = 0;
+    // Keeps the calculation menu open without the focus: 0 it closes, 1 a dependent window of its
+    // own is open, 22 the next loss of focus is ignored.
+    std::int16_t ChildDialogOpen = 0;
+    std::int16_t AutoRunCalcMenu = 0;     // 1: the animate tool runs its action right after loading
+    std::int16_t CalcSide = 0;            // side a changing tool works on: 0 left, 1 right
+    std::int16_t ShimDirection = 0;       // 0 in/out, 1 up/down
+    std::int16_t ChangingMode = 0;        // 1 while the upper-arm change drives the analysis jobs
+    std::int16_t CalculatorRearSide = 0;  // 1: the anti-roll bar tool works on the rear end
+    std::int16_t CalcMenuSolving = 0;     // 1 while the optimiser drives the analysis
+    double CalcOutDiffA = 0.0;  // lateral shifts of the upper arm's front and rear inner pivots
+    double CalcOutDiffB = 0.0;
+    double PrimaryMotion = 0.0;    // heave handed to the analysis, positive up
+    double SecondaryMotion = 0.0;  // roll handed to the analysis, radians
+    // The value texts of the last action's output display, trimmed.
+    BoundedArray<std::string, 0, 16> CalcSettingsText;
+
+    // ---- Printing and the spec dialogs
+    // How the print options dialog was opened: 0 results window, 1 main screen data, 2 worksheet.
+    std::int16_t PrintRequestMode = 0;
+    // The print options dialog's boxes, 1 ticked; 0 to 15 kept in the settings file.
+    BoundedArray<std::int16_t, 0, 16> PrintOptions;
+    std::int16_t CurrentSpecGroup = 0;  // the spec section of the spec window now open
+    // Keyboard and range-check state shared by the dialogs.
+    std::int16_t RevertListFlag = 0;
+    std::int16_t PrevListIndex = 0;
+    std::string PrevListText;
+    std::int16_t SharedIndex = 0;
+    std::int16_t SuppressRangeCheck = 0;  // -1 from a refused entry until a checked field has the focus
+    std::string PrevFieldText;
+};
+
+}  // namespace kv

@@ -1,0 +1,102 @@
+#pragma once
+// The specs of the current suspension as the user entered them, held as text: the numbered specs
+// (`SpecText`, by spec number, list specs holding the chosen item's index), the pick-up point table
+// (`PointSpecText`), the file's comment blocks and companion paths, and where the suspension lives.
+// The section starts and the kind tables say how each spec number is read and converted.
+
+#include <cstdint>
+#include <string>
+
+#include "model/bounded_array.h"
+
+namespace kv {
+
+// `SpecKind` values.
+inline constexpr std::int16_t kSpecNumber = 0;
+inline constexpr std::int16_t kSpecList = 1;  // the cell holds the chosen list item's index ("-1": none)
+inline constexpr std::int16_t kSpecText = 2;
+
+// `SpecUnitKind` values: how a spec converts between English and metric units.
+inline constexpr std::int16_t kUnitNone = 0;
+inline constexpr std::int16_t kUnitLength = 1;
+inline constexpr std::int16_t kUnitWeight = 2;
+inline constexpr std::int16_t kUnitRate = 3;
+
+// Ends and point-table layout.
+inline constexpr int kFrontEnd = 0;
+inline constexpr int kRearEnd = 1;
+inline constexpr int kSpecSectionCount = 8;
+inline constexpr int kEndBlockSize = 30;  // sections 2 and 5: the rear block lies 30 after the front
+
+struct Specs {
+    Specs() { SetSpecTables(); }
+
+    // The numbered specs, cells 0 to 250 by spec number (each line of a suspension file's spec block).
+    BoundedArray<std::string, 0, 250> SpecText;
+
+    // First spec number of sections 1 to 8: 0, 30, 80, 90, 130, 200, 220, 250. Element 0 and
+    // elements 9 to 17 are not sections and hold 0. Section 2 holds the vehicle and suspension specs
+    // of each end (front + 0, rear + 30), section 5 likewise (front 130, rear 160).
+    BoundedArray<std::int16_t, 0, 17> SpecSectionStart;
+    // Per spec number 0 to 250: kSpecNumber, kSpecList or kSpecText.
+    BoundedArray<std::int16_t, 0, 250> SpecKind;
+    // Per spec number 0 to 200: kUnitNone, kUnitLength, kUnitWeight or kUnitRate.
+    BoundedArray<std::int16_t, 0, 200> SpecUnitKind;
+
+    // The pick-up point table as entered: (end 0 front / 1 rear, row 0 to 51, column 0 to 6).
+    // Columns 0 to 2 are the right side's out, height and depth, 3 to 5 the left side's; rows 0 to
+    // 50 and columns 0 to 5 are used and filed, row 51 and column 6 are never filed.
+    BoundedArray3<std::string, 0, 1, 0, 51, 0, 6> PointSpecText;
+
+    // Limits of the vehicle-spec fields, read from the caption file by the vehicle-specs window.
+    BoundedArray<float, 0, 70> SpecUpperLimit;
+    BoundedArray<float, 0, 70> SpecLowerLimit;
+
+    // Change marks. `SpecsChanged`: edited since opened or saved. `ChangedForSave`: set with it on
+    // every edit, cleared by the main-screen refresh after its working-copy save decision.
+    // `SpecsChangedAtOpen`: `SpecsChanged` kept while a tool or dialog writes the working copy.
+    std::int16_t SpecsChanged = 0;
+    std::int16_t ChangedForSave = 0;
+    std::int16_t SpecsChangedAtOpen = 0;
+
+    // The file's three comment blocks (the second and third are carried along unchanged) and the
+    // companion paths kept in its trailer, with their file-name parts.
+    std::string TestComments;
+    std::string SecondComments;
+    std::string ThirdComments;
+    std::string HeadFilePath;
+    std::string HeadFileName;
+    std::string EngineFilePath;
+    std::string EngineFileName;
+
+    // The current suspension file: its full path, its file-name part and its library category
+    // (the last folder name).
+    std::string CurrentFilePath;
+    std::string CurrentFileName;
+    std::string CurrentCategory;
+
+    // Scratch of a file preview; never the current suspension. `PreviewPointCells` is (cell 0 to
+    // 10, end 0 to 2): the spring, track and camber cells of each side (cells 0 to 5) per end.
+    BoundedArray<std::string, 0, 250> PreviewSpecText;
+    BoundedArray2<std::string, 0, 10, 0, 2> PreviewPointCells;
+    std::string PreviewComments;
+    std::string PreviewSecondComments;
+    std::string PreviewThirdComments;
+
+    // The spec number of item `item` of section `section` (1 to 8).
+    template <class S, class I>
+    long long SpecNumber(S section, I item) const {
+        return SpecSectionStart[section] + Subscript(item);
+    }
+    // The text of item `item` of section `section`.
+    template <class S, class I>
+    std::string& Spec(S section, I item) { return SpecText[SpecNumber(section, item)]; }
+    template <class S, class I>
+    const std::string& Spec(S section, I item) const { return SpecText[SpecNumber(section, item)]; }
+
+    // Sets `SpecSectionStart`, `SpecKind` and `SpecUnitKind` to their fixed contents (done on
+    // construction; the main window's load may call it again).
+    void SetSpecTables();
+};
+
+}  // namespace kv

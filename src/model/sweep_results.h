@@ -1,0 +1,68 @@
+#pragma once
+// Results of the analysis for graphs and reports: the result channels of the last batch run, the
+// sweep result table with its names and counts, and the graph and report set-ups that drive a
+// sweep.
+
+#include <cstdint>
+#include <string>
+
+#include "model/bounded_array.h"
+#include "model/result_cell.h"
+
+namespace kv {
+
+inline constexpr int kResultChannels = 22;  // channels 0 to 21
+inline constexpr int kSweepPoints = 51;     // table points 0 to 50
+inline constexpr int kSweepRows = 102;      // table rows 0 to 101: line k in rows 2k (x) and 2k + 1 (y)
+inline constexpr int kOutputFlags = 24;     // output flags 0 to 23
+
+struct SweepResults {
+    // Result channels of the last batch run without a calculation-menu job: (side - 1, channel),
+    // side 1 (right) in element 0, side 2 (left) in element 1; elements 2 to 4 are never written.
+    // Channels 0 to 20 hold -999 after a run that ended through its error exit.
+    BoundedArray2<float, 0, 4, 0, kResultChannels - 1> SolverResults;
+
+    // The sweep results by (point 0 to 50, row 0 to 101); line k holds its x values in row 2k and
+    // its y values in row 2k + 1. Every cell is emptied at the start of a sweep; a cell the sweep
+    // does not write stays empty, and -999 is a point at which the run failed.
+    BoundedArray2<ResultCell, 0, kSweepPoints - 1, 0, kSweepRows - 1> GraphResultTable;
+    // The name of line k in element 2k (odd elements stay empty).
+    BoundedArray<std::string, 0, kSweepRows - 1> GraphResultNames;
+    std::string GraphTitle;
+    std::string GraphXAxisName;       // "Roll", "Dive", "Steer", "RC Movement Right" or ""
+    std::string SecondaryMotionName;  // "Roll", "Dive" or "Steer"
+    std::int16_t SweepCounter = 0;      // channels in the sweep
+    std::int16_t SweepResultCount = 0;  // points per line of the last sweep; -1 marks a failed sweep
+    std::int16_t SweepColumnCount = 0;  // lines filled
+
+    // The two driven motion values of a batch run (elements 0 and 1; 2 is not used).
+    BoundedArray<float, 0, 2> SweepValues;
+
+    // The last graph and report set-ups of the calculation menu, one text per input row (element
+    // i - 1 holds row i: kind, side, primary motion, its start, end and step, secondary motion, its
+    // start, end and step, the two hold values; the rest unused). Elements 0 to 11 are kept in the
+    // settings file.
+    BoundedArray<std::string, 0, 12> GraphSettings;
+    BoundedArray<std::string, 0, 13> ReportSettings;
+    // 1 when output channel k (list position k) is chosen for the graph or the report; elements
+    // 0 to 19 are kept in the settings file.
+    BoundedArray<std::int16_t, 0, kOutputFlags - 1> GraphOutputsSelected;
+    BoundedArray<std::int16_t, 0, kOutputFlags - 1> ReportOutputsSelected;
+
+    // Values and names of the motions a sweep holds fixed ("Roll", "Dive", other names steer);
+    // a value of -998 or below is not held, and nothing is held until a set-up says so.
+    BoundedArray<double, 0, 2> HoldValues{-999.0};
+    BoundedArray<std::string, 0, 2> HoldLabels;
+
+    // The conditions texts of the last graph or report (entries 0 to 6 used by the results window,
+    // 0 to 8 copied by the graph window).
+    BoundedArray<std::string, 0, 9> ResultLabels;
+
+    // Empties the result table and the line names, as every sweep does first.
+    void ClearGraphResults() {
+        GraphResultTable.Clear();
+        GraphResultNames.Clear();
+    }
+};
+
+}  // namespace kv
