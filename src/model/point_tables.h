@@ -67,8 +67,6 @@ struct PointTables {
     std::string IterationErrorText;
     // Residual link-length error of the last link solve.
     double LinkFitError = 0.0;
-    // 1: the three-sphere location takes the root farther from the reference position.
-    std::int16_t RootFlipFlag = 0;
 
     // Values filed per end that survive the run. Roll centres: kMissingValue when none. The roll
     // rates per degree and the tracks in feet: 0 until the end is solved. Corner wheel rates:

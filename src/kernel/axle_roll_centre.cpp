@@ -1,0 +1,152 @@
+// Solid-axle roll centre and instant centres, from the links of the axle point set projected into
+// the top, side and front views; and the side-view placement of a point carried by an axle link.
+//
+// Axle point set: chassis ends 73 (lower link 1), 74 (upper link 1), 83 (lower link 2), 84 (upper
+// link 2); axle ends 71, 72, 81, 82 (static) and 77, 78, 87, 88 (moved). For type 3 the upper-link-2
+// slot is the lateral link, for type 4 the upper-link-1 slot; types 5 to 7 have the lateral link
+// 100 (static axle end) / 102 (moved axle end) to 101 (chassis end).
+
+#include "kernel/kernel.h"
+#include "kernel/kernel_constants.h"
+#include "platform/checked.h"
+#include "platform/conv.h"
+
+namespace kv {
+
+using namespace kernel;
+
+namespace {
+
+Point2D ViewPoint(const PointTable& P, int point, int h, int v) { return {P(point, h), P(point, v)}; }
+
+}  // namespace
+
+XYZ Kernel::AxleLinkCrossing(int end1a, int end1b, int end2a, int end2b) {
+    const PointTable& P = tables_->PointXYZ;
+    // Top view: where the two links cross.
+    line1a_ = ViewPoint(P, end1a, kX, kZ);
+    line1b_ = ViewPoint(P, end1b, kX, kZ);
+    line2a_ = ViewPoint(P, end2a, kX, kZ);
+    line2b_ = ViewPoint(P, end2b, kX, kZ);
+    IntersectLines(line1a_, line1b_, line2a_, line2b_, crossing1_);
+    // Side view: the mean height of the two links there.
+    line1a_ = ViewPoint(P, end1a, kX, kY);
+    line1b_ = ViewPoint(P, end1b, kX, kY);
+    line2a_ = ViewPoint(P, end2a, kX, kY);
+    line2b_ = ViewPoint(P, end2b, kX, kY);
+    double h1 = 0, h2 = 0;
+    LineYAtX(line1a_, line1b_, crossing1_.x, h1);
+    LineYAtX(line2a_, line2b_, crossing1_.x, h2);
+    return {crossing1_.x, Checked((h1 + h2) / 2), crossing1_.y};
+}
+
+void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffset) {
+    const PointTable& P = tables_->PointXYZ;
+    const int lowerAxle = (moved ? 77 : 71) + lowerOffset;
+    const int upperAxle = (moved ? 78 : 72) + upperOffset;
+    // Side view: the upper link against the lower link.
+    line1a_ = ViewPoint(P, upperAxle, kX, kY);
+    line1b_ = ViewPoint(P, 74 + upperOffset, kX, kY);
+    line2a_ = ViewPoint(P, lowerAxle, kX, kY);
+    line2b_ = ViewPoint(P, 73 + lowerOffset, kX, kY);
+    IntersectLines(line1a_, line1b_, line2a_, line2b_, crossing2_);
+    // Its lateral position on the lower link in the top view.
+    line2a_ = ViewPoint(P, lowerAxle, kX, kZ);
+    line2b_ = ViewPoint(P, 73 + lowerOffset, kX, kZ);
+    double z = 0;
+    LineYAtX(line2a_, line2b_, crossing2_.x, z);
+    const XYZ centre{crossing2_.x, crossing2_.y, z};
+    if (moved) {
+        InstantCentres(k) = centre;
+    } else {
+        InstantCentresB(k) = centre;
+    }
+}
+
+void Kernel::CalcAxleRollCenter(int phase, double& height, double& lateral, int gainPass) {
+    const PointTable& P = tables_->PointXYZ;
+    const PointTables& tables = *tables_;
+    const bool moved = phase == 1;
+    const int type = session_->SuspensionType;
+
+    // The lateral middle of the axle (the left wheel centre's Z is stored mirrored).
+    auto axleMiddle = [&] { return Checked((tables.WheelCentres(1, kZ) - tables.WheelCentres(2, kZ)) / 2); };
+    // Height of the lateral link's front-view line above the axle middle.
+    auto lateralLinkHeight = [&](int chassisEnd, int axleEnd) {
+        LineA = ViewPoint(P, chassisEnd, kZ, kY);
+        LineB = ViewPoint(P, axleEnd, kZ, kY);
+        const double slope = LineSlope(LineA, LineB);
+        return Checked(slope * lateral + LineIntercept(LineA, LineB));
+    };
+
+    if (type == 3 || type == 4) {
+        lateral = axleMiddle();
+        if (type == 3) {
+            height = lateralLinkHeight(84, moved ? 88 : 82);
+            AxleInstantCentre(moved, 1, 0, 0);
+            AxleInstantCentre(moved, 2, 10, 0);
+        } else {
+            height = lateralLinkHeight(74, moved ? 78 : 72);
+            AxleInstantCentre(moved, 1, 0, 10);
+            AxleInstantCentre(moved, 2, 10, 10);
+        }
+        if (!moved) {
+            RollCenterA = lateral;
+            RollCenterB = height;
+        }
+        return;
+    }
+
+    // Lower links crossing in the top view, and upper links crossing.
+    const XYZ lower = AxleLinkCrossing(73, moved ? 77 : 71, 83, moved ? 87 : 81);
+    (moved ? AxleLinkPoints : AxleLinkLineB) = lower;
+    const XYZ upper = AxleLinkCrossing(moved ? 78 : 72, 74, moved ? 88 : 82, 84);
+    (moved ? AxleLinkLineC : AxleLinkLineA) = upper;
+
+    if (type == 2) {
+        // The roll axis through the two crossings, at X = 0.
+        LineA = {upper.X, upper.Z};
+        LineB = {lower.X, lower.Z};
+        const double rollLateral = LineIntercept(LineA, LineB);
+        LineA = {upper.X, upper.Y};
+        LineB = {lower.X, lower.Y};
+        const double rollHeight = LineIntercept(LineA, LineB);
+        if (moved) {
+            lateral = rollLateral;
+            height = rollHeight;
+        } else {
+            RollCenterA = rollLateral;
+            RollCenterB = rollHeight;
+        }
+    }
+
+    AxleInstantCentre(moved, 1, 0, 0);
+    AxleInstantCentre(moved, 2, 10, 10);
+
+    if (type >= 5 && type <= 7) {
+        lateral = axleMiddle();
+        height = lateralLinkHeight(moved || gainPass == 1 ? 102 : 100, 101);
+        if (!moved && gainPass != 1) {
+            RollCenterA = lateral;
+            RollCenterB = height;
+        }
+    }
+}
+
+void Kernel::PlacePointByAngles(int first, int second, int third, int fourth, int source, int target) {
+    PointTable& P = tables_->PointXYZ;
+    P(target, kZ) = P(source, kZ);
+    const double t1 = SegmentAngle(first, second, 1, 0, 1);
+    const float t2 = CSng(SegmentAngle(third, fourth, 1, 0, 0));
+    const double t3 = SegmentAngle(first, source, 1, 0, 0);
+    const double dx = P(source, kX) - P(first, kX);
+    const double dy = P(source, kY) - P(first, kY);
+    const float r = CSng(Sqr(Checked(dx * dx + dy * dy)));
+    const float a = CSng(t2 - t1 + t3);
+    const double x = Checked(P(third, kX) - r * Cos(a));
+    const double y = Checked(P(third, kY) - r * Sin(a));
+    P(target, kX) = x;
+    P(target, kY) = y;
+}
+
+}  // namespace kv

@@ -1,0 +1,192 @@
+#pragma once
+// The geometry kernel: operations on the working point table by point number. Results go into the
+// caller's variables (by reference) or into point rows.
+//
+// It works on the model's point tables: PointXYZ, RightPointXYZ where an operation asks for the
+// reference table, the per-side HalfTrack, TireDiameter, Camber and StaticToe, WheelCentres, Dive,
+// LinkLengthsSq and SolveStatus; and reads SuspensionType and SuspensionSubType from the session
+// and ViewFromFront from the preferences. The kernel's own state (the rotation cache, the plane
+// coefficients, the three-sphere working storage, RootFlipFlag, the wheel-point distance tables and
+// the solid-axle roll-centre results) lives in the Kernel object, kept for the whole program run;
+// the operations are therefore not reentrant.
+//
+// Arithmetic that leaves the real numbers raises kv::RunFault (Division by zero, Overflow, Invalid
+// procedure call, Subscript out of range) to the caller. Only LocatePointFromThreeDistances traps
+// faults inside itself: a failing statement leaves its target as it was and the next one runs.
+
+#include <array>
+#include <cstdint>
+
+#include "kernel/line_2d.h"
+#include "model/bounded_array.h"
+#include "model/point_table.h"
+#include "model/point_tables.h"
+#include "model/preferences.h"
+#include "model/session.h"
+
+namespace kv {
+
+// A per-side value: element 1 the right side, 2 the left.
+using SideValues = BoundedArray<double, 1, 2>;
+
+// Three coordinates of a constructed point.
+struct XYZ {
+    double X = 0;
+    double Y = 0;
+    double Z = 0;
+    bool operator==(const XYZ&) const = default;
+};
+
+// Arcsine in radians: the arctangent form for |x| < 1, +-1.570795 at exactly +-1, 0 beyond.
+double ArcSin(double x);
+// Roll stiffness of an axle: 12 r^2 (s t^2 + k1 k2 / (k1 + k2)), 0 when k1 + k2 is 0.
+float SeriesRate(float k1, float k2, float r, float s, float t);
+
+class Kernel {
+public:
+    // The three parts of the model must outlive the kernel.
+    Kernel(PointTables& points, const Session& session, const UserPreferences& prefs);
+
+    // ---- Point-table primitives ----
+
+    // P(target) = P(source) + (offsetX, offsetY, offsetZ); source and target may be the same point.
+    void OffsetPoint(double source, double offsetZ, double offsetY, double offsetX, double target);
+    // P(target) = the source point rotated about the centre point (centre 0: about the origin) by A in
+    // the Z-Y plane, then B in the Z-X plane, then C in the Y-X plane. refresh 1 recomputes the cached
+    // sines and cosines from the angles; any other value rotates with the cached ones.
+    void RotatePointAbout(double centre, double source, double angleA, double angleB, double angleC,
+                          double target, int refresh);
+    double PointDistanceSquared(double p, double q) const;
+    double PointNormSquared(double p) const;
+    // result = the distance of the measured point from the line base-lineEnd, from the squared line
+    // length |lineEnd - base|^2 and the squared point distance |measured - base|^2 the caller gives.
+    // Point numbers 1 to 60.
+    void PointLineDistance(double lineLengthSq, double pointDistanceSq, int base, int lineEnd, int measured,
+                           double& result) const;
+    // The angle of the segment from q to p: view 1 the side view (X against Y), else the front view
+    // (Z against Y). degrees above 0 gives degrees (57.296 a radian, no quadrant correction), else
+    // radians with pi added when the segment does not point along +h. reference 1 takes q from the
+    // reference table.
+    double SegmentAngle(double p, double q, int view, int degrees, int reference) const;
+    // The direction of the line common to the planes (o, p, q) and (o, p, r): D(p) scaled by the
+    // signed volume D(q) . (D(r) x D(p)), D(k) = P(k) - P(o). Point numbers 1 to 110.
+    void PlaneIntersectionDirection(int o, int p, int q, int r, double& outX, double& outY, double& outZ) const;
+    // Two points of the intersection line of plane (a1, a2, a3) and plane (b1, b2, b3): the first at
+    // X = 0, the second at Z = HalfTrack(side). Parallel planes write the 999.999 markers.
+    void IntersectTwoPlanes(double a1, double a2, double a3, double b1, double b2, double b3, int firstTarget,
+                            int secondTarget, int side);
+    // As IntersectTwoPlanes, with the first plane through r perpendicular to the line p-q.
+    void IntersectNormalPlaneWithPlane(double p, double q, double r, double b1, double b2, double b3,
+                                       int firstTarget, int secondTarget, int side);
+
+    // ---- Three-sphere location ----
+
+    // Places the target at squared distances distSq1..3 from the three centres, taking the root nearer
+    // (L1 distance) the reference point, the farther one when RootFlipFlag is 1, and keeping the target
+    // on the side of its centres' plane that sideRef gives (sideMode 1 or 2). Spheres that do not meet
+    // leave the reference position and set SolveStatus to centre1, as do collinear centres.
+    void LocatePointFromThreeDistances(double centre1, double centre2, double centre3, double distSq1,
+                                       double distSq2, double distSq3, double reference, double target,
+                                       int sideMode, double sideRef);
+
+    // ---- Wheel points and toe ----
+
+    // Builds the wheel centre and the spindle point from the knuckle (first, second, third), the tire,
+    // half track, camber and toe of the side, and keeps their squared distances from the knuckle points.
+    void PlaceWheelPoints(double first, double second, double third, int wheelCentre, int spindle, int side);
+    // Locates the moved spindle point and wheel centre from the moved knuckle and returns the moved
+    // camber and toe (degrees); updates ScrubTerm(side).
+    void ComputeToeAngle(double first, double second, double third, int movedWheelCentre, int movedSpindle,
+                         int staticWheelCentre, int staticSpindle, double& camber, double& toe, int side);
+
+    // ---- Solid axle: roll centre, link point set and mount links ----
+
+    // Roll centre and side-view instant centres of the static (phase other than 1) or moved (phase 1)
+    // solid axle, from the axle point set.
+    void CalcAxleRollCenter(int phase, double& height, double& lateral, int gainPass);
+    // Carries the source point with the segment first-second (second from the reference table) onto
+    // the moved segment third-fourth, in the side view.
+    void PlacePointByAngles(int first, int second, int third, int fourth, int source, int target);
+    // Assembles the solid-axle link point set in the right table from the two side tables.
+    void BuildAxleLinkPoints(PointTable& right, PointTable& left);
+    // Squared distances of each mount carried by a suspension member to three points of that member.
+    void StoreMountLinkLengths(int shockUsed, int rollBarUsed, int travelSensorUsed, int springKind);
+
+    // ---- Module-level state ----
+
+    // When 1 the three-sphere location takes the root farther from the reference.
+    std::int16_t RootFlipFlag = 0;
+
+    // Per-side values of the wheel points: the lateral offset the run takes off the scrub term (set
+    // by the run's per-side set-up), the spindle length (PlaceWheelPoints) and the scrub term
+    // (ComputeToeAngle).
+    SideValues RunAxleDiff;
+    SideValues SpindleLength;
+    SideValues ScrubTerm;
+
+    // Squared distances of knuckle points (by point number) from the spindle point and the wheel centre.
+    BoundedArray<double, 0, 120> SpindleEndDistSq;
+    BoundedArray<double, 0, 120> WheelCentreDistSq;
+
+    // Solid-axle roll centre of the static axle: lateral position and height.
+    double RollCenterA = 0;
+    double RollCenterB = 0;
+    // Side-view instant centres of link pairs 1 and 2 (elements 1 and 2): moved and static.
+    BoundedArray<XYZ, 1, 2> InstantCentres;
+    BoundedArray<XYZ, 1, 2> InstantCentresB;
+    // Top-view intersection points of the lower and the upper links: moved, then static.
+    XYZ AxleLinkPoints;
+    XYZ AxleLinkLineC;
+    XYZ AxleLinkLineB;
+    XYZ AxleLinkLineA;
+    // Line points shared with the drawing; the roll-centre construction uses them for the lateral link
+    // and the roll axis.
+    Point2D LineA;
+    Point2D LineB;
+
+private:
+    using Plane = std::array<double, 4>;  // nx, ny, nz, d: nx X + ny Y + nz Z + d = 0
+
+    struct RotationCache {
+        double cosA = 0, cosB = 0, cosC = 0, sinA = 0, sinB = 0, sinC = 0;
+    };
+
+    // Working storage of the three-sphere location, overwritten by every call (a statement that fails
+    // leaves the value of the previous call).
+    struct LocateScratch {
+        double C[3][3] = {};      // centre coordinates, (centre, X/Y/Z)
+        double N[3] = {};         // squared norms of the centres
+        double M[3][4] = {};      // sphere differences: X, Y, Z coefficients | right-hand side
+        double rowSize[3] = {};
+        double det[3] = {};       // 2 x 2 determinants of rows 1 and 2 eliminating Y-Z, X-Z, X-Y
+        int param = 2;            // coordinate that parametrises the line of solutions
+        double lineOffset[3] = {};  // line of solutions: coordinate = offset + slope * parameter
+        double lineSlope[3] = {};
+        double A = 0, B = 0, Cq = 0, disc = 0;
+        double root[2][3] = {};
+        double e1 = 0, e2 = 0;
+        double tested = 0;
+    };
+
+    // The plane through three points: normal (P1 - P2) x (P3 - P2), constant -normal . P2.
+    Plane PlaneThroughPoints(double p1, double p2, double p3) const;
+    void WriteIntersectionLine(int firstTarget, int secondTarget, int side);
+    // Side-view instant centre of link pair k; lower and upper slot offsets 0 or 10.
+    void AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffset);
+    // Top-view intersection of two links and their mean side-view height there.
+    XYZ AxleLinkCrossing(int end1a, int end1b, int end2a, int end2b);
+
+    PointTables* tables_;
+    const Session* session_;
+    const UserPreferences* prefs_;
+
+    RotationCache rotation_;
+    Plane planeA_{};
+    Plane planeB_{};
+    Plane knucklePlane_{};
+    LocateScratch locate_;
+    // 2-D scratch of the roll-centre construction.
+    Point2D line1a_, line1b_, line2a_, line2b_, crossing1_, crossing2_;
+};
+
+}  // namespace kv

@@ -1,0 +1,38 @@
+#pragma once
+// The fixed figures of the geometry kernel. Lengths are in the specs' own unit (inches, or
+// centimetres with metric units) and the thresholds are absolute: they are not scaled for metric.
+
+namespace kv::kernel {
+
+// Pi and pi/2 as the kernel writes them (not the exact values).
+inline constexpr double kPi = 3.14159;
+inline constexpr double kHalfPi = 1.570795;
+
+// Degrees per radian: 180 / 3.14159. SegmentAngle uses its own rounded figure, and the solid-axle
+// camber and the roll-rate figure use 57.3.
+inline constexpr double kDegreesPerRadian = 57.295827908797776;
+inline constexpr double kSegmentDegreesPerRadian = 57.296;
+inline constexpr double kRoundDegreesPerRadian = 57.3;
+
+// Stand-in for an infinite slope: the arctangent of a vertical segment is taken of it, and
+// LineSlope returns it for two points above each other.
+inline constexpr double kVerticalSlope = 9999999;
+// Written in place of a coordinate when two planes are parallel.
+inline constexpr double kParallelMarker = 999.999;
+// A zero x replaced before an intercept is computed.
+inline constexpr double kZeroX = 0.0000001;
+// Added to or taken from the first slope when two lines are parallel.
+inline constexpr double kParallelSlopeNudge = 0.01;
+
+// Three-sphere location: a 2 x 2 elimination determinant at or below this is degenerate
+// (squared length unit), and a discriminant of magnitude below kTangentLimit counts as 0.
+inline constexpr double kDeterminantLimit = 0.001;
+inline constexpr double kTangentLimit = 0.05;
+
+// The spindle length never comes nearer to 0 than this.
+inline constexpr double kMinSpindleLength = 0.1;
+// A moved camber further than this (degrees) from the static camber means the wrong wheel-centre
+// root was taken.
+inline constexpr double kCamberFlipLimit = 25;
+
+}  // namespace kv::kernel

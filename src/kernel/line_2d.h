@@ -1,0 +1,26 @@
+#pragma once
+// 2-D line operations of the kernel, shared with the drawing. A Point2D holds the two coordinates of
+// a view: top view (X, Z), side view (X, Y), front view (Z, Y). Points are taken by reference as the
+// callers rely on: LineIntercept (and every operation built on it) replaces an x of exactly 0 by
+// 0.0000001 in the caller's point.
+
+namespace kv {
+
+struct Point2D {
+    double x = 0;
+    double y = 0;
+    bool operator==(const Point2D&) const = default;
+};
+
+// (a.y - b.y) / (a.x - b.x); 9999999 when a.x = b.x.
+double LineSlope(const Point2D& a, const Point2D& b);
+// The y at x = 0 of the line through a and b; 0 when a.x = b.x. A zero x is first replaced.
+double LineIntercept(Point2D& a, Point2D& b);
+// The intersection of the line p1-p2 with the line p3-p4; equal slopes are nudged apart by 0.01.
+void IntersectLines(Point2D& p1, Point2D& p2, Point2D& p3, Point2D& p4, Point2D& result);
+// result = slope * x + intercept of the line through a and b, slope and intercept in single precision.
+void LineYAtX(Point2D& a, Point2D& b, double x, double& result);
+// Rotates point about centre by angle (radians) and raises it by heightOffset.
+void RotatePoint2D(Point2D& point, const Point2D& centre, double angle, double heightOffset);
+
+}  // namespace kv

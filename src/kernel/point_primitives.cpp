@@ -1,0 +1,222 @@
+// Point-table primitives: offsets, rotations, squared distances, segment angles, plane intersections.
+
+#include <cmath>
+
+#include "kernel/kernel.h"
+#include "kernel/kernel_constants.h"
+#include "platform/checked.h"
+#include "platform/conv.h"
+
+namespace kv {
+
+using namespace kernel;
+
+double ArcSin(double x) {
+    x = Checked(x);
+    if (std::fabs(x) < 1) return Atn(x / std::sqrt(1 - x * x));
+    if (x == 1) return kHalfPi;
+    if (x == -1) return -kHalfPi;
+    return 0;
+}
+
+float SeriesRate(float k1, float k2, float r, float s, float t) {
+    const float sum = k1 + k2;
+    if (sum == 0) return 0;
+    const double series = Div(static_cast<double>(k1) * k2, sum);
+    return CSng(Checked(12.0 * r * r * (static_cast<double>(s) * t * t + series)));
+}
+
+Kernel::Kernel(PointTables& points, const Session& session, const UserPreferences& prefs)
+    : tables_(&points), session_(&session), prefs_(&prefs) {}
+
+void Kernel::OffsetPoint(double source, double offsetZ, double offsetY, double offsetX, double target) {
+    PointTable& P = tables_->PointXYZ;
+    const double x = Checked(P(source, kX) + offsetX);
+    const double y = Checked(P(source, kY) + offsetY);
+    const double z = Checked(P(source, kZ) + offsetZ);
+    P(target, kX) = x;
+    P(target, kY) = y;
+    P(target, kZ) = z;
+}
+
+void Kernel::RotatePointAbout(double centre, double source, double angleA, double angleB, double angleC,
+                              double target, int refresh) {
+    PointTable& P = tables_->PointXYZ;
+    RotationCache& c = rotation_;
+    if (refresh == 1) {
+        c.cosA = Cos(angleA);
+        c.cosB = Cos(angleB);
+        c.cosC = Cos(angleC);
+        c.sinA = Sin(angleA);
+        c.sinB = Sin(angleB);
+        c.sinC = Sin(angleC);
+    }
+    // Point 0 as the centre is the origin, not row 0 of the table.
+    const bool aboutOrigin = std::nearbyint(centre) == 0;
+    const double cx = aboutOrigin ? 0.0 : P(centre, kX);
+    const double cy = aboutOrigin ? 0.0 : P(centre, kY);
+    const double cz = aboutOrigin ? 0.0 : P(centre, kZ);
+    const double dx = Checked(P(source, kX) - cx);
+    const double dy = Checked(P(source, kY) - cy);
+    const double dz = Checked(P(source, kZ) - cz);
+
+    // Front view (Z-Y), then top view (Z-X), then side view (Y-X).
+    const double z1 = c.cosA * dz + c.sinA * dy;
+    const double y1 = c.cosA * dy - c.sinA * dz;
+    const double z2 = c.cosB * z1 + c.sinB * dx;
+    const double x1 = c.cosB * dx - c.sinB * z1;
+    const double y2 = c.cosC * y1 - c.sinC * x1;
+    const double x2 = c.cosC * x1 + c.sinC * y1;
+
+    const double x = Checked(aboutOrigin ? x2 : cx + x2);
+    const double y = Checked(aboutOrigin ? y2 : cy + y2);
+    const double z = Checked(aboutOrigin ? z2 : cz + z2);
+    P(target, kX) = x;
+    P(target, kY) = y;
+    P(target, kZ) = z;
+}
+
+double Kernel::PointDistanceSquared(double p, double q) const {
+    const PointTable& P = tables_->PointXYZ;
+    const double dx = P(q, kX) - P(p, kX);
+    const double dy = P(q, kY) - P(p, kY);
+    const double dz = P(q, kZ) - P(p, kZ);
+    return Checked(dx * dx + dy * dy + dz * dz);
+}
+
+double Kernel::PointNormSquared(double p) const {
+    const PointTable& P = tables_->PointXYZ;
+    const double x = P(p, kX);
+    const double y = P(p, kY);
+    const double z = P(p, kZ);
+    return Checked(x * x + y * y + z * z);
+}
+
+void Kernel::PointLineDistance(double lineLengthSq, double pointDistanceSq, int base, int lineEnd, int measured,
+                               double& result) const {
+    Index(base, 1, 60);
+    Index(lineEnd, 1, 60);
+    Index(measured, 1, 60);
+    const PointTable& P = tables_->PointXYZ;
+    double dot = 0;
+    for (int col = kX; col <= kZ; ++col) {
+        const double u = P(lineEnd, col) - P(base, col);
+        const double v = P(measured, col) - P(base, col);
+        dot += u * v;
+    }
+    const double cosine = Div(Checked(dot), Checked(Sqr(lineLengthSq) * Sqr(pointDistanceSq)));
+    // Rounding can take the cosine of a point on the line just past 1; the distance is then 0.
+    double cosineSq = Checked(cosine * cosine);
+    if (cosineSq > 1) cosineSq = 1;
+    result = Checked(Sqr(pointDistanceSq) * Sqr(1 - cosineSq));
+}
+
+double Kernel::SegmentAngle(double p, double q, int view, int degrees, int reference) const {
+    const PointTable& P = tables_->PointXYZ;
+    const PointTable& Q = reference == 1 ? tables_->RightPointXYZ : tables_->PointXYZ;
+    const int h = view == 1 ? kX : kZ;
+    const double dh = Checked(P(p, h) - Q(q, h));
+    const double dy = Checked(P(p, kY) - Q(q, kY));
+    const double t = dh == 0 ? Atn(kVerticalSlope) : Atn(Div(dy, dh));
+    if (degrees > 0) return t * kSegmentDegreesPerRadian;
+    return dh > 0 ? t : t + kPi;
+}
+
+void Kernel::PlaneIntersectionDirection(int o, int p, int q, int r, double& outX, double& outY,
+                                        double& outZ) const {
+    Index(o, 1, 110);
+    Index(p, 1, 110);
+    Index(q, 1, 110);
+    Index(r, 1, 110);
+    const PointTable& P = tables_->PointXYZ;
+    double dp[3], dq[3], dr[3];
+    for (int i = 0; i < 3; ++i) {
+        const double origin = P(o, kX + i);
+        dp[i] = Checked(P(p, kX + i) - origin);
+        dq[i] = Checked(P(q, kX + i) - origin);
+        dr[i] = Checked(P(r, kX + i) - origin);
+    }
+    // nq = D(q) x D(p), nr = D(r) x D(p), out = nq x nr.
+    const double nq[3] = {dq[1] * dp[2] - dq[2] * dp[1], dq[2] * dp[0] - dq[0] * dp[2], dq[0] * dp[1] - dq[1] * dp[0]};
+    const double nr[3] = {dr[1] * dp[2] - dr[2] * dp[1], dr[2] * dp[0] - dr[0] * dp[2], dr[0] * dp[1] - dr[1] * dp[0]};
+    const double x = Checked(nq[1] * nr[2] - nq[2] * nr[1]);
+    const double y = Checked(nq[2] * nr[0] - nq[0] * nr[2]);
+    const double z = Checked(nq[0] * nr[1] - nq[1] * nr[0]);
+    outX = x;
+    outY = y;
+    outZ = z;
+}
+
+Kernel::Plane Kernel::PlaneThroughPoints(double p1, double p2, double p3) const {
+    const PointTable& P = tables_->PointXYZ;
+    double a[3], b[3], m[3];
+    for (int i = 0; i < 3; ++i) {
+        m[i] = P(p2, kX + i);
+        a[i] = Checked(P(p1, kX + i) - m[i]);
+        b[i] = Checked(P(p3, kX + i) - m[i]);
+    }
+    Plane plane;
+    plane[0] = Checked(a[1] * b[2] - a[2] * b[1]);
+    plane[1] = Checked(a[2] * b[0] - a[0] * b[2]);
+    plane[2] = Checked(a[0] * b[1] - a[1] * b[0]);
+    plane[3] = Checked(-(plane[0] * m[0] + plane[1] * m[1] + plane[2] * m[2]));
+    return plane;
+}
+
+void Kernel::IntersectTwoPlanes(double a1, double a2, double a3, double b1, double b2, double b3,
+                                int firstTarget, int secondTarget, int side) {
+    planeA_ = PlaneThroughPoints(a1, a2, a3);
+    planeB_ = PlaneThroughPoints(b1, b2, b3);
+    WriteIntersectionLine(firstTarget, secondTarget, side);
+}
+
+void Kernel::IntersectNormalPlaneWithPlane(double p, double q, double r, double b1, double b2, double b3,
+                                           int firstTarget, int secondTarget, int side) {
+    const PointTable& P = tables_->PointXYZ;
+    const double lengthSq = PointDistanceSquared(p, q);
+    Plane a;
+    for (int i = 0; i < 3; ++i) a[i] = Div(P(p, kX + i) - P(q, kX + i), lengthSq);
+    a[3] = Checked(-(a[0] * P(r, kX) + a[1] * P(r, kY) + a[2] * P(r, kZ)));
+    planeA_ = a;
+    planeB_ = PlaneThroughPoints(b1, b2, b3);
+    WriteIntersectionLine(firstTarget, secondTarget, side);
+}
+
+void Kernel::WriteIntersectionLine(int firstTarget, int secondTarget, int side) {
+    PointTable& P = tables_->PointXYZ;
+    const double Ax = planeA_[0], Ay = planeA_[1], Az = planeA_[2], Ad = planeA_[3];
+    const double Bx = planeB_[0], By = planeB_[1], Bz = planeB_[2], Bd = planeB_[3];
+
+    // First point: on the plane X = 0.
+    {
+        const double x = 0;
+        double y, z;
+        if (Checked(By * Az - Bz * Ay) != 0) {
+            z = Div(Bd * Ay - Ad * By + (Bx * Ay - Ax * By) * x, Az * By - Bz * Ay);
+            y = Ay != 0 ? Div(-(Az * z + Ax * x + Ad), Ay) : Div(-(Bz * z + Bx * x + Bd), By);
+        } else {
+            z = kParallelMarker;
+            y = 0;
+        }
+        P(firstTarget, kX) = x;
+        P(firstTarget, kY) = y;
+        P(firstTarget, kZ) = z;
+    }
+    // Second point: on the plane Z = half track of the side.
+    {
+        const double z = tables_->HalfTrack(side);
+        double x, y;
+        if (Checked(By * Ax - Bx * Ay) != 0) {
+            y = Div(Az * Bx * z - Bz * Ax * z + Ad * Bx - Bd * Ax, By * Ax - Ay * Bx);
+            x = Bx != 0 ? Div(-(Bz * z + By * y + Bd), Bx) : Div(-(Az * z + Ay * y + Ad), Ax);
+        } else {
+            x = kParallelMarker;
+            y = tables_->Dive;
+        }
+        P(secondTarget, kX) = x;
+        P(secondTarget, kY) = y;
+        P(secondTarget, kZ) = z;
+    }
+}
+
+}  // namespace kv

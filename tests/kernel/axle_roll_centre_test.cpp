@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "kernel/kernel.h"
+#include "kernel/line_2d.h"
+#include "kernel_rig.h"
+
+namespace kv::test {
+namespace {
+
+TEST(LineSlope, VerticalLineIsTheBigSlope) {
+    EXPECT_EQ(LineSlope({3, 1}, {3, 9}), 9999999);
+    EXPECT_EQ(LineSlope({0, 0}, {0, 0}), 9999999);
+    EXPECT_EQ(LineSlope({1, 1}, {3, 5}), 2);
+}
+
+TEST(LineIntercept, ZeroXIsReplacedInTheCallersPoint) {
+    Point2D a{0, 2}, b{2, 4};
+    const double c = LineIntercept(a, b);
+    EXPECT_EQ(a.x, 0.0000001);
+    EXPECT_EQ(b.x, 2);
+    EXPECT_NEAR(c, 1.9999999, 1e-12);  // not 2: the line through (0.0000001, 2) and (2, 4)
+    EXPECT_NE(c, 2);
+
+    Point2D p{3, 1}, q{3, 9};
+    EXPECT_EQ(LineIntercept(p, q), 0);  // vertical
+    Point2D z1{0, 1}, z2{0, 5};
+    EXPECT_EQ(LineIntercept(z1, z2), 0);  // both replaced, then equal
+    EXPECT_EQ(z2.x, 0.0000001);
+    Point2D m{1, 3}, n{4, 9};
+    EXPECT_NEAR(LineIntercept(m, n), 1, 1e-14);
+}
+
+TEST(IntersectLines, CrossingAndParallelLines) {
+    const struct {
+        Point2D p1, p2, p3, p4, expected;
+    } cases[] = {
+        {{1, 1}, {3, 3}, {1, 3}, {3, 1}, {2, 2}},       // crossing at (2, 2)
+        {{1, 1}, {2, 2}, {1, 2}, {2, 3}, {100, 101}},   // parallel, p4.x >= 0: first slope 1.01
+        {{1, 1}, {2, 2}, {1, 2}, {-2, -1}, {-100, -99}},  // parallel, p4.x < 0: first slope 0.99
+    };
+    for (const auto& c : cases) {
+        Point2D p1 = c.p1, p2 = c.p2, p3 = c.p3, p4 = c.p4, r;
+        IntersectLines(p1, p2, p3, p4, r);
+        EXPECT_NEAR(r.x, c.expected.x, 1e-9);
+        EXPECT_NEAR(r.y, c.expected.y, 1e-9);
+    }
+}
+
+TEST(LineYAtX, SlopeAndInterceptInSinglePrecision) {
+    Point2D a{3, 1}, b{6, 2};
+    double y = 0;
+    LineYAtX(a, b, 3, y);
+    EXPECT_NE(y, 1);  // 1/3 in single precision, times 3
+    EXPECT_NEAR(y, 1, 1e-7);
+    Point2D c{0, 5}, d{10, 5};
+    LineYAtX(c, d, 123, y);
+    EXPECT_EQ(y, 5);
+    EXPECT_EQ(c.x, 0.0000001);
+}
+
+TEST(RotatePoint2D, AboutACentreWithHeightOffset) {
+    Point2D p{3, 1};
+    RotatePoint2D(p, {1, 1}, 0, 0);
+    EXPECT_NEAR(p.x, 3, 1e-6);
+    EXPECT_NEAR(p.y, 1, 1e-6);
+    p = {3, 1};
+    RotatePoint2D(p, {1, 1}, M_PI / 2, 0.5);
+    EXPECT_NEAR(p.x, 1, 1e-6);
+    EXPECT_NEAR(p.y, 3.5, 1e-6);
+    p = {-1, 1};  // behind the centre: the angle gains 3.14159
+    RotatePoint2D(p, {1, 1}, 0, 0);
+    EXPECT_NEAR(p.x, -1, 1e-5);
+    EXPECT_NEAR(p.y, 1, 1e-5);
+}
+
+TEST(PlacePointByAngles, CarriesTheSourceWithTheSegment) {
+    KernelRig rig;
+    // Segment first (71) - second (90, from the reference table) and the moved segment third (77) -
+    // fourth (73), in the side view.
+    rig.Set(71, 0, 0, 4);
+    rig.RightPointXYZ(90, kX) = 10;
+    rig.Set(73, 5, 15, 0);
+    rig.Set(77, 5, 5, 0);
+    rig.Set(60, -2, 3, 7.5);  // the source
+    // The segment turned by a quarter turn and moved to (5, 5): the source's offset (-2, 3) from
+    // the first point becomes (-3, -2) from the third.
+    rig.kernel.PlacePointByAngles(71, 90, 77, 73, 60, 61);
+    EXPECT_NEAR(rig.At(61).X, 2, 1e-4);
+    EXPECT_NEAR(rig.At(61).Y, 3, 1e-4);
+    EXPECT_EQ(rig.At(61).Z, 7.5);
+    // Unmoved: the third point where the first is, the fourth where the reference second is.
+    rig.Set(77, 0, 0, 0);
+    rig.Set(73, 10, 0, 0);
+    rig.kernel.PlacePointByAngles(71, 90, 77, 73, 60, 61);
+    EXPECT_NEAR(rig.At(61).X, -2, 1e-5);
+    EXPECT_NEAR(rig.At(61).Y, 3, 1e-5);
+}
+
+// The set of kernel/axle_set.txt: lower links cross in the top view at (35, 1.7, 0), upper links at
+// (29, 17.7, 0); the side-view lines y = 14.8 + 0.1 x (upper) and y = 5.2 - 0.1 x (lower) cross at
+// (-48, 10), where the right lower link's top view is at Z = 22 + 50 * 2/3.
+constexpr double kIcZ = 22 + 50.0 * 2 / 3;
+
+void ExpectNear(const XYZ& got, const XYZ& want, double tolerance, const char* what) {
+    EXPECT_NEAR(got.X, want.X, tolerance) << what;
+    EXPECT_NEAR(got.Y, want.Y, tolerance) << what;
+    EXPECT_NEAR(got.Z, want.Z, tolerance) << what;
+}
+
+TEST(CalcAxleRollCenter, FourLinkAxleRollAxisThroughTheLinkCrossings) {
+    KernelRig rig("kernel/axle_set.txt");
+    rig.session.SuspensionType = 2;
+    double height = -7, lateral = -7;
+    // Static: the roll centre goes to RollCenterA/B; the caller's values are left alone.
+    rig.kernel.CalcAxleRollCenter(0, height, lateral, 0);
+    EXPECT_EQ(height, -7);
+    EXPECT_EQ(lateral, -7);
+    const double rollHeight = 17.7 + 29 * 16.0 / 6;  // the line (29, 17.7)-(35, 1.7) at X = 0
+    EXPECT_NEAR(rig.kernel.RollCenterB, rollHeight, 1e-4);
+    EXPECT_NEAR(rig.kernel.RollCenterA, 0, 1e-9);
+    ExpectNear(rig.kernel.AxleLinkLineB, {35, 1.7, 0}, 1e-5, "lower crossing");
+    ExpectNear(rig.kernel.AxleLinkLineA, {29, 17.7, 0}, 1e-5, "upper crossing");
+    ExpectNear(rig.kernel.InstantCentresB(1), {-48, 10, kIcZ}, 1e-4, "static instant centre 1");
+    ExpectNear(rig.kernel.InstantCentresB(2), {-48, 10, -kIcZ}, 1e-4, "static instant centre 2");
+
+    // Moved: the same figures from 77, 78, 87, 88, into the moved results and the caller's values.
+    rig.kernel.RollCenterA = rig.kernel.RollCenterB = 0;
+    rig.kernel.CalcAxleRollCenter(1, height, lateral, 0);
+    EXPECT_NEAR(height, rollHeight, 1e-4);
+    EXPECT_NEAR(lateral, 0, 1e-9);
+    EXPECT_EQ(rig.kernel.RollCenterB, 0);
+    ExpectNear(rig.kernel.AxleLinkPoints, {35, 1.7, 0}, 1e-5, "moved lower crossing");
+    ExpectNear(rig.kernel.AxleLinkLineC, {29, 17.7, 0}, 1e-5, "moved upper crossing");
+    ExpectNear(rig.kernel.InstantCentres(1), {-48, 10, kIcZ}, 1e-4, "moved instant centre 1");
+    ExpectNear(rig.kernel.InstantCentres(2), {-48, 10, -kIcZ}, 1e-4, "moved instant centre 2");
+}
+
+TEST(CalcAxleRollCenter, ThreeLinkAxleHorizontalLateralLinkGivesItsHeight) {
+    // Type 3: the lateral link 84 to 82 (88 moved), level at height 10.
+    const struct {
+        double rightZ, leftZ, lateral;
+    } middles[] = {{30, 28, 1}, {30, 30, 0}, {25, 35, -5}};
+    for (const auto& m : middles) {
+        KernelRig rig("kernel/axle_set.txt");
+        rig.session.SuspensionType = 3;
+        rig.points.WheelCentres(1, kZ) = m.rightZ;
+        rig.points.WheelCentres(2, kZ) = m.leftZ;
+        rig.Set(84, 20, 10, -20);
+        rig.Set(82, 20, 10, 15);
+        rig.Set(88, 20, 10, 17);
+        double height = 0, lateral = 0;
+        rig.kernel.CalcAxleRollCenter(0, height, lateral, 0);
+        EXPECT_EQ(lateral, m.lateral);
+        EXPECT_NEAR(height, 10, 1e-12);
+        EXPECT_EQ(rig.kernel.RollCenterA, m.lateral);
+        EXPECT_NEAR(rig.kernel.RollCenterB, 10, 1e-12);
+        rig.kernel.CalcAxleRollCenter(1, height, lateral, 0);
+        EXPECT_NEAR(height, 10, 1e-12);
+    }
+}
+
+TEST(CalcAxleRollCenter, ThreeLinkAxleSlopingLateralLinkAndInstantCentres) {
+    KernelRig rig("kernel/axle_set.txt");
+    rig.session.SuspensionType = 3;
+    rig.Set(84, 20, 8, -20);
+    rig.Set(82, 20, 12, 20);  // front view: y = 10 + 0.1 z
+    rig.Set(88, 20, 13, 20);  // moved: y = 10.5 + 0.125 z
+    double height = 0, lateral = 0;
+    rig.kernel.CalcAxleRollCenter(0, height, lateral, 0);
+    EXPECT_NEAR(height, 10.1, 1e-12);
+    // Pairs (upper 0, lower 0) and (upper 0, lower 10): the one upper link against each lower link.
+    ExpectNear(rig.kernel.InstantCentresB(1), {-48, 10, kIcZ}, 1e-4, "pair 1");
+    ExpectNear(rig.kernel.InstantCentresB(2), {-48, 10, -kIcZ}, 1e-4, "pair 2");
+    rig.kernel.CalcAxleRollCenter(1, height, lateral, 0);
+    EXPECT_NEAR(height, 10.625, 1e-12);
+    EXPECT_NEAR(rig.kernel.RollCenterB, 10.1, 1e-12);  // the static result stays
+
+    // Type 4: the lateral link in the upper-link-1 slot, 74 to 72 (78 moved).
+    rig.session.SuspensionType = 4;
+    rig.Set(74, 20, 8, -20);
+    rig.Set(72, 20, 12, 20);
+    rig.kernel.CalcAxleRollCenter(0, height, lateral, 0);
+    EXPECT_NEAR(height, 10.1, 1e-12);
+}
+
+TEST(CalcAxleRollCenter, LateralLinkOfTypes5To7) {
+    for (int type : {5, 6, 7}) {
+        KernelRig rig("kernel/axle_set.txt");
+        rig.session.SuspensionType = type;
+        rig.Set(100, 0, 8, 20);   // static axle end: front view y = 10 - 0.1 z
+        rig.Set(102, 0, 9, 20);   // moved axle end: y = 10.5 - 0.075 z
+        rig.Set(101, 0, 12, -20);  // chassis end
+        double height = 0, lateral = 0;
+        rig.kernel.CalcAxleRollCenter(0, height, lateral, 0);
+        EXPECT_EQ(lateral, 1);
+        EXPECT_NEAR(height, 9.9, 1e-12);
+        EXPECT_EQ(rig.kernel.RollCenterA, 1);
+        EXPECT_NEAR(rig.kernel.RollCenterB, 9.9, 1e-12);
+        ExpectNear(rig.kernel.InstantCentresB(2), {-48, 10, -kIcZ}, 1e-4, "pair 2");
+        // In the gain pass the static phase reads the moved axle end and keeps RollCenterA/B.
+        rig.kernel.CalcAxleRollCenter(0, height, lateral, 1);
+        EXPECT_NEAR(height, 10.425, 1e-12);
+        EXPECT_NEAR(rig.kernel.RollCenterB, 9.9, 1e-12);
+        rig.kernel.CalcAxleRollCenter(1, height, lateral, 0);
+        EXPECT_NEAR(height, 10.425, 1e-12);
+    }
+}
+
+}  // namespace
+}  // namespace kv::test
