@@ -42,6 +42,9 @@ struct UserPreferences {
     std::string SuspensionFolderName;
     // Dive text of the gain specs as kept in the preferences file.
     std::string GainDiveText;
+    // The alternate data folder as the preferences file holds it (line 25), used as the data
+    // folder when preference 14 is 1.
+    std::string AlternateDataFolder;
 
     // Gain figures: 0 based on the standard dive of 1 inch, 1 on `GainDive` and `GainRoll` (texts).
     // Kept in the settings file.

@@ -14,6 +14,33 @@ namespace kv {
 // A settings value that may be a number or a text, kept as it was read.
 using SettingValue = std::variant<std::monostate, double, std::string>;
 
+// The public fields of the DDE client of the live data-logger link: whether a live link was
+// requested on the command line (-1) and from which server (1 "QUIBO", 2 "TLW"), whether the
+// advise loop runs, which channels the logger serves, and the values per sample.
+struct DdeClientFields {
+    std::int16_t DDEML_Server = 0;
+    std::int16_t DDEML_Server_Type = 0;
+    std::int16_t DDEML_AdvReq_Active = 0;
+    std::int16_t DDEML_Time_Valid = 0;
+    std::int16_t DDEML_Dist_Valid = 0;
+    std::int16_t DDEML_EngRPM_Valid = 0;
+    std::int16_t DDEML_Steering_Valid = 0;
+    std::int16_t DDEML_LF_Valid = 0;
+    std::int16_t DDEML_RF_Valid = 0;
+    std::int16_t DDEML_LR_Valid = 0;
+    std::int16_t DDEML_RR_Valid = 0;
+    std::int16_t SampleCount = 0;
+    // Whether the client window was loaded (it is never shown).
+    bool Loaded = false;
+
+    // Clears the eleven public fields and the sample size.
+    void InitVariables() {
+        const bool loaded = Loaded;
+        *this = DdeClientFields{};
+        Loaded = loaded;
+    }
+};
+
 // `CalcMenuMode` values: the tool the calculation menu shows.
 enum CalcMenuTool : std::int16_t {
     kCalcGraph = 1,
@@ -75,6 +102,12 @@ struct Session {
     std::int16_t ConfigSpareA = 0;   // kept in the settings file, used nowhere else
     std::int16_t ConfigSpareB = 0;
     std::int16_t ConfigSpareC = 0;
+    // Help texts of the vehicle-specs editor's five buttons (OK, Help, Get Example, Save Example,
+    // Print) and the message shown at start at beginner level; set once at start-up.
+    BoundedArray<std::string, 0, 4> EnterButtonHelpTexts;
+    std::string BeginnerLevelText;
+    // The public fields of the data-logger link's DDE client window.
+    DdeClientFields LoggerClient;
 
     // ---- Help, tips and outside programs
     std::int16_t HelpTopic = 0;
@@ -128,6 +161,9 @@ struct Session {
     std::int16_t TargetPathCheck = 0;
     std::string EnteredName;
     std::string DialogCategory;
+    // The folder in which the common file dialogs of the file routines start; set to the folder
+    // of the last file picked there.
+    std::string FileDialogFolder;
     std::int16_t NewTestPending = 0;  // 1 while a new suspension is being set up
     // The library's five condition slots, kept in the settings file and passed through unchanged.
     BoundedArray<std::int16_t, 0, 2> FilterJoin;  // 0 And, 1 Or

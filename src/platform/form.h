@@ -1,0 +1,123 @@
+#pragma once
+// A form: a window with its controls and its life cycle.
+//
+// A form class of the program derives from Form and declares its controls as members in the
+// order of their containers (`Label Label6{Picture1, "Label6"};`), its control arrays as
+// ControlArray members, and binds its handlers in its constructor. The form keeps the list of
+// its controls for the GUI, the tab order and the focus.
+//
+// Life cycle: Load raises Load; Show loads, raises Resize on the first showing after a load, makes
+// the form visible and active (Activate, after Deactivate of the form that was active) and, when
+// modal, waits in the host until the form is hidden or unloaded. Hide raises Deactivate when the
+// form was active. Unload raises QueryUnload and Unload (either may cancel), hides the form without
+// a Deactivate and marks it unloaded; the controls keep their state (a caller that wants a fresh
+// instance makes a new form object).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/control.h"
+
+namespace kv {
+
+class Host;
+class CommandButton;
+
+enum class ShowMode { Modeless, Modal };
+
+// Why a form is being unloaded (QueryUnload's second argument).
+inline constexpr int kUnloadFromControlMenu = 0;  // the person closed the window
+inline constexpr int kUnloadFromCode = 1;
+
+// WindowState values.
+inline constexpr int kWindowNormal = 0;
+inline constexpr int kWindowMinimized = 1;
+inline constexpr int kWindowMaximized = 2;
+
+class Form : public Control, public Appearance {
+public:
+    Form(Host& host, std::string name);
+    ~Form() override;
+
+    Host& AppHost() const { return *host_; }
+
+    Property<std::string> Caption{this, "Caption", ""};
+    Property<bool> KeyPreview{this, "KeyPreview", false};
+    Property<int> WindowState{this, "WindowState", kWindowNormal};
+    // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog.
+    Property<int> BorderStyle{this, "BorderStyle", 2};
+    Property<bool> ControlBox{this, "ControlBox", true};
+    Property<bool> MinButton{this, "MinButton", true};
+    Property<bool> MaxButton{this, "MaxButton", true};
+
+    std::function<void()> OnLoad;
+    std::function<void()> OnActivate;
+    std::function<void()> OnDeactivate;
+    std::function<void()> OnResize;
+    // Set cancel non-zero to keep the form.
+    std::function<void(int& cancel, int unloadMode)> OnQueryUnload;
+    std::function<void(int& cancel)> OnUnload;
+
+    void Load();
+    void Show(ShowMode mode = ShowMode::Modeless);
+    void Hide();
+    // False when QueryUnload or Unload cancelled.
+    bool Unload();
+    bool Loaded() const { return loaded_; }
+    // True while the form is shown modally.
+    bool ShownModal() const { return modal_; }
+
+    // The controls in the order they were created (later ones lie above earlier ones).
+    const std::vector<Control*>& Controls() const { return controls_; }
+    // Changes when controls are added or removed.
+    std::uint64_t StructureRevision() const { return structure_; }
+    // Changes when anything on the form changes (a property, list content, a drawing, the focus).
+    std::uint64_t Changes() const { return changes_; }
+    Control* FindControl(std::string_view name, int index = -1) const;
+    // The controls that take part in the tab order, by TabIndex.
+    const std::vector<Control*>& TabOrder() const { return tab_order_; }
+
+    Control* ActiveControl() const { return active_control_; }
+    // Moves the focus to the next (or previous) control in tab order that can take it, as Tab and
+    // Shift+Tab do; false when there is none.
+    bool FocusNext(bool backward = false);
+    CommandButton* DefaultButton() const;
+    CommandButton* CancelButton() const;
+
+    // What the person (or the window system) does to the window.
+    void UserActivate();
+    // The close box: QueryUnload with kUnloadFromControlMenu, then Unload.
+    bool UserClose();
+    void UserResize(double width, double height);
+    void UserSetWindowState(int state);
+
+    // For the host: raise the activation events.
+    void RaiseActivate() { Raise(OnActivate); }
+    void RaiseDeactivate() { Raise(OnDeactivate); }
+
+private:
+    friend class Control;
+    void Register(Control& c);
+    void Unregister(Control& c);
+    void MoveInTabOrder(Control& c, int position);
+    void Renumber();
+    void NoteChange() { ++changes_; }
+    void Focus(Control* c);
+    bool TryUnload(int mode);
+    void ResizeChanged();
+
+    Host* host_;
+    std::vector<Control*> controls_;
+    std::vector<Control*> tab_order_;
+    Control* active_control_ = nullptr;
+    std::uint64_t structure_ = 0;
+    std::uint64_t changes_ = 0;
+    bool loaded_ = false;
+    bool resized_since_load_ = false;
+    bool modal_ = false;
+};
+
+}  // namespace kv

@@ -1,0 +1,142 @@
+#pragma once
+// Everything that waits on the person or asks the system: message and input boxes, modal forms,
+// the common dialogs, DoEvents, the clock, the busy pointer, the beep, opening documents, the
+// printer and screen captures. The GUI answers with real dialogs (the Qt layer), tests with a
+// ScriptedHost, headless runs with a NullHost.
+//
+// The host also keeps which forms are loaded and shown and which one is active, and raises the
+// forms' Activate and Deactivate events as that changes.
+//
+// Texts use a carriage return alone (\r) for a line break.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/form.h"
+
+namespace kv {
+
+class Printer;
+struct PictureObject;
+
+enum class MsgButtons { OkOnly, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+// The answers, with the platform's numbers.
+enum class MsgAnswer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// The buttons of a box, left to right.
+std::vector<MsgAnswer> ButtonsOf(MsgButtons buttons);
+const char* AnswerName(MsgAnswer answer);
+
+struct MsgBoxRequest {
+    std::string prompt;
+    MsgButtons buttons = MsgButtons::OkOnly;
+    MsgIcon icon = MsgIcon::None;
+    int defaultButton = 1;              // 1 to 3, left to right
+    std::optional<std::string> title;   // none: the application's title
+};
+
+struct InputBoxRequest {
+    std::string prompt;
+    std::optional<std::string> title;   // none: the application's title
+    std::string defaultText;
+};
+
+enum class FileDialogKind { Open, Save };
+
+// Flags of the file dialogs, as the program sets them.
+inline constexpr int kFileMustExist = 4096;
+inline constexpr int kOverwritePrompt = 2;
+
+struct FileDialogRequest {
+    FileDialogKind kind = FileDialogKind::Open;
+    std::string title;
+    std::string filter;       // "All Files (*.*)|*.*": description and pattern pairs, "|"-separated
+    int filterIndex = 1;
+    std::string initialFolder;
+    std::string fileName;
+    int flags = 0;
+};
+
+struct DateTime {
+    int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    bool operator==(const DateTime&) const = default;
+};
+
+class Host {
+public:
+    Host() = default;
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    virtual ~Host();
+
+    // --- The person ---
+    MsgAnswer MsgBox(std::string_view prompt, MsgButtons buttons = MsgButtons::OkOnly,
+                     MsgIcon icon = MsgIcon::None, std::optional<std::string> title = {},
+                     int defaultButton = 1);
+    virtual MsgAnswer AskMessage(const MsgBoxRequest& request) = 0;
+    // The text entered; empty when the box is cancelled.
+    std::string InputBox(std::string_view prompt, std::optional<std::string> title = {},
+                         std::string_view defaultText = {});
+    virtual std::string AskInput(const InputBoxRequest& request) = 0;
+    // The chosen path, or nothing when cancelled.
+    virtual std::optional<std::string> FileDialog(const FileDialogRequest& request) = 0;
+    // The printer set-up dialog; false when cancelled.
+    virtual bool PrinterSetup(int flags) = 0;
+    // Runs while a modal form is shown; returns when it is hidden or unloaded.
+    virtual void RunModal(Form& form) = 0;
+
+    // --- The system ---
+    // Lets pending events run (the GUI processes its queue and then brings the forms up to date).
+    virtual void DoEvents() = 0;
+    // Seconds since midnight, with fractions, as the program's Timer function gives them.
+    virtual double SecondsSinceMidnight() = 0;
+    virtual DateTime Now() = 0;
+    // The hourglass pointer on or off.
+    virtual void SetBusy(bool busy) = 0;
+    virtual void Beep() = 0;
+    // Opens a document or a web address with the program the system associates with it. The
+    // target is handed over as one argument, never through a command shell. False on failure.
+    virtual bool OpenDocument(const std::string& pathOrUrl) = 0;
+    // The system printer (the one printer object of the program).
+    virtual Printer& SystemPrinter() = 0;
+    // A picture of the whole screen, and of one form as it looks on the screen.
+    virtual std::shared_ptr<const PictureObject> CaptureScreen() = 0;
+    virtual std::shared_ptr<const PictureObject> CaptureForm(const Form& form) = 0;
+
+    const std::string& AppTitle() const { return app_title_; }
+    void SetAppTitle(std::string title) { app_title_ = std::move(title); }
+
+    // --- Forms ---
+    Form* ActiveForm() const { return active_; }
+    // Loaded forms in load order; shown forms from the bottom to the top (the last is on top).
+    const std::vector<Form*>& LoadedForms() const { return loaded_; }
+    const std::vector<Form*>& ShownForms() const { return shown_; }
+    // Makes a shown form the active one (Deactivate of the one that was, then Activate).
+    void ActivateForm(Form& form);
+
+    // Called by Form.
+    void FormLoaded(Form& form);
+    void FormShown(Form& form, ShowMode mode);
+    void FormHidden(Form& form);
+    void FormUnloaded(Form& form);
+    void FormDestroyed(Form& form);
+
+protected:
+    // Hooks for the GUI, after the bookkeeping.
+    virtual void OnFormShown(Form&, ShowMode) {}
+    virtual void OnFormHidden(Form&) {}
+    virtual void OnFormUnloaded(Form&) {}
+
+private:
+    void ActivateTop();
+    std::string app_title_ = "Kestrova";
+    std::vector<Form*> loaded_;
+    std::vector<Form*> shown_;
+    Form* active_ = nullptr;
+};
+
+}  // namespace kv

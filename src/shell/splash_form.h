@@ -1,0 +1,37 @@
+#pragma once
+// The splash window: shown while the program starts, it closes itself after 3 seconds (1 second on
+// a start by the data logger) and hands the program over to the main window, which stays disabled
+// until then.
+
+#include "model/model.h"
+#include "platform/basic_controls.h"
+#include "platform/form.h"
+#include "platform/host.h"
+#include "platform/picture_box.h"
+#include "platform/timer.h"
+
+namespace kv {
+
+inline constexpr int kSplashMilliseconds = 3000;
+inline constexpr int kSplashMillisecondsLoggerStart = 1000;
+
+class SplashForm : public Form {
+public:
+    // `frmMain` is the main window the splash hands over to.
+    SplashForm(Host& host, Model& model, Form& frmMain);
+
+    PictureBox imgSplash{*this, "imgSplash"};  // the program's picture, in the middle
+    Label Label2{*this, "Label2"};  // the maker line, along the top
+    Label Label1{*this, "Label1"};  // the product line, along the bottom
+    Timer Timer1{*this, "Timer1"};  // the close timer
+
+private:
+    void Form_Load();
+    void Timer1_Timer();
+    void Form_Unload(int& cancel);
+
+    Model& model_;
+    Form& frmMain_;
+};
+
+}  // namespace kv

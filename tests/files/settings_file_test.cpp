@@ -1,0 +1,486 @@
+#include "files/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "graphs/graph_colors.h"
+#include "temp_folder.h"
+
+namespace kv {
+namespace {
+
+using testing_files::JoinLines;
+using testing_files::Lines;
+using testing_files::ReadBytes;
+using testing_files::TempFolder;
+using testing_files::WriteBytes;
+
+// Collects the faults a reader reports.
+struct FaultLog {
+    std::vector<int> numbers;
+    ReadFaultSink Sink() {
+        return [this](const RunFault& f) { numbers.push_back(f.number()); };
+    }
+};
+
+// Gives every item of a list a value of its own, made from its position, so that a shifted or
+// dropped item shows in a round trip. Integers are 2 or more (a tip of 2 survives the restart).
+template <class Target>
+void FillDistinct(const std::vector<FileItem<Target>>& items, Target& t) {
+    int n = 0;
+    for (const FileItem<Target>& item : items) {
+        ++n;
+        if (!item.ref) continue;
+        const ItemRef ref = item.ref(t);
+        if (auto* i = std::get_if<std::int16_t*>(&ref)) {
+            **i = static_cast<std::int16_t>(2 + n % 300);
+        } else if (auto* d = std::get_if<double*>(&ref)) {
+            **d = (n % 2 == 0 ? 1 : -1) * (n + 0.25);
+        } else if (auto* s = std::get_if<std::string*>(&ref)) {
+            if (item.kind == ItemKind::CommentBlock) {
+                **s = "First line\r\n\r\nThird, after a blank\r\n";
+            } else {
+                // Commas, quotes and leading blanks must all come back as they were.
+                **s = (n % 3 == 0 ? "  " : "") + item.name + ", a comma" + (n % 5 == 0 ? " \"q\"" : "");
+            }
+        } else if (auto* v = std::get_if<SettingValue*>(&ref)) {
+            switch (n % 3) {
+                case 0: **v = 2.5 + n; break;
+                case 1: **v = std::string("text, ") + item.name; break;
+                default: **v = std::string("12");  // a text that looks like a number
+            }
+        }
+    }
+}
+
+// The items of `a` and `b` that differ, by name.
+template <class Target>
+std::vector<std::string> Differences(const std::vector<FileItem<Target>>& items, Target& a, Target& b) {
+    std::vector<std::string> out;
+    for (const FileItem<Target>& item : items) {
+        if (!item.ref) continue;
+        const ItemRef ra = item.ref(a);
+        const ItemRef rb = item.ref(b);
+        const bool same = std::visit(
+            [&](auto pa) {
+                if constexpr (std::is_same_v<decltype(pa), std::monostate>) {
+                    return true;
+                } else {
+                    return *pa == *std::get<decltype(pa)>(rb);
+                }
+            },
+            ra);
+        if (!same) out.push_back(item.name);
+    }
+    return out;
+}
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Model> NewModel() { return std::make_unique<Model>(); }
+    std::filesystem::path SettingsPath() const { return folder_.path() / "3dconFig.DOD"; }
+    std::filesystem::path PrefPath() const { return folder_.path() / "pref"; }
+    TempFolder folder_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The settings file
+
+TEST_F(SettingsFileTest, SettingsFileLinesStandWhereTheLayoutPutsThem) {
+    auto m = NewModel();
+    m->session.PrintOptions[0] = 3;
+    m->session.BeginnerLevel = 1;
+    m->history.HistoryColumn0[0] = "engine";
+    m->history.HistoryColumn7[0] = "col7";
+    m->history.HistoryColumn6[0] = "col6";
+    m->history.HistoryFilePath[0] = "/lib/Smith, John/car";
+    m->history.HistorySaveMark[0] = 1;
+    m->history.HistoryGraphPick[0] = -1;
+    m->history.HistoryGraphTitle[0] = "title";
+    m->history.HistoryColumn12[99] = "last slot";
+    m->graph.GraphGridStyle = -1;
+    m->prefs.AxisConvention = 1;
+    m->session.TipShown[0] = 2;
+    m->session.TipShown[39] = 1;
+    m->session.AdvancedFileMode = 1;
+    m->specs.CurrentCategory = "Smith, John";
+    m->sweep.GraphSettings[0] = "Graph0";
+    m->sweep.ReportSettings[11] = "Report11";
+    m->history.HistoryRows = 75;
+    m->session.MotionInputs[0] = 1.5;
+    m->session.MotionInputs[2] = -0.25;
+    m->session.SuspensionLoaded = 1;
+    m->graph.GraphScaleHorizMax = 10;
+    m->graph.GraphScaleExtra7 = 0.5;
+    m->prefs.GainSpecsMode = 1;
+    m->prefs.GainDive = "1.0";
+    m->prefs.GainRoll = "2";
+    m->session.PrintOptions[15] = 1;
+    m->session.FilterJoin[0] = 1;
+    m->session.FilterText[0] = "Caster > 3";
+    m->session.FilterValueLow[0] = 2.5;
+    m->session.FilterValueHigh[0] = std::string("abc");
+    m->session.FilterRelation[0] = 4;
+    m->session.FilterText[2] = "slot 2";
+    m->session.FilterRelation[4] = 9;
+    m->sweep.ReportOutputsSelected[0] = 1;
+    m->sweep.GraphOutputsSelected[19] = 1;
+    m->session.PdfReaderPath = "/usr/bin/reader";
+    m->graph.GraphPrintComment = "Line A\r\n\r\nLine C";
+    m->animation.TrackMapSettings[9] = "map9";
+
+    WriteSettingsFile(*m, folder_.path());
+    const auto lines = Lines(ReadBytes(SettingsPath()));
+    ASSERT_EQ(lines.size(), 1907u + 3u);
+
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1, " 3 "},          {2, " 0 "},          {9, " 1 "},
+        {10, " 0 "},         {11, "engine"},      {17, "col7"},
+        {18, "col6"},        {19, "/lib/Smith, John/car"},
+        {20, " 1 "},         {21, "-1 "},         {22, "title"},
+        {1710, "last slot"}, {1711, "-1 "},       {1718, " 1 "},
+        {1719, " 2 "},       {1758, " 1 "},       {1759, " 1 "},
+        {1760, "Smith, John"}, {1761, "Graph0"},  {1784, "Report11"},
+        {1787, " 75 "},      {1788, " 1.5"},      {1789, " 0"},
+        {1790, "-.25"},      {1795, " 1 "},       {1796, " 10"},
+        {1803, " .5"},       {1805, " 1 "},       {1806, "1.0"},
+        {1807, "2"},         {1815, " 1 "},       {1816, " 1 "},
+        {1817, " 0 "},       {1818, "Caster > 3"}, {1819, " 2.5 "},
+        {1820, "abc"},       {1824, " 4 "},       {1834, "slot 2"},
+        {1854, " 9 "},       {1855, " 1 "},       {1894, " 1 "},
+        {1895, "/usr/bin/reader"}, {1896, ""},    {1897, "Line A"},
+        {1898, ""},          {1899, "Line C"},    {1900, "-9999"},
+        {1910, "map9"},
+    };
+    for (const auto& [line, text] : expected) {
+        EXPECT_EQ(lines[line - 1], text) << "line " << line;
+    }
+}
+
+TEST_F(SettingsFileTest, EmptyGraphCommentGives1908Lines) {
+    auto m = NewModel();
+    WriteSettingsFile(*m, folder_.path());
+    const std::string bytes = ReadBytes(SettingsPath());
+    const auto lines = Lines(bytes);
+    ASSERT_EQ(lines.size(), 1908u);
+    EXPECT_EQ(lines[1896], "");
+    EXPECT_EQ(lines[1897], "-9999");
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    EXPECT_EQ(SettingsFileItems().size(), 1907u);  // the comment block is one item
+}
+
+TEST_F(SettingsFileTest, EveryItemComesBackAfterARoundTrip) {
+    auto written = NewModel();
+    FillDistinct(SettingsFileItems(), *written);
+    WriteSettingsFile(*written, folder_.path());
+
+    auto read = NewModel();
+    FaultLog faults;
+    const FileReadResult result = ReadSettingsFile(*read, folder_.path(), faults.Sink());
+    EXPECT_TRUE(result.opened);
+    EXPECT_TRUE(result.complete);
+    EXPECT_EQ(result.itemsRead, SettingsFileItems().size());
+    EXPECT_TRUE(faults.numbers.empty());
+
+    // Only the one-shot advanced file mode differs: a run always starts with it off.
+    EXPECT_EQ(Differences(SettingsFileItems(), *written, *read), std::vector<std::string>{"AdvancedFileMode"});
+    EXPECT_NE(written->session.AdvancedFileMode, 0);
+    EXPECT_EQ(read->session.AdvancedFileMode, 0);
+    EXPECT_EQ(read->graph.GraphPrintComment, "First line\r\n\r\nThird, after a blank\r\n");
+
+    // Written again, the file is the same byte for byte.
+    const std::string first = ReadBytes(SettingsPath());
+    read->session.AdvancedFileMode = written->session.AdvancedFileMode;
+    WriteSettingsFile(*read, folder_.path());
+    EXPECT_EQ(ReadBytes(SettingsPath()), first);
+}
+
+TEST_F(SettingsFileTest, TipsShownLastRunComeBackAsNotShownAndSwitchedOffStayOff) {
+    auto m = NewModel();
+    m->session.TipShown[0] = 1;
+    m->session.TipShown[1] = 2;
+    m->session.TipShown[2] = 0;
+    m->session.TipShown[3] = -1;
+    WriteSettingsFile(*m, folder_.path());
+    const auto lines = Lines(ReadBytes(SettingsPath()));
+    EXPECT_EQ(lines[1718], " 1 ");  // written as it stands
+    EXPECT_EQ(lines[1719], " 2 ");
+
+    auto read = NewModel();
+    read->session.TipShown[5] = 1;  // a value the file overrides
+    ReadSettingsFile(*read, folder_.path(), {});
+    EXPECT_EQ(read->session.TipShown[0], 0);
+    EXPECT_EQ(read->session.TipShown[1], 2);
+    EXPECT_EQ(read->session.TipShown[2], 0);
+    EXPECT_EQ(read->session.TipShown[3], 0);
+    EXPECT_EQ(read->session.TipShown[5], 0);
+}
+
+TEST_F(SettingsFileTest, GraphCommentBlockKeepsBlankLinesAndEndsAtTheFilesEnd) {
+    // A file written by hand: everything up to the spare line, then a comment block.
+    auto m = NewModel();
+    WriteSettingsFile(*m, folder_.path());
+    const auto base = Lines(ReadBytes(SettingsPath()));
+    const std::string head = JoinLines(base, 1896);
+
+    struct Case {
+        std::string block;
+        std::string comment;
+    };
+    const std::vector<Case> cases = {
+        {"A\r\nB\r\n-9999\r\n", "A\r\nB\r\n"},
+        {"A\r\n\r\n\r\nD\r\n-9999\r\n", "A\r\n\r\n\r\nD\r\n"},
+        {"-9999\r\n", ""},
+        {"A\r\nlast", "A\r\nlast"},          // the end of the file ends the block
+        {"A\r\nlast\r\n", "A\r\nlast"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(SettingsPath(), head + c.block);
+        auto read = NewModel();
+        ReadSettingsFile(*read, folder_.path(), {});
+        EXPECT_EQ(read->graph.GraphPrintComment, c.comment) << c.block;
+    }
+}
+
+TEST_F(SettingsFileTest, MissingEmptyOrCutFileGivesOneFaultAndKeepsTheRest) {
+    auto full = NewModel();
+    FillDistinct(SettingsFileItems(), *full);
+    WriteSettingsFile(*full, folder_.path());
+    const auto lines = Lines(ReadBytes(SettingsPath()));
+
+    struct Case {
+        const char* what;
+        bool present;
+        std::size_t keptLines;
+        int fault;
+        std::size_t itemsRead;
+    };
+    const std::vector<Case> cases = {
+        {"missing", false, 0, 53, 0},
+        {"empty", true, 0, 62, 0},
+        {"cut after the history block", true, 1710, 62, 1710},
+        {"cut after the tips", true, 1758, 62, 1758},
+        {"cut inside the comment block", true, 1897, 62, 1897},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(SettingsPath());
+        if (c.present) WriteBytes(SettingsPath(), JoinLines(lines, c.keptLines));
+
+        auto m = NewModel();
+        m->specs.CurrentCategory = "kept";
+        m->sweep.GraphSettings[0] = "kept graph";
+        m->session.FilterText[4] = "kept filter";
+        m->animation.TrackMapSettings[0] = "kept map";
+        m->session.TipShown[7] = 1;
+        m->session.AdvancedFileMode = 1;
+        FaultLog faults;
+        const FileReadResult r = ReadSettingsFile(*m, folder_.path(), faults.Sink());
+        EXPECT_EQ(faults.numbers, std::vector<int>{c.fault});
+        EXPECT_EQ(r.opened, c.present);
+        EXPECT_FALSE(r.complete);
+        EXPECT_EQ(r.itemsRead, c.itemsRead);
+
+        // Before the cut: as filed; from the cut onwards: as before the read.
+        if (c.keptLines >= 1710) { EXPECT_EQ(m->history.HistoryColumn12[99], full->history.HistoryColumn12[99]); }
+        if (c.keptLines < 1760) { EXPECT_EQ(m->specs.CurrentCategory, "kept"); }
+        if (c.keptLines < 1761) { EXPECT_EQ(m->sweep.GraphSettings[0], "kept graph"); }
+        if (c.keptLines < 1848) { EXPECT_EQ(m->session.FilterText[4], "kept filter"); }
+        if (c.keptLines == 1897) {
+            EXPECT_EQ(m->specs.CurrentCategory, full->specs.CurrentCategory);
+            EXPECT_EQ(m->graph.GraphPrintComment, "First line");
+        }
+        EXPECT_EQ(m->animation.TrackMapSettings[0], "kept map");
+        // The start-up rules hold whether or not the items were in the file.
+        EXPECT_EQ(m->session.TipShown[7], c.keptLines >= 1758 ? full->session.TipShown[7] : 0);
+        EXPECT_EQ(m->session.AdvancedFileMode, 0);
+    }
+}
+
+TEST_F(SettingsFileTest, LineThatCannotBeConvertedIsSkippedAndReadingGoesOn) {
+    auto m = NewModel();
+    m->session.PrintOptions[1] = 4;
+    m->session.BeginnerLevel = 1;
+    WriteSettingsFile(*m, folder_.path());
+    auto lines = Lines(ReadBytes(SettingsPath()));
+    lines[0] = "99999";  // beyond an Integer
+    WriteBytes(SettingsPath(), JoinLines(lines, lines.size()));
+
+    auto read = NewModel();
+    read->session.PrintOptions[0] = 7;
+    FaultLog faults;
+    const FileReadResult r = ReadSettingsFile(*read, folder_.path(), faults.Sink());
+    EXPECT_EQ(faults.numbers, std::vector<int>{6});
+    EXPECT_TRUE(r.complete);
+    EXPECT_EQ(read->session.PrintOptions[0], 7);
+    EXPECT_EQ(read->session.PrintOptions[1], 4);
+    EXPECT_EQ(read->session.BeginnerLevel, 1);
+}
+
+TEST_F(SettingsFileTest, FilesOfTheEarlierWriterReadTheSame) {
+    // Texts written without quotes, numbers with their blanks, a quoted text, a name in other case.
+    auto m = NewModel();
+    WriteSettingsFile(*m, folder_.path());
+    auto lines = Lines(ReadBytes(SettingsPath()));
+    lines[1759] = "\"Two, Words\"";  // CurrentCategory in quotes
+    lines[1787] = "   2.5";          // MotionInputs(0) with extra blanks
+    lines[1818] = "abc";             // FilterValueLow(0): a text
+    lines[1819] = "-3 ";             // FilterValueHigh(0): a number
+    std::filesystem::remove(SettingsPath());
+    WriteBytes(folder_.path() / "3DCONFIG.dod", JoinLines(lines, lines.size()));
+
+    auto read = NewModel();
+    FaultLog faults;
+    ReadSettingsFile(*read, folder_.path(), faults.Sink());
+    EXPECT_TRUE(faults.numbers.empty());
+    EXPECT_EQ(read->specs.CurrentCategory, "Two, Words");
+    EXPECT_EQ(read->session.MotionInputs[0], 2.5);
+    EXPECT_EQ(read->session.FilterValueLow[0], SettingValue(std::string("abc")));
+    EXPECT_EQ(read->session.FilterValueHigh[0], SettingValue(-3.0));
+    EXPECT_EQ(read->session.FilterValueLow[1], SettingValue());  // an empty line: no value
+}
+
+TEST_F(SettingsFileTest, SingleLineTextsStayOnOneLine) {
+    auto m = NewModel();
+    m->specs.CurrentCategory = "one\r\ntwo";
+    m->session.FilterText[0] = "a\nb";
+    WriteSettingsFile(*m, folder_.path());
+    EXPECT_EQ(Lines(ReadBytes(SettingsPath())).size(), 1908u);
+    auto read = NewModel();
+    ReadSettingsFile(*read, folder_.path(), {});
+    EXPECT_EQ(read->specs.CurrentCategory, "one two");
+    EXPECT_EQ(read->session.FilterText[0], "a b");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The clean-exit marker
+
+TEST_F(SettingsFileTest, MarkerFollowsOnlyASuccessfulSave) {
+    auto m = NewModel();
+    SaveConfiguration(*m, folder_.path(), true);
+    EXPECT_TRUE(std::filesystem::exists(SettingsPath()));
+    EXPECT_EQ(ReadBytes(folder_.path() / "~~ok~~.dod"), "Shutdown OK\r\n");
+    EXPECT_TRUE(CleanExitMarkerExists(folder_.path()));
+
+    // The working copy failed: the settings are written, no marker stands for this exit.
+    SaveConfiguration(*m, folder_.path(), false);
+    EXPECT_TRUE(std::filesystem::exists(SettingsPath()));
+    EXPECT_FALSE(CleanExitMarkerExists(folder_.path()));
+
+    // The settings file cannot be written: a fault and no marker.
+    const auto missing = folder_.path() / "no such folder";
+    try {
+        SaveConfiguration(*m, missing, true);
+        ADD_FAILURE() << "no fault";
+    } catch (const RunFault& f) {
+        EXPECT_EQ(f.number(), 76);
+    }
+    EXPECT_FALSE(CleanExitMarkerExists(missing));
+
+    WriteCleanExitMarker(folder_.path());
+    DeleteCleanExitMarker(folder_.path());
+    EXPECT_FALSE(CleanExitMarkerExists(folder_.path()));
+    DeleteCleanExitMarker(folder_.path());  // a missing marker is no error
+}
+
+// ---------------------------------------------------------------------------------------------
+// The preferences file
+
+TEST_F(SettingsFileTest, PreferencesFileHas190LinesInTheirPlaces) {
+    UserPreferences p;
+    p.PrintHeaderLines[0] = "Header, one";
+    p.PrintHeaderLines[1] = "two\r\nlines";  // kept on its line
+    p.Preferences[0] = 1;
+    p.Preferences[19] = 19;
+    p.Preferences[20] = 20;
+    p.Preferences[39] = -1;
+    p.GainDiveText = "1";
+    p.SuspensionFolderName = "Team";
+    p.AlternateDataFolder = "/not/this";
+    p.UseGraphColorTable = 1;
+    p.GraphColorTable(1, 1) = 9;
+    p.GraphColorTable(1, 48) = 14;
+    p.GraphColorTable(2, 1) = 3;
+    p.GraphColorTable(3, 48) = 12;
+    p.GraphColorTable(3, 49) = 5;  // lines 49 and 50 are not filed
+    SavePreferences(p, folder_.path(), "/data/alt");
+
+    const auto lines = Lines(ReadBytes(PrefPath()));
+    ASSERT_EQ(lines.size(), 190u);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1, "Header, one"}, {2, "two lines"}, {3, " 1 "},   {22, " 19 "}, {23, "1"},
+        {24, "Team"},       {25, "/data/alt"}, {26, " 1 "}, {27, " 9 "},  {74, " 14 "},
+        {75, " 3 "},        {170, " 12 "},   {171, " 20 "}, {190, "-1 "},
+    };
+    for (const auto& [line, text] : expected) EXPECT_EQ(lines[line - 1], text) << "line " << line;
+
+    SavePreferences(UserPreferences{}, folder_.path(), "");
+    EXPECT_EQ(Lines(ReadBytes(PrefPath())).size(), 190u);
+}
+
+TEST_F(SettingsFileTest, PreferencesRoundTripLeavesUnfiledColoursAlone) {
+    UserPreferences written;
+    FillDistinct(PreferencesFileItems(), written);
+    SavePreferences(written, folder_.path(), written.AlternateDataFolder);
+
+    UserPreferences read;
+    read.GraphColorTable(1, 49) = 4;
+    read.GraphColorTable(3, 50) = 6;
+    FaultLog faults;
+    const FileReadResult r = ReadPreferencesFile(read, folder_.path(), faults.Sink());
+    EXPECT_TRUE(r.complete);
+    EXPECT_EQ(r.itemsRead, 190u);
+    EXPECT_TRUE(faults.numbers.empty());
+    EXPECT_TRUE(Differences(PreferencesFileItems(), written, read).empty());
+    EXPECT_EQ(read.GraphColorTable(1, 49), 4);
+    EXPECT_EQ(read.GraphColorTable(3, 50), 6);
+}
+
+TEST_F(SettingsFileTest, PreferencesFileCutInsideTheColourTableGivesTheDefaultTable) {
+    UserPreferences filed;
+    FillDistinct(PreferencesFileItems(), filed);
+    SavePreferences(filed, folder_.path(), filed.AlternateDataFolder);
+    const auto lines = Lines(ReadBytes(PrefPath()));
+
+    UserPreferences defaults;
+    InitDefaultGraphColors(defaults);
+
+    struct Case {
+        const char* what;
+        std::size_t keptLines;
+    };
+    for (const Case& c : {Case{"after 100 colour entries", 126}, Case{"before the colour flag", 25},
+                          Case{"after the last colour", 170}}) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(PrefPath(), JoinLines(lines, c.keptLines));
+        UserPreferences p;
+        for (int i = 20; i <= 39; ++i) p.Preferences[i] = 7;
+        p.UseGraphColorTable = 5;
+        FaultLog faults;
+        ReadPreferencesFile(p, folder_.path(), faults.Sink());
+        EXPECT_EQ(faults.numbers, std::vector<int>{62});
+        for (int i = 0; i <= 19; ++i) EXPECT_EQ(p.Preferences[i], filed.Preferences[i]);
+        for (int i = 20; i <= 39; ++i) EXPECT_EQ(p.Preferences[i], 7);
+        EXPECT_EQ(p.AlternateDataFolder, c.keptLines >= 25 ? filed.AlternateDataFolder : "");
+        EXPECT_EQ(p.UseGraphColorTable, c.keptLines >= 26 ? filed.UseGraphColorTable : 5);
+        if (c.keptLines < 170) {
+            EXPECT_EQ(p.GraphColorTable, defaults.GraphColorTable);
+        } else {
+            EXPECT_EQ(p.GraphColorTable(3, 48), filed.GraphColorTable(3, 48));
+        }
+    }
+
+    std::filesystem::remove(PrefPath());
+    UserPreferences missing;
+    FaultLog faults;
+    EXPECT_FALSE(ReadPreferencesFile(missing, folder_.path(), faults.Sink()).opened);
+    EXPECT_EQ(faults.numbers, std::vector<int>{53});
+    EXPECT_EQ(missing.GraphColorTable, defaults.GraphColorTable);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,146 @@
+#include "shell/start_up_settings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/settings_file.h"
+#include "graphs/graph_colors.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartUpSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> n{0};
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() /
+                  ("kv-shell-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + "-" + info->name());
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    // Runs the stage on a fresh model from the files now in the folder; the faults it met.
+    std::vector<int> Start(Model& m, const StartUpSettingsHooks& hooks = {}) {
+        std::vector<int> faults;
+        ReadStartUpSettings(m, folder_, [&](const RunFault& f) { faults.push_back(f.number()); }, hooks);
+        return faults;
+    }
+    void SavePrefs(const UserPreferences& p, const std::string& dataFolderLine) {
+        SavePreferences(p, folder_, dataFolderLine);
+    }
+
+    fs::path folder_;
+    std::unique_ptr<Model> model_ = std::make_unique<Model>();
+    Model& m = *model_;
+};
+
+TEST_F(StartUpSettingsTest, FirstStartWithoutFilesGivesTheStartUpDefaults) {
+    const std::vector<int> faults = Start(m);
+    ASSERT_FALSE(faults.empty());
+    EXPECT_EQ(faults.front(), 53);  // the settings file is missing (the caller shows only the first)
+    EXPECT_EQ(m.prefs.ProgramFolder, folder_.string());
+    EXPECT_EQ(m.prefs.SuspensionFolderName, "Customer");
+    EXPECT_EQ(m.prefs.ViewFromFront, 1);
+    EXPECT_EQ(m.prefs.AxisConvention, 0);
+    EXPECT_EQ(m.history.HistoryRows, 25);
+    EXPECT_EQ(m.history.HistoryLogSize, 10);
+    EXPECT_EQ(m.prefs.LengthUnitText, ", in");
+    UserPreferences defaults;
+    InitDefaultGraphColors(defaults);
+    EXPECT_EQ(m.prefs.GraphColorTable, defaults.GraphColorTable);
+}
+
+TEST_F(StartUpSettingsTest, SharedTextsAreSet) {
+    Start(m);
+    EXPECT_EQ(m.session.EnterButtonHelpTexts[0], "Press <Enter> now or Click on this button to return to the Main Menu.");
+    EXPECT_EQ(m.session.EnterButtonHelpTexts[4],
+              "Press <Enter> now or Click on this button to print the current settings in this menu.");
+    const std::string& text = m.session.BeginnerLevelText;
+    EXPECT_EQ(text.rfind("The program is set to 'Beginner User',", 0), 0u);
+    EXPECT_NE(text.find("with the program.\r\rYou can select Experienced User"), std::string::npos);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    const std::string ending = "we recommend you DO NOT do this.";
+    EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
+}
+
+TEST_F(StartUpSettingsTest, DataRootFallsBackWhenTheAlternateFolderIsBlankOrMissing) {
+    const fs::path alternate = folder_ / "alt data";
+    fs::create_directories(alternate);
+    struct Case {
+        std::int16_t pref14;
+        std::string line;
+        std::string root;
+    };
+    const std::vector<Case> cases = {
+        {1, alternate.string(), alternate.string()},
+        {1, "", folder_.string()},
+        {1, "   ", folder_.string()},
+        {1, (folder_ / "missing").string(), folder_.string()},
+        {0, alternate.string(), folder_.string()},
+    };
+    for (const Case& c : cases) {
+        UserPreferences p;
+        p.Preferences[14] = c.pref14;
+        SavePrefs(p, c.line);
+        auto fresh = std::make_unique<Model>();
+        Start(*fresh);
+        EXPECT_EQ(fresh->prefs.ProgramFolder, c.root) << "'" << c.line << "'";
+        EXPECT_EQ(fresh->prefs.AlternateDataFolder, c.line);
+    }
+}
+
+TEST_F(StartUpSettingsTest, ValuesDerivedFromThePreferences) {
+    UserPreferences p;
+    p.Preferences[1] = 1;
+    p.Preferences[9] = 1;
+    p.Preferences[26] = 1;
+    p.Preferences[2] = 4;  // 125 rows asked for: only 101 slots exist
+    p.Preferences[3] = 4;
+    p.SuspensionFolderName = "  Team  ";
+    SavePrefs(p, "");
+    // The settings file says otherwise; the preferences win.
+    Model filed;
+    filed.prefs.AxisConvention = 0;
+    filed.history.HistoryRows = 50;
+    WriteSettingsFile(filed, folder_);
+
+    std::vector<std::string> calls;
+    StartUpSettingsHooks hooks;
+    hooks.SetPointAxisLabels = [&] { calls.push_back("axis " + std::to_string(m.prefs.AxisConvention)); };
+    hooks.LoadRowTitles = [&] { calls.push_back("titles " + m.prefs.LengthUnitText); };
+    EXPECT_TRUE(Start(m, hooks).empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"axis 1", "titles , cm"}));
+    EXPECT_EQ(m.prefs.AxisConvention, 1);
+    EXPECT_EQ(m.prefs.ViewFromFront, 0);
+    EXPECT_EQ(m.prefs.SuspensionFolderName, "Team");
+    EXPECT_EQ(m.prefs.LengthFactor, 2.54);
+    EXPECT_EQ(m.prefs.WeightFactor, 2.205);
+    EXPECT_EQ(m.prefs.RollRateFactor, 0.06597);
+    EXPECT_EQ(m.prefs.WeightUnitText, "Kg");
+    EXPECT_EQ(m.history.HistoryRows, 101);
+    EXPECT_EQ(m.history.HistoryLogSize, 28);
+}
+
+TEST_F(StartUpSettingsTest, HistorySizesStayWithinTheSlots) {
+    const std::vector<std::pair<int, int>> logSizes = {{0, 10}, {3, 25}, {4, 28}, {5, 30}, {9, 50},
+                                                       {10, 60}, {14, 100}, {15, 100}, {-5, 0}};
+    for (const auto& [index, size] : logSizes)
+        EXPECT_EQ(HistoryLogSizeFor(static_cast<std::int16_t>(index)), size) << index;
+    const std::vector<std::pair<int, int>> rows = {{0, 25}, {1, 50}, {3, 100}, {4, 101}, {6, 101}, {-3, 0}};
+    for (const auto& [index, count] : rows)
+        EXPECT_EQ(HistoryRowsFor(static_cast<std::int16_t>(index)), count) << index;
+}
+
+}  // namespace
+}  // namespace kv
