@@ -1,0 +1,109 @@
+// Arbitrary bytes as a suspension file: parsed directly, and opened through OpenTestFile (the
+// graph window's full-path open, which replaces the current suspension). Nothing may crash; a file
+// that is refused leaves the current suspension exactly as it was; a file that opens can be written
+// back and reads again as the same suspension.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "files/file_links.h"
+#include "files/suspension_file_format.h"
+#include "files/suspension_file_reader.h"
+#include "model/model.h"
+#include "platform/null_host.h"
+#include "platform/text_file.h"
+
+namespace {
+
+void Check(bool ok) {
+    if (!ok) std::abort();
+}
+
+// The file the reader opens, removed when the run ends.
+struct ScratchFile {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("kv-fuzz-suspension-" + std::to_string(::getpid()));
+    ~ScratchFile() {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+};
+
+const std::filesystem::path& FuzzFile() {
+    static const ScratchFile file;
+    return file.path;
+}
+
+// A current suspension that no input can produce by accident.
+void Prepare(kv::Model& m) {
+    for (int n = 0; n <= 250; ++n) m.specs.SpecText[n] = "before" + std::to_string(n);
+    for (int e = 0; e <= 1; ++e)
+        for (int r = 0; r <= 51; ++r)
+            for (int c = 0; c <= 6; ++c) m.specs.PointSpecText(e, r, c) = "b" + std::to_string(r * 7 + c);
+    m.specs.TestComments = "before\r\n";
+    m.specs.SecondComments = "second before\r\n";
+    m.specs.ThirdComments = "third before\r\n";
+    m.specs.CurrentFilePath = "C:\\before\\Cat\\file";
+    m.specs.CurrentCategory = FuzzFile().string();
+    m.specs.HeadFilePath = "head before";
+    m.specs.SpecsChanged = 1;
+}
+
+bool SameSuspension(const kv::Model& a, const kv::Model& b) {
+    return a.specs.SpecText == b.specs.SpecText && a.specs.PointSpecText == b.specs.PointSpecText &&
+           a.specs.TestComments == b.specs.TestComments && a.specs.SecondComments == b.specs.SecondComments &&
+           a.specs.ThirdComments == b.specs.ThirdComments && a.specs.CurrentFilePath == b.specs.CurrentFilePath &&
+           a.specs.CurrentCategory == b.specs.CurrentCategory && a.specs.HeadFilePath == b.specs.HeadFilePath &&
+           a.specs.SpecsChanged == b.specs.SpecsChanged;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+
+    // The parser alone: an own file is either complete or refused with a reason.
+    const kv::SuspensionFileParse parse = kv::ParseSuspensionFile(bytes);
+    const bool own = parse.signature.kind != kv::SignatureKind::Foreign &&
+                     parse.signature.kind != kv::SignatureKind::Refused;
+    Check(parse.ok || !own || !parse.problem.empty());
+    Check(!parse.ok || own);
+
+    // Through the reader.
+    {
+        std::ofstream out(FuzzFile(), std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    auto model = std::make_unique<kv::Model>();
+    auto before = std::make_unique<kv::Model>();
+    Prepare(*model);
+    Prepare(*before);
+    kv::NullHost host;
+    kv::FileRoutineLinks links;
+    kv::FileContext ctx{*model, host, links};
+    std::int16_t mode = 6;
+    OpenTestFile(ctx, mode);
+    if (model->session.FileOpenFailed == 1) {
+        Check(SameSuspension(*model, *before));
+        return 0;
+    }
+    Check(parse.ok);
+    Check(model->session.OpenFileKind == 0 || model->session.OpenFileKind == 10);
+
+    // Written back, the suspension reads again as itself.
+    kv::TextFileWriter writer(FuzzFile());
+    kv::WriteSuspensionLines(writer, model->specs, false, false);
+    const kv::SuspensionFileParse again = kv::ParseSuspensionFile(writer.Contents());
+    Check(again.ok);
+    Check(again.content.specs == model->specs.SpecText);
+    for (int e = 0; e <= 1; ++e)
+        for (int r = 0; r <= 50; ++r)
+            for (int c = 0; c <= 5; ++c) Check(again.content.cells(e, r, c) == model->specs.PointSpecText(e, r, c));
+    return 0;
+}

@@ -1,0 +1,72 @@
+#include "files/example_library.h"
+
+#include <fstream>
+#include <string>
+
+#include "files/file_names.h"
+#include "platform/run_fault.h"
+#include "platform/text_file.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Writes `bytes` to `target` through a temporary file beside it; never replaces an existing file.
+bool CopyInto(const std::string& bytes, const fs::path& target, std::string& error) {
+    const fs::path temp = target.parent_path() / (".kvseed-" + target.filename().string());
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            fs::remove(temp, ignored);
+            error = "cannot write " + target.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    if (fs::exists(target, ec)) {
+        fs::remove(temp, ec);
+        return true;
+    }
+    fs::rename(temp, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        error = "cannot write " + target.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+FsResult SeedExampleLibrary(const fs::path& installFolder, const fs::path& dataFolder) {
+    const std::string examples = std::string(kLibraryFolderName) + "\\" + std::string(kExamplesCategory);
+    const ResolvedPath source = ResolveRelative(installFolder, examples);
+    const ResolvedPath target = ResolveRelative(dataFolder, examples);
+    if (!source) return {false, source.error};
+    if (!target) return {false, target.error};
+    std::string error;
+    const std::vector<std::string> names = ListFiles(source.path, &error);
+    if (!error.empty()) return {false, error};
+    if (FsResult made = CreateFolder(target.path); !made) return made;
+    for (const std::string& name : names) {
+        if (!IsLibraryName(name) || name.rfind(".kvseed-", 0) == 0) continue;
+        const ResolvedPath existing = ResolveRelative(target.path, name);
+        if (existing && FileExists(existing.path)) continue;
+        std::string bytes;
+        try {
+            bytes = ReadFileBytes(source.path / name);
+        } catch (const RunFault& fault) {
+            return {false, name + ": " + fault.what()};
+        }
+        if (!CopyInto(bytes, target.path / name, error)) return {false, error};
+    }
+    return {};
+}
+
+}  // namespace kv

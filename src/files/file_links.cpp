@@ -1,0 +1,7 @@
+#include "files/file_links.h"
+
+namespace kv {
+
+FileRoutineLinks::~FileRoutineLinks() = default;
+
+}  // namespace kv

@@ -1,0 +1,63 @@
+#pragma once
+// What the suspension-file routines need of the rest of the program: the library dialogs they
+// open, the main window's comments box and caption, the row titles, the history log and the
+// importers of foreign files. The windows that own these implement the hooks; every hook has a
+// harmless default, so the file routines run headless (and a test can record the calls).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kv {
+
+class Host;
+struct Model;
+
+// A foreign file handed to the importers: its first line, its whole content, the open mode and
+// the path it was opened from.
+struct ForeignFileRequest {
+    const std::string& firstLine;
+    const std::string& bytes;
+    std::int16_t openMode = 0;
+    const std::string& path;
+};
+
+class FileRoutineLinks {
+public:
+    FileRoutineLinks() = default;
+    FileRoutineLinks(const FileRoutineLinks&) = delete;
+    FileRoutineLinks& operator=(const FileRoutineLinks&) = delete;
+    virtual ~FileRoutineLinks();
+
+    // The library open dialog `Rtrvfile`: loaded and shown without waiting for it.
+    virtual void ShowOpenDialog() {}
+    // The library save dialog `frmSaveFile`: loaded, shown, enabled and given the focus.
+    virtual void ShowSaveDialog() {}
+    // Unloads the library save dialog (before the common save dialog is shown).
+    virtual void CloseSaveDialog() {}
+    // Unloads the history window and enables the main window (an open started by the history
+    // window has ended).
+    virtual void CloseHistoryWindow() {}
+
+    // The main window's comments box `Text2`: its text, or nothing when there is no main window.
+    virtual std::optional<std::string> MainCommentsText() { return std::nullopt; }
+    virtual void SetMainCommentsText(const std::string& /*text*/) {}
+    // Renews the main window's caption from `CurrentFileName`.
+    virtual void SetMainCaption() {}
+    // Reloads the row titles (and `RowTitleKind`) for the current end's suspension type.
+    virtual void LoadRowTitles() {}
+    // Refreshes history slot 0 (mode 1) with the current suspension.
+    virtual void PushCurrentToHistory(std::int16_t /*mode*/) {}
+    // Imports a foreign file into the current suspension (or the preview scratch in open mode 2);
+    // returns the `OpenFileKind`: 1 or 4 when imported, below 0 when refused.
+    virtual std::int16_t ImportForeignFile(const ForeignFileRequest& /*request*/) { return -2; }
+};
+
+// What a file routine works on.
+struct FileContext {
+    Model& model;
+    Host& host;
+    FileRoutineLinks& links;
+};
+
+}  // namespace kv

@@ -1,0 +1,227 @@
+#include "files/suspension_file_format.h"
+
+#include <utility>
+
+#include "platform/conv.h"
+#include "platform/text_file.h"
+
+namespace kv {
+
+namespace {
+
+// Suspension types 0 to 9; a type spec holds -1 when no type has been chosen (a new suspension
+// whose specs were blanked).
+constexpr int kMinTypeNumber = -1;
+constexpr int kMaxTypeNumber = 9;
+constexpr int kFrontTypeSpec = 46;  // "SuspType:" of the front block (section 2, item 16)
+constexpr int kRearTypeSpec = 76;
+
+bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
+}
+
+// The whole number that a program procedure would take from a spec text (Val, then the Integer
+// conversion), when it lies within [lo, hi].
+bool IndexWithin(std::string_view text, int lo, int hi) {
+    const double v = Val(text);
+    if (!(v >= -32768.0 && v <= 32767.0)) return false;
+    const int i = CInt(v);
+    return i >= lo && i <= hi;
+}
+
+// Where line `line` (1-based) of a file stands in the layout, for messages.
+std::string DescribeLine(int line, const SuspensionFileContent& c) {
+    if (line <= 1) return "the first line";
+    if (line < kFirstPointLine) return "spec " + std::to_string(line - 2);
+    const int k = line - kFirstPointLine;
+    const int perEnd = c.pointRows * kFiledPointColumns;
+    if (k < c.pointEnds * perEnd) {
+        const int end = k / perEnd;
+        const int row = (k % perEnd) / kFiledPointColumns;
+        const int col = k % kFiledPointColumns;
+        return std::string("the point table of the ") + (end == 0 ? "front" : "rear") + " suspension (row " +
+               std::to_string(row) + ", column " + std::to_string(col) + ")";
+    }
+    return "the comments";
+}
+
+// Reads one comment block: the lines up to "-9999" or the end of the file; lines that are empty
+// or only blanks are dropped; each kept line is followed by CR LF, except a last line of the file.
+std::string ReadCommentBlock(TextFileReader& in) {
+    std::string text;
+    std::string line;
+    while (in.LineInput(line)) {
+        if (line == kBlockEnd) break;
+        if (Trim(line).empty()) continue;
+        text += line;
+        if (!in.AtEnd()) text += "\r\n";
+    }
+    return text;
+}
+
+// A one-line item as written: any CR or LF in it removed.
+std::string OneLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        if (ch != '\r' && ch != '\n') out += ch;
+    }
+    return out;
+}
+
+// Writes a comment text: one line per line of the text (CR LF, LF or CR ending each), an empty
+// text as one empty line, a text ending in a line break with a trailing empty line.
+void WriteCommentBlock(TextFileWriter& out, std::string_view text) {
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        const std::string_view line = text.substr(start, end - start);
+        out.WriteLine(line == kBlockEnd ? std::string(kBlockEnd) + " " : std::string(line));
+        if (end >= text.size()) break;
+        start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    }
+    out.WriteLine(kBlockEnd);
+}
+
+}  // namespace
+
+std::int16_t SignatureInfo::OpenFileKind() const {
+    switch (kind) {
+        case SignatureKind::Current:
+        case SignatureKind::OldOwn: return 0;
+        case SignatureKind::Early: return 10;
+        case SignatureKind::Refused: return -1;
+        case SignatureKind::Foreign: break;
+    }
+    return -2;
+}
+
+SignatureInfo ClassifySignature(std::string_view firstLine) {
+    SignatureInfo info;
+    const bool current = StartsWith(firstLine, kSuspensionSignature);
+    if (current || StartsWith(firstLine, kOldOwnSignature)) {
+        const bool metric = firstLine.find("Metric") != std::string_view::npos;
+        if (firstLine.size() > 12 && !metric) {
+            info.kind = SignatureKind::Refused;
+            return info;
+        }
+        info.kind = current ? SignatureKind::Current : SignatureKind::OldOwn;
+        info.metric = metric;
+        return info;
+    }
+    if (StartsWith(firstLine, kEarlySignatureA) || StartsWith(firstLine, kEarlySignatureB)) {
+        info.kind = SignatureKind::Early;
+        return info;
+    }
+    info.kind = SignatureKind::Foreign;
+    return info;
+}
+
+SuspensionFileParse ParseSuspensionFile(std::string bytes) {
+    SuspensionFileParse result;
+    TextFileReader in(std::move(bytes));
+    std::string line;
+    if (!in.LineInput(line)) {
+        result.signature.kind = SignatureKind::Foreign;
+        return result;
+    }
+    result.signature = ClassifySignature(line);
+    const SignatureKind kind = result.signature.kind;
+    if (kind == SignatureKind::Foreign || kind == SignatureKind::Refused) return result;
+
+    SuspensionFileContent& c = result.content;
+    c.kind = kind;
+    c.metric = result.signature.metric;
+    if (kind == SignatureKind::OldOwn) {
+        c.pointEnds = 1;
+        c.pointRows = kOldOwnPointRows;
+    }
+    const int fixedLines = 1 + kFiledSpecCount + c.pointEnds * c.pointRows * kFiledPointColumns;
+
+    // The fixed part: every line must be there.
+    int lineNo = 1;
+    auto next = [&](std::string& target) {
+        if (!in.LineInput(target)) {
+            result.problem = "The file ends after line " + std::to_string(lineNo) + ", where " +
+                             DescribeLine(lineNo + 1, c) + " should follow.  A complete file has at least " +
+                             std::to_string(fixedLines) + " lines before its comments.";
+            return false;
+        }
+        ++lineNo;
+        return true;
+    };
+    for (int n = 0; n < kFiledSpecCount; ++n) {
+        if (!next(c.specs[n])) return result;
+    }
+    for (int end = 0; end < c.pointEnds; ++end) {
+        for (int row = 0; row < c.pointRows; ++row) {
+            for (int col = 0; col < kFiledPointColumns; ++col) {
+                if (!next(c.cells(end, row, col))) return result;
+            }
+        }
+    }
+
+    // The comment blocks and the paths, as far as the file has them.
+    for (int b = 0; b < 3; ++b) c.comments[b] = ReadCommentBlock(in);
+    if (kind != SignatureKind::Early) {
+        for (int p = 0; p < 3 && in.LineInput(line); ++p) {
+            c.paths[p] = Trim(line);
+            c.pathsRead = p + 1;
+        }
+    }
+
+    // The suspension types index the program's tables by type.
+    for (int n : {kFrontTypeSpec, kRearTypeSpec}) {
+        if (!IndexWithin(c.specs[n], kMinTypeNumber, kMaxTypeNumber)) {
+            result.problem = "Spec " + std::to_string(n) + " on line " + std::to_string(n + 2) +
+                             " is the suspension type, a number from 0 to " + std::to_string(kMaxTypeNumber) +
+                             ", but it reads \"" + c.specs[n].substr(0, 40) + "\".";
+            return result;
+        }
+    }
+    result.ok = true;
+    return result;
+}
+
+std::string NegatedToeText(std::string_view cell) { return Format(0.0 - Val(cell), kToeMask); }
+
+void RearrangeEarlyFormat(SuspensionFileContent& c) {
+    c.specs[30] = c.cells(0, 34, 0);
+    c.specs[31] = c.cells(0, 35, 0);
+    c.specs[32] = c.cells(0, 17, 0);
+    for (int n = 33; n <= 41; ++n) c.specs[n] = "0";
+    c.specs[38].clear();
+    c.specs[39].clear();
+    // Destination from source, in this order: a row emptied by one move may be refilled by a later one.
+    static constexpr int kMoves[][2] = {{36, 23}, {35, 16}, {34, 15}, {33, 29}, {39, 25}, {30, 20},
+                                        {24, 12}, {14, 8},  {15, 9},  {16, 10}, {17, 11}};
+    for (const auto& move : kMoves) {
+        for (int col = 0; col < kFiledPointColumns; ++col) {
+            c.cells(0, move[0], col) = c.cells(0, move[1], col);
+            c.cells(0, move[1], col).clear();
+        }
+    }
+}
+
+void WriteSuspensionLines(TextFileWriter& out, const Specs& specs, bool metric, bool negateToe) {
+    out.WriteLine(metric ? std::string(kSuspensionSignature) + std::string(kMetricSuffix)
+                         : std::string(kSuspensionSignature));
+    for (int n = 0; n < kFiledSpecCount; ++n) out.WriteLine(OneLine(specs.SpecText[n]));
+    for (int end = 0; end <= 1; ++end) {
+        for (int row = 0; row < kFiledPointRows; ++row) {
+            for (int col = 0; col < kFiledPointColumns; ++col) {
+                const std::string& cell = specs.PointSpecText(end, row, col);
+                out.WriteLine(negateToe && row == kToeRow ? NegatedToeText(cell) : OneLine(cell));
+            }
+        }
+    }
+    WriteCommentBlock(out, specs.TestComments);
+    WriteCommentBlock(out, specs.SecondComments);
+    WriteCommentBlock(out, specs.ThirdComments);
+    out.WriteLine(OneLine(specs.CurrentFilePath));
+    out.WriteLine(OneLine(specs.HeadFilePath));
+    out.WriteLine(OneLine(specs.EngineFilePath));
+}
+
+}  // namespace kv

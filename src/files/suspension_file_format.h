@@ -1,0 +1,111 @@
+#pragma once
+// The suspension file: one vehicle (front and rear end) as text, one item a line, CR LF line ends.
+//
+//   line 1          the signature "KV-DOD*1.2", followed by " Metric" when the dimensions are metric
+//   lines 2-252     SpecText(0) to SpecText(250), spec n on line n + 2
+//   lines 253-864   the point table: end 0 then end 1, rows 0 to 50, columns 0 to 5; cell
+//                   (end, row, column) on line 253 + 306 x end + 6 x row + column
+//   then            comment block 1, "-9999", comment block 2, "-9999", comment block 3, "-9999"
+//   last 3 lines    the current file path, the head file path, the engine file path
+//
+// A file with three empty comments has 873 lines. Older files of our own are read too: "NQB-DOD*1.11"
+// (the same layout, but the point table holds end 0, rows 0 to 39 only) and the early formats
+// "NQB-DOD*1.10" and "CNL-DOD*3.00" (the current layout without the paths, rearranged after reading).
+//
+// Reading never mixes two suspensions: a file is parsed whole into a fresh SuspensionFileContent,
+// and only a file whose fixed part (signature, specs, point table) is complete is accepted.
+// Comment blocks and paths may be missing at the end of a file; they then read as empty.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/bounded_array.h"
+#include "model/spec_tables.h"
+
+namespace kv {
+
+class TextFileWriter;
+
+inline constexpr std::string_view kSuspensionSignature = "KV-DOD*1.2";
+inline constexpr std::string_view kMetricSuffix = " Metric";
+inline constexpr std::string_view kOldOwnSignature = "NQB-DOD*1.11";
+inline constexpr std::string_view kEarlySignatureA = "NQB-DOD*1.10";
+inline constexpr std::string_view kEarlySignatureB = "CNL-DOD*3.00";
+
+inline constexpr int kFiledSpecCount = 251;     // SpecText(0) to SpecText(250)
+inline constexpr int kFiledPointRows = 51;      // rows 0 to 50
+inline constexpr int kOldOwnPointRows = 40;     // "NQB-DOD*1.11": rows 0 to 39 of end 0
+inline constexpr int kFiledPointColumns = 6;    // columns 0 to 5
+inline constexpr int kFirstPointLine = 253;
+inline constexpr int kToeRow = 39;
+// The row-39 cells are filed as toe in; with the toe-out preference they are negated through this
+// mask on both writing and reading.
+inline constexpr std::string_view kToeMask = "######.00#";
+// The line that ends a comment block (and every list in the program's files).
+inline constexpr std::string_view kBlockEnd = "-9999";
+
+// What the first line of a file says about it.
+enum class SignatureKind {
+    Current,  // "KV-DOD*1.2": OpenFileKind 0
+    OldOwn,   // "NQB-DOD*1.11": OpenFileKind 0, front point rows 0 to 39 only
+    Early,    // "NQB-DOD*1.10", "CNL-DOD*3.00": OpenFileKind 10
+    Refused,  // an own signature followed by more than two characters without "Metric": -1
+    Foreign,  // anything else: for the importers
+};
+
+struct SignatureInfo {
+    SignatureKind kind = SignatureKind::Foreign;
+    bool metric = false;  // "Metric" anywhere in the first line of an own-format file
+    // The OpenFileKind of the signature: 0, 10, -1, or -2 for a foreign file.
+    std::int16_t OpenFileKind() const;
+};
+
+SignatureInfo ClassifySignature(std::string_view firstLine);
+
+// One file's content as read, before anything of it reaches the current suspension.
+struct SuspensionFileContent {
+    SignatureKind kind = SignatureKind::Current;
+    bool metric = false;
+    BoundedArray<std::string, 0, kFiledSpecCount - 1> specs;
+    BoundedArray3<std::string, 0, 1, 0, kFiledPointRows - 1, 0, kFiledPointColumns - 1> cells;
+    // The part of the point table the file holds: ends 0 to pointEnds - 1, rows 0 to pointRows - 1.
+    int pointEnds = 2;
+    int pointRows = kFiledPointRows;
+    // The three comment blocks as texts (each kept line followed by CR LF) and the three paths
+    // (trimmed); pathsRead tells how many path lines the file had (early files have none).
+    BoundedArray<std::string, 0, 2> comments;
+    BoundedArray<std::string, 0, 2> paths;
+    int pathsRead = 0;
+
+    bool HoldsCell(int end, int row) const { return end < pointEnds && row < pointRows; }
+};
+
+// The outcome of parsing one file.
+struct SuspensionFileParse {
+    SignatureInfo signature;
+    bool ok = false;
+    // When not ok and the signature is our own: what is wrong with the file, in words for the user.
+    std::string problem;
+    SuspensionFileContent content;
+};
+
+// Parses a whole file. A foreign or refused signature stops after the first line (ok false, no
+// problem text); an own file is ok only when its fixed part is complete and its suspension types
+// and list choices are numbers the program can use.
+SuspensionFileParse ParseSuspensionFile(std::string bytes);
+
+// The text of a row-39 cell negated through the toe mask (an empty cell gives ".00").
+std::string NegatedToeText(std::string_view cell);
+
+// The early-format rearrangement of the front end (end 0) of a file's content: specs 30 to 32 from
+// point cells, specs 33 to 41 reset, and eleven point rows moved in a fixed order.
+void RearrangeEarlyFormat(SuspensionFileContent& content);
+
+// Writes the lines of a suspension file for `specs` (its spec texts, point table, comments and
+// paths): the signature (with " Metric" when `metric`), row 39 negated when `negateToe`. Items that
+// are one line have any line break in them removed; a comment line that reads exactly "-9999" is
+// written as "-9999 " so that it does not end its block.
+void WriteSuspensionLines(TextFileWriter& out, const Specs& specs, bool metric, bool negateToe);
+
+}  // namespace kv

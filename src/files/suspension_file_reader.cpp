@@ -1,0 +1,327 @@
+#include "files/suspension_file_reader.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "files/file_names.h"
+#include "files/suspension_file_format.h"
+#include "files/unit_conversion.h"
+#include "model/model.h"
+#include "platform/conv.h"
+#include "platform/host.h"
+#include "platform/run_fault.h"
+#include "platform/text_file.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTypeSpec = 46;           // the front end's suspension type
+constexpr int kAnalyzeSpec = 57;        // "Suspension to Analyze:": 0 front, 1 rear, 2 both
+constexpr int kEndBlockStart = 30;      // section 2: the front block at 30, the rear block at 60
+
+// The file to read: how messages name it, and where it lies.
+struct Source {
+    std::string shown;
+    fs::path path;
+    std::string error;  // why the name was refused before any reading
+};
+
+enum class Outcome { Opened, Refused };
+
+const char* EndWord(std::int16_t end) { return end == 1 ? "Rear" : "Front"; }
+
+std::string FirstLineOf(const std::string& bytes) {
+    const std::size_t end = bytes.find_first_of("\r\n");
+    return bytes.substr(0, end == std::string::npos ? bytes.size() : end);
+}
+
+void Refuse(FileContext& ctx, const std::string& prompt) {
+    ctx.host.MsgBox(prompt, MsgButtons::OkOnly, MsgIcon::None, std::string());
+}
+
+std::string FileLead(const std::string& path) { return "This file:\r\r     " + path + "\r\r"; }
+
+void RefuseForeign(FileContext& ctx, const std::string& path) {
+    Refuse(ctx, FileLead(path) +
+                    "Is not a Kestrova file (or a file which can be imported to Kestrova), and can NOT be used by "
+                    "the program");
+}
+
+void RefuseDamaged(FileContext& ctx, const std::string& path, const std::string& problem) {
+    Refuse(ctx, FileLead(path) + "Is a Kestrova file, but it is not complete and can NOT be used by the program.\r\r" +
+                    problem);
+}
+
+void RefuseUnreadable(FileContext& ctx, const std::string& path, const std::string& reason) {
+    Refuse(ctx, FileLead(path) + "Could not be read (" + reason + ").");
+}
+
+// The suspension type of a spec text; 0 (double A-arm) when it names none of the types 0 to 9,
+// as an empty spec or the "-1" of a type not yet chosen does.
+std::int16_t TypeOf(const std::string& text) {
+    const double v = Val(text);
+    if (!(v >= -0.5 && v <= 9.5)) return 0;
+    const std::int16_t t = CInt(v);
+    return (t >= 0 && t <= 9) ? t : 0;
+}
+
+// Steps after the file's content has been taken: paths, suspension type, units, comments box and
+// the file identity. `own` is the content of an own-format file, null for an early or imported one.
+void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& shownPath,
+                const SuspensionFileContent* own, bool metric, bool imported) {
+    Model& m = ctx.model;
+    Specs& sp = m.specs;
+    const bool replaces = openMode == 1 || openMode == 3;
+    const std::string programFolder = ProgramFolderText(m);
+    std::string firstPath;
+    if (replaces) {
+        if (own != nullptr) {
+            firstPath = openMode == 1 ? own->paths[0] : shownPath;
+            if (firstPath.empty()) firstPath = programFolder + "\\3D-Data\\my-tests\\Untitled";
+            sp.HeadFilePath = own->paths[1].empty() ? programFolder + "\\HEAD\\Untitled" : own->paths[1];
+            sp.EngineFilePath = own->paths[2].empty() ? programFolder + "\\ENGINE\\Untitled" : own->paths[2];
+        } else {
+            firstPath = shownPath;
+            sp.EngineFilePath = programFolder + "\\ENGINE\\Untitled";
+            sp.HeadFilePath = programFolder + "\\HEAD\\Untitled";
+            sp.ThirdComments.clear();
+        }
+        std::string folder, category;
+        SplitFilePath(folder, sp.EngineFilePath, sp.EngineFileName, category);
+        SplitFilePath(folder, sp.HeadFilePath, sp.HeadFileName, category);
+        m.session.SuspensionType = TypeOf(sp.SpecText[kTypeSpec]);
+
+        // The file's units against the metric preference.
+        const bool metricPreferred = m.prefs.Preferences[kPrefMetric] == 1;
+        if (metricPreferred && !metric) {
+            ConvertFileUnits(ctx, 1, firstPath);
+        } else if (!metricPreferred && metric) {
+            ConvertFileUnits(ctx, 0, firstPath);
+        }
+    }
+    if (openMode == 2 && imported) {
+        // An importer leaves the file's comments in the current texts; the parked ones go back.
+        std::swap(sp.TestComments, sp.PreviewComments);
+        std::swap(sp.SecondComments, sp.PreviewSecondComments);
+        std::swap(sp.ThirdComments, sp.PreviewThirdComments);
+    }
+    if (replaces || openMode == 6) ctx.links.SetMainCommentsText(sp.TestComments);
+    if (replaces) {
+        sp.CurrentFilePath = firstPath;
+        if (openMode == 3) sp.SpecsChanged = 0;
+        std::string folder;
+        SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
+    }
+}
+
+Outcome OpenForeign(FileContext& ctx, std::int16_t openMode, const Source& src, const std::string& firstLine,
+                    const std::string& bytes) {
+    Model& m = ctx.model;
+    Specs& sp = m.specs;
+    // The importers return the file's comments in the current texts; park those meanwhile.
+    std::string saved[3] = {sp.PreviewComments, sp.PreviewSecondComments, sp.PreviewThirdComments};
+    sp.PreviewComments = sp.TestComments;
+    sp.PreviewSecondComments = sp.SecondComments;
+    sp.PreviewThirdComments = sp.ThirdComments;
+    m.session.OpenFileKind = ctx.links.ImportForeignFile(ForeignFileRequest{firstLine, bytes, openMode, src.shown});
+    if (m.session.OpenFileKind < 0) {
+        sp.PreviewComments = std::move(saved[0]);
+        sp.PreviewSecondComments = std::move(saved[1]);
+        sp.PreviewThirdComments = std::move(saved[2]);
+        RefuseForeign(ctx, src.shown);
+        return Outcome::Refused;
+    }
+    FinishOpen(ctx, openMode, src.shown, nullptr, false, true);
+    return Outcome::Opened;
+}
+
+// Copies end `from` of the file onto end `to` of the current suspension: items 3 to 7 and 10 to
+// 20 of the end's spec block and the end's point table.
+void CopySelectiveEnd(Model& m, const SuspensionFileContent& c, std::int16_t from, std::int16_t to, bool negateToe) {
+    for (int item = 3; item <= 20; ++item) {
+        if (item == 8 || item == 9) continue;
+        m.specs.SpecText[kEndBlockStart + 30 * to + item] = c.specs[kEndBlockStart + 30 * from + item];
+    }
+    for (int row = 0; row < kFiledPointRows; ++row) {
+        if (!c.HoldsCell(from, row)) continue;
+        for (int col = 0; col < kFiledPointColumns; ++col) {
+            const std::string& cell = c.cells(from, row, col);
+            m.specs.PointSpecText(to, row, col) = negateToe && row == kToeRow ? NegatedToeText(cell) : cell;
+        }
+    }
+    std::string& analyze = m.specs.SpecText[kAnalyzeSpec];
+    if (Val(analyze) != to) analyze = "2";
+}
+
+Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes) {
+    Model& m = ctx.model;
+    Session& s = m.session;
+    Specs& sp = m.specs;
+    SuspensionFileParse parse = ParseSuspensionFile(std::move(bytes));
+    if (!parse.ok) {
+        s.OpenFileKind = -1;
+        RefuseDamaged(ctx, src.shown, parse.problem);
+        return Outcome::Refused;
+    }
+    s.OpenFileKind = parse.signature.OpenFileKind();
+    SuspensionFileContent& c = parse.content;
+    const bool early = c.kind == SignatureKind::Early;
+    if (early && openMode != 2) RearrangeEarlyFormat(c);
+    const bool negateToe = m.prefs.Preferences[kPrefToeSign] == 1;
+    const bool selective = s.SelectiveOpen == 1 && openMode != 2;
+
+    if (openMode == 2) {
+        sp.PreviewSpecText = c.specs;
+        static constexpr int kPreviewCells[6][2] = {{30, 0}, {30, 3}, {33, 0}, {33, 3}, {36, 0}, {36, 3}};
+        for (int end = 0; end <= 1; ++end) {
+            for (int cell = 0; cell < 6; ++cell) {
+                const int row = kPreviewCells[cell][0];
+                sp.PreviewPointCells(cell, end) = c.HoldsCell(end, row) ? c.cells(end, row, kPreviewCells[cell][1]) : "";
+            }
+        }
+    } else if (selective) {
+        // Any end other than 1 is the front, as the question named it.
+        CopySelectiveEnd(m, c, s.SelectiveSourceEnd == 1 ? 1 : 0, s.SelectiveTargetEnd == 1 ? 1 : 0, negateToe);
+    } else {
+        sp.SpecText = c.specs;
+        for (int end = 0; end < c.pointEnds; ++end) {
+            for (int row = 0; row < c.pointRows; ++row) {
+                for (int col = 0; col < kFiledPointColumns; ++col) {
+                    const std::string& cell = c.cells(end, row, col);
+                    sp.PointSpecText(end, row, col) = negateToe && row == kToeRow ? NegatedToeText(cell) : cell;
+                }
+            }
+        }
+    }
+
+    s.CurrentEnd = 0;
+    m.points.ClearFiledEndValues();
+    s.ViewMode = kViewFront;
+    if (selective) return Outcome::Opened;
+
+    if (openMode == 2) {
+        sp.PreviewComments = c.comments[0];
+        sp.PreviewSecondComments = c.comments[1];
+        sp.PreviewThirdComments = c.comments[2];
+    } else {
+        sp.TestComments = c.comments[0];
+        sp.SecondComments = c.comments[1];
+        sp.ThirdComments = c.comments[2];
+    }
+    FinishOpen(ctx, openMode, src.shown, early ? nullptr : &c, c.metric, false);
+    return Outcome::Opened;
+}
+
+Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src) {
+    Session& s = ctx.model.session;
+    if (!src.error.empty()) {
+        s.OpenFileKind = -1;
+        RefuseUnreadable(ctx, src.shown, src.error);
+        return Outcome::Refused;
+    }
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(src.path);
+    } catch (const RunFault& fault) {
+        s.OpenFileKind = -1;
+        RefuseUnreadable(ctx, src.shown, fault.what());
+        return Outcome::Refused;
+    }
+    const std::string firstLine = FirstLineOf(bytes);
+    const SignatureInfo signature = ClassifySignature(firstLine);
+    switch (signature.kind) {
+        case SignatureKind::Foreign: return OpenForeign(ctx, openMode, src, firstLine, bytes);
+        case SignatureKind::Refused:
+            s.OpenFileKind = -1;
+            RefuseForeign(ctx, src.shown);
+            return Outcome::Refused;
+        default: return OpenOwn(ctx, openMode, src, std::move(bytes));
+    }
+}
+
+}  // namespace
+
+void OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
+    Model& m = ctx.model;
+    Session& s = m.session;
+    Specs& sp = m.specs;
+    const auto finish = [&] {
+        s.AdvancedFileMode = 0;
+        if (s.HistoryOpenRequest == 1) {
+            s.HistoryOpenRequest = 0;
+            ctx.links.CloseHistoryWindow();
+        }
+        ctx.host.SetBusy(false);
+        s.SelectiveOpen = 0;
+    };
+
+    if (s.SelectiveOpen == 1) {
+        const MsgAnswer answer = ctx.host.MsgBox(
+            std::string("Copy the ") + EndWord(s.SelectiveSourceEnd) + " suspension from " + s.TargetPath +
+                " to the " + EndWord(s.SelectiveTargetEnd) + " suspension of the current vehicle?",
+            MsgButtons::YesNoCancel, MsgIcon::Exclamation, std::string("Selective Open"));
+        if (answer != MsgAnswer::Yes) {
+            finish();
+            return;
+        }
+    }
+
+    if (s.CustomPathMode == 1) s.AdvancedFileMode = 1;
+    const bool advanced = s.AdvancedFileMode == 1;
+    Source src;
+    std::string dialogStart;
+    if (!advanced) {
+        if (openMode == kOpenWorkingCopy) {
+            src.path = WorkingCopyPath();
+            src.shown = WorkingCopyText();
+        } else if (openMode == kOpenFullPath) {
+            src.shown = sp.CurrentCategory;
+            src.path = FsPath(src.shown);
+        } else if (openMode == kOpenPreview || openMode == kOpenLibrary) {
+            src.shown = LibraryFolderText(m) + "\\" + s.TargetPath;
+            std::string shown;
+            if (ResolveLibraryName(m, s.TargetPath, src.path, &src.error, &shown)) src.shown = shown;
+        } else {
+            if (openMode == kOpenAsk) ShowOpenDialog(ctx);
+            finish();
+            return;
+        }
+    } else if (s.CustomPathMode != 1) {
+        if (s.FileDialogFolder.empty()) s.FileDialogFolder = LibraryFolderText(m);
+        if (s.TargetPath.find_first_of(":\\/") != std::string::npos) s.TargetPath.clear();
+        if (sp.CurrentFilePath.empty()) sp.CurrentFilePath = LibraryFolderText(m) + "\\EXAMPLES\\untitled";
+        std::string folder, name;
+        SplitFilePath(folder, sp.CurrentFilePath, name, sp.CurrentCategory);
+        dialogStart = folder + "\\" + s.TargetPath;
+    }
+
+    std::string start = s.CustomPathMode == 1 ? s.CustomPath : dialogStart;
+    for (;;) {
+        if (advanced) {
+            FileDialogRequest request;
+            request.kind = FileDialogKind::Open;
+            request.title = "Open a File";
+            request.filter = "All Files (*.*)|*.*";
+            request.flags = kFileMustExist;
+            request.initialFolder = start;
+            const std::optional<std::string> answer = ctx.host.FileDialog(request);
+            if (!answer || answer->empty()) break;
+            std::string folder, name, category;
+            SplitFilePath(folder, *answer, name, category);
+            s.FileDialogFolder = folder;
+            src = Source{*answer, FsPath(*answer), {}};
+            openMode = kOpenLibrary;
+        }
+        if (ReadAndOpen(ctx, openMode, src) == Outcome::Opened) break;
+        s.FileOpenFailed = 1;
+        if (!advanced) break;
+        start = src.shown;  // the dialog comes back at the refused file
+    }
+    finish();
+}
+
+}  // namespace kv

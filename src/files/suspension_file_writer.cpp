@@ -1,0 +1,183 @@
+#include "files/suspension_file_writer.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "files/file_names.h"
+#include "files/suspension_file_format.h"
+#include "model/model.h"
+#include "platform/host.h"
+#include "platform/run_fault.h"
+#include "platform/text_file.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void ReportWriteFailure(FileContext& ctx, const std::string& description, const std::string& path, bool floppy) {
+    if (floppy) {
+        ctx.host.MsgBox(
+            "Problem writing to Floppy Disk.  Be sure a formatted disk with plenty of unused space is installed "
+            "and the disk drive door is closed.");
+    }
+    ctx.host.MsgBox(description + "  Can't find this folder (directory):\r\r" + path);
+}
+
+// The common save dialog until it gives a usable name; false when it is cancelled.
+bool PickSavePath(FileContext& ctx, std::string& path) {
+    Session& s = ctx.model.session;
+    for (;;) {
+        std::string folder, name, category;
+        SplitFilePath(folder, path, name, category);
+        FileDialogRequest request;
+        request.kind = FileDialogKind::Save;
+        request.title = "Save a File";
+        request.filter = "All Files (*.*)|*.*";
+        request.initialFolder = folder;
+        request.fileName = name;
+        const std::optional<std::string> answer = ctx.host.FileDialog(request);
+        if (!answer) return false;
+        SplitFilePath(folder, *answer, name, category);
+        s.EnteredName = name;
+        CheckFileName(ctx, "Suspension File");
+        if (s.EnteredName.empty() || s.EnteredName == kRefusedName) continue;
+        path = folder + "\\" + s.EnteredName;
+        s.FileDialogFolder = folder;
+        return true;
+    }
+}
+
+}  // namespace
+
+bool LibraryFilePath(const Model& model, const std::string& category, const std::string& name, std::string& path) {
+    if (!IsLibraryName(category) || !IsLibraryName(name)) return false;
+    path = LibraryFolderText(model) + "\\" + category + "\\" + name;
+    return true;
+}
+
+void SaveTestFile(FileContext& ctx) {
+    Model& m = ctx.model;
+    Session& s = m.session;
+    Specs& sp = m.specs;
+    const auto finish = [&] {
+        s.AdvancedFileMode = 0;
+        if (s.CustomPathMode == 1) s.CustomPathMode = 0;
+        ctx.host.SetBusy(false);
+    };
+    const bool advanced = s.AdvancedFileMode == 1;
+    const bool floppy = s.CustomPathMode == 1;
+    std::int16_t mode = s.FileCommandMode;
+    // What a failed save puts back.
+    const std::string identityPath = sp.CurrentFilePath;
+    const std::string identityCategory = sp.CurrentCategory;
+
+    std::string path;          // as messages and the identity name it
+    fs::path target;           // where it is written
+    std::string libraryPath;   // a floppy save keeps the library identity
+    if (advanced) {
+        if (s.FileDialogFolder.empty()) s.FileDialogFolder = LibraryFolderText(m) + "\\EXAMPLES";
+        path = s.FileDialogFolder + "\\" + sp.CurrentFileName;
+        ctx.links.CloseSaveDialog();
+        if (mode == kSaveInPlace) {
+            path = sp.CurrentFilePath;
+            mode = kSaveToTarget;
+        } else {
+            if (!PickSavePath(ctx, path)) {
+                finish();
+                return;
+            }
+            mode = kSaveToTarget;
+        }
+        s.FileCommandMode = mode;
+        target = FsPath(path);
+    } else {
+        switch (mode) {
+            case kSaveInPlace: {
+                std::string folder, name;
+                SplitFilePath(folder, sp.CurrentFilePath, name, sp.CurrentCategory);
+                std::string error;
+                if (!LibraryFilePath(m, sp.CurrentCategory, name, libraryPath) ||
+                    !ResolveLibraryName(m, sp.CurrentCategory + "\\" + name, target, &error)) {
+                    ReportWriteFailure(ctx, FaultText(FaultCode::BadFileNameOrNumber),
+                                       LibraryFolderText(m) + "\\" + sp.CurrentCategory + "\\" + name, floppy);
+                    sp.CurrentFilePath = identityPath;
+                    sp.CurrentCategory = identityCategory;
+                    finish();
+                    return;
+                }
+                sp.CurrentFilePath = libraryPath;
+                if (floppy) {
+                    sp.CurrentFilePath = s.CustomPath + name;
+                    s.TargetPath = sp.CurrentFilePath;
+                    CheckPathExists(ctx);
+                    bool stop = s.TargetPathCheck == 1;
+                    if (s.TargetPathCheck == 0) {
+                        const MsgAnswer answer =
+                            ctx.host.MsgBox("This file already exists.  Do you want to replace it?",
+                                            MsgButtons::YesNoCancel, MsgIcon::Exclamation,
+                                            std::string("File Already Exists"));
+                        stop = answer != MsgAnswer::Yes;
+                    }
+                    if (stop) {
+                        sp.CurrentFilePath = libraryPath;
+                        finish();
+                        return;
+                    }
+                    target = FsPath(sp.CurrentFilePath);
+                }
+                path = sp.CurrentFilePath;
+                break;
+            }
+            case kSaveToTarget:
+                path = s.TargetPath;
+                target = FsPath(path);
+                break;
+            case kSaveWorkingCopy:
+                path = WorkingCopyText();
+                target = WorkingCopyPath();
+                if (const std::optional<std::string> text = ctx.links.MainCommentsText()) sp.TestComments = *text;
+                break;
+            case kSaveThenOpen:
+            case kSaveAs:
+                ShowSaveDialog(ctx);
+                finish();
+                return;
+            default:
+                finish();
+                return;
+        }
+    }
+
+    TextFileWriter out(target);
+    WriteSuspensionLines(out, sp, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
+    try {
+        out.Commit();
+    } catch (const RunFault& fault) {
+        ReportWriteFailure(ctx, fault.what(), path, floppy);
+        sp.CurrentFilePath = identityPath;
+        sp.CurrentCategory = identityCategory;
+        finish();
+        return;
+    }
+    s.CurrentEnd = 0;
+    m.points.ClearFiledEndValues();
+
+    if ((mode == kSaveInPlace || mode == kSaveToTarget) && !floppy) {
+        sp.SpecsChanged = 0;
+        m.history.GraphLastSuspension = 0;
+        sp.CurrentFilePath = path;
+        ctx.links.PushCurrentToHistory(1);
+    }
+    if (floppy && !libraryPath.empty()) path = libraryPath;
+    if (floppy || advanced) {
+        sp.CurrentFilePath = path;
+        std::string folder;
+        SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
+        ctx.links.SetMainCaption();
+    }
+    finish();
+}
+
+}  // namespace kv

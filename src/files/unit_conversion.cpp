@@ -1,0 +1,79 @@
+#include "files/unit_conversion.h"
+
+#include "files/file_names.h"
+#include "model/model.h"
+#include "platform/conv.h"
+#include "platform/host.h"
+
+namespace kv {
+
+namespace {
+
+struct Direction {
+    double length;
+    double weight;
+    double rate;
+    const char* mask;
+    const char* from;
+    const char* to;
+};
+
+Direction DirectionOf(std::int16_t direction) {
+    if (direction == 1) {
+        return {kInchesToCm, 1.0 / kPoundsPerKg, (1.0 / kInchesToCm) / kPoundsPerKg, kToMetricMask, "Inches",
+                "Centimeters"};
+    }
+    return {1.0 / kInchesToCm, kPoundsPerKg, kRateToInches, kToInchesMask, "Centimeters", "Inches"};
+}
+
+// A non-blank text times the factor, through the mask.
+void Scale(std::string& text, double factor, const char* mask) {
+    if (Trim(text).empty()) return;
+    text = Format(Val(text) * factor, mask);
+}
+
+// The point table of the current end, by the row kinds now loaded.
+void ConvertCurrentEnd(Model& m, const Direction& d) {
+    const std::int16_t end = m.session.CurrentEnd;
+    for (int row = 0; row <= 51; ++row) {
+        const std::int16_t kind = m.session.RowTitleKind[row + 1];
+        if (kind == 1) {
+            for (int col = 0; col <= 5; ++col) Scale(m.specs.PointSpecText(end, row, col), d.length, d.mask);
+        } else if (kind == 3) {
+            Scale(m.specs.PointSpecText(end, row, 0), d.rate, d.mask);
+            Scale(m.specs.PointSpecText(end, row, 3), d.rate, d.mask);
+        }
+    }
+}
+
+}  // namespace
+
+void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path) {
+    Model& m = ctx.model;
+    const Direction d = DirectionOf(direction);
+    std::string folder;
+    SplitFilePath(folder, path, m.specs.CurrentFileName, m.specs.CurrentCategory);
+    ctx.host.MsgBox("This file:\r\r    " + m.specs.CurrentFileName + "\r\rWas saved with " + d.from +
+                    " dimensions but the program is set to " + d.to +
+                    " dimensions in the Preferences menu.  All the dimensions in this file will be converted to " +
+                    d.to + ".");
+
+    for (int n = 0; n <= 200; ++n) {
+        switch (m.specs.SpecUnitKind[n]) {
+            case kUnitLength: Scale(m.specs.SpecText[n], d.length, d.mask); break;
+            case kUnitWeight: Scale(m.specs.SpecText[n], d.weight, d.mask); break;
+            case kUnitRate: Scale(m.specs.SpecText[n], d.rate, d.mask); break;
+            default: break;
+        }
+    }
+
+    const std::int16_t saved = m.session.CurrentEnd;
+    ConvertCurrentEnd(m, d);
+    m.session.CurrentEnd = static_cast<std::int16_t>(saved == 0 ? 1 : 0);
+    ctx.links.LoadRowTitles();
+    ConvertCurrentEnd(m, d);
+    m.session.CurrentEnd = saved;
+    ctx.links.LoadRowTitles();
+}
+
+}  // namespace kv

@@ -1,0 +1,26 @@
+#pragma once
+// Converting every dimension of the current suspension between inches and centimetres: after
+// opening a file saved in the other units, and on the Edit menu's and the preferences' request.
+
+#include <cstdint>
+#include <string>
+
+#include "files/file_links.h"
+
+namespace kv {
+
+// Factors and masks of the two directions.
+inline constexpr double kInchesToCm = 2.54;
+inline constexpr double kPoundsPerKg = 2.205;
+inline constexpr double kRateToInches = 5.6007;  // (kg/cm) to (lb/in)
+inline constexpr const char* kToMetricMask = "####.##";
+inline constexpr const char* kToInchesMask = "####.###";
+
+// Tells the user that the file `path` is converted, then converts: direction 1 to metric, any
+// other value to inches. Specs 0 to 200 by their unit kind; the point table of both ends by the
+// row kinds of each end's row titles (kind 1 all six cells as lengths, kind 3 columns 0 and 3 as
+// rates). Blank texts stay blank. `CurrentEnd` is restored and the row titles reloaded at the end.
+// `CurrentFileName` and `CurrentCategory` are set from `path`.
+void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path);
+
+}  // namespace kv

@@ -1,0 +1,548 @@
+// Opening and saving suspension files through OpenTestFile and SaveTestFile: their modes and
+// requests, the state they leave, and what a refused file or a failed save leaves alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/file_names.h"
+#include "files/suspension_file_format.h"
+#include "files/suspension_file_reader.h"
+#include "files/suspension_file_writer.h"
+#include "files_fixture.h"
+#include "platform/text_file.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using suspension_test::FillRecognisable;
+using suspension_test::ReadBytes;
+using suspension_test::SplitLines;
+using suspension_test::WriteBytes;
+
+// What a refused open must leave as it was: the current suspension and its identity.
+struct Snapshot {
+    explicit Snapshot(const Model& m)
+        : specs(m.specs.SpecText), cells(m.specs.PointSpecText), comments{m.specs.TestComments, m.specs.SecondComments,
+                                                                         m.specs.ThirdComments},
+          identity{m.specs.CurrentFilePath, m.specs.CurrentFileName, m.specs.CurrentCategory, m.specs.HeadFilePath,
+                   m.specs.EngineFilePath},
+          previews{m.specs.PreviewComments, m.specs.PreviewSecondComments, m.specs.PreviewThirdComments},
+          changed(m.specs.SpecsChanged), type(m.session.SuspensionType), end(m.session.CurrentEnd),
+          view(m.session.ViewMode), reference(m.points.EndReferenceFront) {}
+    bool operator==(const Snapshot&) const = default;
+    BoundedArray<std::string, 0, 250> specs;
+    BoundedArray3<std::string, 0, 1, 0, 51, 0, 6> cells;
+    std::string comments[3];
+    std::string identity[5];
+    std::string previews[3];
+    std::int16_t changed, type, end, view;
+    double reference;
+};
+
+class OpenSaveTest : public suspension_test::FilesTest {
+protected:
+    // Writes the model's suspension as a library file "category\name" and returns its bytes.
+    std::string SaveToLibrary(Model& model, const std::string& category, const std::string& name) {
+        fs::create_directories(Library() / category);
+        TextFileWriter out(Library() / category / name);
+        WriteSuspensionLines(out, model.specs, model.prefs.Preferences[kPrefMetric] == 1,
+                             model.prefs.Preferences[kPrefToeSign] == 1);
+        out.Commit();
+        return out.Contents();
+    }
+    void Open(std::int16_t mode, const std::string& target = {}) {
+        m().session.TargetPath = target;
+        m().session.FileOpenFailed = 0;
+        OpenTestFile(ctx_, mode);
+        lastMode_ = mode;
+    }
+    void Save(std::int16_t mode) {
+        m().session.FileCommandMode = mode;
+        SaveTestFile(ctx_);
+    }
+    // A current suspension that differs from every file the tests write.
+    void MakeCurrent() {
+        FillRecognisable(m(), "cur");
+        m().specs.CurrentFilePath = Lib() + "\\Old\\current";
+        m().specs.CurrentFileName = "current";
+        m().specs.CurrentCategory = "Old";
+        m().specs.SpecsChanged = 1;
+        m().session.CurrentEnd = 1;
+        m().session.ViewMode = kViewTop;
+        m().session.SuspensionType = 1;
+        m().points.EndReferenceFront = 5;
+    }
+    void ExpectNoProblems() { EXPECT_TRUE(host_.Problems().empty()) << ::testing::PrintToString(host_.Problems()); }
+
+    std::int16_t lastMode_ = 0;
+};
+
+TEST_F(OpenSaveTest, WorkingCopyRoundTripIsByteIdenticalAndRestoresTheIdentity) {
+    FillRecognisable(m(), "wc");
+    m().prefs.Preferences[kPrefMetric] = 1;
+    m().prefs.Preferences[kPrefToeSign] = 1;
+    m().specs.PointSpecText(0, 39, 0) = "1.23456";
+    m().specs.PointSpecText(0, 39, 1) = "";
+    m().specs.SpecsChanged = 1;
+    links_.comments = m().specs.TestComments;
+    Save(kSaveWorkingCopy);
+    ExpectNoProblems();
+    const std::string first = ReadBytes(WorkingCopyPath());
+    const auto lines = SplitLines(first);
+    ASSERT_GT(lines.size(), 864u);
+    EXPECT_EQ(lines[0], "KV-DOD*1.2 Metric");
+    EXPECT_EQ(lines[252 + 6 * 39], "-1.235");
+    EXPECT_EQ(lines[252 + 6 * 39 + 1], ".00");
+    EXPECT_EQ(m().specs.SpecsChanged, 1);  // a working-copy save is no save of the suspension
+    EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 0);
+
+    // Read it into a fresh program with the same preferences, and write it again.
+    auto fresh = std::make_unique<Model>();
+    Model& again = *fresh;
+    FileContext ctx2{again, host_, links_};
+    again.prefs.ProgramFolder = data_.path().string();
+    again.prefs.Preferences[kPrefMetric] = 1;
+    again.prefs.Preferences[kPrefToeSign] = 1;
+    again.specs.SpecsChanged = 1;
+    std::int16_t mode = kOpenWorkingCopy;
+    OpenTestFile(ctx2, mode);
+    ExpectNoProblems();
+    EXPECT_EQ(again.session.FileOpenFailed, 0);
+    EXPECT_EQ(again.session.OpenFileKind, 0);
+    EXPECT_EQ(again.specs.PointSpecText(0, 39, 0), "1.235");
+    EXPECT_EQ(again.specs.PointSpecText(0, 39, 1), ".00");
+    EXPECT_EQ(again.specs.CurrentFilePath, "C:\\data\\3D-Data\\Street\\wc");  // the suspension it stood for
+    EXPECT_EQ(again.specs.CurrentFileName, "wc");
+    EXPECT_EQ(again.specs.CurrentCategory, "Street");
+    EXPECT_EQ(again.specs.HeadFileName, "wc-head");
+    EXPECT_EQ(again.specs.SpecsChanged, 1);  // kept by a working-copy open
+    EXPECT_EQ(again.session.SuspensionType, 1);
+    EXPECT_EQ(links_.comments, again.specs.TestComments);
+    again.session.FileCommandMode = kSaveWorkingCopy;
+    SaveTestFile(ctx2);
+    EXPECT_EQ(ReadBytes(WorkingCopyPath()), first);
+}
+
+TEST_F(OpenSaveTest, LibraryOpenReplacesTheSuspensionAndNamesIt) {
+    auto file = std::make_unique<Model>();
+    FillRecognisable(*file, "lib");
+    file->specs.CurrentFilePath.clear();
+    file->specs.HeadFilePath.clear();
+    file->specs.EngineFilePath.clear();
+    file->specs.SpecText[46] = "-1";  // no type chosen yet
+    SaveToLibrary(*file, "Street", "Car One");
+    MakeCurrent();
+    Open(kOpenLibrary, "street\\CAR ONE");  // names match without regard to case
+    ExpectNoProblems();
+    EXPECT_EQ(m().session.FileOpenFailed, 0);
+    EXPECT_EQ(m().specs.SpecText, file->specs.SpecText);
+    EXPECT_EQ(m().specs.PointSpecText(1, 50, 5), file->specs.PointSpecText(1, 50, 5));
+    EXPECT_EQ(m().specs.TestComments, file->specs.TestComments);
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\Car One");
+    EXPECT_EQ(m().specs.CurrentFileName, "Car One");
+    EXPECT_EQ(m().specs.CurrentCategory, "Street");
+    EXPECT_EQ(m().specs.HeadFilePath, data_.path().string() + "\\HEAD\\Untitled");
+    EXPECT_EQ(m().specs.EngineFileName, "Untitled");
+    EXPECT_EQ(m().specs.SpecsChanged, 0);
+    EXPECT_EQ(m().session.SuspensionType, 0);
+    EXPECT_EQ(m().session.CurrentEnd, 0);
+    EXPECT_EQ(m().session.ViewMode, kViewFront);
+    EXPECT_EQ(m().points.EndReferenceFront, 0);
+    EXPECT_EQ(m().points.RearRollCenterHeight, -999);
+    EXPECT_EQ(links_.comments, file->specs.TestComments);
+}
+
+TEST_F(OpenSaveTest, AWorkingCopyWithoutPathsGetsTheUntitledIdentity) {
+    FillRecognisable(m(), "x");
+    m().specs.CurrentFilePath.clear();
+    Save(kSaveWorkingCopy);
+    Open(kOpenWorkingCopy);
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\my-tests\\Untitled");
+    EXPECT_EQ(m().specs.CurrentCategory, "my-tests");
+}
+
+TEST_F(OpenSaveTest, ARefusedFileChangesNothing) {
+    auto file = std::make_unique<Model>();
+    FillRecognisable(*file, "cut");
+    const auto lines = SplitLines(SaveToLibrary(*file, "Street", "whole"));
+    MakeCurrent();
+    const Snapshot before(m());
+    // Cut after every line count up to the end of the fixed part, and with a missing line end.
+    std::string bytes;
+    for (int kept = 0; kept < 864; ++kept) {
+        WriteBytes(Library() / "Street" / "cut", bytes);
+        host_.ExpectMessage(kept == 0 ? "Is not a Kestrova file" : "ends after line " + std::to_string(kept) + ",",
+                            MsgAnswer::Ok);
+        Open(kOpenLibrary, "Street\\cut");
+        ASSERT_EQ(m().session.FileOpenFailed, 1) << kept;
+        ASSERT_TRUE(Snapshot(m()) == before) << kept;
+        bytes += lines[kept] + "\r\n";
+    }
+    ExpectNoProblems();
+    EXPECT_EQ(host_.Prompts().back().text,
+              "This file:\r\r     " + Lib() + "\\Street\\cut\r\rIs a Kestrova file, but it is not complete and can "
+              "NOT be used by the program.\r\rThe file ends after line 863, where the point table of the rear "
+              "suspension (row 50, column 5) should follow.  A complete file has at least 864 lines before its "
+              "comments.");
+    EXPECT_EQ(m().session.OpenFileKind, -1);
+
+    // The fixed part whole, its comments and paths missing: a complete open with empty comments.
+    WriteBytes(Library() / "Street" / "cut", bytes);
+    Open(kOpenLibrary, "Street\\cut");
+    ExpectNoProblems();
+    EXPECT_EQ(m().session.FileOpenFailed, 0);
+    EXPECT_EQ(m().specs.PointSpecText(1, 50, 5), file->specs.PointSpecText(1, 50, 5));
+    EXPECT_EQ(m().specs.TestComments, "");
+    EXPECT_EQ(m().specs.ThirdComments, "");
+    EXPECT_EQ(m().specs.EngineFilePath, data_.path().string() + "\\ENGINE\\Untitled");
+}
+
+TEST_F(OpenSaveTest, ForeignUnreadableAndEscapingFilesAreRefusedWithTheirOwnMessages) {
+    MakeCurrent();
+    const Snapshot before(m());
+    WriteBytes(Library() / "Street" / "foreign", "DOD-PV*1.10\r\nsomething\r\n");
+    host_.ExpectMessage("Is not a Kestrova file (or a file which can be imported to Kestrova)", MsgAnswer::Ok);
+    Open(kOpenLibrary, "Street\\foreign");
+    EXPECT_EQ(links_.Count("ImportForeignFile(DOD-PV*1.10)"), 1);
+    EXPECT_EQ(m().session.OpenFileKind, -2);
+
+    host_.ExpectMessage("Could not be read (File not found).", MsgAnswer::Ok);
+    Open(kOpenLibrary, "Street\\missing");
+    host_.ExpectMessage("Could not be read (Path not found).", MsgAnswer::Ok);
+    Open(kOpenLibrary, "Nowhere\\missing");
+    host_.ExpectMessage("Could not be read (", MsgAnswer::Ok);
+    Open(kOpenLibrary, "..\\..\\etc\\passwd");
+    fs::create_directories(Library() / "Street" / "folder");
+    host_.ExpectMessage("Could not be read (Path/File access error).", MsgAnswer::Ok);
+    Open(kOpenLibrary, "Street\\folder");
+    WriteBytes(Library() / "Street" / "head", "NQB-DOD*1.11-HEAD\r\n");
+    host_.ExpectMessage("Is not a Kestrova file", MsgAnswer::Ok);
+    Open(kOpenLibrary, "Street\\head");
+    ExpectNoProblems();
+    EXPECT_EQ(m().session.FileOpenFailed, 1);
+    EXPECT_TRUE(Snapshot(m()) == before);
+}
+
+TEST_F(OpenSaveTest, AnImportedFileFinishesLikeAnOwnOne) {
+    WriteBytes(Library() / "Oval" / "late model.200", "anything\r\n");
+    links_.importResult = 4;
+    m().specs.TestComments = "before";
+    Open(kOpenLibrary, "Oval\\late model.200");
+    ExpectNoProblems();
+    EXPECT_EQ(m().session.OpenFileKind, 4);
+    EXPECT_EQ(m().specs.CurrentFileName, "late model.200");
+    EXPECT_EQ(m().specs.CurrentCategory, "Oval");
+    EXPECT_EQ(m().specs.HeadFilePath, data_.path().string() + "\\HEAD\\Untitled");
+    EXPECT_EQ(m().specs.PreviewComments, "before");  // parked for the importer
+}
+
+TEST_F(OpenSaveTest, PreviewFillsOnlyTheScratch) {
+    auto file = std::make_unique<Model>();
+    FillRecognisable(*file, "pv");
+    file->specs.SecondComments = "second\r\n";
+    SaveToLibrary(*file, "Street", "preview");
+    MakeCurrent();
+    const Snapshot before(m());
+    Open(kOpenPreview, "Street\\preview");
+    ExpectNoProblems();
+    EXPECT_EQ(m().specs.PreviewSpecText, file->specs.SpecText);
+    EXPECT_EQ(m().specs.PreviewPointCells(0, 0), file->specs.PointSpecText(0, 30, 0));
+    EXPECT_EQ(m().specs.PreviewPointCells(3, 1), file->specs.PointSpecText(1, 33, 3));
+    EXPECT_EQ(m().specs.PreviewPointCells(5, 1), file->specs.PointSpecText(1, 36, 3));
+    EXPECT_EQ(m().specs.PreviewComments, file->specs.TestComments);
+    EXPECT_EQ(m().specs.PreviewSecondComments, "second\r\n");
+    Snapshot after(m());
+    EXPECT_EQ(after.specs, before.specs);
+    EXPECT_TRUE(after.cells == before.cells);
+    EXPECT_EQ(after.identity[0], before.identity[0]);
+    EXPECT_EQ(after.comments[0], before.comments[0]);
+    EXPECT_EQ(after.changed, 1);
+    EXPECT_EQ(m().session.CurrentEnd, 0);  // as the spec says of every open
+    EXPECT_EQ(links_.Count("SetMainCommentsText"), 0);
+}
+
+TEST_F(OpenSaveTest, SelectiveOpenCopiesOneEndOntoTheOther) {
+    auto file = std::make_unique<Model>();
+    FillRecognisable(*file, "sel");
+    file->specs.PointSpecText(1, 39, 0) = "-.5";
+    SaveToLibrary(*file, "Street", "donor");
+    MakeCurrent();
+    m().prefs.Preferences[kPrefToeSign] = 1;
+    m().specs.SpecText[57] = "1";
+    const Snapshot before(m());
+    m().session.SelectiveOpen = 1;
+    m().session.SelectiveSourceEnd = 1;
+    m().session.SelectiveTargetEnd = 0;
+    host_.ExpectMessage("Copy the Rear suspension from Street\\donor to the Front suspension of the current vehicle?",
+                        MsgAnswer::Yes);
+    Open(kOpenLibrary, "Street\\donor");
+    ExpectNoProblems();
+    EXPECT_EQ(host_.Prompts()[0].title, std::optional<std::string>("Selective Open"));
+    EXPECT_EQ(host_.Prompts()[0].buttons, MsgButtons::YesNoCancel);
+    for (int item : {3, 7, 10, 16, 20}) EXPECT_EQ(m().specs.SpecText[30 + item], file->specs.SpecText[60 + item]) << item;
+    for (int item : {0, 8, 9, 21}) EXPECT_EQ(m().specs.SpecText[30 + item], before.specs[30 + item]) << item;
+    EXPECT_EQ(m().specs.SpecText[57], "2");
+    EXPECT_EQ(m().specs.PointSpecText(0, 12, 4), file->specs.PointSpecText(1, 12, 4));
+    EXPECT_EQ(m().specs.PointSpecText(0, 39, 0), ".50");  // toe row negated on the way in
+    EXPECT_EQ(m().specs.PointSpecText(1, 12, 4), before.cells(1, 12, 4));
+    EXPECT_EQ(m().specs.CurrentFilePath, before.identity[0]);
+    EXPECT_EQ(m().specs.TestComments, before.comments[0]);
+    EXPECT_EQ(m().specs.SpecsChanged, 1);
+    EXPECT_EQ(m().session.SelectiveOpen, 0);
+
+    // Answered No: nothing read, the request cleared.
+    const Snapshot now(m());
+    m().session.SelectiveOpen = 1;
+    host_.ExpectMessage("Copy the", MsgAnswer::No);
+    Open(kOpenLibrary, "Street\\donor");
+    EXPECT_TRUE(Snapshot(m()) == now);
+    EXPECT_EQ(m().session.SelectiveOpen, 0);
+    ExpectNoProblems();
+}
+
+TEST_F(OpenSaveTest, AnOldOwnFileLeavesWhatItDoesNotHold) {
+    auto file = std::make_unique<Model>();
+    FillRecognisable(*file, "old");
+    const auto lines = SplitLines(SaveToLibrary(*file, "Street", "new"));
+    std::string old = "NQB-DOD*1.11\r\n";
+    for (int k = 1; k < 252 + 240; ++k) old += lines[k] + "\r\n";
+    for (std::size_t k = 864; k < lines.size(); ++k) old += lines[k] + "\r\n";
+    WriteBytes(Library() / "Street" / "old", old);
+    MakeCurrent();
+    Open(kOpenLibrary, "Street\\old");
+    ExpectNoProblems();
+    EXPECT_EQ(m().specs.PointSpecText(0, 39, 5), file->specs.PointSpecText(0, 39, 5));
+    EXPECT_EQ(m().specs.PointSpecText(0, 40, 0), "cur0.40.0");
+    EXPECT_EQ(m().specs.PointSpecText(1, 0, 0), "cur1.0.0");
+}
+
+TEST_F(OpenSaveTest, AnEarlyFileIsRearrangedAndGetsDefaultPaths) {
+    auto file = std::make_unique<Model>();
+    FillRecognisable(*file, "e");
+    const auto lines = SplitLines(SaveToLibrary(*file, "Street", "tmp"));
+    std::string early = "NQB-DOD*1.10\r\n";
+    for (std::size_t k = 1; k + 3 < lines.size(); ++k) early += lines[k] + "\r\n";
+    WriteBytes(Library() / "Street" / "early", early);
+    m().specs.ThirdComments = "kept?";
+    Open(kOpenLibrary, "Street\\early");
+    ExpectNoProblems();
+    EXPECT_EQ(m().session.OpenFileKind, 10);
+    EXPECT_EQ(m().specs.SpecText[30], "e0.34.0");
+    EXPECT_EQ(m().specs.PointSpecText(0, 14, 2), "e0.8.2");
+    EXPECT_EQ(m().specs.ThirdComments, "");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\early");
+    EXPECT_EQ(m().specs.EngineFilePath, data_.path().string() + "\\ENGINE\\Untitled");
+}
+
+TEST_F(OpenSaveTest, UnitsFollowTheMetricPreference) {
+    auto file = std::make_unique<Model>();
+    file->specs.SpecText[30] = "10";
+    file->prefs.Preferences[kPrefMetric] = 1;  // written with the mark
+    SaveToLibrary(*file, "Street", "metric");
+    host_.ExpectMessage("This file:\r\r    metric\r\rWas saved with Centimeters dimensions but the program is set to "
+                        "Inches dimensions in the Preferences menu.  All the dimensions in this file will be "
+                        "converted to Inches.",
+                        MsgAnswer::Ok);
+    Open(kOpenLibrary, "Street\\metric");
+    EXPECT_EQ(m().specs.SpecText[30], "3.937");
+    EXPECT_EQ(links_.Count("LoadRowTitles"), 2);
+
+    file->prefs.Preferences[kPrefMetric] = 0;
+    SaveToLibrary(*file, "Street", "inches");
+    m().prefs.Preferences[kPrefMetric] = 1;
+    host_.ExpectMessage("Was saved with Inches dimensions but the program is set to Centimeters", MsgAnswer::Ok);
+    Open(kOpenLibrary, "Street\\inches");
+    EXPECT_EQ(m().specs.SpecText[30], "25.4");
+    // The graph window's full-path open never converts.
+    m().specs.CurrentCategory = (Library() / "Street" / "inches").string();
+    Open(kOpenFullPath);
+    EXPECT_EQ(m().specs.SpecText[30], "10");
+    EXPECT_EQ(m().specs.CurrentFileName, "inches");  // identity kept
+    ExpectNoProblems();
+}
+
+TEST_F(OpenSaveTest, ModeZeroShowsTheLibraryDialog) {
+    m().session.HistoryOpenRequest = 1;
+    m().session.AdvancedFileMode = 0;
+    Open(kOpenAsk);
+    EXPECT_EQ(links_.calls, (std::vector<std::string>{"ShowOpenDialog", "CloseHistoryWindow"}));
+    EXPECT_EQ(m().session.HistoryOpenRequest, 0);
+    ExpectNoProblems();
+}
+
+TEST_F(OpenSaveTest, TheCommonDialogComesBackAfterARefusedPick) {
+    auto file = std::make_unique<Model>();
+    FillRecognisable(*file, "pick");
+    SaveToLibrary(*file, "Street", "good");
+    WriteBytes(data_.path() / "elsewhere" / "bad", "nothing of ours\r\n");
+    const std::string bad = (data_.path() / "elsewhere" / "bad").string();
+    m().session.AdvancedFileMode = 1;
+    m().session.TargetPath = "Street\\x";
+    host_.ExpectFileDialog(FileDialogKind::Open, bad)
+        .ExpectMessage("Is not a Kestrova file", MsgAnswer::Ok)
+        .ExpectFileDialog(FileDialogKind::Open, (Library() / "Street" / "good").string());
+    std::int16_t mode = kOpenAsk;
+    OpenTestFile(ctx_, mode);
+    ExpectNoProblems();
+    EXPECT_EQ(mode, kOpenLibrary);
+    EXPECT_EQ(m().session.TargetPath, "");  // a TargetPath holding "\" is no file name for the dialog
+    EXPECT_EQ(host_.Prompts()[0].file.title, "Open a File");
+    EXPECT_EQ(host_.Prompts()[0].file.filter, "All Files (*.*)|*.*");
+    EXPECT_EQ(host_.Prompts()[0].file.flags, kFileMustExist);
+    EXPECT_EQ(host_.Prompts()[0].file.initialFolder, Lib() + "\\EXAMPLES\\");
+    EXPECT_EQ(host_.Prompts()[2].file.initialFolder, bad);
+    EXPECT_EQ(m().specs.SpecText, file->specs.SpecText);
+    EXPECT_EQ(m().specs.CurrentFileName, "good");
+    EXPECT_EQ(m().session.FileDialogFolder, (Library() / "Street").string());
+    EXPECT_EQ(m().session.AdvancedFileMode, 0);
+
+    // Cancel: no message, FileOpenFailed as the caller left it.
+    m().session.AdvancedFileMode = 1;
+    host_.ExpectFileDialog(FileDialogKind::Open, std::nullopt);
+    Open(kOpenLibrary, "");
+    EXPECT_EQ(m().session.FileOpenFailed, 0);
+    // The floppy open: the dialog starts on the drive, and the request stays for the caller to clear.
+    m().session.CustomPathMode = 1;
+    m().session.CustomPath = "A:\\";
+    host_.ExpectFileDialog(FileDialogKind::Open, std::nullopt);
+    Open(kOpenLibrary, "");
+    EXPECT_EQ(host_.Prompts().back().file.initialFolder, "A:\\");
+    EXPECT_EQ(m().session.CustomPathMode, 1);
+    EXPECT_EQ(m().session.AdvancedFileMode, 0);
+    ExpectNoProblems();
+}
+
+TEST_F(OpenSaveTest, SaveInPlaceWritesTheLibraryFileAndRefreshesTheHistory) {
+    FillRecognisable(m(), "sv");
+    fs::create_directories(Library() / "Street");
+    m().specs.CurrentFilePath = "D:\\elsewhere\\Street\\mine";
+    m().specs.SpecsChanged = 1;
+    m().history.GraphLastSuspension = 1;
+    m().session.CurrentEnd = 1;
+    Save(kSaveInPlace);
+    ExpectNoProblems();
+    EXPECT_TRUE(fs::exists(Library() / "Street" / "mine"));
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\mine");
+    EXPECT_EQ(m().specs.SpecsChanged, 0);
+    EXPECT_EQ(m().history.GraphLastSuspension, 0);
+    EXPECT_EQ(m().session.CurrentEnd, 0);
+    EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 1);
+}
+
+TEST_F(OpenSaveTest, AFailedSaveReportsOnceAndChangesNothing) {
+    FillRecognisable(m(), "fail");
+    m().specs.CurrentFilePath = "D:\\x\\NoSuchCategory\\mine";
+    m().specs.CurrentCategory = "before";
+    m().specs.SpecsChanged = 1;
+    m().session.CurrentEnd = 1;
+    host_.ExpectMessage("Path not found  Can't find this folder (directory):\r\r" + Lib() + "\\NoSuchCategory\\mine",
+                        MsgAnswer::Ok);
+    Save(kSaveInPlace);
+    ExpectNoProblems();
+    EXPECT_EQ(host_.Prompts().size(), 1u);
+    EXPECT_EQ(m().specs.SpecsChanged, 1);
+    EXPECT_EQ(m().specs.CurrentFilePath, "D:\\x\\NoSuchCategory\\mine");
+    EXPECT_EQ(m().specs.CurrentCategory, "before");
+    EXPECT_EQ(m().session.CurrentEnd, 1);
+    EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 0);
+
+    // A target that cannot be replaced keeps the file that is there.
+    fs::create_directories(Library() / "Street" / "taken");
+    m().session.TargetPath = (Library() / "Street" / "taken").string();
+    host_.ExpectMessage("Path/File access error  Can't find this folder", MsgAnswer::Ok);
+    Save(kSaveToTarget);
+    EXPECT_TRUE(fs::is_directory(Library() / "Street" / "taken"));
+    EXPECT_EQ(m().specs.SpecsChanged, 1);
+
+    // A library name that would leave its folder is refused before anything is written.
+    m().specs.CurrentFilePath = Lib() + "\\..\\escape";
+    host_.ExpectMessage("Bad file name or number  Can't find this folder (directory):", MsgAnswer::Ok);
+    Save(kSaveInPlace);
+    EXPECT_FALSE(fs::exists(data_.path() / "escape"));
+    ExpectNoProblems();
+}
+
+TEST_F(OpenSaveTest, WorkingCopySaveTakesTheCommentsBoxAndAsksModesShowTheDialog) {
+    FillRecognisable(m(), "w");
+    links_.comments = "typed in the box";
+    m().specs.SpecsChanged = 1;
+    m().specs.CurrentFilePath = "C:\\keep\\Street\\me";
+    Save(kSaveWorkingCopy);
+    EXPECT_EQ(m().specs.TestComments, "typed in the box");
+    EXPECT_EQ(SplitLines(ReadBytes(WorkingCopyPath()))[864], "typed in the box");
+    EXPECT_EQ(m().specs.CurrentFilePath, "C:\\keep\\Street\\me");
+    EXPECT_EQ(m().specs.SpecsChanged, 1);
+    Save(kSaveThenOpen);
+    Save(kSaveAs);
+    EXPECT_EQ(links_.Count("ShowSaveDialog"), 2);
+    ExpectNoProblems();
+}
+
+TEST_F(OpenSaveTest, FloppySaveAsksBeforeReplacingAndKeepsTheLibraryIdentity) {
+    FillRecognisable(m(), "fl");
+    fs::create_directories(Library() / "Street");
+    const fs::path floppy = data_.path() / "floppy";
+    fs::create_directories(floppy);
+    WriteBytes(floppy / "mine", "old copy");
+    m().specs.CurrentFilePath = Lib() + "\\Street\\mine";
+    m().specs.SpecsChanged = 1;
+    m().session.CustomPath = floppy.string() + "/";
+    m().session.CustomPathMode = 1;
+    host_.ExpectMessage("This file already exists.  Do you want to replace it?", MsgAnswer::No);
+    Save(kSaveInPlace);
+    EXPECT_EQ(ReadBytes(floppy / "mine"), "old copy");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\mine");
+    EXPECT_EQ(m().session.CustomPathMode, 0);
+
+    m().session.CustomPathMode = 1;
+    host_.ExpectMessage("This file already exists.", MsgAnswer::Yes);
+    Save(kSaveInPlace);
+    ExpectNoProblems();
+    EXPECT_EQ(SplitLines(ReadBytes(floppy / "mine"))[0], "KV-DOD*1.2");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\mine");
+    EXPECT_EQ(m().specs.SpecsChanged, 1);
+    EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 0);
+    EXPECT_EQ(links_.Count("SetMainCaption"), 1);
+    EXPECT_EQ(host_.Prompts()[1].title, std::optional<std::string>("File Already Exists"));
+
+    // A failed floppy write: both messages, once each.
+    m().session.CustomPathMode = 1;
+    fs::create_directories(data_.path() / "floppy2" / "mine");  // a folder where the file should go
+    m().session.CustomPath = (data_.path() / "floppy2").string() + "/";
+    host_.ExpectMessage("Problem writing to Floppy Disk.", MsgAnswer::Ok)
+        .ExpectMessage("Path/File access error  Can't find this folder (directory):", MsgAnswer::Ok);
+    Save(kSaveInPlace);
+    ExpectNoProblems();
+    EXPECT_EQ(host_.Prompts().size(), 4u);
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\mine");
+}
+
+TEST_F(OpenSaveTest, CommonSaveDialogChecksTheNameAndTakesThePick) {
+    FillRecognisable(m(), "cd");
+    m().specs.CurrentFileName = "cd";
+    m().specs.SpecsChanged = 1;
+    m().session.AdvancedFileMode = 1;
+    const fs::path folder = data_.path() / "exports";
+    fs::create_directories(folder);
+    host_.ExpectFileDialog(FileDialogKind::Save, (folder / "what?").string())
+        .ExpectMessage("Can not be used because it contains this character:\r\r      ?", MsgAnswer::Ok)
+        .ExpectFileDialog(FileDialogKind::Save, (folder / "fine").string());
+    Save(kSaveAs);
+    ExpectNoProblems();
+    EXPECT_EQ(host_.Prompts()[0].file.title, "Save a File");
+    EXPECT_EQ(host_.Prompts()[0].file.fileName, "cd");
+    EXPECT_EQ(host_.Prompts()[0].file.initialFolder, Lib() + "\\EXAMPLES");
+    EXPECT_TRUE(fs::exists(folder / "fine"));
+    EXPECT_EQ(m().session.FileCommandMode, kSaveToTarget);
+    EXPECT_EQ(m().session.FileDialogFolder, folder.string());
+    EXPECT_EQ(m().specs.CurrentFileName, "fine");
+    EXPECT_EQ(m().specs.CurrentCategory, "exports");
+    EXPECT_EQ(m().specs.SpecsChanged, 0);
+    EXPECT_EQ(links_.Count("CloseSaveDialog"), 1);
+    EXPECT_EQ(links_.Count("SetMainCaption"), 1);
+    EXPECT_EQ(m().session.AdvancedFileMode, 0);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,105 @@
+// Converting a suspension between inches and centimetres.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/unit_conversion.h"
+#include "files_fixture.h"
+
+namespace kv {
+namespace {
+
+class UnitConversionTest : public suspension_test::FilesTest {
+protected:
+    UnitConversionTest() {
+        // Row kinds by end, as the row titles of each end's suspension type give them: grid row
+        // r + 1 shows point row r. Row 5 is a length row at the front only.
+        links_.onLoadRowTitles = [this] { SetRowKinds(); };
+        SetRowKinds();
+    }
+    void SetRowKinds() {
+        auto& kinds = m().session.RowTitleKind;
+        kinds.Fill(0);
+        kinds[1] = 1;   // point row 0
+        kinds[31] = 3;  // point row 30, the spring rate
+        if (m().session.CurrentEnd == 0) kinds[6] = 1;
+    }
+    void Convert(std::int16_t direction) {
+        host_.ExpectMessage("", MsgAnswer::Ok);
+        ConvertFileUnits(ctx_, direction, "C:\\data\\3D-Data\\Street\\car");
+    }
+};
+
+TEST_F(UnitConversionTest, ConvertsEachKindThroughTheDirectionsMask) {
+    struct Case {
+        std::string in, toMetric, back;
+    };
+    // Length, weight and rate specs, each through "####.##" to metric and "####.###" back.
+    const struct {
+        int spec;
+        Case c;
+    } specs[] = {
+        {30, {"10", "25.4", "10."}},
+        {32, {"108.5", "275.59", "108.5"}},
+        {58, {"2205", "1000.", "2205."}},
+        {36, {"100", "17.85", "99.972"}},
+        {31, {"55", "55", "55"}},  // no unit
+        {33, {"", "", ""}},
+        {42, {"  ", "  ", "  "}},  // blank stays as it is
+        {45, {"0", ".", "."}},
+    };
+    for (const auto& s : specs) m().specs.SpecText[s.spec] = s.c.in;
+    m().specs.PointSpecText(0, 30, 0) = "100";
+    m().specs.PointSpecText(0, 30, 3) = "100";
+    m().specs.PointSpecText(0, 30, 1) = "100";  // not a rate column
+    m().specs.PointSpecText(0, 0, 5) = "10";
+    m().specs.PointSpecText(0, 0, 2) = "";
+    m().specs.PointSpecText(0, 5, 0) = "10";
+    m().specs.PointSpecText(1, 5, 0) = "10";    // not a length row at the rear
+    m().specs.PointSpecText(1, 0, 1) = "-3";
+    m().session.CurrentEnd = 1;
+    SetRowKinds();  // the titles on show are those of the rear
+
+    Convert(1);
+    EXPECT_EQ(host_.Prompts().back().text,
+              "This file:\r\r    car\r\rWas saved with Inches dimensions but the program is set to Centimeters "
+              "dimensions in the Preferences menu.  All the dimensions in this file will be converted to "
+              "Centimeters.");
+    EXPECT_EQ(m().specs.CurrentFileName, "car");
+    EXPECT_EQ(m().specs.CurrentCategory, "Street");
+    for (const auto& s : specs) EXPECT_EQ(m().specs.SpecText[s.spec], s.c.toMetric) << s.spec;
+    EXPECT_EQ(m().specs.PointSpecText(0, 30, 0), "17.85");
+    EXPECT_EQ(m().specs.PointSpecText(0, 30, 3), "17.85");
+    EXPECT_EQ(m().specs.PointSpecText(0, 30, 1), "100");
+    EXPECT_EQ(m().specs.PointSpecText(0, 0, 5), "25.4");
+    EXPECT_EQ(m().specs.PointSpecText(0, 0, 2), "");
+    EXPECT_EQ(m().specs.PointSpecText(0, 5, 0), "25.4");
+    EXPECT_EQ(m().specs.PointSpecText(1, 5, 0), "10");
+    EXPECT_EQ(m().specs.PointSpecText(1, 0, 1), "-7.62");
+    EXPECT_EQ(m().session.CurrentEnd, 1);
+    EXPECT_EQ(links_.Count("LoadRowTitles"), 2);
+
+    Convert(0);
+    EXPECT_NE(host_.Prompts().back().text.find("Was saved with Centimeters dimensions but the program is set to Inches"),
+              std::string::npos);
+    for (const auto& s : specs) EXPECT_EQ(m().specs.SpecText[s.spec], s.c.back) << s.spec;
+    EXPECT_EQ(m().specs.PointSpecText(0, 30, 0), "99.972");
+    EXPECT_EQ(m().specs.PointSpecText(0, 0, 5), "10.");
+    EXPECT_EQ(m().specs.PointSpecText(1, 0, 1), "-3.");
+    EXPECT_TRUE(host_.Problems().empty()) << ::testing::PrintToString(host_.Problems());
+}
+
+TEST_F(UnitConversionTest, FactorsAreTheProgramsOwn) {
+    EXPECT_EQ(kInchesToCm, 2.54);
+    EXPECT_EQ(kPoundsPerKg, 2.205);
+    EXPECT_EQ(kRateToInches, 5.6007);
+    EXPECT_STREQ(kToMetricMask, "####.##");
+    EXPECT_STREQ(kToInchesMask, "####.###");
+    // Any direction other than 1 goes to inches.
+    m().specs.SpecText[30] = "2.54";
+    Convert(7);
+    EXPECT_EQ(m().specs.SpecText[30], "1.");
+}
+
+}  // namespace
+}  // namespace kv
