@@ -84,6 +84,38 @@ struct PointTables {
     float WheelRateLR = kMissingRate;
     float WheelRateRR = kMissingRate;
 
+    // Solid axle: the drive-line inputs loaded with the end (degrees, and the shaft length):
+    // `SideInputA` the entered drive-line angle negated, `AxleAngle` the static axle U-joint angle,
+    // `SideInputB` the static transmission U-joint angle, `SideInputC` the drive-shaft length; and
+    // per side the fore-and-aft reference of the axle lead (always 0).
+    double SideInputA = 0.0;
+    double AxleAngle = 0.0;
+    double SideInputB = 0.0;
+    double SideInputC = 0.0;
+    BoundedArray<double, 1, 2> SolverAxleA;
+
+    // What the link solver leaves for the run: the lateral link of types 5 to 7 (squared length and
+    // inclination in radians), the axle lead per side, each wheel's steer angle (degrees, positive
+    // toe out; elements 1 and 2), the axle line's height under the lateral link's axle end, the
+    // drive line (`SolverValueB` axle U-joint angle, `SolverValueD` transmission U-joint angle,
+    // `SolverValueE` axle pitch angle, all degrees; `SolverValueG` the moved shaft length), and the
+    // axle's rigid transform: rotations about X, Y and Z (radians) and the translation's Z, Y, X.
+    double LinkSolveValue = 0.0;
+    double LinkSolveAngle = 0.0;
+    BoundedArray<double, 1, 2> AxleLead;
+    BoundedArray<double, 0, 2> SteerAngles;
+    double DrawAxleValue = 0.0;
+    double SolverValueB = 0.0;
+    double SolverValueD = 0.0;
+    double SolverValueE = 0.0;
+    double SolverValueG = 0.0;
+    double RotateArgA = 0.0;
+    double RotateArgB = 0.0;
+    double RotateArgC = 0.0;
+    double PrimitiveArgA = 0.0;
+    double PrimitiveArgB = 0.0;
+    double PrimitiveArgC = 0.0;
+
     // Forgets both ends' filed values, so that the next analysis solves both afresh (done whenever a
     // suspension file is read or written).
     void ClearFiledEndValues() {

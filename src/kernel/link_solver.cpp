@@ -1,0 +1,668 @@
+// The solid-axle link solver: chassis motion, the iteration on the axle's lateral offset, the rigid
+// axle transform, the wheel-height correction, the drive line, the axle steer and the moved roll
+// centre.
+//
+// Point roles in the solver's set (built in the right table by BuildAxleLinkPoints, worked on in
+// PointXYZ): 70 and 80 the static wheel centres, 90 and 91 the moved ones; 71/72 and 81/82 the axle
+// ends of the lower and upper links on the right and on the left, 73/74 and 83/84 their chassis
+// ends, 77/78 and 87/88 the moved axle ends; 75 and 85 height anchors 500 below 71 and 81; 92, 93
+// and 98 working points; 100-101 the lateral link of types 5 to 7 and 102 its moved axle end; 57,
+// 59 and 58 the drive line's chassis end, axle end and moved axle end; 115 and 116 the Watts link's
+// chassis points.
+
+#include "kernel/link_solver.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "drawing/drawing_services.h"
+#include "kernel/kernel_constants.h"
+#include "platform/checked.h"
+#include "platform/conv.h"
+#include "platform/host.h"
+
+namespace kv {
+
+using namespace kernel;
+
+namespace {
+
+constexpr int kPrefConvergenceLimit = 22;  // "3 Link Convergence Limit, %"
+constexpr int kPrefMaxAttempts = 23;       // "3 Link Max Calc. Attempts"
+
+constexpr float kLeastMinimumStep = 0.005f;
+constexpr float kMaximumStep = 0.1f;
+constexpr float kStartBestError = 999.0f;
+// The best error holds this after the best offset was restored: the next trial is the pass's last.
+constexpr float kBestRestored = 99999.0f;
+constexpr int kMaxReversals = 7;
+// The drive line's axle end lies this fraction of the tire diameter behind and above the axle.
+constexpr double kDriveLineFraction = 2.8;
+
+void SetRow(PointTable& t, int p, double x, double y, double z) {
+    t(p, kX) = x;
+    t(p, kY) = y;
+    t(p, kZ) = z;
+}
+
+void CopyRow(PointTable& dst, int to, const PointTable& src, int from) {
+    SetRow(dst, to, src(from, kX), src(from, kY), src(from, kZ));
+}
+
+double Sgn(double v) { return v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0; }
+
+// Runs one statement of the failure path; a fault leaves its target as it was.
+template <class F>
+void Resume(F&& statement) {
+    try {
+        statement();
+    } catch (const RunFault&) {
+    }
+}
+
+}  // namespace
+
+LinkSolver::LinkSolver(Kernel& kernel, Model& model, Host& host, DrawingServices& drawing)
+    : kernel_(&kernel), model_(&model), host_(&host), drawing_(&drawing) {}
+
+double LinkSolver::ToleranceForIndex(int index) {
+    switch (std::max(index, 0)) {
+        case 0:
+            return 0.0001;
+        case 1:
+            return 0.0002;
+        case 2:
+            return 0.0005;
+        default:
+            return (index + 1) * 0.001;
+    }
+}
+
+int LinkSolver::AttemptLimitForIndex(int index) { return (std::max(index, 0) + 1) * 5; }
+
+float LinkSolver::MinimumStep(double tolerance) {
+    const float step = CSng(8 * tolerance);
+    return step < kLeastMinimumStep ? kLeastMinimumStep : step;
+}
+
+std::string LinkSolver::IterationWarningText(double tolerance, int attemptLimit) {
+    return Format(tolerance * 100, "##.00") + "% in" + Str(attemptLimit);
+}
+
+void LinkSolver::SolveLinkSuspension(double dive, double roll, WheelCentreTable& wheelCentres,
+                                     const BoundedArray<double, 1, 2>& tireDiameter,
+                                     const BoundedArray<double, 1, 2>& halfTrack, double& rollCentreHeight,
+                                     double& rollCentreLateral, std::int16_t gainPass, std::int16_t runMode,
+                                     std::int16_t animationFrameDrawn, std::int16_t shownEnd) {
+    summary_ = LinkSolveSummary{};
+    try {
+        Solve(dive, roll, wheelCentres, tireDiameter, halfTrack, rollCentreHeight, rollCentreLateral, gainPass,
+              runMode, animationFrameDrawn, shownEnd);
+    } catch (const SolveFailed&) {
+        Fail(wheelCentres, tireDiameter, halfTrack, rollCentreHeight, rollCentreLateral, gainPass);
+    } catch (const RunFault&) {
+        Fail(wheelCentres, tireDiameter, halfTrack, rollCentreHeight, rollCentreLateral, gainPass);
+    }
+}
+
+void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
+                       const BoundedArray<double, 1, 2>& halfTrack, double& rcHeight, double& rcLateral,
+                       std::int16_t gainPass, std::int16_t runMode, std::int16_t animationFrameDrawn,
+                       std::int16_t shownEnd) {
+    Kernel& k = *kernel_;
+    Model& m = *model_;
+    PointTables& t = m.points;
+    PointTable& P = t.PointXYZ;
+    PointTable& R = t.RightPointXYZ;
+    PointTable& L = t.LeftPointXYZ;
+    auto& lengths = t.LinkLengthsSq;
+    auto dist = [&](int p, int q) { return k.PointDistanceSquared(p, q); };
+
+    // ---- Preparation ----
+
+    // The lateral-link variant (0 with a Watts link), and no warning yet.
+    type_ = m.session.SuspensionType;
+    watts_ = m.session.SuspensionSubType > 1;
+    variant_ = watts_ ? 0 : m.session.SuspensionSubType;
+    const bool lateralBar = type_ >= 5 && type_ <= 7;
+    t.IterationErrorText.clear();
+
+    // Tolerance, attempt limit and the step bounds.
+    tolerance_ = ToleranceForIndex(m.prefs.Preferences[kPrefConvergenceLimit]);
+    attemptLimit_ = AttemptLimitForIndex(m.prefs.Preferences[kPrefMaxAttempts]);
+    const float minStep = MinimumStep(tolerance_);
+    const float maxStep = kMaximumStep;
+    const std::string warning = IterationWarningText(tolerance_, attemptLimit_);
+
+    // Static wheel centres: at the tire radius over the half track; the left one at negative Z in
+    // the solver's set, as a positive lateral distance in the wheel-centre table.
+    for (int side = 1; side <= 2; ++side) {
+        const double y = Checked(tireDiameter(side) / 2);
+        const double z = halfTrack(side);
+        wc(side, kX) = 0;
+        wc(side, kY) = y;
+        wc(side, kZ) = z;
+        SetRow(R, side == 1 ? 70 : 80, 0, y, z);
+        SetRow(side == 1 ? R : L, 21, 0, y, z);
+    }
+    R(80, kZ) = -R(80, kZ);
+
+    // The drawing is prepared while the solve runs, for an interactive step that will be shown.
+    const Animation& anim = m.animation;
+    const bool otherEndOfBothEnds =
+        m.session.CurrentEnd != shownEnd && anim.AnimationStep != 0 && anim.BothEndsFlag != 0;
+    if (runMode == 0 && gainPass != 1 && !otherEndOfBothEnds &&
+        (animationFrameDrawn == 1 || anim.AnimationStep == 0)) {
+        const int end = m.session.CurrentEnd;
+        drawing_->SetupViewAndDrawChassis(1, halfTrack(2), Val(m.specs.PointSpecText(end, 35, 3)), tireDiameter(2),
+                                          halfTrack(1), Val(m.specs.PointSpecText(end, 35, 0)), tireDiameter(1), 0.0,
+                                          rcLateral, 0);
+    }
+
+    k.BuildAxleLinkPoints(R, L);
+    CopyRow(R, 90, R, 73);
+    CopyRow(R, 91, R, 83);
+    CopySetToWorkingTable(false);
+
+    // The drive line, from the axle end behind and above the axle at the static shaft angle.
+    {
+        const double diameter = tireDiameter(1);
+        const double length = t.SideInputC;
+        t0_ = Checked(t.SideInputA + t.AxleAngle);
+        const double angle = t0_ / kDegreesPerRadian;
+        const double x59 = Checked(-diameter / kDriveLineFraction);
+        const double y59 = Checked(diameter / kDriveLineFraction);
+        const double x57 = Checked(x59 - length * Cos(angle));
+        const double y57 = Checked(y59 + length * Sin(angle));
+        for (PointTable* table : {&R, &L, &P}) {
+            SetRow(*table, 59, x59, y59, 0);
+            SetRow(*table, 57, x57, y57, 0);
+        }
+    }
+
+    k.CalcAxleRollCenter(0, rcHeight, rcLateral, gainPass);
+
+    // Static squared lengths.
+    lengths(1) = dist(71, 73);
+    lengths(2) = dist(72, 74);
+    lengths(3) = dist(81, 83);
+    lengths(4) = dist(82, 84);
+    s71_75_ = dist(71, 75);
+    s71_72_ = dist(71, 72);
+    s71_82_ = dist(71, 82);
+    s70_71_ = dist(70, 71);
+    s70_72_ = dist(70, 72);
+    s70_82_ = dist(70, 82);
+    s80_71_ = dist(80, 71);
+    s80_72_ = dist(80, 72);
+    s80_81_ = dist(80, 81);
+    s80_82_ = dist(80, 82);
+    s81_72_ = dist(81, 72);
+    s81_82_ = dist(81, 82);
+    s81_85_ = dist(81, 85);
+    s82_72_ = dist(82, 72);
+
+    if (lateralBar) {
+        t.LinkSolveValue = dist(100, 101);
+        if (t.LinkSolveValue > 0) t.LinkSolveAngle = Atn(Div(P(100, kY) - P(101, kY), Sqr(t.LinkSolveValue)));
+    }
+
+    // The lateral link's chassis end before the motion.
+    const int lateralChassisEnd = lateralBar ? 101 : type_ == 3 ? 84 : 74;
+    lateralZ0_ = P(lateralChassisEnd, kZ);
+    lateralY0_ = P(lateralChassisEnd, kY);
+
+    // The chassis rolls about the mean wheel-centre height.
+    t.RollAxisHeight = Checked((wc(2, kY) + wc(1, kY)) * 0.5);
+    MoveChassis(dive, roll);
+    CopySetToWorkingTable(true);
+
+    z75_ = P(75, kZ);
+    z80_ = P(80, kZ);
+    z85_ = P(85, kZ);
+    x80_ = P(80, kX);
+    y80_ = P(80, kY);
+
+    // ---- Passes ----
+
+    double previousError = 0;
+    float bestOffset = 0;
+    for (int pass = 1; pass <= 2; ++pass) {
+        summary_.passes = pass;
+
+        // A zero link or wheel-centre value: the axle cannot be assembled.
+        const double validity[] = {wc(1, kY), wc(1, kZ), wc(2, kY), wc(2, kZ), s71_75_, lengths(1), s80_71_,
+                                   lengths(2), s71_72_, s80_72_, s81_72_, lengths(3), s81_85_, s80_82_,
+                                   s80_81_, s70_71_, s70_72_, s70_82_, s81_82_, lengths(4), s82_72_};
+        for (const double v : validity) {
+            if (v == 0) throw SolveFailed{};
+        }
+
+        float bestError = kStartBestError;
+        offset_ = watts_ || type_ == 2 ? 0.0 : InitialOffset();
+
+        // The check link and its static squared length.
+        switch (type_) {
+            case 2:
+                checkA_ = 78, checkB_ = 74, r_ = lengths(2);
+                break;
+            case 3:
+                checkA_ = 88, checkB_ = 84, r_ = lengths(4);
+                break;
+            case 4:
+                checkA_ = 77, checkB_ = 88, r_ = s71_82_;
+                break;
+            default:
+                checkA_ = 102, checkB_ = 101, r_ = t.LinkSolveValue;
+                break;
+        }
+        // Type 4 with the lateral link's axle end on the left places 88 from 77 at the static span,
+        // so the span check holds by construction; the lateral link 78-74, carried with the axle,
+        // is checked with it.
+        checkLateral_ = type_ == 4 && variant_ != 1;
+
+        int phase = 0, trials = 0, reversals = 0, direction = 0;
+        double firstError = 0, firstOffset = 0;
+        double e = 0;
+        double lowest = std::numeric_limits<double>::max();
+        bool restored = false;
+        for (;;) {
+            ++trials;
+            RunTrial();
+            d_ = CSng(dist(checkA_, checkB_));
+            e = Abs(1 - Div(d_, r_));
+            if (checkLateral_) {
+                dLateral_ = CSng(dist(78, 74));
+                e = std::max(e, Abs(1 - Div(dLateral_, lengths(2))));
+            }
+            lowest = std::min(lowest, e);
+            if (bestError == kBestRestored) break;
+
+            if (phase == 0 && e > tolerance_) {
+                // Second trial at the lateral offset implied by the carried left wheel centre.
+                CarryWithAxle(80, 91, 0);
+                firstError = e;
+                firstOffset = offset_;
+                CopyRow(P, 80, P, 91);
+                offset_ = Checked(P(91, kZ) - z80_);
+                P(80, kZ) = z80_;
+                direction = firstOffset < 0 ? 1 : 0;
+                phase = 1;
+                continue;
+            }
+            if (phase == 1 && firstError < e) {
+                // Worse: back to the first offset and step from there.
+                SetRow(P, 80, x80_, y80_, z80_);
+                offset_ = firstOffset;
+                previousError = firstError;
+                phase = 2;
+                continue;
+            }
+            if (phase > 0 && e > tolerance_ && trials < attemptLimit_ && reversals < kMaxReversals) {
+                const double offsetBefore = offset_;
+                double step = previousError * ((trials == 3 || trials == 4) ? 10 * tolerance_ : 3 * tolerance_);
+                if (reversals < 4) {
+                    step = std::clamp(step, double(minStep), double(maxStep));
+                } else {
+                    const float divisor = reversals <= 5 ? 2.0f : 4.0f;
+                    if (step < minStep) {
+                        step = minStep / divisor;
+                    } else if (step > maxStep) {
+                        step = maxStep / divisor;
+                    }
+                }
+                if (direction == 1) step = -step;
+                if (!(Abs(e) > Abs(previousError))) {
+                    offset_ = Checked(offset_ + step);
+                } else {
+                    offset_ = Checked(offset_ - step);
+                    ++reversals;
+                }
+                direction = offset_ < offsetBefore ? 1 : 0;
+                if (Abs(bestError) > Abs(CSng(e))) {
+                    bestError = CSng(e);
+                    bestOffset = CSng(offsetBefore);
+                }
+                previousError = e;
+                phase = 2;
+                Yield();
+                continue;
+            }
+            // The iteration ends. A trial within the tolerance, or at least as good as the best one
+            // measured, is kept; otherwise the best offset is measured once more and kept.
+            if (e > tolerance_ && CSng(e) > bestError) {
+                offset_ = bestOffset;
+                if (tolerance_ < bestError) t.IterationErrorText = warning;
+                bestError = kBestRestored;
+                restored = true;
+                Yield();
+                continue;
+            }
+            if (e > tolerance_) t.IterationErrorText = warning;
+            break;
+        }
+        summary_.trials[pass - 1] = trials;
+        summary_.reversals[pass - 1] = reversals;
+        summary_.finalError[pass - 1] = e;
+        summary_.lowestError[pass - 1] = lowest;
+        summary_.restoredBest[pass - 1] = restored;
+
+        // Final placement: every moved axle point is an image of the last trial's transform.
+        SetRow(P, 80, x80_, y80_, z80_);
+        CarryWithAxle(70, 90, 1);
+        CarryWithAxle(80, 91, 0);
+        CarryWithAxle(72, 78, 0);
+        CarryWithAxle(71, 77, 0);
+        CarryWithAxle(81, 87, 0);
+        CarryWithAxle(82, 88, 0);
+
+        // The fit error: the check link's length error, with the left links for types 2 and 5 to 7.
+        double checkError = Abs(Sqr(d_) - Sqr(r_));
+        if (checkLateral_) checkError += Abs(Sqr(dLateral_) - Sqr(lengths(2)));
+        if (type_ == 3 || type_ == 4) {
+            t.LinkFitError = checkError / 4;
+        } else {
+            const double e3 = Abs(Sqr(dist(87, 83)) - Sqr(lengths(3))) * Sgn(P(83, kX));
+            const double e4 = Abs(Sqr(dist(88, 84)) - Sqr(lengths(4))) * Sgn(P(84, kX));
+            t.LinkFitError = (Abs(e3 + e4) + checkError) / 4;
+        }
+
+        // Results of the pass.
+        wc(1, kX) = P(90, kX);
+        wc(1, kY) = P(90, kY);
+        wc(1, kZ) = P(90, kZ);
+        wc(2, kX) = P(91, kX);
+        wc(2, kY) = P(91, kY);
+        wc(2, kZ) = -P(91, kZ);
+        k.ScrubTerm(1) = P(90, kZ);
+        k.ScrubTerm(2) = -P(91, kZ);
+        for (int side = 1; side <= 2; ++side) t.AxleLead(side) = Checked(t.SolverAxleA(side) - wc(side, kX));
+
+        // Wheel-height correction, once: the height anchors move by the wheel centres' height error,
+        // scaled from the wheel centre's lateral position to the anchor's.
+        if (pass == 1) {
+            const double h1 =
+                P(90, kZ) == 0 ? 0.0 : Div(-(P(90, kY) - P(70, kY)) * P(75, kZ), P(90, kZ));
+            const double h2 =
+                P(91, kZ) == 0 ? 0.0 : Div(-(P(91, kY) - P(80, kY)) * P(85, kZ), P(91, kZ));
+            if (h1 != 0 || h2 != 0) {
+                const double a = Checked(Sqr(s71_75_) + h1);
+                const double b = Checked(Sqr(s81_85_) + h2);
+                s71_75_ = Checked(a * a);
+                s81_85_ = Checked(b * b);
+                continue;
+            }
+        }
+        break;
+    }
+
+    // ---- Drive line ----
+
+    CarryWithAxle(59, 58, 1);
+    t.SolverValueG = Sqr(dist(57, 58));
+    const double shaftAngle = -k.SegmentAngle(57, 58, 1, 1, 0);
+    if (gainPass == 1) {
+        t.SolverValueE = t.SideInputA;
+        CopyRow(R, 57, L, 57);
+        CopyRow(R, 59, L, 59);
+        CopyRow(P, 57, L, 57);
+        CopyRow(P, 59, L, 59);
+        CopyRow(P, 58, P, 59);
+    } else {
+        t.SolverValueE = Checked(t.SideInputA + pitch_ * kDegreesPerRadian);
+        if (type_ >= 3) SetDrawAxleValue();
+    }
+    if (Abs(t.SideInputC) < 5 || gainPass == 1) {
+        t.SolverValueB = t.AxleAngle;
+        t.SolverValueD = t.SideInputB;
+    } else {
+        t.SolverValueB = Checked(shaftAngle - t.SolverValueE);
+        t.SolverValueD = Checked(shaftAngle - (t0_ - t.SideInputB));
+    }
+
+    // ---- Steer and roll centre ----
+
+    // The axle's yaw in degrees. A positive yaw turns the axle's right end forward (+X points
+    // rearward in the solver's frame, as the drive line and the anti-squat take it), so the right
+    // wheel's front moves inboard: toe in on the right, toe out on the left. Steer angles are
+    // positive toe out.
+    const double steer = yaw_ * kDegreesPerRadian;
+    t.SteerAngles(1) = Checked(-steer + t.StaticToe(1));
+    t.SteerAngles(2) = Checked(steer + t.StaticToe(2));
+    k.CalcAxleRollCenter(1, rcHeight, rcLateral, gainPass);
+}
+
+void LinkSolver::CopySetToWorkingTable(bool withDriveLine) {
+    PointTables& t = model_->points;
+    for (int p = 70; p <= 89; ++p) CopyRow(t.PointXYZ, p, t.RightPointXYZ, p);
+    if (type_ >= 5 && type_ <= 7) {
+        CopyRow(t.PointXYZ, 100, t.RightPointXYZ, 100);
+        CopyRow(t.PointXYZ, 101, t.RightPointXYZ, 101);
+    }
+    if (withDriveLine) {
+        CopyRow(t.PointXYZ, 57, t.RightPointXYZ, 57);
+        CopyRow(t.PointXYZ, 59, t.RightPointXYZ, 59);
+    }
+}
+
+void LinkSolver::MoveChassis(double dive, double roll) {
+    PointTables& t = model_->points;
+    PointTable& R = t.RightPointXYZ;
+    // The chassis ends of the links and the drive line; with a Watts link its chassis points take the
+    // place of the lateral link's chassis end. Types 2 and 4 have no lateral link beside the Watts
+    // link, so the left upper link's chassis end 84 stays in their lists.
+    static constexpr int kLinks[] = {57, 73, 74, 83, 84};
+    static constexpr int kLinksAndBar[] = {57, 73, 74, 83, 84, 101};
+    static constexpr int kWattsType3[] = {57, 73, 74, 83, 115, 116};
+    static constexpr int kWattsType4[] = {57, 73, 83, 84, 115, 116};
+    static constexpr int kWattsOthers[] = {57, 73, 74, 83, 84, 115, 116};
+    const int* first = kLinks;
+    const int* last = std::end(kLinks);
+    const bool lateralBar = type_ >= 5 && type_ <= 7;
+    if (watts_) {
+        if (type_ == 3) {
+            first = kWattsType3, last = std::end(kWattsType3);
+        } else if (type_ == 4) {
+            first = kWattsType4, last = std::end(kWattsType4);
+        } else {
+            first = kWattsOthers, last = std::end(kWattsOthers);
+        }
+    } else if (lateralBar) {
+        first = kLinksAndBar, last = std::end(kLinksAndBar);
+    }
+
+    const double a = -roll / kDegreesPerRadian;
+    const double h = t.RollAxisHeight;
+    const double cosA = Cos(a), sinA = Sin(a);
+    for (const int* p = first; p != last; ++p) {
+        const double y = Checked(R(*p, kY) - dive);
+        const double z = R(*p, kZ);
+        const double z1 = Checked(z * cosA - (y - h) * sinA);
+        const double y1 = Checked(h + (y - h) * cosA + z * sinA);
+        R(*p, kZ) = z1;
+        R(*p, kY) = y1;
+    }
+}
+
+double LinkSolver::InitialOffset() const {
+    const PointTable& P = model_->points.PointXYZ;
+    // The lateral shift of the lateral link's axle end at which the link keeps its length with its
+    // chassis end moved.
+    const bool lateralBar = type_ >= 5 && type_ <= 7;
+    const int axleEnd = lateralBar ? 100 : type_ == 3 ? 82 : 72;
+    const int chassisEnd = lateralBar ? 101 : type_ == 3 ? 84 : 74;
+    const double dy0 = Checked(lateralY0_ - P(axleEnd, kY));
+    const double dz0 = Checked(lateralZ0_ - P(axleEnd, kZ));
+    const double dy1 = Checked(P(chassisEnd, kY) - P(axleEnd, kY));
+    const double n = Sgn(dz0) * Sqr(Checked(dy0 * dy0 + dz0 * dz0 - dy1 * dy1));
+    return Checked((dz0 - n) + (P(chassisEnd, kZ) - lateralZ0_));
+}
+
+void LinkSolver::Locate(int target, int a, int b, int c, double A, double B, double C, int reference) {
+    kernel_->LocatePointFromThreeDistances(a, b, c, A, B, C, reference, target, 0, 0);
+}
+
+void LinkSolver::CarryWithAxle(int from, int to, int refresh) {
+    const PointTables& t = model_->points;
+    kernel_->RotatePointAbout(0, from, t.RotateArgA, t.RotateArgB, t.RotateArgC, to, refresh);
+    kernel_->OffsetPoint(to, t.PrimitiveArgA, t.PrimitiveArgB, t.PrimitiveArgC, to);
+}
+
+void LinkSolver::RunTrial() {
+    Kernel& k = *kernel_;
+    PointTables& t = model_->points;
+    PointTable& P = t.PointXYZ;
+    const auto& lengths = t.LinkLengthsSq;
+
+    // The axle's lateral offset moves the height anchors and the left wheel centre.
+    P(75, kZ) = Checked(z75_ + offset_);
+    P(80, kZ) = Checked(z80_ + offset_);
+    P(85, kZ) = Checked(z85_ + offset_);
+
+    // The moved link ends.
+    Locate(77, 75, 73, 80, s71_75_, lengths(1), s80_71_, 71);
+    Locate(78, 74, 77, 80, lengths(2), s71_72_, s80_72_, 72);
+    Locate(87, 78, 83, 85, s81_72_, lengths(3), s81_85_, 81);
+    if (type_ != 3) {
+        if (type_ == 4 && variant_ != 1) {
+            Locate(88, 87, 84, 77, s81_82_, lengths(4), s71_82_, 82);
+        } else {
+            Locate(88, 87, 84, 78, s81_82_, lengths(4), s82_72_, 82);
+        }
+    }
+
+    // Working points of the pitch: the upper link's axle end (the middle of both for four links).
+    if (type_ == 3) {
+        CopyRow(P, 92, P, 72);
+        CopyRow(P, 98, P, 78);
+    } else if (type_ == 4) {
+        CopyRow(P, 92, P, 82);
+        CopyRow(P, 98, P, 88);
+    } else {
+        for (int col = kX; col <= kZ; ++col) {
+            P(92, col) = Checked((P(72, col) + P(82, col)) / 2);
+            P(98, col) = Checked((P(78, col) + P(88, col)) / 2);
+        }
+    }
+
+    pitch_ = PitchOfTrial();
+    k.RotatePointAbout(0, 71, 0, 0, pitch_, 92, 1);
+    k.RotatePointAbout(0, 81, 0, 0, pitch_, 93, 0);
+
+    // Yaw and roll from the two lower axle ends, then the whole rotation.
+    const double w = Checked(P(71, kZ) - P(81, kZ));
+    yaw_ = Atn(Div((P(92, kX) - P(77, kX)) - (P(93, kX) - P(87, kX)), w));
+    roll_ = Atn(Div((P(92, kY) - P(77, kY)) - (P(93, kY) - P(87, kY)), w));
+    t.RotateArgA = roll_;
+    t.RotateArgB = yaw_;
+    t.RotateArgC = pitch_;
+    k.RotatePointAbout(0, 71, roll_, yaw_, pitch_, 92, 1);
+    k.RotatePointAbout(0, 81, roll_, yaw_, pitch_, 93, 0);
+
+    // The translation that puts the rotated 71 on its located position 77.
+    t.PrimitiveArgA = Checked(P(77, kZ) - P(92, kZ));
+    t.PrimitiveArgB = Checked(P(77, kY) - P(92, kY));
+    t.PrimitiveArgC = Checked(P(77, kX) - P(92, kX));
+    k.OffsetPoint(92, t.PrimitiveArgA, t.PrimitiveArgB, t.PrimitiveArgC, 92);
+
+    // Points carried with the axle for the check.
+    if (type_ != 4) {
+        CarryWithAxle(82, 88, 0);
+    } else if (variant_ != 1) {
+        CarryWithAxle(72, 78, 0);
+    }
+    if (type_ == 2) {
+        CarryWithAxle(72, 78, 0);
+        CarryWithAxle(71, 77, 0);
+        CarryWithAxle(81, 87, 0);
+    }
+    if (type_ >= 5 && type_ <= 7) CarryWithAxle(100, 102, 0);
+}
+
+double LinkSolver::PitchOfTrial() {
+    const PointTable& P = model_->points.PointXYZ;
+    // Side view: the angle of the segment from the pitch point to the lower-link line at its lateral
+    // position, static (71-81 and 92) and moved (77-87 and 98). Single precision but for the static
+    // angle.
+    const float ts = CSng(Div(P(92, kZ) - P(81, kZ), P(71, kZ) - P(81, kZ)));
+    const float xs = CSng(P(81, kX) + ts * (P(71, kX) - P(81, kX)));
+    const float ys = CSng(P(81, kY) + ts * (P(71, kY) - P(81, kY)));
+    const double s = double(xs) == P(92, kX) ? kHalfPi : Atn(Div(ys - P(92, kY), xs - P(92, kX)));
+
+    const float tm = CSng(Div(P(98, kZ) - P(87, kZ), P(77, kZ) - P(87, kZ)));
+    const float xm = CSng(P(87, kX) + tm * (P(77, kX) - P(87, kX)));
+    const float ym = CSng(P(87, kY) + tm * (P(77, kY) - P(87, kY)));
+    const float mv = CSng(double(xm) == P(98, kX) ? kHalfPi : Atn(Div(ym - P(98, kY), xm - P(98, kX))));
+
+    // The segment stands near upright: an arctangent that changes sign crossed the vertical.
+    if (s > 0 && mv < 0) return s - mv - kPi;
+    if (s < 0 && mv > 0) return s - mv + kPi;
+    return s - mv;
+}
+
+void LinkSolver::SetDrawAxleValue() {
+    PointTables& t = model_->points;
+    const PointTable& P = t.PointXYZ;
+    // The height of the axle line (the moved wheel centres) under the lateral link's axle end.
+    const int n = type_ >= 5 ? 100 : type_ == 3 ? 82 : 72;
+    const double f = Div(P(n, kZ) - P(91, kZ), P(90, kZ) - P(91, kZ));
+    t.DrawAxleValue = Checked(f * (P(90, kY) - P(91, kY)) + P(91, kY));
+}
+
+void LinkSolver::Yield() {
+    ++summary_.yields;
+    host_->DoEvents();
+}
+
+void LinkSolver::Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
+                      const BoundedArray<double, 1, 2>& halfTrack, double& rcHeight, double& rcLateral,
+                      std::int16_t gainPass) {
+    summary_.failed = true;
+    PointTables& t = model_->points;
+    PointTable& P = t.PointXYZ;
+    const PointTable& R = t.RightPointXYZ;
+
+    t.SolveStatus = kSolveLinkageFailed;
+    t.LinkFitError = kMissingValue;
+    t.RotateArgA = t.RotateArgB = t.RotateArgC = 0;
+    t.PrimitiveArgA = t.PrimitiveArgB = t.PrimitiveArgC = 0;
+
+    // The axle stands where it stood: static wheel centres, every moved axle point on its static
+    // twin (the solver's set in the right table holds the static axle).
+    for (int side = 1; side <= 2; ++side) {
+        Resume([&] {
+            const double y = Checked(tireDiameter(side) / 2);
+            wc(side, kX) = 0;
+            wc(side, kY) = y;
+            wc(side, kZ) = halfTrack(side);
+        });
+    }
+    Resume([&] { t.RollAxisHeight = Checked((wc(2, kY) + wc(1, kY)) * 0.5); });
+    static constexpr int kStatic[][2] = {{70, 70}, {71, 71}, {72, 72}, {75, 75}, {80, 80}, {81, 81},
+                                         {82, 82}, {85, 85}, {70, 90}, {80, 91}, {71, 77}, {72, 78},
+                                         {81, 87}, {82, 88}, {59, 58}};
+    for (const auto& pair : kStatic) Resume([&] { CopyRow(P, pair[1], R, pair[0]); });
+    if (type_ >= 5 && type_ <= 7) {
+        Resume([&] { CopyRow(P, 100, R, 100); });
+        Resume([&] { CopyRow(P, 102, R, 100); });
+    }
+
+    for (int side = 1; side <= 2; ++side) {
+        Resume([&] { kernel_->ScrubTerm(side) = wc(side, kZ); });
+        Resume([&] { t.AxleLead(side) = Checked(t.SolverAxleA(side) - wc(side, kX)); });
+        t.SteerAngles(side) = t.StaticToe(side);
+    }
+    t.SolverValueE = t.SideInputA;
+    t.SolverValueB = t.AxleAngle;
+    t.SolverValueD = t.SideInputB;
+    t.SolverValueG = Abs(t.SideInputC);
+    if (type_ >= 3) Resume([&] { SetDrawAxleValue(); });
+    try {
+        kernel_->CalcAxleRollCenter(1, rcHeight, rcLateral, gainPass);
+    } catch (const RunFault&) {
+        rcHeight = kMissingValue;
+        rcLateral = kMissingValue;
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,140 @@
+#pragma once
+// The position solver of the solid-axle link suspensions (types 2 to 7).
+//
+// Once per motion step the analysis run calls SolveLinkSuspension with the step's dive and roll. It
+// lowers and rolls the chassis ends of the axle's links, then finds the rigid position of the axle
+// housing at which the links keep their static lengths with the wheels standing on the ground. It
+// iterates on one variable, the axle's lateral offset: each trial locates the moved link ends by
+// three-sphere location, fits one rigid transform (roll, yaw and pitch angles and a translation) to
+// them, and measures a check link against its static length. The error of a trial is
+// |1 - d / r|, d the check link's squared length (single precision) and r its static squared length;
+// the iteration ends when it is within the tolerance, when the attempts are used up or after seven
+// reversals of the stepping direction. A second pass corrects for the wheel-centre height error of
+// the first. The solver leaves the moved axle points, wheel centres, steer angles, drive-line angles,
+// the fit error, the warning text when it did not converge, and the moved roll centre.
+//
+// Check links: type 2 the right upper link 78-74; type 3 the lateral link 88-84; type 4 the axle
+// span 77-88 (and, with the lateral link's axle end on the left, the lateral link 78-74 as well);
+// types 5 to 7 the lateral link 102-101.
+//
+// A geometry that cannot be assembled - a zero link or wheel-centre value, a lateral link whose
+// chassis end moved farther vertically than the link is long, a check link of zero length, or any
+// other arithmetic fault on the way - is a failed solve: `SolveStatus` becomes 99, the axle is left
+// at its static position (identity transform, moved points equal to their static twins, static
+// wheel centres, no axle steer), `LinkFitError` is -999 (no figure) and the roll centre is that of
+// the static axle placed there (-999 when even that cannot be computed). Links that cannot reach in
+// a location leave the point's number in `SolveStatus` (the run turns it into 99) and the solve goes on.
+//
+// The solver yields to pending window events through the host after every stepping trial and after
+// restoring the best offset, nowhere else. It is not reentrant.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "kernel/kernel.h"
+#include "model/model.h"
+
+namespace kv {
+
+class Host;
+class DrawingServices;
+
+// The wheel-centre table: side 1 right, 2 left; column 1 X, 2 Y, 3 Z.
+using WheelCentreTable = BoundedArray2<double, 1, 2, 1, 3>;
+
+// How the last call went: for tests and measurements; the run reads the model instead.
+struct LinkSolveSummary {
+    int passes = 0;                      // 1, or 2 with the wheel-height correction
+    std::array<int, 2> trials{};         // trials of each pass, the re-measure of the best offset included
+    std::array<int, 2> reversals{};      // reversals of the stepping direction in each pass
+    std::array<double, 2> finalError{};  // error of the trial each pass ended with
+    std::array<double, 2> lowestError{}; // the smallest error any trial of the pass measured
+    std::array<bool, 2> restoredBest{};  // the pass went back to its best offset for its last trial
+    int yields = 0;                      // calls of the host's DoEvents
+    bool failed = false;                 // the geometry could not be assembled (status 99)
+};
+
+class LinkSolver {
+public:
+    // The kernel must work on the model's point tables, session and preferences. All four must
+    // outlive the solver.
+    LinkSolver(Kernel& kernel, Model& model, Host& host, DrawingServices& drawing);
+    LinkSolver(const LinkSolver&) = delete;
+    LinkSolver& operator=(const LinkSolver&) = delete;
+
+    // Solves the axle for the chassis motion (`dive` a length, positive lowering the chassis;
+    // `roll` degrees). `wheelCentres` holds the static wheel centres on return when the solve
+    // fails, else the moved ones (the left Z as a positive lateral distance); the run passes the
+    // model's WheelCentres, which the roll-centre construction reads. `tireDiameter` and
+    // `halfTrack` per side. The roll-centre height and lateral position are written. `gainPass` 1
+    // while an interactive run computes its gains; `runMode` 0 interactive; `animationFrameDrawn`
+    // 1 when the step is an animation frame to show; `shownEnd` the end the main window shows.
+    // Reads the tolerance and attempt limit from preferences 22 and 23.
+    void SolveLinkSuspension(double dive, double roll, WheelCentreTable& wheelCentres,
+                             const BoundedArray<double, 1, 2>& tireDiameter,
+                             const BoundedArray<double, 1, 2>& halfTrack, double& rollCentreHeight,
+                             double& rollCentreLateral, std::int16_t gainPass, std::int16_t runMode,
+                             std::int16_t animationFrameDrawn, std::int16_t shownEnd);
+
+    const LinkSolveSummary& Summary() const { return summary_; }
+
+    // Tolerance (relative squared-length error) and attempt limit for the list indices of
+    // preferences 22 and 23; an index below 0 counts as 0.
+    static double ToleranceForIndex(int index);
+    static int AttemptLimitForIndex(int index);
+    // The smallest step of the lateral offset: 8 x the tolerance in single precision, at least 0.005.
+    // The largest is 0.1.
+    static float MinimumStep(double tolerance);
+    // The warning left when the solve does not converge: ".01% in 25" for 0.0001 and 25.
+    static std::string IterationWarningText(double tolerance, int attemptLimit);
+
+private:
+    struct SolveFailed {};
+
+    void Solve(double dive, double roll, WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
+               const BoundedArray<double, 1, 2>& halfTrack, double& rcHeight, double& rcLateral,
+               std::int16_t gainPass, std::int16_t runMode, std::int16_t animationFrameDrawn, std::int16_t shownEnd);
+    void Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
+              const BoundedArray<double, 1, 2>& halfTrack, double& rcHeight, double& rcLateral, std::int16_t gainPass);
+
+    // The steps of a call.
+    void MoveChassis(double dive, double roll);
+    void CopySetToWorkingTable(bool withDriveLine);
+    double InitialOffset() const;
+    void RunTrial();
+    void CarryWithAxle(int from, int to, int refresh);
+    void Locate(int target, int a, int b, int c, double A, double B, double C, int reference);
+    double PitchOfTrial();
+    void Yield();
+    void SetDrawAxleValue();
+
+    Kernel* kernel_;
+    Model* model_;
+    Host* host_;
+    DrawingServices* drawing_;
+    LinkSolveSummary summary_;
+
+    // The state of one call.
+    int type_ = 0;
+    int variant_ = 0;       // the lateral-link variant; 0 with a Watts link
+    bool watts_ = false;
+    double tolerance_ = 0;
+    int attemptLimit_ = 0;
+    double offset_ = 0;     // the lateral offset of the axle
+    double pitch_ = 0, yaw_ = 0, roll_ = 0;
+    double d_ = 0, r_ = 0;  // the check link now (single precision) and its reference, squared
+    double dLateral_ = 0;   // type 4 with the lateral link's axle end on the left: the lateral link now
+    bool checkLateral_ = false;
+    int checkA_ = 0, checkB_ = 0;
+    double lateralZ0_ = 0, lateralY0_ = 0;  // the lateral link's chassis end before the motion
+    double z75_ = 0, z80_ = 0, z85_ = 0, x80_ = 0, y80_ = 0;  // static, for the iteration
+    double t0_ = 0;         // static drive-shaft angle, degrees
+
+    // Static squared lengths: |71-75|, |71-72|, |71-82|, |70-71|, |70-72|, |70-82|, |80-71|,
+    // |80-72|, |80-81|, |80-82|, |81-72|, |81-82|, |81-85|, |82-72|.
+    double s71_75_ = 0, s71_72_ = 0, s71_82_ = 0, s70_71_ = 0, s70_72_ = 0, s70_82_ = 0, s80_71_ = 0,
+           s80_72_ = 0, s80_81_ = 0, s80_82_ = 0, s81_72_ = 0, s81_82_ = 0, s81_85_ = 0, s82_72_ = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,92 @@
+#pragma once
+// A link solver with its own model, kernel, scripted host and recording drawing, filled from a
+// link-suspension fixture (see tests/fixtures/kernel/link_*.txt), for the tests and the benchmark.
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "drawing/recording_drawing_services.h"
+#include "kernel/kernel.h"
+#include "kernel/link_solver.h"
+#include "model/model.h"
+#include "platform/scripted_host.h"
+#include "point_fixture.h"
+
+namespace kv::test {
+
+struct LinkSolverRig {
+    std::unique_ptr<Model> model = std::make_unique<Model>();
+    PointTables& points = model->points;
+    Kernel kernel{model->points, model->session, model->prefs};
+    ScriptedHost host;
+    RecordingDrawingServices drawing;
+    LinkSolver solver{kernel, *model, host, drawing};
+
+    // The run's values passed to the solver: a batch call unless a test says otherwise.
+    double rollCentreHeight = 0;
+    double rollCentreLateral = 0;
+    std::int16_t gainPass = 0;
+    std::int16_t runMode = 1;
+    std::int16_t animationFrameDrawn = 0;
+    std::int16_t shownEnd = 0;
+
+    LinkSolverRig() = default;
+    explicit LinkSolverRig(const std::string& fixturePath) { Load(LoadPointFixture(fixturePath)); }
+    LinkSolverRig(const LinkSolverRig&) = delete;
+    LinkSolverRig& operator=(const LinkSolverRig&) = delete;
+
+    void Load(const PointFixture& f) {
+        points.RightPointXYZ = f.RightPointXYZ;
+        points.LeftPointXYZ = f.LeftPointXYZ;
+        points.PointXYZ = f.PointXYZ;
+        for (int side = 1; side <= 2; ++side) {
+            auto sideValue = [&](const char* name, BoundedArray<double, 1, 2>& into) {
+                if (f.Has(name, side)) into(side) = f.Value(name, side);
+            };
+            sideValue("TireDiameter", points.TireDiameter);
+            sideValue("HalfTrack", points.HalfTrack);
+            sideValue("StaticToe", points.StaticToe);
+        }
+        auto value = [&](const char* name, double& into) {
+            if (f.Has(name)) into = f.Value(name);
+        };
+        value("SideInputA", points.SideInputA);
+        value("AxleAngle", points.AxleAngle);
+        value("SideInputB", points.SideInputB);
+        value("SideInputC", points.SideInputC);
+        auto whole = [&](const char* name) { return static_cast<std::int16_t>(f.Value(name)); };
+        if (f.Has("SuspensionType")) model->session.SuspensionType = whole("SuspensionType");
+        if (f.Has("SuspensionSubType")) model->session.SuspensionSubType = whole("SuspensionSubType");
+    }
+
+    // The list indices of the convergence limit (preference 22) and the attempts (preference 23).
+    void SetLimits(int convergenceIndex, int attemptsIndex) {
+        model->prefs.Preferences[22] = static_cast<std::int16_t>(convergenceIndex);
+        model->prefs.Preferences[23] = static_cast<std::int16_t>(attemptsIndex);
+    }
+
+    // One solve as the run makes it: status cleared first, the model's own tables passed.
+    void Solve(double dive, double roll) {
+        points.SolveStatus = 0;
+        points.Dive = dive;
+        points.Roll = roll;
+        solver.SolveLinkSuspension(points.Dive, points.Roll, points.WheelCentres, points.TireDiameter,
+                                   points.HalfTrack, rollCentreHeight, rollCentreLateral, gainPass, runMode,
+                                   animationFrameDrawn, shownEnd);
+    }
+
+    double Tolerance() const { return LinkSolver::ToleranceForIndex(model->prefs.Preferences[22]); }
+    double DistSq(int p, int q) const { return kernel.PointDistanceSquared(p, q); }
+    // The relative squared-length error of the moved link a-b against its static squared length
+    // (the solver's own measure of a link).
+    double LinkError(int a, int b, double staticSq) const { return std::fabs(1 - DistSq(a, b) / staticSq); }
+    // The four links' errors (entries 1 to 4 of the link table: 77-73, 78-74, 87-83, 88-84).
+    double LinkError(int link) const {
+        static constexpr int kEnds[5][2] = {{0, 0}, {77, 73}, {78, 74}, {87, 83}, {88, 84}};
+        return LinkError(kEnds[link][0], kEnds[link][1], points.LinkLengthsSq(link));
+    }
+};
+
+}  // namespace kv::test
