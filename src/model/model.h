@@ -3,6 +3,7 @@
 // one of these parts; a test makes a fresh Model to start from the program's start-up state.
 // It is a few hundred kilobytes: make it with std::make_unique rather than on the stack.
 
+#include "model/analysis_values.h"
 #include "model/animation.h"
 #include "model/graph_state.h"
 #include "model/history.h"
@@ -23,6 +24,7 @@ struct Model {
     History history;           // history log
     Animation animation;       // animation samples, motion script, step flags, logged-data panel
     Session session;           // what the windows share: current end, modes, requests, grid tables
+    AnalysisValues analysis;   // what the analysis run leaves for the drawing and the tools, and keeps
 };
 
 }  // namespace kv

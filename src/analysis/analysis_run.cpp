@@ -1,0 +1,555 @@
+// The frame of the analysis run: entry, the start of an end, the reference end, the end reset, the
+// end's general specs, loading, and the motion steps with their passes, exits, gain step, display
+// and hand-off to the animation.
+#include "analysis/analysis_run.h"
+
+#include <cmath>
+
+#include "platform/conv.h"
+
+namespace kv {
+
+namespace {
+
+// Section of the vehicle and suspension specs; the rear end's block lies 30 after the front's.
+constexpr int kEndSpecSection = 2;
+
+// Offsets in an end's spec block.
+constexpr int kSpecSteering = 3;
+constexpr int kSpecSprings = 4;
+constexpr int kSpecRollBar = 5;
+constexpr int kSpecRollBarRate = 6;
+constexpr int kSpecTravelSensor = 10;
+constexpr int kSpecSteeringSensor = 11;
+constexpr int kSpecSuspType = 16;
+constexpr int kSpecReferenceMark = 17;
+constexpr int kSpecLateralLink = 18;
+constexpr int kSpecSpringsAttachTo = 20;
+// Front block only: "Suspension to Analyze:" 0 front only, 1 rear only, 2 front and rear.
+constexpr int kSpecEndsToAnalyze = 27;
+
+constexpr int kPrefFrontViewLines = 7;
+
+// The gain motion: 1 in of dive, or 2.5 cm with metric units.
+constexpr double kGainDiveInches = 1.0;
+constexpr double kGainDiveCentimetres = 2.5;
+
+}  // namespace
+
+AnalysisRun::AnalysisRun(const AnalysisContext& context, std::int16_t& runModeArg, std::int16_t& firstSweepKindArg,
+                         std::int16_t& secondSweepKindArg, std::int16_t& calcJobArg,
+                         std::int16_t& referenceFirstArg)
+    : model(context.model),
+      kernel(context.kernel),
+      host(context.host),
+      frmMain(context.frmMain),
+      drawing(context.drawing),
+      calcMenu(context.calcMenu),
+      linkSolver(context.linkSolver),
+      steps(context.steps),
+      specs(context.model.specs),
+      points(context.model.points),
+      values(context.model.analysis),
+      session(context.model.session),
+      prefs(context.model.prefs),
+      animation(context.model.animation),
+      sweep(context.model.sweep),
+      runMode(runModeArg),
+      firstSweepKind(firstSweepKindArg),
+      secondSweepKind(secondSweepKindArg),
+      calcJob(calcJobArg),
+      referenceFirst(referenceFirstArg) {}
+
+void AnalysisRun::EndRun() { throw RunEnd{}; }
+
+std::string& AnalysisRun::EndSpec(int k) {
+    return specs.SpecText[specs.SpecSectionStart[kEndSpecSection] + k + kEndBlockSize * session.CurrentEnd];
+}
+
+double AnalysisRun::EndSpecValue(int k) { return Val(EndSpec(k)); }
+
+std::string& AnalysisRun::FrontSpec(int k) { return specs.SpecText[specs.SpecSectionStart[kEndSpecSection] + k]; }
+
+std::string& AnalysisRun::PointSpec(int row, int column) {
+    return specs.PointSpecText(session.CurrentEnd, row, column);
+}
+
+bool AnalysisRun::SolidAxle() const { return session.SuspensionType >= 2 && session.SuspensionType <= 7; }
+
+bool AnalysisRun::ShownFrame() const {
+    if (animation.AnimationStep == 0) return true;
+    return (animation.BothEndsFlag == 0 || session.CurrentEnd == ShownEnd) && AnimationFrameShown == 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The run, start to end.
+
+void AnalysisRun::Execute() {
+    Entry();
+    Next next = Next::StartOfEnd;
+    for (;;) {
+        if (next == Next::StartOfEnd) {
+            StartOfEnd();
+            ReferenceEnd();
+            next = Next::EndReset;
+        }
+        if (next == Next::EndReset) {
+            EndReset();
+            GeneralSpecs();
+            Loading();
+        }
+        next = MotionSteps();
+        if (next == Next::Done) return;
+    }
+}
+
+// An animation running: tick "Dynamic", note the end on display, start a both-ends animation with
+// the end that is not shown, and take the step mode from the live link.
+void AnalysisRun::Entry() {
+    if (animation.AnimationStep <= 0) return;
+    Guard([&] { frmMain.Check3D1.Value = 1; });
+    ShownEnd = frmMain.Label5[2].Caption() == "Squat" ? 1 : 0;
+    if (animation.BothEndsFlag == 1) {
+        session.CurrentEnd = static_cast<std::int16_t>(1 - ShownEnd);
+        Guard([&] { session.SuspensionType = CInt(EndSpecValue(kSpecSuspType)); });
+    }
+    animation.StepByStep = session.LoggerClient.DDEML_AdvReq_Active != 0 ? 1 : 0;
+    if (animation.AnimSampleCount > 0) {
+        FrameIterations = 1;
+        for (int s = kRightSide; s <= kLeftSide; ++s) {
+            if (animation.SensorTravelRatio[s] <= 0) animation.SensorTravelRatio[s] = 0.5;
+        }
+    }
+}
+
+void AnalysisRun::StartOfEnd() {
+    SpecRewrites();
+    OtherEndPending = 0;
+}
+
+// Rows that the suspension type derives from others are rewritten in the end's point specs (and
+// stay so, being saved with the suspension).
+void AnalysisRun::SpecRewrites() {
+    switch (session.SuspensionType) {
+        case 6:
+        case 7:
+            for (int c = 0; c <= 5; ++c) {
+                if (c == 1 || c == 4) {
+                    // A height 4 above the lower pivot; a row-5 text that is not a number fails the
+                    // statement, and row 2 keeps its text.
+                    Guard([&] { PointSpec(2, c) = Trim(Str(CDbl(PointSpec(5, c)) + 4)); });
+                } else {
+                    PointSpec(2, c) = PointSpec(5, c);
+                }
+            }
+            for (int c = 0; c <= 5; ++c) PointSpec(1, c) = PointSpec(4, c);
+            break;
+        case 8:
+            for (int c = 0; c <= 5; ++c) {
+                PointSpec(4, c) = PointSpec(1, c);
+                PointSpec(6, c) = PointSpec(1, c);
+                Guard([&] { PointSpec(7, c) = Trim(Str(Checked(Val(PointSpec(0, c)) + 3))); });
+            }
+            break;
+        case 9:
+            for (int s = 0; s <= 1; ++s) {
+                for (int c = 3 * s; c <= 3 * s + 2; ++c) {
+                    double d = 0;
+                    Guard([&] { d = Checked(Val(PointSpec(5, c)) - Val(PointSpec(4, c))); });
+                    Guard([&] { PointSpec(6, c) = Format(Checked(Val(PointSpec(5, c)) + d), "#####.####"); });
+                    Guard([&] { PointSpec(2, c) = Format(Checked(Val(PointSpec(1, c)) + d), "#####.####"); });
+                }
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// With both ends to analyse and a reference step asked for, the other end is solved first when its
+// filed results are incomplete; otherwise the filed rates of an end left out are cleared.
+void AnalysisRun::ReferenceEnd() {
+    const double endsToAnalyze = Val(FrontSpec(kSpecEndsToAnalyze));
+    if (referenceFirst == 1 && endsToAnalyze == 2) {
+        EndSpec(kSpecReferenceMark) = "0";
+        const bool otherIsRear = session.CurrentEnd == kFrontEnd;
+        const double rollRate = otherIsRear ? points.EndReferenceRear : points.EndReferenceFront;
+        const double rcHeight = otherIsRear ? points.RearRollCenterHeight : points.FrontRollCenterHeight;
+        const double rcLateral = otherIsRear ? points.RearRollCenterLateral : points.FrontRollCenterLateral;
+        if (rollRate == 0 || rcHeight == kMissingValue || rcLateral == kMissingValue) {
+            SavedEnd = session.CurrentEnd;
+            session.CurrentEnd = static_cast<std::int16_t>(1 - session.CurrentEnd);
+            OtherEndPending = 1;
+        }
+        return;
+    }
+    if (endsToAnalyze == 1) {
+        points.EndReferenceFront = 0;
+        points.WheelRateLF = 0;
+        points.WheelRateRF = 0;
+    }
+    if (endsToAnalyze == 0) {
+        points.EndReferenceRear = 0;
+        points.WheelRateLR = 0;
+        points.WheelRateRR = 0;
+    }
+}
+
+void AnalysisRun::EndReset() {
+    RunErrorFlag = 0;
+    points.IterationErrorText.clear();
+    BindingList.clear();
+    BindingCount = 0;
+    values.StrutGeometryFlag = 0;
+    frmMain.Label14.Visible = false;
+}
+
+void AnalysisRun::GeneralSpecs() {
+    Guard([&] { session.SuspensionType = CInt(EndSpecValue(kSpecSuspType)); });
+    points.SolveRearFlag = session.CurrentEnd;
+    Guard([&] { session.SuspensionSubType = CInt(EndSpecValue(kSpecLateralLink)); });
+    Guard([&] { values.SpringsAttachTo = CInt(EndSpecValue(kSpecSpringsAttachTo)); });
+    if (SolidAxle()) {
+        values.SolveSideFlag = 1;
+        // A solid axle has no push or pull rod.
+        if (EndSpecValue(kSpecSprings) > 1) EndSpec(kSpecSprings) = "0";
+    } else {
+        values.SolveSideFlag = 0;
+    }
+    ToeSign = prefs.Preferences[kPrefToeSign] == 1 ? -1 : 1;
+    if (prefs.ViewFromFront == 1) {
+        RightGridColumn = 2;
+        LeftGridColumn = 6;
+    } else {
+        RightGridColumn = 6;
+        LeftGridColumn = 2;
+    }
+    frmMain.SetScreenMousePointer(animation.AnimationStep > 0 ? kPointerArrowHourglass : kPointerHourglass);
+    RightColor = 9;
+    LeftColor = 12;
+
+    const double springs = EndSpecValue(kSpecSprings);
+    SpringKind = springs == 2 ? 1 : springs == 3 ? 2 : 0;
+    if (springs == 1 && session.SuspensionType == 1) {
+        // A strut's spring sits on the strut: its mounts are the strut's top and bottom.
+        for (int c = 0; c <= 5; ++c) {
+            PointSpec(14, c) = PointSpec(0, c);
+            PointSpec(15, c) = PointSpec(1, c);
+        }
+    }
+    ShockUsed = springs <= 0 ? 1 : 0;
+    TravelSensorUsed = EndSpecValue(kSpecTravelSensor) == 1 ? 1 : 0;
+    SteeringSensorUsed = EndSpecValue(kSpecSteeringSensor) == 2 ? 1 : 0;
+    if (EndSpecValue(kSpecRollBar) == 1) {
+        RollBarUsed = 1;
+        Guard([&] { RollBarRate = CSng(EndSpecValue(kSpecRollBarRate)); });
+    } else {
+        RollBarUsed = 0;
+        RollBarRate = 0;
+    }
+    if (EndSpecValue(kSpecSteering) == 1) {
+        CenterLinkSteering = 1;
+        ChassisPointEnd = 38;
+    } else {
+        CenterLinkSteering = 0;
+        ChassisPointEnd = 7;
+    }
+    AnySteeringPointBlank();
+}
+
+// Whether a cell of the tie-rod rows (6 and 7, and with a centre link also 8 to 10) is blank.
+void AnalysisRun::AnySteeringPointBlank() {
+    SteeringPointBlank = 0;
+    const int lastRow = 3 * CenterLinkSteering + 7;
+    for (int r = 6; r <= lastRow; ++r) {
+        for (int c = 0; c <= 5; ++c) {
+            if (Trim(PointSpec(r, c)).empty()) {
+                SteeringPointBlank = 1;
+                return;
+            }
+        }
+    }
+}
+
+void AnalysisRun::Loading() {
+    if (runMode == 0) Interactive = 1;
+    // A later call of a batch works on the tables of the batch's first call.
+    if (!(runMode == 2 && calcJob == 0)) LoadSuspensionEnd();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Motion steps
+
+AnalysisRun::Next AnalysisRun::MotionSteps() {
+    for (;;) {
+        SetStepMotion();
+        RunPasses();
+
+        // The reference step is followed by a step with the gain motion.
+        if (referenceFirst == 1) {
+            referenceFirst = 0;
+            continue;
+        }
+
+        ExitsAfterPasses();
+
+        // Gain step: the gains of an interactive run, or the filed values of a pending other end.
+        if (Interactive == 1 || OtherEndPending == 1) {
+            Step([&] { steps.GainBlock(*this); });
+            Interactive = 0;
+            if (OtherEndPending == 1) {
+                if (points.SolveRearFlag == 1) {
+                    points.RearRollCenterHeight = kernel.RollCenterB;
+                    points.RearRollCenterLateral = kernel.RollCenterA;
+                } else {
+                    points.FrontRollCenterHeight = kernel.RollCenterB;
+                    points.FrontRollCenterLateral = kernel.RollCenterA;
+                }
+                session.CurrentEnd = SavedEnd;
+                OtherEndPending = 0;
+                return Next::EndReset;
+            }
+            continue;  // the display step
+        }
+
+        AfterDisplayStep();
+
+        const bool skipToAnimation = animation.AnimationStep > 0 &&
+                                     (AnimationFrameShown == 0 || ShownEnd != session.CurrentEnd);
+        if (!skipToAnimation) {
+            if (runMode > 0) {
+                Step([&] { steps.FillSolverResults(*this); });
+                EndRun();
+            }
+            InteractiveDisplay();
+        }
+
+        const Next next = AnimationEnd();
+        if (next != Next::MotionStep) return next;
+    }
+}
+
+// Dive, Roll and Steer of the step: the first case that applies.
+void AnalysisRun::SetStepMotion() {
+    auto set = [&](double dive, double roll, double steer) {
+        points.Dive = dive;
+        points.Roll = roll;
+        points.Steer = steer;
+    };
+    const bool dynamic = frmMain.Check3D1.Value == 1;
+    if (Interactive == 1 && referenceFirst == 1 && dynamic) {
+        set(0, 0, 0);
+    } else if (Interactive == 1 && referenceFirst == 1 && OtherEndPending == 1) {
+        set(0, 0, 0);
+    } else if (Interactive == 1 && prefs.GainSpecsMode == 0) {
+        set(prefs.Preferences[kPrefMetric] == 1 ? kGainDiveCentimetres : kGainDiveInches, 0, 0);
+    } else if (Interactive == 1) {
+        set(Val(prefs.GainDive), Val(prefs.GainRoll), 0);
+    } else if (runMode > 0 && (calcJob == 3 || calcJob == 4)) {
+        // A ride-height change: a heave and a roll given in radians.
+        points.Dive = -session.PrimaryMotion;
+        Guard([&] { points.Roll = Checked(-session.SecondaryMotion * kRunDegreesPerRadian); });
+        points.Steer = 0;
+    } else if (runMode > 0 && (calcJob == 1 || calcJob == 2)) {
+        set(0, 0, 0);  // the head of the second pass gives these jobs their dive and roll
+    } else if (runMode > 0 && calcJob == 0) {
+        SetSweepMotion();
+    } else if (runMode == 0 && dynamic && animation.AnimationStep > 0) {
+        set(FrameDive, FrameRoll, -FrameSteer);
+    } else if (runMode == 0 && dynamic) {
+        set(Val(frmMain.SpecData[0].Text()), Val(frmMain.SpecData[1].Text()), -Val(frmMain.SpecData[2].Text()));
+    } else if (runMode == 0) {
+        set(0, 0, 0);
+    }
+}
+
+// A sweep step: the held motions, then the two sweep values; a later assignment wins.
+void AnalysisRun::SetSweepMotion() {
+    double& dive = points.Dive;
+    double& roll = points.Roll;
+    double& steer = points.Steer;
+    dive = 0;
+    roll = 0;
+    steer = 0;
+    for (int k = 0; k <= 1; ++k) {
+        const double held = sweep.HoldValues[k];
+        if (!(held > -998)) continue;  // -998 or below: not held
+        if (sweep.HoldLabels[k] == "Roll") {
+            roll = held;
+        } else if (sweep.HoldLabels[k] == "Dive") {
+            dive = held;
+        } else {
+            steer = -held;
+        }
+    }
+    const std::int16_t kinds[2] = {firstSweepKind, secondSweepKind};
+    for (int k = 0; k <= 1; ++k) {
+        const double v = sweep.SweepValues[k];
+        switch (kinds[k]) {
+            case 0: roll = v; break;
+            case 1: dive = v; break;
+            case 2: steer = -v; break;
+            default: break;
+        }
+    }
+}
+
+// The passes of one motion step: the link solver and one pass for a solid axle, two passes for an
+// independent suspension, each over the two sides, the left first.
+void AnalysisRun::RunPasses() {
+    const bool solid = SolidAxle();
+    if (solid) {
+        LinkSolverStep();
+        Pass = 2;
+    } else {
+        points.RollAxisHeight = 0;
+        if (runMode == 0 && Interactive == 0 && OtherEndPending == 0 && ShownFrame()) DrawingSetUp(1);
+        Pass = 1;
+    }
+    for (;;) {
+        if (!solid) Step([&] { steps.PassHead(*this); });
+        SideLoop();
+        if (Pass != 1) break;
+        Pass = 2;
+    }
+}
+
+void AnalysisRun::LinkSolverStep() {
+    LinkSolveStep = 1;
+    points.SolveStatus = kSolveOk;
+    Step([&] { steps.LinkSolver(*this); });
+    if (points.SolveStatus > 0) points.SolveStatus = kSolveLinkageFailed;  // a link of the axle binds
+    if (points.Dive == 0 && points.Roll == 0) StaticLinkFitError = points.LinkFitError;
+    RecordBinding();
+    LinkSolveStep = 0;
+
+    // Camber of the moved axle: the left wheel centre's Z is stored negated, so the two Z values add
+    // up to the distance between the wheel centres.
+    const auto& wc = points.WheelCentres;
+    Guard([&] {
+        AxleCamberChange =
+            -Atn(Div(wc(kRightSide, kY) - wc(kLeftSide, kY), Checked(wc(kRightSide, kZ) + wc(kLeftSide, kZ)))) * 57.3;
+    });
+    Guard([&] { values.CamberAngles[kRightSide] = Checked(points.Camber[kRightSide] + AxleCamberChange); });
+    Guard([&] { values.CamberAngles[kLeftSide] = Checked(points.Camber[kLeftSide] - AxleCamberChange); });
+}
+
+// The drawing's set-up call (mode 1) before the passes, or its chassis call (mode 0) after the
+// display.
+void AnalysisRun::DrawingSetUp(std::int16_t mode) {
+    Guard([&] {
+        drawing.SetupViewAndDrawChassis(mode, points.HalfTrack[kLeftSide], Val(PointSpec(35, 3)),
+                                        points.TireDiameter[kLeftSide], points.HalfTrack[kRightSide],
+                                        Val(PointSpec(35, 0)), points.TireDiameter[kRightSide],
+                                        MovedRollCenterHeight, MovedRollCenterLateral, SpringKind);
+    });
+}
+
+void AnalysisRun::SideLoop() {
+    for (Side = kLeftSide; Side >= kRightSide; --Side) {
+        Step([&] { steps.SideSetup(*this); });
+        Step([&] { steps.ChassisMotion(*this); });
+        Step([&] { steps.MovedWheel(*this); });
+        Step([&] { steps.SideResults(*this); });
+        // Jobs 2 and 4 write the solved points into the specs instead.
+        if (Pass == 2 && OtherEndPending != 1 && calcJob != 2 && calcJob != 4) {
+            Step([&] { steps.SideLinkRows(*this); });
+        }
+    }
+}
+
+void AnalysisRun::ExitsAfterPasses() {
+    if (RunErrorFlag == 1 && OtherEndPending == 0) AbortRun();
+    if (calcJob > 0) {
+        frmMain.SetScreenMousePointer(kPointerDefault);
+        if (calcJob == 1 || calcJob == 2) Step([&] { steps.JobOutputs(*this); });
+        EndRun();
+    }
+}
+
+// After the display step's passes, and in every batch run without a job.
+void AnalysisRun::AfterDisplayStep() {
+    if (runMode == 0 && ShownFrame()) Step([&] { steps.DisplayStepCaptions(*this); });
+    Guard([&] {
+        drawing.ShowTurnRadius(animation.BothEndsFlag, ShownEnd, AnimationFrameShown, RightGridColumn,
+                               LeftGridColumn);
+    });
+    if (RunErrorFlag == 1 && OtherEndPending == 0) AbortRun();
+    RollCenterFromSlopes(MovedRollCenterLateral, MovedRollCenterHeight);
+    frmMain.mnuAdjust.Enabled = true;
+    frmMain.mnuAnimate.Enabled = true;
+    frmMain.mnuOptimize.Enabled = true;
+}
+
+void AnalysisRun::InteractiveDisplay() {
+    ConstructionLines();
+    frmMain.mnuAdjust.Enabled = true;
+    frmMain.Grid1.Col = 2;
+    frmMain.Grid1.Row = 50;
+    Step([&] { steps.ShowMainScreenResults(*this); });
+    const bool skipChassis = animation.AnimationStep != 0 &&
+                             ((animation.BothEndsFlag == 1 && session.CurrentEnd != ShownEnd) || AnimationFrameShown != 1);
+    if (!skipChassis) DrawingSetUp(0);
+}
+
+// Front view of an independent suspension: dotted lines from each side's ball joints and tire
+// reference point to the side's front-view instant centre.
+void AnalysisRun::ConstructionLines() {
+    const int type = session.SuspensionType;
+    const bool independent = type == 0 || type == 1 || type == 8 || type == 9;
+    if (!(prefs.Preferences[kPrefFrontViewLines] == 1 && session.ViewMode == kViewFront && independent)) return;
+    PictureBox& pic = frmMain.Picture1;
+    pic.DrawStyle = kDrawDot;
+
+    const XYZ& leftCentre = kernel.InstantCentres[kLeftSide];
+    if (leftCentre.Z < 300) {
+        Guard([&] {
+            const Color colour = QBColor(CInt(LeftColorOut));
+            const At centre{leftCentre.Z, leftCentre.Y};
+            const PointTable& left = points.LeftPointXYZ;
+            pic.Line(At{LeftLowerJointX, LeftLowerJointY}, centre, colour);
+            pic.Line(At{LeftUpperJointX, LeftUpperJointY}, centre, colour);
+            pic.Line(At{left(20, ViewColumnX), left(20, ViewColumnY)}, centre, colour);
+        });
+    }
+    const XYZ& rightCentre = kernel.InstantCentres[kRightSide];
+    if (rightCentre.Z < 300) {
+        Guard([&] {
+            const Color colour = QBColor(CInt(RightColorOut));
+            const double sign = RightSign;
+            const At centre{rightCentre.Z * sign, rightCentre.Y};
+            const PointTable& p = points.PointXYZ;
+            const int upper = type == 1 ? 4 : 43;
+            for (int point : {41, upper, 20}) {
+                pic.Line(At{p(point, ViewColumnX) * sign, p(point, ViewColumnY)}, centre, colour);
+            }
+        });
+    }
+    pic.DrawStyle = kDrawSolid;
+}
+
+// The end of a step: the completion messages, or the animation's next frame.
+AnalysisRun::Next AnalysisRun::AnimationEnd() {
+    for (;;) {
+        if (animation.AnimationStep <= 0) {
+            ReportRunEnd();
+            return Next::Done;
+        }
+        if (animation.BothEndsFlag == 1 && SwitchEndPending == 1) {
+            session.CurrentEnd = static_cast<std::int16_t>(std::abs(1 - ShownEnd));
+            Guard([&] { session.SuspensionType = CInt(EndSpecValue(kSpecSuspType)); });
+            SwitchEndPending = 0;
+            return Next::StartOfEnd;
+        }
+        AnimationNext next = AnimationNext::EndRun;
+        Guard([&] { next = steps.AnimationStage(*this); });
+        switch (next) {
+            case AnimationNext::EndRun: return Next::Done;
+            case AnimationNext::MotionStep: return Next::MotionStep;
+            case AnimationNext::StartOfEnd: return Next::StartOfEnd;
+            case AnimationNext::EndSwitchCheck: break;
+        }
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,189 @@
+#pragma once
+// One call of the analysis run, `CalculateSuspension`: its five arguments, its state, the frame
+// that takes it through its ends, motion steps, passes and sides, the loading of an end, and the
+// subroutines and completion messages that its steps share. The entry point that callers use, with
+// its guard against re-entry, is in analysis.h.
+//
+// The run's error rule: no run-time fault leaves the run. A statement that can fail runs under
+// Guard: when it raises a RunFault its target keeps its value, `RunErrorFlag` becomes 1 and the
+// next statement runs. The flag is tested at fixed points; there, unless the other end is pending,
+// the run takes its error exit `AbortRun` (`SolveStatus` -33; -999 in result channels 0 to 20 of a
+// batch run; a cleared drawing and empty captions in an interactive run). Results therefore never
+// carry an infinity or a NaN: checked arithmetic raises the fault before one is made.
+
+#include <cstdint>
+#include <string>
+
+#include "analysis/analysis_steps.h"
+#include "analysis/run_state.h"
+#include "calcmenu/calc_menu_link.h"
+#include "drawing/drawing_services.h"
+#include "kernel/kernel.h"
+#include "kernel/link_solver.h"
+#include "model/model.h"
+#include "platform/checked.h"
+#include "platform/host.h"
+#include "shell/frm_main.h"
+
+namespace kv {
+
+// Degrees per radian as the run uses it (180 / 3.14159).
+inline constexpr double kRunDegreesPerRadian = 57.295827908797776;
+
+// Everything a call of the run works with. All of it outlives the call.
+struct AnalysisContext {
+    Model& model;
+    Kernel& kernel;
+    Host& host;
+    FrmMain& frmMain;
+    DrawingServices& drawing;
+    CalcMenuLink& calcMenu;
+    LinkSolver& linkSolver;
+    AnalysisSteps& steps;
+};
+
+// Thrown to end the run from wherever it stands (the error exit, the end of a batch run or of a
+// calculation-menu job); caught only by the run's entry. It is not a RunFault, so no Guard stops it.
+struct RunEnd {};
+
+class AnalysisRun : public RunState {
+public:
+    // The arguments are the caller's variables; the run writes only `referenceFirst`.
+    AnalysisRun(const AnalysisContext& context, std::int16_t& runMode, std::int16_t& firstSweepKind,
+                std::int16_t& secondSweepKind, std::int16_t& calcJob, std::int16_t& referenceFirst);
+    AnalysisRun(const AnalysisRun&) = delete;
+    AnalysisRun& operator=(const AnalysisRun&) = delete;
+
+    // Runs the call to its end. Ends by returning or by RunEnd.
+    void Execute();
+
+    // ---- What the run works with
+    Model& model;
+    Kernel& kernel;
+    Host& host;
+    FrmMain& frmMain;
+    DrawingServices& drawing;
+    CalcMenuLink& calcMenu;
+    LinkSolver& linkSolver;
+    AnalysisSteps& steps;
+    // Parts of the model used at every turn.
+    Specs& specs;
+    PointTables& points;
+    AnalysisValues& values;
+    Session& session;
+    UserPreferences& prefs;
+    Animation& animation;
+    SweepResults& sweep;
+
+    // ---- The arguments
+    // 0 interactive; 1 the first call of a batch; 2 a later call of the same batch.
+    std::int16_t& runMode;
+    // The motions that SweepValues(0) and (1) drive: 0 roll, 1 dive, 2 steer, other none.
+    std::int16_t& firstSweepKind;
+    std::int16_t& secondSweepKind;
+    // 0 none; 1 preview and 2 apply of a shim, upper-arm or strut change; 3 preview and 4 apply of
+    // a ride-height change.
+    std::int16_t& calcJob;
+    // 1: start with a reference step (and solve the other end first when it is due); set to 0 when
+    // the run leaves that step.
+    std::int16_t& referenceFirst;
+
+    // ---- The error rule
+    // Handler 1: a fault in the statement sets the run's error flag; the statement's target keeps
+    // its value and the run goes on.
+    template <class F>
+    void Guard(F&& statement) {
+        try {
+            statement();
+        } catch (const RunFault&) {
+            RunErrorFlag = 1;
+        }
+    }
+    // Handler 2, around the suspension drawing: a fault is ignored and the flag left alone.
+    template <class F>
+    void GuardDrawing(F&& statement) {
+        try {
+            statement();
+        } catch (const RunFault&) {
+        }
+    }
+    // Ends the run here.
+    [[noreturn]] void EndRun();
+
+    // ---- The specs of the current end
+    // The end's vehicle spec +k: SpecText(SpecSectionStart(2) + k + 30 * CurrentEnd).
+    std::string& EndSpec(int k);
+    double EndSpecValue(int k);
+    // The front block's spec +k, whatever the end.
+    std::string& FrontSpec(int k);
+    // Cell (row, column) of the current end's point table.
+    std::string& PointSpec(int row, int column);
+    // The independent suspension types (0, 1, 8, 9) as opposed to the solid axles (2 to 7).
+    bool SolidAxle() const;
+    // Whether the step is one the animation shows (always, outside an animation): both ends are
+    // not animated or this is the end on display, and the frame is a shown one.
+    bool ShownFrame() const;
+
+    // ---- Loading an end
+    void LoadSuspensionEnd();
+
+    // ---- Subroutines of the steps
+    // Records `SolveStatus` as a binding event when it is not 0; in a batch run the binding ends
+    // the run; takes the error exit whenever the error flag is set and no other end is pending.
+    void RecordBinding();
+    // The name of the binding location of `SolveStatus` in the binding list.
+    std::string BindingName() const;
+    // The side references of the arm mounts 8, 9, 25 and 54 against their arm (independent types).
+    void MeasureSideReferences();
+    // Keeps the side's current front-view instant centre, anti-dive, anti-squat, trail and swing
+    // arms as its static values, computes the roll centre and files it for the end.
+    void StoreStaticResults();
+    double FrontSwingArmLength();
+    double SideSwingArmLength();
+    // The roll centre's lateral offset and height from the two sides' roll-centre slopes; sets
+    // `StrutGeometryFlag`. Solid axles: both outputs keep their values.
+    void RollCenterFromSlopes(double& lateralOffset, double& height);
+    // `MagnitudeFormat` for `MagnitudeValue`.
+    void ChooseMagnitudeFormat();
+    static const char* MagnitudeFormatFor(double value);
+    // Static value, moved value and change into columns 2, 3 and 4 of the grid's current row.
+    void ShowStaticMovedRow();
+    // Enables the animation controls for continuous or step-by-step play.
+    void RefreshAnimationButtons();
+    // The iteration and binding warnings at the end of an interactive run, then the default pointer.
+    void ReportRunEnd();
+    // The error exit: ends the run.
+    [[noreturn]] void AbortRun();
+
+private:
+    enum class Next { StartOfEnd, EndReset, MotionStep, Done };
+
+    void Entry();
+    void StartOfEnd();
+    void SpecRewrites();
+    void ReferenceEnd();
+    void EndReset();
+    void GeneralSpecs();
+    void AnySteeringPointBlank();
+    void Loading();
+    Next MotionSteps();
+    void SetStepMotion();
+    void SetSweepMotion();
+    void RunPasses();
+    void LinkSolverStep();
+    void DrawingSetUp(std::int16_t mode);
+    void SideLoop();
+    void ExitsAfterPasses();
+    void AfterDisplayStep();
+    void InteractiveDisplay();
+    void ConstructionLines();
+    Next AnimationEnd();
+
+    // A step of the steps class, under the error rule.
+    template <class F>
+    void Step(F&& call) {
+        Guard(std::forward<F>(call));
+    }
+};
+
+}  // namespace kv

@@ -1,0 +1,259 @@
+// The subroutines that the run's steps share (binding record, side references, static results,
+// swing arms, roll centre from the slopes, number formats, grid rows, animation buttons), the
+// completion messages at the end of an interactive run, and the error exit.
+#include <algorithm>
+#include <cctype>
+
+#include "analysis/analysis_run.h"
+#include "platform/conv.h"
+
+namespace kv {
+
+namespace {
+
+const char* const kGainNote = " (while doing gain calculations)";
+
+const char* const kBindingExplanation =
+    "Binding occurs where links must stretch (for example, when a 10'' Tie Rod must be 11'' long to stay "
+    "connected to the spindle at some severe steering angle).  Calculations resulting from Binding conditions "
+    "are NOT ACCURATE.";
+
+constexpr int kLastChannelMarked = 20;  // channels 0 to 20 take -999 after the error exit
+
+std::string Upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Binding
+
+// Each status names the location whose link could not reach: the first centre of the failing
+// location, or 99 for a failed link-solver or centre-link steering solve. Only the tie rod and the
+// centre-link steering of the front end are steering (and dropped while a steering cell is blank).
+std::string AnalysisRun::BindingName() const {
+    const bool front = points.SolveRearFlag != 1;
+    switch (points.SolveStatus) {
+        case kSolveLinkageFailed:
+            return LinkSolveStep == 0 && front ? "Steering Linkage" : "Linkage";
+        case 3:  // the outer tie-rod point, from the inner tie-rod point
+            return front ? "Steering Tie Rod" : "Tie Rod";
+        case 4:  // the upper ball joint from the upper-arm pivots; with a strut, from the strut top
+            return session.SuspensionType == 1 ? "Strut" : "Upper Control Arm";
+        case 10:  // the lower ball joint, from the ground point
+            return "Lower Control Arm";
+        case 20:
+            return "Upper Control Arm";
+        case 41:  // a mount on the lower arm
+            return "Lower Control Arm Mount";
+        case 43:  // a mount on the upper arm
+            return "Upper Control Arm Mount";
+        case 46:  // the bell crank's rod end, from the rod's arm mount
+            return "Push Rod";
+        case 61:  // the bell crank's spring end
+            return "Bell Crank";
+        default:
+            return "Linkage";
+    }
+}
+
+void AnalysisRun::RecordBinding() {
+    if (points.SolveStatus != 0) {
+        ++BindingCount;
+        BindingNote = Interactive == 1 ? kGainNote : "";
+        BindingWhat = BindingName();
+        if (Upper(BindingWhat).find("STEER") != std::string::npos && SteeringPointBlank > 0) {
+            // A steering link whose points are not all entered.
+            --BindingCount;
+            return;
+        }
+        BindingWhere = points.SolveStatus == kSolveLinkageFailed ? " " : Side == kLeftSide ? "Left " : "Right ";
+        if (runMode == 0) {
+            BindingList += "\r    " + BindingWhere + BindingWhat + BindingNote;
+        } else if (runMode > 0) {
+            RunErrorFlag = 1;  // a batch run with binding has no valid results
+        }
+    }
+    if (RunErrorFlag == 1 && OtherEndPending == 0) AbortRun();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Side references
+
+// On which side of its arm each arm mount lies, as the X component of the plane-intersection
+// direction: the moved mount is then located on the same side. A reference whose mount is not
+// used keeps its value.
+void AnalysisRun::MeasureSideReferences() {
+    if (SolidAxle()) return;
+    auto px = [&](int a, int b, int c, int m) {
+        double x = 0, y = 0, z = 0;
+        kernel.PlaneIntersectionDirection(a, b, c, m, x, y, z);
+        return x;
+    };
+    Guard([&] { SpringMountRef = SpringKind == 2 ? px(4, 5, 23, 8) : px(1, 2, 21, 8); });
+    if (ShockUsed == 1) Guard([&] { ShockMountRef = px(1, 2, 21, 9); });
+    if (RollBarUsed == 1) Guard([&] { BarMountRef = px(1, 2, 21, 25); });
+    if (TravelSensorUsed == 1) Guard([&] { SensorMountRef = px(1, 2, 21, 54); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Static results, swing arms and the roll centre
+
+void AnalysisRun::StoreStaticResults() {
+    const int s = Side;
+    Guard([&] { kernel.InstantCentresB[s].Y = kernel.InstantCentres[s].Y; });
+    Guard([&] { kernel.InstantCentresB[s].Z = kernel.InstantCentres[s].Z; });
+    Guard([&] { values.StaticAntiDive[s] = values.AntiDive[s]; });
+    Guard([&] { values.StaticAntiSquat[s] = values.AntiSquat[s]; });
+    Guard([&] { values.StaticTrail[s] = values.Trail[s]; });
+    Guard([&] { values.StaticFrontSwingArm[s] = FrontSwingArmLength(); });
+    Guard([&] { values.StaticSideSwingArm[s] = SideSwingArmLength(); });
+    RollCenterFromSlopes(kernel.RollCenterA, kernel.RollCenterB);
+    if (Interactive != 1) {
+        if (points.SolveRearFlag == 1) {
+            points.RearRollCenterHeight = kernel.RollCenterB;
+            points.RearRollCenterLateral = kernel.RollCenterA;
+        } else {
+            points.FrontRollCenterHeight = kernel.RollCenterB;
+            points.FrontRollCenterLateral = kernel.RollCenterA;
+        }
+    }
+}
+
+// Front view: from the point at the side's half track and tire-radius height to the front-view
+// instant centre.
+double AnalysisRun::FrontSwingArmLength() {
+    const int s = Side;
+    const double dz = points.HalfTrack[s] - kernel.InstantCentres[s].Z;
+    const double dy = points.TireDiameter[s] / 2 - kernel.InstantCentres[s].Y;
+    return Sqr(Checked(Checked(dz * dz) + Checked(dy * dy)));
+}
+
+// Side view: from the point at X 0 and tire-radius height to the side-view instant centre.
+double AnalysisRun::SideSwingArmLength() {
+    const int s = Side;
+    const double dx = values.SideViewCentres(s, 1);
+    const double dy = points.TireDiameter[s] / 2 - values.SideViewCentres(s, 2);
+    return Sqr(Checked(Checked(dx * dx) + Checked(dy * dy)));
+}
+
+// Where the two lines that rise from the tire contact centres (at plus and minus the half track)
+// with the sides' roll-centre slopes cross. Slopes of equal size and opposite sign give parallel
+// lines: there is no roll centre (-999).
+void AnalysisRun::RollCenterFromSlopes(double& lateralOffset, double& height) {
+    if (SolidAxle()) return;  // a solid axle's roll centre comes from its link geometry
+    const double s1 = values.RollCenterSlope[kRightSide];
+    const double s2 = values.RollCenterSlope[kLeftSide];
+    if (s1 == 0 && s2 == 0) {
+        lateralOffset = 0;
+        height = 0;
+        values.StrutGeometryFlag = 0;
+        return;
+    }
+    const double track = points.HalfTrack[kRightSide] + points.HalfTrack[kLeftSide];
+    if (s1 + s2 == 0) {
+        lateralOffset = kMissingValue;
+        height = kMissingValue;
+    } else {
+        Guard([&] { lateralOffset = Div(Checked(track * (s1 - s2)), Checked(2 * (s1 + s2))); });
+        Guard([&] { height = Div(Checked(track * s1 * s2), Checked(s1 + s2)); });
+    }
+    values.StrutGeometryFlag = 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Formatting and the grid
+
+const char* AnalysisRun::MagnitudeFormatFor(double value) {
+    const double m = std::fabs(value);
+    if (m > 1000) return "######0";
+    if (m > 100) return "######.0";
+    return "######.00";
+}
+
+void AnalysisRun::ChooseMagnitudeFormat() { MagnitudeFormat = MagnitudeFormatFor(MagnitudeValue); }
+
+// Columns 2, 3 and 4 whatever the view; the moved value and the change only with "Dynamic".
+void AnalysisRun::ShowStaticMovedRow() {
+    Grid& grid = frmMain.Grid1;
+    const bool dynamic = frmMain.Check3D1.Value == 1;
+    grid.Col = 2;
+    Guard([&] { grid.SetText(Format(RowStaticValue, "####.00")); });
+    grid.Col = 3;
+    Guard([&] { grid.SetText(dynamic ? Format(RowMovedValue, "####.00") : std::string()); });
+    grid.Col = 4;
+    Guard([&] { grid.SetText(dynamic ? Format(Checked(RowMovedValue - RowStaticValue), "####.00") : std::string()); });
+}
+
+void AnalysisRun::RefreshAnimationButtons() {
+    const bool stepping = animation.StepByStep != 0;
+    frmMain.Command1[0].Enabled = true;
+    frmMain.Command1[1].Enabled = stepping;
+    frmMain.Command1[2].Enabled = !stepping;
+    frmMain.Command1[3].Enabled = stepping;
+    frmMain.Command1[4].Enabled = stepping;
+    frmMain.SpecData[4].Enabled = stepping;
+    frmMain.SpecData[5].Enabled = stepping;
+    frmMain.Label12[0].Enabled = stepping;
+    frmMain.Label12[1].Enabled = stepping;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The end of a run
+
+// Each warning is shown in a message box once, and then only as a label over the drawing until a
+// run ends without it.
+void AnalysisRun::ReportRunEnd() {
+    const std::string& iteration = points.IterationErrorText;
+    if (iteration.empty()) {
+        values.IterationWarned = 0;
+        frmMain.Label13.Visible = false;
+    } else {
+        if (values.IterationWarned == 0) {
+            values.IterationWarned = 1;
+            host.MsgBox("An error greater than " + iteration +
+                        " attempts for a solution occurred during calculations.  This means the calculations could "
+                        "not arrive at a solution where all answers were better than this.  To change the limits "
+                        "for these calculations, click on Preferences at the top of the Main Screen.");
+        }
+        frmMain.Label13.Caption = "Error over " + iteration + " attempts occurred.";
+        frmMain.Label13.Visible = true;
+    }
+
+    if (BindingCount > 0 && values.BindingWarned == 0) {
+        BindingNote = std::string("\r\r") + kBindingExplanation;
+        host.MsgBox("'Binding' conditions were encountered at the following conditions/locations:\r" + BindingList +
+                    BindingNote);
+        frmMain.Label11.Caption = "Binding Occured\rResults Not Accurate";
+        frmMain.Label11.Visible = true;
+        values.BindingWarned = 1;
+    } else if (BindingCount == 0) {
+        values.BindingWarned = 0;
+        frmMain.Label11.Visible = false;
+    }
+
+    frmMain.SetScreenMousePointer(kPointerDefault);
+}
+
+// The error exit: a batch run marks its result channels as missing, an interactive run clears the
+// drawing and the result captions; the run then ends without its completion messages.
+void AnalysisRun::AbortRun() {
+    if (runMode > 0) {
+        for (int side = 0; side <= 1; ++side) {
+            for (int channel = 0; channel <= kLastChannelMarked; ++channel) {
+                sweep.SolverResults(side, channel) = static_cast<float>(kMissingValue);
+            }
+        }
+    } else {
+        frmMain.Picture1.Cls();
+        frmMain.SetScreenMousePointer(kPointerDefault);
+        for (int i = 0; i <= 9; ++i) frmMain.Label10[i].Caption = "";
+    }
+    frmMain.mnuAdjust.Enabled = false;
+    points.SolveStatus = kSolveRunAborted;
+    EndRun();
+}
+
+}  // namespace kv

@@ -1,0 +1,107 @@
+#pragma once
+// The state of one call of the analysis run: every value starts at 0 (texts empty) when the call
+// begins and lives until it returns. The steps of the run read and write it through the run
+// object (analysis_run.h), which derives from it.
+
+#include <cstdint>
+#include <string>
+
+#include "model/bounded_array.h"
+
+namespace kv {
+
+struct RunState {
+    // ---- The run's frame
+    // 1 from the start of an interactive run until its gain step is finished; 0 in batch runs.
+    std::int16_t Interactive = 0;
+    // Set to 1 by a statement that fails (and by a binding in a batch run); cleared at the start of
+    // each end. Tested at the run's fixed points, where it leads to the error exit.
+    std::int16_t RunErrorFlag = 0;
+    // 1 while the run solves the other end first as a reference; `SavedEnd` is the end to return to.
+    std::int16_t OtherEndPending = 0;
+    std::int16_t SavedEnd = 0;
+    // Only in an animation: 1 when the main window shows the rear end.
+    std::int16_t ShownEnd = 0;
+    // During an animation, 1 while the run computes a frame that is shown.
+    std::int16_t AnimationFrameShown = 0;
+    // Motion of the next animation frame and the iteration count of the current sample.
+    double FrameDive = 0.0;
+    double FrameRoll = 0.0;
+    double FrameSteer = 0.0;
+    std::int16_t FrameIterations = 0;
+    // 1 when a both-ends animation is to switch to the other end after the current solve.
+    std::int16_t SwitchEndPending = 0;
+    // 1 in the first (trial) pass of a step, 2 in the second pass whose results count.
+    std::int16_t Pass = 0;
+    // The side being solved: 2 (left), then 1 (right); 0 after the side loop.
+    std::int16_t Side = 0;
+    // 1 while the run is in its link-solver step (a binding recorded there is the axle's links).
+    std::int16_t LinkSolveStep = 0;
+
+    // ---- Flags of the end, from its general specs
+    std::int16_t ToeSign = 0;          // -1 when toe is shown as toe out, else 1
+    std::int16_t RightGridColumn = 0;  // first grid column of the right side's values (2 or 6)
+    std::int16_t LeftGridColumn = 0;   // and of the left side's (6 or 2)
+    std::int16_t SpringKind = 0;       // 1 push rod and bell crank, 2 pull rod and bell crank, else 0
+    std::int16_t ShockUsed = 0;        // 1 with a separate shock
+    std::int16_t TravelSensorUsed = 0;
+    std::int16_t SteeringSensorUsed = 0;
+    std::int16_t RollBarUsed = 0;
+    float RollBarRate = 0.0f;
+    std::int16_t CenterLinkSteering = 0;  // 1 for centre-link steering, 0 for a rack
+    std::int16_t ChassisPointEnd = 0;     // last chassis point the chassis motion moves: 38 or 7
+    // 1 when a cell of the end's tie-rod (and centre-link) rows is blank.
+    std::int16_t SteeringPointBlank = 0;
+
+    // ---- Results of the step kept by the frame
+    // The step's moved roll centre (from the link solver, or from the roll-centre slopes).
+    double MovedRollCenterHeight = 0.0;
+    double MovedRollCenterLateral = 0.0;
+    // The link solver's fit error after a solid-axle step without dive and roll.
+    double StaticLinkFitError = 0.0;
+    // Camber change of a solid axle in the step, degrees.
+    double AxleCamberChange = 0.0;
+
+    // ---- The suspension drawing: the colours handed to it and what it hands back
+    double RightColor = 0.0;        // colour number 9
+    std::int16_t LeftColor = 0;     // colour number 12
+    double LeftLowerJointX = 0.0;   // drawing coordinates of a left-side joint (point 41, or 4)
+    double LeftLowerJointY = 0.0;
+    double LeftUpperJointX = 0.0;   // and of point 43
+    double LeftUpperJointY = 0.0;
+    double RightColorOut = 0.0;     // copies of the two colours
+    std::int16_t LeftColorOut = 0;
+    std::int16_t RightSign = 0;     // mirror sign of the right side's horizontal coordinates
+    std::int16_t ViewColumnX = 0;   // point-table columns of the view's horizontal and vertical axes
+    std::int16_t ViewColumnY = 0;
+
+    // ---- Binding events of the end
+    std::int16_t BindingCount = 0;
+    std::string BindingList;   // one line per event of an interactive run
+    std::string BindingNote;   // the gain note of the last event; the explanation at the run's end
+    std::string BindingWhat;   // name of the last event
+    std::string BindingWhere;  // side text of the last event
+
+    // ---- Side references of the arm mounts 8, 9, 25 and 54, measured in the side's set-up
+    double SpringMountRef = 0.0;
+    double ShockMountRef = 0.0;
+    double BarMountRef = 0.0;
+    double SensorMountRef = 0.0;
+
+    // ---- Hand-over values of the formatting subroutines
+    double MagnitudeValue = 0.0;
+    std::string MagnitudeFormat;
+    double RowStaticValue = 0.0;
+    double RowMovedValue = 0.0;
+
+    // ---- Vehicle values of the loaded end
+    BoundedArray<double, 0, 4> CornerWeight;  // 0 to 3: LF, RF, LR, RR
+    double TotalWeight = 0.0;
+    double FrontWeight = 0.0;
+    double LeftWeight = 0.0;
+    double MeanTrack = 0.0;
+    double CGFromRearAxle = 0.0;   // distance of the CG ahead of the rear axle
+    double CGLateralOffset = 0.0;  // lateral offset of the CG from the centre line, positive left
+};
+
+}  // namespace kv

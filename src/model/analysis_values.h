@@ -1,0 +1,79 @@
+#pragma once
+// What the analysis run leaves for the rest of the program and keeps from one run to the next:
+// the flags of the end it analysed, the vehicle specs it loaded, the per-side results of its last
+// motion step that the drawing, the turn-radius display and the calculation menu read, and the
+// once-shown marks of its warnings.
+//
+// Per-side arrays are indexed by side, 1 (right) and 2 (left); those declared from 0 leave
+// element 0 unused.
+
+#include <cstdint>
+
+#include "model/bounded_array.h"
+
+namespace kv {
+
+struct AnalysisValues {
+    // ---- The end being analysed
+    // 1 for the solid-axle types 2 to 7, else 0.
+    std::int16_t SolveSideFlag = 0;
+    // The end's "Springs Attach To:" spec (list index).
+    std::int16_t SpringsAttachTo = 0;
+    // 0 at the start of each end; 1 once the run has constructed the roll centre from the two
+    // sides' roll-centre slopes. The main-screen refresh disables the adjust, optimise and animate
+    // menus while it is 0.
+    std::int16_t StrutGeometryFlag = 0;
+
+    // ---- Vehicle specs loaded with the end (front block, whatever the end)
+    double Wheelbase = 0.0;  // 100 when the spec is 0
+    double CGHeight = 0.0;
+    double FrontWeightPercent = 0.0;
+
+    // Unit vector, in the left side's frame, from the right inner tie-rod point to the left one.
+    // Written only when the two points are apart, so it may carry a value from an earlier load.
+    BoundedArray<float, 1, 3> SteeringRackDirection;
+
+    // ---- Steering angles of the turn-radius display
+    // `WheelAngleResultA`: the static Ackermann-error value (minus the static toe) that the load
+    // leaves and the turn-radius display may copy; `WheelAngleResultB` and `AckermannError`: written
+    // by the turn-radius display; `WheelAngleResultC`: the static value of result row 42 (0).
+    BoundedArray<double, 1, 2> WheelAngleResultA;
+    BoundedArray<double, 1, 2> WheelAngleResultB;
+    BoundedArray<double, 1, 2> WheelAngleResultC;
+    BoundedArray<double, 1, 2> AckermannError;
+
+    // ---- Per-side results of the last motion step
+    BoundedArray<double, 0, 2> CamberAngles;  // moved camber, degrees
+    BoundedArray<double, 0, 2> WheelAngles;   // moved caster, degrees
+    BoundedArray<double, 0, 2> AntiDive;      // percent
+    BoundedArray<double, 0, 2> AntiSquat;     // percent
+    BoundedArray<double, 0, 2> Trail;
+    // Slope of the line from the ground at the half track to the front-view instant centre.
+    BoundedArray<double, 0, 2> RollCenterSlope;
+    // Side-view instant centre of the independent types: (side, 1) fore-aft X, (side, 2) height
+    // above the tire reference point 20.
+    BoundedArray2<double, 0, 2, 0, 3> SideViewCentres;
+    // Front-view and side-view swing-arm lengths.
+    BoundedArray<double, 1, 2> FrontSwingArm;
+    BoundedArray<double, 1, 2> SideSwingArm;
+
+    // The same results kept for the static position.
+    BoundedArray<double, 0, 2> StaticAntiDive;
+    BoundedArray<double, 0, 2> StaticAntiSquat;
+    BoundedArray<double, 0, 2> StaticTrail;
+    BoundedArray<double, 1, 2> StaticFrontSwingArm;
+    BoundedArray<double, 1, 2> StaticSideSwingArm;
+
+    // Outline points for the chassis drawing, (slot, side), three slots per point in the order Z,
+    // Y, X: `DrawPointsA` the chassis mounts (6, 7, 26, 53), `DrawPointsB` the moved mounts and the
+    // bell crank.
+    BoundedArray2<double, 0, 15, 1, 2> DrawPointsA;
+    BoundedArray2<double, 0, 30, 1, 2> DrawPointsB;
+
+    // ---- Once-shown warnings: 1 after the warning was shown, until a run ends without it.
+    std::int16_t IterationWarned = 0;  // the link solver did not converge
+    std::int16_t BindingWarned = 0;    // links bind
+    std::int16_t ToeSizeWarned = 0;    // toe given as a length with no tire size to turn it into an angle
+};
+
+}  // namespace kv

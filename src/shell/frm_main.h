@@ -1,0 +1,93 @@
+#pragma once
+// The main window, `frmMain`: the view tab strip with the dynamic-mode box and the Dive, Roll and
+// Steer inputs, the work area with the drawing, its result captions, the animation and end buttons,
+// and the grid frame with the spec grid and the data logger's playback panel.
+//
+// This holds the controls with their designed names, containers and geometry (twips), and the
+// screen's mouse pointer. The analysis run writes its results straight into these controls.
+
+#include <cstdint>
+
+#include "platform/basic_controls.h"
+#include "platform/control_array.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "platform/host.h"
+#include "platform/menu.h"
+#include "platform/picture_box.h"
+#include "platform/range_controls.h"
+
+namespace kv {
+
+// Values of the screen's mouse pointer.
+inline constexpr std::int16_t kPointerDefault = 0;
+inline constexpr std::int16_t kPointerHourglass = 11;
+inline constexpr std::int16_t kPointerArrowHourglass = 13;
+
+// Shape of the spec grid: rows 0 to 68 (row 0 the heading, row r + 1 spec row r), 9 columns.
+inline constexpr int kGridRowCount = 68;
+inline constexpr int kGridCols = 9;
+
+class FrmMain : public Form {
+public:
+    explicit FrmMain(Host& host);
+
+    // ---- Menus
+    Menu mnuAdjust{*this, "mnuAdjust"};
+    Menu mnuOptimize{*this, "mnuOptimize"};
+    Menu mnuAnimate{*this, "mnuAnimate"};
+
+    // ---- View tab strip, docked at the top
+    PictureBox Picture3{*this, "Picture3"};
+    ControlArray<Label> Label1{Picture3, "Label1", 0, 15};  // tab captions; 4 to 15 kept hidden
+    CheckBox Check3D1{Picture3, "Check3D1"};                // "Dynamic"
+    ControlArray<TextBox> SpecData{Picture3, "SpecData", 0, 3};  // Dive, Roll, Steer; 3 never shown
+    ControlArray<Label> Label5{Picture3, "Label5", 2, 4};   // "Dive" ("Squat" on the rear), "Roll", "Steer"
+
+    // ---- Work area, docked below the tab strip
+    PictureBox Picture2{*this, "Picture2"};
+    LineControl Line3{Picture2, "Line3"};  // left border, white
+    LineControl Line4{Picture2, "Line4"};  // bottom border
+    LineControl Line5{Picture2, "Line5"};  // right border
+
+    // The drawing and the captions over it.
+    PictureBox Picture1{Picture2, "Picture1"};
+    Label Label6{Picture1, "Label6"};  // which way the drawing is seen
+    // Result captions: 0 to 3, 6 and 7 the gains (even ones on the left in blue, odd ones on the
+    // right in red), 4 and 5 the roll centre, 8 and 9 the turn radius and turn toe.
+    ControlArray<Label> Label10{Picture1, "Label10", 0, 12};
+    Label Label11{Picture1, "Label11"};  // binding warning: hidden, bordered, centred
+    Label Label13{Picture1, "Label13"};  // iteration warning: hidden, bordered, centred
+    Label Label14{Picture1, "Label14"};  // "Needs Refresh"
+    HScrollBar HScroll1{Picture2, "HScroll1"};  // pan of the zoomed drawing, 0 to 100, centred at 50
+    VScrollBar VScroll1{Picture2, "VScroll1"};
+
+    // Animation and end buttons, and the animation's step and time boxes.
+    ControlArray<CommandButton> Command1{Picture2, "Command1", {0, 1, 2, 3, 4, 5, 6, 8, 9, 10}};
+    ControlArray<Label> Label12{Picture2, "Label12", 0, 4};  // "Step", "Time", "Binding / Error", RPM, distance
+
+    // ---- Grid frame with the spec grid and the playback panel
+    Frame Frame3D3{Picture2, "Frame3D3"};
+    PictureBox Picture11{Frame3D3, "Picture11"};  // playback panel of the data logger
+    PictureBox Picture6{Picture11, "Picture6"};    // track map
+    PictureBox Picture7{Picture11, "Picture7"};    // second map
+    PictureBox Picture8{Picture11, "Picture8"};    // brake and throttle
+    PictureBox Picture9{Picture11, "Picture9"};    // shock movement
+    PictureBox Picture10{Picture11, "Picture10"};  // speed
+    Grid Grid1{Frame3D3, "Grid1"};
+    ControlArray<LineControl> Line11{Frame3D3, "Line11", 0, 1};  // blue and red rules over the point columns
+    TextBox Text3{Frame3D3, "Text3"};  // the spec grid's cell editor, laid over the current cell
+    // Hidden holder of the spec grid's help line.
+    Frame Frame3D2{Picture2, "Frame3D2"};
+    Label Label3{Frame3D2, "Label3"};  // help line of the spec grid
+
+    // The screen's mouse pointer (kPointerDefault, kPointerHourglass, kPointerArrowHourglass);
+    // anything but the default shows the host's busy pointer.
+    std::int16_t ScreenMousePointer() const { return screen_pointer_; }
+    void SetScreenMousePointer(std::int16_t pointer);
+
+private:
+    std::int16_t screen_pointer_ = kPointerDefault;
+};
+
+}  // namespace kv
