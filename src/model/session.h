@@ -210,6 +210,41 @@ struct Session {
     std::int16_t SharedIndex = 0;
     std::int16_t SuppressRangeCheck = 0;  // -1 from a refused entry until a checked field has the focus
     std::string PrevFieldText;
+
+    // ---- Shared texts of the main window, set once at its load
+    std::string MsgBeginnerNoSave;  // the vehicle-specs editor's refusal to save at beginner level
+    std::string MsgPrintComment;    // prompt of the comment box before a printed menu or specs page
+    std::string MsgNewSuspension;   // advice on starting a new suspension (with its leading blank)
+
+    // ---- Spec grid headings, point-column limits, list texts and the cell editor's state
+    // Headings of the grid's columns: 0 "Location", 1 "Type", 2 to 4 and 6 to 8 the point columns.
+    BoundedArray<std::string, 0, 10> GridHeadings;
+    // Default range of a point cell by grid column, before the length factor is applied.
+    BoundedArray<double, 0, 10> PointColumnUpperLimit;
+    BoundedArray<double, 0, 10> PointColumnLowerLimit;
+    BoundedArray<double, 0, 10>& PointColUpper() { return PointColumnUpperLimit; }
+    BoundedArray<double, 0, 10>& PointColLower() { return PointColumnLowerLimit; }
+    const BoundedArray<double, 0, 10>& PointColUpper() const { return PointColumnUpperLimit; }
+    const BoundedArray<double, 0, 10>& PointColLower() const { return PointColumnLowerLimit; }
+    // The items of the list file read last for a spec list (entries 0 to 20).
+    BoundedArray<std::string, 0, 20> SpecListTexts;
+    // Zone of the last mouse press on the grid: 0 data cells, 2 title column, 3 type column,
+    // 4 heading row.
+    std::int16_t GridClickMode = 0;
+    // How the cell commit moves after storing: "U" up, "D" down, "R" on (Enter), "X" stay.
+    std::string EditMoveKey = "X";
+    std::int16_t HelpLineSet = 0;  // 1 once a cell's help line was written
+    // The grid's current cell and its first shown row and column when the editor was last placed,
+    // and the cell's text then; the commit stores into (LastGridRow, LastGridCol).
+    std::int16_t LastGridCol = 0;
+    std::int16_t LastGridRow = 0;
+    std::int16_t LastGridLeftCol = 0;
+    std::int16_t LastGridTopRow = 0;
+    std::string EditOldText;
+    std::int16_t& EditRow() { return LastGridRow; }
+    std::int16_t& EditCol() { return LastGridCol; }
+    std::int16_t& SeenTopRow() { return LastGridTopRow; }
+    std::int16_t& SeenLeftCol() { return LastGridLeftCol; }
 };
 
 }  // namespace kv

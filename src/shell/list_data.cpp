@@ -1,0 +1,65 @@
+#include "shell/list_data.h"
+
+#include "platform/conv.h"
+#include "platform/folders.h"
+#include "platform/run_fault.h"
+#include "platform/text_file.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kRearTwinOffset = 30;
+constexpr std::int16_t kSpecSuspensionType = 16;
+constexpr std::int16_t kSpecSuspensionToAnalyze = 27;
+
+}  // namespace
+
+std::string ComboFileName(std::int16_t menu, std::int16_t spec) {
+    return "COMBO\\CMB" + std::to_string(menu) + "-" + std::to_string(spec);
+}
+
+std::string ComboReadErrorText(std::int16_t menu, std::int16_t spec) {
+    return "Combo Data for Menu #" + Str(menu) + ", Spec #" + Str(spec) +
+           " is not readable.  You may need to reinstall this program.";
+}
+
+bool LoadComboData(BoundedArray<std::string, 0, 20>& items, std::int16_t menu, std::int16_t spec,
+                   std::int16_t& count, Host& host, const std::filesystem::path& installFolder) {
+    try {
+        const ResolvedPath file = ResolveRelative(installFolder, ComboFileName(menu, spec));
+        if (!file) throw RunFault(FaultCode::BadFileNameOrNumber);
+        TextFileReader in = TextFileReader::Open(file.path);
+        int i = 0;
+        for (; i <= kLastListItem; ++i) {
+            items[i] = in.LineInput();
+            if (items[i] == "-9999" || in.AtEnd()) break;
+        }
+        count = static_cast<std::int16_t>(i - 1);
+        return true;
+    } catch (const RunFault&) {
+        host.MsgBox(ComboReadErrorText(menu, spec));
+        return false;
+    }
+}
+
+void FillSpecCombo(Model& m, Host& host, const std::filesystem::path& installFolder,
+                   ControlArray<ComboBox>& cmbSpecData, std::int16_t menu, std::int16_t spec) {
+    // Starting below the first item keeps a list whose file cannot be read empty instead of
+    // offering whatever an earlier list left in entry 0.
+    std::int16_t count = -1;
+    LoadComboData(m.session.SpecListTexts, menu, spec, count, host, installFolder);
+    if (menu != kVehicleSpecsMenu) return;
+
+    const bool hasTwin = spec != kSpecSuspensionToAnalyze;
+    cmbSpecData[spec].Clear();
+    if (hasTwin) cmbSpecData[spec + kRearTwinOffset].Clear();
+    for (int i = 0; i <= count; ++i) {
+        const std::string& item = m.session.SpecListTexts[i];
+        // The front end offers only the double A-arm and the strut.
+        if (!(spec == kSpecSuspensionType && i >= 2)) cmbSpecData[spec].AddItem(item);
+        if (hasTwin) cmbSpecData[spec + kRearTwinOffset].AddItem(item);
+    }
+}
+
+}  // namespace kv

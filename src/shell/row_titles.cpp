@@ -1,0 +1,173 @@
+#include "shell/row_titles.h"
+
+#include "platform/conv.h"
+#include "platform/folders.h"
+#include "platform/run_fault.h"
+#include "platform/text_file.h"
+#include "shell/start_up_settings.h"
+
+namespace kv {
+
+namespace {
+
+// The row that holds the toe angle is found by this title (in capitals).
+constexpr const char* kToeTitle = "TOE IN, DEG";
+
+std::string Upper(std::string s) {
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return s;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The first `from` in `text` becomes `to` (letter case as written); true when there was one.
+bool ReplaceFirst(std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) return false;
+    text.replace(at, from.size(), to);
+    return true;
+}
+
+// A spec of the current end's block of section 2, as a number.
+double EndSpec(const Model& m, int offset) {
+    return Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 30 * m.session.CurrentEnd + offset]);
+}
+
+// Reads the title file into the tables; returns the toe row (0 when no title names it). Throws
+// RunFault when the file cannot be opened or read, or has more rows than the tables hold.
+int ReadTitleFile(Model& m, const std::filesystem::path& installFolder) {
+    Session& s = m.session;
+    int toeRow = 0;
+    const ResolvedPath file = ResolveRelative(installFolder, RowTitlesFileName(s.RowFileSuffix));
+    if (!file) throw RunFault(FaultCode::BadFileNameOrNumber);
+    TextFileReader in = TextFileReader::Open(file.path);
+    for (int k = 0; !in.AtEnd(); ++k) {
+        if (k > kLastTitleRow) throw RunFault(FaultCode::SubscriptOutOfRange);
+        std::string title = Trim(in.LineInput());
+        if (EndsWith(title, ", in") || Upper(title).find("LENGTH/") != std::string::npos) {
+            if (Upper(title).find("LENGTH/") != std::string::npos) {
+                s.RowTitleKind[k] = 2;
+            } else {
+                s.RowTitleKind[k] = 1;
+                title = title.substr(0, title.size() - 4) + m.prefs.LengthUnitText;
+            }
+        }
+        if (Upper(title) == kToeTitle) toeRow = k;
+        if (m.prefs.Preferences[kPrefToeSign] > 0) ReplaceFirst(title, "Toe In", "Toe Out");
+        s.RowTitles[k] = title;
+        if (in.AtEnd()) break;
+        const std::int16_t flag = in.ReadIntegerItem();
+        s.RowIsOutput[k] = flag;
+        if (flag == 0) s.LastInputRow = static_cast<std::int16_t>(k);
+    }
+    return toeRow;
+}
+
+}  // namespace
+
+std::string RowFileSuffixFor(std::int16_t suspensionType, std::int16_t subType) {
+    if (suspensionType >= 2 && suspensionType <= 7) return subType > 1 ? "W" : "4";
+    if (suspensionType == 8) return "C3";
+    if (suspensionType == 9) return "IRS";
+    return "";
+}
+
+std::string RowTitlesFileName(const std::string& suffix) { return "text\\rowtitles" + suffix + ".txt"; }
+
+std::string RowHelpFileName(const std::string& suffix) { return "text\\rowhelp" + suffix + ".txt"; }
+
+void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFolder) {
+    Session& s = m.session;
+    UserPreferences& p = m.prefs;
+
+    for (int k = 0; k <= 99; ++k) s.RowTitleKind[k] = 0;
+    // A shorter or missing file must not leave another type's rows behind.
+    s.RowTitles.Clear();
+    s.RowIsOutput.Clear();
+
+    SetUnitsFromPreferences(p);
+    const std::string rollRateUnit = p.IsMetric() ? ", kg-m/deg" : ", ft-lbs/deg";
+    const std::string& unit = p.LengthUnitText;
+    const std::int16_t type = s.SuspensionType;
+    s.RowFileSuffix = RowFileSuffixFor(type, s.SuspensionSubType);
+
+    int toeRow = 0;
+    try {
+        toeRow = ReadTitleFile(m, installFolder);
+    } catch (const RunFault&) {
+        host.MsgBox(kRowTitlesReadError);
+    }
+
+    // Fixed adjustments by end, type, specs and preferences.
+    const double steering = EndSpec(m, 3);
+    const double springs = EndSpec(m, 4);
+    const double axleUJoints = EndSpec(m, 19);
+    const double springsAttachTo = EndSpec(m, 20);
+    if (steering == 1 && s.CurrentEnd == 0) {
+        s.RowTitles[7] = "Tie Rod on Center Link";
+    } else if (s.CurrentEnd == 1 && (type < 2 || type > 7)) {
+        s.RowTitles[7] = "Tie Rod on Frame";
+    }
+    if (springs > 0) {
+        s.RowTitles[15] = "Spring Mount on Frame";
+        std::string mount = "Lower Arm";
+        if (type == 8) {
+            mount = "Trailing Arm";
+        } else if (type >= 2 && type <= 7 && springsAttachTo == 1) {
+            mount = "Axle Housing";
+        }
+        if (springs == 1) {
+            s.RowTitles[16] = "Spring Mount on " + mount + unit;
+        } else if (springs == 3) {
+            s.RowTitles[16] = "Pull Rod Mount on Upper Arm" + unit;
+            s.RowTitles[24] = "Pull Rod Mount on Bell Crank" + unit;
+        } else {
+            s.RowTitles[16] = "Push Rod Mount on " + mount + unit;
+        }
+    }
+    if (type == 1) {
+        s.RowTitles[1] = "McPhearson Strut, Top" + unit;
+        s.RowTitles[2] = "McPhearson Strut, Bottom" + unit;
+    }
+    if ((type == 0 || type == 1 || type == 9) && m.points.SolveRearFlag == 1) s.RowTitles[53] = "Anti Squat, %";
+    if (axleUJoints > 0) s.RowTitles[24] = "U Joints, Axle/Transmission" + unit;
+    if (p.Preferences[kPrefMainScreenView] == 1) s.RowTitles[12] = "Steering Sensor Frame/Rack" + unit;
+    if (p.Preferences[25] == 1) {
+        s.RowTitles[29] = (type == 1 ? "Strut Length" : "Shock Length") + unit;
+        s.RowTitles[30] = "Sensor Length" + unit;
+    }
+    if (p.Preferences[21] > 0) {
+        // Toe entered as a length: the angle row shows the result, the length row takes the entry.
+        s.RowIsOutput[toeRow] = 1;
+        if (toeRow + 1 <= kLastTitleRow) {
+            s.RowIsOutput[toeRow + 1] = 0;
+            if (s.LastInputRow < toeRow + 1) s.LastInputRow = static_cast<std::int16_t>(toeRow + 1);
+        }
+    }
+    s.RowTitles[52] += rollRateUnit;
+    s.RowTitles[62] += rollRateUnit;
+    s.RowTitleKind[31] = 3;
+}
+
+void SetPointAxisLabels(Model& m) {
+    Session& s = m.session;
+    const bool swapped = m.prefs.AxisConvention == 1;
+    const std::string out = swapped ? "Y" : "X";
+    const std::string height = swapped ? "Z" : "Y";
+    const std::string depth = swapped ? "X" : "Z";
+    s.GridHeadings[2] = "Rt Out (" + out + ")";
+    s.GridHeadings[3] = "Rt Height (" + height + ")";
+    s.GridHeadings[4] = "Rt Depth (" + depth + ")";
+    s.GridHeadings[6] = "Lt Out (" + out + ")";
+    s.GridHeadings[7] = "Lt Height (" + height + ")";
+    s.GridHeadings[8] = "Lt Depth (" + depth + ")";
+    for (int c : {2, 3, 4, 6, 7, 8}) s.PointColumnUpperLimit[c] = 100;
+    for (int c : {2, 3, 6, 7}) s.PointColumnLowerLimit[c] = 0;
+    for (int c : {4, 8}) s.PointColumnLowerLimit[c] = -100;
+}
+
+}  // namespace kv

@@ -1,0 +1,165 @@
+#include "shell/spec_grid_layout.h"
+
+#include <array>
+#include <string>
+
+#include "platform/conv.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::array<const char*, 7> kResultHeadings = {"Rt Static", "Rt Dynamic", "Rt Change", " ",
+                                                        "Lt Static", "Lt Dynamic", "Lt Change"};
+
+// A spec of the shown end's block of section 2 (or of the front block), as a number.
+double BlockSpec(const Model& m, int end, int offset) {
+    return Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 30 * end + offset]);
+}
+
+bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+}  // namespace
+
+void SetGridHeadings(Model& m, Grid& grid, int row) {
+    const Session& s = m.session;
+    const int keptRow = grid.Row;
+    const int keptCol = grid.Col;
+    grid.Row = 0;
+    if (row < kFirstResultRow) {
+        for (int c = 0; c < grid.Cols; ++c) grid.SetTextMatrix(0, c, s.GridHeadings[c]);
+    } else {
+        for (int c = 2; c <= 8; ++c) grid.SetTextMatrix(0, c, kResultHeadings[static_cast<std::size_t>(c - 2)]);
+    }
+    if (m.prefs.ViewFromFront == 0) {
+        for (int c = 2; c <= 4; ++c) {
+            const std::string near = grid.TextMatrix(0, c);
+            grid.SetTextMatrix(0, c, grid.TextMatrix(0, c + 4));
+            grid.SetTextMatrix(0, c + 4, near);
+        }
+    }
+    grid.Row = keptRow;
+    grid.Col = keptCol;
+}
+
+void SetGridVisibleRows(Model& m, const Grid& grid) {
+    std::int16_t rows = CInt(grid.Height / kShownRowHeight - 4);
+    if (rows == 2) rows = 3;
+    m.session.GridVisibleRows = rows;
+}
+
+bool SpecGridRowHidden(const Model& m, int row) {
+    const Session& s = m.session;
+    const int type = s.SuspensionType;
+    const int sub = s.SuspensionSubType;
+    const int end = s.CurrentEnd;
+    const bool solidAxle = Between(type, 2, 7);
+    const double springs = BlockSpec(m, end, 4);
+    switch (row) {
+        case 1:
+        case 4: return solidAxle;
+        case 2: return type == 6 || type == 7;
+        case 3: return type == 1 || type == 6 || type == 7 || type == 9;
+        case 5: return type == 8;
+        case 7: return type == 2 || type == 8 || type == 9;
+        case 8: return type == 8 || (solidAxle && !(sub > 1));
+        case 9:
+        case 10:
+        case 11: {
+            // Centre-link steering is shown on the front end of an independent suspension; row 9
+            // is also the Watts link's centre pivot of a rear solid axle.
+            const bool steering = BlockSpec(m, 0, 3) >= 1 && (type == 0 || type == 1) && end == 0;
+            const bool wattsPivot = row == 9 && end == 1 && type > 1 && sub > 1;
+            return !(steering || wattsPivot);
+        }
+        case 15:
+        case 16: return springs == 1 && type == 1;
+        case 17:
+        case 18: return springs > 0 || type == 1;
+        case 19:
+        case 20: return BlockSpec(m, end, 10) < 1;
+        case 21:
+        case 22:
+        case 23:
+        case 24: return !(springs >= 2 && (type == 0 || type == 1));
+        case 25: return BlockSpec(m, end, 5) < 1;
+        case 38:
+        case 39: return Between(type, 2, 6) || type == 8;
+        case 42:
+        case 43:
+        case 44:
+        case 46: return type == 8;
+        case 53: return solidAxle;
+        case 58: return type == 2;
+        default: return false;
+    }
+}
+
+void ApplyRow7SideLetter(Model& m, Grid& grid) {
+    Session& s = m.session;
+    if (!Between(s.SuspensionType, 3, 7)) return;
+    // Taken from the title just loaded, never from the grid: the grid still holds the previous
+    // refresh's result, and a removed letter would be removed again at every refresh.
+    std::string title = s.RowTitles[7];
+    const std::size_t equals = title.find('=');
+    if (equals != std::string::npos) {
+        const std::size_t t = title.find('t', equals + 1);
+        if (t != std::string::npos) {
+            const std::size_t at = t - 1;
+            if (s.SuspensionSubType == 0) {
+                title[at] = 'R';
+            } else if (s.SuspensionSubType == 1) {
+                title[at] = 'L';
+            } else {
+                title.erase(at, 1);
+            }
+        }
+    }
+    grid.SetTextMatrix(7, 0, title);
+    s.RowTitles[7] = title;
+}
+
+void LayOutSpecGrid(Model& m, Grid& grid) {
+    Session& s = m.session;
+
+    const double w = grid.Width / 7 - 310;
+    s.GridColWidths[0] = CInt(w + 1000);
+    s.GridColWidths[1] = 800;
+    s.GridColWidths[5] = kSeparatorColWidth;
+    for (int c : {2, 3, 4, 6, 7, 8}) s.GridColWidths[c] = CInt(w);
+
+    // Heights for the rows the grid has now; rows added below keep the grid's default height.
+    for (int r = 0; r < grid.Rows; ++r) {
+        const std::int16_t h = SpecGridRowHidden(m, r) ? kHiddenRowHeight : kShownRowHeight;
+        s.GridRowHeights[r] = h;
+        grid.SetRowHeight(r, h);
+    }
+
+    grid.Rows = kSpecGridRowCount + 1;
+    grid.Cols = kSpecGridCols;
+    grid.Row = 0;
+    SetGridHeadings(m, grid, 0);
+    for (int c = 0; c < kSpecGridCols; ++c) grid.SetColWidth(c, s.GridColWidths[c]);
+
+    for (int r = 41; r <= 60; ++r) {
+        for (int c = 2; c <= 8; ++c) grid.SetTextMatrix(r, c, "");
+    }
+
+    for (int r = 1; r <= kSpecGridRowCount; ++r) {
+        const std::string& title = s.RowTitles[r];
+        grid.SetTextMatrix(r, 0, title);
+        std::string type;
+        if (Trim(title).empty()) {
+            type = "";
+        } else if (s.RowIsOutput[r] != 0) {
+            type = "Output";
+        } else if (r == 9 || r == 10 || r == 31 || r == 35 || r == 36) {
+            type = "Input (clc)";
+        } else {
+            type = "Input";
+        }
+        grid.SetTextMatrix(r, 1, type);
+    }
+}
+
+}  // namespace kv
