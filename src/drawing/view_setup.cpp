@@ -1,0 +1,231 @@
+// The view set-up and the chassis drawing around the linkage.
+#include <cmath>
+#include <utility>
+
+#include "drawing/suspension_drawing.h"
+#include "kernel/kernel.h"
+#include "model/model.h"
+#include "platform/checked.h"
+#include "platform/conv.h"
+#include "platform/run_fault.h"
+#include "shell/frm_main.h"
+
+namespace kv {
+namespace {
+
+// The picture box is 9135 by 4095 twips; the height may fill 80 % of its share of the width.
+constexpr double kPictureWidthTwips = 9135;
+constexpr double kPictureHeightTwips = 4095;
+constexpr double kHeightShare = 0.8 * kPictureHeightTwips / kPictureWidthTwips;
+// The scale width is this many times the extent.
+constexpr double kExtentMargin = 1.15;
+// Half the length of the ground line, in drawing units whatever the units.
+constexpr double kGroundHalfLength = 150;
+
+bool IsSolidAxle(std::int16_t type) { return type >= 2 && type <= 7; }
+
+}  // namespace
+
+SuspensionDrawing::SuspensionDrawing(Model& model, Kernel& kernel, FrmMain& frmMain,
+                                     std::filesystem::path installFolder)
+    : model_(model), kernel_(kernel), frmMain_(frmMain), installFolder_(std::move(installFolder)) {}
+
+PictureBox& SuspensionDrawing::Picture() const { return frmMain_.Picture1; }
+double SuspensionDrawing::LengthFactor() const { return model_.prefs.LengthFactor; }
+std::int16_t SuspensionDrawing::SuspensionType() const { return model_.session.SuspensionType; }
+
+template <class Statement>
+void SuspensionDrawing::ResumeNext(Statement&& statement) {
+    try {
+        statement();
+    } catch (const RunFault& e) {
+        setupErrorText_ = e.what();
+    }
+}
+
+void SuspensionDrawing::WriteGainCaption() {
+    const UserPreferences& prefs = model_.prefs;
+    if (prefs.GainSpecsMode != 0) {
+        frmMain_.Label10[12].Caption =
+            "Gain based on " + prefs.GainDive + "\"" + " Dive and " + prefs.GainRoll + " deg Roll.";
+    } else {
+        frmMain_.Label10[12].Caption = std::string("Gain based on 1") + "\"" + " Dive.";
+    }
+}
+
+void SuspensionDrawing::SetupViewAndDrawChassis(std::int16_t CallMode, double LeftHalfTrack, double LeftTireWidth,
+                                                double LeftTireDiameter, double RightHalfTrack,
+                                                double RightTireWidth, double RightTireDiameter,
+                                                double /*RunRollCenterHeight*/, double /*RunRollCenterLateral*/,
+                                                std::int16_t /*SpringLayout*/) {
+    ResumeNext([&] { WriteGainCaption(); });
+    if (model_.session.ViewMode == kViewNone) return;
+
+    if (CallMode == 1) {
+        SetUpView(LeftHalfTrack, LeftTireWidth, LeftTireDiameter, RightHalfTrack, RightTireWidth, RightTireDiameter);
+        return;
+    }
+
+    // The chassis call draws over the finished linkage without clearing or rescaling.
+    if (IsSolidAxle(SuspensionType())) {
+        ResumeNext([&] { DrawAxleHousing(QBColor(0), frmMain_, model_.session.ViewMode); });
+    }
+    // The tires with the roll-centre and instant-centre markers, then the springs, shocks and
+    // rockers, are drawn here next; they are not drawn yet.
+}
+
+void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, double LeftTireDiameter,
+                                  double RightHalfTrack, double RightTireWidth, double RightTireDiameter) {
+    const Session& session = model_.session;
+    const PointTables& points = model_.points;
+    const std::int16_t view = session.ViewMode;
+    const std::int16_t type = SuspensionType();
+    const double lengthFactor = LengthFactor();
+    const double markSize = 0.5 * lengthFactor;
+    PictureBox& pic = Picture();
+
+    // Half width: the wider side, tire included, rounded halves to even.
+    ResumeNext([&] {
+        const double a = RightHalfTrack + 0.5 * RightTireWidth;
+        const double b = LeftHalfTrack + 0.5 * LeftTireWidth;
+        setup_.DrawHalfWidth = CInt(b > a ? b : a);
+    });
+    // Height: the taller tire.
+    ResumeNext([&] {
+        setup_.DrawHeight = CInt(LeftTireDiameter > RightTireDiameter ? LeftTireDiameter : RightTireDiameter);
+    });
+    const std::int16_t tireHeight = setup_.DrawHeight;
+    setup_.TopAxleFraction = 0.5;
+
+    if (view == kViewFront && type >= 0 && type <= 2) {
+        // At least the taller tire and the height of the upper inner pivot, point 4.
+        ResumeNext([&] {
+            const double right = points.RightPointXYZ(4, kY);
+            const double left = points.LeftPointXYZ(4, kY);
+            setup_.DrawHeight = CInt(left > right ? left : right);
+        });
+        if (setup_.DrawHeight < tireHeight) setup_.DrawHeight = tireHeight;
+    }
+
+    if (view == kViewTop && IsSolidAxle(type)) {
+        // How far the links reach fore and aft of the axle line, and where the axle line lies.
+        const double tireRadius = tireHeight / 2.0;
+        ResumeNext([&] {
+            const double r2 = points.RightPointXYZ(2, kX);
+            const double r5 = points.RightPointXYZ(5, kX);
+            setup_.DrawHeight = CInt(r2 < r5 ? r2 : r5);
+        });
+        for (int n : {2, 5}) {
+            ResumeNext([&] {
+                const double x = points.LeftPointXYZ(n, kX);
+                if (x < setup_.DrawHeight) setup_.DrawHeight = CInt(x);
+            });
+        }
+        ResumeNext([&] { setup_.DrawHeight = CInt(-static_cast<double>(setup_.DrawHeight)); });
+        if (setup_.DrawHeight < tireRadius) ResumeNext([&] { setup_.DrawHeight = CInt(tireRadius); });
+        // A reach that exactly cancels the tire radius leaves the axle line in the middle.
+        ResumeNext([&] {
+            setup_.TopAxleFraction = (Div(setup_.DrawHeight, setup_.DrawHeight + tireRadius) + 0.5) / 2;
+        });
+        if (setup_.DrawHeight < 0.5) setup_.DrawHeight = 0;
+        ResumeNext([&] { setup_.DrawHeight = CInt(setup_.DrawHeight + tireRadius); });
+    }
+
+    // Extent: the height fills at most 80 % of the picture's share of the width. With no half
+    // width the height alone decides.
+    ResumeNext([&] {
+        if (setup_.DrawHalfWidth == 0 ||
+            kHeightShare < Div(setup_.DrawHeight, 2.0 * setup_.DrawHalfWidth)) {
+            setup_.DrawExtent = setup_.DrawHeight / kHeightShare;
+        } else {
+            setup_.DrawExtent = 2.0 * setup_.DrawHalfWidth;
+        }
+    });
+
+    // Scale sizes, one unit as long across as up. A zero extent leaves the picture's width as it
+    // was: that step is passed over and the drawing goes on in the last scale.
+    ResumeNext([&] {
+        const double width = CSng(kExtentMargin * setup_.DrawExtent);
+        if (width == 0) throw RunFault(FaultCode::InvalidCall);
+        pic.ScaleWidth = width;
+    });
+    ResumeNext([&] { pic.ScaleHeight = CSng(pic.ScaleWidth * kPictureHeightTwips / kPictureWidthTwips); });
+
+    // Seen from the rear the front and top views are mirrored left to right, the top view also
+    // top to bottom.
+    setup_.MirrorX = 0;
+    setup_.MirrorY = 0;
+    const bool fromRear = model_.prefs.ViewFromFront == 0;
+    if (fromRear && view != kViewSide) {
+        ResumeNext([&] { pic.ScaleWidth = -pic.ScaleWidth; });
+        setup_.MirrorX = 1;
+    }
+    if (fromRear && view == kViewTop) {
+        ResumeNext([&] { pic.ScaleHeight = -pic.ScaleHeight; });
+        setup_.MirrorY = 1;
+    }
+
+    // Zoom and pan.
+    if (session.ZoomOn != 0) {
+        ResumeNext([&] { setup_.ZoomPanX = CSng((50 - frmMain_.HScroll1.Value) * 0.01 * pic.ScaleWidth); });
+        ResumeNext([&] { setup_.ZoomPanY = CSng((frmMain_.VScroll1.Value - 50) * 0.01 * pic.ScaleHeight); });
+        ResumeNext([&] { pic.ScaleWidth = CSng(pic.ScaleWidth * session.ZoomFactor); });
+        ResumeNext([&] { pic.ScaleHeight = CSng(pic.ScaleHeight * session.ZoomFactor); });
+    } else {
+        setup_.ZoomPanX = 0;
+        setup_.ZoomPanY = 0;
+    }
+
+    ResumeNext([&] { pic.Cls(); });
+
+    // Origin: x = 0 in the middle; the ground 15 % of the height above the bottom edge, or in the
+    // top view the axle line TopAxleFraction of the height below the top edge.
+    ResumeNext([&] {
+        const double sw = pic.ScaleWidth;
+        const double sh = pic.ScaleHeight;
+        const double px = setup_.ZoomPanX;
+        const double py = setup_.ZoomPanY;
+        if (view == kViewTop) {
+            pic.Scale(CSng(-sw / 2 + px), CSng(sh * setup_.TopAxleFraction + py), CSng(sw / 2 + px),
+                      CSng(-sh * (1 - setup_.TopAxleFraction) + py));
+        } else {
+            pic.Scale(CSng(-sw / 2 + px), CSng(0.85 * sh + py), CSng(sw / 2 + px), CSng(-0.15 * sh + py));
+        }
+    });
+
+    // Ground.
+    if (view == kViewTop) {
+        ResumeNext([&] { pic.DrawStyle = kDrawDot; });
+        ResumeNext([&] { pic.Line(At{-kGroundHalfLength, 0}, At{kGroundHalfLength, 0}, QBColor(7)); });
+        ResumeNext([&] { pic.DrawStyle = kDrawSolid; });
+    } else {
+        ResumeNext([&] {
+            pic.Line(At{-kGroundHalfLength, 0}, At{kGroundHalfLength, -0.3 * markSize}, QBColor(7), LineForm::Box);
+        });
+    }
+
+    // Marker limits from the picture as now scaled.
+    ResumeNext([&] {
+        setup_.MarkerTop = 0.9 * pic.ScaleTop;
+        setup_.MarkerBottom = setup_.MarkerTop - pic.ScaleTop;
+        setup_.MarkerRight = 0.9 * pic.ScaleWidth / 2;
+        setup_.MarkerLeft = -setup_.MarkerRight;
+    });
+
+    // Centre mark.
+    ResumeNext([&] { pic.Line(At{0, 2 * markSize}, At{0, 0}, QBColor(7)); });
+
+    if (IsSolidAxle(type)) ResumeNext([&] { DrawAxleHousing(QBColor(7), frmMain_, view); });
+}
+
+// ---- Services drawn elsewhere, not drawn yet
+
+void SuspensionDrawing::StorePointsInSpecs(std::int16_t, std::int16_t, std::int16_t, std::int16_t,
+                                           const BoundedArray<double, 1, 2>&) {}
+
+void SuspensionDrawing::ShowTurnRadius(std::int16_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t) {}
+
+void SuspensionDrawing::DrawChassisFlex(double, double, float, float, double, double, double, float, double, double,
+                                        double, float) {}
+
+}  // namespace kv
