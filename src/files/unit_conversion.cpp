@@ -46,6 +46,16 @@ void ConvertCurrentEnd(Model& m, const Direction& d) {
     }
 }
 
+// The suspension type and lateral-link variant filed for one end (its specs +16 and +18), so that
+// the row titles loaded for that end are those of its own type.
+void SelectEndType(Model& m, std::int16_t end) {
+    const int base = m.specs.SpecSectionStart[2] + 30 * end;
+    const double type = Val(m.specs.SpecText[base + 16]);
+    const double subType = Val(m.specs.SpecText[base + 18]);
+    m.session.SuspensionType = (type >= 0 && type <= 9) ? CInt(type) : std::int16_t{0};
+    m.session.SuspensionSubType = (subType >= -32768 && subType <= 32767) ? CInt(subType) : std::int16_t{0};
+}
+
 }  // namespace
 
 void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path) {
@@ -68,11 +78,16 @@ void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::strin
     }
 
     const std::int16_t saved = m.session.CurrentEnd;
+    const std::int16_t savedType = m.session.SuspensionType;
+    const std::int16_t savedSubType = m.session.SuspensionSubType;
     ConvertCurrentEnd(m, d);
     m.session.CurrentEnd = static_cast<std::int16_t>(saved == 0 ? 1 : 0);
+    SelectEndType(m, m.session.CurrentEnd);
     ctx.links.LoadRowTitles();
     ConvertCurrentEnd(m, d);
     m.session.CurrentEnd = saved;
+    m.session.SuspensionType = savedType;
+    m.session.SuspensionSubType = savedSubType;
     ctx.links.LoadRowTitles();
 }
 

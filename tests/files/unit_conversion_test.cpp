@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "files/unit_conversion.h"
 #include "files_fixture.h"
@@ -87,6 +89,27 @@ TEST_F(UnitConversionTest, ConvertsEachKindThroughTheDirectionsMask) {
     EXPECT_EQ(m().specs.PointSpecText(0, 0, 5), "10.");
     EXPECT_EQ(m().specs.PointSpecText(1, 0, 1), "-3.");
     EXPECT_TRUE(host_.Problems().empty()) << ::testing::PrintToString(host_.Problems());
+}
+
+TEST_F(UnitConversionTest, EachEndsRowTitlesAreThoseOfItsOwnType) {
+    // Front a double A-arm (type 0), rear a four-link with a Watts link (type 5, variant 2): the
+    // rear's rows must be converted by the rear's titles even while the front is on show.
+    m().specs.SpecText[30 + 16] = "0";
+    m().specs.SpecText[60 + 16] = "5";
+    m().specs.SpecText[60 + 18] = "2";
+    m().session.CurrentEnd = 0;
+    m().session.SuspensionType = 0;
+    m().session.SuspensionSubType = 0;
+    std::vector<std::tuple<int, int, int>> seen;
+    links_.onLoadRowTitles = [&] {
+        seen.emplace_back(m().session.CurrentEnd, m().session.SuspensionType, m().session.SuspensionSubType);
+        SetRowKinds();
+    };
+    Convert(1);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::make_tuple(1, 5, 2));
+    EXPECT_EQ(seen[1], std::make_tuple(0, 0, 0));
+    EXPECT_EQ(m().session.SuspensionType, 0);
 }
 
 TEST_F(UnitConversionTest, FactorsAreTheProgramsOwn) {
