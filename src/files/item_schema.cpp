@@ -83,7 +83,11 @@ void WriteItem(ItemKind kind, const ItemRef& ref, TextFileWriter& out) {
         }
         case ItemKind::CommentBlock: {
             const std::string* v = As<std::string>(ref);
-            for (const std::string& line : BlockLines(v != nullptr ? *v : std::string())) out.WriteLine(line);
+            // A line of the text that reads exactly as the end mark gets a trailing blank, so that it
+            // does not end the block early and shift every later item.
+            for (const std::string& line : BlockLines(v != nullptr ? *v : std::string())) {
+                out.WriteLine(line == kBlockEndLine ? std::string(kBlockEndLine) + " " : line);
+            }
             out.WriteLine(kBlockEndLine);
             return;
         }

@@ -246,6 +246,19 @@ TEST_F(SettingsFileTest, GraphCommentBlockKeepsBlankLinesAndEndsAtTheFilesEnd) {
     }
 }
 
+TEST_F(SettingsFileTest, CommentLineThatReadsAsTheEndMarkDoesNotShiftLaterItems) {
+    auto m = NewModel();
+    m->graph.GraphPrintComment = "before\r\n-9999\r\nafter\r\n";
+    m->animation.TrackMapSettings[0] = "first";
+    m->animation.TrackMapSettings[9] = "last";
+    WriteSettingsFile(*m, folder_.path());
+    auto read = NewModel();
+    ReadSettingsFile(*read, folder_.path(), {});
+    EXPECT_EQ(read->graph.GraphPrintComment, "before\r\n-9999 \r\nafter\r\n");
+    EXPECT_EQ(read->animation.TrackMapSettings[0], "first");
+    EXPECT_EQ(read->animation.TrackMapSettings[9], "last");
+}
+
 TEST_F(SettingsFileTest, MissingEmptyOrCutFileGivesOneFaultAndKeepsTheRest) {
     auto full = NewModel();
     FillDistinct(SettingsFileItems(), *full);
