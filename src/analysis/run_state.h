@@ -102,6 +102,12 @@ struct RunState {
     double MeanTrack = 0.0;
     double CGFromRearAxle = 0.0;   // distance of the CG ahead of the rear axle
     double CGLateralOffset = 0.0;  // lateral offset of the CG from the centre line, positive left
+
+    // ---- Strut: cosines of the angles at the strut bottom 23, measured on the static points of
+    // the side, between the lower ball joint 21 and the strut top 4 (A) and between the strut top 4
+    // and the outer tie-rod point 22 (B). The moved strut keeps both angles.
+    double StrutCosineA = 0.0;
+    double StrutCosineB = 0.0;
 };
 
 }  // namespace kv

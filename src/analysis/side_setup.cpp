@@ -1,13 +1,188 @@
 // The head of a pass and the per-side set-up: the ground-link correction, the side's static
 // points, its link table and its static lengths and angles.
 //
-// Not built yet: the bodies come with the per-side set-up; until then these steps do nothing.
+// Both passes of an independent suspension measure the same links from the same static points;
+// they differ only in the ground link 10-21, which the second pass lengthens by the correction
+// that the first pass's wheel-centre rise gives. A solid axle runs the second pass only and takes
+// its link lengths from the link solver.
 #include "analysis/analysis_run.h"
 
 namespace kv {
 
-void AnalysisSteps::PassHead(AnalysisRun& /*run*/) {}
+namespace {
 
-void AnalysisSteps::SideSetup(AnalysisRun& /*run*/) {}
+void CopyPoint(PointTable& to, const PointTable& from, int point) {
+    for (int c = kX; c <= kZ; ++c) to(point, c) = from(point, c);
+}
+
+}  // namespace
+
+void AnalysisSteps::PassHead(AnalysisRun& run) {
+    AnalysisValues& v = run.values;
+    PointTables& t = run.points;
+    if (run.Pass == 1) {
+        v.GroundLinkCorrection[kRightSide] = 0;
+        v.GroundLinkCorrection[kLeftSide] = 0;
+        return;
+    }
+
+    // The first pass raised each wheel centre by its rise; the ground link is corrected by that
+    // rise, scaled from the tire contact's lateral position to the lower ball joint's.
+    for (int side = kRightSide; side <= kLeftSide; ++side) {
+        const PointTable& input = side == kRightSide ? t.RightPointXYZ : t.LeftPointXYZ;
+        if (input(20, kZ) > 0) {
+            run.Guard([&] {
+                v.GroundLinkCorrection[side] = Div(Checked(-v.FirstPassWheelRise[side] * input(21, kZ)), input(20, kZ));
+            });
+        }
+    }
+
+    // A shim, upper-arm or strut job has no motion of its own: the second pass compensates the
+    // corrections with a dive and a roll.
+    if (run.calcJob == 1 || run.calcJob == 2) {
+        const double c1 = v.GroundLinkCorrection[kRightSide];
+        const double c2 = v.GroundLinkCorrection[kLeftSide];
+        run.Guard([&] { t.Dive = Checked(-(c1 + c2) / 2); });
+        run.Guard([&] {
+            t.Roll = Checked(Atn(Div(Checked(c2 - c1), Checked(t.RightPointXYZ(21, kZ) + t.LeftPointXYZ(21, kZ)))) *
+                             kRunDegreesPerRadian);
+        });
+    }
+}
+
+void AnalysisSteps::SideSetup(AnalysisRun& run) {
+    const int side = run.Side;
+    PointTables& t = run.points;
+    Kernel& k = run.kernel;
+    AnalysisValues& v = run.values;
+    PointTable& P = t.PointXYZ;
+    PointTable& S = t.StaticPointXYZ;
+    const PointTable& input = side == kRightSide ? t.RightPointXYZ : t.LeftPointXYZ;
+    auto& L = t.LinkLengthsSq;
+
+    // 1. The side's static points into the staging table and from there into the working table.
+    //    The ends of the steering arms (17, 18) come from the staging table as the load left them;
+    //    point 24 is never refreshed.
+    for (int p = 1; p <= 26; ++p) {
+        if ((p >= 17 && p <= 18) || p == 24) continue;
+        CopyPoint(S, input, p);
+    }
+    for (int p = 1; p <= 26; ++p) {
+        if (p == 24) continue;
+        CopyPoint(P, S, p);
+    }
+    if (run.TravelSensorUsed == 1) {
+        for (int p : {53, 54}) {
+            CopyPoint(S, input, p);
+            CopyPoint(P, S, p);
+        }
+    }
+    if (run.SteeringSensorUsed == 1) {
+        for (int p : {103, 104}) CopyPoint(P, S, p);
+    }
+    if (run.SpringKind > 0) {
+        for (int p = 56; p <= 59; ++p) {
+            CopyPoint(S, input, p);
+            CopyPoint(P, S, p);
+        }
+    }
+
+    // 2. On which side of its arm each arm mount lies.
+    run.MeasureSideReferences();
+
+    const int type = run.session.SuspensionType;
+    if (run.SolidAxle()) {
+        // 3. The upper (A) and lower (B) links of the side, as the link solver measured them, and
+        //    their inclinations; a link of zero length keeps its angle.
+        const bool right = side == kRightSide;
+        const int upper = right ? 2 : 4;
+        const int lower = right ? 1 : 3;
+        const int upperAxle = right ? 72 : 82, upperChassis = right ? 74 : 84;
+        const int lowerAxle = right ? 71 : 81, lowerChassis = right ? 73 : 83;
+        run.Guard([&] { v.ArmLengthA[side] = Sqr(L[upper]); });
+        if (v.ArmLengthA[side] != 0) {
+            run.Guard([&] {
+                v.ArmAngleA[side] = Atn(Div(Checked(P(upperAxle, kY) - P(upperChassis, kY)), v.ArmLengthA[side]));
+            });
+        }
+        run.Guard([&] { v.ArmLengthB[side] = Sqr(L[lower]); });
+        if (v.ArmLengthB[side] != 0) {
+            run.Guard([&] {
+                v.ArmAngleB[side] = Atn(Div(Checked(P(lowerChassis, kY) - P(lowerAxle, kY)), v.ArmLengthB[side]));
+            });
+        }
+    } else {
+        // 4. The static wheel centre 28 and spindle point 29 on the knuckle.
+        run.Guard([&] { k.PlaceWheelPoints(21, 22, 23, 28, 29, side); });
+
+        // 5. The static counterpart of the scrub term.
+        run.Guard([&] {
+            k.RunAxleDiff[side] = Checked(P(28, kZ) - Sin(t.Camber[side] / kRunDegreesPerRadian) * P(29, kY) -
+                                          t.HalfTrack[side]);
+        });
+
+        // 6. The link table from the static points.
+        auto measure = [&](int link, int a, int b) { run.Guard([&] { L[link] = k.PointDistanceSquared(a, b); }); };
+        measure(1, 1, 21);
+        measure(2, 2, 21);
+        measure(3, 23, 21);
+        measure(4, 23, 22);
+        measure(5, 22, 21);
+        if (type == 1) {
+            measure(6, 4, 21);
+        } else {
+            measure(6, 5, 23);
+        }
+        measure(7, 4, 23);
+        measure(8, 3, 22);
+        measure(23, 10, 21);
+        run.Guard([&] {
+            const double ground = Checked(Sqr(L[23]) + v.GroundLinkCorrection[side]);
+            L[23] = Checked(ground * ground);
+        });
+
+        if (type == 1) {
+            run.Guard([&] {
+                run.StrutCosineA = Div(Checked(L[3] + L[7] - L[6]), Checked(2 * Sqr(Checked(L[3] * L[7]))));
+            });
+            run.Guard([&] {
+                run.StrutCosineB = Div(Checked(L[7] + L[4] - k.PointDistanceSquared(4, 22)),
+                                       Checked(2 * Sqr(Checked(L[7] * L[4]))));
+            });
+        }
+        if (run.SpringKind > 0) {
+            measure(50, 56, 58);
+            measure(51, 57, 58);
+            measure(52, 58, 59);
+            measure(53, 56, 59);
+            measure(54, 57, 59);
+            measure(55, 8, 59);
+        }
+        if (run.Pass == 1 && run.Interactive == 1) {
+            // Effective arm lengths: each ball joint's distance from its arm's pivot line. For the
+            // strut, link 6 holds the distance from the strut top to the lower ball joint.
+            run.Guard([&] { k.PointLineDistance(k.PointDistanceSquared(1, 2), L[2], 2, 1, 21, v.ArmLengthA[side]); });
+            run.Guard([&] { k.PointLineDistance(k.PointDistanceSquared(4, 5), L[6], 5, 4, 23, v.ArmLengthB[side]); });
+        }
+    }
+
+    // 7. Static spring, shock and sensor lengths and the spring's inclinations.
+    const int q = run.SpringKind > 0 ? 58 : 8;
+    run.Guard([&] { v.SpringLength[side] = Sqr(k.PointDistanceSquared(6, q)); });
+    if (run.ShockUsed == 1) run.Guard([&] { v.ShockLength[side] = Sqr(k.PointDistanceSquared(7, 9)); });
+    if (run.TravelSensorUsed == 1) run.Guard([&] { v.TravelSensorLength[side] = Sqr(k.PointDistanceSquared(53, 54)); });
+    constexpr int kSideView = 1, kFrontView = 0, kInDegrees = 1, kWorkingTable = 0;
+    run.Guard([&] {
+        const double a = k.SegmentAngle(6, q, kSideView, kInDegrees, kWorkingTable);
+        v.StaticSpringAngleSide[side] = a < 0 ? -(90 + a) : 90 - a;
+    });
+    run.Guard([&] {
+        const double b = k.SegmentAngle(6, q, kFrontView, kInDegrees, kWorkingTable);
+        v.StaticSpringAngleFront[side] = b < 0 ? 90 + b : -(90 - b);
+    });
+
+    // 8. The mounts' distances to the member that carries them.
+    run.Guard([&] { k.StoreMountLinkLengths(run.ShockUsed, run.RollBarUsed, run.TravelSensorUsed, run.SpringKind); });
+}
 
 }  // namespace kv

@@ -70,6 +70,61 @@ struct AnalysisValues {
     BoundedArray2<double, 0, 15, 1, 2> DrawPointsA;
     BoundedArray2<double, 0, 30, 1, 2> DrawPointsB;
 
+    // ---- Per-side static values of the side set-up, and the wheel travel of the gain step
+    // Length added to the ground link (10 to 21) in the second pass; 0 in the first pass.
+    BoundedArray<double, 1, 2> GroundLinkCorrection;
+    // Rise of the wheel centre in the first pass (moved minus static height); the second pass
+    // turns it into the ground-link correction.
+    BoundedArray<double, 1, 2> FirstPassWheelRise;
+    // Independent types: effective lower-arm (A) and upper-arm (B) lengths, the distance of each
+    // ball joint from its arm's pivot line, measured in the first pass of the gain step only.
+    // Solid axles: the lengths of the upper (A) and lower (B) links, and their inclinations
+    // (radians) in `ArmAngleA` and `ArmAngleB`.
+    BoundedArray<double, 1, 2> ArmLengthA;
+    BoundedArray<double, 1, 2> ArmLengthB;
+    BoundedArray<double, 1, 2> ArmAngleA;
+    BoundedArray<double, 1, 2> ArmAngleB;
+    // Static lengths: spring (frame mount 6 to the arm mount 8, or to the bell crank's spring end
+    // 58), shock (7 to 9) and travel sensor (53 to 54).
+    BoundedArray<double, 1, 2> SpringLength;
+    BoundedArray<double, 1, 2> ShockLength;
+    BoundedArray<double, 1, 2> TravelSensorLength;
+    // Static inclination of the spring from the vertical, degrees, in the side and front views.
+    BoundedArray<double, 1, 2> StaticSpringAngleSide;
+    BoundedArray<double, 1, 2> StaticSpringAngleFront;
+    // The side's vertical wheel travel in the gain step; kept while no gain step runs.
+    BoundedArray<double, 1, 2> WheelTravel;
+
+    // ---- Geometry results of the side solve (moved position unless named static)
+    // Moved lengths of the spring, shock and travel sensor.
+    BoundedArray<double, 1, 2> MovedSpringLength;
+    BoundedArray<double, 1, 2> MovedShockLength;
+    BoundedArray<double, 1, 2> MovedSensorLength;
+    // Height of the anti-roll-bar link's chassis end (26) above its moved arm mount (45), never
+    // below 0.
+    BoundedArray<double, 1, 2> RollBarLinkDrop;
+    // Moved inclination of the spring from the vertical, degrees, in the side and front views.
+    BoundedArray<double, 1, 2> SpringAngleSide;
+    BoundedArray<double, 1, 2> SpringAngleFront;
+    // Kingpin inclination (degrees, positive with the axis's top inboard) and scrub radius.
+    BoundedArray<double, 0, 2> KingpinInclination;
+    BoundedArray<double, 0, 2> ScrubRadius;
+    // Caster, kingpin inclination and scrub radius of the unmoved wheel carrier.
+    BoundedArray<double, 1, 2> StaticCaster;
+    BoundedArray<double, 1, 2> StaticKingpinInclination;
+    BoundedArray<double, 1, 2> StaticScrubRadius;
+
+    // ---- Gains and motion ratios of the last gain step of an interactive run
+    // The caster at the end of the gain step, degrees.
+    BoundedArray<double, 1, 2> GainStepCaster;
+    // Length change per unit of wheel travel: spring, shock (only with a separate shock), the
+    // anti-roll-bar link's travel relative to the chassis (only with a bar), and for solid axles
+    // the spring ratio that acts in roll. 0 when the gain step had no wheel travel.
+    BoundedArray<double, 1, 2> SpringMotionRatio;
+    BoundedArray<double, 1, 2> ShockMotionRatio;
+    BoundedArray<double, 1, 2> RollBarMotionRatio;
+    BoundedArray<double, 1, 2> RollSpringMotionRatio;
+
     // ---- Once-shown warnings: 1 after the warning was shown, until a run ends without it.
     std::int16_t IterationWarned = 0;  // the link solver did not converge
     std::int16_t BindingWarned = 0;    // links bind

@@ -389,7 +389,9 @@ TEST(LinkSolverStep, AxleCamberFailedSolveAndStaticFitError) {
 }
 
 // The run with its own steps: what is built so far runs end to end without a fault.
-TEST(RunWithItsOwnSteps, InteractiveAndBatchRunsEndNormally) {
+TEST(RunWithItsOwnSteps, BlankSuspensionEndsThroughTheErrorExit) {
+    // With nothing entered the arm pivot lines have no length: the first pass faults, and the run
+    // ends through its error exit rather than showing numbers made of nothing.
     auto owned = std::make_unique<Model>();
     Model& model = *owned;
     ScriptedHost host;
@@ -398,17 +400,12 @@ TEST(RunWithItsOwnSteps, InteractiveAndBatchRunsEndNormally) {
     CalcMenuLink calcMenu;
     NullDrawingServices drawing;
     Analysis analysis(model, kernel, host, frmMain, drawing, calcMenu);
-    std::int16_t mode = 0, first = 0, second = 0, job = 0, reference = 1;
+    std::int16_t mode = 1, first = 1, second = -1, job = 0, reference = 0;
     analysis.CalculateSuspension(mode, first, second, job, reference);
-    EXPECT_EQ(reference, 0);
-    EXPECT_EQ(model.points.SolveStatus, kSolveOk);
-    EXPECT_TRUE(frmMain.mnuAdjust.Enabled());
-    mode = 1;
-    first = 1;
-    second = -1;
-    analysis.CalculateSuspension(mode, first, second, job, reference);
-    EXPECT_EQ(model.points.SolveStatus, kSolveOk);
-    EXPECT_TRUE(host.Prompts().empty());
+    EXPECT_EQ(model.points.SolveStatus, kSolveRunAborted);
+    for (int channel = 0; channel <= 20; ++channel) {
+        EXPECT_EQ(model.sweep.SolverResults(0, channel), -999.0f) << channel;
+    }
 }
 
 }  // namespace
