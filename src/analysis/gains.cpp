@@ -1,15 +1,246 @@
 // The gain step's gains, motion ratios, wheel and roll rates with the end's filed values, and the
 // captions of the display step.
 //
-// Not built yet: the bodies come with the gains and rates; until then these steps do nothing.
-// (The run itself clears `Interactive` after the gain block and enables the menus after the
-// display step.)
+// The gain step moves the chassis by the gain motion (1 in of dive by default). What that motion
+// did to each side gives the camber and toe gains shown over the drawing, the motion ratios of
+// spring, shock and anti-roll bar (length change per unit of wheel travel), the wheel rates (the
+// spring rate times the square of the spring's ratio) and the end's roll stiffness. A gain motion
+// that leaves a wheel where it was (no dive and no roll) has no ratio: its cells stay empty and the
+// end has no rates, as with a spring that does not compress.
+// (The run itself clears `Interactive` after the gain block, and shows the turn radius, works out
+// the moved roll centre and enables the menus after the display step's captions.)
 #include "analysis/analysis_run.h"
+#include "platform/conv.h"
 
 namespace kv {
 
-void AnalysisSteps::GainBlock(AnalysisRun& /*run*/) {}
+namespace {
 
-void AnalysisSteps::DisplayStepCaptions(AnalysisRun& /*run*/) {}
+constexpr int kRowWheelRate = 31;
+constexpr int kRowMotionRatio = 32;
+constexpr int kRowRollRate = 52;
+constexpr int kRollRateColumn = 2;
+constexpr int kSpringRateRow = 30;  // point-spec row of the spring rates: column 0 right, 3 left
+
+// Degrees per radian in the roll stiffness: the roll rate per radian divided by 57.3 is the
+// figure per degree the program has always shown.
+constexpr double kRollRateDegrees = 57.3;
+
+constexpr char kRateMask[] = "####.0";
+constexpr char kRatioMask[] = "####.000";
+
+// The colour of a side's captions: QB colour 9 (light blue) for the right side, 12 (light red) for
+// the left.
+int SideColour(int side) { return side == kLeftSide ? 12 : 9; }
+
+// The captions of a side by the direction the car is seen from.
+int ToeLabel(int side, bool fromFront) { return fromFront ? side - 1 : 2 - side; }
+int CamberLabel(int side, bool fromFront) { return fromFront ? side + 1 : 4 - side; }
+int CasterLabel(int side, bool fromFront) { return fromFront ? side + 5 : 8 - side; }
+
+class GainStep {
+public:
+    explicit GainStep(AnalysisRun& run) : run_(run), v_(run.values), t_(run.points) {}
+
+    void Run() {
+        for (int s = kRightSide; s <= kLeftSide; ++s) Side(s);
+        const bool solid = run_.SolidAxle();
+        SideRates(kRightSide, run_.RightGridColumn, 0, rightRate_, rightRollRate_);
+        SideRates(kLeftSide, run_.LeftGridColumn, 3, leftRate_, leftRollRate_);
+        RollRate(solid);
+        FileEnd(solid);
+    }
+
+private:
+    void Put(int row, int col, const std::string& text) {
+        Grid& grid = run_.frmMain.Grid1;
+        grid.Row = row;
+        grid.Col = col;
+        grid.SetText(text);
+    }
+    // Grid writes are left out while the other end is solved as a reference.
+    bool ShowsGrid() const { return run_.OtherEndPending != 1; }
+
+    void Side(int s) {
+        v_.GainStepCaster[s] = v_.WheelAngles[s];
+        if (run_.OtherEndPending == 0 && run_.ShownFrame()) Captions(s);
+        Ratios(s);
+    }
+
+    void Captions(int s) {
+        const bool fromFront = run_.prefs.ViewFromFront == 1;
+        const Color colour = QBColor(SideColour(s));
+        const std::string toeWord = run_.ToeSign == -1 ? "Out" : "In";
+        Label& camber = run_.frmMain.Label10[CamberLabel(s, fromFront)];
+        run_.Guard(
+            [&] { camber.Caption = "Camber Gain: " + Format(Checked(v_.CamberAngles[s] - t_.Camber[s]), "##.00"); });
+        camber.ForeColor = colour;
+        // The change of the toe angle as the arc it makes on the radius at which toe is given.
+        Label& toe = run_.frmMain.Label10[ToeLabel(s, fromFront)];
+        run_.Guard([&] {
+            const double g = Checked(-(t_.SteerAngles[s] - t_.StaticToe[s]) * run_.ToeSign * t_.ToeTireSize[s] / 2 /
+                                     kRunDegreesPerRadian);
+            toe.Caption = "Toe-" + toeWord + " Gain: " + Format(g, "##.00") + "\"";
+        });
+        toe.ForeColor = colour;
+    }
+
+    // Motion ratios: length change per unit of wheel travel in the gain step. Without wheel travel
+    // there is no ratio (0); a solid axle whose wheel centre lies on the centre line has no ratio in
+    // roll.
+    void Ratios(int s) {
+        const double travel = v_.WheelTravel[s];
+        if (travel == 0) {
+            v_.SpringMotionRatio[s] = 0;
+            if (run_.SolidAxle()) v_.RollSpringMotionRatio[s] = 0;
+            if (run_.ShockUsed == 1) v_.ShockMotionRatio[s] = 0;
+            if (run_.RollBarUsed == 1) v_.RollBarMotionRatio[s] = 0;
+            rollRatioValid_[s] = false;
+            return;
+        }
+        run_.Guard(
+            [&] { v_.SpringMotionRatio[s] = Div(Checked(v_.SpringLength[s] - v_.MovedSpringLength[s]), travel); });
+        if (run_.SolidAxle()) {
+            // The spring acts in roll at its own lateral position, the right side's point 8 for both
+            // sides (the side loop leaves the right side in the working table).
+            const double wheelZ = t_.WheelCentres(s, kZ);
+            if (wheelZ == 0) {
+                v_.RollSpringMotionRatio[s] = 0;
+                rollRatioValid_[s] = false;
+            } else {
+                run_.Guard([&] {
+                    v_.RollSpringMotionRatio[s] = Div(Checked(v_.SpringMotionRatio[s] * t_.PointXYZ(8, kZ)), wheelZ);
+                });
+            }
+        }
+        if (run_.ShockUsed == 1) {
+            run_.Guard(
+                [&] { v_.ShockMotionRatio[s] = Div(Checked(v_.ShockLength[s] - v_.MovedShockLength[s]), travel); });
+        }
+        if (run_.RollBarUsed == 1) {
+            run_.Guard([&] { v_.RollBarMotionRatio[s] = Div(Checked(travel - v_.RollBarLinkDrop[s]), travel); });
+        }
+    }
+
+    // Rows 31 and 32 of one side: wheel rate (and, for solid axles, the wheel rate in roll) and the
+    // three motion ratios.
+    void SideRates(int s, int b, int springColumn, float& rate, float& rollRate) {
+        const bool solid = run_.SolidAxle();
+        const double springRate = Val(run_.PointSpec(kSpringRateRow, springColumn));
+        const double ratio = v_.SpringMotionRatio[s];
+        if (ratio <= 0) {
+            rate = kMissingRate;
+            if (ShowsGrid()) Put(kRowWheelRate, b + 1, "");
+            if (solid) {
+                rollRate = kMissingRate;
+                if (ShowsGrid()) Put(kRowWheelRate, b + 2, "");
+            }
+        } else {
+            run_.Guard([&] { rate = CSng(Checked(ratio * ratio * springRate)); });
+            if (ShowsGrid()) Put(kRowWheelRate, b + 1, Format(rate, kRateMask));
+            if (solid) {
+                if (rollRatioValid_[s]) {
+                    const double rollRatio = v_.RollSpringMotionRatio[s];
+                    run_.Guard([&] { rollRate = CSng(Checked(rollRatio * rollRatio * springRate)); });
+                    if (ShowsGrid()) Put(kRowWheelRate, b + 2, Format(rollRate, kRateMask));
+                } else {
+                    rollRate = kMissingRate;
+                    if (ShowsGrid()) Put(kRowWheelRate, b + 2, "");
+                }
+            }
+        }
+        if (!ShowsGrid()) return;
+        Put(kRowMotionRatio, b, ratio <= 0 ? std::string() : Format(ratio, kRatioMask));
+        const double shock = v_.ShockMotionRatio[s];
+        Put(kRowMotionRatio, b + 1, run_.ShockUsed != 1 || shock <= 0 ? std::string() : Format(shock, kRatioMask));
+        const double bar = v_.RollBarMotionRatio[s];
+        Put(kRowMotionRatio, b + 2, run_.RollBarUsed != 1 || bar <= 0 ? std::string() : Format(bar, kRatioMask));
+    }
+
+    // The end's roll stiffness per degree: the two wheel rates in series across the track, plus the
+    // anti-roll bar through the square of its mean motion ratio (12 T^2 (bar k r^2 + k1 k2 / (k1 +
+    // k2)) per radian with T the track in feet). A solid axle uses its wheel rates in roll.
+    void RollRate(bool solid) {
+        const bool missing = rightRate_ == kMissingRate || leftRate_ == kMissingRate ||
+                             (solid && (rightRollRate_ == kMissingRate || leftRollRate_ == kMissingRate));
+        if (missing) {
+            if (ShowsGrid()) Put(kRowRollRate, kRollRateColumn, "");
+            rollRate_ = 0;
+            trackFeet_ = 0;
+            return;
+        }
+        run_.Guard([&] { trackFeet_ = CSng(Checked((t_.HalfTrack[kRightSide] + t_.HalfTrack[kLeftSide]) / 12)); });
+        run_.Guard([&] {
+            barMeanRatio_ = CSng(Checked((v_.RollBarMotionRatio[kLeftSide] + v_.RollBarMotionRatio[kRightSide]) * 0.5));
+        });
+        run_.Guard([&] {
+            const float series =
+                solid ? SeriesRate(leftRollRate_, rightRollRate_, trackFeet_, run_.RollBarRate, barMeanRatio_)
+                      : SeriesRate(leftRate_, rightRate_, trackFeet_, run_.RollBarRate, barMeanRatio_);
+            rollRate_ = CSng(series / kRollRateDegrees);
+        });
+        if (ShowsGrid()) {
+            run_.Guard([&] {
+                Put(kRowRollRate, kRollRateColumn, Format(Checked(rollRate_ * run_.prefs.RollRateFactor), "######.0"));
+            });
+        }
+    }
+
+    // The end's roll rate, track and corner wheel rates, kept for the main screen's summary rows
+    // and for the other end's runs.
+    void FileEnd(bool solid) {
+        const float right = solid ? rightRollRate_ : rightRate_;
+        const float left = solid ? leftRollRate_ : leftRate_;
+        if (t_.SolveRearFlag == 1) {
+            t_.EndReferenceRear = rollRate_;
+            t_.EndTrackFeetRear = trackFeet_;
+            t_.WheelRateRR = right;
+            t_.WheelRateLR = left;
+        } else {
+            t_.EndReferenceFront = rollRate_;
+            t_.EndTrackFeetFront = trackFeet_;
+            t_.WheelRateRF = right;
+            t_.WheelRateLF = left;
+        }
+    }
+
+    AnalysisRun& run_;
+    AnalysisValues& v_;
+    PointTables& t_;
+    BoundedArray<bool, 1, 2> rollRatioValid_{true};
+    float rightRate_ = 0, leftRate_ = 0, rightRollRate_ = 0, leftRollRate_ = 0;
+    float trackFeet_ = 0, barMeanRatio_ = 0, rollRate_ = 0;
+};
+
+}  // namespace
+
+void AnalysisSteps::GainBlock(AnalysisRun& run) { GainStep(run).Run(); }
+
+// After the display step: the anti-squat of a solid axle in place of its camber gain (its caster
+// gain hidden), or the caster gain of an independent suspension, the caster of the gain step
+// against the static caster.
+void AnalysisSteps::DisplayStepCaptions(AnalysisRun& run) {
+    const bool fromFront = run.prefs.ViewFromFront == 1;
+    AnalysisValues& v = run.values;
+    for (int s = kRightSide; s <= kLeftSide; ++s) {
+        const Color colour = QBColor(SideColour(s));
+        Label& caster = run.frmMain.Label10[CasterLabel(s, fromFront)];
+        if (run.SolidAxle()) {
+            caster.Visible = false;
+            Label& camber = run.frmMain.Label10[CamberLabel(s, fromFront)];
+            run.Guard([&] {
+                camber.Caption = "Anti-Squat, Static " + Format(v.StaticAntiSquat[s], "###.0") + "%    Dyn " +
+                                 Format(v.AntiSquat[s], "###.0") + "%";
+            });
+            camber.ForeColor = colour;
+        } else {
+            run.Guard([&] {
+                caster.Caption = "Caster Gain: " + Format(Checked(v.GainStepCaster[s] - v.StaticCaster[s]), "##.00");
+            });
+            caster.ForeColor = colour;
+            caster.Visible = true;
+        }
+    }
+}
 
 }  // namespace kv

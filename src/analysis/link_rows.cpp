@@ -1,14 +1,134 @@
 // The link-length rows and swing arms of one side, and the calculation menu's camber and caster
 // outputs after a job.
 //
-// Not built yet: the bodies come with the link-length rows; until then these steps do nothing.
+// Grid rows 55 to 58 show the side's arm and link lengths in its three columns. A solid axle shows
+// its two axle links with their side-view angles; the lateral link of the "3 Link" types (types 3
+// and 4, whose lateral link is entered in the upper-link rows of one side) moves from that side's
+// row 56 to row 58, where types 5 to 7 show theirs.
 // (The run itself sets the default mouse pointer and ends after the job outputs.)
 #include "analysis/analysis_run.h"
+#include "platform/conv.h"
 
 namespace kv {
 
-void AnalysisSteps::SideLinkRows(AnalysisRun& /*run*/) {}
+namespace {
 
-void AnalysisSteps::JobOutputs(AnalysisRun& /*run*/) {}
+constexpr int kRowUpperArm = 55;
+constexpr int kRowLowerArm = 56;
+constexpr int kRowKingpin = 57;
+constexpr int kRowTieRod = 58;
+// A solid axle's rows: the upper-link row, the lower-link row and the lateral link's row.
+constexpr int kRowAxleUpperLink = 56;
+constexpr int kRowAxleLowerLink = 57;
+constexpr int kRowLateralLink = 58;
+
+constexpr char kLengthMask[] = "#####.00";
+constexpr char kAngleMask[] = "#####.0";
+
+// The text of a length cell: empty when the length is 0 or less.
+std::string LengthText(double length) { return length <= 0 ? std::string() : Format(length, kLengthMask); }
+// The text of an angle cell, from radians.
+std::string AngleText(double radians) { return Format(Checked(radians * kRunDegreesPerRadian), kAngleMask); }
+
+class LinkRows {
+public:
+    explicit LinkRows(AnalysisRun& run)
+        : run_(run),
+          grid_(run.frmMain.Grid1),
+          v_(run.values),
+          s_(run.Side),
+          b_(run.Side == kRightSide ? run.RightGridColumn : run.LeftGridColumn) {}
+
+    void Run() {
+        const int type = run_.session.SuspensionType;
+        if (!run_.SolidAxle()) {
+            IndependentRows();
+            return;
+        }
+        AxleLinkRows();
+        if (type == 3 || type == 4) MoveLateralLink(type == 3 ? run_.LeftGridColumn : run_.RightGridColumn);
+        if (type >= 5 && type <= 7) LateralLinkOfSolver();
+    }
+
+private:
+    void Put(int row, int col, const std::string& text) {
+        grid_.Row = row;
+        grid_.Col = col;
+        grid_.SetText(text);
+    }
+    std::string Get(int row, int col) {
+        grid_.Row = row;
+        grid_.Col = col;
+        return grid_.Text();
+    }
+    // A cell showing a length; a length that cannot be worked out leaves the cell as it was.
+    template <class F>
+    void PutLength(int row, int col, F&& length) {
+        run_.Guard([&] { Put(row, col, LengthText(length())); });
+    }
+    double Link(int link) { return Sqr(run_.points.LinkLengthsSq[link]); }
+
+    void IndependentRows() {
+        PutLength(kRowUpperArm, b_, [&] { return v_.ArmLengthB[s_]; });
+        PutLength(kRowUpperArm, b_ + 1, [&] { return Link(6); });
+        PutLength(kRowUpperArm, b_ + 2, [&] { return Link(7); });
+        PutLength(kRowLowerArm, b_, [&] { return v_.ArmLengthA[s_]; });
+        PutLength(kRowLowerArm, b_ + 1, [&] { return Link(2); });
+        PutLength(kRowLowerArm, b_ + 2, [&] { return Link(1); });
+        PutLength(kRowKingpin, b_, [&] { return Link(3); });
+        PutLength(kRowTieRod, b_, [&] { return Link(8); });
+        run_.Guard([&] { v_.FrontSwingArm[s_] = run_.FrontSwingArmLength(); });
+        run_.Guard([&] { v_.SideSwingArm[s_] = run_.SideSwingArmLength(); });
+    }
+
+    // The upper link (2 right, 4 left) and the lower link (1 right, 3 left), each with its angle;
+    // the angle is shown whatever the length cell shows.
+    void AxleLinkRows() {
+        PutLength(kRowAxleUpperLink, b_, [&] { return v_.ArmLengthA[s_]; });
+        run_.Guard([&] { Put(kRowAxleUpperLink, b_ + 1, AngleText(v_.ArmAngleA[s_])); });
+        PutLength(kRowAxleLowerLink, b_, [&] { return v_.ArmLengthB[s_]; });
+        run_.Guard([&] { Put(kRowAxleLowerLink, b_ + 1, AngleText(v_.ArmAngleB[s_])); });
+    }
+
+    // The lateral link's pair of cells moves from row 56 of its side's columns to row 58, columns 2
+    // and 3. Each side's pass looks: the pair moves as soon as it is written, and the other side's
+    // pass finds the cell empty.
+    void MoveLateralLink(int base) {
+        if (Get(kRowAxleUpperLink, base).empty()) return;
+        Put(kRowLateralLink, 2, Get(kRowAxleUpperLink, base));
+        Put(kRowAxleUpperLink, base, "");
+        Put(kRowLateralLink, 3, Get(kRowAxleUpperLink, base + 1));
+        Put(kRowAxleUpperLink, base + 1, "");
+    }
+
+    // Types 5 to 7: the lateral link 100-101 as the link solver left it; its angle only when it
+    // has a length.
+    void LateralLinkOfSolver() {
+        const PointTables& t = run_.points;
+        run_.Guard([&] { Put(kRowLateralLink, 2, Format(Sqr(t.LinkSolveValue), kLengthMask)); });
+        if (t.LinkSolveValue > 0) run_.Guard([&] { Put(kRowLateralLink, 3, AngleText(t.LinkSolveAngle)); });
+    }
+
+    AnalysisRun& run_;
+    Grid& grid_;
+    AnalysisValues& v_;
+    const int s_;
+    const int b_;
+};
+
+}  // namespace
+
+void AnalysisSteps::SideLinkRows(AnalysisRun& run) { LinkRows(run).Run(); }
+
+// The moved camber and caster of the side the calculation menu works on: labels 0 and 1 for a
+// strut, 2 and 4 for the other types.
+void AnalysisSteps::JobOutputs(AnalysisRun& run) {
+    if (run.calcJob != 1 && run.calcJob != 2) return;
+    const int side = 2 - run.session.CalcSide;
+    const bool strut = run.session.SuspensionType == 1;
+    BoundedArray<std::string, 0, 4>& out = run.calcMenu.CalcOutData;
+    run.Guard([&] { out[strut ? 0 : 2] = Format(run.values.CamberAngles[side], "###.00"); });
+    run.Guard([&] { out[strut ? 1 : 4] = Format(run.values.WheelAngles[side], "###.00"); });
+}
 
 }  // namespace kv

@@ -1,11 +1,368 @@
 // The alignment and geometry results of one side, its static values, its drawing and the
 // write-back of its solved points into the specs.
 //
-// Not built yet: the body comes with the geometry results; until then the step does nothing.
+// Runs for every side of every pass, right after the moved wheel is solved. The first pass of an
+// independent suspension is a trial: it yields only the outline points, the moved lengths and
+// angles, toe and camber and the wheel-centre rise that corrects the ground link of the second
+// pass. The solid axles have one pass and take their side-view values from the link solve.
+//
+// Conventions of the figures below. Caster and kingpin inclination are the arcsine of the axis's
+// horizontal offset over its height difference (not an arctangent): that is how these angles are
+// defined throughout the program, and the main screen compares them with static values of the same
+// definition. The roll-centre slope of a side runs from the other side's half track (equal tracks
+// make it the side's own). Trail is read off the line from the lower ball joint 41 to point 43, the
+// strut bottom for a strut.
+#include <cmath>
+
 #include "analysis/analysis_run.h"
+#include "platform/conv.h"
 
 namespace kv {
 
-void AnalysisSteps::SideResults(AnalysisRun& /*run*/) {}
+namespace {
+
+constexpr double K = kRunDegreesPerRadian;
+
+// The solid-axle anti-squat is held within +-999 percent.
+constexpr double kAntiSquatLimit = 999;
+
+// DrawPointsB slots of each outline point (Z, Y, X in three slots from the first).
+constexpr int kSlotSpringMount = 0;
+constexpr int kSlotShockMount = 3;
+constexpr int kSlotBarMount = 6;
+constexpr int kSlotSensorMount = 9;
+constexpr int kSlotCrankPivot = 12;
+constexpr int kSlotCrankSpringEnd = 15;
+constexpr int kSlotCrankRodEnd = 18;
+constexpr int kSlotCrankAxisA = 21;
+constexpr int kSlotCrankAxisB = 24;
+
+double LimitAntiSquat(double v) {
+    if (v > kAntiSquatLimit) return kAntiSquatLimit;
+    if (v < -kAntiSquatLimit) return -kAntiSquatLimit;
+    return v;
+}
+
+// The spring's inclination from the vertical for its segment angle a (degrees, from SegmentAngle).
+// Side view: positive when the top mount lies towards +X of the lower end. Front view: negative
+// when the top mount lies outboard of the lower end.
+double SpringAngleFromSide(double a) { return a < 0 ? -(90 + a) : 90 - a; }
+double SpringAngleFromFront(double a) { return a < 0 ? 90 + a : -(90 - a); }
+
+class SideResultsStep {
+public:
+    explicit SideResultsStep(AnalysisRun& run)
+        : run_(run),
+          P(run.points.PointXYZ),
+          S(run.points.StaticPointXYZ),
+          v(run.values),
+          k(run.kernel),
+          s(run.Side),
+          o(3 - run.Side),
+          strut(run.session.SuspensionType == 1) {}
+
+    void Run() {
+        OutlinePoints();
+        MovedLengths();
+        SpringAngles();
+        RollBarLinkDrop();
+        if (run_.SolidAxle()) {
+            SolidAxleSideView();
+        } else {
+            InstantAxis();
+            if (run_.Pass == 1) {
+                G([&] { v.FirstPassWheelRise[s] = Checked(P(48, kY) - P(28, kY)); });
+                return;
+            }
+            InstantCentresAndSlope();
+            CasterAndTrail();
+            AntiDiveAndSquat();
+            KingpinAndScrub();
+            if (run_.RunErrorFlag == 1 && run_.OtherEndPending == 0) run_.AbortRun();
+        }
+
+        if (run_.referenceFirst == 1) {
+            ReferenceStep();
+        } else if (run_.runMode > 0 || run_.Interactive != 1) {
+            if (P(23, kY) != P(21, kY)) StaticReferences();
+            if (run_.runMode == 0) {
+                KeepStaticResults();
+                Draw();
+            }
+        }
+
+        if (!run_.SolidAxle()) {
+            G([&] { run_.points.WheelCentres(s, kX) = P(48, kX); });
+            G([&] { run_.points.WheelCentres(s, kY) = P(48, kY); });
+            G([&] { run_.points.WheelCentres(s, kZ) = P(48, kZ); });
+        }
+
+        if (run_.Pass == 1 || run_.OtherEndPending == 1) return;
+        if (run_.calcJob == 2 || run_.calcJob == 4) {
+            G([&] {
+                run_.drawing.StorePointsInSpecs(static_cast<std::int16_t>(s), run_.ShockUsed, run_.RollBarUsed,
+                                                run_.ToeSign, run_.points.ToeTireSize);
+            });
+        }
+    }
+
+private:
+    template <class F>
+    void G(F&& statement) {
+        run_.Guard(std::forward<F>(statement));
+    }
+
+    double Distance(int a, int b) { return Sqr(k.PointDistanceSquared(a, b)); }
+
+    void PutPoint(int firstSlot, double z, double y, double x) {
+        v.DrawPointsB(firstSlot, s) = z;
+        v.DrawPointsB(firstSlot + 1, s) = y;
+        v.DrawPointsB(firstSlot + 2, s) = x;
+    }
+    void PutPoint(int firstSlot, int point) {
+        G([&] { PutPoint(firstSlot, P(point, kZ), P(point, kY), P(point, kX)); });
+    }
+
+    // The moved mounts and the bell crank, for the drawing of springs, shocks, bar, sensor and crank.
+    void OutlinePoints() {
+        PutPoint(kSlotSpringMount, 46);
+        if (run_.ShockUsed == 1) PutPoint(kSlotShockMount, strut ? 43 : 47);
+        if (run_.RollBarUsed == 1) PutPoint(kSlotBarMount, 45);
+        if (run_.TravelSensorUsed == 1) PutPoint(kSlotSensorMount, 55);
+        if (run_.SpringKind > 0) {
+            // The crank's pivot: the point of its axis 56-57 at the mean X of its two arm ends.
+            G([&] {
+                const double x = Checked((P(58, kX) + P(59, kX)) * 0.5);
+                const double span = Checked(P(57, kX) - P(56, kX));
+                const double t = span == 0 ? 0.0 : Div(Checked(x - P(56, kX)), span);
+                PutPoint(kSlotCrankPivot, Checked(P(56, kZ) + (P(57, kZ) - P(56, kZ)) * t),
+                         Checked(P(56, kY) + (P(57, kY) - P(56, kY)) * t), x);
+            });
+            PutPoint(kSlotCrankSpringEnd, 60);
+            PutPoint(kSlotCrankRodEnd, 61);
+            PutPoint(kSlotCrankAxisA, 56);
+            PutPoint(kSlotCrankAxisB, 57);
+        }
+    }
+
+    // The spring's lower end after motion: the crank's spring end, or the arm mount.
+    int SpringLowerEnd() const { return run_.SpringKind > 0 ? 60 : 46; }
+
+    void MovedLengths() {
+        G([&] { v.MovedSpringLength[s] = Distance(6, SpringLowerEnd()); });
+        if (run_.ShockUsed == 1) G([&] { v.MovedShockLength[s] = Distance(7, strut ? 43 : 47); });
+        if (run_.TravelSensorUsed == 1) G([&] { v.MovedSensorLength[s] = Distance(53, 55); });
+    }
+
+    void SpringAngles() {
+        const int q = SpringLowerEnd();
+        G([&] { v.SpringAngleSide[s] = SpringAngleFromSide(k.SegmentAngle(6, q, 1, 1, 0)); });
+        G([&] { v.SpringAngleFront[s] = SpringAngleFromFront(k.SegmentAngle(6, q, 0, 1, 0)); });
+    }
+
+    void RollBarLinkDrop() {
+        if (run_.RollBarUsed != 1) return;
+        G([&] {
+            const double drop = Checked(P(26, kY) - P(45, kY));
+            v.RollBarLinkDrop[s] = drop < 0 ? 0.0 : drop;
+        });
+    }
+
+    // Anti-squat (percent) of a side-view instant centre at fore-aft x and height h, for a CG at
+    // `cgHeight` above the ground.
+    double AxleAntiSquat(double x, double h, double cgHeight) {
+        return LimitAntiSquat(Checked(-Div(h, x) / Div(cgHeight, v.Wheelbase) * 100));
+    }
+    // Side-view swing arm: from X 0 at the tire-radius height to the instant centre.
+    double AxleSwingArm(double x, double h) {
+        const double dy = Checked(run_.points.TireDiameter[s] / 2 - h);
+        return Sqr(Checked(x * x + dy * dy));
+    }
+
+    // Solid axles: anti-squat and side-view swing arm, moved and static, from the side-view instant
+    // centres of the link solve.
+    void SolidAxleSideView() {
+        if (v.CGHeight == 0 || v.Wheelbase == 0) {
+            v.AntiSquat[s] = 0;
+            v.StaticAntiSquat[s] = 0;
+            v.StaticSideSwingArm[s] = 0;
+            v.SideSwingArm[s] = 0;
+            return;
+        }
+        const double x = k.InstantCentres[s].X;
+        const double h = k.InstantCentres[s].Y;
+        if (x == 0) {
+            v.AntiSquat[s] = 0;
+            v.SideSwingArm[s] = 0;
+        } else {
+            G([&] { v.AntiSquat[s] = AxleAntiSquat(x, h, Checked(v.CGHeight - run_.points.Dive)); });
+            G([&] { v.SideSwingArm[s] = AxleSwingArm(x, h); });
+        }
+        const double x0 = k.InstantCentresB[s].X;
+        const double h0 = k.InstantCentresB[s].Y;
+        if (x0 == 0) {
+            v.StaticAntiSquat[s] = 0;
+            v.StaticSideSwingArm[s] = 0;
+        } else {
+            G([&] { v.StaticAntiSquat[s] = AxleAntiSquat(x0, h0, v.CGHeight); });
+            G([&] { v.StaticSideSwingArm[s] = AxleSwingArm(x0, h0); });
+        }
+    }
+
+    // The instant axis of the wheel carrier (front-view point 50, or 51 for a strut; side-view
+    // point 52), then the moved wheel centre, camber and toe.
+    void InstantAxis() {
+        if (strut) {
+            // The plane through the strut top normal to the strut, with the lower-arm plane.
+            G([&] { k.IntersectNormalPlaneWithPlane(4, 43, 4, 41, 2, 1, 51, 52, s); });
+        } else {
+            G([&] { k.IntersectTwoPlanes(43, 4, 5, 41, 2, 1, 50, 52, s); });
+        }
+        G([&] { k.ComputeToeAngle(41, 43, 42, 48, 49, 28, 29, v.CamberAngles[s], run_.points.SteerAngles[s], s); });
+    }
+
+    void InstantCentresAndSlope() {
+        const int c = strut ? 51 : 50;
+        G([&] {
+            v.RollCenterSlope[s] = Div(Checked(P(c, kY) - P(20, kY)), Checked(run_.points.HalfTrack[o] - P(c, kZ)));
+        });
+        k.InstantCentres[s].Y = P(c, kY);
+        k.InstantCentres[s].Z = P(c, kZ);
+        G([&] { v.SideViewCentres(s, 2) = Checked(P(52, kY) - P(20, kY)); });
+        v.SideViewCentres(s, 1) = P(52, kX);
+    }
+
+    void CasterAndTrail() {
+        G([&] {
+            const double u = strut ? Div(Checked(P(4, kX) - P(41, kX)), Checked(P(41, kY) - P(4, kY)))
+                                   : Div(Checked(P(41, kX) - P(43, kX)), Checked(P(43, kY) - P(41, kY)));
+            v.WheelAngles[s] = -(ArcSin(u) * K);
+        });
+        G([&] {
+            const double shift = Div(Checked((P(43, kX) - P(41, kX)) * P(41, kY)), Checked(P(41, kY) - P(43, kY)));
+            v.Trail[s] = -Checked(P(41, kX) + shift);
+        });
+    }
+
+    // Anti-dive and anti-squat from the side-view instant centre (unlimited).
+    void AntiDiveAndSquat() {
+        if (v.CGHeight == 0) {
+            v.AntiDive[s] = 0;
+            v.AntiSquat[s] = 0;
+            return;
+        }
+        const double x = v.SideViewCentres(s, 1);
+        const double h = v.SideViewCentres(s, 2);
+        const double wb = v.Wheelbase;
+        G([&] {
+            const double cg = Checked(v.CGHeight - run_.points.Dive);
+            v.AntiDive[s] = Div(Checked(Div(Checked(v.FrontWeightPercent * h), x) * wb), cg);
+        });
+        G([&] {
+            const double cg = Checked(v.CGHeight - run_.points.Dive);
+            v.AntiSquat[s] = Div(Checked(Div(h, -x) * 100), Div(cg, wb));
+        });
+    }
+
+    // Kingpin inclination and scrub radius of a steering axis from `lower` (the ball joint) to
+    // `upper`, for a wheel at half track `halfTrack`. The scrub radius is the lateral distance from
+    // the tire's centre line to where the axis meets the ground, positive when the axis meets it
+    // inboard; the same for every type.
+    static double Inclination(double lowerZ, double lowerY, double upperZ, double upperY) {
+        return ArcSin(Div(Checked(lowerZ - upperZ), Checked(upperY - lowerY))) * K;
+    }
+    static double Scrub(double halfTrack, double lowerZ, double lowerY, double upperZ, double upperY) {
+        return Checked(Checked(halfTrack - lowerZ) -
+                       Div(Checked((lowerZ - upperZ) * lowerY), Checked(upperY - lowerY)));
+    }
+
+    // The axis runs from 41 to the strut top 4 for a strut, else to the upper ball joint 43.
+    void KingpinAndScrub() {
+        const int upper = strut ? 4 : 43;
+        const double halfTrack = run_.points.HalfTrack[s];
+        G([&] { v.KingpinInclination[s] = Inclination(P(41, kZ), P(41, kY), P(upper, kZ), P(upper, kY)); });
+        G([&] { v.ScrubRadius[s] = Scrub(halfTrack, P(41, kZ), P(41, kY), P(upper, kZ), P(upper, kY)); });
+    }
+
+    // The reference step keeps the static results (independent types) or files the solid axle's
+    // roll centre for the end.
+    void ReferenceStep() {
+        if (!run_.SolidAxle()) {
+            run_.StoreStaticResults();
+            return;
+        }
+        PointTables& t = run_.points;
+        if (t.SolveRearFlag == 1) {
+            t.RearRollCenterHeight = k.RollCenterB;
+            t.RearRollCenterLateral = k.RollCenterA;
+        } else {
+            t.FrontRollCenterHeight = k.RollCenterB;
+            t.FrontRollCenterLateral = k.RollCenterA;
+        }
+    }
+
+    // Caster, kingpin inclination and scrub radius of the unmoved wheel carrier: points 21 and 23
+    // are unmoved in the working table; the strut top 4 is taken from the static table, since the
+    // chassis motion has moved it.
+    void StaticReferences() {
+        const double halfTrack = run_.points.HalfTrack[s];
+        double upperX = 0, upperY = 0, upperZ = 0;
+        if (strut) {
+            upperX = S(4, kX);
+            upperY = S(4, kY);
+            upperZ = S(4, kZ);
+        } else {
+            upperX = P(23, kX);
+            upperY = P(23, kY);
+            upperZ = P(23, kZ);
+        }
+        G([&] { v.StaticCaster[s] = -(ArcSin(Div(Checked(P(21, kX) - upperX), Checked(upperY - P(21, kY)))) * K); });
+        G([&] { v.StaticKingpinInclination[s] = Inclination(P(21, kZ), P(21, kY), upperZ, upperY); });
+        G([&] { v.StaticScrubRadius[s] = Scrub(halfTrack, P(21, kZ), P(21, kY), upperZ, upperY); });
+    }
+
+    // The end not on display in a both-ends animation neither keeps static results nor draws.
+    bool OtherEndOfBothEndsAnimation() const {
+        return run_.animation.AnimationStep != 0 && run_.animation.BothEndsFlag != 0 &&
+               run_.session.CurrentEnd != run_.ShownEnd;
+    }
+
+    // An independent suspension at zero motion keeps its current results as its static ones.
+    void KeepStaticResults() {
+        const PointTables& t = run_.points;
+        if (t.Roll == 0 && t.Dive == 0 && t.Steer == 0 && !run_.SolidAxle() && !OtherEndOfBothEndsAnimation()) {
+            run_.StoreStaticResults();
+        }
+    }
+
+    // The side's linkage on the main drawing; what the drawing returns is kept for the front-view
+    // construction lines. A fault inside the drawing is ignored.
+    void Draw() {
+        if (!run_.ShownFrame()) return;
+        run_.GuardDrawing([&] {
+            const double roll = Checked((2 * s - 3) * run_.points.Roll / K);
+            double leftColourCopy = run_.LeftColorOut;
+            run_.drawing.DrawSuspensionView(static_cast<std::int16_t>(s), run_.RightColor, run_.LeftColor,
+                                            run_.LeftLowerJointX, run_.LeftLowerJointY, run_.LeftUpperJointX,
+                                            run_.LeftUpperJointY, run_.RightColorOut, leftColourCopy, run_.RightSign,
+                                            run_.CenterLinkSteering, run_.TravelSensorUsed, run_.RollBarUsed,
+                                            run_.ViewColumnX, run_.ViewColumnY, roll);
+            run_.LeftColorOut = CInt(leftColourCopy);
+        });
+    }
+
+    AnalysisRun& run_;
+    PointTable& P;
+    const PointTable& S;
+    AnalysisValues& v;
+    Kernel& k;
+    const int s;
+    const int o;
+    const bool strut;
+};
+
+}  // namespace
+
+void AnalysisSteps::SideResults(AnalysisRun& run) { SideResultsStep(run).Run(); }
 
 }  // namespace kv

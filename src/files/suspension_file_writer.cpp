@@ -57,7 +57,7 @@ bool LibraryFilePath(const Model& model, const std::string& category, const std:
     return true;
 }
 
-void SaveTestFile(FileContext& ctx) {
+bool SaveTestFile(FileContext& ctx) {
     Model& m = ctx.model;
     Session& s = m.session;
     Specs& sp = m.specs;
@@ -86,7 +86,7 @@ void SaveTestFile(FileContext& ctx) {
         } else {
             if (!PickSavePath(ctx, path)) {
                 finish();
-                return;
+                return false;
             }
             mode = kSaveToTarget;
         }
@@ -105,7 +105,7 @@ void SaveTestFile(FileContext& ctx) {
                     sp.CurrentFilePath = identityPath;
                     sp.CurrentCategory = identityCategory;
                     finish();
-                    return;
+                    return false;
                 }
                 sp.CurrentFilePath = libraryPath;
                 if (floppy) {
@@ -123,7 +123,7 @@ void SaveTestFile(FileContext& ctx) {
                     if (stop) {
                         sp.CurrentFilePath = libraryPath;
                         finish();
-                        return;
+                        return false;
                     }
                     target = FsPath(sp.CurrentFilePath);
                 }
@@ -143,10 +143,10 @@ void SaveTestFile(FileContext& ctx) {
             case kSaveAs:
                 ShowSaveDialog(ctx);
                 finish();
-                return;
+                return false;
             default:
                 finish();
-                return;
+                return false;
         }
     }
 
@@ -159,7 +159,7 @@ void SaveTestFile(FileContext& ctx) {
         sp.CurrentFilePath = identityPath;
         sp.CurrentCategory = identityCategory;
         finish();
-        return;
+        return false;
     }
     s.CurrentEnd = 0;
     m.points.ClearFiledEndValues();
@@ -178,6 +178,7 @@ void SaveTestFile(FileContext& ctx) {
         ctx.links.SetMainCaption();
     }
     finish();
+    return true;
 }
 
 }  // namespace kv

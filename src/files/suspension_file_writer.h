@@ -18,8 +18,9 @@ inline constexpr std::int16_t kSaveToTarget = 3;    // `TargetPath`
 // Writes the current suspension where `FileCommandMode` and the requests (`AdvancedFileMode`,
 // `CustomPathMode`) say. The file is replaced in one step: a save that fails reports its error once
 // and leaves the old file, the change mark, the identity and the history as they were.
-// `AdvancedFileMode` and `CustomPathMode` are cleared on every way out.
-void SaveTestFile(FileContext& ctx);
+// `AdvancedFileMode` and `CustomPathMode` are cleared on every way out. True when a file was
+// written; false when the save failed, was cancelled, or only showed the library save dialog.
+bool SaveTestFile(FileContext& ctx);
 
 // The library path of a category and a file name (ProgramFolder & "\3D-Data\" & category & "\" &
 // name), when both are library names (see IsLibraryName); false otherwise.

@@ -1,0 +1,118 @@
+#include "files/file_preview.h"
+
+#include <string>
+
+#include "files/rtrvfile.h"
+#include "files/suspension_file_reader.h"
+#include "model/model.h"
+#include "platform/conv.h"
+#include "platform/host.h"
+#include "platform/run_fault.h"
+#include "shell/list_data.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::int16_t kTypeListSpec = 16;  // list of the suspension types
+constexpr std::int16_t kEndsListSpec = 27;  // list of the ends to analyze
+constexpr int kFrontTypeSpec = 46;
+constexpr int kRearTypeSpec = 76;
+constexpr int kEndsSpec = 57;
+constexpr int kChassisSpec = 38;
+constexpr std::size_t kRearTypeWidth = 38;
+constexpr std::size_t kRollCentreLead = 12;  // the roll-centre texts are shown without their first 12
+
+// The entry of a list file for a list spec's text: its value rounded to the nearest integer
+// (halves to even). An index outside the entries read gives the empty text.
+std::string ListEntry(const BoundedArray<std::string, 0, 20>& items, std::int16_t count, const std::string& spec) {
+    try {
+        const std::int16_t i = CInt(Val(spec));
+        if (i < 0 || i > count || i > kLastListItem) return {};
+        return items[i];
+    } catch (const RunFault&) {
+        return {};
+    }
+}
+
+std::string WithoutLead(const std::string& text) {
+    return text.size() > kRollCentreLead ? text.substr(kRollCentreLead) : std::string();
+}
+
+}  // namespace
+
+void PreviewChosenFile(FileContext& ctx, Rtrvfile& form, const std::filesystem::path& installFolder) {
+    Model& m = ctx.model;
+    Session& s = m.session;
+    Specs& sp = m.specs;
+
+    form.GetChosenFileName();
+    s.TargetPath = s.DialogCategory + "\\" + s.TargetPath;
+    s.FileOpenFailed = 0;
+    const std::int16_t specsChangedSaved = sp.SpecsChanged;
+    std::int16_t mode = kOpenPreview;
+    OpenTestFile(ctx, mode);
+
+    if (s.FileOpenFailed == 1) {
+        s.TargetPath.clear();
+        form.Panel3D2.Caption = "Chosen File: ";
+        form.Label1.Caption = "";
+        form.Text1.Text = "";
+        form.Label3.Caption = "";
+        form.Label6.Caption = "";
+        return;
+    }
+
+    const std::size_t slash = s.TargetPath.find('\\');
+    form.Panel3D2.Caption = "Chosen File: " + (slash == std::string::npos ? s.TargetPath : s.TargetPath.substr(slash + 1));
+
+    std::string mark;
+    switch (s.OpenFileKind) {
+        case 0: break;
+        case 4: mark = "(BTS File)"; break;
+        case 10: mark = "(Early Beta Version)"; break;
+        default: mark = "(Pivotane v1.1)"; break;
+    }
+    if (!mark.empty()) {
+        form.Label1.Caption = " ";
+        form.Label3.Caption = " ";
+        form.Label6.Caption = "Preview: " + mark;
+    } else {
+        const auto& spec = sp.PreviewSpecText;
+        auto& items = s.SpecListTexts;
+        // A list file that cannot be read keeps the entries read before (after its message).
+        std::int16_t count = kLastListItem;
+        LoadComboData(items, kVehicleSpecsMenu, kTypeListSpec, count, ctx.host, installFolder);
+        const std::string frontType = ListEntry(items, count, spec[kFrontTypeSpec]);
+        std::string rearType = ListEntry(items, count, spec[kRearTypeSpec]);
+        if (rearType.size() > kRearTypeWidth) rearType.resize(kRearTypeWidth);
+        count = kLastListItem;
+        LoadComboData(items, kVehicleSpecsMenu, kEndsListSpec, count, ctx.host, installFolder);
+        const std::string ends = ListEntry(items, count, spec[kEndsSpec]);
+        const std::string& chassis = spec[kChassisSpec];
+
+        const bool front = ends.find("Front") != std::string::npos;
+        const bool rear = ends.find("Rear") != std::string::npos;
+        const std::string side = front ? "Front" : "Rear";
+        std::string heading = "Preview:  This file has " + ends;
+        if (front) heading += "\r   Front: " + frontType;
+        if (rear) heading += "\r   Rear: " + rearType;
+        if (!front || !rear) heading += "\r";
+        heading += "\r   (preview specs below are for " + side + ")";
+        heading += "\rChassis #: " + chassis;
+        form.Label6.ForeColor = QBColor(0);
+        form.Label6.Caption = heading;
+
+        // Point-table rows 33 (track), 36 (camber) and 30 (spring) of each side of the shown end.
+        const int e = front ? 0 : 1;
+        const auto& p = sp.PreviewPointCells;
+        form.Label1.Caption = "Left:\r  Track: " + p(3, e) + "\r  Camber: " + p(5, e) + "\r  Caster: " + spec[3] +
+                              "\r  Spring: " + p(1, e) + "\r  Rc" + WithoutLead(spec[1]);
+        form.Label3.Caption = "Right:\r  Track: " + p(2, e) + "\r  Camber: " + p(4, e) + "\r  Caster: " + spec[2] +
+                              "\r  Spring: " + p(0, e) + "\r  Rc" + WithoutLead(spec[0]);
+    }
+    form.Text1.Text = sp.PreviewComments;
+    sp.SpecsChanged = specsChangedSaved;
+}
+
+}  // namespace kv

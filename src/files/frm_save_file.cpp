@@ -1,0 +1,368 @@
+#include "files/frm_save_file.h"
+
+#include <filesystem>
+
+#include "files/file_names.h"
+#include "files/library_dialog_support.h"
+#include "files/library_dialogs.h"
+#include "files/suspension_file_reader.h"
+#include "files/suspension_file_writer.h"
+#include "model/model.h"
+#include "platform/conv.h"
+#include "platform/folders.h"
+#include "platform/host.h"
+#include "platform/keys.h"
+#include "platform/run_fault.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSelectLength = 30;
+
+std::string UpperAscii(std::string s) {
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return s;
+}
+
+std::string LowerAscii(std::string s) {
+    for (char& c : s) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return s;
+}
+
+bool Refused(const std::string& name) { return name.empty() || name == kRefusedName; }
+
+}  // namespace
+
+FrmSaveFile::FrmSaveFile(Host& host, LibraryDialogs& owner) : Form(host, "frmSaveFile"), owner_(owner) {
+    MinButton = false;
+    MaxButton = false;
+    KeyPreview = true;
+    Width = 4410;
+    Height = 4485;
+
+    const FontSpec bold{"MS Sans Serif", 8.25, true, false, false};
+    SetFont(bold);
+    for (Control* c : Controls()) {
+        if (auto* a = dynamic_cast<Appearance*>(c)) a->SetFont(bold);
+    }
+
+    Panel3D2.BorderStyle = 1;
+    Panel3D2.Move(90, 180, 1995, 255);
+    SpecData[0].Move(2160, 180, 2175, 285);
+    Panel3D3.BorderStyle = 1;
+    Panel3D3.Move(90, 630, 1995, 255);
+    Combo1.Style = kComboDropDownList;
+    Combo1.Move(2160, 630, 2175, 315);
+    Panel3D4.BorderStyle = 1;
+    Panel3D4.Enabled = false;
+    Panel3D4.Move(90, 1080, 1995, 255);
+    SpecData[1].Enabled = false;
+    SpecData[1].Move(2160, 1080, 2175, 285);
+    Command1.Caption = "OK";
+    Command1.Move(90, 1530, 855, 375);
+    Command2.Caption = "Cancel";
+    Command2.Cancel = true;
+    Command2.Move(1080, 1530, 855, 375);
+    Command3.Caption = "Help";
+    Command3.Move(2070, 1530, 975, 375);
+    Command4.Caption = "Advanced";
+    Command4.Move(3240, 1530, 1095, 375);
+    Panel3D1.Move(120, 2070, 4215, 2340);
+    Label1.WordWrap = true;
+    Label1.Move(90, 90, 4005, 2235);
+    Dir1.Visible = false;
+
+    // Tab order: the name, the category, the new category, then the buttons.
+    Control* order[] = {&SpecData[0], &Combo1, &SpecData[1], &Command1, &Command2, &Command3, &Command4};
+    for (int i = 0; i < static_cast<int>(std::size(order)); ++i) order[i]->TabIndex = i;
+
+    OnLoad = [this] { Form_Load(); };
+    OnActivate = [this] { Form_Activate(); };
+    OnDeactivate = [this] { Form_Deactivate(); };
+    OnKeyPress = [this](int& keyAscii) { Form_KeyPress(keyAscii); };
+    OnUnload = [this](int& cancel) { Form_Unload(cancel); };
+    Combo1.OnClick = [this] { Combo1_Click(); };
+    Command1.OnClick = [this] { Command1_Click(); };
+    Command2.OnClick = [this] { Command2_Click(); };
+    Command3.OnClick = [this] { Command3_Click(); };
+    Command4.OnClick = [this] { Command4_Click(); };
+    SpecData.Wire([this](TextBox& box) {
+        const int i = box.Index();
+        box.OnGotFocus = [this, i] { SpecData_GotFocus(i); };
+        box.OnKeyDown = [this, i](int& keyCode, int shift) { SpecData_KeyDown(i, keyCode, shift); };
+        box.OnLostFocus = [this, i] { SpecData_LostFocus(i); };
+    });
+}
+
+void FrmSaveFile::Form_Load() {
+    Model& m = owner_.AppModel();
+    Session& s = m.session;
+    Specs& sp = m.specs;
+    const std::string word = CategoryWord(m);
+    const std::string suspension(kSuspensionWord);
+
+    Caption = "Save a " + suspension + " File";
+    Panel3D2.Caption = "New " + suspension + " Name";
+    Panel3D3.Caption = word + " Name";
+    Panel3D4.Caption = "New " + word + " Name";
+    std::string folder;
+    SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
+    SpecData[0].Text = sp.CurrentFileName;
+    SpecData[1].Text = "";
+
+    Label1.Caption = "Enter a New " + suspension + " Name and click on OK.  The current " + suspension +
+                     " name is given should you choose to modify it slightly for the new name.  Use the Delete key "
+                     "to erase the name if you want a completely new name.\r\rIf you want to save the Suspension "
+                     "under a different " +
+                     word +
+                     " name, click on the down arrow button and select one.  Select the top choice of 'Add New " +
+                     word + "' and you will be asked for a new " + word + " name to add to the list of " + word + "s.";
+
+    s.DialogCategory = sp.CurrentCategory;
+    if (LowerAscii(s.DialogCategory) == "examples") s.DialogCategory = "my-tests";
+    FillSaveCategoryList();
+    Panel3D4.Enabled = false;
+    SpecData[1].Enabled = false;
+}
+
+void FrmSaveFile::FillSaveCategoryList() {
+    Model& m = owner_.AppModel();
+    Session& s = m.session;
+    fs::path library;
+    bool listed = false;
+    if (ResolveLibraryName(m, ".", library)) {
+        try {
+            Dir1.Path = library.string();
+            listed = true;
+        } catch (const RunFault&) {
+            listed = false;
+        }
+    }
+    if (!listed) {
+        FileContext ctx = owner_.Context();
+        OfferDefaultFileLocation(ctx);
+    }
+    Combo1.Clear();
+    Combo1.AddItem("Add New " + CategoryWord(m));
+    int chosen = -1;
+    if (listed) {
+        for (const std::string& item : Dir1.Items()) {
+            const std::string name = fs::path(item).filename().string();
+            Combo1.AddItem(name);
+            if (name == s.DialogCategory) chosen = Combo1.NewIndex();
+        }
+    }
+    if (chosen < 0) return;
+    Combo1.ListIndex = chosen;
+    s.DialogCategory = Combo1.Text();
+}
+
+void FrmSaveFile::Combo1_Click() {
+    if (Combo1.ListIndex == 0) {
+        Panel3D4.Enabled = true;
+        SpecData[1].Enabled = true;
+    }
+}
+
+void FrmSaveFile::SpecData_GotFocus(int index) {
+    Session& s = owner_.AppModel().session;
+    TextBox& box = SpecData[index];
+    s.SuppressRangeCheck = 0;
+    s.PrevFieldText = box.Text();
+    box.SelStart = 0;
+    box.SelLength = kSelectLength;
+}
+
+void FrmSaveFile::SpecData_KeyDown(int /*index*/, int& keyCode, int /*shift*/) {
+    if (keyCode == key::Up) {
+        FocusNext(true);
+        keyCode = 0;
+    } else if (keyCode == key::Down) {
+        FocusNext(false);
+        keyCode = 0;
+    }
+}
+
+void FrmSaveFile::Form_KeyPress(int& keyAscii) {
+    // Enter moves on as Tab does.
+    if (keyAscii == key::Return) {
+        FocusNext(false);
+        keyAscii = 0;
+    }
+}
+
+void FrmSaveFile::SpecData_LostFocus(int index) {
+    if (index == 1) AddNewCategory();
+}
+
+void FrmSaveFile::AddNewCategory() {
+    Model& m = owner_.AppModel();
+    Session& s = m.session;
+    Host& host = AppHost();
+    const std::string word = CategoryWord(m);
+    if (SpecData[1].Text().empty() || s.SuppressRangeCheck == -1) return;
+    s.EnteredName = SpecData[1].Text();
+    FileContext ctx = owner_.Context();
+    CheckFileName(ctx, word);
+    if (Refused(s.EnteredName)) return;
+
+    fs::path folder;
+    std::string error;
+    if (!ResolveLibraryName(m, s.EnteredName, folder, &error)) {
+        host.MsgBox(CategoryNotCreatedText(m, s.EnteredName, error));
+        return;
+    }
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(folder, ec))) {
+        host.MsgBox("This " + word + " Name already exists.");
+        return;
+    }
+    const CategoryFolderResult made = CreateCategoryFolder(m, s.EnteredName);
+    if (!made.ok) {
+        host.MsgBox(CategoryNotCreatedText(m, s.EnteredName, made.reason));
+        return;
+    }
+    s.DialogCategory = s.EnteredName;
+    FillSaveCategoryList();
+    SpecData[1].Text = "";
+    SpecData[1].Enabled = false;
+    Panel3D4.Enabled = false;
+}
+
+void FrmSaveFile::Command1_Click() { SaveChosenName(); }
+
+void FrmSaveFile::SaveChosenName() {
+    Model& m = owner_.AppModel();
+    Session& s = m.session;
+    Specs& sp = m.specs;
+    Host& host = AppHost();
+    FileContext ctx = owner_.Context();
+    const std::string word = CategoryWord(m);
+    const std::string suspension(kSuspensionWord);
+
+    if (s.AdvancedFileMode == 1) {
+        // The common dialog takes over; the writer closes this dialog, and an open asked for
+        // after the save is not made.
+        owner_.DropPendingOpen();
+        s.FileCommandMode = kSaveToTarget;
+        SaveTestFile(ctx);
+        return;
+    }
+
+    const std::string name = Trim(SpecData[0].Text());
+    SpecData[0].Text = name;
+    s.EnteredName = name;
+    CheckFileName(ctx, suspension);
+    if (Refused(s.EnteredName)) return;
+
+    if (Combo1.ListIndex <= 0) {
+        host.MsgBox("You must choose a " + word + " first.");
+        return;
+    }
+    s.DialogCategory = Combo1.Text();
+    if (UpperAscii(s.DialogCategory) == "EXAMPLES") {
+        std::string text = "The program requires that you choose a different " + word +
+                           " Name than 'EXAMPLES'.  Mixing in your New Tests with the Examples provided with the "
+                           "program may cause confusion in the future.";
+        if (Combo1.ListCount() == 2) {
+            text += "\r\rSelect 'Add New " + word + "' from the top of the list of " + word + "s and enter a New " +
+                    word + " Name.  " + word +
+                    " Names can also be other catagories, like Engine Families (SBChev, BBChev, etc.).";
+        }
+        host.MsgBox(text, MsgButtons::OkOnly, MsgIcon::Critical);
+        return;
+    }
+    if (!IsLibraryName(s.DialogCategory)) {
+        host.MsgBox("This " + word + " Name (folder or directory name) is not valid:\r\r      " + s.DialogCategory +
+                    "\r\rChoose another.");
+        return;
+    }
+
+    // A missing category folder is made (once; a failure is reported and the dialog stays).
+    const CategoryFolderResult made = CreateCategoryFolder(m, s.DialogCategory);
+    if (!made.ok) {
+        host.MsgBox(CategoryNotCreatedText(m, s.DialogCategory, made.reason));
+        return;
+    }
+
+    fs::path file;
+    std::string error;
+    std::string shown;
+    if (!ResolveLibraryName(m, s.DialogCategory + "\\" + s.EnteredName, file, &error, &shown)) {
+        host.MsgBox(error);
+        return;
+    }
+    s.TargetPath = shown;
+    CheckPathExists(ctx);
+    if (s.TargetPathCheck == 1) return;
+    if (s.TargetPathCheck == 0) {
+        const MsgAnswer answer = host.MsgBox(
+            "This " + suspension + " file already exists.  Do you want to replace it with the current " +
+                std::string(" specs"),
+            MsgButtons::YesNoCancel, MsgIcon::Exclamation, suspension + " Name Already Exists");
+        if (answer == MsgAnswer::Cancel) {
+            Unload();
+            return;
+        }
+        if (answer != MsgAnswer::Yes) return;
+    }
+
+    s.FileCommandMode = kSaveToTarget;
+    if (!SaveTestFile(ctx)) {
+        // The writer has reported the failure and kept the identity; the unsaved suspension is
+        // not replaced by an open.
+        owner_.DropPendingOpen();
+        return;
+    }
+    sp.CurrentFilePath = s.TargetPath;
+    sp.CurrentCategory = s.DialogCategory;
+    std::string folder;
+    SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
+    Unload();
+}
+
+void FrmSaveFile::Command2_Click() { Unload(); }
+
+void FrmSaveFile::Command3_Click() {
+    Session& s = owner_.AppModel().session;
+    s.ChildFormOpen = 1;
+    s.HelpTopic = 400;
+    s.HelpPage = 0;
+    if (owner_.Hooks().ShowHelpWindow) owner_.Hooks().ShowHelpWindow();
+}
+
+void FrmSaveFile::Command4_Click() {
+    owner_.AppModel().session.AdvancedFileMode = 1;
+    SaveChosenName();
+}
+
+void FrmSaveFile::Form_Activate() { owner_.AppModel().session.ChildFormOpen = 0; }
+
+void FrmSaveFile::Form_Deactivate() {
+    if (owner_.AppModel().session.ChildFormOpen == 0) Unload();
+}
+
+void FrmSaveFile::Form_Unload(int& /*cancel*/) {
+    if (unloading_) return;
+    unloading_ = true;
+    if (std::optional<PendingOpen> open = owner_.TakePendingOpen()) {
+        Session& s = owner_.AppModel().session;
+        RestoreOpenRequests(s, *open);
+        s.FileOpenFailed = 0;
+        std::int16_t mode = kOpenLibrary;
+        FileContext ctx = owner_.Context();
+        OpenTestFile(ctx, mode);
+        owner_.OpenDialog().Unload();
+    }
+    if (owner_.Hooks().EnableMainWindow) owner_.Hooks().EnableMainWindow();
+    unloading_ = false;
+}
+
+}  // namespace kv

@@ -1,0 +1,72 @@
+#include "files/library_dialog_support.h"
+
+#include "files/file_names.h"
+#include "files/settings_file.h"
+#include "model/model.h"
+#include "platform/conv.h"
+#include "platform/folders.h"
+#include "platform/host.h"
+#include "platform/run_fault.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+std::string CategoryWord(const Model& model) {
+    const std::string& word = model.prefs.SuspensionFolderName;
+    return Trim(word).empty() ? std::string("Customer") : word;
+}
+
+std::string CategoryPlural(std::string_view word) {
+    if (!word.empty() && (word.back() == 'y' || word.back() == 'Y')) {
+        return std::string(word.substr(0, word.size() - 1)) + "ies";
+    }
+    return std::string(word) + "s";
+}
+
+bool OfferDefaultFileLocation(FileContext& ctx) {
+    UserPreferences& prefs = ctx.model.prefs;
+    if (prefs.Preferences[kPrefAlternateFolder] != 1) return false;
+    const MsgAnswer answer = ctx.host.MsgBox(
+        "Errors are being encountered, possibly because you have selected to NOT use the Default File "
+        "Location.\r\rDo you want to return to using the Default File Location?",
+        MsgButtons::YesNo, MsgIcon::None, std::string("Errors Encountered"));
+    if (answer != MsgAnswer::Yes) return false;
+    prefs.ProgramFolder = DataFolder().string();
+    prefs.Preferences[kPrefAlternateFolder] = 0;
+    try {
+        SavePreferences(prefs, DataFolder(), prefs.ProgramFolder);
+    } catch (const RunFault& fault) {
+        ctx.host.MsgBox("Err = " + std::to_string(fault.number()) + "\r" + fault.what());
+    }
+    return true;
+}
+
+bool CategoryFolderPath(const Model& model, const std::string& category, fs::path& folder) {
+    if (!IsLibraryName(category)) return false;
+    return ResolveLibraryName(model, category, folder);
+}
+
+CategoryFolderResult CreateCategoryFolder(const Model& model, const std::string& category) {
+    if (!IsLibraryName(category)) return {false, "the name can not be used for a folder"};
+    if (!FolderExists(FsPath(ProgramFolderText(model)))) return {false, "the data folder was not found"};
+    fs::path folder;
+    std::string error;
+    if (!ResolveLibraryName(model, category, folder, &error)) return {false, error};
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(folder, ec);
+    if (fs::exists(st)) {
+        if (FolderExists(folder)) return {true, {}};
+        return {false, "a file of that name exists"};
+    }
+    const FsResult made = CreateFolder(folder);
+    if (!made) return {false, made.message};
+    return {true, {}};
+}
+
+std::string CategoryNotCreatedText(const Model& model, const std::string& category, const std::string& reason) {
+    return "The " + CategoryWord(model) + " folder could not be created:\r\r      " + LibraryFolderText(model) +
+           "\\" + category + "\r\r(" + reason + ")";
+}
+
+}  // namespace kv

@@ -1,0 +1,116 @@
+#pragma once
+// The library dialogs, the open dialog `Rtrvfile` and the save dialog `frmSaveFile`, owned by one
+// object that is the file routines' links: it shows and closes the dialogs when the reader and the
+// writer ask, and hands every other request of the file routines on to the links it wraps (the
+// main window's, the history window's), so the main window plugs it in as its file links.
+//
+// Save before open: when the user wants the changes saved before another suspension is opened,
+// the open that was asked for is kept as a request of its own (the file, the common-dialog and
+// floppy requests, the selective open, the history window's request) from the moment the save
+// dialog is shown, and is made when the save dialog closes. The save itself can no longer change
+// what is opened: it runs with none of those requests set.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "files/file_links.h"
+#include "files/frm_save_file.h"
+#include "files/rtrvfile.h"
+#include "platform/folders.h"
+
+namespace kv {
+
+class Host;
+struct Model;
+struct Session;
+
+// An open to be made once the save dialog has closed.
+struct PendingOpen {
+    std::string TargetPath;
+    std::int16_t AdvancedFileMode = 0;
+    std::int16_t CustomPathMode = 0;
+    std::string CustomPath;
+    std::int16_t SelectiveOpen = 0;
+    std::int16_t SelectiveSourceEnd = 0;
+    std::int16_t SelectiveTargetEnd = 0;
+    std::int16_t HistoryOpenRequest = 0;
+    bool operator==(const PendingOpen&) const = default;
+};
+
+// The requests of an open as the one-shot variables hold them now; the one-shot requests
+// (`AdvancedFileMode`, `CustomPathMode`, `SelectiveOpen`, `HistoryOpenRequest`) are cleared.
+PendingOpen TakeOpenRequests(Session& session);
+// Puts a pending open's requests back into the one-shot variables, for the reader.
+void RestoreOpenRequests(Session& session, const PendingOpen& request);
+
+// What the dialogs need of windows they do not own; either may be left empty.
+struct LibraryDialogHooks {
+    // Loads and shows the help window `HelpForm` for `HelpTopic` and `HelpPage`, without waiting.
+    std::function<void()> ShowHelpWindow;
+    // Enables the main window (a dialog has finished an open, or closed).
+    std::function<void()> EnableMainWindow;
+};
+
+class LibraryDialogs : public FileRoutineLinks {
+public:
+    // `rest` answers the file routines' other requests. List files are read from `installFolder`.
+    LibraryDialogs(Model& model, Host& host, FileRoutineLinks& rest, LibraryDialogHooks hooks = {},
+                   std::filesystem::path installFolder = InstallFolder());
+    ~LibraryDialogs() override;
+
+    // ---- The file routines' links
+    // Loads and shows `Rtrvfile` without waiting.
+    void ShowOpenDialog() override;
+    // Loads, shows and enables `frmSaveFile`. With `FileCommandMode` -1 the open asked for after
+    // the save becomes the dialog's pending open: the one staged by the open dialog, else the one
+    // the one-shot requests describe now (those are then cleared, so that nothing else takes them).
+    void ShowSaveDialog() override;
+    void CloseSaveDialog() override;
+    void CloseHistoryWindow() override { rest_.CloseHistoryWindow(); }
+    std::optional<std::string> MainCommentsText() override { return rest_.MainCommentsText(); }
+    void SetMainCommentsText(const std::string& text) override { rest_.SetMainCommentsText(text); }
+    void SetMainCaption() override { rest_.SetMainCaption(); }
+    void LoadRowTitles() override { rest_.LoadRowTitles(); }
+    void PushCurrentToHistory(std::int16_t mode) override { rest_.PushCurrentToHistory(mode); }
+    std::int16_t ImportForeignFile(const ForeignFileRequest& request) override {
+        return rest_.ImportForeignFile(request);
+    }
+
+    // Unloads the open dialog, then the save dialog (the main window was minimised).
+    void UnloadDialogs();
+
+    Rtrvfile& OpenDialog() { return open_; }
+    FrmSaveFile& SaveDialog() { return save_; }
+
+    // What the dialogs work with.
+    FileContext Context() { return FileContext{model_, host_, *this}; }
+    Model& AppModel() { return model_; }
+    const LibraryDialogHooks& Hooks() const { return hooks_; }
+    const std::filesystem::path& InstallFolderPath() const { return install_folder_; }
+
+    // ---- Save before open
+    // The open dialog stages its open just before it asks the writer for the save dialog.
+    void StagePendingOpen(const PendingOpen& request) { staged_ = request; }
+    void ClearStagedOpen() { staged_.reset(); }
+    // The save dialog's pending open: taken (and so made once) when it closes, dropped when the
+    // save goes through the common dialog or fails.
+    std::optional<PendingOpen> TakePendingOpen();
+    void DropPendingOpen() { pending_.reset(); }
+    const std::optional<PendingOpen>& PendingOpenRequest() const { return pending_; }
+
+private:
+    Model& model_;
+    Host& host_;
+    FileRoutineLinks& rest_;
+    LibraryDialogHooks hooks_;
+    std::filesystem::path install_folder_;
+    std::optional<PendingOpen> staged_;
+    std::optional<PendingOpen> pending_;
+    Rtrvfile open_;
+    FrmSaveFile save_;
+};
+
+}  // namespace kv
