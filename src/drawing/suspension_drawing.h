@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <string>
 
+#include "drawing/chassis_fittings.h"
 #include "drawing/draw_work.h"
 #include "drawing/drawing_services.h"
 #include "platform/color.h"
@@ -63,12 +64,21 @@ public:
                             std::int16_t CenterLinkSteering, std::int16_t HasTravelSensor, std::int16_t HasRollBar,
                             std::int16_t& ViewColumnX, std::int16_t& ViewColumnY, double SideRollAngle) override;
 
-    // Not drawn yet: the write-back of computed points, the turn-radius display and the chassis
-    // flex sketch do nothing.
+    // Writes the solved points of PointXYZ for `side` (2 left, then 1 right) into the current end's
+    // PointSpecText ("#####.0##", X negated on the rear end), only into cells that are not blank;
+    // the left call also writes both sides' centre-link rows 8 to 10 with centre-link steering, the
+    // right call the per-side results of rows 33, 36, 37, 39 and 40 (not while the optimiser
+    // solves). The shock and roll-bar flags are not used. Marks nothing changed.
     void StorePointsInSpecs(std::int16_t side, std::int16_t shockUsed, std::int16_t rollBarUsed, std::int16_t toeSign,
                             const BoundedArray<double, 1, 2>& toeTireSize) override;
-    void ShowTurnRadius(std::int16_t bothEndsFlag, std::int16_t shownEnd, std::int16_t frameDrawn,
-                        std::int16_t rightGridColumn, std::int16_t leftGridColumn) override;
+    // Writes the result of ComputeTurnRadius (turn_radius.h): WheelAngleResultB, AckermannError,
+    // the reset of grid row 42 and the captions Label10(8) and Label10(9), these only when the
+    // frame is shown. A turn whose radius equals the half track writes the grid reset alone.
+    void ShowTurnRadius(std::int16_t bothEnds, std::int16_t shownEnd, std::int16_t displayStep,
+                        std::int16_t nearColumn, std::int16_t farColumn) override;
+    // Marks the other end's chassis reference point, joins it to this end's, draws the flex point
+    // interpolated along the wheelbase as a crossed circle and writes the two ends' roll and their
+    // difference into Label15(0) to Label15(2) (shown). A zero wheelbase draws and writes nothing.
     void DrawChassisFlex(double shownRollCentreLateral, double shownRollCentreHeight, float otherRollCentreLateral,
                          float otherRollCentreHeight, double cgLateralOffset, double cgHeight, double cgFromRearAxle,
                          float otherDive, double wheelbase, double shownDive, double shownRoll,
@@ -99,6 +109,8 @@ public:
     LinkageDrawWork& Work() { return work_; }
     const LinkageDrawWork& Work() const { return work_; }
     const HousingOutline& Outline() const { return outline_; }
+    // The last tire corners and marker of the chassis call.
+    const ChassisFittingsWork& Fittings() const { return fittings_; }
     // The text of the last error the view set-up passed over (nothing shows it).
     const std::string& SetupErrorText() const { return setupErrorText_; }
 
@@ -131,11 +143,20 @@ private:
     template <class Statement>
     void ResumeNext(Statement&& statement);
 
+    // Chassis call stages over the finished linkage: the tires and the roll-centre and
+    // instant-centre markers, then the springs, shocks and rockers.
+    void DrawTiresAndMarkers(double LeftTireWidth, double LeftTireDiameter, double RightTireWidth,
+                             double RightTireDiameter, double RunRollCenterHeight, double RunRollCenterLateral);
+    void DrawSpringsAndShocks(std::int16_t SpringLayout);
+
     // Linkage drawing: each view's head, its own stages, and the independent arms.
     void FrontViewHead(double RightColor, double LeftColor);
     void SideViewHead(double RightColor, double LeftColor);
     void TopViewHead(double RightColor, double LeftColor);
+    // The front view's stages: the solid-axle links (front_view_axle.cpp), then each side's
+    // fittings (front_view_independent.cpp); the side and top views in side_view.cpp, top_view.cpp.
     void FrontViewStages(LinkageCall& call);
+    void FrontViewAxleLinks(const LinkageCall& call);
     void SideViewStages(LinkageCall& call);
     void TopViewStages(LinkageCall& call);
     void DrawIndependentArms(const LinkageCall& call);
@@ -152,6 +173,7 @@ private:
     ViewSetupValues setup_;
     LinkageDrawWork work_;
     HousingOutline outline_;
+    ChassisFittingsWork fittings_;
     std::string setupErrorText_;
     // The point columns of the call in progress (the values of its outputs).
     std::int16_t columnX_ = 3;

@@ -56,8 +56,8 @@ void SuspensionDrawing::WriteGainCaption() {
 void SuspensionDrawing::SetupViewAndDrawChassis(std::int16_t CallMode, double LeftHalfTrack, double LeftTireWidth,
                                                 double LeftTireDiameter, double RightHalfTrack,
                                                 double RightTireWidth, double RightTireDiameter,
-                                                double /*RunRollCenterHeight*/, double /*RunRollCenterLateral*/,
-                                                std::int16_t /*SpringLayout*/) {
+                                                double RunRollCenterHeight, double RunRollCenterLateral,
+                                                std::int16_t SpringLayout) {
     ResumeNext([&] { WriteGainCaption(); });
     if (model_.session.ViewMode == kViewNone) return;
 
@@ -71,7 +71,10 @@ void SuspensionDrawing::SetupViewAndDrawChassis(std::int16_t CallMode, double Le
         ResumeNext([&] { DrawAxleHousing(QBColor(0), frmMain_, model_.session.ViewMode); });
     }
     // The tires with the roll-centre and instant-centre markers, then the springs, shocks and
-    // rockers, are drawn here next; they are not drawn yet.
+    // rockers.
+    DrawTiresAndMarkers(LeftTireWidth, LeftTireDiameter, RightTireWidth, RightTireDiameter, RunRollCenterHeight,
+                        RunRollCenterLateral);
+    DrawSpringsAndShocks(SpringLayout);
 }
 
 void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, double LeftTireDiameter,
@@ -217,15 +220,5 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
 
     if (IsSolidAxle(type)) ResumeNext([&] { DrawAxleHousing(QBColor(7), frmMain_, view); });
 }
-
-// ---- Services drawn elsewhere, not drawn yet
-
-void SuspensionDrawing::StorePointsInSpecs(std::int16_t, std::int16_t, std::int16_t, std::int16_t,
-                                           const BoundedArray<double, 1, 2>&) {}
-
-void SuspensionDrawing::ShowTurnRadius(std::int16_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t) {}
-
-void SuspensionDrawing::DrawChassisFlex(double, double, float, float, double, double, double, float, double, double,
-                                        double, float) {}
 
 }  // namespace kv

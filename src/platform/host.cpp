@@ -55,6 +55,7 @@ void Host::ActivateTop() {
 
 void Host::FormLoaded(Form& form) {
     if (std::find(loaded_.begin(), loaded_.end(), &form) == loaded_.end()) loaded_.push_back(&form);
+    OnFormLoaded(form);
 }
 
 void Host::FormShown(Form& form, ShowMode mode) {
@@ -86,6 +87,7 @@ void Host::FormDestroyed(Form& form) {
     std::erase(shown_, &form);
     std::erase(loaded_, &form);
     if (active_ == &form) active_ = nullptr;
+    OnFormDestroyed(form);
 }
 
 }  // namespace kv

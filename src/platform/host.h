@@ -126,10 +126,14 @@ public:
     void FormDestroyed(Form& form);
 
 protected:
-    // Hooks for the GUI, after the bookkeeping.
+    // Hooks for the GUI, after the bookkeeping. OnFormLoaded comes before the form's Load event
+    // (a loaded form's timers run and its pictures measure text even while it is hidden);
+    // OnFormDestroyed comes from the form's destructor, when its controls are already gone.
+    virtual void OnFormLoaded(Form&) {}
     virtual void OnFormShown(Form&, ShowMode) {}
     virtual void OnFormHidden(Form&) {}
     virtual void OnFormUnloaded(Form&) {}
+    virtual void OnFormDestroyed(Form&) {}
 
 private:
     void ActivateTop();

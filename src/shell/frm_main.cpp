@@ -4,49 +4,186 @@
 
 namespace kv {
 
+namespace {
+
+// Dark blue of the start-up tip's pointer lines.
+constexpr Color kPointerLineColor = 0x000080;
+
+void PlaceLine(LineControl& line, double x1, double y1, double x2, double y2) {
+    line.X1 = x1;
+    line.Y1 = y1;
+    line.X2 = x2;
+    line.Y2 = y2;
+}
+
+void PlaceCaption(Label& label, double left, double top, double width, int alignment) {
+    label.Move(left, top, width, 210);
+    label.Alignment = alignment;
+    label.BackStyle = 0;
+    label.FontSize = 8.25;
+    label.FontBold = true;
+}
+
+}  // namespace
+
 FrmMain::FrmMain(Host& host) : Form(host, "frmMain") {
+    Caption = " Kestrova v1.1   Tolvanes   [  ]";
+    // Designed disabled and maximised: the splash window enables it when it closes.
+    WindowState = kWindowMaximized;
+    Width = 12000;
+    Height = 8400;
+
+    mnuFile.Caption = "&File";
+    mnuOpenHistory.Caption = "Open from History Log";
+    mnuOpenHistory.Visible = false;
+    mnuFilExit.Caption = "E&xit Program";
+    mnuFilExit.Shortcut = "Ctrl+X";
+    mnuEdit.Caption = "&Edit";
+    mnuFlipZDirection.Caption = "Flip Z Direction (front to back) on All Points";
+    mnuReports.Caption = "&Reports";
+    mnuVehicle.Caption = "&Vehicle Specs";
+    mnuOtherSpecs.Caption = "&Other Specs";
+    mnuOtherSpecs.Visible = false;
     mnuAdjust.Caption = "&Adjust";
+    mnuAdjustLeftStrut.Caption = "Adjust Left Strut";
+    mnuAdjustRightStrut.Caption = "Adjust Right Strut";
+    mnuShimLeft.Caption = "Shim Left Upper Arm In/Out";
+    mnuShimRight.Caption = "Shim Right Upper Arm In/Out";
+    mnuShimLeftUp.Caption = "Shim Left Upper Arm Up/Down";
+    mnuShimRightUp.Caption = "Shim Right Upper Arm Up/Down";
+    mnuChangeLeftArm.Caption = "Change Left Upper Arm";
+    mnuChangeRightArm.Caption = "Change Right Upper Arm";
+    divider12.Caption = "-";
     mnuOptimize.Caption = "Optimize";
     mnuAnimate.Caption = "Anima&te";
+    mnuReturnToTallowby.Caption = "Return to Tallowby";
+    mnuReturnToTallowby.Visible = false;
 
-    // The tab strip and the work area span the window; the main window lays them out by its size.
-    Picture3.Move(0, 0, Width, 495);
+    // The tab strip and the work area span the window (docked); the refresh lays the rest out.
+    Picture3.Move(0, 0, Width, kTabStripHeight);
+    Picture3.BorderStyle = 0;
+    Picture3.BackColor = kButtonFace;
+    Picture3.TabStop = false;
     for (int i = 0; i <= 15; ++i) {
         Label1[i].Alignment = kAlignCenter;
         Label1[i].FontBold = true;
+        Label1[i].BackStyle = 0;
+        Label1[i].Move(0, 110, 920, 225);
         if (i >= 4) Label1[i].Visible = false;
     }
     Check3D1.Caption = "Dynamic";
+    Check3D1.Move(4800, 105, 1095, 285);
+    Check3D1.BackColor = kButtonFace;
+    const double motionLeft[] = {6000, 7860, 9720};
+    for (int i = 0; i <= 2; ++i) {
+        const double x = motionLeft[i];
+        Label5[i + 2].Move(x, 135, 540, 225);
+        Label5[i + 2].Alignment = kAlignRight;
+        Label5[i + 2].BackStyle = 0;
+        SpecData[i].Move(x + 600, 90, 900, 315);
+        Spin1[i].Move(x + 1500, 90, 240, 315);
+    }
     SpecData[3].Visible = false;
     Label5[2].Caption = "Dive";
     Label5[3].Caption = "Roll";
     Label5[4].Caption = "Steer";
 
-    Picture2.Move(0, 495, Width, 6105);
+    Picture2.Move(0, kTabStripHeight, Width, kWorkAreaHeight);
+    Picture2.BorderStyle = 0;
+    Picture2.BackColor = kButtonFace;
+    Picture2.TabStop = false;
     Line3.BorderColor = kWhite;
+    Label8.Move(600, 900, 9000, 900);
+    Label9.Move(600, 1950, 9000, 1800);
+    for (Label* instruction : {&Label8, &Label9}) {
+        instruction->Visible = false;
+        instruction->WordWrap = true;
+        instruction->BackStyle = 0;
+        instruction->FontSize = 12;
+        instruction->FontBold = true;
+    }
 
-    Picture1.Move(240, 0, 9135, 4095);
-    Label6.Move(0, 0, 9135, 200);
+    Picture1.Move(kDrawingLeft, 0, kDrawingWidth, kDrawingHeight);
+    Picture1.BackColor = kWhite;
+    Picture1.TabStop = false;
+    Label6.Move(0, 0, kDrawingWidth, 200);
+    Label6.Alignment = kAlignCenter;
+    Label6.BackStyle = 0;
     for (int i : {0, 2, 6}) {
-        Label10[i].Alignment = kAlignLeft;
         Label10[i].ForeColor = QBColor(9);
     }
     for (int i : {1, 3, 7}) {
-        Label10[i].Alignment = kAlignRight;
         Label10[i].ForeColor = QBColor(12);
     }
+    // Gains down both sides under the caption line, the roll centre and the turn radius along the
+    // bottom, the basis of the gains in the bottom right corner.
+    PlaceCaption(Label10[0], 60, 240, 3900, kAlignLeft);
+    PlaceCaption(Label10[2], 60, 450, 3900, kAlignLeft);
+    PlaceCaption(Label10[6], 60, 660, 3900, kAlignLeft);
+    PlaceCaption(Label10[1], kDrawingWidth - 3960, 240, 3900, kAlignRight);
+    PlaceCaption(Label10[3], kDrawingWidth - 3960, 450, 3900, kAlignRight);
+    PlaceCaption(Label10[7], kDrawingWidth - 3960, 660, 3900, kAlignRight);
+    PlaceCaption(Label10[4], 2767, 3630, 3600, kAlignCenter);
+    PlaceCaption(Label10[5], 2767, 3840, 3600, kAlignCenter);
+    PlaceCaption(Label10[8], 60, 3630, 2700, kAlignLeft);
+    PlaceCaption(Label10[9], 60, 3840, 2700, kAlignLeft);
+    PlaceCaption(Label10[10], 60, 870, 3900, kAlignLeft);
+    PlaceCaption(Label10[11], kDrawingWidth - 3960, 870, 3900, kAlignRight);
+    PlaceCaption(Label10[12], kDrawingWidth - 3060, 3840, 3000, kAlignRight);
+    Label10[12].FontBold = false;
     for (Label* warning : {&Label11, &Label13}) {
         warning->Visible = false;
         warning->BorderStyle = 1;
         warning->Alignment = kAlignCenter;
+        warning->FontBold = true;
+        warning->ForeColor = QBColor(4);
     }
+    Label11.Move(2767, 1200, 3600, 450);
+    Label13.Move(2767, 1740, 3600, 450);
     Label14.Caption = "Needs Refresh";
+    Label14.Move(3667, 240, 1800, 225);
+    Label14.Alignment = kAlignCenter;
+    Label14.ForeColor = QBColor(12);
+    Label14.FontBold = true;
+    Label14.Visible = false;
+    for (int i = 0; i <= 2; ++i) {
+        PlaceCaption(Label15[i], 60, 2790 + 210 * i, 3000, kAlignLeft);
+        Label15[i].Caption = "Flex Error";
+        Label15[i].Visible = false;
+    }
+    const char* zoom[] = {"Zoom In", "Zoom Out", "Zoom Off"};
+    for (int i = 0; i <= 2; ++i) {
+        Command3[i].Caption = zoom[i];
+        Command3[i].Move(kDrawingWidth - 1035, 1110 + 360 * i, 975, 315);
+        Command3[i].Visible = false;
+    }
+    HScroll1.Move(kDrawingLeft, kDrawingHeight - 240, kDrawingWidth - 240, 240);
+    VScroll1.Move(kDrawingLeft + kDrawingWidth - 240, 0, 240, kDrawingHeight - 240);
+    for (ScrollBar* pan : {static_cast<ScrollBar*>(&HScroll1), static_cast<ScrollBar*>(&VScroll1)}) {
+        pan->Min = 0;
+        pan->Max = 100;
+        pan->Value = 50;
+        pan->SmallChange = 2;
+        pan->LargeChange = 10;
+        pan->Visible = false;
+    }
 
-    const char* buttons[] = {"Animate-Off", "Continuous", "Single Step", "Forward", "Back", "Faster", "Slower"};
-    for (int i = 0; i <= 6; ++i) Command1[i].Caption = buttons[i];
+    // The end buttons, Refresh and the animation buttons stand right of the drawing.
+    const double buttonLeft = kDrawingLeft + kDrawingWidth + 180;
+    const double buttonWidth = 1815;
     Command1[8].Caption = "Front Suspension";
     Command1[9].Caption = "Rear Suspension";
     Command1[10].Caption = "Refresh";
+    Command1[8].Move(buttonLeft, 120, buttonWidth, 345);
+    Command1[9].Move(buttonLeft, 510, buttonWidth, 345);
+    Command1[10].Move(buttonLeft, 900, buttonWidth, 345);
+    const char* buttons[] = {"Animate-Off", "Continuous", "Single Step", "Forward", "Back", "Faster", "Slower"};
+    for (int i = 0; i <= 6; ++i) {
+        Command1[i].Caption = buttons[i];
+        Command1[i].Move(buttonLeft, 1440 + 345 * i, buttonWidth, 315);
+        Command1[i].Visible = false;
+    }
+    const double boxLeft = buttonLeft + buttonWidth + 120;
     SpecData.Add(Picture2, 4);  // the animation's step box
     SpecData.Add(Picture2, 5);  // and its time box
     Label12[0].Caption = "Step";
@@ -54,23 +191,66 @@ FrmMain::FrmMain(Host& host) : Form(host, "frmMain") {
     Label12[2].Caption = "Binding / Error";
     Label12[3].Caption = "Engine RPM";
     Label12[4].Caption = "Distance";
+    Label12[0].Move(boxLeft, 1485, 600, 225);
+    SpecData[4].Move(boxLeft + 660, 1440, 900, 315);
+    Label12[1].Move(boxLeft, 1830, 600, 225);
+    SpecData[5].Move(boxLeft + 660, 1785, 900, 315);
+    Label12[2].Move(boxLeft, 2175, 1800, 225);
+    Label12[2].ForeColor = QBColor(12);
+    Label12[3].Move(boxLeft, 2520, 2400, 225);
+    Label12[4].Move(boxLeft, 2865, 2400, 225);
+    for (int i = 0; i <= 4; ++i) {
+        Label12[i].BackStyle = 0;
+        Label12[i].Visible = false;
+    }
+    SpecData[4].Visible = false;
+    SpecData[5].Visible = false;
 
-    Frame3D3.Move(240, 4100, 9135, 1830);
+    Frame3D3.Move(kDrawingLeft, kGridFrameTop, kDrawingWidth, 1830);
+    Frame3D3.BorderStyle = 0;
+    Frame3D3.BackColor = kButtonFace;
     Picture11.Move(0, 360, 10335, 2175);
+    Picture11.Visible = false;
+    Picture11.TabStop = false;
     for (PictureBox* gauge : {&Picture6, &Picture7, &Picture8, &Picture9, &Picture10}) {
         gauge->Width = 2055;
         gauge->Height = 1935;
+        gauge->TabStop = false;
+    }
+    Command2[0].Caption = "Off";
+    Command2[1].Caption = "Options";
+    Command2[8].Caption = "Help";
+    for (int i : {0, 1, 8}) {
+        const int slot = i == 8 ? 2 : i;
+        Command2[i].Move(40 + 960 * slot, 0, 900, 225);
     }
     Grid1.Move(120, 240, 8895, 1455);
     Grid1.Rows = kGridRowCount + 1;
     Grid1.Cols = kGridCols;
     Grid1.FixedCols = 2;  // the title and Type columns stay in view
+    Grid1.BackColor = kWhite;
     Text3.Move(0, 0, 960, 255);
     Text3.Visible = false;
-    Frame3D2.Visible = false;
     Line11[0].BorderColor = QBColor(1);
     Line11[1].BorderColor = QBColor(4);
     for (int i = 0; i <= 1; ++i) Line11[i].BorderWidth = 2;
+    Frame3D2.Visible = false;
+    Text2.MultiLine = true;
+    Text2.MaxLength = 2000;
+
+    // From where the start-up tip stands up to the File menu.
+    PlaceLine(Line6, 1500, 1500, 420, 1500);
+    PlaceLine(Line7, 420, 1500, 420, 30);
+    PlaceLine(Line8, 420, 30, 270, 270);
+    PlaceLine(Line9, 420, 30, 570, 270);
+    PlaceLine(Line10, 270, 270, 570, 270);
+    for (LineControl* line : {&Line6, &Line7, &Line8, &Line9, &Line10}) {
+        line->BorderColor = kPointerLineColor;
+        line->BorderWidth = 4;
+        line->Visible = false;
+    }
+
+    Timer1.Enabled = false;
 }
 
 void FrmMain::SetScreenMousePointer(std::int16_t pointer) {

@@ -4,7 +4,8 @@
 // and the grid frame with the spec grid and the data logger's playback panel.
 //
 // This holds the controls with their designed names, containers and geometry (twips), and the
-// screen's mouse pointer. The analysis run writes its results straight into these controls.
+// screen's mouse pointer. The analysis run writes its results straight into these controls; the
+// main window's behaviour (refresh, layout, activation, shutdown) is in main_window.h.
 
 #include <cstdint>
 
@@ -16,6 +17,7 @@
 #include "platform/menu.h"
 #include "platform/picture_box.h"
 #include "platform/range_controls.h"
+#include "platform/timer.h"
 
 namespace kv {
 
@@ -28,20 +30,48 @@ inline constexpr std::int16_t kPointerArrowHourglass = 13;
 inline constexpr int kGridRowCount = 68;
 inline constexpr int kGridCols = 9;
 
+// Designed geometry of the main window's fixed parts, in twips.
+inline constexpr double kTabStripHeight = 495;
+inline constexpr double kWorkAreaHeight = 6105;
+inline constexpr double kDrawingLeft = 240;
+inline constexpr double kDrawingWidth = 9135;
+inline constexpr double kDrawingHeight = 4095;
+inline constexpr double kGridFrameTop = 4100;
+
 class FrmMain : public Form {
 public:
     explicit FrmMain(Host& host);
 
-    // ---- Menus
+    // ---- Menus: the items whose state the main window's refresh, activation and exit set. The
+    // menu bar's other items are made by the menu commands.
+    Menu mnuFile{*this, "mnuFile"};
+    Menu mnuOpenHistory{mnuFile, "mnuOpenHistory"};  // never shown
+    Menu mnuFilExit{mnuFile, "mnuFilExit"};
+    Menu mnuEdit{*this, "mnuEdit"};
+    Menu mnuFlipZDirection{mnuEdit, "mnuFlipZDirection"};
+    Menu mnuReports{*this, "mnuReports"};
+    Menu mnuVehicle{*this, "mnuVehicle"};
+    Menu mnuOtherSpecs{*this, "mnuOtherSpecs"};  // never shown: the vehicle specs stand in for it
     Menu mnuAdjust{*this, "mnuAdjust"};
+    Menu mnuAdjustLeftStrut{mnuAdjust, "mnuAdjustLeftStrut"};
+    Menu mnuAdjustRightStrut{mnuAdjust, "mnuAdjustRightStrut"};
+    Menu mnuShimLeft{mnuAdjust, "mnuShimLeft"};
+    Menu mnuShimRight{mnuAdjust, "mnuShimRight"};
+    Menu mnuShimLeftUp{mnuAdjust, "mnuShimLeftUp"};
+    Menu mnuShimRightUp{mnuAdjust, "mnuShimRightUp"};
+    Menu mnuChangeLeftArm{mnuAdjust, "mnuChangeLeftArm"};
+    Menu mnuChangeRightArm{mnuAdjust, "mnuChangeRightArm"};
+    Menu divider12{mnuAdjust, "divider12"};  // the separator after the arm changes
     Menu mnuOptimize{*this, "mnuOptimize"};
     Menu mnuAnimate{*this, "mnuAnimate"};
+    Menu mnuReturnToTallowby{*this, "mnuReturnToTallowby"};  // shown only on a data-logger start
 
     // ---- View tab strip, docked at the top
     PictureBox Picture3{*this, "Picture3"};
     ControlArray<Label> Label1{Picture3, "Label1", 0, 15};  // tab captions; 4 to 15 kept hidden
     CheckBox Check3D1{Picture3, "Check3D1"};                // "Dynamic"
     ControlArray<TextBox> SpecData{Picture3, "SpecData", 0, 3};  // Dive, Roll, Steer; 3 never shown
+    ControlArray<SpinButton> Spin1{Picture3, "Spin1", 0, 2};     // their spin buttons
     ControlArray<Label> Label5{Picture3, "Label5", 2, 4};   // "Dive" ("Squat" on the rear), "Roll", "Steer"
 
     // ---- Work area, docked below the tab strip
@@ -49,16 +79,22 @@ public:
     LineControl Line3{Picture2, "Line3"};  // left border, white
     LineControl Line4{Picture2, "Line4"};  // bottom border
     LineControl Line5{Picture2, "Line5"};  // right border
+    // The two instruction lines of the screen with no suspension loaded.
+    Label Label8{Picture2, "Label8"};
+    Label Label9{Picture2, "Label9"};
 
     // The drawing and the captions over it.
     PictureBox Picture1{Picture2, "Picture1"};
     Label Label6{Picture1, "Label6"};  // which way the drawing is seen
     // Result captions: 0 to 3, 6 and 7 the gains (even ones on the left in blue, odd ones on the
-    // right in red), 4 and 5 the roll centre, 8 and 9 the turn radius and turn toe.
+    // right in red), 4 and 5 the roll centre, 8 and 9 the turn radius and turn toe, 12 the basis
+    // of the gains.
     ControlArray<Label> Label10{Picture1, "Label10", 0, 12};
     Label Label11{Picture1, "Label11"};  // binding warning: hidden, bordered, centred
     Label Label13{Picture1, "Label13"};  // iteration warning: hidden, bordered, centred
     Label Label14{Picture1, "Label14"};  // "Needs Refresh"
+    ControlArray<Label> Label15{Picture1, "Label15", 0, 2};  // the chassis flex captions, "Flex Error"
+    ControlArray<CommandButton> Command3{Picture1, "Command3", 0, 2};  // "Zoom In", "Zoom Out", "Zoom Off"
     HScrollBar HScroll1{Picture2, "HScroll1"};  // pan of the zoomed drawing, 0 to 100, centred at 50
     VScrollBar VScroll1{Picture2, "VScroll1"};
 
@@ -74,12 +110,24 @@ public:
     PictureBox Picture8{Picture11, "Picture8"};    // brake and throttle
     PictureBox Picture9{Picture11, "Picture9"};    // shock movement
     PictureBox Picture10{Picture11, "Picture10"};  // speed
+    ControlArray<CommandButton> Command2{Picture11, "Command2", {0, 1, 8}};  // "Off", "Options", "Help"
     Grid Grid1{Frame3D3, "Grid1"};
     ControlArray<LineControl> Line11{Frame3D3, "Line11", 0, 1};  // blue and red rules over the point columns
     TextBox Text3{Frame3D3, "Text3"};  // the spec grid's cell editor, laid over the current cell
-    // Hidden holder of the spec grid's help line.
+    // Never shown: holds the comments of the current suspension and the spec grid's help line.
     Frame Frame3D2{Picture2, "Frame3D2"};
+    TextBox Text2{Frame3D2, "Text2"};  // comments box
     Label Label3{Frame3D2, "Label3"};  // help line of the spec grid
+
+    // The pointer lines shown with the start-up tip; they lead to the File menu.
+    LineControl Line6{Picture2, "Line6"};
+    LineControl Line7{Picture2, "Line7"};
+    LineControl Line8{Picture2, "Line8"};
+    LineControl Line9{Picture2, "Line9"};
+    LineControl Line10{Picture2, "Line10"};
+
+    // The one-second watch of the grid's scroll position.
+    Timer Timer1{*this, "Timer1"};
 
     // The screen's mouse pointer (kPointerDefault, kPointerHourglass, kPointerArrowHourglass);
     // anything but the default shows the host's busy pointer.

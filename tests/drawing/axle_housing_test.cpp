@@ -200,15 +200,18 @@ TEST_F(AxleHousingTest, GreyUnderTheLinkageAndBlackOverIt) {
     EXPECT_EQ(ops[17].color, QBColor(7));
 
     rig.Setup(0, 30, 8, 25);
-    ASSERT_EQ(ops.size(), 2u + 16u + 16u);
+    ASSERT_GT(ops.size(), 2u + 16u + 16u);
     EXPECT_EQ(ops[18].color, QBColor(0));
     EXPECT_EQ(ops[33].color, QBColor(0));
+    // Then the right tire.
+    EXPECT_EQ(ops[34].color, QBColor(9));
 
-    // Independent types draw no housing.
+    // Independent types draw no housing: no black line in either call.
     rig.session().SuspensionType = 0;
     rig.Setup(1, 30, 8, 25);
-    rig.Setup(0, 30, 8, 25);
     EXPECT_EQ(ops.size(), 2u);
+    rig.Setup(0, 30, 8, 25);
+    for (const DrawOp& op : ops) EXPECT_FALSE(op.kind == DrawOpKind::Line && op.color == QBColor(0));
 }
 
 TEST_F(AxleHousingTest, NoTrackWidthLeavesTheHousingOutInTheFrontAndTopViews) {

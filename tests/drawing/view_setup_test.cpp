@@ -257,10 +257,13 @@ TEST_F(ViewSetupTest, GainCaptionOnEveryCall) {
 TEST_F(ViewSetupTest, ChassisCallNeitherClearsNorRescales) {
     rig.Setup(1, 30, 8, 25);
     const ScaleMapping scale = rig.pic.Mapping();
-    const std::size_t count = rig.Ops().size();
+    const std::string before = rig.pic.Drawing().Dump();
+    const auto generation = rig.pic.Drawing().Generation();
     rig.Setup(0, 46, 8, 40);
     EXPECT_EQ(rig.pic.Mapping(), scale);
-    EXPECT_EQ(rig.Ops().size(), count);
+    // The tires and markers are drawn over what was there.
+    EXPECT_EQ(rig.pic.Drawing().Generation(), generation);
+    EXPECT_EQ(rig.pic.Drawing().Dump().substr(0, before.size()), before);
     EXPECT_EQ(values().DrawHalfWidth, 34);
 }
 

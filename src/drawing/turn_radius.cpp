@@ -1,0 +1,127 @@
+// The turn radius and turn toe: the computation, and its display on the main window.
+#include "drawing/turn_radius.h"
+
+#include <cmath>
+
+#include "drawing/suspension_drawing.h"
+#include "model/model.h"
+#include "platform/checked.h"
+#include "platform/conv.h"
+#include "shell/frm_main.h"
+
+namespace kv {
+namespace {
+
+constexpr double kDegreesPerRadian = 57.295827908797776;
+// A mean steer angle below this (degrees) is no turn.
+constexpr double kLeastSteer = 0.0001;
+// A radius above this many feet is shown as none.
+constexpr double kLongestRadiusFeet = 9999;
+constexpr int kPrefTurnToeReference = 19;
+// The grid row of the Ackermann results.
+constexpr int kTurnGridRow = 42;
+
+}  // namespace
+
+TurnRadius ComputeTurnRadius(const Model& model) {
+    const PointTables& t = model.points;
+    const double s1 = t.SteerAngles[kRightSide];
+    const double s2 = t.SteerAngles[kLeftSide];
+    TurnRadius r;
+    r.MeanSteer = Checked(s1 - s2) / 2;
+
+    if (std::fabs(r.MeanSteer) < kLeastSteer) {
+        r.Kind = TurnKind::None;
+        for (int s = kRightSide; s <= kLeftSide; ++s) {
+            r.AckermannError[s] = model.analysis.WheelAngleResultA[s];
+            r.WheelAngleResultB[s] = 0;
+        }
+        r.RadiusCaption = "Turn Radius: None";
+        return r;
+    }
+
+    const double wheelbase = model.analysis.Wheelbase;
+    r.Radius = Div(wheelbase, Tan(r.MeanSteer / kDegreesPerRadian));
+    const double h = Checked(t.HalfTrack[kRightSide] + t.HalfTrack[kLeftSide]) / 2;
+    const double inner = std::fabs(r.Radius) - h;
+    const double outer = std::fabs(r.Radius) + h;
+    if (inner == 0 || outer == 0) {
+        // The inner wheel would stand on the turn centre: no ideal angle exists.
+        r.Kind = TurnKind::Degenerate;
+        return r;
+    }
+    r.InnerAngle = CSng(Atn(Div(wheelbase, inner)) * kDegreesPerRadian);
+    r.OuterAngle = CSng(Atn(Div(wheelbase, outer)) * kDegreesPerRadian);
+
+    // A positive radius turns right on the front end; the rear end steers the other way round.
+    const bool right = t.SolveRearFlag == 0 ? r.Radius >= 0 : r.Radius <= 0;
+    r.Kind = right ? TurnKind::Right : TurnKind::Left;
+    const double ain = r.InnerAngle;
+    const double aout = r.OuterAngle;
+    if (right) {
+        r.WheelAngleResultB[kRightSide] = -ain;
+        r.WheelAngleResultB[kLeftSide] = aout;
+        r.AckermannError[kRightSide] = ain - s1;
+        r.AckermannError[kLeftSide] = -(aout + s2);
+    } else {
+        r.WheelAngleResultB[kRightSide] = aout;
+        r.WheelAngleResultB[kLeftSide] = -ain;
+        r.AckermannError[kRightSide] = -(s1 + aout);
+        r.AckermannError[kLeftSide] = ain - s2;
+    }
+
+    const UserPreferences& prefs = model.prefs;
+    r.RadiusFeet = Div(Div(r.Radius, prefs.LengthFactor), 12);
+    // The toe tire sizes in inches, whatever the units.
+    const double size = Div(Checked(t.ToeTireSize[kRightSide] + t.ToeTireSize[kLeftSide]), prefs.LengthFactor);
+    if (prefs.Preferences[kPrefTurnToeReference] == 1) {
+        r.TurnToe = Checked(-(s1 + s2) * size / 4 / kDegreesPerRadian);
+    } else {
+        const double idealToe = r.InnerAngle - r.OuterAngle;  // a Single difference
+        r.TurnToe = Checked((idealToe - (s1 + s2)) * size / 4 / kDegreesPerRadian);
+    }
+
+    if (std::fabs(r.RadiusFeet) > kLongestRadiusFeet) {
+        r.RadiusCaption = "Turn Radius: None";
+    } else {
+        r.RadiusCaption = "Turn Radius: " + Format(std::fabs(r.RadiusFeet), "####0") + " ft " + (right ? "Rt" : "Lt");
+    }
+    r.ToeCaption = std::string(prefs.Preferences[kPrefToeSign] == 1 ? "Turn Toe Out: " : "Turn Toe In: ") +
+                   Format(r.TurnToe, "####.00") + "\"";
+    return r;
+}
+
+void SuspensionDrawing::ShowTurnRadius(std::int16_t bothEnds, std::int16_t shownEnd, std::int16_t displayStep,
+                                       std::int16_t nearColumn, std::int16_t farColumn) {
+    Grid& grid = frmMain_.Grid1;
+    grid.SetTextMatrix(kTurnGridRow, 2, "0");
+    grid.SetTextMatrix(kTurnGridRow, 6, "0");
+
+    AnalysisValues& values = model_.analysis;
+    const TurnRadius r = ComputeTurnRadius(model_);
+    if (r.Kind == TurnKind::None) {
+        frmMain_.Label10[8].Caption = r.RadiusCaption;
+        frmMain_.Label10[9].Caption = r.ToeCaption;
+        grid.SetTextMatrix(kTurnGridRow, nearColumn + 1, "0");
+        grid.SetTextMatrix(kTurnGridRow, farColumn + 1, "0");
+        values.AckermannError = r.AckermannError;
+        values.WheelAngleResultB = r.WheelAngleResultB;
+        return;
+    }
+    // Nothing more to show; the captions of the last turn stay.
+    if (r.Kind == TurnKind::Degenerate) return;
+
+    values.WheelAngleResultB = r.WheelAngleResultB;
+    values.AckermannError = r.AckermannError;
+    if (r.Kind == TurnKind::Right) grid.SetTextMatrix(kTurnGridRow, farColumn + 1, Format(0, "###.00"));
+
+    // While both ends are animated, only the shown end's shown frames write the captions.
+    const std::int16_t step = model_.animation.AnimationStep;
+    const bool otherEnd = bothEnds != 0 && step != 0 && model_.session.CurrentEnd != shownEnd;
+    if (!otherEnd && (displayStep == 1 || step == 0)) {
+        frmMain_.Label10[8].Caption = r.RadiusCaption;
+        frmMain_.Label10[9].Caption = r.ToeCaption;
+    }
+}
+
+}  // namespace kv

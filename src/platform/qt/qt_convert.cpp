@@ -1,0 +1,170 @@
+#include "platform/qt/qt_convert.h"
+
+#include <QKeyEvent>
+#include <cctype>
+
+#include "platform/keys.h"
+
+namespace kv::qt {
+
+QString ToQt(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string FromQt(const QString& text) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        out += u < 256 ? static_cast<char>(u) : '?';
+    }
+    return out;
+}
+
+QString ToQtLines(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            s += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            s += text[i];
+        }
+    }
+    return ToQt(s);
+}
+
+QColor ToQColor(Color c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+Color FromQColor(const QColor& c) {
+    return (static_cast<Color>(c.red()) << 16) | (static_cast<Color>(c.green()) << 8) | static_cast<Color>(c.blue());
+}
+
+namespace {
+
+// A hint for the faces this system may not have, so that the substitute is of the same kind.
+QFont::StyleHint HintFor(const std::string& name) {
+    std::string lower;
+    for (char ch : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (lower.find("courier") != std::string::npos || lower.find("mono") != std::string::npos ||
+        lower.find("fixedsys") != std::string::npos) {
+        return QFont::TypeWriter;
+    }
+    if (lower.find("times") != std::string::npos || lower.find("serif") != std::string::npos) {
+        if (lower.find("sans") == std::string::npos) return QFont::Serif;
+    }
+    return QFont::SansSerif;
+}
+
+}  // namespace
+
+QFont ToQFont(const FontSpec& font) {
+    QFont f(ToQt(font.name));
+    f.setStyleHint(HintFor(font.name));
+    f.setPointSizeF(font.size > 0 ? font.size : 8.25);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    return f;
+}
+
+int KeyCodeOf(const QKeyEvent& event) {
+    const int k = event.key();
+    const bool keypad = (event.modifiers() & Qt::KeypadModifier) != 0;
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;  // 65 to 90, as the platform numbers them
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return keypad ? 96 + (k - Qt::Key_0) : k;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return key::F1 + (k - Qt::Key_F1);
+    switch (k) {
+        case Qt::Key_Backspace: return key::Back;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return key::Tab;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return key::Return;
+        case Qt::Key_Shift: return key::Shift;
+        case Qt::Key_Control: return key::Control;
+        case Qt::Key_Alt: return 18;
+        case Qt::Key_Pause: return 19;
+        case Qt::Key_CapsLock: return 20;
+        case Qt::Key_Escape: return key::Escape;
+        case Qt::Key_Space: return key::Space;
+        case Qt::Key_PageUp: return key::PageUp;
+        case Qt::Key_PageDown: return key::PageDown;
+        case Qt::Key_End: return key::End;
+        case Qt::Key_Home: return key::Home;
+        case Qt::Key_Left: return key::Left;
+        case Qt::Key_Up: return key::Up;
+        case Qt::Key_Right: return key::Right;
+        case Qt::Key_Down: return key::Down;
+        case Qt::Key_Print: return 44;
+        case Qt::Key_Insert: return 45;
+        case Qt::Key_Delete: return key::Delete;
+        case Qt::Key_NumLock: return 144;
+        case Qt::Key_ScrollLock: return 145;
+        case Qt::Key_Asterisk: return keypad ? 106 : 56;
+        case Qt::Key_Plus: return keypad ? 107 : 187;
+        case Qt::Key_Minus: return keypad ? 109 : 189;
+        case Qt::Key_Period: return keypad ? 110 : 190;
+        case Qt::Key_Slash: return keypad ? 111 : 191;
+        case Qt::Key_Semicolon:
+        case Qt::Key_Colon: return 186;
+        case Qt::Key_Equal: return 187;
+        case Qt::Key_Comma:
+        case Qt::Key_Less: return 188;
+        case Qt::Key_Underscore: return 189;
+        case Qt::Key_Greater: return 190;
+        case Qt::Key_Question: return 191;
+        case Qt::Key_QuoteLeft:
+        case Qt::Key_AsciiTilde: return 192;
+        case Qt::Key_BracketLeft:
+        case Qt::Key_BraceLeft: return 219;
+        case Qt::Key_Backslash:
+        case Qt::Key_Bar: return 220;
+        case Qt::Key_BracketRight:
+        case Qt::Key_BraceRight: return 221;
+        case Qt::Key_Apostrophe:
+        case Qt::Key_QuoteDbl: return 222;
+        default: return 0;
+    }
+}
+
+int KeyAsciiOf(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return key::Return;
+        case Qt::Key_Escape: return key::Escape;
+        case Qt::Key_Backspace: return key::Back;
+        case Qt::Key_Tab: return key::Tab;
+        default: break;
+    }
+    const QString text = event.text();
+    if (text.size() != 1) return 0;
+    const char16_t u = text[0].unicode();
+    if (u == 0 || u > 255 || u == 127) return 0;
+    return u;
+}
+
+int ShiftOf(Qt::KeyboardModifiers modifiers) {
+    int s = 0;
+    if (modifiers & Qt::ShiftModifier) s |= shift::Shift;
+    if (modifiers & Qt::ControlModifier) s |= shift::Ctrl;
+    if (modifiers & Qt::AltModifier) s |= shift::Alt;
+    return s;
+}
+
+int ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return mouse::Left;
+        case Qt::RightButton: return mouse::Right;
+        case Qt::MiddleButton: return mouse::Middle;
+        default: return 0;
+    }
+}
+
+int ButtonsOf(Qt::MouseButtons buttons) {
+    int b = 0;
+    if (buttons & Qt::LeftButton) b |= mouse::Left;
+    if (buttons & Qt::RightButton) b |= mouse::Right;
+    if (buttons & Qt::MiddleButton) b |= mouse::Middle;
+    return b;
+}
+
+}  // namespace kv::qt

@@ -1,0 +1,500 @@
+#include "platform/qt/qt_host.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <cmath>
+
+#include "platform/controls.h"
+#include "platform/null_host.h"
+#include "platform/qt/control_views.h"
+#include "platform/qt/display_painter.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_text_metrics.h"
+#include "platform/qt/widgets.h"
+#include "platform/run_fault.h"
+
+namespace kv::qt {
+namespace {
+
+QMessageBox::StandardButton StandardButtonOf(MsgAnswer answer) {
+    switch (answer) {
+        case MsgAnswer::Ok: return QMessageBox::Ok;
+        case MsgAnswer::Cancel: return QMessageBox::Cancel;
+        case MsgAnswer::Abort: return QMessageBox::Abort;
+        case MsgAnswer::Retry: return QMessageBox::Retry;
+        case MsgAnswer::Ignore: return QMessageBox::Ignore;
+        case MsgAnswer::Yes: return QMessageBox::Yes;
+        case MsgAnswer::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon IconOf(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Critical: return QMessageBox::Critical;
+        case MsgIcon::Question: return QMessageBox::Question;
+        case MsgIcon::Exclamation: return QMessageBox::Warning;
+        case MsgIcon::Information: return QMessageBox::Information;
+        case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// "Text (*.txt)|*.txt|All Files (*.*)|*.*" as Qt's name filters: each description with its own
+// patterns in brackets ("*.*" is every file here, with or without a dot).
+QStringList NameFilters(const std::string& filter) {
+    QStringList parts = ToQt(filter).split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        const qsizetype bracket = description.lastIndexOf(QLatin1Char('('));
+        if (bracket > 0 && description.endsWith(QLatin1Char(')'))) description = description.left(bracket).trimmed();
+        QStringList patterns;
+        for (QString p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            p = p.trimmed();
+            patterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
+        }
+        if (patterns.isEmpty()) patterns << QStringLiteral("*");
+        out << description + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return out;
+}
+
+double HiMetricOfPixels(int pixels, double twipsPerPixel) { return pixels * twipsPerPixel * 2540.0 / 1440.0; }
+
+// Message texts shown as plain text, never as markup.
+void PlainLabels(QWidget& dialog) {
+    for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+}
+
+}  // namespace
+
+QtHost::QtHost() {
+    double dpi = 96;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) dpi = screen->logicalDotsPerInchY();
+    if (!(dpi > 0)) dpi = 96;
+    twips_per_pixel_ = 1440.0 / dpi;
+    screen_metrics_ = std::make_unique<QtTextMetrics>(dpi);
+    qApp->installEventFilter(this);
+    // Whatever changed the controls outside an event of the person shows before the program waits.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { SyncAll(); });
+    }
+}
+
+QtHost::~QtHost() {
+    qApp->removeEventFilter(this);
+    if (busy_) QGuiApplication::restoreOverrideCursor();
+    views_.clear();
+    // What the views let go of is deleted now, while the application is still there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int QtHost::Pixels(double twips) const {
+    const double px = std::nearbyint(twips / twips_per_pixel_);
+    if (!(std::fabs(px) < 1e6)) return px > 0 ? 1000000 : -1000000;
+    return static_cast<int>(px);
+}
+
+const TextMetrics& QtHost::ScreenMetrics() const { return *screen_metrics_; }
+
+QtPrinter& QtHost::QtSystemPrinter() {
+    if (!printer_) printer_ = std::make_unique<QtPrinter>(*this);
+    return *printer_;
+}
+
+Printer& QtHost::SystemPrinter() { return QtSystemPrinter(); }
+
+// ---- Registry
+
+void QtHost::Register(const QObject* object, Control* control) {
+    if (object == nullptr) return;
+    const bool fresh = registry_.find(object) == registry_.end();
+    registry_[object] = control;
+    if (fresh) connect(object, &QObject::destroyed, this, [this, object] { registry_.erase(object); });
+}
+
+void QtHost::Unregister(const QObject* object) { registry_.erase(object); }
+
+Control* QtHost::ControlOf(const QObject* source) const {
+    for (const QObject* o = source; o != nullptr; o = o->parent()) {
+        auto it = registry_.find(o);
+        if (it != registry_.end()) return it->second;
+    }
+    return nullptr;
+}
+
+FormView* QtHost::ViewOf(const Form& form) const {
+    auto it = views_.find(&form);
+    return it == views_.end() ? nullptr : it->second.get();
+}
+
+FormView& QtHost::EnsureView(Form& form) {
+    auto& slot = views_[&form];
+    if (!slot) {
+        slot = std::make_unique<FormView>(*this, form);
+        slot->Sync();
+    }
+    return *slot;
+}
+
+QWidget* QtHost::WindowOf(const Form& form) const {
+    const FormView* view = ViewOf(form);
+    return view != nullptr ? view->Window() : nullptr;
+}
+
+QWidget* QtHost::WidgetOf(const Control& control) const {
+    const FormView* view = ViewOf(control.ParentForm());
+    return view != nullptr ? view->WidgetOf(control) : nullptr;
+}
+
+PictureWidget* QtHost::PictureOf(const Control& picture) const {
+    return dynamic_cast<PictureWidget*>(WidgetOf(picture));
+}
+
+// ---- Keeping the windows in step
+
+void QtHost::SyncAll() {
+    if (Updating()) return;
+    std::set<const Control*> touched;
+    touched.swap(touched_);
+    std::vector<FormView*> views;
+    for (auto& [form, view] : views_) views.push_back(view.get());
+    for (FormView* view : views) view->Sync(touched);
+}
+
+void QtHost::Run(const std::function<void()>& action) {
+    ++running_;
+    try {
+        action();
+    } catch (const RunFault& fault) {
+        ReportFault("Run-time error " + std::to_string(fault.number()) + ":\r\r" + fault.what());
+    } catch (const std::exception& e) {
+        ReportFault(e.what());
+    }
+    --running_;
+    SyncAll();
+}
+
+void QtHost::ReportFault(const std::string& text) {
+    AskMessage(MsgBoxRequest{text, MsgButtons::OkOnly, MsgIcon::Critical, 1, std::nullopt});
+}
+
+// ---- Forms
+
+void QtHost::OnFormLoaded(Form& form) { EnsureView(form); }
+
+void QtHost::OnFormShown(Form& form, ShowMode mode) {
+    FormView& view = EnsureView(form);
+    view.ShowWindow(mode);
+    // The window system gives a window that opens the focus of its first control in tab order.
+    if (form.ActiveControl() == nullptr) form.FocusNext();
+    view.Sync();
+}
+
+void QtHost::OnFormHidden(Form& form) {
+    if (FormView* view = ViewOf(form)) view->HideWindow();
+    EndModal(form);
+}
+
+void QtHost::OnFormUnloaded(Form& form) {
+    if (FormView* view = ViewOf(form)) {
+        view->HideWindow();
+        view->Sync();
+    }
+    EndModal(form);
+    if (quit_when_all_unloaded_ && LoadedForms().empty()) {
+        QTimer::singleShot(0, this, [this] {
+            if (LoadedForms().empty()) QCoreApplication::exit(0);
+        });
+    }
+}
+
+void QtHost::OnFormDestroyed(Form& form) {
+    EndModal(form);
+    views_.erase(&form);
+}
+
+void QtHost::EndModal(const Form& form) {
+    for (const ModalLoop& m : modal_loops_) {
+        if (m.form == &form) m.loop->quit();
+    }
+}
+
+void QtHost::RunModal(Form& form) {
+    if (!form.Loaded() || !form.Visible) return;
+    SyncAll();
+    QEventLoop loop;
+    modal_loops_.push_back({&form, &loop});
+    loop.exec(QEventLoop::DialogExec);
+    std::erase_if(modal_loops_, [&loop](const ModalLoop& m) { return m.loop == &loop; });
+    SyncAll();
+}
+
+QWidget* QtHost::DialogParent() const {
+    if (const Form* active = ActiveForm()) {
+        if (QWidget* w = WindowOf(*active); w != nullptr && w->isVisible()) return w;
+    }
+    return QApplication::activeWindow();
+}
+
+// ---- The person
+
+MsgAnswer QtHost::AskMessage(const MsgBoxRequest& request) {
+    SyncAll();
+    QMessageBox box(DialogParent());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToQtLines(request.prompt));
+    box.setWindowTitle(ToQt(request.title.value_or(AppTitle())));
+    box.setIcon(IconOf(request.icon));
+    const std::vector<MsgAnswer> answers = ButtonsOf(request.buttons);
+    std::vector<QAbstractButton*> buttons;
+    for (MsgAnswer a : answers) buttons.push_back(box.addButton(StandardButtonOf(a)));
+    const int def = std::clamp(request.defaultButton, 1, static_cast<int>(buttons.size())) - 1;
+    box.setDefaultButton(static_cast<QPushButton*>(buttons[static_cast<std::size_t>(def)]));
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        if (answers[i] == MsgAnswer::Cancel) box.setEscapeButton(buttons[i]);
+    }
+    PlainLabels(box);
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (box.clickedButton() == buttons[i]) return answers[i];
+    }
+    // Closed without a button: Cancel when the box has one, else its default.
+    for (MsgAnswer a : answers) {
+        if (a == MsgAnswer::Cancel) return a;
+    }
+    return answers[static_cast<std::size_t>(def)];
+}
+
+std::string QtHost::AskInput(const InputBoxRequest& request) {
+    SyncAll();
+    QInputDialog dialog(DialogParent());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(ToQt(request.title.value_or(AppTitle())));
+    dialog.setLabelText(ToQtLines(request.prompt));
+    dialog.setTextValue(ToQt(request.defaultText));
+    PlainLabels(dialog);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return FromQt(dialog.textValue());
+}
+
+std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request) {
+    SyncAll();
+    QFileDialog dialog(DialogParent(), ToQt(request.title));
+    const bool save = request.kind == FileDialogKind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(!save && (request.flags & kFileMustExist) != 0 ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (save && (request.flags & kOverwritePrompt) == 0) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    const QStringList filters = NameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size())) - 1;
+        dialog.selectNameFilter(filters[index]);
+    }
+    if (!request.initialFolder.empty()) dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(request.initialFolder)));
+    if (!request.fileName.empty()) dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.fileName)));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return std::nullopt;
+    return QFile::encodeName(chosen.front()).toStdString();
+}
+
+bool QtHost::PrinterSetup(int) {
+    SyncAll();
+    return QtSystemPrinter().Setup(DialogParent());
+}
+
+// ---- The system
+
+void QtHost::DoEvents() {
+    SyncAll();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    SyncAll();
+}
+
+double QtHost::SecondsSinceMidnight() { return SystemSecondsSinceMidnight(); }
+DateTime QtHost::Now() { return SystemNow(); }
+
+void QtHost::SetBusy(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+void QtHost::Beep() { QApplication::beep(); }
+
+bool QtHost::OpenDocument(const std::string& pathOrUrl) {
+    if (pathOrUrl.empty()) return false;
+    const QString text = ToQt(pathOrUrl);
+    QUrl url;
+    static const char* const kSchemes[] = {"http://", "https://", "ftp://", "mailto:", "file:"};
+    bool isUrl = false;
+    for (const char* scheme : kSchemes) isUrl = isUrl || text.startsWith(QLatin1String(scheme), Qt::CaseInsensitive);
+    if (isUrl) {
+        url = QUrl(text, QUrl::StrictMode);
+    } else {
+        url = QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(pathOrUrl)));
+    }
+    // The target is handed over whole as one URL; no command line is built from it.
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+std::shared_ptr<const PictureObject> QtHost::KeepImage(QImage image, const std::string& name) {
+    // Forget the images whose pictures are gone.
+    std::erase_if(images_, [](const auto& kept) { return kept.second.owner.expired(); });
+    auto picture = std::make_shared<PictureObject>();
+    picture->imageId = name + "#" + std::to_string(++image_serial_);
+    picture->widthHiMetric = HiMetricOfPixels(image.width(), twips_per_pixel_);
+    picture->heightHiMetric = HiMetricOfPixels(image.height(), twips_per_pixel_);
+    images_[picture->imageId] = KeptImage{std::move(image), picture};
+    return picture;
+}
+
+std::shared_ptr<const PictureObject> QtHost::CaptureScreen() {
+    SyncAll();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QImage image;
+    if (screen != nullptr) {
+        image = screen->grabWindow(0).toImage();
+        if (image.isNull()) {
+            image = QImage(screen->geometry().size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+        }
+    }
+    return KeepImage(std::move(image), "screen");
+}
+
+std::shared_ptr<const PictureObject> QtHost::CaptureForm(const Form& form) {
+    SyncAll();
+    QImage image;
+    if (QWidget* window = WindowOf(form)) image = window->grab().toImage();
+    if (image.isNull()) {
+        image = QImage(std::max(1, Pixels(form.Width)), std::max(1, Pixels(form.Height)), QImage::Format_RGB32);
+        image.fill(ToQColor(form.BackColor));
+    }
+    return KeepImage(std::move(image), "form:" + form.Name());
+}
+
+QImage QtHost::Image(const std::string& id) const {
+    auto it = images_.find(id);
+    return it == images_.end() ? QImage() : it->second.image;
+}
+
+// ---- Events of the person
+
+bool QtHost::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: return KeyEvent(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Shortcut: {
+            // A disabled form takes no input (it still looks as it did).
+            const auto* widget = qobject_cast<const QWidget*>(watched);
+            const Control* c = ControlOf(widget != nullptr ? widget->window() : watched);
+            return c != nullptr && !c->ParentForm().Enabled;
+        }
+        case QEvent::FocusIn: {
+            if (Updating()) return false;
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) {
+                return false;
+            }
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget == nullptr) return false;
+            Control* owner = ControlOf(widget->window());
+            Control* c = ControlOf(widget);
+            if (owner == nullptr || owner->Kind() != ControlKind::Form || c == nullptr || c == owner) return false;
+            if (c->Kind() == ControlKind::Menu || !c->Focusable() || c->HasFocus()) return false;
+            Act<Control>(widget, [](Control& target) { target.UserFocus(); });
+            return false;
+        }
+        default: return false;
+    }
+}
+
+bool QtHost::KeyEvent(QObject* watched, QKeyEvent* event) {
+    if (event == passing_) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr) return false;
+    // Only keys in a form's window (not in a dialog, a popup or a menu).
+    Control* owner = ControlOf(widget->window());
+    if (owner == nullptr || owner->Kind() != ControlKind::Form) return false;
+    Form& form = static_cast<Form&>(*owner);
+    if (!form.Enabled) return true;
+    if (Updating()) return false;
+    Control* c = ControlOf(widget);
+    if (c == nullptr) c = &form;
+    if (c->Kind() == ControlKind::Menu) return false;
+
+    const int code = KeyCodeOf(*event);
+    int shiftState = ShiftOf(event->modifiers());
+    if (event->key() == Qt::Key_Backtab) shiftState |= shift::Shift;
+
+    // Lets the key (or the key as a handler changed it) through to the widget, and from there to
+    // its parents as Qt passes keys on, without coming back here.
+    auto deliver = [this, watched](QKeyEvent* e) {
+        const QEvent* saved = passing_;
+        passing_ = e;
+        QCoreApplication::sendEvent(watched, e);
+        passing_ = saved;
+        return true;
+    };
+
+    if (event->type() == QEvent::KeyRelease) {
+        if (event->isAutoRepeat() || code == 0) return false;
+        int left = code;
+        touched_.insert(c);
+        Run([&] { left = c->UserKeyUp(code, shiftState); });
+        if (left == 0) return true;
+        return deliver(event);
+    }
+
+    if (code != 0) {
+        int left = code;
+        touched_.insert(c);
+        Run([&] { left = c->UserKeyDown(code, shiftState); });
+        if (left == 0) return true;
+        // A handler may have removed the control, or its form.
+        if (ControlOf(widget) != c) return true;
+    }
+    const int ascii = KeyAsciiOf(*event);
+    if (ascii != 0) {
+        int left = ascii;
+        touched_.insert(c);
+        Run([&] { left = c->UserKeyPress(ascii); });
+        if (left == 0) return true;
+        if (left != ascii) {
+            const QString text(QChar(static_cast<char16_t>(left & 0xFF)));
+            QKeyEvent changed(QEvent::KeyPress, event->key(), event->modifiers(), text, event->isAutoRepeat(),
+                              static_cast<quint16>(event->count()));
+            return deliver(&changed);
+        }
+    }
+    return deliver(event);
+}
+
+}  // namespace kv::qt

@@ -1,0 +1,162 @@
+#pragma once
+// The host of the real program: forms become windows (FormView), prompts become Qt dialogs, the
+// system printer prints through QPrinter.
+//
+// The model and the windows are kept in step in one direction at a time:
+// - what the person does reaches the model through the controls' User... functions, run by Run()
+//   (Act() finds the control of the widget the event came from);
+// - after every such action, on DoEvents, before every dialog or modal loop and whenever the event
+//   loop is about to wait, SyncAll() brings every window up to date with what changed.
+// While SyncAll writes into the widgets, the signals the widgets send back are ignored.
+//
+// Keys: every key goes to the model first (UserKeyDown, then UserKeyPress for a character); a key
+// the model swallows (Tab moving the focus, Enter pressing the default button, a handler setting
+// the code to 0) never reaches the widget, and a character a handler changed reaches it changed.
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/printer.h"
+
+class QEventLoop;
+class QKeyEvent;
+class QWidget;
+
+namespace kv::qt {
+
+class FormView;
+class QtPrinter;
+class QtTextMetrics;
+class PictureWidget;
+
+class QtHost final : public QObject, public Host {
+public:
+    // Needs a QApplication.
+    QtHost();
+    ~QtHost() override;
+
+    // --- Host ---
+    MsgAnswer AskMessage(const MsgBoxRequest& request) override;
+    std::string AskInput(const InputBoxRequest& request) override;
+    std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
+    bool PrinterSetup(int flags) override;
+    void RunModal(Form& form) override;
+    void DoEvents() override;
+    double SecondsSinceMidnight() override;
+    DateTime Now() override;
+    void SetBusy(bool busy) override;
+    void Beep() override;
+    bool OpenDocument(const std::string& pathOrUrl) override;
+    Printer& SystemPrinter() override;
+    std::shared_ptr<const PictureObject> CaptureScreen() override;
+    std::shared_ptr<const PictureObject> CaptureForm(const Form& form) override;
+
+    // --- The screen ---
+    // Twips per pixel: 1440 over the screen's logical dots per inch (15 at 96).
+    double TwipsPerPixel() const { return twips_per_pixel_; }
+    int Pixels(double twips) const;
+    // Text measured with the screen's fonts; picture boxes measure with it once their form is loaded.
+    const TextMetrics& ScreenMetrics() const;
+    QtPrinter& QtSystemPrinter();
+
+    // --- Keeping the windows in step ---
+    void SyncAll();
+    // Runs what the person did; a run-time fault that escapes the form's handlers is reported in a
+    // message box (the program goes on). Then SyncAll.
+    void Run(const std::function<void()>& action);
+    // Runs `act` on the control of `source` (a widget, action or timer of a form's window, or
+    // anything inside one), when it is a T; nothing while the windows are being brought up to date.
+    template <class T, class F>
+    void Act(const QObject* source, F&& act) {
+        if (Updating()) return;
+        if (T* target = dynamic_cast<T*>(ControlOf(source))) {
+            touched_.insert(target);
+            Run([&] { act(*target); });
+        }
+    }
+    // The control that `source` or the nearest of its parents stands for.
+    Control* ControlOf(const QObject* source) const;
+    bool Updating() const { return updating_ > 0; }
+
+    // While alive, signals from widgets are ignored (the windows are being written to).
+    class UpdateScope {
+    public:
+        explicit UpdateScope(QtHost& host) : host_(host) { ++host_.updating_; }
+        ~UpdateScope() { --host_.updating_; }
+        UpdateScope(const UpdateScope&) = delete;
+        UpdateScope& operator=(const UpdateScope&) = delete;
+
+    private:
+        QtHost& host_;
+    };
+
+    // The registry of what stands for which control (kept by the views).
+    void Register(const QObject* object, Control* control);
+    void Unregister(const QObject* object);
+
+    // A form's window (nullptr before the form was first loaded), a control's widget (nullptr for
+    // controls without one).
+    QWidget* WindowOf(const Form& form) const;
+    QWidget* WidgetOf(const Control& control) const;
+    // A picture box's widget, for its image.
+    PictureWidget* PictureOf(const Control& picture) const;
+    // A captured image by its id; a null image when unknown.
+    QImage Image(const std::string& id) const;
+
+    // The program ends when its last form is unloaded (off unless the program turns it on).
+    void SetQuitWhenAllUnloaded(bool quit) { quit_when_all_unloaded_ = quit; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void OnFormLoaded(Form& form) override;
+    void OnFormShown(Form& form, ShowMode mode) override;
+    void OnFormHidden(Form& form) override;
+    void OnFormUnloaded(Form& form) override;
+    void OnFormDestroyed(Form& form) override;
+
+private:
+    FormView* ViewOf(const Form& form) const;
+    FormView& EnsureView(Form& form);
+    void EndModal(const Form& form);
+    QWidget* DialogParent() const;
+    bool KeyEvent(QObject* watched, QKeyEvent* event);
+    void ReportFault(const std::string& text);
+    std::shared_ptr<const PictureObject> KeepImage(QImage image, const std::string& name);
+
+    double twips_per_pixel_ = 15;
+    std::unique_ptr<QtTextMetrics> screen_metrics_;
+    std::unique_ptr<QtPrinter> printer_;
+    std::map<const Form*, std::unique_ptr<FormView>> views_;
+    std::unordered_map<const QObject*, Control*> registry_;
+    // Controls the person acted on since the last SyncAll (compared, never followed).
+    std::set<const Control*> touched_;
+    struct ModalLoop {
+        const Form* form;
+        QEventLoop* loop;
+    };
+    std::vector<ModalLoop> modal_loops_;
+    struct KeptImage {
+        QImage image;
+        std::weak_ptr<const PictureObject> owner;
+    };
+    std::map<std::string, KeptImage> images_;
+    int image_serial_ = 0;
+    int updating_ = 0;
+    int running_ = 0;
+    const QEvent* passing_ = nullptr;
+    bool busy_ = false;
+    bool quit_when_all_unloaded_ = false;
+};
+
+}  // namespace kv::qt

@@ -1,0 +1,126 @@
+#include "platform/qt/qt_printer.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/qt/display_painter.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_text_metrics.h"
+
+namespace kv::qt {
+namespace {
+
+// The resolution documents are laid out and printed at: a line of DrawWidth 1 is one dot of it.
+constexpr int kDotsPerInch = 600;
+// The margin of a printer that has none (a PDF file), in points.
+constexpr double kPdfMarginPoints = 18;
+
+std::unique_ptr<QPrinter> MakeDevice() {
+    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device->setResolution(kDotsPerInch);
+    device->setFullPage(false);
+    return device;
+}
+
+// The paper upright and its printable area, in twips.
+PaperSpec PaperOf(const QPrinter& device) {
+    const QPageLayout layout = device.pageLayout();
+    QRectF full = layout.fullRectPoints();
+    QRectF paint = layout.paintRectPoints();
+    if (layout.orientation() == QPageLayout::Landscape) {
+        full = full.transposed();
+        paint = paint.transposed();
+    }
+    PaperSpec spec;
+    spec.width = full.width() * 20;
+    spec.height = full.height() * 20;
+    spec.printableWidth = paint.width() * 20;
+    spec.printableHeight = paint.height() * 20;
+    return spec;
+}
+
+std::vector<std::string> InstalledFaces() {
+    std::vector<std::string> faces;
+    for (const QString& family : QFontDatabase::families()) faces.push_back(family.toStdString());
+    return faces;
+}
+
+}  // namespace
+
+QtPrinter::QtPrinter(QtHost& host) : QtPrinter(host, MakeDevice()) {}
+
+QtPrinter::QtPrinter(QtHost& host, std::unique_ptr<QPrinter> device)
+    : Printer(PaperOf(*device), InstalledFaces(), FontSpec{"Arial", 10, false, false, false}, kDotsPerInch),
+      host_(host),
+      device_(std::move(device)),
+      metrics_(std::make_unique<QtTextMetrics>(kDotsPerInch, false)) {
+    SetTextMetrics(*metrics_);
+}
+
+QtPrinter::~QtPrinter() = default;
+
+void QtPrinter::TakePaper() {
+    device_->setResolution(kDotsPerInch);
+    device_->setFullPage(false);
+    SetPaper(PaperOf(*device_));
+    SetFonts(InstalledFaces());
+}
+
+void QtPrinter::SetPdfOutput(const std::string& path) {
+    pdf_ = path;
+    if (!path.empty()) {
+        device_->setOutputFormat(QPrinter::PdfFormat);
+        device_->setOutputFileName(QFile::decodeName(QByteArray::fromStdString(path)));
+        device_->setPageMargins(QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints),
+                                QPageLayout::Point);
+    } else {
+        device_->setOutputFileName(QString());
+    }
+    TakePaper();
+}
+
+bool QtPrinter::Setup(QWidget* parent) {
+    QPrintDialog dialog(device_.get(), parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    pdf_.clear();
+    TakePaper();
+    return true;
+}
+
+bool QtPrinter::HasTarget() const {
+    if (!pdf_.empty()) return true;
+    if (device_->outputFormat() == QPrinter::PdfFormat) return !device_->outputFileName().isEmpty();
+    return device_->isValid() && !device_->printerName().isEmpty();
+}
+
+void QtPrinter::Deliver(std::vector<DisplayList> pages) {
+    last_ok_ = false;
+    // Nowhere to print yet: the person chooses a printer (or a file) first; cancelling prints nothing.
+    if (!HasTarget() && !Setup(nullptr)) return;
+    if (!pdf_.empty()) device_->setOutputFileName(QFile::decodeName(QByteArray::fromStdString(pdf_)));
+    device_->setPageOrientation(Orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+
+    QPainter painter;
+    if (!painter.begin(device_.get())) return;
+    const double dpi = device_->resolution();
+    PaintContext ctx;
+    ctx.unitsPerTwipX = dpi / 1440.0;
+    ctx.unitsPerTwipY = dpi / 1440.0;
+    ctx.unitsPerPixel = dpi / kDotsPerInch;
+    ctx.bounds = QRectF(0, 0, device_->width(), device_->height());
+    ctx.rasterOps = false;
+    ctx.hinting = false;
+    QtHost* host = &host_;
+    ctx.image = [host](const std::string& id) { return host->Image(id); };
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !device_->newPage()) break;
+        PaintOps(painter, pages[i], 0, pages[i].Ops().size(), ctx);
+    }
+    last_ok_ = painter.end();
+}
+
+}  // namespace kv::qt

@@ -1,0 +1,55 @@
+#pragma once
+// The system printer of the real program: the Printer surface (printer.h) whose finished documents
+// are painted onto a QPrinter, page by page, from their display lists. The QPrinter is the printer
+// chosen in the printer set-up dialog, or a PDF file.
+//
+// The paper and the printable area come from the QPrinter's page layout; the installed font faces
+// from the font database; text is measured with the real fonts at the printer's resolution, without
+// hinting, so that what is measured is what prints.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/printer.h"
+
+class QPrinter;
+class QWidget;
+
+namespace kv::qt {
+
+class QtHost;
+class QtTextMetrics;
+
+class QtPrinter final : public Printer {
+public:
+    explicit QtPrinter(QtHost& host);
+    ~QtPrinter() override;
+
+    // Documents go to this PDF file from now on (a PDF printer has no margins of its own: the
+    // printable area is the paper less a quarter of an inch all round). Empty: to the printer
+    // chosen in the set-up dialog again.
+    void SetPdfOutput(const std::string& path);
+    // The printer set-up dialog on this printer; false when cancelled.
+    bool Setup(QWidget* parent);
+    QPrinter& Device() { return *device_; }
+    // Whether the last document ended with EndDoc reached its printer or file.
+    bool LastDeliveryOk() const { return last_ok_; }
+
+protected:
+    void Deliver(std::vector<DisplayList> pages) override;
+
+private:
+    QtPrinter(QtHost& host, std::unique_ptr<QPrinter> device);
+    // The paper and the fonts from the QPrinter.
+    void TakePaper();
+    bool HasTarget() const;
+
+    QtHost& host_;
+    std::unique_ptr<QPrinter> device_;
+    std::unique_ptr<QtTextMetrics> metrics_;
+    std::string pdf_;
+    bool last_ok_ = false;
+};
+
+}  // namespace kv::qt

@@ -1,0 +1,161 @@
+// The write-back of solved points and per-side results into the current end's point specs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "drawing_rig.h"
+
+namespace kv::test {
+namespace {
+
+class WriteBackTest : public ::testing::Test {
+protected:
+    DrawingRig rig;
+    BoundedArray<double, 1, 2> toeTireSize;
+
+    void SetUp() override {
+        rig.session().SuspensionType = 0;
+        // Point n solved at X = n + 0.125, Y = 100 + n, Z = 200.5 + n.
+        for (int n = 1; n <= 60; ++n) rig.SetPoint(rig.points().PointXYZ, n, n + 0.125, 100 + n, 200.5 + n);
+        // Every cell of both ends' rows 0 to 45 holds text.
+        for (int end = 0; end <= 1; ++end) {
+            for (int row = 0; row <= 45; ++row) {
+                for (int c = 0; c <= 5; ++c) Cell(row, c, end) = "e";
+            }
+        }
+        toeTireSize[1] = 24;
+        toeTireSize[2] = 26;
+        auto& v = rig.model->analysis;
+        v.WheelAngles[1] = 5.5;
+        v.WheelAngles[2] = 6.25;
+        v.CamberAngles[1] = -1.5;
+        v.CamberAngles[2] = 0.75;
+        rig.points().SteerAngles[1] = 0.25;
+        rig.points().SteerAngles[2] = -0.5;
+        rig.kernel.ScrubTerm[1] = 2.125;
+        rig.kernel.ScrubTerm[2] = -3;
+    }
+    std::string& Cell(int row, int col, int end = 0) { return rig.model->specs.PointSpecText(end, row, col); }
+    void Store(std::int16_t side, std::int16_t toeSign = 1) {
+        rig.drawing.StorePointsInSpecs(side, 0, 0, toeSign, toeTireSize);
+    }
+    // The three cells of a side's row: out, height, depth.
+    std::string Row(int row, int first, int end = 0) {
+        return Cell(row, first, end) + "|" + Cell(row, first + 1, end) + "|" + Cell(row, first + 2, end);
+    }
+};
+
+TEST_F(WriteBackTest, EachSideWritesItsPointRows) {
+    Store(kLeftSide);
+    // Left columns 3 to 5: out (Z), height (Y), depth (X).
+    EXPECT_EQ(Row(3, 3), "241.5|141.0|41.125");  // point 41
+    EXPECT_EQ(Row(7, 3), "242.5|142.0|42.125");  // point 42
+    EXPECT_EQ(Row(5, 3), "201.5|101.0|1.125");   // point 1
+    EXPECT_EQ(Row(4, 3), "202.5|102.0|2.125");   // point 2
+    EXPECT_EQ(Row(2, 3), "204.5|104.0|4.125");   // point 4
+    EXPECT_EQ(Row(1, 3), "205.5|105.0|5.125");   // point 5
+    EXPECT_EQ(Row(6, 3), "203.5|103.0|3.125");   // point 3
+    EXPECT_EQ(Row(14, 3), "206.5|106.0|6.125");  // point 6
+    EXPECT_EQ(Row(16, 3), "207.5|107.0|7.125");  // point 7
+    EXPECT_EQ(Row(15, 3), "246.5|146.0|46.125");
+    EXPECT_EQ(Row(17, 3), "247.5|147.0|47.125");
+    EXPECT_EQ(Row(0, 3), "243.5|143.0|43.125");  // point 43 for the types other than the strut
+    // The right side and the results are left to the right-side call; no centre link here.
+    EXPECT_EQ(Row(3, 0), "e|e|e");
+    EXPECT_EQ(Cell(36, 3), "e");
+    EXPECT_EQ(Row(8, 3), "e|e|e");
+    EXPECT_EQ(Row(8, 0), "e|e|e");
+
+    Store(kRightSide);
+    EXPECT_EQ(Row(3, 0), "241.5|141.0|41.125");
+    EXPECT_EQ(Row(0, 0), "243.5|143.0|43.125");
+    // Rows no point goes into stay.
+    EXPECT_EQ(Row(8, 0), "e|e|e");
+    EXPECT_EQ(Row(18, 0), "e|e|e");
+}
+
+TEST_F(WriteBackTest, BlankCellsStayBlank) {
+    Cell(3, 1) = "  ";
+    Cell(15, 5) = "";
+    Store(kRightSide);
+    Store(kLeftSide);
+    EXPECT_EQ(Row(3, 0), "241.5|  |41.125");
+    EXPECT_EQ(Row(15, 3), "246.5|146.0|");
+}
+
+TEST_F(WriteBackTest, TheRearEndHoldsXUnmirrored) {
+    rig.session().CurrentEnd = 1;
+    rig.points().SolveRearFlag = 1;
+    Store(kRightSide);
+    EXPECT_EQ(Row(3, 0, 1), "241.5|141.0|-41.125");
+    EXPECT_EQ(Row(3, 0, 0), "e|e|e");
+}
+
+TEST_F(WriteBackTest, PerSideResultsAndToe) {
+    // Toe shown as toe out (preference 18 at 1, toe sign -1): -0.25 x -1 = 0.25.
+    rig.model->prefs.Preferences[21] = 1;
+    Store(kRightSide, -1);
+    EXPECT_EQ(Cell(39, 0), ".25");
+    EXPECT_EQ(Cell(39, 3), "-.5");
+    EXPECT_EQ(Cell(37, 0), "5.5");
+    EXPECT_EQ(Cell(37, 3), "6.25");
+    EXPECT_EQ(Cell(36, 0), "-1.5");
+    EXPECT_EQ(Cell(36, 3), ".75");
+    EXPECT_EQ(Cell(33, 0), "2.13");
+    EXPECT_EQ(Cell(33, 3), "-3.0");
+    // Toe as a length: 0.25 x 24 / 2 / 57.29583 = 0.052; -0.5 x 26 / 2 / 57.29583 = -0.113.
+    EXPECT_EQ(Cell(40, 0), ".05");
+    EXPECT_EQ(Cell(40, 3), "-.11");
+    // Results go in whether or not the cell was blank; only the first column of each side.
+    EXPECT_EQ(Cell(39, 1), "e");
+
+    // Toe shown as toe in; toe as an angle leaves row 40.
+    rig.model->prefs.Preferences[21] = 0;
+    Cell(40, 0) = "";
+    Cell(39, 0) = "";
+    Store(kRightSide, 1);
+    EXPECT_EQ(Cell(39, 0), "-.25");
+    EXPECT_EQ(Cell(40, 0), "");
+}
+
+TEST_F(WriteBackTest, TheOptimiserKeepsMountsAndResults) {
+    rig.session().CalcMenuSolving = 1;
+    Store(kLeftSide);
+    Store(kRightSide);
+    for (int row = 14; row <= 17; ++row) {
+        EXPECT_EQ(Row(row, 0), "e|e|e") << row;
+        EXPECT_EQ(Row(row, 3), "e|e|e") << row;
+    }
+    for (int row : {33, 36, 37, 39, 40}) EXPECT_EQ(Cell(row, 0), "e") << row;
+    EXPECT_EQ(Row(3, 0), "241.5|141.0|41.125");
+}
+
+TEST_F(WriteBackTest, AStrutsTopMountAndBottom) {
+    rig.session().SuspensionType = 1;
+    Store(kRightSide);
+    EXPECT_EQ(Row(0, 0), "204.5|104.0|4.125");   // point 4, the strut top
+    EXPECT_EQ(Row(1, 0), "243.5|143.0|43.125");  // point 43 after point 5
+}
+
+TEST_F(WriteBackTest, CentreLinkRowsOfBothSidesOnTheLeftCall) {
+    auto& specs = rig.model->specs;
+    specs.SpecText[specs.SpecSectionStart[2] + 3] = "1";
+    Cell(9, 3) = "";
+    Cell(10, 0) = "";
+    Store(kLeftSide);
+    // Left: points 11, 12, 17; right: points 13, 14, 18 with Z negated; blank cells too.
+    EXPECT_EQ(Row(8, 3), "211.5|111.0|11.125");
+    EXPECT_EQ(Row(9, 3), "212.5|112.0|12.125");
+    EXPECT_EQ(Row(10, 3), "217.5|117.0|17.125");
+    EXPECT_EQ(Row(8, 0), "-213.5|113.0|13.125");
+    EXPECT_EQ(Row(9, 0), "-214.5|114.0|14.125");
+    EXPECT_EQ(Row(10, 0), "-218.5|118.0|18.125");
+
+    // The rear end's steering spec is its own.
+    rig.session().CurrentEnd = 1;
+    Store(kLeftSide);
+    EXPECT_EQ(Row(8, 3, 1), "e|e|e");
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,160 @@
+// Renders the main drawing of a double A-arm in each view offscreen, as the analysis run draws it
+// (set-up call, left side, right side, chassis call), and keeps each picture as a PNG beside the
+// test executable (drawing_front.png, drawing_side.png, drawing_top.png) for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <filesystem>
+#include <iostream>
+#include <utility>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "drawing/suspension_drawing.h"
+#include "kernel/kernel.h"
+#include "model/model.h"
+#include "platform/conv.h"
+#include "platform/null_host.h"
+#include "platform/qt/display_painter.h"
+#include "shell/frm_main.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "test_qt";
+    static char* argv[] = {name, nullptr};
+    if (QCoreApplication::instance() == nullptr) new QApplication(argc, argv);
+}
+
+// One side of a double A-arm in its own frame: X fore and aft, Y height, Z outward; `rise` lifts
+// the side's outer joints (as a roll does).
+void LoadDoubleAArm(PointTable& p, double rise = 0) {
+    auto set = [&](int n, double x, double y, double z) {
+        p(n, kX) = x;
+        p(n, kY) = n > 40 ? y + rise : y;
+        p(n, kZ) = z;
+    };
+    set(1, 6, 8, 12);        // lower arm, front inner pivot
+    set(2, -6, 7, 11);       // lower arm, rear inner pivot
+    set(3, -4, 9.5, 13);     // tie rod, inner end
+    set(4, 5, 15, 15);       // upper arm, front inner pivot
+    set(5, -5, 14, 14);      // upper arm, rear inner pivot
+    set(41, 0, 7, 26);       // lower ball joint
+    set(42, -5, 9.5, 25.5);  // tie rod, outer end
+    set(43, 0.5, 17, 24.5);  // upper ball joint
+    set(45, -2, 8, 20);      // anti-roll-bar link mount
+}
+
+QImage Render(const PictureBox& pic) {
+    const DisplayList& list = pic.Drawing();
+    QImage image(static_cast<int>(pic.Width / 15), static_cast<int>(pic.Height / 15), QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(list.Background()));
+    QPainter painter(&image);
+    qt::PaintContext ctx;
+    ctx.bounds = QRectF(0, 0, image.width(), image.height());
+    qt::PaintOps(painter, list, 0, list.Ops().size(), ctx);
+    return image;
+}
+
+std::set<QRgb> Colours(const QImage& image) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y) & 0xFFFFFFu);
+    }
+    return colours;
+}
+
+TEST(DrawingRender, DoubleAArmInEachViewToPng) {
+    EnsureApplication();
+    NullHost host;
+    auto model = std::make_unique<Model>();
+    Kernel kernel(model->points, model->session, model->prefs);
+    FrmMain frm(host);
+    SuspensionDrawing drawing(*model, kernel, frm, KV_DATA_DIR);
+
+    model->session.SuspensionType = 0;
+    LoadDoubleAArm(model->points.RightPointXYZ);
+    LoadDoubleAArm(model->points.LeftPointXYZ);
+    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+
+    struct View {
+        std::int16_t mode;
+        const char* name;
+        bool darkShades;
+    };
+    for (const View& v : {View{kViewFront, "front", true}, View{kViewSide, "side", false},
+                          View{kViewTop, "top", true}}) {
+        model->session.ViewMode = v.mode;
+        drawing.SetupViewAndDrawChassis(1, 30, 8, 25, 30, 8, 25, 0, 0, 0);
+        double lx = 0, ly = 0, ux = 0, uy = 0, rc = 0, lc = 0;
+        std::int16_t sign = 0, cx = 0, cy = 0;
+        // The run loads each side's moved points before drawing it: the car rolled, the left
+        // side's joints up, the right side's down.
+        for (std::int16_t side : {kLeftSide, kRightSide}) {
+            LoadDoubleAArm(model->points.PointXYZ, side == kLeftSide ? 1.5 : -1.5);
+            drawing.DrawSuspensionView(side, 9, 12, lx, ly, ux, uy, rc, lc, sign, 0, 0, 0, cx, cy, 0);
+        }
+        drawing.SetupViewAndDrawChassis(0, 30, 8, 25, 30, 8, 25, 0, 0, 0);
+
+        const QImage image = Render(frm.Picture1);
+        const fs::path file = folder / (std::string("drawing_") + v.name + ".png");
+        ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "PNG")) << file;
+        std::cout << "[ picture  ] " << file.string() << "\n";
+
+        // Both sides' arms in their own colours, the ground in grey.
+        const std::set<QRgb> colours = Colours(image);
+        EXPECT_TRUE(colours.count(QBColor(9))) << v.name;
+        EXPECT_TRUE(colours.count(QBColor(12))) << v.name;
+        EXPECT_TRUE(colours.count(QBColor(7))) << v.name;
+        EXPECT_EQ(colours.count(QBColor(1)) > 0, v.darkShades) << v.name;
+        EXPECT_EQ(colours.count(QBColor(4)) > 0, v.darkShades) << v.name;
+    }
+}
+
+TEST(DrawingRender, AxleHousingInEachViewToPng) {
+    EnsureApplication();
+    NullHost host;
+    auto model = std::make_unique<Model>();
+    Kernel kernel(model->points, model->session, model->prefs);
+    FrmMain frm(host);
+    SuspensionDrawing drawing(*model, kernel, frm, KV_DATA_DIR);
+
+    // A four-link axle tilted a little in every view, with its drive line in the side view.
+    model->session.SuspensionType = 2;
+    auto& wheel = model->points.WheelCentres;
+    const double centres[2][3] = {{1, 12.6, 29.5}, {-1, 11.9, 30.5}};
+    for (int side = 1; side <= 2; ++side) {
+        for (int c = 1; c <= 3; ++c) wheel(side, c) = centres[side - 1][c - 1];
+    }
+    model->points.SolverValueE = 3;
+    model->points.SideInputC = 45;
+    model->points.PointXYZ(57, kX) = -10;
+    model->points.PointXYZ(57, kY) = 13;
+    model->points.PointXYZ(58, kX) = -55;
+    model->points.PointXYZ(58, kY) = 16;
+    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+
+    for (auto [mode, name] : {std::pair{kViewFront, "front"}, std::pair{kViewSide, "side"}, std::pair{kViewTop, "top"}}) {
+        model->session.ViewMode = mode;
+        drawing.SetupViewAndDrawChassis(1, 30, 8, 25, 30, 8, 25, 0, 0, 0);
+        drawing.SetupViewAndDrawChassis(0, 30, 8, 25, 30, 8, 25, 0, 0, 0);
+        ASSERT_TRUE(drawing.SetupErrorText().empty()) << drawing.SetupErrorText();
+
+        const QImage image = Render(frm.Picture1);
+        const fs::path file = folder / (std::string("drawing_housing_") + name + ".png");
+        ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "PNG")) << file;
+        std::cout << "[ picture  ] " << file.string() << "\n";
+        // The black housing drawn over the grey one.
+        EXPECT_TRUE(Colours(image).count(QBColor(0))) << name;
+    }
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,106 @@
+// Printing through QPrinter: the printer's recorded pages replayed into a PDF file, and text
+// measured with real fonts at the printer's resolution.
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "demo_form.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_printer.h"
+
+namespace kv::qt {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The page objects of a PDF ("/Type /Page", not the "/Type /Pages" tree).
+int PageObjects(const std::string& pdf) {
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1)) {
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    }
+    return pages;
+}
+
+class PrintTest : public ::testing::Test {
+protected:
+    QApplication& app_ = test::App();
+    QtHost host;
+};
+
+TEST_F(PrintTest, TwoPagesOfTextLinesAndBoxesGoToAPdf) {
+    QtPrinter& printer = host.QtSystemPrinter();
+    const std::string path = ::testing::TempDir() + "qt_two_pages.pdf";
+    std::remove(path.c_str());
+    printer.SetPdfOutput(path);
+
+    // A PDF has no margins of its own: the printable area is the paper less a quarter inch all round.
+    EXPECT_DOUBLE_EQ(printer.ScaleWidth, printer.Width() - 720);
+    EXPECT_DOUBLE_EQ(printer.ScaleHeight, printer.Height() - 720);
+    EXPECT_GT(printer.FontCount(), 0);
+
+    printer.FontSize = 12;
+    printer.CurrentX = 600;
+    printer.CurrentY = 300;
+    printer.Print("Kestrova v1.1", PrintEnd::Stay);
+    printer.CurrentX = 8000;
+    printer.Print("Page: 1");
+    const double y = printer.CurrentY;
+    printer.Line({500, y + 50}, {10000, y + 50});
+    printer.Line({500, 200}, {10000, y + 400}, std::nullopt, LineForm::Box);
+    printer.NewPage();
+    printer.FontSize = 10;
+    printer.CurrentY = 1000;
+    printer.Print("Roll\rCentre");
+    printer.Line({3000, 0}, Step(1440, 1440), kBlack, LineForm::FilledBox);
+    printer.EndDoc();
+
+    EXPECT_TRUE(printer.LastDeliveryOk());
+    const std::string pdf = ReadAll(path);
+    ASSERT_GT(pdf.size(), 100u);
+    EXPECT_EQ(pdf.substr(0, 4), "%PDF");
+    EXPECT_EQ(PageObjects(pdf), 2);
+
+    // An abandoned document prints nothing.
+    const std::string lost = ::testing::TempDir() + "qt_abandoned.pdf";
+    std::remove(lost.c_str());
+    printer.SetPdfOutput(lost);
+    printer.Print("lost");
+    printer.KillDoc();
+    printer.EndDoc();
+    EXPECT_FALSE(std::ifstream(lost).good());
+}
+
+TEST_F(PrintTest, TextIsMeasuredWithRealFonts) {
+    Printer& printer = host.SystemPrinter();
+    printer.FontName = "Courier New";
+    printer.FontSize = 10;
+    // A fixed-pitch face: every character as wide as the next; 10 points is 200 twips high, and
+    // a line is a little more.
+    EXPECT_NEAR(printer.TextWidth("WWWW"), printer.TextWidth("iiii"), 1);
+    EXPECT_GT(printer.TextHeight("A"), 200);
+    EXPECT_LT(printer.TextHeight("A"), 320);
+    printer.FontName = "Arial";
+    EXPECT_GT(printer.TextWidth("WWWW"), 1.5 * printer.TextWidth("iiii"));
+    // Twice the size, twice the width (no hinting at the printer).
+    const double w10 = printer.TextWidth("Suspension");
+    printer.FontSize = 20;
+    EXPECT_NEAR(printer.TextWidth("Suspension"), 2 * w10, 0.02 * w10);
+
+    // A picture box of a loaded form measures with the screen's fonts.
+    test::DemoForm form(host);
+    form.Load();
+    PictureBox& pic = form.Picture1;
+    pic.FontName = "Arial";
+    pic.FontSize = 10;
+    EXPECT_GT(pic.TextWidth("WWWW"), 1.5 * pic.TextWidth("iiii"));
+}
+
+}  // namespace
+}  // namespace kv::qt
