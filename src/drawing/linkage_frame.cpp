@@ -10,8 +10,6 @@
 namespace kv {
 namespace {
 
-bool IsIndependent(std::int16_t type) { return type == 0 || type == 1 || type == 8 || type == 9; }
-
 double Sgn(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
 }  // namespace
@@ -87,7 +85,11 @@ void SuspensionDrawing::SideViewHead(double RightColor, double LeftColor) {
     work_.LeftSlot3 = LeftColor;
     work_.LeftSlot4 = LeftColor;
     work_.LeftSign = -1;
-    // The direction arrow is drawn here next; it is not drawn yet.
+    // The direction arrow, in the picture's foreground colour, above the ground on the right.
+    PictureBox& pic = Picture();
+    pic.Line(At{0.40 * pic.ScaleWidth, -0.30 * pic.ScaleHeight}, At{0.45 * pic.ScaleWidth, -0.30 * pic.ScaleHeight});
+    pic.Line(At{0.45 * pic.ScaleWidth, -0.30 * pic.ScaleHeight}, At{0.43 * pic.ScaleWidth, -0.33 * pic.ScaleHeight});
+    pic.Line(At{0.45 * pic.ScaleWidth, -0.30 * pic.ScaleHeight}, At{0.43 * pic.ScaleWidth, -0.27 * pic.ScaleHeight});
 }
 
 void SuspensionDrawing::TopViewHead(double RightColor, double LeftColor) {
@@ -101,64 +103,18 @@ void SuspensionDrawing::TopViewHead(double RightColor, double LeftColor) {
     work_.LeftSlot3 = LeftColor - 8;
     work_.LeftSlot4 = LeftColor;
     work_.LeftSign = 1;
-    // The direction arrow is drawn here next; it is not drawn yet.
+    // The direction arrow on the centre line, 30 to 35 per cent of the picture's height out from the
+    // origin, in the picture's foreground colour. The set-up mirrors the height when the car is seen
+    // from the rear, and k turns the arrow with it, so that it keeps its place on the car.
+    PictureBox& pic = Picture();
+    const double k = model_.prefs.ViewFromFront == 1 ? 1 : -1;
+    pic.Line(At{0, 0.30 * k * pic.ScaleHeight}, At{0, 0.35 * k * pic.ScaleHeight});
+    pic.Line(At{0, 0.35 * k * pic.ScaleHeight}, At{0.015 * pic.ScaleWidth, 0.32 * k * pic.ScaleHeight});
+    pic.Line(At{0, 0.35 * k * pic.ScaleHeight}, At{-0.015 * pic.ScaleWidth, 0.32 * k * pic.ScaleHeight});
 }
 
-// ---- Each view's own stages. The solid-axle links and each side's fittings (pivot axes, ball
-// joints, steering, sensor, anti-roll bar, extension lines) are not drawn yet; the left-side call
-// keeps its record for the right-side call and the caller.
-
-void SuspensionDrawing::FrontViewStages(LinkageCall& call) {
-    if (call.Side != kLeftSide) return;
-    const std::int16_t type = SuspensionType();
-    const PointTable& p = model_.points.PointXYZ;
-    const double sign = work_.LeftSign;
-    if (IsIndependent(type)) {
-        work_.LeftUpperPivot = Projected(type == 1 || type == 8 ? 4 : 5, sign);
-        work_.LeftLowerPivot = Projected(type == 8 ? 1 : 2, sign);
-        work_.LeftTieRodInner = Projected(3, sign);
-        const Point2D lower = Projected(41, sign);
-        const Point2D upper = Projected(type == 1 ? 4 : 43, sign);
-        call.LeftLowerJointX = lower.x;
-        call.LeftLowerJointY = lower.y;
-        call.LeftUpperJointX = upper.x;
-        call.LeftUpperJointY = upper.y;
-    }
-    // The bar mount keeps P45's Z as it stands; the bar applies the sign when it is drawn.
-    work_.LeftBarMount = Point2D{p(45, kZ), p(45, kY)};
-}
-
-void SuspensionDrawing::SideViewStages(LinkageCall& call) {
-    if (call.Side != kLeftSide) return;
-    const std::int16_t type = SuspensionType();
-    const double sign = work_.LeftSign;
-    if (IsIndependent(type)) {
-        const Point2D lower = Projected(type == 8 ? 4 : 41, sign);
-        const Point2D upper = Projected(43, sign);
-        call.LeftLowerJointX = lower.x;
-        call.LeftLowerJointY = lower.y;
-        call.LeftUpperJointX = upper.x;
-        call.LeftUpperJointY = upper.y;
-        work_.LeftTieRodInner = Projected(3, sign);
-    }
-    work_.LeftBarMount = Projected(45, sign);
-}
-
-void SuspensionDrawing::TopViewStages(LinkageCall& call) {
-    if (call.Side != kLeftSide) return;
-    const std::int16_t type = SuspensionType();
-    const double sign = work_.LeftSign;
-    if (IsIndependent(type)) {
-        const Point2D lower = Projected(type == 8 ? 4 : 41, sign);
-        const Point2D upper = Projected(43, sign);
-        call.LeftLowerJointX = lower.x;
-        call.LeftLowerJointY = lower.y;
-        call.LeftUpperJointX = upper.x;
-        call.LeftUpperJointY = upper.y;
-        work_.LeftTieRodInner = Projected(3, sign);
-    }
-    work_.LeftBarMount = Projected(45, sign);
-}
+// Each view's own stages are in front_view_axle.cpp, front_view_independent.cpp, side_view.cpp and
+// top_view.cpp.
 
 // ---- Projection and lines
 

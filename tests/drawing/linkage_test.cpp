@@ -153,16 +153,22 @@ TEST_F(LinkageTest, IndependentArmsInTheirColourSlots) {
     }
 }
 
-TEST_F(LinkageTest, SolidAxlesHaveNoArms) {
+// A solid axle has no arms: with no fittings asked for, both calls draw the same axle links (and
+// the same arrow), whatever the side's own points.
+TEST_F(LinkageTest, SolidAxlesDrawTheSameLinksOnBothCalls) {
     for (std::int16_t view : {kViewFront, kViewSide, kViewTop}) {
         rig.session().ViewMode = view;
         for (std::int16_t type = 2; type <= 7; ++type) {
             rig.session().SuspensionType = type;
+            rig.pic.Cls();
             Draw(kLeftSide);
+            const std::string left = rig.pic.Drawing().Dump();
+            ASSERT_FALSE(left.empty());
+            rig.pic.Cls();
             Draw(kRightSide);
+            EXPECT_EQ(rig.pic.Drawing().Dump(), left) << "view " << view << " type " << type;
         }
     }
-    EXPECT_TRUE(rig.Ops().empty());
 }
 
 TEST_F(LinkageTest, LeftCallKeepsItsRecordForTheRightCall) {

@@ -1,0 +1,240 @@
+// The side view of the linkage: fore and aft across the picture, height up it. Every point of
+// every table is drawn at x = -X, y = Y, and all colour slots hold the full side colours.
+#include <cmath>
+
+#include "drawing/suspension_drawing.h"
+#include "drawing/view_pen.h"
+#include "kernel/kernel.h"
+#include "model/model.h"
+#include "platform/conv.h"
+
+namespace kv {
+namespace {
+
+double Sgn(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+
+}  // namespace
+
+void SuspensionDrawing::SideViewStages(LinkageCall& call) {
+    const std::int16_t type = SuspensionType();
+    const std::int16_t subType = model_.session.SuspensionSubType;
+    const PointTables& tables = model_.points;
+    const PointTable& P = tables.PointXYZ;
+    const PointTable& R = tables.RightPointXYZ;
+    const PointTable& L = tables.LeftPointXYZ;
+    const bool frontEnd = tables.SolveRearFlag == 0;
+    const bool extensionLines = model_.prefs.Preferences[kPrefExtensionLines] == 1;
+    PictureBox& pic = Picture();
+    const ViewPen pen(pic, columnX_, columnY_);
+    // Both signs are -1: every point lies at x = -X.
+    const double s = work_.LeftSign;
+    const double sensorRadius = kSensorRadius * LengthFactor();
+    const double jointRadius = kBallJointRadius * LengthFactor();
+    auto line = [&](const PointTable& table, int from, int to, double colour) { pen.Line(table, from, to, s, colour); };
+
+    // ---- The solid axle's links, the same on both calls: as entered in grey, as solved in the
+    // side colours, the lateral bar or the Watts link in black.
+    if (IsSolidAxleType(type)) {
+        const bool wideLinks = type == 6 || type == 7;
+        auto mainLink = [&](const PointTable& table, int from, int to, double colour) {
+            if (wideLinks) pen.Width(5);
+            line(table, from, to, colour);
+            if (wideLinks) pen.Width(1);
+        };
+        mainLink(R, 2, 1, kLinkGrey);
+        if (type != 4) line(R, 5, 4, kLinkGrey);
+        mainLink(L, 2, 1, kLinkGrey);
+        if (type != 3) line(L, 5, 4, kLinkGrey);
+        mainLink(P, 77, 73, work_.RightSlot3);
+        // Type 4 carries its lateral bar in the right upper link's rows.
+        if (type == 4) {
+            work_.LineColor = QBColor(0);
+            pen.Width(2);
+            line(P, 78, 74, kLinkBlack);
+            pen.Width(1);
+        } else {
+            work_.LineColor = LinkColor(work_.RightSlot3);
+            line(P, 78, 74, work_.RightSlot3);
+        }
+        mainLink(P, 87, 83, work_.LeftSlot3);
+        if (subType >= 2) {
+            // The Watts link: its two links in the side colours, the centre piece in black.
+            pen.Width(2);
+            line(R, 115, 112, call.LeftColorOut);
+            line(R, 116, 113, call.RightColorOut);
+            line(R, 112, 114, kLinkBlack);
+            line(R, 113, 114, kLinkBlack);
+            pen.Width(1);
+        } else if (type == 3) {
+            // Type 3 carries its lateral bar in the left upper link's rows.
+            work_.LineColor = QBColor(0);
+            pen.Width(2);
+            line(P, 88, 84, kLinkBlack);
+            pen.Width(1);
+        } else {
+            work_.LineColor = LinkColor(work_.LeftSlot3);
+            line(P, 88, 84, work_.LeftSlot3);
+        }
+        if (type >= 5) {
+            pen.Width(2);
+            line(P, 102, 101, kLinkBlack);
+        }
+        pen.Width(1);
+    }
+
+    // The side-view instant-centre construction point P52, its X pulled in to five picture widths.
+    auto limitedP52 = [&]() {
+        const double sw = pic.ScaleWidth;
+        double x = P(52, kX);
+        if (CSng(5 * sw) < CSng(std::fabs(x))) x = sw * (5 * Sgn(x));
+        return Point2D{s * x, P(52, kY)};
+    };
+    // An extension line from a link end to a target (X, Y), through DrawExtensionLine.
+    auto extension = [&](int from, double targetX, double targetY, double colour) {
+        work_.ExtFromPoint = static_cast<std::int16_t>(from);
+        work_.ExtTargetX = targetX;
+        work_.ExtTargetY = targetY;
+        work_.ExtColor = colour;
+        DrawExtensionLine();
+    };
+    const XYZ& lineC = kernel_.AxleLinkLineC;
+    const XYZ& linkPoints = kernel_.AxleLinkPoints;
+
+    if (call.Side == kLeftSide) {
+        // ---- Left call: the pivot axes and the knuckle, dotted.
+        pen.Dotted();
+        if (type == 0 || type == 1 || type == 9) line(P, 1, 2, work_.LeftSlot2);
+        if (type == 0) {
+            line(P, 4, 5, work_.LeftSlot1);
+            line(P, 41, 43, work_.LeftSlot1);
+        }
+        if (type == 0 || type == 1 || type == 9) line(P, 41, 42, work_.LeftSlot1);
+        if (IsIndependentType(type)) {
+            pen.Solid();
+            const Point2D lower = pen.Of(P, type == 8 ? 4 : 41, s);
+            const Point2D upper = pen.Of(P, 43, s);
+            call.LeftLowerJointX = lower.x;
+            call.LeftLowerJointY = lower.y;
+            call.LeftUpperJointX = upper.x;
+            call.LeftUpperJointY = upper.y;
+            work_.LeftTieRodInner = pen.Of(P, 3, s);
+        }
+        work_.LeftBarMount = pen.Of(P, 45, s);
+
+        // Centre-link steering: the pitman and idler arms, their axes and the centre link.
+        if (call.CenterLinkSteering == 1 && frontEnd) {
+            pen.Width(3);
+            line(P, 37, 33, work_.LeftSlot3);
+            line(P, 38, 34, work_.RightSlot3);
+            pen.Width(1);
+            pen.Dotted();
+            line(P, 13, 14, work_.RightSlot3);
+            line(P, 11, 12, work_.LeftSlot3);
+            pen.Solid();
+            line(P, 34, 33, kLinkGrey);
+        }
+
+        if (call.HasTravelSensor == 1) pen.TravelSensor(P, s, sensorRadius, call.LeftColorOut);
+
+        if (extensionLines) {
+            pen.Dotted();
+            if (type == 2) {
+                // Two lines to the roll-centre construction and a line joining their far ends.
+                extension(88, lineC.X, lineC.Y, kLinkGrey);
+                work_.ExtCornerX = lineC.X;
+                work_.ExtCornerY = lineC.Y;
+                extension(83, linkPoints.X, linkPoints.Y, kLinkGrey);
+                pen.Line(Point2D{s * work_.ExtCornerX, work_.ExtCornerY},
+                         Point2D{s * work_.ExtTargetX, work_.ExtTargetY}, kLinkGrey);
+            }
+            if (IsSolidAxleType(type)) {
+                const XYZ& centre = kernel_.InstantCentres[kLeftSide];
+                extension(83, centre.X, centre.Y, work_.LeftSlot2);
+                if (type != 3) {
+                    const XYZ& again = kernel_.InstantCentres[kLeftSide];
+                    extension(84, again.X, again.Y, work_.LeftSlot2);
+                }
+            }
+            if (IsIndependentType(type)) {
+                const Point2D target = limitedP52();
+                pen.Line(pen.Of(P, 1, s), target, work_.LeftSlot2);
+                pen.Line(pen.Of(P, 4, s), target, work_.LeftSlot1);
+            }
+        }
+        pen.Solid();
+        return;
+    }
+
+    // ---- Right call: the pivot axes and the knuckle, dotted.
+    pen.Dotted();
+    if (type == 0 || type == 1 || type == 9) line(P, 1, 2, work_.RightSlot2);
+    if (type == 0) {
+        line(P, 4, 5, work_.RightSlot1);
+        line(P, 41, 43, work_.RightSlot1);
+    }
+    if (type == 0 || type == 1 || type == 9) line(P, 41, 42, work_.RightSlot1);
+    if (IsIndependentType(type)) {
+        pen.Solid();
+        if (call.CenterLinkSteering != 1 && frontEnd) {
+            // The rack: a line between the inner tie-rod points and the housing on the entered
+            // points, lowered by the dive and tilted by the roll.
+            pen.Line(work_.LeftTieRodInner, pen.Of(P, 3, s), kLinkGrey);
+            const double h = 0.3 * (L(3, kZ) + R(3, kZ)) * std::sin(call.SideRollAngle);
+            auto housing = [&](double t, double roll) {
+                return Point2D{-(L(3, kX) + t * (R(3, kX) - L(3, kX))),
+                               L(3, kY) - t * (L(3, kY) - R(3, kY)) - tables.Dive + roll};
+            };
+            pen.Width(3);
+            pen.Line(housing(0.2, -h), housing(0.8, h), kLinkGrey);
+            pen.Width(1);
+        }
+
+        // Ball joints of both sides.
+        const Point2D leftLower{call.LeftLowerJointX, call.LeftLowerJointY};
+        const Point2D leftUpper{call.LeftUpperJointX, call.LeftUpperJointY};
+        if (type == 0 || type == 1 || type == 8) pen.Circle(leftLower, jointRadius, call.LeftColorOut);
+        if (type == 0 || type == 8) pen.Circle(leftUpper, jointRadius, call.LeftColorOut);
+        if (type == 8) pen.Circle(pen.Of(P, 4, s), jointRadius, call.RightColorOut);
+        if (type == 0 || type == 1) pen.Circle(pen.Of(P, 41, s), jointRadius, call.RightColorOut);
+        if (type == 0 || type == 8) pen.Circle(pen.Of(P, 43, s), jointRadius, call.RightColorOut);
+    }
+
+    if (call.HasRollBar == 1) {
+        // The anti-roll bar: an arm from each link mount to the bar, which lies lower and behind.
+        const double a = 0.3 * tables.TireDiameter[kRightSide];
+        const Point2D mount = work_.LeftBarMount;
+        pen.Line(mount, Point2D{mount.x + a, 0.8 * mount.y}, kRollBarGreen);
+        pen.LineTo(Point2D{-P(45, kX) + a, 0.8 * P(45, kY)}, kRollBarGreen);
+        pen.LineTo(pen.Of(P, 45, s), kRollBarGreen);
+    }
+
+    if (call.HasTravelSensor == 1) pen.TravelSensor(P, s, sensorRadius, call.RightColorOut);
+
+    if (extensionLines) {
+        pen.Dotted();
+        if (type == 2) {
+            extension(78, lineC.X, lineC.Y, kLinkGrey);
+            extension(73, linkPoints.X, linkPoints.Y, kLinkGrey);
+        }
+        if (IsSolidAxleType(type)) {
+            auto toCentre = [&](int from, double colour) {
+                const XYZ& centre = kernel_.InstantCentres[kRightSide];
+                extension(from, centre.X, centre.Y, colour);
+            };
+            toCentre(73, work_.RightSlot2);
+            if (type == 4) {
+                toCentre(84, work_.LeftSlot2);
+            } else {
+                toCentre(74, work_.RightSlot2);
+            }
+        }
+        if (IsIndependentType(type)) {
+            const Point2D target = limitedP52();
+            pen.Line(pen.Of(P, 1, s), target, call.RightColorOut);
+            pen.Line(pen.Of(P, 4, s), target, call.RightColorOut);
+        }
+    }
+    pen.Solid();
+}
+
+}  // namespace kv

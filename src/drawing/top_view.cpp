@@ -1,0 +1,204 @@
+// The top view of the linkage: lateral (Z) across the picture, fore and aft (X) up it. The left
+// side's own points lie at x = +Z, the right side's, the solid axle's link set and the right table
+// at x = -Z, the left table at x = +Z; the lower arm is drawn in the dark shade of the side colour.
+#include "drawing/suspension_drawing.h"
+#include "drawing/view_pen.h"
+#include "kernel/kernel.h"
+#include "model/model.h"
+#include "platform/conv.h"
+
+namespace kv {
+
+void SuspensionDrawing::TopViewStages(LinkageCall& call) {
+    const std::int16_t type = SuspensionType();
+    const std::int16_t subType = model_.session.SuspensionSubType;
+    const PointTables& tables = model_.points;
+    const PointTable& P = tables.PointXYZ;
+    const PointTable& R = tables.RightPointXYZ;
+    const PointTable& L = tables.LeftPointXYZ;
+    const bool frontEnd = tables.SolveRearFlag == 0;
+    const bool extensionLines = model_.prefs.Preferences[kPrefExtensionLines] == 1;
+    const ViewPen pen(Picture(), columnX_, columnY_);
+    const double sensorRadius = kSensorRadius * LengthFactor();
+    const double jointRadius = kBallJointRadius * LengthFactor();
+    // The right table and the link set at x = -Z, the left table at x = +Z.
+    auto right = [&](const PointTable& table, int from, int to, double colour) {
+        pen.Line(table, from, to, -1, colour);
+    };
+    auto left = [&](int from, int to, double colour) { pen.Line(L, from, to, 1, colour); };
+
+    // ---- The solid axle's links, the same on both calls.
+    if (IsSolidAxleType(type)) {
+        const bool wideLinks = type == 6 || type == 7;
+        auto mainLink = [&](auto&& draw) {
+            if (wideLinks) pen.Width(5);
+            draw();
+            pen.Width(1);
+        };
+        mainLink([&] { right(R, 2, 1, kLinkGrey); });
+        if (type != 4) right(R, 5, 4, kLinkGrey);
+        mainLink([&] { left(2, 1, kLinkGrey); });
+        if (type != 3) left(5, 4, kLinkGrey);
+        mainLink([&] { right(P, 77, 73, work_.RightSlot3); });
+        right(P, 78, 74, work_.RightSlot3);
+        mainLink([&] { right(P, 87, 83, work_.LeftSlot3); });
+        if (subType >= 2) {
+            // The Watts link: its two links in the side colours, the centre piece in black.
+            pen.Width(2);
+            right(R, 115, 112, call.LeftColorOut);
+            right(R, 116, 113, call.RightColorOut);
+            work_.LineColor = QBColor(0);
+            right(R, 112, 114, kLinkBlack);
+            right(R, 113, 114, kLinkBlack);
+        } else if (type == 3) {
+            // Type 3's lateral bar, in its left upper link's rows.
+            pen.Width(2);
+            work_.LineColor = QBColor(0);
+            right(P, 88, 84, kLinkBlack);
+        } else {
+            work_.LineColor = LinkColor(work_.LeftSlot3);
+            right(P, 88, 84, work_.LeftSlot3);
+        }
+        if (type >= 5) {
+            pen.Width(2);
+            right(P, 102, 101, kLinkBlack);
+        }
+        pen.Width(1);
+    }
+
+    // Extension lines of the solid axles, both ends at x = -Z: LeftSign is held at -1 meanwhile.
+    auto extensions = [&](auto&& rows) {
+        work_.LeftSign = -1;
+        rows();
+        work_.LeftSign = 1;
+    };
+    // A line from a link end to a target (X, Z), through DrawExtensionLine.
+    auto extension = [&](int from, const XYZ& target, double colour) {
+        work_.ExtFromPoint = static_cast<std::int16_t>(from);
+        work_.ExtTargetX = target.Z;
+        work_.ExtTargetY = target.X;
+        work_.ExtColor = colour;
+        DrawExtensionLine();
+    };
+    const XYZ& lineC = kernel_.AxleLinkLineC;
+    const XYZ& linkPoints = kernel_.AxleLinkPoints;
+
+    if (call.Side == kLeftSide) {
+        const double s = work_.LeftSign;
+        auto own = [&](int from, int to, double colour) { pen.Line(P, from, to, s, colour); };
+        pen.Dotted();
+        if (IsSolidAxleType(type)) {
+            if (extensionLines) {
+                extensions([&] {
+                    if (type == 2) {
+                        extension(88, lineC, kLinkGrey);
+                        extension(83, linkPoints, kLinkGrey);
+                    }
+                    extension(83, kernel_.InstantCentres[kLeftSide], work_.LeftSlot2);
+                    if (type != 3) extension(84, kernel_.InstantCentres[kLeftSide], work_.LeftSlot2);
+                });
+            }
+        } else {
+            // The members' dotted lines: the lower arm's pivot axis, the upper arm's, the kingpin
+            // and the knuckle towards the tie rod.
+            if (type == 0 || type == 1 || type == 9) own(1, 2, work_.LeftSlot2);
+            if (type == 0 || type == 1) {
+                own(4, 5, work_.LeftSlot1);
+                own(41, 43, work_.LeftSlot1);
+            }
+            if (type == 0 || type == 1 || type == 9) own(41, 42, work_.LeftSlot1);
+            if (IsIndependentType(type)) {
+                pen.Solid();
+                const Point2D lower = pen.Of(P, type == 8 ? 4 : 41, s);
+                const Point2D upper = pen.Of(P, 43, s);
+                call.LeftLowerJointX = lower.x;
+                call.LeftLowerJointY = lower.y;
+                call.LeftUpperJointX = upper.x;
+                call.LeftUpperJointY = upper.y;
+                work_.LeftTieRodInner = pen.Of(P, 3, s);
+            }
+        }
+        work_.LeftBarMount = pen.Of(P, 45, s);
+
+        // Centre-link steering, at x = +Z: the pitman and idler arms wide, the centre link in the
+        // style in effect (dotted for a solid axle).
+        if (call.CenterLinkSteering == 1 && frontEnd) {
+            pen.Width(3);
+            pen.Line(P, 37, 33, 1, call.LeftColorOut);
+            pen.Line(P, 38, 34, 1, call.RightColorOut);
+            pen.Width(1);
+            pen.Line(P, 34, 33, 1, kLinkGrey);
+        }
+
+        if (call.HasTravelSensor == 1) pen.TravelSensor(P, s, sensorRadius, call.LeftColorOut);
+        pen.Solid();
+        return;
+    }
+
+    // ---- Right call.
+    const double s = call.RightSign;
+    auto own = [&](int from, int to, double colour) { pen.Line(P, from, to, s, colour); };
+    pen.Dotted();
+    if (IsSolidAxleType(type)) {
+        if (extensionLines) {
+            extensions([&] {
+                if (type == 2) {
+                    extension(78, lineC, kLinkGrey);
+                    extension(73, linkPoints, kLinkGrey);
+                }
+                extension(73, kernel_.InstantCentres[kRightSide], work_.RightSlot2);
+                if (type == 4) {
+                    extension(84, kernel_.InstantCentres[kRightSide], work_.LeftSlot2);
+                } else {
+                    extension(74, kernel_.InstantCentres[kRightSide], work_.RightSlot2);
+                }
+            });
+        }
+    } else {
+        if (type == 0 || type == 1 || type == 9) own(1, 2, work_.RightSlot2);
+        if (type == 0 || type == 1) {
+            own(4, 5, work_.RightSlot1);
+            own(41, 43, work_.RightSlot1);
+        }
+        if (type == 0 || type == 1 || type == 9) own(41, 42, work_.RightSlot1);
+        if (IsIndependentType(type)) pen.Solid();
+
+        if (call.CenterLinkSteering != 1 && (type == 0 || type == 1) && frontEnd) {
+            // The rack: a line between the inner tie-rod points, and the housing over the middle
+            // 60 per cent of the line between the entered inner tie-rod points.
+            pen.Line(work_.LeftTieRodInner, pen.Of(P, 3, s), kLinkGrey);
+            const double lz = L(3, kZ);
+            const double lx = L(3, kX);
+            const double w = lz + R(3, kZ);
+            const double dx = lx - R(3, kX);
+            pen.Width(3);
+            pen.Line(Point2D{lz - 0.2 * w, lx - 0.2 * dx}, Point2D{lz - 0.8 * w, lx - 0.8 * dx}, kLinkGrey);
+            pen.Width(1);
+        }
+
+        // Ball joints of both sides.
+        const Point2D leftLower{call.LeftLowerJointX, call.LeftLowerJointY};
+        const Point2D leftUpper{call.LeftUpperJointX, call.LeftUpperJointY};
+        if (type == 0 || type == 1 || type == 8) pen.Circle(leftLower, jointRadius, call.LeftColorOut);
+        if (type == 0 || type == 8) pen.Circle(leftUpper, jointRadius, call.LeftColorOut);
+        if (type == 8) pen.Circle(pen.Of(P, 4, s), jointRadius, call.RightColorOut);
+        if (type == 0 || type == 1) pen.Circle(pen.Of(P, 41, s), jointRadius, call.RightColorOut);
+        if (type == 0 || type == 8) pen.Circle(pen.Of(P, 43, s), jointRadius, call.RightColorOut);
+    }
+
+    if (call.HasRollBar == 1) {
+        // The anti-roll bar crosses the car d less in X than the link mounts, at 70 per cent of
+        // their lateral distances, with an arm out to each mount.
+        const double d = 0.3 * tables.TireDiameter[kRightSide];
+        const Point2D b = work_.LeftBarMount;
+        const Point2D m = pen.Of(P, 45, s);
+        pen.Line(b, Point2D{0.7 * b.x, b.y - d}, kRollBarGreen);
+        pen.LineTo(Point2D{0.7 * m.x, m.y - d}, kRollBarGreen);
+        pen.LineTo(m, kRollBarGreen);
+    }
+
+    if (call.HasTravelSensor == 1) pen.TravelSensor(P, s, sensorRadius, call.RightColorOut);
+    pen.Solid();
+}
+
+}  // namespace kv

@@ -1,0 +1,79 @@
+#pragma once
+// Drawing helpers shared by the linkage views: a point of a point table placed in the view's two
+// columns with a sign on x, and lines and circles between such points in a colour number.
+//
+// Colour numbers are the side colours, their slots and the fixed colours (0 black, 7 grey, 10 light
+// green); a figure is drawn in QBColor of the number converted to the nearest Integer, so a number
+// out of the Integer range is an Overflow that ends the call.
+
+#include <cstdint>
+
+#include "kernel/line_2d.h"
+#include "model/point_table.h"
+#include "platform/canvas.h"
+#include "platform/conv.h"
+#include "platform/picture_box.h"
+
+namespace kv {
+
+// The preference "Draw Front View Extension Lines" (1 = yes), read by the side and top views too.
+inline constexpr int kPrefExtensionLines = 7;
+
+// Fixed colour numbers of the linkage drawing.
+inline constexpr double kLinkBlack = 0;
+inline constexpr double kLinkGrey = 7;
+inline constexpr double kRollBarGreen = 10;
+
+// Circle radii, times LengthFactor: the travel sensor's ends and the ball joints.
+inline constexpr double kSensorRadius = 0.2;
+inline constexpr double kBallJointRadius = 0.6;
+
+inline bool IsIndependentType(std::int16_t type) { return type == 0 || type == 1 || type == 8 || type == 9; }
+inline bool IsSolidAxleType(std::int16_t type) { return type >= 2 && type <= 7; }
+
+inline Color LinkColor(double colourNumber) { return QBColor(CInt(colourNumber)); }
+
+class ViewPen {
+public:
+    // `columnX` is the point column shown across the picture, `columnY` the one shown up it.
+    ViewPen(PictureBox& picture, std::int16_t columnX, std::int16_t columnY)
+        : pic_(picture), columnX_(columnX), columnY_(columnY) {}
+
+    // Point n of `table`, x times `sign`.
+    Point2D Of(const PointTable& table, int n, double sign) const {
+        return Point2D{sign * table(n, columnX_), table(n, columnY_)};
+    }
+
+    void Line(Point2D from, Point2D to, double colourNumber) const {
+        pic_.Line(At{from.x, from.y}, At{to.x, to.y}, LinkColor(colourNumber));
+    }
+    // Points `from` and `to` of one table, both x times `sign`.
+    void Line(const PointTable& table, int from, int to, double sign, double colourNumber) const {
+        Line(Of(table, from, sign), Of(table, to, sign), colourNumber);
+    }
+    // From where the previous figure ended.
+    void LineTo(Point2D to, double colourNumber) const { pic_.Line(At{to.x, to.y}, LinkColor(colourNumber)); }
+    void Circle(Point2D centre, double radius, double colourNumber) const {
+        pic_.Circle(At{centre.x, centre.y}, radius, LinkColor(colourNumber));
+    }
+
+    // The travel sensor of a side: a circle at each end (P53 and P55) with the line between them,
+    // drawn in that order in the width and style in effect.
+    void TravelSensor(const PointTable& p, double sign, double radius, double colourNumber) const {
+        Circle(Of(p, 53, sign), radius, colourNumber);
+        Line(p, 53, 55, sign, colourNumber);
+        Circle(Of(p, 55, sign), radius, colourNumber);
+    }
+
+    PictureBox& Picture() const { return pic_; }
+    void Width(int pixels) const { pic_.DrawWidth = pixels; }
+    void Dotted() const { pic_.DrawStyle = kDrawDot; }
+    void Solid() const { pic_.DrawStyle = kDrawSolid; }
+
+private:
+    PictureBox& pic_;
+    std::int16_t columnX_;
+    std::int16_t columnY_;
+};
+
+}  // namespace kv
