@@ -1,0 +1,112 @@
+// Every suspension of the shipped example library opens and solves, at both ends, in the static
+// position and through dive and roll, without binding and without a message to the user.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "calcmenu/calc_menu_link.h"
+#include "drawing/drawing_services.h"
+#include "files/file_links.h"
+#include "files/suspension_file_reader.h"
+#include "kernel/kernel.h"
+#include "model/model.h"
+#include "platform/conv.h"
+#include "platform/scripted_host.h"
+#include "shell/frm_main.h"
+
+namespace kv::test {
+namespace {
+
+std::vector<std::string> ExampleNames() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(KV_DATA_DIR) / "3D-Data" / "EXAMPLES")) {
+        if (e.is_regular_file()) names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct ExampleRig {
+    std::unique_ptr<Model> owned = std::make_unique<Model>();
+    Model& model = *owned;
+    ScriptedHost host;
+    FileRoutineLinks links;
+    Kernel kernel{model.points, model.session, model.prefs};
+    FrmMain frmMain{host};
+    CalcMenuLink calcMenu;
+    NullDrawingServices drawing;
+    Analysis analysis{model, kernel, host, frmMain, drawing, calcMenu};
+
+    void Open(const std::string& name) {
+        model.prefs.ProgramFolder = KV_DATA_DIR;
+        model.session.TargetPath = "EXAMPLES\\" + name;
+        FileContext ctx{model, host, links};
+        std::int16_t mode = kOpenLibrary;
+        OpenTestFile(ctx, mode);
+        ASSERT_EQ(model.session.FileOpenFailed, 0) << name;
+    }
+    // Shows one end, as the end buttons do: its type and variant from its own specs.
+    void ShowEnd(std::int16_t end) {
+        model.session.CurrentEnd = end;
+        const int base = model.specs.SpecSectionStart[2] + 30 * end;
+        model.session.SuspensionType = CInt(Val(model.specs.SpecText[base + 16]));
+        model.session.SuspensionSubType = CInt(Val(model.specs.SpecText[base + 18]));
+    }
+    void Interactive() {
+        std::int16_t mode = 0, first = 0, second = 0, job = 0, reference = 1;
+        analysis.CalculateSuspension(mode, first, second, job, reference);
+    }
+    // One batch step at the given dive and roll, as a sweep of dive (kind 1) against roll (kind 0)
+    // makes it.
+    void Batch(double dive, double roll) {
+        model.sweep.SweepValues[0] = dive;
+        model.sweep.SweepValues[1] = roll;
+        std::int16_t mode = 1, first = 1, second = 0, job = 0, reference = 0;
+        analysis.CalculateSuspension(mode, first, second, job, reference);
+    }
+};
+
+class ExampleRuns : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ExampleRuns, BothEndsSolveWithoutBinding) {
+    ExampleRig rig;
+    rig.Open(GetParam());
+    for (std::int16_t end = 0; end <= 1; ++end) {
+        SCOPED_TRACE(end == 0 ? "front" : "rear");
+        rig.ShowEnd(end);
+        rig.Interactive();
+        EXPECT_EQ(rig.model.points.SolveStatus, kSolveOk);
+        EXPECT_TRUE(rig.host.Prompts().empty()) << rig.host.Prompts().front().text;
+        EXPECT_TRUE(rig.model.points.IterationErrorText.empty()) << rig.model.points.IterationErrorText;
+        EXPECT_FALSE(rig.frmMain.Label11.Visible()) << rig.frmMain.Label11.Caption();
+        std::vector<double> camber;
+        for (const auto& [dive, roll] : {std::pair{1.0, 0.0}, {-1.0, 0.0}, {0.0, 2.0}, {0.0, -2.0}, {1.0, 1.5}}) {
+            SCOPED_TRACE("dive " + Str(dive) + " roll " + Str(roll));
+            rig.Batch(dive, roll);
+            EXPECT_EQ(rig.model.points.SolveStatus, kSolveOk);
+            for (int channel = 0; channel <= 20; ++channel) {
+                EXPECT_NE(rig.model.sweep.SolverResults(0, channel), -999.0f) << channel;
+                EXPECT_NE(rig.model.sweep.SolverResults(1, channel), -999.0f) << channel;
+            }
+            camber.push_back(rig.model.analysis.CamberAngles[1]);
+        }
+        // The motion reaches the solve: the right wheel's camber differs between dive and rebound.
+        EXPECT_NE(camber[0], camber[1]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, ExampleRuns, ::testing::ValuesIn(ExampleNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string s;
+                             for (char c : info.param) s += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return s;
+                         });
+
+}  // namespace
+}  // namespace kv::test
