@@ -1,9 +1,31 @@
-// Kestrova's entry point: starts Qt, builds the Qt host and hands the command line over.
+// Kestrova's entry point: starts Qt, builds the Qt host and the program on it, and hands the
+// command line over.
 #include <QApplication>
+#include <QFont>
+#include <QStringList>
+#include <string>
+#include <vector>
 
-#include "platform/qt/qt_app.h"
+#include "platform/folders.h"
+#include "platform/qt/qt_host.h"
+#include "shell/application.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return kv::qt::RunProgram(app);
+    // Forms hide rather than close, and a message box may be the only window for a moment: the
+    // program ends when its last form is unloaded, not when a window closes.
+    app.setQuitOnLastWindowClosed(false);
+    // The windows are designed in "MS Sans Serif"; where it is missing, a face of its width stands
+    // in, so that captions fit the room they were given.
+    QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
+    kv::qt::QtHost host;
+    host.SetAppTitle("Kestrova");
+    host.SetQuitWhenAllUnloaded(true);
+    kv::Application program(host, kv::InstallFolder(), kv::DataFolder());
+    // The command line without the program's name.
+    std::vector<std::string> arguments;
+    const QStringList all = QApplication::arguments();
+    for (qsizetype i = 1; i < all.size(); ++i) arguments.push_back(all[i].toLocal8Bit().toStdString());
+    host.Run([&] { program.Run(arguments); });
+    return app.exec();
 }

@@ -245,6 +245,11 @@ struct Session {
     std::int16_t& EditCol() { return LastGridCol; }
     std::int16_t& SeenTopRow() { return LastGridTopRow; }
     std::int16_t& SeenLeftCol() { return LastGridLeftCol; }
+
+    // ---- Shutdown
+    // 1 once the program is closing (set by the shutdown before the windows go): an analysis run
+    // that is waiting inside an animation ends at its next yield instead of going on.
+    std::int16_t ProgramClosing = 0;
 };
 
 }  // namespace kv

@@ -30,8 +30,8 @@ FrmMain::FrmMain(Host& host) : Form(host, "frmMain") {
     Caption = " Kestrova v1.1   Tolvanes   [  ]";
     // Designed disabled and maximised: the splash window enables it when it closes.
     WindowState = kWindowMaximized;
-    Width = 12000;
-    Height = 8400;
+    Width = 15360;
+    Height = 10800;
 
     mnuFile.Caption = "&File";
     mnuOpenHistory.Caption = "Open from History Log";
@@ -177,6 +177,9 @@ FrmMain::FrmMain(Host& host) : Form(host, "frmMain") {
     Command1[8].Move(buttonLeft, 120, buttonWidth, 345);
     Command1[9].Move(buttonLeft, 510, buttonWidth, 345);
     Command1[10].Move(buttonLeft, 900, buttonWidth, 345);
+    // The refresh shows the end buttons by the suspension's ends and Refresh by the preferences.
+    Command1[9].Visible = false;
+    Command1[10].Visible = false;
     const char* buttons[] = {"Animate-Off", "Continuous", "Single Step", "Forward", "Back", "Faster", "Slower"};
     for (int i = 0; i <= 6; ++i) {
         Command1[i].Caption = buttons[i];
@@ -238,12 +241,12 @@ FrmMain::FrmMain(Host& host) : Form(host, "frmMain") {
     Text2.MultiLine = true;
     Text2.MaxLength = 2000;
 
-    // From where the start-up tip stands up to the File menu.
-    PlaceLine(Line6, 1500, 1500, 420, 1500);
-    PlaceLine(Line7, 420, 1500, 420, 30);
-    PlaceLine(Line8, 420, 30, 270, 270);
-    PlaceLine(Line9, 420, 30, 570, 270);
-    PlaceLine(Line10, 270, 270, 570, 270);
+    // From the start-up tip's left edge up towards the File menu (in twips of the drawing).
+    PlaceLine(Line6, 1260, 1400, 150, 1400);
+    PlaceLine(Line7, 150, 1400, 150, 30);
+    PlaceLine(Line8, 150, 30, 60, 210);
+    PlaceLine(Line9, 150, 30, 240, 210);
+    PlaceLine(Line10, 60, 210, 240, 210);
     for (LineControl* line : {&Line6, &Line7, &Line8, &Line9, &Line10}) {
         line->BorderColor = kPointerLineColor;
         line->BorderWidth = 4;

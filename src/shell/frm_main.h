@@ -95,6 +95,12 @@ public:
     Label Label14{Picture1, "Label14"};  // "Needs Refresh"
     ControlArray<Label> Label15{Picture1, "Label15", 0, 2};  // the chassis flex captions, "Flex Error"
     ControlArray<CommandButton> Command3{Picture1, "Command3", 0, 2};  // "Zoom In", "Zoom Out", "Zoom Off"
+    // The pointer lines shown with the start-up tip: from beside the tip up towards the File menu.
+    LineControl Line6{Picture1, "Line6"};
+    LineControl Line7{Picture1, "Line7"};
+    LineControl Line8{Picture1, "Line8"};
+    LineControl Line9{Picture1, "Line9"};
+    LineControl Line10{Picture1, "Line10"};
     HScrollBar HScroll1{Picture2, "HScroll1"};  // pan of the zoomed drawing, 0 to 100, centred at 50
     VScrollBar VScroll1{Picture2, "VScroll1"};
 
@@ -119,12 +125,6 @@ public:
     TextBox Text2{Frame3D2, "Text2"};  // comments box
     Label Label3{Frame3D2, "Label3"};  // help line of the spec grid
 
-    // The pointer lines shown with the start-up tip; they lead to the File menu.
-    LineControl Line6{Picture2, "Line6"};
-    LineControl Line7{Picture2, "Line7"};
-    LineControl Line8{Picture2, "Line8"};
-    LineControl Line9{Picture2, "Line9"};
-    LineControl Line10{Picture2, "Line10"};
 
     // The one-second watch of the grid's scroll position.
     Timer Timer1{*this, "Timer1"};

@@ -39,8 +39,9 @@ void SplashForm::Form_Load() {
 }
 
 void SplashForm::Timer1_Timer() {
-    Unload();
+    if (!Unload()) return;
     frmMain_.Enabled = true;
+    if (OnHandedOver) OnHandedOver();
 }
 
 void SplashForm::Form_Unload(int& /*cancel*/) {

@@ -3,6 +3,8 @@
 // a start by the data logger) and hands the program over to the main window, which stays disabled
 // until then.
 
+#include <functional>
+
 #include "model/model.h"
 #include "platform/basic_controls.h"
 #include "platform/form.h"
@@ -24,6 +26,10 @@ public:
     Label Label2{*this, "Label2"};  // the maker line, along the top
     Label Label1{*this, "Label1"};  // the product line, along the bottom
     Timer Timer1{*this, "Timer1"};  // the close timer
+
+    // Runs once the splash window has closed and enabled the main window: the program's set-up
+    // that waits for the main window's first real showing.
+    std::function<void()> OnHandedOver;
 
 private:
     void Form_Load();

@@ -1,0 +1,37 @@
+#pragma once
+// The notice window `PrintScreen`, in its least form: the start-up notice read from the
+// installation's notice file "TEXT\WARNING.TXT" (shown modal), or the one-line notice "Saving to
+// Temporary File" while the main window writes its working copy (shown without waiting, unloaded
+// by the main window). It unloads itself on OK and when it loses the activation.
+
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/basic_controls.h"
+#include "platform/form.h"
+#include "platform/host.h"
+
+namespace kv {
+
+// The notice file's items: the caption, one unused item, then the notice's 16 lines.
+inline constexpr int kNoticeLastItem = 17;
+
+class PrintScreen : public Form {
+public:
+    PrintScreen(Host& host, std::filesystem::path installFolder);
+
+    Label Label1{*this, "Label1"};
+    CommandButton Command1{*this, "Command1"};
+
+    // 1 the start-up notice, 4 the auto-save notice; set before the window is shown.
+    std::int16_t NoticeMode = 0;
+
+    // `ShowNotice`: lays the window out for `NoticeMode` and fills it (the load handler). A missing
+    // notice file gives an empty caption and text; missing items give empty lines.
+    void ShowNotice();
+
+private:
+    std::filesystem::path installFolder_;
+};
+
+}  // namespace kv

@@ -1,0 +1,111 @@
+#include "shell/application.h"
+
+#include <utility>
+
+#include "files/example_library.h"
+#include "files/suspension_file_writer.h"
+#include "help/text_document.h"
+#include "platform/folders.h"
+#include "shell/main_texts.h"
+#include "shell/row_titles.h"
+#include "shell/start_up.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+MainWindowFileLinks::MainWindowFileLinks(Model& model, Host& host, FrmMain& frmMain, fs::path installFolder)
+    : model_(model), host_(host), frmMain_(frmMain), installFolder_(std::move(installFolder)) {}
+
+std::optional<std::string> MainWindowFileLinks::MainCommentsText() { return frmMain_.Text2.Text(); }
+
+void MainWindowFileLinks::SetMainCommentsText(const std::string& text) { frmMain_.Text2.Text = text; }
+
+void MainWindowFileLinks::SetMainCaption() { frmMain_.Caption = MainCaptionText(model_.session, model_.specs); }
+
+void MainWindowFileLinks::LoadRowTitles() { kv::LoadRowTitles(model_, host_, installFolder_); }
+
+Application::Application(Host& host, fs::path installFolder, fs::path dataFolder)
+    : host_(host),
+      installFolder_(std::move(installFolder)),
+      dataFolder_(std::move(dataFolder)),
+      model_(std::make_unique<Model>()),
+      frmMain_(host),
+      kernel_(model_->points, model_->session, model_->prefs),
+      drawing_(*model_, kernel_, frmMain_, installFolder_),
+      analysis_(*model_, kernel_, host, frmMain_, drawing_, calcMenu_),
+      fileLinks_(*model_, host, frmMain_, installFolder_),
+      dialogs_(*model_, host, fileLinks_,
+               LibraryDialogHooks{{}, [this] { frmMain_.Enabled = true; }}, installFolder_),
+      tip_(host, *model_),
+      notice_(host, installFolder_),
+      viewer_(host),
+      mainWindow_(*model_, host, frmMain_, dialogs_, Links(), installFolder_, dataFolder_),
+      splash_(host, *model_, frmMain_) {
+    splash_.OnHandedOver = [this] { mainWindow_.StartUp(); };
+}
+
+Application::~Application() = default;
+
+MainWindowLinks Application::Links() {
+    MainWindowLinks links;
+    links.CalculateSuspension = [this](std::int16_t referenceFirst) {
+        std::int16_t mode = 0, first = 0, second = 0, job = 0, reference = referenceFirst;
+        analysis_.CalculateSuspension(mode, first, second, job, reference);
+    };
+    links.ShowTip = [this] {
+        tip_.Unload();
+        tip_.Show(ShowMode::Modal);
+    };
+    links.ShowNotice = [this](std::int16_t noticeMode) {
+        notice_.Unload();
+        notice_.NoticeMode = noticeMode;
+        notice_.Show(noticeMode == kNoticeStartUp ? ShowMode::Modal : ShowMode::Modeless);
+    };
+    links.CloseNotice = [this] { notice_.Unload(); };
+    links.ShowTextViewer = [this](const std::string& text) {
+        viewer_.Text1.Text = text;
+        viewer_.NoticeReshow = 0;
+        viewer_.TextViewerMode = kViewerFeatureList;
+        viewer_.Load();
+        viewer_.Enabled = true;
+        viewer_.Show();
+    };
+    links.ShowTextDocument = [this](const std::string& path, const std::string& title) {
+        ShowTextDocument(host_, path, title);
+    };
+    links.UnloadClientForm = [this] { model_->session.LoggerClient.Loaded = false; };
+    links.UnloadDialogsOnMinimise = [this] { dialogs_.UnloadDialogs(); };
+    links.SaveCommand = [this] { return SaveCommand(); };
+    links.EndProgram = [this] { EndProgram(); };
+    return links;
+}
+
+bool Application::SaveCommand() {
+    // The File menu's Save: the suspension into its place in the library.
+    model_->session.FileCommandMode = kSaveInPlace;
+    FileContext ctx{*model_, host_, dialogs_};
+    return SaveTestFile(ctx);
+}
+
+void Application::EndProgram() {
+    if (ending_) return;
+    ending_ = true;
+    const std::vector<Form*> forms = host_.LoadedForms();
+    for (Form* form : forms) {
+        if (form != &frmMain_) form->Unload();
+    }
+    if (!mainWindow_.ClosingWindow()) frmMain_.Unload();
+}
+
+void Application::Run(const std::vector<std::string>& arguments) {
+    SetDataFolder(dataFolder_);
+    const FsResult folder = EnsureDataFolder();
+    if (!folder) host_.MsgBox("Error " + folder.message);
+    const FsResult examples = SeedExampleLibrary(installFolder_, dataFolder_);
+    if (!examples) host_.MsgBox("Error " + examples.message);
+    StartUpContext ctx{host_, *model_, dataFolder_, frmMain_, splash_, {}};
+    kv::Main(ctx, arguments);
+}
+
+}  // namespace kv

@@ -1,0 +1,97 @@
+#pragma once
+// The whole program in one object: the shared data, the geometry kernel, the drawing, the analysis
+// run, the main window and the windows around it, wired together on one host. The Qt program makes
+// one on its Qt host and calls Run; a test makes one on a scripted host and drives it the same way.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "calcmenu/calc_menu_link.h"
+#include "drawing/suspension_drawing.h"
+#include "files/file_links.h"
+#include "files/library_dialogs.h"
+#include "help/frm_intro_help.h"
+#include "help/print_screen.h"
+#include "kernel/kernel.h"
+#include "model/model.h"
+#include "platform/host.h"
+#include "reports/anls_rprt.h"
+#include "shell/frm_main.h"
+#include "shell/main_window.h"
+#include "shell/splash_form.h"
+
+namespace kv {
+
+// What the file routines ask of the main window: its comments box, its caption, the row titles.
+class MainWindowFileLinks : public FileRoutineLinks {
+public:
+    MainWindowFileLinks(Model& model, Host& host, FrmMain& frmMain, std::filesystem::path installFolder);
+
+    std::optional<std::string> MainCommentsText() override;
+    void SetMainCommentsText(const std::string& text) override;
+    void SetMainCaption() override;
+    void LoadRowTitles() override;
+
+private:
+    Model& model_;
+    Host& host_;
+    FrmMain& frmMain_;
+    std::filesystem::path installFolder_;
+};
+
+class Application {
+public:
+    // `installFolder`: the program's read-only data; `dataFolder`: where it keeps what it writes.
+    Application(Host& host, std::filesystem::path installFolder, std::filesystem::path dataFolder);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    // Creates the data folder when it is missing, copies the shipped examples into its library,
+    // then starts the program (`Main`) with the command line's arguments (without the program's
+    // name). Returns once the splash window and the main window are up; the rest runs on events.
+    void Run(const std::vector<std::string>& arguments);
+
+    Model& TheModel() { return *model_; }
+    FrmMain& Main() { return frmMain_; }
+    MainWindow& Window() { return mainWindow_; }
+    SplashForm& Splash() { return splash_; }
+    Analysis& Analyser() { return analysis_; }
+    SuspensionDrawing& Drawing() { return drawing_; }
+    LibraryDialogs& Dialogs() { return dialogs_; }
+    FrmIntroHelp& TipWindow() { return tip_; }
+    PrintScreen& NoticeWindow() { return notice_; }
+    AnlsRprt& TextViewer() { return viewer_; }
+    const std::filesystem::path& InstallFolderPath() const { return installFolder_; }
+    const std::filesystem::path& DataFolderPath() const { return dataFolder_; }
+
+    // Every window closed at once: the end of the program.
+    void EndProgram();
+
+private:
+    MainWindowLinks Links();
+    bool SaveCommand();
+
+    Host& host_;
+    std::filesystem::path installFolder_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<Model> model_;
+    FrmMain frmMain_;
+    Kernel kernel_;
+    SuspensionDrawing drawing_;
+    CalcMenuLink calcMenu_;
+    Analysis analysis_;
+    MainWindowFileLinks fileLinks_;
+    LibraryDialogs dialogs_;
+    FrmIntroHelp tip_;
+    PrintScreen notice_;
+    AnlsRprt viewer_;
+    MainWindow mainWindow_;
+    SplashForm splash_;
+    bool ending_ = false;
+};
+
+}  // namespace kv

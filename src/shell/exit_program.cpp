@@ -1,0 +1,111 @@
+// Leaving the program: the quit question, the save prompt, the working copy, the settings file
+// with the clean-exit marker and, on a data-logger start, the hand-back file.
+#include "files/file_names.h"
+#include "files/settings_file.h"
+#include "files/suspension_file_writer.h"
+#include "platform/folders.h"
+#include "platform/run_fault.h"
+#include "platform/text_file.h"
+#include "shell/main_window.h"
+
+namespace kv {
+
+namespace {
+
+bool IsExamplesCategory(const std::string& category) {
+    if (category.size() != kExamplesCategory.size()) return false;
+    for (std::size_t i = 0; i < category.size(); ++i) {
+        const char c = category[i];
+        const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        if (upper != kExamplesCategory[i]) return false;
+    }
+    return true;
+}
+
+std::string FaultMessage(const RunFault& fault, int step) {
+    return "Err = " + std::to_string(fault.number()) + "    Erl = " + std::to_string(step);
+}
+
+}  // namespace
+
+void MainWindow::WriteHandBackFile() {
+    const ResolvedPath resolved = ResolveRelative(dataFolder_, kHandBackFileName);
+    TextFileWriter file(resolved ? resolved.path : dataFolder_ / "TLW-KVF-VEH.dod");
+    file.WriteText(m_.specs.CurrentFilePath);
+    file.Commit();
+}
+
+void MainWindow::ExitProgram() {
+    Session& s = m_.session;
+    Specs& sp = m_.specs;
+    FileContext ctx = Files();
+    // 1 to 3.
+    StoreTestComments();
+    ConfirmQuit(ctx, ExitCancelled);
+    if (ExitCancelled == 1) return;
+    // 4. The save prompt.
+    if (sp.SpecsChanged == 1 && !(sp.CurrentFileName.empty() && s.SuspensionLoaded == 0)) {
+        const MsgAnswer answer = host_.MsgBox("Do you want to save your changes to " + sp.CurrentFileName,
+                                              MsgButtons::YesNoCancel, MsgIcon::Question,
+                                              std::string(kSaveChangesTitle));
+        if (answer == MsgAnswer::Cancel) {
+            ExitCancelled = 1;
+            return;
+        }
+        if (answer == MsgAnswer::Yes) {
+            std::string folder;
+            SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
+            if (IsExamplesCategory(sp.CurrentCategory)) {
+                const std::string& word = m_.prefs.SuspensionFolderName;
+                host_.MsgBox("You can not save changes to the Example " + word + "." + "\r\r" +
+                                 "To save changes to the Suspension file " + sp.CurrentFileName +
+                                 ", you must click on File, then Save As at the Main Screen, then choose a different " +
+                                 word + " or Add a new " + word + " to save this Suspension file to.",
+                             MsgButtons::OkOnly, MsgIcon::None, "Can't Save Changes to " + word + " Examples");
+                ExitCancelled = 1;
+                return;
+            }
+            // A save that did not write the file keeps the program running: leaving now would
+            // lose the changes the person asked to keep.
+            const bool saved = links_.SaveCommand ? links_.SaveCommand() : false;
+            if (!saved) {
+                host_.MsgBox(kExitNotSaved);
+                ExitCancelled = 1;
+                return;
+            }
+        }
+    }
+    // 5. The working copy, changed or not.
+    s.FileCommandMode = kSaveWorkingCopy;
+    const bool workingCopySaved = SaveTestFile(ctx);
+    // 6. The settings, and the clean-exit marker only after a working copy that was written.
+    try {
+        SaveConfiguration(m_, dataFolder_, workingCopySaved);
+    } catch (const RunFault& fault) {
+        host_.MsgBox(FaultMessage(fault, 6));
+    }
+    // 7. The hand-back file for the data logger.
+    if (s.LoggerLinkMode > 0) {
+        try {
+            WriteHandBackFile();
+        } catch (const RunFault& fault) {
+            host_.MsgBox(FaultMessage(fault, 7));
+        }
+    }
+    // 8 and 9.
+    if (s.LoggerClient.DDEML_Server != 0 && links_.UnloadClientForm) links_.UnloadClientForm();
+    ended_ = true;
+    // An analysis waiting inside an animation ends at its next yield instead of going on.
+    s.ProgramClosing = 1;
+    if (links_.EndProgram) links_.EndProgram();
+}
+
+void MainWindow::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+    if (ended_) return;
+    closingWindow_ = true;
+    ExitProgram();
+    closingWindow_ = false;
+    if (ExitCancelled == 1 || !ended_) cancel = 1;
+}
+
+}  // namespace kv

@@ -1,0 +1,120 @@
+// The data-logger hand-off: the vehicle named by the hand-off file is opened from the library's
+// category of the same name, and the calculation menu's animate tool starts on the logged data.
+#include <algorithm>
+
+#include "files/file_names.h"
+#include "files/suspension_file_reader.h"
+#include "platform/conv.h"
+#include "platform/run_fault.h"
+#include "platform/text_file.h"
+#include "shell/main_window.h"
+#include "shell/start_up.h"
+
+namespace kv {
+
+namespace {
+
+// A record with this many commas or more has the wide form (15 fields or more).
+constexpr long kWideRecordCommas = 14;
+
+std::string HandOffExplanation(const std::string& reason) {
+    return "Since the Kestrova File " + reason +
+           ", you will be left at the Main Screen.  Here you can manually load a Kestrova file for use with the "
+           "Tallowby data file available.  Do this by:"
+           "\r\r"
+           "Click on OK to close this message"
+           "\r\r"
+           "Click on File, then Open in the upper left corner.  Then open the appropriate vehicle file, noting that "
+           "it must have Shock Travel and/or Steering sensors specified which match the Tallowby file."
+           "\r\r"
+           "Click on Animate at the top of the Main Screen and select the Tallowby file option."
+           "\r\r"
+           "When you are finished in the Kestrova, click on Return to Tallowby at the top, right of the main screen.";
+}
+
+}  // namespace
+
+bool MainWindow::LibraryVehicle(std::string& category, std::string& name) const {
+    std::string folder;
+    SplitFilePath(folder, m_.session.LoggerVehicleFile, name, category);
+    return IsLibraryName(category) && IsLibraryName(name);
+}
+
+void MainWindow::OpenDataLoggerVehicle() {
+    Session& s = m_.session;
+    // 1 to 5: the hand-off file.
+    TextFileReader file;
+    try {
+        file = TextFileReader::Open(HandOffFilePath(dataFolder_));
+    } catch (const RunFault&) {
+        host_.MsgBox(kHandOffOpenError);
+        return;
+    }
+    const auto skip = [](const auto& statement) {
+        try {
+            statement();
+        } catch (const RunFault&) {
+        }
+    };
+    long count = 0;
+    skip([&] {
+        if (!file.AtEnd()) s.LoggerVehicleFile = file.LineInput();
+    });
+    skip([&] {
+        if (!file.AtEnd()) count = CInt(CDbl(Trim(file.InputField())));
+        if (count < 0) count = -count;
+    });
+    std::string lastRecord;
+    for (long i = 1; i <= count; ++i) {
+        skip([&] {
+            if (!file.AtEnd()) lastRecord = file.LineInput();
+        });
+    }
+    s.LoggerFileWide = std::count(lastRecord.begin(), lastRecord.end(), ',') >= kWideRecordCommas ? 1 : 0;
+    for (int i = 0; i < 3 && !file.AtEnd(); ++i) skip([&] { file.LineInput(); });
+
+    // 6. The vehicle from the library category named by the path's last folder. The folder and the
+    // file name must each be one valid name; the current file's identity changes only when the
+    // file was opened.
+    const std::string& vehicle = s.LoggerVehicleFile;
+    const bool hasFolder = vehicle.find_first_of("\\/") != std::string::npos;
+    std::string category;
+    std::string name;
+    const bool valid = hasFolder && LibraryVehicle(category, name);
+    bool opened = false;
+    if (valid) {
+        s.FileOpenFailed = 0;
+        s.TargetPath = category + "\\" + name;
+        std::int16_t mode = kOpenLibrary;
+        FileContext ctx = Files();
+        skip([&] { OpenTestFile(ctx, mode); });
+        opened = s.FileOpenFailed == 0;
+    }
+    if (!opened) {
+        // 7.
+        std::string reason;
+        if (Trim(vehicle).empty()) {
+            reason = "name (" + vehicle + ") is blank";
+        } else if (!valid) {
+            reason = "name (" + vehicle + ") is not correct";
+        } else {
+            reason = "could not be opened";
+        }
+        host_.MsgBox(HandOffExplanation(reason));
+        s.SuspensionLoaded = 0;
+    } else {
+        // 8. The vehicle is the suspension on show now; the animate tool runs by itself.
+        s.SuspensionLoaded = 1;
+        DrawTabs();
+        host_.DoEvents();
+        s.AutoRunCalcMenu = 1;
+        m_.animation.AnimationStep = 0;
+        s.ChildFormOpen = 1;
+        s.CalcMenuMode = kCalcAnimate;
+        if (links_.OpenCalcMenu) links_.OpenCalcMenu();
+    }
+    // 9.
+    DrawTabs();
+}
+
+}  // namespace kv

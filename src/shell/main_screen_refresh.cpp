@@ -1,0 +1,309 @@
+// The main-screen refresh `DrawTabs`: menus and buttons by suspension type, end and animation state,
+// the row titles, the working-copy save, the screen with no suspension, the layout, the spec grid,
+// the point values and the interactive analysis, in that order.
+#include <chrono>
+#include <thread>
+
+#include "files/suspension_file_writer.h"
+#include "platform/conv.h"
+#include "platform/run_fault.h"
+#include "shell/grid_fill.h"
+#include "shell/main_window.h"
+#include "shell/row_titles.h"
+#include "shell/spec_grid_layout.h"
+
+namespace kv {
+
+namespace {
+
+// Offsets of the end's block of vehicle specs (section 2).
+constexpr int kSteeringSpec = 3;
+constexpr int kSpringsSpec = 4;
+constexpr int kTitleSpec19 = 19;
+constexpr int kAnalyzeSpec = 27;
+
+// The auto-save: every ten minutes, and the notice's least showing time.
+constexpr float kAutoSaveSeconds = 600;
+constexpr double kNoticeSeconds = 0.6;
+// A clock that has not moved in this many readings, a millisecond apart, is taken as stopped.
+constexpr int kStoppedClockReadings = 2000;
+
+double SpecValue(const Model& m, int end, int item) { return Val(m.specs.Spec(2, kEndBlockSize * end + item)); }
+
+}  // namespace
+
+void MainWindow::Recalculate(std::int16_t referenceFirst) {
+    if (refreshing_) {
+        // The refresh ends with an analysis of its own; one with the reference step wins.
+        if (!analysisPending_ || referenceFirst == 1) analysisPending_ = referenceFirst;
+        return;
+    }
+    if (links_.CalculateSuspension) links_.CalculateSuspension(referenceFirst);
+}
+
+void MainWindow::RunDeferred() {
+    if (refreshPending_) {
+        refreshPending_ = false;
+        analysisPending_.reset();
+        DrawTabs();
+    } else if (analysisPending_) {
+        const std::int16_t referenceFirst = *analysisPending_;
+        analysisPending_.reset();
+        Recalculate(referenceFirst);
+    }
+}
+
+void MainWindow::EnableMotionInputs() {
+    Session& s = m_.session;
+    const bool on = frm_.Check3D1.Value == 1;
+    s.DynamicMode = on ? 1 : 0;
+    const Color text = QBColor(on ? 0 : 8);
+    for (int i = 0; i <= 2; ++i) {
+        frm_.SpecData[i].Enabled = on;
+        frm_.Label5[i + 2].Enabled = on;
+        frm_.Spin1[i].Enabled = on;
+        frm_.Label5[i + 2].ForeColor = text;
+    }
+}
+
+void MainWindow::DrawTabs() {
+    if (refreshing_) {
+        refreshPending_ = true;
+        return;
+    }
+    refreshing_ = true;
+    try {
+        Session& s = m_.session;
+        FrmMain& f = frm_;
+        const std::int16_t type = s.SuspensionType;
+
+        // 1. The shown end and the end buttons, from "Suspension to Analyze:".
+        const double analyze = Val(m_.specs.Spec(2, kAnalyzeSpec));
+        if (analyze == 1) {
+            s.CurrentEnd = 1;
+            f.Command1[8].Visible = false;
+            f.Command1[9].Visible = true;
+            f.Command1[9].FontBold = true;
+        } else if (analyze == 2) {
+            f.Command1[8].Visible = true;
+            f.Command1[9].Visible = true;
+            f.Command1[8 + s.CurrentEnd].FontBold = true;
+            f.Command1[9 - s.CurrentEnd].FontBold = false;
+        } else {
+            s.CurrentEnd = 0;
+            f.Command1[9].Visible = false;
+            f.Command1[8].Visible = true;
+            f.Command1[8].FontBold = true;
+        }
+        // 2 and 3.
+        f.mnuFlipZDirection.Visible = true;
+        for (int i = 0; i <= 2; ++i) f.Label15[i].Visible = false;
+        // 4. Adjust items by suspension type.
+        const bool strut = type == 1;
+        const bool shims = type == 0 || type == 8 || type == 9;
+        f.mnuAdjustLeftStrut.Visible = strut;
+        f.mnuAdjustRightStrut.Visible = strut;
+        for (Menu* item : {&f.mnuShimLeft, &f.mnuShimLeftUp, &f.mnuShimRight, &f.mnuShimRightUp}) {
+            item->Visible = shims;
+        }
+        // 5. Row titles, when the type, the Springs, the +19 or the Steering spec changed, or the
+        // ends were switched.
+        const int end = s.CurrentEnd;
+        const double keys[] = {static_cast<double>(type), SpecValue(m_, end, kSpringsSpec),
+                               SpecValue(m_, end, kTitleSpec19), SpecValue(m_, end, kSteeringSpec)};
+        bool reload = EndSwitched == 1;
+        for (int k = 0; k <= 3; ++k) reload = reload || keys[k] != RowTitleKey[k];
+        if (reload) LoadRowTitles(m_, host_, installFolder_);
+        f.mnuOptimize.Enabled = type == 0 || type == 1;
+        for (int k = 0; k <= 3; ++k) RowTitleKey[k] = CInt(keys[k]);
+        // 6. Refresh button while edits do not refresh by themselves.
+        f.Command1[10].Visible = m_.prefs.Preferences[kPrefRefreshAfterChange] == 1;
+        // 7 and 8.
+        if (type >= 3 && type <= 7) ApplyRow7SideLetter(m_, f.Grid1);
+        ViewTabCount = 4;
+        // 9. Animation controls.
+        const Animation& a = m_.animation;
+        const bool running = a.AnimationStep != 0;
+        if (!running) f.Label12[2].Visible = false;
+        const DdeClientFields& dde = s.LoggerClient;
+        if (dde.DDEML_AdvReq_Active != 0) {
+            f.Command1[0].Visible = true;
+            for (int i = 1; i <= 6; ++i) f.Command1[i].Visible = false;
+            f.Label12[0].Visible = false;
+            f.SpecData[4].Visible = false;
+            f.Label12[1].Visible = dde.DDEML_Time_Valid != 0;
+            f.SpecData[5].Visible = dde.DDEML_Time_Valid != 0;
+            f.Label12[3].Visible = dde.DDEML_EngRPM_Valid != 0;
+            f.Label12[4].Visible = dde.DDEML_Dist_Valid != 0;
+            f.mnuChangeLeftArm.Visible = false;
+            f.mnuChangeRightArm.Visible = false;
+            f.divider12.Visible = false;
+        } else {
+            for (int i = 0; i <= 6; ++i) f.Command1[i].Visible = running;
+            f.SpecData[4].Visible = running;
+            f.SpecData[5].Visible = running;
+            f.Label12[0].Visible = running;
+            f.Label12[1].Visible = running;
+            f.Label12[3].Visible = running && a.AnimationSource > 1;
+            f.Label12[4].Visible = running && a.AnimationSource > 1;
+            f.mnuChangeLeftArm.Visible = true;
+            f.mnuChangeRightArm.Visible = true;
+            f.divider12.Visible = true;
+        }
+        // 10. The previous analysis found no usable geometry.
+        if (m_.analysis.StrutGeometryFlag == 0) {
+            f.mnuAdjust.Enabled = false;
+            f.mnuOptimize.Enabled = false;
+            f.mnuAnimate.Enabled = false;
+        }
+        // 11.
+        EnableMotionInputs();
+        int reported = 0;
+        RefreshBody(reported);
+    } catch (...) {
+        refreshing_ = false;
+        refreshPending_ = false;
+        analysisPending_.reset();
+        throw;
+    }
+    refreshing_ = false;
+    RunDeferred();
+}
+
+void MainWindow::RefreshTrapped(int& reported, const std::function<void()>& statement) {
+    try {
+        statement();
+    } catch (const RunFault& fault) {
+        if (reported == 0) host_.MsgBox("DrawTabsEr Err = " + Str(fault.number()));
+        reported = 1;
+    }
+}
+
+bool MainWindow::AutoSaveDue() {
+    const Specs& sp = m_.specs;
+    const float now = static_cast<float>(host_.SecondsSinceMidnight());
+    return (sp.SpecsChanged == 1 && sp.ChangedForSave == 1) || now > LastAutoSaveTime + kAutoSaveSeconds ||
+           now < LastAutoSaveTime - 1;
+}
+
+void MainWindow::SaveWorkingCopy() {
+    Session& s = m_.session;
+    NoticeMode = kNoticeAutoSave;
+    host_.DoEvents();
+    if (links_.ShowNotice) links_.ShowNotice(NoticeMode);
+    // The notice stays up at least 0.6 s; the wait does not let events through.
+    const double start = host_.SecondsSinceMidnight();
+    double previous = start;
+    int unchanged = 0;
+    for (;;) {
+        const double now = host_.SecondsSinceMidnight();
+        if (now > start + kNoticeSeconds || now < start) break;
+        if (now == previous) {
+            if (++unchanged >= kStoppedClockReadings) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else {
+            unchanged = 0;
+            previous = now;
+        }
+    }
+    host_.DoEvents();
+    const std::int16_t end = s.CurrentEnd;
+    s.FileCommandMode = kSaveWorkingCopy;
+    FileContext ctx = Files();
+    SaveTestFile(ctx);
+    if (links_.CloseNotice) links_.CloseNotice();
+    s.CurrentEnd = end;
+    LastAutoSaveTime = static_cast<float>(host_.SecondsSinceMidnight());
+}
+
+void MainWindow::RefreshBody(int& reported) {
+    Session& s = m_.session;
+    Specs& sp = m_.specs;
+    FrmMain& f = frm_;
+    const auto trap = [&](const std::function<void()>& statement) { RefreshTrapped(reported, statement); };
+
+    trap([&] { f.SetScreenMousePointer(kPointerHourglass); });
+    ++RefreshCount;
+    // 12. A typed path was used: back to the program's own folders.
+    trap([&] {
+        if (s.CustomPathMode == 1) s.CustomPathMode = 0;
+    });
+    // 13.
+    trap([&] { s.GridNumberFormat = Val(sp.SpecText[sp.SpecSectionStart[1]]) != 0 ? "#####.0" : "#####.00"; });
+    // 14. The working copy, only while a suspension is loaded: with none, the tables are empty and
+    // the working copy may be the only copy of the last suspension.
+    trap([&] {
+        if (s.SuspensionLoaded == 1 && AutoSaveDue()) SaveWorkingCopy();
+    });
+    sp.ChangedForSave = 0;
+    // 15. No suspension: only the two instruction lines.
+    if (s.SuspensionLoaded == 0) {
+        trap([&] { f.Frame3D3.Visible = false; });
+        trap([&] { f.Frame3D2.Visible = false; });
+        trap([&] { f.Picture1.Visible = false; });
+        trap([&] { f.mnuEdit.Enabled = false; });
+        trap([&] {
+            f.Label8.Visible = true;
+            f.Label9.Visible = true;
+            f.Label8.Caption = kNoSuspensionText;
+            f.Label9.Caption = "Note:  If" + s.MsgNewSuspension;
+        });
+        trap([&] {
+            f.Line3.Visible = false;
+            f.Line4.Visible = false;
+            f.Line5.Visible = false;
+        });
+        return;
+    }
+    // 16.
+    trap([&] {
+        f.Picture1.Visible = true;
+        f.Frame3D3.Visible = true;
+        f.Frame3D2.Visible = false;
+        f.Label8.Visible = false;
+        f.Label9.Visible = false;
+        f.mnuEdit.Enabled = true;
+    });
+    // 17. Motion inputs by end: the rear end squats and does not steer.
+    trap([&] {
+        const bool rear = m_.points.SolveRearFlag == 1;
+        f.Label5[2].Caption = rear ? "Squat" : "Dive";
+        f.Label5[4].Visible = !rear;
+        f.Spin1[2].Visible = !rear;
+        f.SpecData[2].Visible = !rear;
+    });
+    // 18 and 19.
+    trap([&] { LayOutViewTabs(); });
+    trap([&] { LayOutSpecGrid(m_, f.Grid1); });
+    // 20 and 21.
+    trap([&] { CopyPointTableToGrid(m_, f.Grid1); });
+    trap([&] {
+        if (links_.CalculateSuspension) links_.CalculateSuspension(1);
+    });
+    // 22.
+    trap([&] {
+        f.Text2.Text = sp.TestComments;
+        host_.DoEvents();
+    });
+    // 23. The first point cell is current, in view.
+    trap([&] {
+        f.Grid1.Row = 1;
+        f.Grid1.Col = 2;
+        f.Grid1.RowSel = 1;
+        f.Grid1.ColSel = 2;
+        f.Grid1.TopRow = 1;
+        f.Grid1.LeftCol = 2;
+    });
+    // 24. Tip 23, from the eighth refresh on.
+    trap([&] {
+        if (s.TipShown[kTipCalculatedInputs] == 0 && RefreshCount > 7 && f.Picture3.Visible) {
+            f.SetScreenMousePointer(kPointerDefault);
+            host_.DoEvents();
+            s.TipNumber = kTipCalculatedInputs;
+            if (links_.ShowTip) links_.ShowTip();
+            host_.DoEvents();
+        }
+    });
+}
+
+}  // namespace kv

@@ -1,0 +1,42 @@
+#pragma once
+// Small shared routines that other windows call: the main window's caption, the summary of the
+// new-suspension window, the feature list's text and the reading of one help page.
+
+#include <filesystem>
+#include <string>
+
+#include "model/model.h"
+#include "platform/basic_controls.h"
+#include "platform/control_array.h"
+#include "platform/host.h"
+
+namespace kv {
+
+// Names longer than this leave the maker's name out of the caption.
+inline constexpr std::size_t kCaptionNameWithMaker = 30;
+
+// The main window's caption: " Kestrova v" + `VersionText`, then "   Tolvanes" when
+// `CurrentFileName` has at most 30 characters, then "   [ " + `CurrentFileName` + " ]".
+std::string MainCaptionText(const Session& session, const Specs& specs);
+
+// The three labels of the new-suspension window (`Label2(0)` to `Label2(2)`) from the loaded
+// suspension's vehicle specs and the window's check boxes `Check1(2)` ("Measurements") and
+// `Check1(3)` ("Steering System "). With no suspension loaded only `Label2(0)` changes. The list
+// texts come from the list files of menu 2 under `installFolder`.
+void SummarizeNewSuspension(Model& m, Host& host, const std::filesystem::path& installFolder,
+                            ControlArray<Label>& Label2, const ControlArray<CheckBox>& Check1);
+
+// The feature list "text\pro-feat.txt" of `installFolder` as the viewer shows it: every line
+// preceded by a carriage return and a line feed. False when the file cannot be read.
+bool FeatureListText(const std::filesystem::path& installFolder, std::string& text);
+
+// `ReadHelpTextFile`: the help page "TEXT\<name>" of `installFolder`. `title` gets its first line,
+// `body` its second line followed by the rest: a line that does not begin with a blank continues the
+// paragraph after one blank; a line of exactly one blank adds a carriage return; a longer line that
+// begins with a blank is added as it stands, followed by a carriage return. A missing or unreadable
+// page leaves `title` as it was and gives an empty `body`; a name that would leave the folder reads
+// nothing.
+void ReadHelpTextFile(const std::filesystem::path& installFolder, const std::string& name, std::string& title,
+                      std::string& body);
+
+}  // namespace kv

@@ -1,0 +1,309 @@
+#include "shell/main_window.h"
+
+#include <exception>
+#include <utility>
+
+#include "files/settings_file.h"
+#include "files/suspension_file_reader.h"
+#include "platform/conv.h"
+#include "platform/folders.h"
+#include "platform/run_fault.h"
+#include "shell/config_read_errors.h"
+#include "shell/grid_fill.h"
+#include "shell/row_titles.h"
+#include "shell/spec_tables.h"
+#include "shell/start_up_settings.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Step numbers of the set-up, shown after "ERL = " when a step fails.
+constexpr int kStepSettings = 61;
+constexpr int kStepMarker = 64;
+
+// Runs one step of the set-up under its failure rule.
+template <class F>
+void SetUpStep(ConfigReadErrors& errors, int step, F&& statement) {
+    try {
+        statement();
+    } catch (const RunFault& fault) {
+        errors.Report(fault, step);
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Model& model, Host& host, FrmMain& frmMain, FileRoutineLinks& fileLinks,
+                       MainWindowLinks links, fs::path installFolder, fs::path dataFolder)
+    : m_(model),
+      host_(host),
+      frm_(frmMain),
+      fileLinks_(fileLinks),
+      links_(std::move(links)),
+      installFolder_(std::move(installFolder)),
+      dataFolder_(std::move(dataFolder)),
+      grid_(MainSpecGridContext(model, frmMain, installFolder_, {})) {
+    grid_.hooks = Hooks();
+    FrmMain& f = frm_;
+    f.OnLoad = [this] { Form_Load(); };
+    f.OnActivate = [this] { Form_Activate(); };
+    f.OnDeactivate = [this] { Form_Deactivate(); };
+    f.OnResize = [this] { Form_Resize(); };
+    f.OnQueryUnload = [this](int& cancel, int mode) { Form_QueryUnload(cancel, mode); };
+    f.Check3D1.OnClick = [this] { Check3D1_Click(); };
+    f.Command1.Wire([this](CommandButton& b) { b.OnClick = [this, &b] { Command1_Click(b.Index()); }; });
+    f.Command2.Wire([this](CommandButton& b) { b.OnClick = [this, &b] { Command2_Click(b.Index()); }; });
+    f.Command3.Wire([this](CommandButton& b) { b.OnClick = [this, &b] { Command3_Click(b.Index()); }; });
+    f.Label1.Wire([this](Label& l) { l.OnClick = [this, &l] { Label1_Click(l.Index()); }; });
+    f.Timer1.OnTimer = [this] { Timer1_Timer(); };
+    f.mnuFilExit.OnClick = [this] { ExitProgram(); };
+    f.mnuReturnToTallowby.OnClick = [this] { ExitProgram(); };
+    f.Grid1.OnMouseDown = [this](int button, int shift, double x, double y) {
+        GridMouseDown(grid_, button, shift, x, y);
+    };
+    f.Grid1.OnMouseMove = [this](int, int, double, double) { GridMouseMove(grid_); };
+    f.Grid1.OnClick = [this] { GridCellClick(grid_); };
+}
+
+ShellHooks MainWindow::Hooks() {
+    ShellHooks hooks;
+    hooks.DrawTabs = [this] { DrawTabs(); };
+    hooks.OpenCalcMenu = [this] {
+        if (links_.OpenCalcMenu) links_.OpenCalcMenu();
+    };
+    return hooks;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, deactivation, resize
+
+void MainWindow::Form_Load() {
+    const auto step = [this](const std::function<void()>& statement) {
+        try {
+            statement();
+        } catch (const std::exception& e) {
+            if (m_.session.LoggerLinkMode == 0) host_.MsgBox(std::string("Error ") + e.what());
+        }
+    };
+    step([this] { m_.specs.CurrentFileName.clear(); });
+    step([this] { SetMainCaption(); });
+    step([this] { InitSpecTables(m_); });
+}
+
+void MainWindow::Form_Activate() {
+    // Before the set-up has run (the splash window is still up) and while the set-up or an earlier
+    // activation's work is on the stack, the activation only brings the motion boxes up to date.
+    if (activating_) {
+        activationSkipped_ = true;
+    } else if (StartUpDone == 1) {
+        activating_ = true;
+        try {
+            InitMainWindow();
+        } catch (...) {
+            activating_ = false;
+            throw;
+        }
+        activating_ = false;
+        CatchUpActivation();
+    }
+    const Session& s = m_.session;
+    for (int i = 0; i <= 2; ++i) frm_.SpecData[i].Text = Trim(NumText(s.MotionInputs[i]));
+    frm_.Check3D1.Value = s.DynamicMode != 0 ? 1 : 0;
+}
+
+void MainWindow::Form_Deactivate() { m_.specs.TestComments = frm_.Text2.Text; }
+
+void MainWindow::Form_Resize() {
+    // The tab strip and the work area are docked: they keep the window's width.
+    if (frm_.Width > 0) {
+        frm_.Picture3.Width = frm_.Width();
+        frm_.Picture2.Width = frm_.Width();
+    }
+    if (frm_.WindowState == kWindowMinimized) {
+        m_.session.ChildFormOpen = 0;
+        if (links_.UnloadDialogsOnMinimise) links_.UnloadDialogsOnMinimise();
+    }
+}
+
+void MainWindow::StartUp() {
+    if (startUpBegun_) return;
+    startUpBegun_ = true;
+    activating_ = true;
+    try {
+        InitMainWindow();
+    } catch (...) {
+        activating_ = false;
+        throw;
+    }
+    activating_ = false;
+    CatchUpActivation();
+    const Session& s = m_.session;
+    for (int i = 0; i <= 2; ++i) frm_.SpecData[i].Text = Trim(NumText(s.MotionInputs[i]));
+    frm_.Check3D1.Value = s.DynamicMode != 0 ? 1 : 0;
+}
+
+void MainWindow::CatchUpActivation() {
+    if (!activationSkipped_) return;
+    activationSkipped_ = false;
+    const Session& s = m_.session;
+    frm_.mnuReports.Enabled = s.SuspensionLoaded == 1;
+    frm_.mnuOpenHistory.Visible = false;
+    frm_.mnuOtherSpecs.Visible = false;
+    frm_.mnuVehicle.Visible = true;
+    SetMainCaption();
+    frm_.mnuReturnToTallowby.Visible = s.LoggerLinkMode == 1;
+}
+
+void MainWindow::InitMainWindow() {
+    ConfigReadErrors errors(host_);
+    const bool firstRun = StartUpDone == 0;
+    Session& s = m_.session;
+
+    SetUpStep(errors, 2, [&] { s.VersionText = kVersionText; });
+    SetUpStep(errors, 3, [&] {
+        frm_.Timer1.Interval = 1000;
+        frm_.Timer1.Enabled = true;
+    });
+    SetUpStep(errors, 4, [&] { frm_.mnuReports.Enabled = s.SuspensionLoaded == 1; });
+    SetUpStep(errors, 5, [&] { frm_.mnuOpenHistory.Visible = false; });
+    if (firstRun) RunOnceOnlySetUp(errors);
+    PerActivation(errors, firstRun);
+}
+
+void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
+    Session& s = m_.session;
+    StartUpSettingsHooks hooks;
+    hooks.SetPointAxisLabels = [this] { SetPointAxisLabels(m_); };
+    hooks.LoadRowTitles = [this] { LoadRowTitles(m_, host_, installFolder_); };
+    SetUpStep(errors, kStepSettings,
+              [&] { ReadStartUpSettings(m_, dataFolder_, errors.SinkForStep(kStepSettings), hooks); });
+
+    errors.ReadErrorState = ConfigReadErrors::kProbingMarker;
+    bool reloadFailed = false;
+    if (s.LoggerLinkMode == 0) {
+        SetUpStep(errors, kStepMarker, [&] {
+            if (!CleanExitMarkerExists(dataFolder_)) throw RunFault(FaultCode::FileNotFound);
+        });
+        const bool crashed = errors.ReadErrorState == ConfigReadErrors::kMarkerMissing;
+        const char* question = nullptr;
+        const char* title = nullptr;
+        if (crashed) {
+            question = kRecoveryQuestion;
+            title = kRecoveryTitle;
+        } else if (s.SuspensionLoaded == 1) {
+            question = kReloadQuestion;
+            title = kReloadTitle;
+        }
+        if (question != nullptr) {
+            const MsgAnswer answer = host_.MsgBox(question, MsgButtons::YesNo, MsgIcon::None, std::string(title));
+            if (answer == MsgAnswer::Yes) {
+                s.FileOpenFailed = 0;
+                std::int16_t mode = kOpenWorkingCopy;
+                FileContext ctx = Files();
+                SetUpStep(errors, 67, [&] { OpenTestFile(ctx, mode); });
+                if (s.FileOpenFailed == 1) {
+                    // Nothing was loaded: the tables hold no suspension, and nothing may be saved
+                    // over the working copy that could not be read.
+                    reloadFailed = true;
+                    s.SuspensionLoaded = 0;
+                } else {
+                    s.SuspensionLoaded = 1;
+                }
+            } else {
+                s.SuspensionLoaded = 0;
+            }
+        }
+    }
+    if (!reloadFailed) {
+        SetUpStep(errors, 68, [&] { DeleteCleanExitMarker(dataFolder_); });
+        m_.specs.SpecsChanged = 1;
+        StartUpDone = 1;
+        TipsPending = 1;
+    }
+}
+
+void MainWindow::PerActivation(ConfigReadErrors& errors, bool firstRun) {
+    Session& s = m_.session;
+    if (firstRun) {
+        SetUpStep(errors, 7, [&] { ShowStartUpTip(); });
+        SetUpStep(errors, 8, [&] {
+            if (NoticeShown == 0 && s.LoggerLinkMode == 0) {
+                NoticeShown = 1;
+                NoticeMode = kNoticeStartUp;
+                if (links_.ShowNotice) links_.ShowNotice(NoticeMode);
+            }
+        });
+    }
+    SetUpStep(errors, 9, [&] {
+        frm_.mnuOtherSpecs.Visible = false;
+        frm_.mnuVehicle.Visible = true;
+    });
+    SetUpStep(errors, 10, [&] { DrawTabs(); });
+    SetUpStep(errors, 11, [&] {
+        if (s.SplashClosed == 2) {
+            if (s.LoggerLinkMode == 1) {
+                host_.MsgBox(kLoggerWelcome);
+                OpenDataLoggerVehicle();
+            }
+            s.SplashClosed = 1;
+        }
+    });
+    SetUpStep(errors, 12, [&] { frm_.SetScreenMousePointer(kPointerDefault); });
+    StartUpDone = 1;
+    SetUpStep(errors, 14, [&] { SetMainCaption(); });
+    SetUpStep(errors, 15, [&] {
+        if (s.BeginnerLevel == 1 && BeginnerNoticeShown == 0) {
+            host_.MsgBox(s.BeginnerLevelText, MsgButtons::OkOnly, MsgIcon::None, std::string("Beginner Level Help"));
+            BeginnerNoticeShown = 1;
+        }
+    });
+    TipsPending = 0;
+    SetUpStep(errors, 17, [&] { frm_.mnuReturnToTallowby.Visible = s.LoggerLinkMode == 1; });
+}
+
+void MainWindow::ShowStartUpTip() {
+    Session& s = m_.session;
+    if (!(s.TipShown[kTipFileOptions] == 0 && TipsPending == 1 && s.LoggerLinkMode == 0 && frm_.Picture2.Visible)) {
+        return;
+    }
+    LineControl* lines[] = {&frm_.Line6, &frm_.Line7, &frm_.Line8, &frm_.Line9, &frm_.Line10};
+    for (LineControl* line : lines) line->Visible = true;
+    s.ChildFormOpen = 1;
+    host_.DoEvents();
+    s.TipNumber = kTipFileOptions;
+    if (links_.ShowTip) links_.ShowTip();
+    host_.DoEvents();
+    s.ChildFormOpen = 0;
+    for (LineControl* line : lines) line->Visible = false;
+    host_.DoEvents();
+}
+
+// ---------------------------------------------------------------------------------------------
+// View tabs, timer, captions, comments, feature list
+
+void MainWindow::Label1_Click(int index) {
+    frm_.Text3.Visible = false;
+    m_.session.ViewMode = static_cast<std::int16_t>(index);
+    DrawTabs();
+    frm_.SetScreenMousePointer(kPointerDefault);
+}
+
+void MainWindow::Timer1_Timer() { GridScrollWatch(m_, frm_.Grid1, frm_.Text3); }
+
+void MainWindow::SetMainCaption() { frm_.Caption = MainCaptionText(m_.session, m_.specs); }
+
+void MainWindow::StoreTestComments() { m_.specs.TestComments = frm_.Text2.Text; }
+
+void MainWindow::ShowFeatureList() {
+    std::string text;
+    if (!FeatureListText(installFolder_, text)) {
+        host_.MsgBox("Pro-Feat.txt file not found.");
+        return;
+    }
+    if (links_.ShowTextViewer) links_.ShowTextViewer(text);
+}
+
+}  // namespace kv

@@ -1,0 +1,224 @@
+#pragma once
+// The main window's behaviour: its load, activation and start-up recovery, the main-screen refresh
+// `DrawTabs` with the window layout, the motion, zoom, animation and playback-panel buttons, the
+// data-logger hand-off and the exit. The controls are those of FrmMain; the windows that this one
+// opens (the analysis run, the calculation menu, the tip, notice and text windows, the DDE client)
+// are reached through MainWindowLinks, so that each can be left out (a test, or a window not built
+// yet) and recorded.
+//
+// Order of events:
+// - Load: the caption and the spec tables.
+// - The first real show (the splash window has handed over, StartUp): the once-only set-up with its
+//   prompts (settings and preferences, the clean-exit check and reload offer, the start-up tip and
+//   notice, the data-logger hand-off, the beginner message), then the per-activation work.
+// - Every later activation (InitMainWindow): timer, menu states, the refresh, the caption. An
+//   activation that comes while the set-up or a previous activation's work is still on the stack
+//   (a message box or a modal window closing gives the window the activation back) does not run that
+//   work again, so that no prompt of it can start it a second time; its menu states and caption are
+//   brought up to date when the work on the stack has ended.
+// - A refresh or an analysis asked for from an event handled while a refresh runs (its pending-event
+//   passes) waits until that refresh has ended, and then runs once.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "files/file_links.h"
+#include "model/model.h"
+#include "platform/host.h"
+#include "shell/frm_main.h"
+#include "shell/main_texts.h"
+#include "shell/shell_hooks.h"
+#include "shell/spec_grid_events.h"
+
+namespace kv {
+
+// `NoticeMode` values of the notice window.
+inline constexpr std::int16_t kNoticeStartUp = 1;
+inline constexpr std::int16_t kNoticeAutoSave = 4;
+
+// The first-use tips the main window asks for.
+inline constexpr std::int16_t kTipFileOptions = 2;
+inline constexpr std::int16_t kTipCalculatedInputs = 23;
+
+// The hand-back file for the data logger in the data folder.
+inline constexpr const char* kHandBackFileName = "\\TLW-KVF-VEH.dod";
+// The feature list in the install folder.
+inline constexpr const char* kFeatureListFile = "\\text\\pro-feat.txt";
+inline constexpr const char* kTrackMapHelpFile = "\\text\\TrackMapHelp.txt";
+
+// Delay bounds of the animation's Faster and Slower buttons.
+inline constexpr double kAnimationDelayMin = 100;
+inline constexpr double kAnimationDelayMax = 300000;
+
+// The texts of the main window.
+inline constexpr const char* kNoSuspensionText =
+    "Click on 'File' in the upper left corner, then select 'New' to start a new Suspension, or 'Open' to open a "
+    "previously saved or example Suspension.";
+inline constexpr const char* kRecoveryQuestion =
+    "It appears that you did not Exit the 3-D Suspension program normally, and you may not have had a chance to "
+    "save your Suspension data.  Much of your data may have been saved by the program in a temporary file and "
+    "can be recovered."
+    "\r\r"
+    "Do you want to load the available Suspension data for the Suspension you were running when the program "
+    "last shut down ?";
+inline constexpr const char* kRecoveryTitle = "Load Available Data for Last Suspension ?";
+inline constexpr const char* kReloadQuestion =
+    "Do you want to load the Suspension which you were running when you last shut down the program?";
+inline constexpr const char* kReloadTitle = "Load Last Suspension ?";
+inline constexpr const char* kLoggerWelcome =
+    "You are now in the Kestrova."
+    "\r\r"
+    "The Kestrova File you previously used with your Tallowby file will now be loaded automatically.";
+inline constexpr const char* kHandOffOpenError = "Error opening TLW File.";
+inline constexpr const char* kSaveChangesTitle = "Save Changes ?";
+inline constexpr const char* kExitNotSaved =
+    "Your changes could not be saved, so the program has not been closed.  Save the Suspension under another name "
+    "or in another place (File, then Save As), or answer No to leave without saving the changes.";
+
+// What the main window uses of other windows and subsystems. Every member may be left empty.
+struct MainWindowLinks {
+    // `CalculateSuspension`(0, 0, 0, 0, referenceFirst): the interactive analysis of the shown end.
+    std::function<void(std::int16_t referenceFirst)> CalculateSuspension;
+    // Unloads, loads and shows the calculation menu `frmCalcData` without waiting, for the tool in
+    // `CalcMenuMode`.
+    std::function<void()> OpenCalcMenu;
+    // The tip window `frmIntroHelp`, shown modal for `TipNumber`.
+    std::function<void()> ShowTip;
+    // The notice window `PrintScreen` for the mode: modal for the start-up notice, without waiting
+    // for the auto-save notice; CloseNotice unloads it.
+    std::function<void(std::int16_t noticeMode)> ShowNotice;
+    std::function<void()> CloseNotice;
+    // The text viewer `AnlsRprt` with `text`, for the feature list (mode -2), without waiting.
+    std::function<void(const std::string& text)> ShowTextViewer;
+    // Shows a text file in a plain-text viewer (`ShowTextDocument`).
+    std::function<void(const std::string& path, const std::string& title)> ShowTextDocument;
+    // The live link's DDE client: ends the advise loop (`StopAdvReq`); unloads the client window.
+    std::function<void()> StopAdvReq;
+    std::function<void()> UnloadClientForm;
+    // Draws the part of the playback panel in `LoggedPanelPart` (`DrawLoggedDataPanel`).
+    std::function<void()> DrawLoggedDataPanel;
+    // Unloads the vehicle-specs window, the print options and the two library dialogs (the main
+    // window was minimised).
+    std::function<void()> UnloadDialogsOnMinimise;
+    // The File menu's Save command; true when the suspension was written.
+    std::function<bool()> SaveCommand;
+    // Ends the program (every window closed at once).
+    std::function<void()> EndProgram;
+};
+
+class MainWindow {
+public:
+    // Everything given outlives the main window. `installFolder` holds the row titles, the help
+    // texts and the feature list; `dataFolder` the settings, the preferences, the working copy,
+    // the clean-exit marker and the data logger's files. Binds the window's event handlers.
+    MainWindow(Model& model, Host& host, FrmMain& frmMain, FileRoutineLinks& fileLinks, MainWindowLinks links,
+               std::filesystem::path installFolder, std::filesystem::path dataFolder);
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    FrmMain& Window() { return frm_; }
+    MainWindowLinks& Links() { return links_; }
+    // The hooks the spec grid's handlers and the bulk edits call.
+    ShellHooks Hooks();
+    FileContext Files() { return FileContext{m_, host_, fileLinks_}; }
+
+    // ---- Load, activation, resize (the window's events)
+    void Form_Load();
+    void Form_Activate();
+    void Form_Deactivate();
+    void Form_Resize();
+    // The once-only set-up: run once, when the splash window has handed the program over.
+    void StartUp();
+    // The per-activation work (and, while `StartUpDone` is 0, the once-only set-up).
+    void InitMainWindow();
+
+    // ---- The main-screen refresh and layout
+    void DrawTabs();
+    void EnableMotionInputs();
+    void ArrangeMainWindow();
+    // The analysis of the shown end, `CalculateSuspension`(0, 0, 0, 0, referenceFirst); while a
+    // refresh runs it waits for the refresh's end.
+    void Recalculate(std::int16_t referenceFirst);
+    bool Refreshing() const { return refreshing_; }
+
+    // ---- The controls
+    void Check3D1_Click();
+    void Command1_Click(int index);
+    void Command2_Click(int index);
+    void Command3_Click(int index);
+    void Label1_Click(int index);
+    // `GridScrollWatch`, the tick of Timer1.
+    void Timer1_Timer();
+
+    // ---- Captions, feature list, hand-off, exit
+    void SetMainCaption();
+    void ShowFeatureList();
+    void OpenDataLoggerVehicle();
+    // `StoreTestComments`: the comments box into `TestComments`.
+    void StoreTestComments();
+    // Ends the program unless the person keeps it running (then `ExitCancelled` is 1).
+    void ExitProgram();
+    // The window's close request (QueryUnload): the exit, cancelled when it did not complete.
+    void Form_QueryUnload(int& cancel, int unloadMode);
+
+    // ---- State of the main window
+    std::int16_t StartUpDone = 0;
+    std::int16_t TipsPending = 0;
+    std::int16_t NoticeShown = 0;
+    std::int16_t BeginnerNoticeShown = 0;
+    std::int16_t ExitCancelled = 0;
+    // The refresh's own values.
+    std::int16_t ViewTabCount = 4;
+    std::int16_t RefreshCount = 0;
+    // The clock (seconds since midnight, Single) at the last working-copy save; Empty (0) before it.
+    float LastAutoSaveTime = 0;
+    std::int16_t EndSwitched = 0;
+    // The shown end's suspension type, Springs (+4), spec +19 and Steering (+3) at the last row-title load.
+    std::int16_t RowTitleKey[4] = {0, 0, 0, 0};
+    std::int16_t NoticeMode = 0;
+    // Whether the program has ended (ExitProgram completed).
+    bool Ended() const { return ended_; }
+    // Whether the exit runs from the window's own close request (the window then unloads itself).
+    bool ClosingWindow() const { return closingWindow_; }
+
+private:
+    // The refresh's steps from the error trap on; each runs under the trap.
+    void RefreshBody(int& reported);
+    void RefreshTrapped(int& reported, const std::function<void()>& statement);
+    bool AutoSaveDue();
+    void SaveWorkingCopy();
+    void LayOutViewTabs();
+    void DrawTabStrip(int selected);
+    void ShowStartUpTip();
+    void RunOnceOnlySetUp(class ConfigReadErrors& errors);
+    void PerActivation(class ConfigReadErrors& errors, bool firstRun);
+    void RunDeferred();
+    // The menu states and the caption of the per-activation work, for an activation that came while
+    // the set-up or an earlier activation's work was on the stack.
+    void CatchUpActivation();
+    bool LibraryVehicle(std::string& category, std::string& name) const;
+    void WriteHandBackFile();
+
+    Model& m_;
+    Host& host_;
+    FrmMain& frm_;
+    FileRoutineLinks& fileLinks_;
+    MainWindowLinks links_;
+    std::filesystem::path installFolder_;
+    std::filesystem::path dataFolder_;
+    SpecGridContext grid_;
+
+    bool refreshing_ = false;
+    bool refreshPending_ = false;
+    std::optional<std::int16_t> analysisPending_;
+    bool activating_ = false;
+    bool activationSkipped_ = false;
+    bool startUpBegun_ = false;
+    bool ended_ = false;
+    bool closingWindow_ = false;
+};
+
+}  // namespace kv

@@ -1,0 +1,91 @@
+// The whole program on a scripted host: seeded library, start with the reload of the last
+// suspension, the tip and notice windows, the analysis and drawing of the main screen, and the exit.
+#include <gtest/gtest.h>
+
+#include "files/file_names.h"
+#include "files/settings_file.h"
+#include "main_window_rig.h"
+#include "shell/application.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing_main::TempFolder;
+
+TEST(ApplicationTest, StartReloadAnalyseAndExit) {
+    TempFolder data;
+    SetDataFolder(data.path());
+    {
+        auto last = std::make_unique<Model>();
+        last->session.SuspensionLoaded = 1;
+        WriteSettingsFile(*last, data.path());
+        SavePreferences(last->prefs, data.path(), "");
+        WriteCleanExitMarker(data.path());
+        fs::copy_file(testing_main::kShipped / "3D-Data" / "EXAMPLES" / "Double A-Arm Front",
+                      data.path() / "3dcURDAT.DOD");
+    }
+    ScriptedHost host;
+    host.SetClock(12 * 3600.0, 0.05);
+    Application app(host, testing_main::kShipped, data.path());
+    app.Run({});
+    // The library was seeded; the splash window is up with the main window held behind it.
+    EXPECT_TRUE(fs::exists(data.path() / "3D-Data" / "EXAMPLES" / "Strut Front"));
+    EXPECT_TRUE(app.Splash().Visible());
+    EXPECT_FALSE(app.Main().Enabled());
+
+    std::string tipText;
+    std::string noticeCaption;
+    host.ExpectMessage(kReloadQuestion, MsgAnswer::Yes)
+        .ExpectModal("frmIntroHelp",
+                     [&](Form& form) {
+                         auto& tip = static_cast<FrmIntroHelp&>(form);
+                         tipText = tip.Label1.Caption();
+                         tip.Command1[0].UserClick();
+                     })
+        .ExpectModal("PrintScreen", [&](Form& form) {
+            auto& notice = static_cast<PrintScreen&>(form);
+            noticeCaption = notice.Caption();
+            notice.Command1.UserClick();
+        });
+    app.Splash().Timer1.Tick();
+    EXPECT_TRUE(host.Problems().empty());
+    EXPECT_EQ(tipText,
+              "To start a New Suspension, click on 'File', then 'New Suspension'.\r\rTo Open a past Suspension which "
+              "has been saved, click on 'File', then 'Open'.");
+    EXPECT_EQ(app.TheModel().session.TipShown[2], 1);
+    EXPECT_EQ(noticeCaption, "Kestrova v1.1   Important Notice");
+
+    // The analysis ran and drew: captions, result cells and a drawing on the picture.
+    FrmMain& f = app.Main();
+    EXPECT_TRUE(f.Enabled());
+    EXPECT_EQ(app.TheModel().session.SuspensionLoaded, 1);
+    EXPECT_EQ(f.Label10[12].Caption(), "Gain based on 1\" Dive.");
+    EXPECT_NE(f.Label10[0].Caption(), "");
+    EXPECT_GT(f.Picture1.Drawing().Ops().size(), 50u);
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 0), app.TheModel().session.RowTitles[1]);
+    EXPECT_EQ(f.Label6.Caption(), "This is a view from the front of car (right side of screen is actually left side of car).");
+    // The first refresh after 00:10 saved the working copy with the notice up meanwhile.
+    EXPECT_FALSE(app.NoticeWindow().Loaded());
+    EXPECT_FALSE(CleanExitMarkerExists(data.path()));
+
+    // Each view draws.
+    for (int view : {1, 2, 0}) {
+        f.Label1[view].UserClick();
+        EXPECT_GT(f.Picture1.Drawing().Ops().size(), 20u) << view;
+    }
+    f.Label1[3].UserClick();
+    EXPECT_FALSE(f.Picture1.Visible());
+
+    // Exit from the File menu: no save, then everything is written and every window closes.
+    host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes).ExpectMessage("Do you want to save", MsgAnswer::No);
+    f.mnuFilExit.UserClick();
+    EXPECT_TRUE(host.Problems().empty());
+    EXPECT_TRUE(CleanExitMarkerExists(data.path()));
+    EXPECT_TRUE(host.LoadedForms().empty());
+    SetDataFolder({});
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,138 @@
+// The data-logger hand-off: which library file the hand-off file's vehicle path opens, the two
+// reasons given when it cannot, and the record form.
+#include <gtest/gtest.h>
+
+#include "main_window_rig.h"
+#include "shell/start_up.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing_main::MainRig;
+using testing_main::WriteBytes;
+
+const char* const kExplanationTail =
+    ", you will be left at the Main Screen.  Here you can manually load a Kestrova file for use with the Tallowby "
+    "data file available.  Do this by:\r\rClick on OK to close this message\r\rClick on File, then Open in the upper "
+    "left corner.  Then open the appropriate vehicle file, noting that it must have Shock Travel and/or Steering "
+    "sensors specified which match the Tallowby file.\r\rClick on Animate at the top of the Main Screen and select the "
+    "Tallowby file option.\r\rWhen you are finished in the Kestrova, click on Return to Tallowby at the top, right of "
+    "the main screen.";
+
+// A library category "Oval" holding one of the shipped examples as "car.dod".
+void MakeOvalCategory(MainRig& rig) {
+    ASSERT_TRUE(SeedExampleLibrary(testing_main::kShipped, rig.data.path()).ok);
+    rig.m.prefs.ProgramFolder = rig.data.path().string();
+    const fs::path oval = rig.data.path() / "3D-Data" / "Oval";
+    fs::create_directories(oval);
+    fs::copy_file(rig.data.path() / "3D-Data" / "EXAMPLES" / "Double A-Arm Front", oval / "car.dod");
+}
+
+void WriteHandOff(MainRig& rig, const std::string& bytes) { WriteBytes(HandOffFilePath(rig.data.path()), bytes); }
+
+TEST(LoggerHandOffTest, TheVehicleComesFromTheLibraryCategoryOfItsLastFolder) {
+    for (const char* path : {"D:\\Logs\\Oval\\car.dod", "/home/racer/logs/Oval/car.dod", "Oval/car.dod"}) {
+        SCOPED_TRACE(path);
+        MainRig rig;
+        MakeOvalCategory(rig);
+        rig.host.SetClock(300, 0.1);
+        WriteHandOff(rig, std::string(path) + "\r\n3\r\n1,2,3,4\r\n1,2,3,4\r\n" +
+                              "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\nx\r\ny\r\nz\r\n");
+        rig.win.OpenDataLoggerVehicle();
+        const Model& m = rig.m;
+        EXPECT_TRUE(rig.host.Prompts().empty());
+        EXPECT_EQ(m.session.FileOpenFailed, 0);
+        EXPECT_EQ(m.session.LoggerVehicleFile, path);
+        EXPECT_EQ(m.session.TargetPath, "Oval\\car.dod");
+        EXPECT_EQ(m.specs.CurrentFileName, "car.dod");
+        EXPECT_EQ(m.specs.CurrentCategory, "Oval");
+        EXPECT_EQ(m.specs.CurrentFilePath, rig.data.path().string() + "\\3D-Data\\Oval\\car.dod");
+        EXPECT_EQ(m.session.SuspensionLoaded, 1);
+        EXPECT_EQ(m.session.LoggerFileWide, 1);
+        // Refresh, the animate tool with its automatic run, refresh again.
+        EXPECT_EQ(rig.calls, (std::vector<std::string>{"calc 1", "calc menu 17", "calc 1"}));
+        EXPECT_EQ(m.session.AutoRunCalcMenu, 1);
+        EXPECT_EQ(m.session.ChildFormOpen, 1);
+        EXPECT_EQ(m.animation.AnimationStep, 0);
+    }
+}
+
+TEST(LoggerHandOffTest, AVehicleThatCannotBeOpenedIsExplained) {
+    struct Case {
+        std::string firstLine;
+        std::string reason;
+        bool readerMessage;  // the reader reports a missing library file itself
+    };
+    const Case cases[] = {
+        {"car.dod", "name (car.dod) is not correct", false},
+        {"", "name () is blank", false},
+        {"   ", "name (   ) is blank", false},
+        {"D:\\Logs\\..\\car.dod", "name (D:\\Logs\\..\\car.dod) is not correct", false},
+        {"D:\\Logs\\Oval\\", "name (D:\\Logs\\Oval\\) is not correct", false},
+        {"D:\\Logs\\Road\\car.dod", "could not be opened", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstLine);
+        MainRig rig;
+        MakeOvalCategory(rig);
+        Model& m = rig.m;
+        m.session.SuspensionLoaded = 1;
+        m.specs.CurrentFilePath = "before";
+        m.specs.CurrentFileName = "before";
+        if (c.readerMessage) rig.host.ExpectMessage("", MsgAnswer::Ok);
+        rig.host.ExpectMessage("Since the Kestrova File " + c.reason + kExplanationTail, MsgAnswer::Ok);
+        WriteHandOff(rig, c.firstLine + "\r\n1\r\n1,2,3,4,5,6,7,8,9\r\n");
+        rig.win.OpenDataLoggerVehicle();
+        EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_EQ(rig.host.Prompts().back().text, "Since the Kestrova File " + c.reason + kExplanationTail);
+        EXPECT_EQ(m.session.SuspensionLoaded, 0);
+        EXPECT_EQ(m.session.LoggerFileWide, 0);
+        // The current file keeps its identity; the screen is refreshed once, with no suspension.
+        EXPECT_EQ(m.specs.CurrentFilePath, "before");
+        EXPECT_EQ(m.specs.CurrentFileName, "before");
+        EXPECT_TRUE(rig.calls.empty());
+        EXPECT_EQ(rig.win.RefreshCount, 1);
+    }
+}
+
+TEST(LoggerHandOffTest, RecordCountAndForm) {
+    struct Case {
+        std::string records;
+        std::int16_t wide;
+    };
+    const Case cases[] = {
+        // A negative count reads that many records; the last one read decides the form.
+        {"-3\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\na,b\r\n1,2,3,4\r\n", 0},
+        {"-3\r\n1,2,3,4\r\na,b\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n", 1},
+        {"2\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n", 1},  // the file ends early
+        {"0\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n", 0},  // no record read
+        {"many\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n", 0},  // a count that is not a number
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.records);
+        MainRig rig;
+        MakeOvalCategory(rig);
+        rig.host.SetClock(300, 0.1);
+        rig.m.session.LoggerFileWide = 5;
+        WriteHandOff(rig, "C:\\Oval\\car.dod\r\n" + c.records);
+        rig.win.OpenDataLoggerVehicle();
+        EXPECT_EQ(rig.m.session.LoggerFileWide, c.wide);
+        EXPECT_EQ(rig.m.session.SuspensionLoaded, 1);
+    }
+}
+
+TEST(LoggerHandOffTest, AMissingHandOffFileEndsTheHandOff) {
+    MainRig rig;
+    rig.m.session.SuspensionLoaded = 1;
+    rig.host.ExpectMessage("Error opening TLW File.", MsgAnswer::Ok);
+    rig.win.OpenDataLoggerVehicle();
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_EQ(rig.host.Prompts().size(), 1u);
+    EXPECT_EQ(rig.win.RefreshCount, 0);
+    EXPECT_EQ(rig.m.session.SuspensionLoaded, 1);
+}
+
+}  // namespace
+}  // namespace kv

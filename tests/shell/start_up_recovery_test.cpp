@@ -1,0 +1,251 @@
+// The main window's start: the once-only set-up after the splash window, the clean-exit check and
+// the reload offer, the start-up tip and notice, the data-logger start, and later activations.
+#include <gtest/gtest.h>
+
+#include "files/file_names.h"
+#include "files/settings_file.h"
+#include "main_window_rig.h"
+#include "shell/splash_form.h"
+#include "shell/start_up.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing_main::MainRig;
+using testing_main::ReadBytes;
+using testing_main::WriteBytes;
+
+const char* const kExample = "Double A-Arm Front";
+
+struct StartRig : MainRig {
+    StartRig() {
+        splash.OnHandedOver = [this] { win.StartUp(); };
+        host.SetClock(12 * 3600.0, 0.05);
+    }
+    // What the last run left: its settings (with `loaded`), the preferences, the working copy
+    // (an example, or `workingCopy` when given) and, after a normal exit, the marker.
+    void LastRun(std::int16_t loaded, bool marker, const std::string& workingCopy = "") {
+        auto last = std::make_unique<Model>();
+        last->session.SuspensionLoaded = loaded;
+        last->session.BeginnerLevel = beginner;
+        WriteSettingsFile(*last, data.path());
+        SavePreferences(last->prefs, data.path(), "");
+        if (marker) WriteCleanExitMarker(data.path());
+        if (workingCopy.empty()) {
+            fs::copy_file(testing_main::kShipped / "3D-Data" / "EXAMPLES" / kExample, WorkingCopyPath());
+        } else {
+            WriteBytes(WorkingCopyPath(), workingCopy);
+        }
+    }
+    // Main, then the splash window's close.
+    void Start(const std::vector<std::string>& args = {}) {
+        StartUpContext ctx{host, m, data.path(), frm, splash, {}};
+        Main(ctx, args);
+        EXPECT_EQ(m.session.SplashClosed, 0);
+        EXPECT_EQ(win.StartUpDone, 0);
+        splash.Timer1.Tick();
+    }
+    bool Marker() const { return CleanExitMarkerExists(data.path()); }
+    // Another window takes the activation and the main window gets it back.
+    void Reactivate() {
+        other.Show();
+        frm.UserActivate();
+    }
+
+    std::int16_t beginner = 0;
+    SplashForm splash{host, m, frm};
+    Form other{host, "other"};
+};
+
+TEST(StartUpRecoveryTest, NormalStartWithASuspensionLoadedOffersToReloadIt) {
+    StartRig rig;
+    rig.LastRun(1, true);
+    rig.host.ExpectMessage("Do you want to load the Suspension which you were running when you last shut down the program?",
+                           MsgAnswer::Yes);
+    rig.Start();
+    EXPECT_TRUE(rig.host.Problems().empty());
+    const Prompt& question = rig.host.Prompts().at(0);
+    EXPECT_EQ(question.title, std::optional<std::string>("Load Last Suspension ?"));
+    EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+
+    Model& m = rig.m;
+    EXPECT_EQ(m.session.SuspensionLoaded, 1);
+    EXPECT_FALSE(rig.Marker());
+    EXPECT_EQ(m.specs.SpecsChanged, 1);
+    EXPECT_EQ(rig.win.StartUpDone, 1);
+    EXPECT_EQ(m.session.SplashClosed, 1);
+    // The first refresh after 00:10 saves the working copy, with its notice up meanwhile.
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"tip 2", "notice 1", "notice 4", "close notice", "calc 1"}));
+    EXPECT_NE(rig.frm.Grid1.TextMatrix(1, 2), "");
+    EXPECT_EQ(rig.frm.Caption(), " Kestrova v1.1   Tolvanes   [ " + m.specs.CurrentFileName + " ]");
+    EXPECT_TRUE(rig.frm.Timer1.Enabled());
+    EXPECT_EQ(rig.frm.Timer1.Interval(), 1000);
+    EXPECT_FALSE(rig.frm.mnuOpenHistory.Visible());
+    EXPECT_FALSE(rig.frm.mnuOtherSpecs.Visible());
+    EXPECT_TRUE(rig.frm.mnuVehicle.Visible());
+    EXPECT_FALSE(rig.frm.mnuReturnToTallowby.Visible());
+    // Reports followed the state at the start of this activation; the next one enables it.
+    EXPECT_FALSE(rig.frm.mnuReports.Enabled());
+    rig.Reactivate();
+    EXPECT_TRUE(rig.frm.mnuReports.Enabled());
+    // A later activation refreshes again, without the question, the tip or the notice.
+    EXPECT_EQ(rig.calls,
+              (std::vector<std::string>{"tip 2", "notice 1", "notice 4", "close notice", "calc 1", "calc 1"}));
+    EXPECT_EQ(rig.host.Prompts().size(), 1u);
+}
+
+TEST(StartUpRecoveryTest, AnsweringNoLoadsNothing) {
+    StartRig rig;
+    rig.LastRun(1, true);
+    rig.host.ExpectMessage("Do you want to load the Suspension", MsgAnswer::No);
+    rig.Start();
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_EQ(rig.m.session.SuspensionLoaded, 0);
+    EXPECT_FALSE(rig.Marker());
+    EXPECT_EQ(rig.m.specs.SpecsChanged, 1);
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"tip 2", "notice 1"}));
+    EXPECT_TRUE(rig.frm.Label8.Visible());
+}
+
+TEST(StartUpRecoveryTest, AfterACrashTheRecoveryQuestionComesWhateverWasLoaded) {
+    for (std::int16_t loaded : {0, 1}) {
+        SCOPED_TRACE(loaded);
+        StartRig rig;
+        rig.LastRun(loaded, false);
+        rig.host.ExpectMessage(kRecoveryQuestion, MsgAnswer::Yes);
+        rig.Start();
+        EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_EQ(rig.host.Prompts().at(0).title, std::optional<std::string>("Load Available Data for Last Suspension ?"));
+        EXPECT_EQ(rig.host.Prompts().at(0).text,
+                  "It appears that you did not Exit the 3-D Suspension program normally, and you may not have had a "
+                  "chance to save your Suspension data.  Much of your data may have been saved by the program in a "
+                  "temporary file and can be recovered.\r\rDo you want to load the available Suspension data for the "
+                  "Suspension you were running when the program last shut down ?");
+        EXPECT_EQ(rig.m.session.SuspensionLoaded, 1);
+        EXPECT_EQ(rig.m.specs.SpecsChanged, 1);
+    }
+}
+
+TEST(StartUpRecoveryTest, NormalExitWithNothingLoadedAsksNothing) {
+    StartRig rig;
+    rig.LastRun(0, true);
+    rig.Start();
+    EXPECT_TRUE(rig.host.Prompts().empty());
+    EXPECT_FALSE(rig.Marker());
+    EXPECT_EQ(rig.m.specs.SpecsChanged, 1);
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"tip 2", "notice 1"}));
+}
+
+TEST(StartUpRecoveryTest, AFailedReloadKeepsTheMarkerAndTheWorkingCopy) {
+    StartRig rig;
+    const std::string unusable = "not a suspension file\r\n";
+    rig.LastRun(1, true, unusable);
+    rig.host.ExpectMessage("Do you want to load the Suspension", MsgAnswer::Yes);
+    rig.host.ExpectMessage("", MsgAnswer::Ok);  // the reader's own message
+    rig.Start();
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_TRUE(rig.Marker());
+    EXPECT_EQ(rig.m.specs.SpecsChanged, 0);
+    EXPECT_EQ(rig.m.session.SuspensionLoaded, 0);
+    // No tip after a failed reload; the notice still comes. The refresh at noon, more than ten
+    // minutes after midnight, does not write the empty tables over the working copy.
+    EXPECT_EQ(rig.calls, std::vector<std::string>{"notice 1"});
+    EXPECT_EQ(ReadBytes(WorkingCopyPath()), unusable);
+    EXPECT_EQ(rig.win.StartUpDone, 1);
+}
+
+TEST(StartUpRecoveryTest, AFirstStartReportsTheMissingSettingsOnce) {
+    StartRig rig;
+    rig.host.ExpectMessage("Possible Error reading Configuration File.53   ERL = 61", MsgAnswer::Ok)
+        .ExpectMessage("Error # 53 was generated by Kestrova", MsgAnswer::Ok)
+        .ExpectMessage(kRecoveryQuestion, MsgAnswer::No);
+    rig.Start();
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_EQ(rig.host.Prompts().size(), 3u);
+    EXPECT_EQ(rig.m.prefs.SuspensionFolderName, "Customer");
+    EXPECT_EQ(rig.m.specs.SpecsChanged, 1);
+}
+
+TEST(StartUpRecoveryTest, ADataLoggerStartAsksNothingAndHandsOver) {
+    StartRig rig;
+    rig.LastRun(0, true);
+    ASSERT_TRUE(SeedExampleLibrary(testing_main::kShipped, rig.data.path()).ok);
+    WriteBytes(HandOffFilePath(rig.data.path()), "C:\\Tallowby\\EXAMPLES\\Double A-Arm Front\r\n1\r\n1,2,3,4\r\n");
+    rig.host.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
+    rig.Start({"/TLW"});
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_EQ(rig.host.Prompts().size(), 1u);
+    EXPECT_EQ(rig.host.Prompts()[0].text,
+              "You are now in the Kestrova.\r\rThe Kestrova File you previously used with your Tallowby file will now "
+              "be loaded automatically.");
+    EXPECT_FALSE(rig.Marker());
+    EXPECT_EQ(rig.m.session.SuspensionLoaded, 1);
+    EXPECT_EQ(rig.m.specs.CurrentFileName, "Double A-Arm Front");
+    // No tip and no notice; the hand-off refreshes and opens the animate tool.
+    EXPECT_EQ(rig.calls,
+              (std::vector<std::string>{"notice 4", "close notice", "calc 1", "calc menu 17", "calc 1"}));
+    EXPECT_TRUE(rig.frm.mnuReturnToTallowby.Visible());
+    EXPECT_EQ(rig.m.session.SplashClosed, 1);
+}
+
+TEST(StartUpRecoveryTest, TheSetUpRunsOnceEvenWhenItsWindowsGiveTheActivationBack) {
+    StartRig rig;
+    rig.beginner = 1;
+    rig.LastRun(1, true);
+    int reentries = 0;
+    rig.win.Links().ShowTip = [&] {
+        // The tip window closing gives the main window the activation back.
+        rig.Reactivate();
+        ++reentries;
+        rig.m.session.TipShown[2] = 1;
+    };
+    rig.host.ExpectMessage("Do you want to load the Suspension", MsgAnswer::Yes)
+        .ExpectMessage("The program is set to 'Beginner User'", MsgAnswer::Ok);
+    rig.Start();
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_EQ(reentries, 1);
+    EXPECT_EQ(rig.host.Prompts().size(), 2u);
+    EXPECT_EQ(rig.host.Prompts()[1].title, std::optional<std::string>("Beginner Level Help"));
+    EXPECT_EQ(rig.Count("calc 1"), 1);
+    EXPECT_EQ(rig.win.BeginnerNoticeShown, 1);
+    // The activation that the tip gave back still brings the menus up to date, after the set-up.
+    EXPECT_TRUE(rig.frm.mnuReports.Enabled());
+
+    // Activations before the splash has closed did nothing either; later ones show no more prompts.
+    rig.Reactivate();
+    EXPECT_EQ(rig.host.Prompts().size(), 2u);
+    EXPECT_EQ(rig.Count("calc 1"), 2);
+}
+
+TEST(StartUpRecoveryTest, ActivationCopiesTheMotionInputsIntoTheirBoxes) {
+    StartRig rig;
+    rig.LastRun(0, true);
+    rig.m.session.MotionInputs[0] = 0.5;
+    rig.Start();
+    rig.m.session.MotionInputs[1] = -1.25;
+    rig.frm.SpecData[1].Text = "typed, not committed";
+    rig.Reactivate();
+    EXPECT_EQ(rig.frm.SpecData[0].Text(), "0");  // read back from the settings file at start
+    EXPECT_EQ(rig.frm.SpecData[1].Text(), "-1.25");
+    EXPECT_EQ(rig.frm.Check3D1.Value(), 0);
+}
+
+TEST(StartUpRecoveryTest, LoadAndDeactivate) {
+    StartRig rig;
+    rig.m.specs.CurrentFileName = "left from before";
+    rig.frm.Load();
+    EXPECT_EQ(rig.m.specs.CurrentFileName, "");
+    EXPECT_EQ(rig.frm.Caption(), " Kestrova v1.1   Tolvanes   [  ]");
+    EXPECT_EQ(rig.m.session.GridHeadings[0], "Location");
+    rig.frm.Text2.Text = "typed comments";
+    rig.win.Form_Deactivate();
+    EXPECT_EQ(rig.m.specs.TestComments, "typed comments");
+    rig.frm.WindowState = kWindowMinimized;
+    EXPECT_EQ(rig.Count("unload dialogs"), 1);
+    EXPECT_EQ(rig.m.session.ChildFormOpen, 0);
+}
+
+}  // namespace
+}  // namespace kv
