@@ -25,7 +25,7 @@ void Analysis::CalculateSuspension(std::int16_t& runMode, std::int16_t& firstSwe
         }
     } reset{*this};
     RunOne(runMode, firstSweepKind, secondSweepKind, calcJob, referenceFirst);
-    while (!waiting_.empty()) {
+    while (!waiting_.empty() && context_.model.session.ProgramClosing == 0) {
         Request r = waiting_.front();
         waiting_.pop_front();
         RunOne(r.runMode, r.firstSweepKind, r.secondSweepKind, r.calcJob, r.referenceFirst);
@@ -35,6 +35,7 @@ void Analysis::CalculateSuspension(std::int16_t& runMode, std::int16_t& firstSwe
 void Analysis::RunOne(std::int16_t& runMode, std::int16_t& firstSweepKind, std::int16_t& secondSweepKind,
                       std::int16_t& calcJob, std::int16_t& referenceFirst) {
     AnalysisRun run(context_, runMode, firstSweepKind, secondSweepKind, calcJob, referenceFirst);
+    run.loggedDataPanel = &DrawLoggedDataPanel;
     try {
         run.Execute();
     } catch (const RunEnd&) {

@@ -7,9 +7,11 @@
 // A request that such an event makes while a run is under way is not run inside it (the two would
 // share the point tables and the kernel's working storage): it waits until the run ends and then
 // runs, in the order the requests came. `Running()` tells an event handler that a run is under way.
+// Once the program is closing (`ProgramClosing` in the session) the waiting requests are dropped.
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "analysis/analysis_run.h"
@@ -39,6 +41,10 @@ public:
     int WaitingRequests() const { return static_cast<int>(waiting_.size()); }
 
     LinkSolver& Solver() { return *link_solver_; }
+
+    // Draws the part of the data-logger panel in `LoggedPanelPart` for `PanelSample`; an animation
+    // calls it after each shown frame of logged data. Empty: the program has no panel.
+    std::function<void()> DrawLoggedDataPanel;
 
 private:
     struct Request {

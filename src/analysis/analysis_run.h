@@ -12,6 +12,7 @@
 // carry an infinity or a NaN: checked arithmetic raises the fault before one is made.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "analysis/analysis_steps.h"
@@ -74,6 +75,9 @@ public:
     UserPreferences& prefs;
     Animation& animation;
     SweepResults& sweep;
+    // The data-logger panel's drawing of one part (`DrawLoggedDataPanel`); none when the program
+    // has no panel.
+    const std::function<void()>* loggedDataPanel = nullptr;
 
     // ---- The arguments
     // 0 interactive; 1 the first call of a batch; 2 a later call of the same batch.
@@ -150,6 +154,13 @@ public:
     void ShowStaticMovedRow();
     // Enables the animation controls for continuous or step-by-step play.
     void RefreshAnimationButtons();
+    // During a both-ends animation, for a shown frame of the end on display: the chassis roll and
+    // twist sketch between the two ends (the main-screen display calls it after the ride
+    // frequencies). Does nothing otherwise.
+    void ShowAnimationChassisFlex();
+    // Draws the part of the logged-data panel in `LoggedPanelPart` for `PanelSample`, when the
+    // program has a panel (see loggedDataPanel).
+    void DrawLoggedDataPanel();
     // The iteration and binding warnings at the end of an interactive run, then the default pointer.
     void ReportRunEnd();
     // The error exit: ends the run.

@@ -1,12 +1,421 @@
-// The animation stage of an interactive run: pacing, the next frame's motion and where the run
-// goes next.
+// The animation stage of an interactive run. The run does not return between frames: each time it
+// has solved an end during an animation it comes here, and this stage paces the animation (waits
+// for a go in step-by-step play, or lets a number of events through in continuous play), works out
+// the motion of the next frame, shows the frame's values on the main window and tells the run
+// where to go on: the motion step of the same end, the start of an end (both ends animated), or
+// the end of the run.
 //
-// Not built yet: the body comes with the animation; until then a run that finds an animation
-// running ends after its first shown frame.
+// A frame's motion comes from the motion script of the animate tool, or from logged samples (an
+// animation data file, or the live link's one sample). For a sample the dive and roll are found by
+// iteration: the run solves the end with a trial motion, compares the travel sensors' movements
+// with the logged ones and corrects the wheel travels, until both match within kSensorTolerance or
+// kMaxFrameIterations are spent. A sample's solved frame is kept in `AnimPointData`, so a later
+// pass over the sample reads it back.
+//
+// The only way out to the rest of the program is the host's DoEvents, in the pacing. The buttons
+// of the main window and the live link's sample callback change only the step flags there; a
+// request for another run made meanwhile waits for this one (analysis.h). Switching the animation
+// off, or the program closing, during a wait ends the run with the end on display restored.
+#include <cmath>
+
 #include "analysis/analysis_run.h"
+#include "platform/conv.h"
 
 namespace kv {
 
-AnimationNext AnalysisSteps::AnimationStage(AnalysisRun& /*run*/) { return AnimationNext::EndRun; }
+namespace {
+
+// Offsets in an end's spec block.
+constexpr int kSpecSuspType = 16;
+constexpr int kSpecLateralLink = 18;
+
+// Iterations allowed for one sample before its frame is taken from the previous sample.
+constexpr int kMaxFrameIterations = 20;
+// The iteration count a sample starts with after one that did not converge.
+constexpr int kIterationsAfterFailure = 10;
+// From this count on the sensor ratio is averaged with the previous one (it settles the iteration).
+constexpr int kRatioAveragingFrom = 9;
+// A sample's frame has converged when both sensor movements are within this of the logged ones.
+constexpr double kSensorTolerance = 0.01;
+// Sensor movement per unit of wheel travel while not known, and the smallest ratio taken.
+constexpr double kUnknownSensorRatio = 0.5;
+constexpr double kSmallestSensorRatio = 0.05;
+// The fewest event passes between two frames of continuous play.
+constexpr double kMinAnimationDelay = 100;
+
+constexpr const char* kFrameMask = "###.00";
+constexpr const char* kDistanceCaption = "Distance:  ";
+constexpr const char* kEngineSpeedCaption = "Eng RPM:   ";
+constexpr const char* kNoSensorMessage =
+    "Measurements to locate both ends of both shock travel sensors have not been set.  This 'Animation' is NOT "
+    "possible.";
+
+// Channels of `AnimChannelData` and values of `AnimPointData`.
+constexpr int kChannelTime = 0;
+constexpr int kChannelSteering = 3;
+constexpr int kValueDive = 0;
+constexpr int kValueRoll = 1;
+constexpr int kValueSteer = 2;
+
+// The logged-data panel's parts, in the order they are drawn after a frame: the second map, the
+// gauges, the track map.
+constexpr std::int16_t kPanelParts[] = {1, -1, 0};
+
+// One pass through the stage.
+class Stage {
+public:
+    explicit Stage(AnalysisRun& run)
+        : run_(run), a_(run.animation), s_(run.session), f_(run.frmMain), bothEnds_(run.animation.BothEndsFlag == 1) {}
+
+    AnimationNext Run() {
+        // 1. Pacing.
+        if (!Pace()) return Closing();
+
+        // 2. Both ends: the frame motion read back below is the other end's.
+        if (bothEnds_) run_.FrameEnd = OtherEnd(s_.CurrentEnd);
+
+        // 3. The frame's motion.
+        if (a_.AnimSampleCount > 0) {
+            // 4. Switched off during the wait.
+            if (a_.AnimationStep == 0) return Stop();
+            AnimationNext next = AnimationNext::MotionStep;
+            if (!FrameFromSample(next)) return next;
+        } else {
+            FrameFromScript();
+        }
+
+        // 10. The frame's values on the main window.
+        ShowFrameValues();
+
+        // 11.
+        if (a_.AnimationStep == 0) return Stop();
+
+        // 12. Step advance of the script; the time of a sample.
+        if (a_.AnimSampleCount == 0) {
+            bool wrapped = false;
+            run_.Guard([&] {
+                a_.AnimationStep = CInt(a_.AnimationStep + 1);
+                wrapped = a_.AnimationStep > a_.MotionStepCounts[a_.MotionScriptLastSegment()];
+            });
+            if (wrapped) {
+                // The script's last frame was only shown: the animation starts over at frame 1.
+                a_.AnimationStep = 1;
+                return AnimationNext::EndSwitchCheck;
+            }
+        } else if (ShowsFrameEnd()) {
+            run_.Guard([&] {
+                f_.SpecData[5].Text = a_.AnimChannelData(kChannelTime, a_.AnimationStep, s_.CurrentEnd);
+            });
+        }
+
+        // 13. Buttons and the binding mark.
+        run_.RefreshAnimationButtons();
+        if (run_.BindingCount > 0) {
+            f_.Label12[2].Visible = true;
+            run_.BindingCount = 0;
+        } else {
+            f_.Label12[2].Visible = false;
+        }
+
+        // 14. Both ends, after the end that is not shown: keep its roll centre and motion for the
+        // flex sketch, then solve the end on display.
+        if (bothEnds_ && s_.CurrentEnd != run_.ShownEnd) {
+            run_.Guard([&] { a_.OtherEndRollCenterLateral = CSng(run_.MovedRollCenterLateral); });
+            run_.Guard([&] { a_.OtherEndRollCenterHeight = CSng(run_.MovedRollCenterHeight); });
+            const bool converged = run_.FrameConverged == 1;
+            run_.Guard([&] { a_.OtherEndRoll = CSng(converged ? run_.FrameRoll : run_.StoredRoll); });
+            run_.Guard([&] { a_.OtherEndDive = CSng(converged ? run_.FrameDive : run_.StoredDive); });
+            SwitchTo(run_.ShownEnd);
+            return AnimationNext::StartOfEnd;
+        }
+
+        // 15. The next sample, once this one's frame is final; after the last, the first again.
+        if (run_.FrameDone == 1) {
+            run_.Guard([&] { a_.AnimationStep = CInt(a_.AnimationStep + 1); });
+            if (a_.AnimationStep > a_.AnimSampleCount) a_.AnimationStep = 1;
+        }
+
+        // 16. The next solve is a frame to show.
+        run_.FrameDone = 0;
+        run_.AnimationFrameShown = 1;
+        if (a_.AnimationStep == 0) return Stop();
+
+        // 17.
+        if (bothEnds_) {
+            if (run_.FrameConverged == 1) {
+                // The end on display is solved and shown with its converged motion; the run then
+                // switches to the other end for the next frame.
+                run_.SwitchEndPending = 1;
+                return AnimationNext::MotionStep;
+            }
+            SwitchTo(OtherEnd(run_.ShownEnd));
+            return AnimationNext::StartOfEnd;
+        }
+        return AnimationNext::MotionStep;
+    }
+
+private:
+    static std::int16_t OtherEnd(std::int16_t end) { return static_cast<std::int16_t>(1 - end); }
+
+    // Whether this pass's frame is the one the main window shows.
+    bool ShowsFrameEnd() const { return !bothEnds_ || run_.ShownEnd == run_.FrameEnd; }
+
+    bool ProgramClosing() const { return s_.ProgramClosing != 0; }
+
+    // Waits for a go after a shown frame in step-by-step play; otherwise lets `AnimationDelay`
+    // event passes through (at least 100). False when the program is closing.
+    bool Pace() {
+        if (a_.StepByStep == 1 && run_.AnimationFrameShown == 1) {
+            if (!(bothEnds_ && run_.ShownEnd == s_.CurrentEnd)) run_.RefreshAnimationButtons();
+            while (a_.StepGo != 1) {
+                run_.host.DoEvents();
+                if (ProgramClosing()) return false;
+            }
+        } else {
+            if (a_.AnimationDelay < kMinAnimationDelay) a_.AnimationDelay = kMinAnimationDelay;
+            // The pause is counted in single precision, as the delay buttons scale it.
+            double limit = kMinAnimationDelay;
+            run_.Guard([&] { limit = CSng(a_.AnimationDelay); });
+            for (double count = 1; count <= limit; count += 1) {
+                run_.host.DoEvents();
+                if (ProgramClosing()) return false;
+                if (a_.AnimationStep == 0) break;  // switched off: no reason to wait on
+            }
+        }
+        if (a_.StepOnce == 1) {
+            a_.StepOnce = 0;
+            a_.StepGo = 0;
+        }
+        return true;
+    }
+
+    // The end on display becomes the current end again, with its suspension type, so that what
+    // the main window does next works on the end it shows.
+    void RestoreShownEnd() {
+        if (s_.CurrentEnd == run_.ShownEnd) return;
+        SwitchTo(run_.ShownEnd);
+        run_.Guard([&] { s_.SuspensionSubType = CInt(run_.EndSpecValue(kSpecLateralLink)); });
+        run_.points.SolveRearFlag = s_.CurrentEnd;
+    }
+
+    void SwitchTo(std::int16_t end) {
+        s_.CurrentEnd = end;
+        run_.Guard([&] { s_.SuspensionType = CInt(run_.EndSpecValue(kSpecSuspType)); });
+    }
+
+    // The animation is off: the run ends on the end on display.
+    AnimationNext Stop() {
+        RestoreShownEnd();
+        return AnimationNext::EndRun;
+    }
+
+    // The program is closing: the animation ends with the run.
+    AnimationNext Closing() {
+        a_.AnimationStep = 0;
+        return Stop();
+    }
+
+    // Steps 5 to 8, the frame of the current sample. True when the frame's motion is final (the
+    // stage goes on to show it); false with `next` set when the run is to solve a trial motion
+    // or to end.
+    bool FrameFromSample(AnimationNext& next) {
+        const std::int16_t step = a_.AnimationStep;
+        const std::int16_t end = s_.CurrentEnd;
+        auto& points = a_.AnimPointData;
+
+        // 5. A frame solved before is read back; so is the previous sample's after too many
+        // iterations.
+        double mark = kAnimUnsolved;
+        run_.Guard([&] { mark = points(kValueDive, step, end); });
+        if (mark > kAnimUnsolvedLimit || run_.FrameIterations > kMaxFrameIterations) {
+            if (run_.FrameIterations > kMaxFrameIterations) {
+                for (int k = kValueDive; k <= kValueSteer; ++k) {
+                    // The first sample has no previous one: it takes no motion.
+                    run_.Guard([&] { points(k, step, end) = step > 1 ? points(k, step - 1, end) : 0.0; });
+                }
+                run_.FrameIterations = kIterationsAfterFailure;
+            }
+            const std::int16_t from = bothEnds_ ? run_.FrameEnd : end;
+            if (bothEnds_) {
+                run_.Guard([&] { run_.StoredDive = points(kValueDive, step, end); });
+                run_.Guard([&] { run_.StoredRoll = points(kValueRoll, step, end); });
+            }
+            run_.Guard([&] { run_.FrameDive = points(kValueDive, step, from); });
+            run_.Guard([&] { run_.FrameRoll = points(kValueRoll, step, from); });
+            run_.Guard([&] { run_.FrameSteer = points(kValueSteer, step, from); });
+            run_.FrameDone = 1;
+            run_.FrameConverged = 0;
+            return true;
+        }
+
+        // 6. Without both travel sensors measured no sample can be matched. (The static lengths are
+        // measured only for an end that has the sensors: lengths left from another suspension do
+        // not count.)
+        const AnalysisValues& v = run_.values;
+        if (run_.TravelSensorUsed != 1 || v.TravelSensorLength[kRightSide] == 0 ||
+            v.TravelSensorLength[kLeftSide] == 0) {
+            run_.host.MsgBox(kNoSensorMessage);
+            RestoreShownEnd();
+            a_.AnimationStep = 0;
+            next = AnimationNext::EndRun;
+            return false;
+        }
+
+        // 7. One iteration: from the sensor movements of the solve just finished, new wheel-travel
+        // estimates, and from them the trial dive and roll.
+        double moved[3] = {0, 0, 0};   // sensor movement of the solve just finished, by side
+        double logged[3] = {0, 0, 0};  // the sample's sensor movement, by side
+        for (int side = kRightSide; side <= kLeftSide; ++side) {
+            double& travel = side == kRightSide ? run_.WheelTravelRight : run_.WheelTravelLeft;
+            double& ratio = a_.SensorTravelRatio[side];
+            const int channel = side;  // 1 right sensor, 2 left sensor
+            run_.Guard([&] { logged[side] = Val(a_.AnimChannelData(channel, step, end)); });
+            run_.Guard([&] { moved[side] = Checked(v.MovedSensorLength[side] - v.TravelSensorLength[side]); });
+            if (travel == 0) {
+                ratio = kUnknownSensorRatio;
+            } else {
+                run_.Guard([&] {
+                    const double r = Div(moved[side], travel);
+                    double estimate = run_.FrameIterations >= kRatioAveragingFrom ? Checked((r + ratio) * 0.5) : r;
+                    if (estimate <= 0) {
+                        estimate = kUnknownSensorRatio;
+                    } else if (estimate <= kSmallestSensorRatio) {
+                        estimate = kSmallestSensorRatio;
+                    }
+                    ratio = estimate;
+                });
+            }
+            if (run_.FrameIterations == 1) {
+                run_.Guard([&] { travel = Div(logged[side], ratio); });
+            } else {
+                run_.Guard([&] { travel = Checked(travel + logged[side] - moved[side]); });
+            }
+        }
+        const double hR = run_.points.HalfTrack[kRightSide];
+        const double hL = run_.points.HalfTrack[kLeftSide];
+        const double wR = run_.WheelTravelRight;
+        const double wL = run_.WheelTravelLeft;
+        run_.Guard([&] {
+            run_.FrameRoll = Checked(-Atn(Div(Checked(wR - wL), Checked(hR + hL))) * kRunDegreesPerRadian);
+        });
+        run_.Guard([&] { run_.FrameDive = Checked(-(wR + Div(Checked((wL - wR) * hR), Checked(hR + hL)))); });
+        run_.Guard([&] { run_.FrameSteer = Val(a_.AnimChannelData(kChannelSteering, step, end)); });
+        run_.FrameIterations = static_cast<std::int16_t>(run_.FrameIterations + 1);
+
+        // 8. Converged when the solve just finished matched the sample: the frame is kept for the
+        // sample and shown.
+        if (std::fabs(moved[kRightSide] - logged[kRightSide]) < kSensorTolerance &&
+            std::fabs(moved[kLeftSide] - logged[kLeftSide]) < kSensorTolerance) {
+            run_.Guard([&] { points(kValueDive, step, end) = run_.FrameDive; });
+            run_.Guard([&] { points(kValueRoll, step, end) = run_.FrameRoll; });
+            run_.Guard([&] { points(kValueSteer, step, end) = run_.FrameSteer; });
+            run_.FrameDone = 1;
+            run_.FrameIterations = 1;
+            run_.FrameEnd = end;
+            run_.FrameConverged = 1;
+            return true;
+        }
+        // Not yet: solve the same end again with the trial motion, neither drawn nor shown.
+        if (!bothEnds_) ShowMotionBoxes();
+        run_.AnimationFrameShown = 0;
+        next = AnimationNext::MotionStep;
+        return false;
+    }
+
+    // Step 9, the frame of the motion script: frame 1 is the suspension at rest; each later frame
+    // adds the step of the segment it belongs to, and the closing segment adds the closing steps.
+    void FrameFromScript() {
+        if (a_.AnimationStep == 1) {
+            run_.FrameDive = 0;
+            run_.FrameRoll = 0;
+            run_.FrameSteer = 0;
+        } else {
+            const int last = a_.MotionScriptLastSegment();
+            for (int segment = 1; segment <= last; ++segment) {
+                if (segment == last) {
+                    run_.Guard([&] { run_.FrameDive = Checked(run_.FrameDive + a_.AnimationValueA); });
+                    run_.Guard([&] { run_.FrameRoll = Checked(run_.FrameRoll + a_.AnimationValueB); });
+                    run_.Guard([&] { run_.FrameSteer = Checked(run_.FrameSteer + a_.AnimationValueC); });
+                    break;
+                }
+                bool inSegment = false;
+                run_.Guard([&] { inSegment = a_.AnimationStep < a_.MotionStepCounts[segment]; });
+                if (!inSegment) continue;
+                run_.Guard([&] {
+                    const double increment = a_.MotionScriptSteps[segment];
+                    switch (a_.MotionScriptKinds[segment]) {
+                        case 1: run_.FrameDive = Checked(run_.FrameDive + increment); break;
+                        case 2: run_.FrameRoll = Checked(run_.FrameRoll + increment); break;
+                        default: run_.FrameSteer = Checked(run_.FrameSteer + increment); break;
+                    }
+                });
+                break;
+            }
+        }
+        run_.AnimationFrameShown = 0;
+    }
+
+    void ShowMotionBoxes() {
+        f_.SpecData[0].Text = Format(run_.FrameDive, kFrameMask);
+        f_.SpecData[1].Text = Format(run_.FrameRoll, kFrameMask);
+        f_.SpecData[2].Text = Format(run_.FrameSteer, kFrameMask);
+    }
+
+    // Step 10: the frame's motion and number, and the sample's distance and engine speed (with the
+    // logged-data panel for the widest records and the live link).
+    void ShowFrameValues() {
+        if (!ShowsFrameEnd()) return;
+        const std::int16_t step = a_.AnimationStep;
+        ShowMotionBoxes();
+        f_.SpecData[4].Text = Trim(Str(step));
+        // Distance is kept in column 0 and engine speed in column 1, by the file reader and by the
+        // live link alike.
+        if (a_.AnimationSource > 1) {
+            run_.Guard([&] { f_.Label12[4].Caption = kDistanceCaption + a_.AnimTimeData(0, step); });
+            run_.Guard([&] { f_.Label12[3].Caption = kEngineSpeedCaption + a_.AnimTimeData(1, step); });
+            if (a_.AnimationSource > 2) {
+                a_.PanelSample = step;
+                for (std::int16_t part : kPanelParts) {
+                    a_.LoggedPanelPart = part;
+                    run_.Guard([&] { run_.DrawLoggedDataPanel(); });
+                }
+            }
+        } else if (s_.LoggerClient.DDEML_AdvReq_Active != 0) {
+            if (s_.LoggerClient.DDEML_Dist_Valid != 0) {
+                run_.Guard([&] { f_.Label12[4].Caption = kDistanceCaption + a_.AnimTimeData(0, step); });
+            }
+            if (s_.LoggerClient.DDEML_EngRPM_Valid != 0) {
+                run_.Guard([&] { f_.Label12[3].Caption = kEngineSpeedCaption + a_.AnimTimeData(1, step); });
+            }
+        }
+    }
+
+    AnalysisRun& run_;
+    Animation& a_;
+    Session& s_;
+    FrmMain& f_;
+    const bool bothEnds_;
+};
+
+}  // namespace
+
+AnimationNext AnalysisSteps::AnimationStage(AnalysisRun& run) { return Stage(run).Run(); }
+
+void AnalysisRun::ShowAnimationChassisFlex() {
+    if (!(animation.AnimationStep > 0 && AnimationFrameShown == 1 && animation.BothEndsFlag > 0 &&
+          session.CurrentEnd == ShownEnd)) {
+        return;
+    }
+    Guard([&] {
+        drawing.DrawChassisFlex(MovedRollCenterLateral, MovedRollCenterHeight, animation.OtherEndRollCenterLateral,
+                                animation.OtherEndRollCenterHeight, CGLateralOffset, values.CGHeight,
+                                CGFromRearAxle, animation.OtherEndDive, values.Wheelbase, FrameDive, FrameRoll,
+                                animation.OtherEndRoll);
+    });
+}
+
+void AnalysisRun::DrawLoggedDataPanel() {
+    if (loggedDataPanel != nullptr && *loggedDataPanel) (*loggedDataPanel)();
+}
 
 }  // namespace kv

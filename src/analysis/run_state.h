@@ -38,6 +38,20 @@ struct RunState {
     // 1 while the run is in its link-solver step (a binding recorded there is the axle's links).
     std::int16_t LinkSolveStep = 0;
 
+    // ---- The animation stage, kept across frames (the run does not return between them)
+    // 1 when the current sample's frame motion is final.
+    std::int16_t FrameDone = 0;
+    // 1 when the frame motion was found by iteration in this pass, 0 when it was read back.
+    std::int16_t FrameConverged = 0;
+    // The end whose frame motion was last taken.
+    std::int16_t FrameEnd = 0;
+    // The current sample's wheel-travel estimates.
+    double WheelTravelRight = 0.0;
+    double WheelTravelLeft = 0.0;
+    // The current end's stored dive and roll when a solved frame is read back (both ends animated).
+    double StoredDive = 0.0;
+    double StoredRoll = 0.0;
+
     // ---- Flags of the end, from its general specs
     std::int16_t ToeSign = 0;          // -1 when toe is shown as toe out, else 1
     std::int16_t RightGridColumn = 0;  // first grid column of the right side's values (2 or 6)

@@ -1,0 +1,35 @@
+#pragma once
+// The live link's sample callback, `OnAdvData`: each sample that the data logger's server sends on
+// the advise loop is stored as text into row 1 of the animation arrays, marked as not solved for
+// both ends, and releases exactly one frame of the animation that the analysis run is waiting in.
+//
+// A sample is `SampleCount` IEEE-754 doubles of 8 bytes each, little-endian, in the order of the
+// channel-order text the client gave the server: the time, then each channel the client found, in
+// this order: distance, engine speed, steering, left-front, right-front, left-rear and right-rear
+// shock.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "model/model.h"
+
+namespace kv {
+
+// The acknowledgement of a stored sample (DDE_FACK); the server sends the next sample only after it.
+inline constexpr std::uint32_t kDdeFack = 0x8000;
+
+// Stores one sample. `sampleValues` is the client's sample buffer: it is sized to `SampleCount`
+// (values already there are kept) and takes the whole doubles that `data` carries; a short sample
+// fills only what it carries and the rest keep their previous values. Each present channel goes,
+// as its text (Str: 15 significant digits, a leading blank when not negative), into its cell of
+// `AnimChannelData` (time into channel 0 of both ends; steering into channel 3, the left shocks into
+// channel 2 and the right shocks into channel 1 of their end) and distance and engine speed into
+// columns 0 and 1 of `AnimTimeData` at the row `AnimationStep`. A cell that the arrays do not
+// have is left out (distance and engine speed while the step lies outside the sample rows).
+// Then channel 0 of `AnimPointData` of row 1 becomes -1001 for both ends, and `StepGo` and
+// `StepOnce` become 1. Returns kDdeFack.
+std::uint32_t OnAdvData(Model& model, std::vector<double>& sampleValues, std::span<const std::uint8_t> data);
+
+}  // namespace kv

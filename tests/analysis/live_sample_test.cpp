@@ -1,0 +1,122 @@
+// The live link's sample callback: where each value of a sample goes, as what text, and what it
+// does when the sample or the arrays are short.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "logger/live_sample.h"
+
+namespace kv::test {
+namespace {
+
+std::vector<std::uint8_t> SampleBytes(const std::vector<double>& values) {
+    std::vector<std::uint8_t> out;
+    for (double v : values) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    }
+    return out;
+}
+
+struct LiveRig {
+    std::unique_ptr<Model> model = std::make_unique<Model>();
+    std::vector<double> buffer;
+
+    LiveRig() {
+        Animation& a = model->animation;
+        a.AnimSampleCount = 1;
+        a.SizeSamples(1);
+        for (int end = 0; end <= 2; ++end) {
+            for (int channel = 0; channel <= 4; ++channel) a.AnimChannelData(channel, 1, end) = "x";
+            a.AnimPointData(0, 1, end) = 5;
+        }
+        for (int q = 0; q <= 4; ++q) a.AnimTimeData(q, 1) = "x";
+        a.AnimationStep = 1;
+    }
+    DdeClientFields& Client() { return model->session.LoggerClient; }
+    std::string Channel(int channel, int end) const { return model->animation.AnimChannelData(channel, 1, end); }
+    std::string Time(int q) const { return model->animation.AnimTimeData(q, 1); }
+    std::uint32_t Send(const std::vector<double>& values) { return OnAdvData(*model, buffer, SampleBytes(values)); }
+};
+
+TEST(OnAdvData, StoresEveryChannelAsTextAndReleasesOneFrame) {
+    LiveRig rig;
+    DdeClientFields& c = rig.Client();
+    c.DDEML_Dist_Valid = c.DDEML_EngRPM_Valid = c.DDEML_Steering_Valid = -1;
+    c.DDEML_LF_Valid = c.DDEML_RF_Valid = c.DDEML_LR_Valid = c.DDEML_RR_Valid = -1;
+    c.SampleCount = 8;
+
+    EXPECT_EQ(rig.Send({12.5, 1234.5, 3000, -3.25, 0.2, 0.3, 1e-5, 1234567890123456.0}), 0x8000u);
+
+    EXPECT_EQ(rig.Channel(0, 0), " 12.5");  // time, both ends
+    EXPECT_EQ(rig.Channel(0, 1), " 12.5");
+    EXPECT_EQ(rig.Time(0), " 1234.5");  // distance
+    EXPECT_EQ(rig.Time(1), " 3000");    // engine speed
+    EXPECT_EQ(rig.Channel(3, 0), "-3.25");  // steering, front only
+    EXPECT_EQ(rig.Channel(2, 0), " .2");    // left front
+    EXPECT_EQ(rig.Channel(1, 0), " .3");    // right front
+    EXPECT_EQ(rig.Channel(2, 1), " 1E-05");  // left rear
+    EXPECT_EQ(rig.Channel(1, 1), " 1.23456789012346E+15");  // right rear
+    EXPECT_EQ(rig.Channel(3, 1), "x");
+    EXPECT_EQ(rig.Channel(4, 0), "x");
+    const Animation& a = rig.model->animation;
+    EXPECT_EQ(a.AnimPointData(0, 1, 0), -1001);
+    EXPECT_EQ(a.AnimPointData(0, 1, 1), -1001);
+    EXPECT_EQ(a.AnimPointData(0, 1, 2), 5);
+    EXPECT_EQ(a.StepGo, 1);
+    EXPECT_EQ(a.StepOnce, 1);
+}
+
+// Only the channels the logger streams are in a sample, in their fixed order; the others keep
+// their cells.
+TEST(OnAdvData, ValuesFollowThePresentChannelsInOrder) {
+    LiveRig rig;
+    DdeClientFields& c = rig.Client();
+    c.DDEML_EngRPM_Valid = -1;
+    c.DDEML_RR_Valid = -1;
+    c.SampleCount = 3;
+    rig.Send({1, 2500, -0.5});
+    EXPECT_EQ(rig.Channel(0, 0), " 1");
+    EXPECT_EQ(rig.Time(0), "x");
+    EXPECT_EQ(rig.Time(1), " 2500");
+    EXPECT_EQ(rig.Channel(1, 1), "-.5");
+    EXPECT_EQ(rig.Channel(3, 0), "x");
+    EXPECT_EQ(rig.Channel(2, 0), "x");
+}
+
+// A sample shorter than the channels fills only what it carries: the rest of the buffer keeps the
+// previous sample's values. A step outside the sample rows leaves distance and engine speed out,
+// and arrays not yet sized take nothing; the frame is released all the same.
+TEST(OnAdvData, ShortSamplesAndMissingCells) {
+    LiveRig rig;
+    DdeClientFields& c = rig.Client();
+    c.DDEML_Dist_Valid = -1;
+    c.DDEML_RF_Valid = -1;
+    c.SampleCount = 3;
+    rig.Send({1, 100, 0.25});
+    std::vector<std::uint8_t> shortSample = SampleBytes({2, 200});
+    shortSample.push_back(0x7f);  // a stray byte: not a whole value
+    OnAdvData(*rig.model, rig.buffer, shortSample);
+    EXPECT_EQ(rig.buffer, (std::vector<double>{2, 200, 0.25}));
+    EXPECT_EQ(rig.Channel(1, 0), " .25");
+
+    rig.model->animation.AnimationStep = 2;  // no row 2
+    rig.Send({3, 300, 0.5});
+    EXPECT_EQ(rig.Time(0), " 200");
+    EXPECT_EQ(rig.Channel(0, 0), " 3");
+    EXPECT_EQ(rig.Channel(1, 0), " .5");
+
+    auto fresh = std::make_unique<Model>();
+    fresh->session.LoggerClient = c;
+    std::vector<double> buffer;
+    EXPECT_EQ(OnAdvData(*fresh, buffer, SampleBytes({4, 400, 0.75})), kDdeFack);
+    EXPECT_EQ(fresh->animation.StepGo, 1);
+    EXPECT_EQ(fresh->animation.StepOnce, 1);
+}
+
+}  // namespace
+}  // namespace kv::test
