@@ -1,10 +1,357 @@
-// The result rows and captions of the main window after an interactive run.
-//
-// Not built yet: the body comes with the main-screen display; until then the step does nothing.
+// The result rows and captions of the main window after an interactive run: the roll centre (rows
+// 50 and 51 and the two captions over the drawing), the vehicle's roll stiffness, its distribution,
+// roll moment arm and roll gradient (rows 62 to 66), the ride frequencies (rows 67 and 68) and the
+// static, dynamic and change cells of the end's result rows by suspension type; and the summary
+// cells SpecText(0) to SpecText(3) that are saved with the suspension.
+#include "analysis/result_display.h"
+
+#include <cmath>
+#include <string>
+
 #include "analysis/analysis_run.h"
+#include "platform/conv.h"
 
 namespace kv {
 
-void AnalysisSteps::ShowMainScreenResults(AnalysisRun& /*run*/) {}
+namespace {
+
+constexpr int kPrefLengthRows = 25;  // 1: rows 29 and 30 show shock and sensor lengths, else spring angles
+constexpr int kSpecEndsToAnalyze = 27;  // front block: 0 front only, 1 rear only, 2 both
+
+constexpr char kHundredths[] = "####.00";  // angles and lengths
+constexpr char kTenths[] = "####.0";  // percentages and swing arms
+constexpr char kRollStiffnessMask[] = "######0.0";
+constexpr char kFigureMask[] = "######0.00";
+
+// The ride frequency: 0.85 of a corner's weight taken as sprung, 384 in/s^2 for gravity.
+constexpr double kSprungShare = 0.85;
+constexpr double kGravity = 384;
+constexpr double kFrequencyFactor = 0.159;  // 1 / (2 pi)
+// Degrees per radian in the roll gradient.
+constexpr double kGradientDegrees = 57.3;
+
+template <class A>
+SidePair Sides(const A& a) {
+    return MakeSidePair(a[kRightSide], a[kLeftSide]);
+}
+
+// Runs a statement of ShowResultRow: a failure skips it without a message.
+template <class F>
+void Quietly(F&& statement) {
+    try {
+        statement();
+    } catch (const RunFault&) {
+    }
+}
+
+class MainScreenResults {
+public:
+    explicit MainScreenResults(AnalysisRun& run)
+        : run_(run), grid_(run.frmMain.Grid1), v_(run.values), t_(run.points), k_(run.kernel) {}
+
+    void Run() {
+        RollCentre();
+        RollStiffness();
+        RideFrequencies();
+        if (run_.SolidAxle()) {
+            SolidAxleRows();
+        } else {
+            IndependentRows();
+        }
+        AllTypeRows();
+    }
+
+private:
+    void Put(int row, int col, const std::string& text) {
+        run_.Guard([&] {
+            grid_.Row = row;
+            grid_.Col = col;
+            grid_.SetText(text);
+        });
+    }
+    // A cell's text; empty when the cell cannot be read.
+    std::string Cell(int row, int col) const {
+        try {
+            return grid_.TextMatrix(row, col);
+        } catch (const RunFault&) {
+            return std::string();
+        }
+    }
+    bool Dynamic() const { return run_.frmMain.Check3D1.Value == 1; }
+    std::string MaskFor(double value) {
+        run_.MagnitudeValue = value;
+        run_.ChooseMagnitudeFormat();
+        return run_.MagnitudeFormat;
+    }
+    // The summary cells speak for the rear end only when the rear end alone is analysed.
+    bool WritesSummary() const {
+        const std::int16_t end = run_.session.CurrentEnd;
+        return (Val(run_.FrontSpec(kSpecEndsToAnalyze)) == 1 && end == kRearEnd) || end == kFrontEnd;
+    }
+
+    // Rows 50 (height) and 51 (lateral position, with its side in the row title). The lateral
+    // cells show sizes; a moved roll centre that has crossed the centre line shows negative.
+    void RollCentre() {
+        std::string& summaryHeight = run_.specs.SpecText[0];
+        std::string& summaryLateral = run_.specs.SpecText[1];
+        const double staticHeight = k_.RollCenterB;
+        const double staticLateral = k_.RollCenterA;
+        const double movedHeight = run_.MovedRollCenterHeight;
+        const double movedLateral = run_.MovedRollCenterLateral;
+
+        Put(50, 2, Format(staticHeight, MaskFor(staticHeight)));
+        if (WritesSummary()) summaryHeight = "Roll Center Ht: " + Cell(50, 2);
+        const std::string movedHeightText = Format(movedHeight, MaskFor(movedHeight));
+        Put(50, 3, movedHeightText);
+        run_.frmMain.Label10[4].Caption = "Roll Center Ht: " + movedHeightText;
+
+        const std::string staticMask = MaskFor(staticLateral);
+        Put(51, 2, Format(std::fabs(staticLateral), staticMask));
+        Put(51, 0, staticLateral < 0 ? "Roll Center Left" : "Roll Center Right");
+        if (WritesSummary()) summaryLateral = Cell(51, 0) + ": " + Format(std::fabs(movedLateral), staticMask);
+
+        const std::string movedMask = MaskFor(movedLateral);
+        const bool sameSide = Sign(movedLateral) == Sign(staticLateral);
+        Put(51, 3, Format(sameSide ? std::fabs(movedLateral) : 0.0 - std::fabs(movedLateral), movedMask));
+        run_.frmMain.Label10[5].Caption = std::string(movedLateral < 0 ? "Roll Center Left" : "Roll Center Right") +
+                                          ": " + Format(std::fabs(movedLateral), movedMask);
+
+        for (int row : {50, 51}) {
+            if (Dynamic()) {
+                run_.Guard([&] { Put(row, 4, Format(Checked(Val(Cell(row, 3)) - Val(Cell(row, 2))), movedMask)); });
+            } else {
+                Put(row, 3, "");
+                Put(row, 4, "");
+            }
+        }
+    }
+    static int Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+
+    // Row 62 the vehicle's roll stiffness (both ends' roll rates), rows 63 and 64 the front and rear
+    // shares of it, row 65 the roll moment arm (the CG's height over the roll axis at the CG) and
+    // row 66 the roll gradient, degrees of roll per g.
+    void RollStiffness() {
+        const double front = t_.EndReferenceFront;
+        const double rear = t_.EndReferenceRear;
+        const double K = front + rear;
+        run_.Guard([&] { Put(62, 2, Format(Checked(K * run_.prefs.RollRateFactor), kRollStiffnessMask)); });
+        if (front <= 0 || rear <= 0) {
+            Put(63, 2, "");
+            Put(64, 2, "");
+        } else {
+            run_.Guard([&] { Put(63, 2, Format(Div(front, K) * 100, kFigureMask)); });
+            run_.Guard([&] { Put(64, 2, Format(Div(rear, K) * 100, kFigureMask)); });
+        }
+
+        const double cgHeight = v_.CGHeight;
+        const double cgFromRear = run_.CGFromRearAxle;
+        const double wheelbase = v_.Wheelbase;
+        float h = 0;
+        bool armValid = false;
+        run_.Guard([&] {
+            h = CSng(Checked(cgHeight - Div(Checked(cgFromRear * t_.FrontRollCenterHeight +
+                                                    (wheelbase - cgFromRear) * t_.RearRollCenterHeight),
+                                            wheelbase)));
+            armValid = true;
+        });
+        const double sprung = run_.TotalWeight * kSprungShare;
+        // The gradient exists only while the springs resist more roll than the sprung weight's
+        // moment adds: a denominator of 0 or less has no gradient to show. (Without roll stiffness
+        // the distribution rows are empty, and so is the gradient.)
+        double gradient = 0;
+        bool gradientValid = false;
+        if (K > 0) {
+            run_.Guard([&] {
+                const double moment = Checked(sprung * h);
+                const double denominator = Checked(12 * K - moment / kGradientDegrees);
+                if (denominator > 0) {
+                    gradient = Div(moment, denominator);
+                    gradientValid = true;
+                }
+            });
+        }
+
+        if (cgHeight == 0 || cgFromRear == 0 || Cell(64, 2).empty() || run_.TotalWeight == 0) {
+            Put(65, 2, "");
+            Put(66, 2, "");
+            return;
+        }
+        Put(65, 2, armValid ? Format(h, kFigureMask) : std::string());
+        Put(66, 2, armValid && gradientValid ? Format(gradient, kFigureMask) : std::string());
+    }
+
+    // Rows 67 (front) and 68 (rear): the natural frequency of each corner's sprung weight on its
+    // wheel rate, cycles per second.
+    void RideFrequencies() {
+        const float rates[2][2] = {{t_.WheelRateLF, t_.WheelRateRF}, {t_.WheelRateLR, t_.WheelRateRR}};
+        for (int k = 0; k <= 1; ++k) {
+            const double weightLeft = run_.CornerWeight[2 * k];
+            const double weightRight = run_.CornerWeight[2 * k + 1];
+            float fLeft = 0, fRight = 0;
+            if (weightLeft > 0 && weightRight > 0) {
+                fLeft = Frequency(rates[k][0], weightLeft);
+                fRight = Frequency(rates[k][1], weightRight);
+            }
+            Put(67 + k, run_.LeftGridColumn, fLeft != 0 ? Format(fLeft, kFigureMask) : std::string());
+            Put(67 + k, run_.RightGridColumn, fRight != 0 ? Format(fRight, kFigureMask) : std::string());
+        }
+    }
+    float Frequency(float rate, double weight) {
+        if (rate < 0) return 0;  // no wheel rate (-9999)
+        float f = 0;
+        run_.Guard([&] {
+            const double sprungMass = kSprungShare * weight / kGravity;
+            f = CSng(kFrequencyFactor * Sqr(Div(Checked(run_.prefs.LengthFactor * rate), sprungMass)));
+        });
+        return f;
+    }
+
+    void Row(int row, const SidePair& s, const SidePair& d, const char* mask, std::int16_t keepStatic = 0) {
+        ShowResultRow(run_, s, d, row, mask, keepStatic);
+    }
+    // A value of the whole end in columns 2, 3 and 4.
+    void AxleRow(int row, double staticValue, double movedValue) {
+        run_.RowStaticValue = staticValue;
+        run_.RowMovedValue = movedValue;
+        run_.Guard([&] { grid_.Row = row; });
+        run_.ShowStaticMovedRow();
+    }
+
+    void SolidAxleRows() {
+        Row(37, Sides(t_.Camber), Sides(v_.CamberAngles), kHundredths);
+        AxleRow(43, -t_.SideInputA, -t_.SolverValueE);
+        AxleRow(44, t_.AxleAngle, t_.SolverValueB);
+        AxleRow(45, t_.SideInputB, t_.SolverValueD);
+        AxleRow(46, t_.SideInputC, t_.SolverValueG);
+        AxleRow(59, run_.StaticLinkFitError, t_.LinkFitError);
+    }
+
+    void IndependentRows() {
+        Row(43, Sides(v_.WheelAngleResultA), Sides(v_.AckermannError), kHundredths);
+        Row(38, Sides(v_.StaticCaster), Sides(v_.WheelAngles), kHundredths);
+        Row(45, Sides(v_.StaticScrubRadius), Sides(v_.ScrubRadius), kHundredths);
+        Row(44, Sides(v_.StaticKingpinInclination), Sides(v_.KingpinInclination), kHundredths);
+        // The included angle: kingpin inclination plus camber (static only).
+        SidePair included;
+        for (int s = kRightSide; s <= kLeftSide; ++s) {
+            run_.Guard([&] { included[s] = Checked(v_.StaticKingpinInclination[s] + t_.Camber[s]); });
+        }
+        Row(46, included, Sides(v_.KingpinInclination), kHundredths);
+    }
+
+    void AllTypeRows() {
+        const bool lengths = run_.prefs.Preferences[kPrefLengthRows] == 1;
+        const double toeSign = run_.ToeSign;
+        Row(28, Sides(v_.SpringLength), Sides(v_.MovedSpringLength), kHundredths);
+        if (lengths) {
+            Row(29, Sides(v_.ShockLength), Sides(v_.MovedShockLength), kHundredths);
+            Row(30, Sides(v_.TravelSensorLength), Sides(v_.MovedSensorLength), kHundredths);
+        } else {
+            Row(29, Sides(v_.StaticSpringAngleFront), Sides(v_.SpringAngleFront), kHundredths);
+            Row(30, Sides(v_.StaticSpringAngleSide), Sides(v_.SpringAngleSide), kHundredths);
+        }
+        Row(37, SidePair{}, Sides(v_.CamberAngles), kHundredths, 1);
+
+        // Toe in the sign the user reads (toe in, or toe out by preference), as an angle and as a
+        // length on the toe tire size; worked on copies, so the solver's values stay as they are.
+        SidePair movedToe, staticToeLength, movedToeLength, ackermannStatic, ackermannMoved;
+        for (int s = kRightSide; s <= kLeftSide; ++s) {
+            run_.Guard([&] { movedToe[s] = Checked(-t_.SteerAngles[s] * toeSign); });
+            run_.Guard([&] {
+                staticToeLength[s] =
+                    Checked(-t_.StaticToe[s] * toeSign * t_.ToeTireSize[s] / 2 / kRunDegreesPerRadian);
+            });
+            run_.Guard([&] { movedToeLength[s] = Checked(movedToe[s] * t_.ToeTireSize[s] / 2 / kRunDegreesPerRadian); });
+            run_.Guard([&] { ackermannStatic[s] = Checked(v_.WheelAngleResultC[s] * toeSign); });
+            run_.Guard([&] { ackermannMoved[s] = Checked(v_.WheelAngleResultB[s] * toeSign); });
+        }
+        Row(40, SidePair{}, movedToe, kHundredths, 1);
+        Row(41, staticToeLength, movedToeLength, kHundredths);
+        Row(34, Sides(t_.HalfTrack), Sides(k_.ScrubTerm), kHundredths);
+        Row(42, ackermannStatic, ackermannMoved, kHundredths);
+
+        const bool solid = run_.SolidAxle();
+        SidePair icHeightStatic, icHeight, icPlaceStatic, icPlace;
+        for (int s = kRightSide; s <= kLeftSide; ++s) {
+            icHeightStatic[s] = k_.InstantCentresB[s].Y;
+            icHeight[s] = k_.InstantCentres[s].Y;
+            // The side-view centre's fore-and-aft place of a solid axle, the front-view centre's
+            // lateral place otherwise.
+            icPlaceStatic[s] = 0.0 - (solid ? k_.InstantCentresB[s].X : k_.InstantCentresB[s].Z);
+            icPlace[s] = 0.0 - (solid ? k_.InstantCentres[s].X : k_.InstantCentres[s].Z);
+        }
+        Row(48, icHeightStatic, icHeight, kHundredths);
+        Row(49, icPlaceStatic, icPlace, kHundredths);
+        if (t_.SolveRearFlag == 1) {
+            Row(53, Sides(v_.StaticAntiSquat), Sides(v_.AntiSquat), kTenths);
+        } else {
+            Row(53, Sides(v_.StaticAntiDive), Sides(v_.AntiDive), kTenths);
+        }
+
+        if (solid) {
+            Row(54, Sides(v_.StaticAntiSquat), Sides(v_.AntiSquat), kTenths);
+            Row(42, Sides(t_.SolverAxleA), Sides(t_.AxleLead), kHundredths);
+        } else {
+            Row(39, Sides(v_.StaticTrail), Sides(v_.Trail), kHundredths);
+            Row(59, Sides(v_.StaticFrontSwingArm), Sides(v_.FrontSwingArm), kTenths);
+        }
+        Row(60, Sides(v_.StaticSideSwingArm), Sides(v_.SideSwingArm), kTenths);
+    }
+
+    AnalysisRun& run_;
+    Grid& grid_;
+    AnalysisValues& v_;
+    PointTables& t_;
+    Kernel& k_;
+};
+
+}  // namespace
+
+void ShowResultRow(AnalysisRun& run, const SidePair& staticValues, const SidePair& dynamicValues, int row,
+                   std::string_view numberFormat, std::int16_t keepStatic) {
+    Grid& grid = run.frmMain.Grid1;
+    bool selected = false;
+    run.Guard([&] {
+        grid.Row = row;
+        selected = true;
+    });
+    if (!selected) return;
+    const bool fromFront = run.prefs.ViewFromFront == 1;
+    const bool dynamic = run.frmMain.Check3D1.Value == 1;
+    for (int i = 0; i <= 1; ++i) {
+        const int side = i + 1;
+        const int a = fromFront ? 4 * i + 2 : 6 - 4 * i;
+        double s = 0;
+        Quietly([&] { grid.Col = a; });
+        if (keepStatic != 0) {
+            Quietly([&] { s = Val(grid.Text()); });
+        } else {
+            Quietly([&] {
+                const std::string text = Format(staticValues[side], numberFormat);
+                grid.SetText(text);
+                if (row == 38) run.specs.SpecText[i + 2] = text;
+            });
+        }
+        Quietly([&] { grid.Col = a + 1; });
+        if (dynamic && row != 46) {
+            double d = 0;
+            Quietly([&] {
+                grid.SetText(Format(dynamicValues[side], numberFormat));
+                d = Val(grid.Text());
+            });
+            Quietly([&] { grid.Col = a + 2; });
+            Quietly([&] {
+                const double change = keepStatic != 0 ? d - s : d - staticValues[side];
+                grid.SetText(Format(Checked(change), numberFormat));
+            });
+        } else {
+            Quietly([&] { grid.SetText(""); });
+            Quietly([&] { grid.Col = a + 2; });
+            Quietly([&] { grid.SetText(""); });
+        }
+    }
+}
+
+void AnalysisSteps::ShowMainScreenResults(AnalysisRun& run) { MainScreenResults(run).Run(); }
 
 }  // namespace kv

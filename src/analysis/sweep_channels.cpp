@@ -1,10 +1,151 @@
-// The result channels of a batch run.
+// The result channels of a batch run: 22 values per side in `SolverResults`, which graphs,
+// reports and the optimiser read instead of the run's own result variables.
 //
-// Not built yet: the body comes with the sweep channels; until then the step does nothing.
+// Element (side - 1, channel): the right side in element 0, the left in element 1. Every value is
+// that of the run's last motion step, as a Single. A channel that belongs only to the front end
+// (Ackermann error, anti-dive) is 0 on the rear, one of the rear end (anti-squat) is 0 on the
+// front, and the solid-axle channels (axle angle, axle lead, link fit error) are 0 unless the end
+// is a rear solid axle. The motion ratios divide the length change of a spring, shock, bar link or
+// sensor by the wheel travel of the step, and are 0 where that travel is 0.3 or less.
+#include <cmath>
+
 #include "analysis/analysis_run.h"
+#include "drawing/turn_radius.h"
+#include "platform/conv.h"
 
 namespace kv {
 
-void AnalysisSteps::FillSolverResults(AnalysisRun& /*run*/) {}
+namespace {
+
+// Channels of SolverResults.
+enum Channel : int {
+    kToe = 0,
+    kCaster = 1,
+    kCamber = 2,
+    kRollCentreLateral = 3,
+    kRollCentreHeight = 4,
+    kToeLength = 5,
+    kScrub = 6,
+    kAckermannError = 7,
+    kTrail = 8,
+    kAntiDive = 9,
+    kAntiSquat = 10,
+    kSpringAngleFront = 11,
+    kSpringAngleSide = 12,
+    kSpringRatio = 13,
+    kShockRatio = 14,
+    kBarRatio = 15,
+    kSensorRatio = 16,
+    kFrontSwingArm = 17,
+    kSideSwingArm = 18,
+    kAxleAngle = 19,
+    kAxleLead = 20,
+    kLinkFit = 21,
+};
+
+// Below this wheel travel (in size) a motion ratio is not formed.
+constexpr double kLeastRatioTravel = 0.3;
+
+class ChannelFill {
+public:
+    explicit ChannelFill(AnalysisRun& run)
+        : run_(run), v_(run.values), t_(run.points), rear_(run.points.SolveRearFlag == 1), solid_(run.SolidAxle()) {}
+
+    void Run() {
+        TurnValues();
+        for (int s = kRightSide; s <= kLeftSide; ++s) Side(s);
+    }
+
+private:
+    void Put(int s, int channel, double value) {
+        run_.Guard([&] { run_.sweep.SolverResults(s - 1, channel) = CSng(value); });
+    }
+    template <class F>
+    void PutComputed(int s, int channel, F&& value) {
+        run_.Guard([&] { run_.sweep.SolverResults(s - 1, channel) = CSng(value()); });
+    }
+
+    // The Ackermann error of each side as the turn-radius display leaves it, worked out here from
+    // the step's steer angles so that it does not depend on which drawing the run was given. A
+    // turn with no ideal inner angle (or one that cannot be worked out) keeps what the display left.
+    void TurnValues() {
+        ackermann_ = v_.AckermannError;
+        if (rear_) return;  // the channel is 0 on the rear end
+        try {
+            const TurnRadius r = ComputeTurnRadius(run_.model);
+            if (r.Kind != TurnKind::Degenerate) ackermann_ = r.AckermannError;
+        } catch (const RunFault&) {
+        }
+    }
+
+    // The side's wheel travel in the step: the dive less the rise that the roll gives the side's
+    // wheel (the right side rolls by -Roll, the left by +Roll).
+    double WheelTravel(int s) const {
+        const double r = Checked((2 * s - 3) * t_.Roll / kRunDegreesPerRadian);
+        return Checked(t_.Dive - Sin(r) * t_.HalfTrack[s]);
+    }
+
+    void Side(int s) {
+        const double toeSign = run_.ToeSign;
+        PutComputed(s, kToe, [&] { return Checked(-t_.SteerAngles[s] * toeSign); });
+        Put(s, kCaster, solid_ ? 0.0 : v_.WheelAngles[s]);
+        Put(s, kCamber, v_.CamberAngles[s]);
+        Put(s, kRollCentreLateral, run_.MovedRollCenterLateral);
+        Put(s, kRollCentreHeight, run_.MovedRollCenterHeight);
+        PutComputed(s, kToeLength, [&] {
+            return Checked(-t_.SteerAngles[s] * toeSign * t_.ToeTireSize[s] / 2 / kRunDegreesPerRadian);
+        });
+        PutComputed(s, kScrub, [&] { return Checked(t_.HalfTrack[s] - run_.kernel.ScrubTerm[s]); });
+        PutComputed(s, kAckermannError, [&] { return rear_ ? 0.0 : Checked(toeSign * ackermann_[s]); });
+        Put(s, kTrail, solid_ ? 0.0 : v_.Trail[s]);
+        Put(s, kAntiDive, rear_ ? 0.0 : v_.AntiDive[s]);
+        Put(s, kAntiSquat, rear_ ? v_.AntiSquat[s] : 0.0);
+        Put(s, kSpringAngleFront, v_.SpringAngleFront[s]);
+        Put(s, kSpringAngleSide, v_.SpringAngleSide[s]);
+        Ratios(s);
+        Put(s, kFrontSwingArm, solid_ ? 0.0 : v_.FrontSwingArm[s]);
+        Put(s, kSideSwingArm, v_.SideSwingArm[s]);
+        const bool rearAxle = rear_ && solid_;
+        // The moved axle U-joint angle, the value the display's axle row shows beside the static one.
+        Put(s, kAxleAngle, rearAxle ? t_.SolverValueB : 0.0);
+        Put(s, kAxleLead, rearAxle ? t_.AxleLead[s] : 0.0);
+        Put(s, kLinkFit, rearAxle ? t_.LinkFitError : 0.0);
+    }
+
+    void Ratios(int s) {
+        double travel = 0;
+        bool valid = false;
+        run_.Guard([&] {
+            travel = WheelTravel(s);
+            valid = true;
+        });
+        if (!valid || std::fabs(travel) <= kLeastRatioTravel) {
+            for (int c = kSpringRatio; c <= kSensorRatio; ++c) Put(s, c, 0.0);
+            return;
+        }
+        PutComputed(s, kSpringRatio, [&] { return Div(Checked(v_.SpringLength[s] - v_.MovedSpringLength[s]), travel); });
+        PutComputed(s, kShockRatio, [&] {
+            return run_.ShockUsed == 1 ? Div(Checked(v_.ShockLength[s] - v_.MovedShockLength[s]), travel) : 0.0;
+        });
+        PutComputed(s, kBarRatio, [&] {
+            return run_.RollBarUsed == 1 ? Div(Checked(travel - v_.RollBarLinkDrop[s]), travel) : 0.0;
+        });
+        PutComputed(s, kSensorRatio, [&] {
+            return run_.TravelSensorUsed == 1 ? Div(Checked(v_.TravelSensorLength[s] - v_.MovedSensorLength[s]), travel)
+                                              : 0.0;
+        });
+    }
+
+    AnalysisRun& run_;
+    AnalysisValues& v_;
+    PointTables& t_;
+    const bool rear_;
+    const bool solid_;
+    BoundedArray<double, 1, 2> ackermann_;
+};
+
+}  // namespace
+
+void AnalysisSteps::FillSolverResults(AnalysisRun& run) { ChannelFill(run).Run(); }
 
 }  // namespace kv

@@ -1,0 +1,37 @@
+#pragma once
+// The main window's result rows after an interactive run: one row of the spec grid per result,
+// each side with its static value, its dynamic value (after the Dive, Roll and Steer of the
+// "Dynamic" boxes) and their change. The whole display is the run's step ShowMainScreenResults
+// (analysis_steps.h); ShowResultRow is the writer of one such row.
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/bounded_array.h"
+
+namespace kv {
+
+class AnalysisRun;
+
+// Per-side values: element 1 the right side, 2 the left.
+using SidePair = BoundedArray<double, 1, 2>;
+
+inline SidePair MakeSidePair(double right, double left) {
+    SidePair p;
+    p[1] = right;
+    p[2] = left;
+    return p;
+}
+
+// Writes grid row `row` of frmMain.Grid1: for each side its static cell (Static column), and with
+// "Dynamic" ticked its dynamic cell and the change, both through `numberFormat`. The right side is
+// in columns 2 to 4 and the left in 6 to 8 when the car is seen from the front, the other way round
+// from the rear. With `keepStatic` not 0 the static cell keeps the value entered there and the
+// change is taken from it. The change is worked out from the dynamic value as shown, so the cells
+// always agree. Row 46 shows its static cells only; row 38 also copies its static texts into the
+// summary cells SpecText(2) (right) and SpecText(3) (left). A statement that fails here is passed
+// over without a message; only a failure to select the row reaches the run's error flag.
+void ShowResultRow(AnalysisRun& run, const SidePair& staticValues, const SidePair& dynamicValues, int row,
+                   std::string_view numberFormat, std::int16_t keepStatic);
+
+}  // namespace kv

@@ -1,0 +1,354 @@
+// The sweep driver, the output list and the series label.
+#include "analysis/sweep_driver.h"
+
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "platform/conv.h"
+#include "platform/folders.h"
+#include "platform/host.h"
+#include "platform/run_fault.h"
+#include "platform/text_file.h"
+
+namespace kv {
+
+namespace {
+
+// The names a sweep gives the channels, each with its trailing blank; channels 0 and 5 take their
+// "ToeOut" forms with the toe-out preference.
+constexpr std::array<const char*, kResultChannels> kChannelNames = {
+    "ToeIn deg ", "Caster ",   "Camber ",   "RC Lt/Rt ", "RC Ht ",    "ToeIn,in ", "Scrub ",    "Ackr Er ",
+    "Trail ",     "AntiDive ", "AntiSquat ", "F SpAng ", "S SpAng ", "Sprng MR ", "Shock MR ", "R Bar MR ",
+    "Sensr MR ",  "F SwArm ",  "S SwArm ",  "Axle Ang ", "Axl Lead ", "Binding ",
+};
+
+// The output list's names: the same channels as the user reads them in the calculation menu.
+// None may contain "End", which the menu takes for the end of its list.
+constexpr std::array<const char*, kResultChannels> kDataList = {
+    "Toe In, deg",
+    "Caster, deg",
+    "Camber, deg",
+    "Roll Center, Lateral",
+    "Roll Center, Height",
+    "Toe In, as a Length",
+    "Scrub",
+    "Ackermann Error, deg",
+    "Trail",
+    "Anti-Dive, %",
+    "Anti-Squat, %",
+    "Spring Angle, Front View, deg",
+    "Spring Angle, Side View, deg",
+    "Spring Motion Ratio",
+    "Shock Motion Ratio",
+    "Anti-Roll Bar Motion Ratio",
+    "Travel Sensor Motion Ratio",
+    "Front View Swing Arm",
+    "Side View Swing Arm",
+    "Axle Angle, deg",
+    "Axle Lead",
+    "Binding, Link Fit Error",
+};
+
+constexpr int kPrefToeOut = kPrefToeSign;  // 1: toe is shown as toe out
+constexpr const char* kDataListFile = "calc\\datalist.txt";
+
+// "Toe In..." reads "Toe Out..." with the toe-out preference.
+std::string ToeWording(std::string line, bool toeOut) {
+    if (toeOut && line.size() >= 6 && line.compare(0, 6, "Toe In") == 0) line = "Toe Out" + line.substr(6);
+    return line;
+}
+
+// The sign of a step turned to point from the start to the end value.
+bool TurnStep(float start, float end, float& step) {
+    if ((step > 0 && start > end) || (step < 0 && start < end)) {
+        step = -step;
+        return true;
+    }
+    return false;
+}
+
+// The loop rule of a Single counter: on while it has not passed the end in the step's direction.
+bool Before(float counter, float end, float step) { return step >= 0 ? counter <= end : counter >= end; }
+
+class Sweep {
+public:
+    Sweep(Analysis& analysis, Model& model, Host& host, std::int16_t kind)
+        : analysis_(analysis),
+          model_(model),
+          host_(host),
+          sw_(model.sweep),
+          graph_(kind == kSweepGraph),
+          toeOut_(model.prefs.Preferences[kPrefToeOut] == 1) {}
+
+    void Run(std::int16_t& pointsOut, std::int16_t& linesOut) {
+        sw_.ClearGraphResults();
+        for (int i = 0; i <= 11; ++i) S_[i] = Item(i);
+        SideText();
+        Channels();
+        if (channels_.front() == 3 || channels_.front() == 4 || rcGraph_) side_ = "";
+        XMotion();
+        LineMotion();
+        equals_ = graph_ ? "=" : " =";
+        sw_.SweepCounter = static_cast<std::int16_t>(channels_.size());
+        Lines();
+        Title();
+        pointsOut = p_;
+        linesOut = L_;
+        sw_.SweepResultCount = p_;
+        sw_.SweepColumnCount = L_;
+        if (cutShort_) {
+            host_.MsgBox("The sweep asks for more lines than one graph or report can hold (" +
+                         std::to_string(kSweepMaxLines) + "): only the first " + std::to_string(lineValues_) +
+                         " values of its second motion were swept.");
+        }
+    }
+
+private:
+    std::string& Item(int i) { return graph_ ? sw_.GraphSettings[i] : sw_.ReportSettings[i]; }
+
+    void SideText() {
+        if (graph_ && Val(S_[0]) == 1) {
+            rcGraph_ = true;
+            side_ = "Lt";
+            return;
+        }
+        const double side = Val(Trim(S_[1]));
+        side_ = side == 0 ? "Lt" : side == 1 ? "Rt" : "Lt & Rt";
+    }
+
+    void Channels() {
+        for (int k = 0; k < kResultChannels; ++k) {
+            if (rcGraph_) {
+                channels_ = {3};
+                break;
+            }
+            if (graph_) {
+                if (sw_.GraphOutputsSelected[k] == 1) {
+                    channels_ = {k};
+                    break;
+                }
+            } else if (sw_.ReportOutputsSelected[k] == 1) {
+                channels_.push_back(k);
+                if (channels_.size() == 5) break;
+            }
+        }
+        if (channels_.empty()) channels_ = {0};
+    }
+
+    void XMotion() {
+        xKind_ = CInt(Val(Trim(S_[2])));
+        if (rcGraph_) {
+            sw_.GraphXAxisName = "RC Movement Right";
+            units_ = " inches";
+        } else if (xKind_ == 0) {
+            sw_.GraphXAxisName = "Roll";
+            units_ = " degrees";
+        } else if (xKind_ == 1) {
+            sw_.GraphXAxisName = "Dive";
+            units_ = " inches";
+        } else if (xKind_ == 2) {
+            sw_.GraphXAxisName = "Steer";
+            units_ = " inches";
+        } else {
+            sw_.GraphXAxisName = "";
+            units_ = "";
+        }
+        a_ = CSng(Val(Trim(S_[3])));
+        b_ = CSng(Val(Trim(S_[4])));
+        d_ = CSng(Val(Trim(S_[5])));
+        if (TurnStep(a_, b_, d_)) Item(5) = Trim(StrSingle(d_));
+    }
+
+    void LineMotion() {
+        lineKind_ = CInt(Val(Trim(S_[6])) - 1);
+        if (lineKind_ < 0) {
+            la_ = 0;
+            lb_ = 0;
+            ld_ = 1;
+            return;
+        }
+        la_ = CSng(Val(Trim(S_[7])));
+        lb_ = CSng(Val(Trim(S_[8])));
+        ld_ = CSng(Val(Trim(S_[9])));
+        TurnStep(la_, lb_, ld_);
+        Item(9) = Trim(StrSingle(ld_));
+        sw_.SecondaryMotionName = lineKind_ == 0 ? "Roll" : lineKind_ == 1 ? "Dive" : "Steer";
+        if (ld_ == 0) {
+            // A step of 0 would never reach the end: the line motion takes its start value alone.
+            lb_ = la_;
+            ld_ = 1;
+        }
+    }
+
+    bool BothSides() const { return side_ == "Lt & Rt"; }
+
+    void Lines() {
+        const int n = static_cast<int>(channels_.size());
+        const int linesPerValue = BothSides() ? 2 * n : n;
+        for (float v = la_; Before(v, lb_, ld_); v = v + ld_) {
+            if (L_ + linesPerValue > kSweepMaxLines) {
+                cutShort_ = true;
+                break;
+            }
+            sw_.SweepValues[1] = lineKind_ < 0 ? 0.0f : v;
+            p_ = 0;
+            std::int16_t runMode = 1;
+            for (float x = a_; Before(x, b_, d_); x = x + d_) {
+                sw_.SweepValues[0] = x;
+                std::int16_t first = xKind_, second = lineKind_, job = 0, reference = 0;
+                analysis_.CalculateSuspension(runMode, first, second, job, reference);
+                runMode = 2;  // the later points of the line reuse the loaded specs
+                for (int i = 0; i < n; ++i) {
+                    if (p_ == 0) NameRows(i);
+                    CopyPoint(i);
+                }
+                ++p_;
+                if (p_ >= kSweepMaxPoints) break;
+            }
+            L_ += linesPerValue;
+            ++lineValues_;
+        }
+    }
+
+    // The names of channel i's lines, at the first point of a line.
+    void NameRows(int i) {
+        const int c = channels_[i];
+        const std::string N = SweepChannelName(c, toeOut_);
+        const std::string B = lineKind_ >= 0 ? "" : N;
+        std::vector<int> named;
+        auto name = [&](int row, const std::string& text) {
+            sw_.GraphResultNames[row] = text;
+            named.push_back(row);
+        };
+        if (BothSides()) {
+            name(4 * i + 2 * L_, B + "Lt");
+            name(4 * i + 2 * L_ + 2, B + "Rt");
+        } else if (side_ == "Rt" || side_ == "Lt") {
+            name(2 * i + 2 * L_, B + side_);
+        } else {
+            name(2 * i + 2 * L_, B);
+        }
+        if (lineKind_ >= 0) {
+            for (int row : named) {
+                std::string& s = sw_.GraphResultNames[row];
+                s += ", " + sw_.SecondaryMotionName + equals_ + StrSingle(sw_.SweepValues[1]);
+                if (!graph_) s = N + "\r" + s;
+            }
+        }
+        // A report lists its channels once, also when a line motion leaves their line names without
+        // the channel's name.
+        if (!graph_ && L_ == 0) labels_ += Trim(N) + ", ";
+    }
+
+    void CopyPoint(int i) {
+        const int c = channels_[i];
+        auto& table = sw_.GraphResultTable;
+        const auto& results = sw_.SolverResults;
+        const float x = sw_.SweepValues[0];
+        if (BothSides()) {
+            const int row = 4 * i + 2 * L_;
+            table(p_, row) = x;
+            table(p_, row + 1) = results(1, c);
+            table(p_, row + 2) = x;
+            table(p_, row + 3) = results(0, c);
+            return;
+        }
+        const int row = 2 * i + 2 * L_;
+        if (rcGraph_) {
+            table(p_, row) = results(1, c);
+            table(p_, row + 1) = results(1, c + 1);
+        } else {
+            table(p_, row) = x;
+            table(p_, row + 1) = results(side_ == "Rt" ? 0 : 1, c);
+        }
+    }
+
+    void Title() {
+        std::string title;
+        if (rcGraph_) {
+            title = "Roll Center Movement";
+        } else {
+            std::string label;
+            if (graph_) {
+                label = SweepChannelName(channels_.front(), toeOut_);
+            } else {
+                label = Trim(labels_);
+                if (!label.empty()) label.pop_back();  // the final comma
+            }
+            title = side_ + " " + label + ", vs " + sw_.GraphXAxisName + units_;
+        }
+        sw_.GraphTitle = (model_.points.SolveRearFlag == 1 ? "Rear " : "Front ") + title;
+    }
+
+    Analysis& analysis_;
+    Model& model_;
+    Host& host_;
+    SweepResults& sw_;
+    const bool graph_;
+    const bool toeOut_;
+    std::string S_[12];
+    bool rcGraph_ = false;
+    std::string side_;
+    std::vector<int> channels_;
+    std::int16_t xKind_ = 0;
+    std::string units_;
+    float a_ = 0, b_ = 0, d_ = 0;
+    std::int16_t lineKind_ = -1;
+    float la_ = 0, lb_ = 0, ld_ = 1;
+    std::string equals_;
+    std::string labels_;
+    std::int16_t p_ = 0;
+    std::int16_t L_ = 0;
+    int lineValues_ = 0;
+    bool cutShort_ = false;
+};
+
+}  // namespace
+
+std::string SweepChannelName(int channel, bool toeOut) {
+    if (toeOut && channel == 0) return "ToeOut deg ";
+    if (toeOut && channel == 5) return "ToeOut,in ";
+    return kChannelNames.at(static_cast<std::size_t>(channel));
+}
+
+const std::array<const char*, kResultChannels>& BuiltInDataList() { return kDataList; }
+
+void ComputeSweepData(Analysis& analysis, Model& model, Host& host, std::int16_t kind, std::int16_t& pointsOut,
+                      std::int16_t& linesOut) {
+    Sweep(analysis, model, host, kind).Run(pointsOut, linesOut);
+}
+
+void LoadDataList(const std::filesystem::path& installFolder, const UserPreferences& prefs,
+                  std::span<std::string> lines) {
+    const bool toeOut = prefs.Preferences[kPrefToeOut] == 1;
+    TextFileReader file;
+    bool read = false;
+    if (const ResolvedPath path = ResolveRelative(installFolder, kDataListFile)) {
+        try {
+            file = TextFileReader::Open(path.path);
+            read = true;
+        } catch (const RunFault&) {
+        }
+    }
+    if (!read) {
+        for (std::size_t i = 0; i < lines.size() && i < kDataList.size(); ++i) lines[i] = ToeWording(kDataList[i], toeOut);
+        return;
+    }
+    for (std::size_t i = 0; i < lines.size() && !file.AtEnd(); ++i) lines[i] = ToeWording(file.LineInput(), toeOut);
+}
+
+std::string SeriesLabel(std::int16_t count, double start, float step, std::int16_t multiline) {
+    const std::string separator = multiline == 0 ? "  " : "\r";
+    const int limit = multiline == 0 ? 5 : 4;
+    std::string text;
+    for (int i = 0; i <= limit - 2 && i + 1 < count; ++i) {
+        const float product = static_cast<float>(i) * step;
+        text += Str(start + product) + separator;
+    }
+    if (count > limit) text += "..." + separator;
+    const float last = static_cast<float>(count - 1) * step;
+    text += Str(start + last);
+    return text;
+}
+
+}  // namespace kv

@@ -1,0 +1,84 @@
+#pragma once
+// The sweep driver and the output list: runs the analysis over a grid of motions for a graph or a
+// report, reads the display names of the result channels, and writes the short text of a stepped
+// series.
+//
+// A sweep moves one motion (the x motion: roll, dive or steer) from a start to an end value in
+// steps, optionally once more for each value of a second motion (the line motion), and copies the
+// chosen result channels of each point into `GraphResultTable`: line k holds its x values in row
+// 2k and its y values in row 2k + 1, at most 23 points per line and 51 lines in all. The set-up is
+// read from items 0 to 11 of `GraphSettings` (graph) or `ReportSettings` (report):
+//   0  graph only: 1 for the roll-centre movement graph (roll-centre height against its lateral
+//      position)
+//   1  side: 0 left ("Lt"), 1 right ("Rt"), anything else both ("Lt & Rt")
+//   2  x motion: 0 roll, 1 dive, 2 steer
+//   3, 4, 5  x start, end and step
+//   6  line motion: 0 none, 1 roll, 2 dive, 3 steer
+//   7, 8, 9  line start, end and step
+// and the chosen channels from `GraphOutputsSelected` (the lowest one) or `ReportOutputsSelected`
+// (up to five, lowest first); with none chosen the sweep takes the toe channel.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "model/model.h"
+
+namespace kv {
+
+class Analysis;
+class Host;
+
+// `kind` for a graph sweep; any other kind makes a report sweep (the callers pass 3).
+inline constexpr std::int16_t kSweepGraph = 4;
+inline constexpr std::int16_t kSweepReport = 3;
+
+// Points per line and lines that the sweep table holds.
+inline constexpr int kSweepMaxPoints = 23;
+inline constexpr int kSweepMaxLines = kSweepRows / 2;
+
+// Runs the sweep set up for `kind` through `analysis` (which works on `model`): one batch run per
+// point, only the first point of each line reloading the specs. Fills `GraphResultTable`,
+// `GraphResultNames`, `GraphTitle`, `GraphXAxisName`, `SecondaryMotionName` (with a line motion)
+// and the counts `SweepCounter`, `SweepResultCount` and `SweepColumnCount`; `pointsOut` gets the
+// points of the last line and `linesOut` the lines filled. A step whose sign points away from the
+// end value is turned round and written back into item 5 (x) or 9 (line; always rewritten when
+// there is a line motion) of the set-up, where it stays.
+//
+// A line step of 0 gives one line, at the line start. When the next line value would need more
+// lines than the table has left, the sweep stops there and `host` tells the person how many line
+// values were made. A set-up text whose number is beyond the Integer range (items 2 and 6) or the
+// Single range (items 3 to 5 and 7 to 9) raises its RunFault to the caller.
+void ComputeSweepData(Analysis& analysis, Model& model, Host& host, std::int16_t kind, std::int16_t& pointsOut,
+                      std::int16_t& linesOut);
+
+// The name a sweep gives channel 0 to 21 (with its trailing blank): "ToeIn deg ", "Caster ", ...;
+// channels 0 and 5 say "ToeOut" when `toeOut` (preference 18 is 1).
+std::string SweepChannelName(int channel, bool toeOut);
+
+// The display names of the 22 channels, in channel order, as the output list file holds them.
+const std::array<const char*, kResultChannels>& BuiltInDataList();
+
+// Fills `lines` from its first element on with the lines of the output list "calc\datalist.txt"
+// in `installFolder`; when preference 18 is 1 a line that begins "Toe In" reads "Toe Out" and the
+// rest of the line. A file of more lines than `lines` holds fills `lines` and leaves the rest
+// unread. When the file is missing or cannot be read, `lines` gets the built-in names instead.
+void LoadDataList(const std::filesystem::path& installFolder, const UserPreferences& prefs,
+                  std::span<std::string> lines);
+// The same into a table such as the calculation menu's String(0 To 30).
+template <long long Lo, long long Hi>
+void LoadDataList(const std::filesystem::path& installFolder, const UserPreferences& prefs,
+                  BoundedArray<std::string, Lo, Hi>& lines) {
+    LoadDataList(installFolder, prefs, std::span<std::string>(lines.begin(), lines.size()));
+}
+
+// The short text of a series of `count` values from `start` by `step`: up to 5 values written
+// out, each but the last followed by two blanks; a longer series gives its first 4, "..." and its
+// last value. With `multiline` not 0, Chr(13) separates them and the limit is 4 (first 3 shown).
+// Each value is Str(start + i * step), the product taken in single precision: SeriesLabel(3, 0,
+// .5, 0) = " 0   .5   1".
+std::string SeriesLabel(std::int16_t count, double start, float step, std::int16_t multiline);
+
+}  // namespace kv
