@@ -53,6 +53,8 @@ public:
         RollCentre();
         RollStiffness();
         RideFrequencies();
+        // During a both-ends animation, the chassis roll and twist sketch between the two ends.
+        run_.ShowAnimationChassisFlex();
         if (run_.SolidAxle()) {
             SolidAxleRows();
         } else {
