@@ -21,6 +21,7 @@
 #include "drawing/drawing_services.h"
 #include "kernel/kernel.h"
 #include "kernel/link_solver.h"
+#include "model/conventions.h"
 #include "model/model.h"
 #include "platform/checked.h"
 #include "platform/host.h"
@@ -29,7 +30,7 @@
 namespace kv {
 
 // Degrees per radian as the run uses it (180 / 3.14159).
-inline constexpr double kRunDegreesPerRadian = 57.295827908797776;
+inline constexpr double kRunDegreesPerRadian = kDegreesPerRadian;
 
 // Everything a call of the run works with. All of it outlives the call.
 struct AnalysisContext {

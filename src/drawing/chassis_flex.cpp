@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/conventions.h"
 #include "drawing/suspension_drawing.h"
 #include "model/model.h"
 #include "platform/checked.h"
@@ -11,7 +12,6 @@
 namespace kv {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.295827908797776;
 
 }  // namespace
 

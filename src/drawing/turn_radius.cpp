@@ -1,4 +1,5 @@
 // The turn radius and turn toe: the computation, and its display on the main window.
+#include "model/conventions.h"
 #include "drawing/turn_radius.h"
 
 #include <cmath>
@@ -12,7 +13,6 @@
 namespace kv {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.295827908797776;
 // A mean steer angle below this (degrees) is no turn.
 constexpr double kLeastSteer = 0.0001;
 // A radius above this many feet is shown as none.

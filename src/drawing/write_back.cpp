@@ -1,6 +1,7 @@
 // The write-back of the solved points and per-side results into the current end's point specs.
 #include <string>
 
+#include "model/conventions.h"
 #include "drawing/suspension_drawing.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
@@ -10,7 +11,6 @@
 namespace kv {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.295827908797776;
 constexpr const char* kPointMask = "#####.0##";
 constexpr const char* kResultMask = "#####.0#";
 constexpr const char* kToeLengthMask = "###.00";

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "files/file_links.h"
+#include "model/preferences.h"
 
 namespace kv {
 
 // Factors and masks of the two directions.
-inline constexpr double kInchesToCm = 2.54;
-inline constexpr double kPoundsPerKg = 2.205;
-inline constexpr double kRateToInches = 5.6007;  // (kg/cm) to (lb/in)
+inline constexpr double kInchesToCm = kMetricLengthFactor;
+inline constexpr double kPoundsPerKg = kMetricWeightFactor;
+inline constexpr double kRateToInches = kMetricRateFactor;  // (kg/cm) to (lb/in)
 inline constexpr const char* kToMetricMask = "####.##";
 inline constexpr const char* kToInchesMask = "####.###";
 

@@ -2,6 +2,8 @@
 // The fixed figures of the geometry kernel. Lengths are in the specs' own unit (inches, or
 // centimetres with metric units) and the thresholds are absolute: they are not scaled for metric.
 
+#include "model/conventions.h"
+
 namespace kv::kernel {
 
 // Pi and pi/2 as the kernel writes them (not the exact values).
@@ -10,7 +12,7 @@ inline constexpr double kHalfPi = 1.570795;
 
 // Degrees per radian: 180 / 3.14159. SegmentAngle uses its own rounded figure, and the solid-axle
 // camber and the roll-rate figure use 57.3.
-inline constexpr double kDegreesPerRadian = 57.295827908797776;
+using ::kv::kDegreesPerRadian;
 inline constexpr double kSegmentDegreesPerRadian = 57.296;
 inline constexpr double kRoundDegreesPerRadian = 57.3;
 
