@@ -61,6 +61,8 @@ struct GraphState {
     // Condition texts per group (0 to 8) and item (0 to 9).
     BoundedArray2<std::string, 0, 8, 0, 9> GraphSummaryTable;
     std::string GraphSourcePath;
+    // The suspension name the graph window shows in its caption; set by the Graphs command.
+    std::string GraphCaptionName;
     std::int16_t HideMarkedLines = 0;
 };
 

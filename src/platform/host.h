@@ -45,7 +45,8 @@ struct InputBoxRequest {
     std::string defaultText;
 };
 
-enum class FileDialogKind { Open, Save };
+// Folder: the person picks a folder (the answer is the folder's path).
+enum class FileDialogKind { Open, Save, Folder };
 
 // Flags of the file dialogs, as the program sets them.
 inline constexpr int kFileMustExist = 4096;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "files/example_library.h"
-#include "files/suspension_file_writer.h"
 #include "help/text_document.h"
 #include "platform/folders.h"
 #include "shell/main_texts.h"
@@ -41,6 +40,8 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       notice_(host, installFolder_),
       viewer_(host),
       mainWindow_(*model_, host, frmMain_, dialogs_, Links(), installFolder_, dataFolder_),
+      fileCommands_(*model_, host, mainWindow_),
+      menus_(*model_, host, mainWindow_, fileCommands_, Targets()),
       splash_(host, *model_, frmMain_) {
     splash_.OnHandedOver = [this] { mainWindow_.StartUp(); };
 }
@@ -76,16 +77,16 @@ MainWindowLinks Application::Links() {
     };
     links.UnloadClientForm = [this] { model_->session.LoggerClient.Loaded = false; };
     links.UnloadDialogsOnMinimise = [this] { dialogs_.UnloadDialogs(); };
-    links.SaveCommand = [this] { return SaveCommand(); };
+    links.SaveCommand = [this] { return fileCommands_.SaveForExit(); };
     links.EndProgram = [this] { EndProgram(); };
     return links;
 }
 
-bool Application::SaveCommand() {
-    // The File menu's Save: the suspension into its place in the library.
-    model_->session.FileCommandMode = kSaveInPlace;
-    FileContext ctx{*model_, host_, dialogs_};
-    return SaveTestFile(ctx);
+MenuTargets Application::Targets() {
+    // The windows that are part of the program; the menu items of the others wait for them.
+    MenuTargets targets;
+    targets.ZoomDrawing = [this] { mainWindow_.mnuZoom_Click(); };
+    return targets;
 }
 
 void Application::EndProgram() {

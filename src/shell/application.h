@@ -19,8 +19,10 @@
 #include "model/model.h"
 #include "platform/host.h"
 #include "reports/anls_rprt.h"
+#include "shell/file_commands.h"
 #include "shell/frm_main.h"
 #include "shell/main_window.h"
+#include "shell/menu_dispatch.h"
 #include "shell/splash_form.h"
 
 namespace kv {
@@ -58,6 +60,8 @@ public:
     Model& TheModel() { return *model_; }
     FrmMain& Main() { return frmMain_; }
     MainWindow& Window() { return mainWindow_; }
+    FileCommands& Files() { return fileCommands_; }
+    MenuDispatch& Menus() { return menus_; }
     SplashForm& Splash() { return splash_; }
     Analysis& Analyser() { return analysis_; }
     SuspensionDrawing& Drawing() { return drawing_; }
@@ -73,7 +77,7 @@ public:
 
 private:
     MainWindowLinks Links();
-    bool SaveCommand();
+    MenuTargets Targets();
 
     Host& host_;
     std::filesystem::path installFolder_;
@@ -90,6 +94,8 @@ private:
     PrintScreen notice_;
     AnlsRprt viewer_;
     MainWindow mainWindow_;
+    FileCommands fileCommands_;
+    MenuDispatch menus_;
     SplashForm splash_;
     bool ending_ = false;
 };

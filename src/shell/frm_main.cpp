@@ -33,30 +33,90 @@ FrmMain::FrmMain(Host& host) : Form(host, "frmMain") {
     Width = 15360;
     Height = 10800;
 
-    mnuFile.Caption = "&File";
-    mnuOpenHistory.Caption = "Open from History Log";
+    // The menu bar. The floppy captions are replaced each time the File menu opens.
+    struct MenuText {
+        Menu& item;
+        const char* caption;
+        const char* shortcut;
+    };
+    const MenuText menus[] = {
+        {mnuFile, "&File", ""},
+        {mnuNew, "&New (start new suspension)", "Ctrl+N"},
+        {dividerNew, "-", ""},
+        {mnuFilLoad, "&Open (from all saved suspensions)", "Ctrl+O"},
+        {mnuFilSave, "&Save", "Ctrl+S"},
+        {mnuSaveAs, "Save &As", "Ctrl+A"},
+        {dividerSaveAs, "-", ""},
+        {mnuImport, "Import Suspension File", ""},
+        {dividerImport, "-", ""},
+        {mnuOpenFloppy, "Open From Floppy Disk", ""},
+        {mnuSaveFloppy, "Save to Floppy Disk", ""},
+        {dividerFloppy, "-", ""},
+        {mnuPrintLayout, "Print Main Screen with Suspension Layout", ""},
+        {mnuPrint, "Print Main Screen Data Only", ""},
+        {mnuPrintWorksheet, "Print Blank Worksheet", ""},
+        {mnuPrintSetup, "Windows Printer Setup", ""},
+        {dividerPrint, "-", ""},
+        {mnuOpenHistory, "Open from History Log", ""},
+        {mnuFilExit, "E&xit Program", "Ctrl+X"},
+        {mnuEdit, "&Edit", ""},
+        {mnuEditSwap, "Swap Left and Right Side Specs", ""},
+        {mnuCopyToRight, "Copy Left Side to Right Side", ""},
+        {mnuCopyToLeft, "Copy Right Side to Left Side", ""},
+        {dividerCopy, "-", ""},
+        {mnuFlipZDirection, "Flip Z Direction (front to back) on All Points", ""},
+        {dividerFlipZ, "-", ""},
+        {mnuMove, "Move Groups of Measurements", ""},
+        {dividerMove, "-", ""},
+        {mnuConvertMetric, "Convert Measurements to Metric", ""},
+        {mnuConvertEnglish, "Convert Measurements to English", ""},
+        {mnuGraph, "&Graphs", ""},
+        {mnuReports, "&Reports", ""},
+        {mnuVehicle, "&Vehicle Specs", ""},
+        {mnuOtherSpecs, "&Other Specs", ""},
+        {mnuAdjust, "&Adjust", ""},
+        {mnuAdjustLeftStrut, "Adjust Left Strut", ""},
+        {mnuAdjustRightStrut, "Adjust Right Strut", ""},
+        {mnuShimLeft, "Shim Left Upper Arm In/Out", ""},
+        {mnuShimRight, "Shim Right Upper Arm In/Out", ""},
+        {mnuShimLeftUp, "Shim Left Upper Arm Up/Down", ""},
+        {mnuShimRightUp, "Shim Right Upper Arm Up/Down", ""},
+        {dividerShims, "-", ""},
+        {mnuChangeLeftArm, "Change Left Upper Arm", ""},
+        {mnuChangeRightArm, "Change Right Upper Arm", ""},
+        {divider12, "-", ""},
+        {mnuRideHeight, "Ride Height", ""},
+        {dividerRideHeight, "-", ""},
+        {mnuLeftOffset, "Left Wheel/Tire Offset", ""},
+        {mnuRightOffset, "Right Wheel/Tire Offset", ""},
+        {dividerOffsets, "-", ""},
+        {mnuSteering, "Steering System", ""},
+        {mnuOptimize, "Optimize", ""},
+        {mnuZoom, "Zoom", ""},
+        {mnuAnimate, "Anima&te", ""},
+        {mnuPreferences, "Preferences", ""},
+        {mnuHelp, "Help", ""},
+        {mnuHelpHelp, "Help on Main Screen", "F1"},
+        {mnuWindowsCommands, "Introduction to Basic Windows Commands", ""},
+        {mnuAbout, "About Kestrova", ""},
+        {dividerAbout, "-", ""},
+        {mnuPrintDefinitions, "List Definitions for Main Screen Input/Output", ""},
+        {mnuReadme, "Display Readme.doc File", ""},
+        {mnuUsersManual, "Display User's Manual", ""},
+        {mnuCNLPro, "Kestrova Features", ""},
+        {mnuFVQuick, "Quick List", ""},
+        {mnuFVPDF, "User's Manual Supplement (more detail)", ""},
+        {dividerFeatures, "-", ""},
+        {mnuWeb, "Tolvanes on the Web", ""},
+        {mnuOtherProducts, "Other Tolvanes Products", ""},
+        {mnuReturnToTallowby, "Return to Tallowby", ""},
+    };
+    for (const MenuText& m : menus) {
+        m.item.Caption = m.caption;
+        m.item.Shortcut = m.shortcut;
+    }
     mnuOpenHistory.Visible = false;
-    mnuFilExit.Caption = "E&xit Program";
-    mnuFilExit.Shortcut = "Ctrl+X";
-    mnuEdit.Caption = "&Edit";
-    mnuFlipZDirection.Caption = "Flip Z Direction (front to back) on All Points";
-    mnuReports.Caption = "&Reports";
-    mnuVehicle.Caption = "&Vehicle Specs";
-    mnuOtherSpecs.Caption = "&Other Specs";
     mnuOtherSpecs.Visible = false;
-    mnuAdjust.Caption = "&Adjust";
-    mnuAdjustLeftStrut.Caption = "Adjust Left Strut";
-    mnuAdjustRightStrut.Caption = "Adjust Right Strut";
-    mnuShimLeft.Caption = "Shim Left Upper Arm In/Out";
-    mnuShimRight.Caption = "Shim Right Upper Arm In/Out";
-    mnuShimLeftUp.Caption = "Shim Left Upper Arm Up/Down";
-    mnuShimRightUp.Caption = "Shim Right Upper Arm Up/Down";
-    mnuChangeLeftArm.Caption = "Change Left Upper Arm";
-    mnuChangeRightArm.Caption = "Change Right Upper Arm";
-    divider12.Caption = "-";
-    mnuOptimize.Caption = "Optimize";
-    mnuAnimate.Caption = "Anima&te";
-    mnuReturnToTallowby.Caption = "Return to Tallowby";
     mnuReturnToTallowby.Visible = false;
 
     // The tab strip and the work area span the window (docked); the refresh lays the rest out.

@@ -42,13 +42,39 @@ class FrmMain : public Form {
 public:
     explicit FrmMain(Host& host);
 
-    // ---- Menus: the items whose state the main window's refresh, activation and exit set. The
-    // menu bar's other items are made by the menu commands.
+    // ---- Menus, in the menu bar's order ("-" captions are the separator lines). The commands are
+    // bound by MenuDispatch; the refresh, the activation and the exit set the states of some.
     Menu mnuFile{*this, "mnuFile"};
+    Menu mnuNew{mnuFile, "mnuNew"};
+    Menu dividerNew{mnuFile, "dividerNew"};
+    Menu mnuFilLoad{mnuFile, "mnuFilLoad"};
+    Menu mnuFilSave{mnuFile, "mnuFilSave"};
+    Menu mnuSaveAs{mnuFile, "mnuSaveAs"};
+    Menu dividerSaveAs{mnuFile, "dividerSaveAs"};
+    Menu mnuImport{mnuFile, "mnuImport"};
+    Menu dividerImport{mnuFile, "dividerImport"};
+    Menu mnuOpenFloppy{mnuFile, "mnuOpenFloppy"};
+    Menu mnuSaveFloppy{mnuFile, "mnuSaveFloppy"};
+    Menu dividerFloppy{mnuFile, "dividerFloppy"};
+    Menu mnuPrintLayout{mnuFile, "mnuPrintLayout"};
+    Menu mnuPrint{mnuFile, "mnuPrint"};
+    Menu mnuPrintWorksheet{mnuFile, "mnuPrintWorksheet"};
+    Menu mnuPrintSetup{mnuFile, "mnuPrintSetup"};
+    Menu dividerPrint{mnuFile, "dividerPrint"};
     Menu mnuOpenHistory{mnuFile, "mnuOpenHistory"};  // never shown
     Menu mnuFilExit{mnuFile, "mnuFilExit"};
     Menu mnuEdit{*this, "mnuEdit"};
+    Menu mnuEditSwap{mnuEdit, "mnuEditSwap"};
+    Menu mnuCopyToRight{mnuEdit, "mnuCopyToRight"};
+    Menu mnuCopyToLeft{mnuEdit, "mnuCopyToLeft"};
+    Menu dividerCopy{mnuEdit, "dividerCopy"};
     Menu mnuFlipZDirection{mnuEdit, "mnuFlipZDirection"};
+    Menu dividerFlipZ{mnuEdit, "dividerFlipZ"};
+    Menu mnuMove{mnuEdit, "mnuMove"};
+    Menu dividerMove{mnuEdit, "dividerMove"};
+    Menu mnuConvertMetric{mnuEdit, "mnuConvertMetric"};
+    Menu mnuConvertEnglish{mnuEdit, "mnuConvertEnglish"};
+    Menu mnuGraph{*this, "mnuGraph"};
     Menu mnuReports{*this, "mnuReports"};
     Menu mnuVehicle{*this, "mnuVehicle"};
     Menu mnuOtherSpecs{*this, "mnuOtherSpecs"};  // never shown: the vehicle specs stand in for it
@@ -59,11 +85,34 @@ public:
     Menu mnuShimRight{mnuAdjust, "mnuShimRight"};
     Menu mnuShimLeftUp{mnuAdjust, "mnuShimLeftUp"};
     Menu mnuShimRightUp{mnuAdjust, "mnuShimRightUp"};
+    Menu dividerShims{mnuAdjust, "dividerShims"};
     Menu mnuChangeLeftArm{mnuAdjust, "mnuChangeLeftArm"};
     Menu mnuChangeRightArm{mnuAdjust, "mnuChangeRightArm"};
     Menu divider12{mnuAdjust, "divider12"};  // the separator after the arm changes
+    Menu mnuRideHeight{mnuAdjust, "mnuRideHeight"};
+    Menu dividerRideHeight{mnuAdjust, "dividerRideHeight"};
+    Menu mnuLeftOffset{mnuAdjust, "mnuLeftOffset"};
+    Menu mnuRightOffset{mnuAdjust, "mnuRightOffset"};
+    Menu dividerOffsets{mnuAdjust, "dividerOffsets"};
+    Menu mnuSteering{mnuAdjust, "mnuSteering"};
     Menu mnuOptimize{*this, "mnuOptimize"};
+    Menu mnuZoom{*this, "mnuZoom"};
     Menu mnuAnimate{*this, "mnuAnimate"};
+    Menu mnuPreferences{*this, "mnuPreferences"};
+    Menu mnuHelp{*this, "mnuHelp"};
+    Menu mnuHelpHelp{mnuHelp, "mnuHelpHelp"};
+    Menu mnuWindowsCommands{mnuHelp, "mnuWindowsCommands"};
+    Menu mnuAbout{mnuHelp, "mnuAbout"};
+    Menu dividerAbout{mnuHelp, "dividerAbout"};
+    Menu mnuPrintDefinitions{mnuHelp, "mnuPrintDefinitions"};
+    Menu mnuReadme{mnuHelp, "mnuReadme"};
+    Menu mnuUsersManual{mnuHelp, "mnuUsersManual"};
+    Menu mnuCNLPro{mnuHelp, "mnuCNLPro"};  // the feature submenu
+    Menu mnuFVQuick{mnuCNLPro, "mnuFVQuick"};
+    Menu mnuFVPDF{mnuCNLPro, "mnuFVPDF"};
+    Menu dividerFeatures{mnuHelp, "dividerFeatures"};
+    Menu mnuWeb{mnuHelp, "mnuWeb"};
+    Menu mnuOtherProducts{mnuHelp, "mnuOtherProducts"};
     Menu mnuReturnToTallowby{*this, "mnuReturnToTallowby"};  // shown only on a data-logger start
 
     // ---- View tab strip, docked at the top

@@ -66,11 +66,15 @@ MainWindow::MainWindow(Model& model, Host& host, FrmMain& frmMain, FileRoutineLi
     };
     f.Grid1.OnMouseMove = [this](int, int, double, double) { GridMouseMove(grid_); };
     f.Grid1.OnClick = [this] { GridCellClick(grid_); };
+    WireCellEditor();
+    WireMotionInputs();
+    WireViewControls();
 }
 
 ShellHooks MainWindow::Hooks() {
     ShellHooks hooks;
     hooks.DrawTabs = [this] { DrawTabs(); };
+    hooks.CommitGridCell = [this] { CommitGridCell(); };
     hooks.OpenCalcMenu = [this] {
         if (links_.OpenCalcMenu) links_.OpenCalcMenu();
     };

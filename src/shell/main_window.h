@@ -153,6 +153,30 @@ public:
     // `GridScrollWatch`, the tick of Timer1.
     void Timer1_Timer();
 
+    // ---- The spec grid's cell editor Text3 (cell_commit.cpp)
+    // `CommitGridCell`: checks and stores the editor's entry and moves the editor by `EditMoveKey`.
+    void CommitGridCell();
+    void Text3_GotFocus();
+    void Text3_KeyDown(int& keyCode, int shift);
+    void Text3_KeyPress(int& keyAscii);
+    void Text3_LostFocus();
+    // The last grid column that Enter reaches, set by each commit.
+    std::int16_t GridLastCol = 8;
+
+    // ---- The motion inputs SpecData and their spin buttons Spin1 (motion_inputs.cpp)
+    void SpecData_GotFocus(int index);
+    void SpecData_KeyDown(int index, int& keyCode, int shift);
+    void SpecData_KeyPress(int index, int& keyAscii);
+    void SpecData_LostFocus(int index);
+    void CommitMotionInput(int index);
+    // `direction`: kSpinDown or kSpinUp (motion_inputs.h).
+    void StepMotionInput(int index, int direction);
+
+    // ---- The drawing's zoom command and pan scroll bars (view_controls.cpp)
+    void mnuZoom_Click();
+    void HScroll1_Change();
+    void VScroll1_Change();
+
     // ---- Captions, feature list, hand-off, exit
     void SetMainCaption();
     void ShowFeatureList();
@@ -201,6 +225,13 @@ private:
     void CatchUpActivation();
     bool LibraryVehicle(std::string& category, std::string& name) const;
     void WriteHandBackFile();
+    void WireCellEditor();
+    void WireMotionInputs();
+    void WireViewControls();
+    // Waits `seconds`, yielding to the event queue (ends early when the clock passes midnight).
+    void PauseYielding(double seconds);
+    // The editor's move after a commit of the cell (row, col), by `EditMoveKey`.
+    void MoveCellEditor(int row, int col);
 
     Model& m_;
     Host& host_;

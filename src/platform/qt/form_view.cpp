@@ -1,6 +1,7 @@
 #include "platform/qt/form_view.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -373,10 +374,15 @@ void FormView::SyncMenus(bool force) {
 
 void FormView::SyncFocus() {
     const Control* active = form_.ActiveControl();
-    if (active == focus_) return;
+    QWidget* w = active != nullptr ? WidgetOf(*active) : nullptr;
+    // A control that stayed active while it was hidden lost the widget focus when its widget went;
+    // once it shows again it takes the focus back (within the active window only).
+    const QWidget* holder = QApplication::focusWidget();
+    const bool lost = w != nullptr && window_->isActiveWindow() && w->isVisible() && holder != w &&
+                      !(holder != nullptr && w->isAncestorOf(holder));
+    if (active == focus_ && !lost) return;
     focus_ = active;
     if (active == nullptr) return;
-    QWidget* w = WidgetOf(*active);
     if (w != nullptr && w->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::OtherFocusReason);
 }
 

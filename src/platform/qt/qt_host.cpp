@@ -298,6 +298,15 @@ std::string QtHost::AskInput(const InputBoxRequest& request) {
 std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request) {
     SyncAll();
     QFileDialog dialog(DialogParent(), ToQt(request.title));
+    if (request.kind == FileDialogKind::Folder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        if (!request.initialFolder.empty()) dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(request.initialFolder)));
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        const QStringList chosen = dialog.selectedFiles();
+        if (chosen.isEmpty()) return std::nullopt;
+        return QFile::encodeName(chosen.front()).toStdString();
+    }
     const bool save = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!save && (request.flags & kFileMustExist) != 0 ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

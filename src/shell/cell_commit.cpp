@@ -1,0 +1,356 @@
+// The spec grid's cell commit and the events of the cell editor `Text3`.
+#include "shell/cell_commit.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/conv.h"
+#include "platform/keys.h"
+#include "platform/run_fault.h"
+#include "shell/main_window.h"
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kFractionMask = "######.###";
+// The editor's text is selected this far when it gets the focus.
+constexpr int kEditorSelection = 30;
+// How long an accepted entry rests before it is stored, yielding to the event queue meanwhile.
+constexpr double kCommitPause = 0.05;
+// A clock that has not moved in this many readings, a millisecond apart, is taken as stopped.
+constexpr int kStoppedClockReadings = 60;
+// Rows and columns narrower than this are hidden (hidden rows have 5 twips, the separator 9).
+constexpr int kHiddenBelow = 11;
+// The stepping of the editor's moves stays within the title tables' rows.
+constexpr int kLastTableRow = 70;
+
+// The row table of the inputs below the pick-up points: grid row, lower and upper limit.
+struct RowLimit {
+    int row;
+    double lower;
+    double upper;
+};
+constexpr RowLimit kRowLimits[] = {
+    {31, 5, 3000}, {34, 1, 100}, {35, 5, 300},  {36, 0.5, 30},  {37, -20, 20}, {39, -2, 2},
+    {40, -5, 5},   {41, -5, 5},  {43, -10, 10}, {44, -10, 10}, {45, -10, 10}, {46, 5, 500},
+};
+
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+}  // namespace
+
+std::string NormaliseCellEntry(std::string_view typed) {
+    std::string text = Trim(typed);
+    std::size_t slashAt = text.find('/');
+    if (slashAt == std::string::npos) slashAt = text.find('\\');
+    if (slashAt != std::string::npos) {
+        const std::size_t blankAt = text.find(' ');
+        // Positions counted from 1, 0 for no blank, as the rule is stated.
+        const std::size_t slash = slashAt + 1;
+        const std::size_t blank = blankAt == std::string::npos ? 0 : blankAt + 1;
+        if (slash > blank) {
+            const double whole = blank == 0 ? 0.0 : Val(text.substr(0, blank - 1));
+            const double numerator = Val(Trim(text.substr(blank, slash - 1 - blank)));
+            const double denominator = Val(text.substr(slash));
+            const double fraction = denominator != 0 ? numerator / denominator : 0.0;
+            double value = 0;
+            if (blank == 0) {
+                value = fraction;  // the numerator carries the sign: "-3/8"
+            } else if (Val(text) < 0) {
+                value = whole - fraction;
+            } else {
+                value = whole + fraction;
+            }
+            text = Format(value, kFractionMask);
+        }
+    }
+    const std::size_t backslash = text.find('\\');
+    if (backslash != std::string::npos) text[backslash] = '/';
+    if (text.find('/') == std::string::npos) text = NumText(Val(text));
+    return text;
+}
+
+CellLimits GridCellLimits(const Model& m, int row, int col) {
+    const Session& s = m.session;
+    CellLimits limits;
+    if (row <= kLastPointGridRow) {
+        if (InRange(col, 0, 10)) {
+            limits.lower = s.PointColLower()[col];
+            limits.upper = s.PointColUpper()[col];
+        }
+    } else {
+        for (const RowLimit& r : kRowLimits) {
+            if (r.row == row) {
+                limits.lower = r.lower;
+                limits.upper = r.upper;
+            }
+        }
+    }
+    const bool fromFront = m.prefs.ViewFromFront == 1;
+    const bool rightCols = InRange(col, 2, 4);
+    const bool leftCols = InRange(col, 6, 8);
+    const bool leftSide = fromFront ? leftCols : rightCols;
+    const bool rightSide = fromFront ? rightCols : leftCols;
+    if (InRange(row, 1, 3) && ((s.SuspensionType == 3 && leftSide) || (s.SuspensionType == 4 && rightSide))) {
+        limits.reason = kThreeLinkReason;
+    }
+    if (s.SuspensionSubType > 1 && row == 9 && leftCols) limits.reason = kWattsLinkReason;
+    if (!limits.reason.empty()) {
+        limits.lower = 0;
+        limits.upper = 0;
+    }
+    limits.lower *= m.prefs.LengthFactor;
+    limits.upper *= m.prefs.LengthFactor;
+    return limits;
+}
+
+int PointTableColumn(int gridCol, std::int16_t viewFromFront) {
+    const bool rightCols = InRange(gridCol, 2, 4);
+    const bool leftCols = InRange(gridCol, 6, 8);
+    if (viewFromFront == 1) {
+        if (rightCols) return gridCol - 2;
+        if (leftCols) return gridCol - 3;
+    } else {
+        if (rightCols) return gridCol + 1;
+        if (leftCols) return gridCol - 6;
+    }
+    return -1;
+}
+
+std::string CellRefusalMessage(const Model& m, int row, int col, const std::string& entry,
+                               const CellLimits& limits) {
+    const Session& s = m.session;
+    std::string label;
+    if (InRange(row, 1, 25)) {
+        int h = col;
+        if (m.prefs.ViewFromFront != 1) h = col > 4 ? col - 4 : col + 4;
+        label = s.GridHeadings[h] + " for " + s.GridRowTitles()[row];
+    } else {
+        label = s.GridRowTitles()[row];
+    }
+    std::string message = label + " = " + entry + ".  Value must be between " + Str(limits.lower) + " and " +
+                          Str(limits.upper) + " .";
+    if (!limits.reason.empty()) message += "\r\rThis entry is not used because this " + limits.reason + ".";
+    return message;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The commit and the editor's events
+
+void MainWindow::WireCellEditor() {
+    TextBox& editor = frm_.Text3;
+    editor.OnGotFocus = [this] { Text3_GotFocus(); };
+    editor.OnKeyDown = [this](int& keyCode, int shift) { Text3_KeyDown(keyCode, shift); };
+    editor.OnKeyPress = [this](int& keyAscii) { Text3_KeyPress(keyAscii); };
+    editor.OnLostFocus = [this] { Text3_LostFocus(); };
+}
+
+void MainWindow::Text3_GotFocus() {
+    frm_.Text3.SelStart = 0;
+    frm_.Text3.SelLength = kEditorSelection;
+}
+
+void MainWindow::Text3_KeyDown(int& keyCode, int /*shift*/) {
+    if (keyCode == key::Up) {
+        m_.session.EditMoveKey = "U";
+        CommitGridCell();
+    } else if (keyCode == key::Down) {
+        m_.session.EditMoveKey = "D";
+        CommitGridCell();
+    }
+}
+
+void MainWindow::Text3_KeyPress(int& keyAscii) {
+    if (keyAscii == key::Return) {
+        m_.session.EditMoveKey = "R";
+        CommitGridCell();
+    }
+}
+
+void MainWindow::Text3_LostFocus() {
+    Session& s = m_.session;
+    if (s.TipShown[kTipCellEditor] == 0) {
+        s.ChildFormOpen = 1;
+        host_.DoEvents();
+        s.TipNumber = kTipCellEditor;
+        if (links_.ShowTip) links_.ShowTip();
+        s.ChildFormOpen = 0;
+    }
+    s.EditMoveKey = "X";
+    CommitGridCell();
+}
+
+void MainWindow::PauseYielding(double seconds) {
+    const double start = host_.SecondsSinceMidnight();
+    double previous = start;
+    int unchanged = 0;
+    for (;;) {
+        host_.DoEvents();
+        const double now = host_.SecondsSinceMidnight();
+        // The wait also ends when the clock passes midnight.
+        if (now >= start + seconds || now < start) break;
+        if (now == previous) {
+            if (++unchanged >= kStoppedClockReadings) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else {
+            unchanged = 0;
+            previous = now;
+        }
+    }
+}
+
+void MainWindow::CommitGridCell() {
+    Session& s = m_.session;
+    Specs& sp = m_.specs;
+    Grid& grid = frm_.Grid1;
+    TextBox& editor = frm_.Text3;
+    // A run-time fault in a step is reported and the commit goes on with the next step.
+    const auto step = [this](int number, const std::function<void()>& statement) {
+        try {
+            statement();
+        } catch (const RunFault& fault) {
+            host_.MsgBox("Err = " + std::to_string(fault.number()) + "    Erl = " + std::to_string(number));
+        }
+    };
+
+    // 1. An entry already committed (the editor is hidden) is not committed again.
+    if (!editor.Visible) return;
+
+    // 2. The edited cell and its text before the edit; the grid's current cell (a press may
+    // already have moved it) is left where it is.
+    GridLastCol = kLastEditCol;
+    const int row = s.LastGridRow;
+    const int col = s.LastGridCol;
+    const int notedRow = grid.Row;
+    const int notedCol = grid.Col;
+    std::string oldText;
+    step(2, [&] { oldText = grid.TextMatrix(row, col); });
+
+    std::string entry = editor.Text;
+    if (entry.empty()) {
+        // 3. An emptied cell is not checked.
+        step(3, [&] {
+            if (!oldText.empty()) grid.SetTextMatrix(row, col, "");
+        });
+    } else {
+        // 4 and 5.
+        CellLimits limits;
+        step(4, [&] { limits = GridCellLimits(m_, row, col); });
+        entry = NormaliseCellEntry(entry);
+        editor.Text = entry;
+        // 6. Refused: the warning, and the editor keeps the cell with its text from before.
+        const double value = Val(entry);
+        if (value > limits.upper || value < limits.lower) {
+            std::string message;
+            step(6, [&] { message = CellRefusalMessage(m_, row, col, entry, limits); });
+            host_.MsgBox(message, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kWarningTitle));
+            s.SuppressRangeCheck = -1;
+            editor.Text = limits.reason.empty() ? s.EditOldText : std::string();
+            if (editor.Enabled && editor.CanFocusNow()) {
+                // Back with the focus, its text selected as when it got the focus.
+                if (editor.HasFocus()) {
+                    Text3_GotFocus();
+                } else {
+                    editor.SetFocus();
+                }
+            }
+            return;
+        }
+        // 7.
+        step(7, [&] { grid.SetTextMatrix(row, col, entry); });
+    }
+
+    // 8.
+    PauseYielding(kCommitPause);
+
+    // 9. A changed value is stored and analysed (or marked for a refresh).
+    const int tableCol = PointTableColumn(col, m_.prefs.ViewFromFront);
+    const auto store = [&](const std::string& text) {
+        if (tableCol >= 0) sp.PointSpecText(s.CurrentEnd, row - 1, tableCol) = text;
+    };
+    const double value = Val(entry);
+    if (value != Val(oldText)) {
+        step(9, [&] { grid.SetTextMatrix(row, col, entry); });
+        sp.SpecsChanged = 1;
+        sp.ChangedForSave = 1;
+        step(9, [&] { store(entry); });
+        if (m_.prefs.Preferences[kPrefRefreshAfterChange] == 0) {
+            Recalculate(1);
+        } else {
+            frm_.Label14.Visible = true;
+        }
+        step(9, [&] {
+            if (grid.Row != notedRow || grid.Col != notedCol) {
+                grid.Row = notedRow;
+                grid.Col = notedCol;
+            }
+        });
+    }
+
+    // 10.
+    editor.Visible = false;
+
+    // 11. The zero rule: a cell that read 0 and still reads 0, or an entry that reads 0, is "0".
+    const bool oldZero = Val(oldText) == 0 && !Trim(oldText).empty();
+    if ((oldZero && value == 0) || (!Trim(entry).empty() && value == 0)) step(11, [&] { store("0"); });
+
+    // 12.
+    step(12, [&] { MoveCellEditor(row, col); });
+}
+
+void MainWindow::MoveCellEditor(int row, int col) {
+    Session& s = m_.session;
+    Grid& grid = frm_.Grid1;
+    std::string moveKey = s.EditMoveKey;
+    if (moveKey == "X") return;
+
+    const auto rowHidden = [&s](int r) { return s.GridRowHeights[r] < kHiddenBelow; };
+    const auto colHidden = [&s](int c) { return s.GridColWidths[c] < kHiddenBelow; };
+
+    if (moveKey == "R") {
+        // On to the next shown column; past the last one, down to column 2 of the next input row.
+        const int by = row <= kLastPointGridRow ? 1 : 4;
+        col += by;
+        while (col <= GridLastCol && colHidden(col)) col += by;
+        if (col > GridLastCol) {
+            col = 2;
+            grid.Col = 2;
+            grid.LeftCol = 2;
+            moveKey = "D";
+            s.EditMoveKey = moveKey;
+        }
+    }
+    if (moveKey == "U" || moveKey == "D") {
+        const bool up = moveKey == "U";
+        if (up) {
+            --row;
+            while (row > 0 && s.OutputRowFlags()[row] == 1) --row;
+        } else {
+            ++row;
+            while (row < kLastTableRow &&
+                   (rowHidden(row) || (s.OutputRowFlags()[row] == 1 && row <= s.LastInputRow))) {
+                ++row;
+            }
+        }
+        while (up ? (row > 0 && rowHidden(row)) : (row < kLastTableRow && rowHidden(row))) row += up ? -1 : 1;
+        if (row > s.LastInputRow) row = s.LastInputRow;
+        if (row < 1) row = 1;
+        // Keep the row in view; the grid's first scrollable row is the lowest it can show first.
+        const int fixed = grid.FixedRows;
+        if (row - grid.TopRow > s.GridVisibleRows) grid.TopRow = std::max(fixed, row - s.GridVisibleRows);
+        if (row - grid.TopRow < 1) grid.TopRow = std::max(fixed, row - 1);
+        host_.Beep();
+    }
+
+    grid.Row = row;
+    grid.Col = col;
+    grid.RowSel = row;
+    grid.ColSel = col;
+    host_.DoEvents();
+    PositionCellEditor(grid_);
+}
+
+}  // namespace kv

@@ -1,0 +1,59 @@
+#pragma once
+// The spec grid's cell commit: what the cell editor `Text3` holds when an entry ends (Enter, an up
+// or down arrow, the editor losing the focus, a press on the grid) is normalised (fractions, stray
+// characters), checked against the limits of its column or row, refused in cells the suspension
+// type does not use, stored in the shown end's point table, and the editor moves on. The commit
+// itself and the editor's events are members of MainWindow (cell_commit.cpp); the pieces below
+// are what they are made of.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/model.h"
+
+namespace kv {
+
+inline constexpr const char* kWarningTitle = "Warning";
+inline constexpr const char* kThreeLinkReason = "link is not present in this '3 Link' suspension";
+inline constexpr const char* kWattsLinkReason =
+    "info is not needed to be entered in these right columns for this Watts Link Center pivot";
+// The first-use tip shown the first time the cell editor loses the focus.
+inline constexpr std::int16_t kTipCellEditor = 11;
+// The last grid row of the pick-up points (checked by column); rows after it are checked by row.
+inline constexpr int kLastPointGridRow = 26;
+// The last grid column that Enter reaches (`GridLastCol`).
+inline constexpr std::int16_t kLastEditCol = 8;
+
+// A typed entry as the commit stores it: blanks trimmed; a fraction whose slash ("/", or "\" when
+// there is no "/") comes after the first blank, or that has no blank, becomes its value with at
+// most three decimals ("1 3/8" 1.375, "-1 3/8" -1.375, "-3/8" -.375, "1 1/3" 1.333, "4/2" 2); a
+// "\" left is turned into "/"; a text without a slash is rewritten as its value in the shortest
+// number form ("2.50" 2.5, letters or blanks 0). A slash before the first blank ("3/8 1") keeps
+// the text as typed; it counts as its leading number. A zero or missing denominator drops the
+// fraction part ("3/0" 0, "1 3/" 1).
+std::string NormaliseCellEntry(std::string_view typed);
+
+// The limits of a grid cell with `LengthFactor` applied: rows 1 to 26 by column (`PointColLower`,
+// `PointColUpper`), later rows by the row table (0 and 0 for a row it does not list); a cell the
+// suspension type does not use gets 0 and 0 and the reason that the refusal names.
+struct CellLimits {
+    double lower = 0;
+    double upper = 0;
+    std::string reason;  // empty for a cell in use
+};
+CellLimits GridCellLimits(const Model& m, int row, int col);
+
+// The point-table column shown in a grid column for the viewing side (`ViewFromFront` 1: columns
+// 2 to 4 the right side's 0 to 2 and 6 to 8 the left side's 3 to 5; 0: the sides exchanged), or
+// -1 for a column that shows no point column.
+int PointTableColumn(int gridCol, std::int16_t viewFromFront);
+
+// The refusal: "<heading> for <row title>" on rows 1 to 25 (the heading of the side the column
+// shows), the row title alone from row 26, then " = ", the entry, ".  Value must be between ",
+// both limits with a leading blank when not negative, and " ."; for an unused cell two line
+// breaks and "This entry is not used because this <reason>.".
+std::string CellRefusalMessage(const Model& m, int row, int col, const std::string& entry,
+                               const CellLimits& limits);
+
+}  // namespace kv

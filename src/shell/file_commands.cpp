@@ -1,0 +1,267 @@
+#include "shell/file_commands.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "files/file_names.h"
+#include "files/library_dialog_support.h"
+#include "files/suspension_file_reader.h"
+#include "files/suspension_file_writer.h"
+#include "platform/folders.h"
+#include "shell/main_window.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string UpperAscii(std::string s) {
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return s;
+}
+
+bool IsExamplesCategory(const std::string& category) { return UpperAscii(category) == kExamplesCategory; }
+
+// `CurrentFileName` and `CurrentCategory` from `CurrentFilePath`.
+void SplitCurrentFilePath(Specs& sp) {
+    std::string folder;
+    SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
+}
+
+std::string WithSeparator(std::string folder) {
+    if (folder.empty() || (folder.back() != '/' && folder.back() != '\\')) folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+std::string ExamplesSaveRefusal(const std::string& word) {
+    return "You can NOT save a Suspension file to the 'Examples' " + word +
+           ".  Use the 'Save As' command and save this Suspension to a new " + word + " not called 'Examples'.";
+}
+
+std::string FloppyOpenQuestion(const std::string& fileName) {
+    return "Save your changes to " + fileName + " ?\r\rChanges you have made to " + fileName +
+           " since you Opened it will be lost unless you save them now by clicking on Yes.";
+}
+
+FileCommands::FileCommands(Model& model, Host& host, MainWindow& window, FileCommandTargets targets)
+    : m_(model), host_(host), window_(window), targets_(std::move(targets)) {}
+
+void FileCommands::ShowNewTest() {
+    if (targets_.ShowNewTest) targets_.ShowNewTest();
+}
+
+// ---------------------------------------------------------------------------------------------
+// New, Open, Import
+
+void FileCommands::mnuNew_Click() {
+    Session& s = m_.session;
+    Specs& sp = m_.specs;
+    if (sp.SpecsChanged == 1 && s.SuspensionLoaded == 1) {
+        SplitCurrentFilePath(sp);
+        if (UpperAscii(sp.CurrentFileName) == "UNTITLED") {
+            s.NewTestPending = 1;
+            mnuSaveAs_Click();
+            return;
+        }
+        const MsgAnswer answer =
+            host_.MsgBox(kNewSaveQuestionStart + sp.CurrentFileName + kNewSaveQuestionEnd, MsgButtons::YesNoCancel,
+                         MsgIcon::Question, std::string(kNewSaveTitle));
+        if (answer == MsgAnswer::Yes) {
+            // Save goes on to the new-suspension window once the suspension is written.
+            s.NewTestPending = 1;
+            mnuFilSave_Click();
+            return;
+        }
+        if (answer != MsgAnswer::No) return;
+    }
+    s.NewTestPending = 1;
+    ShowNewTest();
+}
+
+void FileCommands::mnuFilLoad_Click() {
+    Session& s = m_.session;
+    window_.StoreTestComments();
+    m_.history.GraphLastSuspension = 0;
+    s.FileOpenFailed = 0;
+    // The open dialog offers to save unsaved changes itself, before it opens another file.
+    std::int16_t mode = kOpenAsk;
+    FileContext ctx = window_.Files();
+    OpenTestFile(ctx, mode);
+    if (s.FileOpenFailed != 1) window_.SetMainCaption();
+}
+
+void FileCommands::mnuImport_Click() {
+    host_.MsgBox(kImportNotice);
+    mnuFilLoad_Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save, Save As
+
+bool FileCommands::HasLibraryPlace() const {
+    std::string folder, name, category;
+    SplitFilePath(folder, m_.specs.CurrentFilePath, name, category);
+    if (!IsLibraryName(name) || UpperAscii(name) == "UNTITLED") return false;
+    fs::path categoryFolder;
+    if (!CategoryFolderPath(m_, category, categoryFolder)) return false;
+    const fs::path actual = FsPath(folder).lexically_normal();
+    if (actual == categoryFolder.lexically_normal()) return true;
+    std::error_code ec;
+    return fs::equivalent(actual, categoryFolder, ec);
+}
+
+bool FileCommands::mnuFilSave_Click() {
+    Session& s = m_.session;
+    Specs& sp = m_.specs;
+    SplitCurrentFilePath(sp);
+    if (IsExamplesCategory(sp.CurrentCategory)) {
+        host_.MsgBox(ExamplesSaveRefusal(CategoryWord(m_)));
+        return false;
+    }
+    if (!HasLibraryPlace()) {
+        // No place of its own in the library: the person names one.
+        mnuSaveAs_Click();
+        return false;
+    }
+    s.FileCommandMode = kSaveInPlace;
+    FileContext ctx = window_.Files();
+    if (!SaveTestFile(ctx)) {
+        // The writer has said why. A new suspension started now would leave the changes unsaved.
+        s.NewTestPending = 0;
+        return false;
+    }
+    if (s.NewTestPending == 1) ShowNewTest();
+    return true;
+}
+
+void FileCommands::mnuSaveAs_Click() {
+    Session& s = m_.session;
+    window_.StoreTestComments();
+    // The save dialog does not go on to the new-suspension window: a New that ends here is over,
+    // and neither a later Save nor the vehicle specs' close starts it.
+    s.NewTestPending = 0;
+    s.FileCommandMode = kSaveAs;
+    FileContext ctx = window_.Files();
+    SaveTestFile(ctx);
+    window_.SetMainCaption();
+}
+
+bool FileCommands::SaveForExit() {
+    Session& s = m_.session;
+    SplitCurrentFilePath(m_.specs);
+    if (!HasLibraryPlace()) return false;
+    s.FileCommandMode = kSaveInPlace;
+    FileContext ctx = window_.Files();
+    return SaveTestFile(ctx);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Removable media
+
+std::string FileCommands::FloppyFolder() const {
+    if (!floppyFolder_.empty() && FolderExists(FsPath(floppyFolder_))) return floppyFolder_;
+    std::vector<std::string> candidates;
+    if (const char* user = std::getenv("USER"); user != nullptr && *user != '\0' && IsLibraryName(user)) {
+        candidates.push_back(std::string("/media/") + user);
+        candidates.push_back(std::string("/run/media/") + user);
+    }
+    candidates.emplace_back("/media");
+    for (const std::string& folder : candidates) {
+        if (FolderExists(folder)) return folder;
+    }
+    const char* home = std::getenv("HOME");
+    return home != nullptr && *home != '\0' ? std::string(home) : std::string("/");
+}
+
+void FileCommands::mnuOpenFloppy_Click() {
+    Session& s = m_.session;
+    Specs& sp = m_.specs;
+    s.CustomPathMode = 1;
+    s.CustomPath = WithSeparator(FloppyFolder());
+    FileContext ctx = window_.Files();
+
+    // The reader shows the file dialog in the folder; a pick there turns the open mode into 3, so
+    // a mode left at 0 tells a cancelled dialog from an open.
+    const auto openFromFolder = [&] {
+        const std::string category = sp.CurrentCategory;
+        s.FileOpenFailed = 0;
+        sp.CurrentCategory = s.DialogCategory;
+        std::int16_t mode = kOpenAsk;
+        OpenTestFile(ctx, mode);
+        if (s.FileOpenFailed == 1 || mode != kOpenLibrary) {
+            sp.CurrentCategory = category;
+            return false;
+        }
+        std::string folder, name, parent;
+        SplitFilePath(folder, sp.CurrentFilePath, name, parent);
+        if (!folder.empty()) floppyFolder_ = folder;
+        return true;
+    };
+    const auto refresh = [&] {
+        window_.DrawTabs();
+        window_.Window().SetScreenMousePointer(kPointerDefault);
+    };
+
+    if (sp.SpecsChanged == 1 && s.SuspensionLoaded == 1) {
+        const MsgAnswer answer = host_.MsgBox(FloppyOpenQuestion(sp.CurrentFileName), MsgButtons::YesNoCancel,
+                                              MsgIcon::Question, std::string(kFloppyOpenTitle));
+        if (answer == MsgAnswer::Yes) {
+            // The save dialog takes the open from the folder as its pending open and makes it
+            // when it closes.
+            s.FileCommandMode = kSaveThenOpen;
+            SaveTestFile(ctx);
+            return;
+        }
+        if (answer == MsgAnswer::No) {
+            if (openFromFolder()) refresh();
+            return;
+        }
+        s.CustomPathMode = 0;  // no request is left for a later save or open
+        return;
+    }
+    if (!openFromFolder()) return;
+    s.SuspensionLoaded = 1;
+    m_.graph.GraphCommentSet = 0;
+    refresh();
+}
+
+void FileCommands::mnuSaveFloppy_Click() {
+    Session& s = m_.session;
+    Specs& sp = m_.specs;
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Folder;
+    request.title = kFloppyFolderTitle;
+    request.initialFolder = FloppyFolder();
+    const std::optional<std::string> folder = host_.FileDialog(request);
+    if (!folder || folder->empty()) return;
+    floppyFolder_ = *folder;
+
+    // The copy on the media leaves the suspension where it was. The writer keeps a library
+    // identity; a suspension without a place in the library keeps the one it had.
+    SplitCurrentFilePath(sp);
+    const bool keepIdentity = !HasLibraryPlace();
+    const std::string path = sp.CurrentFilePath;
+    const std::string name = sp.CurrentFileName;
+    const std::string category = sp.CurrentCategory;
+    s.CustomPathMode = 1;
+    s.CustomPath = WithSeparator(*folder);
+    s.FileCommandMode = kSaveInPlace;
+    FileContext ctx = window_.Files();
+    SaveTestFile(ctx);
+    if (keepIdentity) {
+        sp.CurrentFilePath = path;
+        sp.CurrentFileName = name;
+        sp.CurrentCategory = category;
+        window_.SetMainCaption();
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,104 @@
+#pragma once
+// The File menu's suspension commands: New, Open, Import, Save, Save As, and the open from and the
+// save to removable media. Each settles what must be settled first (unsaved changes, the examples'
+// category, a suspension without a place in the library), sets the modes of the file routines and
+// calls the reader, the writer or the new-suspension window; the dialogs do the rest.
+//
+// Removable media: the menu names a floppy drive ("A:\" or "B:\" by preference 12), which this
+// system does not have. Its commands work on a folder the person picks instead: the save asks for
+// the folder, the open shows the file dialog in it (removable media are mounted under /media).
+// The folder last used is offered again.
+//
+// Save writes the suspension back to its place in the library only when it has one: a suspension
+// named "Untitled", or one opened from outside the library, goes to Save As, so that a save never
+// lands on a library file the person did not choose.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "model/model.h"
+#include "platform/host.h"
+
+namespace kv {
+
+class MainWindow;
+
+inline constexpr const char* kNewSaveQuestionStart = "Do you want to save your changes to ";
+inline constexpr const char* kNewSaveQuestionEnd = " before starting a New Suspension ?";
+inline constexpr const char* kNewSaveTitle = "Save Changes ?";
+inline constexpr const char* kFloppyOpenTitle = "Update Current File before Opening New ";
+inline constexpr const char* kImportNotice =
+    "The Kestrova can read suspension files from:"
+    "\r\r"
+    "  -  Tolvanes' Pivotane"
+    "\r"
+    "  -  Tolvanes' Ovalder"
+    "\r"
+    "  -  BTS Software's Double Wishbone Analysis (tm)"
+    "\r\r"
+    "At the upcoming Open screen, simply click on any file.  If the file is one of these file types, it will be "
+    "displayed in the 'Preview' section and you can click on 'Open' to open it.  Using the Advanced feature, you "
+    "can click on most any file on your computer.  If the file is one of these recognized types, Kestrova will "
+    "simply open it automatically.";
+// The title of the folder dialog of the removable-media save.
+inline constexpr const char* kFloppyFolderTitle = "Save to Floppy Drive";
+
+// The refusal of Save for a suspension of the examples' category; `word` is the category word.
+std::string ExamplesSaveRefusal(const std::string& word);
+// The question of the removable-media open when the current suspension has unsaved changes.
+std::string FloppyOpenQuestion(const std::string& fileName);
+
+// What the commands open of windows outside the main window. An empty member leaves its command
+// waiting (its menu item disabled).
+struct FileCommandTargets {
+    // Loads and shows the new-suspension window `frmNewTest` without waiting.
+    std::function<void()> ShowNewTest;
+    // Whether the reader imports foreign files (the importers are part of the program).
+    bool ImportersBuilt = false;
+};
+
+class FileCommands {
+public:
+    // Everything given outlives the commands. The file routines work through the main window's
+    // file links (the library dialogs).
+    FileCommands(Model& model, Host& host, MainWindow& window, FileCommandTargets targets = {});
+    FileCommands(const FileCommands&) = delete;
+    FileCommands& operator=(const FileCommands&) = delete;
+
+    // ---- The menu items' Click
+    void mnuNew_Click();
+    void mnuFilLoad_Click();
+    void mnuImport_Click();
+    // True when the suspension was written back to its place.
+    bool mnuFilSave_Click();
+    void mnuSaveAs_Click();
+    void mnuOpenFloppy_Click();
+    void mnuSaveFloppy_Click();
+
+    // The save that the shutdown's "Save Changes ?" runs: the suspension into its place in the
+    // library. Where Save would ask for a name instead (see HasLibraryPlace), nothing is written
+    // and the answer is false, so that the program keeps running with the changes.
+    bool SaveForExit();
+
+    // Whether the current suspension can be written back where it came from: its file lies in a
+    // category folder of the library and is not named "Untitled" (any letter case).
+    bool HasLibraryPlace() const;
+
+    const FileCommandTargets& Targets() const { return targets_; }
+
+    // The folder of the removable-media commands: the one last used, else the first of
+    // /media/<user>, /run/media/<user>, /media that exists, else the home folder.
+    std::string FloppyFolder() const;
+
+private:
+    void ShowNewTest();
+
+    Model& m_;
+    Host& host_;
+    MainWindow& window_;
+    FileCommandTargets targets_;
+    std::string floppyFolder_;
+};
+
+}  // namespace kv

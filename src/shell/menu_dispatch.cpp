@@ -1,0 +1,322 @@
+#include "shell/menu_dispatch.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "files/suspension_file_writer.h"
+#include "platform/conv.h"
+#include "platform/run_fault.h"
+#include "shell/bulk_edits.h"
+#include "shell/file_commands.h"
+#include "shell/frm_main.h"
+#include "shell/main_window.h"
+
+namespace kv {
+
+namespace {
+
+// Runs a step whose run-time errors are passed over.
+template <class F>
+void IgnoringFaults(F&& step) {
+    try {
+        step();
+    } catch (const RunFault&) {
+    }
+}
+
+void CallTarget(const std::function<void()>& target) {
+    if (target) target();
+}
+
+}  // namespace
+
+MenuDispatch::MenuDispatch(Model& model, Host& host, MainWindow& window, FileCommands& files, MenuTargets targets)
+    : m_(model), host_(host), window_(window), frm_(window.Window()), files_(files), targets_(std::move(targets)) {
+    FrmMain& f = frm_;
+    const MenuTargets& t = targets_;
+    const bool noCalcMenu = !t.ShowCalcMenu;
+    const auto calcTool = [this](std::int16_t mode) { return [this, mode] { OpenCalcTool(mode); }; };
+    const auto sideTool = [this](std::int16_t mode, std::int16_t side, std::int16_t direction) {
+        return [this, mode, side, direction] {
+            m_.session.ShimDirection = direction;
+            m_.session.CalcSide = side;
+            OpenCalcTool(mode);
+        };
+    };
+
+    // File (Exit is the main window's own).
+    Bind(f.mnuFile, [this] { mnuFile_Click(); });
+    Bind(f.mnuNew, [this] { files_.mnuNew_Click(); }, !files.Targets().ShowNewTest);
+    Bind(f.mnuFilLoad, [this] { files_.mnuFilLoad_Click(); });
+    Bind(f.mnuFilSave, [this] { files_.mnuFilSave_Click(); });
+    Bind(f.mnuSaveAs, [this] { files_.mnuSaveAs_Click(); });
+    Bind(f.mnuImport, [this] { files_.mnuImport_Click(); }, !files.Targets().ImportersBuilt);
+    Bind(f.mnuOpenFloppy, [this] { files_.mnuOpenFloppy_Click(); });
+    Bind(f.mnuSaveFloppy, [this] { files_.mnuSaveFloppy_Click(); });
+    Bind(f.mnuPrintLayout, [this] { CallTarget(targets_.PrintScreenLayout); }, !t.PrintScreenLayout);
+    Bind(f.mnuPrint, [this] { CallTarget(targets_.PrintScreenData); }, !t.PrintScreenData);
+    Bind(f.mnuPrintWorksheet, [this] { CallTarget(targets_.PrintWorksheet); }, !t.PrintWorksheet);
+    Bind(f.mnuPrintSetup, [this] { mnuPrintSetup_Click(); });
+
+    // Edit.
+    Bind(f.mnuEdit, [this] { mnuEdit_Click(); });
+    Bind(f.mnuEditSwap, [this] { CallTarget(targets_.SwapSides); }, !t.SwapSides);
+    Bind(f.mnuCopyToRight, [this] { CopySpecs(m_, host_, EditHooks(), 0); });
+    Bind(f.mnuCopyToLeft, [this] { CopySpecs(m_, host_, EditHooks(), 1); });
+    Bind(f.mnuFlipZDirection, [this] { CallTarget(targets_.FlipZDirection); }, !t.FlipZDirection);
+    Bind(f.mnuMove, calcTool(kCalcMovePoints), noCalcMenu);
+    Bind(f.mnuConvertMetric, [this] {
+        FileContext ctx = window_.Files();
+        ManuallyConvertMetricEnglish(m_, host_, ctx.links, EditHooks(), 1);
+    });
+    Bind(f.mnuConvertEnglish, [this] {
+        FileContext ctx = window_.Files();
+        ManuallyConvertMetricEnglish(m_, host_, ctx.links, EditHooks(), 0);
+    });
+
+    Bind(f.mnuGraph, [this] { mnuGraph_Click(); }, noCalcMenu);
+    Bind(f.mnuReports, [this] { mnuReports_Click(); }, noCalcMenu);
+    Bind(f.mnuVehicle, [this] { CallTarget(targets_.ShowVehicleSpecs); }, !t.ShowVehicleSpecs);
+
+    // Adjust.
+    Bind(f.mnuAdjust, [this] { mnuAdjust_Click(); });
+    Bind(f.mnuAdjustLeftStrut, [this] {
+        m_.session.CalcSide = 0;
+        OpenCalcTool(kCalcStrut);
+    }, noCalcMenu);
+    Bind(f.mnuAdjustRightStrut, [this] {
+        m_.session.CalcSide = 1;
+        OpenCalcTool(kCalcStrut);
+    }, noCalcMenu);
+    Bind(f.mnuShimLeft, sideTool(kCalcShims, 0, 0), noCalcMenu);
+    Bind(f.mnuShimRight, sideTool(kCalcShims, 1, 0), noCalcMenu);
+    Bind(f.mnuShimLeftUp, sideTool(kCalcShims, 0, 1), noCalcMenu);
+    Bind(f.mnuShimRightUp, sideTool(kCalcShims, 1, 1), noCalcMenu);
+    Bind(f.mnuChangeLeftArm, sideTool(kCalcUpperArm, 0, 0), noCalcMenu);
+    Bind(f.mnuChangeRightArm, sideTool(kCalcUpperArm, 1, 0), noCalcMenu);
+    Bind(f.mnuRideHeight, [this] { mnuRideHeight_Click(); }, noCalcMenu);
+    Bind(f.mnuLeftOffset, [this] { mnuLeftOffset_Click(); }, noCalcMenu);
+    Bind(f.mnuRightOffset, [this] { mnuRightOffset_Click(); }, noCalcMenu);
+    Bind(f.mnuSteering, [this] { mnuSteering_Click(); });
+
+    Bind(f.mnuOptimize, [this] { mnuOptimize_Click(); }, noCalcMenu);
+    Bind(f.mnuZoom, [this] { CallTarget(targets_.ZoomDrawing); }, !t.ZoomDrawing);
+    Bind(f.mnuAnimate, [this] { mnuAnimate_Click(); }, noCalcMenu);
+    Bind(f.mnuPreferences, [this] { mnuPreferences_Click(); }, !t.ShowPreferences);
+
+    // Help.
+    Bind(f.mnuHelp, [this] { mnuHelp_Click(); });
+    Bind(f.mnuHelpHelp, [this] { mnuHelpHelp_Click(); }, !t.ShowHelpWindow);
+    Bind(f.mnuWindowsCommands, [this] { CallTarget(targets_.ShowWindowsCommands); }, !t.ShowWindowsCommands);
+    Bind(f.mnuAbout, [this] { CallTarget(targets_.ShowAbout); }, !t.ShowAbout);
+    Bind(f.mnuPrintDefinitions, [this] { CallTarget(targets_.PrintDefinitions); }, !t.PrintDefinitions);
+    Bind(f.mnuReadme, [this] { CallTarget(targets_.ShowReadme); }, !t.ShowReadme);
+    Bind(f.mnuUsersManual, [this] {
+        if (targets_.ShowUserManual) targets_.ShowUserManual(kUsersManualName);
+    }, !t.ShowUserManual);
+    Bind(f.mnuFVQuick, [this] { window_.ShowFeatureList(); });
+    Bind(f.mnuFVPDF, [this] {
+        if (targets_.ShowUserManual) targets_.ShowUserManual(kFeatureManualName);
+    }, !t.ShowUserManual);
+    Bind(f.mnuWeb, [this] {
+        if (targets_.ShowWebSite) targets_.ShowWebSite(kMakerWebAddress, kMakerWebAddress);
+    }, !t.ShowWebSite);
+    Bind(f.mnuOtherProducts, [this] { CallTarget(targets_.ShowAbout); }, !t.ShowAbout);
+
+    f.Label5.Wire([this](Label& l) { l.OnClick = [this, &l] { Label5_Click(l.Index()); }; });
+    f.Label10.Wire([this](Label& l) { l.OnDblClick = [this, &l] { Label10_DblClick(l.Index()); }; });
+}
+
+void MenuDispatch::Bind(Menu& item, std::function<void()> command, bool waiting) {
+    item.OnClick = std::move(command);
+    if (!waiting) return;
+    waiting_.push_back(&item);
+    item.Enabled.Store(false);
+    item.Enabled.Intercept([&item](bool) { item.Enabled.Store(false); });
+}
+
+bool MenuDispatch::Waiting(const Menu& item) const {
+    return std::find(waiting_.begin(), waiting_.end(), &item) != waiting_.end();
+}
+
+ShellHooks MenuDispatch::EditHooks() {
+    ShellHooks hooks = window_.Hooks();
+    hooks.ShowPreferences = targets_.ShowPreferences ? std::function<void()>([this] { mnuPreferences_Click(); })
+                                                     : std::function<void()>();
+    return hooks;
+}
+
+double MenuDispatch::SpecNumber(int spec) const { return Val(m_.specs.SpecText[spec]); }
+
+// ---------------------------------------------------------------------------------------------
+// Opening a menu
+
+void MenuDispatch::mnuFile_Click() {
+    Session& s = m_.session;
+    FrmMain& f = frm_;
+    m_.animation.AnimationStep = 0;
+    m_.specs.TestComments = f.Text2.Text;
+    f.Text3.Visible = false;
+    s.CustomPathMode = 0;
+    s.CustomPath = m_.prefs.Preferences[kPrefFloppyDrive] == 1 ? "B:\\" : "A:\\";
+    f.mnuOpenFloppy.Caption = "Open from Floppy Drive   (" + s.CustomPath + " Drive)";
+    f.mnuSaveFloppy.Caption = "Save to Floppy Drive   (" + s.CustomPath + " Drive)";
+    const bool loaded = s.SuspensionLoaded == 1;
+    for (Menu* item : {&f.mnuSaveFloppy, &f.mnuFilSave, &f.mnuSaveAs, &f.mnuEdit}) item->Enabled = loaded;
+    for (Menu* item : {&f.mnuOpenFloppy, &f.mnuPrint, &f.mnuPrintWorksheet, &f.mnuPrintSetup, &f.mnuFilLoad,
+                       &f.mnuNew}) {
+        item->Enabled = true;
+    }
+}
+
+void MenuDispatch::mnuEdit_Click() { m_.animation.AnimationStep = 0; }
+
+void MenuDispatch::mnuAdjust_Click() { m_.animation.AnimationStep = 0; }
+
+void MenuDispatch::mnuHelp_Click() {
+    frm_.Text3.Visible = false;
+    m_.animation.AnimationStep = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The calculation tools
+
+void MenuDispatch::OpenCalcTool(std::int16_t mode) {
+    Session& s = m_.session;
+    s.ChildFormOpen = 1;
+    s.CalcMenuMode = mode;
+    CallTarget(targets_.UnloadCalcMenu);
+    CallTarget(targets_.ShowCalcMenu);
+}
+
+void MenuDispatch::mnuGraph_Click() {
+    Session& s = m_.session;
+    Specs& sp = m_.specs;
+    m_.animation.AnimationStep = 0;
+    frm_.Text3.Visible = false;
+    FileContext ctx = window_.Files();
+    if (s.SuspensionLoaded == 1) {
+        m_.history.GraphLastSuspension = 1;
+        ctx.links.PushCurrentToHistory(1);
+        m_.history.GraphLastSuspension = 0;
+    }
+    // The graph window reads the suspension back from the working copy.
+    const std::int16_t end = s.CurrentEnd;
+    sp.SpecsChangedAtOpen = sp.SpecsChanged;
+    s.FileCommandMode = kSaveWorkingCopy;
+    SaveTestFile(ctx);
+    m_.graph.GraphCaptionName = sp.CurrentFileName;
+    s.CurrentEnd = end;
+    OpenCalcTool(kCalcGraph);
+}
+
+void MenuDispatch::mnuReports_Click() {
+    Session& s = m_.session;
+    Specs& sp = m_.specs;
+    m_.animation.AnimationStep = 0;
+    frm_.Text3.Visible = false;
+    m_.history.GraphLastSuspension = 0;
+    const std::int16_t end = s.CurrentEnd;
+    FileContext ctx = window_.Files();
+    ctx.links.PushCurrentToHistory(1);
+    s.FileCommandMode = kSaveWorkingCopy;
+    sp.SpecsChangedAtOpen = sp.SpecsChanged;
+    SaveTestFile(ctx);
+    s.CommentsSaved = 0;
+    s.CurrentEnd = end;
+    OpenCalcTool(kCalcReport);
+}
+
+void MenuDispatch::mnuOptimize_Click() {
+    Session& s = m_.session;
+    Specs& sp = m_.specs;
+    const std::int16_t end = s.CurrentEnd;
+    m_.animation.AnimationStep = 0;
+    frm_.Text3.Visible = false;
+    sp.SpecsChangedAtOpen = sp.SpecsChanged;
+    s.FileCommandMode = kSaveWorkingCopy;
+    FileContext ctx = window_.Files();
+    SaveTestFile(ctx);
+    s.CurrentEnd = end;
+    s.CommentsSaved = 0;
+    OpenCalcTool(kCalcOptimise);
+}
+
+void MenuDispatch::mnuAnimate_Click() {
+    Session& s = m_.session;
+    IgnoringFaults([&] { s.AutoRunCalcMenu = 0; });
+    IgnoringFaults([&] { m_.animation.AnimationStep = 0; });
+    IgnoringFaults([&] { s.ChildFormOpen = 1; });
+    IgnoringFaults([&] { s.CalcMenuMode = kCalcAnimate; });
+    IgnoringFaults([&] { CallTarget(targets_.UnloadCalcMenu); });
+    IgnoringFaults([&] { host_.DoEvents(); });
+    IgnoringFaults([&] { CallTarget(targets_.ShowCalcMenu); });
+}
+
+void MenuDispatch::mnuRideHeight_Click() {
+    const int block = kEndBlockSize * m_.session.CurrentEnd;
+    if (SpecNumber(kWheelbaseSpec) == 0 || SpecNumber(kRideHeightSpecA + block) == 0 ||
+        SpecNumber(kRideHeightSpecB + block) == 0) {
+        host_.MsgBox(kRideHeightNeedsSpecs);
+        return;
+    }
+    OpenCalcTool(kCalcRideHeight);
+}
+
+void MenuDispatch::mnuLeftOffset_Click() {
+    if (Val(m_.specs.PointSpecText(m_.session.CurrentEnd, kTrackRow, 3)) == 0) {
+        host_.MsgBox(kLeftTrackNeeded);
+        return;
+    }
+    OpenCalcTool(kCalcWheelOffsets);
+}
+
+void MenuDispatch::mnuRightOffset_Click() {
+    if (Val(m_.specs.PointSpecText(m_.session.CurrentEnd, kTrackRow, 0)) == 0) {
+        host_.MsgBox(kRightTrackNeeded);
+        return;
+    }
+    OpenCalcTool(kCalcWheelOffsets2);
+}
+
+void MenuDispatch::mnuSteering_Click() { host_.MsgBox(kSteeringAdvice); }
+
+// ---------------------------------------------------------------------------------------------
+// Windows, help, printer
+
+void MenuDispatch::mnuPreferences_Click() {
+    m_.animation.AnimationStep = 0;
+    frm_.Text3.Visible = false;
+    CallTarget(targets_.ShowPreferences);
+}
+
+void MenuDispatch::mnuHelpHelp_Click() {
+    m_.session.HelpTopic = kHelpTopicMainScreen;
+    m_.session.HelpPage = 0;
+    CallTarget(targets_.ShowHelpWindow);
+}
+
+void MenuDispatch::mnuPrintSetup_Click() {
+    // Cancel, or a failure of the dialog, ends the command without a message.
+    IgnoringFaults([&] { host_.PrinterSetup(kPrinterSetupFlags); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The motion captions and the result label
+
+void MenuDispatch::Label5_Click(int index) {
+    if (index < 2 || index > 4) return;
+    TextBox& box = frm_.SpecData[index - 2];
+    if (box.CanFocusNow()) box.SetFocus();
+}
+
+void MenuDispatch::Label10_DblClick(int index) {
+    if (index != 2) return;
+    const std::string typed = host_.InputBox("", std::string(), "");
+    if (!(Val(typed) < kAnimationToggleThreshold)) return;
+    Animation& a = m_.animation;
+    a.AnimationStep = a.AnimationStep <= 0 ? 1 : 0;
+    window_.DrawTabs();
+}
+
+}  // namespace kv

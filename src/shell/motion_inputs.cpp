@@ -1,0 +1,144 @@
+// The motion boxes, the animation's step and time boxes and the spin buttons of the main window.
+#include "shell/motion_inputs.h"
+
+#include "platform/conv.h"
+#include "platform/keys.h"
+#include "shell/cell_commit.h"
+#include "shell/main_window.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kBoxSelection = 30;
+constexpr int kStepBox = 4;
+constexpr int kTimeBox = 5;
+
+}  // namespace
+
+void MainWindow::WireMotionInputs() {
+    frm_.SpecData.Wire([this](TextBox& box) {
+        box.OnGotFocus = [this, &box] { SpecData_GotFocus(box.Index()); };
+        box.OnKeyDown = [this, &box](int& keyCode, int shift) { SpecData_KeyDown(box.Index(), keyCode, shift); };
+        box.OnKeyPress = [this, &box](int& keyAscii) { SpecData_KeyPress(box.Index(), keyAscii); };
+        box.OnLostFocus = [this, &box] { SpecData_LostFocus(box.Index()); };
+    });
+    frm_.Spin1.Wire([this](SpinButton& spin) {
+        spin.OnSpinDown = [this, &spin] { StepMotionInput(spin.Index(), kSpinDown); };
+        spin.OnSpinUp = [this, &spin] { StepMotionInput(spin.Index(), kSpinUp); };
+    });
+}
+
+void MainWindow::SpecData_GotFocus(int index) {
+    Session& s = m_.session;
+    TextBox& box = frm_.SpecData[index];
+    frm_.Text3.Visible = false;
+    s.SuppressRangeCheck = 0;
+    s.EditOldText = box.Text;
+    box.SelStart = 0;
+    box.SelLength = kBoxSelection;
+}
+
+void MainWindow::SpecData_KeyDown(int /*index*/, int& keyCode, int /*shift*/) {
+    if (keyCode == key::Up) {
+        frm_.FocusNext(true);
+    } else if (keyCode == key::Down) {
+        frm_.FocusNext(false);
+    }
+}
+
+void MainWindow::SpecData_KeyPress(int /*index*/, int& keyAscii) {
+    if (keyAscii == key::Return) {
+        frm_.FocusNext(false);
+        keyAscii = 0;
+    }
+}
+
+void MainWindow::SpecData_LostFocus(int index) { CommitMotionInput(index); }
+
+void MainWindow::CommitMotionInput(int index) {
+    Session& s = m_.session;
+    Animation& a = m_.animation;
+    TextBox& box = frm_.SpecData[index];
+    // 1.
+    if (box.Text().empty()) box.Text = "0";
+
+    // 2. The limits and the label of the box.
+    const double motionLimit = kMotionInputLimit * m_.prefs.LengthFactor;
+    double lower = -motionLimit;
+    double upper = motionLimit;
+    std::string label;
+    if (index >= 0 && index <= 2) {
+        label = frm_.Label5[index + 2].Caption;
+    } else if (index == kStepBox) {
+        lower = 1;
+        upper = a.AnimSampleCount > 0 ? a.AnimSampleCount : a.MotionStepCounts[a.MotionScriptSpeed()];
+        label = frm_.Label12[0].Caption;
+    } else if (index != kTimeBox) {
+        return;  // the hidden box is never edited
+    }
+
+    // 3. A refused entry elsewhere: this box is neither checked nor applied.
+    if (s.SuppressRangeCheck == -1) return;
+
+    // 4 and 5.
+    box.Text = NumText(Val(box.Text()));
+    const double value = Val(box.Text());
+    if (value > upper || value < lower) {
+        host_.MsgBox(label + " = " + box.Text() + ".  Value must be between " + Str(lower) + " and " + Str(upper) +
+                         " .",
+                     MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kWarningTitle));
+        s.SuppressRangeCheck = -1;
+        box.Text = s.EditOldText;
+        if (box.Enabled && box.CanFocusNow()) box.SetFocus();
+        return;
+    }
+
+    // 6.
+    if (index <= 2) {
+        // An unchanged value other than 0 is not analysed again.
+        if (value != Val(s.EditOldText) || value == 0) {
+            Recalculate(1);
+            for (int i = 0; i <= 2; ++i) s.MotionInputs[i] = Val(frm_.SpecData[i].Text());
+        }
+    } else if (index == kStepBox) {
+        // The waiting animation goes on from that step.
+        a.StepByStep = 1;
+        a.StepGo = 1;
+        a.StepOnce = 1;
+        a.AnimationStep = CInt(value);
+    }
+}
+
+void MainWindow::StepMotionInput(int index, int direction) {
+    if (index < 0 || index > 2) return;
+    const auto& p = m_.prefs.Preferences;
+    TextBox& box = frm_.SpecData[index];
+    const double step = (p[kPrefMetric] * 0.1 + 0.1) * (p[kPrefSpinStep] + 1);
+    const bool spinDown = direction == kSpinDown;
+    // Dive rises on the down arrow; Roll and Steer fall.
+    const double sign = (index == 0) == spinDown ? 1.0 : -1.0;
+    const double before = Val(box.Text());
+    double value = Int(10 * (before + sign * step) + 0.5) / 10;
+
+    // The down arrow stops every box at 15 and the up arrow at -15; Roll and Steer, which move the
+    // other way, also stop at the bound they move towards.
+    bool bounded = false;
+    const auto bound = [&](double limit) {
+        value = limit;
+        bounded = true;
+    };
+    if ((spinDown || index != 0) && value > kMotionSpinBound) bound(kMotionSpinBound);
+    if ((!spinDown || index != 0) && value < -kMotionSpinBound) bound(-kMotionSpinBound);
+    if (bounded && value == before) {
+        host_.Beep();
+        return;
+    }
+
+    box.Text = Format(value, kMotionSpinMask);
+    // Kept like a typed entry, so that the next activation shows the value the drawing was made at.
+    m_.session.MotionInputs[index] = value;
+    Recalculate(0);
+}
+
+}  // namespace kv

@@ -1,0 +1,27 @@
+#pragma once
+// The motion inputs of the main window's tab strip: the Dive, Roll and Steer boxes (`SpecData` 0
+// to 2) with their spin buttons (`Spin1` 0 to 2), and the animation's step and time boxes
+// (`SpecData` 4 and 5). A typed entry is checked when its box loses the focus
+// (`CommitMotionInput`); a spin button steps its box by a tenth of an inch or two tenths of a
+// centimetre times the step multiplier (`StepMotionInput`). Both are members of MainWindow
+// (motion_inputs.cpp).
+
+#include <cstdint>
+
+namespace kv {
+
+// The direction argument of `StepMotionInput`: the spin button's down and up arrows. Spin-down
+// raises Dive and lowers Roll and Steer; spin-up the opposite.
+inline constexpr int kSpinDown = -1;
+inline constexpr int kSpinUp = 1;
+
+// Dive, Roll and Steer (and the animation's time) are accepted from -20 to 20 times the length
+// factor; the spin buttons stop at -15 and 15.
+inline constexpr double kMotionInputLimit = 20;
+inline constexpr double kMotionSpinBound = 15;
+// How a spun value is shown.
+inline constexpr const char* kMotionSpinMask = "##.00";
+// The preference that multiplies the spin step (its list index plus one).
+inline constexpr int kPrefSpinStep = 20;
+
+}  // namespace kv
