@@ -214,11 +214,13 @@ FrmMain::FrmMain(Host& host) : Form(host, "frmMain") {
     const char* zoom[] = {"Zoom In", "Zoom Out", "Zoom Off"};
     for (int i = 0; i <= 2; ++i) {
         Command3[i].Caption = zoom[i];
-        Command3[i].Move(kDrawingWidth - 1035, 1110 + 360 * i, 975, 315);
+        Command3[i].Move(kDrawingWidth - 1275, 1110 + 360 * i, 975, 315);
         Command3[i].Visible = false;
     }
-    HScroll1.Move(kDrawingLeft, kDrawingHeight - 240, kDrawingWidth - 240, 240);
-    VScroll1.Move(kDrawingLeft + kDrawingWidth - 240, 0, 240, kDrawingHeight - 240);
+    // The pan bars lie inside the drawing: the horizontal one along its top, under the caption
+    // line, the vertical one down its right edge; the zoom buttons stand clear of it.
+    HScroll1.Move(kDrawingLeft, 200, kDrawingWidth - 240, 240);
+    VScroll1.Move(kDrawingLeft + kDrawingWidth - 240, 200, 240, kDrawingHeight - 200);
     for (ScrollBar* pan : {static_cast<ScrollBar*>(&HScroll1), static_cast<ScrollBar*>(&VScroll1)}) {
         pan->Min = 0;
         pan->Max = 100;
