@@ -194,7 +194,13 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
         const bool crashed = errors.ReadErrorState == ConfigReadErrors::kMarkerMissing;
         const char* question = nullptr;
         const char* title = nullptr;
-        if (crashed) {
+        // With no working copy on disk (the very first start) there is nothing to recover or
+        // reload, so nothing is offered.
+        const ResolvedPath workingCopy = ResolveRelative(dataFolder_, "3dcURDAT.DOD");
+        const bool haveWorkingCopy = workingCopy && FileExists(workingCopy.path);
+        if (!haveWorkingCopy) {
+            s.SuspensionLoaded = 0;
+        } else if (crashed) {
             question = kRecoveryQuestion;
             title = kRecoveryTitle;
         } else if (s.SuspensionLoaded == 1) {

@@ -121,6 +121,8 @@ TEST_F(EventsTest, ClicksAndChoicesRunTheHandlersAndTheModelAnswersInTheWidgets)
     const auto items = bar->actions()[0]->menu()->actions();
     items[0]->trigger();
     items[2]->trigger();
+    // A menu command runs once the menu has closed.
+    QCoreApplication::processEvents();
     EXPECT_FALSE(form.mnuUnits.Checked);
     EXPECT_FALSE(items[2]->isChecked());
 

@@ -99,6 +99,8 @@ protected:
             if (a->text() == item) {
                 ASSERT_TRUE(a->isEnabled()) << item.toStdString();
                 a->trigger();
+                // The command runs once the menu has closed: let it.
+                QCoreApplication::processEvents();
                 host_.SyncAll();
                 return;
             }

@@ -318,9 +318,12 @@ void FormView::BuildMenus() {
         } else {
             auto* action = new QAction(window_);
             entry.action = action;
-            QObject::connect(action, &QAction::triggered, action, [host, action] {
-                host->Act<Menu>(action, [](Menu& item) { item.UserClick(); });
-            });
+            // The command runs once the menu has closed and its window has the activation back, so
+            // a window the command opens is not deactivated by the menu's closing.
+            QObject::connect(
+                action, &QAction::triggered, action,
+                [host, action] { host->Act<Menu>(action, [](Menu& item) { item.UserClick(); }); },
+                Qt::QueuedConnection);
         }
         if (entry.submenu != nullptr) submenus[m] = entry.submenu;
         host_.Register(entry.action, m);
