@@ -20,59 +20,17 @@
 #include "platform/null_host.h"
 #include "platform/qt/display_painter.h"
 #include "shell/frm_main.h"
+#include "render_support.h"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace render_test;
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) new QApplication(argc, argv);
-}
-
-// One side of a double A-arm in its own frame (X fore and aft, Y height, Z outward); `rise` lifts
-// the outer joints.
-void LoadArms(PointTable& p, double rise) {
-    auto set = [&](int n, double x, double y, double z) {
-        p(n, kX) = x;
-        p(n, kY) = n > 40 ? y + rise : y;
-        p(n, kZ) = z;
-    };
-    set(1, 6, 8, 12);
-    set(2, -6, 7, 11);
-    set(3, -4, 9.5, 13);
-    set(4, 5, 15, 15);
-    set(5, -5, 14, 14);
-    set(41, 0, 7, 26);
-    set(42, -5, 9.5, 25.5);
-    set(43, 0.5, 17, 24.5);
-    set(45, -2, 8, 20);
-}
-
-QImage RenderPicture(const PictureBox& pic) {
-    const DisplayList& list = pic.Drawing();
-    QImage image(static_cast<int>(pic.Width / 15), static_cast<int>(pic.Height / 15), QImage::Format_RGB32);
-    image.fill(QColor::fromRgb(list.Background()));
-    QPainter painter(&image);
-    qt::PaintContext ctx;
-    ctx.bounds = QRectF(0, 0, image.width(), image.height());
-    qt::PaintOps(painter, list, 0, list.Ops().size(), ctx);
-    return image;
-}
-
-std::set<QRgb> PictureColours(const QImage& image) {
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y) & 0xFFFFFFu);
-    }
-    return colours;
-}
 
 TEST(DrawingFittingsRender, DoubleAArmWithTiresSpringsAndShocksToPng) {
-    EnsureApp();
+    EnsureApplication();
     NullHost host;
     auto model = std::make_unique<Model>();
     Kernel kernel(model->points, model->session, model->prefs);
@@ -80,8 +38,8 @@ TEST(DrawingFittingsRender, DoubleAArmWithTiresSpringsAndShocksToPng) {
     SuspensionDrawing drawing(*model, kernel, frm, KV_DATA_DIR);
 
     model->session.SuspensionType = 0;
-    LoadArms(model->points.RightPointXYZ, 0);
-    LoadArms(model->points.LeftPointXYZ, 0);
+    LoadDoubleAArm(model->points.RightPointXYZ, 0);
+    LoadDoubleAArm(model->points.LeftPointXYZ, 0);
 
     // The car rolled: the left wheel up, the right one down, each cambered a little.
     auto& wheel = model->points.WheelCentres;
@@ -125,19 +83,19 @@ TEST(DrawingFittingsRender, DoubleAArmWithTiresSpringsAndShocksToPng) {
         double lx = 0, ly = 0, ux = 0, uy = 0, rc = 0, lc = 0;
         std::int16_t sign = 0, cx = 0, cy = 0;
         for (std::int16_t side : {kLeftSide, kRightSide}) {
-            LoadArms(model->points.PointXYZ, side == kLeftSide ? 1.5 : -1.5);
+            LoadDoubleAArm(model->points.PointXYZ, side == kLeftSide ? 1.5 : -1.5);
             drawing.DrawSuspensionView(side, 9, 12, lx, ly, ux, uy, rc, lc, sign, 0, 0, 0, cx, cy, 0);
         }
         drawing.SetupViewAndDrawChassis(0, 30, 8, 25, 30, 8, 25, 3, 0.5, 0);
         ASSERT_TRUE(drawing.SetupErrorText().empty()) << drawing.SetupErrorText();
 
-        const QImage image = RenderPicture(frm.Picture1);
+        const QImage image = Render(frm.Picture1);
         const fs::path file = folder / (std::string("drawing_fittings_") + name + ".png");
         ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "PNG")) << file;
         std::cout << "[ picture  ] " << file.string() << "\n";
 
         // Both sides' tires and springs, the grey and black roll-centre markers.
-        const std::set<QRgb> colours = PictureColours(image);
+        const std::set<QRgb> colours = Colours(image);
         EXPECT_TRUE(colours.count(QBColor(9))) << name;
         EXPECT_TRUE(colours.count(QBColor(12))) << name;
         EXPECT_TRUE(colours.count(QBColor(7))) << name;

@@ -18,43 +18,17 @@
 #include "platform/qt/display_painter.h"
 #include "shell/frm_main.h"
 
+#include "render_support.h"
+
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace render_test;
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) new QApplication(argc, argv);
-}
 
 // Twice the picture's size on the screen, so that short links can be told apart.
 constexpr int kZoom = 2;
-
-QImage Render(const PictureBox& pic) {
-    const DisplayList& list = pic.Drawing();
-    QImage image(static_cast<int>(kZoom * pic.Width / 15), static_cast<int>(kZoom * pic.Height / 15),
-                 QImage::Format_RGB32);
-    image.fill(QColor::fromRgb(list.Background()));
-    QPainter painter(&image);
-    qt::PaintContext ctx;
-    ctx.unitsPerTwipX = kZoom / 15.0;
-    ctx.unitsPerTwipY = kZoom / 15.0;
-    ctx.unitsPerPixel = kZoom;
-    ctx.bounds = QRectF(0, 0, image.width(), image.height());
-    qt::PaintOps(painter, list, 0, list.Ops().size(), ctx);
-    return image;
-}
-
-std::set<QRgb> Colours(const QImage& image) {
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y) & 0xFFFFFFu);
-    }
-    return colours;
-}
 
 class LinkageViewRender : public ::testing::TestWithParam<test::LinkageViewCase> {};
 
@@ -75,7 +49,7 @@ TEST_P(LinkageViewRender, ThreeViewsToPng) {
         SuspensionDrawing drawing(*model, kernel, frm, KV_DATA_DIR);
         test::DrawLinkageView(f, c, view, *model, kernel, drawing, frm.Picture1, true);
 
-        const QImage image = Render(frm.Picture1);
+        const QImage image = Render(frm.Picture1, kZoom);
         if (sheet.isNull()) {
             sheet = QImage(image.width(), 3 * image.height() + 2 * 4, QImage::Format_RGB32);
             sheet.fill(Qt::darkGray);
