@@ -1,5 +1,5 @@
 #pragma once
-// The main window's result rows after an interactive run: one row of the spec grid per result,
+// The main window's result rows after an interactive run: one row of the specs grid per result,
 // each side with its static value, its dynamic value (after the Dive, Roll and Steer of the
 // "Dynamic" boxes) and their change. The whole display is the run's step ShowMainScreenResults
 // (analysis_steps.h); ShowResultRow is the writer of one such row.

@@ -25,7 +25,7 @@ struct AnalysisValues {
     std::int16_t StrutGeometryFlag = 0;
 
     // ---- Vehicle specs loaded with the end (front block, whatever the end)
-    double Wheelbase = 0.0;  // 100 when the spec is 0
+    double Wheelbase = 0.0;  // 100 when that spec is 0
     double CGHeight = 0.0;
     double FrontWeightPercent = 0.0;
 

@@ -1,5 +1,5 @@
 #pragma once
-// The state of the running program that its windows share: what the main window shows, the spec
+// The state of the running program that its windows share: what the main window shows, the specs
 // grid's row tables, file requests and library conditions, the calculation menu's hand-over
 // values, help and tip requests, printing choices and the dialogs' keyboard state.
 
@@ -197,12 +197,12 @@ struct Session {
     // The value texts of the last action's output display, trimmed.
     BoundedArray<std::string, 0, 16> CalcSettingsText;
 
-    // ---- Printing and the spec dialogs
+    // ---- Printing and the specs dialogs
     // How the print options dialog was opened: 0 results window, 1 main screen data, 2 worksheet.
     std::int16_t PrintRequestMode = 0;
     // The print options dialog's boxes, 1 ticked; 0 to 15 kept in the settings file.
     BoundedArray<std::int16_t, 0, 16> PrintOptions;
-    std::int16_t CurrentSpecGroup = 0;  // the spec section of the spec window now open
+    std::int16_t CurrentSpecGroup = 0;  // the specs section of the specs window now open
     // Keyboard and range-check state shared by the dialogs.
     std::int16_t RevertListFlag = 0;
     std::int16_t PrevListIndex = 0;

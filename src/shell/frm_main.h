@@ -1,7 +1,7 @@
 #pragma once
 // The main window, `frmMain`: the view tab strip with the dynamic-mode box and the Dive, Roll and
 // Steer inputs, the work area with the drawing, its result captions, the animation and end buttons,
-// and the grid frame with the spec grid and the data logger's playback panel.
+// and the grid frame with the specs grid and the data logger's playback panel.
 //
 // This holds the controls with their designed names, containers and geometry (twips), and the
 // screen's mouse pointer. The analysis run writes its results straight into these controls; the
@@ -26,7 +26,7 @@ inline constexpr std::int16_t kPointerDefault = 0;
 inline constexpr std::int16_t kPointerHourglass = 11;
 inline constexpr std::int16_t kPointerArrowHourglass = 13;
 
-// Shape of the spec grid: rows 0 to 68 (row 0 the heading, row r + 1 spec row r), 9 columns.
+// Shape of the specs grid: rows 0 to 68 (row 0 the heading, row r + 1 spec row r), 9 columns.
 inline constexpr int kGridRowCount = 68;
 inline constexpr int kGridCols = 9;
 
@@ -157,7 +157,7 @@ public:
     ControlArray<CommandButton> Command1{Picture2, "Command1", {0, 1, 2, 3, 4, 5, 6, 8, 9, 10}};
     ControlArray<Label> Label12{Picture2, "Label12", 0, 4};  // "Step", "Time", "Binding / Error", RPM, distance
 
-    // ---- Grid frame with the spec grid and the playback panel
+    // ---- Grid frame with the specs grid and the playback panel
     Frame Frame3D3{Picture2, "Frame3D3"};
     PictureBox Picture11{Frame3D3, "Picture11"};  // playback panel of the data logger
     PictureBox Picture6{Picture11, "Picture6"};    // track map
@@ -168,11 +168,11 @@ public:
     ControlArray<CommandButton> Command2{Picture11, "Command2", {0, 1, 8}};  // "Off", "Options", "Help"
     Grid Grid1{Frame3D3, "Grid1"};
     ControlArray<LineControl> Line11{Frame3D3, "Line11", 0, 1};  // blue and red rules over the point columns
-    TextBox Text3{Frame3D3, "Text3"};  // the spec grid's cell editor, laid over the current cell
-    // Never shown: holds the comments of the current suspension and the spec grid's help line.
+    TextBox Text3{Frame3D3, "Text3"};  // the specs grid's cell editor, laid over the current cell
+    // Never shown: holds the comments of the current suspension and the specs grid's help line.
     Frame Frame3D2{Picture2, "Frame3D2"};
     TextBox Text2{Frame3D2, "Text2"};  // comments box
-    Label Label3{Frame3D2, "Label3"};  // help line of the spec grid
+    Label Label3{Frame3D2, "Label3"};  // help line of the specs grid
 
 
     // The one-second watch of the grid's scroll position.

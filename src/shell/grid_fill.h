@@ -1,5 +1,5 @@
 #pragma once
-// Keeping the spec grid and the shared data in step: the point table of the shown end into the
+// Keeping the specs grid and the shared data in step: the point table of the shown end into the
 // grid's point cells, and the watch that notices when the grid has been scrolled.
 
 #include "model/model.h"

@@ -1,5 +1,5 @@
 // The main-screen refresh `DrawTabs`: menus and buttons by suspension type, end and animation state,
-// the row titles, the working-copy save, the screen with no suspension, the layout, the spec grid,
+// the row titles, the working-copy save, the screen with no suspension, the layout, the specs grid,
 // the point values and the interactive analysis, in that order.
 #include <chrono>
 #include <thread>

@@ -20,7 +20,7 @@ std::string MainCaptionText(const Session& session, const Specs& specs) {
 namespace {
 
 // The list text of the vehicle spec at front-block offset `item`: the entry of list file menu 2,
-// `item`, whose number is the spec's value rounded to a whole number; empty for a negative value, an
+// `item`, whose number is that spec's value rounded to a whole number; empty for a negative value, an
 // entry the file does not have, or a list that cannot be read.
 std::string ListTextOf(Model& m, Host& host, const fs::path& installFolder, int item) {
     Session& s = m.session;

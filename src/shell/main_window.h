@@ -7,7 +7,7 @@
 // yet) and recorded.
 //
 // Order of events:
-// - Load: the caption and the spec tables.
+// - Load: the caption and the specs tables.
 // - The first real show (the splash window has handed over, StartUp): the once-only set-up with its
 //   prompts (settings and preferences, the clean-exit check and reload offer, the start-up tip and
 //   notice, the data-logger hand-off, the beginner message), then the per-activation work.
@@ -121,7 +121,7 @@ public:
 
     FrmMain& Window() { return frm_; }
     MainWindowLinks& Links() { return links_; }
-    // The hooks the spec grid's handlers and the bulk edits call.
+    // The hooks the specs grid's handlers and the bulk edits call.
     ShellHooks Hooks();
     FileContext Files() { return FileContext{m_, host_, fileLinks_}; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The spec grid's row titles and column headings: `LoadRowTitles` reads the row-title file of the
-// current end's suspension type and adapts it to the end, the spec choices and the preferences
+// current end's suspension type and adapts it to the end, the specs choices and the preferences
 // (setting the unit words and factors on the way); `SetPointAxisLabels` writes the point-column
 // headings and their default value ranges from the axis convention.
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the spec grid's handlers and the bulk edit commands call of the rest of the main window.
+// What the specs grid's handlers and the bulk edit commands call of the rest of the main window.
 // Every hook may be left empty (a test, or a window that does not offer the step); an empty hook
 // does nothing.
 

@@ -225,7 +225,7 @@ void PositionCellEditor(SpecGridContext& ctx) {
 }
 
 void ShowGridCellHelp(SpecGridContext& ctx, int /*row*/, int /*col*/) {
-    // No help text is kept for the spec grid's columns.
+    // No help text is kept for the specs grid's columns.
     ctx.Label3.Caption = "Help:  ";
     ctx.model.session.HelpLineSet = 1;
 }

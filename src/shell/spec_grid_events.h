@@ -73,7 +73,7 @@ void ShowRowDefinition(SpecGridContext& ctx);
 // `LastGridLeftCol` and `LastGridTopRow`. A step that fails is skipped.
 void PositionCellEditor(SpecGridContext& ctx);
 
-// The help line for a grid cell: "Help:  " and the column's help text (none is kept for the spec
+// The help line for a grid cell: "Help:  " and the column's help text (none is kept for the specs
 // grid's columns); `HelpLineSet` = 1.
 void ShowGridCellHelp(SpecGridContext& ctx, int row, int col);
 

@@ -7,7 +7,7 @@
 
 namespace kv {
 
-// Writes, in this order: the section starts with the spec kinds and unit kinds, then
+// Writes, in this order: the section starts with the specs kinds and unit kinds, then
 // `MsgBeginnerNoSave`, `MsgPrintComment`, `MsgNewSuspension` and `GridHeadings` 0 ("Location")
 // and 1 ("Type"). Reads nothing; safe to call again (the values are constants of the program).
 void InitSpecTables(Model& m);

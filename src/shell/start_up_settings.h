@@ -13,7 +13,7 @@
 
 namespace kv {
 
-// What the stage calls of the spec grid's set-up once the preferences are known; either may be
+// What the stage calls of the specs grid's set-up once the preferences are known; either may be
 // left empty.
 struct StartUpSettingsHooks {
     std::function<void()> SetPointAxisLabels;

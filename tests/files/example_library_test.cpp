@@ -314,7 +314,7 @@ TEST(ExampleGeometry, EveryExampleIsASuspensionThatCanMove) {
         SCOPED_TRACE(example.name);
         auto m = Build(example);
         const Specs& sp = m->specs;
-        // Every filed cell is empty or a number within the spec grid's limits.
+        // Every filed cell is empty or a number within the specs grid's limits.
         for (int e = 0; e <= 1; ++e)
             for (int r = 0; r <= 50; ++r)
                 for (int c = 0; c <= 5; ++c) {

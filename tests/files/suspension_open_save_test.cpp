@@ -258,7 +258,7 @@ TEST_F(OpenSaveTest, PreviewFillsOnlyTheScratch) {
     EXPECT_EQ(after.identity[0], before.identity[0]);
     EXPECT_EQ(after.comments[0], before.comments[0]);
     EXPECT_EQ(after.changed, 1);
-    EXPECT_EQ(m().session.CurrentEnd, 0);  // as the spec says of every open
+    EXPECT_EQ(m().session.CurrentEnd, 0);  // as every open leaves it
     EXPECT_EQ(links_.Count("SetMainCommentsText"), 0);
 }
 

@@ -1,4 +1,4 @@
-// Typing into the spec grid of the whole program's main window, offscreen: a click places the cell
+// Typing into the specs grid of the whole program's main window, offscreen: a click places the cell
 // editor over the cell, the typed pick-up point is stored when Enter is pressed, the drawing and the
 // results follow it, a refused value gives the editor its old text back, and the next save holds the
 // edit. The window is kept as cell_edit.png (see demo_form.h for where) for a person to look at.

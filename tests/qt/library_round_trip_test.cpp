@@ -1,5 +1,5 @@
 // The whole program's main window on the Qt host, offscreen, driven through its widgets: an example
-// is opened from the File menu through the library's open dialog, a cell of the spec grid is
+// is opened from the File menu through the library's open dialog, a cell of the specs grid is
 // changed in the cell editor, the suspension is saved under a new name in a new category through
 // the save dialog, and, after another suspension was opened, reopened with the change. The File
 // menu, open, is kept as main_window_file_menu.png beside the test executable.

@@ -1,4 +1,4 @@
-// The point table into the spec grid, and the comments box back into the suspension.
+// The point table into the specs grid, and the comments box back into the suspension.
 #include "shell/grid_fill.h"
 
 #include <gtest/gtest.h>

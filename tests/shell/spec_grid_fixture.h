@@ -1,5 +1,5 @@
 #pragma once
-// A fresh model, a scripted host and a temporary installation folder for the spec grid's tests.
+// A fresh model, a scripted host and a temporary installation folder for the specs grid's tests.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
