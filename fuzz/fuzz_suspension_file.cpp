@@ -70,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The parser alone: an own file is either complete or refused with a reason.
     const kv::SuspensionFileParse parse = kv::ParseSuspensionFile(bytes);
-    const bool own = parse.signature.kind != kv::SignatureKind::Foreign &&
-                     parse.signature.kind != kv::SignatureKind::Refused;
+    const bool own =
+        parse.signature.kind != kv::SignatureKind::Foreign && parse.signature.kind != kv::SignatureKind::Refused;
     Check(parse.ok || !own || !parse.problem.empty());
     Check(!parse.ok || own);
 

@@ -5,7 +5,8 @@ namespace kv {
 Analysis::Analysis(Model& model, Kernel& kernel, Host& host, FrmMain& frmMain, DrawingServices& drawing,
                    CalcMenuLink& calcMenu, AnalysisSteps* steps)
     : link_solver_(std::make_unique<LinkSolver>(kernel, model, host, drawing)),
-      context_{model, kernel, host, frmMain, drawing, calcMenu, *link_solver_, steps != nullptr ? *steps : own_steps_} {}
+      context_{model, kernel, host, frmMain, drawing, calcMenu, *link_solver_, steps != nullptr ? *steps : own_steps_} {
+}
 
 Analysis::~Analysis() = default;
 
@@ -44,8 +45,7 @@ void Analysis::RunOne(std::int16_t& runMode, std::int16_t& firstSweepKind, std::
         // the run still ends through its error exit rather than leave the fault to its caller.
         try {
             run.AbortRun();
-        } catch (const RunEnd&) {
-        }
+        } catch (const RunEnd&) {}
     }
 }
 

@@ -20,7 +20,7 @@
 namespace kv {
 
 class Analysis {
-public:
+  public:
     // All of these outlive the analysis. `steps` replaces the run's steps (for tests); without it
     // the run uses its own. The kernel must work on the model's tables.
     Analysis(Model& model, Kernel& kernel, Host& host, FrmMain& frmMain, DrawingServices& drawing,
@@ -46,7 +46,7 @@ public:
     // calls it after each shown frame of logged data. Empty: the program has no panel.
     std::function<void()> DrawLoggedDataPanel;
 
-private:
+  private:
     struct Request {
         std::int16_t runMode, firstSweepKind, secondSweepKind, calcJob, referenceFirst;
     };

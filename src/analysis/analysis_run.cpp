@@ -37,8 +37,7 @@ constexpr double kGainDiveCentimetres = 2.5;
 }  // namespace
 
 AnalysisRun::AnalysisRun(const AnalysisContext& context, std::int16_t& runModeArg, std::int16_t& firstSweepKindArg,
-                         std::int16_t& secondSweepKindArg, std::int16_t& calcJobArg,
-                         std::int16_t& referenceFirstArg)
+                         std::int16_t& secondSweepKindArg, std::int16_t& calcJobArg, std::int16_t& referenceFirstArg)
     : model(context.model),
       kernel(context.kernel),
       host(context.host),
@@ -161,8 +160,7 @@ void AnalysisRun::SpecRewrites() {
                 }
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -314,8 +312,8 @@ AnalysisRun::Next AnalysisRun::MotionSteps() {
 
         AfterDisplayStep();
 
-        const bool skipToAnimation = animation.AnimationStep > 0 &&
-                                     (AnimationFrameShown == 0 || ShownEnd != session.CurrentEnd);
+        const bool skipToAnimation =
+            animation.AnimationStep > 0 && (AnimationFrameShown == 0 || ShownEnd != session.CurrentEnd);
         if (!skipToAnimation) {
             if (runMode > 0) {
                 Step([&] { steps.FillSolverResults(*this); });
@@ -440,8 +438,8 @@ void AnalysisRun::DrawingSetUp(std::int16_t mode) {
     Guard([&] {
         drawing.SetupViewAndDrawChassis(mode, points.HalfTrack[kLeftSide], Val(PointSpec(35, 3)),
                                         points.TireDiameter[kLeftSide], points.HalfTrack[kRightSide],
-                                        Val(PointSpec(35, 0)), points.TireDiameter[kRightSide],
-                                        MovedRollCenterHeight, MovedRollCenterLateral, SpringKind);
+                                        Val(PointSpec(35, 0)), points.TireDiameter[kRightSide], MovedRollCenterHeight,
+                                        MovedRollCenterLateral, SpringKind);
     });
 }
 
@@ -471,8 +469,7 @@ void AnalysisRun::ExitsAfterPasses() {
 void AnalysisRun::AfterDisplayStep() {
     if (runMode == 0 && ShownFrame()) Step([&] { steps.DisplayStepCaptions(*this); });
     Guard([&] {
-        drawing.ShowTurnRadius(animation.BothEndsFlag, ShownEnd, AnimationFrameShown, RightGridColumn,
-                               LeftGridColumn);
+        drawing.ShowTurnRadius(animation.BothEndsFlag, ShownEnd, AnimationFrameShown, RightGridColumn, LeftGridColumn);
     });
     if (RunErrorFlag == 1 && OtherEndPending == 0) AbortRun();
     RollCenterFromSlopes(MovedRollCenterLateral, MovedRollCenterHeight);
@@ -487,8 +484,9 @@ void AnalysisRun::InteractiveDisplay() {
     frmMain.Grid1.Col = 2;
     frmMain.Grid1.Row = 50;
     Step([&] { steps.ShowMainScreenResults(*this); });
-    const bool skipChassis = animation.AnimationStep != 0 &&
-                             ((animation.BothEndsFlag == 1 && session.CurrentEnd != ShownEnd) || AnimationFrameShown != 1);
+    const bool skipChassis =
+        animation.AnimationStep != 0 &&
+        ((animation.BothEndsFlag == 1 && session.CurrentEnd != ShownEnd) || AnimationFrameShown != 1);
     if (!skipChassis) DrawingSetUp(0);
 }
 

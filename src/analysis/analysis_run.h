@@ -49,7 +49,7 @@ struct AnalysisContext {
 struct RunEnd {};
 
 class AnalysisRun : public RunState {
-public:
+  public:
     // The arguments are the caller's variables; the run writes only `referenceFirst`.
     AnalysisRun(const AnalysisContext& context, std::int16_t& runMode, std::int16_t& firstSweepKind,
                 std::int16_t& secondSweepKind, std::int16_t& calcJob, std::int16_t& referenceFirst);
@@ -109,8 +109,7 @@ public:
     void GuardDrawing(F&& statement) {
         try {
             statement();
-        } catch (const RunFault&) {
-        }
+        } catch (const RunFault&) {}
     }
     // Ends the run here.
     [[noreturn]] void EndRun();
@@ -167,7 +166,7 @@ public:
     // The error exit: ends the run.
     [[noreturn]] void AbortRun();
 
-private:
+  private:
     enum class Next { StartOfEnd, EndReset, MotionStep, Done };
 
     void Entry();

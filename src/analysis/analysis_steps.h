@@ -26,7 +26,7 @@ enum class AnimationNext {
 };
 
 class AnalysisSteps {
-public:
+  public:
     AnalysisSteps() = default;
     AnalysisSteps(const AnalysisSteps&) = delete;
     AnalysisSteps& operator=(const AnalysisSteps&) = delete;

@@ -63,7 +63,7 @@ constexpr std::int16_t kPanelParts[] = {1, -1, 0};
 
 // One pass through the stage.
 class Stage {
-public:
+  public:
     explicit Stage(AnalysisRun& run)
         : run_(run), a_(run.animation), s_(run.session), f_(run.frmMain), bothEnds_(run.animation.BothEndsFlag == 1) {}
 
@@ -103,9 +103,8 @@ public:
                 return AnimationNext::EndSwitchCheck;
             }
         } else if (ShowsFrameEnd()) {
-            run_.Guard([&] {
-                f_.SpecData[5].Text = a_.AnimChannelData(kChannelTime, a_.AnimationStep, s_.CurrentEnd);
-            });
+            run_.Guard(
+                [&] { f_.SpecData[5].Text = a_.AnimChannelData(kChannelTime, a_.AnimationStep, s_.CurrentEnd); });
         }
 
         // 13. Buttons and the binding mark.
@@ -154,7 +153,7 @@ public:
         return AnimationNext::MotionStep;
     }
 
-private:
+  private:
     static std::int16_t OtherEnd(std::int16_t end) { return static_cast<std::int16_t>(1 - end); }
 
     // Whether this pass's frame is the one the main window shows.
@@ -295,9 +294,8 @@ private:
         const double hL = run_.points.HalfTrack[kLeftSide];
         const double wR = run_.WheelTravelRight;
         const double wL = run_.WheelTravelLeft;
-        run_.Guard([&] {
-            run_.FrameRoll = Checked(-Atn(Div(Checked(wR - wL), Checked(hR + hL))) * kRunDegreesPerRadian);
-        });
+        run_.Guard(
+            [&] { run_.FrameRoll = Checked(-Atn(Div(Checked(wR - wL), Checked(hR + hL))) * kRunDegreesPerRadian); });
         run_.Guard([&] { run_.FrameDive = Checked(-(wR + Div(Checked((wL - wR) * hR), Checked(hR + hL)))); });
         run_.Guard([&] { run_.FrameSteer = Val(a_.AnimChannelData(kChannelSteering, step, end)); });
         run_.FrameIterations = static_cast<std::int16_t>(run_.FrameIterations + 1);
@@ -408,9 +406,8 @@ void AnalysisRun::ShowAnimationChassisFlex() {
     }
     Guard([&] {
         drawing.DrawChassisFlex(MovedRollCenterLateral, MovedRollCenterHeight, animation.OtherEndRollCenterLateral,
-                                animation.OtherEndRollCenterHeight, CGLateralOffset, values.CGHeight,
-                                CGFromRearAxle, animation.OtherEndDive, values.Wheelbase, FrameDive, FrameRoll,
-                                animation.OtherEndRoll);
+                                animation.OtherEndRollCenterHeight, CGLateralOffset, values.CGHeight, CGFromRearAxle,
+                                animation.OtherEndDive, values.Wheelbase, FrameDive, FrameRoll, animation.OtherEndRoll);
     });
 }
 

@@ -39,7 +39,7 @@ int CamberLabel(int side, bool fromFront) { return fromFront ? side + 1 : 4 - si
 int CasterLabel(int side, bool fromFront) { return fromFront ? side + 5 : 8 - side; }
 
 class GainStep {
-public:
+  public:
     explicit GainStep(AnalysisRun& run) : run_(run), v_(run.values), t_(run.points) {}
 
     void Run() {
@@ -51,7 +51,7 @@ public:
         FileEnd(solid);
     }
 
-private:
+  private:
     void Put(int row, int col, const std::string& text) {
         Grid& grid = run_.frmMain.Grid1;
         grid.Row = row;

@@ -31,7 +31,7 @@ std::string LengthText(double length) { return length <= 0 ? std::string() : For
 std::string AngleText(double radians) { return Format(Checked(radians * kRunDegreesPerRadian), kAngleMask); }
 
 class LinkRows {
-public:
+  public:
     explicit LinkRows(AnalysisRun& run)
         : run_(run),
           grid_(run.frmMain.Grid1),
@@ -50,7 +50,7 @@ public:
         if (type >= 5 && type <= 7) LateralLinkOfSolver();
     }
 
-private:
+  private:
     void Put(int row, int col, const std::string& text) {
         grid_.Row = row;
         grid_.Col = col;

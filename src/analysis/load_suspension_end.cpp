@@ -35,8 +35,8 @@ constexpr double kPlaneNudge = 0.001;
 
 // Point spec row -> point number of the side inputs.
 constexpr int kSideInputMap[][2] = {
-    {5, 1},   {4, 2},   {2, 4},   {1, 5},   {6, 3},   {14, 6},  {16, 7},  {15, 8},  {17, 9},  {7, 22},
-    {3, 21},  {0, 23},  {24, 25}, {18, 53}, {19, 54}, {20, 56}, {21, 57}, {22, 58}, {23, 59},
+    {5, 1},  {4, 2},  {2, 4},   {1, 5},   {6, 3},   {14, 6},  {16, 7},  {15, 8},  {17, 9},  {7, 22},
+    {3, 21}, {0, 23}, {24, 25}, {18, 53}, {19, 54}, {20, 56}, {21, 57}, {22, 58}, {23, 59},
 };
 
 void SetPoint(PointTable& t, int p, double x, double y, double z) {
@@ -226,8 +226,9 @@ void AnalysisRun::LoadSuspensionEnd() {
             values.ToeSizeWarned = 0;
         } else if (runMode == 0 && values.ToeSizeWarned == 0) {
             values.ToeSizeWarned = 1;
-            host.MsgBox("Toe is entered as a length, but the tire size that turns it into an angle is 0 (a blank "
-                        "tire circumference).  The toe angle entered before is used.");
+            host.MsgBox(
+                "Toe is entered as a length, but the tire size that turns it into an angle is 0 (a blank "
+                "tire circumference).  The toe angle entered before is used.");
         }
         if (runMode == 0) {
             Grid& grid = frmMain.Grid1;

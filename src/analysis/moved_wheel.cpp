@@ -34,9 +34,7 @@ void LocateStrut(AnalysisRun& run) {
         const double root = Checked(sb * c + Sqr(Checked(s2 * (1 - sb * sb))));
         h2 = CSng(Div(Checked(e2 * root * root), s2));
     });
-    run.Guard([&] {
-        g2 = CSng(Checked(L[4] + h2 - 2 * Sqr(Checked(L[4] * h2)) * q));
-    });
+    run.Guard([&] { g2 = CSng(Checked(L[4] + h2 - 2 * Sqr(Checked(L[4] * h2)) * q)); });
     k.LocatePointFromThreeDistances(4, 41, 3, g2, L[5], L[8], 22, 42, 0, 0);
     k.LocatePointFromThreeDistances(4, 41, 42, h2, L[3], L[4], 23, 43, 0, 0);
 }

@@ -15,11 +15,11 @@ namespace kv {
 
 namespace {
 
-constexpr int kPrefLengthRows = 25;  // 1: rows 29 and 30 show shock and sensor lengths, else spring angles
+constexpr int kPrefLengthRows = 25;     // 1: rows 29 and 30 show shock and sensor lengths, else spring angles
 constexpr int kSpecEndsToAnalyze = 27;  // front block: 0 front only, 1 rear only, 2 both
 
 constexpr char kHundredths[] = "####.00";  // angles and lengths
-constexpr char kTenths[] = "####.0";  // percentages and swing arms
+constexpr char kTenths[] = "####.0";       // percentages and swing arms
 constexpr char kRollStiffnessMask[] = "######0.0";
 constexpr char kFigureMask[] = "######0.00";
 
@@ -40,12 +40,11 @@ template <class F>
 void Quietly(F&& statement) {
     try {
         statement();
-    } catch (const RunFault&) {
-    }
+    } catch (const RunFault&) {}
 }
 
 class MainScreenResults {
-public:
+  public:
     explicit MainScreenResults(AnalysisRun& run)
         : run_(run), grid_(run.frmMain.Grid1), v_(run.values), t_(run.points), k_(run.kernel) {}
 
@@ -63,7 +62,7 @@ public:
         AllTypeRows();
     }
 
-private:
+  private:
     void Put(int row, int col, const std::string& text) {
         run_.Guard([&] {
             grid_.Row = row;
@@ -260,10 +259,10 @@ private:
         for (int s = kRightSide; s <= kLeftSide; ++s) {
             run_.Guard([&] { movedToe[s] = Checked(-t_.SteerAngles[s] * toeSign); });
             run_.Guard([&] {
-                staticToeLength[s] =
-                    Checked(-t_.StaticToe[s] * toeSign * t_.ToeTireSize[s] / 2 / kRunDegreesPerRadian);
+                staticToeLength[s] = Checked(-t_.StaticToe[s] * toeSign * t_.ToeTireSize[s] / 2 / kRunDegreesPerRadian);
             });
-            run_.Guard([&] { movedToeLength[s] = Checked(movedToe[s] * t_.ToeTireSize[s] / 2 / kRunDegreesPerRadian); });
+            run_.Guard(
+                [&] { movedToeLength[s] = Checked(movedToe[s] * t_.ToeTireSize[s] / 2 / kRunDegreesPerRadian); });
             run_.Guard([&] { ackermannStatic[s] = Checked(v_.WheelAngleResultC[s] * toeSign); });
             run_.Guard([&] { ackermannMoved[s] = Checked(v_.WheelAngleResultB[s] * toeSign); });
         }

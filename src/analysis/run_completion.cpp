@@ -36,16 +36,14 @@ std::string Upper(std::string s) {
 std::string AnalysisRun::BindingName() const {
     const bool front = points.SolveRearFlag != 1;
     switch (points.SolveStatus) {
-        case kSolveLinkageFailed:
-            return LinkSolveStep == 0 && front ? "Steering Linkage" : "Linkage";
+        case kSolveLinkageFailed: return LinkSolveStep == 0 && front ? "Steering Linkage" : "Linkage";
         case 3:  // the outer tie-rod point, from the inner tie-rod point
             return front ? "Steering Tie Rod" : "Tie Rod";
         case 4:  // the upper ball joint from the upper-arm pivots; with a strut, from the strut top
             return session.SuspensionType == 1 ? "Strut" : "Upper Control Arm";
         case 10:  // the lower ball joint, from the ground point
             return "Lower Control Arm";
-        case 20:
-            return "Upper Control Arm";
+        case 20: return "Upper Control Arm";
         case 41:  // a mount on the lower arm
             return "Lower Control Arm Mount";
         case 43:  // a mount on the upper arm
@@ -54,8 +52,7 @@ std::string AnalysisRun::BindingName() const {
             return "Push Rod";
         case 61:  // the bell crank's spring end
             return "Bell Crank";
-        default:
-            return "Linkage";
+        default: return "Linkage";
     }
 }
 

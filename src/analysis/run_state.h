@@ -77,16 +77,16 @@ struct RunState {
     double AxleCamberChange = 0.0;
 
     // ---- The suspension drawing: the colours handed to it and what it hands back
-    double RightColor = 0.0;        // colour number 9
-    std::int16_t LeftColor = 0;     // colour number 12
-    double LeftLowerJointX = 0.0;   // drawing coordinates of a left-side joint (point 41, or 4)
+    double RightColor = 0.0;       // colour number 9
+    std::int16_t LeftColor = 0;    // colour number 12
+    double LeftLowerJointX = 0.0;  // drawing coordinates of a left-side joint (point 41, or 4)
     double LeftLowerJointY = 0.0;
-    double LeftUpperJointX = 0.0;   // and of point 43
+    double LeftUpperJointX = 0.0;  // and of point 43
     double LeftUpperJointY = 0.0;
-    double RightColorOut = 0.0;     // copies of the two colours
+    double RightColorOut = 0.0;  // copies of the two colours
     std::int16_t LeftColorOut = 0;
-    std::int16_t RightSign = 0;     // mirror sign of the right side's horizontal coordinates
-    std::int16_t ViewColumnX = 0;   // point-table columns of the view's horizontal and vertical axes
+    std::int16_t RightSign = 0;    // mirror sign of the right side's horizontal coordinates
+    std::int16_t ViewColumnX = 0;  // point-table columns of the view's horizontal and vertical axes
     std::int16_t ViewColumnY = 0;
 
     // ---- Binding events of the end

@@ -50,7 +50,7 @@ double SpringAngleFromSide(double a) { return a < 0 ? -(90 + a) : 90 - a; }
 double SpringAngleFromFront(double a) { return a < 0 ? 90 + a : -(90 - a); }
 
 class SideResultsStep {
-public:
+  public:
     explicit SideResultsStep(AnalysisRun& run)
         : run_(run),
           P(run.points.PointXYZ),
@@ -106,7 +106,7 @@ public:
         }
     }
 
-private:
+  private:
     template <class F>
     void G(F&& statement) {
         run_.Guard(std::forward<F>(statement));

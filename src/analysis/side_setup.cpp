@@ -117,8 +117,8 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
 
         // 5. The static counterpart of the scrub term.
         run.Guard([&] {
-            k.RunAxleDiff[side] = Checked(P(28, kZ) - Sin(t.Camber[side] / kRunDegreesPerRadian) * P(29, kY) -
-                                          t.HalfTrack[side]);
+            k.RunAxleDiff[side] =
+                Checked(P(28, kZ) - Sin(t.Camber[side] / kRunDegreesPerRadian) * P(29, kY) - t.HalfTrack[side]);
         });
 
         // 6. The link table from the static points.
@@ -142,12 +142,11 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
         });
 
         if (type == 1) {
+            run.Guard(
+                [&] { run.StrutCosineA = Div(Checked(L[3] + L[7] - L[6]), Checked(2 * Sqr(Checked(L[3] * L[7])))); });
             run.Guard([&] {
-                run.StrutCosineA = Div(Checked(L[3] + L[7] - L[6]), Checked(2 * Sqr(Checked(L[3] * L[7]))));
-            });
-            run.Guard([&] {
-                run.StrutCosineB = Div(Checked(L[7] + L[4] - k.PointDistanceSquared(4, 22)),
-                                       Checked(2 * Sqr(Checked(L[7] * L[4]))));
+                run.StrutCosineB =
+                    Div(Checked(L[7] + L[4] - k.PointDistanceSquared(4, 22)), Checked(2 * Sqr(Checked(L[7] * L[4]))));
             });
         }
         if (run.SpringKind > 0) {

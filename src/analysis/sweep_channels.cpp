@@ -47,7 +47,7 @@ enum Channel : int {
 constexpr double kLeastRatioTravel = 0.3;
 
 class ChannelFill {
-public:
+  public:
     explicit ChannelFill(AnalysisRun& run)
         : run_(run), v_(run.values), t_(run.points), rear_(run.points.SolveRearFlag == 1), solid_(run.SolidAxle()) {}
 
@@ -56,7 +56,7 @@ public:
         for (int s = kRightSide; s <= kLeftSide; ++s) Side(s);
     }
 
-private:
+  private:
     void Put(int s, int channel, double value) {
         run_.Guard([&] { run_.sweep.SolverResults(s - 1, channel) = CSng(value); });
     }
@@ -74,8 +74,7 @@ private:
         try {
             const TurnRadius r = ComputeTurnRadius(run_.model);
             if (r.Kind != TurnKind::Degenerate) ackermann_ = r.AckermannError;
-        } catch (const RunFault&) {
-        }
+        } catch (const RunFault&) {}
     }
 
     // The side's wheel travel in the step: the dive less the rise that the roll gives the side's
@@ -123,13 +122,13 @@ private:
             for (int c = kSpringRatio; c <= kSensorRatio; ++c) Put(s, c, 0.0);
             return;
         }
-        PutComputed(s, kSpringRatio, [&] { return Div(Checked(v_.SpringLength[s] - v_.MovedSpringLength[s]), travel); });
+        PutComputed(s, kSpringRatio,
+                    [&] { return Div(Checked(v_.SpringLength[s] - v_.MovedSpringLength[s]), travel); });
         PutComputed(s, kShockRatio, [&] {
             return run_.ShockUsed == 1 ? Div(Checked(v_.ShockLength[s] - v_.MovedShockLength[s]), travel) : 0.0;
         });
-        PutComputed(s, kBarRatio, [&] {
-            return run_.RollBarUsed == 1 ? Div(Checked(travel - v_.RollBarLinkDrop[s]), travel) : 0.0;
-        });
+        PutComputed(s, kBarRatio,
+                    [&] { return run_.RollBarUsed == 1 ? Div(Checked(travel - v_.RollBarLinkDrop[s]), travel) : 0.0; });
         PutComputed(s, kSensorRatio, [&] {
             return run_.TravelSensorUsed == 1 ? Div(Checked(v_.TravelSensorLength[s] - v_.MovedSensorLength[s]), travel)
                                               : 0.0;

@@ -17,9 +17,9 @@ namespace {
 // The names a sweep gives the channels, each with its trailing blank; channels 0 and 5 take their
 // "ToeOut" forms with the toe-out preference.
 constexpr std::array<const char*, kResultChannels> kChannelNames = {
-    "ToeIn deg ", "Caster ",   "Camber ",   "RC Lt/Rt ", "RC Ht ",    "ToeIn,in ", "Scrub ",    "Ackr Er ",
-    "Trail ",     "AntiDive ", "AntiSquat ", "F SpAng ", "S SpAng ", "Sprng MR ", "Shock MR ", "R Bar MR ",
-    "Sensr MR ",  "F SwArm ",  "S SwArm ",  "Axle Ang ", "Axl Lead ", "Binding ",
+    "ToeIn deg ", "Caster ",   "Camber ",    "RC Lt/Rt ", "RC Ht ",    "ToeIn,in ", "Scrub ",    "Ackr Er ",
+    "Trail ",     "AntiDive ", "AntiSquat ", "F SpAng ",  "S SpAng ",  "Sprng MR ", "Shock MR ", "R Bar MR ",
+    "Sensr MR ",  "F SwArm ",  "S SwArm ",   "Axle Ang ", "Axl Lead ", "Binding ",
 };
 
 // The output list's names: the same channels as the user reads them in the calculation menu.
@@ -71,7 +71,7 @@ bool TurnStep(float start, float end, float& step) {
 bool Before(float counter, float end, float step) { return step >= 0 ? counter <= end : counter >= end; }
 
 class Sweep {
-public:
+  public:
     Sweep(Analysis& analysis, Model& model, Host& host, std::int16_t kind)
         : analysis_(analysis),
           model_(model),
@@ -103,7 +103,7 @@ public:
         }
     }
 
-private:
+  private:
     std::string& Item(int i) { return graph_ ? sw_.GraphSettings[i] : sw_.ReportSettings[i]; }
 
     void SideText() {
@@ -327,11 +327,11 @@ void LoadDataList(const std::filesystem::path& installFolder, const UserPreferen
         try {
             file = TextFileReader::Open(path.path);
             read = true;
-        } catch (const RunFault&) {
-        }
+        } catch (const RunFault&) {}
     }
     if (!read) {
-        for (std::size_t i = 0; i < lines.size() && i < kDataList.size(); ++i) lines[i] = ToeWording(kDataList[i], toeOut);
+        for (std::size_t i = 0; i < lines.size() && i < kDataList.size(); ++i)
+            lines[i] = ToeWording(kDataList[i], toeOut);
         return;
     }
     for (std::size_t i = 0; i < lines.size() && !file.AtEnd(); ++i) lines[i] = ToeWording(file.LineInput(), toeOut);

@@ -100,8 +100,7 @@ void SuspensionDrawing::DrawAxleHousing(Color colour, FrmMain& window, std::int1
             outlineX[49] = outlineX[50] = zl - x0;
             runs = {{42, 57}};
             break;
-        default:
-            return;
+        default: return;
     }
 
     const bool turned = std::fabs(angle) >= kLeastTurn;

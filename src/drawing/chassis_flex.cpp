@@ -2,18 +2,15 @@
 #include <cmath>
 #include <string>
 
-#include "model/conventions.h"
 #include "drawing/suspension_drawing.h"
+#include "model/conventions.h"
 #include "model/model.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
 #include "shell/frm_main.h"
 
 namespace kv {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 // p, q: this end's chassis reference point (lateral, height); r, s: the other end's. C: the flex
 // point's lateral offset before the roll; H: the CG height; D: the flex point's distance ahead of
@@ -73,8 +70,7 @@ void SuspensionDrawing::DrawChassisFlex(double p, double q, float r, float s, do
             pic.Line(At{-L, k * (d - lf)}, At{-L, k * (d + lf)}, black);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 
     frmMain_.Label15[0].Caption = std::string(firstName) + " Roll = " + Format(Rt, "###.00");

@@ -14,7 +14,7 @@
 namespace kv {
 
 class DrawingServices {
-public:
+  public:
     DrawingServices() = default;
     DrawingServices(const DrawingServices&) = delete;
     DrawingServices& operator=(const DrawingServices&) = delete;
@@ -28,8 +28,8 @@ public:
     // rod, else 0) describe what to draw. Draws nothing when no view is drawn.
     virtual void SetupViewAndDrawChassis(std::int16_t mode, double leftHalfTrack, double leftRow35,
                                          double leftTireDiameter, double rightHalfTrack, double rightRow35,
-                                         double rightTireDiameter, double rollCentreHeight,
-                                         double rollCentreLateral, std::int16_t springKind) = 0;
+                                         double rightTireDiameter, double rollCentreHeight, double rollCentreLateral,
+                                         std::int16_t springKind) = 0;
 
     // Draws the linkage of one side (1 right, 2 left) in the current view. Returns the drawing
     // positions of the lower and upper ball joints (horizontal ones mirrored; written for side 2
@@ -60,7 +60,7 @@ public:
 
 // Draws nothing and writes nothing back: for headless runs and batch work.
 class NullDrawingServices final : public DrawingServices {
-public:
+  public:
     void SetupViewAndDrawChassis(std::int16_t, double, double, double, double, double, double, double, double,
                                  std::int16_t) override {}
     void DrawSuspensionView(std::int16_t, double, double, double&, double&, double&, double&, double&, double&,

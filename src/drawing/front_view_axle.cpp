@@ -87,9 +87,7 @@ void SuspensionDrawing::FrontViewAxleLinks(const LinkageCall& call) {
 
     // The outline through the links' chassis ends, dotted.
     pen.Dotted();
-    auto outline = [&](const PointTable& a, int from, const PointTable& b, int to) {
-        line(a, from, b, to, kLinkGrey);
-    };
+    auto outline = [&](const PointTable& a, int from, const PointTable& b, int to) { line(a, from, b, to, kLinkGrey); };
     if (type == 2 || type >= 5) {
         outline(P, 74, P, 73);
         outline(P, 74, P, 84);

@@ -15,12 +15,11 @@ double Sgn(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 }  // namespace
 
 void SuspensionDrawing::DrawSuspensionView(std::int16_t Side, double RightColor, double LeftColor,
-                                           double& LeftLowerJointX, double& LeftLowerJointY,
-                                           double& LeftUpperJointX, double& LeftUpperJointY, double& RightColorOut,
-                                           double& LeftColorOut, std::int16_t& RightSign,
-                                           std::int16_t CenterLinkSteering, std::int16_t HasTravelSensor,
-                                           std::int16_t HasRollBar, std::int16_t& ViewColumnX,
-                                           std::int16_t& ViewColumnY, double SideRollAngle) {
+                                           double& LeftLowerJointX, double& LeftLowerJointY, double& LeftUpperJointX,
+                                           double& LeftUpperJointY, double& RightColorOut, double& LeftColorOut,
+                                           std::int16_t& RightSign, std::int16_t CenterLinkSteering,
+                                           std::int16_t HasTravelSensor, std::int16_t HasRollBar,
+                                           std::int16_t& ViewColumnX, std::int16_t& ViewColumnY, double SideRollAngle) {
     const std::int16_t view = model_.session.ViewMode;
     if (view != kViewFront && view != kViewSide && view != kViewTop) return;
 
@@ -48,9 +47,9 @@ void SuspensionDrawing::DrawSuspensionView(std::int16_t Side, double RightColor,
     LeftColorOut = LeftColor;
     RightSign = -1;
 
-    LinkageCall call{Side,           LeftLowerJointX,    LeftLowerJointY, LeftUpperJointX, LeftUpperJointY,
-                     RightColorOut,  LeftColorOut,       RightSign,       CenterLinkSteering,
-                     HasTravelSensor, HasRollBar,        SideRollAngle};
+    LinkageCall call{Side,          LeftLowerJointX, LeftLowerJointY, LeftUpperJointX,    LeftUpperJointY,
+                     RightColorOut, LeftColorOut,    RightSign,       CenterLinkSteering, HasTravelSensor,
+                     HasRollBar,    SideRollAngle};
     switch (view) {
         case kViewFront: FrontViewStages(call); break;
         case kViewSide: SideViewStages(call); break;

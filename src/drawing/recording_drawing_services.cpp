@@ -26,11 +26,11 @@ void RecordingDrawingServices::DrawSuspensionView(std::int16_t side, double colo
                                                   std::int16_t centerLinkSteering, std::int16_t travelSensorUsed,
                                                   std::int16_t rollBarUsed, std::int16_t& horizontalColumn,
                                                   std::int16_t& verticalColumn, double rollAngle) {
-    calls_.push_back({"DrawSuspensionView",
-                      {double(side), colour, secondColour, lowerHorizontal, lowerVertical, upperHorizontal,
-                       upperVertical, colourCopy, secondColourCopy, double(flag), double(centerLinkSteering),
-                       double(travelSensorUsed), double(rollBarUsed), double(horizontalColumn),
-                       double(verticalColumn), rollAngle}});
+    calls_.push_back(
+        {"DrawSuspensionView",
+         {double(side), colour, secondColour, lowerHorizontal, lowerVertical, upperHorizontal, upperVertical,
+          colourCopy, secondColourCopy, double(flag), double(centerLinkSteering), double(travelSensorUsed),
+          double(rollBarUsed), double(horizontalColumn), double(verticalColumn), rollAngle}});
     colourCopy = colour;
     secondColourCopy = secondColour;
     flag = -1;
@@ -47,22 +47,19 @@ void RecordingDrawingServices::DrawSuspensionView(std::int16_t side, double colo
             horizontalColumn = 3;
             verticalColumn = 1;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
 void RecordingDrawingServices::StorePointsInSpecs(std::int16_t side, std::int16_t shockUsed, std::int16_t rollBarUsed,
-                                                  std::int16_t toeSign,
-                                                  const BoundedArray<double, 1, 2>& toeTireSize) {
-    calls_.push_back({"StorePointsInSpecs",
-                      {double(side), double(shockUsed), double(rollBarUsed), double(toeSign), toeTireSize(1),
-                       toeTireSize(2)}});
+                                                  std::int16_t toeSign, const BoundedArray<double, 1, 2>& toeTireSize) {
+    calls_.push_back(
+        {"StorePointsInSpecs",
+         {double(side), double(shockUsed), double(rollBarUsed), double(toeSign), toeTireSize(1), toeTireSize(2)}});
 }
 
-void RecordingDrawingServices::ShowTurnRadius(std::int16_t bothEndsFlag, std::int16_t shownEnd,
-                                              std::int16_t frameDrawn, std::int16_t rightGridColumn,
-                                              std::int16_t leftGridColumn) {
+void RecordingDrawingServices::ShowTurnRadius(std::int16_t bothEndsFlag, std::int16_t shownEnd, std::int16_t frameDrawn,
+                                              std::int16_t rightGridColumn, std::int16_t leftGridColumn) {
     calls_.push_back({"ShowTurnRadius",
                       {double(bothEndsFlag), double(shownEnd), double(frameDrawn), double(rightGridColumn),
                        double(leftGridColumn)}});
@@ -73,10 +70,10 @@ void RecordingDrawingServices::DrawChassisFlex(double shownRollCentreLateral, do
                                                double cgLateralOffset, double cgHeight, double cgFromRearAxle,
                                                float otherDive, double wheelbase, double shownDive, double shownRoll,
                                                float otherRoll) {
-    calls_.push_back({"DrawChassisFlex",
-                      {shownRollCentreLateral, shownRollCentreHeight, otherRollCentreLateral, otherRollCentreHeight,
-                       cgLateralOffset, cgHeight, cgFromRearAxle, otherDive, wheelbase, shownDive, shownRoll,
-                       otherRoll}});
+    calls_.push_back(
+        {"DrawChassisFlex",
+         {shownRollCentreLateral, shownRollCentreHeight, otherRollCentreLateral, otherRollCentreHeight, cgLateralOffset,
+          cgHeight, cgFromRearAxle, otherDive, wheelbase, shownDive, shownRoll, otherRoll}});
 }
 
 }  // namespace kv

@@ -24,7 +24,7 @@ struct DrawingCall {
 };
 
 class RecordingDrawingServices final : public DrawingServices {
-public:
+  public:
     std::int16_t viewMode = kViewFront;
 
     const std::vector<DrawingCall>& Calls() const { return calls_; }
@@ -49,7 +49,7 @@ public:
                          float otherDive, double wheelbase, double shownDive, double shownRoll,
                          float otherRoll) override;
 
-private:
+  private:
     std::vector<DrawingCall> calls_;
 };
 

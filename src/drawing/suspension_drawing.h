@@ -38,7 +38,7 @@ class PictureBox;
 struct Model;
 
 class SuspensionDrawing final : public DrawingServices {
-public:
+  public:
     // The outline file "text\axlehous.txt" is looked for in `installFolder`. The model, the kernel
     // and the window must outlive the drawing.
     SuspensionDrawing(Model& model, Kernel& kernel, FrmMain& frmMain, std::filesystem::path installFolder);
@@ -74,8 +74,8 @@ public:
     // Writes the result of ComputeTurnRadius (turn_radius.h): WheelAngleResultB, AckermannError,
     // the reset of grid row 42 and the captions Label10(8) and Label10(9), these only when the
     // frame is shown. A turn whose radius equals the half track writes the grid reset alone.
-    void ShowTurnRadius(std::int16_t bothEnds, std::int16_t shownEnd, std::int16_t displayStep,
-                        std::int16_t nearColumn, std::int16_t farColumn) override;
+    void ShowTurnRadius(std::int16_t bothEnds, std::int16_t shownEnd, std::int16_t displayStep, std::int16_t nearColumn,
+                        std::int16_t farColumn) override;
     // Marks the other end's chassis reference point, joins it to this end's, draws the flex point
     // interpolated along the wheelbase as a crossed circle and writes the two ends' roll and their
     // difference into Label15(0) to Label15(2) (shown). A zero wheelbase draws and writes nothing.
@@ -114,7 +114,7 @@ public:
     // The text of the last error the view set-up passed over (nothing shows it).
     const std::string& SetupErrorText() const { return setupErrorText_; }
 
-private:
+  private:
     // The arguments of the DrawSuspensionView call in progress.
     struct LinkageCall {
         std::int16_t Side;

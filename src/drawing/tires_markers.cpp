@@ -45,8 +45,8 @@ void DrawSidewall(PictureBox& pic, const ChassisFittingsWork& w, int from, int t
 // A tire of width `width` and diameter d seen edge on: a rectangle with cut corners, centred at
 // (cx, cy) and turned by A degrees, whose sidewalls bulge by B degrees. A bulge to one side shows
 // as half an ellipse on one sidewall and a whole one on the other.
-void DrawTireOutline(PictureBox& pic, ChassisFittingsWork& w, double lengthFactor, double width, double d,
-                     double cx, double cy, double A, double B, int colour) {
+void DrawTireOutline(PictureBox& pic, ChassisFittingsWork& w, double lengthFactor, double width, double d, double cx,
+                     double cy, double A, double B, int colour) {
     const double h = width / 2;
     const double r = d / 2;
     const double cut = 0.5 * lengthFactor;
@@ -157,10 +157,12 @@ void SuspensionDrawing::DrawTiresAndMarkers(double LeftTireWidth, double LeftTir
                             steer[2], camber[2], kLeftColour);
         });
     } else if (view == kViewSide) {
-        PassOverFault(setupErrorText_,
-                      [&] { pic.Circle(At{-cv(2, kX), cv(2, kY)}, LeftTireDiameter / 2, QBColor(kLeftColour)); });
-        PassOverFault(setupErrorText_,
-                      [&] { pic.Circle(At{-cv(1, kX), cv(1, kY)}, RightTireDiameter / 2, QBColor(kRightColour)); });
+        PassOverFault(setupErrorText_, [&] {
+            pic.Circle(At{-cv(2, kX), cv(2, kY)}, LeftTireDiameter / 2, QBColor(kLeftColour));
+        });
+        PassOverFault(setupErrorText_, [&] {
+            pic.Circle(At{-cv(1, kX), cv(1, kY)}, RightTireDiameter / 2, QBColor(kRightColour));
+        });
     }
 
     // Markers. A solid axle's points are projected by the view's columns with x negated; the

@@ -1,6 +1,6 @@
 // The turn radius and turn toe: the computation, and its display on the main window.
-#include "model/conventions.h"
 #include "drawing/turn_radius.h"
+#include "model/conventions.h"
 
 #include <cmath>
 

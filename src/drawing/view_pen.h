@@ -34,7 +34,7 @@ inline bool IsSolidAxleType(std::int16_t type) { return type >= 2 && type <= 7; 
 inline Color LinkColor(double colourNumber) { return QBColor(CInt(colourNumber)); }
 
 class ViewPen {
-public:
+  public:
     // `columnX` is the point column shown across the picture, `columnY` the one shown up it.
     ViewPen(PictureBox& picture, std::int16_t columnX, std::int16_t columnY)
         : pic_(picture), columnX_(columnX), columnY_(columnY) {}
@@ -70,7 +70,7 @@ public:
     void Dotted() const { pic_.DrawStyle = kDrawDot; }
     void Solid() const { pic_.DrawStyle = kDrawSolid; }
 
-private:
+  private:
     PictureBox& pic_;
     std::int16_t columnX_;
     std::int16_t columnY_;

@@ -54,10 +54,9 @@ void SuspensionDrawing::WriteGainCaption() {
 }
 
 void SuspensionDrawing::SetupViewAndDrawChassis(std::int16_t CallMode, double LeftHalfTrack, double LeftTireWidth,
-                                                double LeftTireDiameter, double RightHalfTrack,
-                                                double RightTireWidth, double RightTireDiameter,
-                                                double RunRollCenterHeight, double RunRollCenterLateral,
-                                                std::int16_t SpringLayout) {
+                                                double LeftTireDiameter, double RightHalfTrack, double RightTireWidth,
+                                                double RightTireDiameter, double RunRollCenterHeight,
+                                                double RunRollCenterLateral, std::int16_t SpringLayout) {
     ResumeNext([&] { WriteGainCaption(); });
     if (model_.session.ViewMode == kViewNone) return;
 
@@ -94,9 +93,8 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
         setup_.DrawHalfWidth = CInt(b > a ? b : a);
     });
     // Height: the taller tire.
-    ResumeNext([&] {
-        setup_.DrawHeight = CInt(LeftTireDiameter > RightTireDiameter ? LeftTireDiameter : RightTireDiameter);
-    });
+    ResumeNext(
+        [&] { setup_.DrawHeight = CInt(LeftTireDiameter > RightTireDiameter ? LeftTireDiameter : RightTireDiameter); });
     const std::int16_t tireHeight = setup_.DrawHeight;
     setup_.TopAxleFraction = 0.5;
 
@@ -127,9 +125,8 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
         ResumeNext([&] { setup_.DrawHeight = CInt(-static_cast<double>(setup_.DrawHeight)); });
         if (setup_.DrawHeight < tireRadius) ResumeNext([&] { setup_.DrawHeight = CInt(tireRadius); });
         // A reach that exactly cancels the tire radius leaves the axle line in the middle.
-        ResumeNext([&] {
-            setup_.TopAxleFraction = (Div(setup_.DrawHeight, setup_.DrawHeight + tireRadius) + 0.5) / 2;
-        });
+        ResumeNext(
+            [&] { setup_.TopAxleFraction = (Div(setup_.DrawHeight, setup_.DrawHeight + tireRadius) + 0.5) / 2; });
         if (setup_.DrawHeight < 0.5) setup_.DrawHeight = 0;
         ResumeNext([&] { setup_.DrawHeight = CInt(setup_.DrawHeight + tireRadius); });
     }
@@ -137,8 +134,7 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
     // Extent: the height fills at most 80 % of the picture's share of the width. With no half
     // width the height alone decides.
     ResumeNext([&] {
-        if (setup_.DrawHalfWidth == 0 ||
-            kHeightShare < Div(setup_.DrawHeight, 2.0 * setup_.DrawHalfWidth)) {
+        if (setup_.DrawHalfWidth == 0 || kHeightShare < Div(setup_.DrawHeight, 2.0 * setup_.DrawHalfWidth)) {
             setup_.DrawExtent = setup_.DrawHeight / kHeightShare;
         } else {
             setup_.DrawExtent = 2.0 * setup_.DrawHalfWidth;

@@ -1,9 +1,9 @@
 // The write-back of the solved points and per-side results into the current end's point specs.
 #include <string>
 
-#include "model/conventions.h"
 #include "drawing/suspension_drawing.h"
 #include "kernel/kernel.h"
+#include "model/conventions.h"
 #include "model/model.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
@@ -24,22 +24,21 @@ struct PointRow {
     int row;
     int point;
     bool keptWhileSolving;  // not written while the optimiser solves
-    int strut;  // -1 any type
+    int strut;              // -1 any type
 };
 
 // In this order: a later write to the same row replaces an earlier one (a strut's row 1 first gets
 // point 5, then point 43).
 constexpr PointRow kPointRows[] = {
-    {5, 1, false, -1},  {4, 2, false, -1},  {2, 4, false, -1},  {1, 5, false, -1},   {6, 3, false, -1},
-    {14, 6, true, -1},  {16, 7, true, -1},  {15, 46, true, -1}, {17, 47, true, -1},  {7, 42, false, -1},
-    {3, 41, false, -1}, {0, 4, false, 1},   {1, 43, false, 1},  {0, 43, false, 0},
+    {5, 1, false, -1},  {4, 2, false, -1}, {2, 4, false, -1},  {1, 5, false, -1},  {6, 3, false, -1},
+    {14, 6, true, -1},  {16, 7, true, -1}, {15, 46, true, -1}, {17, 47, true, -1}, {7, 42, false, -1},
+    {3, 41, false, -1}, {0, 4, false, 1},  {1, 43, false, 1},  {0, 43, false, 0},
 };
 
 }  // namespace
 
-void SuspensionDrawing::StorePointsInSpecs(std::int16_t side, std::int16_t /*shockUsed*/,
-                                           std::int16_t /*rollBarUsed*/, std::int16_t toeSign,
-                                           const BoundedArray<double, 1, 2>& toeTireSize) {
+void SuspensionDrawing::StorePointsInSpecs(std::int16_t side, std::int16_t /*shockUsed*/, std::int16_t /*rollBarUsed*/,
+                                           std::int16_t toeSign, const BoundedArray<double, 1, 2>& toeTireSize) {
     const int end = model_.session.CurrentEnd;
     auto& cells = model_.specs.PointSpecText;
     const PointTable& p = model_.points.PointXYZ;

@@ -23,7 +23,7 @@ struct ForeignFileRequest {
 };
 
 class FileRoutineLinks {
-public:
+  public:
     FileRoutineLinks() = default;
     FileRoutineLinks(const FileRoutineLinks&) = delete;
     FileRoutineLinks& operator=(const FileRoutineLinks&) = delete;

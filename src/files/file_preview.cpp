@@ -64,7 +64,8 @@ void PreviewChosenFile(FileContext& ctx, Rtrvfile& form, const std::filesystem::
     }
 
     const std::size_t slash = s.TargetPath.find('\\');
-    form.Panel3D2.Caption = "Chosen File: " + (slash == std::string::npos ? s.TargetPath : s.TargetPath.substr(slash + 1));
+    form.Panel3D2.Caption =
+        "Chosen File: " + (slash == std::string::npos ? s.TargetPath : s.TargetPath.substr(slash + 1));
 
     std::string mark;
     switch (s.OpenFileKind) {

@@ -303,10 +303,10 @@ void FrmSaveFile::SaveChosenName() {
     CheckPathExists(ctx);
     if (s.TargetPathCheck == 1) return;
     if (s.TargetPathCheck == 0) {
-        const MsgAnswer answer = host.MsgBox(
-            "This " + suspension + " file already exists.  Do you want to replace it with the current " +
-                std::string(" specs"),
-            MsgButtons::YesNoCancel, MsgIcon::Exclamation, suspension + " Name Already Exists");
+        const MsgAnswer answer =
+            host.MsgBox("This " + suspension + " file already exists.  Do you want to replace it with the current " +
+                            std::string(" specs"),
+                        MsgButtons::YesNoCancel, MsgIcon::Exclamation, suspension + " Name Already Exists");
         if (answer == MsgAnswer::Cancel) {
             Unload();
             return;

@@ -22,15 +22,15 @@ namespace kv {
 class LibraryDialogs;
 
 class FrmSaveFile : public Form {
-public:
+  public:
     FrmSaveFile(Host& host, LibraryDialogs& owner);
 
     Label Panel3D2{*this, "Panel3D2"};  // "New Suspension Name"
     // 0 the file name, 1 the name of a new category.
     ControlArray<TextBox> SpecData{*this, "SpecData", 0, 1};
-    Label Panel3D3{*this, "Panel3D3"};  // word & " Name"
-    ComboBox Combo1{*this, "Combo1"};   // "Add New " & word, then the categories
-    Label Panel3D4{*this, "Panel3D4"};  // "New " & word & " Name"
+    Label Panel3D3{*this, "Panel3D3"};          // word & " Name"
+    ComboBox Combo1{*this, "Combo1"};           // "Add New " & word, then the categories
+    Label Panel3D4{*this, "Panel3D4"};          // "New " & word & " Name"
     CommandButton Command1{*this, "Command1"};  // "OK"
     CommandButton Command2{*this, "Command2"};  // "Cancel" (Esc)
     CommandButton Command3{*this, "Command3"};  // "Help"
@@ -44,7 +44,7 @@ public:
     // The OK button: checks the name and category and saves.
     void SaveChosenName();
 
-private:
+  private:
     void Form_Load();
     void Form_Activate();
     void Form_Deactivate();

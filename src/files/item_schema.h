@@ -52,9 +52,9 @@ struct FileItem {
 
 // What a reader met.
 struct FileReadResult {
-    bool opened = false;         // the file could be read
-    std::size_t itemsRead = 0;   // items taken from the file (a comment block counts once)
-    bool complete = false;       // the file held every item (and its comment block ended)
+    bool opened = false;        // the file could be read
+    std::size_t itemsRead = 0;  // items taken from the file (a comment block counts once)
+    bool complete = false;      // the file held every item (and its comment block ended)
 };
 
 // Called for every failure while reading: the file that cannot be opened, a line that cannot be

@@ -55,7 +55,7 @@ struct LibraryDialogHooks {
 };
 
 class LibraryDialogs : public FileRoutineLinks {
-public:
+  public:
     // `rest` answers the file routines' other requests. List files are read from `installFolder`.
     LibraryDialogs(Model& model, Host& host, FileRoutineLinks& rest, LibraryDialogHooks hooks = {},
                    std::filesystem::path installFolder = InstallFolder());
@@ -101,7 +101,7 @@ public:
     void DropPendingOpen() { pending_.reset(); }
     const std::optional<PendingOpen>& PendingOpenRequest() const { return pending_; }
 
-private:
+  private:
     Model& model_;
     Host& host_;
     FileRoutineLinks& rest_;

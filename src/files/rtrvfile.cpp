@@ -40,9 +40,9 @@ Rtrvfile::Rtrvfile(Host& host, LibraryDialogs& owner) : Form(host, "Rtrvfile"), 
     for (Control* c : Controls()) {
         if (auto* a = dynamic_cast<Appearance*>(c)) a->SetFont(bold);
     }
-    for (Appearance* regular : {static_cast<Appearance*>(&Label6), static_cast<Appearance*>(&Label1),
-                                static_cast<Appearance*>(&Label3), static_cast<Appearance*>(&Text1),
-                                static_cast<Appearance*>(&Label4)}) {
+    for (Appearance* regular :
+         {static_cast<Appearance*>(&Label6), static_cast<Appearance*>(&Label1), static_cast<Appearance*>(&Label3),
+          static_cast<Appearance*>(&Text1), static_cast<Appearance*>(&Label4)}) {
         regular->FontBold = false;
     }
 
@@ -416,10 +416,10 @@ void Rtrvfile::DeleteChosenFile() {
     GetChosenFileName();
     const std::string name = s.TargetPath;
     const std::string category = s.DialogCategory;
-    const MsgAnswer answer = host.MsgBox(
-        "Permanently delete " + suspension + " \r\r    " + name + "\r\rFrom " + CategoryWord(m) + "\r\r    " + category +
-            " !\r\rIf you are not sure, choose No.",
-        MsgButtons::YesNo, MsgIcon::Exclamation, std::string("Delete a Suspension File"), 2);
+    const MsgAnswer answer =
+        host.MsgBox("Permanently delete " + suspension + " \r\r    " + name + "\r\rFrom " + CategoryWord(m) +
+                        "\r\r    " + category + " !\r\rIf you are not sure, choose No.",
+                    MsgButtons::YesNo, MsgIcon::Exclamation, std::string("Delete a Suspension File"), 2);
     if (answer != MsgAnswer::Yes) return;
 
     // Only a regular file of the listed category folder is deleted.

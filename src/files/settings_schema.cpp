@@ -13,7 +13,7 @@ std::string Indexed(std::string_view name, int i) { return std::string(name) + "
 
 template <class Target>
 class ItemList {
-public:
+  public:
     using Accessor = std::function<ItemRef(Target&)>;
 
     ItemList& Add(std::string name, ItemKind kind, Accessor ref) {
@@ -29,7 +29,7 @@ public:
     FileItem<Target>& Last() { return items_.back(); }
     std::vector<FileItem<Target>> Take() { return std::move(items_); }
 
-private:
+  private:
     std::vector<FileItem<Target>> items_;
 };
 
@@ -94,7 +94,8 @@ std::vector<FileItem<Model>> BuildSettingsItems() {
     list.Add("DynamicMode", K::Integer, KV_MEMBER(session, DynamicMode));
     list.Add("ConfigSpareB", K::Integer, KV_MEMBER(session, ConfigSpareB));
     list.Add("HistoryRows", K::Integer, KV_MEMBER(history, HistoryRows));
-    for (int i = 0; i <= 2; ++i) list.Add(Indexed("MotionInputs", i), K::NumberText, KV_ELEMENT(session, MotionInputs, i));
+    for (int i = 0; i <= 2; ++i)
+        list.Add(Indexed("MotionInputs", i), K::NumberText, KV_ELEMENT(session, MotionInputs, i));
     list.Add("PrintGraphSummaries", K::Integer, KV_MEMBER(graph, PrintGraphSummaries));
     list.Add("PrintGraphTestComments", K::Integer, KV_MEMBER(graph, PrintGraphTestComments));
     list.Add("PrintGraphComment", K::Integer, KV_MEMBER(graph, PrintGraphComment));
@@ -112,7 +113,8 @@ std::vector<FileItem<Model>> BuildSettingsItems() {
     list.Add("GainSpecsMode", K::Integer, KV_MEMBER(prefs, GainSpecsMode));
     list.Add("GainDive", K::Text, KV_MEMBER(prefs, GainDive));
     list.Add("GainRoll", K::Text, KV_MEMBER(prefs, GainRoll));
-    for (int i = 8; i <= 15; ++i) list.Add(Indexed("PrintOptions", i), K::Integer, KV_ELEMENT(session, PrintOptions, i));
+    for (int i = 8; i <= 15; ++i)
+        list.Add(Indexed("PrintOptions", i), K::Integer, KV_ELEMENT(session, PrintOptions, i));
 
     // The library's five condition slots, passed through unchanged from run to run.
     for (int i = 0; i <= 4; ++i) {

@@ -33,10 +33,10 @@ inline constexpr std::string_view kOldOwnSignature = "NQB-DOD*1.11";
 inline constexpr std::string_view kEarlySignatureA = "NQB-DOD*1.10";
 inline constexpr std::string_view kEarlySignatureB = "CNL-DOD*3.00";
 
-inline constexpr int kFiledSpecCount = 251;     // SpecText(0) to SpecText(250)
-inline constexpr int kFiledPointRows = 51;      // rows 0 to 50
-inline constexpr int kOldOwnPointRows = 40;     // "NQB-DOD*1.11": rows 0 to 39 of end 0
-inline constexpr int kFiledPointColumns = 6;    // columns 0 to 5
+inline constexpr int kFiledSpecCount = 251;   // SpecText(0) to SpecText(250)
+inline constexpr int kFiledPointRows = 51;    // rows 0 to 50
+inline constexpr int kOldOwnPointRows = 40;   // "NQB-DOD*1.11": rows 0 to 39 of end 0
+inline constexpr int kFiledPointColumns = 6;  // columns 0 to 5
 inline constexpr int kFirstPointLine = 253;
 inline constexpr int kToeRow = 39;
 // The row-39 cells are filed as toe in; with the toe-out preference they are negated through this

@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTypeSpec = 46;           // the front end's suspension type
-constexpr int kAnalyzeSpec = 57;        // "Suspension to Analyze:": 0 front, 1 rear, 2 both
-constexpr int kEndBlockStart = 30;      // section 2: the front block at 30, the rear block at 60
+constexpr int kTypeSpec = 46;       // the front end's suspension type
+constexpr int kAnalyzeSpec = 57;    // "Suspension to Analyze:": 0 front, 1 rear, 2 both
+constexpr int kEndBlockStart = 30;  // section 2: the front block at 30, the rear block at 60
 
 // The file to read: how messages name it, and where it lies.
 struct Source {
@@ -71,8 +71,8 @@ std::int16_t TypeOf(const std::string& text) {
 
 // Steps after the file's content has been taken: paths, suspension type, units, comments box and
 // the file identity. `own` is the content of an own-format file, null for an early or imported one.
-void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& shownPath,
-                const SuspensionFileContent* own, bool metric, bool imported) {
+void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, const SuspensionFileContent* own,
+                bool metric, bool imported) {
     Model& m = ctx.model;
     Specs& sp = m.specs;
     const bool replaces = openMode == 1 || openMode == 3;
@@ -180,7 +180,8 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
         for (int end = 0; end <= 1; ++end) {
             for (int cell = 0; cell < 6; ++cell) {
                 const int row = kPreviewCells[cell][0];
-                sp.PreviewPointCells(cell, end) = c.HoldsCell(end, row) ? c.cells(end, row, kPreviewCells[cell][1]) : "";
+                sp.PreviewPointCells(cell, end) =
+                    c.HoldsCell(end, row) ? c.cells(end, row, kPreviewCells[cell][1]) : "";
             }
         }
     } else if (selective) {
@@ -261,8 +262,8 @@ void OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
 
     if (s.SelectiveOpen == 1) {
         const MsgAnswer answer = ctx.host.MsgBox(
-            std::string("Copy the ") + EndWord(s.SelectiveSourceEnd) + " suspension from " + s.TargetPath +
-                " to the " + EndWord(s.SelectiveTargetEnd) + " suspension of the current vehicle?",
+            std::string("Copy the ") + EndWord(s.SelectiveSourceEnd) + " suspension from " + s.TargetPath + " to the " +
+                EndWord(s.SelectiveTargetEnd) + " suspension of the current vehicle?",
             MsgButtons::YesNoCancel, MsgIcon::Exclamation, std::string("Selective Open"));
         if (answer != MsgAnswer::Yes) {
             finish();

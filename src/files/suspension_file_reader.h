@@ -9,11 +9,11 @@
 namespace kv {
 
 // Open modes.
-inline constexpr std::int16_t kOpenAsk = 0;           // the library open dialog (or the common dialog)
-inline constexpr std::int16_t kOpenWorkingCopy = 1;   // the working copy in the data folder
-inline constexpr std::int16_t kOpenPreview = 2;       // a library file into the preview scratch
-inline constexpr std::int16_t kOpenLibrary = 3;       // ProgramFolder & "\3D-Data\" & TargetPath
-inline constexpr std::int16_t kOpenFullPath = 6;      // the full path in CurrentCategory, identity kept
+inline constexpr std::int16_t kOpenAsk = 0;          // the library open dialog (or the common dialog)
+inline constexpr std::int16_t kOpenWorkingCopy = 1;  // the working copy in the data folder
+inline constexpr std::int16_t kOpenPreview = 2;      // a library file into the preview scratch
+inline constexpr std::int16_t kOpenLibrary = 3;      // ProgramFolder & "\3D-Data\" & TargetPath
+inline constexpr std::int16_t kOpenFullPath = 6;     // the full path in CurrentCategory, identity kept
 
 // Reads the file that the open mode and the requests (`AdvancedFileMode`, `CustomPathMode`,
 // `SelectiveOpen`, `HistoryOpenRequest`) name. A file that cannot be used is refused with a message

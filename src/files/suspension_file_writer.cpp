@@ -73,9 +73,9 @@ bool SaveTestFile(FileContext& ctx) {
     const std::string identityPath = sp.CurrentFilePath;
     const std::string identityCategory = sp.CurrentCategory;
 
-    std::string path;          // as messages and the identity name it
-    fs::path target;           // where it is written
-    std::string libraryPath;   // a floppy save keeps the library identity
+    std::string path;         // as messages and the identity name it
+    fs::path target;          // where it is written
+    std::string libraryPath;  // a floppy save keeps the library identity
     if (advanced) {
         if (s.FileDialogFolder.empty()) s.FileDialogFolder = LibraryFolderText(m) + "\\EXAMPLES";
         path = s.FileDialogFolder + "\\" + sp.CurrentFileName;
@@ -114,10 +114,9 @@ bool SaveTestFile(FileContext& ctx) {
                     CheckPathExists(ctx);
                     bool stop = s.TargetPathCheck == 1;
                     if (s.TargetPathCheck == 0) {
-                        const MsgAnswer answer =
-                            ctx.host.MsgBox("This file already exists.  Do you want to replace it?",
-                                            MsgButtons::YesNoCancel, MsgIcon::Exclamation,
-                                            std::string("File Already Exists"));
+                        const MsgAnswer answer = ctx.host.MsgBox(
+                            "This file already exists.  Do you want to replace it?", MsgButtons::YesNoCancel,
+                            MsgIcon::Exclamation, std::string("File Already Exists"));
                         stop = answer != MsgAnswer::Yes;
                     }
                     if (stop) {
@@ -144,9 +143,7 @@ bool SaveTestFile(FileContext& ctx) {
                 ShowSaveDialog(ctx);
                 finish();
                 return false;
-            default:
-                finish();
-                return false;
+            default: finish(); return false;
         }
     }
 

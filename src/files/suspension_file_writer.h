@@ -9,11 +9,11 @@
 namespace kv {
 
 // Save modes (`FileCommandMode`).
-inline constexpr std::int16_t kSaveThenOpen = -1;   // the library save dialog, before another open
-inline constexpr std::int16_t kSaveAs = 0;          // the library save dialog
-inline constexpr std::int16_t kSaveWorkingCopy = 1; // the working copy in the data folder
-inline constexpr std::int16_t kSaveInPlace = 2;     // the current file's place in the library
-inline constexpr std::int16_t kSaveToTarget = 3;    // `TargetPath`
+inline constexpr std::int16_t kSaveThenOpen = -1;    // the library save dialog, before another open
+inline constexpr std::int16_t kSaveAs = 0;           // the library save dialog
+inline constexpr std::int16_t kSaveWorkingCopy = 1;  // the working copy in the data folder
+inline constexpr std::int16_t kSaveInPlace = 2;      // the current file's place in the library
+inline constexpr std::int16_t kSaveToTarget = 3;     // `TargetPath`
 
 // Writes the current suspension where `FileCommandMode` and the requests (`AdvancedFileMode`,
 // `CustomPathMode`) say. The file is replaced in one step: a save that fails reports its error once

@@ -20,8 +20,8 @@ struct Direction {
 
 Direction DirectionOf(std::int16_t direction) {
     if (direction == 1) {
-        return {kInchesToCm, 1.0 / kPoundsPerKg, (1.0 / kInchesToCm) / kPoundsPerKg, kToMetricMask, "Inches",
-                "Centimeters"};
+        return {kInchesToCm,   1.0 / kPoundsPerKg, (1.0 / kInchesToCm) / kPoundsPerKg,
+                kToMetricMask, "Inches",           "Centimeters"};
     }
     return {1.0 / kInchesToCm, kPoundsPerKg, kRateToInches, kToInchesMask, "Centimeters", "Inches"};
 }

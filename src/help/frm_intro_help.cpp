@@ -19,9 +19,7 @@ std::string TipText(const Session& session, int tip) {
             return "Did you know: Some of these Suspension points can be 'calculated' from other specs.  If the data "
                    "'Type' (2nd column from the left) is 'Input (clc)', you can click on 'Input (clc)' to bring up a "
                    "new input menu.";
-        default:
-            (void)session;
-            return "";
+        default: (void)session; return "";
     }
 }
 
@@ -89,8 +87,7 @@ void FrmIntroHelp::ShowTip() {
             Width = Width + 200;
             taller(-600);
             break;
-        default:
-            break;
+        default: break;
     }
     Label1.Caption = TipText(s, s.TipNumber);
 }

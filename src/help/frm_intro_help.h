@@ -26,11 +26,11 @@ inline constexpr const char* kTipHelpText =
 std::string TipText(const Session& session, int tip);
 
 class FrmIntroHelp : public Form {
-public:
+  public:
     FrmIntroHelp(Host& host, Model& model);
 
     Label Label1{*this, "Label1"};
-    CheckBox Check1{*this, "Check1"};  // "Don't show this again"
+    CheckBox Check1{*this, "Check1"};                               // "Don't show this again"
     ControlArray<CommandButton> Command1{*this, "Command1", 0, 2};  // "OK", "No" (never shown), "Help"
 
     // `ShowTip`: lays the window out for `TipNumber` (the load handler).
@@ -38,7 +38,7 @@ public:
     // `RecordTipAnswer`: OK records the answer and unloads; Help explains how tips come back.
     void RecordTipAnswer(int index);
 
-private:
+  private:
     Model& model_;
 };
 

@@ -17,7 +17,7 @@ namespace kv {
 inline constexpr int kNoticeLastItem = 17;
 
 class PrintScreen : public Form {
-public:
+  public:
     PrintScreen(Host& host, std::filesystem::path installFolder);
 
     Label Label1{*this, "Label1"};
@@ -30,7 +30,7 @@ public:
     // notice file gives an empty caption and text; missing items give empty lines.
     void ShowNotice();
 
-private:
+  private:
     std::filesystem::path installFolder_;
 };
 

@@ -104,8 +104,7 @@ void Kernel::BuildAxleLinkPoints(PointTable& right, PointTable& left) {
                 CopyPoint(R, 101, R, 3, kAsIs);
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -43,7 +43,7 @@ double ArcSin(double x);
 float SeriesRate(float k1, float k2, float r, float s, float t);
 
 class Kernel {
-public:
+  public:
     // The three parts of the model must outlive the kernel.
     Kernel(PointTables& points, const Session& session, const UserPreferences& prefs);
 
@@ -54,8 +54,8 @@ public:
     // P(target) = the source point rotated about the centre point (centre 0: about the origin) by A in
     // the Z-Y plane, then B in the Z-X plane, then C in the Y-X plane. refresh 1 recomputes the cached
     // sines and cosines from the angles; any other value rotates with the cached ones.
-    void RotatePointAbout(double centre, double source, double angleA, double angleB, double angleC,
-                          double target, int refresh);
+    void RotatePointAbout(double centre, double source, double angleA, double angleB, double angleC, double target,
+                          int refresh);
     double PointDistanceSquared(double p, double q) const;
     double PointNormSquared(double p) const;
     // result = the distance of the measured point from the line base-lineEnd, from the squared line
@@ -76,8 +76,8 @@ public:
     void IntersectTwoPlanes(double a1, double a2, double a3, double b1, double b2, double b3, int firstTarget,
                             int secondTarget, int side);
     // As IntersectTwoPlanes, with the first plane through r perpendicular to the line p-q.
-    void IntersectNormalPlaneWithPlane(double p, double q, double r, double b1, double b2, double b3,
-                                       int firstTarget, int secondTarget, int side);
+    void IntersectNormalPlaneWithPlane(double p, double q, double r, double b1, double b2, double b3, int firstTarget,
+                                       int secondTarget, int side);
 
     // ---- Three-sphere location ----
 
@@ -85,9 +85,8 @@ public:
     // (L1 distance) the reference point, the farther one when RootFlipFlag is 1, and keeping the target
     // on the side of its centres' plane that sideRef gives (sideMode 1 or 2). Spheres that do not meet
     // leave the reference position and set SolveStatus to centre1, as do collinear centres.
-    void LocatePointFromThreeDistances(double centre1, double centre2, double centre3, double distSq1,
-                                       double distSq2, double distSq3, double reference, double target,
-                                       int sideMode, double sideRef);
+    void LocatePointFromThreeDistances(double centre1, double centre2, double centre3, double distSq1, double distSq2,
+                                       double distSq3, double reference, double target, int sideMode, double sideRef);
 
     // ---- Wheel points and toe ----
 
@@ -144,7 +143,7 @@ public:
     Point2D LineA;
     Point2D LineB;
 
-private:
+  private:
     using Plane = std::array<double, 4>;  // nx, ny, nz, d: nx X + ny Y + nz Z + d = 0
 
     struct RotationCache {
@@ -154,12 +153,12 @@ private:
     // Working storage of the three-sphere location, overwritten by every call (a statement that fails
     // leaves the value of the previous call).
     struct LocateScratch {
-        double C[3][3] = {};      // centre coordinates, (centre, X/Y/Z)
-        double N[3] = {};         // squared norms of the centres
-        double M[3][4] = {};      // sphere differences: X, Y, Z coefficients | right-hand side
+        double C[3][3] = {};  // centre coordinates, (centre, X/Y/Z)
+        double N[3] = {};     // squared norms of the centres
+        double M[3][4] = {};  // sphere differences: X, Y, Z coefficients | right-hand side
         double rowSize[3] = {};
-        double det[3] = {};       // 2 x 2 determinants of rows 1 and 2 eliminating Y-Z, X-Z, X-Y
-        int param = 2;            // coordinate that parametrises the line of solutions
+        double det[3] = {};         // 2 x 2 determinants of rows 1 and 2 eliminating Y-Z, X-Z, X-Y
+        int param = 2;              // coordinate that parametrises the line of solutions
         double lineOffset[3] = {};  // line of solutions: coordinate = offset + slope * parameter
         double lineSlope[3] = {};
         double A = 0, B = 0, Cq = 0, disc = 0;

@@ -56,8 +56,7 @@ template <class F>
 void Resume(F&& statement) {
     try {
         statement();
-    } catch (const RunFault&) {
-    }
+    } catch (const RunFault&) {}
 }
 
 }  // namespace
@@ -67,14 +66,10 @@ LinkSolver::LinkSolver(Kernel& kernel, Model& model, Host& host, DrawingServices
 
 double LinkSolver::ToleranceForIndex(int index) {
     switch (std::max(index, 0)) {
-        case 0:
-            return 0.0001;
-        case 1:
-            return 0.0002;
-        case 2:
-            return 0.0005;
-        default:
-            return (index + 1) * 0.001;
+        case 0: return 0.0001;
+        case 1: return 0.0002;
+        case 2: return 0.0005;
+        default: return (index + 1) * 0.001;
     }
 }
 
@@ -96,8 +91,8 @@ void LinkSolver::SolveLinkSuspension(double dive, double roll, WheelCentreTable&
                                      std::int16_t animationFrameDrawn, std::int16_t shownEnd) {
     summary_ = LinkSolveSummary{};
     try {
-        Solve(dive, roll, wheelCentres, tireDiameter, halfTrack, rollCentreHeight, rollCentreLateral, gainPass,
-              runMode, animationFrameDrawn, shownEnd);
+        Solve(dive, roll, wheelCentres, tireDiameter, halfTrack, rollCentreHeight, rollCentreLateral, gainPass, runMode,
+              animationFrameDrawn, shownEnd);
     } catch (const SolveFailed&) {
         Fail(wheelCentres, tireDiameter, halfTrack, rollCentreHeight, rollCentreLateral, gainPass);
     } catch (const RunFault&) {
@@ -151,8 +146,7 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
     const Animation& anim = m.animation;
     const bool otherEndOfBothEnds =
         m.session.CurrentEnd != shownEnd && anim.AnimationStep != 0 && anim.BothEndsFlag != 0;
-    if (runMode == 0 && gainPass != 1 && !otherEndOfBothEnds &&
-        (animationFrameDrawn == 1 || anim.AnimationStep == 0)) {
+    if (runMode == 0 && gainPass != 1 && !otherEndOfBothEnds && (animationFrameDrawn == 1 || anim.AnimationStep == 0)) {
         const int end = m.session.CurrentEnd;
         drawing_->SetupViewAndDrawChassis(1, halfTrack(2), Val(m.specs.PointSpecText(end, 35, 3)), tireDiameter(2),
                                           halfTrack(1), Val(m.specs.PointSpecText(end, 35, 0)), tireDiameter(1), 0.0,
@@ -231,9 +225,9 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
         summary_.passes = pass;
 
         // A zero link or wheel-centre value: the axle cannot be assembled.
-        const double validity[] = {wc(1, kY), wc(1, kZ), wc(2, kY), wc(2, kZ), s71_75_, lengths(1), s80_71_,
-                                   lengths(2), s71_72_, s80_72_, s81_72_, lengths(3), s81_85_, s80_82_,
-                                   s80_81_, s70_71_, s70_72_, s70_82_, s81_82_, lengths(4), s82_72_};
+        const double validity[] = {wc(1, kY),  wc(1, kZ), wc(2, kY), wc(2, kZ), s71_75_,    lengths(1), s80_71_,
+                                   lengths(2), s71_72_,   s80_72_,   s81_72_,   lengths(3), s81_85_,    s80_82_,
+                                   s80_81_,    s70_71_,   s70_72_,   s70_82_,   s81_82_,    lengths(4), s82_72_};
         for (const double v : validity) {
             if (v == 0) throw SolveFailed{};
         }
@@ -243,18 +237,10 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
 
         // The check link and its static squared length.
         switch (type_) {
-            case 2:
-                checkA_ = 78, checkB_ = 74, r_ = lengths(2);
-                break;
-            case 3:
-                checkA_ = 88, checkB_ = 84, r_ = lengths(4);
-                break;
-            case 4:
-                checkA_ = 77, checkB_ = 88, r_ = s71_82_;
-                break;
-            default:
-                checkA_ = 102, checkB_ = 101, r_ = t.LinkSolveValue;
-                break;
+            case 2: checkA_ = 78, checkB_ = 74, r_ = lengths(2); break;
+            case 3: checkA_ = 88, checkB_ = 84, r_ = lengths(4); break;
+            case 4: checkA_ = 77, checkB_ = 88, r_ = s71_82_; break;
+            default: checkA_ = 102, checkB_ = 101, r_ = t.LinkSolveValue; break;
         }
         // Type 4 with the lateral link's axle end on the left places 88 from 77 at the static span,
         // so the span check holds by construction; the lateral link 78-74, carried with the axle,
@@ -381,10 +367,8 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
         // Wheel-height correction, once: the height anchors move by the wheel centres' height error,
         // scaled from the wheel centre's lateral position to the anchor's.
         if (pass == 1) {
-            const double h1 =
-                P(90, kZ) == 0 ? 0.0 : Div(-(P(90, kY) - P(70, kY)) * P(75, kZ), P(90, kZ));
-            const double h2 =
-                P(91, kZ) == 0 ? 0.0 : Div(-(P(91, kY) - P(80, kY)) * P(85, kZ), P(91, kZ));
+            const double h1 = P(90, kZ) == 0 ? 0.0 : Div(-(P(90, kY) - P(70, kY)) * P(75, kZ), P(90, kZ));
+            const double h2 = P(91, kZ) == 0 ? 0.0 : Div(-(P(91, kY) - P(80, kY)) * P(85, kZ), P(91, kZ));
             if (h1 != 0 || h2 != 0) {
                 const double a = Checked(Sqr(s71_75_) + h1);
                 const double b = Checked(Sqr(s81_85_) + h2);
@@ -638,9 +622,8 @@ void LinkSolver::Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& ti
         });
     }
     Resume([&] { t.RollAxisHeight = Checked((wc(2, kY) + wc(1, kY)) * 0.5); });
-    static constexpr int kStatic[][2] = {{70, 70}, {71, 71}, {72, 72}, {75, 75}, {80, 80}, {81, 81},
-                                         {82, 82}, {85, 85}, {70, 90}, {80, 91}, {71, 77}, {72, 78},
-                                         {81, 87}, {82, 88}, {59, 58}};
+    static constexpr int kStatic[][2] = {{70, 70}, {71, 71}, {72, 72}, {75, 75}, {80, 80}, {81, 81}, {82, 82}, {85, 85},
+                                         {70, 90}, {80, 91}, {71, 77}, {72, 78}, {81, 87}, {82, 88}, {59, 58}};
     for (const auto& pair : kStatic) Resume([&] { CopyRow(P, pair[1], R, pair[0]); });
     if (type_ >= 5 && type_ <= 7) {
         Resume([&] { CopyRow(P, 100, R, 100); });

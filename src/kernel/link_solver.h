@@ -45,18 +45,18 @@ using WheelCentreTable = BoundedArray2<double, 1, 2, 1, 3>;
 
 // How the last call went: for tests and measurements; the run reads the model instead.
 struct LinkSolveSummary {
-    int passes = 0;                      // 1, or 2 with the wheel-height correction
-    std::array<int, 2> trials{};         // trials of each pass, the re-measure of the best offset included
-    std::array<int, 2> reversals{};      // reversals of the stepping direction in each pass
-    std::array<double, 2> finalError{};  // error of the trial each pass ended with
-    std::array<double, 2> lowestError{}; // the smallest error any trial of the pass measured
-    std::array<bool, 2> restoredBest{};  // the pass went back to its best offset for its last trial
-    int yields = 0;                      // calls of the host's DoEvents
-    bool failed = false;                 // the geometry could not be assembled (status 99)
+    int passes = 0;                       // 1, or 2 with the wheel-height correction
+    std::array<int, 2> trials{};          // trials of each pass, the re-measure of the best offset included
+    std::array<int, 2> reversals{};       // reversals of the stepping direction in each pass
+    std::array<double, 2> finalError{};   // error of the trial each pass ended with
+    std::array<double, 2> lowestError{};  // the smallest error any trial of the pass measured
+    std::array<bool, 2> restoredBest{};   // the pass went back to its best offset for its last trial
+    int yields = 0;                       // calls of the host's DoEvents
+    bool failed = false;                  // the geometry could not be assembled (status 99)
 };
 
 class LinkSolver {
-public:
+  public:
     // The kernel must work on the model's point tables, session and preferences. All four must
     // outlive the solver.
     LinkSolver(Kernel& kernel, Model& model, Host& host, DrawingServices& drawing);
@@ -89,12 +89,12 @@ public:
     // The warning left when the solve does not converge: ".01% in 25" for 0.0001 and 25.
     static std::string IterationWarningText(double tolerance, int attemptLimit);
 
-private:
+  private:
     struct SolveFailed {};
 
     void Solve(double dive, double roll, WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
-               const BoundedArray<double, 1, 2>& halfTrack, double& rcHeight, double& rcLateral,
-               std::int16_t gainPass, std::int16_t runMode, std::int16_t animationFrameDrawn, std::int16_t shownEnd);
+               const BoundedArray<double, 1, 2>& halfTrack, double& rcHeight, double& rcLateral, std::int16_t gainPass,
+               std::int16_t runMode, std::int16_t animationFrameDrawn, std::int16_t shownEnd);
     void Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
               const BoundedArray<double, 1, 2>& halfTrack, double& rcHeight, double& rcLateral, std::int16_t gainPass);
 
@@ -117,24 +117,24 @@ private:
 
     // The state of one call.
     int type_ = 0;
-    int variant_ = 0;       // the lateral-link variant; 0 with a Watts link
+    int variant_ = 0;  // the lateral-link variant; 0 with a Watts link
     bool watts_ = false;
     double tolerance_ = 0;
     int attemptLimit_ = 0;
-    double offset_ = 0;     // the lateral offset of the axle
+    double offset_ = 0;  // the lateral offset of the axle
     double pitch_ = 0, yaw_ = 0, roll_ = 0;
     double d_ = 0, r_ = 0;  // the check link now (single precision) and its reference, squared
     double dLateral_ = 0;   // type 4 with the lateral link's axle end on the left: the lateral link now
     bool checkLateral_ = false;
     int checkA_ = 0, checkB_ = 0;
-    double lateralZ0_ = 0, lateralY0_ = 0;  // the lateral link's chassis end before the motion
+    double lateralZ0_ = 0, lateralY0_ = 0;                    // the lateral link's chassis end before the motion
     double z75_ = 0, z80_ = 0, z85_ = 0, x80_ = 0, y80_ = 0;  // static, for the iteration
-    double t0_ = 0;         // static drive-shaft angle, degrees
+    double t0_ = 0;                                           // static drive-shaft angle, degrees
 
     // Static squared lengths: |71-75|, |71-72|, |71-82|, |70-71|, |70-72|, |70-82|, |80-71|,
     // |80-72|, |80-81|, |80-82|, |81-72|, |81-82|, |81-85|, |82-72|.
-    double s71_75_ = 0, s71_72_ = 0, s71_82_ = 0, s70_71_ = 0, s70_72_ = 0, s70_82_ = 0, s80_71_ = 0,
-           s80_72_ = 0, s80_81_ = 0, s80_82_ = 0, s81_72_ = 0, s81_82_ = 0, s81_85_ = 0, s82_72_ = 0;
+    double s71_75_ = 0, s71_72_ = 0, s71_82_ = 0, s70_71_ = 0, s70_72_ = 0, s70_82_ = 0, s80_71_ = 0, s80_72_ = 0,
+           s80_81_ = 0, s80_82_ = 0, s81_72_ = 0, s81_82_ = 0, s81_85_ = 0, s82_72_ = 0;
 };
 
 }  // namespace kv

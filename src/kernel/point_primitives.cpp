@@ -39,8 +39,8 @@ void Kernel::OffsetPoint(double source, double offsetZ, double offsetY, double o
     P(target, kZ) = z;
 }
 
-void Kernel::RotatePointAbout(double centre, double source, double angleA, double angleB, double angleC,
-                              double target, int refresh) {
+void Kernel::RotatePointAbout(double centre, double source, double angleA, double angleB, double angleC, double target,
+                              int refresh) {
     PointTable& P = tables_->PointXYZ;
     RotationCache& c = rotation_;
     if (refresh == 1) {
@@ -122,8 +122,7 @@ double Kernel::SegmentAngle(double p, double q, int view, int degrees, int refer
     return dh > 0 ? t : t + kPi;
 }
 
-void Kernel::PlaneIntersectionDirection(int o, int p, int q, int r, double& outX, double& outY,
-                                        double& outZ) const {
+void Kernel::PlaneIntersectionDirection(int o, int p, int q, int r, double& outX, double& outY, double& outZ) const {
     Index(o, 1, 110);
     Index(p, 1, 110);
     Index(q, 1, 110);
@@ -163,8 +162,8 @@ Kernel::Plane Kernel::PlaneThroughPoints(double p1, double p2, double p3) const 
     return plane;
 }
 
-void Kernel::IntersectTwoPlanes(double a1, double a2, double a3, double b1, double b2, double b3,
-                                int firstTarget, int secondTarget, int side) {
+void Kernel::IntersectTwoPlanes(double a1, double a2, double a3, double b1, double b2, double b3, int firstTarget,
+                                int secondTarget, int side) {
     planeA_ = PlaneThroughPoints(a1, a2, a3);
     planeB_ = PlaneThroughPoints(b1, b2, b3);
     WriteIntersectionLine(firstTarget, secondTarget, side);

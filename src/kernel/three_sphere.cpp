@@ -23,8 +23,7 @@ template <class F>
 void Resume(F&& statement) {
     try {
         statement();
-    } catch (const RunFault&) {
-    }
+    } catch (const RunFault&) {}
 }
 
 template <class F>
@@ -40,8 +39,8 @@ bool ResumeIf(F&& condition) {
 // direction (the cross product of the two rows). The line is normally parametrised by Z, eliminating
 // X and Y; that choice stands whenever its determinant is above kDeterminantLimit and at least this
 // fraction of the largest one, so that at most one digit is lost to it. Otherwise the largest
-// determinant is used: its coordinate is the dominant component of the direction. Only when every determinant is at or below the limit are the
-// centres degenerate (collinear or coincident).
+// determinant is used: its coordinate is the dominant component of the direction. Only when every determinant is at or
+// below the limit are the centres degenerate (collinear or coincident).
 constexpr double kZChoiceFraction = 0.1;
 
 }  // namespace

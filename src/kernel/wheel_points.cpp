@@ -71,16 +71,14 @@ void Kernel::ComputeToeAngle(double first, double second, double third, int move
     const int centreOffset = movedWheelCentre - staticWheelCentre;
     auto locateWheelCentre = [&] {
         LocatePointFromThreeDistances(first, second, third, WheelCentreDistSq(first - centreOffset),
-                                      WheelCentreDistSq(second - centreOffset),
-                                      WheelCentreDistSq(third - centreOffset), staticWheelCentre,
-                                      movedWheelCentre, 0, 0);
+                                      WheelCentreDistSq(second - centreOffset), WheelCentreDistSq(third - centreOffset),
+                                      staticWheelCentre, movedWheelCentre, 0, 0);
     };
     locateWheelCentre();
 
     // 2. Camber from the height difference along the spindle.
     auto movedCamber = [&] {
-        return ArcSin(Div(P(movedSpindle, kY) - P(movedWheelCentre, kY), SpindleLength(side))) *
-               kDegreesPerRadian;
+        return ArcSin(Div(P(movedSpindle, kY) - P(movedWheelCentre, kY), SpindleLength(side))) * kDegreesPerRadian;
     };
     double c = movedCamber();
 

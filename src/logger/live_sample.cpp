@@ -28,8 +28,7 @@ template <class F>
 void StoreCell(F&& store) {
     try {
         store();
-    } catch (const RunFault&) {
-    }
+    } catch (const RunFault&) {}
 }
 
 }  // namespace
@@ -58,7 +57,8 @@ std::uint32_t OnAdvData(Model& model, std::vector<double>& sampleValues, std::sp
     }
     if (client.DDEML_Dist_Valid != 0) store([&]() -> std::string& { return a.AnimTimeData(0, step); });
     if (client.DDEML_EngRPM_Valid != 0) store([&]() -> std::string& { return a.AnimTimeData(1, step); });
-    if (client.DDEML_Steering_Valid != 0) store([&]() -> std::string& { return a.AnimChannelData(3, kLiveRow, kFrontEnd); });
+    if (client.DDEML_Steering_Valid != 0)
+        store([&]() -> std::string& { return a.AnimChannelData(3, kLiveRow, kFrontEnd); });
     if (client.DDEML_LF_Valid != 0) store([&]() -> std::string& { return a.AnimChannelData(2, kLiveRow, kFrontEnd); });
     if (client.DDEML_RF_Valid != 0) store([&]() -> std::string& { return a.AnimChannelData(1, kLiveRow, kFrontEnd); });
     if (client.DDEML_LR_Valid != 0) store([&]() -> std::string& { return a.AnimChannelData(2, kLiveRow, kRearEnd); });

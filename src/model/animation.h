@@ -107,8 +107,8 @@ struct Animation {
         MapCount = count;
     }
 
-    std::int16_t PanelSample = 0;     // the sample the panel shows; below 1 none
-    std::int16_t LoggedPanelPart = 0;  // 0 track map, 1 second map, -1 the gauges
+    std::int16_t PanelSample = 0;       // the sample the panel shows; below 1 none
+    std::int16_t LoggedPanelPart = 0;   // 0 track map, 1 second map, -1 the gauges
     std::int16_t LoggerPanelReady = 0;  // 0: the panel sets its labels up at its next drawing
     std::int16_t MapDone = 0;
     std::int16_t Map2Done = 0;
@@ -129,7 +129,7 @@ struct Animation {
     // settings file, the tool keeps its rows in 1 to 3, element 2 is the second map's full scale.
     BoundedArray<std::string, 0, 10> TrackMapSettings;
 
-private:
+  private:
     static BoundedArray<double, 0, 3> MakeShockMarkX() {
         BoundedArray<double, 0, 3> x;
         x[0] = -30;

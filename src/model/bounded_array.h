@@ -43,7 +43,7 @@ template <class T, long long Lo, long long Hi>
 class BoundedArray {
     static_assert(Lo <= Hi, "empty bounds");
 
-public:
+  public:
     static constexpr long long kLower = Lo;
     static constexpr long long kUpper = Hi;
     static constexpr std::size_t kSize = static_cast<std::size_t>(Hi - Lo + 1);
@@ -52,13 +52,21 @@ public:
     explicit BoundedArray(const T& fill) { cells_.fill(fill); }
 
     template <class I>
-    T& operator[](I i) { return cells_[Index(Subscript(i), Lo, Hi)]; }
+    T& operator[](I i) {
+        return cells_[Index(Subscript(i), Lo, Hi)];
+    }
     template <class I>
-    const T& operator[](I i) const { return cells_[Index(Subscript(i), Lo, Hi)]; }
+    const T& operator[](I i) const {
+        return cells_[Index(Subscript(i), Lo, Hi)];
+    }
     template <class I>
-    T& operator()(I i) { return (*this)[i]; }
+    T& operator()(I i) {
+        return (*this)[i];
+    }
     template <class I>
-    const T& operator()(I i) const { return (*this)[i]; }
+    const T& operator()(I i) const {
+        return (*this)[i];
+    }
 
     static constexpr long long Lower() { return Lo; }
     static constexpr long long Upper() { return Hi; }
@@ -76,7 +84,7 @@ public:
 
     bool operator==(const BoundedArray&) const = default;
 
-private:
+  private:
     std::array<T, kSize> cells_;
 };
 
@@ -85,16 +93,20 @@ class BoundedArray2 {
     static_assert(Lo1 <= Hi1 && Lo2 <= Hi2, "empty bounds");
     static constexpr std::size_t kCols = static_cast<std::size_t>(Hi2 - Lo2 + 1);
 
-public:
+  public:
     static constexpr std::size_t kSize = static_cast<std::size_t>(Hi1 - Lo1 + 1) * kCols;
 
     BoundedArray2() : cells_{} {}
     explicit BoundedArray2(const T& fill) { cells_.fill(fill); }
 
     template <class I, class J>
-    T& operator()(I i, J j) { return cells_[Offset(i, j)]; }
+    T& operator()(I i, J j) {
+        return cells_[Offset(i, j)];
+    }
     template <class I, class J>
-    const T& operator()(I i, J j) const { return cells_[Offset(i, j)]; }
+    const T& operator()(I i, J j) const {
+        return cells_[Offset(i, j)];
+    }
 
     // The bounds of dimension 1 or 2.
     static constexpr long long Lower(int dim) { return dim == 1 ? Lo1 : Lo2; }
@@ -105,7 +117,7 @@ public:
 
     bool operator==(const BoundedArray2&) const = default;
 
-private:
+  private:
     template <class I, class J>
     static std::size_t Offset(I i, J j) {
         return Index(Subscript(i), Lo1, Hi1) * kCols + Index(Subscript(j), Lo2, Hi2);
@@ -119,16 +131,20 @@ class BoundedArray3 {
     static constexpr std::size_t kN2 = static_cast<std::size_t>(Hi2 - Lo2 + 1);
     static constexpr std::size_t kN3 = static_cast<std::size_t>(Hi3 - Lo3 + 1);
 
-public:
+  public:
     static constexpr std::size_t kSize = static_cast<std::size_t>(Hi1 - Lo1 + 1) * kN2 * kN3;
 
     BoundedArray3() : cells_{} {}
     explicit BoundedArray3(const T& fill) { cells_.fill(fill); }
 
     template <class I, class J, class K>
-    T& operator()(I i, J j, K k) { return cells_[Offset(i, j, k)]; }
+    T& operator()(I i, J j, K k) {
+        return cells_[Offset(i, j, k)];
+    }
     template <class I, class J, class K>
-    const T& operator()(I i, J j, K k) const { return cells_[Offset(i, j, k)]; }
+    const T& operator()(I i, J j, K k) const {
+        return cells_[Offset(i, j, k)];
+    }
 
     static constexpr long long Lower(int dim) { return dim == 1 ? Lo1 : dim == 2 ? Lo2 : Lo3; }
     static constexpr long long Upper(int dim) { return dim == 1 ? Hi1 : dim == 2 ? Hi2 : Hi3; }
@@ -138,7 +154,7 @@ public:
 
     bool operator==(const BoundedArray3&) const = default;
 
-private:
+  private:
     template <class I, class J, class K>
     static std::size_t Offset(I i, J j, K k) {
         return (Index(Subscript(i), Lo1, Hi1) * kN2 + Index(Subscript(j), Lo2, Hi2)) * kN3 +
@@ -162,7 +178,7 @@ template <class T, std::size_t Rank>
 class DynamicArray {
     static_assert(Rank >= 1, "at least one dimension");
 
-public:
+  public:
     template <class... B>
     void ReDim(B... bounds) {
         static_assert(sizeof...(B) == Rank, "one bounds pair per dimension");
@@ -211,7 +227,7 @@ public:
 
     bool operator==(const DynamicArray&) const = default;
 
-private:
+  private:
     const DimBounds& Dim(std::size_t dim) const {
         if (!allocated_ || dim < 1 || dim > Rank) throw RunFault(FaultCode::SubscriptOutOfRange);
         return dims_[dim - 1];

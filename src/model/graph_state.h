@@ -12,10 +12,10 @@ namespace kv {
 
 struct GraphState {
     // Display settings kept in the settings file.
-    std::int16_t GraphStyle = 0;          // 0 thin lines, 1 thick, 2 area, 3 bar, 4 tape, 5 3-D area
-    std::int16_t GraphLineWidth = 0;      // 2, 4 or 6 (below 2 is drawn as 2)
-    std::int16_t GraphGridStyle = 0;      // 0 standard, 1 fine, -1 none
-    std::int16_t GraphBackColor = 0;      // colour number 0, 7 or 15
+    std::int16_t GraphStyle = 0;      // 0 thin lines, 1 thick, 2 area, 3 bar, 4 tape, 5 3-D area
+    std::int16_t GraphLineWidth = 0;  // 2, 4 or 6 (below 2 is drawn as 2)
+    std::int16_t GraphGridStyle = 0;  // 0 standard, 1 fine, -1 none
+    std::int16_t GraphBackColor = 0;  // colour number 0, 7 or 15
     std::int16_t ValveLiftGraphMode = 0;
     std::int16_t GraphMultipleTests = 0;  // 1: graph the history entries marked for graphing
     std::int16_t PrintGraphSummaries = 0;
@@ -34,8 +34,8 @@ struct GraphState {
     std::string GraphPrintComment;
 
     // Display settings of the run only.
-    std::int16_t GraphTextColor = 0;    // derived from the background at every draw
-    std::int16_t GraphAutoScale = 0;    // 1: the axes follow the data extents
+    std::int16_t GraphTextColor = 0;      // derived from the background at every draw
+    std::int16_t GraphAutoScale = 0;      // 1: the axes follow the data extents
     std::optional<double> GraphUserXMin;  // the user's axis limits, empty until set
     std::optional<double> GraphUserXMax;
     std::optional<double> GraphUserYMin;
@@ -44,8 +44,8 @@ struct GraphState {
     std::int16_t GraphStretchStep = 0;  // pending stretch of one axis
     std::int16_t GraphStepAxis = 0;     // axis of the pending step: 0 x, 1 y
     std::int16_t GraphPagePrinting = 0;
-    std::int16_t GraphCursorOn = 0;     // the cursor line is shown
-    std::int16_t PrintBlackWhite = 0;   // the page prints in black and white
+    std::int16_t GraphCursorOn = 0;    // the cursor line is shown
+    std::int16_t PrintBlackWhite = 0;  // the page prints in black and white
 
     // The graph's groups (one per graphed suspension) and lines.
     std::int16_t GraphGroupCount = 0;

@@ -67,7 +67,7 @@ struct History {
         ForEachArray([&](auto& a) { a[slot] = {}; });
     }
 
-private:
+  private:
     template <class F>
     void ForEachArray(F f) {
         f(HistoryColumn0), f(HistoryColumn1), f(HistoryColumn2), f(HistoryColumn3);

@@ -16,15 +16,15 @@
 namespace kv {
 
 struct Model {
-    Specs specs;               // spec texts, point table as entered, the current file
-    PointTables points;        // point tables, link lengths, motion, solve status, filed end values
-    UserPreferences prefs;     // preferences, units, data folder, graph colours
-    SweepResults sweep;        // result channels, sweep table, graph and report set-ups
-    GraphState graph;          // graph window settings and data
-    History history;           // history log
-    Animation animation;       // animation samples, motion script, step flags, logged-data panel
-    Session session;           // what the windows share: current end, modes, requests, grid tables
-    AnalysisValues analysis;   // what the analysis run leaves for the drawing and the tools, and keeps
+    Specs specs;              // spec texts, point table as entered, the current file
+    PointTables points;       // point tables, link lengths, motion, solve status, filed end values
+    UserPreferences prefs;    // preferences, units, data folder, graph colours
+    SweepResults sweep;       // result channels, sweep table, graph and report set-ups
+    GraphState graph;         // graph window settings and data
+    History history;          // history log
+    Animation animation;      // animation samples, motion script, step flags, logged-data panel
+    Session session;          // what the windows share: current end, modes, requests, grid tables
+    AnalysisValues analysis;  // what the analysis run leaves for the drawing and the tools, and keeps
 };
 
 }  // namespace kv

@@ -16,7 +16,7 @@ inline constexpr int kY = 2;
 inline constexpr int kZ = 3;
 
 class PointTable {
-public:
+  public:
     // Element (point, column); a point or column outside the table is a Subscript out of range.
     // Point numbers may be held in Doubles with whole values, as several procedures do.
     template <class P, class C>
@@ -31,7 +31,7 @@ public:
     void Clear() { cells_ = {}; }
     bool operator==(const PointTable&) const = default;
 
-private:
+  private:
     template <class T>
     static long long ToIndex(T i) {
         if constexpr (std::is_floating_point_v<T>) {

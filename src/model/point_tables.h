@@ -40,11 +40,11 @@ struct PointTables {
     BoundedArray<double, 0, 90> LinkLengthsSq;
 
     // Per-side values loaded with the end.
-    BoundedArray<double, 1, 2> HalfTrack;     // lateral position of the tire centre line
+    BoundedArray<double, 1, 2> HalfTrack;  // lateral position of the tire centre line
     BoundedArray<double, 1, 2> TireDiameter;
-    BoundedArray<double, 1, 2> StaticToe;     // degrees, positive toe out
-    BoundedArray<double, 1, 2> Camber;        // static camber, degrees
-    BoundedArray<double, 1, 2> ToeTireSize;   // diameter at which toe is given as a length
+    BoundedArray<double, 1, 2> StaticToe;    // degrees, positive toe out
+    BoundedArray<double, 1, 2> Camber;       // static camber, degrees
+    BoundedArray<double, 1, 2> ToeTireSize;  // diameter at which toe is given as a length
 
     // Solid axle: the wheel centre of each side (side 1 to 2, column 1 X, 2 Y, 3 Z), static before
     // the link solve and moved after it, the left Z stored negated.

@@ -11,7 +11,7 @@ namespace kv {
 
 // Preference numbers that several parts of the program read.
 inline constexpr int kPrefAxisConvention = 1;
-inline constexpr int kPrefToeTireSize = 2;     // also sets the number of history rows
+inline constexpr int kPrefToeTireSize = 2;  // also sets the number of history rows
 inline constexpr int kPrefHistorySize = 3;
 inline constexpr int kPrefMainScreenView = 9;  // 1: the main screen views the car from the rear
 inline constexpr int kPrefFloppyDrive = 12;
@@ -67,9 +67,9 @@ struct UserPreferences {
     // Which point-table axes are out, height and depth (preference 1); kept in the settings file.
     std::int16_t AxisConvention = 0;
     // Units: English until the row titles are loaded for metric preferences.
-    double LengthFactor = 1.0;    // 2.54 with metric units
-    double WeightFactor = 1.0;    // 2.205 with metric units
-    double RollRateFactor = 1.0;  // 0.06597 with metric units, for rates shown per degree
+    double LengthFactor = 1.0;            // 2.54 with metric units
+    double WeightFactor = 1.0;            // 2.205 with metric units
+    double RollRateFactor = 1.0;          // 0.06597 with metric units, for rates shown per degree
     std::string LengthUnitText = ", in";  // or ", cm"
     std::string WeightUnitText = "lb";    // or "Kg"
 };

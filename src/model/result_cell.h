@@ -8,12 +8,12 @@
 namespace kv {
 
 class ResultCell {
-public:
+  public:
     enum class Kind : std::uint8_t { Empty, Single, Double };
 
     ResultCell() = default;
-    ResultCell(float v) : kind_(Kind::Single), value_(v) {}    // NOLINT: a cell is assigned numbers
-    ResultCell(double v) : kind_(Kind::Double), value_(v) {}   // NOLINT
+    ResultCell(float v) : kind_(Kind::Single), value_(v) {}   // NOLINT: a cell is assigned numbers
+    ResultCell(double v) : kind_(Kind::Double), value_(v) {}  // NOLINT
 
     bool IsEmpty() const { return kind_ == Kind::Empty; }
     Kind kind() const { return kind_; }
@@ -23,7 +23,7 @@ public:
 
     bool operator==(const ResultCell&) const = default;
 
-private:
+  private:
     Kind kind_ = Kind::Empty;
     double value_ = 0.0;
 };

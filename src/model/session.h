@@ -78,7 +78,7 @@ struct Session {
     std::int16_t SuspensionType = 0;     // 0 double A-arm, 1 strut, 2 to 7 solid axle, 8, 9
     std::int16_t SuspensionSubType = 0;  // lateral link; above 1 a Watts link
     std::int16_t ViewMode = kViewFront;
-    std::int16_t SuspensionLoaded = 0;   // 1 while a suspension is loaded; kept in the settings file
+    std::int16_t SuspensionLoaded = 0;  // 1 while a suspension is loaded; kept in the settings file
     // Zoom of the drawing: 0 none, -1 after Zoom In, 1 after Zoom Out; the factor multiplies the
     // drawing's scale (below 1 shows the linkage larger).
     std::int16_t ZoomOn = 0;
@@ -190,7 +190,7 @@ struct Session {
     std::int16_t ChangingMode = 0;        // 1 while the upper-arm change drives the analysis jobs
     std::int16_t CalculatorRearSide = 0;  // 1: the anti-roll bar tool works on the rear end
     std::int16_t CalcMenuSolving = 0;     // 1 while the optimiser drives the analysis
-    double CalcOutDiffA = 0.0;  // lateral shifts of the upper arm's front and rear inner pivots
+    double CalcOutDiffA = 0.0;            // lateral shifts of the upper arm's front and rear inner pivots
     double CalcOutDiffB = 0.0;
     double PrimaryMotion = 0.0;    // heave handed to the analysis, positive up
     double SecondaryMotion = 0.0;  // roll handed to the analysis, radians

@@ -90,9 +90,13 @@ struct Specs {
     }
     // The text of item `item` of section `section`.
     template <class S, class I>
-    std::string& Spec(S section, I item) { return SpecText[SpecNumber(section, item)]; }
+    std::string& Spec(S section, I item) {
+        return SpecText[SpecNumber(section, item)];
+    }
     template <class S, class I>
-    const std::string& Spec(S section, I item) const { return SpecText[SpecNumber(section, item)]; }
+    const std::string& Spec(S section, I item) const {
+        return SpecText[SpecNumber(section, item)];
+    }
 
     // Sets `SpecSectionStart`, `SpecKind` and `SpecUnitKind` to their fixed contents (done on
     // construction; the main window's load may call it again).

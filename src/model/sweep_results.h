@@ -29,8 +29,8 @@ struct SweepResults {
     // The name of line k in element 2k (odd elements stay empty).
     BoundedArray<std::string, 0, kSweepRows - 1> GraphResultNames;
     std::string GraphTitle;
-    std::string GraphXAxisName;       // "Roll", "Dive", "Steer", "RC Movement Right" or ""
-    std::string SecondaryMotionName;  // "Roll", "Dive" or "Steer"
+    std::string GraphXAxisName;         // "Roll", "Dive", "Steer", "RC Movement Right" or ""
+    std::string SecondaryMotionName;    // "Roll", "Dive" or "Steer"
     std::int16_t SweepCounter = 0;      // channels in the sweep
     std::int16_t SweepResultCount = 0;  // points per line of the last sweep; -1 marks a failed sweep
     std::int16_t SweepColumnCount = 0;  // lines filled

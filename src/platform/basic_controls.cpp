@@ -106,7 +106,8 @@ CommandButton::CommandButton(Control& container, std::string name, int index)
     Default.Intercept([this](bool v) {
         if (v) {
             for (Control* c : ParentForm().Controls()) {
-                if (c != this && c->Kind() == ControlKind::CommandButton) static_cast<CommandButton*>(c)->Default.Store(false);
+                if (c != this && c->Kind() == ControlKind::CommandButton)
+                    static_cast<CommandButton*>(c)->Default.Store(false);
             }
         }
         Default.Store(v);
@@ -114,7 +115,8 @@ CommandButton::CommandButton(Control& container, std::string name, int index)
     Cancel.Intercept([this](bool v) {
         if (v) {
             for (Control* c : ParentForm().Controls()) {
-                if (c != this && c->Kind() == ControlKind::CommandButton) static_cast<CommandButton*>(c)->Cancel.Store(false);
+                if (c != this && c->Kind() == ControlKind::CommandButton)
+                    static_cast<CommandButton*>(c)->Cancel.Store(false);
             }
         }
         Cancel.Store(v);

@@ -16,7 +16,7 @@ inline constexpr int kAlignCenter = 2;
 
 // A caption; with a border it serves also as the program's captioned 3-D panels.
 class Label : public Control, public Appearance {
-public:
+  public:
     Label(Control& container, std::string name, int index = -1);
 
     Property<std::string> Caption{this, "Caption", ""};
@@ -28,7 +28,7 @@ public:
 };
 
 class TextBox : public Control, public Appearance {
-public:
+  public:
     TextBox(Control& container, std::string name, int index = -1);
 
     // Setting the text raises Change when it differs; the selection is kept within the text.
@@ -59,7 +59,7 @@ public:
 
 // Value: 0 unchecked, 1 checked, 2 grayed. A change of Value, by code or by a click, raises Click.
 class CheckBox : public Control, public Appearance {
-public:
+  public:
     CheckBox(Control& container, std::string name, int index = -1);
 
     Property<std::string> Caption{this, "Caption", ""};
@@ -74,7 +74,7 @@ public:
 // Setting Value to true clears the other option buttons of the same container and raises Click
 // (also when it was already set); setting it to false raises nothing.
 class OptionButton : public Control, public Appearance {
-public:
+  public:
     OptionButton(Control& container, std::string name, int index = -1);
 
     Property<std::string> Caption{this, "Caption", ""};
@@ -88,7 +88,7 @@ public:
 // Default: Enter anywhere on the form presses it; Cancel: Esc presses it. Only one button of a
 // form is the default (or the cancel) button: setting one clears the others.
 class CommandButton : public Control, public Appearance {
-public:
+  public:
     CommandButton(Control& container, std::string name, int index = -1);
 
     Property<std::string> Caption{this, "Caption", ""};
@@ -102,7 +102,7 @@ public:
 
 // A captioned box around other controls (also the program's 3-D frames and panels).
 class Frame : public Control, public Appearance {
-public:
+  public:
     Frame(Control& container, std::string name, int index = -1);
 
     Property<std::string> Caption{this, "Caption", ""};
@@ -112,7 +112,7 @@ public:
 // A straight line figure, from (X1, Y1) to (X2, Y2) in twips of its container (the inherited
 // geometry properties are not used).
 class LineControl : public Control {
-public:
+  public:
     LineControl(Control& container, std::string name, int index = -1);
 
     Property<double> X1{this, "X1", 0.0};
@@ -132,7 +132,7 @@ inline constexpr int kShapeCircle = 3;
 
 // A rectangle or oval figure at the control's geometry.
 class Shape : public Control {
-public:
+  public:
     Shape(Control& container, std::string name, int index = -1);
 
     Property<int> ShapeKind{this, "Shape", kShapeRectangle};

@@ -159,9 +159,7 @@ ScaleMapping Canvas::Mapping() const {
     return ScaleMapping{ScaleLeft, ScaleTop, ScaleWidth, ScaleHeight, DeviceWidth(), DeviceHeight()};
 }
 
-FontSpec Canvas::Font() const {
-    return FontSpec{FontName(), FontSize(), FontBold(), FontItalic(), FontUnderline()};
-}
+FontSpec Canvas::Font() const { return FontSpec{FontName(), FontSize(), FontBold(), FontItalic(), FontUnderline()}; }
 
 void Canvas::SetFont(const FontSpec& font) {
     FontName = font.name;
@@ -219,9 +217,7 @@ void Canvas::Line(At from, At to, std::optional<Color> color, LineForm form) {
     CurrentY.Store(y2);
 }
 
-void Canvas::Line(At to, std::optional<Color> color, LineForm form) {
-    Line(At{CurrentX, CurrentY}, to, color, form);
-}
+void Canvas::Line(At to, std::optional<Color> color, LineForm form) { Line(At{CurrentX, CurrentY}, to, color, form); }
 
 void Canvas::Circle(At centre, double radius, std::optional<Color> color) {
     const double x = centre.step ? CurrentX + centre.x : centre.x;
@@ -280,8 +276,8 @@ void Canvas::Print(std::string_view text, PrintEnd end) {
     if (end == PrintEnd::NewLine) NewLine(lineHeight);
 }
 
-void Canvas::PaintPicture(std::shared_ptr<const PictureObject> picture, double x, double y,
-                          std::optional<double> width, std::optional<double> height) {
+void Canvas::PaintPicture(std::shared_ptr<const PictureObject> picture, double x, double y, std::optional<double> width,
+                          std::optional<double> height) {
     if (!picture) return;
     const double w = width.value_or(ScaleX(picture->widthHiMetric, kScaleHiMetric));
     const double h = height.value_or(ScaleY(picture->heightHiMetric, kScaleHiMetric));

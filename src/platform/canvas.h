@@ -63,7 +63,7 @@ enum class LineForm { Line, Box, FilledBox };
 enum class PrintEnd { NewLine, Stay };
 
 class Canvas {
-public:
+  public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
@@ -123,7 +123,7 @@ public:
     // The GUI measures with the real fonts of its device.
     void SetTextMetrics(const TextMetrics& metrics) { metrics_ = &metrics; }
 
-protected:
+  protected:
     Canvas(PropertyOwner* owner, Color back, const FontSpec& font);
     ~Canvas() = default;
 
@@ -140,7 +140,7 @@ protected:
     // The drawing area changed size: a standard scale follows it; a user scale stays.
     void DeviceResized();
 
-private:
+  private:
     double UnitX(int mode) const;
     double UnitY(int mode) const;
     void Emit(DrawOp op);

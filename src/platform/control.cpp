@@ -64,8 +64,7 @@ void Control::Changed() {
     if (form_ != nullptr) form_->NoteChange();
 }
 
-void Control::Move(double left, std::optional<double> top, std::optional<double> width,
-                   std::optional<double> height) {
+void Control::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height) {
     Left = left;
     if (top) Top = *top;
     if (width) Width = *width;
@@ -99,8 +98,7 @@ bool Control::EnabledOnForm() const {
 }
 
 bool Control::CanFocusNow() const {
-    return Focusable() && form_ != nullptr && form_->Loaded() && form_->Visible && VisibleOnForm() &&
-           EnabledOnForm();
+    return Focusable() && form_ != nullptr && form_->Loaded() && form_->Visible && VisibleOnForm() && EnabledOnForm();
 }
 
 bool Control::HasFocus() const { return form_ != nullptr && form_->ActiveControl() == this; }

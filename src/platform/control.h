@@ -50,7 +50,7 @@ enum class ControlKind {
 const char* KindName(ControlKind kind);
 
 class Control : public PropertyOwner {
-public:
+  public:
     ~Control() override;
 
     ControlKind Kind() const { return kind_; }
@@ -135,7 +135,7 @@ public:
     // A position in twips from the top-left corner in the control's scale.
     virtual std::pair<double, double> FromTwips(double xTwips, double yTwips) const { return {xTwips, yTwips}; }
 
-protected:
+  protected:
     // For a control: its container (which gives the form). For a form: nullptr.
     Control(Control* container, ControlKind kind, std::string name, int index);
     void SetForm(Form* form) { form_ = form; }
@@ -144,7 +144,7 @@ protected:
         if (handler) handler();
     }
 
-private:
+  private:
     ControlKind kind_;
     std::string name_;
     int index_;
@@ -154,7 +154,7 @@ private:
 
 // Colours and font of the controls that show text.
 class Appearance {
-public:
+  public:
     Property<Color> ForeColor;
     Property<Color> BackColor;
     Property<std::string> FontName;
@@ -166,7 +166,7 @@ public:
     FontSpec Font() const;
     void SetFont(const FontSpec& font);
 
-protected:
+  protected:
     Appearance(PropertyOwner* owner, Color back);
     ~Appearance() = default;
 };

@@ -27,7 +27,7 @@ namespace kv {
 
 template <class T>
 class ControlArray {
-public:
+  public:
     explicit ControlArray(std::string name) : name_(std::move(name)) {}
     ControlArray(Control& container, std::string name, std::initializer_list<int> indexes) : name_(std::move(name)) {
         for (int i : indexes) Add(container, i);
@@ -99,7 +99,7 @@ public:
 
     // Iteration in index order, yielding T&.
     class iterator {
-    public:
+      public:
         using Inner = typename std::map<int, std::unique_ptr<T>>::const_iterator;
         explicit iterator(Inner it) : it_(it) {}
         T& operator*() const { return *it_->second; }
@@ -110,13 +110,13 @@ public:
         }
         bool operator==(const iterator& o) const { return it_ == o.it_; }
 
-    private:
+      private:
         Inner it_;
     };
     iterator begin() const { return iterator(items_.begin()); }
     iterator end() const { return iterator(items_.end()); }
 
-private:
+  private:
     T& Make(Control& container, int index, bool wire = true) {
         auto c = std::make_unique<T>(container, name_, index);
         T& ref = *c;

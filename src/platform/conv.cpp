@@ -94,9 +94,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int RadixDigit(char c, int base) {
     int d = -1;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        d = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
     return d >= 0 && d < base ? d : -1;
 }
 
@@ -126,9 +129,12 @@ Parsed ParseNumber(std::string_view t, std::size_t i, bool blanks) {
         skip();
         if (i >= n) return r;
         int base = 0;
-        if (t[i] == 'H' || t[i] == 'h') base = 16;
-        else if (t[i] == 'O' || t[i] == 'o') base = 8;
-        else return r;
+        if (t[i] == 'H' || t[i] == 'h')
+            base = 16;
+        else if (t[i] == 'O' || t[i] == 'o')
+            base = 8;
+        else
+            return r;
         ++i;
         double v = 0;
         for (;;) {
@@ -173,8 +179,10 @@ Parsed ParseNumber(std::string_view t, std::size_t i, bool blanks) {
             if (nd == 0 && c == '0') {
                 if (point) --dexp;
             } else {
-                if (nd < kKeep) digits[nd++] = c;
-                else if (c != '0') sticky = true;
+                if (nd < kKeep)
+                    digits[nd++] = c;
+                else if (c != '0')
+                    sticky = true;
                 if (!point) ++dexp;
             }
         } else if (c == '.' && !point) {

@@ -51,11 +51,10 @@ std::string RTrim(std::string_view s);
 // (Format(1.005, "0.00") = "1.01", Format(9.996, "#.00") = "10.00"). A negative value gets a
 // leading '-', which it keeps when it rounds to zero (Format(-0.001, "#.00") = "-.00"). Integer
 // digits beyond the mask's places are all written, at its first integer place (a mask with no
-// integer place takes them before its point, or at its end). Format(0.62, "####.000") = ".620", Format(0, "#####.00") = ".00",
-// Format(855, "#####0.#") = "855.", Format(0.25, "##.0000") = ".2500", Format(0, "#") = "",
-// Format(1.5, "#####.0#") = "1.5", Format(12.5, ".00000") = "12.50000".
-// An empty mask gives NumText(v). A NaN is formatted as 0 and an infinity as the largest Double,
-// so the result never spells "nan" or "inf".
+// integer place takes them before its point, or at its end). Format(0.62, "####.000") = ".620", Format(0, "#####.00") =
+// ".00", Format(855, "#####0.#") = "855.", Format(0.25, "##.0000") = ".2500", Format(0, "#") = "", Format(1.5,
+// "#####.0#") = "1.5", Format(12.5, ".00000") = "12.50000". An empty mask gives NumText(v). A NaN is formatted as 0 and
+// an infinity as the largest Double, so the result never spells "nan" or "inf".
 std::string Format(double v, std::string_view mask);
 
 // Integer (16-bit) and Long (32-bit) conversion: halves to even (CInt(2.5) = 2, CInt(3.5) = 4);

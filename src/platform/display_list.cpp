@@ -69,8 +69,12 @@ std::string DisplayList::Dump() const {
         switch (op.kind) {
             case DrawOpKind::Line: out += "line " + Pt(op.x1, op.y1) + "-" + Pt(op.x2, op.y2) + Pen(op); break;
             case DrawOpKind::Box: out += "box " + Pt(op.x1, op.y1) + "-" + Pt(op.x2, op.y2) + Pen(op) + Fill(op); break;
-            case DrawOpKind::Circle: out += "circle " + Pt(op.x1, op.y1) + " r" + Num(op.radius) + Pen(op) + Fill(op); break;
-            case DrawOpKind::Point: out += "pset " + Pt(op.x1, op.y1) + " " + ColorText(op.color) + " w" + std::to_string(op.width); break;
+            case DrawOpKind::Circle:
+                out += "circle " + Pt(op.x1, op.y1) + " r" + Num(op.radius) + Pen(op) + Fill(op);
+                break;
+            case DrawOpKind::Point:
+                out += "pset " + Pt(op.x1, op.y1) + " " + ColorText(op.color) + " w" + std::to_string(op.width);
+                break;
             case DrawOpKind::Text:
                 out += "text " + Pt(op.x1, op.y1) + " " + Quoted(op.text) + " " + ColorText(op.color) + " " +
                        Quoted(op.font.name) + " " + Num(op.font.size);

@@ -51,7 +51,7 @@ struct DrawOp {
     // Line: from (x1, y1) to (x2, y2). Box: corners (x1, y1) and (x2, y2). Circle: centre (x1, y1).
     // Point: (x1, y1). Text: top-left corner (x1, y1). Picture: top-left (x1, y1), size (x2, y2).
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    double radius = 0;  // Circle: in horizontal user units (the circle is round on the surface)
+    double radius = 0;     // Circle: in horizontal user units (the circle is round on the surface)
     Color color = kBlack;  // line, outline, point and text colour
     int width = 1;         // pixels
     int style = 0;         // DrawStyle as drawn: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot,
@@ -66,7 +66,7 @@ struct DrawOp {
 };
 
 class DisplayList {
-public:
+  public:
     // Empties the list and sets the background it is drawn on.
     void Clear(Color background);
     void Add(DrawOp op);
@@ -81,7 +81,7 @@ public:
     // from the previous operation's; numbers in their shortest exact form.
     std::string Dump() const;
 
-private:
+  private:
     std::vector<DrawOp> ops_;
     Color background_ = kWhite;
     std::uint64_t generation_ = 0;

@@ -15,7 +15,7 @@ namespace kv {
 
 // The drives: on this system the root folder ("/") unless the GUI gives others.
 class DriveListBox : public ListControl {
-public:
+  public:
     DriveListBox(Control& container, std::string name, int index = -1);
 
     // The chosen drive, one of the items (Invalid procedure call otherwise); a change raises Change.
@@ -24,12 +24,12 @@ public:
 
     void SetDrives(const std::vector<std::string>& drives);
 
-private:
+  private:
     void ListIndexStored() override;
 };
 
 class DirListBox : public ListControl {
-public:
+  public:
     DirListBox(Control& container, std::string name, int index = -1);
 
     // The folder whose sub-folders are listed; setting it lists them again and raises Change.
@@ -41,7 +41,7 @@ public:
 };
 
 class FileListBox : public ListControl {
-public:
+  public:
     FileListBox(Control& container, std::string name, int index = -1);
 
     Property<std::string> Path{this, "Path", ""};

@@ -186,7 +186,8 @@ ResolvedPath ResolveRelative(const fs::path& base, std::string_view relative) {
     if (relative.size() >= 2 && IsSeparator(relative[0]) && IsSeparator(relative[1])) {
         return Refuse(relative, "it names a network path");
     }
-    if (relative.size() >= 2 && relative[1] == ':' && LowerAscii(relative[0]) >= 'a' && LowerAscii(relative[0]) <= 'z') {
+    if (relative.size() >= 2 && relative[1] == ':' && LowerAscii(relative[0]) >= 'a' &&
+        LowerAscii(relative[0]) <= 'z') {
         return Refuse(relative, "it names a drive");
     }
 

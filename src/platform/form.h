@@ -38,7 +38,7 @@ inline constexpr int kWindowMinimized = 1;
 inline constexpr int kWindowMaximized = 2;
 
 class Form : public Control, public Appearance {
-public:
+  public:
     Form(Host& host, std::string name);
     ~Form() override;
 
@@ -98,7 +98,7 @@ public:
     void RaiseActivate() { Raise(OnActivate); }
     void RaiseDeactivate() { Raise(OnDeactivate); }
 
-private:
+  private:
     friend class Control;
     void Register(Control& c);
     void Unregister(Control& c);

@@ -83,7 +83,8 @@ void Grid::Reshape(int rows, int cols) {
     for (int r = 0; r < std::min(rows, oldRows); ++r) {
         for (int c = 0; c < std::min(cols, oldCols); ++c) {
             cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)] =
-                std::move(cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(oldCols) + static_cast<std::size_t>(c)]);
+                std::move(cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(oldCols) +
+                                 static_cast<std::size_t>(c)]);
         }
     }
     cells_ = std::move(cells);

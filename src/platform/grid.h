@@ -24,7 +24,7 @@ inline constexpr double kGridDefaultRowHeight = 240;
 inline constexpr double kGridDefaultColWidth = 960;
 
 class Grid : public Control, public Appearance {
-public:
+  public:
     Grid(Control& container, std::string name, int index = -1);
 
     // Changing Rows or Cols keeps the cells that remain; new rows and columns get the default
@@ -98,7 +98,7 @@ public:
 
     bool Focusable() const override { return true; }
 
-private:
+  private:
     std::size_t At(int row, int col) const;
     void Reshape(int rows, int cols);
     void NoteMouse(double x, double y);

@@ -35,13 +35,13 @@ struct MsgBoxRequest {
     std::string prompt;
     MsgButtons buttons = MsgButtons::OkOnly;
     MsgIcon icon = MsgIcon::None;
-    int defaultButton = 1;              // 1 to 3, left to right
-    std::optional<std::string> title;   // none: the application's title
+    int defaultButton = 1;             // 1 to 3, left to right
+    std::optional<std::string> title;  // none: the application's title
 };
 
 struct InputBoxRequest {
     std::string prompt;
-    std::optional<std::string> title;   // none: the application's title
+    std::optional<std::string> title;  // none: the application's title
     std::string defaultText;
 };
 
@@ -55,7 +55,7 @@ inline constexpr int kOverwritePrompt = 2;
 struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;
     std::string title;
-    std::string filter;       // "All Files (*.*)|*.*": description and pattern pairs, "|"-separated
+    std::string filter;  // "All Files (*.*)|*.*": description and pattern pairs, "|"-separated
     int filterIndex = 1;
     std::string initialFolder;
     std::string fileName;
@@ -68,16 +68,15 @@ struct DateTime {
 };
 
 class Host {
-public:
+  public:
     Host() = default;
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
     virtual ~Host();
 
     // --- The person ---
-    MsgAnswer MsgBox(std::string_view prompt, MsgButtons buttons = MsgButtons::OkOnly,
-                     MsgIcon icon = MsgIcon::None, std::optional<std::string> title = {},
-                     int defaultButton = 1);
+    MsgAnswer MsgBox(std::string_view prompt, MsgButtons buttons = MsgButtons::OkOnly, MsgIcon icon = MsgIcon::None,
+                     std::optional<std::string> title = {}, int defaultButton = 1);
     virtual MsgAnswer AskMessage(const MsgBoxRequest& request) = 0;
     // The text entered; empty when the box is cancelled.
     std::string InputBox(std::string_view prompt, std::optional<std::string> title = {},
@@ -126,7 +125,7 @@ public:
     void FormUnloaded(Form& form);
     void FormDestroyed(Form& form);
 
-protected:
+  protected:
     // Hooks for the GUI, after the bookkeeping. OnFormLoaded comes before the form's Load event
     // (a loaded form's timers run and its pictures measure text even while it is hidden);
     // OnFormDestroyed comes from the form's destructor, when its controls are already gone.
@@ -136,7 +135,7 @@ protected:
     virtual void OnFormUnloaded(Form&) {}
     virtual void OnFormDestroyed(Form&) {}
 
-private:
+  private:
     void ActivateTop();
     std::string app_title_ = "Kestrova";
     std::vector<Form*> loaded_;

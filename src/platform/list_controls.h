@@ -16,7 +16,7 @@
 namespace kv {
 
 class ListControl : public Control, public Appearance {
-public:
+  public:
     Property<int> ListIndex{this, "ListIndex", -1};
     // Items are kept in order without regard to letter case (AddItem ignores its index).
     Property<bool> Sorted{this, "Sorted", false};
@@ -36,7 +36,7 @@ public:
 
     bool Focusable() const override { return true; }
 
-protected:
+  protected:
     ListControl(Control& container, ControlKind kind, std::string name, int index);
     void AddItem(const std::string& item, std::optional<int> index = {});
     void RemoveItem(int i);
@@ -58,7 +58,7 @@ inline constexpr int kComboSimple = 1;        // an edit field with a list alway
 inline constexpr int kComboDropDownList = 2;  // a drop-down list, no free text
 
 class ComboBox : public ListControl {
-public:
+  public:
     ComboBox(Control& container, std::string name, int index = -1);
 
     Property<int> Style{this, "Style", kComboDropDown};
@@ -78,12 +78,12 @@ public:
     // The person typed into the edit field.
     void UserEdit(const std::string& text);
 
-private:
+  private:
     void ListIndexStored() override;
 };
 
 class ListBox : public ListControl {
-public:
+  public:
     ListBox(Control& container, std::string name, int index = -1);
 
     // 0 one item at a time, 1 simple multiple selection, 2 extended multiple selection.
@@ -105,7 +105,7 @@ public:
     // The person toggles the selection of item i in a multiple-selection list.
     void UserToggle(int i);
 
-private:
+  private:
     void ListIndexStored() override;
     void ItemsShifted(int at, int delta) override;
     std::vector<bool> selected_;

@@ -11,7 +11,7 @@
 namespace kv {
 
 class Menu : public Control {
-public:
+  public:
     Menu(Control& container, std::string name, int index = -1);
 
     Property<std::string> Caption{this, "Caption", ""};

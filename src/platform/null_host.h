@@ -13,7 +13,7 @@
 namespace kv {
 
 class NullHost : public Host {
-public:
+  public:
     MsgAnswer AskMessage(const MsgBoxRequest& request) override;
     std::string AskInput(const InputBoxRequest&) override { return {}; }
     std::optional<std::string> FileDialog(const FileDialogRequest&) override { return std::nullopt; }
@@ -29,7 +29,7 @@ public:
     std::shared_ptr<const PictureObject> CaptureScreen() override;
     std::shared_ptr<const PictureObject> CaptureForm(const Form& form) override;
 
-private:
+  private:
     RecordingPrinter printer_;
 };
 

@@ -3,8 +3,7 @@
 namespace kv {
 
 PictureBox::PictureBox(Control& container, std::string name, int index)
-    : Control(&container, ControlKind::PictureBox, std::move(name), index),
-      Canvas(this, kButtonFace, FontSpec{}) {
+    : Control(&container, ControlKind::PictureBox, std::move(name), index), Canvas(this, kButtonFace, FontSpec{}) {
     Width.Store(1215);
     Height.Store(1215);
     drawing_.Clear(BackColor);

@@ -15,7 +15,7 @@
 namespace kv {
 
 class PictureBox : public Control, public Canvas {
-public:
+  public:
     PictureBox(Control& container, std::string name, int index = -1);
 
     Property<bool> AutoRedraw{this, "AutoRedraw", false};
@@ -29,12 +29,12 @@ public:
     // Mouse positions in the user scale.
     std::pair<double, double> FromTwips(double xTwips, double yTwips) const override;
 
-protected:
+  protected:
     double DeviceWidth() const override { return Width; }
     double DeviceHeight() const override { return Height; }
     DisplayList& Target() override { return drawing_; }
 
-private:
+  private:
     DisplayList drawing_;
 };
 

@@ -32,7 +32,7 @@ struct PaperSpec {
 };
 
 class Printer : public PropertyOwner, public Canvas {
-public:
+  public:
     // 1 portrait, 2 landscape; anything else is an invalid procedure call. The printable area
     // turns with the paper.
     Property<int> Orientation{this, "Orientation", kPortrait};
@@ -55,7 +55,7 @@ public:
     void EndDoc();
     void KillDoc();
 
-protected:
+  protected:
     Printer(const PaperSpec& paper, std::vector<std::string> fonts, const FontSpec& font, double dotsPerInch);
     // The finished document, at EndDoc.
     virtual void Deliver(std::vector<DisplayList> pages) = 0;
@@ -72,7 +72,7 @@ protected:
     DisplayList& Target() override;
     void BeforeTextLine(double lineHeightTwips) override;
 
-private:
+  private:
     void StartDocument();
     bool Landscape() const { return Orientation == kLandscape; }
 

@@ -29,7 +29,7 @@ class PropertyBase;
 // What owns properties: a control, a form, the printer. Owners are neither copied nor moved
 // (properties and handlers refer to them by address).
 class PropertyOwner {
-public:
+  public:
     PropertyOwner() = default;
     PropertyOwner(const PropertyOwner&) = delete;
     PropertyOwner& operator=(const PropertyOwner&) = delete;
@@ -47,18 +47,18 @@ public:
     // "Name=value" lines, one per property, for tests and diagnostics.
     std::string DumpProperties() const;
 
-protected:
+  protected:
     // Called after every change.
     virtual void Changed() {}
 
-private:
+  private:
     friend class PropertyBase;
     std::uint64_t revision_ = 0;
     std::vector<PropertyBase*> properties_;
 };
 
 class PropertyBase {
-public:
+  public:
     PropertyBase(const PropertyBase&) = delete;
     PropertyBase& operator=(const PropertyBase&) = delete;
 
@@ -69,14 +69,14 @@ public:
     // give a new element the properties of an existing one this way).
     virtual void CopyFrom(const PropertyBase& other) = 0;
 
-protected:
+  protected:
     PropertyBase(PropertyOwner* owner, const char* name) : owner_(owner), name_(name) {
         owner->properties_.push_back(this);
     }
     ~PropertyBase() = default;
     PropertyOwner* owner_;
 
-private:
+  private:
     const char* name_;
 };
 
@@ -93,7 +93,7 @@ std::string PropertyText(const T&) {
 
 template <class T>
 class Property final : public PropertyBase {
-public:
+  public:
     using Setter = std::function<void(T)>;
 
     Property(PropertyOwner* owner, const char* name, T initial = T{})
@@ -110,34 +110,23 @@ public:
     // A fractional number given to a whole-number property is rounded to the nearest whole number,
     // halves to even, as the platform converts it.
     template <class U>
-        requires(std::is_integral_v<T> && !std::same_as<T, bool> && std::is_floating_point_v<U>)
-    Property& operator=(U v) {
+    requires(std::is_integral_v<T> && !std::same_as<T, bool> && std::is_floating_point_v<U>) Property& operator=(U v) {
         Set(static_cast<T>(std::nearbyint(v)));
         return *this;
     }
     template <class U>
-        requires(std::is_arithmetic_v<T> && !std::same_as<T, bool> && std::is_arithmetic_v<U>)
-    Property& operator+=(U d) {
+    requires(std::is_arithmetic_v<T> && !std::same_as<T, bool> && std::is_arithmetic_v<U>) Property& operator+=(U d) {
         return *this = value_ + d;
     }
     template <class U>
-        requires(std::is_arithmetic_v<T> && !std::same_as<T, bool> && std::is_arithmetic_v<U>)
-    Property& operator-=(U d) {
+    requires(std::is_arithmetic_v<T> && !std::same_as<T, bool> && std::is_arithmetic_v<U>) Property& operator-=(U d) {
         return *this = value_ - d;
     }
-    Property& operator+=(const T& s)
-        requires std::same_as<T, std::string>
-    {
-        return *this = value_ + s;
-    }
+    Property& operator+=(const T& s) requires std::same_as<T, std::string> { return *this = value_ + s; }
 
     const T& operator()() const { return value_; }
     operator const T&() const { return value_; }
-    operator std::string_view() const
-        requires std::same_as<T, std::string>
-    {
-        return value_;
-    }
+    operator std::string_view() const requires std::same_as<T, std::string> { return value_; }
 
     // Assigns through the owner's interception, when it has one.
     void Set(T v) {
@@ -162,28 +151,20 @@ public:
         if (const auto* p = dynamic_cast<const Property*>(&other)) Set(p->value_);
     }
 
-    friend bool operator==(const Property& a, const T& b)
-        requires std::same_as<T, std::string>
-    {
+    friend bool operator==(const Property& a, const T& b) requires std::same_as<T, std::string> {
         return a.value_ == b;
     }
-    friend std::string operator+(const Property& a, const T& b)
-        requires std::same_as<T, std::string>
-    {
+    friend std::string operator+(const Property& a, const T& b) requires std::same_as<T, std::string> {
         return a.value_ + b;
     }
-    friend std::string operator+(const T& a, const Property& b)
-        requires std::same_as<T, std::string>
-    {
+    friend std::string operator+(const T& a, const Property& b) requires std::same_as<T, std::string> {
         return a + b.value_;
     }
-    friend std::string operator+(const Property& a, const Property& b)
-        requires std::same_as<T, std::string>
-    {
+    friend std::string operator+(const Property& a, const Property& b) requires std::same_as<T, std::string> {
         return a.value_ + b.value_;
     }
 
-private:
+  private:
     T value_;
     Setter setter_;
 };

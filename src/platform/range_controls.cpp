@@ -24,9 +24,7 @@ ScrollBar::ScrollBar(Control& container, ControlKind kind, std::string name, int
     });
 }
 
-int ScrollBar::Clamp(int v) const {
-    return std::clamp(v, std::min(Min(), Max()), std::max(Min(), Max()));
-}
+int ScrollBar::Clamp(int v) const { return std::clamp(v, std::min(Min(), Max()), std::max(Min(), Max())); }
 
 void ScrollBar::UserScroll(int value) {
     if (!EnabledOnForm()) return;

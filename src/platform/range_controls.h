@@ -12,7 +12,7 @@ namespace kv {
 // call. A change of Value, by code or by the person, raises Change; dragging the thumb raises
 // Scroll instead.
 class ScrollBar : public Control {
-public:
+  public:
     Property<int> Min{this, "Min", 0};
     Property<int> Max{this, "Max", 32767};
     Property<int> Value{this, "Value", 0};
@@ -33,28 +33,28 @@ public:
 
     bool Focusable() const override { return true; }
 
-protected:
+  protected:
     ScrollBar(Control& container, ControlKind kind, std::string name, int index);
 
-private:
+  private:
     int Clamp(int v) const;
 };
 
 class HScrollBar : public ScrollBar {
-public:
+  public:
     HScrollBar(Control& container, std::string name, int index = -1)
         : ScrollBar(container, ControlKind::HScrollBar, std::move(name), index) {}
 };
 
 class VScrollBar : public ScrollBar {
-public:
+  public:
     VScrollBar(Control& container, std::string name, int index = -1)
         : ScrollBar(container, ControlKind::VScrollBar, std::move(name), index) {}
 };
 
 // Two arrow buttons; each press raises SpinUp or SpinDown.
 class SpinButton : public Control {
-public:
+  public:
     SpinButton(Control& container, std::string name, int index = -1);
 
     Property<int> Orientation{this, "Orientation", 0};  // 0 vertical, 1 horizontal

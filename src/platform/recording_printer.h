@@ -12,7 +12,7 @@
 namespace kv {
 
 class RecordingPrinter final : public Printer {
-public:
+  public:
     RecordingPrinter();
     explicit RecordingPrinter(std::vector<std::string> fonts, const PaperSpec& paper = PaperSpec{});
 
@@ -28,11 +28,11 @@ public:
     std::string Dump() const;
     static std::string DumpPages(const std::vector<DisplayList>& pages);
 
-protected:
+  protected:
     void Deliver(std::vector<DisplayList> pages) override { documents_.push_back(std::move(pages)); }
     void Abandoned() override { ++killed_; }
 
-private:
+  private:
     std::vector<std::vector<DisplayList>> documents_;
     int killed_ = 0;
 };

@@ -10,11 +10,11 @@ namespace kv {
 
 // The error numbers the program reports.
 enum class FaultCode : int {
-    InvalidCall = 5,         // "Invalid procedure call or argument" (square root of a negative, ...)
-    Overflow = 6,            // "Overflow"
-    SubscriptOutOfRange = 9, // "Subscript out of range"
-    DivisionByZero = 11,     // "Division by zero"
-    TypeMismatch = 13,       // "Type mismatch"
+    InvalidCall = 5,          // "Invalid procedure call or argument" (square root of a negative, ...)
+    Overflow = 6,             // "Overflow"
+    SubscriptOutOfRange = 9,  // "Subscript out of range"
+    DivisionByZero = 11,      // "Division by zero"
+    TypeMismatch = 13,        // "Type mismatch"
     BadFileNameOrNumber = 52,
     FileNotFound = 53,
     InputPastEndOfFile = 62,
@@ -23,13 +23,13 @@ enum class FaultCode : int {
 };
 
 class RunFault : public std::runtime_error {
-public:
+  public:
     explicit RunFault(FaultCode code);
     RunFault(FaultCode code, const std::string& text);
     FaultCode code() const noexcept { return code_; }
     int number() const noexcept { return static_cast<int>(code_); }
 
-private:
+  private:
     FaultCode code_;
 };
 

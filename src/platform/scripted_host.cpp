@@ -11,9 +11,7 @@ namespace {
 // Twips to hundredths of a millimetre.
 double HiMetric(double twips) { return twips * 2540.0 / 1440.0; }
 
-std::string Shown(const Prompt& p) {
-    return std::string(PromptKindName(p.kind)) + " \"" + p.text + "\"";
-}
+std::string Shown(const Prompt& p) { return std::string(PromptKindName(p.kind)) + " \"" + p.text + "\""; }
 
 }  // namespace
 
@@ -87,9 +85,10 @@ ScriptedHost::Expectation ScriptedHost::Next(const Prompt& prompt) {
     if (e.kind != prompt.kind) {
         Fail("expected a " + std::string(PromptKindName(e.kind)) + ", got " + Shown(prompt));
     }
-    const bool matches = prompt.kind == PromptKind::ModalForm ? prompt.text == e.match
-                                                                : prompt.text.find(e.match) != std::string::npos;
-    if (!matches) Fail("expected " + std::string(PromptKindName(e.kind)) + " \"" + e.match + "\", got " + Shown(prompt));
+    const bool matches =
+        prompt.kind == PromptKind::ModalForm ? prompt.text == e.match : prompt.text.find(e.match) != std::string::npos;
+    if (!matches)
+        Fail("expected " + std::string(PromptKindName(e.kind)) + " \"" + e.match + "\", got " + Shown(prompt));
     return e;
 }
 

@@ -34,18 +34,18 @@ struct Prompt {
     MsgButtons buttons = MsgButtons::OkOnly;
     MsgIcon icon = MsgIcon::None;
     int defaultButton = 1;
-    std::string defaultText;           // input boxes
-    FileDialogRequest file;            // file dialogs
-    int flags = 0;                     // the printer set-up dialog
+    std::string defaultText;  // input boxes
+    FileDialogRequest file;   // file dialogs
+    int flags = 0;            // the printer set-up dialog
 };
 
 class UnexpectedPrompt : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
 class ScriptedHost : public Host {
-public:
+  public:
     ScriptedHost();
 
     // The script, in order. `match`: a text the prompt must contain (empty: any).
@@ -92,7 +92,7 @@ public:
     std::shared_ptr<const PictureObject> CaptureScreen() override;
     std::shared_ptr<const PictureObject> CaptureForm(const Form& form) override;
 
-private:
+  private:
     struct Expectation {
         PromptKind kind = PromptKind::Message;
         std::string match;

@@ -11,7 +11,7 @@
 namespace kv {
 
 class TabStrip : public Control, public Appearance {
-public:
+  public:
     TabStrip(Control& container, std::string name, int index = -1);
 
     // The number of tabs; fewer tabs drop the last captions.
@@ -34,7 +34,7 @@ public:
     bool Focusable() const override { return true; }
     bool ShowsChild(const Control& child) const override { return PageOf(child) == Tab; }
 
-private:
+  private:
     std::vector<std::string> captions_;
     std::map<const Control*, int> pages_;
     int previous_tab_ = 0;

@@ -107,7 +107,7 @@ RunFault OpenFault(const fs::path& path, int err) {
 
 // Closes a descriptor once, on every way out.
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -121,7 +121,7 @@ public:
         return rc == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 

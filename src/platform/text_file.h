@@ -32,7 +32,7 @@ using FileValue = std::variant<double, std::string>;
 std::string ReadFileBytes(const std::filesystem::path& path);
 
 class TextFileReader {
-public:
+  public:
     // An empty file: at its end from the start.
     TextFileReader() = default;
     // Reads the given bytes as a file's content.
@@ -77,7 +77,7 @@ public:
     bool ReadTextItem(std::string& target);
     bool ReadValueItem(FileValue& target);
 
-private:
+  private:
     void RequireMore() const;
 
     std::string bytes_;
@@ -86,7 +86,7 @@ private:
 
 // Collects the lines of a file and replaces the file with them in one step.
 class TextFileWriter {
-public:
+  public:
     explicit TextFileWriter(std::filesystem::path target);
 
     // " 1 ", "-1 ".
@@ -116,7 +116,7 @@ public:
     // full). The fault carries the standard text of its number.
     void Commit() const;
 
-private:
+  private:
     void Append(std::string_view line);
 
     std::filesystem::path target_;

@@ -18,7 +18,7 @@ struct FontSpec {
 };
 
 class TextMetrics {
-public:
+  public:
     virtual ~TextMetrics() = default;
     // The width of one line of text (no line breaks), in twips.
     virtual double WidthTwips(const FontSpec& font, std::string_view line) const = 0;
@@ -30,7 +30,7 @@ public:
 // in twips (20 twips to the point): at 10 points a character is 100 twips wide and a line 240
 // twips high, whatever the face and style.
 class FixedTextMetrics final : public TextMetrics {
-public:
+  public:
     double WidthTwips(const FontSpec& font, std::string_view line) const override;
     double LineHeightTwips(const FontSpec& font) const override;
 };

@@ -11,7 +11,7 @@
 namespace kv {
 
 class Timer : public Control {
-public:
+  public:
     Timer(Control& container, std::string name, int index = -1);
 
     // Milliseconds; 0 stops the timer.

@@ -14,7 +14,7 @@ namespace kv {
 inline constexpr std::int16_t kViewerFeatureList = -2;
 
 class AnlsRprt : public Form {
-public:
+  public:
     explicit AnlsRprt(Host& host);
 
     TextBox Text1{*this, "Text1"};

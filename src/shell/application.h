@@ -29,7 +29,7 @@ namespace kv {
 
 // What the file routines ask of the main window: its comments box, its caption, the row titles.
 class MainWindowFileLinks : public FileRoutineLinks {
-public:
+  public:
     MainWindowFileLinks(Model& model, Host& host, FrmMain& frmMain, std::filesystem::path installFolder);
 
     std::optional<std::string> MainCommentsText() override;
@@ -37,7 +37,7 @@ public:
     void SetMainCaption() override;
     void LoadRowTitles() override;
 
-private:
+  private:
     Model& model_;
     Host& host_;
     FrmMain& frmMain_;
@@ -45,7 +45,7 @@ private:
 };
 
 class Application {
-public:
+  public:
     // `installFolder`: the program's read-only data; `dataFolder`: where it keeps what it writes.
     Application(Host& host, std::filesystem::path installFolder, std::filesystem::path dataFolder);
     Application(const Application&) = delete;
@@ -75,7 +75,7 @@ public:
     // Every window closed at once: the end of the program.
     void EndProgram();
 
-private:
+  private:
     MainWindowLinks Links();
     MenuTargets Targets();
 

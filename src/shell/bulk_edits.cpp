@@ -26,9 +26,11 @@ void ManuallyConvertMetricEnglish(Model& m, Host& host, FileRoutineLinks& links,
     }
     const std::string from = toMetric == 1 ? "English" : "Metric";
     const std::string to = toMetric == 1 ? "Metric" : "English";
-    const std::string question = "Are you ABSOLUTELY sure you want to change the values (numbers) for this suspension from " +
-                                 from + " to " + to + "?";
-    if (host.MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, std::string(kChangeNumbersTitle)) != MsgAnswer::Yes) {
+    const std::string question =
+        "Are you ABSOLUTELY sure you want to change the values (numbers) for this suspension from " + from + " to " +
+        to + "?";
+    if (host.MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, std::string(kChangeNumbersTitle)) !=
+        MsgAnswer::Yes) {
         return;
     }
     FileContext ctx{m, host, links};

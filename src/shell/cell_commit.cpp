@@ -34,7 +34,7 @@ struct RowLimit {
     double upper;
 };
 constexpr RowLimit kRowLimits[] = {
-    {31, 5, 3000}, {34, 1, 100}, {35, 5, 300},  {36, 0.5, 30},  {37, -20, 20}, {39, -2, 2},
+    {31, 5, 3000}, {34, 1, 100}, {35, 5, 300},  {36, 0.5, 30}, {37, -20, 20}, {39, -2, 2},
     {40, -5, 5},   {41, -5, 5},  {43, -10, 10}, {44, -10, 10}, {45, -10, 10}, {46, 5, 500},
 };
 
@@ -120,8 +120,7 @@ int PointTableColumn(int gridCol, std::int16_t viewFromFront) {
     return -1;
 }
 
-std::string CellRefusalMessage(const Model& m, int row, int col, const std::string& entry,
-                               const CellLimits& limits) {
+std::string CellRefusalMessage(const Model& m, int row, int col, const std::string& entry, const CellLimits& limits) {
     const Session& s = m.session;
     std::string label;
     if (InRange(row, 1, 25)) {
@@ -131,8 +130,8 @@ std::string CellRefusalMessage(const Model& m, int row, int col, const std::stri
     } else {
         label = s.GridRowTitles()[row];
     }
-    std::string message = label + " = " + entry + ".  Value must be between " + Str(limits.lower) + " and " +
-                          Str(limits.upper) + " .";
+    std::string message =
+        label + " = " + entry + ".  Value must be between " + Str(limits.lower) + " and " + Str(limits.upper) + " .";
     if (!limits.reason.empty()) message += "\r\rThis entry is not used because this " + limits.reason + ".";
     return message;
 }
@@ -330,8 +329,7 @@ void MainWindow::MoveCellEditor(int row, int col) {
             while (row > 0 && s.OutputRowFlags()[row] == 1) --row;
         } else {
             ++row;
-            while (row < kLastTableRow &&
-                   (rowHidden(row) || (s.OutputRowFlags()[row] == 1 && row <= s.LastInputRow))) {
+            while (row < kLastTableRow && (rowHidden(row) || (s.OutputRowFlags()[row] == 1 && row <= s.LastInputRow))) {
                 ++row;
             }
         }

@@ -53,7 +53,6 @@ int PointTableColumn(int gridCol, std::int16_t viewFromFront);
 // shows), the row title alone from row 26, then " = ", the entry, ".  Value must be between ",
 // both limits with a leading blank when not negative, and " ."; for an unused cell two line
 // breaks and "This entry is not used because this <reason>.".
-std::string CellRefusalMessage(const Model& m, int row, int col, const std::string& entry,
-                               const CellLimits& limits);
+std::string CellRefusalMessage(const Model& m, int row, int col, const std::string& entry, const CellLimits& limits);
 
 }  // namespace kv

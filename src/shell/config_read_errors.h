@@ -15,7 +15,7 @@
 namespace kv {
 
 class ConfigReadErrors {
-public:
+  public:
     // `ReadErrorState` values.
     static constexpr std::int16_t kNoneReported = 0;
     static constexpr std::int16_t kReported = 1;
@@ -36,7 +36,7 @@ public:
         return [this, step](const RunFault& fault) { Report(fault, step); };
     }
 
-private:
+  private:
     Host& host_;
 };
 

@@ -45,9 +45,9 @@ void MainWindow::ExitProgram() {
     if (ExitCancelled == 1) return;
     // 4. The save prompt.
     if (sp.SpecsChanged == 1 && !(sp.CurrentFileName.empty() && s.SuspensionLoaded == 0)) {
-        const MsgAnswer answer = host_.MsgBox("Do you want to save your changes to " + sp.CurrentFileName,
-                                              MsgButtons::YesNoCancel, MsgIcon::Question,
-                                              std::string(kSaveChangesTitle));
+        const MsgAnswer answer =
+            host_.MsgBox("Do you want to save your changes to " + sp.CurrentFileName, MsgButtons::YesNoCancel,
+                         MsgIcon::Question, std::string(kSaveChangesTitle));
         if (answer == MsgAnswer::Cancel) {
             ExitCancelled = 1;
             return;

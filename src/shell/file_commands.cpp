@@ -71,9 +71,8 @@ void FileCommands::mnuNew_Click() {
             mnuSaveAs_Click();
             return;
         }
-        const MsgAnswer answer =
-            host_.MsgBox(kNewSaveQuestionStart + sp.CurrentFileName + kNewSaveQuestionEnd, MsgButtons::YesNoCancel,
-                         MsgIcon::Question, std::string(kNewSaveTitle));
+        const MsgAnswer answer = host_.MsgBox(kNewSaveQuestionStart + sp.CurrentFileName + kNewSaveQuestionEnd,
+                                              MsgButtons::YesNoCancel, MsgIcon::Question, std::string(kNewSaveTitle));
         if (answer == MsgAnswer::Yes) {
             // Save goes on to the new-suspension window once the suspension is written.
             s.NewTestPending = 1;

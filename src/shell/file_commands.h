@@ -59,7 +59,7 @@ struct FileCommandTargets {
 };
 
 class FileCommands {
-public:
+  public:
     // Everything given outlives the commands. The file routines work through the main window's
     // file links (the library dialogs).
     FileCommands(Model& model, Host& host, MainWindow& window, FileCommandTargets targets = {});
@@ -91,7 +91,7 @@ public:
     // /media/<user>, /run/media/<user>, /media that exists, else the home folder.
     std::string FloppyFolder() const;
 
-private:
+  private:
     void ShowNewTest();
 
     Model& m_;

@@ -39,7 +39,7 @@ inline constexpr double kDrawingHeight = 4095;
 inline constexpr double kGridFrameTop = 4100;
 
 class FrmMain : public Form {
-public:
+  public:
     explicit FrmMain(Host& host);
 
     // ---- Menus, in the menu bar's order ("-" captions are the separator lines). The commands are
@@ -117,11 +117,11 @@ public:
 
     // ---- View tab strip, docked at the top
     PictureBox Picture3{*this, "Picture3"};
-    ControlArray<Label> Label1{Picture3, "Label1", 0, 15};  // tab captions; 4 to 15 kept hidden
-    CheckBox Check3D1{Picture3, "Check3D1"};                // "Dynamic"
+    ControlArray<Label> Label1{Picture3, "Label1", 0, 15};       // tab captions; 4 to 15 kept hidden
+    CheckBox Check3D1{Picture3, "Check3D1"};                     // "Dynamic"
     ControlArray<TextBox> SpecData{Picture3, "SpecData", 0, 3};  // Dive, Roll, Steer; 3 never shown
     ControlArray<SpinButton> Spin1{Picture3, "Spin1", 0, 2};     // their spin buttons
-    ControlArray<Label> Label5{Picture3, "Label5", 2, 4};   // "Dive" ("Squat" on the rear), "Roll", "Steer"
+    ControlArray<Label> Label5{Picture3, "Label5", 2, 4};        // "Dive" ("Squat" on the rear), "Roll", "Steer"
 
     // ---- Work area, docked below the tab strip
     PictureBox Picture2{*this, "Picture2"};
@@ -139,10 +139,10 @@ public:
     // right in red), 4 and 5 the roll centre, 8 and 9 the turn radius and turn toe, 12 the basis
     // of the gains.
     ControlArray<Label> Label10{Picture1, "Label10", 0, 12};
-    Label Label11{Picture1, "Label11"};  // binding warning: hidden, bordered, centred
-    Label Label13{Picture1, "Label13"};  // iteration warning: hidden, bordered, centred
-    Label Label14{Picture1, "Label14"};  // "Needs Refresh"
-    ControlArray<Label> Label15{Picture1, "Label15", 0, 2};  // the chassis flex captions, "Flex Error"
+    Label Label11{Picture1, "Label11"};                                // binding warning: hidden, bordered, centred
+    Label Label13{Picture1, "Label13"};                                // iteration warning: hidden, bordered, centred
+    Label Label14{Picture1, "Label14"};                                // "Needs Refresh"
+    ControlArray<Label> Label15{Picture1, "Label15", 0, 2};            // the chassis flex captions, "Flex Error"
     ControlArray<CommandButton> Command3{Picture1, "Command3", 0, 2};  // "Zoom In", "Zoom Out", "Zoom Off"
     // The pointer lines shown with the start-up tip: from beside the tip up towards the File menu.
     LineControl Line6{Picture1, "Line6"};
@@ -159,12 +159,12 @@ public:
 
     // ---- Grid frame with the specs grid and the playback panel
     Frame Frame3D3{Picture2, "Frame3D3"};
-    PictureBox Picture11{Frame3D3, "Picture11"};  // playback panel of the data logger
-    PictureBox Picture6{Picture11, "Picture6"};    // track map
-    PictureBox Picture7{Picture11, "Picture7"};    // second map
-    PictureBox Picture8{Picture11, "Picture8"};    // brake and throttle
-    PictureBox Picture9{Picture11, "Picture9"};    // shock movement
-    PictureBox Picture10{Picture11, "Picture10"};  // speed
+    PictureBox Picture11{Frame3D3, "Picture11"};                             // playback panel of the data logger
+    PictureBox Picture6{Picture11, "Picture6"};                              // track map
+    PictureBox Picture7{Picture11, "Picture7"};                              // second map
+    PictureBox Picture8{Picture11, "Picture8"};                              // brake and throttle
+    PictureBox Picture9{Picture11, "Picture9"};                              // shock movement
+    PictureBox Picture10{Picture11, "Picture10"};                            // speed
     ControlArray<CommandButton> Command2{Picture11, "Command2", {0, 1, 8}};  // "Off", "Options", "Help"
     Grid Grid1{Frame3D3, "Grid1"};
     ControlArray<LineControl> Line11{Frame3D3, "Line11", 0, 1};  // blue and red rules over the point columns
@@ -174,7 +174,6 @@ public:
     TextBox Text2{Frame3D2, "Text2"};  // comments box
     Label Label3{Frame3D2, "Label3"};  // help line of the specs grid
 
-
     // The one-second watch of the grid's scroll position.
     Timer Timer1{*this, "Timer1"};
 
@@ -183,7 +182,7 @@ public:
     std::int16_t ScreenMousePointer() const { return screen_pointer_; }
     void SetScreenMousePointer(std::int16_t pointer);
 
-private:
+  private:
     std::int16_t screen_pointer_ = kPointerDefault;
 };
 

@@ -24,8 +24,8 @@ std::string ComboReadErrorText(std::int16_t menu, std::int16_t spec) {
            " is not readable.  You may need to reinstall this program.";
 }
 
-bool LoadComboData(BoundedArray<std::string, 0, 20>& items, std::int16_t menu, std::int16_t spec,
-                   std::int16_t& count, Host& host, const std::filesystem::path& installFolder) {
+bool LoadComboData(BoundedArray<std::string, 0, 20>& items, std::int16_t menu, std::int16_t spec, std::int16_t& count,
+                   Host& host, const std::filesystem::path& installFolder) {
     try {
         const ResolvedPath file = ResolveRelative(installFolder, ComboFileName(menu, spec));
         if (!file) throw RunFault(FaultCode::BadFileNameOrNumber);

@@ -30,8 +30,8 @@ std::string ComboReadErrorText(std::int16_t menu, std::int16_t spec);
 // the last item (-1 when the first line is "-9999"; the line at which the file ends, or the 22nd
 // line, is not counted). A file that cannot be read shows ComboReadErrorText and leaves `count`
 // as it was (and the items read so far). Returns whether the file was read.
-bool LoadComboData(BoundedArray<std::string, 0, 20>& items, std::int16_t menu, std::int16_t spec,
-                   std::int16_t& count, Host& host, const std::filesystem::path& installFolder);
+bool LoadComboData(BoundedArray<std::string, 0, 20>& items, std::int16_t menu, std::int16_t spec, std::int16_t& count,
+                   Host& host, const std::filesystem::path& installFolder);
 
 // Fills the vehicle-specs window's list `cmbSpecData(spec)` and its rear twin `cmbSpecData(spec +
 // 30)` (spec 27, "Suspension to Analyze", has none) from the list file of menu 2 through

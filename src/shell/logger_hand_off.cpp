@@ -53,8 +53,7 @@ void MainWindow::OpenDataLoggerVehicle() {
     const auto skip = [](const auto& statement) {
         try {
             statement();
-        } catch (const RunFault&) {
-        }
+        } catch (const RunFault&) {}
     };
     long count = 0;
     skip([&] {

@@ -99,8 +99,7 @@ void MainWindow::Command1_Click(int index) {
         case 10:  // Refresh
             Recalculate(1);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -126,8 +125,7 @@ void MainWindow::Command3_Click(int index) {
             Recalculate(0);
             for (int i = 0; i <= 2; ++i) frm_.Command3[i].Visible = false;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -135,9 +133,7 @@ void MainWindow::Command2_Click(int index) {
     Session& s = m_.session;
     Animation& a = m_.animation;
     switch (index) {
-        case 0:
-            Command1_Click(0);
-            break;
+        case 0: Command1_Click(0); break;
         case 1:  // Options: the track-map settings, with the animation paused
             a.StepByStep = 1;
             a.StepGo = 0;
@@ -149,12 +145,12 @@ void MainWindow::Command2_Click(int index) {
             break;
         case 8: {  // Help
             const ResolvedPath path = ResolveRelative(installFolder_, kTrackMapHelpFile);
-            const std::string file = path ? path.path.string() : (installFolder_ / "text" / "TrackMapHelp.txt").string();
+            const std::string file =
+                path ? path.path.string() : (installFolder_ / "text" / "TrackMapHelp.txt").string();
             if (links_.ShowTextDocument) links_.ShowTextDocument(file, "Track Map Help");
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

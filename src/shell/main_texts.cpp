@@ -56,9 +56,10 @@ void SummarizeNewSuspension(Model& m, Host& host, const fs::path& installFolder,
     summary += "   Chassis # = " + S(8) + "\r";
     summary += "   Customer = " + S(9) + "\r";
     Label2[0].Caption = summary;
-    Label2[1].Caption = Check1[2].Value() == 1
-                            ? "All current Suspension Data will be copied to new Suspension (except steering system data)"
-                            : "All Suspension Data will be blanked out for the new Suspension (except steering system data)";
+    Label2[1].Caption =
+        Check1[2].Value() == 1
+            ? "All current Suspension Data will be copied to new Suspension (except steering system data)"
+            : "All Suspension Data will be blanked out for the new Suspension (except steering system data)";
     Label2[2].Caption = Check1[3].Value() == 1 ? "All current Steering System Data will be copied to new Suspension"
                                                : "All Steering Data will be blanked out for the new Suspension";
 }
@@ -78,8 +79,7 @@ bool FeatureListText(const fs::path& installFolder, std::string& text) {
     return true;
 }
 
-void ReadHelpTextFile(const fs::path& installFolder, const std::string& name, std::string& title,
-                      std::string& body) {
+void ReadHelpTextFile(const fs::path& installFolder, const std::string& name, std::string& title, std::string& body) {
     body.clear();
     const ResolvedPath path = ResolveRelative(installFolder, "TEXT\\" + name);
     if (!path) return;

@@ -36,8 +36,8 @@ void SetUpStep(ConfigReadErrors& errors, int step, F&& statement) {
 
 }  // namespace
 
-MainWindow::MainWindow(Model& model, Host& host, FrmMain& frmMain, FileRoutineLinks& fileLinks,
-                       MainWindowLinks links, fs::path installFolder, fs::path dataFolder)
+MainWindow::MainWindow(Model& model, Host& host, FrmMain& frmMain, FileRoutineLinks& fileLinks, MainWindowLinks links,
+                       fs::path installFolder, fs::path dataFolder)
     : m_(model),
       host_(host),
       frm_(frmMain),

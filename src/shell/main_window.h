@@ -110,7 +110,7 @@ struct MainWindowLinks {
 };
 
 class MainWindow {
-public:
+  public:
     // Everything given outlives the main window. `installFolder` holds the row titles, the help
     // texts and the feature list; `dataFolder` the settings, the preferences, the working copy,
     // the clean-exit marker and the data logger's files. Binds the window's event handlers.
@@ -208,7 +208,7 @@ public:
     // Whether the exit runs from the window's own close request (the window then unloads itself).
     bool ClosingWindow() const { return closingWindow_; }
 
-private:
+  private:
     // The refresh's steps from the error trap on; each runs under the trap.
     void RefreshBody(int& reported);
     void RefreshTrapped(int& reported, const std::function<void()>& statement);

@@ -23,8 +23,7 @@ template <class F>
 void Skip(F&& statement) {
     try {
         statement();
-    } catch (const RunFault&) {
-    }
+    } catch (const RunFault&) {}
 }
 
 }  // namespace
@@ -109,8 +108,8 @@ void MainWindow::LayOutViewTabs() {
         if (s.ViewMode == kViewSide) {
             f.Label6.Caption = "This is a view from the right side (right side of screen is front of car).";
         } else if (s.ViewMode == kViewTop) {
-            f.Label6.Caption = std::string("This is a top view (") + (front ? "bottom" : "top") +
-                               " of screen is front of car).";
+            f.Label6.Caption =
+                std::string("This is a top view (") + (front ? "bottom" : "top") + " of screen is front of car).";
         } else if (s.ViewMode == kViewFront) {
             f.Label6.Caption = std::string("This is a view from the ") + (front ? "front" : "rear") +
                                " of car (right side of screen is actually " + (front ? "left" : "right") +

@@ -88,7 +88,7 @@ struct MenuTargets {
 };
 
 class MenuDispatch {
-public:
+  public:
     // Binds every menu item of the main window to its command and disables the waiting ones, and
     // binds the motion captions and the result label. Everything given outlives the dispatch.
     MenuDispatch(Model& model, Host& host, MainWindow& window, FileCommands& files, MenuTargets targets = {});
@@ -130,7 +130,7 @@ public:
     bool Waiting(const Menu& item) const;
     const std::vector<Menu*>& WaitingItems() const { return waiting_; }
 
-private:
+  private:
     // Binds an item's Click; a waiting item is disabled for good.
     void Bind(Menu& item, std::function<void()> command, bool waiting = false);
     // The hooks of the bulk edits: the refresh, and the preferences for the unit conversion.

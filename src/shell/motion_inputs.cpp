@@ -85,9 +85,9 @@ void MainWindow::CommitMotionInput(int index) {
     box.Text = NumText(Val(box.Text()));
     const double value = Val(box.Text());
     if (value > upper || value < lower) {
-        host_.MsgBox(label + " = " + box.Text() + ".  Value must be between " + Str(lower) + " and " + Str(upper) +
-                         " .",
-                     MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kWarningTitle));
+        host_.MsgBox(
+            label + " = " + box.Text() + ".  Value must be between " + Str(lower) + " and " + Str(upper) + " .",
+            MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kWarningTitle));
         s.SuppressRangeCheck = -1;
         box.Text = s.EditOldText;
         if (box.Enabled && box.CanFocusNow()) box.SetFocus();

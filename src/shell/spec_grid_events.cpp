@@ -33,8 +33,7 @@ void ReplaceFirst(std::string& text, const std::string& from, const std::string&
 void Step(const std::function<void()>& step) {
     try {
         step();
-    } catch (const RunFault&) {
-    }
+    } catch (const RunFault&) {}
 }
 
 void OpenCalculator(SpecGridContext& ctx, std::int16_t mode) {
@@ -45,10 +44,9 @@ void OpenCalculator(SpecGridContext& ctx, std::int16_t mode) {
 
 }  // namespace
 
-SpecGridContext MainSpecGridContext(Model& m, FrmMain& frmMain, std::filesystem::path installFolder,
-                                    ShellHooks hooks) {
-    return {m, frmMain.AppHost(), frmMain.Grid1, frmMain.Text3, frmMain.Label3, std::move(installFolder),
-            std::move(hooks)};
+SpecGridContext MainSpecGridContext(Model& m, FrmMain& frmMain, std::filesystem::path installFolder, ShellHooks hooks) {
+    return {
+        m, frmMain.AppHost(), frmMain.Grid1, frmMain.Text3, frmMain.Label3, std::move(installFolder), std::move(hooks)};
 }
 
 void GridMouseDown(SpecGridContext& ctx, int /*button*/, int /*shift*/, double x, double y) {
@@ -140,8 +138,7 @@ bool RowDefinitionText(const Model& m, const std::filesystem::path& installFolde
                (row == 1 ? "body." : "spindle.") + "  See page 31 in manual.";
     }
     if (row == 16 || row == 24) {
-        const double springs =
-            Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 30 * m.session.CurrentEnd + 4]);
+        const double springs = Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 30 * m.session.CurrentEnd + 4]);
         if (row == 16 && springs > 1) {
             line = std::string("The location of the Push Rod mount on the ") + (springs == 3 ? "Upper" : "Lower") +
                    " A Arm (wishbone).";

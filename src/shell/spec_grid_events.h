@@ -29,8 +29,7 @@ struct SpecGridContext {
 };
 
 // The context of the main window's spec grid (`Grid1`, `Text3`, `Label3`), on its host.
-SpecGridContext MainSpecGridContext(Model& m, FrmMain& frmMain, std::filesystem::path installFolder,
-                                    ShellHooks hooks);
+SpecGridContext MainSpecGridContext(Model& m, FrmMain& frmMain, std::filesystem::path installFolder, ShellHooks hooks);
 
 // `GridClickMode` values.
 inline constexpr std::int16_t kGridClickCell = 0;

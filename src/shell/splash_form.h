@@ -18,20 +18,20 @@ inline constexpr int kSplashMilliseconds = 3000;
 inline constexpr int kSplashMillisecondsLoggerStart = 1000;
 
 class SplashForm : public Form {
-public:
+  public:
     // `frmMain` is the main window the splash hands over to.
     SplashForm(Host& host, Model& model, Form& frmMain);
 
     PictureBox imgSplash{*this, "imgSplash"};  // the program's picture, in the middle
-    Label Label2{*this, "Label2"};  // the maker line, along the top
-    Label Label1{*this, "Label1"};  // the product line, along the bottom
-    Timer Timer1{*this, "Timer1"};  // the close timer
+    Label Label2{*this, "Label2"};             // the maker line, along the top
+    Label Label1{*this, "Label1"};             // the product line, along the bottom
+    Timer Timer1{*this, "Timer1"};             // the close timer
 
     // Runs once the splash window has closed and enabled the main window: the program's set-up
     // that waits for the main window's first real showing.
     std::function<void()> OnHandedOver;
 
-private:
+  private:
     void Form_Load();
     void Timer1_Timer();
     void Form_Unload(int& cancel);

@@ -61,9 +61,7 @@ void SetUnitsFromPreferences(UserPreferences& prefs) {
     prefs.RollRateFactor = metric ? kMetricRollRateFactor : 1.0;
 }
 
-std::int16_t HistoryRowsFor(std::int16_t index) {
-    return std::max<std::int16_t>(0, History::RowsForPreference(index));
-}
+std::int16_t HistoryRowsFor(std::int16_t index) { return std::max<std::int16_t>(0, History::RowsForPreference(index)); }
 
 std::int16_t HistoryLogSizeFor(std::int16_t index) {
     const int p = index;

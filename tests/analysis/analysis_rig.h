@@ -34,7 +34,7 @@ inline void PrintTo(const StepMotion& m, std::ostream* os) {
 // first call of each motion step (the pass head of pass 1, or the link solver) also notes the
 // step's motion. A hook may act for the step (set a status, raise a fault, change a flag).
 class RecordingSteps : public AnalysisSteps {
-public:
+  public:
     explicit RecordingSteps(std::vector<std::string>& log) : log_(log) {}
 
     std::function<void(const std::string& step, AnalysisRun& run)> hook;
@@ -65,7 +65,7 @@ public:
         return animationAnswer;
     }
 
-private:
+  private:
     static std::string SideStep(const char* name, const AnalysisRun& run) {
         return std::string(name) + " " + std::to_string(run.Pass) + " " + std::to_string(run.Side);
     }
@@ -82,7 +82,7 @@ private:
 // Logs the drawing calls into the same log: "Setup <mode>", "DrawSuspensionView <side>",
 // "StorePointsInSpecs <side>", "ShowTurnRadius", "DrawChassisFlex".
 class LoggingDrawing : public DrawingServices {
-public:
+  public:
     explicit LoggingDrawing(std::vector<std::string>& log) : log_(log) {}
     std::vector<std::vector<double>> setupArgs;
 
@@ -108,7 +108,7 @@ public:
         log_.push_back("DrawChassisFlex");
     }
 
-private:
+  private:
     std::vector<std::string>& log_;
 };
 
@@ -151,7 +151,9 @@ struct AnalysisRig {
         SetEndSpec(end, 16, std::to_string(type));
         if (end == model->session.CurrentEnd) model->session.SuspensionType = static_cast<std::int16_t>(type);
     }
-    std::string& EndSpec(int end, int k) { return model->specs.SpecText[model->specs.SpecSectionStart[2] + k + 30 * end]; }
+    std::string& EndSpec(int end, int k) {
+        return model->specs.SpecText[model->specs.SpecSectionStart[2] + k + 30 * end];
+    }
     std::string& Cell(int end, int row, int col) { return model->specs.PointSpecText(end, row, col); }
     // The same text in the six columns of a point row.
     void SetRow(int end, int row, const std::string& text) {
@@ -180,7 +182,7 @@ struct AnalysisRig {
             zero_[0], zero_[1], zero_[2], zero_[3]);
     }
 
-private:
+  private:
     std::int16_t mode_ = 0;
     std::int16_t zero_[4] = {0, 0, 0, 0};
 };

@@ -23,7 +23,7 @@ namespace kv::test {
 
 // A scripted host that runs `onDoEvents` at every DoEvents.
 class HookedHost : public ScriptedHost {
-public:
+  public:
     std::function<void()> onDoEvents;
     void DoEvents() override {
         ScriptedHost::DoEvents();
@@ -52,7 +52,7 @@ inline constexpr double kFakeSensorLength = 10;
 inline constexpr double kFakeSensorRatio = 0.5;
 
 class AnimationSteps : public AnalysisSteps {
-public:
+  public:
     explicit AnimationSteps(bool real) : real_(real) {}
 
     std::vector<SolveRecord> solves;
@@ -63,7 +63,8 @@ public:
     double staticSensorLength[3] = {0, kFakeSensorLength, kFakeSensorLength};
 
     void PassHead(AnalysisRun& run) override {
-        if (run.Pass == 1) solves.push_back({run.session.CurrentEnd, run.points.Dive, run.points.Roll, run.points.Steer});
+        if (run.Pass == 1)
+            solves.push_back({run.session.CurrentEnd, run.points.Dive, run.points.Roll, run.points.Steer});
         if (real_) AnalysisSteps::PassHead(run);
     }
     void SideSetup(AnalysisRun& run) override {
@@ -108,7 +109,7 @@ public:
         }
     }
 
-private:
+  private:
     bool real_;
 };
 
@@ -210,7 +211,7 @@ struct AnimationRig {
         analysis.CalculateSuspension(mode, first, second, job, reference);
     }
 
-private:
+  private:
     // Seen from the front: ball joints at 25 out, 5 and 15 high; arm pivots at 10 out, 5 in front
     // of and behind the ball joints; the spring from 19 out on the lower arm straight up; a travel
     // sensor from 17 out on the lower arm to the frame 15 above; a rack behind the axle; half

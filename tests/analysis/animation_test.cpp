@@ -108,8 +108,8 @@ TEST(AnimationScript, PlaysTheFramesOfTheScriptAndStartsOver) {
 
     std::vector<std::string> steps;
     for (const Boxes& b : boxes) steps.push_back(b.step);
-    EXPECT_EQ(steps, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
-                                               "1", "2"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "1",
+                                               "2"}));
     const Boxes& thirteen = boxes[12];
     EXPECT_NEAR(Val(thirteen.dive), 0, 1e-9);
     EXPECT_EQ(thirteen.roll, "2.00");
@@ -160,8 +160,8 @@ TEST(AnimationScript, ForwardReleasesExactlyOneFrameInStepByStepPlay) {
     rig.Run();
 
     EXPECT_EQ(shownWhileWaiting, (std::vector<std::size_t>{1, 2, 3, 4}));
-    EXPECT_EQ(solvesWhileWaiting, (std::vector<std::size_t>{kLeadSolves + 1, kLeadSolves + 2, kLeadSolves + 3,
-                                                            kLeadSolves + 4}));
+    EXPECT_EQ(solvesWhileWaiting,
+              (std::vector<std::size_t>{kLeadSolves + 1, kLeadSolves + 2, kLeadSolves + 3, kLeadSolves + 4}));
     ASSERT_EQ(rig.steps.shown.size(), 4u);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(rig.steps.shown[i].step, std::to_string(i + 1));
     EXPECT_EQ(controls, kSteppingControls);
@@ -511,7 +511,7 @@ TEST(AnimationLiveLink, EachSampleReleasesExactlyOneFrame) {
     std::size_t solvesIdle = 0;
     rig.onYield = [&] {
         const std::size_t shown = rig.steps.shown.size();
-        if (shown == 0) return;  // the link's first sample ("0") is not shown yet
+        if (shown == 0) return;              // the link's first sample ("0") is not shown yet
         if (shown != delivered + 1) return;  // a frame is being worked out
         if (delivered < samples.size()) {
             captions.push_back(rig.frmMain.Label12[4].Caption() + "|" + rig.frmMain.Label12[3].Caption());
@@ -538,9 +538,9 @@ TEST(AnimationLiveLink, EachSampleReleasesExactlyOneFrame) {
         EXPECT_NEAR(shown[k].steer, -s[3], 1e-12);
         EXPECT_EQ(shown[k].step, "1");
     }
-    EXPECT_EQ(captions, (std::vector<std::string>{"Distance:  0|Eng RPM:   0", "Distance:   12.5|Eng RPM:    3000",
-                                                  "Distance:   13|Eng RPM:    3100",
-                                                  "Distance:   14|Eng RPM:    3200"}));
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"Distance:  0|Eng RPM:   0", "Distance:   12.5|Eng RPM:    3000",
+                                        "Distance:   13|Eng RPM:    3100", "Distance:   14|Eng RPM:    3200"}));
     std::vector<std::pair<int, int>> expectedPanel;
     for (int frame = 0; frame < 4; ++frame) {
         for (int part : {1, -1, 0}) expectedPanel.push_back({1, part});

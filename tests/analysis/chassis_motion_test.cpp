@@ -33,8 +33,8 @@ TEST(ChassisMotion, RackSteerWorkedByHand) {
         double outerTieRodX;
         double left[3], right[3];
     };
-    for (const Case& c : {Case{5.8, {11.96, 8.7, 5.28}, {5.96, 8.7, 2.72}},
-                          Case{-1.0, {10.04, 6.3, 2.72}, {4.04, 6.3, 5.28}}}) {
+    for (const Case& c :
+         {Case{5.8, {11.96, 8.7, 5.28}, {5.96, 8.7, 2.72}}, Case{-1.0, {10.04, 6.3, 2.72}, {4.04, 6.3, 5.28}}}) {
         SCOPED_TRACE("outer tie-rod X " + std::to_string(c.outerTieRodX));
         SolveRig rig;
         rig.DoubleAArm();

@@ -25,7 +25,8 @@ namespace {
 
 std::vector<std::string> ExampleNames() {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(KV_DATA_DIR) / "3D-Data" / "EXAMPLES")) {
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(KV_DATA_DIR) / "3D-Data" / "EXAMPLES")) {
         if (e.is_regular_file()) names.push_back(e.path().filename().string());
     }
     std::sort(names.begin(), names.end());

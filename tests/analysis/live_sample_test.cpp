@@ -54,12 +54,12 @@ TEST(OnAdvData, StoresEveryChannelAsTextAndReleasesOneFrame) {
 
     EXPECT_EQ(rig.Channel(0, 0), " 12.5");  // time, both ends
     EXPECT_EQ(rig.Channel(0, 1), " 12.5");
-    EXPECT_EQ(rig.Time(0), " 1234.5");  // distance
-    EXPECT_EQ(rig.Time(1), " 3000");    // engine speed
-    EXPECT_EQ(rig.Channel(3, 0), "-3.25");  // steering, front only
-    EXPECT_EQ(rig.Channel(2, 0), " .2");    // left front
-    EXPECT_EQ(rig.Channel(1, 0), " .3");    // right front
-    EXPECT_EQ(rig.Channel(2, 1), " 1E-05");  // left rear
+    EXPECT_EQ(rig.Time(0), " 1234.5");                      // distance
+    EXPECT_EQ(rig.Time(1), " 3000");                        // engine speed
+    EXPECT_EQ(rig.Channel(3, 0), "-3.25");                  // steering, front only
+    EXPECT_EQ(rig.Channel(2, 0), " .2");                    // left front
+    EXPECT_EQ(rig.Channel(1, 0), " .3");                    // right front
+    EXPECT_EQ(rig.Channel(2, 1), " 1E-05");                 // left rear
     EXPECT_EQ(rig.Channel(1, 1), " 1.23456789012346E+15");  // right rear
     EXPECT_EQ(rig.Channel(3, 1), "x");
     EXPECT_EQ(rig.Channel(4, 0), "x");

@@ -98,8 +98,8 @@ TEST(LoadEnd, EachRowGoesToItsPointInBothSideTables) {
     Load(rig);
     const PointTable& right = rig.model->points.RightPointXYZ;
     const PointTable& left = rig.model->points.LeftPointXYZ;
-    const int map[][2] = {{5, 1},   {4, 2},   {2, 4},   {1, 5},   {6, 3},   {14, 6},  {16, 7},
-                          {15, 8},  {17, 9},  {7, 22},  {3, 21},  {0, 23},  {24, 25}, {18, 53},
+    const int map[][2] = {{5, 1},   {4, 2},   {2, 4},   {1, 5},   {6, 3},  {14, 6},  {16, 7},
+                          {15, 8},  {17, 9},  {7, 22},  {3, 21},  {0, 23}, {24, 25}, {18, 53},
                           {19, 54}, {20, 56}, {21, 57}, {22, 58}, {23, 59}};
     for (const auto& [row, point] : map) {
         SCOPED_TRACE("row " + std::to_string(row) + " point " + std::to_string(point));
@@ -142,9 +142,9 @@ TEST(LoadEnd, StrutTopAndBottomTakeTheArmPoints) {
 TEST(LoadEnd, RearEndIsMirroredForeAndAftWithItsBellCrank) {
     AnalysisRig rig;
     rig.model->session.CurrentEnd = kRearEnd;
-    rig.SetRow(kRearEnd, 5, 10, 8, 5, 10, 8, 5);    // point 1, Depth 5
-    rig.SetRow(kRearEnd, 20, 6, 20, 7, 6, 20, 7);   // bell-crank point 56, Depth 7
-    rig.SetRow(kRearEnd, 18, 6, 20, 4, 6, 20, 4);   // sensor point 53
+    rig.SetRow(kRearEnd, 5, 10, 8, 5, 10, 8, 5);   // point 1, Depth 5
+    rig.SetRow(kRearEnd, 20, 6, 20, 7, 6, 20, 7);  // bell-crank point 56, Depth 7
+    rig.SetRow(kRearEnd, 18, 6, 20, 4, 6, 20, 4);  // sensor point 53
     Load(rig);
     for (const PointTable* t : {&rig.model->points.RightPointXYZ, &rig.model->points.LeftPointXYZ}) {
         EXPECT_EQ((*t)(1, kX), -5);
@@ -157,7 +157,7 @@ TEST(LoadEnd, RearEndIsMirroredForeAndAftWithItsBellCrank) {
 TEST(LoadEnd, CentreLinkArmsInOnePlaneAreNudgedApart) {
     AnalysisRig rig;
     rig.SetEndSpec(kFrontEnd, 3, "1");
-    rig.SetRow(kFrontEnd, 8, 5, 10, 2, 8, 10, 2);   // arm axes: right Out 5, left Out 8
+    rig.SetRow(kFrontEnd, 8, 5, 10, 2, 8, 10, 2);  // arm axes: right Out 5, left Out 8
     rig.SetRow(kFrontEnd, 9, 5, 14, 2, 8, 14, 2);
     rig.SetRow(kFrontEnd, 10, 5, 12, 6, 8, 12, 6);  // arm ends at equal X and Y
     rig.SetRow(kFrontEnd, 6, 12, 11, 0, 12, 11, 0);
@@ -368,8 +368,8 @@ TEST(LoadEnd, CornerWeightsPlaceTheCentreOfGravity) {
     // by the front share of the weight times the wheelbase, and left of the right wheels' line by
     // the left share times the mean track; less the right front half track, it is its offset from
     // the centre line.
-    for (const Case c : {Case{"even", 500, 500, 500, 500, 50, 0}, Case{"front and left heavy", 500, 400, 300, 200,
-                                                                     900.0 / 1400 * 100, 800.0 / 1400 * 60 - 30},
+    for (const Case c : {Case{"even", 500, 500, 500, 500, 50, 0},
+                         Case{"front and left heavy", 500, 400, 300, 200, 900.0 / 1400 * 100, 800.0 / 1400 * 60 - 30},
                          Case{"no weights", 0, 0, 0, 0, 0, 0}}) {
         SCOPED_TRACE(c.name);
         AnalysisRig rig;

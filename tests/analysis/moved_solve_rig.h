@@ -35,7 +35,7 @@ struct SideSnapshot {
 // steps do nothing, except that the first pass leaves `firstPassRise` as each side's wheel-centre
 // rise (the results step measures it in the program).
 class SolveSteps : public AnalysisSteps {
-public:
+  public:
     std::vector<SideSnapshot> snaps;
     double firstPassRise[3] = {0, 0, 0};
     bool setRise = false;
@@ -99,7 +99,9 @@ struct SolveRig {
         for (int c = 0; c <= 5; ++c) model->specs.PointSpecText(kFrontEnd, row, c) = NumText(v[c]);
     }
     // The same Out, Height, Depth on both sides.
-    void SetRow(int row, double out, double height, double depth) { SetRow(row, out, height, depth, out, height, depth); }
+    void SetRow(int row, double out, double height, double depth) {
+        SetRow(row, out, height, depth, out, height, depth);
+    }
     void SetValue(int row, double v) {
         model->specs.PointSpecText(kFrontEnd, row, 0) = NumText(v);
         model->specs.PointSpecText(kFrontEnd, row, 3) = NumText(v);
@@ -127,31 +129,31 @@ struct SolveRig {
     // A short-long double A-arm: coil spring on the lower arm inside a separate shock, rack behind
     // the axle, anti-roll bar; the same on both sides.
     void DoubleAArm() {
-        SetRow(0, 26.6, 16.8, 0.7);    // upper ball joint
-        SetRow(1, 16.6, 15.6, -5.0);   // upper-arm pivots
+        SetRow(0, 26.6, 16.8, 0.7);   // upper ball joint
+        SetRow(1, 16.6, 15.6, -5.0);  // upper-arm pivots
         SetRow(2, 16.6, 16.0, 5.0);
-        SetRow(3, 28.4, 5.8, -0.5);    // lower ball joint
-        SetRow(4, 12.6, 5.9, -7.5);    // lower-arm pivots
+        SetRow(3, 28.4, 5.8, -0.5);  // lower ball joint
+        SetRow(4, 12.6, 5.9, -7.5);  // lower-arm pivots
         SetRow(5, 12.6, 5.9, 7.5);
-        SetRow(6, 13.72, 8.68, 5.8);   // tie rod, inner and outer
+        SetRow(6, 13.72, 8.68, 5.8);  // tie rod, inner and outer
         SetRow(7, 27.0, 9.0, 5.8);
-        SetRow(14, 19.0, 14.5, 0.5);   // spring on the frame and on the lower arm
+        SetRow(14, 19.0, 14.5, 0.5);  // spring on the frame and on the lower arm
         SetRow(15, 21.0, 5.9, 0.5);
         SetRow(16, 19.3, 18.5, -0.5);  // shock on the frame and on the lower arm
         SetRow(17, 21.2, 5.4, -0.5);
-        SetRow(24, 24.5, 5.6, -3.5);   // anti-roll-bar link on the lower arm
+        SetRow(24, 24.5, 5.6, -3.5);  // anti-roll-bar link on the lower arm
         SetTire(31.0, 26.4, -0.5, 0.05);
         SetEnd(0, 0, true);
     }
 
     // A strut with an L-shaped lower arm, the spring on the strut, an anti-roll bar.
     void Strut() {
-        SetRow(0, 22.0, 27.0, 1.5);    // strut top
-        SetRow(1, 23.8, 14.0, 0.9);    // strut bottom
-        SetRow(3, 26.6, 5.0, -0.3);    // lower ball joint
-        SetRow(4, 13.5, 6.0, -5.5);    // lower-arm pivots
+        SetRow(0, 22.0, 27.0, 1.5);  // strut top
+        SetRow(1, 23.8, 14.0, 0.9);  // strut bottom
+        SetRow(3, 26.6, 5.0, -0.3);  // lower ball joint
+        SetRow(4, 13.5, 6.0, -5.5);  // lower-arm pivots
         SetRow(5, 14.0, 6.0, 7.5);
-        SetRow(6, 14.5, 8.1, 5.5);     // tie rod
+        SetRow(6, 14.5, 8.1, 5.5);  // tie rod
         SetRow(7, 26.0, 7.5, 5.5);
         SetRow(24, 23.5, 5.3, 0.8);
         SetTire(29.0, 25.0, -0.3, 0);
@@ -165,9 +167,9 @@ struct SolveRig {
         SetRow(15, 23.0, 15.5, 0.0);  // pull rod on the upper arm
         SetRow(20, 10.0, 5.0, -1.0);  // bell-crank pivot axis
         SetRow(21, 10.0, 5.0, 1.0);
-        SetRow(22, 12.0, 6.5, 0.0);   // bell crank: spring end
-        SetRow(23, 8.5, 7.0, 0.0);    // and rod end, its arm across the rod
-        SetRow(14, 1.0, 9.0, 0.0);    // spring on the frame
+        SetRow(22, 12.0, 6.5, 0.0);  // bell crank: spring end
+        SetRow(23, 8.5, 7.0, 0.0);   // and rod end, its arm across the rod
+        SetRow(14, 1.0, 9.0, 0.0);   // spring on the frame
         SetEnd(0, 3, true);
     }
 
@@ -214,7 +216,7 @@ struct SolveRig {
         steps.AnalysisSteps::MovedWheel(run);
     }
 
-private:
+  private:
     std::int16_t mode_ = 0;
     std::int16_t zero_[4] = {0, 0, 0, 0};
 };

@@ -37,8 +37,8 @@ struct MovedLink {
 // The links each fixture's moved solve keeps. The strut keeps neither link 6 (strut top to lower
 // ball joint) nor link 7 (strut length): the strut slides.
 std::vector<MovedLink> KeptLinks(Fixture f) {
-    std::vector<MovedLink> kept = {{1, 1, 41}, {2, 2, 41}, {3, 43, 41}, {4, 43, 42}, {5, 42, 41}, {8, 3, 42},
-                                   {23, 10, 41}, {25, 45, 41}, {26, 45, 1}, {27, 45, 2}};
+    std::vector<MovedLink> kept = {{1, 1, 41}, {2, 2, 41},   {3, 43, 41},  {4, 43, 42}, {5, 42, 41},
+                                   {8, 3, 42}, {23, 10, 41}, {25, 45, 41}, {26, 45, 1}, {27, 45, 2}};
     if (f != Fixture::Strut) {
         kept.insert(kept.end(), {{6, 5, 43}, {7, 4, 43}});
     }
@@ -46,13 +46,18 @@ std::vector<MovedLink> KeptLinks(Fixture f) {
         case Fixture::DoubleAArm:
             kept.insert(kept.end(), {{10, 46, 41}, {11, 46, 1}, {12, 46, 2}, {13, 47, 41}, {14, 47, 1}, {15, 47, 2}});
             break;
-        case Fixture::Strut:
-            kept.insert(kept.end(), {{10, 46, 41}, {11, 46, 1}, {12, 46, 2}});
-            break;
+        case Fixture::Strut: kept.insert(kept.end(), {{10, 46, 41}, {11, 46, 1}, {12, 46, 2}}); break;
         case Fixture::PullRod:
             // The pull rod hangs on the upper arm; the bell crank is rigid and keeps its rod.
-            kept.insert(kept.end(), {{10, 46, 43}, {11, 46, 4}, {12, 46, 5}, {55, 46, 61}, {53, 56, 61},
-                                     {54, 57, 61}, {52, 61, 60}, {50, 56, 60}, {51, 57, 60}});
+            kept.insert(kept.end(), {{10, 46, 43},
+                                     {11, 46, 4},
+                                     {12, 46, 5},
+                                     {55, 46, 61},
+                                     {53, 56, 61},
+                                     {54, 57, 61},
+                                     {52, 61, 60},
+                                     {50, 56, 60},
+                                     {51, 57, 60}});
             break;
     }
     return kept;
@@ -139,8 +144,7 @@ TEST_P(MovedSolve, PureDiveIsMirrorSymmetric) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, MovedSolve,
-                         ::testing::Values(Fixture::DoubleAArm, Fixture::Strut, Fixture::PullRod),
+INSTANTIATE_TEST_SUITE_P(Fixtures, MovedSolve, ::testing::Values(Fixture::DoubleAArm, Fixture::Strut, Fixture::PullRod),
                          [](const auto& info) { return FixtureName(info.param); });
 
 // A shim preview moves the upper-arm pivots of the side the menu names, and nothing else: the
@@ -203,9 +207,9 @@ TEST(MovedSolve, AMountThatCannotBePlacedIsRecordedAsABinding) {
         int runMode;
         const char* list;
     };
-    for (const Case& c : {Case{Fixture::DoubleAArm, 0, "\r    Right Lower Control Arm Mount"},
-                          Case{Fixture::PullRod, 0, "\r    Right Upper Control Arm Mount"},
-                          Case{Fixture::DoubleAArm, 1, ""}}) {
+    for (const Case& c :
+         {Case{Fixture::DoubleAArm, 0, "\r    Right Lower Control Arm Mount"},
+          Case{Fixture::PullRod, 0, "\r    Right Upper Control Arm Mount"}, Case{Fixture::DoubleAArm, 1, ""}}) {
         SCOPED_TRACE(FixtureName(c.fixture) + " runMode " + std::to_string(c.runMode));
         SolveRig rig;
         Build(rig, c.fixture);
@@ -260,7 +264,8 @@ TEST(MovedSolve, MountsOnASolidAxleHousingRideWithTheAxleOnBothSides) {
         rig.steps.AnalysisSteps::MovedWheel(*run);
         moved[side] = t.PointXYZ;
         for (int p : {8, 9, 25, 54}) EXPECT_EQ(t.PointXYZ(p, kZ), z) << "side " << side << " point " << p;
-        for (int p : {47, 45, 55}) ExpectSamePoint(t.PointXYZ, p, t.PointXYZ, 46, 1e-12, "side " + std::to_string(side));
+        for (int p : {47, 45, 55})
+            ExpectSamePoint(t.PointXYZ, p, t.PointXYZ, 46, 1e-12, "side " + std::to_string(side));
     }
     EXPECT_GT(std::fabs(moved[1](46, kY) - 10), 0.1);
     ExpectPointNear(moved[2], 46, moved[1](46, kX), moved[1](46, kY), -moved[1](46, kZ), 1e-12, "left");

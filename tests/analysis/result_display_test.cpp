@@ -55,8 +55,8 @@ TEST(RollCentreRows, CellsAndCaptions) {
          "Roll Center Ht: 2.50", "Roll Center Right: .50"},
         {"masks by size", 1000, 100, 1500, -150, true, "1000.0", "1500", "500.0", "Roll Center Right", "100.00",
          "-150.0", "-250.0", "Roll Center Ht: 1500", "Roll Center Left: 150.0"},
-        {"staying on its side", 100.5, 2.25, 1000.4, 1.75, true, "100.5", "1000", "899.50", "Roll Center Right",
-         "2.25", "1.75", "-.50", "Roll Center Ht: 1000", "Roll Center Right: 1.75"},
+        {"staying on its side", 100.5, 2.25, 1000.4, 1.75, true, "100.5", "1000", "899.50", "Roll Center Right", "2.25",
+         "1.75", "-.50", "Roll Center Ht: 1000", "Roll Center Right: 1.75"},
         {"from the centre line (0 has a sign of its own)", 2, 0, 2, 0.5, true, "2.00", "2.00", ".00",
          "Roll Center Right", ".00", "-.50", "-.50", "Roll Center Ht: 2.00", "Roll Center Right: .50"},
     };
@@ -96,7 +96,8 @@ TEST(RollCentreRows, SummaryCells) {
         rig.model->specs.SpecText[1] = "kept";
         rig.SetRollCentre(3, -1.234, 2.5, 150.25);
         rig.Show();
-        EXPECT_EQ(rig.model->specs.SpecText[0], c.written ? "Roll Center Ht: 3.00" : "kept") << c.endsToAnalyze << c.end;
+        EXPECT_EQ(rig.model->specs.SpecText[0], c.written ? "Roll Center Ht: 3.00" : "kept")
+            << c.endsToAnalyze << c.end;
         EXPECT_EQ(rig.model->specs.SpecText[1], c.written ? "Roll Center Left: 150.25" : "kept")
             << c.endsToAnalyze << c.end;
         EXPECT_FALSE(rig.model->specs.SpecsChanged);
@@ -317,19 +318,33 @@ TEST(ResultRowsByType, IndependentEnd) {
         std::string text;
     };
     const Cell cells[] = {
-        {38, 2, "3.00"}, {38, 3, "3.25"}, {38, 4, ".25"},             // caster
-        {44, 2, "8.00"}, {44, 4, ".40"},                              // kingpin inclination
-        {46, 2, "7.50"}, {46, 3, ""},    {46, 4, ""},                 // included angle, static only
-        {43, 2, ".10"},  {43, 3, ".30"},                              // Ackermann error
-        {40, 2, ".1"},   {40, 3, ".50"}, {40, 4, ".40"},              // toe, kept as entered
-        {41, 2, Format(0.1 * 13 / K, "####.00")},                    // .02
-        {41, 3, Format(0.5 * 13 / K, "####.00")},                    // .11
-        {34, 2, "31.00"}, {34, 3, "30.75"},                           // tire contact
-        {42, 2, ".00"},  {42, 3, "1.50"},
-        {48, 2, "5.00"}, {48, 3, "6.00"},                             // front-view centre height
-        {49, 2, "-80.00"}, {49, 3, "-85.00"},                         // and lateral place, negated
-        {53, 2, "12.3"}, {53, 3, "15.7"},                             // anti-dive of a front end
-        {59, 2, "123.4"}, {59, 4, "6.7"},                             // 130.1 shown less 123.44
+        {38, 2, "3.00"},
+        {38, 3, "3.25"},
+        {38, 4, ".25"},  // caster
+        {44, 2, "8.00"},
+        {44, 4, ".40"},  // kingpin inclination
+        {46, 2, "7.50"},
+        {46, 3, ""},
+        {46, 4, ""},  // included angle, static only
+        {43, 2, ".10"},
+        {43, 3, ".30"},  // Ackermann error
+        {40, 2, ".1"},
+        {40, 3, ".50"},
+        {40, 4, ".40"},                            // toe, kept as entered
+        {41, 2, Format(0.1 * 13 / K, "####.00")},  // .02
+        {41, 3, Format(0.5 * 13 / K, "####.00")},  // .11
+        {34, 2, "31.00"},
+        {34, 3, "30.75"},  // tire contact
+        {42, 2, ".00"},
+        {42, 3, "1.50"},
+        {48, 2, "5.00"},
+        {48, 3, "6.00"},  // front-view centre height
+        {49, 2, "-80.00"},
+        {49, 3, "-85.00"},  // and lateral place, negated
+        {53, 2, "12.3"},
+        {53, 3, "15.7"},  // anti-dive of a front end
+        {59, 2, "123.4"},
+        {59, 4, "6.7"},  // 130.1 shown less 123.44
     };
     for (const Cell& c : cells) EXPECT_EQ(rig.GridCell(c.row, c.col), c.text) << c.row << ", " << c.col;
     EXPECT_EQ(rig.model->specs.SpecText[2], "3.00");
@@ -376,16 +391,14 @@ TEST(ResultRowsByType, RearSolidAxle) {
         std::string text;
     };
     const Cell cells[] = {
-        {43, 2, "2.00"},  {43, 3, "2.50"},  {43, 4, ".50"},   // drive-line angle, negated
-        {44, 2, "3.00"},  {44, 3, "3.75"},  {44, 4, ".75"},   // axle U-joint angle
-        {45, 2, "1.00"},  {45, 3, ".50"},
-        {46, 2, "50.00"}, {46, 3, "50.25"},                   // axle rows show their moved values
-        {59, 2, ".00"},   {59, 3, ".00"},   {59, 4, ".00"},   // fit error .004
-        {37, 6, ".25"},   {37, 7, "1.00"},  {37, 8, ".75"},   // right camber, seen from the rear
-        {37, 2, ".00"},   {37, 4, "1.00"},
-        {42, 6, ".00"},   {42, 7, ".12"},   {42, 3, "-.12"},  // axle lead
-        {49, 6, "-60.00"}, {49, 7, "-62.00"},                 // side-view centre, fore and aft
-        {53, 6, "40.0"},  {53, 7, "45.0"},  {54, 8, "5.0"},   // anti-squat of a rear end
+        {43, 2, "2.00"},   {43, 3, "2.50"},   {43, 4, ".50"},                      // drive-line angle, negated
+        {44, 2, "3.00"},   {44, 3, "3.75"},   {44, 4, ".75"},                      // axle U-joint angle
+        {45, 2, "1.00"},   {45, 3, ".50"},    {46, 2, "50.00"}, {46, 3, "50.25"},  // axle rows show their moved values
+        {59, 2, ".00"},    {59, 3, ".00"},    {59, 4, ".00"},                      // fit error .004
+        {37, 6, ".25"},    {37, 7, "1.00"},   {37, 8, ".75"},                      // right camber, seen from the rear
+        {37, 2, ".00"},    {37, 4, "1.00"},   {42, 6, ".00"},   {42, 7, ".12"},   {42, 3, "-.12"},  // axle lead
+        {49, 6, "-60.00"}, {49, 7, "-62.00"},                  // side-view centre, fore and aft
+        {53, 6, "40.0"},   {53, 7, "45.0"},   {54, 8, "5.0"},  // anti-squat of a rear end
     };
     for (const Cell& c : cells) EXPECT_EQ(rig.GridCell(c.row, c.col), c.text) << c.row << ", " << c.col;
 }

@@ -35,14 +35,14 @@ TEST(Binding, NamesEachStatusByTheLocationThatFailed) {
         int status, type, end, linkSolveStep;
         const char* name;
     };
-    for (const Case c : {Case{10, 0, 0, 0, "Lower Control Arm"}, Case{4, 0, 0, 0, "Upper Control Arm"},
-                         Case{4, 8, 1, 0, "Upper Control Arm"}, Case{4, 1, 0, 0, "Strut"},
-                         Case{3, 0, 0, 0, "Steering Tie Rod"}, Case{3, 9, 1, 0, "Tie Rod"},
-                         Case{20, 0, 0, 0, "Upper Control Arm"}, Case{41, 0, 0, 0, "Lower Control Arm Mount"},
-                         Case{43, 0, 0, 0, "Upper Control Arm Mount"}, Case{46, 0, 0, 0, "Push Rod"},
-                         Case{61, 0, 0, 0, "Bell Crank"}, Case{99, 1, 0, 0, "Steering Linkage"},
-                         Case{99, 4, 0, 0, "Steering Linkage"}, Case{99, 4, 0, 1, "Linkage"},
-                         Case{99, 0, 1, 0, "Linkage"}, Case{7, 0, 0, 0, "Linkage"}}) {
+    for (const Case c :
+         {Case{10, 0, 0, 0, "Lower Control Arm"}, Case{4, 0, 0, 0, "Upper Control Arm"},
+          Case{4, 8, 1, 0, "Upper Control Arm"}, Case{4, 1, 0, 0, "Strut"}, Case{3, 0, 0, 0, "Steering Tie Rod"},
+          Case{3, 9, 1, 0, "Tie Rod"}, Case{20, 0, 0, 0, "Upper Control Arm"},
+          Case{41, 0, 0, 0, "Lower Control Arm Mount"}, Case{43, 0, 0, 0, "Upper Control Arm Mount"},
+          Case{46, 0, 0, 0, "Push Rod"}, Case{61, 0, 0, 0, "Bell Crank"}, Case{99, 1, 0, 0, "Steering Linkage"},
+          Case{99, 4, 0, 0, "Steering Linkage"}, Case{99, 4, 0, 1, "Linkage"}, Case{99, 0, 1, 0, "Linkage"},
+          Case{7, 0, 0, 0, "Linkage"}}) {
         AnalysisRig rig;
         auto run = rig.MakeRun();
         rig.model->points.SolveStatus = static_cast<std::int16_t>(c.status);
@@ -256,9 +256,13 @@ TEST(ErrorExit, TheFlagIsTestedAfterThePasses) {
 TEST(Subroutines, ChooseMagnitudeFormat) {
     AnalysisRig rig;
     auto run = rig.MakeRun();
-    for (const auto& [value, mask] : std::vector<std::pair<double, std::string>>{
-             {1000, "######.0"}, {1000.01, "######0"}, {-2500, "######0"}, {100, "######.00"},
-             {100.5, "######.0"}, {-150, "######.0"}, {0, "######.00"}}) {
+    for (const auto& [value, mask] : std::vector<std::pair<double, std::string>>{{1000, "######.0"},
+                                                                                 {1000.01, "######0"},
+                                                                                 {-2500, "######0"},
+                                                                                 {100, "######.00"},
+                                                                                 {100.5, "######.0"},
+                                                                                 {-150, "######.0"},
+                                                                                 {0, "######.00"}}) {
         run->MagnitudeValue = value;
         run->ChooseMagnitudeFormat();
         EXPECT_EQ(run->MagnitudeFormat, mask) << value;
@@ -439,10 +443,10 @@ TEST(MainWindow, ControlsHaveTheirDesignedPlaces) {
         Control* container;
         double left, top, width, height;
     };
-    for (const Place& p : {Place{&f.Picture1, &f.Picture2, 240, 0, 9135, 4095}, Place{&f.Label6, &f.Picture1, 0, 0, 9135, 200},
-                           Place{&f.Frame3D3, &f.Picture2, 240, 4100, 9135, 1830},
-                           Place{&f.Picture11, &f.Frame3D3, 0, 360, 10335, 2175},
-                           Place{&f.Grid1, &f.Frame3D3, 120, 240, 8895, 1455}}) {
+    for (const Place& p :
+         {Place{&f.Picture1, &f.Picture2, 240, 0, 9135, 4095}, Place{&f.Label6, &f.Picture1, 0, 0, 9135, 200},
+          Place{&f.Frame3D3, &f.Picture2, 240, 4100, 9135, 1830}, Place{&f.Picture11, &f.Frame3D3, 0, 360, 10335, 2175},
+          Place{&f.Grid1, &f.Frame3D3, 120, 240, 8895, 1455}}) {
         SCOPED_TRACE(p.control->Name());
         EXPECT_EQ(p.control->Container(), p.container);
         EXPECT_EQ(p.control->Left(), p.left);

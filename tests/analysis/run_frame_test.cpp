@@ -55,23 +55,38 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BatchMotion,
     ::testing::Values(
         BatchMotionCase{.name = "SweepRoll", .first = 0, .sweep0 = 2, .roll = 2},
-        BatchMotionCase{.name = "SweepDiveAndSteer", .first = 1, .second = 2, .sweep0 = 3, .sweep1 = 4, .dive = 3,
-                        .steer = -4},
-        BatchMotionCase{.name = "SameKindTwiceSecondWins", .first = 0, .second = 0, .sweep0 = 1, .sweep1 = 5, .roll = 5},
+        BatchMotionCase{
+            .name = "SweepDiveAndSteer", .first = 1, .second = 2, .sweep0 = 3, .sweep1 = 4, .dive = 3, .steer = -4},
+        BatchMotionCase{
+            .name = "SameKindTwiceSecondWins", .first = 0, .second = 0, .sweep0 = 1, .sweep1 = 5, .roll = 5},
         BatchMotionCase{.name = "OtherKindsApplyNothing", .first = 3, .second = -1, .sweep0 = 7, .sweep1 = 8},
-        BatchMotionCase{.name = "Holds", .hold0 = 5, .label0 = "Roll", .hold1 = 2, .label1 = "Dive", .dive = 2, .roll = 5},
+        BatchMotionCase{
+            .name = "Holds", .hold0 = 5, .label0 = "Roll", .hold1 = 2, .label1 = "Dive", .dive = 2, .roll = 5},
         BatchMotionCase{.name = "HoldOfAnotherLabelSteers", .hold0 = 3, .label0 = "Steer", .steer = -3},
         BatchMotionCase{.name = "Minus998IsNotHeld", .hold0 = -998, .label0 = "Roll"},
         BatchMotionCase{.name = "Minus997Point9IsHeld", .hold0 = -997.9, .label0 = "Roll", .roll = -997.9},
         BatchMotionCase{.name = "SweepOverridesHold", .first = 0, .hold0 = 5, .label0 = "Roll", .sweep0 = 7, .roll = 7},
-        BatchMotionCase{.name = "HoldStaysBesideAnotherSweep", .first = 1, .hold0 = 5, .label0 = "Roll", .sweep0 = 2,
-                        .dive = 2, .roll = 5},
-        BatchMotionCase{.name = "RideHeightPreview", .job = 3, .primary = 0.5, .secondary = 0.01, .dive = -0.5,
+        BatchMotionCase{.name = "HoldStaysBesideAnotherSweep",
+                        .first = 1,
+                        .hold0 = 5,
+                        .label0 = "Roll",
+                        .sweep0 = 2,
+                        .dive = 2,
+                        .roll = 5},
+        BatchMotionCase{.name = "RideHeightPreview",
+                        .job = 3,
+                        .primary = 0.5,
+                        .secondary = 0.01,
+                        .dive = -0.5,
                         .roll = -0.57295827908797776},
-        BatchMotionCase{.name = "RideHeightApply", .job = 4, .primary = -1, .secondary = -0.02, .dive = 1,
+        BatchMotionCase{.name = "RideHeightApply",
+                        .job = 4,
+                        .primary = -1,
+                        .secondary = -0.02,
+                        .dive = 1,
                         .roll = 1.1459165581759555},
-        BatchMotionCase{.name = "ShimJobHasNoMotionOfItsOwn", .first = 0, .job = 1, .hold0 = 5, .label0 = "Dive",
-                        .sweep0 = 3}),
+        BatchMotionCase{
+            .name = "ShimJobHasNoMotionOfItsOwn", .first = 0, .job = 1, .hold0 = 5, .label0 = "Dive", .sweep0 = 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
@@ -110,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Without "Dynamic" the reference step takes the gain motion too.
         InteractiveMotionCase{"ReferenceNotDynamic", 1, false, false, 0, {{0, 1, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}}},
-        InteractiveMotionCase{"ReferenceNotDynamicMetric", 1, false, true, 0, {{0, 2.5, 0, 0}, {0, 2.5, 0, 0}, {0, 0, 0, 0}}},
+        InteractiveMotionCase{
+            "ReferenceNotDynamicMetric", 1, false, true, 0, {{0, 2.5, 0, 0}, {0, 2.5, 0, 0}, {0, 0, 0, 0}}},
         // With it the reference step is static and the display step takes the boxes, steer negated.
         InteractiveMotionCase{"ReferenceDynamic", 1, true, false, 0, {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 1.5, 2, -0.25}}},
         InteractiveMotionCase{"NoReferenceGainSpecs", 0, true, false, 1, {{0, 0.5, 1.5, 0}, {0, 1.5, 2, -0.25}}},
@@ -123,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RunSteps, InteractiveWithReferenceRunsReferenceGainAndDisplaySteps) {
     AnalysisRig rig;
     EXPECT_EQ(rig.Run(0, 0, 0, 0, 1), 0);
-    const Log expected = Join({IndependentStep(true), IndependentStep(true), {"GainBlock", "Setup 1"},
+    const Log expected = Join({IndependentStep(true),
+                               IndependentStep(true),
+                               {"GainBlock", "Setup 1"},
                                IndependentStep(true),
                                {"DisplayStepCaptions", "ShowTurnRadius", "ShowMainScreenResults", "Setup 0"}});
     EXPECT_EQ(rig.log, expected);
@@ -137,7 +155,9 @@ TEST(RunSteps, InteractiveWithoutReferenceRunsGainAndDisplaySteps) {
     rig.frmMain.mnuAnimate.Enabled = false;
     rig.frmMain.mnuOptimize.Enabled = false;
     EXPECT_EQ(rig.Run(0, 0, 0, 0, 0), 0);
-    const Log expected = Join({IndependentStep(true), {"GainBlock", "Setup 1"}, IndependentStep(true),
+    const Log expected = Join({IndependentStep(true),
+                               {"GainBlock", "Setup 1"},
+                               IndependentStep(true),
                                {"DisplayStepCaptions", "ShowTurnRadius", "ShowMainScreenResults", "Setup 0"}});
     EXPECT_EQ(rig.log, expected);
     EXPECT_TRUE(rig.frmMain.mnuAdjust.Enabled());
@@ -176,7 +196,9 @@ TEST(RunSteps, SolidAxleRunsTheLinkSolverAndOnePassPerStep) {
     rig.SetType(kFrontEnd, 4);
     rig.Run(0, 0, 0, 0, 0);
     // No drawing set-up before the passes, but the chassis call after the display.
-    const Log expected = Join({SolidStep(true), {"GainBlock"}, SolidStep(true),
+    const Log expected = Join({SolidStep(true),
+                               {"GainBlock"},
+                               SolidStep(true),
                                {"DisplayStepCaptions", "ShowTurnRadius", "ShowMainScreenResults", "Setup 0"}});
     EXPECT_EQ(rig.log, expected);
 }
@@ -219,8 +241,12 @@ TEST(ReferenceEnd, OtherEndWithoutFiledResultsIsSolvedFirstAndFiled) {
 
     const std::vector<StepMotion> motions{{1, 0, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}};
     EXPECT_EQ(rig.steps.motions, motions);
-    const Log expected = Join({IndependentStep(false), IndependentStep(false), {"GainBlock"}, IndependentStep(true),
-                               {"GainBlock", "Setup 1"}, IndependentStep(true),
+    const Log expected = Join({IndependentStep(false),
+                               IndependentStep(false),
+                               {"GainBlock"},
+                               IndependentStep(true),
+                               {"GainBlock", "Setup 1"},
+                               IndependentStep(true),
                                {"DisplayStepCaptions", "ShowTurnRadius", "ShowMainScreenResults", "Setup 0"}});
     EXPECT_EQ(rig.log, expected);
     EXPECT_EQ(m.points.RearRollCenterHeight, 7);
@@ -291,10 +317,13 @@ TEST(RunAnimation, UnshownFrameGoesStraightToTheAnimationStageWhichLeadsBackToTh
     rig.Run(0, 0, 0, 0, 0);
 
     EXPECT_EQ(rig.frmMain.Check3D1.Value, 1);
-    const Log expected = Join({IndependentStep(true), {"GainBlock"}, IndependentStep(true),
-                               {"ShowTurnRadius", "AnimationStage", "Setup 1"}, IndependentStep(true),
-                               {"DisplayStepCaptions", "ShowTurnRadius", "ShowMainScreenResults", "Setup 0",
-                                "AnimationStage"}});
+    const Log expected =
+        Join({IndependentStep(true),
+              {"GainBlock"},
+              IndependentStep(true),
+              {"ShowTurnRadius", "AnimationStage", "Setup 1"},
+              IndependentStep(true),
+              {"DisplayStepCaptions", "ShowTurnRadius", "ShowMainScreenResults", "Setup 0", "AnimationStage"}});
     EXPECT_EQ(rig.log, expected);
     EXPECT_EQ(rig.steps.motions.back(), (StepMotion{0, 0.5, 0, -0.25}));
     EXPECT_TRUE(rig.host.Prompts().empty());
@@ -344,7 +373,8 @@ TEST(RunGuard, RequestDuringAYieldWaitsUntilTheRunEnds) {
     EXPECT_FALSE(rig.analysis.Running());
     EXPECT_EQ(rig.analysis.WaitingRequests(), 0);
     const Log tail{"DisplayStepCaptions", "ShowTurnRadius", "ShowMainScreenResults", "Setup 0"};
-    const Log first = Join({{"LinkSolver", "request returned"}, PassSteps(2, true), {"GainBlock"}, SolidStep(true), tail});
+    const Log first =
+        Join({{"LinkSolver", "request returned"}, PassSteps(2, true), {"GainBlock"}, SolidStep(true), tail});
     // The waiting request runs afterwards, with its reference step.
     const Log second = Join({SolidStep(true), SolidStep(true), {"GainBlock"}, SolidStep(true), tail});
     EXPECT_EQ(rig.log, Join({first, second}));

@@ -423,7 +423,7 @@ TEST(SideResultsSteps, FirstPassLeavesOnlyTheWheelCentreRise) {
 
 // A drawing that fails at every call.
 class FailingDrawing : public DrawingServices {
-public:
+  public:
     void SetupViewAndDrawChassis(std::int16_t, double, double, double, double, double, double, double, double,
                                  std::int16_t) override {}
     void DrawSuspensionView(std::int16_t, double, double, double&, double&, double&, double&, double&, double&,

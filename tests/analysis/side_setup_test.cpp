@@ -152,7 +152,7 @@ TEST(SideSetup, BellCrankSpringIsMeasuredToTheCrank) {
     EXPECT_NEAR(rig.model->analysis.SpringLength[1], std::sqrt(6.25 + 121), 1e-12);
     // The crank's links.
     const SideSnapshot& s = rig.steps.Snap(2, 1);
-    EXPECT_NEAR(s.links[50], 1 + 2.25 + 4, 1e-12);  // 56 (-1, 5, 10) to 58 (0, 6.5, 12)
+    EXPECT_NEAR(s.links[50], 1 + 2.25 + 4, 1e-12);    // 56 (-1, 5, 10) to 58 (0, 6.5, 12)
     EXPECT_NEAR(s.links[55], 72.25 + 210.25, 1e-12);  // rod: 8 (0, 15.5, 23) to 59 (0, 7, 8.5)
 }
 

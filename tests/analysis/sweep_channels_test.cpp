@@ -70,28 +70,22 @@ TEST(SweepChannels, IndependentFrontEnd) {
         double right, left;
     };
     const Case cases[] = {
-        {0, -0.3, -0.3},                           // toe in: the toe angle negated
-        {1, 3.1, 3.2},                             // caster
-        {2, -1.1, -1.2},                           // camber
-        {3, -0.75, -0.75},                         // roll centre, the same for both sides
-        {4, 2.5, 2.5},
-        {5, -0.3 * 13 / K, -0.3 * 13 / K},         // toe as an arc on the 26 in toe tire
-        {6, 0.9, 0.8},                             // half track less the tire contact's lateral place
-        {7, 0.15, 0.25},                           // no turn: the static value the load left
-        {8, 0.9, 1.0},                             // trail
-        {9, 20.1, 20.2},                           // anti-dive (front)
-        {10, 0, 0},                                // anti-squat (rear only)
-        {11, 10.1, 10.2},
-        {12, 5.1, 5.2},
-        {13, 0.6, 0.6},                            // 1 in of dive: the length changes themselves
-        {14, 0.8, 0.8},
-        {15, 0.5, 0.5},                            // (1 - 0.5) / 1
-        {16, 0.9, 0.9},
-        {17, 100.1, 100.2},
-        {18, 200.1, 200.2},
-        {19, 0, 0},                                // rear solid axle only
-        {20, 0, 0},
-        {21, 0, 0},
+        {0, -0.3, -0.3},                                        // toe in: the toe angle negated
+        {1, 3.1, 3.2},                                          // caster
+        {2, -1.1, -1.2},                                        // camber
+        {3, -0.75, -0.75},                                      // roll centre, the same for both sides
+        {4, 2.5, 2.5},      {5, -0.3 * 13 / K, -0.3 * 13 / K},  // toe as an arc on the 26 in toe tire
+        {6, 0.9, 0.8},                                          // half track less the tire contact's lateral place
+        {7, 0.15, 0.25},                                        // no turn: the static value the load left
+        {8, 0.9, 1.0},                                          // trail
+        {9, 20.1, 20.2},                                        // anti-dive (front)
+        {10, 0, 0},                                             // anti-squat (rear only)
+        {11, 10.1, 10.2},   {12, 5.1, 5.2},
+        {13, 0.6, 0.6},                      // 1 in of dive: the length changes themselves
+        {14, 0.8, 0.8},     {15, 0.5, 0.5},  // (1 - 0.5) / 1
+        {16, 0.9, 0.9},     {17, 100.1, 100.2},
+        {18, 200.1, 200.2}, {19, 0, 0},  // rear solid axle only
+        {20, 0, 0},         {21, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(rig.Channel(kRightSide, c.channel), static_cast<float>(c.right)) << "channel " << c.channel;
@@ -149,12 +143,8 @@ TEST(SweepChannels, MotionRatiosUseEachSidesWheelTravel) {
     };
     const double rise = std::sin(2 / K) * 31;
     const Case cases[] = {
-        {0, 2, rise, -rise},
-        {0, -2, -rise, rise},
-        {0.5, 2, 0.5 + rise, 0.5 - rise},
-        {0.3, 0, 0, 0},
-        {-0.3, 0, 0, 0},
-        {0.31, 0, 0.31, 0.31},
+        {0, 2, rise, -rise}, {0, -2, -rise, rise}, {0.5, 2, 0.5 + rise, 0.5 - rise},
+        {0.3, 0, 0, 0},      {-0.3, 0, 0, 0},      {0.31, 0, 0.31, 0.31},
     };
     for (const Case& c : cases) {
         ChannelRig rig(0, kFrontEnd);

@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <limits>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -56,7 +56,8 @@ struct SweepRig : AnalysisRig {
         }
     }
     void Choose(bool graph, std::initializer_list<int> channels) {
-        for (int c : channels) (graph ? model->sweep.GraphOutputsSelected[c] : model->sweep.ReportOutputsSelected[c]) = 1;
+        for (int c : channels)
+            (graph ? model->sweep.GraphOutputsSelected[c] : model->sweep.ReportOutputsSelected[c]) = 1;
     }
     void Sweep(std::int16_t kind) { ComputeSweepData(analysis, *model, host, kind, points, lines); }
 
@@ -65,7 +66,8 @@ struct SweepRig : AnalysisRig {
     // The filled cells of a row.
     std::vector<float> RowValues(int row) const {
         std::vector<float> out;
-        for (int p = 0; p < kSweepPoints && !At(p, row).IsEmpty(); ++p) out.push_back(static_cast<float>(At(p, row).Value()));
+        for (int p = 0; p < kSweepPoints && !At(p, row).IsEmpty(); ++p)
+            out.push_back(static_cast<float>(At(p, row).Value()));
         return out;
     }
 };
@@ -88,11 +90,11 @@ TEST(SweepRange, PointsOfTheXMotion) {
         {"0", "-2", "-.5", "-.5", 5, 0, -2},
         {"3", "1", "-1", "-1", 3, 3, 1},
         {"0", "-2", ".5", "-.5", 5, 0, -2},
-        {"0", "30", "1", "1", 23, 0, 22},                  // cut after 23 points
-        {"0", "1", ".1", ".1", 10, 0, 0.900000095f},      // 0.1 ten times in Single passes 1
-        {"0", ".9", ".3", ".3", 3, 0, 0.6f},               // and 0.3 three times passes .9
-        {"1", "1", "0", "0", 23, 1, 1},                    // a step of 0 stays at the start
-        {"2", "1", "0", "0", 0, 0, 0},                     // ... which is past the end: no point
+        {"0", "30", "1", "1", 23, 0, 22},             // cut after 23 points
+        {"0", "1", ".1", ".1", 10, 0, 0.900000095f},  // 0.1 ten times in Single passes 1
+        {"0", ".9", ".3", ".3", 3, 0, 0.6f},          // and 0.3 three times passes .9
+        {"1", "1", "0", "0", 23, 1, 1},               // a step of 0 stays at the start
+        {"2", "1", "0", "0", 0, 0, 0},                // ... which is past the end: no point
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " to " + c.end + " by " + c.step);
@@ -196,19 +198,60 @@ TEST(SweepNames, TitlesAndLineNames) {
         std::vector<std::pair<int, std::string>> names;
     };
     const Case cases[] = {
-        {"graph, left camber against dive", true, {" 0", " 0", " 1", "0", "1", "1", " 0"}, {2}, 0, false,
-         "Front Lt Camber , vs Dive inches", "Dive", {{0, "Camber Lt"}}},
-        {"graph, right toe out against roll, rear end", true, {" 0", " 1", " 0", "0", "1", "1", " 0"}, {0}, 1, true,
-         "Rear Rt ToeOut deg , vs Roll degrees", "Roll", {{0, "ToeOut deg Rt"}}},
-        {"graph against steer", true, {" 0", " 2", " 2", "0", "1", "1", " 0"}, {5}, 0, true,
-         "Front Lt & Rt ToeOut,in , vs Steer inches", "Steer", {{0, "ToeOut,in Lt"}, {2, "ToeOut,in Rt"}}},
-        {"graph against no motion", true, {" 0", " 0", " 7", "0", "1", "1", " 0"}, {1}, 0, false,
-         "Front Lt Caster , vs ", "", {{0, "Caster Lt"}}},
-        {"report of two channels on both sides", false, {" 0", " 2", " 1", "0", "1", "1", " 0"}, {1, 2}, 0, false,
-         "Front Lt & Rt Caster, Camber, vs Dive inches", "Dive",
+        {"graph, left camber against dive",
+         true,
+         {" 0", " 0", " 1", "0", "1", "1", " 0"},
+         {2},
+         0,
+         false,
+         "Front Lt Camber , vs Dive inches",
+         "Dive",
+         {{0, "Camber Lt"}}},
+        {"graph, right toe out against roll, rear end",
+         true,
+         {" 0", " 1", " 0", "0", "1", "1", " 0"},
+         {0},
+         1,
+         true,
+         "Rear Rt ToeOut deg , vs Roll degrees",
+         "Roll",
+         {{0, "ToeOut deg Rt"}}},
+        {"graph against steer",
+         true,
+         {" 0", " 2", " 2", "0", "1", "1", " 0"},
+         {5},
+         0,
+         true,
+         "Front Lt & Rt ToeOut,in , vs Steer inches",
+         "Steer",
+         {{0, "ToeOut,in Lt"}, {2, "ToeOut,in Rt"}}},
+        {"graph against no motion",
+         true,
+         {" 0", " 0", " 7", "0", "1", "1", " 0"},
+         {1},
+         0,
+         false,
+         "Front Lt Caster , vs ",
+         "",
+         {{0, "Caster Lt"}}},
+        {"report of two channels on both sides",
+         false,
+         {" 0", " 2", " 1", "0", "1", "1", " 0"},
+         {1, 2},
+         0,
+         false,
+         "Front Lt & Rt Caster, Camber, vs Dive inches",
+         "Dive",
          {{0, "Caster Lt"}, {2, "Caster Rt"}, {4, "Camber Lt"}, {6, "Camber Rt"}}},
-        {"report led by a roll-centre channel: no side", false, {" 0", " 1", " 1", "0", "1", "1", " 0"}, {8, 4}, 0,
-         false, "Front  RC Ht, Trail, vs Dive inches", "Dive", {{0, "RC Ht "}, {2, "Trail "}}},
+        {"report led by a roll-centre channel: no side",
+         false,
+         {" 0", " 1", " 1", "0", "1", "1", " 0"},
+         {8, 4},
+         0,
+         false,
+         "Front  RC Ht, Trail, vs Dive inches",
+         "Dive",
+         {{0, "RC Ht "}, {2, "Trail "}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -439,8 +482,9 @@ TEST(SeriesLabelText, WorkedCases) {
         {3, 0, 0.1f, 0, " 0   .100000001490116   .200000002980232"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SeriesLabel(static_cast<std::int16_t>(c.count), c.start, c.step, static_cast<std::int16_t>(c.multiline)),
-                  c.text)
+        EXPECT_EQ(
+            SeriesLabel(static_cast<std::int16_t>(c.count), c.start, c.step, static_cast<std::int16_t>(c.multiline)),
+            c.text)
             << c.count << " from " << c.start << " by " << c.step;
     }
 }

@@ -73,8 +73,10 @@ struct LibraryRig {
 // A sweep reloads the specs only at the first point of a line; every later point must give what a
 // run of its own gives at the same motion.
 TEST(LibrarySweeps, SweepPointsMatchRunsOfTheirOwn) {
-    for (const auto& [name, end, channel] : {std::tuple{"Double A-Arm Front", 0, 2}, {"Strut Front", 0, 2},
-                                              {"Four-Link Rear", 1, 18}, {"Double A-Arm Front", 0, 13}}) {
+    for (const auto& [name, end, channel] : {std::tuple{"Double A-Arm Front", 0, 2},
+                                             {"Strut Front", 0, 2},
+                                             {"Four-Link Rear", 1, 18},
+                                             {"Double A-Arm Front", 0, 13}}) {
         SCOPED_TRACE(std::string(name) + " channel " + std::to_string(channel));
         LibraryRig rig(name, static_cast<std::int16_t>(end));
         rig.DiveSweep(channel);

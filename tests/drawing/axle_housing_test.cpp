@@ -44,7 +44,7 @@ TEST(AxleHousingFile, SixtyTabSeparatedLinesInInches) {
 }
 
 class AxleHousingTest : public ::testing::Test {
-protected:
+  protected:
     DrawingRig rig;
 
     void SetUp() override {
@@ -162,7 +162,8 @@ TEST_F(AxleHousingTest, SideViewDrawsThreeRunsAWhiteDiscAndTheDriveLine) {
     for (auto [first, last] : {std::pair{0, 9}, std::pair{10, 17}, std::pair{20, 23}}) {
         EXPECT_TRUE(IsLine(ops[i], x[first] + 3, y[first] + 13, x[first] + 3, y[first] + 13)) << first;
         ++i;
-        for (int k = first + 1; k <= last; ++k, ++i) EXPECT_TRUE(IsLine(ops[i], x[k - 1] + 3, y[k - 1] + 13, x[k] + 3, y[k] + 13)) << k;
+        for (int k = first + 1; k <= last; ++k, ++i)
+            EXPECT_TRUE(IsLine(ops[i], x[k - 1] + 3, y[k - 1] + 13, x[k] + 3, y[k] + 13)) << k;
     }
     const DrawOp& disc = ops[22];
     EXPECT_EQ(disc.kind, DrawOpKind::Circle);
@@ -250,7 +251,7 @@ TEST_F(AxleHousingTest, UnitsChangeReloadsTheOutline) {
 }
 
 class OutlineFileTest : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     DrawingRig rig{folder.path()};
 

@@ -10,7 +10,7 @@ namespace kv::test {
 namespace {
 
 class ChassisFlexTest : public ::testing::Test {
-protected:
+  protected:
     DrawingRig rig;
 
     void SetUp() override {

@@ -38,8 +38,8 @@ struct DrawingRig {
 
     // The set-up or chassis call with the same sizes on both sides.
     void Setup(std::int16_t mode, double halfTrack, double tireWidth, double tireDiameter) {
-        drawing.SetupViewAndDrawChassis(mode, halfTrack, tireWidth, tireDiameter, halfTrack, tireWidth, tireDiameter,
-                                        0, 0, 0);
+        drawing.SetupViewAndDrawChassis(mode, halfTrack, tireWidth, tireDiameter, halfTrack, tireWidth, tireDiameter, 0,
+                                        0, 0);
     }
 
     const std::vector<DrawOp>& Ops() const { return frm.Picture1.Drawing().Ops(); }
@@ -64,7 +64,7 @@ struct DrawingRig {
 
 // A fresh temporary folder per test, removed afterwards.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         static std::atomic<int> n{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -84,7 +84,7 @@ public:
         std::ofstream(path_ / "text" / "axlehous.txt", std::ios::binary) << bytes;
     }
 
-private:
+  private:
     fs::path path_;
 };
 

@@ -106,8 +106,8 @@ inline ::testing::AssertionResult MatchesGolden(const std::string& actual, const
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return ::testing::AssertionFailure() << "no golden file " << path.string()
-                                             << " (run with KV_UPDATE_GOLDENS=1 to write it)";
+        return ::testing::AssertionFailure()
+               << "no golden file " << path.string() << " (run with KV_UPDATE_GOLDENS=1 to write it)";
     }
     std::ostringstream expectedText;
     expectedText << in.rdbuf();
@@ -133,10 +133,9 @@ inline ::testing::AssertionResult MatchesGolden(const std::string& actual, const
     std::ofstream(folder / (name + ".txt"), std::ios::binary) << actual;
     std::ofstream(folder / (name + ".diff"), std::ios::binary) << diff;
     constexpr std::size_t kShown = 4000;
-    return ::testing::AssertionFailure()
-           << differences << " line(s) differ from " << path.string() << "; actual output in "
-           << (folder / (name + ".txt")).string() << "\n"
-           << (diff.size() > kShown ? diff.substr(0, kShown) + "...\n" : diff);
+    return ::testing::AssertionFailure() << differences << " line(s) differ from " << path.string()
+                                         << "; actual output in " << (folder / (name + ".txt")).string() << "\n"
+                                         << (diff.size() > kShown ? diff.substr(0, kShown) + "...\n" : diff);
 }
 
 }  // namespace kv::test

@@ -20,7 +20,7 @@ struct Outputs {
 };
 
 class LinkageTest : public ::testing::Test {
-protected:
+  protected:
     DrawingRig rig;
     Outputs out;
 
@@ -141,8 +141,8 @@ TEST_F(LinkageTest, IndependentArmsInTheirColourSlots) {
                     const Point2D b = Seen(view, side, s.to);
                     const int colour = (side == kRightSide ? 9 : 12) - (dark(view, s.member) ? 8 : 0);
                     const std::string what = "view " + std::to_string(view) + " type " + std::to_string(type) +
-                                             " side " + std::to_string(side) + " P" + std::to_string(s.from) +
-                                             "-P" + std::to_string(s.to);
+                                             " side " + std::to_string(side) + " P" + std::to_string(s.from) + "-P" +
+                                             std::to_string(s.to);
                     EXPECT_TRUE(IsLine(op, a.x, a.y, b.x, b.y)) << what;
                     EXPECT_EQ(op.color, QBColor(colour)) << what;
                     EXPECT_EQ(op.width, 1) << what;

@@ -52,10 +52,10 @@ inline LinkageViewCase Full(std::string fixture) { return {std::move(fixture), "
 // cases that decide a visible difference on their own.
 inline std::vector<LinkageViewCase> LinkageViewCases() {
     std::vector<LinkageViewCase> cases;
-    for (const char* f : {"double_a_arm", "strut", "trailing_arm", "independent_rear", "four_link",
-                          "three_link_right_upper_sub0", "three_link_right_upper_sub1",
-                          "three_link_right_upper_sub2", "three_link_left_upper_sub0", "three_link_left_upper_sub1",
-                          "three_link_left_upper_sub2", "four_link_wide"}) {
+    for (const char* f :
+         {"double_a_arm", "strut", "trailing_arm", "independent_rear", "four_link", "three_link_right_upper_sub0",
+          "three_link_right_upper_sub1", "three_link_right_upper_sub2", "three_link_left_upper_sub0",
+          "three_link_left_upper_sub1", "three_link_left_upper_sub2", "four_link_wide"}) {
         cases.push_back(Bare(f));
         cases.push_back(Full(f));
     }
@@ -155,10 +155,9 @@ inline LinkageViewDrawn DrawLinkageView(const PointFixture& f, const LinkageView
     model.session.ViewMode = view;
     const PointTables& p = model.points;
     auto setup = [&](std::int16_t mode) {
-        drawing.SetupViewAndDrawChassis(mode, p.HalfTrack[2], f.Has("TireWidth", 2) ? f.Value("TireWidth", 2) : 0,
-                                        p.TireDiameter[2], p.HalfTrack[1],
-                                        f.Has("TireWidth", 1) ? f.Value("TireWidth", 1) : 0, p.TireDiameter[1], 0, 0,
-                                        0);
+        drawing.SetupViewAndDrawChassis(
+            mode, p.HalfTrack[2], f.Has("TireWidth", 2) ? f.Value("TireWidth", 2) : 0, p.TireDiameter[2],
+            p.HalfTrack[1], f.Has("TireWidth", 1) ? f.Value("TireWidth", 1) : 0, p.TireDiameter[1], 0, 0, 0);
     };
     setup(1);
     LinkageViewDrawn drawn;

@@ -131,8 +131,8 @@ TEST(LinkageViewFigures, WorkedByHand) {
         // with it, so the arrow stays on the same end of the car.
         {"double_a_arm.bare", kViewTop, kLeftSide, DrawOpKind::Line, 0, 0.30 * sh, 0, 0.35 * sh, 0, 1, 0,
          "top arrow seen from the front"},
-        {"double_a_arm.from_rear", kViewTop, kLeftSide, DrawOpKind::Line, 0, 0.35 * sh, 0.015 * sw, 0.32 * sh, 0,
-         1, 0, "top arrow seen from the rear: -0.015 W with W negative"},
+        {"double_a_arm.from_rear", kViewTop, kLeftSide, DrawOpKind::Line, 0, 0.35 * sh, 0.015 * sw, 0.32 * sh, 0, 1, 0,
+         "top arrow seen from the rear: -0.015 W with W negative"},
         // The anti-roll bar, mounts P45 left (-2, 8, 20.3) and right (-2, 8, 20), right tire 25.
         {"double_a_arm.full", kViewFront, kRightSide, DrawOpKind::Line, 20.3, 8, 0.7 * 20.3, 0.8 * 8, 10, 1, 0,
          "front bar: drop link from the left mount"},

@@ -12,7 +12,7 @@ namespace kv::test {
 namespace {
 
 class SpringsShocksTest : public ::testing::Test {
-protected:
+  protected:
     DrawingRig rig;
 
     void SetUp() override {
@@ -149,7 +149,17 @@ TEST_F(SpringsShocksTest, CoilsDownwardAndShortEndAtTheirFarMount) {
     Set(A(), 0, kLeftSide, 20, 5, 1);
     auto ops = Fittings();
     ExpectSteps(ops, 1,
-                {{0, -1}, {1, 0}, {-2, -1}, {2, -1}, {-2, -1}, {2, -1}, {-2, -1}, {2, -1}, {-2, -1}, {2, -1}, {-1, 0},
+                {{0, -1},
+                 {1, 0},
+                 {-2, -1},
+                 {2, -1},
+                 {-2, -1},
+                 {2, -1},
+                 {-2, -1},
+                 {2, -1},
+                 {-2, -1},
+                 {2, -1},
+                 {-1, 0},
                  {0, -1}});
     EXPECT_EQ(ops[12].y2, 5);
 

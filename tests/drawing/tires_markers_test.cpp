@@ -11,7 +11,7 @@ namespace kv::test {
 namespace {
 
 class TiresMarkersTest : public ::testing::Test {
-protected:
+  protected:
     DrawingRig rig;
 
     void SetUp() override {
@@ -241,7 +241,7 @@ TEST_F(TiresMarkersTest, SolidAxlesAreNotHeldVerticallyAndTypeTwoHasTenMarkers) 
     }
     ASSERT_EQ(circles.size(), 10u);
     // Front view of a solid axle: (-Z, Y) for every point.
-    const double expected[10][2] = {{-2, 3}, {-1, 4}, {-3, 2}, {-20, 5}, {-6, 5},
+    const double expected[10][2] = {{-2, 3},  {-1, 4}, {-3, 2},  {-20, 5},  {-6, 5},
                                     {-21, 6}, {-9, 8}, {-25, 7}, {-12, 11}, {-10, 1000}};
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(circles[i]->x1, expected[i][0]) << i;

@@ -14,7 +14,7 @@ namespace {
 constexpr double K = 57.295827908797776;
 
 class TurnRadiusTest : public ::testing::Test {
-protected:
+  protected:
     DrawingRig rig;
 
     void SetUp() override {
@@ -63,8 +63,8 @@ TEST_F(TurnRadiusTest, SteeredRightOnTheFrontEnd) {
     // The ideal angles are held as Singles.
     EXPECT_EQ(values().WheelAngleResultB[1], -static_cast<double>(static_cast<float>(inner)));
     EXPECT_EQ(values().WheelAngleResultB[2], static_cast<double>(static_cast<float>(outer)));
-    EXPECT_NEAR(values().AckermannError[1], 0.0211568, 1e-6);   // inner - S1
-    EXPECT_NEAR(values().AckermannError[2], 0.0207187, 1e-6);   // -(outer + S2)
+    EXPECT_NEAR(values().AckermannError[1], 0.0211568, 1e-6);  // inner - S1
+    EXPECT_NEAR(values().AckermannError[2], 0.0207187, 1e-6);  // -(outer + S2)
     EXPECT_EQ(values().AckermannError[1], static_cast<double>(static_cast<float>(inner)) - 2);
 
     // Row 42: both static columns reset, the far side's dynamic column zeroed on a right turn.

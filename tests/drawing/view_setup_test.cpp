@@ -12,7 +12,7 @@ namespace kv::test {
 namespace {
 
 class ViewSetupTest : public ::testing::Test {
-protected:
+  protected:
     DrawingRig rig;
 
     void SetUp() override {
@@ -86,8 +86,8 @@ TEST_F(ViewSetupTest, HalfWidthAndHeightRoundHalvesToEven) {
     // it is wider.
     for (const Case& c : {Case{30.25, 8.5, 29, 9, 34}, Case{31.25, 8.5, 29, 9, 36}, Case{29, 8, 30.25, 8.5, 34},
                           Case{29, 8, 31.5, 8, 36}}) {
-        rig.drawing.SetupViewAndDrawChassis(1, c.leftHalfTrack, c.leftWidth, 24.5, c.rightHalfTrack, c.rightWidth,
-                                            23, 0, 0, 0);
+        rig.drawing.SetupViewAndDrawChassis(1, c.leftHalfTrack, c.leftWidth, 24.5, c.rightHalfTrack, c.rightWidth, 23,
+                                            0, 0, 0);
         EXPECT_EQ(values().DrawHalfWidth, c.halfWidth) << c.rightHalfTrack << " " << c.leftHalfTrack;
         EXPECT_EQ(values().DrawHeight, 24);  // the larger diameter, 24.5, to the even neighbour
     }
@@ -173,8 +173,8 @@ TEST_F(ViewSetupTest, TopViewOfASolidAxleReachesAlongTheLinks) {
     };
     // Links behind the axle: the farthest reach 22, T/2 = 12.5, height 22 + 12.5 = 34.5 -> 34.
     // Links ahead: the reach -18 is below 12.5 and becomes CInt(12.5) = 12, then 24.5 -> 24.
-    for (const Case& c : {Case{-20, -18, -22, -18, 34, (22 / 34.5 + 0.5) / 2},
-                          Case{20, 18, 22, 19, 24, (12 / 24.5 + 0.5) / 2}}) {
+    for (const Case& c :
+         {Case{-20, -18, -22, -18, 34, (22 / 34.5 + 0.5) / 2}, Case{20, 18, 22, 19, 24, (12 / 24.5 + 0.5) / 2}}) {
         rig.points().RightPointXYZ(2, kX) = c.r2;
         rig.points().RightPointXYZ(5, kX) = c.r5;
         rig.points().LeftPointXYZ(2, kX) = c.l2;

@@ -9,7 +9,7 @@ namespace kv::test {
 namespace {
 
 class WriteBackTest : public ::testing::Test {
-protected:
+  protected:
     DrawingRig rig;
     BoundedArray<double, 1, 2> toeTireSize;
 

@@ -179,7 +179,7 @@ V Cross(V a1, V a2, V b1, V b2) {
 }
 
 class Geometry {
-public:
+  public:
     Geometry(const Model& m, int end) : m_(m), end_(end) {}
     double Cell(int row, int col) const { return Val(m_.specs.PointSpecText(end_, row, col)); }
     V Front(int row) const { return {Cell(row, 0), Cell(row, 1)}; }
@@ -194,7 +194,7 @@ public:
     // Front-view roll-centre height from an instant centre.
     double RollCentre(V ic) const { return ic.y * HalfTrack() / (HalfTrack() - ic.x); }
 
-private:
+  private:
     const Model& m_;
     int end_;
 };
@@ -211,7 +211,7 @@ void CheckArms(const Geometry& g, const std::string& what) {
     const V lowerPivot = g.Front(4), lowerJoint = g.Front(3), upperPivot = g.Front(1), upperJoint = g.Front(0);
     EXPECT_LT(lowerPivot.x + 8, lowerJoint.x);  // ball joints well outboard of the pivots
     EXPECT_LT(upperPivot.x + 8, upperJoint.x);
-    EXPECT_LT(lowerJoint.y, g.TireRadius());    // and either side of the wheel centre
+    EXPECT_LT(lowerJoint.y, g.TireRadius());  // and either side of the wheel centre
     EXPECT_GT(upperJoint.y, g.TireRadius());
     EXPECT_LT(lowerJoint.x, g.HalfTrack());
     EXPECT_GT(lowerJoint.x, g.HalfTrack() - 5);
@@ -329,7 +329,8 @@ TEST(ExampleGeometry, EveryExampleIsASuspensionThatCanMove) {
                     }
                 }
         const double cg = Val(sp.SpecText[30]), wheelbase = Val(sp.SpecText[32]);
-        const double weights = Val(sp.SpecText[58]) + Val(sp.SpecText[59]) + Val(sp.SpecText[60]) + Val(sp.SpecText[61]);
+        const double weights =
+            Val(sp.SpecText[58]) + Val(sp.SpecText[59]) + Val(sp.SpecText[60]) + Val(sp.SpecText[61]);
         EXPECT_NEAR(Val(sp.SpecText[31]), (Val(sp.SpecText[58]) + Val(sp.SpecText[59])) / weights * 100, 0.05);
         EXPECT_GT(wheelbase, 90);
         EXPECT_GT(cg, 15);

@@ -116,18 +116,18 @@ void DoubleAArmFront(Model& m, const SlaFront& g) {
     const double x = g.tire.halfTrack - 31.0;
     const double s = g.tire.diameter / 2.0 / 13.59;
     const auto p = [&](double out, double h, double d) { return P{out + x, h * s, d}; };
-    Row(m, kFront, 0, p(26.6, 16.8, 0.7));    // upper ball joint: 6 degrees of caster
-    Row(m, kFront, 1, p(16.6, 15.6, -5.0));   // upper arm pivots, rising rearward for anti-dive
+    Row(m, kFront, 0, p(26.6, 16.8, 0.7));   // upper ball joint: 6 degrees of caster
+    Row(m, kFront, 1, p(16.6, 15.6, -5.0));  // upper arm pivots, rising rearward for anti-dive
     Row(m, kFront, 2, p(16.6, 16.0, 5.0));
-    Row(m, kFront, 3, p(28.4, 5.8, -0.5));    // lower ball joint: 9 degrees of kingpin inclination
-    Row(m, kFront, 4, p(12.6, 5.9, -7.5));    // lower arm pivots
+    Row(m, kFront, 3, p(28.4, 5.8, -0.5));  // lower ball joint: 9 degrees of kingpin inclination
+    Row(m, kFront, 4, p(12.6, 5.9, -7.5));  // lower arm pivots
     Row(m, kFront, 5, p(12.6, 5.9, 7.5));
-    Row(m, kFront, 6, p(13.72, 8.68, 5.8));   // tie rod, inner
-    Row(m, kFront, 7, p(27.0, 9.0, 5.8));     // tie rod, outer
-    Row(m, kFront, 14, p(19.0, 14.5, 0.5));   // spring on the frame
-    Row(m, kFront, 15, p(21.0, 5.9, 0.5));    // spring on the lower arm
-    Row(m, kFront, 16, p(19.3, 18.5, -0.5));  // shock on the frame
-    Row(m, kFront, 17, p(21.2, 5.4, -0.5));   // shock on the lower arm
+    Row(m, kFront, 6, p(13.72, 8.68, 5.8));                     // tie rod, inner
+    Row(m, kFront, 7, p(27.0, 9.0, 5.8));                       // tie rod, outer
+    Row(m, kFront, 14, p(19.0, 14.5, 0.5));                     // spring on the frame
+    Row(m, kFront, 15, p(21.0, 5.9, 0.5));                      // spring on the lower arm
+    Row(m, kFront, 16, p(19.3, 18.5, -0.5));                    // shock on the frame
+    Row(m, kFront, 17, p(21.2, 5.4, -0.5));                     // shock on the lower arm
     if (g.barRate > 0) Row(m, kFront, 24, p(24.5, 5.6, -3.5));  // anti-roll bar link on the lower arm
     Value(m, kFront, 30, g.springRate);
     SetTire(m, kFront, g.tire);
@@ -145,15 +145,15 @@ void StrutFront(Model& m, const StrutFrontGeo& g) {
     const double x = g.tire.halfTrack - 29.0;
     const double s = g.tire.diameter / 2.0 / 12.49;
     const auto p = [&](double out, double h, double d) { return P{out + x, h * s, d}; };
-    Row(m, kFront, 0, p(22.0, 27.0, 1.5));   // strut top: 12 degrees of kingpin inclination, 5 of caster
-    Row(m, kFront, 1, p(23.8, 14.0, 0.9));   // strut bottom, on the knuckle
-    Row(m, kFront, 3, p(26.6, 5.0, -0.3));   // lower ball joint
-    Row(m, kFront, 4, p(13.5, 6.0, -5.5));   // lower arm pivots
+    Row(m, kFront, 0, p(22.0, 27.0, 1.5));  // strut top: 12 degrees of kingpin inclination, 5 of caster
+    Row(m, kFront, 1, p(23.8, 14.0, 0.9));  // strut bottom, on the knuckle
+    Row(m, kFront, 3, p(26.6, 5.0, -0.3));  // lower ball joint
+    Row(m, kFront, 4, p(13.5, 6.0, -5.5));  // lower arm pivots
     Row(m, kFront, 5, p(14.0, 6.0, 7.5));
-    Row(m, kFront, 6, p(14.5, 8.1, 5.5));    // tie rod, inner
-    Row(m, kFront, 7, p(26.0, 7.5, 5.5));    // tie rod, outer
-    CopyRow(m, kFront, 14, 0);               // the spring runs from the strut top
-    CopyRow(m, kFront, 15, 1);               // to the strut bottom
+    Row(m, kFront, 6, p(14.5, 8.1, 5.5));  // tie rod, inner
+    Row(m, kFront, 7, p(26.0, 7.5, 5.5));  // tie rod, outer
+    CopyRow(m, kFront, 14, 0);             // the spring runs from the strut top
+    CopyRow(m, kFront, 15, 1);             // to the strut bottom
     if (g.barRate > 0) Row(m, kFront, 24, p(23.5, 5.3, 0.8));
     Value(m, kFront, 30, g.springRate);
     SetTire(m, kFront, g.tire);
@@ -181,10 +181,10 @@ struct FourLinkGeo {
 void FourLinkRear(Model& m, const FourLinkGeo& g) {
     const double s = g.tire.diameter / 2.0 / 13.59;
     const auto p = [&](double out, double h, double d) { return P{out, h * s, d}; };
-    Row(m, kRear, 5, p(21.5, 9.0, -1.0));               // lower link, axle end
-    Row(m, kRear, 4, p(21.5, g.lowerFrameHeight, 20.0)); // lower link, frame end
-    Row(m, kRear, 2, p(15.0, 17.0, 1.0));               // upper link, axle end
-    Row(m, kRear, 1, p(15.0, 16.0, 15.0));              // upper link, frame end
+    Row(m, kRear, 5, p(21.5, 9.0, -1.0));                 // lower link, axle end
+    Row(m, kRear, 4, p(21.5, g.lowerFrameHeight, 20.0));  // lower link, frame end
+    Row(m, kRear, 2, p(15.0, 17.0, 1.0));                 // upper link, axle end
+    Row(m, kRear, 1, p(15.0, 16.0, 15.0));                // upper link, frame end
     const P frameEnd = p(24.0, 12.5, -4.0);
     const P axleEnd = p(20.0, 11.5, -4.0);
     if (g.lateral == 1) {
@@ -205,12 +205,12 @@ void FourLinkRear(Model& m, const FourLinkGeo& g) {
 // Solid axle on two parallel lower links and two upper links angled in towards the differential,
 // which locate it sideways without a lateral link; coil-over shocks on the axle.
 void TriangulatedFourLinkRear(Model& m, const Tire& tire, double springRate) {
-    Row(m, kRear, 5, {22.0, 9.0, -0.5});   // lower link, axle end
-    Row(m, kRear, 4, {22.0, 10.5, 22.0});  // lower link, frame end
-    Row(m, kRear, 2, {7.5, 18.0, 0.5});    // upper link, on the differential housing
-    Row(m, kRear, 1, {17.0, 17.5, 16.0});  // upper link, frame end: 31 degrees in plan view
-    Row(m, kRear, 14, {21.0, 25.0, -4.0}); // coil-over shock on the frame
-    Row(m, kRear, 15, {21.0, 11.0, -1.5}); // and on the axle
+    Row(m, kRear, 5, {22.0, 9.0, -0.5});    // lower link, axle end
+    Row(m, kRear, 4, {22.0, 10.5, 22.0});   // lower link, frame end
+    Row(m, kRear, 2, {7.5, 18.0, 0.5});     // upper link, on the differential housing
+    Row(m, kRear, 1, {17.0, 17.5, 16.0});   // upper link, frame end: 31 degrees in plan view
+    Row(m, kRear, 14, {21.0, 25.0, -4.0});  // coil-over shock on the frame
+    Row(m, kRear, 15, {21.0, 11.0, -1.5});  // and on the axle
     Value(m, kRear, 30, springRate);
     SetTire(m, kRear, tire);
     DriveLine(m, -1.5, 1.5, 2.0, 54.0);
@@ -233,7 +233,7 @@ void ThreeLinkWattsRear(Model& m, const Tire& tire, double springRate) {
     Row(m, kRear, 7, {0.0, axle + 3.0, -6.0}, {0.0, axle - 3.0, -6.0});
     Row(m, kRear, 8, {0, 0, 0}, {0.0, axle, -6.0});
     for (int c = 0; c < 3; ++c) m.specs.PointSpecText(kRear, 8, c).clear();
-    Row(m, kRear, 14, {21.0, 24.0, -2.0}); // coil-over shocks
+    Row(m, kRear, 14, {21.0, 24.0, -2.0});  // coil-over shocks
     Row(m, kRear, 15, {21.0, 11.0, -1.5});
     Value(m, kRear, 30, springRate);
     SetTire(m, kRear, tire);
@@ -256,19 +256,20 @@ void TrailingArmRear(Model& m, const TrailingArmGeo& g) {
     const double axle = g.tire.diameter / 2.0;
     Row(m, kRear, 1, g.innerBush);
     Row(m, kRear, 2, g.outerBush);
-    Row(m, kRear, 5, {(g.innerBush.out + g.outerBush.out) / 2, (g.innerBush.h + g.outerBush.h) / 2,
-                      (g.innerBush.d + g.outerBush.d) / 2});
+    Row(m, kRear, 5,
+        {(g.innerBush.out + g.outerBush.out) / 2, (g.innerBush.h + g.outerBush.h) / 2,
+         (g.innerBush.d + g.outerBush.d) / 2});
     const double hub = g.tire.halfTrack - 3.0;
-    Row(m, kRear, 0, {hub, axle + 3.5, 0.5});   // wheel carrier, above the hub
+    Row(m, kRear, 0, {hub, axle + 3.5, 0.5});         // wheel carrier, above the hub
     Row(m, kRear, 3, {hub + 0.5, axle - 5.0, -0.5});  // and below it
     CopyRow(m, kRear, 4, 1);
     CopyRow(m, kRear, 6, 1);
     for (int c = 0; c < 6; ++c) {
         m.specs.PointSpecText(kRear, 7, c) = Trim(Str(Val(m.specs.PointSpecText(kRear, 0, c)) + 3));
     }
-    Row(m, kRear, 14, {hub - 6.5, axle + 6.0, 4.5});  // coil spring on the frame
-    Row(m, kRear, 15, {hub - 6.5, axle - 3.0, 4.5});  // and on the arm, ahead of the axle
-    Row(m, kRear, 16, {hub - 2.5, axle + 8.5, -3.0}); // shock behind the axle
+    Row(m, kRear, 14, {hub - 6.5, axle + 6.0, 4.5});   // coil spring on the frame
+    Row(m, kRear, 15, {hub - 6.5, axle - 3.0, 4.5});   // and on the arm, ahead of the axle
+    Row(m, kRear, 16, {hub - 2.5, axle + 8.5, -3.0});  // shock behind the axle
     Row(m, kRear, 17, {hub - 1.5, axle - 3.5, -2.0});
     if (g.barRate > 0) Row(m, kRear, 24, {hub - 4.0, axle - 3.0, 3.0});
     Value(m, kRear, 30, g.springRate);
@@ -280,12 +281,12 @@ void TrailingArmRear(Model& m, const TrailingArmGeo& g) {
 // analysis builds the second upper pivot (row 2) and the toe link's inner end (row 6) from the
 // lower arm's pivots; they are filed as it writes them.
 void IndependentRear(Model& m, const Tire& tire, double springRate, double barRate) {
-    Row(m, kRear, 0, {25.5, 16.0, 0.3});   // upper ball joint
-    Row(m, kRear, 1, {14.0, 14.8, 3.5});   // upper arm, front pivot
-    Row(m, kRear, 3, {27.0, 6.0, -0.2});   // lower ball joint
-    Row(m, kRear, 4, {11.0, 6.3, 5.0});    // lower arm, front pivot
-    Row(m, kRear, 5, {11.0, 6.3, -2.0});   // lower arm, rear pivot
-    Row(m, kRear, 7, {26.0, 6.0, -9.0});   // toe link, outer
+    Row(m, kRear, 0, {25.5, 16.0, 0.3});  // upper ball joint
+    Row(m, kRear, 1, {14.0, 14.8, 3.5});  // upper arm, front pivot
+    Row(m, kRear, 3, {27.0, 6.0, -0.2});  // lower ball joint
+    Row(m, kRear, 4, {11.0, 6.3, 5.0});   // lower arm, front pivot
+    Row(m, kRear, 5, {11.0, 6.3, -2.0});  // lower arm, rear pivot
+    Row(m, kRear, 7, {26.0, 6.0, -9.0});  // toe link, outer
     for (int side = 0; side < 2; ++side) {
         for (int k = 0; k < 3; ++k) {
             const int c = 3 * side + k;
@@ -310,7 +311,9 @@ void Finish(Model& m, const std::string& name, const std::string& comments) {
 }
 
 // Tire sizes: diameter and section width in inches.
-constexpr double Diameter(double widthMm, double aspect, double rimIn) { return rimIn + 2.0 * widthMm * aspect / 100.0 / 25.4; }
+constexpr double Diameter(double widthMm, double aspect, double rimIn) {
+    return rimIn + 2.0 * widthMm * aspect / 100.0 / 25.4;
+}
 
 // ---- The vehicles ------------------------------------------------------------------------------
 

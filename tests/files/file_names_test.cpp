@@ -45,7 +45,7 @@ TEST(SplitFilePath, SplitsFolderNameAndCategory) {
 }
 
 class FileNamesTest : public suspension_test::FilesTest {
-protected:
+  protected:
     std::string Check(const std::string& name, const std::string& word) {
         m().session.EnteredName = name;
         CheckFileName(ctx_, word);
@@ -71,9 +71,10 @@ TEST_F(FileNamesTest, CheckFileNameRefusesAndShortens) {
     }
 
     const std::string longName(300, 'n');
-    host_.ExpectMessage("To possibly be a valid Suspension File Name, your entry had to be changed to:\r\r        "
-                        "nnnnnnnnnnnn\r\rDo you want to use this name?",
-                        MsgAnswer::Yes);
+    host_.ExpectMessage(
+        "To possibly be a valid Suspension File Name, your entry had to be changed to:\r\r        "
+        "nnnnnnnnnnnn\r\rDo you want to use this name?",
+        MsgAnswer::Yes);
     EXPECT_EQ(Check(longName, "Suspension File"), "nnnnnnnnnnnn");
     EXPECT_EQ(host_.Prompts().back().title, std::optional<std::string>("Suspension File Name Had To Be Changed"));
     EXPECT_EQ(host_.Prompts().back().buttons, MsgButtons::YesNoCancel);
@@ -105,9 +106,10 @@ TEST_F(FileNamesTest, CheckPathExistsTellsWhatIsThere) {
     EXPECT_EQ(host_.Prompts().back().title, std::optional<std::string>("Path or Folder Not Found"));
     EXPECT_EQ(host_.Prompts().back().icon, MsgIcon::Exclamation);
 
-    host_.ExpectMessage("You have entered an invalid file name.\r\rFile names must be from 1 to 255 characters "
-                        "long.\r\rNames must not include these characters:\r\r/ \\ : | < > * ? \"",
-                        MsgAnswer::Ok);
+    host_.ExpectMessage(
+        "You have entered an invalid file name.\r\rFile names must be from 1 to 255 characters "
+        "long.\r\rNames must not include these characters:\r\r/ \\ : | < > * ? \"",
+        MsgAnswer::Ok);
     EXPECT_EQ(check(""), 1);
     EXPECT_EQ(host_.Prompts().back().title, std::optional<std::string>("Invalid File Name"));
     host_.ExpectMessage("You have entered an invalid file name.", MsgAnswer::Ok);
@@ -132,7 +134,8 @@ TEST_F(FileNamesTest, ConfirmQuitAsksWithAQuestion) {
 
 TEST_F(FileNamesTest, LibraryNamesAreOnePathComponent) {
     for (const char* good : {"Street", "late model 2", "EXAMPLES", "a.b"}) EXPECT_TRUE(IsLibraryName(good)) << good;
-    for (const char* bad : {"", ".", "..", "a\\b", "a/b", "line\nbreak", "\x7f"}) EXPECT_FALSE(IsLibraryName(bad)) << bad;
+    for (const char* bad : {"", ".", "..", "a\\b", "a/b", "line\nbreak", "\x7f"})
+        EXPECT_FALSE(IsLibraryName(bad)) << bad;
     std::string path;
     EXPECT_TRUE(LibraryFilePath(m(), "Street", "car", path));
     EXPECT_EQ(path, Lib() + "\\Street\\car");

@@ -22,7 +22,7 @@ using suspension_test::WriteBytes;
 const std::string kRearType38 = "Independent Rear With A Very Long Name";
 
 class FilePreviewTest : public LibraryDialogsTest {
-protected:
+  protected:
     Rtrvfile& Preview(const std::string& name) {
         Rtrvfile& d = ShowOpen();
         Choose(d.List1, "Street");
@@ -32,8 +32,11 @@ protected:
     // The current suspension as the preview must leave it.
     struct Current {
         explicit Current(const Model& m)
-            : specs(m.specs.SpecText), cells(m.specs.PointSpecText), comments(m.specs.TestComments),
-              path(m.specs.CurrentFilePath), changed(m.specs.SpecsChanged) {}
+            : specs(m.specs.SpecText),
+              cells(m.specs.PointSpecText),
+              comments(m.specs.TestComments),
+              path(m.specs.CurrentFilePath),
+              changed(m.specs.SpecsChanged) {}
         bool operator==(const Current&) const = default;
         BoundedArray<std::string, 0, 250> specs;
         BoundedArray3<std::string, 0, 1, 0, 51, 0, 6> cells;
@@ -50,8 +53,9 @@ TEST_F(FilePreviewTest, BothEndsShowBothTypesAndTheFrontValues) {
     ExpectNoProblems();
     EXPECT_EQ(m().session.TargetPath, "Street\\both");
     EXPECT_EQ(d.Panel3D2.Caption(), "Chosen File: both");
-    EXPECT_EQ(d.Label6.Caption(), "Preview:  This file has Front and Rear\r   Front: McPhearson Strut\r   Rear: " +
-                                      kRearType38 + "\r   (preview specs below are for Front)\rChassis #: both-chassis");
+    EXPECT_EQ(d.Label6.Caption(),
+              "Preview:  This file has Front and Rear\r   Front: McPhearson Strut\r   Rear: " + kRearType38 +
+                  "\r   (preview specs below are for Front)\rChassis #: both-chassis");
     EXPECT_EQ(d.Label6.ForeColor(), QBColor(0));
     EXPECT_EQ(d.Label1.Caption(),
               "Left:\r  Track: both0.33.3\r  Camber: both0.36.3\r  Caster: both-casL\r  Spring: both0.30.3\r  Rc "
@@ -78,8 +82,8 @@ TEST_F(FilePreviewTest, OneEndLeavesAnEmptyLineAndShowsThatEnd) {
         "Front)\rChassis #: f-chassis";
     // An index outside the list names no end: no type line, and the rear values.
     const std::string none = "Preview:  This file has \r\r   (preview specs below are for Rear)\rChassis #: f-chassis";
-    for (const Case& c : {Case{1, rear.c_str(), "f1.33.3"}, Case{0, front.c_str(), "f0.33.3"},
-                          Case{7, none.c_str(), "f1.33.3"}}) {
+    for (const Case& c :
+         {Case{1, rear.c_str(), "f1.33.3"}, Case{0, front.c_str(), "f0.33.3"}, Case{7, none.c_str(), "f1.33.3"}}) {
         SCOPED_TRACE(c.ends);
         WriteLibraryFile("Street", "f", c.ends);
         Rtrvfile& d = Preview("f");

@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -24,7 +24,7 @@ namespace kv::suspension_test {
 
 // A fresh folder under the system's temporary folder, removed at the end.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         static std::atomic<int> counter{0};
         path_ = std::filesystem::temp_directory_path() /
@@ -38,7 +38,7 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -72,7 +72,7 @@ inline std::vector<std::string> SplitLines(const std::string& bytes) {
 
 // Records what the file routines asked of the windows around them.
 class RecordingLinks : public FileRoutineLinks {
-public:
+  public:
     std::vector<std::string> calls;
     std::optional<std::string> comments;  // the main window's comments box, when there is one
     std::int16_t importResult = -2;
@@ -109,7 +109,7 @@ public:
 // A model, a scripted host and recording links on a temporary data folder, which is also
 // `ProgramFolder`.
 class FilesTest : public ::testing::Test {
-protected:
+  protected:
     FilesTest() : model_(std::make_unique<Model>()), ctx_{*model_, host_, links_} {
         SetDataFolder(data_.path());
         model_->prefs.ProgramFolder = data_.path().string();
@@ -136,7 +136,8 @@ inline void FillRecognisable(Model& m, const std::string& tag) {
     for (int e = 0; e <= 1; ++e) {
         for (int r = 0; r <= 50; ++r) {
             for (int c = 0; c <= 5; ++c) {
-                m.specs.PointSpecText(e, r, c) = tag + std::to_string(e) + "." + std::to_string(r) + "." + std::to_string(c);
+                m.specs.PointSpecText(e, r, c) =
+                    tag + std::to_string(e) + "." + std::to_string(r) + "." + std::to_string(c);
             }
         }
     }

@@ -62,7 +62,7 @@ inline void FillSuspension(Model& m, const std::string& tag, int ends) {
 }
 
 class LibraryDialogsTest : public suspension_test::FilesTest {
-protected:
+  protected:
     LibraryDialogsTest() {
         WriteBytes(install_.path() / "COMBO" / "CMB2-16", kTypeList);
         WriteBytes(install_.path() / "COMBO" / "CMB2-27", kEndsList);

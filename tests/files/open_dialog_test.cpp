@@ -20,7 +20,7 @@ using suspension_test::ReadBytes;
 using suspension_test::WriteBytes;
 
 class OpenDialogTest : public LibraryDialogsTest {
-protected:
+  protected:
     // EXAMPLES (one file), Street (a, b, c.dod) and an empty category.
     void MakeLibrary() {
         WriteLibraryFile("EXAMPLES", "ex1");
@@ -102,9 +102,9 @@ TEST_F(OpenDialogTest, WordsForTheCategories) {
         const char* shown;
         const char* plural;
     };
-    for (const Case& c : {Case{"Customer", "Customer", "Customers"}, Case{"Category", "Category", "Categories"},
-                          Case{"BODY", "BODY", "BODies"}, Case{"  ", "Customer", "Customers"},
-                          Case{"", "Customer", "Customers"}}) {
+    for (const Case& c :
+         {Case{"Customer", "Customer", "Customers"}, Case{"Category", "Category", "Categories"},
+          Case{"BODY", "BODY", "BODies"}, Case{"  ", "Customer", "Customers"}, Case{"", "Customer", "Customers"}}) {
         SCOPED_TRACE(c.word);
         m().prefs.SuspensionFolderName = c.word;
         EXPECT_EQ(CategoryWord(m()), c.shown);
@@ -278,7 +278,8 @@ TEST_F(OpenDialogTest, SelectiveOpenCopiesOneEndOfTheChosenFile) {
     host_.ExpectMessage("", MsgAnswer::Yes);
     d.Command1.UserClick();
     ExpectNoProblems();
-    EXPECT_EQ(LastPrompt().text, "Copy the Rear suspension from Street\\a to the Front suspension of the current vehicle?");
+    EXPECT_EQ(LastPrompt().text,
+              "Copy the Rear suspension from Street\\a to the Front suspension of the current vehicle?");
     EXPECT_EQ(m().specs.PointSpecText(0, 30, 0), "a1.30.0");
     EXPECT_EQ(m().specs.PointSpecText(1, 30, 0), "cur1.30.0");
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\cur");  // the identity stays

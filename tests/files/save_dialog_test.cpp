@@ -19,7 +19,7 @@ using suspension_test::ReadBytes;
 using suspension_test::WriteBytes;
 
 class SaveDialogTest : public LibraryDialogsTest {
-protected:
+  protected:
     void MakeLibrary() {
         WriteLibraryFile("EXAMPLES", "ex1");
         WriteLibraryFile("Street", "old");
@@ -118,10 +118,10 @@ TEST_F(SaveDialogTest, TheNewCategoryBoxRefusesBadAndExistingNames) {
         std::string name;
         const char* message;
     };
-    for (const Case& c : {Case{"..", "Can not be used as a name."}, Case{"a/b", "contains this character:\r\r      /"},
-                          Case{"x\x01y", "contains a control character."},
-                          Case{"street", "This Customer Name already exists."},
-                          Case{"EXAMPLES", "This Customer Name already exists."}}) {
+    for (const Case& c :
+         {Case{"..", "Can not be used as a name."}, Case{"a/b", "contains this character:\r\r      /"},
+          Case{"x\x01y", "contains a control character."}, Case{"street", "This Customer Name already exists."},
+          Case{"EXAMPLES", "This Customer Name already exists."}}) {
         SCOPED_TRACE(c.name);
         TypeNewCategory(d, c.name);
         host_.ExpectMessage(c.message, MsgAnswer::Ok);
@@ -189,8 +189,7 @@ TEST_F(SaveDialogTest, ReplacingAFileIsAskedFirst) {
     host_.ExpectMessage("already exists", MsgAnswer::No);
     d.Command1.UserClick();
     const Prompt question = LastPrompt();
-    EXPECT_EQ(question.text,
-              "This Suspension file already exists.  Do you want to replace it with the current  specs");
+    EXPECT_EQ(question.text, "This Suspension file already exists.  Do you want to replace it with the current  specs");
     EXPECT_EQ(question.title, "Suspension Name Already Exists");
     EXPECT_EQ(question.buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(question.icon, MsgIcon::Exclamation);

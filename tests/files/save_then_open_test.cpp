@@ -19,7 +19,7 @@ using library_test::LibraryDialogsTest;
 using suspension_test::ReadBytes;
 
 class SaveThenOpenTest : public LibraryDialogsTest {
-protected:
+  protected:
     // The open dialog with "Street\a" chosen over a changed suspension, and Yes to the question.
     Rtrvfile& AskToOpenA(const std::function<void(Rtrvfile&)>& before = {}) {
         WriteLibraryFile("EXAMPLES", "ex1");

@@ -80,7 +80,7 @@ std::vector<std::string> Differences(const std::vector<FileItem<Target>>& items,
 }
 
 class SettingsFileTest : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<Model> NewModel() { return std::make_unique<Model>(); }
     std::filesystem::path SettingsPath() const { return folder_.path() / "3dconFig.DOD"; }
     std::filesystem::path PrefPath() const { return folder_.path() / "pref"; }
@@ -138,23 +138,30 @@ TEST_F(SettingsFileTest, SettingsFileLinesStandWhereTheLayoutPutsThem) {
     ASSERT_EQ(lines.size(), 1907u + 3u);
 
     const std::vector<std::pair<int, std::string>> expected = {
-        {1, " 3 "},          {2, " 0 "},          {9, " 1 "},
-        {10, " 0 "},         {11, "engine"},      {17, "col7"},
-        {18, "col6"},        {19, "/lib/Smith, John/car"},
-        {20, " 1 "},         {21, "-1 "},         {22, "title"},
-        {1710, "last slot"}, {1711, "-1 "},       {1718, " 1 "},
-        {1719, " 2 "},       {1758, " 1 "},       {1759, " 1 "},
-        {1760, "Smith, John"}, {1761, "Graph0"},  {1784, "Report11"},
-        {1787, " 75 "},      {1788, " 1.5"},      {1789, " 0"},
-        {1790, "-.25"},      {1795, " 1 "},       {1796, " 10"},
-        {1803, " .5"},       {1805, " 1 "},       {1806, "1.0"},
-        {1807, "2"},         {1815, " 1 "},       {1816, " 1 "},
-        {1817, " 0 "},       {1818, "Caster > 3"}, {1819, " 2.5 "},
-        {1820, "abc"},       {1824, " 4 "},       {1834, "slot 2"},
-        {1854, " 9 "},       {1855, " 1 "},       {1894, " 1 "},
-        {1895, "/usr/bin/reader"}, {1896, ""},    {1897, "Line A"},
-        {1898, ""},          {1899, "Line C"},    {1900, "-9999"},
-        {1910, "map9"},
+        {1, " 3 "},       {2, " 0 "},
+        {9, " 1 "},       {10, " 0 "},
+        {11, "engine"},   {17, "col7"},
+        {18, "col6"},     {19, "/lib/Smith, John/car"},
+        {20, " 1 "},      {21, "-1 "},
+        {22, "title"},    {1710, "last slot"},
+        {1711, "-1 "},    {1718, " 1 "},
+        {1719, " 2 "},    {1758, " 1 "},
+        {1759, " 1 "},    {1760, "Smith, John"},
+        {1761, "Graph0"}, {1784, "Report11"},
+        {1787, " 75 "},   {1788, " 1.5"},
+        {1789, " 0"},     {1790, "-.25"},
+        {1795, " 1 "},    {1796, " 10"},
+        {1803, " .5"},    {1805, " 1 "},
+        {1806, "1.0"},    {1807, "2"},
+        {1815, " 1 "},    {1816, " 1 "},
+        {1817, " 0 "},    {1818, "Caster > 3"},
+        {1819, " 2.5 "},  {1820, "abc"},
+        {1824, " 4 "},    {1834, "slot 2"},
+        {1854, " 9 "},    {1855, " 1 "},
+        {1894, " 1 "},    {1895, "/usr/bin/reader"},
+        {1896, ""},       {1897, "Line A"},
+        {1898, ""},       {1899, "Line C"},
+        {1900, "-9999"},  {1910, "map9"},
     };
     for (const auto& [line, text] : expected) {
         EXPECT_EQ(lines[line - 1], text) << "line " << line;
@@ -235,7 +242,7 @@ TEST_F(SettingsFileTest, GraphCommentBlockKeepsBlankLinesAndEndsAtTheFilesEnd) {
         {"A\r\nB\r\n-9999\r\n", "A\r\nB\r\n"},
         {"A\r\n\r\n\r\nD\r\n-9999\r\n", "A\r\n\r\n\r\nD\r\n"},
         {"-9999\r\n", ""},
-        {"A\r\nlast", "A\r\nlast"},          // the end of the file ends the block
+        {"A\r\nlast", "A\r\nlast"},  // the end of the file ends the block
         {"A\r\nlast\r\n", "A\r\nlast"},
     };
     for (const Case& c : cases) {
@@ -299,10 +306,18 @@ TEST_F(SettingsFileTest, MissingEmptyOrCutFileGivesOneFaultAndKeepsTheRest) {
         EXPECT_EQ(r.itemsRead, c.itemsRead);
 
         // Before the cut: as filed; from the cut onwards: as before the read.
-        if (c.keptLines >= 1710) { EXPECT_EQ(m->history.HistoryColumn12[99], full->history.HistoryColumn12[99]); }
-        if (c.keptLines < 1760) { EXPECT_EQ(m->specs.CurrentCategory, "kept"); }
-        if (c.keptLines < 1761) { EXPECT_EQ(m->sweep.GraphSettings[0], "kept graph"); }
-        if (c.keptLines < 1848) { EXPECT_EQ(m->session.FilterText[4], "kept filter"); }
+        if (c.keptLines >= 1710) {
+            EXPECT_EQ(m->history.HistoryColumn12[99], full->history.HistoryColumn12[99]);
+        }
+        if (c.keptLines < 1760) {
+            EXPECT_EQ(m->specs.CurrentCategory, "kept");
+        }
+        if (c.keptLines < 1761) {
+            EXPECT_EQ(m->sweep.GraphSettings[0], "kept graph");
+        }
+        if (c.keptLines < 1848) {
+            EXPECT_EQ(m->session.FilterText[4], "kept filter");
+        }
         if (c.keptLines == 1897) {
             EXPECT_EQ(m->specs.CurrentCategory, full->specs.CurrentCategory);
             EXPECT_EQ(m->graph.GraphPrintComment, "First line");
@@ -425,9 +440,9 @@ TEST_F(SettingsFileTest, PreferencesFileHas190LinesInTheirPlaces) {
     const auto lines = Lines(ReadBytes(PrefPath()));
     ASSERT_EQ(lines.size(), 190u);
     const std::vector<std::pair<int, std::string>> expected = {
-        {1, "Header, one"}, {2, "two lines"}, {3, " 1 "},   {22, " 19 "}, {23, "1"},
-        {24, "Team"},       {25, "/data/alt"}, {26, " 1 "}, {27, " 9 "},  {74, " 14 "},
-        {75, " 3 "},        {170, " 12 "},   {171, " 20 "}, {190, "-1 "},
+        {1, "Header, one"}, {2, "two lines"},  {3, " 1 "},    {22, " 19 "}, {23, "1"},
+        {24, "Team"},       {25, "/data/alt"}, {26, " 1 "},   {27, " 9 "},  {74, " 14 "},
+        {75, " 3 "},        {170, " 12 "},     {171, " 20 "}, {190, "-1 "},
     };
     for (const auto& [line, text] : expected) EXPECT_EQ(lines[line - 1], text) << "line " << line;
 

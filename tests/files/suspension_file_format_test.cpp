@@ -51,15 +51,15 @@ TEST(SuspensionSignature, ClassifiesFirstLines) {
     const Case cases[] = {
         {"KV-DOD*1.2", SignatureKind::Current, false, 0},
         {"KV-DOD*1.2 Metric", SignatureKind::Current, true, 0},
-        {"KV-DOD*1.2ab", SignatureKind::Current, false, 0},         // two characters more are accepted
-        {"KV-DOD*1.2abc", SignatureKind::Refused, false, -1},       // three without "Metric" are not
+        {"KV-DOD*1.2ab", SignatureKind::Current, false, 0},    // two characters more are accepted
+        {"KV-DOD*1.2abc", SignatureKind::Refused, false, -1},  // three without "Metric" are not
         {"KV-DOD*1.2 (cm) Metric", SignatureKind::Current, true, 0},
-        {"KV-DOD*1.2 metric", SignatureKind::Refused, false, -1},   // the mark is case-sensitive
+        {"KV-DOD*1.2 metric", SignatureKind::Refused, false, -1},  // the mark is case-sensitive
         {"NQB-DOD*1.11", SignatureKind::OldOwn, false, 0},
         {"NQB-DOD*1.11 Metric", SignatureKind::OldOwn, true, 0},
-        {"NQB-DOD*1.11-HEAD", SignatureKind::Refused, false, -1},   // a head file of the head program
+        {"NQB-DOD*1.11-HEAD", SignatureKind::Refused, false, -1},  // a head file of the head program
         {"NQB-DOD*1.10", SignatureKind::Early, false, 10},
-        {"CNL-DOD*3.00 Metric", SignatureKind::Early, false, 10},   // early files are never metric
+        {"CNL-DOD*3.00 Metric", SignatureKind::Early, false, 10},  // early files are never metric
         {"DOD-PV*1.10", SignatureKind::Foreign, false, -2},
         {"OVD-DOD*2.00", SignatureKind::Foreign, false, -2},
         {"kv-dod*1.2", SignatureKind::Foreign, false, -2},
@@ -116,7 +116,7 @@ TEST(SuspensionFileWriter, NegatesTheToeRowThroughItsMask) {
 
 TEST(SuspensionFileRoundTrip, WriteReadWriteGivesTheSameBytes) {
     auto m = Sample();
-    m->specs.PointSpecText(0, 3, 1) = "12,5";                  // a comma inside a cell
+    m->specs.PointSpecText(0, 3, 1) = "12,5";                       // a comma inside a cell
     m->specs.CurrentFilePath = "C:\\cars, old\\3D-Data\\A,B\\car";  // and inside a path
     m->specs.SpecText[130] = "  leading blanks kept";
     const std::string first = Write(m->specs);
@@ -173,9 +173,9 @@ TEST(SuspensionFileComments, BlocksKeepTheirLinesAndEndAtTheirOwnTerminator) {
         {"", ""},
         {"one", "one\r\n"},
         {"one\r\n", "one\r\n"},
-        {"one\r\n\r\n   \r\ntwo", "one\r\ntwo\r\n"},   // blank lines are not kept
-        {"one\ntwo\rthree", "one\r\ntwo\r\nthree\r\n"}, // any line break starts a file line
-        {"-9999\r\nmore", "-9999 \r\nmore\r\n"},        // a typed terminator does not end the block
+        {"one\r\n\r\n   \r\ntwo", "one\r\ntwo\r\n"},     // blank lines are not kept
+        {"one\ntwo\rthree", "one\r\ntwo\r\nthree\r\n"},  // any line break starts a file line
+        {"-9999\r\nmore", "-9999 \r\nmore\r\n"},         // a typed terminator does not end the block
         {" -9999", " -9999\r\n"},
     };
     for (const Case& c : cases) {
@@ -273,7 +273,7 @@ TEST(SuspensionFileReader, TakesOddNumbersAsTextButRefusesAnUnusableSuspensionTy
         bool ok;
     };
     const Case cases[] = {
-        {46, "", true},  {46, "-1", true},  {46, "9", true},     {76, "nan", true},     // nan reads as 0
+        {46, "", true},    {46, "-1", true},  {46, "9", true},      {76, "nan", true},  // nan reads as 0
         {46, "10", false}, {46, "-2", false}, {76, "1e999", false}, {76, "40000", false},
     };
     for (const Case& c : cases) {
@@ -284,7 +284,8 @@ TEST(SuspensionFileReader, TakesOddNumbersAsTextButRefusesAnUnusableSuspensionTy
         parse = ParseSuspensionFile(Write(m->specs));
         EXPECT_EQ(parse.ok, c.ok);
         if (!c.ok) {
-            EXPECT_EQ(parse.problem.rfind("Spec " + std::to_string(c.spec) + " on line " + std::to_string(c.spec + 2), 0), 0u)
+            EXPECT_EQ(
+                parse.problem.rfind("Spec " + std::to_string(c.spec) + " on line " + std::to_string(c.spec + 2), 0), 0u)
                 << parse.problem;
         }
     }
@@ -344,8 +345,8 @@ TEST(EarlyFormat, RearrangesTheFrontEnd) {
     for (int n = 33; n <= 41; ++n) EXPECT_EQ(c.specs[n], (n == 38 || n == 39) ? "" : "0") << n;
     EXPECT_EQ(c.specs[42], "s42");
     // Destination from source.
-    const int moved[][2] = {{36, 23}, {35, 16}, {34, 15}, {33, 29}, {39, 25}, {30, 20}, {24, 12},
-                            {14, 8},  {15, 9},  {16, 10}, {17, 11}};
+    const int moved[][2] = {{36, 23}, {35, 16}, {34, 15}, {33, 29}, {39, 25}, {30, 20},
+                            {24, 12}, {14, 8},  {15, 9},  {16, 10}, {17, 11}};
     for (const auto& mv : moved)
         for (int col = 0; col <= 5; ++col)
             EXPECT_EQ(c.cells(0, mv[0], col), before.cells(0, mv[1], col)) << mv[0] << " " << col;

@@ -23,13 +23,17 @@ using suspension_test::WriteBytes;
 // What a refused open must leave as it was: the current suspension and its identity.
 struct Snapshot {
     explicit Snapshot(const Model& m)
-        : specs(m.specs.SpecText), cells(m.specs.PointSpecText), comments{m.specs.TestComments, m.specs.SecondComments,
-                                                                         m.specs.ThirdComments},
+        : specs(m.specs.SpecText),
+          cells(m.specs.PointSpecText),
+          comments{m.specs.TestComments, m.specs.SecondComments, m.specs.ThirdComments},
           identity{m.specs.CurrentFilePath, m.specs.CurrentFileName, m.specs.CurrentCategory, m.specs.HeadFilePath,
                    m.specs.EngineFilePath},
           previews{m.specs.PreviewComments, m.specs.PreviewSecondComments, m.specs.PreviewThirdComments},
-          changed(m.specs.SpecsChanged), type(m.session.SuspensionType), end(m.session.CurrentEnd),
-          view(m.session.ViewMode), reference(m.points.EndReferenceFront) {}
+          changed(m.specs.SpecsChanged),
+          type(m.session.SuspensionType),
+          end(m.session.CurrentEnd),
+          view(m.session.ViewMode),
+          reference(m.points.EndReferenceFront) {}
     bool operator==(const Snapshot&) const = default;
     BoundedArray<std::string, 0, 250> specs;
     BoundedArray3<std::string, 0, 1, 0, 51, 0, 6> cells;
@@ -41,7 +45,7 @@ struct Snapshot {
 };
 
 class OpenSaveTest : public suspension_test::FilesTest {
-protected:
+  protected:
     // Writes the model's suspension as a library file "category\name" and returns its bytes.
     std::string SaveToLibrary(Model& model, const std::string& category, const std::string& name) {
         fs::create_directories(Library() / category);
@@ -181,10 +185,11 @@ TEST_F(OpenSaveTest, ARefusedFileChangesNothing) {
     }
     ExpectNoProblems();
     EXPECT_EQ(host_.Prompts().back().text,
-              "This file:\r\r     " + Lib() + "\\Street\\cut\r\rIs a Kestrova file, but it is not complete and can "
-              "NOT be used by the program.\r\rThe file ends after line 863, where the point table of the rear "
-              "suspension (row 50, column 5) should follow.  A complete file has at least 864 lines before its "
-              "comments.");
+              "This file:\r\r     " + Lib() +
+                  "\\Street\\cut\r\rIs a Kestrova file, but it is not complete and can "
+                  "NOT be used by the program.\r\rThe file ends after line 863, where the point table of the rear "
+                  "suspension (row 50, column 5) should follow.  A complete file has at least 864 lines before its "
+                  "comments.");
     EXPECT_EQ(m().session.OpenFileKind, -1);
 
     // The fixed part whole, its comments and paths missing: a complete open with empty comments.
@@ -280,7 +285,8 @@ TEST_F(OpenSaveTest, SelectiveOpenCopiesOneEndOntoTheOther) {
     ExpectNoProblems();
     EXPECT_EQ(host_.Prompts()[0].title, std::optional<std::string>("Selective Open"));
     EXPECT_EQ(host_.Prompts()[0].buttons, MsgButtons::YesNoCancel);
-    for (int item : {3, 7, 10, 16, 20}) EXPECT_EQ(m().specs.SpecText[30 + item], file->specs.SpecText[60 + item]) << item;
+    for (int item : {3, 7, 10, 16, 20})
+        EXPECT_EQ(m().specs.SpecText[30 + item], file->specs.SpecText[60 + item]) << item;
     for (int item : {0, 8, 9, 21}) EXPECT_EQ(m().specs.SpecText[30 + item], before.specs[30 + item]) << item;
     EXPECT_EQ(m().specs.SpecText[57], "2");
     EXPECT_EQ(m().specs.PointSpecText(0, 12, 4), file->specs.PointSpecText(1, 12, 4));
@@ -340,10 +346,11 @@ TEST_F(OpenSaveTest, UnitsFollowTheMetricPreference) {
     file->specs.SpecText[30] = "10";
     file->prefs.Preferences[kPrefMetric] = 1;  // written with the mark
     SaveToLibrary(*file, "Street", "metric");
-    host_.ExpectMessage("This file:\r\r    metric\r\rWas saved with Centimeters dimensions but the program is set to "
-                        "Inches dimensions in the Preferences menu.  All the dimensions in this file will be "
-                        "converted to Inches.",
-                        MsgAnswer::Ok);
+    host_.ExpectMessage(
+        "This file:\r\r    metric\r\rWas saved with Centimeters dimensions but the program is set to "
+        "Inches dimensions in the Preferences menu.  All the dimensions in this file will be "
+        "converted to Inches.",
+        MsgAnswer::Ok);
     Open(kOpenLibrary, "Street\\metric");
     EXPECT_EQ(m().specs.SpecText[30], "3.937");
     EXPECT_EQ(links_.Count("LoadRowTitles"), 2);

@@ -14,7 +14,7 @@ namespace kv::testing_files {
 namespace fs = std::filesystem;
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         static std::atomic<int> n{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -28,7 +28,7 @@ public:
     }
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -37,9 +37,7 @@ inline std::string ReadBytes(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-inline void WriteBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+inline void WriteBytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 // The lines of a CR LF file.
 inline std::vector<std::string> Lines(const std::string& bytes) {

@@ -12,7 +12,7 @@ namespace kv {
 namespace {
 
 class UnitConversionTest : public suspension_test::FilesTest {
-protected:
+  protected:
     UnitConversionTest() {
         // Row kinds by end, as the row titles of each end's suspension type give them: grid row
         // r + 1 shows point row r. Row 5 is a length row at the front only.
@@ -57,7 +57,7 @@ TEST_F(UnitConversionTest, ConvertsEachKindThroughTheDirectionsMask) {
     m().specs.PointSpecText(0, 0, 5) = "10";
     m().specs.PointSpecText(0, 0, 2) = "";
     m().specs.PointSpecText(0, 5, 0) = "10";
-    m().specs.PointSpecText(1, 5, 0) = "10";    // not a length row at the rear
+    m().specs.PointSpecText(1, 5, 0) = "10";  // not a length row at the rear
     m().specs.PointSpecText(1, 0, 1) = "-3";
     m().session.CurrentEnd = 1;
     SetRowKinds();  // the titles on show are those of the rear
@@ -82,8 +82,9 @@ TEST_F(UnitConversionTest, ConvertsEachKindThroughTheDirectionsMask) {
     EXPECT_EQ(links_.Count("LoadRowTitles"), 2);
 
     Convert(0);
-    EXPECT_NE(host_.Prompts().back().text.find("Was saved with Centimeters dimensions but the program is set to Inches"),
-              std::string::npos);
+    EXPECT_NE(
+        host_.Prompts().back().text.find("Was saved with Centimeters dimensions but the program is set to Inches"),
+        std::string::npos);
     for (const auto& s : specs) EXPECT_EQ(m().specs.SpecText[s.spec], s.c.back) << s.spec;
     EXPECT_EQ(m().specs.PointSpecText(0, 30, 0), "99.972");
     EXPECT_EQ(m().specs.PointSpecText(0, 0, 5), "10.");

@@ -21,10 +21,10 @@ std::vector<int> Expand(const std::vector<Run>& runs) {
 }
 
 TEST(GraphColorsTest, DefaultTableFollowsTheRunsOfEachBackground) {
-    const std::vector<int> black = Expand({{1, 7, 9}, {8, 14, 1}, {15, 21, 9}, {22, 28, 1}, {29, 35, 9},
-                                           {36, 42, 1}, {43, 49, 9}, {50, 50, 0}});
-    const std::vector<int> light = Expand({{1, 6, 9}, {7, 12, 1}, {13, 19, 8}, {20, 25, 1}, {26, 32, 8},
-                                           {33, 38, 1}, {39, 45, 8}, {46, 50, 1}});
+    const std::vector<int> black =
+        Expand({{1, 7, 9}, {8, 14, 1}, {15, 21, 9}, {22, 28, 1}, {29, 35, 9}, {36, 42, 1}, {43, 49, 9}, {50, 50, 0}});
+    const std::vector<int> light =
+        Expand({{1, 6, 9}, {7, 12, 1}, {13, 19, 8}, {20, 25, 1}, {26, 32, 8}, {33, 38, 1}, {39, 45, 8}, {46, 50, 1}});
     UserPreferences p;
     InitDefaultGraphColors(p);
     for (int line = 1; line <= 50; ++line) {

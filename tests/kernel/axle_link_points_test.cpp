@@ -21,18 +21,13 @@ struct AxleCase {
 
 // Each type and lateral-link variant (1: axle end on the right; 0 stands for any other value).
 const AxleCase kAxleCases[] = {
-    {2, 0, R4, R5, L4m, L5m, kUnset, kUnset, L4, R4},
-    {2, 1, R4, R5, L4m, L5m, kUnset, kUnset, L4, R4},
+    {2, 0, R4, R5, L4m, L5m, kUnset, kUnset, L4, R4},   {2, 1, R4, R5, L4m, L5m, kUnset, kUnset, L4, R4},
     {3, 0, R4, R5, L3m, R3, kUnset, kUnset, R4m, R4},  // left slot: lateral link from the left
     {3, 1, R4, R5, R3, L3m, kUnset, kUnset, R4m, R4},  // ... its axle end on the right
-    {4, 0, L3m, R3, L4m, L5m, kUnset, kUnset, L4, L4m},
-    {4, 1, R3, L3m, L4m, L5m, kUnset, kUnset, L4, L4m},
-    {5, 0, R4, R5, L4m, L5m, L3m, R3, L4, R4},
-    {5, 1, R4, R5, L4m, L5m, R3, L3m, L4, R4},
-    {6, 0, R4, R5, L4m, L5m, L3m, R3, L4, R4},
-    {6, 1, R4, R5, L4m, L5m, R3, L3m, L4, R4},
-    {7, 0, R4, R5, L4m, L5m, L3m, R3, L4, R4},
-    {7, 1, R4, R5, L4m, L5m, R3, L3m, L4, R4},
+    {4, 0, L3m, R3, L4m, L5m, kUnset, kUnset, L4, L4m}, {4, 1, R3, L3m, L4m, L5m, kUnset, kUnset, L4, L4m},
+    {5, 0, R4, R5, L4m, L5m, L3m, R3, L4, R4},          {5, 1, R4, R5, L4m, L5m, R3, L3m, L4, R4},
+    {6, 0, R4, R5, L4m, L5m, L3m, R3, L4, R4},          {6, 1, R4, R5, L4m, L5m, R3, L3m, L4, R4},
+    {7, 0, R4, R5, L4m, L5m, L3m, R3, L4, R4},          {7, 1, R4, R5, L4m, L5m, R3, L3m, L4, R4},
 };
 
 void BuildAxle(KernelRig& rig, int type, int variant, int viewFromFront = 0) {

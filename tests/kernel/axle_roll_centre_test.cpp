@@ -36,8 +36,8 @@ TEST(IntersectLines, CrossingAndParallelLines) {
     const struct {
         Point2D p1, p2, p3, p4, expected;
     } cases[] = {
-        {{1, 1}, {3, 3}, {1, 3}, {3, 1}, {2, 2}},       // crossing at (2, 2)
-        {{1, 1}, {2, 2}, {1, 2}, {2, 3}, {100, 101}},   // parallel, p4.x >= 0: first slope 1.01
+        {{1, 1}, {3, 3}, {1, 3}, {3, 1}, {2, 2}},         // crossing at (2, 2)
+        {{1, 1}, {2, 2}, {1, 2}, {2, 3}, {100, 101}},     // parallel, p4.x >= 0: first slope 1.01
         {{1, 1}, {2, 2}, {1, 2}, {-2, -1}, {-100, -99}},  // parallel, p4.x < 0: first slope 0.99
     };
     for (const auto& c : cases) {
@@ -139,9 +139,7 @@ TEST(CalcAxleRollCenter, FourLinkAxleRollAxisThroughTheLinkCrossings) {
 
 TEST(CalcAxleRollCenter, ThreeLinkAxleHorizontalLateralLinkGivesItsHeight) {
     // Type 3: the lateral link 84 to 82 (88 moved), level at height 10.
-    const struct {
-        double rightZ, leftZ, lateral;
-    } middles[] = {{30, 28, 1}, {30, 30, 0}, {25, 35, -5}};
+    const struct { double rightZ, leftZ, lateral; } middles[] = {{30, 28, 1}, {30, 30, 0}, {25, 35, -5}};
     for (const auto& m : middles) {
         KernelRig rig("kernel/axle_set.txt");
         rig.session.SuspensionType = 3;
@@ -189,8 +187,8 @@ TEST(CalcAxleRollCenter, LateralLinkOfTypes5To7) {
     for (int type : {5, 6, 7}) {
         KernelRig rig("kernel/axle_set.txt");
         rig.session.SuspensionType = type;
-        rig.Set(100, 0, 8, 20);   // static axle end: front view y = 10 - 0.1 z
-        rig.Set(102, 0, 9, 20);   // moved axle end: y = 10.5 - 0.075 z
+        rig.Set(100, 0, 8, 20);    // static axle end: front view y = 10 - 0.1 z
+        rig.Set(102, 0, 9, 20);    // moved axle end: y = 10.5 - 0.075 z
         rig.Set(101, 0, 12, -20);  // chassis end
         double height = 0, lateral = 0;
         rig.kernel.CalcAxleRollCenter(0, height, lateral, 0);

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "kernel/kernel.h"
-#include "point_fixture.h"
 #include "platform/run_fault.h"
+#include "point_fixture.h"
 
 namespace kv::test {
 

@@ -72,9 +72,9 @@ struct LinkSolverRig {
         points.SolveStatus = 0;
         points.Dive = dive;
         points.Roll = roll;
-        solver.SolveLinkSuspension(points.Dive, points.Roll, points.WheelCentres, points.TireDiameter,
-                                   points.HalfTrack, rollCentreHeight, rollCentreLateral, gainPass, runMode,
-                                   animationFrameDrawn, shownEnd);
+        solver.SolveLinkSuspension(points.Dive, points.Roll, points.WheelCentres, points.TireDiameter, points.HalfTrack,
+                                   rollCentreHeight, rollCentreLateral, gainPass, runMode, animationFrameDrawn,
+                                   shownEnd);
     }
 
     double Tolerance() const { return LinkSolver::ToleranceForIndex(model->prefs.Preferences[22]); }

@@ -15,10 +15,10 @@ namespace kv::test {
 namespace {
 
 // Realistic rear axles (inches); see the comments in the fixture files.
-constexpr const char* kTriangulated = "kernel/link_four_link_triangulated.txt";       // type 2
-constexpr const char* kThreeLink = "kernel/link_three_link_panhard.txt";             // type 3
+constexpr const char* kTriangulated = "kernel/link_four_link_triangulated.txt";               // type 2
+constexpr const char* kThreeLink = "kernel/link_three_link_panhard.txt";                      // type 3
 constexpr const char* kThreeLinkRightSlot = "kernel/link_three_link_lateral_right_slot.txt";  // type 4
-constexpr const char* kFourLinkBar = "kernel/link_four_link_panhard.txt";            // type 5
+constexpr const char* kFourLinkBar = "kernel/link_four_link_panhard.txt";                     // type 5
 
 // List indices of the convergence limit and the attempts.
 constexpr int kTightest = 0;  // 0.0001
@@ -337,7 +337,8 @@ TEST(LinkSolverChassisMotion, MotionListByTypeAndWattsLink) {
         {5, 1, {57, 73, 74, 83, 84, 101}},
         {2, 2, {57, 73, 74, 83, 84, 115, 116}},  // 84 is an ordinary link's chassis end here
         {3, 2, {57, 73, 74, 83, 115, 116}},
-        {4, 2, {57, 73, 83, 84, 115, 116}},  // 74 is the lateral link's slot, 84 the upper link's
+        {4, 2, {57, 73, 83, 84, 115, 116}},  // 74 is the lateral link's slot,
+                                             // 84 the upper link's
         {6, 3, {57, 73, 74, 83, 84, 115, 116}},
     };
     const int candidates[] = {57, 59, 70, 71, 72, 73, 74, 75, 80, 81, 82, 83, 84, 85, 100, 101, 110, 111, 115, 116};
@@ -366,8 +367,7 @@ TEST(LinkSolverFailure, UnassemblableGeometryFailsCleanly) {
         double dive;
         void (*spoil)(LinkSolverRig&);
     } cases[] = {
-        {"blank tire circumference", kTriangulated, 1,
-         [](LinkSolverRig& r) { r.points.TireDiameter(2) = 0; }},
+        {"blank tire circumference", kTriangulated, 1, [](LinkSolverRig& r) { r.points.TireDiameter(2) = 0; }},
         {"blank Panhard rows", kFourLinkBar, 1,
          [](LinkSolverRig& r) {
              for (int c = kX; c <= kZ; ++c) r.points.RightPointXYZ(3, c) = r.points.LeftPointXYZ(3, c) = 0;
@@ -396,8 +396,8 @@ TEST(LinkSolverFailure, UnassemblableGeometryFailsCleanly) {
             EXPECT_EQ(RowOf(P, moved), RowOf(R, still)) << moved;
         }
         EXPECT_EQ(WheelCentre(rig, 2), (XYZ{0, rig.points.TireDiameter(2) / 2, rig.points.HalfTrack(2)}));
-        for (const PointTable* t : {&rig.points.PointXYZ, &rig.points.RightPointXYZ, &rig.points.LeftPointXYZ,
-                                    &rig.points.StaticPointXYZ}) {
+        for (const PointTable* t :
+             {&rig.points.PointXYZ, &rig.points.RightPointXYZ, &rig.points.LeftPointXYZ, &rig.points.StaticPointXYZ}) {
             EXPECT_TRUE(AllFinite(*t));
         }
         EXPECT_TRUE(std::isfinite(rig.rollCentreHeight) && std::isfinite(rig.rollCentreLateral));
@@ -464,8 +464,8 @@ TEST(LinkSolverDrawing, ViewIsSetUpOnlyForAShownInteractiveStep) {
     rig.rollCentreLateral = -0.75;
     rig.Solve(0, 0);
     ASSERT_EQ(rig.drawing.Calls().size(), 1u);
-    EXPECT_EQ(rig.drawing.Calls()[0], (DrawingCall{"SetupViewAndDrawChassis",
-                                                   {1, 31, 2.5, 27, 30, 1.25, 26.5, 0, -0.75, 0}}));
+    EXPECT_EQ(rig.drawing.Calls()[0],
+              (DrawingCall{"SetupViewAndDrawChassis", {1, 31, 2.5, 27, 30, 1.25, 26.5, 0, -0.75, 0}}));
 }
 
 TEST(LinkSolverDriveLine, PinionAndUJointAngles) {

@@ -36,13 +36,12 @@ TEST(PointFixture, ReadsTablesAndNamedValues) {
 
 TEST(PointFixture, MalformedLinesNameTheirLine) {
     const char* bad[] = {
-        "point 21 0 1 2",      // no colon
-        "point 21: 0 1",       // two coordinates
-        "point 121: 0 1 2",    // beyond the table
-        "point: 0 1 2",        // no number
-        "HalfTrack 1: 3,5",    // a comma is not a decimal point
-        "HalfTrack x: 3",
-        "Dive:",
+        "point 21 0 1 2",    // no colon
+        "point 21: 0 1",     // two coordinates
+        "point 121: 0 1 2",  // beyond the table
+        "point: 0 1 2",      // no number
+        "HalfTrack 1: 3,5",  // a comma is not a decimal point
+        "HalfTrack x: 3",   "Dive:",
     };
     for (const char* line : bad) {
         try {

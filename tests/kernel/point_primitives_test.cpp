@@ -150,8 +150,8 @@ TEST(PointLineDistance, DistanceFromTheLineOfTwoPoints) {
     rig.Set(2, 11, 1, 1);
     rig.Set(3, 4, 5, 1);
     double result = -1;
-    rig.kernel.PointLineDistance(rig.kernel.PointDistanceSquared(1, 2), rig.kernel.PointDistanceSquared(1, 3), 1, 2,
-                                 3, result);
+    rig.kernel.PointLineDistance(rig.kernel.PointDistanceSquared(1, 2), rig.kernel.PointDistanceSquared(1, 3), 1, 2, 3,
+                                 result);
     EXPECT_NEAR(result, 4, 1e-12);
 
     EXPECT_EQ(FaultOf([&] { rig.kernel.PointLineDistance(1, 1, 1, 2, 61, result); }), 9);
@@ -244,7 +244,7 @@ void SetUpPlanes(KernelRig& rig) {
     rig.Set(6, 10, 5, 0);
     rig.Set(7, 0, 5, 0);  // a line along Y, normal to plane A ...
     rig.Set(8, 0, 1, 0);
-    rig.Set(9, 3, 2, 7);  // ... through a point at Y = 2
+    rig.Set(9, 3, 2, 7);   // ... through a point at Y = 2
     rig.Set(11, 0, 5, 0);  // plane Y = 5, parallel to plane A
     rig.Set(12, 1, 5, 0);
     rig.Set(13, 0, 5, 1);
@@ -290,11 +290,11 @@ TEST(SeriesRate, RollStiffnessOfTwoRatesInSeries) {
     const struct {
         float k1, k2, r, s, t, expected;
     } cases[] = {
-        {0, 0, 5, 2, 0.5f, 0},                // no wheel rates
-        {5, -5, 5, 2, 0.5f, 0},               // the sum is 0: no division
-        {100, 100, 5, 2, 0.5f, 15150},        // k1 = k2 = k: 12 r^2 (s t^2 + k / 2)
-        {100, 300, 4.5f, 0, 0, 18225},        // no bar: 12 * 20.25 * 75
-        {150, 50, 2, 400, 0.25f, 3000},       // 12 * 4 * (25 + 37.5)
+        {0, 0, 5, 2, 0.5f, 0},           // no wheel rates
+        {5, -5, 5, 2, 0.5f, 0},          // the sum is 0: no division
+        {100, 100, 5, 2, 0.5f, 15150},   // k1 = k2 = k: 12 r^2 (s t^2 + k / 2)
+        {100, 300, 4.5f, 0, 0, 18225},   // no bar: 12 * 20.25 * 75
+        {150, 50, 2, 400, 0.25f, 3000},  // 12 * 4 * (25 + 37.5)
     };
     for (const auto& c : cases) EXPECT_EQ(SeriesRate(c.k1, c.k2, c.r, c.s, c.t), c.expected) << c.k1 << " " << c.k2;
 }

@@ -53,12 +53,9 @@ TEST(LocatePointFromThreeDistances, NearerRootOrFartherWithTheFlip) {
         int flip;
         Vec expected;
     } cases[] = {
-        {{3, 4, 4}, 0, {3, 4, 5}},
-        {{3, 4, -1}, 0, {3, 4, -5}},
-        {{3, 4, 4}, 1, {3, 4, -5}},
-        {{3, 4, -1}, 1, {3, 4, 5}},
-        {{3, 4, 0}, 0, {3, 4, 5}},   // a tie goes to R1, the root with +sqrt(d) ...
-        {{3, 4, 0}, 1, {3, 4, -5}},  // ... and with the flip to R2
+        {{3, 4, 4}, 0, {3, 4, 5}},  {{3, 4, -1}, 0, {3, 4, -5}}, {{3, 4, 4}, 1, {3, 4, -5}},
+        {{3, 4, -1}, 1, {3, 4, 5}}, {{3, 4, 0}, 0, {3, 4, 5}},  // a tie goes to R1, the root with +sqrt(d) ...
+        {{3, 4, 0}, 1, {3, 4, -5}},                             // ... and with the flip to R2
     };
     for (const auto& c : cases) {
         Locating rig;
@@ -290,13 +287,11 @@ TEST(LocatePointFromThreeDistances, SideTestKeepsTheTargetOnItsStaticSide) {
         double sideRef;
         Vec expected;
     } cases[] = {
-        {2, -1, {5, 3, 4}},   // same sign: kept
-        {2, 1, {-5, 3, 4}},   // opposite sign: the farther root
-        {2, 0, {5, 3, 4}},    // sideRef 0: no test
-        {0, 1, {5, 3, 4}},    // no side test
-        {3, 1, {5, 3, 4}},
-        {-1, 1, {5, 3, 4}},
-        {1, 0, {5, 3, 4}},
+        {2, -1, {5, 3, 4}},  // same sign: kept
+        {2, 1, {-5, 3, 4}},  // opposite sign: the farther root
+        {2, 0, {5, 3, 4}},   // sideRef 0: no test
+        {0, 1, {5, 3, 4}},   // no side test
+        {3, 1, {5, 3, 4}},  {-1, 1, {5, 3, 4}}, {1, 0, {5, 3, 4}},
     };
     for (const auto& c : cases) {
         Locating rig;

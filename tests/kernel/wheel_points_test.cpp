@@ -54,7 +54,8 @@ TEST(PlaceWheelPoints, CamberAndToeInDegreesBuildTheWheel) {
     const double T = rig.kernel.SpindleLength(1);
     // The spindle direction (sin toe, -sin camber, cos camber cos toe) is a unit vector only up to
     // sin(toe) sin(camber) squared, a few parts in 1e8.
-    EXPECT_NEAR(std::sqrt(std::pow(c.X - s.X, 2) + std::pow(c.Y - s.Y, 2) + std::pow(c.Z - s.Z, 2)), std::fabs(T), 1e-6);
+    EXPECT_NEAR(std::sqrt(std::pow(c.X - s.X, 2) + std::pow(c.Y - s.Y, 2) + std::pow(c.Z - s.Z, 2)), std::fabs(T),
+                1e-6);
     EXPECT_NEAR(std::asin((s.Y - c.Y) / T) * kDeg, -1.5, 1e-9);
     EXPECT_NEAR(std::asin((c.X - s.X) / T) * kDeg, 0.5, 1e-9);
     EXPECT_EQ(s.Z, 25);

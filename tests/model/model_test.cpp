@@ -23,7 +23,7 @@ int FaultOf(const std::function<void()>& f) {
 constexpr int kSubscript = 9;
 
 class ModelTest : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<Model> model_ = std::make_unique<Model>();
     Model& m = *model_;
 };
@@ -44,8 +44,8 @@ TEST_F(ModelTest, FreshModelHoldsTheStartUpValues) {
     EXPECT_FALSE(m.prefs.IsMetric());
 
     // Filed end values: no roll centre (-999), no wheel rate (-9999 as a Single), ends unsolved.
-    for (double rc : {m.points.FrontRollCenterHeight, m.points.FrontRollCenterLateral,
-                      m.points.RearRollCenterHeight, m.points.RearRollCenterLateral})
+    for (double rc : {m.points.FrontRollCenterHeight, m.points.FrontRollCenterLateral, m.points.RearRollCenterHeight,
+                      m.points.RearRollCenterLateral})
         EXPECT_EQ(rc, -999.0);
     for (float rate : {m.points.WheelRateLF, m.points.WheelRateRF, m.points.WheelRateLR, m.points.WheelRateRR})
         EXPECT_EQ(rate, -9999.0f);

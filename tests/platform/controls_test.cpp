@@ -30,7 +30,7 @@ int FaultOf(auto&& f) {
 
 // Every kind of control, its handlers logging what ran.
 class TestForm : public Form {
-public:
+  public:
     explicit TestForm(Host& host) : Form(host, "frmTest") {
         Caption = "Test";
         OnLoad = [this] { log.push_back("Load"); };
@@ -53,9 +53,15 @@ public:
         mnuOpen.OnClick = [this] { log.push_back("mnuOpen"); };
         mnuUnits.OnClick = [this] { mnuUnits.Checked = !mnuUnits.Checked; };
 
-        Option1.Wire([this](OptionButton& o) { o.OnClick = [this, &o] { log.push_back("Option1 " + std::to_string(o.Index())); }; });
+        Option1.Wire([this](OptionButton& o) {
+            o.OnClick = [this, &o] { log.push_back("Option1 " + std::to_string(o.Index())); };
+        });
         Option2.OnClick = [this] { log.push_back("Option2"); };
-        Combo1.Wire([this](ComboBox& c) { c.OnClick = [this, &c] { log.push_back("Combo1 " + std::to_string(c.Index()) + " " + std::to_string(c.ListIndex)); }; });
+        Combo1.Wire([this](ComboBox& c) {
+            c.OnClick = [this, &c] {
+                log.push_back("Combo1 " + std::to_string(c.Index()) + " " + std::to_string(c.ListIndex));
+            };
+        });
         List1.OnClick = [this] { log.push_back("List1 " + std::to_string(List1.ListIndex)); };
         Check1.OnClick = [this] { log.push_back("Check1 " + std::to_string(Check1.Value)); };
         Text1.OnChange = [this] { log.push_back("Text1 Change"); };
@@ -72,18 +78,22 @@ public:
         Command2.Cancel = true;
         Command2.OnClick = [this] { log.push_back("Command2"); };
         Grid1.OnMouseDown = [this](int, int, double x, double y) {
-            log.push_back("Grid1 MouseDown " + NumText(x) + " " + NumText(y) + " cell " + std::to_string(Grid1.Row) + "," +
-                          std::to_string(Grid1.Col));
+            log.push_back("Grid1 MouseDown " + NumText(x) + " " + NumText(y) + " cell " + std::to_string(Grid1.Row) +
+                          "," + std::to_string(Grid1.Col));
         };
         Grid1.OnClick = [this] { log.push_back("Grid1 Click"); };
         HScroll1.OnChange = [this] { log.push_back("HScroll1 Change " + std::to_string(HScroll1.Value)); };
         HScroll1.OnScroll = [this] { log.push_back("HScroll1 Scroll " + std::to_string(HScroll1.Value)); };
         Spin1.OnSpinUp = [this] { log.push_back("Spin1 up"); };
         Spin1.OnSpinDown = [this] { log.push_back("Spin1 down"); };
-        SSTab1.OnClick = [this] { log.push_back("SSTab1 " + std::to_string(SSTab1.PreviousTab()) + ">" + std::to_string(SSTab1.Tab)); };
+        SSTab1.OnClick = [this] {
+            log.push_back("SSTab1 " + std::to_string(SSTab1.PreviousTab()) + ">" + std::to_string(SSTab1.Tab));
+        };
         SSTab1.Place(TabLabel1, 1);
         Timer1.OnTimer = [this] { log.push_back("Timer1"); };
-        Picture1.OnMouseDown = [this](int, int, double x, double y) { log.push_back("Picture1 " + NumText(x) + " " + NumText(y)); };
+        Picture1.OnMouseDown = [this](int, int, double x, double y) {
+            log.push_back("Picture1 " + NumText(x) + " " + NumText(y));
+        };
     }
 
     Menu mnuFile{*this, "mnuFile"};
@@ -119,7 +129,7 @@ public:
 };
 
 class ControlsTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> TakeLog() {
         std::vector<std::string> out;
         out.swap(form.log);
@@ -366,7 +376,8 @@ TEST_F(ControlsTest, TabOrderFollowsTabIndexAndSkipsWhatCannotTakeTheFocus) {
     form.Check1.TabIndex = 1;
     EXPECT_EQ(form.TabOrder()[0], &form.Command2);
     EXPECT_EQ(form.TabOrder()[1], &form.Check1);
-    for (std::size_t i = 0; i < form.TabOrder().size(); ++i) EXPECT_EQ(form.TabOrder()[i]->TabIndex, static_cast<int>(i));
+    for (std::size_t i = 0; i < form.TabOrder().size(); ++i)
+        EXPECT_EQ(form.TabOrder()[i]->TabIndex, static_cast<int>(i));
     form.Text1.TabIndex = 1000;
     EXPECT_EQ(form.TabOrder().back(), &form.Text1);
 
@@ -425,7 +436,8 @@ TEST_F(ControlsTest, GridCellsRowHeightsAndClicks) {
     EXPECT_EQ(g.Row, 3);
     EXPECT_EQ(g.Col, 1);
     EXPECT_EQ(g.ColSel, 3);
-    EXPECT_EQ(TakeLog(), (Log{"Grid1 MouseDown 1400 417.5 cell 2,1", "Grid1 Click", "Grid1 MouseDown 500 630 cell 3,1"}));
+    EXPECT_EQ(TakeLog(),
+              (Log{"Grid1 MouseDown 1400 417.5 cell 2,1", "Grid1 Click", "Grid1 MouseDown 500 630 cell 3,1"}));
 
     // Scrolling: the grid will not scroll past where the last columns fill it.
     g.Width = 1000 + 800 + 960;
@@ -519,7 +531,7 @@ TEST_F(ControlsTest, PictureBoxMouseInUserScale) {
 
 // A fresh folder per test, removed afterwards.
 class FileListsTest : public ControlsTest {
-protected:
+  protected:
     void SetUp() override {
         static std::atomic<int> n{0};
         dir_ = fs::temp_directory_path() / ("kv-controls-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
@@ -534,7 +546,8 @@ protected:
 
 TEST_F(FileListsTest, FolderAndFileListsFollowTheFileSystem) {
     form.Dir1.Path = dir_.string();
-    EXPECT_EQ(form.Dir1.Items(), (std::vector<std::string>{(dir_ / "coupe").generic_string(), (dir_ / "Sedan").generic_string()}));
+    EXPECT_EQ(form.Dir1.Items(),
+              (std::vector<std::string>{(dir_ / "coupe").generic_string(), (dir_ / "Sedan").generic_string()}));
 
     form.File1.Path = dir_.string();
     EXPECT_EQ(form.File1.Items(), (std::vector<std::string>{"a.dod", "b.DOD", "notes.txt", "README"}));

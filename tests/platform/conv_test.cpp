@@ -196,16 +196,11 @@ TEST(Str, GeneralNumberText) {
 
 TEST(Str, SingleHasSevenDigits) {
     const std::pair<float, const char*> cases[] = {
-        {0.1f, " .1"},
-        {1e7f, " 1E+07"},
-        {9999999.f, " 9999999"},
-        {12345678.f, " 1.234568E+07"},
-        {3.14159f, " 3.14159"},
-        {1.0f / 3.0f, " .3333333"},
-        {-0.25f, "-.25"},
-        {100.001f, " 100.001"},
-        {1e-5f, " 1E-05"},
-        {0.f, " 0"},
+        {0.1f, " .1"},           {1e7f, " 1E+07"},
+        {9999999.f, " 9999999"}, {12345678.f, " 1.234568E+07"},
+        {3.14159f, " 3.14159"},  {1.0f / 3.0f, " .3333333"},
+        {-0.25f, "-.25"},        {100.001f, " 100.001"},
+        {1e-5f, " 1E-05"},       {0.f, " 0"},
     };
     for (const auto& [v, expected] : cases) EXPECT_EQ(StrSingle(v), expected);
     // The same Single widened to a Double shows its binary value.
@@ -270,8 +265,14 @@ TEST(Val, LeadingNumber) {
         {"inf", 0},
         {"-inf", 0},
         {"1.#INF", 1},
-        {std::string("5\0" "7", 3), 5},
-        {std::string("\0" "5", 2), 0},
+        {std::string("5\0"
+                     "7",
+                     3),
+         5},
+        {std::string("\0"
+                     "5",
+                     2),
+         0},
         {"1e999", DBL_MAX},
         {"-1e999", -DBL_MAX},
         {"1.7976931348623157e308", DBL_MAX},
@@ -323,8 +324,8 @@ TEST(CDbl, StrictConversion) {
 
 TEST(Integer, HalvesToEvenAndOverflow) {
     const std::pair<double, int> ints[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {-0.5, 0},
-        {1.4999, 1}, {-1.6, -2}, {32767.4, 32767}, {-32768.5, -32768}, {-32768, -32768},
+        {2.5, 2},  {3.5, 4},    {-2.5, -2}, {-3.5, -4},       {0.5, 0},           {1.5, 2},
+        {-0.5, 0}, {1.4999, 1}, {-1.6, -2}, {32767.4, 32767}, {-32768.5, -32768}, {-32768, -32768},
     };
     for (const auto& [v, expected] : ints) {
         SCOPED_TRACE(v);

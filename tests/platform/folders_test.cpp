@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // Sets an environment variable for the life of the object, then puts the old value back.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         if (value != nullptr) {
@@ -35,13 +35,13 @@ public:
         }
     }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> old_;
 };
 
 class FoldersTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         static std::atomic<int> n{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -140,10 +140,25 @@ TEST_F(FoldersTest, RefusesNamesThatLeaveTheFolder) {
     fs::create_symlink("loop", base_ / "loop");
 
     const std::vector<std::string> refused = {
-        "..\\x",         "a\\..\\..\\x", "CALC\\..",      "..",          "C:\\x",      "c:x",
-        "/etc/passwd",   "\\\\server\\share\\f",           "//x",         "",           std::string("a\0b", 3),
-        "etclink\\passwd", "ETCLINK",   "uplink\\x",     "UPLINK",      "dangling",   "chain1",
-        "chain1\\x",     "loop",
+        "..\\x",
+        "a\\..\\..\\x",
+        "CALC\\..",
+        "..",
+        "C:\\x",
+        "c:x",
+        "/etc/passwd",
+        "\\\\server\\share\\f",
+        "//x",
+        "",
+        std::string("a\0b", 3),
+        "etclink\\passwd",
+        "ETCLINK",
+        "uplink\\x",
+        "UPLINK",
+        "dangling",
+        "chain1",
+        "chain1\\x",
+        "loop",
     };
     for (const auto& name : refused) {
         SCOPED_TRACE(testing::PrintToString(name));

@@ -11,13 +11,15 @@ namespace kv {
 namespace {
 
 class AskingForm : public Form {
-public:
+  public:
     explicit AskingForm(Host& host) : Form(host, "frmAsk") {
         Command1.OnClick = [this] {
-            if (AppHost().MsgBox("Save Changes ?", MsgButtons::YesNoCancel, MsgIcon::Question, "Exit", 2) == MsgAnswer::Yes) {
-                Label1.Caption = AppHost().InputBox("Enter a comment to be printed on the graph.\r\rThe default comment "
-                                                    "shown below (if any) is the last comment you entered for a graph.",
-                                                    "Printed Comment", " ");
+            if (AppHost().MsgBox("Save Changes ?", MsgButtons::YesNoCancel, MsgIcon::Question, "Exit", 2) ==
+                MsgAnswer::Yes) {
+                Label1.Caption = AppHost().InputBox(
+                    "Enter a comment to be printed on the graph.\r\rThe default comment "
+                    "shown below (if any) is the last comment you entered for a graph.",
+                    "Printed Comment", " ");
             }
         };
     }
@@ -26,7 +28,7 @@ public:
 };
 
 class Dialog : public Form {
-public:
+  public:
     explicit Dialog(Host& host) : Form(host, "frmDialog") {
         OK.OnClick = [this] { Hide(); };
     }

@@ -22,7 +22,7 @@ int FaultOf(auto&& f) {
 }
 
 class DrawingForm : public Form {
-public:
+  public:
     explicit DrawingForm(Host& host) : Form(host, "frmDraw") {
         Picture1.Width = 9135;
         Picture1.Height = 4095;
@@ -32,7 +32,7 @@ public:
 };
 
 class PictureTest : public ::testing::Test {
-protected:
+  protected:
     NullHost host;
     DrawingForm form{host};
     PictureBox& pic = form.Picture1;
@@ -74,9 +74,9 @@ TEST_F(PictureTest, LinesBoxesCirclesAndPointsKeepTheirState) {
     pic.Scale(0, 10, 10, 0);  // y up
     pic.ForeColor = 0x000080;
     pic.Line({1, 1}, {3, 1}, 0x0000FF);
-    pic.Line(Step(1, 1));                // from the current position, relative
-    pic.Line(Step(0, 1), Step(2, 0));    // first point relative to the position, second to the first
-    pic.Line({7, 7});                    // from the current position, in ForeColor
+    pic.Line(Step(1, 1));              // from the current position, relative
+    pic.Line(Step(0, 1), Step(2, 0));  // first point relative to the position, second to the first
+    pic.Line({7, 7});                  // from the current position, in ForeColor
     pic.DrawWidth = 2;
     pic.Line({1, 8}, {2, 9}, 0xFF0000, LineForm::Box);
     pic.DrawWidth = 1;
@@ -110,8 +110,9 @@ TEST_F(PictureTest, LinesBoxesCirclesAndPointsKeepTheirState) {
 TEST_F(PictureTest, BrokenLineStylesShowOnlyAtWidthOne) {
     const struct {
         int width, style, drawn;
-    } cases[] = {{1, kDrawDot, kDrawDot}, {2, kDrawDot, kDrawSolid}, {1, kDrawDash, kDrawDash},
-                 {3, kDrawDash, kDrawSolid}, {4, 4, kDrawSolid}, {2, 5, 5}, {5, kDrawSolid, kDrawSolid}};
+    } cases[] = {{1, kDrawDot, kDrawDot},    {2, kDrawDot, kDrawSolid}, {1, kDrawDash, kDrawDash},
+                 {3, kDrawDash, kDrawSolid}, {4, 4, kDrawSolid},        {2, 5, 5},
+                 {5, kDrawSolid, kDrawSolid}};
     for (const auto& c : cases) {
         pic.DrawWidth = c.width;
         pic.DrawStyle = c.style;

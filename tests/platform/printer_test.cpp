@@ -94,7 +94,7 @@ TEST(PrinterTest, TwoPagesOfTextLinesAndBoxes) {
 
 TEST(PrinterTest, TextPastTheBottomStartsANewPage) {
     RecordingPrinter printer;
-    printer.FontSize = 10;  // 240 twips a line
+    printer.FontSize = 10;           // 240 twips a line
     printer.CurrentY = 15120 - 240;  // the last line that fits
     printer.Print("last");
     printer.CurrentX = 300;

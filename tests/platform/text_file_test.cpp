@@ -30,7 +30,7 @@ int FaultOf(auto&& f) {
 
 // A fresh folder for each test, removed afterwards.
 class TextFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         static std::atomic<int> n{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -87,16 +87,33 @@ TEST_F(TextFileTest, ReadsBackEveryItemTheWritersWrote) {
     std::string high;
     for (int c = 0x80; c <= 0xFF; ++c) high += static_cast<char>(c);
     const std::vector<std::string> texts = {
-        "a,b,c",       "\"quoted\"",   "  \"padded quotes\"  ", "say \"hi\", then go", "\"",
-        "\"\"",        "   leading",   "trailing   ",           "",                   "   ",
-        high,          "-9999",        "12abc",                 "C:\\data\\3D-Data\\Street\\car",
+        "a,b,c",
+        "\"quoted\"",
+        "  \"padded quotes\"  ",
+        "say \"hi\", then go",
+        "\"",
+        "\"\"",
+        "   leading",
+        "trailing   ",
+        "",
+        "   ",
+        high,
+        "-9999",
+        "12abc",
+        "C:\\data\\3D-Data\\Street\\car",
     };
     const std::vector<double> numbers = {-999, 0.5, 1e-5, 0, -0.25, 123456789012345.0, 1e300, -3.25};
     const std::vector<int> integers = {0, 1, -1, 32767, -32768, 2};
     const std::vector<FileValue> values = {
-        FileValue(2.5),      FileValue(-999.0),         FileValue(std::string("text, comma")),
-        FileValue(0.0),      FileValue(std::string("5")), FileValue(std::string(" -1.5 ")),
-        FileValue(std::string("")), FileValue(std::string("\"q\"")), FileValue(1e-5),
+        FileValue(2.5),
+        FileValue(-999.0),
+        FileValue(std::string("text, comma")),
+        FileValue(0.0),
+        FileValue(std::string("5")),
+        FileValue(std::string(" -1.5 ")),
+        FileValue(std::string("")),
+        FileValue(std::string("\"q\"")),
+        FileValue(1e-5),
     };
 
     TextFileWriter w(dir_ / "round");
@@ -189,8 +206,7 @@ TEST_F(TextFileTest, ItemReadersTakeOneLineEach) {
 
 TEST_F(TextFileTest, FieldReaderSplitsRecordsAtCommas) {
     TextFileReader r("1, 2,\"a,b\",  x\r\n\"q\" junk, last\r\n,\r\n  \"open, to end\r\nafter\r\n\"\"\r\n");
-    const std::vector<std::string> expected = {"1", "2", "a,b", "x", "q", "last", "", "",
-                                               "open, to end", "after", ""};
+    const std::vector<std::string> expected = {"1", "2", "a,b", "x", "q", "last", "", "", "open, to end", "after", ""};
     for (const auto& e : expected) EXPECT_EQ(r.InputField(), e);
     EXPECT_TRUE(r.AtEnd());
 

@@ -55,8 +55,7 @@ void TypeText(QWidget* w, const std::string& text) {
 }
 
 void Click(QWidget* w, QPoint at) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
@@ -88,7 +87,7 @@ std::vector<std::string> Lines(const std::string& bytes) {
 }
 
 class CellEditTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
         data_ = fs::temp_directory_path() / ("kv-celledit-" + std::to_string(::getpid()));
@@ -127,7 +126,8 @@ protected:
         const auto r = app_->Main().Grid1.CellRect(row, col);
         EXPECT_TRUE(r.has_value());
         const double tpp = host_.TwipsPerPixel();
-        return r ? QPoint(static_cast<int>((r->left + r->width / 2) / tpp), static_cast<int>((r->top + r->height / 2) / tpp))
+        return r ? QPoint(static_cast<int>((r->left + r->width / 2) / tpp),
+                          static_cast<int>((r->top + r->height / 2) / tpp))
                  : QPoint();
     }
     // What the analysis shows: the result captions and the output rows of the grid.

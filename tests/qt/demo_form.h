@@ -2,11 +2,11 @@
 // For the Qt layer's tests: the application object (offscreen unless told otherwise), and a small
 // form with every kind of control laid out in twips, its handlers logging what ran.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QString>
 #include <cstdlib>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -34,7 +34,7 @@ inline std::string ShotPath(const std::string& file) {
 }
 
 class DemoForm : public Form {
-public:
+  public:
     explicit DemoForm(Host& host) : Form(host, "frmDemo") {
         Caption = "Demo";
         Move(0, 0, 9000, 5700);
@@ -61,7 +61,9 @@ public:
             Option1[i].Caption = sides[i];
             Option1[i].Move(180, 300 + i * 300, 1200, 255);
         }
-        Option1.Wire([this](OptionButton& o) { o.OnClick = [this, &o] { log.push_back("Option1 " + std::to_string(o.Index())); }; });
+        Option1.Wire([this](OptionButton& o) {
+            o.OnClick = [this, &o] { log.push_back("Option1 " + std::to_string(o.Index())); };
+        });
         Option1[0].Value = true;
         Combo1.Move(1500, 300, 1380, 315);
         for (const char* item : {"Double wishbone", "Strut", "Solid axle"}) Combo1.AddItem(item);
@@ -84,7 +86,7 @@ public:
         Text1.OnKeyDown = [this](int& key, int) { log.push_back("Text1 KeyDown " + std::to_string(key)); };
         Text1.OnKeyPress = [](int& ascii) {
             if (ascii >= 'a' && ascii <= 'z') ascii -= 32;  // typed letters become capitals
-            if (ascii == '#') ascii = 0;                     // and "#" is refused
+            if (ascii == '#') ascii = 0;                    // and "#" is refused
         };
         Text1.OnGotFocus = [this] { log.push_back("Text1 GotFocus"); };
         Text1.OnLostFocus = [this] { log.push_back("Text1 LostFocus"); };
@@ -120,7 +122,9 @@ public:
         }
         for (int c = 1; c < 4; ++c) Grid1.SetColAlignment(c, kAlignRight);
         Grid1.SetRowHeight(2, 5);  // hidden
-        Grid1.OnClick = [this] { log.push_back("Grid1 Click " + std::to_string(Grid1.Row) + "," + std::to_string(Grid1.Col)); };
+        Grid1.OnClick = [this] {
+            log.push_back("Grid1 Click " + std::to_string(Grid1.Row) + "," + std::to_string(Grid1.Col));
+        };
 
         Picture1.Move(4560, 1740, 3000, 1500);
         Picture1.BackColor = kWhite;

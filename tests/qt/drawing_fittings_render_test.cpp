@@ -19,15 +19,14 @@
 #include "platform/conv.h"
 #include "platform/null_host.h"
 #include "platform/qt/display_painter.h"
-#include "shell/frm_main.h"
 #include "render_support.h"
+#include "shell/frm_main.h"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace render_test;
-
 
 TEST(DrawingFittingsRender, DoubleAArmWithTiresSpringsAndShocksToPng) {
     EnsureApplication();
@@ -77,7 +76,8 @@ TEST(DrawingFittingsRender, DoubleAArmWithTiresSpringsAndShocksToPng) {
     frm.Check3D1.Value = 1;
     const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
 
-    for (auto [mode, name] : {std::pair{kViewFront, "front"}, std::pair{kViewSide, "side"}, std::pair{kViewTop, "top"}}) {
+    for (auto [mode, name] :
+         {std::pair{kViewFront, "front"}, std::pair{kViewSide, "side"}, std::pair{kViewTop, "top"}}) {
         model->session.ViewMode = mode;
         drawing.SetupViewAndDrawChassis(1, 30, 8, 25, 30, 8, 25, 3, 0.5, 0);
         double lx = 0, ly = 0, ux = 0, uy = 0, rc = 0, lc = 0;

@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <filesystem>
 #include <iostream>
-#include <utility>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "drawing/suspension_drawing.h"
 #include "kernel/kernel.h"
@@ -19,15 +19,14 @@
 #include "platform/conv.h"
 #include "platform/null_host.h"
 #include "platform/qt/display_painter.h"
-#include "shell/frm_main.h"
 #include "render_support.h"
+#include "shell/frm_main.h"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace render_test;
-
 
 TEST(DrawingRender, DoubleAArmInEachViewToPng) {
     EnsureApplication();
@@ -47,8 +46,8 @@ TEST(DrawingRender, DoubleAArmInEachViewToPng) {
         const char* name;
         bool darkShades;
     };
-    for (const View& v : {View{kViewFront, "front", true}, View{kViewSide, "side", false},
-                          View{kViewTop, "top", true}}) {
+    for (const View& v :
+         {View{kViewFront, "front", true}, View{kViewSide, "side", false}, View{kViewTop, "top", true}}) {
         model->session.ViewMode = v.mode;
         drawing.SetupViewAndDrawChassis(1, 30, 8, 25, 30, 8, 25, 0, 0, 0);
         double lx = 0, ly = 0, ux = 0, uy = 0, rc = 0, lc = 0;
@@ -99,7 +98,8 @@ TEST(DrawingRender, AxleHousingInEachViewToPng) {
     model->points.PointXYZ(58, kY) = 16;
     const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
 
-    for (auto [mode, name] : {std::pair{kViewFront, "front"}, std::pair{kViewSide, "side"}, std::pair{kViewTop, "top"}}) {
+    for (auto [mode, name] :
+         {std::pair{kViewFront, "front"}, std::pair{kViewSide, "side"}, std::pair{kViewTop, "top"}}) {
         model->session.ViewMode = mode;
         drawing.SetupViewAndDrawChassis(1, 30, 8, 25, 30, 8, 25, 0, 0, 0);
         drawing.SetupViewAndDrawChassis(0, 30, 8, 25, 30, 8, 25, 0, 0, 0);

@@ -37,7 +37,7 @@ using test::DemoForm;
 using Log = std::vector<std::string>;
 
 class EventsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form.Show();
         form.log.clear();
@@ -58,9 +58,11 @@ protected:
         QCoreApplication::sendEvent(w, &release);
     }
     static void Click(QWidget* w, QPoint at) {
-        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QCoreApplication::sendEvent(w, &release);
     }
     // Runs the event loop until `done` or two seconds have passed.
@@ -126,8 +128,8 @@ TEST_F(EventsTest, ClicksAndChoicesRunTheHandlersAndTheModelAnswersInTheWidgets)
     EXPECT_FALSE(form.mnuUnits.Checked);
     EXPECT_FALSE(items[2]->isChecked());
 
-    EXPECT_EQ(TakeLog(), (Log{"Command1", "Check1 1", "Option1 1", "Option1 1", "List1 3", "Combo1 2", "HScroll1 Change 40",
-                              "Spin1 up", "SSTab1 2", "mnuOpen"}));
+    EXPECT_EQ(TakeLog(), (Log{"Command1", "Check1 1", "Option1 1", "Option1 1", "List1 3", "Combo1 2",
+                              "HScroll1 Change 40", "Spin1 up", "SSTab1 2", "mnuOpen"}));
 
     // A disabled control's widget is disabled; a disabled form takes no clicks.
     form.Check1.Enabled = false;
@@ -176,7 +178,7 @@ TEST_F(EventsTest, TypingGoesThroughKeyDownAndKeyPressBeforeTheTextBox) {
     Key(edit, Qt::Key_5, "5");
     EXPECT_EQ(form.Text1.Text, "12.55");
     EXPECT_EQ(form.Text1.SelStart, 5);
-    Key(edit, Qt::Key_A, "a");  // the handler makes it a capital
+    Key(edit, Qt::Key_A, "a");                              // the handler makes it a capital
     Key(edit, Qt::Key_NumberSign, "#", Qt::ShiftModifier);  // and refuses this one
     EXPECT_EQ(form.Text1.Text, "12.55A");
     EXPECT_EQ(edit->text(), "12.55A");
@@ -311,8 +313,9 @@ TEST_F(EventsTest, MessageAndInputBoxesAnswerSynchronously) {
         EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
         box->button(QMessageBox::Yes)->click();
     });
-    EXPECT_EQ(host.MsgBox("Save changes to <b>Sedan</b>?\rNow.", MsgButtons::YesNoCancel, MsgIcon::Question, std::nullopt, 2),
-              MsgAnswer::Yes);
+    EXPECT_EQ(
+        host.MsgBox("Save changes to <b>Sedan</b>?\rNow.", MsgButtons::YesNoCancel, MsgIcon::Question, std::nullopt, 2),
+        MsgAnswer::Yes);
 
     WhenModal([](QWidget* modal) {
         auto* input = qobject_cast<QInputDialog*>(modal);

@@ -12,7 +12,6 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QImage>
-#include <QPixmap>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,8 +19,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTimer>
+#include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -50,7 +50,7 @@ std::string ReadFileBytes(const fs::path& p) {
 }
 
 class LibraryRoundTripTest : public ::testing::Test {
-protected:
+  protected:
     LibraryRoundTripTest() {
         QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
         fs::create_directories(data_);
@@ -239,7 +239,8 @@ TEST_F(LibraryRoundTripTest, OpenAnExampleChangeItSaveUnderANewCategoryAndReopen
     for (int end = 0; end <= 1; ++end) {
         for (int row = 0; row <= 50; ++row) {
             for (int col = 0; col <= 5; ++col) {
-                EXPECT_EQ(m.specs.PointSpecText(end, row, col), points(end, row, col)) << end << " " << row << " " << col;
+                EXPECT_EQ(m.specs.PointSpecText(end, row, col), points(end, row, col))
+                    << end << " " << row << " " << col;
             }
         }
     }

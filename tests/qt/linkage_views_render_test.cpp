@@ -26,7 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace render_test;
 
-
 // Twice the picture's size on the screen, so that short links can be told apart.
 constexpr int kZoom = 2;
 

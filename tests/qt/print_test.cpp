@@ -29,7 +29,7 @@ int PageObjects(const std::string& pdf) {
 }
 
 class PrintTest : public ::testing::Test {
-protected:
+  protected:
     QApplication& app_ = test::App();
     QtHost host;
 };

@@ -44,11 +44,12 @@ bool Near(const QImage& image, int x, int y, QRgb color) {
 
 // The pixel of a point in the user coordinates an operation was drawn in.
 QPoint PixelOf(const DrawOp& op, double x, double y) {
-    return QPoint(static_cast<int>(std::lround(op.mapping.XToTwips(x) / 15)), static_cast<int>(std::lround(op.mapping.YToTwips(y) / 15)));
+    return QPoint(static_cast<int>(std::lround(op.mapping.XToTwips(x) / 15)),
+                  static_cast<int>(std::lround(op.mapping.YToTwips(y) / 15)));
 }
 
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     QApplication& app_ = App();
     QtHost host;
     DemoForm form{host};

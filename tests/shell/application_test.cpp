@@ -65,7 +65,8 @@ TEST(ApplicationTest, StartReloadAnalyseAndExit) {
     EXPECT_NE(f.Label10[0].Caption(), "");
     EXPECT_GT(f.Picture1.Drawing().Ops().size(), 50u);
     EXPECT_EQ(f.Grid1.TextMatrix(1, 0), app.TheModel().session.RowTitles[1]);
-    EXPECT_EQ(f.Label6.Caption(), "This is a view from the front of car (right side of screen is actually left side of car).");
+    EXPECT_EQ(f.Label6.Caption(),
+              "This is a view from the front of car (right side of screen is actually left side of car).");
     // The first refresh after 00:10 saved the working copy with the notice up meanwhile.
     EXPECT_FALSE(app.NoticeWindow().Loaded());
     EXPECT_FALSE(CleanExitMarkerExists(data.path()));

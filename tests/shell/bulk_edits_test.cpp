@@ -15,7 +15,7 @@ using testing::SpecGridTest;
 
 // The row titles of the shipped installation, reloaded as the file routines ask.
 class ShippedRowTitles : public FileRoutineLinks {
-public:
+  public:
     ShippedRowTitles(Model& m, Host& host) : m_(m), host_(host) {}
     void LoadRowTitles() override {
         ++loads;
@@ -23,13 +23,13 @@ public:
     }
     int loads = 0;
 
-private:
+  private:
     Model& m_;
     Host& host_;
 };
 
 class BulkEditsTest : public SpecGridTest {
-protected:
+  protected:
     void SetUp() override {
         SpecGridTest::SetUp();
         hooks.DrawTabs = [this] { ++refreshes; };
@@ -99,10 +99,10 @@ TEST_F(BulkEditsTest, CopySpecsAnsweredNoChangesNothing) {
 
 TEST_F(BulkEditsTest, ManualConversionAsksThreeTimesThenConvertsBothEnds) {
     m.specs.CurrentFilePath = "/lib/3D-Data/Oval/Late Model";
-    m.specs.SpecText[30] = "20";      // CG height
-    m.specs.PointSpecText(0, 0, 0) = "10";   // upper ball joint
-    m.specs.PointSpecText(1, 5, 2) = "1";    // a rear point
-    m.specs.PointSpecText(0, 30, 0) = "400"; // spring rate
+    m.specs.SpecText[30] = "20";              // CG height
+    m.specs.PointSpecText(0, 0, 0) = "10";    // upper ball joint
+    m.specs.PointSpecText(1, 5, 2) = "1";     // a rear point
+    m.specs.PointSpecText(0, 30, 0) = "400";  // spring rate
     ShippedRowTitles links(m, host);
     host.ExpectMessage("The Kestrova has a Preference", MsgAnswer::Ok)
         .ExpectMessage("Is the program currently displaying", MsgAnswer::Yes)

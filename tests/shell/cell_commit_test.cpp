@@ -23,15 +23,27 @@ TEST(CellEntryTest, FractionsAndStrayTextNormalise) {
         double value;
     };
     const Case cases[] = {
-        {"1 3/8", "1.375", 1.375},  {"-1 3/8", "-1.375", -1.375}, {"3/8", ".375", 0.375},
-        {"-3/8", "-.375", -0.375},  {"1 3\\8", "1.375", 1.375},   {"3\\8", ".375", 0.375},
-        {"1 1/3", "1.333", 1.333},  {"4/2", "2", 2},              {"2.50", "2.5", 2.5},
-        {"  12  ", "12", 12},       {"-0.5", "-.5", -0.5},        {"abc", "0", 0},
-        {"   ", "0", 0},            {"12abc", "12", 12},
+        {"1 3/8", "1.375", 1.375},
+        {"-1 3/8", "-1.375", -1.375},
+        {"3/8", ".375", 0.375},
+        {"-3/8", "-.375", -0.375},
+        {"1 3\\8", "1.375", 1.375},
+        {"3\\8", ".375", 0.375},
+        {"1 1/3", "1.333", 1.333},
+        {"4/2", "2", 2},
+        {"2.50", "2.5", 2.5},
+        {"  12  ", "12", 12},
+        {"-0.5", "-.5", -0.5},
+        {"abc", "0", 0},
+        {"   ", "0", 0},
+        {"12abc", "12", 12},
         // A slash before the first blank: kept as typed (a "\" made "/"), read by its leading number.
-        {"3/8 1", "3/8 1", 3},      {"3\\8 1", "3/8 1", 3},
+        {"3/8 1", "3/8 1", 3},
+        {"3\\8 1", "3/8 1", 3},
         // A zero or missing denominator drops the fraction part.
-        {"3/0", "0", 0},            {"1 3/", "1", 1},             {"1 3/0", "1", 1},
+        {"3/0", "0", 0},
+        {"1 3/", "1", 1},
+        {"1 3/0", "1", 1},
     };
     for (const Case& c : cases) {
         const std::string stored = NormaliseCellEntry(c.typed);
@@ -51,7 +63,7 @@ TEST(CellEntryTest, GridColumnsMapToTheSideSeenFirst) {
 
 // The main window with the double A-arm example on the screen, its row titles and headings loaded.
 class CellCommitTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         rig.LoadExample("Double A-Arm Front");
         rig.host.SetClock(300, 0.01);
@@ -148,7 +160,8 @@ TEST_F(CellCommitTest, AnEntryOutsideItsLimitsIsRefusedWithTheExactWarning) {
         {false, 1, 4, "-100", ""},
         {false, 1, 4, "-100 1/2",
          "Rt Depth (Z) for Upper Ball Joint, in = -100.5.  Value must be between -100 and  100 ."},
-        {false, 2, 7, "-1", "Lt Height (Y) for Upper Arm Pivot, Forward, in = -1.  Value must be between  0 and  100 ."},
+        {false, 2, 7, "-1",
+         "Lt Height (Y) for Upper Arm Pivot, Forward, in = -1.  Value must be between  0 and  100 ."},
         {false, 31, 2, "4", "Spring Rate, lb/in or kg/cm = 4.  Value must be between  5 and  3000 ."},
         {false, 37, 6, "-21", "Camber, deg = -21.  Value must be between -20 and  20 ."},
         {false, 37, 6, "-20", ""},
@@ -199,10 +212,13 @@ TEST_F(CellCommitTest, CellsTheSuspensionDoesNotUseTakeOnlyZero) {
         std::string message;  // empty: the cell is in use
     };
     const Case cases[] = {
-        {3, 0, 1, 2, 6, "Lt Out (X) for Upper Arm Pivot, Forward, in = 2.  Value must be between  0 and  0 ." + threeLink},
+        {3, 0, 1, 2, 6,
+         "Lt Out (X) for Upper Arm Pivot, Forward, in = 2.  Value must be between  0 and  0 ." + threeLink},
         {3, 0, 1, 2, 2, ""},
-        {3, 0, 0, 3, 3, "Lt Height (Y) for Upper Arm Pivot, Rearward, in = 2.  Value must be between  0 and  0 ." + threeLink},
-        {4, 0, 1, 2, 3, "Rt Height (Y) for Upper Arm Pivot, Forward, in = 2.  Value must be between  0 and  0 ." + threeLink},
+        {3, 0, 0, 3, 3,
+         "Lt Height (Y) for Upper Arm Pivot, Rearward, in = 2.  Value must be between  0 and  0 ." + threeLink},
+        {4, 0, 1, 2, 3,
+         "Rt Height (Y) for Upper Arm Pivot, Forward, in = 2.  Value must be between  0 and  0 ." + threeLink},
         {4, 0, 1, 4, 3, ""},
         {2, 2, 1, 9, 7,
          "Lt Height (Y) for Pitman/Idler Arm Pivot, Upper, in = 2.  Value must be between  0 and  0 ."

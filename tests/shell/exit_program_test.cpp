@@ -30,7 +30,8 @@ TEST(ExitProgramTest, KeepingTheProgramRunningWritesNothing) {
         MsgAnswer quit;
         std::optional<MsgAnswer> save;
     };
-    for (const Case& c : {Case{MsgAnswer::No, {}}, Case{MsgAnswer::Cancel, {}}, Case{MsgAnswer::Yes, MsgAnswer::Cancel}}) {
+    for (const Case& c :
+         {Case{MsgAnswer::No, {}}, Case{MsgAnswer::Cancel, {}}, Case{MsgAnswer::Yes, MsgAnswer::Cancel}}) {
         ExitRig rig;
         rig.host.ExpectMessage("Quit Kestrova ?", c.quit);
         if (c.save) rig.host.ExpectMessage("Do you want to save your changes to Double A-Arm Front", *c.save);

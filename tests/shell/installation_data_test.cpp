@@ -102,7 +102,8 @@ TEST(InstallationData, RowTitleFilesKeepTheirRules) {
             EXPECT_FALSE(rows[static_cast<std::size_t>(k)].title.empty());
             EXPECT_EQ(rows[static_cast<std::size_t>(k)].title.find(','), std::string::npos) << "unit appended: " << k;
         }
-        for (int k : {15, 16, 17, 18, 19, 20}) EXPECT_TRUE(EndsWith(rows[static_cast<std::size_t>(k)].title, ", in")) << k;
+        for (int k : {15, 16, 17, 18, 19, 20})
+            EXPECT_TRUE(EndsWith(rows[static_cast<std::size_t>(k)].title, ", in")) << k;
 
         // Input rows with entry limits, calculator rows and the result rows.
         for (int k : {31, 34, 35, 36, 37, 40}) EXPECT_EQ(rows[static_cast<std::size_t>(k)].flag, 0) << k;
@@ -114,7 +115,8 @@ TEST(InstallationData, RowTitleFilesKeepTheirRules) {
         }
         if (file.solidAxle) {
             EXPECT_TRUE(EndsWith(rows[46].title, ", in"));
-            for (int k : {56, 57, 58}) EXPECT_NE(Upper(rows[static_cast<std::size_t>(k)].title).find("LENGTH/"), std::string::npos) << k;
+            for (int k : {56, 57, 58})
+                EXPECT_NE(Upper(rows[static_cast<std::size_t>(k)].title).find("LENGTH/"), std::string::npos) << k;
         }
         int lastInput = 0;
         for (int k = 0; k <= 68; ++k) {
@@ -171,7 +173,8 @@ TEST(InstallationData, ListFilesReadWhole) {
     const int specs[] = {3, 4, 5, 7, 10, 11, 16, 17, 18, 19, 20, 27};
     for (int spec : specs) {
         SCOPED_TRACE(spec);
-        const std::vector<std::string> lines = ReadLines(ComboFileName(kVehicleSpecsMenu, static_cast<std::int16_t>(spec)));
+        const std::vector<std::string> lines =
+            ReadLines(ComboFileName(kVehicleSpecsMenu, static_cast<std::int16_t>(spec)));
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back(), "-9999");
         EXPECT_LE(lines.size(), 22u);
@@ -191,7 +194,8 @@ TEST(InstallationData, ListFilesReadWhole) {
     ASSERT_EQ(types.size(), 11u);
     EXPECT_NE(types[0].find("A-Arm"), std::string::npos);
     EXPECT_NE(types[1].find("Strut"), std::string::npos);
-    for (int t = 2; t <= 7; ++t) EXPECT_NE(types[static_cast<std::size_t>(t)].find("Solid Axle"), std::string::npos) << t;
+    for (int t = 2; t <= 7; ++t)
+        EXPECT_NE(types[static_cast<std::size_t>(t)].find("Solid Axle"), std::string::npos) << t;
     EXPECT_NE(types[3].find("3 Link"), std::string::npos);
     EXPECT_NE(types[4].find("3 Link"), std::string::npos);
     EXPECT_NE(types[8].find("Trailing Arm"), std::string::npos);

@@ -15,7 +15,7 @@ namespace {
 using testing::SpecGridTest;
 
 class ListDataTest : public SpecGridTest {
-protected:
+  protected:
     std::int16_t Load(std::int16_t spec, std::int16_t count = 77) {
         LoadComboData(m.session.SpecListTexts, kVehicleSpecsMenu, spec, count, host, install_);
         return count;
@@ -74,7 +74,7 @@ TEST_F(ListDataTest, UnreadableFileIsReportedAndLeavesTheCount) {
 
 // The vehicle-specs window's lists, as far as the list files fill them.
 class SpecListForm : public Form {
-public:
+  public:
     explicit SpecListForm(Host& host) : Form(host, "frmHead") {
         for (int i : {4, 16, 27, 34, 46}) cmbSpecData.Add(*this, i);
     }

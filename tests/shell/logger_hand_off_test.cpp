@@ -106,8 +106,8 @@ TEST(LoggerHandOffTest, RecordCountAndForm) {
         // A negative count reads that many records; the last one read decides the form.
         {"-3\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\na,b\r\n1,2,3,4\r\n", 0},
         {"-3\r\n1,2,3,4\r\na,b\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n", 1},
-        {"2\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n", 1},  // the file ends early
-        {"0\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n", 0},  // no record read
+        {"2\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n", 1},     // the file ends early
+        {"0\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n", 0},     // no record read
         {"many\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n", 0},  // a count that is not a number
     };
     for (const Case& c : cases) {

@@ -62,7 +62,7 @@ TEST(MainScreenRefreshTest, SuspensionToAnalyzeChoosesTheEndAndItsButtons) {
     const Case cases[] = {
         {"0", 1, 0, true, false, true, false},  // front only forces the front end
         {"1", 0, 1, false, true, false, true},  // rear only forces the rear end
-        {"2", 0, 0, true, true, true, false},   {"2", 1, 1, true, true, false, true},
+        {"2", 0, 0, true, true, true, false},  {"2", 1, 1, true, true, false, true},
         {"", 1, 0, true, false, true, false},
     };
     for (const Case& c : cases) {
@@ -281,9 +281,9 @@ TEST(MainScreenRefreshTest, GridFrameAndRulesFollowTheStripWidthAndViewingSide) 
         EXPECT_DOUBLE_EQ(red.X1(), (c.fromFront == 1 ? 5760 : 2620) * scale);
         EXPECT_EQ(blue.Y1(), f.Grid1.Top() - 60);
         EXPECT_EQ(f.Label6.Caption(), c.fromFront == 1 ? "This is a view from the front of car (right side of screen "
-                                                          "is actually left side of car)."
-                                                        : "This is a view from the rear of car (right side of screen "
-                                                          "is actually right side of car).");
+                                                         "is actually left side of car)."
+                                                       : "This is a view from the rear of car (right side of screen "
+                                                         "is actually right side of car).");
     }
 }
 

@@ -103,15 +103,16 @@ TEST(MainTextsTest, NewSuspensionSummary) {
     std::int16_t count = -1;
     ASSERT_TRUE(LoadComboData(items, 2, 4, count, rig.host, testing_main::kShipped));
     const std::string springs = items[1];
-    EXPECT_EQ(Label2[0].Caption(), "Summary of Selected 'Other Specs':\r"
-                                   "   C.G. Ht = 14.5       Wheelbase = 108\r"
-                                   "   Steering = \r"
-                                   "   Springs = " +
-                                       springs +
-                                       "\r"
-                                       "   Roll Bar = \r"
-                                       "   Chassis # = C-12\r"
-                                       "   Customer = Smith\r");
+    EXPECT_EQ(Label2[0].Caption(),
+              "Summary of Selected 'Other Specs':\r"
+              "   C.G. Ht = 14.5       Wheelbase = 108\r"
+              "   Steering = \r"
+              "   Springs = " +
+                  springs +
+                  "\r"
+                  "   Roll Bar = \r"
+                  "   Chassis # = C-12\r"
+                  "   Customer = Smith\r");
     EXPECT_FALSE(springs.empty());
     EXPECT_EQ(Label2[1].Caption(),
               "All current Suspension Data will be copied to new Suspension (except steering system data)");

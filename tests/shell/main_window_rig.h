@@ -27,7 +27,7 @@ namespace kv::testing_main {
 namespace fs = std::filesystem;
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         static std::atomic<int> n{0};
         path_ = fs::temp_directory_path() / ("kv-main-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
@@ -39,7 +39,7 @@ public:
     }
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -54,12 +54,12 @@ inline void WriteBytes(const fs::path& p, const std::string& bytes) {
 
 // The main window's side of the file routines: its comments box and caption.
 class WindowFileLinks : public FileRoutineLinks {
-public:
+  public:
     explicit WindowFileLinks(FrmMain& frm) : frm_(frm) {}
     std::optional<std::string> MainCommentsText() override { return frm_.Text2.Text(); }
     void SetMainCommentsText(const std::string& text) override { frm_.Text2.Text = text; }
 
-private:
+  private:
     FrmMain& frm_;
 };
 
@@ -91,9 +91,7 @@ struct MainRig {
         };
         l.StopAdvReq = [this] { calls.push_back("stop advise"); };
         l.UnloadClientForm = [this] { calls.push_back("unload client"); };
-        l.DrawLoggedDataPanel = [this] {
-            calls.push_back("panel " + std::to_string(m.animation.LoggedPanelPart));
-        };
+        l.DrawLoggedDataPanel = [this] { calls.push_back("panel " + std::to_string(m.animation.LoggedPanelPart)); };
         l.UnloadDialogsOnMinimise = [this] { calls.push_back("unload dialogs"); };
         l.SaveCommand = [this] {
             calls.push_back("save");

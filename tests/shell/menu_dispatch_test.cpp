@@ -125,14 +125,14 @@ std::string MenuStates(const FrmMain& f) {
     const auto on = [](const Menu& m) { return m.Enabled() ? "on" : "off"; };
     const auto shown = [](const Menu& m) { return m.Visible() ? "shown" : "hidden"; };
     return std::string("New:") + on(f.mnuNew) + " Open:" + on(f.mnuFilLoad) + " Save:" + on(f.mnuFilSave) +
-           " SaveAs:" + on(f.mnuSaveAs) + " OpenFloppy:" + on(f.mnuOpenFloppy) + " SaveFloppy:" +
-           on(f.mnuSaveFloppy) + " PrintData:" + on(f.mnuPrint) + " PrintSetup:" + on(f.mnuPrintSetup) +
-           " Edit:" + on(f.mnuEdit) + " Copy:" + on(f.mnuCopyToRight) + " FlipZ:" + shown(f.mnuFlipZDirection) +
-           " Reports:" + on(f.mnuReports) + " Adjust:" + on(f.mnuAdjust) + " Struts:" + shown(f.mnuAdjustLeftStrut) +
-           "/" + shown(f.mnuAdjustRightStrut) + " Shims:" + shown(f.mnuShimLeft) + "/" + shown(f.mnuShimRightUp) +
+           " SaveAs:" + on(f.mnuSaveAs) + " OpenFloppy:" + on(f.mnuOpenFloppy) + " SaveFloppy:" + on(f.mnuSaveFloppy) +
+           " PrintData:" + on(f.mnuPrint) + " PrintSetup:" + on(f.mnuPrintSetup) + " Edit:" + on(f.mnuEdit) +
+           " Copy:" + on(f.mnuCopyToRight) + " FlipZ:" + shown(f.mnuFlipZDirection) + " Reports:" + on(f.mnuReports) +
+           " Adjust:" + on(f.mnuAdjust) + " Struts:" + shown(f.mnuAdjustLeftStrut) + "/" +
+           shown(f.mnuAdjustRightStrut) + " Shims:" + shown(f.mnuShimLeft) + "/" + shown(f.mnuShimRightUp) +
            " Arms:" + shown(f.mnuChangeLeftArm) + "/" + shown(f.divider12) + " Steering:" + on(f.mnuSteering) +
-           " Optimize:" + on(f.mnuOptimize) + " Animate:" + on(f.mnuAnimate) + " Tallowby:" +
-           shown(f.mnuReturnToTallowby);
+           " Optimize:" + on(f.mnuOptimize) + " Animate:" + on(f.mnuAnimate) +
+           " Tallowby:" + shown(f.mnuReturnToTallowby);
 }
 
 // The program on a scripted host with one of the shipped examples loaded (none for ""): the
@@ -147,15 +147,21 @@ struct ProgramCase {
 
 TEST(MenuStatesTest, ByTypeAndStateInTheProgram) {
     const ProgramCase cases[] = {
-        {"no suspension", "", {},
+        {"no suspension",
+         "",
+         {},
          "New:off Open:on Save:off SaveAs:off OpenFloppy:on SaveFloppy:off PrintData:off PrintSetup:on Edit:off "
          "Copy:on FlipZ:shown Reports:off Adjust:off Struts:hidden/hidden Shims:shown/shown Arms:shown/shown "
          "Steering:on Optimize:off Animate:off Tallowby:hidden"},
-        {"double A-arm", "Double A-Arm Front", {},
+        {"double A-arm",
+         "Double A-Arm Front",
+         {},
          "New:off Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:off PrintSetup:on Edit:on "
          "Copy:on FlipZ:shown Reports:off Adjust:on Struts:hidden/hidden Shims:shown/shown Arms:shown/shown "
          "Steering:on Optimize:off Animate:off Tallowby:hidden"},
-        {"strut", "Strut Front", {},
+        {"strut",
+         "Strut Front",
+         {},
          "New:off Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:off PrintSetup:on Edit:on "
          "Copy:on FlipZ:shown Reports:off Adjust:on Struts:shown/shown Shims:hidden/hidden Arms:shown/shown "
          "Steering:on Optimize:off Animate:off Tallowby:hidden"},
@@ -466,8 +472,8 @@ TEST(CalcToolTest, PreconditionsOfRideHeightAndTheOffsets) {
     const Case cases[] = {
         {"front ride height", &FrmMain::mnuRideHeight, 0, rideHeight("100", 42, "4", 44, "5"), nullptr,
          "calc 5 side 0 dir 0 child 1"},
-        {"front without wheelbase", &FrmMain::mnuRideHeight, 0, rideHeight("", 42, "4", 44, "5"),
-         kRideHeightNeedsSpecs, nullptr},
+        {"front without wheelbase", &FrmMain::mnuRideHeight, 0, rideHeight("", 42, "4", 44, "5"), kRideHeightNeedsSpecs,
+         nullptr},
         {"front without spec 44", &FrmMain::mnuRideHeight, 0, rideHeight("100", 42, "4", 44, "abc"),
          kRideHeightNeedsSpecs, nullptr},
         // The rear end reads its own specs 72 and 74 but the one wheelbase.

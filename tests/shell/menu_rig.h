@@ -36,7 +36,7 @@ using testing_main::WriteBytes;
 // The main window's side of the file routines, recording the history pushes with the value of
 // `GraphLastSuspension` at the time ("history 1 last 0").
 class RecordingLinks : public FileRoutineLinks {
-public:
+  public:
     RecordingLinks(FrmMain& frm, Model& m, std::vector<std::string>& calls) : frm_(frm), m_(m), calls_(calls) {}
     std::optional<std::string> MainCommentsText() override { return frm_.Text2.Text(); }
     void SetMainCommentsText(const std::string& text) override { frm_.Text2.Text = text; }
@@ -44,7 +44,7 @@ public:
         calls_.push_back("history " + std::to_string(mode) + " last " + std::to_string(m_.history.GraphLastSuspension));
     }
 
-private:
+  private:
     FrmMain& frm_;
     Model& m_;
     std::vector<std::string>& calls_;
@@ -84,8 +84,8 @@ struct MenuRig {
         t.UnloadCalcMenu = record("unload calc");
         t.ShowCalcMenu = [this] {
             const Session& s = m.session;
-            calls.push_back("calc " + std::to_string(s.CalcMenuMode) + " side " + std::to_string(s.CalcSide) +
-                            " dir " + std::to_string(s.ShimDirection) + " child " + std::to_string(s.ChildFormOpen));
+            calls.push_back("calc " + std::to_string(s.CalcMenuMode) + " side " + std::to_string(s.CalcSide) + " dir " +
+                            std::to_string(s.ShimDirection) + " child " + std::to_string(s.ChildFormOpen));
         };
         t.ShowVehicleSpecs = record("vehicle specs");
         t.ShowPreferences = record("prefs");
@@ -125,8 +125,7 @@ struct MenuRig {
         LoadRowTitles(m, host, kShipped);
     }
     // A copy of an example in the category "Street" (created when missing).
-    void CopyExample(const std::string& example, const std::string& category = "Street",
-                     const std::string& name = "") {
+    void CopyExample(const std::string& example, const std::string& category = "Street", const std::string& name = "") {
         fs::create_directories(Library() / category);
         fs::copy_file(Library() / "EXAMPLES" / example, Library() / category / (name.empty() ? example : name),
                       fs::copy_options::overwrite_existing);
@@ -137,9 +136,7 @@ struct MenuRig {
         for (const std::string& c : calls) n += c == call ? 1 : 0;
         return n;
     }
-    void ExpectNoProblems() const {
-        EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
-    }
+    void ExpectNoProblems() const { EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems()); }
 
     TempFolder data;
     ScriptedHost host;
@@ -148,9 +145,9 @@ struct MenuRig {
     FrmMain frm{host};
     std::vector<std::string> calls;
     RecordingLinks links{frm, m, calls};
-    LibraryDialogs dialogs{m, host, links,
-                           LibraryDialogHooks{[this] { calls.push_back("help window"); }, [this] { frm.Enabled = true; }},
-                           kShipped};
+    LibraryDialogs dialogs{
+        m, host, links, LibraryDialogHooks{[this] { calls.push_back("help window"); }, [this] { frm.Enabled = true; }},
+        kShipped};
     MainWindow win{m, host, frm, dialogs, Links(), kShipped, data.path()};
     FileCommands files;
     MenuDispatch menus;

@@ -13,7 +13,7 @@ namespace {
 using testing_main::MainRig;
 
 class MotionInputsTest : public ::testing::Test {
-protected:
+  protected:
     void SetMetric(bool metric) {
         rig.m.prefs.Preferences[kPrefMetric] = metric ? 1 : 0;
         rig.m.prefs.LengthFactor = metric ? 2.54 : 1.0;
@@ -86,9 +86,8 @@ TEST_F(MotionInputsTest, OnlyAChangedValueOrZeroIsAnalysedAndKept) {
         bool analysed;
     };
     const Case cases[] = {
-        {"5", "5", "5", false},     {"5", "5.0", "5", false}, {"5", "6", "6", true},
-        {"0", "0", "0", true},      {"3", "", "0", true},     {"3", "abc", "0", true},
-        {"3", ".50", ".5", true},   {"-1", "-1", "-1", false},
+        {"5", "5", "5", false}, {"5", "5.0", "5", false}, {"5", "6", "6", true},    {"0", "0", "0", true},
+        {"3", "", "0", true},   {"3", "abc", "0", true},  {"3", ".50", ".5", true}, {"-1", "-1", "-1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.before) + " -> " + c.typed);
@@ -161,16 +160,14 @@ TEST_F(MotionInputsTest, SpinButtonsStepRoundAndStopAtFifteen) {
         const char* after;  // empty: a beep and nothing changed
     };
     const Case cases[] = {
-        {true, 0, 0, "1", kSpinDown, "1.20"},        // metric: two tenths; Dive rises on spin-down
-        {true, 0, 0, "14.95", kSpinDown, "15.00"},   // 15.2 stops at 15
-        {true, 0, 0, "15", kSpinDown, ""},           // already there: a beep
-        {false, 0, 0, ".5", kSpinUp, ".40"},
-        {false, 0, 1, "0", kSpinDown, "-.10"},       // Roll falls on spin-down
-        {false, 4, 2, "0", kSpinUp, ".50"},          // the multiplier: five tenths
-        {false, 0, 0, "-15", kSpinUp, ""},
-        {false, 0, 0, "0.04", kSpinDown, ".10"},     // rounded to a tenth
-        {false, 0, 1, "20", kSpinDown, "15.00"},     // a typed value above 15 drops to 15
-        {false, 0, 1, "-15", kSpinDown, ""},         // Roll and Steer stop at -15 too
+        {true, 0, 0, "1", kSpinDown, "1.20"},       // metric: two tenths; Dive rises on spin-down
+        {true, 0, 0, "14.95", kSpinDown, "15.00"},  // 15.2 stops at 15
+        {true, 0, 0, "15", kSpinDown, ""},          // already there: a beep
+        {false, 0, 0, ".5", kSpinUp, ".40"},       {false, 0, 1, "0", kSpinDown, "-.10"},  // Roll falls on spin-down
+        {false, 4, 2, "0", kSpinUp, ".50"},  // the multiplier: five tenths
+        {false, 0, 0, "-15", kSpinUp, ""},         {false, 0, 0, "0.04", kSpinDown, ".10"},  // rounded to a tenth
+        {false, 0, 1, "20", kSpinDown, "15.00"},  // a typed value above 15 drops to 15
+        {false, 0, 1, "-15", kSpinDown, ""},      // Roll and Steer stop at -15 too
         {false, 0, 2, "15", kSpinUp, ""},
     };
     for (const Case& c : cases) {

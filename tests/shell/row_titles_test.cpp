@@ -34,7 +34,7 @@ std::vector<std::string> TitleLines(int rows, const std::vector<std::pair<int, s
 }
 
 class RowTitlesTest : public SpecGridTest {
-protected:
+  protected:
     void Load() { LoadRowTitles(m, host, install_); }
     const std::string& Title(int row) const { return m.session.RowTitles[row]; }
 };
@@ -74,17 +74,17 @@ TEST_F(RowTitlesTest, ReadsTheFileOfTheTypeAndItsFlags) {
 }
 
 TEST_F(RowTitlesTest, UnitWordsAndRowKindsFollowTheMetricPreference) {
-    WriteLines("text/rowtitles.txt",
-               TitleLines(4, {{1, {"Spring Length, in", 1}}, {2, {"Upper Link Length/Angle, in", 1}},
-                              {3, {"Camber, deg", 0}}}));
+    WriteLines("text/rowtitles.txt", TitleLines(4, {{1, {"Spring Length, in", 1}},
+                                                    {2, {"Upper Link Length/Angle, in", 1}},
+                                                    {3, {"Camber, deg", 0}}}));
     struct Case {
         std::int16_t metric;
         const char* row1;
         double lengthFactor, weightFactor, rollRateFactor;
         const char* weightUnit;
     };
-    for (const Case& c : {Case{0, "Spring Length, in", 1, 1, 1, "lb"},
-                          Case{1, "Spring Length, cm", 2.54, 2.205, 0.06597, "Kg"}}) {
+    for (const Case& c :
+         {Case{0, "Spring Length, in", 1, 1, 1, "lb"}, Case{1, "Spring Length, cm", 2.54, 2.205, 0.06597, "Kg"}}) {
         m.prefs.Preferences[kPrefMetric] = c.metric;
         Load();
         EXPECT_EQ(Title(1), c.row1);
@@ -129,23 +129,59 @@ TEST_F(RowTitlesTest, FixedAdjustmentsBySpecsEndAndPreferences) {
         std::vector<std::pair<int, std::string>> titles;
     };
     const std::vector<Case> cases = {
-        {"strut, coil-over", 1, 0, "0", "1", "0", "0",
+        {"strut, coil-over",
+         1,
+         0,
+         "0",
+         "1",
+         "0",
+         "0",
          {{1, "McPhearson Strut, Top, in"},
           {2, "McPhearson Strut, Bottom, in"},
           {15, "Spring Mount on Frame"},
           {16, "Spring Mount on Lower Arm, in"},
           {7, "Row 7, in"}}},
-        {"centre link, push rod", 0, 0, "1", "2", "0", "0",
+        {"centre link, push rod",
+         0,
+         0,
+         "1",
+         "2",
+         "0",
+         "0",
          {{7, "Tie Rod on Center Link"}, {16, "Push Rod Mount on Lower Arm, in"}, {24, "Row 24, in"}}},
-        {"pull rod with axle U joints", 0, 0, "0", "3", "1", "0",
+        {"pull rod with axle U joints",
+         0,
+         0,
+         "0",
+         "3",
+         "1",
+         "0",
          {{16, "Pull Rod Mount on Upper Arm, in"}, {24, "U Joints, Axle/Transmission, in"}}},
         {"pull rod", 0, 0, "0", "3", "0", "0", {{24, "Pull Rod Mount on Bell Crank, in"}}},
-        {"rear double A-arm", 0, 1, "1", "0", "0", "0",
+        {"rear double A-arm",
+         0,
+         1,
+         "1",
+         "0",
+         "0",
+         "0",
          {{7, "Tie Rod on Frame"}, {15, "Row 15, in"}, {53, "Anti Squat, %"}}},
-        {"rear axle on the housing", 5, 1, "0", "1", "0", "1",
+        {"rear axle on the housing",
+         5,
+         1,
+         "0",
+         "1",
+         "0",
+         "1",
          {{7, "Row 7, in"}, {16, "Spring Mount on Axle Housing, in"}, {53, "Row 53, in"}}},
         {"rear axle on the links", 5, 1, "0", "2", "0", "0", {{16, "Push Rod Mount on Lower Arm, in"}}},
-        {"trailing arm", 8, 1, "0", "2", "0", "0",
+        {"trailing arm",
+         8,
+         1,
+         "0",
+         "2",
+         "0",
+         "0",
          {{7, "Tie Rod on Frame"}, {16, "Push Rod Mount on Trailing Arm, in"}, {53, "Row 53, in"}}},
         {"independent rear", 9, 1, "0", "0", "0", "0", {{53, "Anti Squat, %"}}},
     };
@@ -237,11 +273,11 @@ TEST_F(RowTitlesTest, ShippedFilesGiveTheExpectedTitles) {
         const char* title;
         std::int16_t kind;
     };
-    for (const Case& c : {Case{0, 0, 1, 1, "Upper Ball Joint, cm", 1}, Case{0, 0, 0, 40, "Toe In, deg", 0},
-                          Case{5, 0, 1, 56, "Upper Link Length/Angle", 2},
-                          Case{5, 0, 0, 46, "Drive Shaft Length, in", 1}, Case{5, 2, 0, 9,
-                                                                             "Watts Link Center Pivot on Axle, in", 1},
-                          Case{8, 0, 1, 34, "Half Track, cm", 1}, Case{9, 0, 0, 31, "Spring Rate, lb/in or kg/cm", 3}}) {
+    for (const Case& c :
+         {Case{0, 0, 1, 1, "Upper Ball Joint, cm", 1}, Case{0, 0, 0, 40, "Toe In, deg", 0},
+          Case{5, 0, 1, 56, "Upper Link Length/Angle", 2}, Case{5, 0, 0, 46, "Drive Shaft Length, in", 1},
+          Case{5, 2, 0, 9, "Watts Link Center Pivot on Axle, in", 1}, Case{8, 0, 1, 34, "Half Track, cm", 1},
+          Case{9, 0, 0, 31, "Spring Rate, lb/in or kg/cm", 3}}) {
         m.session.SuspensionType = c.type;
         m.session.SuspensionSubType = c.sub;
         m.prefs.Preferences[kPrefMetric] = c.metric;
@@ -256,7 +292,8 @@ TEST(PointAxisLabels, HeadingsAndLimitsByAxisConvention) {
     auto model = std::make_unique<Model>();
     Model& m = *model;
     SetPointAxisLabels(m);
-    const char* standard[] = {"Rt Out (X)", "Rt Height (Y)", "Rt Depth (Z)", "Lt Out (X)", "Lt Height (Y)", "Lt Depth (Z)"};
+    const char* standard[] = {"Rt Out (X)", "Rt Height (Y)", "Rt Depth (Z)",
+                              "Lt Out (X)", "Lt Height (Y)", "Lt Depth (Z)"};
     const int cols[] = {2, 3, 4, 6, 7, 8};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(m.session.GridHeadings[cols[i]], standard[i]);
     for (int c : cols) EXPECT_EQ(m.session.PointColUpper()[c], 100);

@@ -17,7 +17,7 @@ using testing::ShippedData;
 using testing::SpecGridTest;
 
 class SpecGridEventsTest : public SpecGridTest {
-protected:
+  protected:
     void SetUp() override {
         SpecGridTest::SetUp();
         hooks.CommitGridCell = [this] { commits.push_back(m.session.EditMoveKey); };

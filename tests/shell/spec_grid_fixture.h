@@ -20,7 +20,7 @@ namespace kv::testing {
 namespace fs = std::filesystem;
 
 class SpecGridTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         static std::atomic<int> n{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -18,7 +18,7 @@ using testing::ShippedData;
 using testing::SpecGridTest;
 
 class SpecGridLayoutTest : public SpecGridTest {
-protected:
+  protected:
     std::set<int> HiddenRows() const {
         std::set<int> hidden;
         for (int r = 0; r <= kSpecGridRowCount; ++r) {
@@ -183,11 +183,11 @@ TEST_F(SpecGridLayoutTest, SideLetterOfTheLateralBarIsSetOnceFromTheLoadedTitle)
         std::int16_t type, sub;
         const char* title;
     };
-    for (const Case& c : {Case{5, 0, "Panhard Bar Ends (Frame End=Rt Side), in"},
-                          Case{5, 1, "Panhard Bar Ends (Frame End=Lt Side), in"},
-                          Case{3, 2, "Panhard Bar Ends (Frame End=t Side), in"},
-                          Case{2, 1, "Panhard Bar Ends (Frame End=Rt Side), in"},
-                          Case{8, 1, "Panhard Bar Ends (Frame End=Rt Side), in"}}) {
+    for (const Case& c :
+         {Case{5, 0, "Panhard Bar Ends (Frame End=Rt Side), in"},
+          Case{5, 1, "Panhard Bar Ends (Frame End=Lt Side), in"}, Case{3, 2, "Panhard Bar Ends (Frame End=t Side), in"},
+          Case{2, 1, "Panhard Bar Ends (Frame End=Rt Side), in"},
+          Case{8, 1, "Panhard Bar Ends (Frame End=Rt Side), in"}}) {
         m.session.SuspensionType = c.type;
         m.session.SuspensionSubType = c.sub;
         // Each refresh loads the title again and then sets the letter; a second refresh must not

@@ -31,8 +31,7 @@ TEST(InitSpecTables, SectionsKindsUnitKindsAndTexts) {
     EXPECT_EQ(m.specs.SpecUnitKind[62], kUnitNone);
     EXPECT_EQ(m.specs.SpecUnitKind[31], kUnitNone);
 
-    EXPECT_EQ(m.session.MsgBeginnerNoSave,
-              "Saving Specs is not available when program is set to Beginner Level mode.");
+    EXPECT_EQ(m.session.MsgBeginnerNoSave, "Saving Specs is not available when program is set to Beginner Level mode.");
     EXPECT_EQ(m.session.MsgPrintComment,
               "Enter a comment which will be printed at the bottom of this menu.\r\rClick on Cancel to abort "
               "printing.\r\rClick on OK or just press <Enter> to print no comment.");

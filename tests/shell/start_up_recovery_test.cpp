@@ -62,8 +62,9 @@ struct StartRig : MainRig {
 TEST(StartUpRecoveryTest, NormalStartWithASuspensionLoadedOffersToReloadIt) {
     StartRig rig;
     rig.LastRun(1, true);
-    rig.host.ExpectMessage("Do you want to load the Suspension which you were running when you last shut down the program?",
-                           MsgAnswer::Yes);
+    rig.host.ExpectMessage(
+        "Do you want to load the Suspension which you were running when you last shut down the program?",
+        MsgAnswer::Yes);
     rig.Start();
     EXPECT_TRUE(rig.host.Problems().empty());
     const Prompt& question = rig.host.Prompts().at(0);
@@ -117,7 +118,8 @@ TEST(StartUpRecoveryTest, AfterACrashTheRecoveryQuestionComesWhateverWasLoaded) 
         rig.host.ExpectMessage(kRecoveryQuestion, MsgAnswer::Yes);
         rig.Start();
         EXPECT_TRUE(rig.host.Problems().empty());
-        EXPECT_EQ(rig.host.Prompts().at(0).title, std::optional<std::string>("Load Available Data for Last Suspension ?"));
+        EXPECT_EQ(rig.host.Prompts().at(0).title,
+                  std::optional<std::string>("Load Available Data for Last Suspension ?"));
         EXPECT_EQ(rig.host.Prompts().at(0).text,
                   "It appears that you did not Exit the 3-D Suspension program normally, and you may not have had a "
                   "chance to save your Suspension data.  Much of your data may have been saved by the program in a "
@@ -185,8 +187,7 @@ TEST(StartUpRecoveryTest, ADataLoggerStartAsksNothingAndHandsOver) {
     EXPECT_EQ(rig.m.session.SuspensionLoaded, 1);
     EXPECT_EQ(rig.m.specs.CurrentFileName, "Double A-Arm Front");
     // No tip and no notice; the hand-off refreshes and opens the animate tool.
-    EXPECT_EQ(rig.calls,
-              (std::vector<std::string>{"notice 4", "close notice", "calc 1", "calc menu 17", "calc 1"}));
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"notice 4", "close notice", "calc 1", "calc menu 17", "calc 1"}));
     EXPECT_TRUE(rig.frm.mnuReturnToTallowby.Visible());
     EXPECT_EQ(rig.m.session.SplashClosed, 1);
 }

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class StartUpSettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         static std::atomic<int> n{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -33,7 +33,8 @@ protected:
     // Runs the stage on a fresh model from the files now in the folder; the faults it met.
     std::vector<int> Start(Model& m, const StartUpSettingsHooks& hooks = {}) {
         std::vector<int> faults;
-        ReadStartUpSettings(m, folder_, [&](const RunFault& f) { faults.push_back(f.number()); }, hooks);
+        ReadStartUpSettings(
+            m, folder_, [&](const RunFault& f) { faults.push_back(f.number()); }, hooks);
         return faults;
     }
     void SavePrefs(const UserPreferences& p, const std::string& dataFolderLine) {
@@ -63,7 +64,8 @@ TEST_F(StartUpSettingsTest, FirstStartWithoutFilesGivesTheStartUpDefaults) {
 
 TEST_F(StartUpSettingsTest, SharedTextsAreSet) {
     Start(m);
-    EXPECT_EQ(m.session.EnterButtonHelpTexts[0], "Press <Enter> now or Click on this button to return to the Main Menu.");
+    EXPECT_EQ(m.session.EnterButtonHelpTexts[0],
+              "Press <Enter> now or Click on this button to return to the Main Menu.");
     EXPECT_EQ(m.session.EnterButtonHelpTexts[4],
               "Press <Enter> now or Click on this button to print the current settings in this menu.");
     const std::string& text = m.session.BeginnerLevelText;
@@ -133,13 +135,12 @@ TEST_F(StartUpSettingsTest, ValuesDerivedFromThePreferences) {
 }
 
 TEST_F(StartUpSettingsTest, HistorySizesStayWithinTheSlots) {
-    const std::vector<std::pair<int, int>> logSizes = {{0, 10}, {3, 25}, {4, 28}, {5, 30}, {9, 50},
+    const std::vector<std::pair<int, int>> logSizes = {{0, 10},  {3, 25},   {4, 28},   {5, 30}, {9, 50},
                                                        {10, 60}, {14, 100}, {15, 100}, {-5, 0}};
     for (const auto& [index, size] : logSizes)
         EXPECT_EQ(HistoryLogSizeFor(static_cast<std::int16_t>(index)), size) << index;
     const std::vector<std::pair<int, int>> rows = {{0, 25}, {1, 50}, {3, 100}, {4, 101}, {6, 101}, {-3, 0}};
-    for (const auto& [index, count] : rows)
-        EXPECT_EQ(HistoryRowsFor(static_cast<std::int16_t>(index)), count) << index;
+    for (const auto& [index, count] : rows) EXPECT_EQ(HistoryRowsFor(static_cast<std::int16_t>(index)), count) << index;
 }
 
 }  // namespace

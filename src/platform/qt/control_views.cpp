@@ -71,7 +71,7 @@ bool ItemsDiffer(const W* widget, const std::vector<std::string>& items) {
 // ---- Label
 
 class LabelView final : public ControlView {
-public:
+  public:
     LabelView(FormView& owner, Label& label, QWidget* parent)
         : ControlView(owner, label), label_(label), widget_(new LabelWidget(Host(), parent)) {
         Own(widget_);
@@ -79,7 +79,7 @@ public:
     QWidget* Widget() const override { return widget_; }
     bool Graphical() const override { return true; }
 
-protected:
+  protected:
     void Update() override {
         Place(widget_);
         const CaptionLook look = LookOf(label_, label_.Caption);
@@ -96,7 +96,7 @@ protected:
         widget_->setEnabled(label_.Enabled);
     }
 
-private:
+  private:
     Label& label_;
     LabelWidget* widget_;
 };
@@ -138,8 +138,9 @@ int ToEditorPosition(const std::string& text, int position) {
 }
 
 class TextBoxView final : public ControlView {
-public:
-    TextBoxView(FormView& owner, TextBox& text, QWidget* parent) : ControlView(owner, text), text_(text), multi_(text.MultiLine) {
+  public:
+    TextBoxView(FormView& owner, TextBox& text, QWidget* parent)
+        : ControlView(owner, text), text_(text), multi_(text.MultiLine) {
         QtHost* host = &Host();
         if (multi_) {
             editor_ = new QPlainTextEdit(parent);
@@ -188,7 +189,7 @@ public:
     QWidget* Widget() const override { return multi_ ? static_cast<QWidget*>(editor_) : line_; }
     bool Fits() const override { return multi_ == text_.MultiLine; }
 
-protected:
+  protected:
     void Update() override {
         QWidget* w = Widget();
         Place(w);
@@ -232,7 +233,7 @@ protected:
         }
     }
 
-private:
+  private:
     TextBox& text_;
     bool multi_;
     QLineEdit* line_ = nullptr;
@@ -242,19 +243,23 @@ private:
 // ---- Combo box and drive list
 
 class ComboView final : public ControlView {
-public:
+  public:
     ComboView(FormView& owner, ListControl& list, QWidget* parent)
-        : ControlView(owner, list), list_(list), combo_(dynamic_cast<ComboBox*>(&list)), widget_(new QComboBox(parent)) {
+        : ControlView(owner, list),
+          list_(list),
+          combo_(dynamic_cast<ComboBox*>(&list)),
+          widget_(new QComboBox(parent)) {
         Own(widget_);
         widget_->setInsertPolicy(QComboBox::NoInsert);
         widget_->setMaxVisibleItems(12);
         QtHost* host = &Host();
         QComboBox* w = widget_;
-        QObject::connect(w, &QComboBox::activated, w, [host, w](int i) { host->Act<ListControl>(w, [i](ListControl& l) { l.UserSelect(i); }); });
+        QObject::connect(w, &QComboBox::activated, w,
+                         [host, w](int i) { host->Act<ListControl>(w, [i](ListControl& l) { l.UserSelect(i); }); });
     }
     QWidget* Widget() const override { return widget_; }
 
-protected:
+  protected:
     void Update() override {
         Place(widget_);
         UpdateCommon(widget_);
@@ -284,7 +289,7 @@ protected:
         }
     }
 
-private:
+  private:
     ListControl& list_;
     ComboBox* combo_;
     QComboBox* widget_;
@@ -293,7 +298,7 @@ private:
 // ---- List box, folder and file lists
 
 class ListView final : public ControlView {
-public:
+  public:
     ListView(FormView& owner, ListControl& list, QWidget* parent)
         : ControlView(owner, list), list_(list), box_(dynamic_cast<ListBox*>(&list)), widget_(new QListWidget(parent)) {
         Own(widget_);
@@ -318,13 +323,12 @@ public:
                 if (row != l.ListIndex && row < l.ListCount()) l.UserSelect(row);
             });
         });
-        QObject::connect(w, &QListWidget::itemDoubleClicked, w, [host, w] {
-            host->Act<ListControl>(w, [](ListControl& l) { l.UserDblClick(); });
-        });
+        QObject::connect(w, &QListWidget::itemDoubleClicked, w,
+                         [host, w] { host->Act<ListControl>(w, [](ListControl& l) { l.UserDblClick(); }); });
     }
     QWidget* Widget() const override { return widget_; }
 
-protected:
+  protected:
     void Update() override {
         Place(widget_);
         UpdateCommon(widget_);
@@ -336,7 +340,8 @@ protected:
         if (widget_->selectionMode() != mode) widget_->setSelectionMode(mode);
         const auto& items = list_.Items();
         bool differ = widget_->count() != static_cast<int>(items.size());
-        for (int i = 0; !differ && i < widget_->count(); ++i) differ = widget_->item(i)->text() != ToQt(items[static_cast<std::size_t>(i)]);
+        for (int i = 0; !differ && i < widget_->count(); ++i)
+            differ = widget_->item(i)->text() != ToQt(items[static_cast<std::size_t>(i)]);
         if (differ) {
             widget_->clear();
             for (const std::string& item : items) widget_->addItem(ToQt(item));
@@ -359,7 +364,7 @@ protected:
         }
     }
 
-private:
+  private:
     ListControl& list_;
     ListBox* box_;
     QListWidget* widget_;
@@ -368,16 +373,18 @@ private:
 // ---- Check box, option button, command button
 
 class CheckView final : public ControlView {
-public:
-    CheckView(FormView& owner, CheckBox& check, QWidget* parent) : ControlView(owner, check), check_(check), widget_(new QCheckBox(parent)) {
+  public:
+    CheckView(FormView& owner, CheckBox& check, QWidget* parent)
+        : ControlView(owner, check), check_(check), widget_(new QCheckBox(parent)) {
         Own(widget_);
         QtHost* host = &Host();
         QCheckBox* w = widget_;
-        QObject::connect(w, &QCheckBox::clicked, w, [host, w] { host->Act<CheckBox>(w, [](CheckBox& c) { c.UserClick(); }); });
+        QObject::connect(w, &QCheckBox::clicked, w,
+                         [host, w] { host->Act<CheckBox>(w, [](CheckBox& c) { c.UserClick(); }); });
     }
     QWidget* Widget() const override { return widget_; }
 
-protected:
+  protected:
     void Update() override {
         Place(widget_);
         UpdateCommon(widget_);
@@ -389,13 +396,13 @@ protected:
         widget_->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
     }
 
-private:
+  private:
     CheckBox& check_;
     QCheckBox* widget_;
 };
 
 class OptionView final : public ControlView {
-public:
+  public:
     OptionView(FormView& owner, OptionButton& option, QWidget* parent)
         : ControlView(owner, option), option_(option), widget_(new QRadioButton(parent)) {
         Own(widget_);
@@ -403,11 +410,12 @@ public:
         widget_->setAutoExclusive(false);
         QtHost* host = &Host();
         QRadioButton* w = widget_;
-        QObject::connect(w, &QRadioButton::clicked, w, [host, w] { host->Act<OptionButton>(w, [](OptionButton& o) { o.UserClick(); }); });
+        QObject::connect(w, &QRadioButton::clicked, w,
+                         [host, w] { host->Act<OptionButton>(w, [](OptionButton& o) { o.UserClick(); }); });
     }
     QWidget* Widget() const override { return widget_; }
 
-protected:
+  protected:
     void Update() override {
         Place(widget_);
         UpdateCommon(widget_);
@@ -417,13 +425,13 @@ protected:
         widget_->setChecked(option_.Value);
     }
 
-private:
+  private:
     OptionButton& option_;
     QRadioButton* widget_;
 };
 
 class ButtonView final : public ControlView {
-public:
+  public:
     ButtonView(FormView& owner, CommandButton& button, QWidget* parent)
         : ControlView(owner, button), button_(button), widget_(new QPushButton(parent)) {
         Own(widget_);
@@ -431,11 +439,12 @@ public:
         widget_->setAutoDefault(false);
         QtHost* host = &Host();
         QPushButton* w = widget_;
-        QObject::connect(w, &QPushButton::clicked, w, [host, w] { host->Act<CommandButton>(w, [](CommandButton& b) { b.UserClick(); }); });
+        QObject::connect(w, &QPushButton::clicked, w,
+                         [host, w] { host->Act<CommandButton>(w, [](CommandButton& b) { b.UserClick(); }); });
     }
     QWidget* Widget() const override { return widget_; }
 
-protected:
+  protected:
     void Update() override {
         Place(widget_);
         UpdateCommon(widget_);
@@ -444,7 +453,7 @@ protected:
         widget_->setDefault(button_.Default);
     }
 
-private:
+  private:
     CommandButton& button_;
     QPushButton* widget_;
 };
@@ -452,13 +461,14 @@ private:
 // ---- Frame
 
 class FrameView final : public ControlView {
-public:
-    FrameView(FormView& owner, Frame& frame, QWidget* parent) : ControlView(owner, frame), frame_(frame), widget_(new FrameWidget(Host(), parent)) {
+  public:
+    FrameView(FormView& owner, Frame& frame, QWidget* parent)
+        : ControlView(owner, frame), frame_(frame), widget_(new FrameWidget(Host(), parent)) {
         Own(widget_);
     }
     QWidget* Widget() const override { return widget_; }
 
-protected:
+  protected:
     void Update() override {
         Place(widget_);
         widget_->setEnabled(frame_.Enabled);
@@ -466,7 +476,7 @@ protected:
         widget_->Set(LookOf(frame_, frame_.Caption), frame_.BorderStyle != 0);
     }
 
-private:
+  private:
     Frame& frame_;
     FrameWidget* widget_;
 };
@@ -474,7 +484,7 @@ private:
 // ---- Picture box
 
 class PictureView final : public ControlView {
-public:
+  public:
     PictureView(FormView& owner, PictureBox& picture, QWidget* parent)
         : ControlView(owner, picture), picture_(picture), widget_(new PictureWidget(Host(), parent)) {
         Own(widget_);
@@ -487,7 +497,7 @@ public:
     }
     QWidget* Widget() const override { return widget_; }
 
-protected:
+  protected:
     void Update() override {
         if (widget_ == nullptr) return;
         Place(widget_);
@@ -499,7 +509,7 @@ protected:
         widget_->Refresh();
     }
 
-private:
+  private:
     PictureBox& picture_;
     QPointer<PictureWidget> widget_;
 };
@@ -507,8 +517,9 @@ private:
 // ---- Grid
 
 class GridView final : public ControlView {
-public:
-    GridView(FormView& owner, Grid& grid, QWidget* parent) : ControlView(owner, grid), grid_(grid), widget_(new GridWidget(Host(), parent)) {
+  public:
+    GridView(FormView& owner, Grid& grid, QWidget* parent)
+        : ControlView(owner, grid), grid_(grid), widget_(new GridWidget(Host(), parent)) {
         Own(widget_);
         widget_->Bind(&grid_, &owner.TheForm(), &owner.KnownStructure());
     }
@@ -517,7 +528,7 @@ public:
     }
     QWidget* Widget() const override { return widget_; }
 
-protected:
+  protected:
     void Update() override {
         if (widget_ == nullptr) return;
         Place(widget_);
@@ -526,7 +537,7 @@ protected:
         widget_->Refresh();
     }
 
-private:
+  private:
     Grid& grid_;
     QPointer<GridWidget> widget_;
 };
@@ -534,7 +545,7 @@ private:
 // ---- Scroll bars and spin buttons
 
 class ScrollView final : public ControlView {
-public:
+  public:
     ScrollView(FormView& owner, ScrollBar& bar, QWidget* parent)
         : ControlView(owner, bar),
           bar_(bar),
@@ -560,7 +571,7 @@ public:
     }
     QWidget* Widget() const override { return widget_; }
 
-protected:
+  protected:
     void Update() override {
         Place(widget_);
         UpdateCommon(widget_);
@@ -575,19 +586,20 @@ protected:
         if (widget_->value() != bar_.Value) widget_->setValue(bar_.Value);
     }
 
-private:
+  private:
     ScrollBar& bar_;
     QScrollBar* widget_;
 };
 
 class SpinView final : public ControlView {
-public:
-    SpinView(FormView& owner, SpinButton& spin, QWidget* parent) : ControlView(owner, spin), spin_(spin), widget_(new SpinWidget(Host(), parent)) {
+  public:
+    SpinView(FormView& owner, SpinButton& spin, QWidget* parent)
+        : ControlView(owner, spin), spin_(spin), widget_(new SpinWidget(Host(), parent)) {
         Own(widget_);
     }
     QWidget* Widget() const override { return widget_; }
 
-protected:
+  protected:
     void Update() override {
         Place(widget_);
         UpdateCommon(widget_);
@@ -595,7 +607,7 @@ protected:
         widget_->SetHorizontal(spin_.Orientation == 1);
     }
 
-private:
+  private:
     SpinButton& spin_;
     SpinWidget* widget_;
 };
@@ -603,13 +615,14 @@ private:
 // ---- Tab strip
 
 class TabView final : public ControlView {
-public:
-    TabView(FormView& owner, TabStrip& tabs, QWidget* parent) : ControlView(owner, tabs), tabs_(tabs), widget_(new TabStripWidget(Host(), parent)) {
+  public:
+    TabView(FormView& owner, TabStrip& tabs, QWidget* parent)
+        : ControlView(owner, tabs), tabs_(tabs), widget_(new TabStripWidget(Host(), parent)) {
         Own(widget_);
     }
     QWidget* Widget() const override { return widget_; }
 
-protected:
+  protected:
     void Update() override {
         Place(widget_);
         UpdateCommon(widget_);
@@ -626,7 +639,7 @@ protected:
         widget_->update();
     }
 
-private:
+  private:
     TabStrip& tabs_;
     TabStripWidget* widget_;
 };
@@ -634,12 +647,13 @@ private:
 // ---- Timer
 
 class TimerView final : public ControlView {
-public:
+  public:
     TimerView(FormView& owner, Timer& timer) : ControlView(owner, timer), timer_(timer), qtimer_(new QTimer()) {
         Own(qtimer_);
         QtHost* host = &Host();
         QTimer* t = qtimer_;
-        QObject::connect(t, &QTimer::timeout, t, [host, t] { host->Act<Timer>(t, [](Timer& timer) { timer.Tick(); }); });
+        QObject::connect(t, &QTimer::timeout, t,
+                         [host, t] { host->Act<Timer>(t, [](Timer& timer) { timer.Tick(); }); });
     }
     QWidget* Widget() const override { return nullptr; }
     void SyncShown() override {
@@ -653,10 +667,10 @@ public:
         if (!qtimer_->isActive() || qtimer_->interval() != timer_.Interval) qtimer_->start(timer_.Interval);
     }
 
-protected:
+  protected:
     void Update() override {}
 
-private:
+  private:
     Timer& timer_;
     QPointer<QTimer> qtimer_;
 };
@@ -664,14 +678,15 @@ private:
 // ---- Line and shape figures
 
 class LineView final : public ControlView {
-public:
-    LineView(FormView& owner, LineControl& line, QWidget* parent) : ControlView(owner, line), line_(line), widget_(new LineWidget(parent)) {
+  public:
+    LineView(FormView& owner, LineControl& line, QWidget* parent)
+        : ControlView(owner, line), line_(line), widget_(new LineWidget(parent)) {
         Own(widget_);
     }
     QWidget* Widget() const override { return widget_; }
     bool Graphical() const override { return true; }
 
-protected:
+  protected:
     void Update() override {
         const double tpp = Host().TwipsPerPixel();
         FigureLook look;
@@ -681,30 +696,32 @@ protected:
         widget_->Set(QPointF(line_.X1 / tpp, line_.Y1 / tpp), QPointF(line_.X2 / tpp, line_.Y2 / tpp), look);
     }
 
-private:
+  private:
     LineControl& line_;
     LineWidget* widget_;
 };
 
 class ShapeView final : public ControlView {
-public:
-    ShapeView(FormView& owner, Shape& shape, QWidget* parent) : ControlView(owner, shape), shape_(shape), widget_(new ShapeWidget(parent)) {
+  public:
+    ShapeView(FormView& owner, Shape& shape, QWidget* parent)
+        : ControlView(owner, shape), shape_(shape), widget_(new ShapeWidget(parent)) {
         Own(widget_);
     }
     QWidget* Widget() const override { return widget_; }
     bool Graphical() const override { return true; }
 
-protected:
+  protected:
     void Update() override {
         Place(widget_);
         FigureLook border;
         border.color = shape_.BorderColor;
         border.width = shape_.BorderWidth;
         border.style = shape_.BorderStyle;
-        widget_->Set(shape_.ShapeKind, border, shape_.FillColor, shape_.FillStyle, shape_.BackColor, shape_.BackStyle != 0);
+        widget_->Set(shape_.ShapeKind, border, shape_.FillColor, shape_.FillStyle, shape_.BackColor,
+                     shape_.BackStyle != 0);
     }
 
-private:
+  private:
     Shape& shape_;
     ShapeWidget* widget_;
 };
@@ -785,14 +802,19 @@ std::unique_ptr<ControlView> MakeView(FormView& owner, Control& control, QWidget
         case ControlKind::FileListBox:
             return std::make_unique<ListView>(owner, static_cast<ListControl&>(control), parent);
         case ControlKind::CheckBox: return std::make_unique<CheckView>(owner, static_cast<CheckBox&>(control), parent);
-        case ControlKind::OptionButton: return std::make_unique<OptionView>(owner, static_cast<OptionButton&>(control), parent);
-        case ControlKind::CommandButton: return std::make_unique<ButtonView>(owner, static_cast<CommandButton&>(control), parent);
+        case ControlKind::OptionButton:
+            return std::make_unique<OptionView>(owner, static_cast<OptionButton&>(control), parent);
+        case ControlKind::CommandButton:
+            return std::make_unique<ButtonView>(owner, static_cast<CommandButton&>(control), parent);
         case ControlKind::Frame: return std::make_unique<FrameView>(owner, static_cast<Frame&>(control), parent);
         case ControlKind::Grid: return std::make_unique<GridView>(owner, static_cast<Grid&>(control), parent);
-        case ControlKind::PictureBox: return std::make_unique<PictureView>(owner, static_cast<PictureBox&>(control), parent);
+        case ControlKind::PictureBox:
+            return std::make_unique<PictureView>(owner, static_cast<PictureBox&>(control), parent);
         case ControlKind::HScrollBar:
-        case ControlKind::VScrollBar: return std::make_unique<ScrollView>(owner, static_cast<ScrollBar&>(control), parent);
-        case ControlKind::SpinButton: return std::make_unique<SpinView>(owner, static_cast<SpinButton&>(control), parent);
+        case ControlKind::VScrollBar:
+            return std::make_unique<ScrollView>(owner, static_cast<ScrollBar&>(control), parent);
+        case ControlKind::SpinButton:
+            return std::make_unique<SpinView>(owner, static_cast<SpinButton&>(control), parent);
         case ControlKind::TabStrip: return std::make_unique<TabView>(owner, static_cast<TabStrip&>(control), parent);
         case ControlKind::Timer: return std::make_unique<TimerView>(owner, static_cast<Timer&>(control));
         case ControlKind::Line: return std::make_unique<LineView>(owner, static_cast<LineControl&>(control), parent);

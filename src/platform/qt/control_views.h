@@ -23,7 +23,7 @@ class FormView;
 class QtHost;
 
 class ControlView {
-public:
+  public:
     ControlView(FormView& owner, Control& control);
     virtual ~ControlView();
     ControlView(const ControlView&) = delete;
@@ -50,7 +50,7 @@ public:
     // Visibility (and, for a timer, whether it runs): called on every Sync.
     virtual void SyncShown();
 
-protected:
+  protected:
     // Writes every property into the widget.
     virtual void Update() = 0;
     // Registers an object made for the control; it is let go with the view.
@@ -64,7 +64,7 @@ protected:
     FormView& owner_;
     Control& control_;
 
-private:
+  private:
     ControlKind kind_;
     std::string name_;
     int index_;

@@ -312,9 +312,8 @@ void FormView::BuildMenus() {
             entry.action = menu->menuAction();
             host_.Register(menu, m);
             // Opening a menu is its Click: the program sets its items up there.
-            QObject::connect(menu, &QMenu::aboutToShow, menu, [host, menu] {
-                host->Act<Menu>(menu, [](Menu& item) { item.UserClick(); });
-            });
+            QObject::connect(menu, &QMenu::aboutToShow, menu,
+                             [host, menu] { host->Act<Menu>(menu, [](Menu& item) { item.UserClick(); }); });
         } else {
             auto* action = new QAction(window_);
             entry.action = action;

@@ -36,7 +36,7 @@ class QtHost;
 class ControlView;
 
 class FormView {
-public:
+  public:
     FormView(QtHost& host, Form& form);
     ~FormView();
     FormView(const FormView&) = delete;
@@ -60,7 +60,7 @@ public:
     // The widget a control's children are placed in.
     QWidget* ChildParent(const Control& container) const;
 
-private:
+  private:
     static constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
     void SyncStructure();
     void SyncWindow();

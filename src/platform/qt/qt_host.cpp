@@ -301,7 +301,8 @@ std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request) 
     if (request.kind == FileDialogKind::Folder) {
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
-        if (!request.initialFolder.empty()) dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(request.initialFolder)));
+        if (!request.initialFolder.empty())
+            dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(request.initialFolder)));
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         const QStringList chosen = dialog.selectedFiles();
         if (chosen.isEmpty()) return std::nullopt;
@@ -309,7 +310,8 @@ std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request) 
     }
     const bool save = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(!save && (request.flags & kFileMustExist) != 0 ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(!save && (request.flags & kFileMustExist) != 0 ? QFileDialog::ExistingFile
+                                                                      : QFileDialog::AnyFile);
     if (save && (request.flags & kOverwritePrompt) == 0) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     const QStringList filters = NameFilters(request.filter);
     if (!filters.isEmpty()) {
@@ -317,7 +319,8 @@ std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request) 
         const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size())) - 1;
         dialog.selectNameFilter(filters[index]);
     }
-    if (!request.initialFolder.empty()) dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(request.initialFolder)));
+    if (!request.initialFolder.empty())
+        dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(request.initialFolder)));
     if (!request.fileName.empty()) dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.fileName)));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
@@ -429,7 +432,8 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn: {
             if (Updating()) return false;
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) {
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                reason == Qt::MenuBarFocusReason) {
                 return false;
             }
             auto* widget = qobject_cast<QWidget*>(watched);

@@ -41,7 +41,7 @@ class QtTextMetrics;
 class PictureWidget;
 
 class QtHost final : public QObject, public Host {
-public:
+  public:
     // Needs a QApplication.
     QtHost();
     ~QtHost() override;
@@ -91,13 +91,13 @@ public:
 
     // While alive, signals from widgets are ignored (the windows are being written to).
     class UpdateScope {
-    public:
+      public:
         explicit UpdateScope(QtHost& host) : host_(host) { ++host_.updating_; }
         ~UpdateScope() { --host_.updating_; }
         UpdateScope(const UpdateScope&) = delete;
         UpdateScope& operator=(const UpdateScope&) = delete;
 
-    private:
+      private:
         QtHost& host_;
     };
 
@@ -117,7 +117,7 @@ public:
     // The program ends when its last form is unloaded (off unless the program turns it on).
     void SetQuitWhenAllUnloaded(bool quit) { quit_when_all_unloaded_ = quit; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void OnFormLoaded(Form& form) override;
     void OnFormShown(Form& form, ShowMode mode) override;
@@ -125,7 +125,7 @@ protected:
     void OnFormUnloaded(Form& form) override;
     void OnFormDestroyed(Form& form) override;
 
-private:
+  private:
     FormView* ViewOf(const Form& form) const;
     FormView& EnsureView(Form& form);
     void EndModal(const Form& form);

@@ -22,7 +22,7 @@ class QtHost;
 class QtTextMetrics;
 
 class QtPrinter final : public Printer {
-public:
+  public:
     explicit QtPrinter(QtHost& host);
     ~QtPrinter() override;
 
@@ -36,10 +36,10 @@ public:
     // Whether the last document ended with EndDoc reached its printer or file.
     bool LastDeliveryOk() const { return last_ok_; }
 
-protected:
+  protected:
     void Deliver(std::vector<DisplayList> pages) override;
 
-private:
+  private:
     QtPrinter(QtHost& host, std::unique_ptr<QPrinter> device);
     // The paper and the fonts from the QPrinter.
     void TakePaper();

@@ -13,7 +13,7 @@
 namespace kv::qt {
 
 class QtTextMetrics final : public TextMetrics {
-public:
+  public:
     // `dotsPerInch`: the device's resolution, at which fonts in points are measured. Without hinting
     // (for printers) widths scale with the size as they will when printed.
     explicit QtTextMetrics(double dotsPerInch, bool hinting = true);
@@ -24,7 +24,7 @@ public:
 
     double DotsPerInch() const { return dpi_; }
 
-private:
+  private:
     const QFontMetricsF& Metrics(const FontSpec& font) const;
 
     double dpi_;

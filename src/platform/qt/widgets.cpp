@@ -102,7 +102,8 @@ void EventWidget::mouseReleaseEvent(QMouseEvent* event) {
     const double tpp = host_.TwipsPerPixel();
     const double x = event->position().x() * tpp;
     const double y = event->position().y() * tpp;
-    const bool click = event->button() == Qt::LeftButton && !after_double_ && rect().contains(event->position().toPoint());
+    const bool click =
+        event->button() == Qt::LeftButton && !after_double_ && rect().contains(event->position().toPoint());
     after_double_ = false;
     host_.Act<Control>(this, [=](Control& c) { c.UserMouseUp(button, shiftState, x, y); });
     if (click) host_.Act<Control>(this, [](Control& c) { c.UserClick(); });
@@ -265,8 +266,8 @@ void PictureWidget::Refresh() {
     QtHost* host = &host_;
     ctx.image = [host](const std::string& id) { return host->Image(id); };
 
-    const bool full = image_.size() != device || list.Generation() != generation_ || under.get() != background_picture_ ||
-                      drawn_ > count;
+    const bool full = image_.size() != device || list.Generation() != generation_ ||
+                      under.get() != background_picture_ || drawn_ > count;
     if (full) {
         image_ = QImage(device, QImage::Format_RGB32);
         image_.setDevicePixelRatio(dpr);
@@ -314,19 +315,20 @@ void PictureWidget::paintEvent(QPaintEvent*) {
 // ---- GridWidget
 
 GridWidget::GridWidget(QtHost& host, QWidget* parent)
-    : QWidget(parent), host_(host), vbar_(new QScrollBar(Qt::Vertical, this)), hbar_(new QScrollBar(Qt::Horizontal, this)) {
+    : QWidget(parent),
+      host_(host),
+      vbar_(new QScrollBar(Qt::Vertical, this)),
+      hbar_(new QScrollBar(Qt::Horizontal, this)) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     vbar_->hide();
     hbar_->hide();
     vbar_->setFocusPolicy(Qt::NoFocus);
     hbar_->setFocusPolicy(Qt::NoFocus);
-    connect(vbar_, &QScrollBar::valueChanged, this, [this](int v) {
-        host_.Act<Grid>(this, [v](Grid& g) { g.UserScroll(v, g.LeftCol); });
-    });
-    connect(hbar_, &QScrollBar::valueChanged, this, [this](int v) {
-        host_.Act<Grid>(this, [v](Grid& g) { g.UserScroll(g.TopRow, v); });
-    });
+    connect(vbar_, &QScrollBar::valueChanged, this,
+            [this](int v) { host_.Act<Grid>(this, [v](Grid& g) { g.UserScroll(v, g.LeftCol); }); });
+    connect(hbar_, &QScrollBar::valueChanged, this,
+            [this](int v) { host_.Act<Grid>(this, [v](Grid& g) { g.UserScroll(g.TopRow, v); }); });
 }
 
 GridWidget::~GridWidget() = default;
@@ -400,7 +402,8 @@ void GridWidget::paintEvent(QPaintEvent*) {
     for (int c = 0; c < g.Cols && x / tpp < areaW; ++c) {
         if (c >= g.FixedCols && c < g.LeftCol) continue;
         const double w = g.ColWidth(c);
-        cols.push_back({c, static_cast<int>(std::lround(x / tpp)), static_cast<int>(std::lround((x + w) / tpp)), w > 0});
+        cols.push_back(
+            {c, static_cast<int>(std::lround(x / tpp)), static_cast<int>(std::lround((x + w) / tpp)), w > 0});
         x += w;
     }
     std::vector<Span> rows;
@@ -408,7 +411,8 @@ void GridWidget::paintEvent(QPaintEvent*) {
     for (int r = 0; r < g.Rows && y / tpp < areaH; ++r) {
         if (r >= g.FixedRows && r < g.TopRow) continue;
         const double h = g.RowHeight(r);
-        rows.push_back({r, static_cast<int>(std::lround(y / tpp)), static_cast<int>(std::lround((y + h) / tpp)), g.RowShown(r)});
+        rows.push_back(
+            {r, static_cast<int>(std::lround(y / tpp)), static_cast<int>(std::lround((y + h) / tpp)), g.RowShown(r)});
         y += h;
     }
 
@@ -425,7 +429,8 @@ void GridWidget::paintEvent(QPaintEvent*) {
             if (cell.width() <= 0 || cell.height() <= 0) continue;
             const bool fixed = row.index < g.FixedRows || col.index < g.FixedCols;
             const bool current = row.index == g.Row && col.index == g.Col;
-            const bool selected = !fixed && !current && row.index >= r0 && row.index <= r1 && col.index >= c0 && col.index <= c1;
+            const bool selected =
+                !fixed && !current && row.index >= r0 && row.index <= r1 && col.index >= c0 && col.index <= c1;
             p.fillRect(cell, fixed ? kFixedFace : selected ? kSelection : back);
             if (!row.shown || !col.shown) continue;
             if (g.GridLines != 0) {
@@ -438,7 +443,8 @@ void GridWidget::paintEvent(QPaintEvent*) {
                 p.setPen(selected ? QColor(Qt::white) : fore);
                 p.save();
                 p.setClipRect(cell.intersected(QRect(0, 0, areaW, areaH)));
-                p.drawText(cell.adjusted(2, 0, -3, -1), AlignmentFlags(g.ColAlignment(col.index)) | Qt::AlignVCenter, ToQt(text));
+                p.drawText(cell.adjusted(2, 0, -3, -1), AlignmentFlags(g.ColAlignment(col.index)) | Qt::AlignVCenter,
+                           ToQt(text));
                 p.restore();
             }
             if (current && !fixed && hasFocus()) {
@@ -479,7 +485,8 @@ void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
     const double tpp = host_.TwipsPerPixel();
     const double x = event->position().x() * tpp;
     const double y = event->position().y() * tpp;
-    const bool click = event->button() == Qt::LeftButton && !after_double_ && rect().contains(event->position().toPoint());
+    const bool click =
+        event->button() == Qt::LeftButton && !after_double_ && rect().contains(event->position().toPoint());
     after_double_ = false;
     host_.Act<Grid>(this, [=](Grid& g) { g.UserMouseUp(button, shiftState, x, y); });
     if (click) host_.Act<Grid>(this, [](Grid& g) { g.UserClick(); });
@@ -509,8 +516,10 @@ SpinWidget::SpinWidget(QtHost& host, QWidget* parent)
     }
     SetHorizontal(false);
     QtHost* h = &host;
-    connect(up_, &QToolButton::clicked, this, [h, this] { h->Act<SpinButton>(this, [](SpinButton& s) { s.UserSpinUp(); }); });
-    connect(down_, &QToolButton::clicked, this, [h, this] { h->Act<SpinButton>(this, [](SpinButton& s) { s.UserSpinDown(); }); });
+    connect(up_, &QToolButton::clicked, this,
+            [h, this] { h->Act<SpinButton>(this, [](SpinButton& s) { s.UserSpinUp(); }); });
+    connect(down_, &QToolButton::clicked, this,
+            [h, this] { h->Act<SpinButton>(this, [](SpinButton& s) { s.UserSpinDown(); }); });
 }
 
 void SpinWidget::SetHorizontal(bool horizontal) {
@@ -598,7 +607,9 @@ ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void ShapeWidget::Set(int shape, const FigureLook& border, Color fill, int fillStyle, Color back, bool opaque) {
-    if (shape == shape_ && border == border_ && fill == fill_ && fillStyle == fill_style_ && back == back_ && opaque == opaque_) return;
+    if (shape == shape_ && border == border_ && fill == fill_ && fillStyle == fill_style_ && back == back_ &&
+        opaque == opaque_)
+        return;
     shape_ = shape;
     border_ = border;
     fill_ = fill;

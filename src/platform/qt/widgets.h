@@ -36,10 +36,10 @@ class QtHost;
 // when the button is released over the control; a double click raises DblClick. Positions are
 // twips from the widget's top-left corner.
 class EventWidget : public QWidget {
-public:
+  public:
     EventWidget(QtHost& host, QWidget* parent);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -47,7 +47,7 @@ protected:
 
     QtHost& host_;
 
-private:
+  private:
     bool after_double_ = false;
 };
 
@@ -61,14 +61,14 @@ struct CaptionLook {
 
 // A label: its caption wraps at word boundaries within its width; "&" marks the access key.
 class LabelWidget final : public EventWidget {
-public:
+  public:
     LabelWidget(QtHost& host, QWidget* parent);
     void Set(const CaptionLook& look, int alignment, bool border, bool opaque);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     CaptionLook look_;
     int alignment_ = 0;
     bool border_ = false;
@@ -77,47 +77,47 @@ private:
 
 // A frame: an etched box with its caption on the top edge.
 class FrameWidget final : public EventWidget {
-public:
+  public:
     FrameWidget(QtHost& host, QWidget* parent);
     void Set(const CaptionLook& look, bool border);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     CaptionLook look_;
     bool border_ = true;
 };
 
 // The form's client area.
 class FormSurface final : public EventWidget {
-public:
+  public:
     FormSurface(QtHost& host, QWidget* parent);
     void SetBack(Color back);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
 // A form's window. Closing it asks the form (QueryUnload, Unload); the window hides only when the
 // form was unloaded. Activation, moves and the minimised and maximised states go to the form.
 class FormWindow final : public QMainWindow {
-public:
+  public:
     explicit FormWindow(QtHost& host);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
-private:
+  private:
     QtHost& host_;
 };
 
 // A picture box: its display list replayed onto a persistent image, only the new operations each
 // time unless the list was cleared or the box changed size.
 class PictureWidget final : public EventWidget {
-public:
+  public:
     PictureWidget(QtHost& host, QWidget* parent);
     void Bind(const PictureBox* picture) { picture_ = picture; }
     // Brings the image up to date with the drawing.
@@ -128,10 +128,10 @@ public:
     // How many operations were replayed in full and in increments (for tests).
     std::uint64_t FullRedraws() const { return full_redraws_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     const PictureBox* picture_ = nullptr;
     QImage image_;
     std::uint64_t generation_ = 0;
@@ -145,7 +145,7 @@ private:
 // height show nothing), fixed rows and columns shaded, scrolled by whole rows and columns from
 // TopRow and LeftCol.
 class GridWidget final : public QWidget {
-public:
+  public:
     GridWidget(QtHost& host, QWidget* parent);
     ~GridWidget() override;
     // `known`: the form's structure revision that the form's view has caught up with; while the
@@ -154,7 +154,7 @@ public:
     // Scroll bars from the model, then a repaint.
     void Refresh();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -163,7 +163,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
-private:
+  private:
     bool Valid() const;
     void LayoutBars();
     QtHost& host_;
@@ -177,14 +177,14 @@ private:
 
 // Two arrow buttons: up (or right) raises SpinUp, down (or left) SpinDown.
 class SpinWidget final : public QWidget {
-public:
+  public:
     SpinWidget(QtHost& host, QWidget* parent);
     void SetHorizontal(bool horizontal);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QToolButton* up_;
     QToolButton* down_;
     bool horizontal_ = false;
@@ -192,15 +192,15 @@ private:
 
 // A tab strip: the tabs along the top, the page below; the controls on it are its children.
 class TabStripWidget final : public QWidget {
-public:
+  public:
     TabStripWidget(QtHost& host, QWidget* parent);
     QTabBar* Bar() const { return bar_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QTabBar* bar_;
 };
 
@@ -213,29 +213,29 @@ struct FigureLook {
 
 // A line figure; the widget covers the line's bounding box and lets the mouse through.
 class LineWidget final : public QWidget {
-public:
+  public:
     explicit LineWidget(QWidget* parent);
     // The end points in the parent's pixels.
     void Set(QPointF from, QPointF to, const FigureLook& look);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QPointF from_, to_;
     FigureLook look_;
 };
 
 // A rectangle, square, oval or circle figure (rounded kinds 4 and 5 as rounded rectangles).
 class ShapeWidget final : public QWidget {
-public:
+  public:
     explicit ShapeWidget(QWidget* parent);
     void Set(int shape, const FigureLook& border, Color fill, int fillStyle, Color back, bool opaque);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     int shape_ = 0;
     FigureLook border_;
     Color fill_ = kBlack;
