@@ -10,16 +10,16 @@
 
 #include "analysis/analysis.h"
 #include "analysis/sweep_driver.h"
-#include "calcmenu/calc_menu_link.h"
 #include "drawing/drawing_services.h"
 #include "drawing/suspension_drawing.h"
 #include "files/file_links.h"
 #include "files/suspension_file_reader.h"
+#include "forms/calc_menu_link.h"
+#include "forms/frm_main.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
 #include "platform/conv.h"
 #include "platform/null_host.h"
-#include "shell/frm_main.h"
 
 namespace {
 

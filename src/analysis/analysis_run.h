@@ -17,15 +17,15 @@
 
 #include "analysis/analysis_steps.h"
 #include "analysis/run_state.h"
-#include "calcmenu/calc_menu_link.h"
 #include "drawing/drawing_services.h"
+#include "forms/calc_menu_link.h"
+#include "forms/frm_main.h"
 #include "kernel/kernel.h"
 #include "kernel/link_solver.h"
 #include "model/conventions.h"
 #include "model/model.h"
 #include "platform/checked.h"
 #include "platform/host.h"
-#include "shell/frm_main.h"
 
 namespace kv {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drawing/suspension_drawing.h"
+#include "forms/frm_main.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
 #include "platform/checked.h"
@@ -12,7 +13,6 @@
 #include "platform/folders.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
-#include "shell/frm_main.h"
 
 namespace kv {
 namespace {

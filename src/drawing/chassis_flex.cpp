@@ -3,11 +3,11 @@
 #include <string>
 
 #include "drawing/suspension_drawing.h"
+#include "forms/frm_main.h"
 #include "model/conventions.h"
 #include "model/model.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
-#include "shell/frm_main.h"
 
 namespace kv {
 namespace {}  // namespace

@@ -9,28 +9,14 @@
 
 #include <cstdint>
 
+#include "kernel/solver_display.h"
 #include "model/bounded_array.h"
 
 namespace kv {
 
-class DrawingServices {
+// SetupViewAndDrawChassis is declared by SolverDisplay, which the link solver uses on its own.
+class DrawingServices : public SolverDisplay {
   public:
-    DrawingServices() = default;
-    DrawingServices(const DrawingServices&) = delete;
-    DrawingServices& operator=(const DrawingServices&) = delete;
-    virtual ~DrawingServices() = default;
-
-    // Mode 1 sets the scale of the main drawing for the current view, clears it and draws the
-    // ground (and a solid axle's housing in grey); mode 0 draws over the finished linkage (the
-    // housing in black, the tires, markers, springs and shocks). Both write the gain caption. The
-    // half tracks, the row-35 values of the point table (tire widths) and the tire diameters of both
-    // sides, the roll-centre height and lateral position and the spring kind (1 push rod, 2 pull
-    // rod, else 0) describe what to draw. Draws nothing when no view is drawn.
-    virtual void SetupViewAndDrawChassis(std::int16_t mode, double leftHalfTrack, double leftRow35,
-                                         double leftTireDiameter, double rightHalfTrack, double rightRow35,
-                                         double rightTireDiameter, double rollCentreHeight, double rollCentreLateral,
-                                         std::int16_t springKind) = 0;
-
     // Draws the linkage of one side (1 right, 2 left) in the current view. Returns the drawing
     // positions of the lower and upper ball joints (horizontal ones mirrored; written for side 2
     // only), copies of the two colours, -1 in `flag`, and the point-table columns (1 X, 2 Y, 3 Z) of

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "drawing/suspension_drawing.h"
+#include "forms/frm_main.h"
 #include "model/model.h"
 #include "platform/conv.h"
-#include "shell/frm_main.h"
 
 namespace kv {
 namespace {

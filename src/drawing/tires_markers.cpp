@@ -4,11 +4,11 @@
 #include <initializer_list>
 
 #include "drawing/suspension_drawing.h"
+#include "forms/frm_main.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
-#include "shell/frm_main.h"
 
 namespace kv {
 namespace {

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "drawing/suspension_drawing.h"
+#include "forms/frm_main.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
-#include "shell/frm_main.h"
 
 namespace kv {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "files/list_data.h"
 #include "files/rtrvfile.h"
 #include "files/suspension_file_reader.h"
 #include "model/model.h"
 #include "platform/conv.h"
 #include "platform/host.h"
 #include "platform/run_fault.h"
-#include "shell/list_data.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "graphs/graph_colors.h"
+#include "model/graph_colors.h"
 
 namespace kv {
 

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "drawing/drawing_services.h"
 #include "kernel/kernel_constants.h"
+#include "kernel/solver_display.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
 #include "platform/host.h"
@@ -61,8 +61,8 @@ void Resume(F&& statement) {
 
 }  // namespace
 
-LinkSolver::LinkSolver(Kernel& kernel, Model& model, Host& host, DrawingServices& drawing)
-    : kernel_(&kernel), model_(&model), host_(&host), drawing_(&drawing) {}
+LinkSolver::LinkSolver(Kernel& kernel, Model& model, Host& host, SolverDisplay& display)
+    : kernel_(&kernel), model_(&model), host_(&host), display_(&display) {}
 
 double LinkSolver::ToleranceForIndex(int index) {
     switch (std::max(index, 0)) {
@@ -148,7 +148,7 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
         m.session.CurrentEnd != shownEnd && anim.AnimationStep != 0 && anim.BothEndsFlag != 0;
     if (runMode == 0 && gainPass != 1 && !otherEndOfBothEnds && (animationFrameDrawn == 1 || anim.AnimationStep == 0)) {
         const int end = m.session.CurrentEnd;
-        drawing_->SetupViewAndDrawChassis(1, halfTrack(2), Val(m.specs.PointSpecText(end, 35, 3)), tireDiameter(2),
+        display_->SetupViewAndDrawChassis(1, halfTrack(2), Val(m.specs.PointSpecText(end, 35, 3)), tireDiameter(2),
                                           halfTrack(1), Val(m.specs.PointSpecText(end, 35, 0)), tireDiameter(1), 0.0,
                                           rcLateral, 0);
     }

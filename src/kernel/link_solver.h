@@ -38,7 +38,7 @@
 namespace kv {
 
 class Host;
-class DrawingServices;
+class SolverDisplay;
 
 // The wheel-centre table: side 1 right, 2 left; column 1 X, 2 Y, 3 Z.
 using WheelCentreTable = BoundedArray2<double, 1, 2, 1, 3>;
@@ -59,7 +59,7 @@ class LinkSolver {
   public:
     // The kernel must work on the model's point tables, session and preferences. All four must
     // outlive the solver.
-    LinkSolver(Kernel& kernel, Model& model, Host& host, DrawingServices& drawing);
+    LinkSolver(Kernel& kernel, Model& model, Host& host, SolverDisplay& display);
     LinkSolver(const LinkSolver&) = delete;
     LinkSolver& operator=(const LinkSolver&) = delete;
 
@@ -112,7 +112,7 @@ class LinkSolver {
     Kernel* kernel_;
     Model* model_;
     Host* host_;
-    DrawingServices* drawing_;
+    SolverDisplay* display_;
     LinkSolveSummary summary_;
 
     // The state of one call.

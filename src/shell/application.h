@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "analysis/analysis.h"
-#include "calcmenu/calc_menu_link.h"
 #include "drawing/suspension_drawing.h"
 #include "files/file_links.h"
 #include "files/library_dialogs.h"
+#include "forms/calc_menu_link.h"
+#include "forms/frm_main.h"
 #include "help/frm_intro_help.h"
 #include "help/print_screen.h"
 #include "kernel/kernel.h"
@@ -20,7 +21,6 @@
 #include "platform/host.h"
 #include "reports/anls_rprt.h"
 #include "shell/file_commands.h"
-#include "shell/frm_main.h"
 #include "shell/main_window.h"
 #include "shell/menu_dispatch.h"
 #include "shell/splash_form.h"

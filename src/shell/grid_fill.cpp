@@ -1,7 +1,7 @@
 #include "shell/grid_fill.h"
 
+#include "forms/frm_main.h"
 #include "platform/conv.h"
-#include "shell/frm_main.h"
 #include "shell/spec_grid_layout.h"
 
 namespace kv {

@@ -1,10 +1,10 @@
 #include "shell/main_texts.h"
 
+#include "files/list_data.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
-#include "shell/list_data.h"
 
 namespace kv {
 

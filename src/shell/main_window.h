@@ -26,9 +26,9 @@
 #include <string>
 
 #include "files/file_links.h"
+#include "forms/frm_main.h"
 #include "model/model.h"
 #include "platform/host.h"
-#include "shell/frm_main.h"
 #include "shell/main_texts.h"
 #include "shell/shell_hooks.h"
 #include "shell/spec_grid_events.h"

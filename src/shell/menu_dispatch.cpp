@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "files/suspension_file_writer.h"
+#include "forms/frm_main.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
 #include "shell/bulk_edits.h"
 #include "shell/file_commands.h"
-#include "shell/frm_main.h"
 #include "shell/main_window.h"
 
 namespace kv {

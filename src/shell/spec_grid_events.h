@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "forms/frm_main.h"
 #include "model/model.h"
 #include "platform/basic_controls.h"
 #include "platform/grid.h"
 #include "platform/host.h"
-#include "shell/frm_main.h"
 #include "shell/shell_hooks.h"
 
 namespace kv {

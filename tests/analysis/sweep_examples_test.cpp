@@ -8,15 +8,15 @@
 
 #include "analysis/analysis.h"
 #include "analysis/sweep_driver.h"
-#include "calcmenu/calc_menu_link.h"
 #include "drawing/drawing_services.h"
 #include "files/file_links.h"
 #include "files/suspension_file_reader.h"
+#include "forms/calc_menu_link.h"
+#include "forms/frm_main.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
 #include "platform/conv.h"
 #include "platform/scripted_host.h"
-#include "shell/frm_main.h"
 
 namespace kv::test {
 namespace {

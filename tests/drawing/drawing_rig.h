@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "drawing/suspension_drawing.h"
+#include "forms/frm_main.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
 #include "platform/conv.h"
 #include "platform/null_host.h"
-#include "shell/frm_main.h"
 
 namespace kv::test {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "graphs/graph_colors.h"
+#include "model/graph_colors.h"
 #include "temp_folder.h"
 
 namespace kv {

@@ -14,13 +14,13 @@
 #include <string>
 
 #include "drawing/suspension_drawing.h"
+#include "forms/frm_main.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
 #include "platform/conv.h"
 #include "platform/null_host.h"
 #include "platform/qt/display_painter.h"
 #include "render_support.h"
-#include "shell/frm_main.h"
 
 namespace kv {
 namespace {

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "../drawing/linkage_view_cases.h"
+#include "forms/frm_main.h"
 #include "platform/conv.h"
 #include "platform/null_host.h"
 #include "platform/qt/display_painter.h"
-#include "shell/frm_main.h"
 
 #include "render_support.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "files/list_data.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
-#include "shell/list_data.h"
 #include "shell/row_titles.h"
 #include "spec_grid_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "shell/list_data.h"
+#include "files/list_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The main window's caption, the new-suspension summary, the feature list and the help pages.
 #include <gtest/gtest.h>
 
+#include "files/list_data.h"
 #include "main_window_rig.h"
-#include "shell/list_data.h"
 #include "shell/main_texts.h"
 
 namespace kv {

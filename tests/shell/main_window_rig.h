@@ -16,10 +16,10 @@
 #include "files/example_library.h"
 #include "files/file_links.h"
 #include "files/suspension_file_reader.h"
+#include "forms/frm_main.h"
 #include "model/model.h"
 #include "platform/folders.h"
 #include "platform/scripted_host.h"
-#include "shell/frm_main.h"
 #include "shell/main_window.h"
 
 namespace kv::testing_main {

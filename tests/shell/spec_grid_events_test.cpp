@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/frm_main.h"
+#include "forms/frm_main.h"
 #include "shell/row_titles.h"
 #include "shell/spec_grid_layout.h"
 #include "spec_grid_fixture.h"

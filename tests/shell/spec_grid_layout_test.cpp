@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/frm_main.h"
 #include "platform/form.h"
-#include "shell/frm_main.h"
 #include "shell/row_titles.h"
 #include "spec_grid_fixture.h"
 

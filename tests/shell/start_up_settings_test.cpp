@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "files/settings_file.h"
-#include "graphs/graph_colors.h"
+#include "model/graph_colors.h"
 
 namespace kv {
 namespace {

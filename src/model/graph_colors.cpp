@@ -1,4 +1,4 @@
-#include "graphs/graph_colors.h"
+#include "model/graph_colors.h"
 
 namespace kv {
 

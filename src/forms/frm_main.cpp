@@ -1,4 +1,4 @@
-#include "shell/frm_main.h"
+#include "forms/frm_main.h"
 
 #include "platform/conv.h"
 

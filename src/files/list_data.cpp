@@ -1,4 +1,4 @@
-#include "shell/list_data.h"
+#include "files/list_data.h"
 
 #include "platform/conv.h"
 #include "platform/folders.h"
