@@ -79,18 +79,11 @@ void MainWindow::ExitProgram() {
     s.FileCommandMode = kSaveWorkingCopy;
     const bool workingCopySaved = SaveTestFile(ctx);
     // 6. The settings, and the clean-exit marker only after a working copy that was written.
-    try {
-        SaveConfiguration(m_, dataFolder_, workingCopySaved);
-    } catch (const RunFault& fault) {
-        host_.MsgBox(FaultMessage(fault, 6));
-    }
+    SkipOnFault([&] { SaveConfiguration(m_, dataFolder_, workingCopySaved); },
+                [&](const RunFault& fault) { host_.MsgBox(FaultMessage(fault, 6)); });
     // 7. The hand-back file for the data logger.
     if (s.LoggerLinkMode > 0) {
-        try {
-            WriteHandBackFile();
-        } catch (const RunFault& fault) {
-            host_.MsgBox(FaultMessage(fault, 7));
-        }
+        SkipOnFault([&] { WriteHandBackFile(); }, [&](const RunFault& fault) { host_.MsgBox(FaultMessage(fault, 7)); });
     }
     // 8 and 9.
     if (s.LoggerClient.DDEML_Server != 0 && links_.UnloadClientForm) links_.UnloadClientForm();
