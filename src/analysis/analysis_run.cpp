@@ -289,7 +289,7 @@ AnalysisRun::Next AnalysisRun::MotionSteps() {
             continue;
         }
 
-        ExitsAfterPasses();
+        if (ExitsAfterPasses()) return Next::Done;
 
         // Gain step: the gains of an interactive run, or the filed values of a pending other end.
         if (Interactive == 1 || OtherEndPending == 1) {
@@ -317,7 +317,7 @@ AnalysisRun::Next AnalysisRun::MotionSteps() {
         if (!skipToAnimation) {
             if (runMode > 0) {
                 Guard([&] { steps.FillSolverResults(*this); });
-                EndRun();
+                return Next::Done;
             }
             InteractiveDisplay();
         }
@@ -456,13 +456,14 @@ void AnalysisRun::SideLoop() {
     }
 }
 
-void AnalysisRun::ExitsAfterPasses() {
+bool AnalysisRun::ExitsAfterPasses() {
     if (RunErrorFlag == 1 && OtherEndPending == 0) AbortRun();
     if (calcJob > 0) {
         frmMain.SetScreenMousePointer(kPointerDefault);
         if (calcJob == 1 || calcJob == 2) Guard([&] { steps.JobOutputs(*this); });
-        EndRun();
+        return true;
     }
+    return false;
 }
 
 // After the display step's passes, and in every batch run without a job.

@@ -46,8 +46,9 @@ struct AnalysisContext {
     AnalysisSteps& steps;
 };
 
-// Thrown to end the run from wherever it stands (the error exit, the end of a batch run or of a
-// calculation-menu job); caught only by the run's entry. It is not a RunFault, so no Guard stops it.
+// Thrown to end the run from wherever it stands at its error exit (AbortRun); caught only by the
+// run's entry. It is not a RunFault, so no Guard stops it. The normal ends of a run (a batch run's
+// channels filed, a calculation-menu job's outputs written, the completion messages) return.
 struct RunEnd {};
 
 class AnalysisRun : public RunState {
@@ -58,7 +59,7 @@ class AnalysisRun : public RunState {
     AnalysisRun(const AnalysisRun&) = delete;
     AnalysisRun& operator=(const AnalysisRun&) = delete;
 
-    // Runs the call to its end. Ends by returning or by RunEnd.
+    // Runs the call to its end. Ends by returning, or by RunEnd from the error exit.
     void Execute();
 
     // ---- What the run works with
@@ -103,7 +104,7 @@ class AnalysisRun : public RunState {
     void Guard(F&& statement) {
         SkipOnFault(std::forward<F>(statement), [this](const RunFault&) { RunErrorFlag = 1; });
     }
-    // Ends the run here.
+    // Ends the run here: the error exit's way out from any depth.
     [[noreturn]] void EndRun();
 
     // ---- The specs of the current end
@@ -176,7 +177,8 @@ class AnalysisRun : public RunState {
     void LinkSolverStep();
     void DrawingSetUp(std::int16_t mode);
     void SideLoop();
-    void ExitsAfterPasses();
+    // True when the run ends here (a calculation-menu job).
+    bool ExitsAfterPasses();
     void AfterDisplayStep();
     void InteractiveDisplay();
     void ConstructionLines();

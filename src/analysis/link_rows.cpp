@@ -25,10 +25,8 @@ constexpr int kRowLateralLink = 58;
 constexpr char kLengthMask[] = "#####.00";
 constexpr char kAngleMask[] = "#####.0";
 
-// The text of a length cell: empty when the length is 0 or less.
-std::string LengthText(double length) { return length <= 0 ? std::string() : Format(length, kLengthMask); }
-// The text of an angle cell, from radians.
-std::string AngleText(double radians) { return Format(Checked(radians * kRunDegreesPerRadian), kAngleMask); }
+// An angle cell's value, in degrees from radians.
+double AngleDegrees(double radians) { return Checked(radians * kRunDegreesPerRadian); }
 
 class LinkRows {
   public:
@@ -56,6 +54,21 @@ class LinkRows {
         grid_.Col = col;
         grid_.SetText(text);
     }
+    // A cell showing a number through a mask; its text is made when someone reads it (a batch run's
+    // cells are mostly overwritten by the next run unread).
+    void PutNumber(int row, int col, double value, const char* mask) {
+        grid_.Row = row;
+        grid_.Col = col;
+        grid_.SetNumber(value, mask);
+    }
+    // A length cell: empty when the length is 0 or less.
+    void PutLengthValue(int row, int col, double length) {
+        if (length <= 0) {
+            Put(row, col, std::string());
+        } else {
+            PutNumber(row, col, length, kLengthMask);
+        }
+    }
     std::string Get(int row, int col) {
         grid_.Row = row;
         grid_.Col = col;
@@ -64,7 +77,7 @@ class LinkRows {
     // A cell showing a length; a length that cannot be worked out leaves the cell as it was.
     template <class F>
     void PutLength(int row, int col, F&& length) {
-        run_.Guard([&] { Put(row, col, LengthText(length())); });
+        run_.Guard([&] { PutLengthValue(row, col, length()); });
     }
     double Link(int link) { return Sqr(run_.points.LinkLengthsSq[link]); }
 
@@ -85,9 +98,9 @@ class LinkRows {
     // the angle is shown whatever the length cell shows.
     void AxleLinkRows() {
         PutLength(kRowAxleUpperLink, b_, [&] { return v_.ArmLengthA[s_]; });
-        run_.Guard([&] { Put(kRowAxleUpperLink, b_ + 1, AngleText(v_.ArmAngleA[s_])); });
+        run_.Guard([&] { PutNumber(kRowAxleUpperLink, b_ + 1, AngleDegrees(v_.ArmAngleA[s_]), kAngleMask); });
         PutLength(kRowAxleLowerLink, b_, [&] { return v_.ArmLengthB[s_]; });
-        run_.Guard([&] { Put(kRowAxleLowerLink, b_ + 1, AngleText(v_.ArmAngleB[s_])); });
+        run_.Guard([&] { PutNumber(kRowAxleLowerLink, b_ + 1, AngleDegrees(v_.ArmAngleB[s_]), kAngleMask); });
     }
 
     // The lateral link's pair of cells moves from row 56 of its side's columns to row 58, columns 2
@@ -105,8 +118,10 @@ class LinkRows {
     // has a length.
     void LateralLinkOfSolver() {
         const PointTables& t = run_.points;
-        run_.Guard([&] { Put(kRowLateralLink, 2, Format(Sqr(t.LinkSolveValue), kLengthMask)); });
-        if (t.LinkSolveValue > 0) run_.Guard([&] { Put(kRowLateralLink, 3, AngleText(t.LinkSolveAngle)); });
+        run_.Guard([&] { PutNumber(kRowLateralLink, 2, Sqr(t.LinkSolveValue), kLengthMask); });
+        if (t.LinkSolveValue > 0) {
+            run_.Guard([&] { PutNumber(kRowLateralLink, 3, AngleDegrees(t.LinkSolveAngle), kAngleMask); });
+        }
     }
 
     AnalysisRun& run_;

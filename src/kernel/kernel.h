@@ -170,6 +170,32 @@ class Kernel {
         double tested = 0;
     };
 
+    // The part of a three-sphere location that depends on the centres' coordinates only, kept from
+    // the last call that computed it.
+    struct LocateCentres {
+        bool valid = false;
+        bool degenerate = false;
+        double C[3][3] = {};
+        double N[3] = {};
+        double M[3][3] = {};  // coefficients of the ordered rows
+        int order[3] = {};    // the sphere pair of each ordered row
+        double rowSize[3] = {};
+        double det[3] = {};
+        int param = 2;
+        double delta = 0;
+        double lineSlope[3] = {};
+        double A = 0;
+    };
+    // How a location ended: not done here (the call needs the statement-by-statement steps), the
+    // reference kept (no solution), or a root placed.
+    enum class LocateEnd { NotQuick, Kept, Placed };
+    LocateEnd LocateQuickly(const double (&centre)[3], const double (&L)[3], double reference, double target);
+    LocateEnd LocateStatementByStatement(const double (&centre)[3], const double (&L)[3], double reference,
+                                         double target);
+    void WriteRoot(double target, int n);
+    void WriteFartherRoot(double target);
+    void KeepSide(const double (&centre)[3], double target, int sideMode, double sideRef);
+
     // The plane through three points: normal (P1 - P2) x (P3 - P2), constant -normal . P2.
     Plane PlaneThroughPoints(double p1, double p2, double p3) const;
     void WriteIntersectionLine(int firstTarget, int secondTarget, int side);
@@ -187,6 +213,7 @@ class Kernel {
     Plane planeB_{};
     Plane knucklePlane_{};
     LocateScratch locate_;
+    LocateCentres locateCentres_;
     // 2-D scratch of the roll-centre construction.
     Point2D line1a_, line1b_, line2a_, line2b_, crossing1_, crossing2_;
 };

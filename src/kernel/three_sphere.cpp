@@ -6,6 +6,8 @@
 // runs. A condition that faults counts as not met.
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "kernel/kernel.h"
@@ -40,10 +42,18 @@ constexpr double kZChoiceFraction = 0.1;
 void Kernel::LocatePointFromThreeDistances(double centre1, double centre2, double centre3, double distSq1,
                                            double distSq2, double distSq3, double reference, double target,
                                            int sideMode, double sideRef) {
-    PointTable& P = tables_->PointXYZ;
-    LocateScratch& s = locate_;
     const double centre[3] = {centre1, centre2, centre3};
     const double L[3] = {distSq1, distSq2, distSq3};
+    LocateEnd end = LocateQuickly(centre, L, reference, target);
+    if (end == LocateEnd::NotQuick) end = LocateStatementByStatement(centre, L, reference, target);
+    if (end == LocateEnd::Placed) KeepSide(centre, target, sideMode, sideRef);
+}
+
+Kernel::LocateEnd Kernel::LocateStatementByStatement(const double (&centre)[3], const double (&L)[3], double reference,
+                                                     double target) {
+    PointTable& P = tables_->PointXYZ;
+    const double centre1 = centre[0];
+    LocateScratch& s = locate_;
 
     auto keepReference = [&] {
         for (int col = kX; col <= kZ; ++col) SkipOnFault([&] { P(target, col) = P(reference, col); });
@@ -85,7 +95,7 @@ void Kernel::LocatePointFromThreeDistances(double centre1, double centre2, doubl
         // Collinear (or coincident) centres: no line of solutions. Keep the reference and say so.
         keepReference();
         SkipOnFault([&] { tables_->SolveStatus = CInt(centre1); });
-        return;
+        return LocateEnd::Kept;
     }
     if (Abs(s.det[2]) > kDeterminantLimit && Abs(s.det[2]) >= kZChoiceFraction * largest) {
         s.param = 2;
@@ -136,7 +146,7 @@ void Kernel::LocatePointFromThreeDistances(double centre1, double centre2, doubl
     if (ValueOrOnFault([&] { return s.disc < 0; }, false)) {
         keepReference();
         SkipOnFault([&] { tables_->SolveStatus = CInt(centre1); });
-        return;
+        return LocateEnd::Kept;
     }
 
     // 8. The two roots, parameter first.
@@ -157,30 +167,221 @@ void Kernel::LocatePointFromThreeDistances(double centre1, double centre2, doubl
     }
 
     // 10. The nearer root (the farther with the flip; ties go to R1, with the flip to R2).
-    auto writeRoot = [&](int n) {
-        for (int col = 0; col < 3; ++col) SkipOnFault([&] { P(target, kX + col) = s.root[n][col]; });
-    };
-    auto writeFarther = [&] { writeRoot(ValueOrOnFault([&] { return s.e1 > s.e2; }, false) ? 0 : 1); };
     if (RootFlipFlag == 1) {
-        writeFarther();
+        WriteFartherRoot(target);
     } else {
-        writeRoot(ValueOrOnFault([&] { return s.e1 <= s.e2; }, false) ? 0 : 1);
+        WriteRoot(target, ValueOrOnFault([&] { return s.e1 <= s.e2; }, false) ? 0 : 1);
     }
+    return LocateEnd::Placed;
+}
 
-    // 11. Side test: keep the target on the side of its centres' plane that sideRef gives.
+void Kernel::WriteRoot(double target, int n) {
+    PointTable& P = tables_->PointXYZ;
+    for (int col = 0; col < 3; ++col) SkipOnFault([&] { P(target, kX + col) = locate_.root[n][col]; });
+}
+
+void Kernel::WriteFartherRoot(double target) {
+    const LocateScratch& s = locate_;
+    WriteRoot(target, ValueOrOnFault([&] { return s.e1 > s.e2; }, false) ? 0 : 1);
+}
+
+// 11. Side test: keep the target on the side of its centres' plane that sideRef gives.
+void Kernel::KeepSide(const double (&centre)[3], double target, int sideMode, double sideRef) {
     if (sideMode != 1 && sideMode != 2) return;
+    LocateScratch& s = locate_;
     SkipOnFault([&] {
         double x = 0, y = 0, z = 0;
         if (sideMode == 1) {
-            PlaneIntersectionDirection(CInt(centre2), CInt(centre3), CInt(centre1), CInt(target), x, y, z);
+            PlaneIntersectionDirection(CInt(centre[1]), CInt(centre[2]), CInt(centre[0]), CInt(target), x, y, z);
             s.tested = x;
         } else {
-            PlaneIntersectionDirection(CInt(centre1), CInt(centre2), CInt(centre3), CInt(target), x, y, z);
+            PlaneIntersectionDirection(CInt(centre[0]), CInt(centre[1]), CInt(centre[2]), CInt(target), x, y, z);
             s.tested = z;
         }
     });
     const bool wrongSide = sideRef != 0 && s.tested != 0 && std::signbit(s.tested) != std::signbit(sideRef);
-    if (wrongSide) writeFarther();
+    if (wrongSide) WriteFartherRoot(target);
+}
+
+// The same steps in plain arithmetic, for the usual call in which no statement can fail: every
+// point number inside the table, every value finite, no division by zero. Each value is computed by
+// the same expression in the same order as above, so the results are the same to the last bit; the
+// working storage is written only when the call succeeds, with the values the steps above leave.
+// Steps 1 to 5 up to the quadratic's A depend on the centres' coordinates only; they are kept from
+// the last call with the same coordinates (several points are located from one set of centres).
+Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double (&L)[3], double reference,
+                                        double target) {
+    auto row = [](double p) -> int {
+        if (!(p > -2147483648.5 && p < 2147483647.5)) return -1;
+        const long long i = static_cast<long long>(std::nearbyint(p));
+        return i >= 0 && i < kPointCount ? static_cast<int>(i) : -1;
+    };
+    const int c0 = row(centre[0]), c1 = row(centre[1]), c2 = row(centre[2]);
+    const int refRow = row(reference), targetRow = row(target);
+    if (c0 < 0 || c1 < 0 || c2 < 0 || refRow < 0 || targetRow < 0) return LocateEnd::NotQuick;
+    PointTable& P = tables_->PointXYZ;
+    auto finite = [](double v) { return std::isfinite(v); };
+
+    LocateScratch t = locate_;
+    const int rows[3] = {c0, c1, c2};
+    for (int k = 0; k < 3; ++k) {
+        for (int i = 0; i < 3; ++i) t.C[k][i] = P(rows[k], kX + i);
+    }
+    LocateCentres& cache = locateCentres_;
+    if (!(cache.valid && std::memcmp(cache.C, t.C, sizeof t.C) == 0)) {
+        // Steps 1 to 5 that need the centres only; the row order is kept as the original row number
+        // (pair) in each position.
+        cache.valid = false;
+        for (int k = 0; k < 3; ++k) {
+            const double x = t.C[k][0], y = t.C[k][1], z = t.C[k][2];
+            t.N[k] = x * x + y * y + z * z;
+        }
+        static constexpr int kPair[3][2] = {{0, 1}, {2, 0}, {1, 2}};
+        double M[3][3];
+        for (int r = 0; r < 3; ++r) {
+            const int a = kPair[r][0], b = kPair[r][1];
+            for (int i = 0; i < 3; ++i) M[r][i] = 2 * (t.C[a][i] - t.C[b][i]);
+        }
+        int order[3] = {0, 1, 2};
+        auto size = [&](int r) { return Abs(M[r][0]) + Abs(M[r][1]) + Abs(M[r][2]); };
+        auto exchange = [&](int r1, int r2) {
+            for (int col = 0; col < 3; ++col) std::swap(M[r1][col], M[r2][col]);
+            std::swap(order[r1], order[r2]);
+        };
+        for (int r = 0; r < 3; ++r) t.rowSize[r] = size(r);
+        if (t.rowSize[1] > t.rowSize[0]) exchange(1, 2);
+        t.rowSize[0] = size(0);
+        t.rowSize[2] = size(2);
+        if (t.rowSize[2] > t.rowSize[0]) exchange(0, 2);
+        const double(&a)[3] = M[0];
+        const double(&b)[3] = M[1];
+        t.det[0] = a[1] * b[2] - a[2] * b[1];
+        t.det[1] = a[2] * b[0] - a[0] * b[2];
+        t.det[2] = a[0] * b[1] - a[1] * b[0];
+        bool ok = true;
+        for (int k = 0; k < 3; ++k) {
+            ok = ok && finite(t.N[k]) && finite(t.rowSize[k]) && finite(t.det[k]);
+            for (int i = 0; i < 3; ++i) ok = ok && finite(M[k][i]);
+        }
+        if (!ok) return LocateEnd::NotQuick;
+        const double largest = std::fmax(Abs(t.det[0]), std::fmax(Abs(t.det[1]), Abs(t.det[2])));
+        cache.degenerate = !(largest > kDeterminantLimit);
+        if (!cache.degenerate) {
+            if (Abs(t.det[2]) > kDeterminantLimit && Abs(t.det[2]) >= kZChoiceFraction * largest) {
+                t.param = 2;
+            } else {
+                t.param = Abs(t.det[0]) >= Abs(t.det[1]) ? (Abs(t.det[0]) >= Abs(t.det[2]) ? 0 : 2)
+                                                         : (Abs(t.det[1]) >= Abs(t.det[2]) ? 1 : 2);
+            }
+            const int k = t.param;
+            const int i = k == 0 ? 1 : 0;
+            const int j = k == 2 ? 1 : 2;
+            const double a1i = a[i], a1j = a[j], a1k = a[k];
+            const double a2i = b[i], a2j = b[j], a2k = b[k];
+            const double delta = a2j * a1i - a1j * a2i;
+            if (delta == 0) return LocateEnd::NotQuick;
+            t.lineSlope[j] = (a2i * a1k - a1i * a2k) / delta;
+            t.lineSlope[i] = (a1j * a2k - a2j * a1k) / delta;
+            t.lineSlope[k] = 1;
+            const double ki = t.lineSlope[i], kj = t.lineSlope[j];
+            t.A = 3 * (ki * ki + kj * kj + 1);
+            if (!(finite(a2i * a1k - a1i * a2k) && finite(a1j * a2k - a2j * a1k) && finite(t.lineSlope[i]) &&
+                  finite(t.lineSlope[j]) && finite(t.A))) {
+                return LocateEnd::NotQuick;
+            }
+            cache.delta = delta;
+        }
+        std::memcpy(cache.C, t.C, sizeof t.C);
+        std::memcpy(cache.N, t.N, sizeof t.N);
+        std::memcpy(cache.M, M, sizeof M);
+        std::memcpy(cache.rowSize, t.rowSize, sizeof t.rowSize);
+        std::memcpy(cache.det, t.det, sizeof t.det);
+        std::memcpy(cache.order, order, sizeof order);
+        std::memcpy(cache.lineSlope, t.lineSlope, sizeof t.lineSlope);
+        cache.param = t.param;
+        cache.A = t.A;
+        cache.valid = true;
+    }
+
+    // The centres' part, from the cache.
+    static constexpr int kPair[3][2] = {{0, 1}, {2, 0}, {1, 2}};
+    std::memcpy(t.N, cache.N, sizeof t.N);
+    std::memcpy(t.rowSize, cache.rowSize, sizeof t.rowSize);
+    std::memcpy(t.det, cache.det, sizeof t.det);
+    for (int r = 0; r < 3; ++r) {
+        for (int i = 0; i < 3; ++i) t.M[r][i] = cache.M[r][i];
+        const int a = kPair[cache.order[r]][0], b = kPair[cache.order[r]][1];
+        t.M[r][3] = (L[b] - t.N[b]) - (L[a] - t.N[a]);
+        if (!finite(t.M[r][3])) return LocateEnd::NotQuick;
+    }
+    if (cache.degenerate) {
+        locate_ = t;
+        for (int col = kX; col <= kZ; ++col) P(targetRow, col) = P(refRow, col);
+        tables_->SolveStatus = static_cast<std::int16_t>(c0);
+        return LocateEnd::Kept;
+    }
+    t.param = cache.param;
+    const int k = t.param;
+    const int i = k == 0 ? 1 : 0;
+    const int j = k == 2 ? 1 : 2;
+    const double(&a)[4] = t.M[0];
+    const double(&b)[4] = t.M[1];
+    const double a1i = a[i], a1j = a[j], b1 = a[3];
+    const double a2i = b[i], a2j = b[j], b2 = b[3];
+    const double delta = cache.delta;
+    t.lineOffset[j] = (b2 * a1i - b1 * a2i) / delta;
+    t.lineOffset[i] = (b1 * a2j - b2 * a1j) / delta;
+    t.lineOffset[k] = 0;
+    std::memcpy(t.lineSlope, cache.lineSlope, sizeof t.lineSlope);
+    t.A = cache.A;
+
+    const double i0 = t.lineOffset[i], ki = t.lineSlope[i];
+    const double j0 = t.lineOffset[j], kj = t.lineSlope[j];
+    auto sum = [&](int c) { return t.C[0][c] + t.C[1][c] + t.C[2][c]; };
+    t.B = 6 * j0 * kj + 6 * i0 * ki - 2 * sum(i) * ki - 2 * sum(j) * kj - 2 * sum(k);
+    t.Cq =
+        3 * (i0 * i0 + j0 * j0) - 2 * sum(i) * i0 - 2 * sum(j) * j0 - (L[0] + L[1] + L[2]) + (t.N[0] + t.N[1] + t.N[2]);
+    t.disc = t.B * t.B - 4 * t.A * t.Cq;
+    if (!(finite(b2 * a1i - b1 * a2i) && finite(b1 * a2j - b2 * a1j) && finite(i0) && finite(j0) && finite(t.B) &&
+          finite(t.Cq) && finite(t.disc))) {
+        return LocateEnd::NotQuick;
+    }
+    if (k == 2 || !(Abs(t.det[2]) > kDeterminantLimit)) {
+        t.tangentDisc = t.disc;
+    } else {
+        const double scale = t.det[k] / t.det[2];
+        t.tangentDisc = t.disc * scale * scale;
+        if (!(finite(scale) && finite(t.tangentDisc))) return LocateEnd::NotQuick;
+    }
+    if (Abs(t.tangentDisc) < kTangentLimit) t.disc = 0;
+    if (t.disc < 0) {
+        locate_ = t;
+        for (int col = kX; col <= kZ; ++col) P(targetRow, col) = P(refRow, col);
+        tables_->SolveStatus = static_cast<std::int16_t>(c0);
+        return LocateEnd::Kept;
+    }
+
+    const double root = std::sqrt(t.disc);
+    t.root[0][k] = (-t.B + root) / (2 * t.A);
+    t.root[1][k] = (-t.B - root) / (2 * t.A);
+    for (int n = 0; n < 2; ++n) {
+        t.root[n][j] = kj * t.root[n][k] + j0;
+        t.root[n][i] = ki * t.root[n][k] + i0;
+    }
+    const double rx = P(refRow, kX), ry = P(refRow, kY), rz = P(refRow, kZ);
+    t.e1 = Abs(t.root[0][0] - rx) + Abs(t.root[0][1] - ry) + Abs(t.root[0][2] - rz);
+    t.e2 = Abs(t.root[1][0] - rx) + Abs(t.root[1][1] - ry) + Abs(t.root[1][2] - rz);
+    for (int n = 0; n < 2; ++n) {
+        for (int c = 0; c < 3; ++c) {
+            if (!finite(t.root[n][c])) return LocateEnd::NotQuick;
+        }
+    }
+    if (!(finite(root) && finite(t.e1) && finite(t.e2))) return LocateEnd::NotQuick;
+
+    locate_ = t;
+    const int n = RootFlipFlag == 1 ? (t.e1 > t.e2 ? 0 : 1) : (t.e1 <= t.e2 ? 0 : 1);
+    for (int col = 0; col < 3; ++col) P(targetRow, kX + col) = t.root[n][col];
+    return LocateEnd::Placed;
 }
 
 }  // namespace kv

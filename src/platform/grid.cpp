@@ -1,7 +1,10 @@
 #include "platform/grid.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
+#include "platform/conv.h"
 #include "platform/keys.h"
 #include "platform/run_fault.h"
 
@@ -77,6 +80,7 @@ Grid::Grid(Control& container, std::string name, int index)
 }
 
 void Grid::Reshape(int rows, int cols) {
+    MakeAllTexts();
     const int oldRows = static_cast<int>(row_heights_.size());
     const int oldCols = static_cast<int>(col_widths_.size());
     std::vector<std::string> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
@@ -99,13 +103,48 @@ std::size_t Grid::At(int row, int col) const {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(Cols()) + static_cast<std::size_t>(col);
 }
 
-const std::string& Grid::TextMatrix(int row, int col) const { return cells_[At(row, col)]; }
+const std::string& Grid::TextMatrix(int row, int col) const {
+    const std::size_t cell = At(row, col);
+    if (!pending_.empty()) MakeText(cell);
+    return cells_[cell];
+}
 
 void Grid::SetTextMatrix(int row, int col, std::string text) {
-    std::string& cell = cells_[At(row, col)];
+    const std::size_t index = At(row, col);
+    if (!pending_.empty()) MakeText(index);
+    std::string& cell = cells_[index];
     if (cell == text) return;
     cell = std::move(text);
     Touch();
+}
+
+void Grid::SetNumberMatrix(int row, int col, double value, std::string mask) {
+    const std::size_t cell = At(row, col);
+    for (PendingNumber& p : pending_) {
+        if (p.cell != cell) continue;
+        if (std::bit_cast<std::uint64_t>(p.value) == std::bit_cast<std::uint64_t>(value) && p.mask == mask) return;
+        p.value = value;
+        p.mask = std::move(mask);
+        Touch();
+        return;
+    }
+    pending_.push_back({cell, value, std::move(mask)});
+    Touch();
+}
+
+void Grid::MakeText(std::size_t cell) const {
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        if (pending_[i].cell != cell) continue;
+        cells_[cell] = Format(pending_[i].value, pending_[i].mask);
+        pending_[i] = std::move(pending_.back());
+        pending_.pop_back();
+        return;
+    }
+}
+
+void Grid::MakeAllTexts() const {
+    for (const PendingNumber& p : pending_) cells_[p.cell] = Format(p.value, p.mask);
+    pending_.clear();
 }
 
 double Grid::ColWidth(int col) const {

@@ -51,6 +51,11 @@ class Grid : public Control, public Appearance {
     // The current cell's text.
     const std::string& Text() const { return TextMatrix(Row, Col); }
     void SetText(std::string text) { SetTextMatrix(Row, Col, std::move(text)); }
+    // A cell showing Format(value, mask). The text is made when the cell is first read, so a cell
+    // written again before anyone reads it costs no formatting; every read gives exactly the text
+    // that SetTextMatrix(row, col, Format(value, mask)) would have left.
+    void SetNumberMatrix(int row, int col, double value, std::string mask);
+    void SetNumber(double value, std::string mask) { SetNumberMatrix(Row, Col, value, std::move(mask)); }
 
     double ColWidth(int col) const;
     void SetColWidth(int col, double width);
@@ -102,7 +107,17 @@ class Grid : public Control, public Appearance {
     std::size_t At(int row, int col) const;
     void Reshape(int rows, int cols);
     void NoteMouse(double x, double y);
-    std::vector<std::string> cells_;
+    // Cells written by SetNumberMatrix and not read since: their text in cells_ is not made yet.
+    struct PendingNumber {
+        std::size_t cell;
+        double value;
+        std::string mask;
+    };
+    // Makes the text of a pending cell.
+    void MakeText(std::size_t cell) const;
+    void MakeAllTexts() const;
+    mutable std::vector<std::string> cells_;
+    mutable std::vector<PendingNumber> pending_;
     std::vector<double> col_widths_;
     std::vector<double> row_heights_;
     std::vector<int> col_alignments_;

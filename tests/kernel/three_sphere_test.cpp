@@ -372,6 +372,36 @@ TEST(LocatePointFromThreeDistances, TangentRuleIsThatOfTheEliminationInZ) {
     }
 }
 
+// One kernel that locates point after point, from the same centres with other distances, from
+// centres that moved, from other centres, with and without the flip, and after a call that kept
+// its reference, places every point exactly (to the bit) where a fresh kernel places it.
+TEST(LocatePointFromThreeDistances, LaterCallsGiveWhatAFreshKernelGives) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> coordinate(-30, 30), unit(0, 1);
+    Locating worker;
+    const Vec sets[2][3] = {{{8, 9, 12}, {-8, 9.5, 12.5}, {1, 17, 24}}, {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}};
+    for (int call = 0; call < 400; ++call) {
+        const Vec* c = sets[call % 3 == 0 ? 1 : 0];
+        Vec c3 = c[2];
+        if (call % 5 == 0) c3[1] += 0.25 * unit(random);  // a centre moved
+        const Vec target{coordinate(random), coordinate(random), coordinate(random)};
+        const Vec reference{target[0] + 0.1, target[1], target[2] - 0.1};
+        double L[3] = {DistSq(target, c[0]), DistSq(target, c[1]), DistSq(target, c3)};
+        if (call % 7 == 0) L[0] *= 0.01;  // may bind: the reference is kept
+        const int flip = call % 4 == 0 ? 1 : 0;
+        Locating fresh;
+        for (Locating* rig : {&worker, &fresh}) {
+            rig->Centres(c[0], c[1], c3);
+            rig->Place(19, reference);
+            rig->kernel.RootFlipFlag = flip;
+            rig->points.SolveStatus = 0;
+            rig->kernel.LocatePointFromThreeDistances(11, 12, 13, L[0], L[1], L[2], 19, 20, 0, 0);
+        }
+        EXPECT_EQ(worker.Row(20), fresh.Row(20)) << "call " << call;
+        EXPECT_EQ(worker.points.SolveStatus, fresh.points.SolveStatus) << "call " << call;
+    }
+}
+
 TEST(LocatePointFromThreeDistances, CollinearCentresKeepTheReferenceWithStatus) {
     const struct {
         Vec c1, c2, c3;

@@ -453,6 +453,42 @@ TEST_F(ControlsTest, GridCellsRowHeightsAndClicks) {
     EXPECT_EQ(FaultOf([&] { g.LeftCol = 4; }), 5);
 }
 
+// A number cell reads as the text its mask gives, whenever and however it is read, and a cell
+// written again before anyone reads it shows only the last value.
+TEST_F(ControlsTest, GridNumberCellsReadAsTheirFormattedText) {
+    Grid& g = form.Grid1;
+    g.Rows = 6;
+    g.Cols = 4;
+    const struct {
+        double value;
+        const char* mask;
+    } cases[] = {{0.62, "####.000"}, {1234.5678, "#####.00"}, {-0.001, "#.00"}, {0, "#####.00"}, {57.3, "#####.0"}};
+    for (const auto& c : cases) {
+        g.SetNumberMatrix(2, 3, c.value, c.mask);
+        EXPECT_EQ(g.TextMatrix(2, 3), Format(c.value, c.mask)) << c.mask;
+    }
+    // Overwritten unread: the last number, then a text, then a number through Row and Col.
+    g.SetNumberMatrix(1, 1, 1.5, "#.00");
+    g.SetNumberMatrix(1, 1, 2.25, "#.0");
+    EXPECT_EQ(g.TextMatrix(1, 1), "2.3");
+    g.SetNumberMatrix(1, 2, 3, "#.00");
+    g.SetTextMatrix(1, 2, "x");
+    EXPECT_EQ(g.TextMatrix(1, 2), "x");
+    g.Row = 3;
+    g.Col = 2;
+    g.SetNumber(7.125, "##.00");
+    EXPECT_EQ(g.Text(), "7.13");
+    // A pending cell survives a change of shape, and counts as a change for the renderer.
+    g.SetNumberMatrix(2, 1, 9.5, "#.0");
+    const auto before = form.Changes();
+    g.SetNumberMatrix(2, 2, 4, "#.0");
+    EXPECT_GT(form.Changes(), before);
+    g.Cols = 3;
+    EXPECT_EQ(g.TextMatrix(2, 1), "9.5");
+    EXPECT_EQ(g.TextMatrix(2, 2), "4.0");
+    EXPECT_EQ(FaultOf([&] { g.SetNumberMatrix(6, 0, 1, "#"); }), 9);
+}
+
 TEST_F(ControlsTest, MenusTimersScrollBarsSpinsAndTabs) {
     form.Show();
     TakeLog();

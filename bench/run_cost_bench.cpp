@@ -1,0 +1,185 @@
+// The cost of one analysis run measured in three-sphere locations, side by side in one process: a
+// bare location, a batch run of each shipped example (a later point of a sweep line, specs reused:
+// 1 in of dive and 1.5 degrees of roll), and a 21 x 13 sweep of dive against roll. Each run and sweep
+// reports `locations`: its time per run divided by the time of one bare location measured in the
+// same process, so that the figure does not depend on the machine.
+//
+//   build/bench/kestrova_bench --benchmark_filter=RunCost
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "analysis/analysis.h"
+#include "analysis/sweep_driver.h"
+#include "drawing/drawing_services.h"
+#include "files/file_links.h"
+#include "files/suspension_file_reader.h"
+#include "forms/calc_menu_link.h"
+#include "forms/frm_main.h"
+#include "kernel/kernel.h"
+#include "model/model.h"
+#include "platform/conv.h"
+#include "platform/null_host.h"
+
+namespace {
+
+std::string DataFolder() { return KV_DATA_DIR; }
+
+// A double A-arm's lower ball joint placed from its two inner pivots and the moved upper ball joint,
+// the upper joint alternating between two positions so that no part of one location is reused by
+// the next: the full cost of a location.
+struct LocateRig {
+    kv::PointTables tables;
+    kv::Session session;
+    kv::UserPreferences prefs;
+    kv::Kernel kernel{tables, session, prefs};
+    double l1 = 0, l2 = 0, l3 = 0;
+
+    LocateRig() {
+        Set(1, 8, 9, 12);
+        Set(2, -8, 9.5, 12.5);
+        Set(43, 1, 17, 24);
+        Set(21, 0, 5, 26);
+        l1 = kernel.PointDistanceSquared(21, 1);
+        l2 = kernel.PointDistanceSquared(21, 2);
+        l3 = kernel.PointDistanceSquared(21, 43);
+    }
+    void Set(int p, double x, double y, double z) {
+        tables.PointXYZ(p, kv::kX) = x;
+        tables.PointXYZ(p, kv::kY) = y;
+        tables.PointXYZ(p, kv::kZ) = z;
+    }
+    void Locate(int n) {
+        Set(43, 1, n % 2 == 0 ? 17.5 : 17.4, 24.1);
+        kernel.LocatePointFromThreeDistances(1, 2, 43, l1, l2, l3, 21, 41, 0, 0);
+    }
+};
+
+// Processor time of this thread, in nanoseconds (the machine may be shared).
+double ThreadNanoseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// Nanoseconds of one bare location: the best of several timed stretches.
+double LocateNanoseconds() {
+    static const double ns = [] {
+        LocateRig rig;
+        constexpr int kCalls = 200000;
+        double best = 1e300;
+        for (int rep = 0; rep < 7; ++rep) {
+            const double start = ThreadNanoseconds();
+            for (int n = 0; n < kCalls; ++n) rig.Locate(n);
+            benchmark::DoNotOptimize(rig.tables.PointXYZ(41, kv::kZ));
+            best = std::min(best, (ThreadNanoseconds() - start) / kCalls);
+        }
+        return best;
+    }();
+    return ns;
+}
+
+void BM_RunCost_Locate(benchmark::State& state) {
+    LocateRig rig;
+    int n = 0;
+    for (auto _ : state) {
+        rig.Locate(n++);
+        benchmark::DoNotOptimize(rig.tables.PointXYZ(41, kv::kZ));
+    }
+    state.counters["locations"] = 1;
+    state.counters["calibration_ns"] = LocateNanoseconds();
+}
+BENCHMARK(BM_RunCost_Locate);
+
+struct RunRig {
+    std::unique_ptr<kv::Model> owned = std::make_unique<kv::Model>();
+    kv::Model& model = *owned;
+    kv::NullHost host;
+    kv::FileRoutineLinks links;
+    kv::Kernel kernel{model.points, model.session, model.prefs};
+    kv::FrmMain frmMain{host};
+    kv::CalcMenuLink calcMenu;
+    kv::NullDrawingServices drawing;
+    kv::Analysis analysis{model, kernel, host, frmMain, drawing, calcMenu};
+
+    RunRig(const char* file, std::int16_t end) {
+        model.prefs.ProgramFolder = DataFolder();
+        model.session.TargetPath = std::string("EXAMPLES\\") + file;
+        kv::FileContext ctx{model, host, links};
+        std::int16_t mode = kv::kOpenLibrary;
+        kv::OpenTestFile(ctx, mode);
+        model.session.CurrentEnd = end;
+        const int base = model.specs.SpecSectionStart[2] + 30 * end;
+        model.session.SuspensionType = kv::CInt(kv::Val(model.specs.SpecText[base + 16]));
+        model.session.SuspensionSubType = kv::CInt(kv::Val(model.specs.SpecText[base + 18]));
+    }
+    void Batch(std::int16_t runMode) {
+        model.sweep.HoldLabels[0] = "Roll";
+        model.sweep.HoldValues[0] = 1.5;
+        model.sweep.HoldValues[1] = -999;
+        model.sweep.SweepValues[0] = 1;
+        std::int16_t first = 1, second = -1, job = 0, reference = 0;
+        analysis.CalculateSuspension(runMode, first, second, job, reference);
+    }
+};
+
+void ReportCost(benchmark::State& state, double start, double runs) {
+    state.counters["locations"] = (ThreadNanoseconds() - start) / runs / LocateNanoseconds();
+}
+
+void BM_RunCost_Batch(benchmark::State& state, const char* file, std::int16_t end) {
+    RunRig rig(file, end);
+    rig.Batch(1);
+    if (rig.model.points.SolveStatus != kv::kSolveOk) {
+        state.SkipWithError(("the run did not solve: status " + std::to_string(rig.model.points.SolveStatus)).c_str());
+    }
+    LocateNanoseconds();
+    const double start = ThreadNanoseconds();
+    for (auto _ : state) {
+        rig.Batch(2);
+        benchmark::DoNotOptimize(rig.model.sweep.SolverResults(0, 2));
+    }
+    ReportCost(state, start, static_cast<double>(state.iterations()));
+}
+
+// Left camber against dive from -2.5 to 2.5 in by .25 (21 points), one line for each roll from -3
+// to 3 degrees by .5 (13 lines).
+void BM_RunCost_Sweep21x13(benchmark::State& state, const char* file, std::int16_t end) {
+    RunRig rig(file, end);
+    kv::SweepResults& s = rig.model.sweep;
+    const char* items[] = {" 0", " 0", " 1", "-2.5", "2.5", ".25", " 1", "-3", "3", ".5", "", ""};
+    s.GraphOutputsSelected[2] = 1;
+    s.HoldValues[0] = -999;
+    s.HoldValues[1] = -999;
+    std::int16_t points = 0, lines = 0;
+    LocateNanoseconds();
+    const double start = ThreadNanoseconds();
+    for (auto _ : state) {
+        for (int i = 0; i < 12; ++i) s.GraphSettings[i] = items[i];
+        kv::ComputeSweepData(rig.analysis, rig.model, rig.host, kv::kSweepGraph, points, lines);
+    }
+    if (points != 21 || lines != 13) state.SkipWithError("the sweep is not 21 by 13");
+    for (int line = 0; line < lines; ++line) {
+        for (int p = 0; p < points; ++p) {
+            if (s.GraphResultTable(p, 2 * line + 1).Value() == -999) state.SkipWithError("a sweep point failed");
+        }
+    }
+    ReportCost(state, start, 21.0 * 13.0 * static_cast<double>(state.iterations()));
+}
+
+#define KV_RUN_COST(name, file, end)                                                     \
+    BENCHMARK_CAPTURE(BM_RunCost_Batch, name, file, end)->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(BM_RunCost_Sweep21x13, name, file, end)->Unit(benchmark::kMillisecond)
+
+KV_RUN_COST(DoubleAArmFront, "Double A-Arm Front", 0);
+KV_RUN_COST(StrutFront, "Strut Front", 0);
+KV_RUN_COST(FourLinkRear, "Four-Link Rear", 1);
+KV_RUN_COST(IndependentRear, "Independent Rear", 1);
+KV_RUN_COST(ThreeLinkWattsRear, "Three-Link Watts Rear", 1);
+KV_RUN_COST(TrailingArmRear, "Trailing Arm Rear", 1);
+KV_RUN_COST(TriangulatedFourLinkRear, "Triangulated Four-Link Rear", 1);
+
+}  // namespace
