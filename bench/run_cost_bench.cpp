@@ -2,7 +2,8 @@
 // bare location, a batch run of each shipped example (a later point of a sweep line, specs reused:
 // 1 in of dive and 1.5 degrees of roll), and a 21 x 13 sweep of dive against roll. Each run and sweep
 // reports `locations`: its time per run divided by the time of one bare location measured in the
-// same process, so that the figure does not depend on the machine.
+// same process (the best of short stretches of each, taken in turn), so that the figure depends on
+// neither the machine nor its load.
 //
 //   build/bench/kestrova_bench --benchmark_filter=RunCost
 #include <benchmark/benchmark.h>
@@ -126,8 +127,24 @@ struct RunRig {
     }
 };
 
-void ReportCost(benchmark::State& state, double start, double runs) {
-    state.counters["locations"] = (ThreadNanoseconds() - start) / runs / LocateNanoseconds();
+// The cost of `run` in bare locations: short stretches of runs and of locations taken in turn, the
+// best stretch of each, so that both see the machine in the same state.
+template <class Run>
+double CostInLocations(Run&& run, int runsPerStretch) {
+    LocateRig rig;
+    double bestRun = 1e300, bestLocate = 1e300;
+    int n = 0;
+    for (int round = 0; round < 25; ++round) {
+        double start = ThreadNanoseconds();
+        for (int r = 0; r < runsPerStretch; ++r) run();
+        bestRun = std::min(bestRun, (ThreadNanoseconds() - start) / runsPerStretch);
+        constexpr int kCalls = 4000;
+        start = ThreadNanoseconds();
+        for (int c = 0; c < kCalls; ++c) rig.Locate(n++);
+        benchmark::DoNotOptimize(rig.tables.PointXYZ(41, kv::kZ));
+        bestLocate = std::min(bestLocate, (ThreadNanoseconds() - start) / kCalls);
+    }
+    return bestRun / bestLocate;
 }
 
 void BM_RunCost_Batch(benchmark::State& state, const char* file, std::int16_t end) {
@@ -136,13 +153,11 @@ void BM_RunCost_Batch(benchmark::State& state, const char* file, std::int16_t en
     if (rig.model.points.SolveStatus != kv::kSolveOk) {
         state.SkipWithError(("the run did not solve: status " + std::to_string(rig.model.points.SolveStatus)).c_str());
     }
-    LocateNanoseconds();
-    const double start = ThreadNanoseconds();
     for (auto _ : state) {
         rig.Batch(2);
         benchmark::DoNotOptimize(rig.model.sweep.SolverResults(0, 2));
     }
-    ReportCost(state, start, static_cast<double>(state.iterations()));
+    state.counters["locations"] = CostInLocations([&] { rig.Batch(2); }, 40);
 }
 
 // Left camber against dive from -2.5 to 2.5 in by .25 (21 points), one line for each roll from -3
@@ -155,19 +170,19 @@ void BM_RunCost_Sweep21x13(benchmark::State& state, const char* file, std::int16
     s.HoldValues[0] = -999;
     s.HoldValues[1] = -999;
     std::int16_t points = 0, lines = 0;
-    LocateNanoseconds();
-    const double start = ThreadNanoseconds();
-    for (auto _ : state) {
+    auto sweep = [&] {
         for (int i = 0; i < 12; ++i) s.GraphSettings[i] = items[i];
         kv::ComputeSweepData(rig.analysis, rig.model, rig.host, kv::kSweepGraph, points, lines);
-    }
+    };
+    for (auto _ : state) sweep();
     if (points != 21 || lines != 13) state.SkipWithError("the sweep is not 21 by 13");
     for (int line = 0; line < lines; ++line) {
         for (int p = 0; p < points; ++p) {
             if (s.GraphResultTable(p, 2 * line + 1).Value() == -999) state.SkipWithError("a sweep point failed");
         }
     }
-    ReportCost(state, start, 21.0 * 13.0 * static_cast<double>(state.iterations()));
+    // Per point of the sweep.
+    state.counters["locations"] = CostInLocations(sweep, 1) / (21.0 * 13.0);
 }
 
 #define KV_RUN_COST(name, file, end)                                                     \

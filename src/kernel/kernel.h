@@ -213,6 +213,7 @@ class Kernel {
     Plane planeB_{};
     Plane knucklePlane_{};
     LocateScratch locate_;
+    LocateScratch quick_;  // the plain-arithmetic location's own working values
     LocateCentres locateCentres_;
     // 2-D scratch of the roll-centre construction.
     Point2D line1a_, line1b_, line2a_, line2b_, crossing1_, crossing2_;

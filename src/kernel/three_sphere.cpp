@@ -5,6 +5,7 @@
 // target as it was - the working storage keeps the previous call's value - and the next statement
 // runs. A condition that faults counts as not met.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -213,7 +214,8 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
                                         double target) {
     auto row = [](double p) -> int {
         if (!(p > -2147483648.5 && p < 2147483647.5)) return -1;
-        const long long i = static_cast<long long>(std::nearbyint(p));
+        long long i = static_cast<long long>(p);
+        if (static_cast<double>(i) != p) i = static_cast<long long>(std::nearbyint(p));
         return i >= 0 && i < kPointCount ? static_cast<int>(i) : -1;
     };
     const int c0 = row(centre[0]), c1 = row(centre[1]), c2 = row(centre[2]);
@@ -222,13 +224,43 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
     PointTable& P = tables_->PointXYZ;
     auto finite = [](double v) { return std::isfinite(v); };
 
-    LocateScratch t = locate_;
+    // Worked out in a scratch of its own; the working storage takes what the steps above would leave
+    // in it, when the call succeeds.
+    LocateScratch& t = quick_;
     const int rows[3] = {c0, c1, c2};
+    bool sameCentres = locateCentres_.valid;
     for (int k = 0; k < 3; ++k) {
-        for (int i = 0; i < 3; ++i) t.C[k][i] = P(rows[k], kX + i);
+        for (int i = 0; i < 3; ++i) {
+            t.C[k][i] = P(rows[k], kX + i);
+            sameCentres = sameCentres && std::bit_cast<std::uint64_t>(t.C[k][i]) ==
+                                             std::bit_cast<std::uint64_t>(locateCentres_.C[k][i]);
+        }
     }
     LocateCentres& cache = locateCentres_;
-    if (!(cache.valid && std::memcmp(cache.C, t.C, sizeof t.C) == 0)) {
+    // The fields of the working storage that the steps above write, up to a keeping of the
+    // reference with degenerate centres, up to a binding, and up to a placed root.
+    auto commit = [&](int upTo) {
+        LocateScratch& s = locate_;
+        std::memcpy(s.C, t.C, sizeof t.C);
+        std::memcpy(s.N, t.N, sizeof t.N);
+        std::memcpy(s.M, t.M, sizeof t.M);
+        std::memcpy(s.rowSize, t.rowSize, sizeof t.rowSize);
+        std::memcpy(s.det, t.det, sizeof t.det);
+        if (upTo < 1) return;
+        s.param = t.param;
+        std::memcpy(s.lineOffset, t.lineOffset, sizeof t.lineOffset);
+        std::memcpy(s.lineSlope, t.lineSlope, sizeof t.lineSlope);
+        s.A = t.A;
+        s.B = t.B;
+        s.Cq = t.Cq;
+        s.disc = t.disc;
+        s.tangentDisc = t.tangentDisc;
+        if (upTo < 2) return;
+        std::memcpy(s.root, t.root, sizeof t.root);
+        s.e1 = t.e1;
+        s.e2 = t.e2;
+    };
+    if (!sameCentres) {
         // Steps 1 to 5 that need the centres only; the row order is kept as the original row number
         // (pair) in each position.
         cache.valid = false;
@@ -315,7 +347,7 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
         if (!finite(t.M[r][3])) return LocateEnd::NotQuick;
     }
     if (cache.degenerate) {
-        locate_ = t;
+        commit(0);
         for (int col = kX; col <= kZ; ++col) P(targetRow, col) = P(refRow, col);
         tables_->SolveStatus = static_cast<std::int16_t>(c0);
         return LocateEnd::Kept;
@@ -355,7 +387,7 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
     }
     if (Abs(t.tangentDisc) < kTangentLimit) t.disc = 0;
     if (t.disc < 0) {
-        locate_ = t;
+        commit(1);
         for (int col = kX; col <= kZ; ++col) P(targetRow, col) = P(refRow, col);
         tables_->SolveStatus = static_cast<std::int16_t>(c0);
         return LocateEnd::Kept;
@@ -378,7 +410,7 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
     }
     if (!(finite(root) && finite(t.e1) && finite(t.e2))) return LocateEnd::NotQuick;
 
-    locate_ = t;
+    commit(2);
     const int n = RootFlipFlag == 1 ? (t.e1 > t.e2 ? 0 : 1) : (t.e1 <= t.e2 ? 0 : 1);
     for (int col = 0; col < 3; ++col) P(targetRow, kX + col) = t.root[n][col];
     return LocateEnd::Placed;

@@ -37,6 +37,8 @@ class PointTable {
         if constexpr (std::is_floating_point_v<T>) {
             // A subscript held in a Double rounds halves to even, as an Integer conversion does.
             if (!(i > -2147483648.5 && i < 2147483647.5)) throw RunFault(FaultCode::SubscriptOutOfRange);
+            const long long whole = static_cast<long long>(i);
+            if (static_cast<T>(whole) == i) return whole;  // the usual whole number
             return static_cast<long long>(std::nearbyint(static_cast<double>(i)));
         } else {
             return static_cast<long long>(i);
