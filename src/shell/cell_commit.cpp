@@ -274,6 +274,7 @@ void MainWindow::CommitGridCell() {
         sp.SpecsChanged = 1;
         sp.ChangedForSave = 1;
         step(9, [&] { store(entry); });
+        step(9, [&] { KeepWorkingCopyCurrent(); });
         if (m_.prefs.Preferences[kPrefRefreshAfterChange] == 0) {
             Recalculate(1);
         } else {
