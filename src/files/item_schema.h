@@ -105,18 +105,21 @@ FileReadResult ReadItems(const std::vector<FileItem<Target>>& items, Target& tar
             }
             if (item.onCut != nullptr && cutsDone.insert(item.onCut).second) item.onCut(target);
         } else {
-            try {
-                const bool whole = item_schema_detail::ReadItem(item.kind, item.ref ? item.ref(target) : ItemRef{}, in);
-                ++result.itemsRead;
-                if (!whole && result.complete) {
-                    // A comment block that met the end of the file before its end line.
-                    result.complete = false;
-                    if (onFault) onFault(RunFault(FaultCode::InputPastEndOfFile));
-                }
-            } catch (const RunFault& fault) {
-                ++result.itemsRead;
-                if (onFault) onFault(fault);
-            }
+            SkipOnFault(
+                [&] {
+                    const bool whole =
+                        item_schema_detail::ReadItem(item.kind, item.ref ? item.ref(target) : ItemRef{}, in);
+                    ++result.itemsRead;
+                    if (!whole && result.complete) {
+                        // A comment block that met the end of the file before its end line.
+                        result.complete = false;
+                        if (onFault) onFault(RunFault(FaultCode::InputPastEndOfFile));
+                    }
+                },
+                [&](const RunFault& fault) {
+                    ++result.itemsRead;
+                    if (onFault) onFault(fault);
+                });
         }
         if (item.afterRead) item.afterRead(target);
     }

@@ -47,12 +47,7 @@ std::string_view InsideQuotes(std::string_view s) {
 // True when a whole line (blanks around it allowed) is a number.
 bool IsNumberText(std::string_view s) {
     if (StripBlanks(s).empty()) return false;
-    try {
-        (void)CDbl(s);
-        return true;
-    } catch (const RunFault&) {
-        return false;
-    }
+    return SkipOnFault([&] { (void)CDbl(s); });
 }
 
 // One delimited field of `text` from `pos` on (see TextFileReader::InputField). Leaves `pos` on the

@@ -208,11 +208,9 @@ void MainWindow::CommitGridCell() {
     TextBox& editor = frm_.Text3;
     // A run-time fault in a step is reported and the commit goes on with the next step.
     const auto step = [this](int number, const std::function<void()>& statement) {
-        try {
-            statement();
-        } catch (const RunFault& fault) {
+        SkipOnFault(statement, [&](const RunFault& fault) {
             host_.MsgBox("Err = " + std::to_string(fault.number()) + "    Erl = " + std::to_string(number));
-        }
+        });
     };
 
     // 1. An entry already committed (the editor is hidden) is not committed again.

@@ -174,12 +174,10 @@ void MainWindow::DrawTabs() {
 }
 
 void MainWindow::RefreshTrapped(int& reported, const std::function<void()>& statement) {
-    try {
-        statement();
-    } catch (const RunFault& fault) {
+    SkipOnFault(statement, [&](const RunFault& fault) {
         if (reported == 0) host_.MsgBox("DrawTabsEr Err = " + Str(fault.number()));
         reported = 1;
-    }
+    });
 }
 
 bool MainWindow::AutoSaveDue() {

@@ -27,11 +27,7 @@ constexpr int kStepMarker = 64;
 // Runs one step of the set-up under its failure rule.
 template <class F>
 void SetUpStep(ConfigReadErrors& errors, int step, F&& statement) {
-    try {
-        statement();
-    } catch (const RunFault& fault) {
-        errors.Report(fault, step);
-    }
+    SkipOnFault(std::forward<F>(statement), [&](const RunFault& fault) { errors.Report(fault, step); });
 }
 
 }  // namespace
