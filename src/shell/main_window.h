@@ -219,6 +219,9 @@ class MainWindow {
     // (`CurrentEnd`); a type that cannot be read as a whole number keeps the value it had.
     void FollowShownEnd();
     void SaveWorkingCopy();
+    // Writes the working copy of the loaded suspension at once, without the notice (after every
+    // committed change, so that a crash loses none); nothing while no suspension is loaded.
+    void KeepWorkingCopyCurrent();
     void LayOutViewTabs();
     void DrawTabStrip(int selected);
     void ShowStartUpTip();
