@@ -177,4 +177,17 @@ void SavePreferences(const UserPreferences& prefs, const fs::path& folder, std::
     out.Commit();
 }
 
+bool IsFirstStart(const fs::path& folder) {
+    for (const std::string_view name : {kSettingsFileName, kPreferencesFileName}) {
+        const ResolvedPath resolved = ResolveRelative(folder, name);
+        if (!resolved || FileExists(resolved.path)) return false;
+    }
+    return true;
+}
+
+void WriteFirstStartFiles(const Model& m, const fs::path& folder) {
+    WriteSettingsFile(m, folder);
+    SavePreferences(m.prefs, folder, m.prefs.AlternateDataFolder);
+}
+
 }  // namespace kv

@@ -56,6 +56,15 @@ void SaveConfiguration(const Model& m, const std::filesystem::path& folder, bool
 void SavePreferences(const UserPreferences& prefs, const std::filesystem::path& folder,
                      std::string_view dataFolderText);
 
+// Whether `folder` holds neither the settings file nor the preferences file: the first start of
+// an installation, when the program writes both itself instead of reporting them missing.
+bool IsFirstStart(const std::filesystem::path& folder);
+
+// The first start's files: the settings file and the preferences file of `folder` with what the
+// model holds (its alternate data folder as the data-folder line). Throws RunFault when either
+// cannot be written.
+void WriteFirstStartFiles(const Model& m, const std::filesystem::path& folder);
+
 // The full path of one of the files above in `folder`, matching an existing file's name without
 // regard to letter case.
 std::filesystem::path DataFilePath(const std::filesystem::path& folder, std::string_view name);

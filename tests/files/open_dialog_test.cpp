@@ -176,7 +176,7 @@ TEST_F(OpenDialogTest, OpenReplacesTheSuspensionRecordsItAndCloses) {
     ExpectNoProblems();
     EXPECT_EQ(m().session.FileOpenFailed, 0);
     EXPECT_EQ(m().specs.SpecText[38], "a-chassis");
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\a");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/a");
     EXPECT_EQ(m().specs.CurrentCategory, "Street");
     EXPECT_EQ(m().session.SuspensionLoaded, 1);
     EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 1);
@@ -283,7 +283,7 @@ TEST_F(OpenDialogTest, SelectiveOpenCopiesOneEndOfTheChosenFile) {
               "Copy the Rear suspension from Street\\a to the Front suspension of the current vehicle?");
     EXPECT_EQ(m().specs.PointSpecText(0, 30, 0), "a1.30.0");
     EXPECT_EQ(m().specs.PointSpecText(1, 30, 0), "cur1.30.0");
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\cur");  // the identity stays
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/cur");  // the identity stays
     EXPECT_EQ(m().session.SelectiveOpen, 0);
     EXPECT_FALSE(d.Loaded());
 }
