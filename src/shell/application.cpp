@@ -55,6 +55,7 @@ MainWindowLinks Application::Links() {
         std::int16_t mode = 0, first = 0, second = 0, job = 0, reference = referenceFirst;
         analysis_.CalculateSuspension(mode, first, second, job, reference);
     };
+    links.OpenCalcMenu = [this] { ShowCalcMenu(); };
     links.ShowTip = [this] {
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
@@ -87,7 +88,35 @@ MenuTargets Application::Targets() {
     // The windows that are part of the program; the menu items of the others wait for them.
     MenuTargets targets;
     targets.ZoomDrawing = [this] { mainWindow_.mnuZoom_Click(); };
+    targets.ShowCalcMenu = [this] { ShowCalcMenu(); };
+    targets.UnloadCalcMenu = [this] { UnloadCalcMenu(); };
     return targets;
+}
+
+void Application::UnloadCalcMenu() {
+    if (calcForm_ && calcForm_->Loaded()) calcForm_->Unload();
+}
+
+void Application::ShowCalcMenu() {
+    UnloadCalcMenu();
+    // The behaviour goes first: it refers to its window.
+    retiredCalcMenu_ = std::move(calcMenuWindow_);
+    retiredCalcForm_ = std::move(calcForm_);
+    calcForm_ = std::make_unique<FrmCalcData>(host_);
+    CalcMenuHooks hooks;
+    hooks.CalculateSuspension = [this](std::int16_t& pass, std::int16_t job) {
+        std::int16_t first = 0, second = 0, calcJob = job, reference = 0;
+        analysis_.CalculateSuspension(pass, first, second, calcJob, reference);
+    };
+    hooks.ShowTip = [this] {
+        tip_.Unload();
+        tip_.Show(ShowMode::Modal);
+    };
+    calcMenuWindow_ =
+        std::make_unique<CalcMenu>(*model_, host_, *calcForm_, calcMenu_, installFolder_, std::move(hooks));
+    calcForm_->Load();
+    // The automatic action may have closed it already.
+    if (calcForm_->Loaded()) calcForm_->Show(ShowMode::Modeless);
 }
 
 void Application::EndProgram() {

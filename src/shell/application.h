@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "calcmenu/calc_menu.h"
 #include "drawing/suspension_drawing.h"
 #include "files/file_links.h"
 #include "files/library_dialogs.h"
 #include "forms/calc_menu_link.h"
+#include "forms/frm_calc_data.h"
 #include "forms/frm_main.h"
 #include "help/frm_intro_help.h"
 #include "help/print_screen.h"
@@ -76,6 +78,9 @@ class Application {
     FrmIntroHelp& TipWindow() { return tip_; }
     PrintScreen& NoticeWindow() { return notice_; }
     AnlsRprt& TextViewer() { return viewer_; }
+    // The calculation menu of the present opening; nullptr before the first.
+    FrmCalcData* CalcMenuWindow() { return calcForm_.get(); }
+    CalcMenu* CalcMenuBehaviour() { return calcMenuWindow_.get(); }
     const std::filesystem::path& InstallFolderPath() const { return installFolder_; }
     const std::filesystem::path& DataFolderPath() const { return dataFolder_; }
 
@@ -85,6 +90,9 @@ class Application {
   private:
     MainWindowLinks Links();
     MenuTargets Targets();
+    // `frmCalcData`: a fresh window for each opening, loaded and shown without waiting.
+    void ShowCalcMenu();
+    void UnloadCalcMenu();
 
     Host& host_;
     std::filesystem::path installFolder_;
@@ -105,6 +113,10 @@ class Application {
     FileCommands fileCommands_;
     MenuDispatch menus_;
     SplashForm splash_;
+    // The calculation menu of the present opening, and the one before it, kept until the next
+    // opening in case the opening came from one of its own handlers.
+    std::unique_ptr<FrmCalcData> calcForm_, retiredCalcForm_;
+    std::unique_ptr<CalcMenu> calcMenuWindow_, retiredCalcMenu_;
     bool ending_ = false;
 };
 
