@@ -90,16 +90,16 @@ class FrmGraphx : public Form {
     Menu mnuMulti{*this, "mnuMulti"};
     Menu mnuHelp{*this, "mnuHelp"};
 
-    // ---- Controls
-    PictureBox Picture1{*this, "Picture1"};  // the toolbar strip
-    ControlArray<CommandButton> Command3D1{Picture1, "Command3D1", 0, 19};
-    CommandButton Esc{*this, "Esc"};
+    // ---- Controls (the toolbar strip last, so that it lies above the legend strip)
     PictureBox Graph1{*this, "Graph1"};  // the plot
     PictureBox Graph2{*this, "Graph2"};  // the legend strip
     // Kept hidden.
     PictureBox Picture2{*this, "Picture2"};
     ControlArray<Label> Label1{Picture2, "Label1", 0, 35};
     ListBox List1{*this, "List1"};
+    PictureBox Picture1{*this, "Picture1"};  // the toolbar strip
+    ControlArray<CommandButton> Command3D1{Picture1, "Command3D1", 0, 19};
+    CommandButton Esc{*this, "Esc"};
 };
 
 }  // namespace kv

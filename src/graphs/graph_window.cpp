@@ -207,17 +207,21 @@ void GraphWindow::DrawGraphLegend() {
         links_.DrawGraphLegend();
         return;
     }
+    // The legend view: y from 0 at the bottom to 1000 at the top, x from 0 to 292.5 across the
+    // strip (its designed proportions); fonts at their designed size whatever the strip's size.
+    constexpr double kLegendViewWidth = 1000.0 * 1935 / 6615;
+    constexpr double kLegendDesignHeight = 6615;
     GraphState& g = m_.graph;
     g.GraphTextColor = g.GraphBackColor == 0 ? 15 : 0;
     PictureBox& p = f_.Graph2;
     p.BackColor = QBColor(std::clamp<int>(g.GraphBackColor, 0, 15));
     p.Cls();
     const double h = p.Height();
-    if (h <= 0) return;
-    p.Scale(0, 1000, 1000 * p.Width() / h, 0);
+    if (h <= 0 || p.Width() <= 0) return;
+    p.Scale(0, 1000, kLegendViewWidth, 0);
     const Color text = QBColor(g.GraphTextColor);
     const int groups = std::max<int>(g.GraphGroupCount, 0);
-    const int total = g.GraphLineCounts[1];
+    const int total = std::min<int>(g.GraphLineCounts[1], kGraphMaxSets);
     if (groups >= 1) g.GraphLineCounts[0] = CInt(static_cast<double>(total) / groups);
     const int perGroup = g.GraphLineCounts[0];
     const int sizeKey = 3 * groups + total;
@@ -228,16 +232,21 @@ void GraphWindow::DrawGraphLegend() {
         fontSize = 85, row = 25;
     }
     if (g.PrintBlackWhite == 1) fontSize = std::round(fontSize * 0.75);
-    auto write = [&](double x, double y, const std::string& s, Color c, double size) {
-        FontSpec font = p.Font();
-        font.size = size / 4 * h / 1000 / 20;
-        font.bold = true;
-        p.SetFont(font);
+    auto font = [&](double size) {
+        FontSpec f = p.Font();
+        f.name = "MS Sans Serif";
+        f.size = size / 4 * kLegendDesignHeight / 1000 / 20;
+        f.bold = true;
+        p.SetFont(f);
+    };
+    // Text with its bottom left corner at (x, y).
+    auto write = [&](double x, double y, const std::string& s, Color c) {
         p.ForeColor = c;
         p.CurrentX = x;
         p.CurrentY = y + p.TextHeight("X");
         p.Print(s, PrintEnd::Stay);
     };
+    font(fontSize);
     double a = -row;
     int group = 0;
     for (int v = 1; v <= total && perGroup > 0; ++v) {
@@ -246,25 +255,35 @@ void GraphWindow::DrawGraphLegend() {
             const double top = 935 - row * v - a;
             const double c = (perGroup + 0.8) * row;
             p.Line(At{1, top - c}, At{274, top}, text, LineForm::Box);
-            std::string name = !g.GraphNewGroupNames[group].empty() && g.UseNewGraphTitles == 1
-                                   ? g.GraphNewGroupNames[group]
-                                   : Lower(g.GraphGroupNames[group]);
+            const bool own = !g.GraphNewGroupNames[group].empty() && g.UseNewGraphTitles == 1;
+            const std::string name = " " + (own ? g.GraphNewGroupNames[group] : Lower(g.GraphGroupNames[group])) + " ";
+            double size = fontSize;
+            double w = p.TextWidth(name);
+            while (w > 250 && size > 60) {
+                size = std::round(size * 0.9);
+                font(size);
+                w = p.TextWidth(name);
+            }
+            // The frame's upper edge is cut behind the name.
+            p.Line(At{7, top}, At{w >= 261 ? 267 : w + 7, top}, p.BackColor());
             a += 0.4 * row;
-            write(10, 935 - row * v - a, " " + name + " ", text, fontSize);
+            write(10, 935 - row * v - a, name, text);
             a += row;
+            font(fontSize);
             ++group;
         }
         const double y = 935 - row * v - a;
         std::int16_t color = chart_.NumSets() >= v ? chart_.SetColor(v) : 0;
         if (color == 0) color = ReduceGraphColor(DefaultGraphLineColor(g.GraphBackColor, static_cast<std::int16_t>(v)));
         if (g.PrintBlackWhite == 1) color = 0;
-        const std::string label = !g.GraphNewLineNames[v - 1].empty() && g.UseNewGraphTitles == 1
-                                      ? g.GraphNewLineNames[v - 1]
-                                      : g.GraphLineNames[v - 1];
-        const bool hidden = v <= kGraphMaxSets && vars_.LineHiddenMark[v - 1] != 0 && g.HideMarkedLines != 0;
-        if (!hidden) write(5, y, label, QBColor(color), fontSize);
+        const bool own = !g.GraphNewLineNames[v - 1].empty() && g.UseNewGraphTitles == 1;
+        const std::string label = own ? g.GraphNewLineNames[v - 1] : g.GraphLineNames[v - 1];
+        const bool hidden = vars_.LineHiddenMark[v - 1] != 0 && g.HideMarkedLines != 0;
+        if (!hidden) write(5, y, label, QBColor(color));
+        p.Line(At{271, y}, At{271, y + row + 10}, text);
     }
-    write(20, 45, m_.sweep.GraphXAxisName, text, 100);
+    font(100);
+    write(20, 45, m_.sweep.GraphXAxisName, text);
 }
 
 // ---- Placement and life cycle
@@ -694,6 +713,7 @@ void GraphWindow::SetGridStyle(std::int16_t style) {
 void GraphWindow::SetBackColor(std::int16_t color) {
     TurnCursorOff();
     m_.graph.GraphBackColor = color;
+    f_.BackColor = QBColor(std::clamp<int>(color, 0, 15));
     drawing_.DrawGraph();
     DrawGraphLegend();
 }

@@ -14,6 +14,7 @@
 #include "files/library_dialogs.h"
 #include "forms/calc_menu_link.h"
 #include "forms/frm_main.h"
+#include "graphs/graph_launcher.h"
 #include "help/frm_intro_help.h"
 #include "help/print_screen.h"
 #include "kernel/kernel.h"
@@ -69,6 +70,8 @@ class Application {
     FrmIntroHelp& TipWindow() { return tip_; }
     PrintScreen& NoticeWindow() { return notice_; }
     AnlsRprt& TextViewer() { return viewer_; }
+    // The graph window: the calculation menu's "Make Graph" calls Graphs().ShowGraphWindow().
+    GraphWindowLauncher& Graphs() { return graphs_; }
     const std::filesystem::path& InstallFolderPath() const { return installFolder_; }
     const std::filesystem::path& DataFolderPath() const { return dataFolder_; }
 
@@ -97,6 +100,7 @@ class Application {
     FileCommands fileCommands_;
     MenuDispatch menus_;
     SplashForm splash_;
+    GraphWindowLauncher graphs_;
     bool ending_ = false;
 };
 
