@@ -43,8 +43,15 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       mainWindow_(*model_, host, frmMain_, dialogs_, Links(), installFolder_, dataFolder_),
       fileCommands_(*model_, host, mainWindow_),
       menus_(*model_, host, mainWindow_, fileCommands_, Targets()),
-      splash_(host, *model_, frmMain_) {
+      splash_(host, *model_, frmMain_),
+      graphs_(*model_, host) {
     splash_.OnHandedOver = [this] { mainWindow_.StartUp(); };
+    GraphWindowLinks& graphLinks = graphs_.Links();
+    graphLinks.ShowTip = [this] {
+        tip_.Unload();
+        tip_.Show(ShowMode::Modal);
+    };
+    graphLinks.StopMainTimer = [this] { frmMain_.Timer1.Enabled = false; };
 }
 
 Application::~Application() = default;

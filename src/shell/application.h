@@ -16,6 +16,7 @@
 #include "forms/calc_menu_link.h"
 #include "forms/frm_calc_data.h"
 #include "forms/frm_main.h"
+#include "graphs/graph_launcher.h"
 #include "help/frm_intro_help.h"
 #include "help/print_screen.h"
 #include "kernel/kernel.h"
@@ -81,6 +82,8 @@ class Application {
     // The calculation menu of the present opening; nullptr before the first.
     FrmCalcData* CalcMenuWindow() { return calcForm_.get(); }
     CalcMenu* CalcMenuBehaviour() { return calcMenuWindow_.get(); }
+    // The graph window: the calculation menu's "Make Graph" calls Graphs().ShowGraphWindow().
+    GraphWindowLauncher& Graphs() { return graphs_; }
     const std::filesystem::path& InstallFolderPath() const { return installFolder_; }
     const std::filesystem::path& DataFolderPath() const { return dataFolder_; }
 
@@ -117,6 +120,7 @@ class Application {
     // opening in case the opening came from one of its own handlers.
     std::unique_ptr<FrmCalcData> calcForm_, retiredCalcForm_;
     std::unique_ptr<CalcMenu> calcMenuWindow_, retiredCalcMenu_;
+    GraphWindowLauncher graphs_;
     bool ending_ = false;
 };
 
