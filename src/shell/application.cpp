@@ -7,6 +7,8 @@
 #include "help/text_document.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "platform/run_fault.h"
+#include "shell/main_screen_prints.h"
 #include "shell/main_texts.h"
 #include "shell/row_titles.h"
 #include "shell/start_up.h"
@@ -39,7 +41,7 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       dialogs_(*model_, host, fileLinks_, LibraryDialogHooks{{}, [this] { frmMain_.Enabled = true; }}, installFolder_),
       tip_(host, *model_),
       notice_(host, installFolder_),
-      viewer_(host),
+      viewer_(host, *model_),
       mainWindow_(*model_, host, frmMain_, dialogs_, Links(), installFolder_, dataFolder_),
       fileCommands_(*model_, host, mainWindow_),
       menus_(*model_, host, mainWindow_, fileCommands_, Targets()),
@@ -97,6 +99,28 @@ MenuTargets Application::Targets() {
     targets.ZoomDrawing = [this] { mainWindow_.mnuZoom_Click(); };
     targets.ShowCalcMenu = [this] { ShowCalcMenu(); };
     targets.UnloadCalcMenu = [this] { UnloadCalcMenu(); };
+    targets.PrintScreenLayout = [this] { PrintScreenLayout(host_, frmMain_); };
+    targets.PrintDefinitions = [this] {
+        try {
+            const fs::path path = WriteDefinitionsList(*model_, frmMain_, installFolder_, dataFolder_);
+            ShowTextDocument(host_, path.string(), kDefinitionsFileName);
+        } catch (const RunFault& fault) {
+            host_.MsgBox(std::string(kDefinitionsFileName) + ": " + fault.what());
+        }
+    };
+    targets.ShowReadme = [this] {
+        std::string text;
+        if (!ReadmeText(installFolder_, text)) {
+            host_.MsgBox("Readme.doc file not found.");
+            return;
+        }
+        viewer_.Text1.Text = text;
+        viewer_.NoticeReshow = 0;
+        viewer_.TextViewerMode = kViewerReadme;
+        viewer_.Load();
+        viewer_.Enabled = true;
+        viewer_.Show();
+    };
     return targets;
 }
 

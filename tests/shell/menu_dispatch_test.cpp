@@ -243,7 +243,7 @@ TEST(MenuStatesTest, TheProgramsWaitingCommands) {
         for (const Menu* item : app.Menus().WaitingItems()) waiting.push_back(item->Name());
         const std::vector<std::string> expected = {
             // File
-            "mnuNew", "mnuImport", "mnuPrintLayout", "mnuPrint", "mnuPrintWorksheet",
+            "mnuNew", "mnuImport", "mnuPrint", "mnuPrintWorksheet",
             // Edit
             "mnuEditSwap", "mnuFlipZDirection",
             // Vehicle Specs
@@ -251,8 +251,8 @@ TEST(MenuStatesTest, TheProgramsWaitingCommands) {
             // Preferences (the calculation tools open the calculation menu)
             "mnuPreferences",
             // Help: all but the feature list
-            "mnuHelpHelp", "mnuWindowsCommands", "mnuAbout", "mnuPrintDefinitions", "mnuReadme", "mnuUsersManual",
-            "mnuFVPDF", "mnuWeb", "mnuOtherProducts"};
+            "mnuHelpHelp", "mnuWindowsCommands", "mnuAbout", "mnuUsersManual", "mnuFVPDF", "mnuWeb",
+            "mnuOtherProducts"};
         EXPECT_EQ(waiting, expected);
         // Zoom reaches the drawing's zoom mode.
         app.Main().mnuZoom.OnClick();
