@@ -13,7 +13,9 @@
 #include "files/file_links.h"
 #include "files/library_dialogs.h"
 #include "forms/calc_menu_link.h"
+#include "forms/frm_head.h"
 #include "forms/frm_main.h"
+#include "forms/frm_pref.h"
 #include "help/frm_intro_help.h"
 #include "help/print_screen.h"
 #include "kernel/kernel.h"
@@ -24,6 +26,8 @@
 #include "shell/main_window.h"
 #include "shell/menu_dispatch.h"
 #include "shell/splash_form.h"
+#include "specs/preferences_window.h"
+#include "specs/vehicle_specs_window.h"
 
 namespace kv {
 
@@ -69,6 +73,10 @@ class Application {
     FrmIntroHelp& TipWindow() { return tip_; }
     PrintScreen& NoticeWindow() { return notice_; }
     AnlsRprt& TextViewer() { return viewer_; }
+    FrmPref& PreferencesForm() { return frmPref_; }
+    PreferencesWindow& Preferences() { return preferences_; }
+    FrmHead& VehicleSpecsForm() { return frmHead_; }
+    VehicleSpecsWindow& VehicleSpecs() { return vehicleSpecs_; }
     const std::filesystem::path& InstallFolderPath() const { return installFolder_; }
     const std::filesystem::path& DataFolderPath() const { return dataFolder_; }
 
@@ -78,6 +86,8 @@ class Application {
   private:
     MainWindowLinks Links();
     MenuTargets Targets();
+    PreferencesLinks PreferenceLinks();
+    VehicleSpecsLinks VehicleSpecsLinksFor();
 
     Host& host_;
     std::filesystem::path installFolder_;
@@ -93,6 +103,10 @@ class Application {
     FrmIntroHelp tip_;
     PrintScreen notice_;
     AnlsRprt viewer_;
+    FrmPref frmPref_;
+    PreferencesWindow preferences_;
+    FrmHead frmHead_;
+    VehicleSpecsWindow vehicleSpecs_;
     MainWindow mainWindow_;
     FileCommands fileCommands_;
     MenuDispatch menus_;

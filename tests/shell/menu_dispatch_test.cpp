@@ -246,14 +246,14 @@ TEST(MenuStatesTest, TheProgramsWaitingCommands) {
             "mnuNew", "mnuImport", "mnuPrintLayout", "mnuPrint", "mnuPrintWorksheet",
             // Edit
             "mnuEditSwap", "mnuFlipZDirection", "mnuMove",
-            // Graphs, Reports, Vehicle Specs
-            "mnuGraph", "mnuReports", "mnuVehicle",
+            // Graphs, Reports
+            "mnuGraph", "mnuReports",
             // Adjust: every tool but the steering advice
             "mnuAdjustLeftStrut", "mnuAdjustRightStrut", "mnuShimLeft", "mnuShimRight", "mnuShimLeftUp",
             "mnuShimRightUp", "mnuChangeLeftArm", "mnuChangeRightArm", "mnuRideHeight", "mnuLeftOffset",
             "mnuRightOffset",
-            // Optimize, Animate, Preferences
-            "mnuOptimize", "mnuAnimate", "mnuPreferences",
+            // Optimize, Animate
+            "mnuOptimize", "mnuAnimate",
             // Help: all but the feature list
             "mnuHelpHelp", "mnuWindowsCommands", "mnuAbout", "mnuPrintDefinitions", "mnuReadme", "mnuUsersManual",
             "mnuFVPDF", "mnuWeb", "mnuOtherProducts"};
