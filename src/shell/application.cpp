@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "files/example_library.h"
+#include "files/file_names.h"
 #include "help/text_document.h"
 #include "platform/folders.h"
+#include "platform/text_file.h"
 #include "shell/main_texts.h"
 #include "shell/row_titles.h"
 #include "shell/start_up.h"
@@ -131,14 +133,43 @@ void Application::EndProgram() {
     if (!mainWindow_.ClosingWindow()) frmMain_.Unload();
 }
 
-void Application::Run(const std::vector<std::string>& arguments) {
+namespace {
+
+// The temporary files that saves interrupted in earlier runs left in the data folder and in the
+// library's category folders.
+void RemoveStaleSaves(const std::filesystem::path& dataFolder) {
+    RemoveStaleTemporaryFiles(dataFolder);
+    const ResolvedPath library = ResolveRelative(dataFolder, kLibraryFolderName);
+    if (!library) return;
+    for (const std::string& category : ListSubFolders(library.path)) {
+        RemoveStaleTemporaryFiles(library.path / category);
+    }
+}
+
+}  // namespace
+
+bool Application::Run(const std::vector<std::string>& arguments) {
     SetDataFolder(dataFolder_);
     const FsResult folder = EnsureDataFolder();
     if (!folder) host_.MsgBox("Error " + folder.message);
+    dataFolderLock_ = FolderLock::Acquire(dataFolder_);
+    if (dataFolderLock_.state() == FolderLock::State::Taken) {
+        host_.MsgBox(AlreadyRunningText(host_.AppTitle(), dataFolder_), MsgButtons::OkOnly, MsgIcon::Exclamation,
+                     host_.AppTitle());
+        return false;
+    }
+    if (dataFolderLock_.state() == FolderLock::State::Held) RemoveStaleSaves(dataFolder_);
     const FsResult examples = SeedExampleLibrary(installFolder_, dataFolder_);
     if (!examples) host_.MsgBox("Error " + examples.message);
     StartUpContext ctx{host_, *model_, dataFolder_, frmMain_, splash_, {}};
     kv::Main(ctx, arguments);
+    return true;
+}
+
+std::string AlreadyRunningText(const std::string& program, const std::filesystem::path& dataFolder) {
+    return program + " is already running with the data folder\r\r     " + dataFolder.string() +
+           "\r\rThis copy ends without opening or changing any file there.  Use the program that is running, or "
+           "close it first.";
 }
 
 }  // namespace kv

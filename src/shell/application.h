@@ -20,6 +20,7 @@
 #include "help/print_screen.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
+#include "platform/folders.h"
 #include "platform/host.h"
 #include "reports/anls_rprt.h"
 #include "shell/file_commands.h"
@@ -48,6 +49,9 @@ class MainWindowFileLinks : public FileRoutineLinks {
     std::filesystem::path installFolder_;
 };
 
+// The message of a second copy of the program on a data folder that one already uses.
+std::string AlreadyRunningText(const std::string& program, const std::filesystem::path& dataFolder);
+
 class Application {
   public:
     // `installFolder`: the program's read-only data; `dataFolder`: where it keeps what it writes.
@@ -56,10 +60,13 @@ class Application {
     Application& operator=(const Application&) = delete;
     ~Application();
 
-    // Creates the data folder when it is missing, copies the shipped examples into its library,
-    // then starts the program (`Main`) with the command line's arguments (without the program's
-    // name). Returns once the splash window and the main window are up; the rest runs on events.
-    void Run(const std::vector<std::string>& arguments);
+    // Creates the data folder when it is missing and takes its lock (one program per data folder),
+    // removes temporary files that an interrupted save of an earlier run left, copies the shipped
+    // examples into its library, then starts the program (`Main`) with the command line's
+    // arguments (without the program's name). Returns once the splash window and the main window
+    // are up (true); the rest runs on events. When another copy of the program holds the data
+    // folder, says so and returns false without reading or writing anything there.
+    bool Run(const std::vector<std::string>& arguments);
 
     Model& TheModel() { return *model_; }
     FrmMain& Main() { return frmMain_; }
@@ -92,6 +99,7 @@ class Application {
     Host& host_;
     std::filesystem::path installFolder_;
     std::filesystem::path dataFolder_;
+    FolderLock dataFolderLock_;
     std::unique_ptr<Model> model_;
     FrmMain frmMain_;
     Kernel kernel_;
