@@ -55,6 +55,24 @@ struct History {
         return static_cast<std::int16_t>(std::min(25 + 25 * static_cast<int>(index), kHistorySlots));
     }
 
+    // The number of suspensions kept in the log for preference 3's list index, the number the list
+    // shows: 10, 15, 20, 25, 28, 30, 35, 40, 45, 50, 60, 70, 80, 90, 100 for 0 to 14, never more than
+    // the slots the settings file keeps nor less than 0.
+    static std::int16_t LogSizeForPreference(std::int16_t index) {
+        const int p = index;
+        int size;
+        if (p <= 3) {
+            size = 5 * p + 10;
+        } else if (p == 4) {
+            size = 28;
+        } else if (p <= 9) {
+            size = 5 * p + 5;
+        } else {
+            size = 10 * p - 40;
+        }
+        return static_cast<std::int16_t>(std::clamp(size, 0, kHistorySlotsFiled));
+    }
+
     // Slot `to` takes all 17 values of slot `from`.
     template <class I, class J>
     void CopySlot(I from, J to) {

@@ -42,6 +42,10 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       tip_(host, *model_),
       notice_(host, installFolder_),
       viewer_(host, *model_),
+      frmPref_(host),
+      preferences_(*model_, host, frmPref_, fileLinks_, dataFolder_, PreferenceLinks()),
+      frmHead_(host),
+      vehicleSpecs_(*model_, host, frmHead_, installFolder_, dataFolder_, VehicleSpecsLinksFor()),
       mainWindow_(*model_, host, frmMain_, dialogs_, Links(), installFolder_, dataFolder_),
       fileCommands_(*model_, host, mainWindow_),
       menus_(*model_, host, mainWindow_, fileCommands_, Targets()),
@@ -54,6 +58,14 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
         tip_.Show(ShowMode::Modal);
     };
     graphLinks.StopMainTimer = [this] { frmMain_.Timer1.Enabled = false; };
+    // The vehicle-specs calculators are tools of the calculation menu, when it is part of the program.
+    const MenuTargets targets = Targets();
+    if (targets.ShowCalcMenu) {
+        vehicleSpecs_.Links().ShowCalcMenu = [targets] {
+            if (targets.UnloadCalcMenu) targets.UnloadCalcMenu();
+            targets.ShowCalcMenu();
+        };
+    }
 }
 
 Application::~Application() = default;
@@ -93,6 +105,25 @@ MainWindowLinks Application::Links() {
     return links;
 }
 
+PreferencesLinks Application::PreferenceLinks() {
+    PreferencesLinks links;
+    links.SetPointAxisLabels = [this] { SetPointAxisLabels(*model_); };
+    links.LoadRowTitles = [this] { kv::LoadRowTitles(*model_, host_, installFolder_); };
+    return links;
+}
+
+VehicleSpecsLinks Application::VehicleSpecsLinksFor() {
+    VehicleSpecsLinks links;
+    links.ShowTip = [this] {
+        // A tip without a text of its own is not shown.
+        if (TipText(model_->session, model_->session.TipNumber).empty()) return;
+        tip_.Unload();
+        tip_.Show(ShowMode::Modal);
+    };
+    links.SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
+    return links;
+}
+
 MenuTargets Application::Targets() {
     // The windows that are part of the program; the menu items of the others wait for them.
     MenuTargets targets;
@@ -121,6 +152,8 @@ MenuTargets Application::Targets() {
         viewer_.Enabled = true;
         viewer_.Show();
     };
+    targets.ShowPreferences = [this] { preferences_.Open(); };
+    targets.ShowVehicleSpecs = [this] { vehicleSpecs_.Open(); };
     return targets;
 }
 

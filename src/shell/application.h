@@ -15,7 +15,9 @@
 #include "files/library_dialogs.h"
 #include "forms/calc_menu_link.h"
 #include "forms/frm_calc_data.h"
+#include "forms/frm_head.h"
 #include "forms/frm_main.h"
+#include "forms/frm_pref.h"
 #include "graphs/graph_launcher.h"
 #include "help/frm_intro_help.h"
 #include "help/print_screen.h"
@@ -28,6 +30,8 @@
 #include "shell/main_window.h"
 #include "shell/menu_dispatch.h"
 #include "shell/splash_form.h"
+#include "specs/preferences_window.h"
+#include "specs/vehicle_specs_window.h"
 
 namespace kv {
 
@@ -84,6 +88,10 @@ class Application {
     CalcMenu* CalcMenuBehaviour() { return calcMenuWindow_.get(); }
     // The graph window: the calculation menu's "Make Graph" calls Graphs().ShowGraphWindow().
     GraphWindowLauncher& Graphs() { return graphs_; }
+    FrmPref& PreferencesForm() { return frmPref_; }
+    PreferencesWindow& Preferences() { return preferences_; }
+    FrmHead& VehicleSpecsForm() { return frmHead_; }
+    VehicleSpecsWindow& VehicleSpecs() { return vehicleSpecs_; }
     const std::filesystem::path& InstallFolderPath() const { return installFolder_; }
     const std::filesystem::path& DataFolderPath() const { return dataFolder_; }
 
@@ -96,6 +104,8 @@ class Application {
     // `frmCalcData`: a fresh window for each opening, loaded and shown without waiting.
     void ShowCalcMenu();
     void UnloadCalcMenu();
+    PreferencesLinks PreferenceLinks();
+    VehicleSpecsLinks VehicleSpecsLinksFor();
 
     Host& host_;
     std::filesystem::path installFolder_;
@@ -112,6 +122,10 @@ class Application {
     FrmIntroHelp tip_;
     PrintScreen notice_;
     AnlsRprt viewer_;
+    FrmPref frmPref_;
+    PreferencesWindow preferences_;
+    FrmHead frmHead_;
+    VehicleSpecsWindow vehicleSpecs_;
     MainWindow mainWindow_;
     FileCommands fileCommands_;
     MenuDispatch menus_;

@@ -246,10 +246,6 @@ TEST(MenuStatesTest, TheProgramsWaitingCommands) {
             "mnuNew", "mnuImport", "mnuPrint", "mnuPrintWorksheet",
             // Edit
             "mnuEditSwap", "mnuFlipZDirection",
-            // Vehicle Specs
-            "mnuVehicle",
-            // Preferences (the calculation tools open the calculation menu)
-            "mnuPreferences",
             // Help: all but the feature list
             "mnuHelpHelp", "mnuWindowsCommands", "mnuAbout", "mnuUsersManual", "mnuFVPDF", "mnuWeb",
             "mnuOtherProducts"};

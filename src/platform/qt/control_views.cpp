@@ -633,6 +633,7 @@ class TabView final : public ControlView {
         for (int i = 0; i < tabs_.Tabs; ++i) {
             const QString caption = ToQt(tabs_.TabCaption(i));
             if (bar->tabText(i) != caption) bar->setTabText(i, caption);
+            if (bar->isTabVisible(i) != tabs_.TabVisible(i)) bar->setTabVisible(i, tabs_.TabVisible(i));
         }
         if (bar->currentIndex() != tabs_.Tab) bar->setCurrentIndex(tabs_.Tab);
         bar->setGeometry(0, 0, widget_->width(), bar->sizeHint().height());
