@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "files/example_library.h"
+#include "files/history_log.h"
 #include "help/text_document.h"
 #include "platform/folders.h"
 #include "shell/main_texts.h"
@@ -24,6 +25,12 @@ void MainWindowFileLinks::SetMainCaption() { frmMain_.Caption = MainCaptionText(
 
 void MainWindowFileLinks::LoadRowTitles() { kv::LoadRowTitles(model_, host_, installFolder_); }
 
+void MainWindowFileLinks::PushCurrentToHistory(std::int16_t mode) { kv::PushCurrentToHistory(model_, mode); }
+
+void MainWindowFileLinks::CloseHistoryWindow() {
+    if (OnCloseHistoryWindow) OnCloseHistoryWindow();
+}
+
 Application::Application(Host& host, fs::path installFolder, fs::path dataFolder)
     : host_(host),
       installFolder_(std::move(installFolder)),
@@ -35,6 +42,8 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       analysis_(*model_, kernel_, host, frmMain_, drawing_, calcMenu_),
       fileLinks_(*model_, host, frmMain_, installFolder_),
       dialogs_(*model_, host, fileLinks_, LibraryDialogHooks{{}, [this] { frmMain_.Enabled = true; }}, installFolder_),
+      historyForm_(host),
+      history_(*model_, host, historyForm_, dialogs_, HistoryWindowHooks{{}, [this] { frmMain_.Enabled = true; }, {}}),
       tip_(host, *model_),
       notice_(host, installFolder_),
       viewer_(host),
@@ -43,6 +52,10 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       menus_(*model_, host, mainWindow_, fileCommands_, Targets()),
       splash_(host, *model_, frmMain_) {
     splash_.OnHandedOver = [this] { mainWindow_.StartUp(); };
+    fileLinks_.OnCloseHistoryWindow = [this] {
+        historyForm_.Unload();
+        frmMain_.Enabled = true;
+    };
 }
 
 Application::~Application() = default;
