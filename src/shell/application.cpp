@@ -4,10 +4,11 @@
 
 #include "files/example_library.h"
 #include "files/file_names.h"
+#include "files/history_log.h"
 #include "help/text_document.h"
 #include "platform/folders.h"
-#include "platform/text_file.h"
 #include "platform/run_fault.h"
+#include "platform/text_file.h"
 #include "shell/main_screen_prints.h"
 #include "shell/main_texts.h"
 #include "shell/row_titles.h"
@@ -28,6 +29,12 @@ void MainWindowFileLinks::SetMainCaption() { frmMain_.Caption = MainCaptionText(
 
 void MainWindowFileLinks::LoadRowTitles() { kv::LoadRowTitles(model_, host_, installFolder_); }
 
+void MainWindowFileLinks::PushCurrentToHistory(std::int16_t mode) { kv::PushCurrentToHistory(model_, mode); }
+
+void MainWindowFileLinks::CloseHistoryWindow() {
+    if (OnCloseHistoryWindow) OnCloseHistoryWindow();
+}
+
 Application::Application(Host& host, fs::path installFolder, fs::path dataFolder)
     : host_(host),
       installFolder_(std::move(installFolder)),
@@ -39,6 +46,8 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       analysis_(*model_, kernel_, host, frmMain_, drawing_, calcMenu_),
       fileLinks_(*model_, host, frmMain_, installFolder_),
       dialogs_(*model_, host, fileLinks_, LibraryDialogHooks{{}, [this] { frmMain_.Enabled = true; }}, installFolder_),
+      historyForm_(host),
+      history_(*model_, host, historyForm_, dialogs_, HistoryWindowHooks{{}, [this] { frmMain_.Enabled = true; }, {}}),
       tip_(host, *model_),
       notice_(host, installFolder_),
       viewer_(host, *model_),
@@ -66,6 +75,10 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
             targets.ShowCalcMenu();
         };
     }
+    fileLinks_.OnCloseHistoryWindow = [this] {
+        historyForm_.Unload();
+        frmMain_.Enabled = true;
+    };
 }
 
 Application::~Application() = default;

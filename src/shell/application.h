@@ -4,6 +4,7 @@
 // one on its Qt host and calls Run; a test makes one on a scripted host and drives it the same way.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +13,12 @@
 #include "calcmenu/calc_menu.h"
 #include "drawing/suspension_drawing.h"
 #include "files/file_links.h"
+#include "files/history_window.h"
 #include "files/library_dialogs.h"
 #include "forms/calc_menu_link.h"
 #include "forms/frm_calc_data.h"
 #include "forms/frm_head.h"
+#include "forms/frm_history.h"
 #include "forms/frm_main.h"
 #include "forms/frm_pref.h"
 #include "graphs/graph_launcher.h"
@@ -44,6 +47,11 @@ class MainWindowFileLinks : public FileRoutineLinks {
     void SetMainCommentsText(const std::string& text) override;
     void SetMainCaption() override;
     void LoadRowTitles() override;
+    void PushCurrentToHistory(std::int16_t mode) override;
+    void CloseHistoryWindow() override;
+
+    // Closes the history window and enables the main window (set by the application).
+    std::function<void()> OnCloseHistoryWindow;
 
   private:
     Model& model_;
@@ -80,6 +88,8 @@ class Application {
     Analysis& Analyser() { return analysis_; }
     SuspensionDrawing& Drawing() { return drawing_; }
     LibraryDialogs& Dialogs() { return dialogs_; }
+    // The history window: opened by the graph window's "History Log" command.
+    HistoryWindow& HistoryLog() { return history_; }
     FrmIntroHelp& TipWindow() { return tip_; }
     PrintScreen& NoticeWindow() { return notice_; }
     AnlsRprt& TextViewer() { return viewer_; }
@@ -119,6 +129,8 @@ class Application {
     Analysis analysis_;
     MainWindowFileLinks fileLinks_;
     LibraryDialogs dialogs_;
+    FrmHistory historyForm_;
+    HistoryWindow history_;
     FrmIntroHelp tip_;
     PrintScreen notice_;
     AnlsRprt viewer_;
