@@ -67,6 +67,8 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
         tip_.Show(ShowMode::Modal);
     };
     graphLinks.StopMainTimer = [this] { frmMain_.Timer1.Enabled = false; };
+    graphLinks.ShowHistoryWindow = [this] { history_.Open(); };
+    graphLinks.UnloadHistoryWindow = [this] { historyForm_.Unload(); };
     // The vehicle-specs calculators are tools of the calculation menu, when it is part of the program.
     const MenuTargets targets = Targets();
     if (targets.ShowCalcMenu) {
