@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "model/run_codes.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -21,12 +22,10 @@ constexpr int kSpecRollBar = 5;
 constexpr int kSpecRollBarRate = 6;
 constexpr int kSpecTravelSensor = 10;
 constexpr int kSpecSteeringSensor = 11;
-constexpr int kSpecSuspType = 16;
 constexpr int kSpecReferenceMark = 17;
 constexpr int kSpecLateralLink = 18;
 constexpr int kSpecSpringsAttachTo = 20;
-// Front block only: "Suspension to Analyze:" 0 front only, 1 rear only, 2 front and rear.
-constexpr int kSpecEndsToAnalyze = 27;
+// kSpecSuspType and kSpecEndsToAnalyze are the model's.
 
 constexpr int kPrefFrontViewLines = 7;
 
@@ -79,7 +78,7 @@ std::string& AnalysisRun::PointSpec(int row, int column) {
     return specs.PointSpecText(session.CurrentEnd, row, column);
 }
 
-bool AnalysisRun::SolidAxle() const { return session.SuspensionType >= 2 && session.SuspensionType <= 7; }
+bool AnalysisRun::SolidAxle() const { return IsSolidAxle(session.SuspensionType); }
 
 bool AnalysisRun::ShownFrame() const {
     if (animation.AnimationStep == 0) return true;
@@ -279,9 +278,9 @@ void AnalysisRun::AnySteeringPointBlank() {
 }
 
 void AnalysisRun::Loading() {
-    if (runMode == 0) Interactive = 1;
+    if (runMode == kRunInteractive) Interactive = 1;
     // A later call of a batch works on the tables of the batch's first call.
-    if (!(runMode == 2 && calcJob == 0)) LoadSuspensionEnd();
+    if (!(runMode == kRunBatchNext && calcJob == kJobNone)) LoadSuspensionEnd();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -324,7 +323,7 @@ AnalysisRun::Next AnalysisRun::MotionSteps() {
         const bool skipToAnimation =
             animation.AnimationStep > 0 && (AnimationFrameShown == 0 || ShownEnd != session.CurrentEnd);
         if (!skipToAnimation) {
-            if (runMode > 0) {
+            if (runMode > kRunInteractive) {
                 Guard([&] { steps.FillSolverResults(*this); });
                 return Next::Done;
             }
@@ -352,20 +351,20 @@ void AnalysisRun::SetStepMotion() {
         set(prefs.Preferences[kPrefMetric] == 1 ? kGainDiveCentimetres : kGainDiveInches, 0, 0);
     } else if (Interactive == 1) {
         set(Val(prefs.GainDive), Val(prefs.GainRoll), 0);
-    } else if (runMode > 0 && (calcJob == 3 || calcJob == 4)) {
+    } else if (runMode > kRunInteractive && (calcJob == kJobPreviewRideHeight || calcJob == kJobApplyRideHeight)) {
         // A ride-height change: a heave and a roll given in radians.
         points.Dive = -session.PrimaryMotion;
         Guard([&] { points.Roll = Checked(-session.SecondaryMotion * kRunDegreesPerRadian); });
         points.Steer = 0;
-    } else if (runMode > 0 && (calcJob == 1 || calcJob == 2)) {
+    } else if (runMode > kRunInteractive && (calcJob == kJobPreviewChange || calcJob == kJobApplyChange)) {
         set(0, 0, 0);  // the head of the second pass gives these jobs their dive and roll
-    } else if (runMode > 0 && calcJob == 0) {
+    } else if (runMode > kRunInteractive && calcJob == kJobNone) {
         SetSweepMotion();
-    } else if (runMode == 0 && dynamic && animation.AnimationStep > 0) {
+    } else if (runMode == kRunInteractive && dynamic && animation.AnimationStep > 0) {
         set(FrameDive, FrameRoll, -FrameSteer);
-    } else if (runMode == 0 && dynamic) {
+    } else if (runMode == kRunInteractive && dynamic) {
         set(Val(frmMain.SpecData[0].Text()), Val(frmMain.SpecData[1].Text()), -Val(frmMain.SpecData[2].Text()));
-    } else if (runMode == 0) {
+    } else if (runMode == kRunInteractive) {
         set(0, 0, 0);
     }
 }
@@ -410,7 +409,7 @@ void AnalysisRun::RunPasses() {
         Pass = 2;
     } else {
         points.RollAxisHeight = 0;
-        if (runMode == 0 && Interactive == 0 && OtherEndPending == 0 && ShownFrame()) DrawingSetUp(1);
+        if (runMode == kRunInteractive && Interactive == 0 && OtherEndPending == 0 && ShownFrame()) DrawingSetUp(1);
         Pass = 1;
     }
     for (;;) {
@@ -435,7 +434,8 @@ void AnalysisRun::LinkSolverStep() {
     const auto& wc = points.WheelCentres;
     Guard([&] {
         AxleCamberChange =
-            -Atn(Div(wc(kRightSide, kY) - wc(kLeftSide, kY), Checked(wc(kRightSide, kZ) + wc(kLeftSide, kZ)))) * 57.3;
+            -Atn(Div(wc(kRightSide, kY) - wc(kLeftSide, kY), Checked(wc(kRightSide, kZ) + wc(kLeftSide, kZ)))) *
+            kRoundDegreesPerRadian;
     });
     Guard([&] { values.CamberAngles[kRightSide] = Checked(points.Camber[kRightSide] + AxleCamberChange); });
     Guard([&] { values.CamberAngles[kLeftSide] = Checked(points.Camber[kLeftSide] - AxleCamberChange); });
@@ -459,7 +459,7 @@ void AnalysisRun::SideLoop() {
         Guard([&] { steps.MovedWheel(*this); });
         Guard([&] { steps.SideResults(*this); });
         // Jobs 2 and 4 write the solved points into the specs instead.
-        if (Pass == 2 && OtherEndPending != 1 && calcJob != 2 && calcJob != 4) {
+        if (Pass == 2 && OtherEndPending != 1 && calcJob != kJobApplyChange && calcJob != kJobApplyRideHeight) {
             Guard([&] { steps.SideLinkRows(*this); });
         }
     }
@@ -467,9 +467,9 @@ void AnalysisRun::SideLoop() {
 
 bool AnalysisRun::ExitsAfterPasses() {
     if (RunErrorFlag == 1 && OtherEndPending == 0) AbortRun();
-    if (calcJob > 0) {
+    if (calcJob > kJobNone) {
         frmMain.SetScreenMousePointer(kPointerDefault);
-        if (calcJob == 1 || calcJob == 2) Guard([&] { steps.JobOutputs(*this); });
+        if (calcJob == kJobPreviewChange || calcJob == kJobApplyChange) Guard([&] { steps.JobOutputs(*this); });
         return true;
     }
     return false;
@@ -477,7 +477,7 @@ bool AnalysisRun::ExitsAfterPasses() {
 
 // After the display step's passes, and in every batch run without a job.
 void AnalysisRun::AfterDisplayStep() {
-    if (runMode == 0 && ShownFrame()) Guard([&] { steps.DisplayStepCaptions(*this); });
+    if (runMode == kRunInteractive && ShownFrame()) Guard([&] { steps.DisplayStepCaptions(*this); });
     Guard([&] {
         drawing.ShowTurnRadius(animation.BothEndsFlag, ShownEnd, AnimationFrameShown, RightGridColumn, LeftGridColumn);
     });
@@ -504,7 +504,7 @@ void AnalysisRun::InteractiveDisplay() {
 // reference point to the side's front-view instant centre.
 void AnalysisRun::ConstructionLines() {
     const int type = session.SuspensionType;
-    const bool independent = type == 0 || type == 1 || type == 8 || type == 9;
+    const bool independent = IsIndependent(type);
     if (!(prefs.Preferences[kPrefFrontViewLines] == 1 && session.ViewMode == kViewFront && independent)) return;
     PictureBox& pic = frmMain.Picture1;
     pic.DrawStyle = kDrawDot;

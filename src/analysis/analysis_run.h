@@ -26,6 +26,8 @@
 #include "kernel/link_solver.h"
 #include "model/conventions.h"
 #include "model/model.h"
+#include "model/run_codes.h"
+#include "model/suspension_type.h"
 #include "platform/checked.h"
 #include "platform/host.h"
 #include "platform/run_fault.h"
@@ -88,13 +90,12 @@ class AnalysisRun : public RunState {
     RunSummary summary;
 
     // ---- The arguments
-    // 0 interactive; 1 the first call of a batch; 2 a later call of the same batch.
+    // kRunInteractive, kRunBatchFirst or kRunBatchNext (model/run_codes.h).
     std::int16_t& runMode;
     // The motions that SweepValues(0) and (1) drive: 0 roll, 1 dive, 2 steer, other none.
     std::int16_t& firstSweepKind;
     std::int16_t& secondSweepKind;
-    // 0 none; 1 preview and 2 apply of a shim, upper-arm or strut change; 3 preview and 4 apply of
-    // a ride-height change.
+    // kJobNone, or a calculation-menu job (model/run_codes.h).
     std::int16_t& calcJob;
     // 1: start with a reference step (and solve the other end first when it is due); set to 0 when
     // the run leaves that step.

@@ -4,6 +4,7 @@
 // The point moves, the heave and the rack start from the static points of the side; the
 // centre-link solve and the roll work on the current points, so the order below matters.
 #include "analysis/analysis_run.h"
+#include "model/run_codes.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -148,7 +149,7 @@ void AnalysisSteps::ChassisMotion(AnalysisRun& run) {
     PointTable& P = t.PointXYZ;
     const PointTable& S = t.StaticPointXYZ;
 
-    const bool job = run.calcJob == 1 || run.calcJob == 2;
+    const bool job = run.calcJob == kJobPreviewChange || run.calcJob == kJobApplyChange;
     if (job) {
         // 1. The job's point moves; these jobs have no heave and no steering.
         CalcMenuMoves(run);

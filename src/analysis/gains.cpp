@@ -22,10 +22,6 @@ constexpr int kRowRollRate = 52;
 constexpr int kRollRateColumn = 2;
 constexpr int kSpringRateRow = 30;  // point-spec row of the spring rates: column 0 right, 3 left
 
-// Degrees per radian in the roll stiffness: the roll rate per radian divided by 57.3 is the
-// figure per degree the program has always shown.
-constexpr double kRollRateDegrees = 57.3;
-
 constexpr char kRateMask[] = "####.0";
 constexpr char kRatioMask[] = "####.000";
 
@@ -177,7 +173,7 @@ class GainStep {
             const float series =
                 solid ? SeriesRate(leftRollRate_, rightRollRate_, trackFeet_, run_.RollBarRate, barMeanRatio_)
                       : SeriesRate(leftRate_, rightRate_, trackFeet_, run_.RollBarRate, barMeanRatio_);
-            rollRate_ = CSng(series / kRollRateDegrees);
+            rollRate_ = CSng(series / kRoundDegreesPerRadian);
         });
         if (ShowsGrid()) {
             run_.Guard([&] {

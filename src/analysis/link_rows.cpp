@@ -7,6 +7,7 @@
 // row 56 to row 58, where types 5 to 7 show theirs.
 // (The run itself sets the default mouse pointer and ends after the job outputs.)
 #include "analysis/analysis_run.h"
+#include "model/run_codes.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -138,7 +139,7 @@ void AnalysisSteps::SideLinkRows(AnalysisRun& run) { LinkRows(run).Run(); }
 // The moved camber and caster of the side the calculation menu works on: labels 0 and 1 for a
 // strut, 2 and 4 for the other types.
 void AnalysisSteps::JobOutputs(AnalysisRun& run) {
-    if (run.calcJob != 1 && run.calcJob != 2) return;
+    if (run.calcJob != kJobPreviewChange && run.calcJob != kJobApplyChange) return;
     const int side = 2 - run.session.CalcSide;
     const bool strut = run.session.SuspensionType == 1;
     BoundedArray<std::string, 0, 4>& out = run.calcMenu.CalcOutData;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "analysis/analysis_run.h"
+#include "model/run_codes.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -224,13 +225,13 @@ void AnalysisRun::LoadSuspensionEnd() {
         }
         if (!noSize) {
             values.ToeSizeWarned = 0;
-        } else if (runMode == 0 && values.ToeSizeWarned == 0) {
+        } else if (runMode == kRunInteractive && values.ToeSizeWarned == 0) {
             values.ToeSizeWarned = 1;
             host.MsgBox(
                 "Toe is entered as a length, but the tire size that turns it into an angle is 0 (a blank "
                 "tire circumference).  The toe angle entered before is used.");
         }
-        if (runMode == 0) {
+        if (runMode == kRunInteractive) {
             Grid& grid = frmMain.Grid1;
             grid.Row = 40;
             grid.Col = RightGridColumn;

@@ -15,8 +15,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kPrefLengthRows = 25;     // 1: rows 29 and 30 show shock and sensor lengths, else spring angles
-constexpr int kSpecEndsToAnalyze = 27;  // front block: 0 front only, 1 rear only, 2 both
+constexpr int kPrefLengthRows = 25;  // 1: rows 29 and 30 show shock and sensor lengths, else spring angles
 
 constexpr char kHundredths[] = "####.00";  // angles and lengths
 constexpr char kTenths[] = "####.0";       // percentages and swing arms
@@ -27,8 +26,6 @@ constexpr char kFigureMask[] = "######0.00";
 constexpr double kSprungShare = 0.85;
 constexpr double kGravity = 384;
 constexpr double kFrequencyFactor = 0.159;  // 1 / (2 pi)
-// Degrees per radian in the roll gradient.
-constexpr double kGradientDegrees = 57.3;
 
 template <class A>
 SidePair Sides(const A& a) {
@@ -152,7 +149,7 @@ class MainScreenResults {
         if (K > 0) {
             run_.Guard([&] {
                 const double moment = Checked(sprung * h);
-                const double denominator = Checked(12 * K - moment / kGradientDegrees);
+                const double denominator = Checked(12 * K - moment / kRoundDegreesPerRadian);
                 if (denominator > 0) {
                     gradient = Div(moment, denominator);
                     gradientValid = true;

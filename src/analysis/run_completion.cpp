@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "analysis/analysis_run.h"
+#include "model/run_codes.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -69,9 +70,9 @@ void AnalysisRun::RecordBinding() {
         BindingWhere = points.SolveStatus == kSolveLinkageFailed ? " " : Side == kLeftSide ? "Left " : "Right ";
         summary.bindings.push_back({points.SolveStatus == kSolveLinkageFailed ? std::int16_t{0} : Side,
                                     points.SolveStatus, BindingWhat, Interactive == 1});
-        if (runMode == 0) {
+        if (runMode == kRunInteractive) {
             BindingList += "\r    " + BindingWhere + BindingWhat + BindingNote;
-        } else if (runMode > 0) {
+        } else if (runMode > kRunInteractive) {
             RunErrorFlag = 1;  // a batch run with binding has no valid results
         }
     }
@@ -239,7 +240,7 @@ void AnalysisRun::ReportRunEnd() {
 // The error exit: a batch run marks its result channels as missing, an interactive run clears the
 // drawing and the result captions; the run then ends without its completion messages.
 void AnalysisRun::AbortRun() {
-    if (runMode > 0) {
+    if (runMode > kRunInteractive) {
         for (int side = 0; side <= 1; ++side) {
             for (int channel = 0; channel <= kLastChannelMarked; ++channel) {
                 sweep.SolverResults(side, channel) = static_cast<float>(kMissingValue);

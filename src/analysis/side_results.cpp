@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "analysis/analysis_run.h"
+#include "model/run_codes.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -83,9 +84,9 @@ class SideResultsStep {
 
         if (run_.referenceFirst == 1) {
             ReferenceStep();
-        } else if (run_.runMode > 0 || run_.Interactive != 1) {
+        } else if (run_.runMode > kRunInteractive || run_.Interactive != 1) {
             if (P(23, kY) != P(21, kY)) StaticReferences();
-            if (run_.runMode == 0) {
+            if (run_.runMode == kRunInteractive) {
                 KeepStaticResults();
                 Draw();
             }
@@ -98,7 +99,7 @@ class SideResultsStep {
         }
 
         if (run_.Pass == 1 || run_.OtherEndPending == 1) return;
-        if (run_.calcJob == 2 || run_.calcJob == 4) {
+        if (run_.calcJob == kJobApplyChange || run_.calcJob == kJobApplyRideHeight) {
             G([&] {
                 run_.drawing.StorePointsInSpecs(static_cast<std::int16_t>(s), run_.ShockUsed, run_.RollBarUsed,
                                                 run_.ToeSign, run_.points.ToeTireSize);

@@ -6,6 +6,7 @@
 // that the first pass's wheel-centre rise gives. A solid axle runs the second pass only and takes
 // its link lengths from the link solver.
 #include "analysis/analysis_run.h"
+#include "model/run_codes.h"
 
 namespace kv {
 
@@ -39,7 +40,7 @@ void AnalysisSteps::PassHead(AnalysisRun& run) {
 
     // A shim, upper-arm or strut job has no motion of its own: the second pass compensates the
     // corrections with a dive and a roll.
-    if (run.calcJob == 1 || run.calcJob == 2) {
+    if (run.calcJob == kJobPreviewChange || run.calcJob == kJobApplyChange) {
         const double c1 = v.GroundLinkCorrection[kRightSide];
         const double c2 = v.GroundLinkCorrection[kLeftSide];
         run.Guard([&] { t.Dive = Checked(-(c1 + c2) / 2); });

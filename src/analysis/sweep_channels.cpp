@@ -18,30 +18,28 @@ namespace kv {
 namespace {
 
 // Channels of SolverResults.
-enum Channel : int {
-    kToe = 0,
-    kCaster = 1,
-    kCamber = 2,
-    kRollCentreLateral = 3,
-    kRollCentreHeight = 4,
-    kToeLength = 5,
-    kScrub = 6,
-    kAckermannError = 7,
-    kTrail = 8,
-    kAntiDive = 9,
-    kAntiSquat = 10,
-    kSpringAngleFront = 11,
-    kSpringAngleSide = 12,
-    kSpringRatio = 13,
-    kShockRatio = 14,
-    kBarRatio = 15,
-    kSensorRatio = 16,
-    kFrontSwingArm = 17,
-    kSideSwingArm = 18,
-    kAxleAngle = 19,
-    kAxleLead = 20,
-    kLinkFit = 21,
-};
+constexpr int kToe = 0;
+constexpr int kCaster = 1;
+constexpr int kCamber = 2;
+constexpr int kRollCentreLateral = 3;
+constexpr int kRollCentreHeight = 4;
+constexpr int kToeLength = 5;
+constexpr int kScrub = 6;
+constexpr int kAckermannError = 7;
+constexpr int kTrail = 8;
+constexpr int kAntiDive = 9;
+constexpr int kAntiSquat = 10;
+constexpr int kSpringAngleFront = 11;
+constexpr int kSpringAngleSide = 12;
+constexpr int kSpringRatio = 13;
+constexpr int kShockRatio = 14;
+constexpr int kBarRatio = 15;
+constexpr int kSensorRatio = 16;
+constexpr int kFrontSwingArm = 17;
+constexpr int kSideSwingArm = 18;
+constexpr int kAxleAngle = 19;
+constexpr int kAxleLead = 20;
+constexpr int kLinkFit = 21;
 
 // Below this wheel travel (in size) a motion ratio is not formed.
 constexpr double kLeastRatioTravel = 0.3;

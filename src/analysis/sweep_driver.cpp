@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "model/run_codes.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/host.h"
@@ -192,12 +193,12 @@ class Sweep {
             }
             sw_.SweepValues[1] = lineKind_ < 0 ? 0.0f : v;
             p_ = 0;
-            std::int16_t runMode = 1;
+            std::int16_t runMode = kRunBatchFirst;
             for (float x = a_; Before(x, b_, d_); x = x + d_) {
                 sw_.SweepValues[0] = x;
                 std::int16_t first = xKind_, second = lineKind_, job = 0, reference = 0;
                 analysis_.CalculateSuspension(runMode, first, second, job, reference);
-                runMode = 2;  // the later points of the line reuse the loaded specs
+                runMode = kRunBatchNext;  // the later points of the line reuse the loaded specs
                 for (int i = 0; i < n; ++i) {
                     if (p_ == 0) NameRows(i);
                     CopyPoint(i);

@@ -7,6 +7,7 @@
 #include "drawing/suspension_drawing.h"
 #include "forms/frm_main.h"
 #include "kernel/kernel.h"
+#include "model/conventions.h"
 #include "model/model.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
@@ -21,8 +22,6 @@ constexpr const char* kOutlineFile = "\\text\\axlehous.txt";
 constexpr int kOutlinePoints = 60;
 // Below this angle (radians) the outline is drawn untilted.
 constexpr double kLeastTurn = 0.001;
-// Degrees per radian of the side view's axle angle.
-constexpr double kDegreesPerRadian = 57.3;
 
 struct Run {
     int first;
@@ -78,7 +77,7 @@ void SuspensionDrawing::DrawAxleHousing(Color colour, FrmMain& window, std::int1
         case kViewSide:
             x0 = -(xr + xl) / 2;
             y0 = (yr + yl) / 2;
-            angle = model_.points.SolverValueE / kDegreesPerRadian;
+            angle = model_.points.SolverValueE / kRoundDegreesPerRadian;
             runs = {{0, 9}, {10, 17}, {20, 23}};
             break;
         case kViewFront:

@@ -11,7 +11,7 @@ namespace kv {
 
 void SuspensionDrawing::FrontViewAxleLinks(const LinkageCall& call) {
     const std::int16_t type = SuspensionType();
-    if (!IsSolidAxleType(type)) return;
+    if (!IsSolidAxle(type)) return;
     const std::int16_t subType = model_.session.SuspensionSubType;
     const PointTables& tables = model_.points;
     const PointTable& P = tables.PointXYZ;

@@ -32,7 +32,7 @@ void SuspensionDrawing::FrontViewStages(LinkageCall& call) {
 
     if (call.Side == kLeftSide) {
         const double s = work_.LeftSign;
-        if (IsIndependentType(type)) {
+        if (IsIndependent(type)) {
             work_.LeftUpperPivot = pen.Of(P, upperPivot, s);
             work_.LeftLowerPivot = pen.Of(P, lowerPivot, s);
             work_.LeftTieRodInner = pen.Of(P, 3, s);
@@ -66,7 +66,7 @@ void SuspensionDrawing::FrontViewStages(LinkageCall& call) {
 
     // ---- Right call.
     const double s = call.RightSign;
-    if (IsIndependentType(type)) {
+    if (IsIndependent(type)) {
         // The chassis outline through the inner pivots at their working positions.
         const Point2D rightUpper = pen.Of(P, upperPivot, s);
         const Point2D rightLower = pen.Of(P, lowerPivot, s);

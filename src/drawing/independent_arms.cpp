@@ -1,6 +1,7 @@
 // The arms of the independent suspensions, the last stage of every side's linkage drawing.
 #include "drawing/suspension_drawing.h"
 #include "model/model.h"
+#include "model/suspension_type.h"
 
 namespace kv {
 
@@ -10,7 +11,7 @@ namespace kv {
 // slots. The solid axles (types 2 to 7) have no arms here.
 void SuspensionDrawing::DrawIndependentArms(const LinkageCall& call) {
     const std::int16_t type = SuspensionType();
-    if (type >= 2 && type <= 7) return;
+    if (IsSolidAxle(type)) return;
 
     const bool right = call.Side == kRightSide;
     const double sign = right ? call.RightSign : work_.LeftSign;
@@ -27,7 +28,7 @@ void SuspensionDrawing::DrawIndependentArms(const LinkageCall& call) {
     } else if (type == 0 || type == 1 || type == 8) {
         SideLine(41, 1, sign, slot2);
     }
-    if (type == 0 || type == 1 || type == 8 || type == 9) SideLine(41, 2, sign, slot3);
+    if (IsIndependent(type)) SideLine(41, 2, sign, slot3);
     if (type == 0 || type == 1) SideLine(42, 3, sign, slot4);
 }
 

@@ -34,7 +34,7 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
 
     // ---- The solid axle's links, the same on both calls: as entered in grey, as solved in the
     // side colours, the lateral bar or the Watts link in black.
-    if (IsSolidAxleType(type)) {
+    if (IsSolidAxle(type)) {
         const bool wideLinks = type == 6 || type == 7;
         auto mainLink = [&](const PointTable& table, int from, int to, double colour) {
             if (wideLinks) pen.Width(5);
@@ -109,7 +109,7 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
             line(P, 41, 43, work_.LeftSlot1);
         }
         if (type == 0 || type == 1 || type == 9) line(P, 41, 42, work_.LeftSlot1);
-        if (IsIndependentType(type)) {
+        if (IsIndependent(type)) {
             pen.Solid();
             const Point2D lower = pen.Of(P, type == 8 ? 4 : 41, s);
             const Point2D upper = pen.Of(P, 43, s);
@@ -147,7 +147,7 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
                 pen.Line(Point2D{s * work_.ExtCornerX, work_.ExtCornerY},
                          Point2D{s * work_.ExtTargetX, work_.ExtTargetY}, kLinkGrey);
             }
-            if (IsSolidAxleType(type)) {
+            if (IsSolidAxle(type)) {
                 const XYZ& centre = kernel_.InstantCentres[kLeftSide];
                 extension(83, centre.X, centre.Y, work_.LeftSlot2);
                 if (type != 3) {
@@ -155,7 +155,7 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
                     extension(84, again.X, again.Y, work_.LeftSlot2);
                 }
             }
-            if (IsIndependentType(type)) {
+            if (IsIndependent(type)) {
                 const Point2D target = limitedP52();
                 pen.Line(pen.Of(P, 1, s), target, work_.LeftSlot2);
                 pen.Line(pen.Of(P, 4, s), target, work_.LeftSlot1);
@@ -173,7 +173,7 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
         line(P, 41, 43, work_.RightSlot1);
     }
     if (type == 0 || type == 1 || type == 9) line(P, 41, 42, work_.RightSlot1);
-    if (IsIndependentType(type)) {
+    if (IsIndependent(type)) {
         pen.Solid();
         if (call.CenterLinkSteering != 1 && frontEnd) {
             // The rack: a line between the inner tie-rod points and the housing on the entered
@@ -216,7 +216,7 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
             extension(78, lineC.X, lineC.Y, kLinkGrey);
             extension(73, linkPoints.X, linkPoints.Y, kLinkGrey);
         }
-        if (IsSolidAxleType(type)) {
+        if (IsSolidAxle(type)) {
             auto toCentre = [&](int from, double colour) {
                 const XYZ& centre = kernel_.InstantCentres[kRightSide];
                 extension(from, centre.X, centre.Y, colour);
@@ -228,7 +228,7 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
                 toCentre(74, work_.RightSlot2);
             }
         }
-        if (IsIndependentType(type)) {
+        if (IsIndependent(type)) {
             const Point2D target = limitedP52();
             pen.Line(pen.Of(P, 1, s), target, call.RightColorOut);
             pen.Line(pen.Of(P, 4, s), target, call.RightColorOut);

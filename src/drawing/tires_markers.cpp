@@ -6,20 +6,19 @@
 #include "drawing/suspension_drawing.h"
 #include "forms/frm_main.h"
 #include "kernel/kernel.h"
+#include "model/conventions.h"
 #include "model/model.h"
+#include "model/suspension_type.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
 
 namespace kv {
 namespace {
 
-// The tire's turn uses this pi; the sidewall's bulge these degrees per radian.
+// The tire's turn uses this pi; the sidewall's bulge kSegmentDegreesPerRadian.
 constexpr double kPi = 3.14159;
-constexpr double kSidewallDegreesPerRadian = 57.296;
 constexpr int kRightColour = 9;
 constexpr int kLeftColour = 12;
-
-bool IsSolidAxle(std::int16_t type) { return type >= 2 && type <= 7; }
 
 // A sidewall from corner `from` to corner `to` of the tire's outline, bulging across the picture
 // into half an ellipse: a wheel of diameter d turned by G degrees. The bulge is added across the
@@ -29,7 +28,7 @@ void DrawSidewall(PictureBox& pic, const ChassisFittingsWork& w, int from, int t
     const double y0 = w.TireOutlineY[from];
     const double dx = (w.TireOutlineX[to] - x0) / 10;
     const double dy = (w.TireOutlineY[to] - y0) / 10;
-    const double e = Sin(G / kSidewallDegreesPerRadian) * d / 2;
+    const double e = Sin(G / kSegmentDegreesPerRadian) * d / 2;
     const Color c = QBColor(colour);
     pic.Line(At{x0, y0}, At{x0, y0}, c);
     // Ten steps, t = -0.8, -0.6, ... 1.0, each adding the change of the bulge.

@@ -28,7 +28,7 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
     auto left = [&](int from, int to, double colour) { pen.Line(L, from, to, 1, colour); };
 
     // ---- The solid axle's links, the same on both calls.
-    if (IsSolidAxleType(type)) {
+    if (IsSolidAxle(type)) {
         const bool wideLinks = type == 6 || type == 7;
         auto mainLink = [&](auto&& draw) {
             if (wideLinks) pen.Width(5);
@@ -87,7 +87,7 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
         const double s = work_.LeftSign;
         auto own = [&](int from, int to, double colour) { pen.Line(P, from, to, s, colour); };
         pen.Dotted();
-        if (IsSolidAxleType(type)) {
+        if (IsSolidAxle(type)) {
             if (extensionLines) {
                 extensions([&] {
                     if (type == 2) {
@@ -107,7 +107,7 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
                 own(41, 43, work_.LeftSlot1);
             }
             if (type == 0 || type == 1 || type == 9) own(41, 42, work_.LeftSlot1);
-            if (IsIndependentType(type)) {
+            if (IsIndependent(type)) {
                 pen.Solid();
                 const Point2D lower = pen.Of(P, type == 8 ? 4 : 41, s);
                 const Point2D upper = pen.Of(P, 43, s);
@@ -139,7 +139,7 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
     const double s = call.RightSign;
     auto own = [&](int from, int to, double colour) { pen.Line(P, from, to, s, colour); };
     pen.Dotted();
-    if (IsSolidAxleType(type)) {
+    if (IsSolidAxle(type)) {
         if (extensionLines) {
             extensions([&] {
                 if (type == 2) {
@@ -161,7 +161,7 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
             own(41, 43, work_.RightSlot1);
         }
         if (type == 0 || type == 1 || type == 9) own(41, 42, work_.RightSlot1);
-        if (IsIndependentType(type)) pen.Solid();
+        if (IsIndependent(type)) pen.Solid();
 
         if (call.CenterLinkSteering != 1 && (type == 0 || type == 1) && frontEnd) {
             // The rack: a line between the inner tie-rod points, and the housing over the middle

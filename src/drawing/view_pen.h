@@ -10,6 +10,7 @@
 
 #include "kernel/line_2d.h"
 #include "model/point_table.h"
+#include "model/suspension_type.h"
 #include "platform/canvas.h"
 #include "platform/conv.h"
 #include "platform/picture_box.h"
@@ -27,9 +28,6 @@ inline constexpr double kRollBarGreen = 10;
 // Circle radii, times LengthFactor: the travel sensor's ends and the ball joints.
 inline constexpr double kSensorRadius = 0.2;
 inline constexpr double kBallJointRadius = 0.6;
-
-inline bool IsIndependentType(std::int16_t type) { return type == 0 || type == 1 || type == 8 || type == 9; }
-inline bool IsSolidAxleType(std::int16_t type) { return type >= 2 && type <= 7; }
 
 inline Color LinkColor(double colourNumber) { return QBColor(CInt(colourNumber)); }
 

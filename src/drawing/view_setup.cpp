@@ -6,6 +6,7 @@
 #include "forms/frm_main.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
+#include "model/suspension_type.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
@@ -21,8 +22,6 @@ constexpr double kHeightShare = 0.8 * kPictureHeightTwips / kPictureWidthTwips;
 constexpr double kExtentMargin = 1.15;
 // Half the length of the ground line, in drawing units whatever the units.
 constexpr double kGroundHalfLength = 150;
-
-bool IsSolidAxle(std::int16_t type) { return type >= 2 && type <= 7; }
 
 }  // namespace
 

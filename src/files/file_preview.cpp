@@ -6,6 +6,7 @@
 #include "files/rtrvfile.h"
 #include "files/suspension_file_reader.h"
 #include "model/model.h"
+#include "model/spec_tables.h"
 #include "platform/conv.h"
 #include "platform/host.h"
 #include "platform/run_fault.h"
@@ -14,11 +15,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::int16_t kTypeListSpec = 16;  // list of the suspension types
-constexpr std::int16_t kEndsListSpec = 27;  // list of the ends to analyze
-constexpr int kFrontTypeSpec = 46;
-constexpr int kRearTypeSpec = 76;
-constexpr int kEndsSpec = 57;
+constexpr int kRearTypeSpec = kFrontTypeSpec + kEndBlockSize;
 constexpr int kChassisSpec = 38;
 constexpr std::size_t kRearTypeWidth = 38;
 constexpr std::size_t kRollCentreLead = 12;  // the roll-centre texts are shown without their first 12
@@ -83,13 +80,13 @@ void PreviewChosenFile(FileContext& ctx, Rtrvfile& form, const std::filesystem::
         auto& items = s.SpecListTexts;
         // A list file that cannot be read keeps the entries read before (after its message).
         std::int16_t count = kLastListItem;
-        LoadComboData(items, kVehicleSpecsMenu, kTypeListSpec, count, ctx.host, installFolder);
+        LoadComboData(items, kVehicleSpecsMenu, kSpecSuspType, count, ctx.host, installFolder);
         const std::string frontType = ListEntry(items, count, spec[kFrontTypeSpec]);
         std::string rearType = ListEntry(items, count, spec[kRearTypeSpec]);
         if (rearType.size() > kRearTypeWidth) rearType.resize(kRearTypeWidth);
         count = kLastListItem;
-        LoadComboData(items, kVehicleSpecsMenu, kEndsListSpec, count, ctx.host, installFolder);
-        const std::string ends = ListEntry(items, count, spec[kEndsSpec]);
+        LoadComboData(items, kVehicleSpecsMenu, kSpecEndsToAnalyze, count, ctx.host, installFolder);
+        const std::string ends = ListEntry(items, count, spec[kEndsToAnalyzeSpec]);
         const std::string& chassis = spec[kChassisSpec];
 
         const bool front = ends.find("Front") != std::string::npos;

@@ -47,11 +47,7 @@ FrmSaveFile::FrmSaveFile(Host& host, LibraryDialogs& owner) : Form(host, "frmSav
     Width = 4410;
     Height = 4485;
 
-    const FontSpec bold{"MS Sans Serif", 8.25, true, false, false};
-    SetFont(bold);
-    for (Control* c : Controls()) {
-        if (auto* a = dynamic_cast<Appearance*>(c)) a->SetFont(bold);
-    }
+    UseLibraryDialogFont(*this);
 
     Panel3D2.BorderStyle = 1;
     Panel3D2.Move(90, 180, 1995, 255);

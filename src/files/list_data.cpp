@@ -1,5 +1,6 @@
 #include "files/list_data.h"
 
+#include "model/spec_tables.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/run_fault.h"
@@ -7,13 +8,7 @@
 
 namespace kv {
 
-namespace {
-
-constexpr int kRearTwinOffset = 30;
-constexpr std::int16_t kSpecSuspensionType = 16;
-constexpr std::int16_t kSpecSuspensionToAnalyze = 27;
-
-}  // namespace
+namespace {}  // namespace
 
 std::string ComboFileName(std::int16_t menu, std::int16_t spec) {
     return "COMBO\\CMB" + std::to_string(menu) + "-" + std::to_string(spec);
@@ -49,14 +44,14 @@ void FillSpecCombo(Model& m, Host& host, const std::filesystem::path& installFol
     LoadComboData(m.session.SpecListTexts, menu, spec, count, host, installFolder);
     if (menu != kVehicleSpecsMenu) return;
 
-    const bool hasTwin = spec != kSpecSuspensionToAnalyze;
+    const bool hasTwin = spec != kSpecEndsToAnalyze;
     cmbSpecData[spec].Clear();
-    if (hasTwin) cmbSpecData[spec + kRearTwinOffset].Clear();
+    if (hasTwin) cmbSpecData[spec + kEndBlockSize].Clear();
     for (int i = 0; i <= count; ++i) {
         const std::string& item = m.session.SpecListTexts[i];
         // The front end offers only the double A-arm and the strut.
-        if (!(spec == kSpecSuspensionType && i >= 2)) cmbSpecData[spec].AddItem(item);
-        if (hasTwin) cmbSpecData[spec + kRearTwinOffset].AddItem(item);
+        if (!(spec == kSpecSuspType && i >= 2)) cmbSpecData[spec].AddItem(item);
+        if (hasTwin) cmbSpecData[spec + kEndBlockSize].AddItem(item);
     }
 }
 

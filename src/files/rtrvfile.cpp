@@ -35,16 +35,7 @@ Rtrvfile::Rtrvfile(Host& host, LibraryDialogs& owner) : Form(host, "Rtrvfile"), 
     Width = 7065;
     Height = 5850;
 
-    const FontSpec bold{"MS Sans Serif", 8.25, true, false, false};
-    SetFont(bold);
-    for (Control* c : Controls()) {
-        if (auto* a = dynamic_cast<Appearance*>(c)) a->SetFont(bold);
-    }
-    for (Appearance* regular :
-         {static_cast<Appearance*>(&Label6), static_cast<Appearance*>(&Label1), static_cast<Appearance*>(&Label3),
-          static_cast<Appearance*>(&Text1), static_cast<Appearance*>(&Label4)}) {
-        regular->FontBold = false;
-    }
+    UseLibraryDialogFont(*this, {&Label6, &Label1, &Label3, &Text1, &Label4});
 
     Panel3D3.BorderStyle = 1;
     Panel3D3.Move(120, 120, 3135, 255);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/spec_tables.h"
 #include "platform/conv.h"
 #include "platform/text_file.h"
 
@@ -13,8 +14,6 @@ namespace {
 // whose specs were blanked).
 constexpr int kMinTypeNumber = -1;
 constexpr int kMaxTypeNumber = 9;
-// Section 2 of the specs: the front end's block from spec 30, the rear end's kEndBlockSize further on.
-constexpr int kEndBlock = 30;
 
 // The specs of an end's block that hold the index of an entry of a list: the item in the block,
 // the last index of its list and what it is (for messages). ("Suspension to Analyze", item 27, is
@@ -199,7 +198,7 @@ SuspensionFileParse ParseSuspensionFile(std::string bytes) {
         for (int end = 0; end <= 1; ++end) {
             // The early layout's front specs 33 to 41 are replaced when it is rearranged.
             if (kind == SignatureKind::Early && end == 0 && list.item >= 3 && list.item <= 11) continue;
-            const int n = kEndBlock + kEndBlockSize * end + list.item;
+            const int n = kEndBlockStart + kEndBlockSize * end + list.item;
             if (!IndexWithin(c.specs[n], kMinTypeNumber, list.last)) {
                 result.problem = "Spec " + std::to_string(n) + " on line " + std::to_string(n + 2) + " is the " +
                                  (end == 0 ? "front" : "rear") + " suspension's " + list.what +

@@ -8,6 +8,7 @@
 #include "files/suspension_file_format.h"
 #include "files/unit_conversion.h"
 #include "model/model.h"
+#include "model/spec_tables.h"
 #include "platform/conv.h"
 #include "platform/host.h"
 #include "platform/run_fault.h"
@@ -18,10 +19,6 @@ namespace kv {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kTypeSpec = 46;       // the front end's suspension type
-constexpr int kAnalyzeSpec = 57;    // "Suspension to Analyze:": 0 front, 1 rear, 2 both
-constexpr int kEndBlockStart = 30;  // section 2: the front block at 30, the rear block at 60
 
 // The file to read: how messages name it, and where it lies.
 struct Source {
@@ -75,12 +72,12 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
                 bool metric, bool imported) {
     Model& m = ctx.model;
     Specs& sp = m.specs;
-    const bool replaces = openMode == 1 || openMode == 3;
+    const bool replaces = openMode == kOpenWorkingCopy || openMode == kOpenLibrary;
     const std::string programFolder = ProgramFolderText(m);
     std::string firstPath;
     if (replaces) {
         if (own != nullptr) {
-            firstPath = openMode == 1 ? own->paths[0] : shownPath;
+            firstPath = openMode == kOpenWorkingCopy ? own->paths[0] : shownPath;
             if (firstPath.empty()) firstPath = JoinPath(programFolder, "3D-Data/my-tests/Untitled");
             sp.HeadFilePath = own->paths[1].empty() ? JoinPath(programFolder, "HEAD/Untitled") : own->paths[1];
             sp.EngineFilePath = own->paths[2].empty() ? JoinPath(programFolder, "ENGINE/Untitled") : own->paths[2];
@@ -93,7 +90,7 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
         std::string folder, category;
         SplitFilePath(folder, sp.EngineFilePath, sp.EngineFileName, category);
         SplitFilePath(folder, sp.HeadFilePath, sp.HeadFileName, category);
-        m.session.SuspensionType = TypeOf(sp.SpecText[kTypeSpec]);
+        m.session.SuspensionType = TypeOf(sp.SpecText[kFrontTypeSpec]);
 
         // The file's units against the metric preference.
         const bool metricPreferred = m.prefs.Preferences[kPrefMetric] == 1;
@@ -103,16 +100,16 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
             ConvertFileUnits(ctx, 0, firstPath);
         }
     }
-    if (openMode == 2 && imported) {
+    if (openMode == kOpenPreview && imported) {
         // An importer leaves the file's comments in the current texts; the parked ones go back.
         std::swap(sp.TestComments, sp.PreviewComments);
         std::swap(sp.SecondComments, sp.PreviewSecondComments);
         std::swap(sp.ThirdComments, sp.PreviewThirdComments);
     }
-    if (replaces || openMode == 6) ctx.links.SetMainCommentsText(sp.TestComments);
+    if (replaces || openMode == kOpenFullPath) ctx.links.SetMainCommentsText(sp.TestComments);
     if (replaces) {
         sp.CurrentFilePath = firstPath;
-        if (openMode == 3) sp.SpecsChanged = 0;
+        if (openMode == kOpenLibrary) sp.SpecsChanged = 0;
         std::string folder;
         SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
     }
@@ -144,7 +141,8 @@ Outcome OpenForeign(FileContext& ctx, std::int16_t openMode, const Source& src, 
 void CopySelectiveEnd(Model& m, const SuspensionFileContent& c, std::int16_t from, std::int16_t to, bool negateToe) {
     for (int item = 3; item <= 20; ++item) {
         if (item == 8 || item == 9) continue;
-        m.specs.SpecText[kEndBlockStart + 30 * to + item] = c.specs[kEndBlockStart + 30 * from + item];
+        m.specs.SpecText[kEndBlockStart + kEndBlockSize * to + item] =
+            c.specs[kEndBlockStart + kEndBlockSize * from + item];
     }
     for (int row = 0; row < kFiledPointRows; ++row) {
         if (!c.HoldsCell(from, row)) continue;
@@ -153,7 +151,7 @@ void CopySelectiveEnd(Model& m, const SuspensionFileContent& c, std::int16_t fro
             m.specs.PointSpecText(to, row, col) = negateToe && row == kToeRow ? NegatedToeText(cell) : cell;
         }
     }
-    std::string& analyze = m.specs.SpecText[kAnalyzeSpec];
+    std::string& analyze = m.specs.SpecText[kEndsToAnalyzeSpec];
     if (Val(analyze) != to) analyze = "2";
 }
 
@@ -170,11 +168,11 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
     s.OpenFileKind = parse.signature.OpenFileKind();
     SuspensionFileContent& c = parse.content;
     const bool early = c.kind == SignatureKind::Early;
-    if (early && openMode != 2) RearrangeEarlyFormat(c);
+    if (early && openMode != kOpenPreview) RearrangeEarlyFormat(c);
     const bool negateToe = m.prefs.Preferences[kPrefToeSign] == 1;
-    const bool selective = s.SelectiveOpen == 1 && openMode != 2;
+    const bool selective = s.SelectiveOpen == 1 && openMode != kOpenPreview;
 
-    if (openMode == 2) {
+    if (openMode == kOpenPreview) {
         sp.PreviewSpecText = c.specs;
         static constexpr int kPreviewCells[6][2] = {{30, 0}, {30, 3}, {33, 0}, {33, 3}, {36, 0}, {36, 3}};
         for (int end = 0; end <= 1; ++end) {
@@ -204,7 +202,7 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
     s.ViewMode = kViewFront;
     if (selective) return Outcome::Opened;
 
-    if (openMode == 2) {
+    if (openMode == kOpenPreview) {
         sp.PreviewComments = c.comments[0];
         sp.PreviewSecondComments = c.comments[1];
         sp.PreviewThirdComments = c.comments[2];

@@ -2,6 +2,7 @@
 // squared lengths that tie each mount to the member that carries it.
 
 #include "kernel/kernel.h"
+#include "model/suspension_type.h"
 #include "platform/checked.h"
 
 namespace kv {
@@ -111,7 +112,7 @@ void Kernel::BuildAxleLinkPoints(PointTable& right, PointTable& left) {
 void Kernel::StoreMountLinkLengths(int shockUsed, int rollBarUsed, int travelSensorUsed, int springKind) {
     auto& lengths = tables_->LinkLengthsSq;
     const int type = session_->SuspensionType;
-    const bool solidAxle = type >= 2 && type <= 7;
+    const bool solidAxle = IsSolidAxle(type);
     // Reference points on the member: the lower arm's ball joint and inner pivots, or for a solid axle
     // three points of the housing.
     const int ref1 = 21, ref2 = 1, ref3 = solidAxle ? 4 : 2;

@@ -10,11 +10,10 @@ namespace kv::kernel {
 inline constexpr double kPi = 3.14159;
 inline constexpr double kHalfPi = 1.570795;
 
-// Degrees per radian: 180 / 3.14159. SegmentAngle uses its own rounded figure, and the solid-axle
-// camber and the roll-rate figure use 57.3.
+// Degrees per radian (see model/conventions.h for which figure serves where).
 using ::kv::kDegreesPerRadian;
-inline constexpr double kSegmentDegreesPerRadian = 57.296;
-inline constexpr double kRoundDegreesPerRadian = 57.3;
+using ::kv::kRoundDegreesPerRadian;
+using ::kv::kSegmentDegreesPerRadian;
 
 // Stand-in for an infinite slope: the arctangent of a vertical segment is taken of it, and
 // LineSlope returns it for two points above each other.

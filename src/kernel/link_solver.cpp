@@ -17,6 +17,7 @@
 
 #include "kernel/kernel_constants.h"
 #include "kernel/solver_display.h"
+#include "model/run_codes.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
 #include "platform/host.h"
@@ -139,7 +140,8 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
     const Animation& anim = m.animation;
     const bool otherEndOfBothEnds =
         m.session.CurrentEnd != shownEnd && anim.AnimationStep != 0 && anim.BothEndsFlag != 0;
-    if (runMode == 0 && gainPass != 1 && !otherEndOfBothEnds && (animationFrameDrawn == 1 || anim.AnimationStep == 0)) {
+    if (runMode == kRunInteractive && gainPass != 1 && !otherEndOfBothEnds &&
+        (animationFrameDrawn == 1 || anim.AnimationStep == 0)) {
         const int end = m.session.CurrentEnd;
         display_->SetupViewAndDrawChassis(1, halfTrack(2), Val(m.specs.PointSpecText(end, 35, 3)), tireDiameter(2),
                                           halfTrack(1), Val(m.specs.PointSpecText(end, 35, 0)), tireDiameter(1), 0.0,

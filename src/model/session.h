@@ -42,27 +42,25 @@ struct DdeClientFields {
 };
 
 // `CalcMenuMode` values: the tool the calculation menu shows.
-enum CalcMenuTool : std::int16_t {
-    kCalcGraph = 1,
-    kCalcReport = 2,
-    kCalcShims = 3,
-    kCalcMovePoints = 4,
-    kCalcRideHeight = 5,
-    kCalcOptimise = 6,
-    kCalcWheelOffsets = 7,
-    kCalcWheelOffsets2 = 8,
-    kCalcPitman = 9,
-    kCalcAntiRollBar = 10,
-    kCalcSpring = 11,
-    kCalcCgHeight = 12,
-    kCalcTireSize = 14,
-    kCalcTireSize2 = 16,
-    kCalcAnimate = 17,
-    kCalcUpperArm = 18,
-    kCalcStrut = 19,
-    kCalcCornerWeights = 20,
-    kCalcTrackMap = 32,
-};
+inline constexpr std::int16_t kCalcGraph = 1;
+inline constexpr std::int16_t kCalcReport = 2;
+inline constexpr std::int16_t kCalcShims = 3;
+inline constexpr std::int16_t kCalcMovePoints = 4;
+inline constexpr std::int16_t kCalcRideHeight = 5;
+inline constexpr std::int16_t kCalcOptimise = 6;
+inline constexpr std::int16_t kCalcWheelOffsets = 7;
+inline constexpr std::int16_t kCalcWheelOffsets2 = 8;
+inline constexpr std::int16_t kCalcPitman = 9;
+inline constexpr std::int16_t kCalcAntiRollBar = 10;
+inline constexpr std::int16_t kCalcSpring = 11;
+inline constexpr std::int16_t kCalcCgHeight = 12;
+inline constexpr std::int16_t kCalcTireSize = 14;
+inline constexpr std::int16_t kCalcTireSize2 = 16;
+inline constexpr std::int16_t kCalcAnimate = 17;
+inline constexpr std::int16_t kCalcUpperArm = 18;
+inline constexpr std::int16_t kCalcStrut = 19;
+inline constexpr std::int16_t kCalcCornerWeights = 20;
+inline constexpr std::int16_t kCalcTrackMap = 32;
 
 // `ViewMode` values.
 inline constexpr std::int16_t kViewFront = 0;

@@ -28,6 +28,15 @@ inline constexpr int kRearEnd = 1;
 inline constexpr int kSpecSectionCount = 8;
 inline constexpr int kEndBlockSize = 30;  // sections 2 and 5: the rear block lies 30 after the front
 
+// Section 2, the vehicle and suspension specs of each end, as the suspension file lays it out: the
+// front block from spec 30, the rear block kEndBlockSize further on. Items of a block (spec + k):
+inline constexpr int kEndBlockStart = 30;
+inline constexpr std::int16_t kSpecSuspType = 16;       // "SuspType:", the suspension type (its list)
+inline constexpr std::int16_t kSpecEndsToAnalyze = 27;  // front block only: 0 front, 1 rear, 2 both (its list)
+// The same two as spec numbers of the front block.
+inline constexpr int kFrontTypeSpec = kEndBlockStart + kSpecSuspType;           // 46
+inline constexpr int kEndsToAnalyzeSpec = kEndBlockStart + kSpecEndsToAnalyze;  // 57
+
 struct Specs {
     Specs() { SetSpecTables(); }
 

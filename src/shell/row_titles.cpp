@@ -1,5 +1,6 @@
 #include "shell/row_titles.h"
 
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/run_fault.h"
@@ -70,7 +71,7 @@ int ReadTitleFile(Model& m, const std::filesystem::path& installFolder) {
 }  // namespace
 
 std::string RowFileSuffixFor(std::int16_t suspensionType, std::int16_t subType) {
-    if (suspensionType >= 2 && suspensionType <= 7) return subType > 1 ? "W" : "4";
+    if (IsSolidAxle(suspensionType)) return subType > 1 ? "W" : "4";
     if (suspensionType == 8) return "C3";
     if (suspensionType == 9) return "IRS";
     return "";
@@ -106,7 +107,7 @@ void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFol
     const double springsAttachTo = EndSpec(m, 20);
     if (steering == 1 && s.CurrentEnd == 0) {
         s.RowTitles[7] = "Tie Rod on Center Link";
-    } else if (s.CurrentEnd == 1 && (type < 2 || type > 7)) {
+    } else if (s.CurrentEnd == 1 && !IsSolidAxle(type)) {
         s.RowTitles[7] = "Tie Rod on Frame";
     }
     if (springs > 0) {
@@ -114,7 +115,7 @@ void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFol
         std::string mount = "Lower Arm";
         if (type == 8) {
             mount = "Trailing Arm";
-        } else if (type >= 2 && type <= 7 && springsAttachTo == 1) {
+        } else if (IsSolidAxle(type) && springsAttachTo == 1) {
             mount = "Axle Housing";
         }
         if (springs == 1) {
