@@ -4,6 +4,7 @@
 // alternate data folder of the preferences). The items and their order are in settings_schema.h.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "files/item_schema.h"
@@ -24,6 +25,14 @@ FileReadResult ReadSettingsFile(Model& m, const std::filesystem::path& folder, c
 // read before keep what was read.
 FileReadResult ReadPreferencesFile(UserPreferences& prefs, const std::filesystem::path& folder,
                                    const ReadFaultSink& onFault);
+
+// The readers above on a file's content (`shown` names the file in messages), and the content the
+// writers below write.
+FileReadResult ReadSettingsContent(Model& m, std::string bytes, const std::string& shown, const ReadFaultSink& onFault);
+FileReadResult ReadPreferencesContent(UserPreferences& prefs, std::string bytes, const std::string& shown,
+                                      const ReadFaultSink& onFault);
+std::string SettingsFileContent(const Model& m);
+std::string PreferencesFileContent(const UserPreferences& prefs, std::string_view dataFolderText);
 
 // Replaces the settings file of `folder` with the model's items (written whole or not at all).
 // Throws RunFault when it cannot be written.

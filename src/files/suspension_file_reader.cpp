@@ -217,6 +217,8 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
     return Outcome::Opened;
 }
 
+Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes);
+
 Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src) {
     Session& s = ctx.model.session;
     if (!src.error.empty()) {
@@ -232,6 +234,22 @@ Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src) 
         RefuseUnreadable(ctx, src.shown, fault.what());
         return Outcome::Refused;
     }
+    return OpenContent(ctx, openMode, src, std::move(bytes));
+}
+
+}  // namespace
+
+bool OpenSuspensionContent(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, std::string bytes) {
+    const Source src{shownPath, FsPath(shownPath), {}};
+    if (OpenContent(ctx, openMode, src, std::move(bytes)) == Outcome::Opened) return true;
+    ctx.model.session.FileOpenFailed = 1;
+    return false;
+}
+
+namespace {
+
+Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes) {
+    Session& s = ctx.model.session;
     const std::string firstLine = FirstLineOf(bytes);
     const SignatureInfo signature = ClassifySignature(firstLine);
     switch (signature.kind) {

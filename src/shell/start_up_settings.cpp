@@ -75,20 +75,7 @@ void SetUnitsFromPreferences(UserPreferences& prefs) {
 
 std::int16_t HistoryRowsFor(std::int16_t index) { return std::max<std::int16_t>(0, History::RowsForPreference(index)); }
 
-std::int16_t HistoryLogSizeFor(std::int16_t index) {
-    const int p = index;
-    int size;
-    if (p <= 3) {
-        size = 5 * p + 10;
-    } else if (p == 4) {
-        size = 28;
-    } else if (p <= 9) {
-        size = 5 * p + 5;
-    } else {
-        size = 10 * p - 40;
-    }
-    return static_cast<std::int16_t>(std::clamp(size, 0, kHistorySlotsFiled));
-}
+std::int16_t HistoryLogSizeFor(std::int16_t index) { return History::LogSizeForPreference(index); }
 
 void DeriveStartUpValues(Model& m, const fs::path& dataFolder, const StartUpSettingsHooks& hooks) {
     UserPreferences& p = m.prefs;
