@@ -164,6 +164,7 @@ class Stage {
     // Waits for a go after a shown frame in step-by-step play; otherwise lets `AnimationDelay`
     // event passes through (at least 100). False when the program is closing.
     bool Pace() {
+        const Host::InputOpen open(run_.host);
         if (a_.StepByStep == 1 && run_.AnimationFrameShown == 1) {
             if (!(bothEnds_ && run_.ShownEnd == s_.CurrentEnd)) run_.RefreshAnimationButtons();
             while (a_.StepGo != 1) {

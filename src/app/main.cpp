@@ -1,7 +1,6 @@
 // Kestrova's entry point: starts Qt, builds the Qt host and the program on it, and hands the
 // command line over.
 #include <QApplication>
-#include <QFont>
 #include <QStringList>
 #include <string>
 #include <vector>
@@ -15,9 +14,6 @@ int main(int argc, char** argv) {
     // Forms hide rather than close, and a message box may be the only window for a moment: the
     // program ends when its last form is unloaded, not when a window closes.
     app.setQuitOnLastWindowClosed(false);
-    // The windows are designed in "MS Sans Serif"; where it is missing, a face of its width stands
-    // in, so that captions fit the room they were given.
-    QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
     kv::qt::QtHost host;
     host.SetAppTitle("Kestrova");
     host.SetQuitWhenAllUnloaded(true);

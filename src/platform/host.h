@@ -107,6 +107,37 @@ class Host {
     virtual std::shared_ptr<const PictureObject> CaptureScreen() = 0;
     virtual std::shared_ptr<const PictureObject> CaptureForm(const Form& form) = 0;
 
+    // --- The person's input held back ---
+    // While input is held (holds nest), DoEvents lets the screen and the timers catch up but the
+    // person's keys and clicks stay queued, in their order, until the last hold ends. A handler
+    // that must finish before the next key or click is read (storing an entry and moving the cell
+    // editor) holds input for its whole run, so that no keystroke lands on a control that is
+    // about to change and no click is handled in the middle of another.
+    bool InputHeld() const { return input_holds_ > 0; }
+    class InputHold {
+      public:
+        explicit InputHold(Host& host) : host_(host) { ++host_.input_holds_; }
+        ~InputHold() { --host_.input_holds_; }
+        InputHold(const InputHold&) = delete;
+        InputHold& operator=(const InputHold&) = delete;
+
+      private:
+        Host& host_;
+    };
+    // Lifts every hold for its lifetime: a loop that waits for the person (an animation's step
+    // button, its Animate-Off) takes their input whatever holds its caller has.
+    class InputOpen {
+      public:
+        explicit InputOpen(Host& host) : host_(host), holds_(host.input_holds_) { host_.input_holds_ = 0; }
+        ~InputOpen() { host_.input_holds_ = holds_; }
+        InputOpen(const InputOpen&) = delete;
+        InputOpen& operator=(const InputOpen&) = delete;
+
+      private:
+        Host& host_;
+        int holds_;
+    };
+
     const std::string& AppTitle() const { return app_title_; }
     void SetAppTitle(std::string title) { app_title_ = std::move(title); }
 
@@ -137,6 +168,7 @@ class Host {
 
   private:
     void ActivateTop();
+    int input_holds_ = 0;
     std::string app_title_ = "Kestrova";
     std::vector<Form*> loaded_;
     std::vector<Form*> shown_;

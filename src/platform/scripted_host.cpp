@@ -153,7 +153,8 @@ void ScriptedHost::RunModal(Form& form) {
 
 void ScriptedHost::DoEvents() {
     ++do_events_;
-    if (do_events_actions_.empty()) return;
+    // The queued actions stand for the person's input: they wait while input is held.
+    if (do_events_actions_.empty() || InputHeld()) return;
     std::function<void()> action = std::move(do_events_actions_.front());
     do_events_actions_.pop_front();
     if (action) action();

@@ -66,7 +66,8 @@ class ScriptedHost : public Host {
     // (wrapping at midnight), so that a loop waiting on the clock ends.
     void SetClock(double seconds, double stepPerRead = 0);
     void SetNow(const DateTime& now) { now_ = now; }
-    // An action for the next DoEvents call that has none yet (in order).
+    // An action for the next DoEvents call that has none yet (in order); it stands for the
+    // person's input, so it waits while input is held (Host::InputHold).
     void QueueDoEvents(std::function<void()> action);
     int DoEventsCount() const { return do_events_; }
     bool Busy() const { return busy_; }

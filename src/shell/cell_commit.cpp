@@ -202,6 +202,10 @@ void MainWindow::PauseYielding(double seconds) {
 }
 
 void MainWindow::CommitGridCell() {
+    // Keys and clicks that come meanwhile wait until the entry is stored and the editor has moved:
+    // handled in the middle (in the pause below, or while the analysis yields) they would act on a
+    // cell and an editor that are about to change.
+    const Host::InputHold hold(host_);
     Session& s = m_.session;
     Specs& sp = m_.specs;
     Grid& grid = frm_.Grid1;

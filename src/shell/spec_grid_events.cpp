@@ -17,8 +17,9 @@ namespace {
 
 // A grid row counts as shown to the calculators when it is taller than this.
 constexpr double kCalculatorRowShown = 20;
-// Editor placement: the grid lines between cells and the room kept free at the grid's right edge.
-constexpr double kGridLine = 13;
+// Editor placement: the room the grid lines take between cells (none: this grid draws its lines
+// inside its cells, which abut), and the room kept free at the grid's right edge.
+constexpr double kGridLine = 0;
 constexpr double kRightMargin = 300;
 // The editor is shown over cells at least this wide and high.
 constexpr int kEditorMinCell = 10;
@@ -154,6 +155,8 @@ void ShowRowDefinition(SpecGridContext& ctx) {
 }
 
 void PositionCellEditor(SpecGridContext& ctx) {
+    // Keys typed meanwhile wait for the editor to have the focus.
+    const Host::InputHold hold(ctx.host);
     Session& s = ctx.model.session;
     Grid& grid = ctx.Grid1;
     TextBox& editor = ctx.Text3;
@@ -180,6 +183,8 @@ void PositionCellEditor(SpecGridContext& ctx) {
             editor.Left = left;
         });
         SkipOnFault([&] { editor.Width = s.GridColWidths[widthCol] + 2 * kGridLine; });
+        // The editor covers its cell exactly, the old value included.
+        SkipOnFault([&] { editor.Height = s.GridRowHeights[heightRow]; });
         if (!(editor.Left + editor.Width > grid.Width - kRightMargin)) break;
         bool scrolled = false;
         SkipOnFault([&] {

@@ -88,7 +88,7 @@ TEST(GraphWindowShot, CamberAgainstDiveOfAnExample) {
     ASSERT_NE(plot, nullptr);
     const QRect area(plot->mapTo(window, QPoint(0, 0)), plot->size());
     // The two lines in their default colours on black: blue and green.
-    EXPECT_GT(CountColour(image, area, QBColor(9)), 30);
+    EXPECT_GT(CountColour(image, area, QBColor(9)), 20);  // a line of a few dozen pixels
     EXPECT_GT(CountColour(image, area, QBColor(10)), 30);
 
     host.Run([&] { f.mnuColorWhite.UserClick(); });

@@ -5,6 +5,7 @@
 
 #include "../drawing/golden_text.h"
 #include "model/model.h"
+#include "platform/keys.h"
 #include "platform/recording_printer.h"
 #include "platform/scripted_host.h"
 #include "reports/anls_rprt.h"
@@ -46,6 +47,33 @@ TEST_F(TextViewerTest, CaptionsFollowTheMode) {
     // The file list takes the printer's fixed-pitch face, on screen and on paper.
     EXPECT_EQ(viewer.Text1.FontName(), "Courier New");
     EXPECT_EQ(host.TestPrinter().FontName(), "Courier New");
+}
+
+TEST_F(TextViewerTest, TheTextWrapsAndEscapeOrCancelCloses) {
+    EXPECT_EQ(viewer.Text1.ScrollBars(), 2);  // vertical only: the lines wrap at the box's width
+    EXPECT_TRUE(viewer.Text1.MultiLine());
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        viewer.Text1.Text = "A feature list line long enough to wrap.\r\nAnother line.";
+        viewer.Load();
+        viewer.Show();
+        viewer.Text1.UserFocus();
+        if (way == 0) {
+            viewer.Text1.UserKeyDown(key::Escape, 0);
+        } else if (way == 1) {
+            viewer.Command1[0].UserFocus();
+            viewer.Command1[0].UserKeyDown(key::Escape, 0);
+        } else {
+            viewer.Command1[1].UserClick();
+        }
+        EXPECT_FALSE(viewer.Loaded());
+        EXPECT_TRUE(host.Problems().empty());
+    }
+    // Another key leaves it open.
+    viewer.Load();
+    viewer.Show();
+    viewer.Text1.UserKeyDown(key::Down, 0);
+    EXPECT_TRUE(viewer.Loaded());
 }
 
 TEST_F(TextViewerTest, HeaderColumnsAndCutName) {

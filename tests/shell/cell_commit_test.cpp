@@ -137,6 +137,34 @@ TEST_F(CellCommitTest, EnterStoresAChangedValueAnalysesAndWalksThePointRow) {
     EXPECT_EQ(rig.calls.size(), 1u);
 }
 
+TEST_F(CellCommitTest, KeysAndClicksDuringACommitWaitForItsEnd) {
+    // The person clicks another cell and types while Enter's commit pauses and analyses: the
+    // click and the keys are taken after the commit, in order, so the editor opens at the
+    // clicked cell, stays open, and holds what was typed.
+    std::vector<std::string> seen;
+    rig.onCalculate = [&] { rig.host.DoEvents(); };  // the analysis yields too
+    rig.host.QueueDoEvents([&] {
+        seen.push_back("click");
+        f.Grid1.UserClickCell(3, 2);
+    });
+    rig.host.QueueDoEvents([&] {
+        seen.push_back("type");
+        f.Text3.UserEdit("7.25");
+    });
+    TypeAndEnter(1, 2, "1 3/8");
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(Table(1, 2), "1.375");
+    EXPECT_EQ(EditorCell(), std::make_pair(1, 3));  // where Enter took it
+    rig.host.DoEvents();                            // the event loop: the click
+    rig.host.DoEvents();                            // then the keys
+    EXPECT_EQ(seen, (std::vector<std::string>{"click", "type"}));
+    EXPECT_EQ(EditorCell(), std::make_pair(3, 2));
+    EXPECT_TRUE(f.Text3.Visible());
+    EXPECT_EQ(f.Text3.Text(), "7.25");
+    Enter();
+    EXPECT_EQ(Table(3, 2), "7.25");
+}
+
 TEST_F(CellCommitTest, SeenFromTheRearTheFirstColumnsHoldTheLeftSide) {
     rig.m.prefs.ViewFromFront = 0;
     Refresh();

@@ -56,6 +56,29 @@ TEST(ExitProgramTest, KeepingTheProgramRunningWritesNothing) {
     }
 }
 
+TEST(ExitProgramTest, TheExitEndsAtOnceWithoutWaitingOrANotice) {
+    // Nothing in the exit waits: no pause on the clock, no pending events let run, no notice
+    // window, no refresh or analysis; the program ends right after the last answer.
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save);
+        ExitRig rig;
+        rig.m.specs.SpecsChanged = save ? 1 : 0;
+        rig.host.SetClock(12 * 3600.0, 1.0);  // every reading of the clock moves it on a second
+        const double before = rig.host.SecondsSinceMidnight();
+        const int events = rig.host.DoEventsCount();
+        rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes);
+        if (save) rig.host.ExpectMessage("Do you want to save your changes", MsgAnswer::No);
+        rig.frm.mnuFilExit.OnClick();
+        EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_TRUE(rig.win.Ended());
+        EXPECT_EQ(rig.calls, std::vector<std::string>{"end"});
+        EXPECT_EQ(rig.host.DoEventsCount(), events);
+        EXPECT_EQ(rig.host.SecondsSinceMidnight(), before + 1.0);  // only this test's own reading
+        EXPECT_TRUE(rig.WorkingCopy());
+        EXPECT_TRUE(rig.Marker());
+    }
+}
+
 TEST(ExitProgramTest, NoSavesTheWorkingCopyTheSettingsAndTheMarker) {
     ExitRig rig;
     rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes).ExpectMessage("Do you want to save", MsgAnswer::No);

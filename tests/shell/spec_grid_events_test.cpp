@@ -201,11 +201,20 @@ TEST_F(SpecGridEventsTest, EditorIsPlacedOverTheCell) {
     m.session.SuppressRangeCheck = -1;
     PositionCellEditor(ctx);
     const Session& s = m.session;
-    // Top: the grid's top, row 0 and rows 1 to 3 (the first shown row is 1), each with its grid line.
-    EXPECT_EQ(form.Text3.Top(), 240 + 225 + 13 + 3 * (225 + 13));
+    // Top: the grid's top, row 0 and rows 1 to 3 (the first shown row is 1); the grid's lines lie
+    // inside its cells.
+    EXPECT_EQ(form.Text3.Top(), 240 + 225 + 3 * 225);
     // Left: columns 0 and 1, then column 2 (the first scrolled column).
-    EXPECT_EQ(form.Text3.Left(), 120 + 1961 + 13 + 800 + 13 + s.GridColWidths[2] + 13);
-    EXPECT_EQ(form.Text3.Width(), s.GridColWidths[3] + 26);
+    EXPECT_EQ(form.Text3.Left(), 120 + 1961 + 800 + s.GridColWidths[2]);
+    EXPECT_EQ(form.Text3.Width(), s.GridColWidths[3]);
+    EXPECT_EQ(form.Text3.Height(), 225);
+    // That is where the grid draws the cell.
+    const auto cell = grid.CellRect(4, 3);
+    ASSERT_TRUE(cell.has_value());
+    EXPECT_EQ(form.Text3.Left(), grid.Left() + cell->left);
+    EXPECT_EQ(form.Text3.Top(), grid.Top() + cell->top);
+    EXPECT_EQ(form.Text3.Width(), cell->width);
+    EXPECT_EQ(form.Text3.Height(), cell->height);
     EXPECT_TRUE(form.Text3.Visible());
     EXPECT_EQ(form.Text3.Text(), "12.5");
     EXPECT_EQ(form.Text3.SelLength(), 4);
@@ -240,9 +249,13 @@ TEST_F(SpecGridEventsTest, EditorNearTheRightEdgeScrollsTheGrid) {
     EXPECT_GT(grid.LeftCol(), 2);
     const Session& s = m.session;
     EXPECT_EQ(s.LastGridLeftCol, grid.LeftCol());
-    double left = 120 + 1961 + 13 + 800 + 13;
-    for (int c = grid.LeftCol(); c < 6; ++c) left += s.GridColWidths[c] + 13;
+    double left = 120 + 1961 + 800;
+    for (int c = grid.LeftCol(); c < 6; ++c) left += s.GridColWidths[c];
     EXPECT_EQ(form.Text3.Left(), left);
+    const auto cell = grid.CellRect(2, 6);
+    ASSERT_TRUE(cell.has_value());
+    EXPECT_EQ(form.Text3.Left(), grid.Left() + cell->left);
+    EXPECT_LE(form.Text3.Left() + form.Text3.Width(), grid.Left() + grid.Width() - 300);
 }
 
 TEST_F(SpecGridEventsTest, MouseMoveHintUntilACellHelpLineIsSet) {

@@ -51,7 +51,7 @@ void ApplyLook(QWidget* widget, const Appearance& look, QPalette::ColorRole back
 
 CaptionLook LookOf(const Appearance& look, const std::string& caption) {
     CaptionLook c;
-    c.text = ToQtLines(caption);
+    c.text = ToQtCaption(caption);
     c.fore = look.ForeColor;
     c.back = look.BackColor;
     c.font = ToQFont(look.Font());
@@ -389,7 +389,7 @@ class CheckView final : public ControlView {
         Place(widget_);
         UpdateCommon(widget_);
         ApplyLook(widget_, check_, QPalette::Window, QPalette::WindowText, true);
-        widget_->setText(ToQtLines(check_.Caption));
+        widget_->setText(ToQtCaption(check_.Caption));
         widget_->setLayoutDirection(check_.Alignment == kAlignRight ? Qt::RightToLeft : Qt::LeftToRight);
         const int v = check_.Value;
         widget_->setTristate(v == 2);
@@ -420,7 +420,7 @@ class OptionView final : public ControlView {
         Place(widget_);
         UpdateCommon(widget_);
         ApplyLook(widget_, option_, QPalette::Window, QPalette::WindowText, true);
-        widget_->setText(ToQtLines(option_.Caption));
+        widget_->setText(ToQtCaption(option_.Caption));
         widget_->setLayoutDirection(option_.Alignment == kAlignRight ? Qt::RightToLeft : Qt::LeftToRight);
         widget_->setChecked(option_.Value);
     }
@@ -449,7 +449,7 @@ class ButtonView final : public ControlView {
         Place(widget_);
         UpdateCommon(widget_);
         ApplyLook(widget_, button_, QPalette::Button, QPalette::ButtonText);
-        widget_->setText(ToQtLines(button_.Caption));
+        widget_->setText(ToQtCaption(button_.Caption));
         widget_->setDefault(button_.Default);
     }
 

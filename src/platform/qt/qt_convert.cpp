@@ -1,6 +1,11 @@
 #include "platform/qt/qt_convert.h"
 
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
 #include <cctype>
 
 #include "platform/keys.h"
@@ -80,6 +85,29 @@ QString ToQtLines(std::string_view text) {
     return ToQt(s);
 }
 
+QString ToQtCaption(std::string_view text) {
+    const QString lines = ToQtLines(text);
+    QString out;
+    out.reserve(lines.size() + 4);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QChar c = lines[i];
+        if (c != QLatin1Char('&')) {
+            out += c;
+            continue;
+        }
+        const QChar next = i + 1 < lines.size() ? lines[i + 1] : QChar();
+        if (next == QLatin1Char('&')) {
+            out += QLatin1String("&&");
+            ++i;
+        } else if (next.isLetterOrNumber()) {
+            out += c;
+        } else {
+            out += QLatin1String("&&");
+        }
+    }
+    return out;
+}
+
 QColor ToQColor(Color c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 Color FromQColor(const QColor& c) {
@@ -89,9 +117,14 @@ Color FromQColor(const QColor& c) {
 namespace {
 
 // A hint for the faces this system may not have, so that the substitute is of the same kind.
-QFont::StyleHint HintFor(const std::string& name) {
+std::string Lower(const std::string& name) {
     std::string lower;
     for (char ch : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return lower;
+}
+
+QFont::StyleHint HintFor(const std::string& name) {
+    const std::string lower = Lower(name);
     if (lower.find("courier") != std::string::npos || lower.find("mono") != std::string::npos ||
         lower.find("fixedsys") != std::string::npos) {
         return QFont::TypeWriter;
@@ -102,12 +135,59 @@ QFont::StyleHint HintFor(const std::string& name) {
     return QFont::SansSerif;
 }
 
+bool IsDialogFace(const std::string& name) {
+    const std::string lower = Lower(name);
+    return lower == "ms sans serif" || lower == "microsoft sans serif" || lower == "ms shell dlg" ||
+           lower == "ms shell dlg 2";
+}
+
 }  // namespace
 
+const DialogFace& DialogFaceStandIn() {
+    static const DialogFace chosen = [] {
+        // Faces of the usual sans-serif shape, those made to Arial's widths first.
+        static constexpr const char* kStandIns[] = {"Arial",    "Liberation Sans",       "Nimbus Sans", "Helvetica",
+                                                    "FreeSans", "DejaVu Sans Condensed", "DejaVu Sans"};
+        const QStringList installed = QFontDatabase::families();
+        DialogFace face;
+        for (const char* name : kStandIns) {
+            if (installed.contains(QLatin1String(name), Qt::CaseInsensitive)) {
+                face.family = QLatin1String(name);
+                break;
+            }
+        }
+        if (face.family.isEmpty()) face.family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        // The sample's width at the designed size, hinted as the screen draws it, down to the
+        // designed width; a face that is narrow enough keeps its size.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const double dpi = screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
+        const double room = kDialogFaceSampleWidth * dpi / 96.0;
+        const QString sample = QString::fromLatin1(kDialogFaceSample);
+        const auto width = [&](double scale) {
+            QFont f(face.family);
+            f.setPointSizeF(8.25 * scale);
+            return QFontMetricsF(f).horizontalAdvance(sample);
+        };
+        face.scale = std::min(1.0, room / width(1.0));
+        while (face.scale > 0.6 && width(face.scale) > room) face.scale -= 0.005;
+        return face;
+    }();
+    return chosen;
+}
+
 QFont ToQFont(const FontSpec& font) {
-    QFont f(ToQt(font.name));
-    f.setStyleHint(HintFor(font.name));
-    f.setPointSizeF(font.size > 0 ? font.size : 8.25);
+    const double size = font.size > 0 ? font.size : 8.25;
+    QFont f;
+    if (IsDialogFace(font.name)) {
+        const DialogFace& face = DialogFaceStandIn();
+        f = QFont(face.family);
+        f.setStyleHint(QFont::SansSerif);
+        f.setPointSizeF(size * face.scale);
+    } else {
+        f = QFont(ToQt(font.name));
+        f.setStyleHint(HintFor(font.name));
+        f.setPointSizeF(size);
+    }
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);

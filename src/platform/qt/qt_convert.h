@@ -28,12 +28,30 @@ QString ToQt(std::string_view text);
 std::string FromQt(const QString& text);
 // A caption or message: its CR LF, CR and LF line breaks become LF.
 QString ToQtLines(std::string_view text);
+// A control's caption as Qt shows it with access keys: line breaks as ToQtLines; "&" before a
+// letter or digit marks the access key, "&&" is one "&", and any other "&" ("4 Link & Panhard
+// Bar", a caption ending in "&") is shown as it stands.
+QString ToQtCaption(std::string_view text);
 
 QColor ToQColor(Color c);
 Color FromQColor(const QColor& c);
 
-// The font of a FontSpec at its size in points.
+// The font of a FontSpec at its size in points. The one place where faces are chosen: the dialog
+// face the windows were designed in ("MS Sans Serif"), which this system lacks, is drawn in an
+// installed sans-serif face at the size at which text takes the room the designed face took, so
+// that every caption fits the width it was given.
 QFont ToQFont(const FontSpec& font);
+
+// The face that stands in for the dialog face, and the factor applied to its point size.
+struct DialogFace {
+    QString family;
+    double scale = 1;
+};
+const DialogFace& DialogFaceStandIn();
+// The measure of the designed face: the specs grid's title column, 154 pixels wide, holds this
+// row title in it at 8.25 points on a 96-dpi screen, in 149 pixels besides the cell's margins.
+inline constexpr const char* kDialogFaceSample = "Front View Instant Center Height, in";
+inline constexpr double kDialogFaceSampleWidth = 149;
 
 // The key code the program's KeyDown and KeyUp handlers receive for a key (0: none).
 int KeyCodeOf(const QKeyEvent& event);

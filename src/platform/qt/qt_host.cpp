@@ -337,7 +337,8 @@ bool QtHost::PrinterSetup(int) {
 
 void QtHost::DoEvents() {
     SyncAll();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Held input stays in Qt's queue and is delivered by the next processing without the flag.
+    QCoreApplication::processEvents(InputHeld() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
     SyncAll();
 }
 
@@ -466,6 +467,11 @@ bool QtHost::KeyEvent(QObject* watched, QKeyEvent* event) {
     const int code = KeyCodeOf(*event);
     int shiftState = ShiftOf(event->modifiers());
     if (event->key() == Qt::Key_Backtab) shiftState |= shift::Shift;
+    // The focus moves by the keyboard: the window's controls show where it went (the style draws
+    // focus marks only after a keyboard focus change).
+    if (event->type() == QEvent::KeyPress && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    }
 
     // Lets the key (or the key as a handler changed it) through to the widget, and from there to
     // its parents as Qt passes keys on, without coming back here.

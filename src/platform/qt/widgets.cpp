@@ -40,6 +40,15 @@ Qt::PenStyle FigureStyle(int style) {
     }
 }
 
+// The dotted frame of a widget that has the keyboard focus but no focus mark of its own.
+void DrawFocusFrame(QPainter& p, const QRect& r) {
+    QPen pen(QColor(Qt::black));
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+}
+
 QPen FigurePen(const FigureLook& look) {
     QPen pen(ToQColor(look.color));
     pen.setStyle(FigureStyle(look.style));
@@ -310,6 +319,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
         p.setPen(kShadow);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    if (hasFocus()) DrawFocusFrame(p, rect().adjusted(1, 1, -2, -2));
 }
 
 // ---- GridWidget
@@ -423,6 +433,7 @@ void GridWidget::paintEvent(QPaintEvent*) {
     const QColor back = ToQColor(g.BackColor);
     const QColor fore = ToQColor(g.ForeColor);
     p.setFont(ToQFont(g.Font()));
+    bool focusShown = false;
     for (const Span& row : rows) {
         for (const Span& col : cols) {
             const QRect cell(col.from, row.from, col.to - col.from, row.to - row.from);
@@ -452,8 +463,15 @@ void GridWidget::paintEvent(QPaintEvent*) {
                 focus.setStyle(Qt::DotLine);
                 p.setPen(focus);
                 p.drawRect(cell.adjusted(0, 0, -2, -2));
+                focusShown = true;
             }
         }
+    }
+    // With the focus on a heading or title cell, or on a cell scrolled out of view, the whole grid
+    // shows that it has the keyboard.
+    if (hasFocus() && !focusShown) {
+        p.setClipping(false);
+        DrawFocusFrame(p, QRect(0, 0, areaW, areaH).adjusted(1, 1, -2, -2));
     }
 }
 
