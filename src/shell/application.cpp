@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "analysis/sweep_driver.h"
 #include "files/example_library.h"
 #include "files/file_names.h"
 #include "help/text_document.h"
@@ -112,6 +113,22 @@ void Application::ShowCalcMenu() {
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
     };
+    hooks.MainWindowWidth = [this] { return frmMain_.Width(); };
+    hooks.RunSweep = [this](std::int16_t kind) {
+        // A sweep never mixes with a run that is inside one of its yields.
+        if (analysis_.Running()) return false;
+        std::int16_t points = 0, lines = 0;
+        ComputeSweepData(analysis_, *model_, host_, kind, points, lines);
+        return true;
+    };
+    hooks.ShowGraphWindow = showGraphWindow_;
+    if (fillResultsDisplay_) {
+        hooks.FillResultsDisplay = [this] {
+            frmMain_.Picture2.Visible = false;
+            frmMain_.Picture3.Visible = false;
+            fillResultsDisplay_();
+        };
+    }
     calcMenuWindow_ =
         std::make_unique<CalcMenu>(*model_, host_, *calcForm_, calcMenu_, installFolder_, std::move(hooks));
     calcForm_->Load();

@@ -4,6 +4,7 @@
 // one on its Qt host and calls Run; a test makes one on a scripted host and drives it the same way.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,11 @@ class Application {
     // opening in case the opening came from one of its own handlers.
     std::unique_ptr<FrmCalcData> calcForm_, retiredCalcForm_;
     std::unique_ptr<CalcMenu> calcMenuWindow_, retiredCalcMenu_;
+    // The graph window `frmGraphx` (loaded and shown, not modal) and the results window
+    // (`FillResultsDisplay`) that the graph and report tools open after their sweep. Empty until
+    // those windows are part of the program; their tools' action buttons wait for them.
+    std::function<void()> showGraphWindow_;
+    std::function<void()> fillResultsDisplay_;
     bool ending_ = false;
 };
 
