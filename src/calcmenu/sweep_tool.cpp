@@ -69,7 +69,9 @@ void SweepToolSetUp(CalcMenu& menu) {
             f.CalcData[k].Top -= up;
             f.Combo1[k].Top -= up;
         }
-        f.List1.Move(f.Frame3D3.Left, 100, f.Frame3D3.Width, 2700);
+        // 2700 high as designed, less what a list of whole items leaves free, so that the
+        // explanation's caption below it stays in view.
+        f.List1.Move(f.Frame3D3.Left, 100, f.Frame3D3.Width, 2580);
         f.List1.Visible = true;
         for (CommandButton* b : {&f.Command1, &f.Command2, &f.Command3, &f.Command4}) b->Top -= 2150 - 0.8 * narrow;
         f.Height -= 2100 - narrow;
