@@ -5,9 +5,12 @@
 #include "analysis/sweep_driver.h"
 #include "files/example_library.h"
 #include "files/file_names.h"
+#include "files/history_log.h"
 #include "help/text_document.h"
 #include "platform/folders.h"
+#include "platform/run_fault.h"
 #include "platform/text_file.h"
+#include "shell/main_screen_prints.h"
 #include "shell/main_texts.h"
 #include "shell/row_titles.h"
 #include "shell/start_up.h"
@@ -27,6 +30,12 @@ void MainWindowFileLinks::SetMainCaption() { frmMain_.Caption = MainCaptionText(
 
 void MainWindowFileLinks::LoadRowTitles() { kv::LoadRowTitles(model_, host_, installFolder_); }
 
+void MainWindowFileLinks::PushCurrentToHistory(std::int16_t mode) { kv::PushCurrentToHistory(model_, mode); }
+
+void MainWindowFileLinks::CloseHistoryWindow() {
+    if (OnCloseHistoryWindow) OnCloseHistoryWindow();
+}
+
 Application::Application(Host& host, fs::path installFolder, fs::path dataFolder)
     : host_(host),
       installFolder_(std::move(installFolder)),
@@ -38,14 +47,42 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       analysis_(*model_, kernel_, host, frmMain_, drawing_, calcMenu_),
       fileLinks_(*model_, host, frmMain_, installFolder_),
       dialogs_(*model_, host, fileLinks_, LibraryDialogHooks{{}, [this] { frmMain_.Enabled = true; }}, installFolder_),
+      historyForm_(host),
+      history_(*model_, host, historyForm_, dialogs_, HistoryWindowHooks{{}, [this] { frmMain_.Enabled = true; }, {}}),
       tip_(host, *model_),
       notice_(host, installFolder_),
-      viewer_(host),
+      viewer_(host, *model_),
+      frmPref_(host),
+      preferences_(*model_, host, frmPref_, fileLinks_, dataFolder_, PreferenceLinks()),
+      frmHead_(host),
+      vehicleSpecs_(*model_, host, frmHead_, installFolder_, dataFolder_, VehicleSpecsLinksFor()),
       mainWindow_(*model_, host, frmMain_, dialogs_, Links(), installFolder_, dataFolder_),
       fileCommands_(*model_, host, mainWindow_),
       menus_(*model_, host, mainWindow_, fileCommands_, Targets()),
-      splash_(host, *model_, frmMain_) {
+      splash_(host, *model_, frmMain_),
+      graphs_(*model_, host) {
     splash_.OnHandedOver = [this] { mainWindow_.StartUp(); };
+    GraphWindowLinks& graphLinks = graphs_.Links();
+    graphLinks.ShowTip = [this] {
+        tip_.Unload();
+        tip_.Show(ShowMode::Modal);
+    };
+    graphLinks.StopMainTimer = [this] { frmMain_.Timer1.Enabled = false; };
+    graphLinks.ReloadCalcMenu = [this] { ShowCalcMenu(); };
+    graphLinks.ShowHistoryWindow = [this] { history_.Open(); };
+    graphLinks.UnloadHistoryWindow = [this] { historyForm_.Unload(); };
+    // The vehicle-specs calculators are tools of the calculation menu, when it is part of the program.
+    const MenuTargets targets = Targets();
+    if (targets.ShowCalcMenu) {
+        vehicleSpecs_.Links().ShowCalcMenu = [targets] {
+            if (targets.UnloadCalcMenu) targets.UnloadCalcMenu();
+            targets.ShowCalcMenu();
+        };
+    }
+    fileLinks_.OnCloseHistoryWindow = [this] {
+        historyForm_.Unload();
+        frmMain_.Enabled = true;
+    };
 }
 
 Application::~Application() = default;
@@ -85,12 +122,55 @@ MainWindowLinks Application::Links() {
     return links;
 }
 
+PreferencesLinks Application::PreferenceLinks() {
+    PreferencesLinks links;
+    links.SetPointAxisLabels = [this] { SetPointAxisLabels(*model_); };
+    links.LoadRowTitles = [this] { kv::LoadRowTitles(*model_, host_, installFolder_); };
+    return links;
+}
+
+VehicleSpecsLinks Application::VehicleSpecsLinksFor() {
+    VehicleSpecsLinks links;
+    links.ShowTip = [this] {
+        // A tip without a text of its own is not shown.
+        if (TipText(model_->session, model_->session.TipNumber).empty()) return;
+        tip_.Unload();
+        tip_.Show(ShowMode::Modal);
+    };
+    links.SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
+    return links;
+}
+
 MenuTargets Application::Targets() {
     // The windows that are part of the program; the menu items of the others wait for them.
     MenuTargets targets;
     targets.ZoomDrawing = [this] { mainWindow_.mnuZoom_Click(); };
     targets.ShowCalcMenu = [this] { ShowCalcMenu(); };
     targets.UnloadCalcMenu = [this] { UnloadCalcMenu(); };
+    targets.PrintScreenLayout = [this] { PrintScreenLayout(host_, frmMain_); };
+    targets.PrintDefinitions = [this] {
+        try {
+            const fs::path path = WriteDefinitionsList(*model_, frmMain_, installFolder_, dataFolder_);
+            ShowTextDocument(host_, path.string(), kDefinitionsFileName);
+        } catch (const RunFault& fault) {
+            host_.MsgBox(std::string(kDefinitionsFileName) + ": " + fault.what());
+        }
+    };
+    targets.ShowReadme = [this] {
+        std::string text;
+        if (!ReadmeText(installFolder_, text)) {
+            host_.MsgBox("Readme.doc file not found.");
+            return;
+        }
+        viewer_.Text1.Text = text;
+        viewer_.NoticeReshow = 0;
+        viewer_.TextViewerMode = kViewerReadme;
+        viewer_.Load();
+        viewer_.Enabled = true;
+        viewer_.Show();
+    };
+    targets.ShowPreferences = [this] { preferences_.Open(); };
+    targets.ShowVehicleSpecs = [this] { vehicleSpecs_.Open(); };
     return targets;
 }
 
@@ -121,7 +201,7 @@ void Application::ShowCalcMenu() {
         ComputeSweepData(analysis_, *model_, host_, kind, points, lines);
         return true;
     };
-    hooks.ShowGraphWindow = showGraphWindow_;
+    hooks.ShowGraphWindow = [this] { graphs_.ShowGraphWindow(); };
     if (fillResultsDisplay_) {
         hooks.FillResultsDisplay = [this] {
             frmMain_.Picture2.Visible = false;

@@ -13,10 +13,15 @@
 #include "calcmenu/calc_menu.h"
 #include "drawing/suspension_drawing.h"
 #include "files/file_links.h"
+#include "files/history_window.h"
 #include "files/library_dialogs.h"
 #include "forms/calc_menu_link.h"
 #include "forms/frm_calc_data.h"
+#include "forms/frm_head.h"
+#include "forms/frm_history.h"
 #include "forms/frm_main.h"
+#include "forms/frm_pref.h"
+#include "graphs/graph_launcher.h"
 #include "help/frm_intro_help.h"
 #include "help/print_screen.h"
 #include "kernel/kernel.h"
@@ -28,6 +33,8 @@
 #include "shell/main_window.h"
 #include "shell/menu_dispatch.h"
 #include "shell/splash_form.h"
+#include "specs/preferences_window.h"
+#include "specs/vehicle_specs_window.h"
 
 namespace kv {
 
@@ -40,6 +47,11 @@ class MainWindowFileLinks : public FileRoutineLinks {
     void SetMainCommentsText(const std::string& text) override;
     void SetMainCaption() override;
     void LoadRowTitles() override;
+    void PushCurrentToHistory(std::int16_t mode) override;
+    void CloseHistoryWindow() override;
+
+    // Closes the history window and enables the main window (set by the application).
+    std::function<void()> OnCloseHistoryWindow;
 
   private:
     Model& model_;
@@ -76,12 +88,20 @@ class Application {
     Analysis& Analyser() { return analysis_; }
     SuspensionDrawing& Drawing() { return drawing_; }
     LibraryDialogs& Dialogs() { return dialogs_; }
+    // The history window: opened by the graph window's "History Log" command.
+    HistoryWindow& HistoryLog() { return history_; }
     FrmIntroHelp& TipWindow() { return tip_; }
     PrintScreen& NoticeWindow() { return notice_; }
     AnlsRprt& TextViewer() { return viewer_; }
     // The calculation menu of the present opening; nullptr before the first.
     FrmCalcData* CalcMenuWindow() { return calcForm_.get(); }
     CalcMenu* CalcMenuBehaviour() { return calcMenuWindow_.get(); }
+    // The graph window: the calculation menu's "Make Graph" calls Graphs().ShowGraphWindow().
+    GraphWindowLauncher& Graphs() { return graphs_; }
+    FrmPref& PreferencesForm() { return frmPref_; }
+    PreferencesWindow& Preferences() { return preferences_; }
+    FrmHead& VehicleSpecsForm() { return frmHead_; }
+    VehicleSpecsWindow& VehicleSpecs() { return vehicleSpecs_; }
     const std::filesystem::path& InstallFolderPath() const { return installFolder_; }
     const std::filesystem::path& DataFolderPath() const { return dataFolder_; }
 
@@ -94,6 +114,8 @@ class Application {
     // `frmCalcData`: a fresh window for each opening, loaded and shown without waiting.
     void ShowCalcMenu();
     void UnloadCalcMenu();
+    PreferencesLinks PreferenceLinks();
+    VehicleSpecsLinks VehicleSpecsLinksFor();
 
     Host& host_;
     std::filesystem::path installFolder_;
@@ -107,9 +129,15 @@ class Application {
     Analysis analysis_;
     MainWindowFileLinks fileLinks_;
     LibraryDialogs dialogs_;
+    FrmHistory historyForm_;
+    HistoryWindow history_;
     FrmIntroHelp tip_;
     PrintScreen notice_;
     AnlsRprt viewer_;
+    FrmPref frmPref_;
+    PreferencesWindow preferences_;
+    FrmHead frmHead_;
+    VehicleSpecsWindow vehicleSpecs_;
     MainWindow mainWindow_;
     FileCommands fileCommands_;
     MenuDispatch menus_;
@@ -118,11 +146,10 @@ class Application {
     // opening in case the opening came from one of its own handlers.
     std::unique_ptr<FrmCalcData> calcForm_, retiredCalcForm_;
     std::unique_ptr<CalcMenu> calcMenuWindow_, retiredCalcMenu_;
-    // The graph window `frmGraphx` (loaded and shown, not modal) and the results window
-    // (`FillResultsDisplay`) that the graph and report tools open after their sweep. Empty until
-    // those windows are part of the program; their tools' action buttons wait for them.
-    std::function<void()> showGraphWindow_;
+    // The results window (`FillResultsDisplay`) that the report tool opens after its sweep. Empty
+    // until that window is part of the program; the report tool's action button waits for it.
     std::function<void()> fillResultsDisplay_;
+    GraphWindowLauncher graphs_;
     bool ending_ = false;
 };
 

@@ -104,6 +104,7 @@ TEST(CalcMenuOpeningTest, AGraphSetUpReachesTheRealSweep) {
     rig.app->CalcMenuBehaviour()->RefreshCalcResults();
     EXPECT_EQ(m.sweep.HoldLabels[0], "Roll");
     EXPECT_EQ(m.sweep.HoldLabels[1], "Steer");
+    for (int tip = 0; tip <= 40; ++tip) m.session.TipShown[tip] = 2;  // the graph window's first-use tips
     ASSERT_TRUE(SweepToolAction(*rig.app->CalcMenuBehaviour()));
     EXPECT_EQ(m.sweep.GraphSettings[2], " 1");
     EXPECT_EQ(m.sweep.GraphXAxisName, "Dive");

@@ -241,18 +241,13 @@ TEST(MenuStatesTest, TheProgramsWaitingCommands) {
         Application app(host, kShipped, data.path());
         std::vector<std::string> waiting;
         for (const Menu* item : app.Menus().WaitingItems()) waiting.push_back(item->Name());
-        const std::vector<std::string> expected = {
-            // File
-            "mnuNew", "mnuImport", "mnuPrintLayout", "mnuPrint", "mnuPrintWorksheet",
-            // Edit
-            "mnuEditSwap", "mnuFlipZDirection",
-            // Vehicle Specs
-            "mnuVehicle",
-            // Preferences (the calculation tools open the calculation menu)
-            "mnuPreferences",
-            // Help: all but the feature list
-            "mnuHelpHelp", "mnuWindowsCommands", "mnuAbout", "mnuPrintDefinitions", "mnuReadme", "mnuUsersManual",
-            "mnuFVPDF", "mnuWeb", "mnuOtherProducts"};
+        const std::vector<std::string> expected = {// File
+                                                   "mnuNew", "mnuImport", "mnuPrint", "mnuPrintWorksheet",
+                                                   // Edit
+                                                   "mnuEditSwap", "mnuFlipZDirection",
+                                                   // Help: all but the feature list
+                                                   "mnuHelpHelp", "mnuWindowsCommands", "mnuAbout", "mnuUsersManual",
+                                                   "mnuFVPDF", "mnuWeb", "mnuOtherProducts"};
         EXPECT_EQ(waiting, expected);
         // Zoom reaches the drawing's zoom mode.
         app.Main().mnuZoom.OnClick();
