@@ -108,6 +108,8 @@ void CalcMenu::LoadCalcMenu() {
     // action; none inherits them from the tool opened before.
     s.CalcMenuSolving = 0;
     s.ChangingMode = mode == kCalcUpperArm ? 1 : 0;
+    // A new window has no dialogs of its own yet; a guard the window before set (22) is not its.
+    s.ChildDialogOpen = 0;
     f_.SolverPass = 0;
     CalcLayout layout;
     Step([&] {
@@ -123,9 +125,12 @@ void CalcMenu::LoadCalcMenu() {
                          MsgIcon::Exclamation);
         });
     }
+    // The set-up fills lists, which raise their clicks: the results are computed once it is done.
+    loading_ = true;
     if (tool.SetUp) Step([&] { tool.SetUp(*this); });
+    loading_ = false;
     // A tool whose action is not part of the program yet offers no action.
-    if (!tool.Action) f_.Command3.Enabled = false;
+    if (!tool.Action || (tool.ActionReady && !tool.ActionReady(*this))) f_.Command3.Enabled = false;
     if (!hooks_.ShowHelpWindow) f_.Command2.Enabled = false;
     Step([&] { RefreshCalcResults(); });
     Step([&] { host_.SetBusy(false); });
@@ -378,7 +383,7 @@ void CalcMenu::ShowTipNow(std::int16_t tip) {
 // The refresh frame
 
 void CalcMenu::RefreshCalcResults() {
-    if (m_.session.AutoRunCalcMenu == 1) return;
+    if (m_.session.AutoRunCalcMenu == 1 || loading_) return;
     const CalcTool tool = CalcToolFor(m_.session.CalcMenuMode);
     if (tool.Refresh) Step([&] { tool.Refresh(*this); });
 }

@@ -35,10 +35,16 @@ struct CalcMenuHooks {
     std::function<void()> ShowHelpWindow;
     // The first-use tip `frmIntroHelp` for `TipNumber`, modal.
     std::function<void()> ShowTip;
-    // The graph window `frmGraphx` after a graph sweep, and the results window (`FillResultsDisplay`)
-    // after a report sweep.
+    // The graph window `frmGraphx` after a graph sweep, and the results window (`FillResultsDisplay`,
+    // with the main window's drawing and view tabs hidden first) after a report sweep. Without the
+    // window its tool's action stays disabled.
     std::function<void()> ShowGraphWindow;
     std::function<void()> FillResultsDisplay;
+    // `ComputeSweepData`(kind) over the current suspension; false, with nothing run, while another
+    // analysis run is under way (the sweep is asked for from inside its yield).
+    std::function<bool(std::int16_t kind)> RunSweep;
+    // The main window's width in twips; the set-ups lay themselves out for a narrow main window.
+    std::function<double()> MainWindowWidth;
 };
 
 // One row of the mode table: the layout topic, the window's Left, the action button's caption and
@@ -118,6 +124,7 @@ class CalcMenu {
 
   private:
     void Wire();
+    bool loading_ = false;
     void ShowTipNow(std::int16_t tip);
     // The result checks of the action button; false when the window stays open or closes without
     // the action.

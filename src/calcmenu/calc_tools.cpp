@@ -25,7 +25,12 @@ CalcTool CalcToolFor(std::int16_t mode) {
     CalcTool tool;
     switch (mode) {
         case kCalcGraph:
-        case kCalcReport: tool.Refresh = [](CalcMenu& menu) { menu.SweepSizesSection(); }; break;
+        case kCalcReport:
+            tool.SetUp = SweepToolSetUp;
+            tool.Refresh = [](CalcMenu& menu) { menu.SweepSizesSection(); };
+            tool.Action = SweepToolAction;
+            tool.ActionReady = SweepToolReady;
+            break;
         case kCalcStrut: tool.Refresh = StrutRefresh; break;
         default: break;
     }

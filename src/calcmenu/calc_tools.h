@@ -16,7 +16,14 @@ struct CalcTool {
     // True when the action ran to its end (the window then closes); false when the tool refused
     // and the window stays open.
     std::function<bool(CalcMenu&)> Action;
+    // Whether the action can run in this program (the window it opens is there); empty: it can.
+    std::function<bool(CalcMenu&)> ActionReady;
 };
+
+// The graph and report tools (modes 1 and 2).
+void SweepToolSetUp(CalcMenu& menu);
+bool SweepToolAction(CalcMenu& menu);
+bool SweepToolReady(CalcMenu& menu);
 
 CalcTool CalcToolFor(std::int16_t mode);
 

@@ -9,6 +9,7 @@ constexpr Color kProgressBlue = 0x0000FF;
 void Panel(Label& panel, double left, double top, double width) {
     panel.Move(left, top, width, 255);
     panel.BorderStyle = 1;
+    panel.Panel = true;
     panel.Alignment = kAlignLeft;
 }
 

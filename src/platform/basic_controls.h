@@ -25,6 +25,9 @@ class Label : public Control, public Appearance {
     Property<bool> WordWrap{this, "WordWrap", false};
     Property<int> BorderStyle{this, "BorderStyle", 0};  // 0 none, 1 fixed single
     Property<int> BackStyle{this, "BackStyle", 1};      // 0 transparent, 1 opaque
+    // A 3-D panel: a window of its own, so that it lies above the frames and other windowed
+    // controls of its container (a plain label lies beneath them).
+    Property<bool> Panel{this, "Panel", false};
 };
 
 class TextBox : public Control, public Appearance {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "analysis/sweep_driver.h"
 #include "files/example_library.h"
 #include "files/file_names.h"
 #include "files/history_log.h"
@@ -67,6 +68,7 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
         tip_.Show(ShowMode::Modal);
     };
     graphLinks.StopMainTimer = [this] { frmMain_.Timer1.Enabled = false; };
+    graphLinks.ReloadCalcMenu = [this] { ShowCalcMenu(); };
     graphLinks.ShowHistoryWindow = [this] { history_.Open(); };
     graphLinks.UnloadHistoryWindow = [this] { historyForm_.Unload(); };
     // The vehicle-specs calculators are tools of the calculation menu, when it is part of the program.
@@ -191,6 +193,22 @@ void Application::ShowCalcMenu() {
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
     };
+    hooks.MainWindowWidth = [this] { return frmMain_.Width(); };
+    hooks.RunSweep = [this](std::int16_t kind) {
+        // A sweep never mixes with a run that is inside one of its yields.
+        if (analysis_.Running()) return false;
+        std::int16_t points = 0, lines = 0;
+        ComputeSweepData(analysis_, *model_, host_, kind, points, lines);
+        return true;
+    };
+    hooks.ShowGraphWindow = [this] { graphs_.ShowGraphWindow(); };
+    if (fillResultsDisplay_) {
+        hooks.FillResultsDisplay = [this] {
+            frmMain_.Picture2.Visible = false;
+            frmMain_.Picture3.Visible = false;
+            fillResultsDisplay_();
+        };
+    }
     calcMenuWindow_ =
         std::make_unique<CalcMenu>(*model_, host_, *calcForm_, calcMenu_, installFolder_, std::move(hooks));
     calcForm_->Load();

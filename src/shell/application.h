@@ -146,6 +146,9 @@ class Application {
     // opening in case the opening came from one of its own handlers.
     std::unique_ptr<FrmCalcData> calcForm_, retiredCalcForm_;
     std::unique_ptr<CalcMenu> calcMenuWindow_, retiredCalcMenu_;
+    // The results window (`FillResultsDisplay`) that the report tool opens after its sweep. Empty
+    // until that window is part of the program; the report tool's action button waits for it.
+    std::function<void()> fillResultsDisplay_;
     GraphWindowLauncher graphs_;
     bool ending_ = false;
 };

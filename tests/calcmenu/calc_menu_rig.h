@@ -66,6 +66,9 @@ struct CalcRig {
             if (onCall) onCall(pass, job);
         };
         hooks.ShowTip = [this] { tips.push_back(m.session.TipNumber); };
+        hooks.MainWindowWidth = [this] { return mainWidth; };
+        hooks.RunSweep = [this](std::int16_t kind) { return onSweep ? onSweep(kind) : true; };
+        if (showGraph) hooks.ShowGraphWindow = [this] { shown.push_back("graph"); };
         menu = std::make_unique<CalcMenu>(m, host, *form, link, installFolder, hooks);
         form->Load();
         if (form->Loaded()) form->Show();
@@ -83,6 +86,10 @@ struct CalcRig {
     std::vector<Call> calls;
     std::vector<int> tips;
     std::function<void(std::int16_t&, std::int16_t)> onCall;
+    std::function<bool(std::int16_t)> onSweep;
+    double mainWidth = 15360;
+    bool showGraph = false;
+    std::vector<std::string> shown;
 };
 
 }  // namespace kv::testing_calc

@@ -212,6 +212,7 @@ TEST(SweepSectionTest, InputsWaitForTheFirstTwoListsAndTheRollCentreGraphNeedsNo
     CalcRig rig(KV_DATA_DIR);
     rig.Open(kCalcGraph);
     FrmCalcData& f = *rig.form;
+    f.Combo1[2].ListIndex = -1;  // no side chosen
     EXPECT_FALSE(f.CalcData[4].Enabled());
     EXPECT_FALSE(f.Combo1[3].Enabled());
     f.Combo1[1].ListIndex = 1;  // roll-centre graph

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calcmenu/calc_tools.h"
 #include "files/example_library.h"
 #include "files/suspension_file_reader.h"
 #include "main_window_rig.h"
@@ -84,6 +85,36 @@ TEST(CalcMenuOpeningTest, TheStrutPreviewRunsTheRealAnalysis) {
     EXPECT_EQ(w->CalcOutData[0].Caption(), Format(m.analysis.CamberAngles[1], "###.00"));
     EXPECT_EQ(w->CalcOutData[1].Caption(), Format(m.analysis.WheelAngles[1], "###.00"));
     EXPECT_FALSE(w->CalcOutData[0].Caption().empty());
+    EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
+}
+
+TEST(CalcMenuOpeningTest, AGraphSetUpReachesTheRealSweep) {
+    ProgramRig rig("Double A-Arm Front");
+    Model& m = rig.app->TheModel();
+    rig.app->Main().mnuGraph.UserClick();
+    FrmCalcData* w = rig.app->CalcMenuWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Caption(), "Graph of Front Suspension ");
+    w->Combo1[3].ListIndex = 1;  // Dive
+    w->CalcData[4].Text = "-1";
+    w->CalcData[5].Text = "1";
+    w->CalcData[6].Text = ".5";
+    w->CalcData[11].Text = "2";  // hold Roll at 2 degrees
+    w->CalcData[12].Text = "0";
+    rig.app->CalcMenuBehaviour()->RefreshCalcResults();
+    EXPECT_EQ(m.sweep.HoldLabels[0], "Roll");
+    EXPECT_EQ(m.sweep.HoldLabels[1], "Steer");
+    for (int tip = 0; tip <= 40; ++tip) m.session.TipShown[tip] = 2;  // the graph window's first-use tips
+    ASSERT_TRUE(SweepToolAction(*rig.app->CalcMenuBehaviour()));
+    EXPECT_EQ(m.sweep.GraphSettings[2], " 1");
+    EXPECT_EQ(m.sweep.GraphXAxisName, "Dive");
+    EXPECT_EQ(m.sweep.SweepResultCount, 5);
+    EXPECT_EQ(m.sweep.HoldValues[0], 2);
+    // The held roll reached the run: the first point differs from the same sweep held level.
+    const double held = m.sweep.GraphResultTable(0, 1).Value();
+    w->CalcData[11].Text = "0";
+    ASSERT_TRUE(SweepToolAction(*rig.app->CalcMenuBehaviour()));
+    EXPECT_NE(m.sweep.GraphResultTable(0, 1).Value(), held);
     EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
 }
 

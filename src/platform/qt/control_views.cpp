@@ -77,7 +77,8 @@ class LabelView final : public ControlView {
         Own(widget_);
     }
     QWidget* Widget() const override { return widget_; }
-    bool Graphical() const override { return true; }
+    // A plain label lies under the windowed controls of its container; a 3-D panel is a window.
+    bool Graphical() const override { return !label_.Panel(); }
 
   protected:
     void Update() override {

@@ -1,0 +1,178 @@
+// The graph and report tools: the set-up that rearranges the window and restores the last set-up
+// and output choice, and the action that stores the set-up, runs the sweep and shows its result.
+
+#include "analysis/sweep_driver.h"
+#include "calcmenu/calc_menu.h"
+#include "calcmenu/calc_tools.h"
+#include "calcmenu/sweep_sizing.h"
+#include "platform/conv.h"
+#include "platform/run_fault.h"
+
+namespace kv {
+
+namespace {
+
+// A main window narrower than this gets the narrow arrangement.
+constexpr double kNarrowMainWindow = 10000;
+// Rows of the output list file offered as outputs.
+constexpr int kOfferedOutputs = kResultChannels;
+
+bool IsListRow(int row) { return row == 1 || row == 2 || row == 3 || row == 7; }
+
+template <class F>
+void Step(F&& f) {
+    try {
+        f();
+    } catch (const RunFault&) {}
+}
+
+std::string& Setting(Model& m, bool graph, int element) {
+    return graph ? m.sweep.GraphSettings[element] : m.sweep.ReportSettings[element];
+}
+
+std::int16_t& OutputFlag(Model& m, bool graph, int channel) {
+    return graph ? m.sweep.GraphOutputsSelected[channel] : m.sweep.ReportOutputsSelected[channel];
+}
+
+}  // namespace
+
+void SweepToolSetUp(CalcMenu& menu) {
+    FrmCalcData& f = menu.Window();
+    Model& m = menu.TheModel();
+    const bool graph = m.session.CalcMenuMode == kCalcGraph;
+
+    // 1, 2. The end in the title; the lists in regular type.
+    Step([&] { f.Caption = f.Caption() + (m.points.SolveRearFlag == 1 ? "Rear Suspension " : "Front Suspension "); });
+    for (int i = 1; i <= 10; ++i) Step([&] { f.Combo1[i].FontBold = false; });
+
+    // 3. The arrangement: the output list on the right, the explanation under it.
+    const double mainWidth = menu.Hooks().MainWindowWidth ? menu.Hooks().MainWindowWidth() : kNarrowMainWindow;
+    const double narrow = mainWidth < kNarrowMainWindow ? 1000 : 0;
+    Step([&] {
+        f.CalcOutName[0].Visible = false;
+        f.CalcOutData[0].Visible = false;
+        f.Width += 3100;
+        f.Combo1[2].Width += 900;
+        f.Combo1[2].Left -= 900;
+        f.CalcSpec[2].Width -= 900;
+        f.Frame3D3.Width -= 800;
+        f.Frame3D3.Left += 3900;
+        f.Frame3D3.Top = 2700;
+        f.Frame3D3.Height = 3100;
+        f.Label1.Width -= 800;
+        f.Label1.Height = 2200;
+        f.Frame3D2.Top = f.Frame3D1.Height + 50;
+        f.Frame3D1.Top -= 700;
+        for (int k = 1; k <= kCalcInputRows; ++k) {
+            const double up = k <= 2 ? 700 : 840;
+            f.CalcSpec[k].Top -= up;
+            f.CalcData[k].Top -= up;
+            f.Combo1[k].Top -= up;
+        }
+        // 2700 high as designed, less what a list of whole items leaves free, so that the
+        // explanation's caption below it stays in view.
+        f.List1.Move(f.Frame3D3.Left, 100, f.Frame3D3.Width, 2580);
+        f.List1.Visible = true;
+        for (CommandButton* b : {&f.Command1, &f.Command2, &f.Command3, &f.Command4}) b->Top -= 2150 - 0.8 * narrow;
+        f.Height -= 2100 - narrow;
+    });
+
+    // 4. The stored set-up.
+    for (int row = 1; row <= kCalcInputRows; ++row) {
+        Step([&] {
+            const std::string& stored = Setting(m, graph, row - 1);
+            if (IsListRow(row)) {
+                f.Combo1[row].ListIndex = CInt(Val(stored));
+            } else {
+                f.CalcData[row].Text = stored;
+            }
+        });
+    }
+
+    // 5. The output list, each item keeping its channel (rows naming an end or blank are skipped,
+    // so positions and channels may differ).
+    BoundedArray<std::string, 0, 30> names;
+    Step([&] { LoadDataList(menu.InstallFolderPath(), m.prefs, names); });
+    f.List1.Clear();
+    for (int channel = 0; channel < kOfferedOutputs; ++channel) {
+        const std::string& name = names[channel];
+        if (name.find("End") != std::string::npos || Trim(name).empty()) continue;
+        f.List1.AddItem(name);
+        f.List1.SetItemData(f.List1.NewIndex(), channel);
+    }
+
+    // 6. The choice of outputs, by channel; the first when none is chosen.
+    bool any = false;
+    for (int k = 0; k < f.List1.ListCount(); ++k) {
+        const bool chosen = OutputFlag(m, graph, f.List1.ItemData(k)) > 0;
+        Step([&] { f.List1.SetSelected(k, chosen); });
+        any = any || chosen;
+    }
+    if (!any && f.List1.ListCount() > 0) Step([&] { f.List1.SetSelected(0, true); });
+
+    // 7, 8.
+    f.Command3.Caption = graph ? "Make Graph" : "Make Report";
+    m.session.ChildDialogOpen = 22;
+    if (f.Combo1[1].ListIndex < 0) Step([&] { f.Combo1[1].ListIndex = 0; });
+}
+
+bool SweepToolReady(CalcMenu& menu) {
+    const bool graph = menu.TheModel().session.CalcMenuMode == kCalcGraph;
+    const CalcMenuHooks& h = menu.Hooks();
+    return h.RunSweep && (graph ? static_cast<bool>(h.ShowGraphWindow) : static_cast<bool>(h.FillResultsDisplay));
+}
+
+bool SweepToolAction(CalcMenu& menu) {
+    FrmCalcData& f = menu.Window();
+    Model& m = menu.TheModel();
+    Host& host = menu.AppHost();
+    const CalcMenuHooks& h = menu.Hooks();
+    const bool graph = m.session.CalcMenuMode == kCalcGraph;
+
+    // 1. The same motion twice is refused; nothing is stored.
+    if (f.Combo1[3].Text() == f.Combo1[7].Text()) {
+        host.MsgBox("You can NOT set both the Primary and Secondary motions to be " + f.Combo1[3].Text() +
+                    ".  Change either the Primary or Secondary motions and try again.");
+        return false;
+    }
+    // A sweep that would never end is refused too (the refresh has said why).
+    const bool secondary = f.Combo1[7].ListIndex > 0;
+    if (!MeasureSweep(f.CalcData[4].Text(), f.CalcData[5].Text(), f.CalcData[6].Text()).sweepable ||
+        (secondary && !MeasureSweep(f.CalcData[8].Text(), f.CalcData[9].Text(), f.CalcData[10].Text()).sweepable)) {
+        host.MsgBox("The Step Size can not be 0 when the Start and End differ.  Change the Step Size and try again.");
+        return false;
+    }
+
+    // 2, 3. The set-up and the output choice, by channel.
+    for (int row = 1; row <= kCalcInputRows; ++row) {
+        Setting(m, graph, row - 1) = IsListRow(row) ? Str(f.Combo1[row].ListIndex()) : f.CalcData[row].Text();
+    }
+    for (int k = 0; k < f.List1.ListCount(); ++k) {
+        OutputFlag(m, graph, f.List1.ItemData(k)) = f.List1.Selected(k) ? 1 : 0;
+    }
+
+    // 4, 5.
+    host.SetBusy(true);
+    m.sweep.HoldValues[0] = Val(f.CalcData[11].Text());
+    m.sweep.HoldValues[1] = Val(f.CalcData[12].Text());
+    if (secondary) m.sweep.HoldValues[1] = -999;
+
+    // 6. The sweep, then its window.
+    if (!h.RunSweep || !h.RunSweep(graph ? kSweepGraph : kSweepReport)) {
+        host.SetBusy(false);
+        host.MsgBox(std::string("A calculation is still under way.  Click on '") +
+                    (graph ? "Make Graph" : "Make Report") + "' again once it has ended.");
+        return false;
+    }
+    if (graph) {
+        m.history.HistoryFromGraph = 1;
+        if (h.ShowGraphWindow) h.ShowGraphWindow();
+        host.DoEvents();
+    } else if (h.FillResultsDisplay) {
+        h.FillResultsDisplay();
+    }
+    host.SetBusy(false);
+    return true;
+}
+
+}  // namespace kv
