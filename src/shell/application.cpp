@@ -5,6 +5,7 @@
 #include "files/example_library.h"
 #include "files/file_names.h"
 #include "files/history_log.h"
+#include "files/suspension_file_reader.h"
 #include "help/text_document.h"
 #include "platform/folders.h"
 #include "platform/run_fault.h"
@@ -69,6 +70,12 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
     graphLinks.StopMainTimer = [this] { frmMain_.Timer1.Enabled = false; };
     graphLinks.ShowHistoryWindow = [this] { history_.Open(); };
     graphLinks.UnloadHistoryWindow = [this] { historyForm_.Unload(); };
+    graphLinks.ReloadCalcMenu = [this] { ShowCalcMenu(); };
+    graphLinks.OpenTestFile = [this](std::int16_t openMode) {
+        FileContext ctx = mainWindow_.Files();
+        kv::OpenTestFile(ctx, openMode);
+    };
+    graphLinks.PrinterSetup = [this] { host_.PrinterSetup(64); };
     // The vehicle-specs calculators are tools of the calculation menu, when it is part of the program.
     const MenuTargets targets = Targets();
     if (targets.ShowCalcMenu) {
@@ -124,6 +131,7 @@ PreferencesLinks Application::PreferenceLinks() {
     PreferencesLinks links;
     links.SetPointAxisLabels = [this] { SetPointAxisLabels(*model_); };
     links.LoadRowTitles = [this] { kv::LoadRowTitles(*model_, host_, installFolder_); };
+    links.ShowGraphColors = [this] { graphs_.ShowGraphColors(); };
     return links;
 }
 
@@ -191,6 +199,7 @@ void Application::ShowCalcMenu() {
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
     };
+    hooks.ShowGraphWindow = [this] { graphs_.ShowGraphWindow(); };
     calcMenuWindow_ =
         std::make_unique<CalcMenu>(*model_, host_, *calcForm_, calcMenu_, installFolder_, std::move(hooks));
     calcForm_->Load();
