@@ -11,8 +11,15 @@ GraphWindowLauncher::GraphWindowLauncher(Model& model, Host& host)
       sweeps_(model, host),
       window_(model, host, form_, sweeps_),
       scalesForm_(host),
-      scales_(model, host, scalesForm_) {
+      scales_(model, host, scalesForm_),
+      colorsForm_(host),
+      colors_(model, host, colorsForm_) {
     window_.Links().ShowScalesDialog = [this] { scalesForm_.Show(ShowMode::Modeless); };
+}
+
+void GraphWindowLauncher::ShowGraphColors() {
+    model_.session.ChildFormOpen = 1;
+    colorsForm_.Show(ShowMode::Modeless);
 }
 
 void GraphWindowLauncher::ShowGraphWindow() {

@@ -9,8 +9,10 @@
 
 #include <memory>
 
+#include "forms/frm_graph_colors.h"
 #include "forms/frm_graphx.h"
 #include "forms/frm_grphscal.h"
+#include "graphs/graph_colors_dialog.h"
 #include "graphs/graph_scales.h"
 #include "graphs/graph_sweeps.h"
 #include "graphs/graph_window.h"
@@ -27,6 +29,9 @@ class GraphWindowLauncher {
     GraphWindowLauncher& operator=(const GraphWindowLauncher&) = delete;
 
     void ShowGraphWindow();
+    // The Preferences dialog's "Set Graph Colors": ChildFormOpen = 1, then the colours dialog is
+    // loaded and shown, not modally.
+    void ShowGraphColors();
 
     FrmGraphx& Form() { return form_; }
     GraphWindow& Window() { return window_; }
@@ -34,6 +39,8 @@ class GraphWindowLauncher {
     // The links to the other windows (tips, help, printing, ...), filled by the application.
     GraphWindowLinks& Links() { return window_.Links(); }
     FrmGrphscal& ScalesForm() { return scalesForm_; }
+    FrmGraphColors& ColorsForm() { return colorsForm_; }
+    GraphColorsDialog& Colors() { return colors_; }
 
   private:
     Model& model_;
@@ -43,6 +50,8 @@ class GraphWindowLauncher {
     GraphWindow window_;
     FrmGrphscal scalesForm_;
     GraphScalesDialog scales_;
+    FrmGraphColors colorsForm_;
+    GraphColorsDialog colors_;
 };
 
 }  // namespace kv

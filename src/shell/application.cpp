@@ -6,6 +6,7 @@
 #include "files/example_library.h"
 #include "files/file_names.h"
 #include "files/history_log.h"
+#include "files/suspension_file_reader.h"
 #include "help/text_document.h"
 #include "platform/folders.h"
 #include "platform/run_fault.h"
@@ -68,9 +69,14 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
         tip_.Show(ShowMode::Modal);
     };
     graphLinks.StopMainTimer = [this] { frmMain_.Timer1.Enabled = false; };
-    graphLinks.ReloadCalcMenu = [this] { ShowCalcMenu(); };
     graphLinks.ShowHistoryWindow = [this] { history_.Open(); };
     graphLinks.UnloadHistoryWindow = [this] { historyForm_.Unload(); };
+    graphLinks.ReloadCalcMenu = [this] { ShowCalcMenu(); };
+    graphLinks.OpenTestFile = [this](std::int16_t openMode) {
+        FileContext ctx = mainWindow_.Files();
+        kv::OpenTestFile(ctx, openMode);
+    };
+    graphLinks.PrinterSetup = [this] { host_.PrinterSetup(64); };
     // The vehicle-specs calculators are tools of the calculation menu, when it is part of the program.
     const MenuTargets targets = Targets();
     if (targets.ShowCalcMenu) {
@@ -126,6 +132,7 @@ PreferencesLinks Application::PreferenceLinks() {
     PreferencesLinks links;
     links.SetPointAxisLabels = [this] { SetPointAxisLabels(*model_); };
     links.LoadRowTitles = [this] { kv::LoadRowTitles(*model_, host_, installFolder_); };
+    links.ShowGraphColors = [this] { graphs_.ShowGraphColors(); };
     return links;
 }
 
