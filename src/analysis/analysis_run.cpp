@@ -293,7 +293,7 @@ AnalysisRun::Next AnalysisRun::MotionSteps() {
 
         // Gain step: the gains of an interactive run, or the filed values of a pending other end.
         if (Interactive == 1 || OtherEndPending == 1) {
-            Step([&] { steps.GainBlock(*this); });
+            Guard([&] { steps.GainBlock(*this); });
             Interactive = 0;
             if (OtherEndPending == 1) {
                 if (points.SolveRearFlag == 1) {
@@ -316,7 +316,7 @@ AnalysisRun::Next AnalysisRun::MotionSteps() {
             animation.AnimationStep > 0 && (AnimationFrameShown == 0 || ShownEnd != session.CurrentEnd);
         if (!skipToAnimation) {
             if (runMode > 0) {
-                Step([&] { steps.FillSolverResults(*this); });
+                Guard([&] { steps.FillSolverResults(*this); });
                 EndRun();
             }
             InteractiveDisplay();
@@ -405,7 +405,7 @@ void AnalysisRun::RunPasses() {
         Pass = 1;
     }
     for (;;) {
-        if (!solid) Step([&] { steps.PassHead(*this); });
+        if (!solid) Guard([&] { steps.PassHead(*this); });
         SideLoop();
         if (Pass != 1) break;
         Pass = 2;
@@ -415,7 +415,7 @@ void AnalysisRun::RunPasses() {
 void AnalysisRun::LinkSolverStep() {
     LinkSolveStep = 1;
     points.SolveStatus = kSolveOk;
-    Step([&] { steps.LinkSolver(*this); });
+    Guard([&] { steps.LinkSolver(*this); });
     if (points.SolveStatus > 0) points.SolveStatus = kSolveLinkageFailed;  // a link of the axle binds
     if (points.Dive == 0 && points.Roll == 0) StaticLinkFitError = points.LinkFitError;
     RecordBinding();
@@ -445,13 +445,13 @@ void AnalysisRun::DrawingSetUp(std::int16_t mode) {
 
 void AnalysisRun::SideLoop() {
     for (Side = kLeftSide; Side >= kRightSide; --Side) {
-        Step([&] { steps.SideSetup(*this); });
-        Step([&] { steps.ChassisMotion(*this); });
-        Step([&] { steps.MovedWheel(*this); });
-        Step([&] { steps.SideResults(*this); });
+        Guard([&] { steps.SideSetup(*this); });
+        Guard([&] { steps.ChassisMotion(*this); });
+        Guard([&] { steps.MovedWheel(*this); });
+        Guard([&] { steps.SideResults(*this); });
         // Jobs 2 and 4 write the solved points into the specs instead.
         if (Pass == 2 && OtherEndPending != 1 && calcJob != 2 && calcJob != 4) {
-            Step([&] { steps.SideLinkRows(*this); });
+            Guard([&] { steps.SideLinkRows(*this); });
         }
     }
 }
@@ -460,14 +460,14 @@ void AnalysisRun::ExitsAfterPasses() {
     if (RunErrorFlag == 1 && OtherEndPending == 0) AbortRun();
     if (calcJob > 0) {
         frmMain.SetScreenMousePointer(kPointerDefault);
-        if (calcJob == 1 || calcJob == 2) Step([&] { steps.JobOutputs(*this); });
+        if (calcJob == 1 || calcJob == 2) Guard([&] { steps.JobOutputs(*this); });
         EndRun();
     }
 }
 
 // After the display step's passes, and in every batch run without a job.
 void AnalysisRun::AfterDisplayStep() {
-    if (runMode == 0 && ShownFrame()) Step([&] { steps.DisplayStepCaptions(*this); });
+    if (runMode == 0 && ShownFrame()) Guard([&] { steps.DisplayStepCaptions(*this); });
     Guard([&] {
         drawing.ShowTurnRadius(animation.BothEndsFlag, ShownEnd, AnimationFrameShown, RightGridColumn, LeftGridColumn);
     });
@@ -483,7 +483,7 @@ void AnalysisRun::InteractiveDisplay() {
     frmMain.mnuAdjust.Enabled = true;
     frmMain.Grid1.Col = 2;
     frmMain.Grid1.Row = 50;
-    Step([&] { steps.ShowMainScreenResults(*this); });
+    Guard([&] { steps.ShowMainScreenResults(*this); });
     const bool skipChassis =
         animation.AnimationStep != 0 &&
         ((animation.BothEndsFlag == 1 && session.CurrentEnd != ShownEnd) || AnimationFrameShown != 1);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "analysis/analysis_steps.h"
 #include "analysis/run_state.h"
@@ -26,6 +27,7 @@
 #include "model/model.h"
 #include "platform/checked.h"
 #include "platform/host.h"
+#include "platform/run_fault.h"
 
 namespace kv {
 
@@ -94,22 +96,12 @@ class AnalysisRun : public RunState {
     std::int16_t& referenceFirst;
 
     // ---- The error rule
-    // Handler 1: a fault in the statement sets the run's error flag; the statement's target keeps
-    // its value and the run goes on.
+    // Handler 1, the run's trap: a fault in the statement is passed over (SkipOnFault) and sets the
+    // run's error flag; the statement's target keeps its value and the run goes on. Handler 2, around
+    // the suspension drawing, is a plain SkipOnFault: a fault is ignored and the flag left alone.
     template <class F>
     void Guard(F&& statement) {
-        try {
-            statement();
-        } catch (const RunFault&) {
-            RunErrorFlag = 1;
-        }
-    }
-    // Handler 2, around the suspension drawing: a fault is ignored and the flag left alone.
-    template <class F>
-    void GuardDrawing(F&& statement) {
-        try {
-            statement();
-        } catch (const RunFault&) {}
+        SkipOnFault(std::forward<F>(statement), [this](const RunFault&) { RunErrorFlag = 1; });
     }
     // Ends the run here.
     [[noreturn]] void EndRun();
@@ -189,12 +181,6 @@ class AnalysisRun : public RunState {
     void InteractiveDisplay();
     void ConstructionLines();
     Next AnimationEnd();
-
-    // A step of the steps class, under the error rule.
-    template <class F>
-    void Step(F&& call) {
-        Guard(std::forward<F>(call));
-    }
 };
 
 }  // namespace kv

@@ -35,14 +35,6 @@ SidePair Sides(const A& a) {
     return MakeSidePair(a[kRightSide], a[kLeftSide]);
 }
 
-// Runs a statement of ShowResultRow: a failure skips it without a message.
-template <class F>
-void Quietly(F&& statement) {
-    try {
-        statement();
-    } catch (const RunFault&) {}
-}
-
 class MainScreenResults {
   public:
     explicit MainScreenResults(AnalysisRun& run)
@@ -72,11 +64,7 @@ class MainScreenResults {
     }
     // A cell's text; empty when the cell cannot be read.
     std::string Cell(int row, int col) const {
-        try {
-            return grid_.TextMatrix(row, col);
-        } catch (const RunFault&) {
-            return std::string();
-        }
+        return ValueOrOnFault([&] { return grid_.TextMatrix(row, col); }, std::string());
     }
     bool Dynamic() const { return run_.frmMain.Check3D1.Value == 1; }
     std::string MaskFor(double value) {
@@ -323,32 +311,32 @@ void ShowResultRow(AnalysisRun& run, const SidePair& staticValues, const SidePai
         const int side = i + 1;
         const int a = fromFront ? 4 * i + 2 : 6 - 4 * i;
         double s = 0;
-        Quietly([&] { grid.Col = a; });
+        SkipOnFault([&] { grid.Col = a; });
         if (keepStatic != 0) {
-            Quietly([&] { s = Val(grid.Text()); });
+            SkipOnFault([&] { s = Val(grid.Text()); });
         } else {
-            Quietly([&] {
+            SkipOnFault([&] {
                 const std::string text = Format(staticValues[side], numberFormat);
                 grid.SetText(text);
                 if (row == 38) run.specs.SpecText[i + 2] = text;
             });
         }
-        Quietly([&] { grid.Col = a + 1; });
+        SkipOnFault([&] { grid.Col = a + 1; });
         if (dynamic && row != 46) {
             double d = 0;
-            Quietly([&] {
+            SkipOnFault([&] {
                 grid.SetText(Format(dynamicValues[side], numberFormat));
                 d = Val(grid.Text());
             });
-            Quietly([&] { grid.Col = a + 2; });
-            Quietly([&] {
+            SkipOnFault([&] { grid.Col = a + 2; });
+            SkipOnFault([&] {
                 const double change = keepStatic != 0 ? d - s : d - staticValues[side];
                 grid.SetText(Format(Checked(change), numberFormat));
             });
         } else {
-            Quietly([&] { grid.SetText(""); });
-            Quietly([&] { grid.Col = a + 2; });
-            Quietly([&] { grid.SetText(""); });
+            SkipOnFault([&] { grid.SetText(""); });
+            SkipOnFault([&] { grid.Col = a + 2; });
+            SkipOnFault([&] { grid.SetText(""); });
         }
     }
 }

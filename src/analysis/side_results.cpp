@@ -339,7 +339,7 @@ class SideResultsStep {
     // construction lines. A fault inside the drawing is ignored.
     void Draw() {
         if (!run_.ShownFrame()) return;
-        run_.GuardDrawing([&] {
+        SkipOnFault([&] {
             const double roll = Checked((2 * s - 3) * run_.points.Roll / K);
             double leftColourCopy = run_.LeftColorOut;
             run_.drawing.DrawSuspensionView(static_cast<std::int16_t>(s), run_.RightColor, run_.LeftColor,

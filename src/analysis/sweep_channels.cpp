@@ -71,10 +71,10 @@ class ChannelFill {
     void TurnValues() {
         ackermann_ = v_.AckermannError;
         if (rear_) return;  // the channel is 0 on the rear end
-        try {
+        SkipOnFault([&] {
             const TurnRadius r = ComputeTurnRadius(run_.model);
             if (r.Kind != TurnKind::Degenerate) ackermann_ = r.AckermannError;
-        } catch (const RunFault&) {}
+        });
     }
 
     // The side's wheel travel in the step: the dive less the rise that the roll gives the side's

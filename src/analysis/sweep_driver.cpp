@@ -324,10 +324,7 @@ void LoadDataList(const std::filesystem::path& installFolder, const UserPreferen
     TextFileReader file;
     bool read = false;
     if (const ResolvedPath path = ResolveRelative(installFolder, kDataListFile)) {
-        try {
-            file = TextFileReader::Open(path.path);
-            read = true;
-        } catch (const RunFault&) {}
+        read = SkipOnFault([&] { file = TextFileReader::Open(path.path); });
     }
     if (!read) {
         for (std::size_t i = 0; i < lines.size() && i < kDataList.size(); ++i)

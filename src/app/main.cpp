@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments;
     const QStringList all = QApplication::arguments();
     for (qsizetype i = 1; i < all.size(); ++i) arguments.push_back(all[i].toLocal8Bit().toStdString());
-    host.Run([&] { program.Run(arguments); });
+    bool started = false;
+    host.Run([&] { started = program.Run(arguments); });
+    // A second copy on a data folder in use has said so and ends here.
+    if (!started) return 1;
     return app.exec();
 }

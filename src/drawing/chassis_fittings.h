@@ -4,10 +4,8 @@
 // caller can see the last values.
 
 #include <cstdint>
-#include <string>
 
 #include "model/bounded_array.h"
-#include "platform/run_fault.h"
 
 namespace kv {
 
@@ -22,16 +20,5 @@ struct ChassisFittingsWork {
     std::int16_t MarkerFill = 0;
     std::int16_t MarkerRim = 0;
 };
-
-// Runs one step of the chassis drawing: a RunFault is kept as text and passed over, so the drawing
-// goes on with the next step.
-template <class Statement>
-void PassOverFault(std::string& errorText, Statement&& statement) {
-    try {
-        statement();
-    } catch (const RunFault& e) {
-        errorText = e.what();
-    }
-}
 
 }  // namespace kv

@@ -103,9 +103,7 @@ void SuspensionDrawing::DrawSpringsAndShocks(std::int16_t SpringLayout) {
     if (view == kViewTop) vy = 2;
 
     double springs = 0;
-    PassOverFault(setupErrorText_, [&] {
-        springs = Val(specs.SpecText[specs.SpecSectionStart[2] + kEndBlockSize * end + kSpringsSpec]);
-    });
+    Guard([&] { springs = Val(specs.SpecText[specs.SpecSectionStart[2] + kEndBlockSize * end + kSpringsSpec]); });
 
     for (Pass pass : {Pass::Spring, Pass::Shock}) {
         // The shock of a layout with springs is drawn along the spring.
@@ -114,7 +112,7 @@ void SuspensionDrawing::DrawSpringsAndShocks(std::int16_t SpringLayout) {
         const int o = ownRows ? 3 : 0;
 
         for (int side : {kLeftSide, kRightSide}) {
-            PassOverFault(setupErrorText_, [&] {
+            Guard([&] {
                 const int firstColumn = side == kLeftSide ? 3 : 0;
                 for (int row = firstRow; row <= firstRow + 1; ++row) {
                     for (int c = firstColumn; c < firstColumn + 3; ++c) {

@@ -24,11 +24,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "drawing/chassis_fittings.h"
 #include "drawing/draw_work.h"
 #include "drawing/drawing_services.h"
 #include "platform/color.h"
+#include "platform/run_fault.h"
 
 namespace kv {
 
@@ -139,9 +141,13 @@ class SuspensionDrawing final : public DrawingServices {
     void WriteGainCaption();
     void SetUpView(double LeftHalfTrack, double LeftTireWidth, double LeftTireDiameter, double RightHalfTrack,
                    double RightTireWidth, double RightTireDiameter);
-    // Runs one statement of the view set-up: a RunFault is kept as text and passed over.
+    // The drawing's trap for one statement of the view set-up or the chassis calls: a RunFault is
+    // passed over (SkipOnFault) and its text kept as the set-up error, so the drawing goes on with
+    // the next statement.
     template <class Statement>
-    void ResumeNext(Statement&& statement);
+    void Guard(Statement&& statement) {
+        SkipOnFault(std::forward<Statement>(statement), [this](const RunFault& e) { setupErrorText_ = e.what(); });
+    }
 
     // Chassis call stages over the finished linkage: the tires and the roll-centre and
     // instant-centre markers, then the springs, shocks and rockers.

@@ -139,30 +139,26 @@ void SuspensionDrawing::DrawTiresAndMarkers(double LeftTireWidth, double LeftTir
     // Tires: edge on in the front and top views, round in the side view.
     if (view == kViewFront) {
         const bool fromFront = model_.prefs.ViewFromFront == 1;
-        PassOverFault(setupErrorText_, [&] {
+        Guard([&] {
             DrawTireOutline(pic, fittings_, lengthFactor, RightTireWidth, RightTireDiameter, -cv(1, kZ), cv(1, kY),
                             camber[1], fromFront ? -steer[1] : steer[1], kRightColour);
         });
-        PassOverFault(setupErrorText_, [&] {
+        Guard([&] {
             DrawTireOutline(pic, fittings_, lengthFactor, LeftTireWidth, LeftTireDiameter, cv(2, kZ), cv(2, kY),
                             -camber[2], fromFront ? steer[2] : -steer[2], kLeftColour);
         });
     } else if (view == kViewTop) {
-        PassOverFault(setupErrorText_, [&] {
+        Guard([&] {
             DrawTireOutline(pic, fittings_, lengthFactor, RightTireWidth, RightTireDiameter, -cv(1, kZ), cv(1, kX),
                             -steer[1], -camber[1], kRightColour);
         });
-        PassOverFault(setupErrorText_, [&] {
+        Guard([&] {
             DrawTireOutline(pic, fittings_, lengthFactor, LeftTireWidth, LeftTireDiameter, cv(2, kZ), cv(2, kX),
                             steer[2], camber[2], kLeftColour);
         });
     } else if (view == kViewSide) {
-        PassOverFault(setupErrorText_, [&] {
-            pic.Circle(At{-cv(2, kX), cv(2, kY)}, LeftTireDiameter / 2, QBColor(kLeftColour));
-        });
-        PassOverFault(setupErrorText_, [&] {
-            pic.Circle(At{-cv(1, kX), cv(1, kY)}, RightTireDiameter / 2, QBColor(kRightColour));
-        });
+        Guard([&] { pic.Circle(At{-cv(2, kX), cv(2, kY)}, LeftTireDiameter / 2, QBColor(kLeftColour)); });
+        Guard([&] { pic.Circle(At{-cv(1, kX), cv(1, kY)}, RightTireDiameter / 2, QBColor(kRightColour)); });
     }
 
     // Markers. A solid axle's points are projected by the view's columns with x negated; the
@@ -194,7 +190,7 @@ void SuspensionDrawing::DrawTiresAndMarkers(double LeftTireWidth, double LeftTir
     };
     const bool fourLink = type == 2;
     auto draw = [&](const Marker& m) {
-        PassOverFault(setupErrorText_, [&] {
+        Guard([&] {
             fittings_.MarkerX = m.x;
             fittings_.MarkerY = m.y;
             if (m.flatten && view == kViewSide) fittings_.MarkerX = 0;

@@ -34,15 +34,6 @@ PictureBox& SuspensionDrawing::Picture() const { return frmMain_.Picture1; }
 double SuspensionDrawing::LengthFactor() const { return model_.prefs.LengthFactor; }
 std::int16_t SuspensionDrawing::SuspensionType() const { return model_.session.SuspensionType; }
 
-template <class Statement>
-void SuspensionDrawing::ResumeNext(Statement&& statement) {
-    try {
-        statement();
-    } catch (const RunFault& e) {
-        setupErrorText_ = e.what();
-    }
-}
-
 void SuspensionDrawing::WriteGainCaption() {
     const UserPreferences& prefs = model_.prefs;
     if (prefs.GainSpecsMode != 0) {
@@ -57,7 +48,7 @@ void SuspensionDrawing::SetupViewAndDrawChassis(std::int16_t CallMode, double Le
                                                 double LeftTireDiameter, double RightHalfTrack, double RightTireWidth,
                                                 double RightTireDiameter, double RunRollCenterHeight,
                                                 double RunRollCenterLateral, std::int16_t SpringLayout) {
-    ResumeNext([&] { WriteGainCaption(); });
+    Guard([&] { WriteGainCaption(); });
     if (model_.session.ViewMode == kViewNone) return;
 
     if (CallMode == 1) {
@@ -67,7 +58,7 @@ void SuspensionDrawing::SetupViewAndDrawChassis(std::int16_t CallMode, double Le
 
     // The chassis call draws over the finished linkage without clearing or rescaling.
     if (IsSolidAxle(SuspensionType())) {
-        ResumeNext([&] { DrawAxleHousing(QBColor(0), frmMain_, model_.session.ViewMode); });
+        Guard([&] { DrawAxleHousing(QBColor(0), frmMain_, model_.session.ViewMode); });
     }
     // The tires with the roll-centre and instant-centre markers, then the springs, shocks and
     // rockers.
@@ -87,20 +78,20 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
     PictureBox& pic = Picture();
 
     // Half width: the wider side, tire included, rounded halves to even.
-    ResumeNext([&] {
+    Guard([&] {
         const double a = RightHalfTrack + 0.5 * RightTireWidth;
         const double b = LeftHalfTrack + 0.5 * LeftTireWidth;
         setup_.DrawHalfWidth = CInt(b > a ? b : a);
     });
     // Height: the taller tire.
-    ResumeNext(
+    Guard(
         [&] { setup_.DrawHeight = CInt(LeftTireDiameter > RightTireDiameter ? LeftTireDiameter : RightTireDiameter); });
     const std::int16_t tireHeight = setup_.DrawHeight;
     setup_.TopAxleFraction = 0.5;
 
     if (view == kViewFront && type >= 0 && type <= 2) {
         // At least the taller tire and the height of the upper inner pivot, point 4.
-        ResumeNext([&] {
+        Guard([&] {
             const double right = points.RightPointXYZ(4, kY);
             const double left = points.LeftPointXYZ(4, kY);
             setup_.DrawHeight = CInt(left > right ? left : right);
@@ -111,29 +102,28 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
     if (view == kViewTop && IsSolidAxle(type)) {
         // How far the links reach fore and aft of the axle line, and where the axle line lies.
         const double tireRadius = tireHeight / 2.0;
-        ResumeNext([&] {
+        Guard([&] {
             const double r2 = points.RightPointXYZ(2, kX);
             const double r5 = points.RightPointXYZ(5, kX);
             setup_.DrawHeight = CInt(r2 < r5 ? r2 : r5);
         });
         for (int n : {2, 5}) {
-            ResumeNext([&] {
+            Guard([&] {
                 const double x = points.LeftPointXYZ(n, kX);
                 if (x < setup_.DrawHeight) setup_.DrawHeight = CInt(x);
             });
         }
-        ResumeNext([&] { setup_.DrawHeight = CInt(-static_cast<double>(setup_.DrawHeight)); });
-        if (setup_.DrawHeight < tireRadius) ResumeNext([&] { setup_.DrawHeight = CInt(tireRadius); });
+        Guard([&] { setup_.DrawHeight = CInt(-static_cast<double>(setup_.DrawHeight)); });
+        if (setup_.DrawHeight < tireRadius) Guard([&] { setup_.DrawHeight = CInt(tireRadius); });
         // A reach that exactly cancels the tire radius leaves the axle line in the middle.
-        ResumeNext(
-            [&] { setup_.TopAxleFraction = (Div(setup_.DrawHeight, setup_.DrawHeight + tireRadius) + 0.5) / 2; });
+        Guard([&] { setup_.TopAxleFraction = (Div(setup_.DrawHeight, setup_.DrawHeight + tireRadius) + 0.5) / 2; });
         if (setup_.DrawHeight < 0.5) setup_.DrawHeight = 0;
-        ResumeNext([&] { setup_.DrawHeight = CInt(setup_.DrawHeight + tireRadius); });
+        Guard([&] { setup_.DrawHeight = CInt(setup_.DrawHeight + tireRadius); });
     }
 
     // Extent: the height fills at most 80 % of the picture's share of the width. With no half
     // width the height alone decides.
-    ResumeNext([&] {
+    Guard([&] {
         if (setup_.DrawHalfWidth == 0 || kHeightShare < Div(setup_.DrawHeight, 2.0 * setup_.DrawHalfWidth)) {
             setup_.DrawExtent = setup_.DrawHeight / kHeightShare;
         } else {
@@ -143,12 +133,12 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
 
     // Scale sizes, one unit as long across as up. A zero extent leaves the picture's width as it
     // was: that step is passed over and the drawing goes on in the last scale.
-    ResumeNext([&] {
+    Guard([&] {
         const double width = CSng(kExtentMargin * setup_.DrawExtent);
         if (width == 0) throw RunFault(FaultCode::InvalidCall);
         pic.ScaleWidth = width;
     });
-    ResumeNext([&] { pic.ScaleHeight = CSng(pic.ScaleWidth * kPictureHeightTwips / kPictureWidthTwips); });
+    Guard([&] { pic.ScaleHeight = CSng(pic.ScaleWidth * kPictureHeightTwips / kPictureWidthTwips); });
 
     // Seen from the rear the front and top views are mirrored left to right, the top view also
     // top to bottom.
@@ -156,30 +146,30 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
     setup_.MirrorY = 0;
     const bool fromRear = model_.prefs.ViewFromFront == 0;
     if (fromRear && view != kViewSide) {
-        ResumeNext([&] { pic.ScaleWidth = -pic.ScaleWidth; });
+        Guard([&] { pic.ScaleWidth = -pic.ScaleWidth; });
         setup_.MirrorX = 1;
     }
     if (fromRear && view == kViewTop) {
-        ResumeNext([&] { pic.ScaleHeight = -pic.ScaleHeight; });
+        Guard([&] { pic.ScaleHeight = -pic.ScaleHeight; });
         setup_.MirrorY = 1;
     }
 
     // Zoom and pan.
     if (session.ZoomOn != 0) {
-        ResumeNext([&] { setup_.ZoomPanX = CSng((50 - frmMain_.HScroll1.Value) * 0.01 * pic.ScaleWidth); });
-        ResumeNext([&] { setup_.ZoomPanY = CSng((frmMain_.VScroll1.Value - 50) * 0.01 * pic.ScaleHeight); });
-        ResumeNext([&] { pic.ScaleWidth = CSng(pic.ScaleWidth * session.ZoomFactor); });
-        ResumeNext([&] { pic.ScaleHeight = CSng(pic.ScaleHeight * session.ZoomFactor); });
+        Guard([&] { setup_.ZoomPanX = CSng((50 - frmMain_.HScroll1.Value) * 0.01 * pic.ScaleWidth); });
+        Guard([&] { setup_.ZoomPanY = CSng((frmMain_.VScroll1.Value - 50) * 0.01 * pic.ScaleHeight); });
+        Guard([&] { pic.ScaleWidth = CSng(pic.ScaleWidth * session.ZoomFactor); });
+        Guard([&] { pic.ScaleHeight = CSng(pic.ScaleHeight * session.ZoomFactor); });
     } else {
         setup_.ZoomPanX = 0;
         setup_.ZoomPanY = 0;
     }
 
-    ResumeNext([&] { pic.Cls(); });
+    Guard([&] { pic.Cls(); });
 
     // Origin: x = 0 in the middle; the ground 15 % of the height above the bottom edge, or in the
     // top view the axle line TopAxleFraction of the height below the top edge.
-    ResumeNext([&] {
+    Guard([&] {
         const double sw = pic.ScaleWidth;
         const double sh = pic.ScaleHeight;
         const double px = setup_.ZoomPanX;
@@ -194,17 +184,17 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
 
     // Ground.
     if (view == kViewTop) {
-        ResumeNext([&] { pic.DrawStyle = kDrawDot; });
-        ResumeNext([&] { pic.Line(At{-kGroundHalfLength, 0}, At{kGroundHalfLength, 0}, QBColor(7)); });
-        ResumeNext([&] { pic.DrawStyle = kDrawSolid; });
+        Guard([&] { pic.DrawStyle = kDrawDot; });
+        Guard([&] { pic.Line(At{-kGroundHalfLength, 0}, At{kGroundHalfLength, 0}, QBColor(7)); });
+        Guard([&] { pic.DrawStyle = kDrawSolid; });
     } else {
-        ResumeNext([&] {
+        Guard([&] {
             pic.Line(At{-kGroundHalfLength, 0}, At{kGroundHalfLength, -0.3 * markSize}, QBColor(7), LineForm::Box);
         });
     }
 
     // Marker limits from the picture as now scaled.
-    ResumeNext([&] {
+    Guard([&] {
         setup_.MarkerTop = 0.9 * pic.ScaleTop;
         setup_.MarkerBottom = setup_.MarkerTop - pic.ScaleTop;
         setup_.MarkerRight = 0.9 * pic.ScaleWidth / 2;
@@ -212,9 +202,9 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
     });
 
     // Centre mark.
-    ResumeNext([&] { pic.Line(At{0, 2 * markSize}, At{0, 0}, QBColor(7)); });
+    Guard([&] { pic.Line(At{0, 2 * markSize}, At{0, 0}, QBColor(7)); });
 
-    if (IsSolidAxle(type)) ResumeNext([&] { DrawAxleHousing(QBColor(7), frmMain_, view); });
+    if (IsSolidAxle(type)) Guard([&] { DrawAxleHousing(QBColor(7), frmMain_, view); });
 }
 
 }  // namespace kv

@@ -26,13 +26,13 @@ constexpr std::size_t kRollCentreLead = 12;  // the roll-centre texts are shown 
 // The entry of a list file for a list spec's text: its value rounded to the nearest integer
 // (halves to even). An index outside the entries read gives the empty text.
 std::string ListEntry(const BoundedArray<std::string, 0, 20>& items, std::int16_t count, const std::string& spec) {
-    try {
-        const std::int16_t i = CInt(Val(spec));
-        if (i < 0 || i > count || i > kLastListItem) return {};
-        return items[i];
-    } catch (const RunFault&) {
-        return {};
-    }
+    return ValueOrOnFault(
+        [&]() -> std::string {
+            const std::int16_t i = CInt(Val(spec));
+            if (i < 0 || i > count || i > kLastListItem) return {};
+            return items[i];
+        },
+        std::string());
 }
 
 std::string WithoutLead(const std::string& text) {

@@ -137,14 +137,7 @@ void FrmSaveFile::FillSaveCategoryList() {
     Session& s = m.session;
     fs::path library;
     bool listed = false;
-    if (ResolveLibraryName(m, ".", library)) {
-        try {
-            Dir1.Path = library.string();
-            listed = true;
-        } catch (const RunFault&) {
-            listed = false;
-        }
-    }
+    if (ResolveLibraryName(m, ".", library)) listed = SkipOnFault([&] { Dir1.Path = library.string(); });
     if (!listed) {
         FileContext ctx = owner_.Context();
         OfferDefaultFileLocation(ctx);

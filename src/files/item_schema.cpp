@@ -94,6 +94,17 @@ void WriteItem(ItemKind kind, const ItemRef& ref, TextFileWriter& out) {
     }
 }
 
+bool IsIntegerLine(std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size() && line[i] == ' ') ++i;
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
+    const std::size_t digits = i;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+    if (i == digits) return false;
+    while (i < line.size() && line[i] == ' ') ++i;
+    return i == line.size();
+}
+
 bool ReadItem(ItemKind kind, const ItemRef& ref, TextFileReader& in) {
     switch (kind) {
         case ItemKind::Integer: {

@@ -71,6 +71,10 @@ std::string OneLine(std::string_view text);
 // text is one empty line.
 std::vector<std::string> BlockLines(std::string_view text);
 
+// Whether a line has the form the writer gives an Integer item: a whole number, a sign allowed,
+// blanks around it allowed.
+bool IsIntegerLine(std::string_view line);
+
 void WriteItem(ItemKind kind, const ItemRef& ref, TextFileWriter& out);
 // Reads one item from a file that has lines left; false when a comment block met the end of the
 // file before its end line. A conversion fault is thrown after the item's line was consumed, with
@@ -101,22 +105,47 @@ FileReadResult ReadItems(const std::vector<FileItem<Target>>& items, Target& tar
             }
             if (item.onCut != nullptr && cutsDone.insert(item.onCut).second) item.onCut(target);
         } else {
-            try {
-                const bool whole = item_schema_detail::ReadItem(item.kind, item.ref ? item.ref(target) : ItemRef{}, in);
-                ++result.itemsRead;
-                if (!whole && result.complete) {
-                    // A comment block that met the end of the file before its end line.
-                    result.complete = false;
-                    if (onFault) onFault(RunFault(FaultCode::InputPastEndOfFile));
-                }
-            } catch (const RunFault& fault) {
-                ++result.itemsRead;
-                if (onFault) onFault(fault);
-            }
+            SkipOnFault(
+                [&] {
+                    const bool whole =
+                        item_schema_detail::ReadItem(item.kind, item.ref ? item.ref(target) : ItemRef{}, in);
+                    ++result.itemsRead;
+                    if (!whole && result.complete) {
+                        // A comment block that met the end of the file before its end line.
+                        result.complete = false;
+                        if (onFault) onFault(RunFault(FaultCode::InputPastEndOfFile));
+                    }
+                },
+                [&](const RunFault& fault) {
+                    ++result.itemsRead;
+                    if (onFault) onFault(fault);
+                });
         }
         if (item.afterRead) item.afterRead(target);
     }
     return result;
+}
+
+// The number (from 1) of the first line of `in`, from its position on, that cannot be the item
+// the list puts there (an Integer item's line that is not a whole number), or 0 when every line
+// the file has fits its item. A file that ends early fits as far as it goes. `in` is read through.
+template <class Target>
+std::size_t MisplacedItemLine(const std::vector<FileItem<Target>>& items, TextFileReader& in) {
+    std::size_t line = 0;
+    std::string text;
+    for (const FileItem<Target>& item : items) {
+        if (item.kind == ItemKind::CommentBlock) {
+            while (in.LineInput(text)) {
+                ++line;
+                if (text == kBlockEndLine) break;
+            }
+            continue;
+        }
+        if (!in.LineInput(text)) break;
+        ++line;
+        if (item.kind == ItemKind::Integer && !item_schema_detail::IsIntegerLine(text)) return line;
+    }
+    return 0;
 }
 
 // Runs every item's end-of-file handling as when the file could not be read at all: the blocks

@@ -34,11 +34,10 @@ bool OfferDefaultFileLocation(FileContext& ctx) {
     if (answer != MsgAnswer::Yes) return false;
     prefs.ProgramFolder = DataFolder().string();
     prefs.Preferences[kPrefAlternateFolder] = 0;
-    try {
-        SavePreferences(prefs, DataFolder(), prefs.ProgramFolder);
-    } catch (const RunFault& fault) {
-        ctx.host.MsgBox("Err = " + std::to_string(fault.number()) + "\r" + fault.what());
-    }
+    SkipOnFault([&] { SavePreferences(prefs, DataFolder(), prefs.ProgramFolder); },
+                [&](const RunFault& fault) {
+                    ctx.host.MsgBox("Err = " + std::to_string(fault.number()) + "\r" + fault.what());
+                });
     return true;
 }
 

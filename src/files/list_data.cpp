@@ -26,21 +26,19 @@ std::string ComboReadErrorText(std::int16_t menu, std::int16_t spec) {
 
 bool LoadComboData(BoundedArray<std::string, 0, 20>& items, std::int16_t menu, std::int16_t spec, std::int16_t& count,
                    Host& host, const std::filesystem::path& installFolder) {
-    try {
-        const ResolvedPath file = ResolveRelative(installFolder, ComboFileName(menu, spec));
-        if (!file) throw RunFault(FaultCode::BadFileNameOrNumber);
-        TextFileReader in = TextFileReader::Open(file.path);
-        int i = 0;
-        for (; i <= kLastListItem; ++i) {
-            items[i] = in.LineInput();
-            if (items[i] == "-9999" || in.AtEnd()) break;
-        }
-        count = static_cast<std::int16_t>(i - 1);
-        return true;
-    } catch (const RunFault&) {
-        host.MsgBox(ComboReadErrorText(menu, spec));
-        return false;
-    }
+    return SkipOnFault(
+        [&] {
+            const ResolvedPath file = ResolveRelative(installFolder, ComboFileName(menu, spec));
+            if (!file) throw RunFault(FaultCode::BadFileNameOrNumber);
+            TextFileReader in = TextFileReader::Open(file.path);
+            int i = 0;
+            for (; i <= kLastListItem; ++i) {
+                items[i] = in.LineInput();
+                if (items[i] == "-9999" || in.AtEnd()) break;
+            }
+            count = static_cast<std::int16_t>(i - 1);
+        },
+        [&](const RunFault&) { host.MsgBox(ComboReadErrorText(menu, spec)); });
 }
 
 void FillSpecCombo(Model& m, Host& host, const std::filesystem::path& installFolder,

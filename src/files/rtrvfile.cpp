@@ -254,13 +254,10 @@ void Rtrvfile::RefreshLibraryFileList() {
         fs::path folder;
         bool listed = false;
         if (CategoryFolderPath(m, s.DialogCategory, folder)) {
-            try {
+            listed = SkipOnFault([&] {
                 File1.Pattern = "*.*";
                 File1.Path = folder.string();
-                listed = true;
-            } catch (const RunFault&) {
-                listed = false;
-            }
+            });
         }
         if (!listed) {
             FileContext ctx = owner_.Context();

@@ -1,6 +1,8 @@
 #include "files/settings_file.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/folders.h"
 
@@ -10,18 +12,56 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The largest settings or preferences file the program reads: far more than it ever writes (a few
+// hundred kilobytes with a full history), far less than would hold up the start.
+constexpr std::uintmax_t kLargestFileRead = 4u << 20;
+
+// A fault of one of these files: its number, with a text that names the file, says what went wrong
+// and what the program does about it.
+RunFault FileFault(FaultCode code, const std::string& cause, const fs::path& path, std::string_view defaults) {
+    return RunFault(code,
+                    cause + ": " + path.string() + "\rThe program uses its default " + std::string(defaults) + ".");
+}
+
 template <class Target>
 FileReadResult ReadFile(const std::vector<FileItem<Target>>& items, Target& target, const fs::path& path,
-                        const ReadFaultSink& onFault) {
-    TextFileReader in;
-    try {
-        in = TextFileReader::Open(path);
-    } catch (const RunFault& fault) {
+                        std::string_view defaults, const ReadFaultSink& onFault) {
+    const auto refuse = [&](const RunFault& fault) {
         if (onFault) onFault(fault);
         ApplyMissingFile(items, target);
         return FileReadResult{};
+    };
+    std::string bytes;
+    try {
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(path, ec);
+        if (!ec && size > kLargestFileRead) {
+            return refuse(FileFault(FaultCode::PathFileAccessError,
+                                    "Too large (" + std::to_string(size) + " bytes) to be this file", path, defaults));
+        }
+        bytes = ReadFileBytes(path);
+    } catch (const RunFault& fault) {
+        return refuse(FileFault(fault.code(), fault.what(), path, defaults));
     }
-    return ReadItems(items, target, in, onFault);
+    // A file that is not laid out as the writer lays it out (another file under this name, one
+    // damaged or edited out of place) would put every item in the wrong place: none is taken.
+    TextFileReader check(bytes);
+    if (const std::size_t line = MisplacedItemLine(items, check); line != 0) {
+        return refuse(
+            FileFault(FaultCode::TypeMismatch,
+                      "Not a file this program wrote (line " + std::to_string(line) + " should hold a whole number)",
+                      path, defaults));
+    }
+    TextFileReader in(std::move(bytes));
+    return ReadItems(items, target, in, [&](const RunFault& fault) {
+        if (!onFault) return;
+        if (fault.code() == FaultCode::InputPastEndOfFile) {
+            onFault(RunFault(fault.code(), std::string(fault.what()) + ": " + path.string() +
+                                               "\rThe file is cut short; what it lacks keeps its default."));
+        } else {
+            onFault(fault);
+        }
+    });
 }
 
 }  // namespace
@@ -41,7 +81,7 @@ FileReadResult ReadSettingsFile(Model& m, const fs::path& folder, const ReadFaul
         ApplyMissingFile(SettingsFileItems(), m);
         return FileReadResult{};
     }
-    return ReadFile(SettingsFileItems(), m, path, onFault);
+    return ReadFile(SettingsFileItems(), m, path, "settings", onFault);
 }
 
 FileReadResult ReadPreferencesFile(UserPreferences& prefs, const fs::path& folder, const ReadFaultSink& onFault) {
@@ -53,7 +93,7 @@ FileReadResult ReadPreferencesFile(UserPreferences& prefs, const fs::path& folde
         ApplyMissingFile(PreferencesFileItems(), prefs);
         return FileReadResult{};
     }
-    return ReadFile(PreferencesFileItems(), prefs, path, onFault);
+    return ReadFile(PreferencesFileItems(), prefs, path, "preferences", onFault);
 }
 
 void WriteSettingsFile(const Model& m, const fs::path& folder) {

@@ -13,8 +13,30 @@ namespace {
 // whose specs were blanked).
 constexpr int kMinTypeNumber = -1;
 constexpr int kMaxTypeNumber = 9;
-constexpr int kFrontTypeSpec = 46;  // "SuspType:" of the front block (section 2, item 16)
-constexpr int kRearTypeSpec = 76;
+// Section 2 of the specs: the front end's block from spec 30, the rear end's kEndBlockSize further on.
+constexpr int kEndBlock = 30;
+
+// The specs of an end's block that hold the index of an entry of a list: the item in the block,
+// the last index of its list and what it is (for messages). ("Suspension to Analyze", item 27, is
+// only ever compared, never used as an index, so any number there is harmless.)
+struct ListSpec {
+    int item;
+    int last;
+    const char* what;
+};
+constexpr ListSpec kListSpecs[] = {
+    {3, 1, "steering"},
+    {4, 3, "springs"},
+    {5, 1, "anti-roll bar"},
+    {7, 1, "list choice"},
+    {10, 1, "shock travel sensor"},
+    {11, 2, "steering sensor"},
+    {16, kMaxTypeNumber, "suspension type"},
+    {17, 1, "list choice"},
+    {18, 2, "lateral link"},
+    {19, 1, "axle U-joints"},
+    {20, 1, "springs attachment"},
+};
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
@@ -171,13 +193,20 @@ SuspensionFileParse ParseSuspensionFile(std::string bytes) {
         }
     }
 
-    // The suspension types index the program's tables by type.
-    for (int n : {kFrontTypeSpec, kRearTypeSpec}) {
-        if (!IndexWithin(c.specs[n], kMinTypeNumber, kMaxTypeNumber)) {
-            result.problem = "Spec " + std::to_string(n) + " on line " + std::to_string(n + 2) +
-                             " is the suspension type, a number from 0 to " + std::to_string(kMaxTypeNumber) +
-                             ", but it reads \"" + c.specs[n].substr(0, 40) + "\".";
-            return result;
+    // Specs chosen from a list are taken as the list's index (the suspension types also index the
+    // program's tables by type): each must be one of its list's entries, or -1 for none chosen.
+    for (const ListSpec& list : kListSpecs) {
+        for (int end = 0; end <= 1; ++end) {
+            // The early layout's front specs 33 to 41 are replaced when it is rearranged.
+            if (kind == SignatureKind::Early && end == 0 && list.item >= 3 && list.item <= 11) continue;
+            const int n = kEndBlock + kEndBlockSize * end + list.item;
+            if (!IndexWithin(c.specs[n], kMinTypeNumber, list.last)) {
+                result.problem = "Spec " + std::to_string(n) + " on line " + std::to_string(n + 2) + " is the " +
+                                 (end == 0 ? "front" : "rear") + " suspension's " + list.what +
+                                 ", a number from 0 to " + std::to_string(list.last) + ", but it reads \"" +
+                                 c.specs[n].substr(0, 40) + "\".";
+                return result;
+            }
         }
     }
     result.ok = true;

@@ -22,7 +22,13 @@ void ReportWriteFailure(FileContext& ctx, const std::string& description, const 
             "Problem writing to Floppy Disk.  Be sure a formatted disk with plenty of unused space is installed "
             "and the disk drive door is closed.");
     }
-    ctx.host.MsgBox(description + "  Can't find this folder (directory):\r\r" + path);
+    // The folder message only where the folder is the trouble; every message says that nothing
+    // was changed.
+    const bool folderMissing =
+        description == FaultText(FaultCode::PathNotFound) || description == FaultText(FaultCode::BadFileNameOrNumber);
+    ctx.host.MsgBox(description +
+                    (folderMissing ? "  Can't find this folder (directory):\r\r" : "  Could not write this file:\r\r") +
+                    path + "\r\r" + kNothingSavedText);
 }
 
 // The common save dialog until it gives a usable name; false when it is cancelled.

@@ -15,6 +15,9 @@ inline constexpr std::int16_t kSaveWorkingCopy = 1;  // the working copy in the 
 inline constexpr std::int16_t kSaveInPlace = 2;      // the current file's place in the library
 inline constexpr std::int16_t kSaveToTarget = 3;     // `TargetPath`
 
+// The end of every message of a failed save.
+inline constexpr const char* kNothingSavedText = "The suspension was not saved; the file there is as it was.";
+
 // Writes the current suspension where `FileCommandMode` and the requests (`AdvancedFileMode`,
 // `CustomPathMode`) say. The file is replaced in one step: a save that fails reports its error once
 // and leaves the old file, the change mark, the identity and the history as they were.

@@ -44,7 +44,8 @@ void PrintScreen::ShowNotice() {
         Command1.Top = v + 240;
         Height = v + 645 + 540;
         std::string items[kNoticeLastItem + 1];
-        try {
+        // A missing or unreadable notice file leaves the items empty.
+        SkipOnFault([&] {
             const ResolvedPath path = ResolveRelative(installFolder_, "\\TEXT\\WARNING.TXT");
             if (path) {
                 TextFileReader file = TextFileReader::Open(path.path);
@@ -52,9 +53,7 @@ void PrintScreen::ShowNotice() {
                     if (!file.InputField(items[i])) break;
                 }
             }
-        } catch (const RunFault&) {
-            // A missing or unreadable notice file leaves the items empty.
-        }
+        });
         std::string text;
         for (int i = 2; i <= kNoticeLastItem; ++i) text += items[i] + "\r\n";
         Caption = items[0];

@@ -20,6 +20,7 @@
 #include "platform/checked.h"
 #include "platform/conv.h"
 #include "platform/host.h"
+#include "platform/run_fault.h"
 
 namespace kv {
 
@@ -50,14 +51,6 @@ void CopyRow(PointTable& dst, int to, const PointTable& src, int from) {
 }
 
 double Sgn(double v) { return v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0; }
-
-// Runs one statement of the failure path; a fault leaves its target as it was.
-template <class F>
-void Resume(F&& statement) {
-    try {
-        statement();
-    } catch (const RunFault&) {}
-}
 
 }  // namespace
 
@@ -598,6 +591,7 @@ void LinkSolver::Yield() {
     host_->DoEvents();
 }
 
+// The failure path runs each statement under SkipOnFault: a fault leaves its target as it was.
 void LinkSolver::Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
                       const BoundedArray<double, 1, 2>& halfTrack, double& rcHeight, double& rcLateral,
                       std::int16_t gainPass) {
@@ -614,38 +608,37 @@ void LinkSolver::Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& ti
     // The axle stands where it stood: static wheel centres, every moved axle point on its static
     // twin (the solver's set in the right table holds the static axle).
     for (int side = 1; side <= 2; ++side) {
-        Resume([&] {
+        SkipOnFault([&] {
             const double y = Checked(tireDiameter(side) / 2);
             wc(side, kX) = 0;
             wc(side, kY) = y;
             wc(side, kZ) = halfTrack(side);
         });
     }
-    Resume([&] { t.RollAxisHeight = Checked((wc(2, kY) + wc(1, kY)) * 0.5); });
+    SkipOnFault([&] { t.RollAxisHeight = Checked((wc(2, kY) + wc(1, kY)) * 0.5); });
     static constexpr int kStatic[][2] = {{70, 70}, {71, 71}, {72, 72}, {75, 75}, {80, 80}, {81, 81}, {82, 82}, {85, 85},
                                          {70, 90}, {80, 91}, {71, 77}, {72, 78}, {81, 87}, {82, 88}, {59, 58}};
-    for (const auto& pair : kStatic) Resume([&] { CopyRow(P, pair[1], R, pair[0]); });
+    for (const auto& pair : kStatic) SkipOnFault([&] { CopyRow(P, pair[1], R, pair[0]); });
     if (type_ >= 5 && type_ <= 7) {
-        Resume([&] { CopyRow(P, 100, R, 100); });
-        Resume([&] { CopyRow(P, 102, R, 100); });
+        SkipOnFault([&] { CopyRow(P, 100, R, 100); });
+        SkipOnFault([&] { CopyRow(P, 102, R, 100); });
     }
 
     for (int side = 1; side <= 2; ++side) {
-        Resume([&] { kernel_->ScrubTerm(side) = wc(side, kZ); });
-        Resume([&] { t.AxleLead(side) = Checked(t.SolverAxleA(side) - wc(side, kX)); });
+        SkipOnFault([&] { kernel_->ScrubTerm(side) = wc(side, kZ); });
+        SkipOnFault([&] { t.AxleLead(side) = Checked(t.SolverAxleA(side) - wc(side, kX)); });
         t.SteerAngles(side) = t.StaticToe(side);
     }
     t.SolverValueE = t.SideInputA;
     t.SolverValueB = t.AxleAngle;
     t.SolverValueD = t.SideInputB;
     t.SolverValueG = Abs(t.SideInputC);
-    if (type_ >= 3) Resume([&] { SetDrawAxleValue(); });
-    try {
-        kernel_->CalcAxleRollCenter(1, rcHeight, rcLateral, gainPass);
-    } catch (const RunFault&) {
-        rcHeight = kMissingValue;
-        rcLateral = kMissingValue;
-    }
+    if (type_ >= 3) SkipOnFault([&] { SetDrawAxleValue(); });
+    SkipOnFault([&] { kernel_->CalcAxleRollCenter(1, rcHeight, rcLateral, gainPass); },
+                [&](const RunFault&) {
+                    rcHeight = kMissingValue;
+                    rcLateral = kMissingValue;
+                });
 }
 
 }  // namespace kv

@@ -22,15 +22,6 @@ double LittleEndianDouble(std::span<const std::uint8_t> bytes) {
     return std::bit_cast<double>(bits);
 }
 
-// Writes a cell that may be missing from the arrays (not sized, or a row outside them): the cell
-// is then left out.
-template <class F>
-void StoreCell(F&& store) {
-    try {
-        store();
-    } catch (const RunFault&) {}
-}
-
 }  // namespace
 
 std::uint32_t OnAdvData(Model& model, std::vector<double>& sampleValues, std::span<const std::uint8_t> data) {
@@ -42,18 +33,19 @@ std::uint32_t OnAdvData(Model& model, std::vector<double>& sampleValues, std::sp
     const std::size_t carried = std::min(count, data.size() / kValueBytes);
     for (std::size_t i = 0; i < carried; ++i) sampleValues[i] = LittleEndianDouble(data.subspan(i * kValueBytes));
 
-    // The values in the order the channels were asked for: the time, then each present channel.
+    // The values in the order the channels were asked for: the time, then each present channel. A
+    // cell missing from the arrays (not sized, or a row outside them) is left out.
     std::size_t next = 0;
     auto store = [&](auto&& cell) {
         if (next >= sampleValues.size()) return;  // more channels than values: left out
         const std::string text = Str(sampleValues[next++]);
-        StoreCell([&] { cell() = text; });
+        SkipOnFault([&] { cell() = text; });
     };
     const std::int16_t step = a.AnimationStep;
     if (!sampleValues.empty()) {
         const std::string time = Str(sampleValues[next++]);
-        StoreCell([&] { a.AnimChannelData(0, kLiveRow, kFrontEnd) = time; });
-        StoreCell([&] { a.AnimChannelData(0, kLiveRow, kRearEnd) = time; });
+        SkipOnFault([&] { a.AnimChannelData(0, kLiveRow, kFrontEnd) = time; });
+        SkipOnFault([&] { a.AnimChannelData(0, kLiveRow, kRearEnd) = time; });
     }
     if (client.DDEML_Dist_Valid != 0) store([&]() -> std::string& { return a.AnimTimeData(0, step); });
     if (client.DDEML_EngRPM_Valid != 0) store([&]() -> std::string& { return a.AnimTimeData(1, step); });
@@ -64,8 +56,8 @@ std::uint32_t OnAdvData(Model& model, std::vector<double>& sampleValues, std::sp
     if (client.DDEML_LR_Valid != 0) store([&]() -> std::string& { return a.AnimChannelData(2, kLiveRow, kRearEnd); });
     if (client.DDEML_RR_Valid != 0) store([&]() -> std::string& { return a.AnimChannelData(1, kLiveRow, kRearEnd); });
 
-    StoreCell([&] { a.AnimPointData(0, kLiveRow, kFrontEnd) = kAnimUnsolved; });
-    StoreCell([&] { a.AnimPointData(0, kLiveRow, kRearEnd) = kAnimUnsolved; });
+    SkipOnFault([&] { a.AnimPointData(0, kLiveRow, kFrontEnd) = kAnimUnsolved; });
+    SkipOnFault([&] { a.AnimPointData(0, kLiveRow, kRearEnd) = kAnimUnsolved; });
     a.StepGo = 1;
     a.StepOnce = 1;
     return kDdeFack;

@@ -64,11 +64,8 @@ class ControlArray {
         for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
             const std::string_view name = to[i]->Name();
             if (name == "Visible" || name == "TabIndex") continue;
-            try {
-                to[i]->CopyFrom(*from[i]);
-            } catch (const RunFault&) {
-                // a value the new element refuses (a list index without items) keeps its default
-            }
+            // a value the new element refuses (a list index without items) keeps its default
+            SkipOnFault([&] { to[i]->CopyFrom(*from[i]); });
         }
         c.Visible = false;
         if (wire_) wire_(c);

@@ -1,10 +1,14 @@
 #include "platform/folders.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -264,6 +268,57 @@ FsResult DeleteFile(const fs::path& path) {
     if (fs::is_directory(st)) return {false, "it is a folder"};
     if (!fs::remove(path, ec) || ec) return {false, ec ? ec.message() : "file not found"};
     return {};
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), state_(other.state_), message_(std::move(other.message_)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+    if (this != &other) {
+        Release();
+        fd_ = std::exchange(other.fd_, -1);
+        state_ = other.state_;
+        message_ = std::move(other.message_);
+    }
+    return *this;
+}
+
+FolderLock::~FolderLock() { Release(); }
+
+void FolderLock::Release() noexcept {
+    if (fd_ >= 0) {
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+FolderLock FolderLock::Acquire(const fs::path& folder) {
+    FolderLock lock;
+    const fs::path file = folder / kFolderLockName;
+    int fd;
+    do {
+        fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        lock.state_ = State::Unlockable;
+        lock.message_ = file.string() + ": " + std::strerror(errno);
+        return lock;
+    }
+    int rc;
+    do {
+        rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        const int err = errno;
+        ::close(fd);
+        lock.state_ = err == EWOULDBLOCK ? State::Taken : State::Unlockable;
+        lock.message_ = file.string() + ": " + std::strerror(err);
+        return lock;
+    }
+    lock.fd_ = fd;
+    lock.state_ = State::Held;
+    return lock;
 }
 
 }  // namespace kv

@@ -72,4 +72,39 @@ FsResult CreateFolder(const std::filesystem::path& folder);
 // Deletes a file; a missing file, or a folder at the path, is a failure.
 FsResult DeleteFile(const std::filesystem::path& path);
 
+// A lock on a folder, held from Acquire until the object is destroyed: one program per data
+// folder. It is an advisory lock on a small file in the folder (kFolderLockName), which the
+// system releases when the process ends, however it ends; a lock file left behind is no lock.
+inline constexpr const char* kFolderLockName = ".kestrova.lock";
+
+class FolderLock {
+  public:
+    enum class State {
+        Held,       // this object holds the lock
+        Taken,      // another process (or another FolderLock) holds it
+        Unlockable  // the lock file cannot be made (a read-only folder): run without a lock
+    };
+
+    FolderLock() = default;
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&& other) noexcept;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+    // Takes the lock of `folder` without waiting.
+    static FolderLock Acquire(const std::filesystem::path& folder);
+
+    State state() const noexcept { return state_; }
+    // Why the lock is not held (empty when it is).
+    const std::string& message() const noexcept { return message_; }
+
+  private:
+    void Release() noexcept;
+
+    int fd_ = -1;
+    State state_ = State::Unlockable;
+    std::string message_;
+};
+
 }  // namespace kv

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace kv {
 
@@ -35,5 +36,51 @@ class RunFault : public std::runtime_error {
 
 // The standard text of an error number.
 const char* FaultText(FaultCode code);
+
+// ---- The trap for a failing statement
+// The program's rule inside a procedure that traps its errors: a statement that raises a RunFault is
+// abandoned where it failed and the next statement runs. A statement that assigns a computed value
+// faults while computing it, so its target keeps what it held; a statement of several assignments
+// keeps those it made before the fault. Only RunFault is trapped: any other exception (a run's own
+// end, a logic error) passes through untouched. Traps nest: the innermost one takes the fault.
+//
+// Owners that do something with every fault they trap (set a run's error flag, keep the text for a
+// message) bind their handler once in a small helper of their own that calls `SkipOnFault`. A
+// procedure that gives up on a fault (reports its text and returns) catches RunFault itself.
+
+// Runs `statement`; a RunFault it raises is passed over. True when the statement ran through.
+template <class Statement>
+bool SkipOnFault(Statement&& statement) {
+    try {
+        std::forward<Statement>(statement)();
+        return true;
+    } catch (const RunFault&) {
+        return false;
+    }
+}
+
+// Runs `statement`; a RunFault it raises is handed to `onFault(const RunFault&)` and goes no further.
+// True when the statement ran through. A fault raised by the handler itself is not trapped here.
+template <class Statement, class Handler>
+bool SkipOnFault(Statement&& statement, Handler&& onFault) {
+    try {
+        std::forward<Statement>(statement)();
+        return true;
+    } catch (const RunFault& fault) {
+        std::forward<Handler>(onFault)(fault);
+        return false;
+    }
+}
+
+// The value of `expression`, or `fallback` when working it out raises a RunFault (so a test that
+// faults counts as false when the fallback is false).
+template <class Expression, class T>
+T ValueOrOnFault(Expression&& expression, T fallback) {
+    try {
+        return std::forward<Expression>(expression)();
+    } catch (const RunFault&) {
+        return fallback;
+    }
+}
 
 }  // namespace kv

@@ -1,11 +1,14 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <utility>
 
 #include "platform/conv.h"
@@ -44,12 +47,7 @@ std::string_view InsideQuotes(std::string_view s) {
 // True when a whole line (blanks around it allowed) is a number.
 bool IsNumberText(std::string_view s) {
     if (StripBlanks(s).empty()) return false;
-    try {
-        (void)CDbl(s);
-        return true;
-    } catch (const RunFault&) {
-        return false;
-    }
+    return SkipOnFault([&] { (void)CDbl(s); });
 }
 
 // One delimited field of `text` from `pos` on (see TextFileReader::InputField). Leaves `pos` on the
@@ -125,6 +123,24 @@ class FileDescriptor {
     int fd_;
 };
 
+// The fault of a failed write, with its cause in words.
+RunFault WriteFault(int err) {
+    const char* cause;
+    switch (err) {
+        case ENOSPC:
+        case EDQUOT: cause = "disk full"; break;
+        case EROFS: cause = "read-only disk"; break;
+        case EACCES:
+        case EPERM: cause = "no permission to write there"; break;
+        case EISDIR: return RunFault(FaultCode::PathFileAccessError, kFolderNotFileText);
+        case ENAMETOOLONG: cause = "name too long"; break;
+        case ENOTDIR: cause = "a part of the path is not a folder"; break;
+        default: cause = std::strerror(err); break;
+    }
+    return RunFault(FaultCode::PathFileAccessError,
+                    std::string(FaultText(FaultCode::PathFileAccessError)) + " (" + cause + ")");
+}
+
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
@@ -145,17 +161,25 @@ bool WriteAll(int fd, std::string_view data) {
 std::string ReadFileBytes(const fs::path& path) {
     const std::string& name = path.native();
     if (name.empty() || HasNul(name)) throw RunFault(FaultCode::BadFileNameOrNumber);
+    // Opened without waiting (a named pipe would otherwise hold the open until a writer comes),
+    // and read only when it is a regular file.
     int raw;
     do {
-        raw = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        raw = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     } while (raw < 0 && errno == EINTR);
     if (raw < 0) throw OpenFault(path, errno);
     FileDescriptor fd(raw);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) throw RunFault(FaultCode::PathFileAccessError);
+    if (::fstat(fd.get(), &st) != 0) throw RunFault(FaultCode::PathFileAccessError);
+    if (S_ISDIR(st.st_mode)) throw RunFault(FaultCode::PathFileAccessError, kFolderNotFileText);
+    if (!S_ISREG(st.st_mode)) throw RunFault(FaultCode::PathFileAccessError, kNotRegularFileText);
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        throw RunFault(FaultCode::PathFileAccessError);
+    }
 
     std::string bytes;
-    if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
@@ -167,6 +191,55 @@ std::string ReadFileBytes(const fs::path& path) {
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     return bytes;
+}
+
+namespace {
+
+constexpr std::string_view kTemporaryPrefix = ".kvtmp-";
+
+// The process id of a temporary file's name, or 0 when the name is not of the pattern.
+long TemporaryFileProcess(std::string_view name) {
+    if (name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix) return 0;
+    name.remove_prefix(kTemporaryPrefix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash > 10 || dash + 1 == name.size()) return 0;
+    long pid = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (i == dash) continue;
+        if (name[i] < '0' || name[i] > '9') return 0;
+        if (i < dash) pid = pid * 10 + (name[i] - '0');
+    }
+    return pid;
+}
+
+}  // namespace
+
+bool IsTemporaryFileName(std::string_view name) { return TemporaryFileProcess(name) > 0; }
+
+std::size_t RemoveStaleTemporaryFiles(const fs::path& folder) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return 0;
+    for (const fs::directory_entry& entry : it) {
+        const std::string name = entry.path().filename().string();
+        const long pid = TemporaryFileProcess(name);
+        if (pid <= 0) continue;
+        std::error_code kindError;
+        if (!entry.is_regular_file(kindError) || entry.is_symlink(kindError)) continue;
+        // A commit still running in another live process (another program on the same library)
+        // keeps its file; a commit takes moments, so a file an hour old is stale whoever made it
+        // (its process id may have been given to another process since).
+        const bool otherProcessAlive = pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
+        if (otherProcessAlive) {
+            std::error_code timeError;
+            const auto written = fs::last_write_time(entry.path(), timeError);
+            if (timeError || fs::file_time_type::clock::now() - written < std::chrono::hours(1)) continue;
+        }
+        std::error_code removeError;
+        if (fs::remove(entry.path(), removeError)) ++removed;
+    }
+    return removed;
 }
 
 TextFileReader::TextFileReader(std::string bytes) : bytes_(std::move(bytes)) {}
@@ -306,9 +379,8 @@ void TextFileWriter::Commit() const {
     // require); the replacement keeps its permission bits.
     struct stat old {};
     const bool exists = ::stat(name.c_str(), &old) == 0;
-    if (exists && (S_ISDIR(old.st_mode) || ::access(name.c_str(), W_OK) != 0)) {
-        throw RunFault(FaultCode::PathFileAccessError);
-    }
+    if (exists && S_ISDIR(old.st_mode)) throw RunFault(FaultCode::PathFileAccessError, kFolderNotFileText);
+    if (exists && ::access(name.c_str(), W_OK) != 0) throw WriteFault(errno);
 
     // A temporary file beside the target, with a short name of our own (the target's name may
     // already be as long as a name can be).
@@ -320,17 +392,22 @@ void TextFileWriter::Commit() const {
         raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (raw < 0 && errno != EEXIST && errno != EINTR) break;
     }
-    if (raw < 0) throw RunFault(FaultCode::PathFileAccessError);
+    if (raw < 0) throw WriteFault(errno);
 
     FileDescriptor fd(raw);
-    bool ok = WriteAll(fd.get(), contents_);
-    if (ok && exists) ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
-    if (ok) ok = ::fsync(fd.get()) == 0;
-    ok = fd.Close() && ok;
-    if (ok) ok = ::rename(temp.c_str(), name.c_str()) == 0;
+    int err = 0;
+    const auto attempt = [&err](bool done) {
+        if (!done && err == 0) err = errno != 0 ? errno : EIO;
+        return done;
+    };
+    bool ok = attempt(WriteAll(fd.get(), contents_));
+    if (ok && exists) ok = attempt(::fchmod(fd.get(), old.st_mode & 07777) == 0);
+    if (ok) ok = attempt(::fsync(fd.get()) == 0);
+    ok = attempt(fd.Close()) && ok;
+    if (ok) ok = attempt(::rename(temp.c_str(), name.c_str()) == 0);
     if (!ok) {
         ::unlink(temp.c_str());
-        throw RunFault(FaultCode::PathFileAccessError);
+        throw WriteFault(err);
     }
     // Make the rename itself durable; the file is in place whether or not this succeeds.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -26,9 +26,16 @@ namespace kv {
 // A value item: a number or a text.
 using FileValue = std::variant<double, std::string>;
 
+// The texts of the faults for a name that is not a regular file.
+inline constexpr const char* kFolderNotFileText = "Path/File access error (a folder, not a file)";
+inline constexpr const char* kNotRegularFileText =
+    "Path/File access error (not a regular file: a named pipe, a device or a socket)";
+
 // Reads a file whole, byte for byte. Throws RunFault: BadFileNameOrNumber (52) for an empty name
 // or one holding a NUL byte, PathNotFound (76) when the folder does not exist, FileNotFound (53)
-// when the file does not, PathFileAccessError (75) when it cannot be read (a folder, no access).
+// when the file does not, PathFileAccessError (75) when it cannot be read (no access), and, before
+// anything is read, for anything that is not a regular file (a folder, a named pipe, a device),
+// with kFolderNotFileText or kNotRegularFileText. It never waits for a writer.
 std::string ReadFileBytes(const std::filesystem::path& path);
 
 class TextFileReader {
@@ -84,6 +91,16 @@ class TextFileReader {
     std::size_t pos_ = 0;
 };
 
+// Whether a file name is one of the temporary files that TextFileWriter::Commit makes
+// (".kvtmp-<process id>-<number>").
+bool IsTemporaryFileName(std::string_view name);
+
+// Removes from `folder` (not its sub-folders) the temporary files of commits that never finished:
+// regular files of the temporary-name pattern made by this process, by a process no longer
+// running, or more than an hour ago. Nothing else is touched. Returns how many were removed.
+// Meant for the start, before this process commits anything.
+std::size_t RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
 // Collects the lines of a file and replaces the file with them in one step.
 class TextFileWriter {
   public:
@@ -112,8 +129,9 @@ class TextFileWriter {
     // flushes it to disk and renames it over the target. On any failure the old file stays as it
     // was, no temporary file is left, and a RunFault is thrown: BadFileNameOrNumber (52) for an
     // empty name or one holding a NUL byte, PathNotFound (76) when the folder does not exist,
-    // PathFileAccessError (75) for every other failure (the target is a folder, no access, disk
-    // full). The fault carries the standard text of its number.
+    // PathFileAccessError (75) for every other failure, its text the standard one followed by the
+    // cause in brackets: "Path/File access error (disk full)", "(read-only disk)", "(no permission
+    // to write there)", kFolderNotFileText for a folder in the target's place.
     void Commit() const;
 
   private:

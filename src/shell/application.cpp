@@ -3,9 +3,12 @@
 #include <utility>
 
 #include "files/example_library.h"
+#include "files/file_names.h"
+#include "files/suspension_file_reader.h"
 #include "help/text_document.h"
 #include "platform/folders.h"
 #include "platform/run_fault.h"
+#include "platform/text_file.h"
 #include "shell/main_screen_prints.h"
 #include "shell/main_texts.h"
 #include "shell/row_titles.h"
@@ -40,11 +43,21 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       tip_(host, *model_),
       notice_(host, installFolder_),
       viewer_(host, *model_),
+      printOptionsForm_(host),
+      printOptions_(printOptionsForm_, *model_, host),
+      resultsForm_(host),
+      results_(resultsForm_, frmMain_, *model_, host, ResultsLinks()),
+      specsReport_(*model_, host, printOptions_, resultsForm_, frmMain_),
+      asciiForm_(host),
+      asciiExport_(asciiForm_, resultsForm_.GrdOut, *model_, host, fileLinks_, dataFolder_),
+      commentsForm_(host),
+      comments_(commentsForm_, *model_, host),
       mainWindow_(*model_, host, frmMain_, dialogs_, Links(), installFolder_, dataFolder_),
       fileCommands_(*model_, host, mainWindow_),
       menus_(*model_, host, mainWindow_, fileCommands_, Targets()),
       splash_(host, *model_, frmMain_) {
     splash_.OnHandedOver = [this] { mainWindow_.StartUp(); };
+    printOptions_.PrintSpecsReport = [this] { specsReport_.PrintSpecsReport(); };
 }
 
 Application::~Application() = default;
@@ -80,6 +93,36 @@ MainWindowLinks Application::Links() {
     links.UnloadDialogsOnMinimise = [this] { dialogs_.UnloadDialogs(); };
     links.SaveCommand = [this] { return fileCommands_.SaveForExit(); };
     links.EndProgram = [this] { EndProgram(); };
+    return links;
+}
+
+ResultsWindowLinks Application::ResultsLinks() {
+    ResultsWindowLinks links;
+    links.ShowPrintOptions = [this] {
+        printOptionsForm_.Load();
+        if (!printOptionsForm_.Loaded()) return;
+        printOptionsForm_.Enabled = true;
+        printOptionsForm_.Show();
+    };
+    links.ShowTip = [this] {
+        tip_.Unload();
+        tip_.Show(ShowMode::Modal);
+    };
+    links.ShowComments = [this] {
+        commentsForm_.Load();
+        commentsForm_.Show();
+    };
+    links.ShowAsciiExport = [this] {
+        asciiForm_.Load();
+        asciiForm_.Show(ShowMode::Modal);
+    };
+    links.ReloadWorkingCopy = [this] {
+        FileContext ctx = mainWindow_.Files();
+        std::int16_t mode = 1;
+        model_->session.FileOpenFailed = 0;
+        OpenTestFile(ctx, mode);
+        return model_->session.FileOpenFailed == 0;
+    };
     return links;
 }
 
@@ -122,14 +165,43 @@ void Application::EndProgram() {
     if (!mainWindow_.ClosingWindow()) frmMain_.Unload();
 }
 
-void Application::Run(const std::vector<std::string>& arguments) {
+namespace {
+
+// The temporary files that saves interrupted in earlier runs left in the data folder and in the
+// library's category folders.
+void RemoveStaleSaves(const std::filesystem::path& dataFolder) {
+    RemoveStaleTemporaryFiles(dataFolder);
+    const ResolvedPath library = ResolveRelative(dataFolder, kLibraryFolderName);
+    if (!library) return;
+    for (const std::string& category : ListSubFolders(library.path)) {
+        RemoveStaleTemporaryFiles(library.path / category);
+    }
+}
+
+}  // namespace
+
+bool Application::Run(const std::vector<std::string>& arguments) {
     SetDataFolder(dataFolder_);
     const FsResult folder = EnsureDataFolder();
     if (!folder) host_.MsgBox("Error " + folder.message);
+    dataFolderLock_ = FolderLock::Acquire(dataFolder_);
+    if (dataFolderLock_.state() == FolderLock::State::Taken) {
+        host_.MsgBox(AlreadyRunningText(host_.AppTitle(), dataFolder_), MsgButtons::OkOnly, MsgIcon::Exclamation,
+                     host_.AppTitle());
+        return false;
+    }
+    if (dataFolderLock_.state() == FolderLock::State::Held) RemoveStaleSaves(dataFolder_);
     const FsResult examples = SeedExampleLibrary(installFolder_, dataFolder_);
     if (!examples) host_.MsgBox("Error " + examples.message);
     StartUpContext ctx{host_, *model_, dataFolder_, frmMain_, splash_, {}};
     kv::Main(ctx, arguments);
+    return true;
+}
+
+std::string AlreadyRunningText(const std::string& program, const std::filesystem::path& dataFolder) {
+    return program + " is already running with the data folder\r\r     " + dataFolder.string() +
+           "\r\rThis copy ends without opening or changing any file there.  Use the program that is running, or "
+           "close it first.";
 }
 
 }  // namespace kv

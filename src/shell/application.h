@@ -13,13 +13,23 @@
 #include "files/file_links.h"
 #include "files/library_dialogs.h"
 #include "forms/calc_menu_link.h"
+#include "forms/file_optns.h"
+#include "forms/frm_disp_cmnts.h"
+#include "forms/frm_disp_grid.h"
 #include "forms/frm_main.h"
+#include "forms/prnt_optns.h"
+#include "help/comments_window.h"
 #include "help/frm_intro_help.h"
 #include "help/print_screen.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
+#include "platform/folders.h"
 #include "platform/host.h"
 #include "reports/anls_rprt.h"
+#include "reports/ascii_export.h"
+#include "reports/print_options.h"
+#include "reports/results_window.h"
+#include "reports/specs_report.h"
 #include "shell/file_commands.h"
 #include "shell/main_window.h"
 #include "shell/menu_dispatch.h"
@@ -44,6 +54,9 @@ class MainWindowFileLinks : public FileRoutineLinks {
     std::filesystem::path installFolder_;
 };
 
+// The message of a second copy of the program on a data folder that one already uses.
+std::string AlreadyRunningText(const std::string& program, const std::filesystem::path& dataFolder);
+
 class Application {
   public:
     // `installFolder`: the program's read-only data; `dataFolder`: where it keeps what it writes.
@@ -52,10 +65,13 @@ class Application {
     Application& operator=(const Application&) = delete;
     ~Application();
 
-    // Creates the data folder when it is missing, copies the shipped examples into its library,
-    // then starts the program (`Main`) with the command line's arguments (without the program's
-    // name). Returns once the splash window and the main window are up; the rest runs on events.
-    void Run(const std::vector<std::string>& arguments);
+    // Creates the data folder when it is missing and takes its lock (one program per data folder),
+    // removes temporary files that an interrupted save of an earlier run left, copies the shipped
+    // examples into its library, then starts the program (`Main`) with the command line's
+    // arguments (without the program's name). Returns once the splash window and the main window
+    // are up (true); the rest runs on events. When another copy of the program holds the data
+    // folder, says so and returns false without reading or writing anything there.
+    bool Run(const std::vector<std::string>& arguments);
 
     Model& TheModel() { return *model_; }
     FrmMain& Main() { return frmMain_; }
@@ -69,6 +85,12 @@ class Application {
     FrmIntroHelp& TipWindow() { return tip_; }
     PrintScreen& NoticeWindow() { return notice_; }
     AnlsRprt& TextViewer() { return viewer_; }
+    PrintOptionsDialog& PrintOptions() { return printOptions_; }
+    // The results window: the calculation menu's "Make Report" calls Results().FillResultsDisplay()
+    // after a successful sweep.
+    ResultsWindow& Results() { return results_; }
+    AsciiExportDialog& AsciiExport() { return asciiExport_; }
+    CommentsWindow& Comments() { return comments_; }
     const std::filesystem::path& InstallFolderPath() const { return installFolder_; }
     const std::filesystem::path& DataFolderPath() const { return dataFolder_; }
 
@@ -78,10 +100,12 @@ class Application {
   private:
     MainWindowLinks Links();
     MenuTargets Targets();
+    ResultsWindowLinks ResultsLinks();
 
     Host& host_;
     std::filesystem::path installFolder_;
     std::filesystem::path dataFolder_;
+    FolderLock dataFolderLock_;
     std::unique_ptr<Model> model_;
     FrmMain frmMain_;
     Kernel kernel_;
@@ -93,6 +117,15 @@ class Application {
     FrmIntroHelp tip_;
     PrintScreen notice_;
     AnlsRprt viewer_;
+    PrntOptns printOptionsForm_;
+    PrintOptionsDialog printOptions_;
+    FrmDispGrid resultsForm_;
+    ResultsWindow results_;
+    SpecsReport specsReport_;
+    FileOptns asciiForm_;
+    AsciiExportDialog asciiExport_;
+    FrmDispCmnts commentsForm_;
+    CommentsWindow comments_;
     MainWindow mainWindow_;
     FileCommands fileCommands_;
     MenuDispatch menus_;

@@ -208,11 +208,9 @@ void MainWindow::CommitGridCell() {
     TextBox& editor = frm_.Text3;
     // A run-time fault in a step is reported and the commit goes on with the next step.
     const auto step = [this](int number, const std::function<void()>& statement) {
-        try {
-            statement();
-        } catch (const RunFault& fault) {
+        SkipOnFault(statement, [&](const RunFault& fault) {
             host_.MsgBox("Err = " + std::to_string(fault.number()) + "    Erl = " + std::to_string(number));
-        }
+        });
     };
 
     // 1. An entry already committed (the editor is hidden) is not committed again.
@@ -276,6 +274,7 @@ void MainWindow::CommitGridCell() {
         sp.SpecsChanged = 1;
         sp.ChangedForSave = 1;
         step(9, [&] { store(entry); });
+        step(9, [&] { KeepWorkingCopyCurrent(); });
         if (m_.prefs.Preferences[kPrefRefreshAfterChange] == 0) {
             Recalculate(1);
         } else {

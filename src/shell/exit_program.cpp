@@ -75,22 +75,27 @@ void MainWindow::ExitProgram() {
             }
         }
     }
-    // 5. The working copy, changed or not.
-    s.FileCommandMode = kSaveWorkingCopy;
-    const bool workingCopySaved = SaveTestFile(ctx);
-    // 6. The settings, and the clean-exit marker only after a working copy that was written.
-    try {
-        SaveConfiguration(m_, dataFolder_, workingCopySaved);
-    } catch (const RunFault& fault) {
-        host_.MsgBox(FaultMessage(fault, 6));
+    // 5. The working copy, changed or not; but never while no suspension is loaded: the tables
+    // are empty then, and the working copy may be the only copy of the last suspension.
+    bool workingCopySaved = true;
+    if (s.SuspensionLoaded == 1) {
+        s.FileCommandMode = kSaveWorkingCopy;
+        workingCopySaved = SaveTestFile(ctx);
     }
+    // 6. The settings, and the clean-exit marker only after a working copy that was written.
+    SkipOnFault([&] { SaveConfiguration(m_, dataFolder_, workingCopySaved); },
+                [&](const RunFault& fault) {
+                    std::string file;
+                    SkipOnFault(
+                        [&] { file = DataFilePath(dataFolder_, kSettingsFileName).string(); },
+                        [&](const RunFault&) { file = (dataFolder_ / std::string(kSettingsFileName)).string(); });
+                    host_.MsgBox(FaultMessage(fault, 6) + "\r\r" + fault.what() + ":\r\r     " + file +
+                                 "\r\rThe settings of this run were not saved; the file there is as it was, and the "
+                                 "next start asks whether to load the working copy.");
+                });
     // 7. The hand-back file for the data logger.
     if (s.LoggerLinkMode > 0) {
-        try {
-            WriteHandBackFile();
-        } catch (const RunFault& fault) {
-            host_.MsgBox(FaultMessage(fault, 7));
-        }
+        SkipOnFault([&] { WriteHandBackFile(); }, [&](const RunFault& fault) { host_.MsgBox(FaultMessage(fault, 7)); });
     }
     // 8 and 9.
     if (s.LoggerClient.DDEML_Server != 0 && links_.UnloadClientForm) links_.UnloadClientForm();

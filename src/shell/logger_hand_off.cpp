@@ -44,33 +44,26 @@ void MainWindow::OpenDataLoggerVehicle() {
     Session& s = m_.session;
     // 1 to 5: the hand-off file.
     TextFileReader file;
-    try {
-        file = TextFileReader::Open(HandOffFilePath(dataFolder_));
-    } catch (const RunFault&) {
+    if (!SkipOnFault([&] { file = TextFileReader::Open(HandOffFilePath(dataFolder_)); })) {
         host_.MsgBox(kHandOffOpenError);
         return;
     }
-    const auto skip = [](const auto& statement) {
-        try {
-            statement();
-        } catch (const RunFault&) {}
-    };
     long count = 0;
-    skip([&] {
+    SkipOnFault([&] {
         if (!file.AtEnd()) s.LoggerVehicleFile = file.LineInput();
     });
-    skip([&] {
+    SkipOnFault([&] {
         if (!file.AtEnd()) count = CInt(CDbl(Trim(file.InputField())));
         if (count < 0) count = -count;
     });
     std::string lastRecord;
     for (long i = 1; i <= count; ++i) {
-        skip([&] {
+        SkipOnFault([&] {
             if (!file.AtEnd()) lastRecord = file.LineInput();
         });
     }
     s.LoggerFileWide = std::count(lastRecord.begin(), lastRecord.end(), ',') >= kWideRecordCommas ? 1 : 0;
-    for (int i = 0; i < 3 && !file.AtEnd(); ++i) skip([&] { file.LineInput(); });
+    for (int i = 0; i < 3 && !file.AtEnd(); ++i) SkipOnFault([&] { file.LineInput(); });
 
     // 6. The vehicle from the library category named by the path's last folder. The folder and the
     // file name must each be one valid name; the current file's identity changes only when the
@@ -86,7 +79,7 @@ void MainWindow::OpenDataLoggerVehicle() {
         s.TargetPath = category + "\\" + name;
         std::int16_t mode = kOpenLibrary;
         FileContext ctx = Files();
-        skip([&] { OpenTestFile(ctx, mode); });
+        SkipOnFault([&] { OpenTestFile(ctx, mode); });
         opened = s.FileOpenFailed == 0;
     }
     if (!opened) {

@@ -4,9 +4,12 @@
 #include <chrono>
 #include <thread>
 
+#include "files/file_names.h"
+#include "files/suspension_file_format.h"
 #include "files/suspension_file_writer.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
+#include "platform/text_file.h"
 #include "shell/grid_fill.h"
 #include "shell/main_window.h"
 #include "shell/row_titles.h"
@@ -171,12 +174,10 @@ void MainWindow::DrawTabs() {
 }
 
 void MainWindow::RefreshTrapped(int& reported, const std::function<void()>& statement) {
-    try {
-        statement();
-    } catch (const RunFault& fault) {
+    SkipOnFault(statement, [&](const RunFault& fault) {
         if (reported == 0) host_.MsgBox("DrawTabsEr Err = " + Str(fault.number()));
         reported = 1;
-    }
+    });
 }
 
 bool MainWindow::AutoSaveDue() {
@@ -214,6 +215,21 @@ void MainWindow::SaveWorkingCopy() {
     if (links_.CloseNotice) links_.CloseNotice();
     s.CurrentEnd = end;
     LastAutoSaveTime = static_cast<float>(host_.SecondsSinceMidnight());
+}
+
+void MainWindow::KeepWorkingCopyCurrent() {
+    if (m_.session.SuspensionLoaded != 1) return;
+    // The file as the working-copy save writes it (with the comments box as it stands), written
+    // quietly and without touching the shown end or the analysis results.
+    Specs filed = m_.specs;
+    filed.TestComments = frm_.Text2.Text;
+    TextFileWriter out(WorkingCopyPath());
+    WriteSuspensionLines(out, filed, m_.prefs.Preferences[kPrefMetric] == 1, m_.prefs.Preferences[kPrefToeSign] == 1);
+    try {
+        out.Commit();
+    } catch (const RunFault&) {
+        // The next refresh's save tries again and reports a failure.
+    }
 }
 
 void MainWindow::RefreshBody(int& reported) {

@@ -30,13 +30,13 @@ std::string ListTextOf(Model& m, Host& host, const fs::path& installFolder, int 
                        installFolder)) {
         return "";
     }
-    try {
-        const std::int16_t entry = CInt(Val(m.specs.Spec(2, item)));
-        if (entry < 0 || entry > kLastListItem || entry > count) return "";
-        return s.SpecListTexts[entry];
-    } catch (const RunFault&) {
-        return "";
-    }
+    return ValueOrOnFault(
+        [&]() -> std::string {
+            const std::int16_t entry = CInt(Val(m.specs.Spec(2, item)));
+            if (entry < 0 || entry > kLastListItem || entry > count) return "";
+            return s.SpecListTexts[entry];
+        },
+        std::string());
 }
 
 }  // namespace
@@ -68,11 +68,7 @@ bool FeatureListText(const fs::path& installFolder, std::string& text) {
     const ResolvedPath path = ResolveRelative(installFolder, "\\text\\pro-feat.txt");
     if (!path) return false;
     TextFileReader file;
-    try {
-        file = TextFileReader::Open(path.path);
-    } catch (const RunFault&) {
-        return false;
-    }
+    if (!SkipOnFault([&] { file = TextFileReader::Open(path.path); })) return false;
     text.clear();
     std::string line;
     while (file.LineInput(line)) text += "\r\n" + line;
@@ -84,11 +80,7 @@ void ReadHelpTextFile(const fs::path& installFolder, const std::string& name, st
     const ResolvedPath path = ResolveRelative(installFolder, "TEXT\\" + name);
     if (!path) return;
     TextFileReader file;
-    try {
-        file = TextFileReader::Open(path.path);
-    } catch (const RunFault&) {
-        return;
-    }
+    if (!SkipOnFault([&] { file = TextFileReader::Open(path.path); })) return;
     std::string line;
     if (file.LineInput(line)) title = line;
     if (file.LineInput(line)) body = line;

@@ -27,11 +27,7 @@ constexpr int kStepMarker = 64;
 // Runs one step of the set-up under its failure rule.
 template <class F>
 void SetUpStep(ConfigReadErrors& errors, int step, F&& statement) {
-    try {
-        statement();
-    } catch (const RunFault& fault) {
-        errors.Report(fault, step);
-    }
+    SkipOnFault(std::forward<F>(statement), [&](const RunFault& fault) { errors.Report(fault, step); });
 }
 
 }  // namespace
@@ -187,7 +183,12 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
 
     errors.ReadErrorState = ConfigReadErrors::kProbingMarker;
     bool reloadFailed = false;
-    if (s.LoggerLinkMode == 0) {
+    if (s.LoggerLinkMode != 0) {
+        // A data-logger start reloads nothing: the hand-off brings its own vehicle. Until then no
+        // suspension is loaded, whatever the settings say, so that no refresh writes the empty
+        // tables over the working copy.
+        s.SuspensionLoaded = 0;
+    } else {
         SetUpStep(errors, kStepMarker, [&] {
             if (!CleanExitMarkerExists(dataFolder_)) throw RunFault(FaultCode::FileNotFound);
         });

@@ -214,6 +214,9 @@ class MainWindow {
     void RefreshTrapped(int& reported, const std::function<void()>& statement);
     bool AutoSaveDue();
     void SaveWorkingCopy();
+    // Writes the working copy of the loaded suspension at once, without the notice (after every
+    // committed change, so that a crash loses none); nothing while no suspension is loaded.
+    void KeepWorkingCopyCurrent();
     void LayOutViewTabs();
     void DrawTabStrip(int selected);
     void ShowStartUpTip();

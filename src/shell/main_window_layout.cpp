@@ -18,14 +18,6 @@ constexpr double kTabCaptionTop = 110;
 constexpr double kTabCaptionWidth = 920;
 const char* const kTabCaptions[] = {"Front View", "Side View", "Top View", "No View"};
 
-// Runs one statement of the playback panel's layout; one that fails is passed over.
-template <class F>
-void Skip(F&& statement) {
-    try {
-        statement();
-    } catch (const RunFault&) {}
-}
-
 }  // namespace
 
 void MainWindow::ArrangeMainWindow() {
@@ -54,18 +46,18 @@ void MainWindow::ArrangeMainWindow() {
     }
     // 6. The playback panel and its five gauges.
     if (!panel) return;
-    Skip([&] { f.Picture11.Width = f.Frame3D3.Width * 0.975; });
-    Skip([&] { f.Picture11.Height = f.Picture11.Width * 0.2; });
-    Skip([&] { f.Picture6.Move(40, 240, f.Picture11.Width * 0.195, f.Picture11.Height - 360); });
+    SkipOnFault([&] { f.Picture11.Width = f.Frame3D3.Width * 0.975; });
+    SkipOnFault([&] { f.Picture11.Height = f.Picture11.Width * 0.2; });
+    SkipOnFault([&] { f.Picture6.Move(40, 240, f.Picture11.Width * 0.195, f.Picture11.Height - 360); });
     PictureBox* gauges[] = {&f.Picture6, &f.Picture7, &f.Picture8, &f.Picture9, &f.Picture10};
     for (int i = 1; i <= 4; ++i) {
-        Skip([&] {
+        SkipOnFault([&] {
             gauges[i]->Move(gauges[i - 1]->Left + gauges[i - 1]->Width + 50, f.Picture6.Top, f.Picture6.Width,
                             f.Picture6.Height);
         });
     }
     for (std::int16_t part : {0, 1, -1}) {
-        Skip([&] {
+        SkipOnFault([&] {
             m_.animation.LoggedPanelPart = part;
             if (links_.DrawLoggedDataPanel) links_.DrawLoggedDataPanel();
         });

@@ -15,14 +15,6 @@ namespace kv {
 
 namespace {
 
-// Runs a step whose run-time errors are passed over.
-template <class F>
-void IgnoringFaults(F&& step) {
-    try {
-        step();
-    } catch (const RunFault&) {}
-}
-
 void CallTarget(const std::function<void()>& target) {
     if (target) target();
 }
@@ -281,13 +273,13 @@ void MenuDispatch::mnuOptimize_Click() {
 
 void MenuDispatch::mnuAnimate_Click() {
     Session& s = m_.session;
-    IgnoringFaults([&] { s.AutoRunCalcMenu = 0; });
-    IgnoringFaults([&] { m_.animation.AnimationStep = 0; });
-    IgnoringFaults([&] { s.ChildFormOpen = 1; });
-    IgnoringFaults([&] { s.CalcMenuMode = kCalcAnimate; });
-    IgnoringFaults([&] { CallTarget(targets_.UnloadCalcMenu); });
-    IgnoringFaults([&] { host_.DoEvents(); });
-    IgnoringFaults([&] { CallTarget(targets_.ShowCalcMenu); });
+    SkipOnFault([&] { s.AutoRunCalcMenu = 0; });
+    SkipOnFault([&] { m_.animation.AnimationStep = 0; });
+    SkipOnFault([&] { s.ChildFormOpen = 1; });
+    SkipOnFault([&] { s.CalcMenuMode = kCalcAnimate; });
+    SkipOnFault([&] { CallTarget(targets_.UnloadCalcMenu); });
+    SkipOnFault([&] { host_.DoEvents(); });
+    SkipOnFault([&] { CallTarget(targets_.ShowCalcMenu); });
 }
 
 void MenuDispatch::mnuRideHeight_Click() {
@@ -335,7 +327,7 @@ void MenuDispatch::mnuHelpHelp_Click() {
 
 void MenuDispatch::mnuPrintSetup_Click() {
     // Cancel, or a failure of the dialog, ends the command without a message.
-    IgnoringFaults([&] { host_.PrinterSetup(kPrinterSetupFlags); });
+    SkipOnFault([&] { host_.PrinterSetup(kPrinterSetupFlags); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -96,11 +96,8 @@ void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFol
     s.RowFileSuffix = RowFileSuffixFor(type, s.SuspensionSubType);
 
     int toeRow = 0;
-    try {
-        toeRow = ReadTitleFile(m, installFolder);
-    } catch (const RunFault&) {
-        host.MsgBox(kRowTitlesReadError);
-    }
+    SkipOnFault([&] { toeRow = ReadTitleFile(m, installFolder); },
+                [&](const RunFault&) { host.MsgBox(kRowTitlesReadError); });
 
     // Fixed adjustments by end, type, specs and preferences.
     const double steering = EndSpec(m, 3);

@@ -29,13 +29,6 @@ void ReplaceFirst(std::string& text, const std::string& from, const std::string&
     if (at != std::string::npos) text.replace(at, from.size(), to);
 }
 
-// Runs one step of the editor's placement; a step that fails is skipped.
-void Step(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const RunFault&) {}
-}
-
 void OpenCalculator(SpecGridContext& ctx, std::int16_t mode) {
     ctx.model.session.CalculatorRearSide = 0;
     ctx.model.session.CalcMenuMode = mode;
@@ -109,22 +102,24 @@ void GridCellClick(SpecGridContext& ctx) {
 
 bool RowDefinitionText(const Model& m, const std::filesystem::path& installFolder, int row, std::string& text) {
     std::string line;
-    try {
-        const ResolvedPath file = ResolveRelative(installFolder, RowHelpFileName(m.session.RowFileSuffix));
-        if (!file) return false;
-        TextFileReader in = TextFileReader::Open(file.path);
-        for (int i = 1; i <= row; ++i) {
-            if (in.AtEnd()) return false;
-            line = in.LineInput();
-            if (m.prefs.Preferences[kPrefToeSign] > 0) {
-                ReplaceFirst(line, "Toe In", "Toe Out");
-                ReplaceFirst(line, "Toe In", "Toe Out");
-                ReplaceFirst(line, "front", "back");
+    const bool read = ValueOrOnFault(
+        [&] {
+            const ResolvedPath file = ResolveRelative(installFolder, RowHelpFileName(m.session.RowFileSuffix));
+            if (!file) return false;
+            TextFileReader in = TextFileReader::Open(file.path);
+            for (int i = 1; i <= row; ++i) {
+                if (in.AtEnd()) return false;
+                line = in.LineInput();
+                if (m.prefs.Preferences[kPrefToeSign] > 0) {
+                    ReplaceFirst(line, "Toe In", "Toe Out");
+                    ReplaceFirst(line, "Toe In", "Toe Out");
+                    ReplaceFirst(line, "front", "back");
+                }
             }
-        }
-    } catch (const RunFault&) {
-        return false;
-    }
+            return true;
+        },
+        false);
+    if (!read) return false;
 
     if (m.points.SolveRearFlag == 1 && line.find("Anti Dive") != std::string::npos) {
         line =
@@ -168,8 +163,8 @@ void PositionCellEditor(SpecGridContext& ctx) {
     int heightRow = row;
     int widthCol = grid.Col;
 
-    Step([&] { editor.Visible = false; });
-    Step([&] {
+    SkipOnFault([&] { editor.Visible = false; });
+    SkipOnFault([&] {
         double top = grid.Top + grid.RowHeight(0) + kGridLine;
         int r = grid.TopRow;
         for (; r <= row - 1; ++r) top += s.GridRowHeights[r] + kGridLine;
@@ -177,17 +172,17 @@ void PositionCellEditor(SpecGridContext& ctx) {
         editor.Top = top;
     });
     for (;;) {
-        Step([&] {
+        SkipOnFault([&] {
             double left = grid.Left + grid.ColWidth(0) + kGridLine + grid.ColWidth(1) + kGridLine;
             int c = grid.LeftCol;
             for (; c <= grid.Col - 1; ++c) left += s.GridColWidths[c] + kGridLine;
             widthCol = c;
             editor.Left = left;
         });
-        Step([&] { editor.Width = s.GridColWidths[widthCol] + 2 * kGridLine; });
+        SkipOnFault([&] { editor.Width = s.GridColWidths[widthCol] + 2 * kGridLine; });
         if (!(editor.Left + editor.Width > grid.Width - kRightMargin)) break;
         bool scrolled = false;
-        Step([&] {
+        SkipOnFault([&] {
             const int before = grid.LeftCol;
             grid.LeftCol = before + 1;
             scrolled = grid.LeftCol != before;
@@ -196,24 +191,25 @@ void PositionCellEditor(SpecGridContext& ctx) {
     }
 
     bool shown = false;
-    Step([&] { shown = s.GridColWidths[widthCol] >= kEditorMinCell && s.GridRowHeights[heightRow] >= kEditorMinCell; });
+    SkipOnFault(
+        [&] { shown = s.GridColWidths[widthCol] >= kEditorMinCell && s.GridRowHeights[heightRow] >= kEditorMinCell; });
     if (shown) {
-        Step([&] { editor.Visible = true; });
-        Step([&] {
+        SkipOnFault([&] { editor.Visible = true; });
+        SkipOnFault([&] {
             editor.Text = grid.Text();
             s.EditOldText = grid.Text();
         });
         s.SuppressRangeCheck = 0;
-        Step([&] {
+        SkipOnFault([&] {
             editor.SelStart = 0;
             editor.SelLength = kEditorSelection;
         });
-        Step([&] { ShowGridCellHelp(ctx, grid.Row, grid.Col); });
-        Step([&] { SetGridHeadings(ctx.model, grid, grid.Row); });
+        SkipOnFault([&] { ShowGridCellHelp(ctx, grid.Row, grid.Col); });
+        SkipOnFault([&] { SetGridHeadings(ctx.model, grid, grid.Row); });
         ctx.host.DoEvents();
-        Step([&] { editor.SetFocus(); });
+        SkipOnFault([&] { editor.SetFocus(); });
     }
-    Step([&] {
+    SkipOnFault([&] {
         s.LastGridCol = static_cast<std::int16_t>(grid.Col());
         s.LastGridRow = static_cast<std::int16_t>(grid.Row());
         s.LastGridLeftCol = static_cast<std::int16_t>(grid.LeftCol());

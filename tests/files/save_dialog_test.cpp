@@ -235,7 +235,7 @@ TEST_F(SaveDialogTest, AFailedWriteKeepsTheDialogAndTheIdentity) {
     MakeCurrent();
     fs::create_directories(Library() / "Street" / "cur");  // a folder where the file would go
     FrmSaveFile& d = ShowSave();
-    host_.ExpectMessage("Can't find this folder", MsgAnswer::Ok);
+    host_.ExpectMessage("(a folder, not a file)  Could not write this file:", MsgAnswer::Ok);
     d.Command1.UserClick();
     ExpectNoProblems();
     EXPECT_TRUE(d.Loaded());

@@ -107,7 +107,7 @@ TEST_F(SaveThenOpenTest, AFailedSaveDropsTheOpenSoTheChangesStay) {
     Rtrvfile& d = AskToOpenA();
     fs::create_directories(Library() / "Street" / "cur");  // the file cannot be written
     FrmSaveFile& s = dialogs_.SaveDialog();
-    host_.ExpectMessage("Can't find this folder", MsgAnswer::Ok);
+    host_.ExpectMessage("(a folder, not a file)  Could not write this file:", MsgAnswer::Ok);
     s.Command1.UserClick();
     ExpectNoProblems();
     EXPECT_TRUE(s.Loaded());

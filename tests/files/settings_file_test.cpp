@@ -329,6 +329,74 @@ TEST_F(SettingsFileTest, MissingEmptyOrCutFileGivesOneFaultAndKeepsTheRest) {
     }
 }
 
+TEST_F(SettingsFileTest, AFileThatIsNotWhatTheWriterWroteGivesTheDefaultsAndNamesTheFile) {
+    auto full = NewModel();
+    FillDistinct(SettingsFileItems(), *full);
+    full->session.SuspensionLoaded = 1;
+    WriteSettingsFile(*full, folder_.path());
+    const std::string good = ReadBytes(SettingsPath());
+    auto lines = Lines(good);
+    lines.insert(lines.begin(), " 0 ");  // one extra line at the top shifts every item
+    const std::string shifted = JoinLines(lines, lines.size());
+    std::string random(3000, '\0');
+    for (std::size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>((i * 7919 + 13) % 251);
+
+    struct Case {
+        const char* what;
+        std::string bytes;  // empty: a folder in the file's place
+        int fault;
+        const char* cause;
+    };
+    const std::vector<Case> cases = {
+        {"one extra line at the top", shifted, 13, "Not a file this program wrote (line 20 should hold"},
+        {"random bytes", random, 13, "Not a file this program wrote (line 1 should hold"},
+        {"a folder", "", 75, "Path/File access error (a folder, not a file): "},
+        {"a text file", "Dear diary,\r\ntoday I edited my settings.\r\n", 13, "Not a file this program wrote"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(SettingsPath());
+        if (c.bytes.empty()) {
+            std::filesystem::create_directory(SettingsPath());
+        } else {
+            WriteBytes(SettingsPath(), c.bytes);
+        }
+        auto m = NewModel();
+        std::vector<RunFault> faults;
+        const FileReadResult r = ReadSettingsFile(*m, folder_.path(), [&](const RunFault& f) { faults.push_back(f); });
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults[0].number(), c.fault);
+        const std::string text = faults[0].what();
+        EXPECT_EQ(text.rfind(c.cause, 0), 0u) << text;
+        EXPECT_NE(text.find(SettingsPath().string()), std::string::npos) << text;
+        EXPECT_NE(text.find("The program uses its default settings."), std::string::npos) << text;
+        EXPECT_EQ(r.itemsRead, 0u);
+        // Nothing taken: no suspension counts as loaded, every item keeps its default.
+        EXPECT_EQ(m->session.SuspensionLoaded, 0);
+        EXPECT_EQ(m->session.PrintOptions[0], 0);
+        EXPECT_EQ(m->specs.CurrentCategory, "");
+    }
+
+    // The same check holds for the preferences file.
+    UserPreferences filed;
+    FillDistinct(PreferencesFileItems(), filed);
+    SavePreferences(filed, folder_.path(), filed.AlternateDataFolder);
+    auto prefLines = Lines(ReadBytes(PrefPath()));
+    prefLines.insert(prefLines.begin(), "an extra header");
+    WriteBytes(PrefPath(), JoinLines(prefLines, prefLines.size()));
+    UserPreferences p;
+    std::vector<RunFault> faults;
+    ReadPreferencesFile(p, folder_.path(), [&](const RunFault& f) { faults.push_back(f); });
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].number(), 13);
+    EXPECT_NE(std::string(faults[0].what()).find("default preferences"), std::string::npos);
+    EXPECT_EQ(p.Preferences[0], 0);
+    EXPECT_EQ(p.SuspensionFolderName, "");
+    UserPreferences defaults;
+    InitDefaultGraphColors(defaults);
+    EXPECT_EQ(p.GraphColorTable, defaults.GraphColorTable);
+}
+
 TEST_F(SettingsFileTest, LineThatCannotBeConvertedIsSkippedAndReadingGoesOn) {
     auto m = NewModel();
     m->session.PrintOptions[1] = 4;

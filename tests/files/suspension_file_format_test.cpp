@@ -273,13 +273,36 @@ TEST(SuspensionFileReader, TakesOddNumbersAsTextButRefusesAnUnusableSuspensionTy
         bool ok;
     };
     const Case cases[] = {
-        {46, "", true},    {46, "-1", true},  {46, "9", true},      {76, "nan", true},  // nan reads as 0
-        {46, "10", false}, {46, "-2", false}, {76, "1e999", false}, {76, "40000", false},
+        {46, "", true},
+        {46, "-1", true},
+        {46, "9", true},
+        {76, "nan", true},  // nan reads as 0
+        {46, "10", false},
+        {46, "-2", false},
+        {76, "1e999", false},
+        {76, "40000", false},
+        // Every other spec taken as a list's index: steering, springs, the +19 choice, the steering
+        // sensor, the lateral link, front and rear. The ends to analyze are only compared.
+        {34, "3", true},
+        {34, "4", false},
+        {34, "99999", false},
+        {64, "-2", false},
+        {33, "1", true},
+        {33, "2", false},
+        {63, "7", false},
+        {49, "1", true},
+        {49, "5", false},
+        {79, "2", false},
+        {57, "2", true},
+        {57, "7", true},
+        {48, "2", true},
+        {48, "3", false},
+        {41, "2", true},
+        {41, "3", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.spec) + " " + c.text);
-        m->specs.SpecText[46] = "0";
-        m->specs.SpecText[76] = "0";
+        for (int n : {33, 34, 41, 46, 48, 49, 57, 63, 64, 76, 79}) m->specs.SpecText[n] = "0";
         m->specs.SpecText[c.spec] = c.text;
         parse = ParseSuspensionFile(Write(m->specs));
         EXPECT_EQ(parse.ok, c.ok);
@@ -289,6 +312,15 @@ TEST(SuspensionFileReader, TakesOddNumbersAsTextButRefusesAnUnusableSuspensionTy
                 << parse.problem;
         }
     }
+}
+
+TEST(SuspensionFileReader, AnOutOfRangeListSpecIsNamedWithItsLine) {
+    auto m = Sample();
+    m->specs.SpecText[34] = "99999";
+    const SuspensionFileParse parse = ParseSuspensionFile(Write(m->specs));
+    EXPECT_FALSE(parse.ok);
+    EXPECT_EQ(parse.problem,
+              "Spec 34 on line 36 is the front suspension's springs, a number from 0 to 3, but it reads \"99999\".");
 }
 
 TEST(SuspensionFileReader, AMegabyteFirstLineIsClassifiedNotCopied) {

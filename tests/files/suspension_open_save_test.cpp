@@ -1,6 +1,7 @@
 // Opening and saving suspension files through OpenTestFile and SaveTestFile: their modes and
 // requests, the state they leave, and what a refused file or a failed save leaves alone.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -219,8 +220,12 @@ TEST_F(OpenSaveTest, ForeignUnreadableAndEscapingFilesAreRefusedWithTheirOwnMess
     host_.ExpectMessage("Could not be read (", MsgAnswer::Ok);
     Open(kOpenLibrary, "..\\..\\etc\\passwd");
     fs::create_directories(Library() / "Street" / "folder");
-    host_.ExpectMessage("Could not be read (Path/File access error).", MsgAnswer::Ok);
+    host_.ExpectMessage("Could not be read (Path/File access error (a folder, not a file)).", MsgAnswer::Ok);
     Open(kOpenLibrary, "Street\\folder");
+    // A named pipe is refused at once instead of holding the program until a writer comes.
+    ASSERT_EQ(::mkfifo((Library() / "Street" / "pipe").c_str(), 0600), 0);
+    host_.ExpectMessage("Could not be read (Path/File access error (not a regular file", MsgAnswer::Ok);
+    Open(kOpenLibrary, "Street\\pipe");
     WriteBytes(Library() / "Street" / "head", "NQB-DOD*1.11-HEAD\r\n");
     host_.ExpectMessage("Is not a Kestrova file", MsgAnswer::Ok);
     Open(kOpenLibrary, "Street\\head");
@@ -443,7 +448,8 @@ TEST_F(OpenSaveTest, AFailedSaveReportsOnceAndChangesNothing) {
     m().specs.CurrentCategory = "before";
     m().specs.SpecsChanged = 1;
     m().session.CurrentEnd = 1;
-    host_.ExpectMessage("Path not found  Can't find this folder (directory):\r\r" + Lib() + "\\NoSuchCategory\\mine",
+    host_.ExpectMessage("Path not found  Can't find this folder (directory):\r\r" + Lib() +
+                            "\\NoSuchCategory\\mine\r\rThe suspension was not saved; the file there is as it was.",
                         MsgAnswer::Ok);
     Save(kSaveInPlace);
     ExpectNoProblems();
@@ -457,7 +463,7 @@ TEST_F(OpenSaveTest, AFailedSaveReportsOnceAndChangesNothing) {
     // A target that cannot be replaced keeps the file that is there.
     fs::create_directories(Library() / "Street" / "taken");
     m().session.TargetPath = (Library() / "Street" / "taken").string();
-    host_.ExpectMessage("Path/File access error  Can't find this folder", MsgAnswer::Ok);
+    host_.ExpectMessage("Path/File access error (a folder, not a file)  Could not write this file:", MsgAnswer::Ok);
     Save(kSaveToTarget);
     EXPECT_TRUE(fs::is_directory(Library() / "Street" / "taken"));
     EXPECT_EQ(m().specs.SpecsChanged, 1);
@@ -518,7 +524,7 @@ TEST_F(OpenSaveTest, FloppySaveAsksBeforeReplacingAndKeepsTheLibraryIdentity) {
     fs::create_directories(data_.path() / "floppy2" / "mine");  // a folder where the file should go
     m().session.CustomPath = (data_.path() / "floppy2").string() + "/";
     host_.ExpectMessage("Problem writing to Floppy Disk.", MsgAnswer::Ok)
-        .ExpectMessage("Path/File access error  Can't find this folder (directory):", MsgAnswer::Ok);
+        .ExpectMessage("Path/File access error (a folder, not a file)  Could not write this file:", MsgAnswer::Ok);
     Save(kSaveInPlace);
     ExpectNoProblems();
     EXPECT_EQ(host_.Prompts().size(), 4u);

@@ -230,6 +230,29 @@ TEST_F(TextFileTest, OpenReportsMissingFilesAndFolders) {
     EXPECT_TRUE(r.AtEnd());
 }
 
+// Anything but a regular file is refused before a byte is read: a named pipe with no writer would
+// otherwise hold the open for ever, a device would give endless bytes.
+TEST_F(TextFileTest, OpenRefusesWhatIsNotARegularFileWithoutWaiting) {
+    const fs::path pipe = dir_ / "pref";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    struct Case {
+        fs::path path;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{pipe, kNotRegularFileText}, Case{"/dev/zero", kNotRegularFileText}, Case{dir_, kFolderNotFileText}}) {
+        SCOPED_TRACE(c.path.string());
+        try {
+            (void)ReadFileBytes(c.path);
+            ADD_FAILURE() << "read";
+        } catch (const RunFault& e) {
+            EXPECT_EQ(e.number(), 75);
+            EXPECT_STREQ(e.what(), c.text);
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
 TEST_F(TextFileTest, CommitReplacesTheFileWholeAndKeepsItsPermissions) {
     const fs::path target = dir_ / "3dconFig.DOD";
     Put(target, "old content that is longer than the new\r\n");

@@ -88,5 +88,62 @@ TEST(ApplicationTest, StartReloadAnalyseAndExit) {
     SetDataFolder({});
 }
 
+// A second copy on a data folder in use says so and touches nothing there: no settings read, no
+// library seeded, no window shown. Once the first copy has gone, a copy starts normally.
+TEST(ApplicationTest, OneProgramPerDataFolder) {
+    TempFolder data;
+    ScriptedHost firstHost;
+    auto first = std::make_unique<Application>(firstHost, testing_main::kShipped, data.path());
+    ASSERT_TRUE(first->Run({}));
+    EXPECT_TRUE(first->Splash().Visible());
+
+    // What the first copy shows and keeps: the second copy must leave all of it as it is.
+    testing_main::WriteBytes(data.path() / "3dcURDAT.DOD", "the first copy's suspension\r\n");
+    const fs::path seeded = data.path() / "3D-Data" / "EXAMPLES" / "Strut Front";
+    fs::remove(seeded);
+    ScriptedHost secondHost;
+    secondHost.ExpectMessage("Kestrova is already running with the data folder", MsgAnswer::Ok);
+    {
+        Application second(secondHost, testing_main::kShipped, data.path());
+        EXPECT_FALSE(second.Run({}));
+        EXPECT_TRUE(secondHost.Problems().empty());
+        EXPECT_NE(secondHost.Prompts().at(0).text.find(data.path().string()), std::string::npos);
+        EXPECT_TRUE(secondHost.LoadedForms().empty());
+    }
+    EXPECT_FALSE(fs::exists(seeded));
+    EXPECT_FALSE(fs::exists(data.path() / "3dconFig.DOD"));
+    EXPECT_EQ(testing_main::ReadBytes(data.path() / "3dcURDAT.DOD"), "the first copy's suspension\r\n");
+
+    first.reset();
+    ScriptedHost thirdHost;
+    Application third(thirdHost, testing_main::kShipped, data.path());
+    EXPECT_TRUE(third.Run({}));
+    EXPECT_TRUE(fs::exists(seeded));
+    SetDataFolder({});
+}
+
+// A save killed midway leaves its temporary file; the next start removes it, and only files of
+// that pattern (in the data folder and the library's categories).
+TEST(ApplicationTest, TheStartRemovesTemporaryFilesOfInterruptedSaves) {
+    TempFolder data;
+    const fs::path street = data.path() / "3D-Data" / "Street";
+    fs::create_directories(street);
+    // A process id that no process has (beyond the largest the system gives).
+    const std::string gone = ".kvtmp-2147483646-0";
+    const std::vector<fs::path> stale = {data.path() / gone, street / gone, street / ".kvtmp-2147483646-17"};
+    const std::vector<fs::path> kept = {street / ".kvtmp-notours", street / "kvtmp-2147483646-0",
+                                        street / "My .kvtmp-2147483646-0", data.path() / ".kvtmp-12x-1"};
+    for (const fs::path& p : stale) testing_main::WriteBytes(p, "half a save");
+    for (const fs::path& p : kept) testing_main::WriteBytes(p, "a user's file");
+    fs::create_directory(data.path() / ".kvtmp-2147483646-5");  // a folder is never ours
+    ScriptedHost host;
+    Application app(host, testing_main::kShipped, data.path());
+    ASSERT_TRUE(app.Run({}));
+    for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
+    EXPECT_TRUE(fs::is_directory(data.path() / ".kvtmp-2147483646-5"));
+    SetDataFolder({});
+}
+
 }  // namespace
 }  // namespace kv

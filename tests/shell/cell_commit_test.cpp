@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/file_names.h"
 #include "files/suspension_file_writer.h"
 #include "main_window_rig.h"
 #include "platform/conv.h"
@@ -370,6 +371,35 @@ TEST_F(CellCommitTest, TheFirstLossOfFocusShowsTheEditorTip) {
     Click(1, 3);
     rig.win.Text3_LostFocus();
     EXPECT_EQ(rig.Count("tip 11"), 1);
+}
+
+// A committed change is in the working copy at once, so that a crash right after it loses nothing;
+// with the refresh-after-change preference as well, and without the auto-save notice.
+TEST_F(CellCommitTest, ACommittedChangeReachesTheWorkingCopyAtOnce) {
+    for (std::int16_t refreshAfterChange : {0, 1}) {
+        SCOPED_TRACE(refreshAfterChange);
+        rig.m.prefs.Preferences[kPrefRefreshAfterChange] = refreshAfterChange;
+        std::filesystem::remove(WorkingCopyPath());
+        const std::string typed = refreshAfterChange == 0 ? "1 3/8" : "2 1/4";
+        const std::string stored = refreshAfterChange == 0 ? "1.375" : "2.25";
+        TypeAndEnter(1, 2, typed);
+        ASSERT_EQ(Table(1, 2), stored);
+        const std::string file = testing_main::ReadBytes(WorkingCopyPath());
+        const std::size_t cellLine = 253 + PointTableColumn(2, rig.m.prefs.ViewFromFront);
+        std::size_t start = 0;
+        for (std::size_t line = 1; line < cellLine; ++line) start = file.find("\r\n", start) + 2;
+        EXPECT_EQ(file.substr(start, file.find("\r\n", start) - start), stored);
+        EXPECT_EQ(rig.Count("notice 4"), 0);
+        // The shown end stays as it was.
+        EXPECT_EQ(s.CurrentEnd, 0);
+    }
+    // An entry that changes nothing writes nothing; with no suspension loaded nothing is written.
+    std::filesystem::remove(WorkingCopyPath());
+    TypeAndEnter(1, 2, "2.25");
+    EXPECT_FALSE(std::filesystem::exists(WorkingCopyPath()));
+    s.SuspensionLoaded = 0;
+    TypeAndEnter(1, 2, "3");
+    EXPECT_FALSE(std::filesystem::exists(WorkingCopyPath()));
 }
 
 // A cell kept as typed may hold a comma or a quote: the file gives it back as it was.

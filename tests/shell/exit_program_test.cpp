@@ -86,9 +86,24 @@ TEST(ExitProgramTest, NoSavePromptWithoutChangesOrWithoutASuspension) {
         rig.win.ExitProgram();
         EXPECT_TRUE(rig.host.Problems().empty());
         EXPECT_EQ(rig.host.Prompts().size(), 1u);
-        EXPECT_TRUE(rig.WorkingCopy());
+        // With nothing loaded there is nothing to write over the working copy.
+        EXPECT_EQ(rig.WorkingCopy(), variant == 0);
         EXPECT_TRUE(rig.Marker());
     }
+}
+
+TEST(ExitProgramTest, WithNothingLoadedTheWorkingCopyOfTheLastSuspensionStays) {
+    ExitRig rig;
+    rig.m.session.SuspensionLoaded = 0;
+    rig.m.specs.SpecsChanged = 1;
+    testing_main::WriteBytes(WorkingCopyPath(), "the last suspension\r\n");
+    rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes).ExpectMessage("Do you want to save", MsgAnswer::No);
+    rig.win.ExitProgram();
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_TRUE(rig.win.Ended());
+    EXPECT_EQ(ReadBytes(WorkingCopyPath()), "the last suspension\r\n");
+    EXPECT_TRUE(rig.Settings());
+    EXPECT_TRUE(rig.Marker());
 }
 
 TEST(ExitProgramTest, ChangesToAnExampleCannotBeSavedAtExit) {
@@ -154,6 +169,21 @@ TEST(ExitProgramTest, AWorkingCopyThatCannotBeWrittenLeavesNoMarker) {
     EXPECT_TRUE(rig.host.Problems().empty());
     EXPECT_TRUE(rig.win.Ended());
     EXPECT_TRUE(rig.Settings());
+    EXPECT_FALSE(rig.Marker());
+}
+
+TEST(ExitProgramTest, ASettingsFileThatCannotBeWrittenIsNamedWithItsCause) {
+    ExitRig rig;
+    rig.m.specs.SpecsChanged = 0;
+    fs::create_directories(rig.data.path() / "3dconFig.DOD");  // a folder where the settings belong
+    rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes)
+        .ExpectMessage("Err = 75    Erl = 6\r\rPath/File access error (a folder, not a file):\r\r     " +
+                           (rig.data.path() / "3dconFig.DOD").string() + "\r\rThe settings of this run were not saved",
+                       MsgAnswer::Ok);
+    rig.win.ExitProgram();
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_TRUE(rig.win.Ended());
+    EXPECT_TRUE(rig.WorkingCopy());
     EXPECT_FALSE(rig.Marker());
 }
 

@@ -192,6 +192,24 @@ TEST(StartUpRecoveryTest, ADataLoggerStartAsksNothingAndHandsOver) {
     EXPECT_EQ(rig.m.session.SplashClosed, 1);
 }
 
+TEST(StartUpRecoveryTest, ADataLoggerStartWithoutItsFileKeepsTheWorkingCopy) {
+    // The last run ended normally with a suspension loaded; the data logger starts the program but
+    // its hand-off file is missing. Nothing is loaded, and the working copy stays as it was.
+    StartRig rig;
+    rig.LastRun(1, true);
+    const std::string before = ReadBytes(WorkingCopyPath());
+    rig.host.ExpectMessage("Error starting File not found", MsgAnswer::Ok)
+        .ExpectMessage(kLoggerWelcome, MsgAnswer::Ok)
+        .ExpectMessage(kHandOffOpenError, MsgAnswer::Ok);
+    rig.Start({"/TLW"});
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_EQ(rig.host.Prompts().size(), 3u);
+    EXPECT_EQ(rig.m.session.SuspensionLoaded, 0);
+    EXPECT_EQ(rig.Count("notice 4"), 0);
+    EXPECT_EQ(ReadBytes(WorkingCopyPath()), before);
+    EXPECT_TRUE(rig.frm.Label8.Visible());
+}
+
 TEST(StartUpRecoveryTest, TheSetUpRunsOnceEvenWhenItsWindowsGiveTheActivationBack) {
     StartRig rig;
     rig.beginner = 1;

@@ -170,9 +170,13 @@ TEST(StartUpTest, MissingEmptyOrCutSettingsFileGivesOneMessage) {
         int keepLines;  // -1: no file
         int number;
         const char* description;
+        const char* done;  // what the program did about it
     };
-    for (const Case& c : {Case{"missing", -1, 53, "File not found"}, Case{"empty", 0, 62, "Input past end of file"},
-                          Case{"cut", 1000, 62, "Input past end of file"}}) {
+    const char* defaults = "The program uses its default settings.";
+    const char* cut = "The file is cut short; what it lacks keeps its default.";
+    for (const Case& c :
+         {Case{"missing", -1, 53, "File not found", defaults}, Case{"empty", 0, 62, "Input past end of file", cut},
+          Case{"cut", 1000, 62, "Input past end of file", cut}}) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
         if (c.keepLines >= 0) {
@@ -198,7 +202,8 @@ TEST(StartUpTest, MissingEmptyOrCutSettingsFileGivesOneMessage) {
         ASSERT_EQ(host.Prompts().size(), 2u);
         EXPECT_EQ(host.Prompts()[0].text, first);
         EXPECT_FALSE(host.Prompts()[0].title.has_value());
-        EXPECT_EQ(host.Prompts()[1].text, second);
+        // It names the file and what the program did.
+        EXPECT_EQ(host.Prompts()[1].text, second + ": " + (folder.path() / "3dconFig.DOD").string() + "\r" + c.done);
         EXPECT_EQ(host.Prompts()[1].title, std::optional<std::string>("Error"));
         EXPECT_EQ(errors.ReadErrorState, ConfigReadErrors::kReported);
         EXPECT_EQ(m->prefs.SuspensionFolderName, "Customer");
