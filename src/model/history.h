@@ -48,11 +48,33 @@ struct History {
     // How the history window was opened.
     std::int16_t HistoryWindowState = 0;
     std::int16_t HistoryFromGraph = 0;
+    // 1 once the history window has said that the current suspension is always graphed.
+    std::int16_t CurrentGraphNoticeShown = 0;
+    // The column of the history window's last click (column 0 for a press on the path column).
+    std::int16_t PickedGridCol = 0;
 
     // The number of slots in use for preference 2's list index: 25 + 25 x index, but never more
     // than the record's 101 slots (larger indexes would walk past the end of the record).
     static std::int16_t RowsForPreference(std::int16_t index) {
         return static_cast<std::int16_t>(std::min(25 + 25 * static_cast<int>(index), kHistorySlots));
+    }
+
+    // The number of suspensions kept in the log for preference 3's list index, the number the list
+    // shows: 10, 15, 20, 25, 28, 30, 35, 40, 45, 50, 60, 70, 80, 90, 100 for 0 to 14, never more than
+    // the slots the settings file keeps nor less than 0.
+    static std::int16_t LogSizeForPreference(std::int16_t index) {
+        const int p = index;
+        int size;
+        if (p <= 3) {
+            size = 5 * p + 10;
+        } else if (p == 4) {
+            size = 28;
+        } else if (p <= 9) {
+            size = 5 * p + 5;
+        } else {
+            size = 10 * p - 40;
+        }
+        return static_cast<std::int16_t>(std::clamp(size, 0, kHistorySlotsFiled));
     }
 
     // Slot `to` takes all 17 values of slot `from`.

@@ -58,6 +58,8 @@ struct Specs {
     std::int16_t SpecsChanged = 0;
     std::int16_t ChangedForSave = 0;
     std::int16_t SpecsChangedAtOpen = 0;
+    // Set with `SpecsChanged` by the vehicle-specs window's edits; the companion head file's mark.
+    std::int16_t HeadSpecsChangedFlag = 0;
 
     // The file's three comment blocks (the second and third are carried along unchanged) and the
     // companion paths kept in its trailer, with their file-name parts.

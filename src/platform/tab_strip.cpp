@@ -9,9 +9,11 @@ TabStrip::TabStrip(Control& container, std::string name, int index)
     Width.Store(4815);
     Height.Store(3615);
     captions_.resize(static_cast<std::size_t>(Tabs()));
+    hidden_.resize(captions_.size(), false);
     Tabs.Intercept([this](int v) {
         if (v < 1) throw RunFault(FaultCode::InvalidCall);
         captions_.resize(static_cast<std::size_t>(v));
+        hidden_.resize(static_cast<std::size_t>(v), false);
         Tabs.Store(v);
         if (Tab >= v) Tab.Store(v - 1);
         Touch();
@@ -36,6 +38,25 @@ void TabStrip::SetTabCaption(int tab, std::string caption) {
     Touch();
 }
 
+bool TabStrip::TabVisible(int tab) const {
+    if (tab < 0 || tab >= Tabs) throw RunFault(FaultCode::SubscriptOutOfRange);
+    return !hidden_[static_cast<std::size_t>(tab)];
+}
+
+void TabStrip::SetTabVisible(int tab, bool visible) {
+    if (tab < 0 || tab >= Tabs) throw RunFault(FaultCode::SubscriptOutOfRange);
+    if (hidden_[static_cast<std::size_t>(tab)] == !visible) return;
+    hidden_[static_cast<std::size_t>(tab)] = !visible;
+    Touch();
+    if (visible || tab != Tab) return;
+    for (int t = 0; t < Tabs; ++t) {
+        if (!hidden_[static_cast<std::size_t>(t)]) {
+            Tab = t;
+            return;
+        }
+    }
+}
+
 void TabStrip::Place(const Control& control, int tab) {
     if (control.Container() != this || tab < 0) throw RunFault(FaultCode::InvalidCall);
     pages_[&control] = tab;
@@ -48,7 +69,7 @@ int TabStrip::PageOf(const Control& control) const {
 }
 
 void TabStrip::UserSelectTab(int tab) {
-    if (VisibleOnForm() && EnabledOnForm()) Tab = tab;
+    if (VisibleOnForm() && EnabledOnForm() && TabVisible(tab)) Tab = tab;
 }
 
 }  // namespace kv

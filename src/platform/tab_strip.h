@@ -23,6 +23,10 @@ class TabStrip : public Control, public Appearance {
     const std::string& TabCaption(int tab) const;
     void SetTabCaption(int tab, std::string caption);
     int PreviousTab() const { return previous_tab_; }
+    // Whether a tab shows in the strip (all do at first). Hiding the selected tab selects the first
+    // tab still shown, if any; a tab outside the tabs is out of range.
+    bool TabVisible(int tab) const;
+    void SetTabVisible(int tab, bool visible);
 
     // Puts a control of this container on a tab.
     void Place(const Control& control, int tab);
@@ -36,6 +40,7 @@ class TabStrip : public Control, public Appearance {
 
   private:
     std::vector<std::string> captions_;
+    std::vector<bool> hidden_;
     std::map<const Control*, int> pages_;
     int previous_tab_ = 0;
 };

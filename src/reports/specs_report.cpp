@@ -1,6 +1,7 @@
 #include "reports/specs_report.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "files/file_names.h"
 #include "platform/conv.h"
@@ -54,6 +55,14 @@ std::string WithoutFirstReturn(std::string cell) {
 }
 
 }  // namespace
+
+std::string ShortMeasurementHeading(std::string text) {
+    std::size_t at = text.find("Height");
+    if (at != std::string::npos) text.replace(at, std::min<std::size_t>(7, text.size() - at), "Ht");
+    at = text.find("Depth");
+    if (at != std::string::npos) text.replace(at, std::min<std::size_t>(6, text.size() - at), "Dpth");
+    return text;
+}
 
 std::vector<std::string> WrapHeadingCell(const std::string& cell) {
     std::vector<std::string> lines;
@@ -138,7 +147,7 @@ void SpecsReport::PrintSpecsReport() {
 
     if (s.PrintRequestMode == 0) {
         PrintResultsTable(page);
-    } else if (PrintMeasurementTable) {
+    } else {
         PrintMeasurementTable(page);
     }
     const bool otherSpecs = box.Ticked(kOptOtherSpecs);
@@ -150,7 +159,7 @@ void SpecsReport::PrintSpecsReport() {
         printer.FontSize = job.BodyFontSize;
         SelectPrinterFont(printer, m_.prefs);
         if ((measurements || worksheet) && PrintVehicleSpecSections) PrintVehicleSpecSections(page);
-        if (s.PrintRequestMode == 0 && measurements && PrintMeasurementTable) {
+        if (s.PrintRequestMode == 0 && measurements) {
             const double y0 = printer.CurrentY;
             job.PageFillLimit = 0.8;
             page.CheckReportPageBreak();
@@ -259,6 +268,88 @@ int SpecsReport::PrintResultsRow(ReportPage& page, int r) {
     }
     printer.Print("");
     return r;
+}
+
+void SpecsReport::PrintMeasurementTable(ReportPage& page) {
+    static constexpr double kColumn[] = {0, 0.25, 0.335, 0.42, 0.505, 0.515, 0.60, 0.685, 0.77, 0.855};
+    Printer& printer = page.Device();
+    ReportJob& job = page.Job();
+    Grid& g = frmMain_.Grid1;
+    const bool worksheet = job.WorksheetFlag == 1;
+    const double m = job.LeftMarginFraction;
+    auto at = [&](double fraction) { printer.CurrentX = (m + fraction) * job.W; };
+    if (m_.session.PrintRequestMode == 1) {
+        std::string dynamics = "No     Dive: 0     Roll: 0     Steer: 0";
+        if (frmMain_.Check3D1.Value != 0) {
+            dynamics = "Yes     Dive: " + frmMain_.SpecData[0].Text() + "     Roll: " + frmMain_.SpecData[1].Text() +
+                       "     Steer: " + frmMain_.SpecData[2].Text();
+        }
+        at(0.335);
+        printer.Print("Dynamics: " + dynamics);
+        page.DrawReportRule();
+    }
+    const std::string first = g.TextMatrix(0, std::min(2, g.Cols - 1)).rfind("Lt", 0) == 0 ? "Lt " : "Rt ";
+    const std::string second = first == "Lt " ? "Rt " : "Lt ";
+    const int cols = std::min<int>(g.Cols, 10);
+    for (int r = 0; r < g.Rows; ++r) {
+        if (r == 1) {
+            job.RuleKind = kRuleSingle;
+            page.DrawReportRule();
+        }
+        if (worksheet) {
+            if (r == kFirstResultRow) {
+                job.RuleKind = kRuleSingle;
+                page.DrawReportRule();
+                r = 31;
+            }
+            if (r == 32) r = 34;
+            if (r == 38) r = 40;
+        } else if (r == kFirstResultRow) {
+            job.RuleKind = kRuleDouble;
+            page.DrawReportRule();
+            const struct {
+                double x;
+                std::string text;
+            } heads[] = {{0, "Spec./Calculation"},  {0.25, "Type"},
+                         {0.335, first + "Static"}, {0.42, first + "Dyn."},
+                         {0.505, first + "Change"}, {0.60, second + "Static"},
+                         {0.685, second + "Dyn."},  {0.77, second + "Change"}};
+            for (std::size_t i = 0; i < std::size(heads); ++i) {
+                at(heads[i].x);
+                printer.Print(heads[i].text, i + 1 < std::size(heads) ? PrintEnd::Stay : PrintEnd::NewLine);
+            }
+        }
+        if (r < g.Rows && g.RowShown(r)) {
+            g.Row = r;
+            if (Trim(g.TextMatrix(r, 0)).empty()) {
+                job.RuleAfterHeader = 1;
+                const double y0 = printer.CurrentY;
+                job.PageFillLimit = 0.9;
+                page.CheckReportPageBreak();
+                if (y0 < printer.CurrentY + 100) {
+                    job.RuleKind = kRuleSingle;
+                    page.DrawReportRule();
+                }
+            } else {
+                for (int c = 0; c < cols; ++c) {
+                    std::string text = g.TextMatrix(r, c);
+                    if (r == 0) text = ShortMeasurementHeading(text);
+                    if (worksheet && r > 0 && c >= 2) text = "_______";
+                    if (worksheet && r > kFirstResultRow && (c == 3 || c == 4 || c == 5 || c == 7 || c == 8)) {
+                        text = " ";
+                    }
+                    at(kColumn[c]);
+                    printer.Print(text, PrintEnd::Stay);
+                }
+                printer.Print(" ");
+                if (worksheet) printer.CurrentY = printer.CurrentY + 0.25 * job.LineHeight;
+                job.RuleAfterHeader = 1;
+                job.PageFillLimit = 0.95;
+                page.CheckReportPageBreak();
+            }
+        }
+        if (worksheet && r >= 41) break;
+    }
 }
 
 }  // namespace kv

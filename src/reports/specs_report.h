@@ -26,6 +26,11 @@ inline constexpr const char* kLandscapeQuestionTitle = "Stop Printing ?";
 inline constexpr const char* kLandscapeQuestion =
     "This version provides best printed Suspension results when Page Orientation is in 'Portrait' mode.  Select "
     "'Windows Printer Setup' in the 'Print' menu to change to Portrait Orientation.\r\rStop printing now?";
+// The grid row from which the measurement table shows calculated values.
+inline constexpr int kFirstResultRow = 27;
+// A heading of the measurement table with its first "Height" and "Depth" (and the character after
+// each) shortened to "Ht" and "Dpth".
+std::string ShortMeasurementHeading(std::string text);
 // The widest results grid the table prints (one heading remainder per column).
 inline constexpr int kResultsTableColumns = 31;
 
@@ -41,9 +46,12 @@ class SpecsReport {
     void PrintSpecsReport();
     void PrintResultsTable(ReportPage& page);
 
-    // The measurement table of the main screen and the vehicle-spec sections; a part that is not
-    // given prints nothing.
-    std::function<void(ReportPage&)> PrintMeasurementTable;
+    // The main window's spec grid as shown, both sides: coordinates, then from row 27 the static,
+    // moved and change values; on the worksheet the names and types with lines to fill in. In mode 1
+    // it begins with the dynamics line.
+    void PrintMeasurementTable(ReportPage& page);
+
+    // The vehicle-spec sections; until they are given the specs part prints none.
     std::function<void(ReportPage&)> PrintVehicleSpecSections;
 
   private:

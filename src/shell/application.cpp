@@ -4,6 +4,7 @@
 
 #include "files/example_library.h"
 #include "files/file_names.h"
+#include "files/history_log.h"
 #include "files/suspension_file_reader.h"
 #include "help/text_document.h"
 #include "platform/folders.h"
@@ -29,6 +30,12 @@ void MainWindowFileLinks::SetMainCaption() { frmMain_.Caption = MainCaptionText(
 
 void MainWindowFileLinks::LoadRowTitles() { kv::LoadRowTitles(model_, host_, installFolder_); }
 
+void MainWindowFileLinks::PushCurrentToHistory(std::int16_t mode) { kv::PushCurrentToHistory(model_, mode); }
+
+void MainWindowFileLinks::CloseHistoryWindow() {
+    if (OnCloseHistoryWindow) OnCloseHistoryWindow();
+}
+
 Application::Application(Host& host, fs::path installFolder, fs::path dataFolder)
     : host_(host),
       installFolder_(std::move(installFolder)),
@@ -40,6 +47,8 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       analysis_(*model_, kernel_, host, frmMain_, drawing_, calcMenu_),
       fileLinks_(*model_, host, frmMain_, installFolder_),
       dialogs_(*model_, host, fileLinks_, LibraryDialogHooks{{}, [this] { frmMain_.Enabled = true; }}, installFolder_),
+      historyForm_(host),
+      history_(*model_, host, historyForm_, dialogs_, HistoryWindowHooks{{}, [this] { frmMain_.Enabled = true; }, {}}),
       tip_(host, *model_),
       notice_(host, installFolder_),
       viewer_(host, *model_),
@@ -52,12 +61,37 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       asciiExport_(asciiForm_, resultsForm_.GrdOut, *model_, host, fileLinks_, dataFolder_),
       commentsForm_(host),
       comments_(commentsForm_, *model_, host),
+      frmPref_(host),
+      preferences_(*model_, host, frmPref_, fileLinks_, dataFolder_, PreferenceLinks()),
+      frmHead_(host),
+      vehicleSpecs_(*model_, host, frmHead_, installFolder_, dataFolder_, VehicleSpecsLinksFor()),
       mainWindow_(*model_, host, frmMain_, dialogs_, Links(), installFolder_, dataFolder_),
       fileCommands_(*model_, host, mainWindow_),
       menus_(*model_, host, mainWindow_, fileCommands_, Targets()),
-      splash_(host, *model_, frmMain_) {
+      splash_(host, *model_, frmMain_),
+      graphs_(*model_, host) {
     splash_.OnHandedOver = [this] { mainWindow_.StartUp(); };
     printOptions_.PrintSpecsReport = [this] { specsReport_.PrintSpecsReport(); };
+    GraphWindowLinks& graphLinks = graphs_.Links();
+    graphLinks.ShowTip = [this] {
+        tip_.Unload();
+        tip_.Show(ShowMode::Modal);
+    };
+    graphLinks.StopMainTimer = [this] { frmMain_.Timer1.Enabled = false; };
+    graphLinks.ShowHistoryWindow = [this] { history_.Open(); };
+    graphLinks.UnloadHistoryWindow = [this] { historyForm_.Unload(); };
+    // The vehicle-specs calculators are tools of the calculation menu, when it is part of the program.
+    const MenuTargets targets = Targets();
+    if (targets.ShowCalcMenu) {
+        vehicleSpecs_.Links().ShowCalcMenu = [targets] {
+            if (targets.UnloadCalcMenu) targets.UnloadCalcMenu();
+            targets.ShowCalcMenu();
+        };
+    }
+    fileLinks_.OnCloseHistoryWindow = [this] {
+        historyForm_.Unload();
+        frmMain_.Enabled = true;
+    };
 }
 
 Application::~Application() = default;
@@ -68,6 +102,7 @@ MainWindowLinks Application::Links() {
         std::int16_t mode = 0, first = 0, second = 0, job = 0, reference = referenceFirst;
         analysis_.CalculateSuspension(mode, first, second, job, reference);
     };
+    links.OpenCalcMenu = [this] { ShowCalcMenu(); };
     links.ShowTip = [this] {
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
@@ -116,6 +151,7 @@ ResultsWindowLinks Application::ResultsLinks() {
         asciiForm_.Load();
         asciiForm_.Show(ShowMode::Modal);
     };
+    links.ShowCalcMenu = [this] { ShowCalcMenu(); };
     links.ReloadWorkingCopy = [this] {
         FileContext ctx = mainWindow_.Files();
         std::int16_t mode = 1;
@@ -126,11 +162,47 @@ ResultsWindowLinks Application::ResultsLinks() {
     return links;
 }
 
+PreferencesLinks Application::PreferenceLinks() {
+    PreferencesLinks links;
+    links.SetPointAxisLabels = [this] { SetPointAxisLabels(*model_); };
+    links.LoadRowTitles = [this] { kv::LoadRowTitles(*model_, host_, installFolder_); };
+    return links;
+}
+
+VehicleSpecsLinks Application::VehicleSpecsLinksFor() {
+    VehicleSpecsLinks links;
+    links.ShowTip = [this] {
+        // A tip without a text of its own is not shown.
+        if (TipText(model_->session, model_->session.TipNumber).empty()) return;
+        tip_.Unload();
+        tip_.Show(ShowMode::Modal);
+    };
+    links.SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
+    return links;
+}
+
 MenuTargets Application::Targets() {
     // The windows that are part of the program; the menu items of the others wait for them.
     MenuTargets targets;
     targets.ZoomDrawing = [this] { mainWindow_.mnuZoom_Click(); };
+    targets.ShowCalcMenu = [this] { ShowCalcMenu(); };
+    targets.UnloadCalcMenu = [this] { UnloadCalcMenu(); };
     targets.PrintScreenLayout = [this] { PrintScreenLayout(host_, frmMain_); };
+    // The print options dialog prints "Main Screen Data Only" when asked and the blank worksheet as
+    // it loads (then it has closed itself).
+    targets.PrintScreenData = [this] {
+        model_->session.PrintRequestMode = 1;
+        printOptionsForm_.Load();
+        printOptionsForm_.Enabled = true;
+        printOptionsForm_.Show();
+    };
+    targets.PrintWorksheet = [this] {
+        model_->session.PrintRequestMode = 2;
+        printOptionsForm_.Load();
+        if (!printOptionsForm_.Loaded()) return;
+        printOptionsForm_.Enabled = true;
+        printOptionsForm_.Show();
+    };
     targets.PrintDefinitions = [this] {
         try {
             const fs::path path = WriteDefinitionsList(*model_, frmMain_, installFolder_, dataFolder_);
@@ -152,7 +224,36 @@ MenuTargets Application::Targets() {
         viewer_.Enabled = true;
         viewer_.Show();
     };
+    targets.ShowPreferences = [this] { preferences_.Open(); };
+    targets.ShowVehicleSpecs = [this] { vehicleSpecs_.Open(); };
     return targets;
+}
+
+void Application::UnloadCalcMenu() {
+    if (calcForm_ && calcForm_->Loaded()) calcForm_->Unload();
+}
+
+void Application::ShowCalcMenu() {
+    UnloadCalcMenu();
+    // The behaviour goes first: it refers to its window.
+    retiredCalcMenu_ = std::move(calcMenuWindow_);
+    retiredCalcForm_ = std::move(calcForm_);
+    calcForm_ = std::make_unique<FrmCalcData>(host_);
+    CalcMenuHooks hooks;
+    hooks.CalculateSuspension = [this](std::int16_t& pass, std::int16_t job) {
+        std::int16_t first = 0, second = 0, calcJob = job, reference = 0;
+        analysis_.CalculateSuspension(pass, first, second, calcJob, reference);
+    };
+    hooks.ShowTip = [this] {
+        tip_.Unload();
+        tip_.Show(ShowMode::Modal);
+    };
+    hooks.FillResultsDisplay = [this] { results_.FillResultsDisplay(); };
+    calcMenuWindow_ =
+        std::make_unique<CalcMenu>(*model_, host_, *calcForm_, calcMenu_, installFolder_, std::move(hooks));
+    calcForm_->Load();
+    // The automatic action may have closed it already.
+    if (calcForm_->Loaded()) calcForm_->Show(ShowMode::Modeless);
 }
 
 void Application::EndProgram() {

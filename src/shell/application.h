@@ -4,20 +4,28 @@
 // one on its Qt host and calls Run; a test makes one on a scripted host and drives it the same way.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "calcmenu/calc_menu.h"
 #include "drawing/suspension_drawing.h"
 #include "files/file_links.h"
+#include "files/history_window.h"
 #include "files/library_dialogs.h"
 #include "forms/calc_menu_link.h"
 #include "forms/file_optns.h"
+#include "forms/frm_calc_data.h"
 #include "forms/frm_disp_cmnts.h"
 #include "forms/frm_disp_grid.h"
+#include "forms/frm_head.h"
+#include "forms/frm_history.h"
 #include "forms/frm_main.h"
+#include "forms/frm_pref.h"
 #include "forms/prnt_optns.h"
+#include "graphs/graph_launcher.h"
 #include "help/comments_window.h"
 #include "help/frm_intro_help.h"
 #include "help/print_screen.h"
@@ -34,6 +42,8 @@
 #include "shell/main_window.h"
 #include "shell/menu_dispatch.h"
 #include "shell/splash_form.h"
+#include "specs/preferences_window.h"
+#include "specs/vehicle_specs_window.h"
 
 namespace kv {
 
@@ -46,6 +56,11 @@ class MainWindowFileLinks : public FileRoutineLinks {
     void SetMainCommentsText(const std::string& text) override;
     void SetMainCaption() override;
     void LoadRowTitles() override;
+    void PushCurrentToHistory(std::int16_t mode) override;
+    void CloseHistoryWindow() override;
+
+    // Closes the history window and enables the main window (set by the application).
+    std::function<void()> OnCloseHistoryWindow;
 
   private:
     Model& model_;
@@ -82,6 +97,8 @@ class Application {
     Analysis& Analyser() { return analysis_; }
     SuspensionDrawing& Drawing() { return drawing_; }
     LibraryDialogs& Dialogs() { return dialogs_; }
+    // The history window: opened by the graph window's "History Log" command.
+    HistoryWindow& HistoryLog() { return history_; }
     FrmIntroHelp& TipWindow() { return tip_; }
     PrintScreen& NoticeWindow() { return notice_; }
     AnlsRprt& TextViewer() { return viewer_; }
@@ -91,6 +108,15 @@ class Application {
     ResultsWindow& Results() { return results_; }
     AsciiExportDialog& AsciiExport() { return asciiExport_; }
     CommentsWindow& Comments() { return comments_; }
+    // The calculation menu of the present opening; nullptr before the first.
+    FrmCalcData* CalcMenuWindow() { return calcForm_.get(); }
+    CalcMenu* CalcMenuBehaviour() { return calcMenuWindow_.get(); }
+    // The graph window: the calculation menu's "Make Graph" calls Graphs().ShowGraphWindow().
+    GraphWindowLauncher& Graphs() { return graphs_; }
+    FrmPref& PreferencesForm() { return frmPref_; }
+    PreferencesWindow& Preferences() { return preferences_; }
+    FrmHead& VehicleSpecsForm() { return frmHead_; }
+    VehicleSpecsWindow& VehicleSpecs() { return vehicleSpecs_; }
     const std::filesystem::path& InstallFolderPath() const { return installFolder_; }
     const std::filesystem::path& DataFolderPath() const { return dataFolder_; }
 
@@ -101,6 +127,11 @@ class Application {
     MainWindowLinks Links();
     MenuTargets Targets();
     ResultsWindowLinks ResultsLinks();
+    // `frmCalcData`: a fresh window for each opening, loaded and shown without waiting.
+    void ShowCalcMenu();
+    void UnloadCalcMenu();
+    PreferencesLinks PreferenceLinks();
+    VehicleSpecsLinks VehicleSpecsLinksFor();
 
     Host& host_;
     std::filesystem::path installFolder_;
@@ -114,6 +145,8 @@ class Application {
     Analysis analysis_;
     MainWindowFileLinks fileLinks_;
     LibraryDialogs dialogs_;
+    FrmHistory historyForm_;
+    HistoryWindow history_;
     FrmIntroHelp tip_;
     PrintScreen notice_;
     AnlsRprt viewer_;
@@ -126,10 +159,19 @@ class Application {
     AsciiExportDialog asciiExport_;
     FrmDispCmnts commentsForm_;
     CommentsWindow comments_;
+    FrmPref frmPref_;
+    PreferencesWindow preferences_;
+    FrmHead frmHead_;
+    VehicleSpecsWindow vehicleSpecs_;
     MainWindow mainWindow_;
     FileCommands fileCommands_;
     MenuDispatch menus_;
     SplashForm splash_;
+    // The calculation menu of the present opening, and the one before it, kept until the next
+    // opening in case the opening came from one of its own handlers.
+    std::unique_ptr<FrmCalcData> calcForm_, retiredCalcForm_;
+    std::unique_ptr<CalcMenu> calcMenuWindow_, retiredCalcMenu_;
+    GraphWindowLauncher graphs_;
     bool ending_ = false;
 };
 

@@ -37,8 +37,20 @@ void ReadStartUpSettings(Model& m, const fs::path& dataFolder, const ReadFaultSi
                          const StartUpSettingsHooks& hooks) {
     SetStartUpTexts(m.session);
     m.prefs.ProgramFolder = dataFolder.string();
-    ReadSettingsFile(m, dataFolder, onFault);
-    ReadPreferencesFile(m.prefs, dataFolder, onFault);
+    if (IsFirstStart(dataFolder)) {
+        // Nothing to report yet: both files start from the program's own values (the readers'
+        // handling of a missing file), and are written so that the next start reads them.
+        ReadSettingsFile(m, dataFolder, {});
+        ReadPreferencesFile(m.prefs, dataFolder, {});
+        try {
+            WriteFirstStartFiles(m, dataFolder);
+        } catch (const RunFault& fault) {
+            if (onFault) onFault(fault);
+        }
+    } else {
+        ReadSettingsFile(m, dataFolder, onFault);
+        ReadPreferencesFile(m.prefs, dataFolder, onFault);
+    }
     DeriveStartUpValues(m, dataFolder, hooks);
 }
 
@@ -63,20 +75,7 @@ void SetUnitsFromPreferences(UserPreferences& prefs) {
 
 std::int16_t HistoryRowsFor(std::int16_t index) { return std::max<std::int16_t>(0, History::RowsForPreference(index)); }
 
-std::int16_t HistoryLogSizeFor(std::int16_t index) {
-    const int p = index;
-    int size;
-    if (p <= 3) {
-        size = 5 * p + 10;
-    } else if (p == 4) {
-        size = 28;
-    } else if (p <= 9) {
-        size = 5 * p + 5;
-    } else {
-        size = 10 * p - 40;
-    }
-    return static_cast<std::int16_t>(std::clamp(size, 0, kHistorySlotsFiled));
-}
+std::int16_t HistoryLogSizeFor(std::int16_t index) { return History::LogSizeForPreference(index); }
 
 void DeriveStartUpValues(Model& m, const fs::path& dataFolder, const StartUpSettingsHooks& hooks) {
     UserPreferences& p = m.prefs;

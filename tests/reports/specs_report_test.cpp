@@ -96,5 +96,53 @@ TEST_F(SpecsReportTest, LandscapeAsksAndCommentCancelPrintsNothing) {
     EXPECT_TRUE(host.Problems().empty());
 }
 
+TEST(MeasurementHeadingTest, HeightAndDepthAreShortened) {
+    EXPECT_EQ(ShortMeasurementHeading("Rt Height (Y)"), "Rt Ht(Y)");
+    EXPECT_EQ(ShortMeasurementHeading("Lt Depth (Z)"), "Lt Dpth(Z)");
+    EXPECT_EQ(ShortMeasurementHeading("Rt Out (X)"), "Rt Out (X)");
+    EXPECT_EQ(ShortMeasurementHeading("Height Height x"), "HtHeight x");
+}
+
+// The main screen's grid on the worksheet: rows 27 to 30, 32, 33, 38 and 39 are left out, values
+// become lines to fill in; in mode 1 the report begins with the dynamics line.
+TEST_F(SpecsReportTest, MeasurementTableOnTheWorksheetAndWithDynamics) {
+    Grid& g = frmMain.Grid1;
+    g.Rows = 45;
+    g.Cols = 9;
+    for (int r = 0; r < 45; ++r) {
+        g.SetRowHeight(r, 225);
+        g.SetTextMatrix(r, 0, r == 0 ? "Location" : "Row " + std::to_string(r));
+        g.SetTextMatrix(r, 1, "T");
+        for (int c = 2; c < 9; ++c) g.SetTextMatrix(r, c, r == 0 ? "Rt Height (Y)" : "1.5");
+    }
+    g.SetTextMatrix(5, 0, "");  // a group separator
+    model->session.PrintRequestMode = 2;
+    options.WorksheetFlag = 1;
+    report.PrintSpecsReport();
+    ASSERT_EQ(printer.Documents().size(), 1u);
+    const std::string dump = printer.Dump();
+    for (int r : {26, 31, 34, 37, 40, 41}) {
+        EXPECT_NE(dump.find("\"Row " + std::to_string(r) + "\""), std::string::npos) << r;
+    }
+    for (int r : {27, 30, 32, 33, 38, 39, 42}) {
+        EXPECT_EQ(dump.find("\"Row " + std::to_string(r) + "\""), std::string::npos) << r;
+    }
+    EXPECT_EQ(dump.find("\"1.5\""), std::string::npos);
+    EXPECT_NE(dump.find("\"_______\""), std::string::npos);
+    EXPECT_NE(dump.find("\"Rt Ht(Y)\""), std::string::npos);
+    EXPECT_NE(dump.find("\"Blank Worksheet\""), std::string::npos);
+
+    model->session.PrintRequestMode = 1;
+    options.WorksheetFlag = 0;
+    frmMain.SpecData[0].Text = "1";
+    report.PrintSpecsReport();
+    ASSERT_EQ(printer.Documents().size(), 2u);
+    const std::string data = RecordingPrinter::DumpPages(printer.Documents()[1]);
+    EXPECT_NE(data.find("\"Dynamics: No     Dive: 0     Roll: 0     Steer: 0\""), std::string::npos);
+    EXPECT_NE(data.find("\"Spec./Calculation\""), std::string::npos);
+    EXPECT_NE(data.find("\"Rt Static\""), std::string::npos);
+    EXPECT_NE(data.find("\"Row 42\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kv

@@ -1,0 +1,116 @@
+#pragma once
+// What the preferences dialog `frmPref` does: every opening fills its lists, reads the preferences
+// file of the program's own folder afresh and shows what it holds; the enabling rules, the
+// keyboard rules (Up and Down move between controls, Enter moves on) and the range check of the
+// gain fields; and the button column, whose OK confirms the two changes that can damage data
+// (units, location of the data files), stores the preferences, derives what other windows read,
+// writes the preferences file and converts the current suspension when the units changed. Nothing
+// outside the dialog changes before OK (the opening itself re-reads the file into the shared
+// preferences); Cancel, or losing the activation while no dependent window is open, throws the
+// edits away.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/file_links.h"
+#include "forms/frm_pref.h"
+#include "model/model.h"
+#include "platform/host.h"
+
+namespace kv {
+
+// The help topic of the dialog.
+inline constexpr std::int16_t kHelpTopicPreferences = 568;
+// The lowest and highest dive or roll for the gain figures.
+inline constexpr double kGainLowest = -3;
+inline constexpr double kGainHighest = 3;
+
+inline constexpr const char* kTipsRestartedText = "Info Tips will start being displayed again.";
+inline constexpr const char* kGainFallbackText =
+    "Since both the Dive and Roll for Calculating Gain Specs are set to 0, the standard condition of 1'' of Dive "
+    "will be used";
+inline constexpr const char* kLocationQuestionTitle = "Major Errors Are Possible if You Continue!";
+// An alternate location without a path is refused: the files would land at the file system's root.
+inline constexpr const char* kEmptyPathText =
+    "Please enter the 'Path to Files' of the alternate location, or set ' Use Alternate Location for Files' to "
+    "'No'.";
+
+// The fixed items of a list (every list but 2, 4, 20 and 21, whose wording follows the units).
+std::vector<std::string> PreferenceListItems(int list);
+// The items of lists 2, 4, 20 and 21 in English or metric wording.
+std::vector<std::string> DimensionListItems(int list, bool metric);
+
+// What the dialog calls outside itself; an empty member is skipped (its button is disabled).
+struct PreferencesLinks {
+    // The point-column headings and the row titles (with the unit words and factors) after OK.
+    std::function<void()> SetPointAxisLabels;
+    std::function<void()> LoadRowTitles;
+    // The help window at `HelpTopic`/`HelpPage`, and the graph-colours window, both modeless.
+    std::function<void()> ShowHelpWindow;
+    std::function<void()> ShowGraphColors;
+};
+
+class PreferencesWindow {
+  public:
+    // `ownFolder`: the program's own data folder, where the preferences file lives whatever the
+    // alternate location says. `fileLinks` serve the unit conversion.
+    PreferencesWindow(Model& model, Host& host, FrmPref& form, FileRoutineLinks& fileLinks,
+                      std::filesystem::path ownFolder, PreferencesLinks links = {});
+    PreferencesWindow(const PreferencesWindow&) = delete;
+    PreferencesWindow& operator=(const PreferencesWindow&) = delete;
+
+    PreferencesLinks& Links() { return links_; }
+
+    // Unloads the dialog when loaded, then loads and shows it modeless (the menu command).
+    void Open();
+
+    // The load handler: lists, the file, the fields, the positions, the hidden leftovers.
+    void LoadPreferencesForm();
+    // Refills lists 2, 4, 20 and 21 in the wording of the units list 26 shows, keeping positions.
+    void LoadDimensionCombos();
+    // The Click of list `index`: the enabling rules of lists 4 and 14, the wording of list 26.
+    void UpdatePrefDependencies(int index);
+    // The LostFocus of text field `index`: fields 2 and 5 must lie from -3 to 3.
+    void CheckGainRange(int index);
+    // The Click of button `index` (kPrefOk ... kPrefGraphColors).
+    void ApplyPreferences(int index);
+
+    void Form_Activate();
+    void Form_Deactivate();
+
+    // What the dialog remembered at its load.
+    std::int16_t LoadedAltLocation() const { return loadedAltLocation_; }
+    std::int16_t LoadedMetric() const { return loadedMetric_; }
+    const std::string& LoadedDataPath() const { return loadedDataPath_; }
+    std::int16_t LoadedToeSign() const { return loadedToeSign_; }
+
+  private:
+    void Combo1_GotFocus();
+    void Combo1_KeyDown(ComboBox& list, int& keyCode, int shift);
+    void Combo1_LostFocus(ComboBox& list);
+    void SpecData_GotFocus(TextBox& field);
+    void SpecData_KeyDown(int& keyCode, int shift);
+    void MoveOnKeyPress(int& keyAscii);
+    void SetListIndex(int list, int position);
+    // The two confirmations of OK; false when the person said No (or the path was refused).
+    bool ConfirmUnits();
+    bool ConfirmLocation();
+    void FlipToeSign();
+    void Ok();
+
+    Model& m_;
+    Host& host_;
+    FrmPref& f_;
+    FileRoutineLinks& fileLinks_;
+    std::filesystem::path ownFolder_;
+    PreferencesLinks links_;
+    std::int16_t loadedAltLocation_ = 0;
+    std::int16_t loadedMetric_ = 0;
+    std::string loadedDataPath_;
+    std::int16_t loadedToeSign_ = 0;
+};
+
+}  // namespace kv

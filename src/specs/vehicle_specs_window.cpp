@@ -1,0 +1,566 @@
+#include "specs/vehicle_specs_window.h"
+
+#include <utility>
+
+#include "files/list_data.h"
+#include "platform/conv.h"
+#include "platform/folders.h"
+#include "platform/run_fault.h"
+#include "platform/text_file.h"
+#include "specs/pick_lists.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Fields by their meaning (the rear's lie kHeadRearOffset further on).
+constexpr int kFieldSwayBar = 5;
+constexpr int kFieldSymmetric = 7;
+constexpr int kFieldChassis = 8;
+constexpr int kFieldCustomer = 9;
+constexpr int kFieldType = 16;
+constexpr int kFieldLateralLink = 18;
+constexpr int kFieldAxleJoints = 19;
+constexpr int kFieldSpringsAttach = 20;
+constexpr int kFieldSprings = 4;
+constexpr int kFieldToAnalyze = 27;
+constexpr int kFieldFirstWeight = 28;
+constexpr int kFieldLastWeight = 31;
+constexpr int kFieldRearType = kFieldType + kHeadRearOffset;
+// The cells of the types of the front and the rear.
+constexpr int kFrontTypeCell = kHeadFirstCell + kFieldType;
+constexpr int kRearTypeCell = kHeadFirstCell + kFieldRearType;
+// The "3 Link" types: a single upper arm on the right (3) or the left (4).
+constexpr int kThreeLinkRight = 3;
+constexpr int kThreeLinkLeft = 4;
+// The lists whose Click changes the field states.
+bool ChangesStates(int field) {
+    return field == kFieldSwayBar || field == kFieldType || field == kFieldToAnalyze ||
+           field == kFieldSwayBar + kHeadRearOffset || field == kFieldRearType;
+}
+bool IsPickList(int field) { return field == kFieldChassis || field == kFieldCustomer; }
+
+// Runs a step; a run-time fault skips it silently.
+template <class F>
+void Step(F&& step) {
+    try {
+        step();
+    } catch (const RunFault&) {}
+}
+
+// A limit line: blanks skipped, the number ending at a comma, a blank or the line's end.
+float LimitOf(const std::string& line) {
+    std::string t = LTrim(line);
+    const std::size_t end = t.find_first_of(", ");
+    if (end != std::string::npos) t.resize(end);
+    return CSng(Val(t));
+}
+
+}  // namespace
+
+const char* CaptionFileName(bool metric) { return metric ? kCaptionFileMetric : kCaptionFile; }
+
+CornerWeightTexts CornerWeights(const std::string& lf, const std::string& rf, const std::string& lr,
+                                const std::string& rr) {
+    const double wlf = Val(lf), wrf = Val(rf), wlr = Val(lr), wrr = Val(rr);
+    const double total = wlf + wrf + wlr + wrr;
+    CornerWeightTexts t;
+    t.total = Format(total, "###0.#");
+    if (total <= 0) return t;
+    t.rear = Format(100 * (wlr + wrr) / total, "###0.0");
+    t.left = Format(100 * (wlf + wlr) / total, "###0.0");
+    t.cross = Format(100 * (wrf + wlr) / total, "###0.0");
+    return t;
+}
+
+VehicleSpecsWindow::VehicleSpecsWindow(Model& model, Host& host, FrmHead& form, fs::path installFolder,
+                                       fs::path ownFolder, VehicleSpecsLinks links)
+    : m_(model),
+      host_(host),
+      f_(form),
+      installFolder_(std::move(installFolder)),
+      ownFolder_(std::move(ownFolder)),
+      links_(std::move(links)) {
+    f_.OnLoad = [this] { FillSpecLists(); };
+    f_.OnActivate = [this] { LoadSpecSheet(); };
+    f_.OnDeactivate = [this] { Form_Deactivate(); };
+    f_.OnQueryUnload = [this](int& cancel, int) { ConfirmThreeLinkChange(cancel); };
+    f_.OnUnload = [this](int& cancel) { Form_Unload(cancel); };
+    f_.mnuBack.OnClick = [this] { f_.Unload(); };
+    f_.mnuNew.OnClick = [this] { EraseSpecs(); };
+    f_.mnuPrint.OnClick = [this] { PrintSpecSheet(); };
+    f_.mnuPrintSetup.OnClick = [this] { PrintSetup(); };
+    f_.mnuHelp.OnClick = [this] {
+        if (!links_.ShowHelpWindow) return;
+        Session& s = m_.session;
+        s.ChildFormOpen = 1;
+        s.HelpTopic = kHelpTopicVehicleSpecs;
+        s.HelpPage = 0;
+        links_.ShowHelpWindow();
+    };
+    f_.SpecData.Wire([this](TextBox& t) {
+        t.OnChange = [this] { MarkChanged(); };
+        t.OnGotFocus = [this, &t] { Field_GotFocus(t.Index()); };
+        t.OnLostFocus = [this, &t] { CheckSpecRange(t.Index()); };
+    });
+    f_.cmbSpecData.Wire([this](ComboBox& c) {
+        c.OnChange = [this] { MarkChanged(); };
+        c.OnGotFocus = [this, &c] { List_GotFocus(c); };
+        c.OnClick = [this, &c] { List_Click(c); };
+    });
+    f_.SpecName.Wire([this](Label& l) {
+        l.OnClick = [this, &l] {
+            const int field = l.Index();
+            ShowFieldHelp(field);
+            Control* target = IsList(field) ? static_cast<Control*>(&f_.cmbSpecData[field])
+                                            : static_cast<Control*>(&f_.SpecData[field]);
+            if (target->CanFocusNow()) target->SetFocus();
+        };
+    });
+    f_.ClcBttn.Wire([this](CommandButton& b) {
+        b.OnClick = [this, &b] { OpenSpecCalculator(b.Index()); };
+        b.OnGotFocus = [this] { HelpBox().Caption = ""; };
+    });
+    f_.Label4.Wire([this](Label& l) { l.OnClick = [this] { OpenSpecCalculator(1); }; });
+    f_.Label1.Wire([this](Label& l) {
+        l.OnClick = [this] {
+            HelpBox().Caption = kCalculatedValueHelp;
+            if (f_.Command2[1].CanFocusNow()) f_.Command2[1].SetFocus();
+        };
+    });
+    f_.Frame3D3.OnClick = [this] {
+        if (f_.Command2[1].CanFocusNow()) f_.Command2[1].SetFocus();
+    };
+    f_.Text1.OnChange = [this] { m_.specs.TestComments = f_.Text1.Text(); };
+    f_.Command2.Wire([this](CommandButton& b) { b.OnClick = [this] { f_.Unload(); }; });
+}
+
+void VehicleSpecsWindow::Open() {
+    if (f_.Loaded() && f_.Visible()) {
+        f_.UserActivate();
+        return;
+    }
+    f_.Show(ShowMode::Modeless);
+}
+
+bool VehicleSpecsWindow::IsList(int field) const { return m_.specs.SpecKind[kHeadFirstCell + field] == kSpecList; }
+
+Label& VehicleSpecsWindow::HelpBox() const { return f_.Label2[f_.SSTab1.Tab]; }
+
+void VehicleSpecsWindow::MarkChanged() {
+    Specs& s = m_.specs;
+    s.SpecsChanged = 1;
+    s.ChangedForSave = 1;
+    s.HeadSpecsChangedFlag = 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load and activation
+
+void VehicleSpecsWindow::FillSpecLists() {
+    for (CommandButton& b : f_.Command2) b.Left = -400;
+    f_.Caption = "Vehicle Specs";
+    for (int field = 0; field <= 30; ++field) {
+        if (!IsList(field)) continue;
+        Step([&] {
+            if (field == kFieldChassis) {
+                UpdateSpecPickList(m_, f_.cmbSpecData[field], field, kChassisList, kPickListFill, ownFolder_);
+            } else if (field == kFieldCustomer) {
+                UpdateSpecPickList(m_, f_.cmbSpecData[field], field, kCustomerList, kPickListFill, ownFolder_);
+            } else {
+                FillSpecCombo(m_, host_, installFolder_, f_.cmbSpecData, kVehicleSpecsMenu,
+                              static_cast<std::int16_t>(field));
+            }
+        });
+    }
+    std::string& frontType = m_.specs.SpecText[kFrontTypeCell];
+    if (Trim(frontType).empty()) frontType = "0";
+    Step([&] { loadedRearType_ = CInt(Val(m_.specs.SpecText[kRearTypeCell])); });
+    f_.SSTab1.Tab = kHeadTabVehicle;
+    // Commands whose window is not part of the program stay off.
+    f_.ClcBttn[0].Enabled = static_cast<bool>(links_.ShowCalcMenu);
+    f_.ClcBttn[1].Enabled = static_cast<bool>(links_.ShowCalcMenu);
+    f_.mnuPrint.Enabled = static_cast<bool>(links_.PrintWindow);
+    f_.mnuHelp.Enabled = static_cast<bool>(links_.ShowHelpWindow);
+}
+
+void VehicleSpecsWindow::ReadCaptionFile() {
+    for (Label& l : f_.SpecName) l.Caption = "";
+    f_.FieldHelp.Fill(std::string());
+    const ResolvedPath path = ResolveRelative(installFolder_, CaptionFileName(m_.prefs.IsMetric()));
+    if (!path) return;
+    TextFileReader in;
+    try {
+        in = TextFileReader::Open(path.path);
+    } catch (const RunFault&) {
+        return;
+    }
+    Specs& s = m_.specs;
+    for (int field = 0; field <= kHeadLastField; ++field) {
+        std::string caption, help, upper, lower;
+        if (!in.LineInput(caption) || !in.LineInput(help) || !in.LineInput(upper) || !in.LineInput(lower)) return;
+        if (f_.SpecName.Exists(field)) f_.SpecName[field].Caption = caption;
+        f_.FieldHelp[field] = help;
+        Step([&] { s.SpecUpperLimit[field] = LimitOf(upper); });
+        Step([&] { s.SpecLowerLimit[field] = LimitOf(lower); });
+    }
+}
+
+void VehicleSpecsWindow::LoadSpecSheet() {
+    Session& ses = m_.session;
+    Specs& s = m_.specs;
+    ses.CurrentSpecGroup = 2;
+    const std::int16_t changed = s.SpecsChanged;
+    const std::int16_t headChanged = s.HeadSpecsChangedFlag;
+    Step([&] { f_.Text1.Text = s.TestComments; });
+    ReadCaptionFile();
+    for (int field = 0; field <= kHeadLastField; ++field) {
+        const std::string& cell = s.SpecText[kHeadFirstCell + field];
+        Step([&] {
+            if (IsList(field)) {
+                ComboBox& list = f_.cmbSpecData[field];
+                if (IsPickList(field)) {
+                    list.Text = cell;
+                } else if (!cell.empty()) {
+                    ses.SuppressRangeCheck = -1;
+                    list.ListIndex = CInt(Val(cell));
+                } else {
+                    list.ListIndex = -1;
+                }
+            } else {
+                TextBox& box = f_.SpecData[field];
+                ses.SuppressRangeCheck = -1;
+                box.Text = cell;
+            }
+        });
+    }
+    if (ses.BeginnerLevel == 1 && ses.TipShown[kTipVehicleSpecs] == 0) {
+        ShowTipWith(kTipVehicleSpecs, {&f_.Line1, &f_.Line2, &f_.Line3[0]});
+    }
+    s.SpecsChanged = changed;
+    s.HeadSpecsChangedFlag = headChanged;
+    ses.ChildFormOpen = 0;
+    if (ses.TipShown[kTipSuspensionToAnalyze] == 0) {
+        ShowTipWith(kTipSuspensionToAnalyze, {&f_.Line1, &f_.Line2, &f_.Line4});
+    }
+    UpdateFieldStates();
+}
+
+void VehicleSpecsWindow::ShowTipWith(std::int16_t tip, std::initializer_list<LineControl*> lines) {
+    if (!links_.ShowTip) return;
+    Session& s = m_.session;
+    s.ChildFormOpen = 1;
+    for (LineControl* line : lines) line->Visible = true;
+    host_.DoEvents();
+    s.TipNumber = tip;
+    links_.ShowTip();
+    for (LineControl* line : lines) line->Visible = false;
+    s.ChildFormOpen = 0;
+}
+
+void VehicleSpecsWindow::UpdateFieldStates() {
+    for (int e : {0, kHeadRearOffset}) {
+        Step([&] {
+            const bool rate = f_.cmbSpecData[e + kFieldSwayBar].ListIndex() != 0;
+            f_.SpecData[e + 6].Enabled = rate;
+            f_.SpecName[e + 6].Enabled = rate;
+            f_.ClcBttn[e + 6].Enabled = rate && links_.ShowCalcMenu;
+        });
+    }
+    Step([&] {
+        const int analyse = f_.cmbSpecData[kFieldToAnalyze].ListIndex();
+        f_.SSTab1.SetTabVisible(kHeadTabFront, true);
+        f_.SSTab1.SetTabVisible(kHeadTabRear, true);
+        f_.SSTab1.SetTabVisible(kHeadTabFront, analyse != 1);
+        f_.SSTab1.SetTabVisible(kHeadTabRear, analyse == 1 || analyse == 2);
+    });
+    for (int e : {0, kHeadRearOffset}) {
+        Step([&] {
+            const int t = f_.cmbSpecData[e + kFieldType].ListIndex();
+            const bool link = t > 2 && t < 8;
+            const bool axle = t > 1 && t < 8;
+            f_.cmbSpecData[e + kFieldLateralLink].Enabled = link;
+            f_.SpecName[e + kFieldLateralLink].Enabled = link;
+            for (int field : {e + kFieldAxleJoints, e + kFieldSpringsAttach}) {
+                f_.cmbSpecData[field].Enabled = axle;
+                f_.SpecName[field].Enabled = axle;
+            }
+        });
+    }
+    UpdateWeights();
+}
+
+void VehicleSpecsWindow::UpdateWeights() {
+    const auto text = [this](int field) { return f_.SpecData[field].Text(); };
+    const CornerWeightTexts t = CornerWeights(text(28), text(29), text(30), text(31));
+    f_.Label4[0].Caption = t.total;
+    f_.Label4[1].Caption = t.rear;
+    f_.Label4[2].Caption = t.left;
+    f_.Label4[3].Caption = t.cross;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Focus, help box, change marks
+
+void VehicleSpecsWindow::ShowFieldHelp(int field) { HelpBox().Caption = f_.FieldHelp[field]; }
+
+void VehicleSpecsWindow::Field_GotFocus(int field) {
+    Session& s = m_.session;
+    TextBox& box = f_.SpecData[field];
+    s.SuppressRangeCheck = 0;
+    ShowFieldHelp(field);
+    s.PrevFieldText = box.Text();
+    box.SelStart = 0;
+    box.SelLength = 30;
+}
+
+void VehicleSpecsWindow::List_GotFocus(ComboBox& list) {
+    Session& s = m_.session;
+    const int field = list.Index();
+    if (IsPickList(field)) {
+        s.PrevListText = list.Text();
+    } else {
+        s.PrevListIndex = static_cast<std::int16_t>(list.ListIndex());
+        s.SharedIndex = s.PrevListIndex;
+    }
+    ShowFieldHelp(field);
+    s.RevertListFlag = 0;
+    s.SuppressRangeCheck = 0;
+}
+
+void VehicleSpecsWindow::List_Click(ComboBox& list) {
+    Session& s = m_.session;
+    const int field = list.Index();
+    if (s.RevertListFlag == 1) {
+        s.RevertListFlag = 0;
+        Step([&] {
+            if (IsPickList(field)) {
+                list.Text = s.PrevListText;
+            } else {
+                list.ListIndex = s.PrevListIndex;
+            }
+        });
+        return;
+    }
+    if (list.ListIndex() != s.SharedIndex) MarkChanged();
+    s.SharedIndex = static_cast<std::int16_t>(list.ListIndex());
+    if (ChangesStates(field)) UpdateFieldStates();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Range check and store
+
+void VehicleSpecsWindow::CheckSpecRange(int field) {
+    Session& ses = m_.session;
+    const Specs& s = m_.specs;
+    TextBox& box = f_.SpecData[field];
+    if (!box.Text().empty()) {
+        HelpBox().Caption = "";
+        if (ses.SuppressRangeCheck != -1) {
+            const float upper = s.SpecUpperLimit[field];
+            const float lower = s.SpecLowerLimit[field];
+            const std::string upperText = StrSingle(upper);
+            const bool whole = upperText.find(".001") != std::string::npos;
+            double v = Val(box.Text());
+            if (whole) v = Int(v + 0.5);
+            box.Text = Trim(Str(v));
+            bool inRange = false;
+            try {
+                const float x = CSng(Val(box.Text()));
+                inRange = !(x < lower || x > upper);
+            } catch (const RunFault&) {
+                // beyond the range of a Single: cannot lie within the limits
+            }
+            if (!inRange) {
+                const std::string upperShown =
+                    upperText.size() >= 4 && upperText.ends_with(".001") ? Str(Int(upper)) : upperText;
+                host_.MsgBox(f_.SpecName[field].Caption() + " = " + box.Text() + ".  Value must be between " +
+                                 StrSingle(lower) + " and " + upperShown + " .",
+                             MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
+                ses.SuppressRangeCheck = -1;
+                box.Text = ses.PrevFieldText;
+                if (box.CanFocusNow()) box.SetFocus();
+            }
+        }
+    }
+    if (field >= kFieldFirstWeight && field <= kFieldLastWeight) UpdateWeights();
+}
+
+void VehicleSpecsWindow::StoreSpecs() {
+    Specs& s = m_.specs;
+    Step([&] {
+        if (f_.cmbSpecData[kFieldSymmetric].ListIndex() > 0) {
+            host_.MsgBox(kSymmetricChassisText);
+            f_.cmbSpecData[kFieldSymmetric].ListIndex = 0;
+        }
+    });
+    for (int e : {0, kHeadRearOffset}) {
+        Step([&] {
+            if (f_.cmbSpecData[e + kFieldType].ListIndex() == 1 && f_.cmbSpecData[e + kFieldSprings].ListIndex() > 1) {
+                host_.MsgBox(kStrutSpringsText);
+                f_.cmbSpecData[e + kFieldSprings].ListIndex = 0;
+            }
+        });
+    }
+    host_.SetBusy(true);
+    for (int field = 0; field <= kHeadLastField; ++field) {
+        std::string& cell = s.SpecText[kHeadFirstCell + field];
+        Step([&] {
+            if (IsList(field)) {
+                ComboBox& list = f_.cmbSpecData[field];
+                if (IsPickList(field)) {
+                    UpdateSpecPickList(m_, list, field, field == kFieldChassis ? kChassisList : kCustomerList,
+                                       kPickListStore, ownFolder_);
+                } else {
+                    cell = std::to_string(list.ListIndex());
+                }
+            } else {
+                cell = f_.SpecData[field].Text();
+            }
+        });
+    }
+    s.TestComments = f_.Text1.Text();
+    if (links_.SetMainComments) links_.SetMainComments(s.TestComments);
+    if (!f_.cmbSpecData[kFieldAxleJoints].Enabled()) s.SpecText[kHeadFirstCell + kFieldAxleJoints] = "0";
+
+    Session& ses = m_.session;
+    const int c = ses.CurrentEnd;
+    Step([&] { ses.SuspensionType = CInt(Val(s.SpecText[kFrontTypeCell + kHeadRearOffset * c])); });
+    m_.points.SolveRearFlag = static_cast<std::int16_t>(c);
+    Step([&] {
+        ses.SuspensionSubType = CInt(Val(s.SpecText[kHeadFirstCell + kFieldLateralLink + kHeadRearOffset * c]));
+    });
+    if (ses.SuspensionType == kThreeLinkRight || ses.SuspensionType == kThreeLinkLeft) {
+        const int first = ses.SuspensionType == kThreeLinkRight ? 3 : 0;
+        for (int row : {1, 2}) {
+            for (int col = first; col <= first + 2; ++col) s.PointSpecText(c, row, col) = "";
+        }
+    }
+    host_.SetBusy(false);
+}
+
+void VehicleSpecsWindow::ConfirmThreeLinkChange(int& cancel) {
+    const int now = f_.cmbSpecData[kFieldRearType].ListIndex();
+    const int old = loadedRearType_;
+    const auto threeLink = [](int t) { return t == kThreeLinkRight || t == kThreeLinkLeft; };
+    // Any change that lands on or leaves a "3 Link" type erases one side's upper-arm pivots.
+    if (now == old || !(threeLink(old) || threeLink(now))) return;
+    if (host_.MsgBox(kThreeLinkText, MsgButtons::YesNo, MsgIcon::Question, std::string(kThreeLinkTitle), 2) ==
+        MsgAnswer::Yes) {
+        return;
+    }
+    Step([&] { f_.cmbSpecData[kFieldRearType].ListIndex = old; });
+    cancel = 1;
+}
+
+void VehicleSpecsWindow::EraseSpecs() {
+    if (host_.MsgBox(kEraseSpecsText, MsgButtons::YesNoCancel, MsgIcon::Question, std::string(kEraseSpecsTitle), 2) !=
+        MsgAnswer::Yes) {
+        return;
+    }
+    // ResetUntitledCaptions
+    Specs& s = m_.specs;
+    for (int field = 0; field <= 15; ++field) {
+        std::string& cell = s.SpecText[kHeadFirstCell + field];
+        Step([&] {
+            if (IsList(field) && !IsPickList(field)) {
+                f_.cmbSpecData[field].ListIndex = -1;
+                cell = "-1";
+            } else if (IsList(field)) {
+                f_.cmbSpecData[field].Text = "";
+                cell = "";
+            } else {
+                f_.SpecData[field].Text = "";
+                cell = "";
+            }
+        });
+    }
+    for (int n = 130; n <= 193; ++n) s.SpecText[n] = "";
+    s.SecondComments = "";
+    s.HeadFilePath = "";
+    s.HeadFileName = "";
+    f_.Text1.Text = "";
+    s.TestComments = "";
+    s.HeadSpecsChangedFlag = 0;
+    s.SpecsChanged = 1;
+    host_.DoEvents();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calculators
+
+void VehicleSpecsWindow::OpenSpecCalculator(int button) {
+    Session& s = m_.session;
+    if (!links_.ShowCalcMenu) return;
+    s.ChildFormOpen = 1;
+    StoreSpecs();
+    s.CalculatorRearSide = 0;
+    switch (button) {
+        case 0: s.CalcMenuMode = kCalcCgHeight; break;
+        case 1: s.CalcMenuMode = kCalcCornerWeights; break;
+        case 6: s.CalcMenuMode = kCalcAntiRollBar; break;
+        case 36:
+            s.CalculatorRearSide = 1;
+            s.CalcMenuMode = kCalcAntiRollBar;
+            break;
+        default: return;
+    }
+    links_.ShowCalcMenu();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing
+
+void VehicleSpecsWindow::Form_Deactivate() {
+    if (m_.session.ChildFormOpen != 0) {
+        StoreSpecs();
+        return;
+    }
+    f_.Unload();
+}
+
+void VehicleSpecsWindow::Form_Unload(int& cancel) {
+    (void)cancel;
+    StoreSpecs();
+    if (m_.session.NewTestPending == 1 && links_.ShowNewTest) links_.ShowNewTest();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+
+void VehicleSpecsWindow::PrintSpecSheet() {
+    if (!links_.PrintWindow) return;
+    const std::string answer = host_.InputBox(m_.session.MsgPrintComment, std::string("Report Comment"), " ");
+    if (answer.empty()) return;
+    const std::string title = "Kestrova Vehicle Specs\r\nReport Comment:   " + answer;
+    host_.SetBusy(true);
+    Label& help = HelpBox();
+    const std::string helpText = help.Caption();
+    help.Caption = "";
+    f_.Label3.Caption = title;
+    f_.Label3.Visible = true;
+    const double top = f_.Top;
+    const double frameHeight = f_.SSFrame1.Height;
+    const double boxHeight = f_.Text1.Height;
+    f_.Height = f_.Height + 500;
+    f_.Top = 1;
+    for (int i = 0; i <= 1000; ++i) host_.DoEvents();
+    f_.SSFrame1.Height = 3945;
+    f_.Text1.Height = 3545;
+    Step([&] { links_.PrintWindow(); });
+    f_.Height = f_.Height - 500;
+    f_.Top = top;
+    help.Caption = helpText;
+    f_.Label3.Visible = false;
+    f_.SSFrame1.Height = frameHeight;
+    f_.Text1.Height = boxHeight;
+    host_.SetBusy(false);
+}
+
+void VehicleSpecsWindow::PrintSetup() {
+    Step([&] { host_.PrinterSetup(64); });
+}
+
+}  // namespace kv

@@ -1,0 +1,136 @@
+#pragma once
+// What the vehicle-specs window `frmHead` does. It edits spec section 2 (cells 30 to 80) and the
+// comments in place: the lists are filled when it loads; on every activation it reads its captions,
+// help texts and limits from the caption file and loads every field from the specs; when it loses
+// the activation to a window it opened itself it stores the fields back and stays, otherwise it
+// closes, and every close stores (after the question on a change between "3 Link" rear types).
+// Typed numbers are checked against their limits when their field loses the focus; the corner
+// weights' total and shares follow the weights; four buttons open the calculation menu as a
+// calculator for a spec; File > New blanks the general specs and the comments; File > Print prints
+// the window as a spec sheet.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "forms/frm_head.h"
+#include "model/model.h"
+#include "platform/host.h"
+
+namespace kv {
+
+inline constexpr std::int16_t kHelpTopicVehicleSpecs = 570;
+// The tips shown on the first openings: the beginner's tip and the "Suspension to Analyze" tip.
+inline constexpr std::int16_t kTipVehicleSpecs = 0;
+inline constexpr std::int16_t kTipSuspensionToAnalyze = 28;
+
+// Installation names of the caption file in English and in metric units.
+inline constexpr const char* kCaptionFile = "text\\help2.txt";
+inline constexpr const char* kCaptionFileMetric = "text\\help2-m.txt";
+
+inline constexpr const char* kCalculatedValueHelp =
+    "  This value is calculated from other specs and can not be entered directly.";
+inline constexpr const char* kSymmetricChassisText =
+    "In this version, you can not yet specify a Symetric Chassis.  This spec will be set to 'No'\r\rHowever, you "
+    "can enter measurements for just one side, then use one of the 'Edit' commands at the top of the Main Screen, "
+    "to copy one side's readings to the other side, creating a Symetric chassis.";
+inline constexpr const char* kStrutSpringsText =
+    "You can not specify Rocker Arm springs with McPhearson Strut.  Spring Type will be set to Coil and Shock.";
+inline constexpr const char* kThreeLinkTitle = "Erase Some Measurements?";
+inline constexpr const char* kThreeLinkText =
+    "You have switched to a different type of '3 Link' Suspension Type.  This will erase measurements for one of "
+    "the upper arms.\r\rAre you sure you want to make this change?";
+inline constexpr const char* kEraseSpecsTitle = "Erase All Specs";
+inline constexpr const char* kEraseSpecsText =
+    "Do you want to erase all these Other Specs and Comments for this suspension?\r\rIf you answer Yes, all specs "
+    "and Comments on this menu will be blanked out.";
+
+// The caption file's name for the units.
+const char* CaptionFileName(bool metric);
+
+// The corner-weight results: total "###0.#"; rear, left and cross shares "###0.0", empty when the
+// total is not above 0.
+struct CornerWeightTexts {
+    std::string total, rear, left, cross;
+};
+CornerWeightTexts CornerWeights(const std::string& lf, const std::string& rf, const std::string& lr,
+                                const std::string& rr);
+
+// What the window calls outside itself; an empty member is skipped.
+struct VehicleSpecsLinks {
+    // The calculation menu for `CalcMenuMode`: unloaded when loaded, loaded and shown modeless.
+    std::function<void()> ShowCalcMenu;
+    // The help window at `HelpTopic`/`HelpPage`, modeless.
+    std::function<void()> ShowHelpWindow;
+    // The first-use tip `TipNumber`, modal.
+    std::function<void()> ShowTip;
+    // The new-suspension window again, after this window closed while a new suspension is set up.
+    std::function<void()> ShowNewTest;
+    // The main window's comments box takes the comments.
+    std::function<void(const std::string&)> SetMainComments;
+    // Prints the window as it shows on the screen; false when it could not.
+    std::function<bool()> PrintWindow;
+};
+
+class VehicleSpecsWindow {
+  public:
+    // `installFolder` holds the caption and list files; `ownFolder` the pick lists.
+    VehicleSpecsWindow(Model& model, Host& host, FrmHead& form, std::filesystem::path installFolder,
+                       std::filesystem::path ownFolder, VehicleSpecsLinks links = {});
+    VehicleSpecsWindow(const VehicleSpecsWindow&) = delete;
+    VehicleSpecsWindow& operator=(const VehicleSpecsWindow&) = delete;
+
+    VehicleSpecsLinks& Links() { return links_; }
+
+    // Loads and shows the window modeless (brought to the front when it is up already).
+    void Open();
+
+    // The window's load: lists, the front type's default, the rear type as loaded, the first tab.
+    void FillSpecLists();
+    // Every activation: captions, help texts and limits from the caption file, the fields from the
+    // specs, the first-use tips, the field states.
+    void LoadSpecSheet();
+    // The suspension tabs and the fields that depend on the lists; the weight results.
+    void UpdateFieldStates();
+    void UpdateWeights();
+    // The focus leaves text field `field`.
+    void CheckSpecRange(int field);
+    // Stores every field into the specs, with the corrections, and derives the current end's type.
+    void StoreSpecs();
+    // Before the window closes: asks on a change to or from a "3 Link" rear type; `cancel` keeps the
+    // window open.
+    void ConfirmThreeLinkChange(int& cancel);
+    // File > New.
+    void EraseSpecs();
+    // A calculator button (0 CG height, 1 corner weights, 6 and 36 the anti-roll-bar rates).
+    void OpenSpecCalculator(int button);
+    // File > Print and File > Windows Print Setup.
+    void PrintSpecSheet();
+    void PrintSetup();
+
+    std::int16_t LoadedRearType() const { return loadedRearType_; }
+    Label& HelpBox() const;
+
+  private:
+    bool IsList(int field) const;
+    void ReadCaptionFile();
+    void MarkChanged();
+    void Field_GotFocus(int field);
+    void List_GotFocus(ComboBox& list);
+    void List_Click(ComboBox& list);
+    void ShowFieldHelp(int field);
+    void Form_Deactivate();
+    void Form_Unload(int& cancel);
+    void ShowTipWith(std::int16_t tip, std::initializer_list<LineControl*> lines);
+
+    Model& m_;
+    Host& host_;
+    FrmHead& f_;
+    std::filesystem::path installFolder_;
+    std::filesystem::path ownFolder_;
+    VehicleSpecsLinks links_;
+    std::int16_t loadedRearType_ = 0;
+};
+
+}  // namespace kv

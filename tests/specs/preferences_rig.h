@@ -1,0 +1,127 @@
+#pragma once
+// The preferences dialog on a scripted host, with a fresh model, a temporary data folder and the
+// shipped row titles.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/example_library.h"
+#include "files/file_links.h"
+#include "files/settings_file.h"
+#include "files/suspension_file_reader.h"
+#include "forms/frm_pref.h"
+#include "model/model.h"
+#include "platform/scripted_host.h"
+#include "shell/row_titles.h"
+#include "specs/preferences_window.h"
+
+namespace kv::testing_specs {
+
+namespace fs = std::filesystem;
+
+inline const fs::path kShipped = fs::path(KV_DATA_DIR);
+
+class TempFolder {
+  public:
+    TempFolder() {
+        static std::atomic<int> n{0};
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = fs::temp_directory_path() /
+                ("kv-specs-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + "-" + info->name());
+        fs::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+inline std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The row titles of the shipped installation; `onRowTitles` runs first (to look at the state in
+// which the unit conversion reloads them).
+class RowTitleLinks : public FileRoutineLinks {
+  public:
+    RowTitleLinks(Model& m, Host& host) : m_(m), host_(host) {}
+    void LoadRowTitles() override {
+        if (onRowTitles) onRowTitles();
+        kv::LoadRowTitles(m_, host_, kShipped);
+    }
+    std::function<void()> onRowTitles;
+
+  private:
+    Model& m_;
+    Host& host_;
+};
+
+struct PrefRig {
+    PrefRig() { m.prefs.ProgramFolder = data.path().string(); }
+
+    PreferencesLinks Links() {
+        PreferencesLinks l;
+        l.SetPointAxisLabels = [this] { calls.push_back("axis labels"); };
+        l.LoadRowTitles = [this] {
+            calls.push_back("row titles");
+            kv::LoadRowTitles(m, host, kShipped);
+        };
+        return l;
+    }
+
+    // The preferences file as `prefs` holds them, with `path` as its data-folder line.
+    void WritePrefs(const std::string& path = "") { SavePreferences(m.prefs, data.path(), path); }
+    std::string PrefFile() const { return ReadBytes(data.path() / "pref"); }
+
+    // Seeds the library and opens one of the shipped examples as the current suspension.
+    void LoadExample(const std::string& name) {
+        ASSERT_TRUE(SeedExampleLibrary(kShipped, data.path()).ok);
+        m.session.TargetPath = "EXAMPLES\\" + name;
+        m.session.FileOpenFailed = 0;
+        std::int16_t mode = kOpenLibrary;
+        FileContext ctx{m, host, files};
+        OpenTestFile(ctx, mode);
+        ASSERT_EQ(m.session.FileOpenFailed, 0);
+        kv::LoadRowTitles(m, host, kShipped);
+    }
+
+    ComboBox& List(int n) { return form.Combo1[n]; }
+    // The person brings the control's tab up first, as only the controls of the shown tab take input.
+    void ShowTabOf(Control& c) {
+        Control* on = &c;
+        while (on->Container() != &form.SSTab1) on = on->Container();
+        form.SSTab1.UserSelectTab(form.SSTab1.PageOf(*on));
+    }
+    void Choose(int n, int position) {
+        ShowTabOf(List(n));
+        List(n).UserSelect(position);
+    }
+    void Type(int k, const std::string& text) {
+        ShowTabOf(Field(k));
+        Field(k).UserFocus();
+        Field(k).UserEdit(text);
+    }
+    TextBox& Field(int k) { return form.SpecData[k]; }
+
+    TempFolder data;
+    ScriptedHost host;
+    std::unique_ptr<Model> model = std::make_unique<Model>();
+    Model& m = *model;
+    FrmPref form{host};
+    RowTitleLinks files{m, host};
+    std::vector<std::string> calls;
+    PreferencesWindow win{m, host, form, files, data.path(), Links()};
+};
+
+}  // namespace kv::testing_specs

@@ -1,0 +1,375 @@
+// The vehicle-specs window: loading and the field states, the range check, the store with its
+// corrections, the "3 Link" question, File > New, the corner weights and the calculators.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/conv.h"
+#include "vehicle_specs_rig.h"
+
+namespace kv {
+namespace {
+
+using testing_specs::HeadRig;
+
+TEST(VehicleSpecsWindowTest, LoadShowsTheSpecsCaptionsAndLimitsWithoutMarkingAChange) {
+    HeadRig r;
+    r.m.specs.SpecText[46] = "";
+    r.m.specs.SpecsChanged = 0;
+    r.Open();
+    FrmHead& f = r.form;
+    EXPECT_EQ(f.Caption(), "Vehicle Specs");
+    EXPECT_EQ(f.SSTab1.Tab(), kHeadTabVehicle);
+    EXPECT_EQ(r.m.specs.SpecText[46], "0");  // an empty front type becomes the double A-arm
+    EXPECT_EQ(r.m.session.CurrentSpecGroup, 2);
+    EXPECT_EQ(f.SpecData[2].Text(), "100");
+    EXPECT_EQ(f.Text1.Text(), "Test car");
+    EXPECT_EQ(f.cmbSpecData[27].Text(), "Front and Rear");
+    EXPECT_EQ(f.cmbSpecData[46].Text(), "Solid Axle, 3 Link, Upper Link Right");
+    // The front type list offers the first two types only, the rear one all ten.
+    EXPECT_EQ(f.cmbSpecData[16].ListCount(), 2);
+    EXPECT_EQ(f.cmbSpecData[46].ListCount(), 10);
+    // Captions and limits from the caption file.
+    EXPECT_EQ(f.SpecName[2].Caption(), "Wheelbase, inches");
+    EXPECT_EQ(f.SpecName[28].Caption(), "Left Front");
+    EXPECT_FLOAT_EQ(r.m.specs.SpecUpperLimit[2], 250);
+    EXPECT_EQ(r.win.LoadedRearType(), 3);
+    EXPECT_EQ(r.m.specs.SpecsChanged, 0);
+    // Metric units read the metric file at the next activation.
+    r.m.prefs.Preferences[kPrefMetric] = 1;
+    f.UserActivate();
+    r.win.LoadSpecSheet();
+    EXPECT_EQ(f.SpecName[2].Caption(), "Wheelbase, cm");
+    EXPECT_TRUE(r.host.Problems().empty());
+}
+
+TEST(VehicleSpecsWindowTest, CaptionFileFieldsTheShippedFilesHoldEveryRecord) {
+    for (bool metric : {false, true}) {
+        const std::vector<std::string> lines = [&] {
+            std::vector<std::string> out;
+            std::ifstream in(testing_specs::kShipped / "text" / (metric ? "help2-m.txt" : "help2.txt"));
+            std::string line;
+            while (std::getline(in, line)) out.push_back(line);
+            return out;
+        }();
+        ASSERT_EQ(lines.size(), 51u * 4u) << metric;
+        for (std::size_t i = 0; i < 51; ++i) {
+            EXPECT_GE(Val(lines[4 * i + 2]), Val(lines[4 * i + 3])) << "record " << i;
+        }
+    }
+}
+
+TEST(VehicleSpecsWindowTest, FieldStatesFollowTheLists) {
+    HeadRig r;
+    r.Open();
+    FrmHead& f = r.form;
+    // "Suspension to Analyze": front only, rear only, both.
+    struct Tabs {
+        int analyse;
+        bool front, rear;
+    };
+    for (const Tabs& t : {Tabs{0, true, false}, Tabs{1, false, true}, Tabs{2, true, true}}) {
+        r.Choose(27, t.analyse);
+        EXPECT_EQ(f.SSTab1.TabVisible(kHeadTabFront), t.front) << t.analyse;
+        EXPECT_EQ(f.SSTab1.TabVisible(kHeadTabRear), t.rear) << t.analyse;
+        EXPECT_TRUE(f.SSTab1.TabVisible(kHeadTabVehicle));
+    }
+    // Rear type: the lateral link for 3 to 7, the U-joints and spring mounts for 2 to 7.
+    for (int type = 0; type <= 9; ++type) {
+        r.Choose(46, type);
+        EXPECT_EQ(f.cmbSpecData[48].Enabled(), type > 2 && type < 8) << type;
+        EXPECT_EQ(f.SpecName[48].Enabled(), type > 2 && type < 8) << type;
+        EXPECT_EQ(f.cmbSpecData[49].Enabled(), type > 1 && type < 8) << type;
+        EXPECT_EQ(f.cmbSpecData[50].Enabled(), type > 1 && type < 8) << type;
+    }
+    EXPECT_FALSE(f.cmbSpecData[18].Enabled());
+    // The anti-roll bar: none disables its rate, caption and calculator; no choice leaves them on.
+    EXPECT_TRUE(f.SpecData[6].Enabled());
+    EXPECT_FALSE(f.SpecData[36].Enabled());
+    EXPECT_FALSE(f.ClcBttn[36].Enabled());
+    EXPECT_FALSE(f.SpecName[36].Enabled());
+    r.Choose(5, 0);
+    EXPECT_FALSE(f.ClcBttn[6].Enabled());
+    f.cmbSpecData[5].ListIndex = -1;
+    EXPECT_TRUE(f.ClcBttn[6].Enabled());
+    // Choosing marks the suspension as changed.
+    EXPECT_EQ(r.m.specs.SpecsChanged, 1);
+    EXPECT_EQ(r.m.specs.HeadSpecsChangedFlag, 1);
+}
+
+TEST(VehicleSpecsWindowTest, RangeCheckWritesTheValueBackAndRefusesOutOfRange) {
+    struct Case {
+        const char* typed;
+        float upper, lower;
+        const char* shown;  // the field's text afterwards
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"12abc", 100, 0, "12", nullptr},
+        {"1,5", 100, 0, "1", nullptr},
+        {"0.5", 100, 0, ".5", nullptr},
+        {"-0.5", 100, -1, "-.5", nullptr},
+        {"3.5", 12.001f, -5, "4", nullptr},  // whole-number field: halves round up
+        {"-2.5", 12.001f, -5, "-2", nullptr},
+        {"12", 12.001f, -5, "12", nullptr},
+        {"100", 100, 0, "100", nullptr},  // a limit itself is accepted
+        {"0", 100, 0, "0", nullptr},
+        {"13", 12.001f, 0, "7", "% Front Braking = 13.  Value must be between  0 and  12 ."},
+        {"-6", 12.001f, -5, "7", "% Front Braking = -6.  Value must be between -5 and  12 ."},
+        {"100.5", 100, 0, "7", "% Front Braking = 100.5.  Value must be between  0 and  100 ."},
+        {"1e39", 100, 0, "7", "% Front Braking = 1E+39.  Value must be between  0 and  100 ."},
+    };
+    for (const Case& c : cases) {
+        HeadRig r;
+        r.m.specs.SpecText[31] = "7";
+        r.Open();
+        r.m.specs.SpecUpperLimit[1] = c.upper;
+        r.m.specs.SpecLowerLimit[1] = c.lower;
+        r.Type(1, c.typed);
+        if (c.warning != nullptr) r.host.ExpectMessage(c.warning, MsgAnswer::Ok);
+        r.Leave();
+        ASSERT_TRUE(r.host.Problems().empty()) << c.typed;
+        EXPECT_EQ(r.form.SpecData[1].Text(), c.shown) << c.typed;
+        if (c.warning != nullptr) {
+            EXPECT_EQ(r.host.Prompts().back().text, c.warning);
+            EXPECT_EQ(r.host.Prompts().back().title, "Warning");
+            EXPECT_EQ(r.host.Prompts().back().icon, MsgIcon::Exclamation);
+            EXPECT_TRUE(r.form.SpecData[1].HasFocus());
+        }
+    }
+}
+
+TEST(VehicleSpecsWindowTest, EmptyFieldsAndValuesPutBackAreNotChecked) {
+    HeadRig r;
+    r.Open();
+    r.Type(0, "");
+    r.Leave();
+    EXPECT_TRUE(r.host.Prompts().empty());
+    // After a warning the text put back is not checked again when the focus moves on.
+    r.Type(0, "999");
+    r.host.ExpectMessage("Height of C.G., inches = 999.  Value must be between  0 and  60 .", MsgAnswer::Ok);
+    r.Leave();
+    ASSERT_TRUE(r.form.SpecData[0].HasFocus());
+    r.form.SpecData[0].Text = "999";
+    r.m.session.SuppressRangeCheck = -1;
+    r.win.CheckSpecRange(0);
+    EXPECT_EQ(r.host.Prompts().size(), 1u);
+    EXPECT_TRUE(r.host.Problems().empty());
+}
+
+TEST(VehicleSpecsWindowTest, CornerWeightsGiveTotalAndShares) {
+    struct Case {
+        const char *lf, *rf, *lr, *rr;
+        CornerWeightTexts shown;
+    };
+    // 500 + 500 + 450 + 550 = 2000; rear (450 + 550) / 2000 = 50 %; left (500 + 450) / 2000 = 47.5 %;
+    // cross (500 + 450) / 2000 = 47.5 %. The total's mask "###0.#" keeps its point.
+    const Case cases[] = {
+        {"500", "500", "450", "550", {"2000.", "50.0", "47.5", "47.5"}},
+        {"", "", "", "", {"0.", "", "", ""}},
+        {"1,200", "0", "0", "0", {"1.", "0.0", "100.0", "0.0"}},  // the number stops at the comma
+        {"-100", "50", "0", "0", {"-50.", "", "", ""}},
+        {"0", "333.33", "0", "0", {"333.3", "0.0", "0.0", "100.0"}},
+    };
+    for (const Case& c : cases) {
+        const CornerWeightTexts t = CornerWeights(c.lf, c.rf, c.lr, c.rr);
+        EXPECT_EQ(t.total, c.shown.total) << c.lf;
+        EXPECT_EQ(t.rear, c.shown.rear) << c.lf;
+        EXPECT_EQ(t.left, c.shown.left) << c.lf;
+        EXPECT_EQ(t.cross, c.shown.cross) << c.lf;
+    }
+    // The window's labels follow the weights as each field is left.
+    HeadRig r;
+    r.Open();
+    const char* weights[] = {"500", "500", "450", "550"};
+    for (int k = 0; k <= 3; ++k) {
+        r.Type(28 + k, weights[k]);
+        r.Leave();
+    }
+    EXPECT_EQ(r.form.Label4[0].Caption(), "2000.");
+    EXPECT_EQ(r.form.Label4[1].Caption(), "50.0");
+    EXPECT_EQ(r.form.Label4[3].Caption(), "47.5");
+}
+
+TEST(VehicleSpecsWindowTest, StoreWritesEveryFieldWithItsCorrections) {
+    HeadRig r;
+    r.m.session.CurrentEnd = 1;
+    for (int row : {1, 2}) {
+        for (int col = 0; col <= 5; ++col) {
+            r.m.specs.PointSpecText(1, row, col) = "5";
+            r.m.specs.PointSpecText(0, row, col) = "5";
+        }
+    }
+    r.Open();
+    r.Type(2, "110");
+    r.Leave();
+    r.Choose(4, 3);   // front springs: pull rod
+    r.Choose(16, 1);  // front strut
+    r.Choose(34, 2);  // rear springs: push rod
+    r.Choose(7, 1);   // symmetric
+    r.Choose(10, 1);
+    r.form.Text1.UserEdit("New comments");
+    r.host.ExpectMessage(kSymmetricChassisText, MsgAnswer::Ok).ExpectMessage(kStrutSpringsText, MsgAnswer::Ok);
+    r.win.StoreSpecs();
+    ASSERT_TRUE(r.host.Problems().empty());
+    const Specs& s = r.m.specs;
+    EXPECT_EQ(s.SpecText[32], "110");
+    EXPECT_EQ(s.SpecText[37], "0");  // symmetric refused
+    EXPECT_EQ(s.SpecText[34], "0");  // strut with rocker-arm springs: coil and shock
+    EXPECT_EQ(s.SpecText[64], "2");  // the rear is no strut
+    EXPECT_EQ(s.SpecText[40], "1");
+    EXPECT_EQ(s.SpecText[46], "1");
+    EXPECT_EQ(s.SpecText[49], "0");  // the front U-joints are off
+    EXPECT_EQ(s.TestComments, "New comments");
+    EXPECT_EQ(r.calls.back(), "comments New comments");
+    // The current (rear) end's type and the left upper-arm pivots of the 3 link with the right arm.
+    EXPECT_EQ(r.m.session.SuspensionType, 3);
+    EXPECT_EQ(r.m.points.SolveRearFlag, 1);
+    for (int row : {1, 2}) {
+        for (int col = 0; col <= 5; ++col) {
+            EXPECT_EQ(s.PointSpecText(1, row, col), col >= 3 ? "" : "5") << row << col;
+            EXPECT_EQ(s.PointSpecText(0, row, col), "5");
+        }
+    }
+    EXPECT_FALSE(r.host.Busy());
+}
+
+TEST(VehicleSpecsWindowTest, StrutsAtBothEndsResetBothSpringLists) {
+    HeadRig r;
+    r.m.specs.SpecText[46] = "1";
+    r.m.specs.SpecText[76] = "1";
+    r.m.specs.SpecText[34] = "2";
+    r.m.specs.SpecText[64] = "3";
+    r.Open();
+    r.host.ExpectMessage(kStrutSpringsText, MsgAnswer::Ok).ExpectMessage(kStrutSpringsText, MsgAnswer::Ok);
+    r.win.StoreSpecs();
+    EXPECT_TRUE(r.host.Problems().empty());
+    EXPECT_EQ(r.m.specs.SpecText[34], "0");
+    EXPECT_EQ(r.m.specs.SpecText[64], "0");
+}
+
+TEST(VehicleSpecsWindowTest, ThreeLinkChangesAskBeforeClosing) {
+    struct Case {
+        int from, to;
+        bool asks;
+    };
+    const Case cases[] = {{3, 4, true}, {4, 0, true}, {3, 9, true},  {0, 3, true},  {2, 4, true},
+                          {5, 3, true}, {8, 4, true}, {0, 2, false}, {5, 7, false}, {3, 3, false}};
+    for (const Case& c : cases) {
+        HeadRig r;
+        r.m.specs.SpecText[76] = std::to_string(c.from);
+        r.Open();
+        r.Choose(46, c.to);
+        if (c.asks) r.host.ExpectMessage(kThreeLinkText, MsgAnswer::No);
+        r.form.mnuBack.UserClick();
+        ASSERT_TRUE(r.host.Problems().empty()) << c.from << ">" << c.to;
+        EXPECT_EQ(r.form.Loaded(), c.asks) << c.from << ">" << c.to;
+        if (!c.asks) continue;
+        const Prompt& q = r.host.Prompts().back();
+        EXPECT_EQ(q.title, kThreeLinkTitle);
+        EXPECT_EQ(q.defaultButton, 2);
+        EXPECT_EQ(q.icon, MsgIcon::Question);
+        EXPECT_EQ(r.form.cmbSpecData[46].ListIndex(), c.from);
+        // Yes closes and stores the new type.
+        r.host.ExpectMessage(kThreeLinkText, MsgAnswer::Yes);
+        r.Choose(46, c.to);
+        r.form.mnuBack.UserClick();
+        EXPECT_FALSE(r.form.Loaded());
+        EXPECT_EQ(r.m.specs.SpecText[76], std::to_string(c.to));
+    }
+}
+
+TEST(VehicleSpecsWindowTest, NewBlanksTheGeneralSpecsAndComments) {
+    HeadRig r;
+    Specs& s = r.m.specs;
+    s.SpecText[38] = "C-12";
+    s.SpecText[33] = "1";
+    s.SpecText[58] = "500";
+    s.SpecText[150] = "x";
+    s.HeadFilePath = "/a/b.hd";
+    s.HeadSpecsChangedFlag = 1;
+    r.Open();
+    r.host.ExpectMessage(kEraseSpecsText, MsgAnswer::No);
+    r.form.mnuNew.UserClick();
+    EXPECT_EQ(r.form.SpecData[2].Text(), "100");
+    r.host.ExpectMessage(kEraseSpecsText, MsgAnswer::Yes);
+    r.form.mnuNew.UserClick();
+    ASSERT_TRUE(r.host.Problems().empty());
+    EXPECT_EQ(r.host.Prompts().back().title, kEraseSpecsTitle);
+    EXPECT_EQ(r.host.Prompts().back().buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(r.host.Prompts().back().defaultButton, 2);
+    EXPECT_EQ(s.SpecText[30], "");
+    EXPECT_EQ(s.SpecText[32], "");
+    EXPECT_EQ(s.SpecText[33], "-1");
+    EXPECT_EQ(s.SpecText[35], "-1");
+    EXPECT_EQ(s.SpecText[38], "");
+    EXPECT_EQ(s.SpecText[150], "");
+    EXPECT_EQ(s.TestComments, "");
+    EXPECT_EQ(s.HeadFilePath, "");
+    EXPECT_EQ(s.HeadSpecsChangedFlag, 0);
+    EXPECT_EQ(s.SpecsChanged, 1);
+    // The types, the ends to analyse, the weights and the rear stay.
+    EXPECT_EQ(s.SpecText[57], "2");
+    EXPECT_EQ(s.SpecText[58], "500");
+    EXPECT_EQ(s.SpecText[76], "3");
+    EXPECT_EQ(r.form.cmbSpecData[33].ListIndex(), -1);
+}
+
+TEST(VehicleSpecsWindowTest, CalculatorsStoreFirstAndTheirResultsShowOnReturn) {
+    struct Case {
+        int button;
+        std::int16_t mode;
+        std::int16_t rearSide;
+    };
+    for (const Case& c : {Case{0, kCalcCgHeight, 0}, Case{1, kCalcCornerWeights, 0}, Case{6, kCalcAntiRollBar, 0},
+                          Case{36, kCalcAntiRollBar, 1}}) {
+        HeadRig r;
+        r.m.specs.SpecText[65] = "1";
+        r.Open();
+        r.Type(2, "105");
+        r.ShowTabOf(r.form.ClcBttn[c.button]);
+        r.form.ClcBttn[c.button].UserFocus();
+        r.form.ClcBttn[c.button].UserClick();
+        ASSERT_FALSE(r.calls.empty()) << c.button;
+        EXPECT_EQ(r.calls.back(), "calc " + std::to_string(c.mode));
+        EXPECT_EQ(r.m.session.CalculatorRearSide, c.rearSide);
+        EXPECT_EQ(r.m.session.ChildFormOpen, 1);
+        EXPECT_EQ(r.m.specs.SpecText[32], "105");  // stored before the calculator starts
+    }
+    // A result label opens the corner weights; the calculator's values show on return.
+    HeadRig r;
+    r.Open();
+    r.form.Label4[2].UserClick();
+    EXPECT_EQ(r.calls.back(), "calc " + std::to_string(kCalcCornerWeights));
+    Form calculator(r.host, "frmCalcData");
+    calculator.Show();
+    EXPECT_TRUE(r.form.Loaded());  // stays behind its calculator
+    r.m.specs.SpecText[58] = "600";
+    r.m.specs.SpecText[30] = "18.5";
+    calculator.Unload();
+    r.form.UserActivate();
+    EXPECT_EQ(r.form.SpecData[28].Text(), "600");
+    EXPECT_EQ(r.form.SpecData[0].Text(), "18.5");
+    EXPECT_EQ(r.form.Label4[0].Caption(), "600.");
+    EXPECT_EQ(r.m.session.ChildFormOpen, 0);
+    // A caption of the results only explains.
+    r.form.Label1[0].UserClick();
+    EXPECT_EQ(r.form.Label2[kHeadTabVehicle].Caption(), kCalculatedValueHelp);
+}
+
+TEST(VehicleSpecsWindowTest, AnotherWindowClosesItAndTheCloseStores) {
+    HeadRig r;
+    r.m.session.NewTestPending = 1;
+    r.Open();
+    r.Type(2, "120");
+    Form other(r.host, "other");
+    other.Show();
+    EXPECT_FALSE(r.form.Loaded());
+    EXPECT_EQ(r.m.specs.SpecText[32], "120");
+    EXPECT_EQ(r.calls.back(), "new test");
+}
+
+}  // namespace
+}  // namespace kv
