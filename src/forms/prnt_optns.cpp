@@ -41,8 +41,8 @@ PrntOptns::PrntOptns(Host& host) : Form(host, "PrntOptns") {
 }
 
 void PrntOptns::DesignLayout() {
-    // A client area of 3885 x 3825 with a sizable border around it.
-    Move(Left, Top, 3885 + 2 * 60, 3825 + 360 + 60);
+    // A client area of 3885 x 3825: the worksheet frame starts just right of it.
+    Move(Left, Top, 3885, 3825 + 360);
     Frame3D1.Caption = "Report Options";
     Frame3D1.Move(120, 0, 3615, 2895);
     Frame3D2.Caption = "Worksheet Options";

@@ -200,6 +200,9 @@ struct Session {
     std::int16_t PrintRequestMode = 0;
     // The print options dialog's boxes, 1 ticked; 0 to 15 kept in the settings file.
     BoundedArray<std::int16_t, 0, 16> PrintOptions;
+    // The ASCII export dialog's file name and its three boxes (1 ticked), kept for the run only.
+    std::string AsciiExportFileName;
+    BoundedArray<std::int16_t, 0, 2> AsciiExportOptions;
     std::int16_t CurrentSpecGroup = 0;  // the specs section of the specs window now open
     // Keyboard and range-check state shared by the dialogs.
     std::int16_t RevertListFlag = 0;

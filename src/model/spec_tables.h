@@ -75,6 +75,11 @@ struct Specs {
     std::string TestComments;
     std::string SecondComments;
     std::string ThirdComments;
+    // Copies of the three blocks stored by the comments window's OK (with `CommentsSaved`), put back
+    // by the results window's Back after it has reloaded the working copy.
+    std::string SavedTestComments;
+    std::string SavedSecondComments;
+    std::string SavedThirdComments;
     std::string HeadFilePath;
     std::string HeadFileName;
     std::string EngineFilePath;

@@ -53,6 +53,15 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       tip_(host, *model_),
       notice_(host, installFolder_),
       viewer_(host, *model_),
+      printOptionsForm_(host),
+      printOptions_(printOptionsForm_, *model_, host),
+      resultsForm_(host),
+      results_(resultsForm_, frmMain_, *model_, host, ResultsLinks()),
+      specsReport_(*model_, host, printOptions_, resultsForm_, frmMain_),
+      asciiForm_(host),
+      asciiExport_(asciiForm_, resultsForm_.GrdOut, *model_, host, fileLinks_, dataFolder_),
+      commentsForm_(host),
+      comments_(commentsForm_, *model_, host),
       frmPref_(host),
       preferences_(*model_, host, frmPref_, fileLinks_, dataFolder_, PreferenceLinks()),
       frmHead_(host),
@@ -63,6 +72,7 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       splash_(host, *model_, frmMain_),
       graphs_(*model_, host) {
     splash_.OnHandedOver = [this] { mainWindow_.StartUp(); };
+    printOptions_.PrintSpecsReport = [this] { specsReport_.PrintSpecsReport(); };
     GraphWindowLinks& graphLinks = graphs_.Links();
     graphLinks.ShowTip = [this] {
         tip_.Unload();
@@ -128,6 +138,37 @@ MainWindowLinks Application::Links() {
     return links;
 }
 
+ResultsWindowLinks Application::ResultsLinks() {
+    ResultsWindowLinks links;
+    links.ShowPrintOptions = [this] {
+        printOptionsForm_.Load();
+        if (!printOptionsForm_.Loaded()) return;
+        printOptionsForm_.Enabled = true;
+        printOptionsForm_.Show();
+    };
+    links.ShowTip = [this] {
+        tip_.Unload();
+        tip_.Show(ShowMode::Modal);
+    };
+    links.ShowComments = [this] {
+        commentsForm_.Load();
+        commentsForm_.Show();
+    };
+    links.ShowAsciiExport = [this] {
+        asciiForm_.Load();
+        asciiForm_.Show(ShowMode::Modal);
+    };
+    links.ShowCalcMenu = [this] { ShowCalcMenu(); };
+    links.ReloadWorkingCopy = [this] {
+        FileContext ctx = mainWindow_.Files();
+        std::int16_t mode = 1;
+        model_->session.FileOpenFailed = 0;
+        OpenTestFile(ctx, mode);
+        return model_->session.FileOpenFailed == 0;
+    };
+    return links;
+}
+
 PreferencesLinks Application::PreferenceLinks() {
     PreferencesLinks links;
     links.SetPointAxisLabels = [this] { SetPointAxisLabels(*model_); };
@@ -155,6 +196,21 @@ MenuTargets Application::Targets() {
     targets.ShowCalcMenu = [this] { ShowCalcMenu(); };
     targets.UnloadCalcMenu = [this] { UnloadCalcMenu(); };
     targets.PrintScreenLayout = [this] { PrintScreenLayout(host_, frmMain_); };
+    // The print options dialog prints "Main Screen Data Only" when asked and the blank worksheet as
+    // it loads (then it has closed itself).
+    targets.PrintScreenData = [this] {
+        model_->session.PrintRequestMode = 1;
+        printOptionsForm_.Load();
+        printOptionsForm_.Enabled = true;
+        printOptionsForm_.Show();
+    };
+    targets.PrintWorksheet = [this] {
+        model_->session.PrintRequestMode = 2;
+        printOptionsForm_.Load();
+        if (!printOptionsForm_.Loaded()) return;
+        printOptionsForm_.Enabled = true;
+        printOptionsForm_.Show();
+    };
     targets.PrintDefinitions = [this] {
         try {
             const fs::path path = WriteDefinitionsList(*model_, frmMain_, installFolder_, dataFolder_);
@@ -209,13 +265,11 @@ void Application::ShowCalcMenu() {
         return true;
     };
     hooks.ShowGraphWindow = [this] { graphs_.ShowGraphWindow(); };
-    if (fillResultsDisplay_) {
-        hooks.FillResultsDisplay = [this] {
-            frmMain_.Picture2.Visible = false;
-            frmMain_.Picture3.Visible = false;
-            fillResultsDisplay_();
-        };
-    }
+    hooks.FillResultsDisplay = [this] {
+        frmMain_.Picture2.Visible = false;
+        frmMain_.Picture3.Visible = false;
+        results_.FillResultsDisplay();
+    };
     calcMenuWindow_ =
         std::make_unique<CalcMenu>(*model_, host_, *calcForm_, calcMenu_, installFolder_, std::move(hooks));
     calcForm_->Load();

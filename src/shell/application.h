@@ -16,12 +16,17 @@
 #include "files/history_window.h"
 #include "files/library_dialogs.h"
 #include "forms/calc_menu_link.h"
+#include "forms/file_optns.h"
 #include "forms/frm_calc_data.h"
+#include "forms/frm_disp_cmnts.h"
+#include "forms/frm_disp_grid.h"
 #include "forms/frm_head.h"
 #include "forms/frm_history.h"
 #include "forms/frm_main.h"
 #include "forms/frm_pref.h"
+#include "forms/prnt_optns.h"
 #include "graphs/graph_launcher.h"
+#include "help/comments_window.h"
 #include "help/frm_intro_help.h"
 #include "help/print_screen.h"
 #include "kernel/kernel.h"
@@ -29,6 +34,10 @@
 #include "platform/folders.h"
 #include "platform/host.h"
 #include "reports/anls_rprt.h"
+#include "reports/ascii_export.h"
+#include "reports/print_options.h"
+#include "reports/results_window.h"
+#include "reports/specs_report.h"
 #include "shell/file_commands.h"
 #include "shell/main_window.h"
 #include "shell/menu_dispatch.h"
@@ -93,6 +102,12 @@ class Application {
     FrmIntroHelp& TipWindow() { return tip_; }
     PrintScreen& NoticeWindow() { return notice_; }
     AnlsRprt& TextViewer() { return viewer_; }
+    PrintOptionsDialog& PrintOptions() { return printOptions_; }
+    // The results window: the calculation menu's "Make Report" calls Results().FillResultsDisplay()
+    // after a successful sweep.
+    ResultsWindow& Results() { return results_; }
+    AsciiExportDialog& AsciiExport() { return asciiExport_; }
+    CommentsWindow& Comments() { return comments_; }
     // The calculation menu of the present opening; nullptr before the first.
     FrmCalcData* CalcMenuWindow() { return calcForm_.get(); }
     CalcMenu* CalcMenuBehaviour() { return calcMenuWindow_.get(); }
@@ -111,6 +126,7 @@ class Application {
   private:
     MainWindowLinks Links();
     MenuTargets Targets();
+    ResultsWindowLinks ResultsLinks();
     // `frmCalcData`: a fresh window for each opening, loaded and shown without waiting.
     void ShowCalcMenu();
     void UnloadCalcMenu();
@@ -134,6 +150,15 @@ class Application {
     FrmIntroHelp tip_;
     PrintScreen notice_;
     AnlsRprt viewer_;
+    PrntOptns printOptionsForm_;
+    PrintOptionsDialog printOptions_;
+    FrmDispGrid resultsForm_;
+    ResultsWindow results_;
+    SpecsReport specsReport_;
+    FileOptns asciiForm_;
+    AsciiExportDialog asciiExport_;
+    FrmDispCmnts commentsForm_;
+    CommentsWindow comments_;
     FrmPref frmPref_;
     PreferencesWindow preferences_;
     FrmHead frmHead_;
@@ -146,9 +171,6 @@ class Application {
     // opening in case the opening came from one of its own handlers.
     std::unique_ptr<FrmCalcData> calcForm_, retiredCalcForm_;
     std::unique_ptr<CalcMenu> calcMenuWindow_, retiredCalcMenu_;
-    // The results window (`FillResultsDisplay`) that the report tool opens after its sweep. Empty
-    // until that window is part of the program; the report tool's action button waits for it.
-    std::function<void()> fillResultsDisplay_;
     GraphWindowLauncher graphs_;
     bool ending_ = false;
 };

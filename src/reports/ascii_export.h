@@ -1,0 +1,58 @@
+#pragma once
+// The ASCII export of the results grid (`FileOptns`, `WriteAsciiDataFile`): one line per grid row
+// (or per grid column with "Convert to Columns"), fields separated by commas or left-aligned in
+// 14-character columns, text cells kept (blanks of a name become "_" in the column layout) or left
+// out, with the severity words None, Some, Moderate and Severe written as 0 to 3.
+//
+// A name with a folder in it (":", "\" or "/") is written where it says; a plain name goes to the
+// data folder. An existing file is replaced only after the user agrees. A file that cannot be
+// written is reported as not written.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/file_links.h"
+#include "forms/file_optns.h"
+#include "model/model.h"
+#include "platform/grid.h"
+#include "platform/host.h"
+
+namespace kv {
+
+inline constexpr std::size_t kAsciiFieldWidth = 14;
+inline constexpr const char* kAsciiNeedsName = "You must enter a valid file name first.";
+inline constexpr const char* kAsciiReplaceTitle = "Data File Already Exists";
+inline constexpr const char* kAsciiReplaceQuestion = "This data file already exists.  Do you want to replace it?";
+
+struct AsciiLayout {
+    bool comma = false;
+    bool includeText = false;
+    bool columns = false;
+};
+
+// The lines of the file for the grid in that layout (without line ends).
+std::vector<std::string> AsciiExportLines(const Grid& grid, const AsciiLayout& layout);
+
+class AsciiExportDialog {
+  public:
+    // `grid`: the results grid; `dataFolder`: where a plain name is written.
+    AsciiExportDialog(FileOptns& form, const Grid& grid, Model& model, Host& host, FileRoutineLinks& links,
+                      std::filesystem::path dataFolder);
+
+    FileOptns& Form() { return form_; }
+
+    void RestoreAsciiExportOptions();
+    void SaveAsciiExportOptions();
+    void WriteAsciiDataFile();
+
+  private:
+    FileOptns& form_;
+    const Grid& grid_;
+    Model& m_;
+    Host& host_;
+    FileRoutineLinks& links_;
+    std::filesystem::path dataFolder_;
+};
+
+}  // namespace kv

@@ -1,0 +1,355 @@
+#include "reports/specs_report.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "files/file_names.h"
+#include "platform/conv.h"
+#include "platform/printer.h"
+#include "reports/printer_fonts.h"
+
+namespace kv {
+
+namespace {
+
+constexpr double kLabelX[] = {0, 0.15, 0.25, 0.35, 0.45, 0.58, 0.75};
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t cr = text.find('\r', start);
+        lines.push_back(text.substr(start, cr == std::string::npos ? std::string::npos : cr - start));
+        if (cr == std::string::npos) break;
+        start = cr + 1;
+        if (start < text.size() && text[start] == '\n') ++start;
+    }
+    return lines;
+}
+
+// One line of a heading cell: the text to print now; `rest` keeps what follows.
+std::string HeadingPiece(std::string& rest, int pass, bool& more) {
+    std::string t = RTrim(rest);
+    std::size_t b = t.find(' ');
+    std::size_t pos = b == std::string::npos ? 0 : b + 1;  // 1-based, 0 none
+    if (t.size() > 10 && pos < 5) {
+        const std::size_t next = t.find(' ', pos);
+        pos = next == std::string::npos ? 0 : next + 1;
+    }
+    if (pass < 2) {
+        if (pos > 0) {
+            rest = t.substr(pos);
+            t = t.substr(0, pos);
+            more = true;
+        } else {
+            rest.clear();
+        }
+    }
+    return t;
+}
+
+std::string WithoutFirstReturn(std::string cell) {
+    const std::size_t cr = cell.find('\r');
+    if (cr != std::string::npos) cell.erase(cr, 1);
+    return cell;
+}
+
+}  // namespace
+
+std::string ShortMeasurementHeading(std::string text) {
+    std::size_t at = text.find("Height");
+    if (at != std::string::npos) text.replace(at, std::min<std::size_t>(7, text.size() - at), "Ht");
+    at = text.find("Depth");
+    if (at != std::string::npos) text.replace(at, std::min<std::size_t>(6, text.size() - at), "Dpth");
+    return text;
+}
+
+std::vector<std::string> WrapHeadingCell(const std::string& cell) {
+    std::vector<std::string> lines;
+    std::string rest = WithoutFirstReturn(cell);
+    for (int pass = 0; pass <= 2; ++pass) {
+        bool more = false;
+        lines.push_back(HeadingPiece(rest, pass, more));
+        if (!more) break;
+    }
+    return lines;
+}
+
+SpecsReport::SpecsReport(Model& model, Host& host, PrintOptionsDialog& options, FrmDispGrid& results, FrmMain& frmMain)
+    : m_(model), host_(host), options_(options), results_(results), frmMain_(frmMain) {}
+
+double SpecsReport::ColumnX(const ReportJob& job, int c) const {
+    const double left = job.LeftMarginFraction * job.W;
+    return c == 0 ? left : left + firstColumnWidth_ + (c - 1) * columnStep_;
+}
+
+void SpecsReport::PrintSpecsReport() {
+    Printer& printer = host_.SystemPrinter();
+    PrntOptns& box = options_.Form();
+    Session& s = m_.session;
+    Specs& sp = m_.specs;
+    ReportJob job;
+    job.W = std::floor(printer.ScaleWidth);
+    job.H = std::floor(printer.ScaleHeight);
+    if (job.W > job.H) {
+        const MsgAnswer a = host_.MsgBox(kLandscapeQuestion, MsgButtons::YesNoCancel, MsgIcon::None,
+                                         std::string(kLandscapeQuestionTitle));
+        if (a != MsgAnswer::No) return;
+    }
+    std::string folder;
+    SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
+    job.CategoryText = ReportCategoryText(sp.CurrentCategory);
+    job.WorksheetFlag = options_.WorksheetFlag;
+    job.BodyFontSize = box.Ticked(kOptLargerFonts) ? 11 : 10;
+    job.LeftMarginFraction = box.Ticked(kOptMeasurements) ? 0.03 : 0.06;
+    job.RequestReportComment = box.Ticked(kOptReportComment);
+    job.LargerLineSpacing = box.Ticked(kOptLargerSpacing);
+    host_.SetBusy(true);
+    ReportPage page(printer, host_, m_, job);
+    page.OpenPage();
+    SelectPrinterFont(printer, m_.prefs);
+    job.ReportFontName = printer.FontName;
+    job.RuleGap = 0.002 * job.W;
+    job.TopMargin = 0.02 * job.H;
+    job.RuleKind = kRuleSingle;
+    printer.FontSize = job.BodyFontSize;
+    const DateTime now = host_.Now();
+    job.PrintTime = ReportTimeText(now);
+    job.PrintDate = ReportDateText(now);
+
+    const bool worksheet = job.WorksheetFlag == 1;
+    if ((box.Ticked(kOptReportComment) && !worksheet) || (box.Ticked(kOptWorksheetComment) && worksheet)) {
+        const std::string t = worksheet ? "Worksheet" : "Report";
+        const std::string answer = host_.InputBox(
+            "Enter a comment which will be printed at the top of each page of the " + t +
+                ".\r\rClick on Cancel to abort printing.  Just click on OK or press <Enter> to print no comment.",
+            t + " Comment", " ");
+        if (answer.empty()) {
+            printer.KillDoc();
+            host_.SetBusy(false);
+            return;
+        }
+        job.ReportComment = Trim(answer);
+    }
+
+    page.PrintReportPageHeader();
+    if (box.Ticked(kOptTestComments)) {
+        job.RuleKind = kRuleDouble;
+        page.DrawReportRule();
+        printer.CurrentX = page.LeftX();
+        printer.Print("Suspension Comments:");
+        sp.TestComments = frmMain_.Text2.Text;
+        job.RuleKind = kRuleNone;
+        page.PrintReportTextBlock(sp.TestComments);
+    }
+    job.RuleKind = kRuleDouble;
+    page.DrawReportRule();
+
+    if (s.PrintRequestMode == 0) {
+        PrintResultsTable(page);
+    } else {
+        PrintMeasurementTable(page);
+    }
+    const bool otherSpecs = box.Ticked(kOptOtherSpecs);
+    const bool measurements = box.Ticked(kOptMeasurements);
+    if (otherSpecs || measurements) {
+        job.PageFillLimit = 0.77;
+        job.RuleAfterHeader = 0;
+        page.CheckReportPageBreak();
+        printer.FontSize = job.BodyFontSize;
+        SelectPrinterFont(printer, m_.prefs);
+        if ((measurements || worksheet) && PrintVehicleSpecSections) PrintVehicleSpecSections(page);
+        if (s.PrintRequestMode == 0 && measurements) {
+            const double y0 = printer.CurrentY;
+            job.PageFillLimit = 0.8;
+            page.CheckReportPageBreak();
+            if (y0 < printer.CurrentY + 100) {
+                job.RuleKind = kRuleDouble;
+                page.DrawReportRule();
+                printer.CurrentX = page.LeftX();
+                printer.Print("Suspension Measurements from Main Screen");
+                job.RuleKind = kRuleSingle;
+                page.DrawReportRule();
+            }
+            PrintMeasurementTable(page);
+        }
+    }
+    page.DrawReportFrame();
+    printer.EndDoc();
+    host_.SetBusy(false);
+}
+
+void SpecsReport::PrintResultsLabels(ReportPage& page) {
+    Printer& printer = page.Device();
+    const ReportJob& job = page.Job();
+    const double y0 = printer.CurrentY - job.LineHeight;
+    for (int i = 0; i <= 6; ++i) {
+        const double x = i == 0 ? job.LeftMarginFraction * job.W : kLabelX[i] * job.W;
+        printer.CurrentY = y0;
+        printer.CurrentX = x;
+        printer.Print("");
+        for (const std::string& line : SplitLines(results_.Label1[i].Caption())) {
+            printer.CurrentX = x;
+            printer.Print(line);
+        }
+    }
+}
+
+void SpecsReport::PrintResultsTable(ReportPage& page) {
+    ReportJob& job = page.Job();
+    const Grid& g = results_.GrdOut;
+    PrintResultsLabels(page);
+    const int n = std::min<int>(g.Cols, kResultsTableColumns);
+    const int last = g.Rows - 1;
+    job.RuleKind = kRuleDouble;
+    page.DrawReportRule();
+    job.RuleKind = kRuleSingle;
+    columnStep_ = (n <= 11 ? 0.08 : 0.075) * job.W;
+    firstColumnWidth_ = 0.08 * job.W;
+    PrintResultsHeadingRow(page, 0);
+    for (int r = 1; r <= last; ++r) {
+        if (g.RowHeight(r) > 400) {
+            PrintResultsHeadingRow(page, r);
+        } else {
+            r = PrintResultsRow(page, r);
+        }
+    }
+}
+
+void SpecsReport::PrintResultsHeadingRow(ReportPage& page, int r) {
+    Printer& printer = page.Device();
+    const ReportJob& job = page.Job();
+    const Grid& g = results_.GrdOut;
+    const int n = std::min<int>(g.Cols, kResultsTableColumns);
+    std::vector<std::string> rest(static_cast<std::size_t>(n));
+    for (int pass = 0; pass <= 2; ++pass) {
+        bool more = false;
+        printer.CurrentX = ColumnX(job, 0);
+        for (int c = 0; c < n; ++c) {
+            std::string& cellRest = rest[static_cast<std::size_t>(c)];
+            if (pass == 0) cellRest = WithoutFirstReturn(g.TextMatrix(r, c));
+            printer.Print(HeadingPiece(cellRest, pass, more), PrintEnd::Stay);
+            printer.CurrentX = ColumnX(job, c + 1);
+        }
+        printer.Print("");
+        if (!more) break;
+    }
+    page.DrawReportRule();
+}
+
+int SpecsReport::PrintResultsRow(ReportPage& page, int r) {
+    Printer& printer = page.Device();
+    ReportJob& job = page.Job();
+    const Grid& g = results_.GrdOut;
+    const int n = std::min<int>(g.Cols, kResultsTableColumns);
+    const int last = g.Rows - 1;
+    if (Trim(g.TextMatrix(r, 0)).empty()) {
+        if (r == last) return r;
+        int j = r + 1;
+        while (j < last && !Trim(g.TextMatrix(j, 0)).empty()) ++j;
+        const int k = j - r - 1;
+        if (printer.CurrentY + k * job.LineHeight > 0.95 * job.H) {
+            page.DrawReportFrame();
+            printer.NewPage();
+            page.PrintReportPageHeader();
+            job.RuleKind = kRuleDouble;
+            page.DrawReportRule();
+            job.RuleKind = kRuleSingle;
+            PrintResultsHeadingRow(page, r + 1);
+            return r + 1;
+        }
+        page.DrawReportRule();
+        return r;
+    }
+    printer.CurrentX = ColumnX(job, 0);
+    for (int c = 0; c < n; ++c) {
+        printer.Print(Trim(g.TextMatrix(r, c)), PrintEnd::Stay);
+        printer.CurrentX = ColumnX(job, c + 1);
+    }
+    printer.Print("");
+    return r;
+}
+
+void SpecsReport::PrintMeasurementTable(ReportPage& page) {
+    static constexpr double kColumn[] = {0, 0.25, 0.335, 0.42, 0.505, 0.515, 0.60, 0.685, 0.77, 0.855};
+    Printer& printer = page.Device();
+    ReportJob& job = page.Job();
+    Grid& g = frmMain_.Grid1;
+    const bool worksheet = job.WorksheetFlag == 1;
+    const double m = job.LeftMarginFraction;
+    auto at = [&](double fraction) { printer.CurrentX = (m + fraction) * job.W; };
+    if (m_.session.PrintRequestMode == 1) {
+        std::string dynamics = "No     Dive: 0     Roll: 0     Steer: 0";
+        if (frmMain_.Check3D1.Value != 0) {
+            dynamics = "Yes     Dive: " + frmMain_.SpecData[0].Text() + "     Roll: " + frmMain_.SpecData[1].Text() +
+                       "     Steer: " + frmMain_.SpecData[2].Text();
+        }
+        at(0.335);
+        printer.Print("Dynamics: " + dynamics);
+        page.DrawReportRule();
+    }
+    const std::string first = g.TextMatrix(0, std::min(2, g.Cols - 1)).rfind("Lt", 0) == 0 ? "Lt " : "Rt ";
+    const std::string second = first == "Lt " ? "Rt " : "Lt ";
+    const int cols = std::min<int>(g.Cols, 10);
+    for (int r = 0; r < g.Rows; ++r) {
+        if (r == 1) {
+            job.RuleKind = kRuleSingle;
+            page.DrawReportRule();
+        }
+        if (worksheet) {
+            if (r == kFirstResultRow) {
+                job.RuleKind = kRuleSingle;
+                page.DrawReportRule();
+                r = 31;
+            }
+            if (r == 32) r = 34;
+            if (r == 38) r = 40;
+        } else if (r == kFirstResultRow) {
+            job.RuleKind = kRuleDouble;
+            page.DrawReportRule();
+            const struct {
+                double x;
+                std::string text;
+            } heads[] = {{0, "Spec./Calculation"},  {0.25, "Type"},
+                         {0.335, first + "Static"}, {0.42, first + "Dyn."},
+                         {0.505, first + "Change"}, {0.60, second + "Static"},
+                         {0.685, second + "Dyn."},  {0.77, second + "Change"}};
+            for (std::size_t i = 0; i < std::size(heads); ++i) {
+                at(heads[i].x);
+                printer.Print(heads[i].text, i + 1 < std::size(heads) ? PrintEnd::Stay : PrintEnd::NewLine);
+            }
+        }
+        if (r < g.Rows && g.RowShown(r)) {
+            g.Row = r;
+            if (Trim(g.TextMatrix(r, 0)).empty()) {
+                job.RuleAfterHeader = 1;
+                const double y0 = printer.CurrentY;
+                job.PageFillLimit = 0.9;
+                page.CheckReportPageBreak();
+                if (y0 < printer.CurrentY + 100) {
+                    job.RuleKind = kRuleSingle;
+                    page.DrawReportRule();
+                }
+            } else {
+                for (int c = 0; c < cols; ++c) {
+                    std::string text = g.TextMatrix(r, c);
+                    if (r == 0) text = ShortMeasurementHeading(text);
+                    if (worksheet && r > 0 && c >= 2) text = "_______";
+                    if (worksheet && r > kFirstResultRow && (c == 3 || c == 4 || c == 5 || c == 7 || c == 8)) {
+                        text = " ";
+                    }
+                    at(kColumn[c]);
+                    printer.Print(text, PrintEnd::Stay);
+                }
+                printer.Print(" ");
+                if (worksheet) printer.CurrentY = printer.CurrentY + 0.25 * job.LineHeight;
+                job.RuleAfterHeader = 1;
+                job.PageFillLimit = 0.95;
+                page.CheckReportPageBreak();
+            }
+        }
+        if (worksheet && r >= 41) break;
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,106 @@
+// The report windows on the Qt host, offscreen: the results window filled from a roll sweep of an
+// example suspension, the print options dialog, the ASCII export dialog, the comments window and
+// the text viewer, each kept as a PNG beside the test executable for a person to look at.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "analysis/sweep_driver.h"
+#include "demo_form.h"
+#include "files/example_library.h"
+#include "files/suspension_file_reader.h"
+#include "platform/folders.h"
+#include "platform/qt/qt_host.h"
+#include "shell/application.h"
+#include "shell/row_titles.h"
+
+namespace kv::qt {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Keep(QtHost& host, Form& form, const std::string& name) {
+    host.SyncAll();
+    QWidget* window = host.WindowOf(form);
+    ASSERT_NE(window, nullptr) << name;
+    const QImage image = window->grab().toImage();
+    const fs::path file = fs::read_symlink("/proc/self/exe").parent_path() / (name + ".png");
+    ASSERT_TRUE(image.save(QString::fromStdString(file.string())));
+    std::cout << "kept " << file.string() << "\n";
+}
+
+TEST(ReportWindowsShotTest, ResultsAndItsDialogs) {
+    test::App();
+    QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
+    const fs::path data = fs::temp_directory_path() / ("kv-report-shot-" + std::to_string(::getpid()));
+    fs::create_directories(data);
+    SetDataFolder(data);
+    const fs::path install(KV_DATA_DIR);
+    ASSERT_TRUE(SeedExampleLibrary(install, data).ok);
+    {
+        QtHost host;
+        Application app(host, install, data);
+        Model& m = app.TheModel();
+        m.prefs.ProgramFolder = data.string();
+        m.session.TargetPath = "EXAMPLES\\Double A-Arm Front";
+        std::int16_t mode = kOpenLibrary;
+        FileContext ctx = app.Window().Files();
+        OpenTestFile(ctx, mode);
+        ASSERT_EQ(m.session.FileOpenFailed, 0);
+        const char* items[] = {" 0", " 2", " 0", "-3", "3", "1", " 0"};
+        for (int i = 0; i < 7; ++i) m.sweep.ReportSettings[i] = items[i];
+        for (int channel : {0, 1, 2}) m.sweep.ReportOutputsSelected[channel] = 1;
+        std::int16_t points = 0, lines = 0;
+        ComputeSweepData(app.Analyser(), m, host, kSweepReport, points, lines);
+        ASSERT_EQ(m.sweep.SweepResultCount, 7);
+
+        FrmDispGrid& results = app.Results().Form();
+        host.Run([&] {
+            app.Results().FillResultsDisplay();
+            results.WindowState = kWindowNormal;
+            results.Move(0, 0, 13500, 7500);
+        });
+        Keep(host, results, "results_window");
+        EXPECT_EQ(results.GrdOut.TextMatrix(0, 0), "Roll");
+
+        PrntOptns& options = app.PrintOptions().Form();
+        host.Run([&] { results.cmdPrint.UserClick(); });
+        Keep(host, options, "print_options");
+        host.Run([&] { options.Unload(); });
+
+        FrmDispCmnts& comments = app.Comments().Form();
+        m.specs.TestComments = "Baseline setup for the spring meeting.";
+        host.Run([&] {
+            comments.Load();
+            comments.Show();
+        });
+        Keep(host, comments, "comments_window");
+        host.Run([&] { comments.Unload(); });
+
+        FileOptns& ascii = app.AsciiExport().Form();
+        host.Run([&] {
+            ascii.Load();
+            ascii.Show();
+        });
+        Keep(host, ascii, "ascii_export");
+        host.Run([&] { ascii.Unload(); });
+
+        AnlsRprt& viewer = app.TextViewer();
+        host.Run([&] { app.Main().mnuReadme.OnClick(); });
+        Keep(host, viewer, "text_viewer");
+        host.Run([&] { viewer.Unload(); });
+    }
+    SetDataFolder({});
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+
+}  // namespace
+}  // namespace kv::qt

@@ -1,0 +1,148 @@
+// The specs report from the results window: the landscape question, the comment prompt, and the
+// results table with its wrapped headings, as golden pages.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../drawing/golden_text.h"
+#include "model/model.h"
+#include "platform/recording_printer.h"
+#include "platform/scripted_host.h"
+#include "reports/specs_report.h"
+
+namespace kv {
+namespace {
+
+TEST(HeadingWrapTest, HeadingCellsWrapOverUpToThreeLines) {
+    using L = std::vector<std::string>;
+    EXPECT_EQ(WrapHeadingCell("abcd efghij klmnop"), (L{"abcd ", "efghij ", "klmnop"}));
+    EXPECT_EQ(WrapHeadingCell("ab cdefghi jklmnopq"), (L{"ab cdefghi ", "jklmnopq"}));
+    EXPECT_EQ(WrapHeadingCell("aaaaa bbbbbb cccccc ddddd"), (L{"aaaaa ", "bbbbbb ", "cccccc ddddd"}));
+    EXPECT_EQ(WrapHeadingCell("abcdef"), (L{"abcdef"}));
+    EXPECT_EQ(WrapHeadingCell("Lt Toe"), (L{"Lt ", "Toe"}));  // under 11 characters: the first blank
+    EXPECT_EQ(WrapHeadingCell("Lt\rCamber"), (L{"LtCamber"}));
+}
+
+class SpecsReportTest : public ::testing::Test {
+  protected:
+    SpecsReportTest() {
+        host.SetNow(DateTime{2026, 5, 2, 16, 30, 0});
+        model->specs.CurrentFilePath = "/data/3D-Data/Modifieds/Car 14.DOD";
+        model->prefs.SuspensionFolderName = "Customer";
+        Grid& g = results.GrdOut;
+        const std::vector<std::vector<std::string>> rows = {{"Roll", "Rt Camber Roll", "Lt Camber Roll"},
+                                                            {"-1.000", "-.250", ".250"},
+                                                            {".000", ".000", ".000"},
+                                                            {"", "", ""},
+                                                            {"Roll", "Rt Toe In Roll", "Lt Toe In Roll"},
+                                                            {"-1.000", ".010", "-.010"},
+                                                            {".000", ".000", ".000"},
+                                                            {"", "", ""}};
+        g.Rows = 8;
+        g.Cols = 3;
+        for (int r = 0; r < 8; ++r) {
+            g.SetRowHeight(r, r % 4 == 0 ? 450 : 225);
+            for (int c = 0; c < 3; ++c)
+                g.SetTextMatrix(r, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+        }
+        results.Label1[0].Caption = "Std Conds:\rRight:\rLeft:";
+        results.Label1[1].Caption = "Camber:\r-1.5\r-1.5";
+        results.Label1[6].Caption = "Report Conditions:\r\r";
+        model->session.PrintRequestMode = 0;
+        form.Load();
+        form.Show();
+    }
+
+    ScriptedHost host;
+    std::unique_ptr<Model> model = std::make_unique<Model>();
+    FrmMain frmMain{host};
+    FrmDispGrid results{host};
+    PrntOptns form{host};
+    PrintOptionsDialog options{form, *model, host};
+    SpecsReport report{*model, host, options, results, frmMain};
+    RecordingPrinter& printer = host.TestPrinter();
+};
+
+TEST_F(SpecsReportTest, GoldenResultsTablePage) {
+    frmMain.Text2.Text = "New springs all round.";
+    form.Check3D1[kOptTestComments].Value = 1;
+    report.PrintSpecsReport();
+    ASSERT_EQ(printer.Documents().size(), 1u);
+    EXPECT_EQ(model->specs.CurrentFileName, "Car 14.DOD");
+    EXPECT_TRUE(test::MatchesGolden(
+        printer.Dump(), std::filesystem::path(KV_FIXTURES_DIR) / "reports/golden/results_table.txt", "results_table"));
+}
+
+TEST_F(SpecsReportTest, LandscapeAsksAndCommentCancelPrintsNothing) {
+    printer.Orientation = kLandscape;
+    host.ExpectMessage("Stop printing now?", MsgAnswer::Yes);
+    report.PrintSpecsReport();
+    host.ExpectMessage("Stop printing now?", MsgAnswer::Cancel);
+    report.PrintSpecsReport();
+    EXPECT_TRUE(printer.Documents().empty());
+    printer.Orientation = kPortrait;
+    form.Check3D1[kOptReportComment].Value = 1;
+    host.ExpectInput("Enter a comment which will be printed at the top of each page of the Report.", "");
+    report.PrintSpecsReport();
+    EXPECT_TRUE(printer.Documents().empty());
+    EXPECT_FALSE(printer.InDocument());
+    // OK on the default blank prints without a comment line.
+    host.ExpectInput("Report.", " ");
+    report.PrintSpecsReport();
+    ASSERT_EQ(printer.Documents().size(), 1u);
+    EXPECT_EQ(printer.Dump().find("Report Comment"), std::string::npos);
+    EXPECT_TRUE(host.Problems().empty());
+}
+
+TEST(MeasurementHeadingTest, HeightAndDepthAreShortened) {
+    EXPECT_EQ(ShortMeasurementHeading("Rt Height (Y)"), "Rt Ht(Y)");
+    EXPECT_EQ(ShortMeasurementHeading("Lt Depth (Z)"), "Lt Dpth(Z)");
+    EXPECT_EQ(ShortMeasurementHeading("Rt Out (X)"), "Rt Out (X)");
+    EXPECT_EQ(ShortMeasurementHeading("Height Height x"), "HtHeight x");
+}
+
+// The main screen's grid on the worksheet: rows 27 to 30, 32, 33, 38 and 39 are left out, values
+// become lines to fill in; in mode 1 the report begins with the dynamics line.
+TEST_F(SpecsReportTest, MeasurementTableOnTheWorksheetAndWithDynamics) {
+    Grid& g = frmMain.Grid1;
+    g.Rows = 45;
+    g.Cols = 9;
+    for (int r = 0; r < 45; ++r) {
+        g.SetRowHeight(r, 225);
+        g.SetTextMatrix(r, 0, r == 0 ? "Location" : "Row " + std::to_string(r));
+        g.SetTextMatrix(r, 1, "T");
+        for (int c = 2; c < 9; ++c) g.SetTextMatrix(r, c, r == 0 ? "Rt Height (Y)" : "1.5");
+    }
+    g.SetTextMatrix(5, 0, "");  // a group separator
+    model->session.PrintRequestMode = 2;
+    options.WorksheetFlag = 1;
+    report.PrintSpecsReport();
+    ASSERT_EQ(printer.Documents().size(), 1u);
+    const std::string dump = printer.Dump();
+    for (int r : {26, 31, 34, 37, 40, 41}) {
+        EXPECT_NE(dump.find("\"Row " + std::to_string(r) + "\""), std::string::npos) << r;
+    }
+    for (int r : {27, 30, 32, 33, 38, 39, 42}) {
+        EXPECT_EQ(dump.find("\"Row " + std::to_string(r) + "\""), std::string::npos) << r;
+    }
+    EXPECT_EQ(dump.find("\"1.5\""), std::string::npos);
+    EXPECT_NE(dump.find("\"_______\""), std::string::npos);
+    EXPECT_NE(dump.find("\"Rt Ht(Y)\""), std::string::npos);
+    EXPECT_NE(dump.find("\"Blank Worksheet\""), std::string::npos);
+
+    model->session.PrintRequestMode = 1;
+    options.WorksheetFlag = 0;
+    frmMain.SpecData[0].Text = "1";
+    report.PrintSpecsReport();
+    ASSERT_EQ(printer.Documents().size(), 2u);
+    const std::string data = RecordingPrinter::DumpPages(printer.Documents()[1]);
+    EXPECT_NE(data.find("\"Dynamics: No     Dive: 0     Roll: 0     Steer: 0\""), std::string::npos);
+    EXPECT_NE(data.find("\"Spec./Calculation\""), std::string::npos);
+    EXPECT_NE(data.find("\"Rt Static\""), std::string::npos);
+    EXPECT_NE(data.find("\"Row 42\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv
