@@ -165,12 +165,12 @@ TEST(VehicleSpecsWindowTest, CornerWeightsGiveTotalAndShares) {
         CornerWeightTexts shown;
     };
     // 500 + 500 + 450 + 550 = 2000; rear (450 + 550) / 2000 = 50 %; left (500 + 450) / 2000 = 47.5 %;
-    // cross (500 + 450) / 2000 = 47.5 %. The total's mask "###0.#" keeps its point.
+    // cross (500 + 450) / 2000 = 47.5 %. The total's mask is "###0.#", without a lone point.
     const Case cases[] = {
-        {"500", "500", "450", "550", {"2000.", "50.0", "47.5", "47.5"}},
-        {"", "", "", "", {"0.", "", "", ""}},
-        {"1,200", "0", "0", "0", {"1.", "0.0", "100.0", "0.0"}},  // the number stops at the comma
-        {"-100", "50", "0", "0", {"-50.", "", "", ""}},
+        {"500", "500", "450", "550", {"2000", "50.0", "47.5", "47.5"}},
+        {"", "", "", "", {"0", "", "", ""}},
+        {"1,200", "0", "0", "0", {"1", "0.0", "100.0", "0.0"}},  // the number stops at the comma
+        {"-100", "50", "0", "0", {"-50", "", "", ""}},
         {"0", "333.33", "0", "0", {"333.3", "0.0", "0.0", "100.0"}},
     };
     for (const Case& c : cases) {
@@ -188,7 +188,7 @@ TEST(VehicleSpecsWindowTest, CornerWeightsGiveTotalAndShares) {
         r.Type(28 + k, weights[k]);
         r.Leave();
     }
-    EXPECT_EQ(r.form.Label4[0].Caption(), "2000.");
+    EXPECT_EQ(r.form.Label4[0].Caption(), "2000");
     EXPECT_EQ(r.form.Label4[1].Caption(), "50.0");
     EXPECT_EQ(r.form.Label4[3].Caption(), "47.5");
 }
@@ -352,7 +352,7 @@ TEST(VehicleSpecsWindowTest, CalculatorsStoreFirstAndTheirResultsShowOnReturn) {
     r.form.UserActivate();
     EXPECT_EQ(r.form.SpecData[28].Text(), "600");
     EXPECT_EQ(r.form.SpecData[0].Text(), "18.5");
-    EXPECT_EQ(r.form.Label4[0].Caption(), "600.");
+    EXPECT_EQ(r.form.Label4[0].Caption(), "600");
     EXPECT_EQ(r.m.session.ChildFormOpen, 0);
     // A caption of the results only explains.
     r.form.Label1[0].UserClick();
