@@ -1,14 +1,10 @@
-// Arbitrary bytes as a suspension file: parsed directly, and opened through OpenTestFile (the
-// graph window's full-path open, which replaces the current suspension). Nothing may crash; a file
-// that is refused leaves the current suspension exactly as it was; a file that opens can be written
-// back and reads again as the same suspension.
-#include <unistd.h>
-
+// Arbitrary bytes as a suspension file: parsed directly, and opened as the graph window's
+// full-path open opens it (which replaces the current suspension), all in memory. Nothing may
+// crash; a file that is refused leaves the current suspension exactly as it was; a file that opens
+// can be written back and reads again as the same suspension.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -25,20 +21,7 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
-// The file the reader opens, removed when the run ends.
-struct ScratchFile {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("kv-fuzz-suspension-" + std::to_string(::getpid()));
-    ~ScratchFile() {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-    }
-};
-
-const std::filesystem::path& FuzzFile() {
-    static const ScratchFile file;
-    return file.path;
-}
+constexpr const char* kShownPath = "/fuzz/Cat/file";
 
 // A current suspension that no input can produce by accident.
 void Prepare(kv::Model& m) {
@@ -50,9 +33,10 @@ void Prepare(kv::Model& m) {
     m.specs.SecondComments = "second before\r\n";
     m.specs.ThirdComments = "third before\r\n";
     m.specs.CurrentFilePath = "C:\\before\\Cat\\file";
-    m.specs.CurrentCategory = FuzzFile().string();
+    m.specs.CurrentCategory = kShownPath;
     m.specs.HeadFilePath = "head before";
     m.specs.SpecsChanged = 1;
+    m.session.FileOpenFailed = 0;
 }
 
 bool SameSuspension(const kv::Model& a, const kv::Model& b) {
@@ -75,21 +59,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(parse.ok || !own || !parse.problem.empty());
     Check(!parse.ok || own);
 
-    // Through the reader.
-    {
-        std::ofstream out(FuzzFile(), std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    auto model = std::make_unique<kv::Model>();
-    auto before = std::make_unique<kv::Model>();
-    Prepare(*model);
-    Prepare(*before);
+    // Opened over a current suspension. The two models are made once and prepared afresh.
+    static const std::unique_ptr<kv::Model> before = [] {
+        auto m = std::make_unique<kv::Model>();
+        Prepare(*m);
+        return m;
+    }();
+    static const std::unique_ptr<kv::Model> model = std::make_unique<kv::Model>();
+    model->specs = before->specs;
+    model->session.FileOpenFailed = 0;
     kv::NullHost host;
     kv::FileRoutineLinks links;
     kv::FileContext ctx{*model, host, links};
-    std::int16_t mode = 6;
-    OpenTestFile(ctx, mode);
-    if (model->session.FileOpenFailed == 1) {
+    if (!kv::OpenSuspensionContent(ctx, 6, kShownPath, bytes)) {
+        Check(model->session.FileOpenFailed == 1);
         Check(SameSuspension(*model, *before));
         return 0;
     }
@@ -97,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(model->session.OpenFileKind == 0 || model->session.OpenFileKind == 10);
 
     // Written back, the suspension reads again as itself.
-    kv::TextFileWriter writer(FuzzFile());
+    kv::TextFileWriter writer("unused");
     kv::WriteSuspensionLines(writer, model->specs, false, false);
     const kv::SuspensionFileParse again = kv::ParseSuspensionFile(writer.Contents());
     Check(again.ok);

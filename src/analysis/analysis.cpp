@@ -1,6 +1,30 @@
 #include "analysis/analysis.h"
 
+#include <utility>
+
 namespace kv {
+
+namespace {
+
+const char* const kDeferredMessage = "Waiting for the run under way";
+
+// The summary's status, iteration warning and message, from what the run left.
+RunSummary Completed(RunSummary summary, const PointTables& points) {
+    summary.solveStatus = points.SolveStatus;
+    summary.iterationError = points.IterationErrorText;
+    if (summary.faultNumber != 0) {
+        summary.message = summary.faultText;
+    } else if (!summary.bindings.empty()) {
+        const RunBinding& b = summary.bindings.front();
+        const char* side = b.side == kLeftSide ? "Left " : b.side == kRightSide ? "Right " : "";
+        summary.message = "Binding: " + std::string(side) + b.location;
+    } else if (!summary.iterationError.empty()) {
+        summary.message = "Error over " + summary.iterationError + " attempts occurred.";
+    }
+    return summary;
+}
+
+}  // namespace
 
 Analysis::Analysis(Model& model, Kernel& kernel, Host& host, FrmMain& frmMain, DrawingServices& drawing,
                    CalcMenuLink& calcMenu, AnalysisSteps* steps)
@@ -10,12 +34,17 @@ Analysis::Analysis(Model& model, Kernel& kernel, Host& host, FrmMain& frmMain, D
 
 Analysis::~Analysis() = default;
 
-void Analysis::CalculateSuspension(std::int16_t& runMode, std::int16_t& firstSweepKind, std::int16_t& secondSweepKind,
-                                   std::int16_t& calcJob, std::int16_t& referenceFirst) {
+RunSummary Analysis::CalculateSuspension(std::int16_t& runMode, std::int16_t& firstSweepKind,
+                                         std::int16_t& secondSweepKind, std::int16_t& calcJob,
+                                         std::int16_t& referenceFirst) {
     if (running_) {
         waiting_.push_back({runMode, firstSweepKind, secondSweepKind, calcJob, referenceFirst});
         if (referenceFirst == 1) referenceFirst = 0;
-        return;
+        RunSummary deferred;
+        deferred.ending = RunEnding::Deferred;
+        deferred.solveStatus = context_.model.points.SolveStatus;
+        deferred.message = kDeferredMessage;
+        return deferred;
     }
     running_ = true;
     struct Reset {
@@ -25,28 +54,31 @@ void Analysis::CalculateSuspension(std::int16_t& runMode, std::int16_t& firstSwe
             a.waiting_.clear();
         }
     } reset{*this};
-    RunOne(runMode, firstSweepKind, secondSweepKind, calcJob, referenceFirst);
+    RunSummary summary = RunOne(runMode, firstSweepKind, secondSweepKind, calcJob, referenceFirst);
     while (!waiting_.empty() && context_.model.session.ProgramClosing == 0) {
         Request r = waiting_.front();
         waiting_.pop_front();
         RunOne(r.runMode, r.firstSweepKind, r.secondSweepKind, r.calcJob, r.referenceFirst);
     }
+    return summary;
 }
 
-void Analysis::RunOne(std::int16_t& runMode, std::int16_t& firstSweepKind, std::int16_t& secondSweepKind,
-                      std::int16_t& calcJob, std::int16_t& referenceFirst) {
+RunSummary Analysis::RunOne(std::int16_t& runMode, std::int16_t& firstSweepKind, std::int16_t& secondSweepKind,
+                            std::int16_t& calcJob, std::int16_t& referenceFirst) {
     AnalysisRun run(context_, runMode, firstSweepKind, secondSweepKind, calcJob, referenceFirst);
     run.loggedDataPanel = &DrawLoggedDataPanel;
     try {
         run.Execute();
     } catch (const RunEnd&) {
-    } catch (const RunFault&) {
+    } catch (const RunFault& fault) {
         // Every statement that can fail runs under the run's error rule; should one slip through,
         // the run still ends through its error exit rather than leave the fault to its caller.
+        run.NoteFault(fault);
         try {
             run.AbortRun();
         } catch (const RunEnd&) {}
     }
+    return Completed(std::move(run.summary), context_.model.points);
 }
 
 }  // namespace kv

@@ -31,9 +31,11 @@ class Analysis {
 
     // One analysis (see analysis_run.h for the arguments). The arguments are the caller's
     // variables: a caller that passes 1 as `referenceFirst` finds 0 there afterwards, also when
-    // its request has to wait for a run under way.
-    void CalculateSuspension(std::int16_t& runMode, std::int16_t& firstSweepKind, std::int16_t& secondSweepKind,
-                             std::int16_t& calcJob, std::int16_t& referenceFirst);
+    // its request has to wait for a run under way. Returns how the caller's own run ended; a
+    // request that has to wait is reported as deferred, and the waiting requests run after it are
+    // not reported.
+    RunSummary CalculateSuspension(std::int16_t& runMode, std::int16_t& firstSweepKind, std::int16_t& secondSweepKind,
+                                   std::int16_t& calcJob, std::int16_t& referenceFirst);
 
     // Whether a run is under way (the caller is an event handled during one of its yields).
     bool Running() const { return running_; }
@@ -51,8 +53,8 @@ class Analysis {
         std::int16_t runMode, firstSweepKind, secondSweepKind, calcJob, referenceFirst;
     };
 
-    void RunOne(std::int16_t& runMode, std::int16_t& firstSweepKind, std::int16_t& secondSweepKind,
-                std::int16_t& calcJob, std::int16_t& referenceFirst);
+    RunSummary RunOne(std::int16_t& runMode, std::int16_t& firstSweepKind, std::int16_t& secondSweepKind,
+                      std::int16_t& calcJob, std::int16_t& referenceFirst);
 
     AnalysisSteps own_steps_;
     std::unique_ptr<LinkSolver> link_solver_;

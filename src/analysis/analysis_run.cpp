@@ -61,6 +61,12 @@ AnalysisRun::AnalysisRun(const AnalysisContext& context, std::int16_t& runModeAr
 
 void AnalysisRun::EndRun() { throw RunEnd{}; }
 
+void AnalysisRun::NoteFault(const RunFault& fault) {
+    if (summary.faultNumber != 0) return;
+    summary.faultNumber = fault.number();
+    summary.faultText = fault.what();
+}
+
 std::string& AnalysisRun::EndSpec(int k) {
     return specs.SpecText[specs.SpecSectionStart[kEndSpecSection] + k + kEndBlockSize * session.CurrentEnd];
 }
@@ -198,6 +204,9 @@ void AnalysisRun::EndReset() {
     points.IterationErrorText.clear();
     BindingList.clear();
     BindingCount = 0;
+    summary.bindings.clear();
+    summary.faultNumber = 0;
+    summary.faultText.clear();
     values.StrutGeometryFlag = 0;
     frmMain.Label14.Visible = false;
 }

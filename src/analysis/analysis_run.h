@@ -18,6 +18,7 @@
 
 #include "analysis/analysis_steps.h"
 #include "analysis/run_state.h"
+#include "analysis/run_summary.h"
 #include "drawing/drawing_services.h"
 #include "forms/calc_menu_link.h"
 #include "forms/frm_main.h"
@@ -81,6 +82,9 @@ class AnalysisRun : public RunState {
     // The data-logger panel's drawing of one part (`DrawLoggedDataPanel`); none when the program
     // has no panel.
     const std::function<void()>* loggedDataPanel = nullptr;
+    // How the call is going: the error exit, the bindings and the first fault of the end, as
+    // recorded; the entry completes it when the call ends.
+    RunSummary summary;
 
     // ---- The arguments
     // 0 interactive; 1 the first call of a batch; 2 a later call of the same batch.
@@ -101,8 +105,13 @@ class AnalysisRun : public RunState {
     // the suspension drawing, is a plain SkipOnFault: a fault is ignored and the flag left alone.
     template <class F>
     void Guard(F&& statement) {
-        SkipOnFault(std::forward<F>(statement), [this](const RunFault&) { RunErrorFlag = 1; });
+        SkipOnFault(std::forward<F>(statement), [this](const RunFault& fault) {
+            RunErrorFlag = 1;
+            NoteFault(fault);
+        });
     }
+    // Keeps the end's first trapped fault for the summary.
+    void NoteFault(const RunFault& fault);
     // Ends the run here.
     [[noreturn]] void EndRun();
 

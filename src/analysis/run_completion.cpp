@@ -67,6 +67,8 @@ void AnalysisRun::RecordBinding() {
             return;
         }
         BindingWhere = points.SolveStatus == kSolveLinkageFailed ? " " : Side == kLeftSide ? "Left " : "Right ";
+        summary.bindings.push_back({points.SolveStatus == kSolveLinkageFailed ? std::int16_t{0} : Side,
+                                    points.SolveStatus, BindingWhat, Interactive == 1});
         if (runMode == 0) {
             BindingList += "\r    " + BindingWhere + BindingWhat + BindingNote;
         } else if (runMode > 0) {
@@ -250,6 +252,7 @@ void AnalysisRun::AbortRun() {
     }
     frmMain.mnuAdjust.Enabled = false;
     points.SolveStatus = kSolveRunAborted;
+    summary.ending = RunEnding::ErrorExit;
     EndRun();
 }
 

@@ -156,6 +156,21 @@ fs::path FsPath(std::string_view programPath) {
     return fs::path(p);
 }
 
+std::string NativePath(std::string_view programPath) {
+    std::string p(programPath);
+    for (char& c : p) {
+        if (c == '\\') c = '/';
+    }
+    return p;
+}
+
+std::string JoinPath(std::string_view folder, std::string_view relative) {
+    std::string joined(folder);
+    if (joined.empty() || joined.back() != '/') joined += '/';
+    joined += relative;
+    return NativePath(joined);
+}
+
 bool IsLibraryName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     if (name.find_first_of("\\/") != std::string_view::npos) return false;
@@ -167,9 +182,7 @@ std::string ProgramFolderText(const Model& model) {
     return folder.empty() ? DataFolder().string() : folder;
 }
 
-std::string LibraryFolderText(const Model& model) {
-    return ProgramFolderText(model) + "\\" + std::string(kLibraryFolderName);
-}
+std::string LibraryFolderText(const Model& model) { return JoinPath(ProgramFolderText(model), kLibraryFolderName); }
 
 fs::path WorkingCopyPath() {
     const ResolvedPath resolved = ResolveRelative(DataFolder(), kWorkingCopyName);
@@ -194,7 +207,7 @@ bool ResolveLibraryName(const Model& model, std::string_view relative, fs::path&
         std::string shown = LibraryFolderText(model);
         for (const fs::path& part : resolved.path.lexically_relative(libraryPath)) {
             if (part.empty() || part == ".") continue;
-            shown += "\\" + part.string();
+            shown = JoinPath(shown, part.string());
         }
         *shownPath = shown;
     }

@@ -3,9 +3,10 @@
 // path, asking whether to quit, opening the library dialogs, and where the library and the working
 // copy lie.
 //
-// The program writes its paths with "\" (ProgramFolder & "\3D-Data\" & category & "\" & name);
-// on this system "/" separates folders as well, so both count as separators wherever a path is
-// split or handed to the file system.
+// Names relative to a folder of the program ("Street\car") are written with "\"; the full paths
+// the program keeps for later (the current file, the history, the hand-back file) are this
+// system's own, with "/" only, so that they read back here as written. Paths kept by earlier runs
+// may hold "\": both count as separators wherever a path is split or handed to the file system.
 
 #include <cstdint>
 #include <filesystem>
@@ -51,6 +52,10 @@ void ShowSaveDialog(FileContext& ctx);
 
 // A program path as a file-system path: "\" becomes "/".
 std::filesystem::path FsPath(std::string_view programPath);
+// A program path as this system writes it: every "\" becomes "/".
+std::string NativePath(std::string_view programPath);
+// `folder`, "/" and `relative` as one path of this system ("Street\car" becomes "Street/car").
+std::string JoinPath(std::string_view folder, std::string_view relative);
 
 // Whether a text can be the name of a library category or file: one path component, not empty,
 // not "." or "..", no "\" or "/", no control character.
@@ -58,7 +63,7 @@ bool IsLibraryName(std::string_view name);
 
 // The folder under which the library lies: `ProgramFolder`, or the data folder when it is empty.
 std::string ProgramFolderText(const Model& model);
-// ProgramFolder & "\3D-Data".
+// ProgramFolder & "/3D-Data".
 std::string LibraryFolderText(const Model& model);
 // The working copy in the data folder, and how messages name it.
 std::filesystem::path WorkingCopyPath();

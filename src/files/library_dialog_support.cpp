@@ -64,8 +64,8 @@ CategoryFolderResult CreateCategoryFolder(const Model& model, const std::string&
 }
 
 std::string CategoryNotCreatedText(const Model& model, const std::string& category, const std::string& reason) {
-    return "The " + CategoryWord(model) + " folder could not be created:\r\r      " + LibraryFolderText(model) + "\\" +
-           category + "\r\r(" + reason + ")";
+    return "The " + CategoryWord(model) + " folder could not be created:\r\r      " +
+           JoinPath(LibraryFolderText(model), category) + "\r\r(" + reason + ")";
 }
 
 }  // namespace kv

@@ -121,11 +121,20 @@ void Rtrvfile::Form_Load() {
     SSCheck1.Value = 0;
     SSCheck1_Click();  // greys the two lists even when the box was already unticked
     Command5.Visible = false;
+    library_error_shown_ = false;
 }
 
 void Rtrvfile::Form_Activate() {
     child_window_ = false;
-    InitLibraryLists();
+    if (listing_) return;
+    listing_ = true;
+    try {
+        InitLibraryLists();
+    } catch (...) {
+        listing_ = false;
+        throw;
+    }
+    listing_ = false;
     owner_.AppModel().session.CustomPathMode = 0;
     Top = kTopOnScreen;
 }
@@ -184,7 +193,8 @@ void Rtrvfile::InitLibraryLists() {
             List1.AddItem(name);
             if (name == s.DialogCategory) chosen = List1.NewIndex();
         }
-    } else {
+    } else if (!library_error_shown_) {
+        library_error_shown_ = true;
         AppHost().MsgBox("The " + std::string(kSuspensionWord) + " library could not be read:\r\r      " +
                              LibraryFolderText(m) + "\r\r(" + error + ")",
                          MsgButtons::OkOnly, MsgIcon::Exclamation);

@@ -90,6 +90,11 @@ class Rtrvfile : public Form {
     bool category_listed_ = false;
     // A window of its own (help, or the save dialog) has taken the activation.
     bool child_window_ = false;
+    // The lists are being filled (a message box of the listing gives the activation back), and the
+    // library's read failure has been reported since the dialog was loaded: each activation lists
+    // again, but says so only once, so that Cancel, Esc and the close box can always be reached.
+    bool listing_ = false;
+    bool library_error_shown_ = false;
 };
 
 }  // namespace kv

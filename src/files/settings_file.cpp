@@ -18,50 +18,68 @@ constexpr std::uintmax_t kLargestFileRead = 4u << 20;
 
 // A fault of one of these files: its number, with a text that names the file, says what went wrong
 // and what the program does about it.
-RunFault FileFault(FaultCode code, const std::string& cause, const fs::path& path, std::string_view defaults) {
-    return RunFault(code,
-                    cause + ": " + path.string() + "\rThe program uses its default " + std::string(defaults) + ".");
+RunFault FileFault(FaultCode code, const std::string& cause, const std::string& shown, std::string_view defaults) {
+    return RunFault(code, cause + ": " + shown + "\rThe program uses its default " + std::string(defaults) + ".");
+}
+
+// A fault of the files' content: a text that names the file and what the program does about it.
+RunFault TooLarge(std::uintmax_t size, const std::string& shown, std::string_view defaults) {
+    return FileFault(FaultCode::PathFileAccessError, "Too large (" + std::to_string(size) + " bytes) to be this file",
+                     shown, defaults);
 }
 
 template <class Target>
-FileReadResult ReadFile(const std::vector<FileItem<Target>>& items, Target& target, const fs::path& path,
-                        std::string_view defaults, const ReadFaultSink& onFault) {
-    const auto refuse = [&](const RunFault& fault) {
-        if (onFault) onFault(fault);
-        ApplyMissingFile(items, target);
-        return FileReadResult{};
-    };
-    std::string bytes;
-    try {
-        std::error_code ec;
-        const std::uintmax_t size = fs::file_size(path, ec);
-        if (!ec && size > kLargestFileRead) {
-            return refuse(FileFault(FaultCode::PathFileAccessError,
-                                    "Too large (" + std::to_string(size) + " bytes) to be this file", path, defaults));
-        }
-        bytes = ReadFileBytes(path);
-    } catch (const RunFault& fault) {
-        return refuse(FileFault(fault.code(), fault.what(), path, defaults));
-    }
+FileReadResult Refuse(const std::vector<FileItem<Target>>& items, Target& target, const RunFault& fault,
+                      const ReadFaultSink& onFault) {
+    if (onFault) onFault(fault);
+    ApplyMissingFile(items, target);
+    return FileReadResult{};
+}
+
+// Reads a file's content; `shown` names the file in messages.
+template <class Target>
+FileReadResult ReadContent(const std::vector<FileItem<Target>>& items, Target& target, std::string bytes,
+                           const std::string& shown, std::string_view defaults, const ReadFaultSink& onFault) {
+    if (bytes.size() > kLargestFileRead) return Refuse(items, target, TooLarge(bytes.size(), shown, defaults), onFault);
     // A file that is not laid out as the writer lays it out (another file under this name, one
     // damaged or edited out of place) would put every item in the wrong place: none is taken.
     TextFileReader check(bytes);
     if (const std::size_t line = MisplacedItemLine(items, check); line != 0) {
-        return refuse(
+        return Refuse(
+            items, target,
             FileFault(FaultCode::TypeMismatch,
                       "Not a file this program wrote (line " + std::to_string(line) + " should hold a whole number)",
-                      path, defaults));
+                      shown, defaults),
+            onFault);
     }
     TextFileReader in(std::move(bytes));
     return ReadItems(items, target, in, [&](const RunFault& fault) {
         if (!onFault) return;
         if (fault.code() == FaultCode::InputPastEndOfFile) {
-            onFault(RunFault(fault.code(), std::string(fault.what()) + ": " + path.string() +
+            onFault(RunFault(fault.code(), std::string(fault.what()) + ": " + shown +
                                                "\rThe file is cut short; what it lacks keeps its default."));
         } else {
             onFault(fault);
         }
     });
+}
+
+template <class Target>
+FileReadResult ReadFile(const std::vector<FileItem<Target>>& items, Target& target, const fs::path& path,
+                        std::string_view defaults, const ReadFaultSink& onFault) {
+    std::string bytes;
+    try {
+        // Refused before reading: a file far larger than any this program writes.
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(path, ec);
+        if (!ec && size > kLargestFileRead) {
+            return Refuse(items, target, TooLarge(size, path.string(), defaults), onFault);
+        }
+        bytes = ReadFileBytes(path);
+    } catch (const RunFault& fault) {
+        return Refuse(items, target, FileFault(fault.code(), fault.what(), path.string(), defaults), onFault);
+    }
+    return ReadContent(items, target, std::move(bytes), path.string(), defaults, onFault);
 }
 
 }  // namespace
@@ -94,6 +112,31 @@ FileReadResult ReadPreferencesFile(UserPreferences& prefs, const fs::path& folde
         return FileReadResult{};
     }
     return ReadFile(PreferencesFileItems(), prefs, path, "preferences", onFault);
+}
+
+FileReadResult ReadSettingsContent(Model& m, std::string bytes, const std::string& shown,
+                                   const ReadFaultSink& onFault) {
+    return ReadContent(SettingsFileItems(), m, std::move(bytes), shown, "settings", onFault);
+}
+
+FileReadResult ReadPreferencesContent(UserPreferences& prefs, std::string bytes, const std::string& shown,
+                                      const ReadFaultSink& onFault) {
+    return ReadContent(PreferencesFileItems(), prefs, std::move(bytes), shown, "preferences", onFault);
+}
+
+std::string SettingsFileContent(const Model& m) {
+    TextFileWriter out("unused");
+    // The accessors only locate the items; writing reads them and changes nothing.
+    WriteItems(SettingsFileItems(), const_cast<Model&>(m), out);
+    return out.Contents();
+}
+
+std::string PreferencesFileContent(const UserPreferences& prefs, std::string_view dataFolderText) {
+    UserPreferences filed = prefs;
+    filed.AlternateDataFolder = std::string(dataFolderText);
+    TextFileWriter out("unused");
+    WriteItems(PreferencesFileItems(), filed, out);
+    return out.Contents();
 }
 
 void WriteSettingsFile(const Model& m, const fs::path& folder) {
@@ -132,6 +175,19 @@ void SavePreferences(const UserPreferences& prefs, const fs::path& folder, std::
     TextFileWriter out(DataFilePath(folder, kPreferencesFileName));
     WriteItems(PreferencesFileItems(), filed, out);
     out.Commit();
+}
+
+bool IsFirstStart(const fs::path& folder) {
+    for (const std::string_view name : {kSettingsFileName, kPreferencesFileName}) {
+        const ResolvedPath resolved = ResolveRelative(folder, name);
+        if (!resolved || FileExists(resolved.path)) return false;
+    }
+    return true;
+}
+
+void WriteFirstStartFiles(const Model& m, const fs::path& folder) {
+    WriteSettingsFile(m, folder);
+    SavePreferences(m.prefs, folder, m.prefs.AlternateDataFolder);
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 // alternate data folder of the preferences). The items and their order are in settings_schema.h.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "files/item_schema.h"
@@ -24,6 +25,14 @@ FileReadResult ReadSettingsFile(Model& m, const std::filesystem::path& folder, c
 // read before keep what was read.
 FileReadResult ReadPreferencesFile(UserPreferences& prefs, const std::filesystem::path& folder,
                                    const ReadFaultSink& onFault);
+
+// The readers above on a file's content (`shown` names the file in messages), and the content the
+// writers below write.
+FileReadResult ReadSettingsContent(Model& m, std::string bytes, const std::string& shown, const ReadFaultSink& onFault);
+FileReadResult ReadPreferencesContent(UserPreferences& prefs, std::string bytes, const std::string& shown,
+                                      const ReadFaultSink& onFault);
+std::string SettingsFileContent(const Model& m);
+std::string PreferencesFileContent(const UserPreferences& prefs, std::string_view dataFolderText);
 
 // Replaces the settings file of `folder` with the model's items (written whole or not at all).
 // Throws RunFault when it cannot be written.
@@ -46,6 +55,15 @@ void SaveConfiguration(const Model& m, const std::filesystem::path& folder, bool
 // data-folder line in place of the one the preferences hold. Throws RunFault when it cannot.
 void SavePreferences(const UserPreferences& prefs, const std::filesystem::path& folder,
                      std::string_view dataFolderText);
+
+// Whether `folder` holds neither the settings file nor the preferences file: the first start of
+// an installation, when the program writes both itself instead of reporting them missing.
+bool IsFirstStart(const std::filesystem::path& folder);
+
+// The first start's files: the settings file and the preferences file of `folder` with what the
+// model holds (its alternate data folder as the data-folder line). Throws RunFault when either
+// cannot be written.
+void WriteFirstStartFiles(const Model& m, const std::filesystem::path& folder);
 
 // The full path of one of the files above in `folder`, matching an existing file's name without
 // regard to letter case.

@@ -81,13 +81,13 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
     if (replaces) {
         if (own != nullptr) {
             firstPath = openMode == 1 ? own->paths[0] : shownPath;
-            if (firstPath.empty()) firstPath = programFolder + "\\3D-Data\\my-tests\\Untitled";
-            sp.HeadFilePath = own->paths[1].empty() ? programFolder + "\\HEAD\\Untitled" : own->paths[1];
-            sp.EngineFilePath = own->paths[2].empty() ? programFolder + "\\ENGINE\\Untitled" : own->paths[2];
+            if (firstPath.empty()) firstPath = JoinPath(programFolder, "3D-Data/my-tests/Untitled");
+            sp.HeadFilePath = own->paths[1].empty() ? JoinPath(programFolder, "HEAD/Untitled") : own->paths[1];
+            sp.EngineFilePath = own->paths[2].empty() ? JoinPath(programFolder, "ENGINE/Untitled") : own->paths[2];
         } else {
             firstPath = shownPath;
-            sp.EngineFilePath = programFolder + "\\ENGINE\\Untitled";
-            sp.HeadFilePath = programFolder + "\\HEAD\\Untitled";
+            sp.EngineFilePath = JoinPath(programFolder, "ENGINE/Untitled");
+            sp.HeadFilePath = JoinPath(programFolder, "HEAD/Untitled");
             sp.ThirdComments.clear();
         }
         std::string folder, category;
@@ -217,6 +217,8 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
     return Outcome::Opened;
 }
 
+Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes);
+
 Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src) {
     Session& s = ctx.model.session;
     if (!src.error.empty()) {
@@ -232,6 +234,22 @@ Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src) 
         RefuseUnreadable(ctx, src.shown, fault.what());
         return Outcome::Refused;
     }
+    return OpenContent(ctx, openMode, src, std::move(bytes));
+}
+
+}  // namespace
+
+bool OpenSuspensionContent(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, std::string bytes) {
+    const Source src{shownPath, FsPath(shownPath), {}};
+    if (OpenContent(ctx, openMode, src, std::move(bytes)) == Outcome::Opened) return true;
+    ctx.model.session.FileOpenFailed = 1;
+    return false;
+}
+
+namespace {
+
+Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes) {
+    Session& s = ctx.model.session;
     const std::string firstLine = FirstLineOf(bytes);
     const SignatureInfo signature = ClassifySignature(firstLine);
     switch (signature.kind) {
@@ -283,7 +301,7 @@ void OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
             src.shown = sp.CurrentCategory;
             src.path = FsPath(src.shown);
         } else if (openMode == kOpenPreview || openMode == kOpenLibrary) {
-            src.shown = LibraryFolderText(m) + "\\" + s.TargetPath;
+            src.shown = JoinPath(LibraryFolderText(m), s.TargetPath);
             std::string shown;
             if (ResolveLibraryName(m, s.TargetPath, src.path, &src.error, &shown)) src.shown = shown;
         } else {
@@ -294,10 +312,10 @@ void OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
     } else if (s.CustomPathMode != 1) {
         if (s.FileDialogFolder.empty()) s.FileDialogFolder = LibraryFolderText(m);
         if (s.TargetPath.find_first_of(":\\/") != std::string::npos) s.TargetPath.clear();
-        if (sp.CurrentFilePath.empty()) sp.CurrentFilePath = LibraryFolderText(m) + "\\EXAMPLES\\untitled";
+        if (sp.CurrentFilePath.empty()) sp.CurrentFilePath = JoinPath(LibraryFolderText(m), "EXAMPLES/untitled");
         std::string folder, name;
         SplitFilePath(folder, sp.CurrentFilePath, name, sp.CurrentCategory);
-        dialogStart = folder + "\\" + s.TargetPath;
+        dialogStart = JoinPath(folder, s.TargetPath);
     }
 
     std::string start = s.CustomPathMode == 1 ? s.CustomPath : dialogStart;

@@ -49,7 +49,7 @@ bool PickSavePath(FileContext& ctx, std::string& path) {
         s.EnteredName = name;
         CheckFileName(ctx, "Suspension File");
         if (s.EnteredName.empty() || s.EnteredName == kRefusedName) continue;
-        path = folder + "\\" + s.EnteredName;
+        path = JoinPath(folder, s.EnteredName);
         s.FileDialogFolder = folder;
         return true;
     }
@@ -59,7 +59,7 @@ bool PickSavePath(FileContext& ctx, std::string& path) {
 
 bool LibraryFilePath(const Model& model, const std::string& category, const std::string& name, std::string& path) {
     if (!IsLibraryName(category) || !IsLibraryName(name)) return false;
-    path = LibraryFolderText(model) + "\\" + category + "\\" + name;
+    path = JoinPath(JoinPath(LibraryFolderText(model), category), name);
     return true;
 }
 
@@ -83,8 +83,8 @@ bool SaveTestFile(FileContext& ctx) {
     fs::path target;          // where it is written
     std::string libraryPath;  // a floppy save keeps the library identity
     if (advanced) {
-        if (s.FileDialogFolder.empty()) s.FileDialogFolder = LibraryFolderText(m) + "\\EXAMPLES";
-        path = s.FileDialogFolder + "\\" + sp.CurrentFileName;
+        if (s.FileDialogFolder.empty()) s.FileDialogFolder = JoinPath(LibraryFolderText(m), kExamplesCategory);
+        path = JoinPath(s.FileDialogFolder, sp.CurrentFileName);
         ctx.links.CloseSaveDialog();
         if (mode == kSaveInPlace) {
             path = sp.CurrentFilePath;
@@ -107,7 +107,7 @@ bool SaveTestFile(FileContext& ctx) {
                 if (!LibraryFilePath(m, sp.CurrentCategory, name, libraryPath) ||
                     !ResolveLibraryName(m, sp.CurrentCategory + "\\" + name, target, &error)) {
                     ReportWriteFailure(ctx, FaultText(FaultCode::BadFileNameOrNumber),
-                                       LibraryFolderText(m) + "\\" + sp.CurrentCategory + "\\" + name, floppy);
+                                       JoinPath(JoinPath(LibraryFolderText(m), sp.CurrentCategory), name), floppy);
                     sp.CurrentFilePath = identityPath;
                     sp.CurrentCategory = identityCategory;
                     finish();

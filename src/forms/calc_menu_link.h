@@ -4,6 +4,12 @@
 // its direction lists `Combo1`, the captions of its output labels `CalcOutData`, and the pass
 // counter that its callers pass as the run's first argument. (The menu's module values, such as
 // `CalcSide`, `PrimaryMotion` and `SecondaryMotion`, are in the session.)
+//
+// The window `FrmCalcData` holds these values in its controls; the link is the run's view of them
+// at one call. Every call the menu makes goes through `CalcMenu::CallAnalysis`, which fills the
+// link from the window (`FrmCalcData::ToLink`) just before the run and puts the result captions and
+// the pass back (`FrmCalcData::FromLink`) just after, so the two never drift apart. The analysis
+// tests fill a link of their own directly.
 
 #include <cstdint>
 #include <string>

@@ -274,6 +274,9 @@ FrmMain::FrmMain(Host& host) : Form(host, "frmMain") {
     Frame3D3.Move(kDrawingLeft, kGridFrameTop, kDrawingWidth, 1830);
     Frame3D3.BorderStyle = 0;
     Frame3D3.BackColor = kButtonFace;
+    Picture5.Move(0, 0, 375, 375);
+    Picture5.Visible = false;
+    Picture5.TabStop = false;
     Picture11.Move(0, 360, 10335, 2175);
     Picture11.Visible = false;
     Picture11.TabStop = false;

@@ -172,6 +172,8 @@ class FrmMain : public Form {
     // Never shown: holds the comments of the current suspension and the specs grid's help line.
     Frame Frame3D2{Picture2, "Frame3D2"};
     TextBox Text2{Frame3D2, "Text2"};  // comments box
+    // Holds the screen image of the last screen print; hidden, and moved out of sight when used.
+    PictureBox Picture5{*this, "Picture5"};
     Label Label3{Frame3D2, "Label3"};  // help line of the specs grid
 
     // The one-second watch of the grid's scroll position.

@@ -125,11 +125,13 @@ void Kernel::CalcAxleRollCenter(int phase, double& height, double& lateral, int 
 
     if (type >= 5 && type <= 7) {
         lateral = axleMiddle();
-        height = lateralLinkHeight(moved || gainPass == 1 ? 102 : 100, 101);
-        if (!moved && gainPass != 1) {
+        if (!moved) {
+            // The static roll centre, from the lateral link's static axle end, in every static phase:
+            // the gain pass too files it (its reference step is the end's static solve).
+            RollCenterB = lateralLinkHeight(100, 101);
             RollCenterA = lateral;
-            RollCenterB = height;
         }
+        height = lateralLinkHeight(moved || gainPass == 1 ? 102 : 100, 101);
     }
 }
 

@@ -101,7 +101,9 @@ class Kernel {
     // ---- Solid axle: roll centre, link point set and mount links ----
 
     // Roll centre and side-view instant centres of the static (phase other than 1) or moved (phase 1)
-    // solid axle, from the axle point set.
+    // solid axle, from the axle point set. Every static phase leaves the static roll centre in
+    // RollCenterA and RollCenterB (types 5 to 7 with the gain-pass flag too, so that a reference step
+    // files what it computed); height and lateral get the phase's own values.
     void CalcAxleRollCenter(int phase, double& height, double& lateral, int gainPass);
     // Carries the source point with the segment first-second (second from the reference table) onto
     // the moved segment third-fourth, in the side view.
@@ -162,6 +164,7 @@ class Kernel {
         double lineOffset[3] = {};  // line of solutions: coordinate = offset + slope * parameter
         double lineSlope[3] = {};
         double A = 0, B = 0, Cq = 0, disc = 0;
+        double tangentDisc = 0;  // the discriminant as the Z elimination gives it, for the tangent rule
         double root[2][3] = {};
         double e1 = 0, e2 = 0;
         double tested = 0;

@@ -24,8 +24,15 @@ namespace {
 // direction (the cross product of the two rows). The line is normally parametrised by Z, eliminating
 // X and Y; that choice stands whenever its determinant is above kDeterminantLimit and at least this
 // fraction of the largest one, so that at most one digit is lost to it. Otherwise the largest
-// determinant is used: its coordinate is the dominant component of the direction. Only when every determinant is at or
-// below the limit are the centres degenerate (collinear or coincident).
+// determinant is used: its coordinate is the dominant component of the direction. Only when every
+// determinant is at or below the limit are the centres degenerate (collinear or coincident).
+//
+// The tangent rule belongs to the Z elimination: its discriminant is 36 h^2 |v|^2 for roots h either
+// side of the centres' plane along the direction v = (kx, ky, 1), so that of another parameter k is
+// smaller by (det[k] / det[Z])^2. Wherever the Z determinant passes its limit the rule is applied to
+// the discriminant in Z, whichever parameter computes the roots; a point a few hundredths off its
+// centres' plane then keeps its two roots. Only where Z is no parameter at all does the rule apply
+// to the chosen parameter's own discriminant.
 constexpr double kZChoiceFraction = 0.1;
 
 }  // namespace
@@ -113,10 +120,17 @@ void Kernel::LocatePointFromThreeDistances(double centre1, double centre2, doubl
                        (s.N[0] + s.N[1] + s.N[2]));
     });
 
-    // 6. Discriminant; a small negative one is a tangent. (It is that of the chosen parameter: for the
-    //    dominant coordinate, between 1 and 3 times the discriminant per unit length along the line.)
+    // 6. Discriminant; a small one, measured as the Z elimination measures it, is a tangent.
     SkipOnFault([&] { s.disc = Checked(s.B * s.B - 4 * s.A * s.Cq); });
-    if (ValueOrOnFault([&] { return Abs(s.disc) < kTangentLimit; }, false)) s.disc = 0;
+    if (k == 2 || !(Abs(s.det[2]) > kDeterminantLimit)) {
+        SkipOnFault([&] { s.tangentDisc = s.disc; });
+    } else {
+        SkipOnFault([&] {
+            const double scale = Div(s.det[k], s.det[2]);
+            s.tangentDisc = Checked(s.disc * scale * scale);
+        });
+    }
+    if (ValueOrOnFault([&] { return Abs(s.tangentDisc) < kTangentLimit; }, false)) s.disc = 0;
 
     // 7. The spheres do not meet: the links bind.
     if (ValueOrOnFault([&] { return s.disc < 0; }, false)) {

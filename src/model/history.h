@@ -48,6 +48,10 @@ struct History {
     // How the history window was opened.
     std::int16_t HistoryWindowState = 0;
     std::int16_t HistoryFromGraph = 0;
+    // 1 once the history window has said that the current suspension is always graphed.
+    std::int16_t CurrentGraphNoticeShown = 0;
+    // The column of the history window's last click (column 0 for a press on the path column).
+    std::int16_t PickedGridCol = 0;
 
     // The number of slots in use for preference 2's list index: 25 + 25 x index, but never more
     // than the record's 101 slots (larger indexes would walk past the end of the record).

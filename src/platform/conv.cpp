@@ -301,6 +301,14 @@ std::string NumTextSingle(float v) { return GeneralText(v, 7, false); }
 
 std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
 
+std::string LCase(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
 std::string LTrim(std::string_view s) {
     std::size_t b = 0;
     while (b < s.size() && s[b] == ' ') ++b;

@@ -76,6 +76,9 @@ class DisplayList {
     bool Empty() const { return ops_.empty(); }
     // Counts the clears, so that a renderer drawing incrementally knows when to start afresh.
     std::uint64_t Generation() const { return generation_; }
+    // Whether the list is painted with antialiasing (charts are; the platform's own drawing is not).
+    bool Smooth() const { return smooth_; }
+    void SetSmooth(bool smooth) { smooth_ = smooth; }
 
     // One line per operation in user coordinates, with a "scale" line wherever the scale differs
     // from the previous operation's; numbers in their shortest exact form.
@@ -85,6 +88,7 @@ class DisplayList {
     std::vector<DrawOp> ops_;
     Color background_ = kWhite;
     std::uint64_t generation_ = 0;
+    bool smooth_ = false;
 };
 
 // "#RRGGBB".

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/basic_controls.h"
+#include "platform/conv.h"
 #include "platform/keys.h"
 #include "platform/run_fault.h"
 
@@ -90,7 +92,7 @@ void Grid::Reshape(int rows, int cols) {
     cells_ = std::move(cells);
     row_heights_.resize(static_cast<std::size_t>(rows), kGridDefaultRowHeight);
     col_widths_.resize(static_cast<std::size_t>(cols), kGridDefaultColWidth);
-    col_alignments_.resize(static_cast<std::size_t>(cols), 0);
+    col_alignments_.resize(static_cast<std::size_t>(cols), kGridAlignGeneral);
     Touch();
 }
 
@@ -139,9 +141,22 @@ int Grid::ColAlignment(int col) const {
 
 void Grid::SetColAlignment(int col, int alignment) {
     if (col < 0 || col >= Cols) throw RunFault(FaultCode::SubscriptOutOfRange);
-    Check(alignment >= 0 && alignment <= 2);
+    Check((alignment >= 0 && alignment <= 2) || alignment == kGridAlignGeneral);
     col_alignments_[static_cast<std::size_t>(col)] = alignment;
     Touch();
+}
+
+int Grid::CellAlignment(int row, int col) const {
+    const int alignment = ColAlignment(col);
+    if (alignment != kGridAlignGeneral) return alignment;
+    const std::string& text = TextMatrix(row, col);
+    if (Trim(text).empty()) return kAlignLeft;
+    try {
+        (void)CDbl(text);
+        return kAlignRight;
+    } catch (const RunFault&) {
+        return kAlignLeft;
+    }
 }
 
 int Grid::MaxTopRow() const {

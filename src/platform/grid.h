@@ -22,6 +22,9 @@ namespace kv {
 inline constexpr double kGridHiddenRowHeight = 20;
 inline constexpr double kGridDefaultRowHeight = 240;
 inline constexpr double kGridDefaultColWidth = 960;
+// A column's alignment besides kAlignLeft, kAlignRight and kAlignCenter: numbers to the right,
+// any other text to the left. Every column starts with it.
+inline constexpr int kGridAlignGeneral = 9;
 
 class Grid : public Control, public Appearance {
   public:
@@ -57,9 +60,13 @@ class Grid : public Control, public Appearance {
     double RowHeight(int row) const;
     void SetRowHeight(int row, double height);
     bool RowShown(int row) const { return RowHeight(row) > kGridHiddenRowHeight; }
-    // Alignment of a column's cells: 0 left, 1 right, 2 centre.
+    // Alignment of a column's cells: 0 left, 1 right, 2 centre, kGridAlignGeneral by content.
     int ColAlignment(int col) const;
     void SetColAlignment(int col, int alignment);
+    // How one cell's text is aligned (0 left, 1 right, 2 centre): its column's alignment, with
+    // the general alignment resolved by the text: right for a number ("12.5", "-.25", " 3 ",
+    // "1E-3"), left for anything else (the empty text included).
+    int CellAlignment(int row, int col) const;
 
     // The last scroll positions: where the rows (columns) from there to the last fit into the
     // grid's height (width) below (beside) the fixed ones.

@@ -4,9 +4,12 @@
 
 #include "files/example_library.h"
 #include "files/file_names.h"
+#include "files/history_log.h"
 #include "help/text_document.h"
 #include "platform/folders.h"
+#include "platform/run_fault.h"
 #include "platform/text_file.h"
+#include "shell/main_screen_prints.h"
 #include "shell/main_texts.h"
 #include "shell/row_titles.h"
 #include "shell/start_up.h"
@@ -26,6 +29,12 @@ void MainWindowFileLinks::SetMainCaption() { frmMain_.Caption = MainCaptionText(
 
 void MainWindowFileLinks::LoadRowTitles() { kv::LoadRowTitles(model_, host_, installFolder_); }
 
+void MainWindowFileLinks::PushCurrentToHistory(std::int16_t mode) { kv::PushCurrentToHistory(model_, mode); }
+
+void MainWindowFileLinks::CloseHistoryWindow() {
+    if (OnCloseHistoryWindow) OnCloseHistoryWindow();
+}
+
 Application::Application(Host& host, fs::path installFolder, fs::path dataFolder)
     : host_(host),
       installFolder_(std::move(installFolder)),
@@ -37,9 +46,11 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       analysis_(*model_, kernel_, host, frmMain_, drawing_, calcMenu_),
       fileLinks_(*model_, host, frmMain_, installFolder_),
       dialogs_(*model_, host, fileLinks_, LibraryDialogHooks{{}, [this] { frmMain_.Enabled = true; }}, installFolder_),
+      historyForm_(host),
+      history_(*model_, host, historyForm_, dialogs_, HistoryWindowHooks{{}, [this] { frmMain_.Enabled = true; }, {}}),
       tip_(host, *model_),
       notice_(host, installFolder_),
-      viewer_(host),
+      viewer_(host, *model_),
       frmPref_(host),
       preferences_(*model_, host, frmPref_, fileLinks_, dataFolder_, PreferenceLinks()),
       frmHead_(host),
@@ -47,8 +58,17 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       mainWindow_(*model_, host, frmMain_, dialogs_, Links(), installFolder_, dataFolder_),
       fileCommands_(*model_, host, mainWindow_),
       menus_(*model_, host, mainWindow_, fileCommands_, Targets()),
-      splash_(host, *model_, frmMain_) {
+      splash_(host, *model_, frmMain_),
+      graphs_(*model_, host) {
     splash_.OnHandedOver = [this] { mainWindow_.StartUp(); };
+    GraphWindowLinks& graphLinks = graphs_.Links();
+    graphLinks.ShowTip = [this] {
+        tip_.Unload();
+        tip_.Show(ShowMode::Modal);
+    };
+    graphLinks.StopMainTimer = [this] { frmMain_.Timer1.Enabled = false; };
+    graphLinks.ShowHistoryWindow = [this] { history_.Open(); };
+    graphLinks.UnloadHistoryWindow = [this] { historyForm_.Unload(); };
     // The vehicle-specs calculators are tools of the calculation menu, when it is part of the program.
     const MenuTargets targets = Targets();
     if (targets.ShowCalcMenu) {
@@ -57,6 +77,10 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
             targets.ShowCalcMenu();
         };
     }
+    fileLinks_.OnCloseHistoryWindow = [this] {
+        historyForm_.Unload();
+        frmMain_.Enabled = true;
+    };
 }
 
 Application::~Application() = default;
@@ -67,6 +91,7 @@ MainWindowLinks Application::Links() {
         std::int16_t mode = 0, first = 0, second = 0, job = 0, reference = referenceFirst;
         analysis_.CalculateSuspension(mode, first, second, job, reference);
     };
+    links.OpenCalcMenu = [this] { ShowCalcMenu(); };
     links.ShowTip = [this] {
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
@@ -118,9 +143,59 @@ MenuTargets Application::Targets() {
     // The windows that are part of the program; the menu items of the others wait for them.
     MenuTargets targets;
     targets.ZoomDrawing = [this] { mainWindow_.mnuZoom_Click(); };
+    targets.ShowCalcMenu = [this] { ShowCalcMenu(); };
+    targets.UnloadCalcMenu = [this] { UnloadCalcMenu(); };
+    targets.PrintScreenLayout = [this] { PrintScreenLayout(host_, frmMain_); };
+    targets.PrintDefinitions = [this] {
+        try {
+            const fs::path path = WriteDefinitionsList(*model_, frmMain_, installFolder_, dataFolder_);
+            ShowTextDocument(host_, path.string(), kDefinitionsFileName);
+        } catch (const RunFault& fault) {
+            host_.MsgBox(std::string(kDefinitionsFileName) + ": " + fault.what());
+        }
+    };
+    targets.ShowReadme = [this] {
+        std::string text;
+        if (!ReadmeText(installFolder_, text)) {
+            host_.MsgBox("Readme.doc file not found.");
+            return;
+        }
+        viewer_.Text1.Text = text;
+        viewer_.NoticeReshow = 0;
+        viewer_.TextViewerMode = kViewerReadme;
+        viewer_.Load();
+        viewer_.Enabled = true;
+        viewer_.Show();
+    };
     targets.ShowPreferences = [this] { preferences_.Open(); };
     targets.ShowVehicleSpecs = [this] { vehicleSpecs_.Open(); };
     return targets;
+}
+
+void Application::UnloadCalcMenu() {
+    if (calcForm_ && calcForm_->Loaded()) calcForm_->Unload();
+}
+
+void Application::ShowCalcMenu() {
+    UnloadCalcMenu();
+    // The behaviour goes first: it refers to its window.
+    retiredCalcMenu_ = std::move(calcMenuWindow_);
+    retiredCalcForm_ = std::move(calcForm_);
+    calcForm_ = std::make_unique<FrmCalcData>(host_);
+    CalcMenuHooks hooks;
+    hooks.CalculateSuspension = [this](std::int16_t& pass, std::int16_t job) {
+        std::int16_t first = 0, second = 0, calcJob = job, reference = 0;
+        analysis_.CalculateSuspension(pass, first, second, calcJob, reference);
+    };
+    hooks.ShowTip = [this] {
+        tip_.Unload();
+        tip_.Show(ShowMode::Modal);
+    };
+    calcMenuWindow_ =
+        std::make_unique<CalcMenu>(*model_, host_, *calcForm_, calcMenu_, installFolder_, std::move(hooks));
+    calcForm_->Load();
+    // The automatic action may have closed it already.
+    if (calcForm_->Loaded()) calcForm_->Show(ShowMode::Modeless);
 }
 
 void Application::EndProgram() {

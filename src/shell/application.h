@@ -4,18 +4,24 @@
 // one on its Qt host and calls Run; a test makes one on a scripted host and drives it the same way.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "calcmenu/calc_menu.h"
 #include "drawing/suspension_drawing.h"
 #include "files/file_links.h"
+#include "files/history_window.h"
 #include "files/library_dialogs.h"
 #include "forms/calc_menu_link.h"
+#include "forms/frm_calc_data.h"
 #include "forms/frm_head.h"
+#include "forms/frm_history.h"
 #include "forms/frm_main.h"
 #include "forms/frm_pref.h"
+#include "graphs/graph_launcher.h"
 #include "help/frm_intro_help.h"
 #include "help/print_screen.h"
 #include "kernel/kernel.h"
@@ -41,6 +47,11 @@ class MainWindowFileLinks : public FileRoutineLinks {
     void SetMainCommentsText(const std::string& text) override;
     void SetMainCaption() override;
     void LoadRowTitles() override;
+    void PushCurrentToHistory(std::int16_t mode) override;
+    void CloseHistoryWindow() override;
+
+    // Closes the history window and enables the main window (set by the application).
+    std::function<void()> OnCloseHistoryWindow;
 
   private:
     Model& model_;
@@ -77,9 +88,16 @@ class Application {
     Analysis& Analyser() { return analysis_; }
     SuspensionDrawing& Drawing() { return drawing_; }
     LibraryDialogs& Dialogs() { return dialogs_; }
+    // The history window: opened by the graph window's "History Log" command.
+    HistoryWindow& HistoryLog() { return history_; }
     FrmIntroHelp& TipWindow() { return tip_; }
     PrintScreen& NoticeWindow() { return notice_; }
     AnlsRprt& TextViewer() { return viewer_; }
+    // The calculation menu of the present opening; nullptr before the first.
+    FrmCalcData* CalcMenuWindow() { return calcForm_.get(); }
+    CalcMenu* CalcMenuBehaviour() { return calcMenuWindow_.get(); }
+    // The graph window: the calculation menu's "Make Graph" calls Graphs().ShowGraphWindow().
+    GraphWindowLauncher& Graphs() { return graphs_; }
     FrmPref& PreferencesForm() { return frmPref_; }
     PreferencesWindow& Preferences() { return preferences_; }
     FrmHead& VehicleSpecsForm() { return frmHead_; }
@@ -93,6 +111,9 @@ class Application {
   private:
     MainWindowLinks Links();
     MenuTargets Targets();
+    // `frmCalcData`: a fresh window for each opening, loaded and shown without waiting.
+    void ShowCalcMenu();
+    void UnloadCalcMenu();
     PreferencesLinks PreferenceLinks();
     VehicleSpecsLinks VehicleSpecsLinksFor();
 
@@ -108,6 +129,8 @@ class Application {
     Analysis analysis_;
     MainWindowFileLinks fileLinks_;
     LibraryDialogs dialogs_;
+    FrmHistory historyForm_;
+    HistoryWindow history_;
     FrmIntroHelp tip_;
     PrintScreen notice_;
     AnlsRprt viewer_;
@@ -119,6 +142,11 @@ class Application {
     FileCommands fileCommands_;
     MenuDispatch menus_;
     SplashForm splash_;
+    // The calculation menu of the present opening, and the one before it, kept until the next
+    // opening in case the opening came from one of its own handlers.
+    std::unique_ptr<FrmCalcData> calcForm_, retiredCalcForm_;
+    std::unique_ptr<CalcMenu> calcMenuWindow_, retiredCalcMenu_;
+    GraphWindowLauncher graphs_;
     bool ending_ = false;
 };
 

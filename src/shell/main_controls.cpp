@@ -12,9 +12,6 @@ constexpr double kFasterFactor = 0.33;
 constexpr double kSlowerFactor = 3;
 constexpr double kZoomInFactor = 0.95;
 constexpr double kZoomOutFactor = 1.05;
-// Offsets in the end's block of the suspension type and its lateral-link variant.
-constexpr int kTypeSpec = 16;
-constexpr int kSubTypeSpec = 18;
 
 }  // namespace
 
@@ -89,10 +86,7 @@ void MainWindow::Command1_Click(int index) {
             s.CurrentEnd = static_cast<std::int16_t>(index - 8);
             f.Text3.Visible = false;
             EndSwitched = 1;
-            const int block = kEndBlockSize * s.CurrentEnd;
-            s.SuspensionType = CInt(Val(m_.specs.Spec(2, block + kTypeSpec)));
-            s.SuspensionSubType = CInt(Val(m_.specs.Spec(2, block + kSubTypeSpec)));
-            m_.points.SolveRearFlag = s.CurrentEnd;
+            FollowShownEnd();
             DrawTabs();
             break;
         }

@@ -24,6 +24,8 @@ constexpr int kSteeringSpec = 3;
 constexpr int kSpringsSpec = 4;
 constexpr int kTitleSpec19 = 19;
 constexpr int kAnalyzeSpec = 27;
+constexpr int kTypeSpec = 16;
+constexpr int kSubTypeSpec = 18;
 
 // The auto-save: every ten minutes, and the notice's least showing time.
 constexpr float kAutoSaveSeconds = 600;
@@ -34,6 +36,19 @@ constexpr int kStoppedClockReadings = 2000;
 double SpecValue(const Model& m, int end, int item) { return Val(m.specs.Spec(2, kEndBlockSize * end + item)); }
 
 }  // namespace
+
+void MainWindow::FollowShownEnd() {
+    Session& s = m_.session;
+    const int block = kEndBlockSize * s.CurrentEnd;
+    const auto wholeNumber = [&](int item, std::int16_t& target) {
+        try {
+            target = CInt(Val(m_.specs.Spec(2, block + item)));
+        } catch (const RunFault&) {}
+    };
+    wholeNumber(kTypeSpec, s.SuspensionType);
+    wholeNumber(kSubTypeSpec, s.SuspensionSubType);
+    m_.points.SolveRearFlag = s.CurrentEnd;
+}
 
 void MainWindow::Recalculate(std::int16_t referenceFirst) {
     if (refreshing_) {
@@ -78,7 +93,6 @@ void MainWindow::DrawTabs() {
     try {
         Session& s = m_.session;
         FrmMain& f = frm_;
-        const std::int16_t type = s.SuspensionType;
 
         // 1. The shown end and the end buttons, from "Suspension to Analyze:".
         const double analyze = Val(m_.specs.Spec(2, kAnalyzeSpec));
@@ -98,6 +112,10 @@ void MainWindow::DrawTabs() {
             f.Command1[8].Visible = true;
             f.Command1[8].FontBold = true;
         }
+        // Whatever set the shown end (a file command, the end buttons, "Suspension to Analyze:"),
+        // the type, the titles and the values below are those of that end.
+        FollowShownEnd();
+        const std::int16_t type = s.SuspensionType;
         // 2 and 3.
         f.mnuFlipZDirection.Visible = true;
         for (int i = 0; i <= 2; ++i) f.Label15[i].Visible = false;
@@ -114,11 +132,12 @@ void MainWindow::DrawTabs() {
         const int end = s.CurrentEnd;
         const double keys[] = {static_cast<double>(type), SpecValue(m_, end, kSpringsSpec),
                                SpecValue(m_, end, kTitleSpec19), SpecValue(m_, end, kSteeringSpec)};
-        bool reload = EndSwitched == 1;
+        bool reload = EndSwitched == 1 || RowTitleEnd != end;
         for (int k = 0; k <= 3; ++k) reload = reload || keys[k] != RowTitleKey[k];
         if (reload) LoadRowTitles(m_, host_, installFolder_);
         f.mnuOptimize.Enabled = type == 0 || type == 1;
         for (int k = 0; k <= 3; ++k) RowTitleKey[k] = CInt(keys[k]);
+        RowTitleEnd = static_cast<std::int16_t>(end);
         // 6. Refresh button while edits do not refresh by themselves.
         f.Command1[10].Visible = m_.prefs.Preferences[kPrefRefreshAfterChange] == 1;
         // 7 and 8.

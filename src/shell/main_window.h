@@ -202,6 +202,8 @@ class MainWindow {
     std::int16_t EndSwitched = 0;
     // The shown end's suspension type, Springs (+4), spec +19 and Steering (+3) at the last row-title load.
     std::int16_t RowTitleKey[4] = {0, 0, 0, 0};
+    // The shown end at the last row-title load.
+    std::int16_t RowTitleEnd = 0;
     std::int16_t NoticeMode = 0;
     // Whether the program has ended (ExitProgram completed).
     bool Ended() const { return ended_; }
@@ -213,6 +215,9 @@ class MainWindow {
     void RefreshBody(int& reported);
     void RefreshTrapped(int& reported, const std::function<void()>& statement);
     bool AutoSaveDue();
+    // The suspension type, its lateral-link variant and the solver's end follow the shown end
+    // (`CurrentEnd`); a type that cannot be read as a whole number keeps the value it had.
+    void FollowShownEnd();
     void SaveWorkingCopy();
     // Writes the working copy of the loaded suspension at once, without the notice (after every
     // committed change, so that a crash loses none); nothing while no suspension is loaded.

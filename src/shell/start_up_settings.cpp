@@ -37,8 +37,20 @@ void ReadStartUpSettings(Model& m, const fs::path& dataFolder, const ReadFaultSi
                          const StartUpSettingsHooks& hooks) {
     SetStartUpTexts(m.session);
     m.prefs.ProgramFolder = dataFolder.string();
-    ReadSettingsFile(m, dataFolder, onFault);
-    ReadPreferencesFile(m.prefs, dataFolder, onFault);
+    if (IsFirstStart(dataFolder)) {
+        // Nothing to report yet: both files start from the program's own values (the readers'
+        // handling of a missing file), and are written so that the next start reads them.
+        ReadSettingsFile(m, dataFolder, {});
+        ReadPreferencesFile(m.prefs, dataFolder, {});
+        try {
+            WriteFirstStartFiles(m, dataFolder);
+        } catch (const RunFault& fault) {
+            if (onFault) onFault(fault);
+        }
+    } else {
+        ReadSettingsFile(m, dataFolder, onFault);
+        ReadPreferencesFile(m.prefs, dataFolder, onFault);
+    }
     DeriveStartUpValues(m, dataFolder, hooks);
 }
 

@@ -166,14 +166,16 @@ struct AnalysisRig {
         for (int c = 0; c <= 5; ++c) Cell(end, row, c) = NumText(v[c]);
     }
 
-    // One call; returns what the caller's `referenceFirst` holds afterwards.
+    // One call; returns what the caller's `referenceFirst` holds afterwards and keeps the call's
+    // summary in `summary`.
     std::int16_t Run(int runMode, int first, int second, int job, int reference) {
         std::int16_t a = static_cast<std::int16_t>(runMode), b = static_cast<std::int16_t>(first),
                      c = static_cast<std::int16_t>(second), d = static_cast<std::int16_t>(job),
                      e = static_cast<std::int16_t>(reference);
-        analysis.CalculateSuspension(a, b, c, d, e);
+        summary = analysis.CalculateSuspension(a, b, c, d, e);
         return e;
     }
+    RunSummary summary;
     // A run object with this rig's collaborators, for calling the run's subroutines directly.
     std::unique_ptr<AnalysisRun> MakeRun(int runMode = 0) {
         mode_ = static_cast<std::int16_t>(runMode);

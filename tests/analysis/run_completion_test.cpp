@@ -6,6 +6,13 @@
 
 #include "analysis_rig.h"
 
+namespace kv {
+void PrintTo(const RunBinding& b, std::ostream* os) {
+    *os << "{side " << b.side << ", status " << b.solveStatus << ", " << b.location
+        << (b.duringGains ? ", gains}" : "}");
+}
+}  // namespace kv
+
 namespace kv::test {
 namespace {
 
@@ -248,6 +255,98 @@ TEST(ErrorExit, TheFlagIsTestedAfterThePasses) {
     rig.Run(0, 0, 0, 0, 0);
     EXPECT_EQ(rig.log, IndependentStep(true));  // no gain block
     EXPECT_EQ(rig.model->points.SolveStatus, kSolveRunAborted);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The summary a caller reads
+
+TEST(RunSummary, ACleanRunCompletesWithNothingToReport) {
+    AnalysisRig rig;
+    rig.Run(0, 0, 0, 0, 0);
+    const RunSummary& r = rig.summary;
+    EXPECT_EQ(r.ending, RunEnding::Completed);
+    EXPECT_EQ(r.solveStatus, 0);
+    EXPECT_TRUE(r.bindings.empty());
+    EXPECT_EQ(r.iterationError, "");
+    EXPECT_EQ(r.faultNumber, 0);
+    EXPECT_EQ(r.message, "");
+    EXPECT_TRUE(r.Clean());
+}
+
+// An interactive run with bindings completes (its results are shown, marked not accurate); the
+// summary names each binding in the order recorded and carries the iteration warning.
+TEST(RunSummary, ABindingRunNamesWhereItBound) {
+    AnalysisRig rig;
+    rig.SetType(kFrontEnd, 2);
+    int n = 0;
+    rig.steps.hook = [&](const std::string& step, AnalysisRun& run) {
+        if (step == "LinkSolver") run.points.IterationErrorText = ".01% in 25";
+        if (step == "LinkSolver" && n++ == 0) run.points.SolveStatus = 81;  // recorded as the linkage (99)
+    };
+    rig.host.ExpectMessage("An error greater than .01% in 25", MsgAnswer::Ok);
+    rig.host.ExpectMessage("", MsgAnswer::Ok);
+    rig.Run(0, 0, 0, 0, 0);
+    const RunSummary& r = rig.summary;
+    EXPECT_EQ(r.ending, RunEnding::Completed);
+    ASSERT_EQ(r.bindings.size(), 1u);
+    EXPECT_EQ(r.bindings[0], (RunBinding{0, kSolveLinkageFailed, "Linkage", true}));
+    EXPECT_EQ(r.iterationError, ".01% in 25");
+    EXPECT_EQ(r.message, "Binding: Linkage");
+    EXPECT_FALSE(r.Clean());
+
+    // On an independent suspension the side is kept: pass 2 of the right side binds in the gain
+    // step and again in the display step. A run with only the warning says so.
+    AnalysisRig sides;
+    BindAt(sides, "MovedWheel 2 1", 10, 2);
+    sides.host.ExpectMessage("", MsgAnswer::Ok);
+    sides.Run(0, 0, 0, 0, 0);
+    EXPECT_EQ(sides.summary.bindings,
+              (std::vector<RunBinding>{{1, 10, "Lower Control Arm", true}, {1, 10, "Lower Control Arm", false}}));
+    EXPECT_EQ(sides.summary.message, "Binding: Right Lower Control Arm");
+
+    rig.steps.hook = [](const std::string& step, AnalysisRun& run) {
+        if (step == "LinkSolver") run.points.IterationErrorText = ".01% in 25";
+    };
+    rig.Run(0, 0, 0, 0, 0);  // the warning was shown once already: only the label now
+    EXPECT_TRUE(rig.summary.bindings.empty());
+    EXPECT_EQ(rig.summary.message, "Error over .01% in 25 attempts occurred.");
+    EXPECT_TRUE(rig.host.Problems().empty());
+}
+
+TEST(RunSummary, TheErrorExitGivesTheFirstFaultOrTheBatchBinding) {
+    AnalysisRig rig;
+    rig.steps.hook = [](const std::string& step, AnalysisRun& run) {
+        if (step == "SideResults 2 2") {
+            run.Guard([] { (void)Div(1, 0); });
+            run.Guard([] { throw RunFault(FaultCode::Overflow); });
+        }
+    };
+    rig.Run(1, 0, -1, 0, 0);
+    EXPECT_EQ(rig.summary.ending, RunEnding::ErrorExit);
+    EXPECT_EQ(rig.summary.solveStatus, kSolveRunAborted);
+    EXPECT_EQ(rig.summary.faultNumber, 11);
+    EXPECT_EQ(rig.summary.faultText, "Division by zero");
+    EXPECT_EQ(rig.summary.message, "Division by zero");
+
+    // A fault that escapes the run's rule is reported the same way.
+    rig.steps.hook = [](const std::string& step, AnalysisRun&) {
+        if (step == "DisplayStepCaptions") throw RunFault(FaultCode::Overflow);
+    };
+    rig.Run(0, 0, 0, 0, 0);
+    EXPECT_EQ(rig.summary.ending, RunEnding::ErrorExit);
+    EXPECT_EQ(rig.summary.message, "Overflow");
+
+    // A batch run that binds has no valid results.
+    AnalysisRig batch;
+    batch.SetType(kFrontEnd, 2);
+    batch.steps.hook = [](const std::string& step, AnalysisRun& run) {
+        if (step == "LinkSolver") run.points.SolveStatus = 81;
+    };
+    batch.Run(1, 1, -1, 0, 0);
+    EXPECT_EQ(batch.summary.ending, RunEnding::ErrorExit);
+    EXPECT_EQ(batch.summary.bindings, (std::vector<RunBinding>{{0, kSolveLinkageFailed, "Linkage", false}}));
+    EXPECT_EQ(batch.summary.faultNumber, 0);
+    EXPECT_EQ(batch.summary.message, "Binding: Linkage");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -359,16 +359,20 @@ TEST(RunGuard, RequestDuringAYieldWaitsUntilTheRunEnds) {
     };
     std::int16_t nestedReference = 1;
     bool runningInside = false;
+    RunSummary nested;
     rig.host.QueueDoEvents([&] {
         std::int16_t a = 0, b = 0, c = 0, d = 0;
         runningInside = rig.analysis.Running();
-        rig.analysis.CalculateSuspension(a, b, c, d, nestedReference);
+        nested = rig.analysis.CalculateSuspension(a, b, c, d, nestedReference);
         rig.log.push_back("request returned");
     });
 
     rig.Run(0, 0, 0, 0, 0);
 
     EXPECT_TRUE(runningInside);
+    EXPECT_EQ(nested.ending, RunEnding::Deferred);  // the waiting request is not reported
+    EXPECT_FALSE(nested.Clean());
+    EXPECT_EQ(rig.summary.ending, RunEnding::Completed);  // the caller's own run
     EXPECT_EQ(nestedReference, 0);
     EXPECT_FALSE(rig.analysis.Running());
     EXPECT_EQ(rig.analysis.WaitingRequests(), 0);

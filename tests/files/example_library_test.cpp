@@ -102,7 +102,7 @@ TEST_F(ExampleLibrary, EveryExampleOpensAndSavesBackUnchanged) {
         auto lines = SplitLines(shipped);
         ASSERT_EQ(back.size(), lines.size());
         // Only the path line differs: it names where the file was opened from.
-        EXPECT_EQ(back[back.size() - 3], Lib() + "\\EXAMPLES\\" + example.name);
+        EXPECT_EQ(back[back.size() - 3], Lib() + "/EXAMPLES/" + example.name);
         lines[lines.size() - 3] = back[back.size() - 3];
         EXPECT_EQ(back, lines);
 

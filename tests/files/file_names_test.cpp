@@ -138,7 +138,7 @@ TEST_F(FileNamesTest, LibraryNamesAreOnePathComponent) {
         EXPECT_FALSE(IsLibraryName(bad)) << bad;
     std::string path;
     EXPECT_TRUE(LibraryFilePath(m(), "Street", "car", path));
-    EXPECT_EQ(path, Lib() + "\\Street\\car");
+    EXPECT_EQ(path, Lib() + "/Street/car");
     EXPECT_FALSE(LibraryFilePath(m(), "..", "car", path));
     EXPECT_FALSE(LibraryFilePath(m(), "Street", "", path));
     ShowOpenDialog(ctx_);

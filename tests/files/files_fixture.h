@@ -118,7 +118,7 @@ class FilesTest : public ::testing::Test {
 
     Model& m() { return *model_; }
     std::filesystem::path Library() const { return data_.path() / "3D-Data"; }
-    std::string Lib() const { return data_.path().string() + "\\3D-Data"; }
+    std::string Lib() const { return data_.path().string() + "/3D-Data"; }
 
     TempFolder data_;
     std::unique_ptr<Model> model_;

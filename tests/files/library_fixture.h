@@ -85,7 +85,7 @@ class LibraryDialogsTest : public suspension_test::FilesTest {
     // A current suspension with unsaved changes, from the library's "Street" category.
     void MakeCurrent(const std::string& tag = "cur") {
         FillSuspension(m(), tag, 2);
-        m().specs.CurrentFilePath = Lib() + "\\Street\\" + tag;
+        m().specs.CurrentFilePath = Lib() + "/Street/" + tag;
         m().specs.CurrentFileName = tag;
         m().specs.CurrentCategory = "Street";
         m().specs.SpecsChanged = 1;

@@ -10,6 +10,7 @@
 #include "files/library_dialog_support.h"
 #include "files/settings_file.h"
 #include "library_fixture.h"
+#include "platform/keys.h"
 
 namespace kv {
 namespace {
@@ -175,7 +176,7 @@ TEST_F(OpenDialogTest, OpenReplacesTheSuspensionRecordsItAndCloses) {
     ExpectNoProblems();
     EXPECT_EQ(m().session.FileOpenFailed, 0);
     EXPECT_EQ(m().specs.SpecText[38], "a-chassis");
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\a");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/a");
     EXPECT_EQ(m().specs.CurrentCategory, "Street");
     EXPECT_EQ(m().session.SuspensionLoaded, 1);
     EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 1);
@@ -282,7 +283,7 @@ TEST_F(OpenDialogTest, SelectiveOpenCopiesOneEndOfTheChosenFile) {
               "Copy the Rear suspension from Street\\a to the Front suspension of the current vehicle?");
     EXPECT_EQ(m().specs.PointSpecText(0, 30, 0), "a1.30.0");
     EXPECT_EQ(m().specs.PointSpecText(1, 30, 0), "cur1.30.0");
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\cur");  // the identity stays
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/cur");  // the identity stays
     EXPECT_EQ(m().session.SelectiveOpen, 0);
     EXPECT_FALSE(d.Loaded());
 }
@@ -471,6 +472,36 @@ TEST_F(OpenDialogTest, AMissingLibraryIsReported) {
     EXPECT_EQ(d.List1.ListCount(), 0);
     EXPECT_FALSE(d.Command1.Enabled());
     EXPECT_FALSE(fs::exists(Library()));
+}
+
+// A plain file where the library folder should be: the dialog says so once, and every way of
+// closing it still works although each activation lists again.
+TEST_F(OpenDialogTest, AnUnreadableLibraryIsReportedOnceAndTheDialogStillCloses) {
+    enum class Way { Cancel, Escape, CloseBox };
+    for (Way way : {Way::Cancel, Way::Escape, Way::CloseBox}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        std::error_code ec;
+        fs::remove_all(Library(), ec);
+        WriteBytes(Library(), "not a folder");
+        host_.ExpectMessage("library could not be read", MsgAnswer::Ok);
+        Rtrvfile& d = ShowOpen();
+        // The message closing, a click on the dialog: activations that list again in silence.
+        d.UserActivate();
+        d.UserActivate();
+        ExpectNoProblems();
+        switch (way) {
+            case Way::Cancel: d.Command4.UserClick(); break;
+            case Way::Escape: d.List2.UserKeyDown(key::Escape, 0); break;
+            case Way::CloseBox: d.UserClose(); break;
+        }
+        ExpectNoProblems();
+        EXPECT_FALSE(d.Loaded());
+        EXPECT_TRUE(fs::is_regular_file(Library()));
+    }
+    // Shown again later, the dialog reports the trouble again.
+    host_.ExpectMessage("library could not be read", MsgAnswer::Ok);
+    ShowOpen().Command4.UserClick();
+    ExpectNoProblems();
 }
 
 }  // namespace

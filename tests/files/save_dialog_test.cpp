@@ -76,7 +76,7 @@ TEST_F(SaveDialogTest, LoadsWithTheCurrentNameAndCategory) {
 TEST_F(SaveDialogTest, AnExampleStartsAtMyTestsOrAtNoCategory) {
     MakeLibrary();
     MakeCurrent();
-    m().specs.CurrentFilePath = Lib() + "\\Examples\\ex1";
+    m().specs.CurrentFilePath = Lib() + "/Examples/ex1";
     EXPECT_EQ(ShowSave().Combo1.ListIndex(), -1);
     EXPECT_EQ(m().session.DialogCategory, "my-tests");
     dialogs_.SaveDialog().Unload();
@@ -99,7 +99,7 @@ TEST_F(SaveDialogTest, ANewCategoryIsMadeChosenAndSavedInto) {
     const std::string written = ReadBytes(Library() / "Race" / "cur");
     EXPECT_EQ(written.substr(0, 12), "KV-DOD*1.2\r\n");
     EXPECT_NE(written.find("\r\ncur-chassis\r\n"), std::string::npos);
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Race\\cur");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Race/cur");
     EXPECT_EQ(m().specs.CurrentFileName, "cur");
     EXPECT_EQ(m().specs.CurrentCategory, "Race");
     EXPECT_EQ(m().specs.SpecsChanged, 0);
@@ -202,7 +202,7 @@ TEST_F(SaveDialogTest, ReplacingAFileIsAskedFirst) {
     ExpectNoProblems();
     EXPECT_FALSE(d.Loaded());
     EXPECT_NE(ReadBytes(Library() / "Street" / "old"), old);
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\old");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/old");
 
     // Cancel closes the dialog and writes nothing.
     m().specs.SpecText[38] = "changed again";
@@ -239,7 +239,7 @@ TEST_F(SaveDialogTest, AFailedWriteKeepsTheDialogAndTheIdentity) {
     d.Command1.UserClick();
     ExpectNoProblems();
     EXPECT_TRUE(d.Loaded());
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\cur");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/cur");
     EXPECT_EQ(m().specs.SpecsChanged, 1);
     EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 0);
     EXPECT_TRUE(fs::is_directory(Library() / "Street" / "cur"));
@@ -255,7 +255,7 @@ TEST_F(SaveDialogTest, ACategoryFolderThatCannotBeMadeIsReported) {
     d.SpecData[0].UserFocus();
     ExpectNoProblems();
     EXPECT_EQ(LastPrompt().text, "The Customer folder could not be created:\r\r      " + m().prefs.ProgramFolder +
-                                     "\\3D-Data\\Race\r\r(the data folder was not found)");
+                                     "/3D-Data/Race\r\r(the data folder was not found)");
     EXPECT_FALSE(fs::exists(data_.path() / "missing"));
 }
 
@@ -271,7 +271,7 @@ TEST_F(SaveDialogTest, NothingIsWrittenThroughACategoryThatLeadsOutOfTheLibrary)
     ExpectNoProblems();
     EXPECT_TRUE(fs::is_empty(data_.path() / "outside"));
     EXPECT_TRUE(d.Loaded());
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\cur");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/cur");
 }
 
 TEST_F(SaveDialogTest, AdvancedSavesThroughTheCommonDialog) {

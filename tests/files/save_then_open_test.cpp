@@ -54,7 +54,7 @@ TEST_F(SaveThenOpenTest, SavingThenOpensTheChosenFile) {
     EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 1);
     // ...and the chosen file replaced them, both dialogs closed.
     EXPECT_TRUE(OpenedA());
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\a");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/a");
     EXPECT_EQ(m().specs.SpecsChanged, 0);
     EXPECT_FALSE(s.Loaded());
     EXPECT_FALSE(d.Loaded());
@@ -98,7 +98,7 @@ TEST_F(SaveThenOpenTest, AdvancedSavesAndDropsTheOpen) {
     ExpectNoProblems();
     EXPECT_TRUE(fs::exists(data_.path() / "copy"));
     EXPECT_FALSE(OpenedA());
-    EXPECT_EQ(m().specs.CurrentFilePath, data_.path().string() + "\\copy");
+    EXPECT_EQ(m().specs.CurrentFilePath, data_.path().string() + "/copy");
     EXPECT_FALSE(dialogs_.SaveDialog().Loaded());
     EXPECT_TRUE(d.Loaded());
 }
@@ -117,7 +117,7 @@ TEST_F(SaveThenOpenTest, AFailedSaveDropsTheOpenSoTheChangesStay) {
     EXPECT_FALSE(OpenedA());
     EXPECT_EQ(m().specs.SpecText[38], "cur-chassis");
     EXPECT_EQ(m().specs.SpecsChanged, 1);
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\cur");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/cur");
     EXPECT_TRUE(d.Loaded());
     ExpectNoProblems();
 }
@@ -136,7 +136,7 @@ TEST_F(SaveThenOpenTest, TheSelectiveOpenWaitsForTheOpen) {
     ExpectNoProblems();
     EXPECT_EQ(m().specs.PointSpecText(0, 30, 0), "a1.30.0");
     EXPECT_EQ(m().specs.PointSpecText(1, 30, 0), "cur1.30.0");
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\cur2");  // the saved file stays the current one
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/cur2");  // the saved file stays the current one
     EXPECT_FALSE(d.Loaded());
 }
 

@@ -1,6 +1,7 @@
 #include "files/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -392,6 +393,22 @@ TEST_F(SettingsFileTest, AFileThatIsNotWhatTheWriterWroteGivesTheDefaultsAndName
     EXPECT_NE(std::string(faults[0].what()).find("default preferences"), std::string::npos);
     EXPECT_EQ(p.Preferences[0], 0);
     EXPECT_EQ(p.SuspensionFolderName, "");
+
+    // A file far larger than the writer ever makes is refused before it is read; a named pipe
+    // is refused without waiting for a writer.
+    std::filesystem::resize_file(PrefPath(), std::uintmax_t{100} << 20);
+    faults.clear();
+    ReadPreferencesFile(p, folder_.path(), [&](const RunFault& f) { faults.push_back(f); });
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(
+        std::string(faults[0].what()).rfind("Too large (104857600 bytes) to be this file: " + PrefPath().string(), 0),
+        0u);
+    std::filesystem::remove(PrefPath());
+    ASSERT_EQ(::mkfifo(PrefPath().c_str(), 0600), 0);
+    faults.clear();
+    ReadPreferencesFile(p, folder_.path(), [&](const RunFault& f) { faults.push_back(f); });
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].number(), 75);
     UserPreferences defaults;
     InitDefaultGraphColors(defaults);
     EXPECT_EQ(p.GraphColorTable, defaults.GraphColorTable);

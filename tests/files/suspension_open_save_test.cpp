@@ -69,7 +69,7 @@ class OpenSaveTest : public suspension_test::FilesTest {
     // A current suspension that differs from every file the tests write.
     void MakeCurrent() {
         FillRecognisable(m(), "cur");
-        m().specs.CurrentFilePath = Lib() + "\\Old\\current";
+        m().specs.CurrentFilePath = Lib() + "/Old/current";
         m().specs.CurrentFileName = "current";
         m().specs.CurrentCategory = "Old";
         m().specs.SpecsChanged = 1;
@@ -144,10 +144,10 @@ TEST_F(OpenSaveTest, LibraryOpenReplacesTheSuspensionAndNamesIt) {
     EXPECT_EQ(m().specs.SpecText, file->specs.SpecText);
     EXPECT_EQ(m().specs.PointSpecText(1, 50, 5), file->specs.PointSpecText(1, 50, 5));
     EXPECT_EQ(m().specs.TestComments, file->specs.TestComments);
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\Car One");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/Car One");
     EXPECT_EQ(m().specs.CurrentFileName, "Car One");
     EXPECT_EQ(m().specs.CurrentCategory, "Street");
-    EXPECT_EQ(m().specs.HeadFilePath, data_.path().string() + "\\HEAD\\Untitled");
+    EXPECT_EQ(m().specs.HeadFilePath, data_.path().string() + "/HEAD/Untitled");
     EXPECT_EQ(m().specs.EngineFileName, "Untitled");
     EXPECT_EQ(m().specs.SpecsChanged, 0);
     EXPECT_EQ(m().session.SuspensionType, 0);
@@ -163,7 +163,7 @@ TEST_F(OpenSaveTest, AWorkingCopyWithoutPathsGetsTheUntitledIdentity) {
     m().specs.CurrentFilePath.clear();
     Save(kSaveWorkingCopy);
     Open(kOpenWorkingCopy);
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\my-tests\\Untitled");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/my-tests/Untitled");
     EXPECT_EQ(m().specs.CurrentCategory, "my-tests");
 }
 
@@ -187,7 +187,7 @@ TEST_F(OpenSaveTest, ARefusedFileChangesNothing) {
     ExpectNoProblems();
     EXPECT_EQ(host_.Prompts().back().text,
               "This file:\r\r     " + Lib() +
-                  "\\Street\\cut\r\rIs a Kestrova file, but it is not complete and can "
+                  "/Street/cut\r\rIs a Kestrova file, but it is not complete and can "
                   "NOT be used by the program.\r\rThe file ends after line 863, where the point table of the rear "
                   "suspension (row 50, column 5) should follow.  A complete file has at least 864 lines before its "
                   "comments.");
@@ -201,7 +201,7 @@ TEST_F(OpenSaveTest, ARefusedFileChangesNothing) {
     EXPECT_EQ(m().specs.PointSpecText(1, 50, 5), file->specs.PointSpecText(1, 50, 5));
     EXPECT_EQ(m().specs.TestComments, "");
     EXPECT_EQ(m().specs.ThirdComments, "");
-    EXPECT_EQ(m().specs.EngineFilePath, data_.path().string() + "\\ENGINE\\Untitled");
+    EXPECT_EQ(m().specs.EngineFilePath, data_.path().string() + "/ENGINE/Untitled");
 }
 
 TEST_F(OpenSaveTest, ForeignUnreadableAndEscapingFilesAreRefusedWithTheirOwnMessages) {
@@ -243,7 +243,7 @@ TEST_F(OpenSaveTest, AnImportedFileFinishesLikeAnOwnOne) {
     EXPECT_EQ(m().session.OpenFileKind, 4);
     EXPECT_EQ(m().specs.CurrentFileName, "late model.200");
     EXPECT_EQ(m().specs.CurrentCategory, "Oval");
-    EXPECT_EQ(m().specs.HeadFilePath, data_.path().string() + "\\HEAD\\Untitled");
+    EXPECT_EQ(m().specs.HeadFilePath, data_.path().string() + "/HEAD/Untitled");
     EXPECT_EQ(m().specs.PreviewComments, "before");  // parked for the importer
 }
 
@@ -342,8 +342,8 @@ TEST_F(OpenSaveTest, AnEarlyFileIsRearrangedAndGetsDefaultPaths) {
     EXPECT_EQ(m().specs.SpecText[30], "e0.34.0");
     EXPECT_EQ(m().specs.PointSpecText(0, 14, 2), "e0.8.2");
     EXPECT_EQ(m().specs.ThirdComments, "");
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\early");
-    EXPECT_EQ(m().specs.EngineFilePath, data_.path().string() + "\\ENGINE\\Untitled");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/early");
+    EXPECT_EQ(m().specs.EngineFilePath, data_.path().string() + "/ENGINE/Untitled");
 }
 
 TEST_F(OpenSaveTest, UnitsFollowTheMetricPreference) {
@@ -402,7 +402,7 @@ TEST_F(OpenSaveTest, TheCommonDialogComesBackAfterARefusedPick) {
     EXPECT_EQ(host_.Prompts()[0].file.title, "Open a File");
     EXPECT_EQ(host_.Prompts()[0].file.filter, "All Files (*.*)|*.*");
     EXPECT_EQ(host_.Prompts()[0].file.flags, kFileMustExist);
-    EXPECT_EQ(host_.Prompts()[0].file.initialFolder, Lib() + "\\EXAMPLES\\");
+    EXPECT_EQ(host_.Prompts()[0].file.initialFolder, Lib() + "/EXAMPLES/");
     EXPECT_EQ(host_.Prompts()[2].file.initialFolder, bad);
     EXPECT_EQ(m().specs.SpecText, file->specs.SpecText);
     EXPECT_EQ(m().specs.CurrentFileName, "good");
@@ -435,7 +435,7 @@ TEST_F(OpenSaveTest, SaveInPlaceWritesTheLibraryFileAndRefreshesTheHistory) {
     Save(kSaveInPlace);
     ExpectNoProblems();
     EXPECT_TRUE(fs::exists(Library() / "Street" / "mine"));
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\mine");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/mine");
     EXPECT_EQ(m().specs.SpecsChanged, 0);
     EXPECT_EQ(m().history.GraphLastSuspension, 0);
     EXPECT_EQ(m().session.CurrentEnd, 0);
@@ -449,7 +449,7 @@ TEST_F(OpenSaveTest, AFailedSaveReportsOnceAndChangesNothing) {
     m().specs.SpecsChanged = 1;
     m().session.CurrentEnd = 1;
     host_.ExpectMessage("Path not found  Can't find this folder (directory):\r\r" + Lib() +
-                            "\\NoSuchCategory\\mine\r\rThe suspension was not saved; the file there is as it was.",
+                            "/NoSuchCategory/mine\r\rThe suspension was not saved; the file there is as it was.",
                         MsgAnswer::Ok);
     Save(kSaveInPlace);
     ExpectNoProblems();
@@ -498,14 +498,14 @@ TEST_F(OpenSaveTest, FloppySaveAsksBeforeReplacingAndKeepsTheLibraryIdentity) {
     const fs::path floppy = data_.path() / "floppy";
     fs::create_directories(floppy);
     WriteBytes(floppy / "mine", "old copy");
-    m().specs.CurrentFilePath = Lib() + "\\Street\\mine";
+    m().specs.CurrentFilePath = Lib() + "/Street/mine";
     m().specs.SpecsChanged = 1;
     m().session.CustomPath = floppy.string() + "/";
     m().session.CustomPathMode = 1;
     host_.ExpectMessage("This file already exists.  Do you want to replace it?", MsgAnswer::No);
     Save(kSaveInPlace);
     EXPECT_EQ(ReadBytes(floppy / "mine"), "old copy");
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\mine");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/mine");
     EXPECT_EQ(m().session.CustomPathMode, 0);
 
     m().session.CustomPathMode = 1;
@@ -513,7 +513,7 @@ TEST_F(OpenSaveTest, FloppySaveAsksBeforeReplacingAndKeepsTheLibraryIdentity) {
     Save(kSaveInPlace);
     ExpectNoProblems();
     EXPECT_EQ(SplitLines(ReadBytes(floppy / "mine"))[0], "KV-DOD*1.2");
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\mine");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/mine");
     EXPECT_EQ(m().specs.SpecsChanged, 1);
     EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 0);
     EXPECT_EQ(links_.Count("SetMainCaption"), 1);
@@ -528,7 +528,7 @@ TEST_F(OpenSaveTest, FloppySaveAsksBeforeReplacingAndKeepsTheLibraryIdentity) {
     Save(kSaveInPlace);
     ExpectNoProblems();
     EXPECT_EQ(host_.Prompts().size(), 4u);
-    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "\\Street\\mine");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/mine");
 }
 
 TEST_F(OpenSaveTest, CommonSaveDialogChecksTheNameAndTakesThePick) {
@@ -545,7 +545,7 @@ TEST_F(OpenSaveTest, CommonSaveDialogChecksTheNameAndTakesThePick) {
     ExpectNoProblems();
     EXPECT_EQ(host_.Prompts()[0].file.title, "Save a File");
     EXPECT_EQ(host_.Prompts()[0].file.fileName, "cd");
-    EXPECT_EQ(host_.Prompts()[0].file.initialFolder, Lib() + "\\EXAMPLES");
+    EXPECT_EQ(host_.Prompts()[0].file.initialFolder, Lib() + "/EXAMPLES");
     EXPECT_TRUE(fs::exists(folder / "fine"));
     EXPECT_EQ(m().session.FileCommandMode, kSaveToTarget);
     EXPECT_EQ(m().session.FileDialogFolder, folder.string());

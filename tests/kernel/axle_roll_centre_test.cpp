@@ -197,9 +197,12 @@ TEST(CalcAxleRollCenter, LateralLinkOfTypes5To7) {
         EXPECT_EQ(rig.kernel.RollCenterA, 1);
         EXPECT_NEAR(rig.kernel.RollCenterB, 9.9, 1e-12);
         ExpectNear(rig.kernel.InstantCentresB(2), {-48, 10, -kIcZ}, 1e-4, "pair 2");
-        // In the gain pass the static phase reads the moved axle end and keeps RollCenterA/B.
+        // In the gain pass the static phase gives the caller the height at the moved axle end, and
+        // still leaves the static roll centre (from nothing filed before: a fresh kernel).
+        rig.kernel.RollCenterA = rig.kernel.RollCenterB = 0;
         rig.kernel.CalcAxleRollCenter(0, height, lateral, 1);
         EXPECT_NEAR(height, 10.425, 1e-12);
+        EXPECT_EQ(rig.kernel.RollCenterA, 1);
         EXPECT_NEAR(rig.kernel.RollCenterB, 9.9, 1e-12);
         rig.kernel.CalcAxleRollCenter(1, height, lateral, 0);
         EXPECT_NEAR(height, 10.425, 1e-12);

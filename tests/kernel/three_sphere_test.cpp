@@ -262,6 +262,116 @@ TEST(LocatePointFromThreeDistances, CentresUnluckyInXAndYAreStillSolved) {
     }
 }
 
+// Rotation of p about the axis through a and b by `angle` radians (Rodrigues).
+Vec RotateAbout(const Vec& p, const Vec& a, const Vec& b, double angle) {
+    Vec u = Sub(b, a);
+    const double len = std::sqrt(Dot(u, u));
+    for (double& c : u) c /= len;
+    const Vec v = Sub(p, a);
+    const Vec uxv = Cross(u, v);
+    const double c = std::cos(angle), s = std::sin(angle), d = Dot(u, v) * (1 - c);
+    return {a[0] + v[0] * c + uxv[0] * s + u[0] * d, a[1] + v[1] * c + uxv[1] * s + u[1] * d,
+            a[2] + v[2] * c + uxv[2] * s + u[2] * d};
+}
+double PlaneDistance(const Vec& p, const Vec& c1, const Vec& c2, const Vec& c3) {
+    const Vec n = Cross(Sub(c2, c1), Sub(c3, c1));
+    return Dot(Sub(p, c1), n) / std::sqrt(Dot(n, n));
+}
+
+// A lower arm (pivots 1 and 2, ball joint) with a spring mount 0.019 in above the plane of the
+// three: the plane's normal is mostly vertical (the X-Y determinant is under a tenth of the largest,
+// so the roots are computed with Y as parameter), yet the discriminant in Z is well above the
+// tangent limit, so the mount has two roots and must come out where it is. The arm is moved rigidly
+// by 1 in of bump about its pivot axis and 2 degrees of roll about the X axis; the mount located
+// from the moved pivots and ball joint is where the same motion carries it.
+TEST(LocatePointFromThreeDistances, MountNearItsArmsPlaneComesOutWhereItIs) {
+    const Vec pivot1{8, 7.5, 12}, pivot2{-8, 7, 12}, ballJoint{0, 6, 30};
+    const Vec n = Cross(Sub(pivot2, pivot1), Sub(ballJoint, pivot1));
+    const double nLength = std::sqrt(Dot(n, n));
+    ASSERT_LT(std::fabs(n[2]), 0.1 * std::fabs(n[1]));
+    // The mount: the point of the plane at X = 1, Z = 21.5, moved 0.019 along the normal.
+    const double yOnPlane = pivot1[1] - (n[0] * (1 - pivot1[0]) + n[2] * (21.5 - pivot1[2])) / n[1];
+    const Vec mount{1 + 0.019 * n[0] / nLength, yOnPlane + 0.019 * n[1] / nLength, 21.5 + 0.019 * n[2] / nLength};
+    ASSERT_NEAR(PlaneDistance(mount, pivot1, pivot2, ballJoint), 0.019, 1e-12);
+
+    const double bump = std::asin(1 / std::sqrt(DistSq(ballJoint, {0, 7.25, 12})));
+    const double roll = 2 / 57.295827908797776;
+    const Vec xAxis0{0, 0, 0}, xAxis1{1, 0, 0};
+    const struct {
+        const char* name;
+        double bump, roll;
+    } motions[] = {{"at rest", 0, 0}, {"1 in of bump", bump, 0}, {"2 degrees of roll", 0, roll}, {"both", bump, roll}};
+    for (const auto& m : motions) {
+        auto carry = [&](const Vec& p) {
+            return RotateAbout(RotateAbout(p, pivot1, pivot2, m.bump), xAxis0, xAxis1, m.roll);
+        };
+        // As the run places a mount: centres ball joint, pivot 1, pivot 2, the static mount as
+        // reference, and the side test with the side of the static arm.
+        const Vec c1 = carry(ballJoint), c2 = carry(pivot1), c3 = carry(pivot2), expected = carry(mount);
+        const double L[3] = {DistSq(mount, ballJoint), DistSq(mount, pivot1), DistSq(mount, pivot2)};
+        Locating rig;
+        rig.Place(1, ballJoint);
+        rig.Place(2, pivot1);
+        rig.Place(3, pivot2);
+        rig.Place(4, mount);
+        double x = 0, y = 0, sideRef = 0;
+        rig.kernel.PlaneIntersectionDirection(1, 2, 3, 4, x, y, sideRef);
+        ASSERT_NE(sideRef, 0);
+        rig.Centres(c1, c2, c3);
+        rig.Place(19, mount);
+        rig.kernel.LocatePointFromThreeDistances(11, 12, 13, L[0], L[1], L[2], 19, 20, 2, sideRef);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(rig.Row(20)[i], expected[i], 1e-9) << m.name << " coordinate " << i;
+        EXPECT_EQ(rig.points.SolveStatus, 0) << m.name;
+        // The elimination in Z, given the right root's neighbourhood, agrees (to its own rounding: after
+        // the bump the arm lies nearly level, and Z is a poor parameter).
+        const Vec C[3] = {c1, c2, c3};
+        Vec first{};
+        ASSERT_TRUE(FirstDesignLocate(C, L, expected, 0, first)) << m.name;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(first[i], expected[i], 1e-6) << m.name << " coordinate " << i;
+    }
+}
+
+// The tangent rule is that of the elimination in Z (discriminant 36 h^2 |v|^2 for roots h either side
+// of the centres' plane, v = (kx, ky, 1) the line's direction): a point with a Z discriminant just
+// below 0.05 lands on the plane, one just above keeps its distance, whichever coordinate computes
+// the roots. Where Z is no parameter at all, the rule applies to the dominant coordinate's own.
+TEST(LocatePointFromThreeDistances, TangentRuleIsThatOfTheEliminationInZ) {
+    const struct {
+        const char* name;
+        Vec c1, c2, c3;
+        double zDiscriminant;  // 36 h^2 |v|^2 with v along the line of solutions, scaled to Z = 1
+        bool tangent;
+    } cases[] = {
+        // A nearly horizontal arm: |v| about 40, the roots computed with Y as parameter.
+        {"tilted, below the limit", {8, 7.5, 12}, {-8, 7, 12}, {0, 6.2, 30}, 0.0499, true},
+        {"tilted, above the limit", {8, 7.5, 12}, {-8, 7, 12}, {0, 6.2, 30}, 0.0501, false},
+        {"tilted, well above", {8, 7.5, 12}, {-8, 7, 12}, {0, 6.2, 30}, 3, false},
+        // Centres in the plane Z = 0: Z is the parameter, v = (0, 0, 1).
+        {"flat, below the limit", {0, 0, 0}, {10, 0, 0}, {0, 10, 0}, 0.0499, true},
+        {"flat, above the limit", {0, 0, 0}, {10, 0, 0}, {0, 10, 0}, 0.0501, false},
+        // Centres in the plane X = 0: no line in Z; the roots and the rule in X, v = (1, 0, 0).
+        {"upright, below the limit", {0, 0, 0}, {0, 10, 0}, {0, 0, 10}, 0.0499, true},
+        {"upright, above the limit", {0, 0, 0}, {0, 10, 0}, {0, 0, 10}, 0.0501, false},
+    };
+    for (const auto& c : cases) {
+        const Vec n = Cross(Sub(c.c2, c.c1), Sub(c.c3, c.c1));
+        const double nLength = std::sqrt(Dot(n, n));
+        const double dominant = std::max({std::fabs(n[0]), std::fabs(n[1]), std::fabs(n[2])});
+        const double vLength = nLength / (std::fabs(n[2]) > 1e-9 ? std::fabs(n[2]) : dominant);
+        const double h = std::sqrt(c.zDiscriminant / 36) / vLength;
+        // A point of the plane inside the triangle, and the target h off it.
+        const Vec foot{(c.c1[0] + c.c2[0] + c.c3[0]) / 3, (c.c1[1] + c.c2[1] + c.c3[1]) / 3,
+                       (c.c1[2] + c.c2[2] + c.c3[2]) / 3};
+        const Vec target{foot[0] + h * n[0] / nLength, foot[1] + h * n[1] / nLength, foot[2] + h * n[2] / nLength};
+        Locating rig;
+        rig.Centres(c.c1, c.c2, c.c3);
+        rig.Locate(target, target);
+        const Vec& expected = c.tangent ? foot : target;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(rig.Row(20)[i], expected[i], 1e-7 * h) << c.name << " coordinate " << i;
+        EXPECT_EQ(rig.points.SolveStatus, 0) << c.name;
+    }
+}
+
 TEST(LocatePointFromThreeDistances, CollinearCentresKeepTheReferenceWithStatus) {
     const struct {
         Vec c1, c2, c3;

@@ -401,6 +401,34 @@ TEST_F(ControlsTest, TabOrderFollowsTabIndexAndSkipsWhatCannotTakeTheFocus) {
     EXPECT_TRUE(form.TabLabel1.VisibleOnForm());
 }
 
+TEST_F(ControlsTest, GridAlignsNumbersRightAndTextLeftUnlessTheColumnSaysOtherwise) {
+    Grid& g = form.Grid1;
+    g.Rows = 2;
+    g.Cols = 3;
+    const struct {
+        const char* text;
+        int general;
+    } cases[] = {
+        {"12.5", kAlignRight}, {"-.250", kAlignRight}, {" 3 ", kAlignRight},  {"1E-3", kAlignRight},
+        {"0", kAlignRight},    {"", kAlignLeft},       {"Input", kAlignLeft}, {"12.5 in", kAlignLeft},
+        {"1,5", kAlignLeft},   {"-", kAlignLeft},      {".", kAlignLeft},     {"Rt Height (Y)", kAlignLeft},
+    };
+    EXPECT_EQ(g.ColAlignment(1), kGridAlignGeneral);
+    g.SetColAlignment(2, kAlignCenter);
+    for (const auto& c : cases) {
+        for (int row : {0, 1}) {  // fixed rows follow the same rule
+            g.SetTextMatrix(row, 1, c.text);
+            g.SetTextMatrix(row, 2, c.text);
+            EXPECT_EQ(g.CellAlignment(row, 1), c.general) << "'" << c.text << "'";
+            EXPECT_EQ(g.CellAlignment(row, 2), kAlignCenter) << "'" << c.text << "'";
+        }
+    }
+    // Columns added later start general too; a value outside the four is refused.
+    g.Cols = 5;
+    EXPECT_EQ(g.ColAlignment(4), kGridAlignGeneral);
+    EXPECT_EQ(FaultOf([&] { g.SetColAlignment(1, 3); }), 5);
+}
+
 TEST_F(ControlsTest, GridCellsRowHeightsAndClicks) {
     Grid& g = form.Grid1;
     g.Rows = 6;

@@ -26,6 +26,7 @@
 #include <functional>
 
 #include "demo_form.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_host.h"
 #include "platform/run_fault.h"
 
@@ -138,6 +139,43 @@ TEST_F(EventsTest, ClicksAndChoicesRunTheHandlersAndTheModelAnswersInTheWidgets)
     form.Enabled = false;
     Click(host.WidgetOf(form.Command1), QPoint(10, 10));
     EXPECT_TRUE(TakeLog().empty());
+}
+
+// File names here are UTF-8: a caption or list item that is well-formed UTF-8 shows as such; the
+// program's 8-bit texts (Latin-1) show as before, and what is typed goes back as Latin-1.
+TEST_F(EventsTest, UtfEightNamesShowAsTheyAreAndLatinOneTextsAsBefore) {
+    const std::string utf8Name = "g-\xC3\xBCn\xC3\xAF\x63\xC3\xB8\x64\xC3\xA9";  // g-ünïcødé
+    const std::string latin1 = "M\xFCller, 20\xB0";                              // Müller, 20°
+    struct Case {
+        std::string bytes;
+        QString shown;
+    };
+    const Case cases[] = {
+        {utf8Name, QString::fromUtf8("g-\u00fcn\u00efc\u00f8d\u00e9")},
+        {latin1, QString::fromUtf8("M\u00fcller, 20\u00b0")},
+        {"plain ASCII", QStringLiteral("plain ASCII")},
+        {"\xC3\xBC\xFC", QString::fromUtf8("\u00c3\u00bc\u00fc")},  // not UTF-8 throughout
+        {"\xC0\xAF", QString::fromUtf8("\u00c0\u00af")},            // an overlong form is not UTF-8
+        {"\xED\xA0\x80", QString::fromUtf8("\u00ed\u00a0\u0080")},  // nor is a surrogate
+        {"\xC3", QString::fromUtf8("\u00c3")},                      // nor a cut sequence
+    };
+    for (const Case& c : cases) EXPECT_EQ(ToQt(c.bytes), c.shown) << c.bytes;
+    EXPECT_EQ(FromQt(QString::fromUtf8("M\u00fcller")), "M\xFCller");
+
+    form.Caption = " Kestrova v1.1   Tolvanes   [ " + utf8Name + " ]";
+    form.List1.Clear();
+    form.List1.AddItem(utf8Name);
+    form.List1.AddItem(latin1);
+    host.SyncAll();
+    EXPECT_EQ(host.WindowOf(form)->windowTitle(),
+              QString::fromUtf8(" Kestrova v1.1   Tolvanes   [ g-\u00fcn\u00efc\u00f8d\u00e9 ]"));
+    auto* list = Widget<QListWidget>(form.List1);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), cases[0].shown);
+    EXPECT_EQ(list->item(1)->text(), cases[1].shown);
+    // Choosing the shown name gives the program the name's own bytes.
+    list->setCurrentRow(0);
+    EXPECT_EQ(form.List1.Text(), utf8Name);
 }
 
 TEST_F(EventsTest, AMenusClickCanAddItemsToItAsItOpens) {

@@ -222,7 +222,7 @@ TEST_F(LibraryRoundTripTest, OpenAnExampleChangeItSaveUnderANewCategoryAndReopen
     EXPECT_FALSE(save.Loaded());
     const fs::path saved = data_ / "3D-Data" / "Road Tests" / "My Car";
     ASSERT_TRUE(fs::is_regular_file(saved));
-    EXPECT_EQ(m.specs.CurrentFilePath, LibraryFolderText(m) + "\\Road Tests\\My Car");
+    EXPECT_EQ(m.specs.CurrentFilePath, LibraryFolderText(m) + "/Road Tests/My Car");
     EXPECT_EQ(m.specs.SpecsChanged, 0);
     // The example itself was not touched.
     EXPECT_EQ(ReadFileBytes(data_ / "3D-Data" / "EXAMPLES" / "Double A-Arm Front"),

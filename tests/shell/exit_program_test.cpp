@@ -110,7 +110,7 @@ TEST(ExitProgramTest, ChangesToAnExampleCannotBeSavedAtExit) {
     for (const char* category : {"EXAMPLES", "Examples"}) {
         ExitRig rig;
         rig.m.prefs.SuspensionFolderName = "Customer";
-        rig.m.specs.CurrentFilePath = rig.data.path().string() + "\\3D-Data\\" + category + "\\Double A-Arm Front";
+        rig.m.specs.CurrentFilePath = rig.data.path().string() + "/3D-Data/" + category + "/Double A-Arm Front";
         rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes)
             .ExpectMessage("Do you want to save", MsgAnswer::Yes)
             .ExpectMessage("You can not save changes to the Example Customer.", MsgAnswer::Ok);
@@ -132,7 +132,7 @@ TEST(ExitProgramTest, ChangesToAnExampleCannotBeSavedAtExit) {
 
 TEST(ExitProgramTest, AFailedSaveStopsTheExit) {
     ExitRig rig;
-    rig.m.specs.CurrentFilePath = rig.data.path().string() + "\\3D-Data\\Street\\car";
+    rig.m.specs.CurrentFilePath = rig.data.path().string() + "/3D-Data/Street/car";
     rig.saveSucceeds = false;
     rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes)
         .ExpectMessage("Do you want to save", MsgAnswer::Yes)
@@ -151,7 +151,7 @@ TEST(ExitProgramTest, AFailedSaveStopsTheExit) {
 
 TEST(ExitProgramTest, ASavedSuspensionExitsNormally) {
     ExitRig rig;
-    rig.m.specs.CurrentFilePath = rig.data.path().string() + "\\3D-Data\\Street\\car";
+    rig.m.specs.CurrentFilePath = rig.data.path().string() + "/3D-Data/Street/car";
     rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes).ExpectMessage("Do you want to save", MsgAnswer::Yes);
     rig.win.ExitProgram();
     EXPECT_TRUE(rig.host.Problems().empty());

@@ -324,7 +324,7 @@ TEST(FloppyTest, SaveWritesACopyIntoThePickedFolderAndKeepsTheLibraryFile) {
     EXPECT_EQ(pick.file.kind, FileDialogKind::Folder);
     EXPECT_TRUE(Contains(ReadBytes(rig.media / "car"), "12.345"));
     EXPECT_FALSE(Contains(ReadBytes(rig.Library() / "Street" / "car"), "12.345"));
-    EXPECT_EQ(rig.m.specs.CurrentFilePath, rig.Lib() + "\\Street\\car");
+    EXPECT_EQ(rig.m.specs.CurrentFilePath, rig.Lib() + "/Street/car");
     EXPECT_EQ(rig.m.specs.SpecsChanged, 1);  // the library file still lacks the changes
     EXPECT_EQ(rig.m.session.CustomPathMode, 0);
 

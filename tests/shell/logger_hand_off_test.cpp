@@ -48,7 +48,7 @@ TEST(LoggerHandOffTest, TheVehicleComesFromTheLibraryCategoryOfItsLastFolder) {
         EXPECT_EQ(m.session.TargetPath, "Oval\\car.dod");
         EXPECT_EQ(m.specs.CurrentFileName, "car.dod");
         EXPECT_EQ(m.specs.CurrentCategory, "Oval");
-        EXPECT_EQ(m.specs.CurrentFilePath, rig.data.path().string() + "\\3D-Data\\Oval\\car.dod");
+        EXPECT_EQ(m.specs.CurrentFilePath, rig.data.path().string() + "/3D-Data/Oval/car.dod");
         EXPECT_EQ(m.session.SuspensionLoaded, 1);
         EXPECT_EQ(m.session.LoggerFileWide, 1);
         // Refresh, the animate tool with its automatic run, refresh again.

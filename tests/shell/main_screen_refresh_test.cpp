@@ -28,7 +28,7 @@ TEST(MainScreenRefreshTest, AdjustItemsAndOptimizeFollowTheSuspensionType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         MainRig rig;
-        rig.m.session.SuspensionType = c.type;
+        FrontSpec(rig.m, 16) = std::to_string(c.type);  // the shown end's type
         rig.m.analysis.StrutGeometryFlag = 1;
         rig.win.DrawTabs();
         FrmMain& f = rig.frm;
@@ -199,8 +199,10 @@ TEST(MainScreenRefreshTest, TheRearEndSquatsAndHasNoSteerInput) {
         MainRig rig;
         rig.LoadExample("Double A-Arm Front");
         rig.host.SetClock(300, 0.1);
-        rig.m.points.SolveRearFlag = rear;
+        FrontSpec(rig.m, 27) = "2";  // both ends, the one asked for shown
+        rig.m.session.CurrentEnd = rear;
         rig.win.DrawTabs();
+        EXPECT_EQ(rig.m.points.SolveRearFlag, rear);
         EXPECT_EQ(rig.frm.Label5[2].Caption(), rear ? "Squat" : "Dive");
         EXPECT_EQ(rig.frm.Label5[4].Visible(), rear == 0);
         EXPECT_EQ(rig.frm.Spin1[2].Visible(), rear == 0);

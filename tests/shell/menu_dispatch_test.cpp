@@ -157,26 +157,26 @@ TEST(MenuStatesTest, ByTypeAndStateInTheProgram) {
          "Double A-Arm Front",
          {},
          "New:off Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:off PrintSetup:on Edit:on "
-         "Copy:on FlipZ:shown Reports:off Adjust:on Struts:hidden/hidden Shims:shown/shown Arms:shown/shown "
-         "Steering:on Optimize:off Animate:off Tallowby:hidden"},
+         "Copy:on FlipZ:shown Reports:on Adjust:on Struts:hidden/hidden Shims:shown/shown Arms:shown/shown "
+         "Steering:on Optimize:on Animate:on Tallowby:hidden"},
         {"strut",
          "Strut Front",
          {},
          "New:off Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:off PrintSetup:on Edit:on "
-         "Copy:on FlipZ:shown Reports:off Adjust:on Struts:shown/shown Shims:hidden/hidden Arms:shown/shown "
-         "Steering:on Optimize:off Animate:off Tallowby:hidden"},
+         "Copy:on FlipZ:shown Reports:on Adjust:on Struts:shown/shown Shims:hidden/hidden Arms:shown/shown "
+         "Steering:on Optimize:on Animate:on Tallowby:hidden"},
         {"solid axle", "Four-Link Rear", [](Application& app) { app.Window().Command1_Click(9); },
          "New:off Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:off PrintSetup:on Edit:on "
-         "Copy:on FlipZ:shown Reports:off Adjust:on Struts:hidden/hidden Shims:hidden/hidden Arms:shown/shown "
-         "Steering:on Optimize:off Animate:off Tallowby:hidden"},
+         "Copy:on FlipZ:shown Reports:on Adjust:on Struts:hidden/hidden Shims:hidden/hidden Arms:shown/shown "
+         "Steering:on Optimize:on Animate:on Tallowby:hidden"},
         {"live data-logger samples", "Double A-Arm Front",
          [](Application& app) {
              app.TheModel().session.LoggerLinkMode = 1;
              app.TheModel().session.LoggerClient.DDEML_AdvReq_Active = 1;
          },
          "New:off Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:off PrintSetup:on Edit:on "
-         "Copy:on FlipZ:shown Reports:off Adjust:on Struts:hidden/hidden Shims:shown/shown Arms:hidden/hidden "
-         "Steering:on Optimize:off Animate:off Tallowby:shown"},
+         "Copy:on FlipZ:shown Reports:on Adjust:on Struts:hidden/hidden Shims:shown/shown Arms:hidden/hidden "
+         "Steering:on Optimize:on Animate:on Tallowby:shown"},
     };
     for (const ProgramCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,22 +241,13 @@ TEST(MenuStatesTest, TheProgramsWaitingCommands) {
         Application app(host, kShipped, data.path());
         std::vector<std::string> waiting;
         for (const Menu* item : app.Menus().WaitingItems()) waiting.push_back(item->Name());
-        const std::vector<std::string> expected = {
-            // File
-            "mnuNew", "mnuImport", "mnuPrintLayout", "mnuPrint", "mnuPrintWorksheet",
-            // Edit
-            "mnuEditSwap", "mnuFlipZDirection", "mnuMove",
-            // Graphs, Reports
-            "mnuGraph", "mnuReports",
-            // Adjust: every tool but the steering advice
-            "mnuAdjustLeftStrut", "mnuAdjustRightStrut", "mnuShimLeft", "mnuShimRight", "mnuShimLeftUp",
-            "mnuShimRightUp", "mnuChangeLeftArm", "mnuChangeRightArm", "mnuRideHeight", "mnuLeftOffset",
-            "mnuRightOffset",
-            // Optimize, Animate
-            "mnuOptimize", "mnuAnimate",
-            // Help: all but the feature list
-            "mnuHelpHelp", "mnuWindowsCommands", "mnuAbout", "mnuPrintDefinitions", "mnuReadme", "mnuUsersManual",
-            "mnuFVPDF", "mnuWeb", "mnuOtherProducts"};
+        const std::vector<std::string> expected = {// File
+                                                   "mnuNew", "mnuImport", "mnuPrint", "mnuPrintWorksheet",
+                                                   // Edit
+                                                   "mnuEditSwap", "mnuFlipZDirection",
+                                                   // Help: all but the feature list
+                                                   "mnuHelpHelp", "mnuWindowsCommands", "mnuAbout", "mnuUsersManual",
+                                                   "mnuFVPDF", "mnuWeb", "mnuOtherProducts"};
         EXPECT_EQ(waiting, expected);
         // Zoom reaches the drawing's zoom mode.
         app.Main().mnuZoom.OnClick();

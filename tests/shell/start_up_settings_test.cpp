@@ -46,10 +46,9 @@ class StartUpSettingsTest : public ::testing::Test {
     Model& m = *model_;
 };
 
-TEST_F(StartUpSettingsTest, FirstStartWithoutFilesGivesTheStartUpDefaults) {
+TEST_F(StartUpSettingsTest, FirstStartWithoutFilesGivesTheStartUpDefaultsAndWritesThem) {
     const std::vector<int> faults = Start(m);
-    ASSERT_FALSE(faults.empty());
-    EXPECT_EQ(faults.front(), 53);  // the settings file is missing (the caller shows only the first)
+    EXPECT_TRUE(faults.empty());
     EXPECT_EQ(m.prefs.ProgramFolder, folder_.string());
     EXPECT_EQ(m.prefs.SuspensionFolderName, "Customer");
     EXPECT_EQ(m.prefs.ViewFromFront, 1);
@@ -60,6 +59,40 @@ TEST_F(StartUpSettingsTest, FirstStartWithoutFilesGivesTheStartUpDefaults) {
     UserPreferences defaults;
     InitDefaultGraphColors(defaults);
     EXPECT_EQ(m.prefs.GraphColorTable, defaults.GraphColorTable);
+
+    // Both files are there now, whole, and the next start reads them without a fault to the
+    // same values.
+    ASSERT_TRUE(fs::exists(folder_ / "3dconFig.DOD"));
+    ASSERT_TRUE(fs::exists(folder_ / "pref"));
+    Model next;
+    EXPECT_TRUE(ReadSettingsFile(next, folder_, {}).complete);
+    EXPECT_TRUE(ReadPreferencesFile(next.prefs, folder_, {}).complete);
+    auto again = std::make_unique<Model>();
+    EXPECT_TRUE(Start(*again).empty());
+    for (int c = 1; c <= kGraphColorColumns; ++c) {
+        for (int k = 1; k <= 48; ++k) {  // lines 49 and 50 are not filed
+            EXPECT_EQ(again->prefs.GraphColorTable(c, k), defaults.GraphColorTable(c, k)) << c << "," << k;
+        }
+    }
+    EXPECT_EQ(again->prefs.SuspensionFolderName, "Customer");
+    EXPECT_EQ(again->prefs.ProgramFolder, folder_.string());
+    EXPECT_EQ(again->history.HistoryLogSize, 10);
+}
+
+TEST_F(StartUpSettingsTest, OneFileMissingAfterTheFirstStartIsStillReported) {
+    for (const char* missing : {"3dconFig.DOD", "pref"}) {
+        auto first = std::make_unique<Model>();
+        ASSERT_TRUE(Start(*first).empty());
+        fs::remove(folder_ / missing);
+        auto later = std::make_unique<Model>();
+        const std::vector<int> faults = Start(*later);
+        ASSERT_FALSE(faults.empty()) << missing;
+        EXPECT_EQ(faults.front(), 53) << missing;
+        // Nothing is written in its place: the next start reports it again.
+        EXPECT_FALSE(fs::exists(folder_ / missing)) << missing;
+        fs::remove(folder_ / "3dconFig.DOD");
+        fs::remove(folder_ / "pref");
+    }
 }
 
 TEST_F(StartUpSettingsTest, SharedTextsAreSet) {

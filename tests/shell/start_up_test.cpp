@@ -187,6 +187,9 @@ TEST(StartUpTest, MissingEmptyOrCutSettingsFileGivesOneMessage) {
             std::size_t pos = 0;
             for (int i = 0; i < c.keepLines; ++i) pos = bytes.find("\r\n", pos) + 2;
             std::ofstream(folder.path() / "3dconFig.DOD", std::ios::binary | std::ios::trunc) << bytes.substr(0, pos);
+        } else {
+            // A start after the first: the preferences file is there, the settings file is not.
+            SavePreferences(UserPreferences{}, folder.path(), "");
         }
         ScriptedHost host;
         const std::string first =
@@ -197,7 +200,7 @@ TEST(StartUpTest, MissingEmptyOrCutSettingsFileGivesOneMessage) {
 
         auto m = std::make_unique<Model>();
         ConfigReadErrors errors(host);
-        ReadStartUpSettings(*m, folder.path(), errors.SinkForStep(3));  // the preferences file is missing too
+        ReadStartUpSettings(*m, folder.path(), errors.SinkForStep(3));
         EXPECT_TRUE(host.Problems().empty());
         ASSERT_EQ(host.Prompts().size(), 2u);
         EXPECT_EQ(host.Prompts()[0].text, first);

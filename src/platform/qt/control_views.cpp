@@ -154,7 +154,7 @@ class TextBoxView final : public ControlView {
             QObject::connect(e, &QPlainTextEdit::cursorPositionChanged, e, [host, e] {
                 if (host->Updating()) return;
                 auto* t = dynamic_cast<TextBox*>(host->ControlOf(e));
-                if (t == nullptr || FromEditor(e->toPlainText()) != t->Text()) return;
+                if (t == nullptr || e->toPlainText() != ToEditor(t->Text())) return;
                 const QTextCursor c = e->textCursor();
                 const QString all = e->toPlainText();
                 const int start = ToModelPosition(all, c.selectionStart());
@@ -173,7 +173,7 @@ class TextBoxView final : public ControlView {
             auto selection = [host, e] {
                 if (host->Updating()) return;
                 auto* t = dynamic_cast<TextBox*>(host->ControlOf(e));
-                if (t == nullptr || FromQt(e->text()) != t->Text()) return;
+                if (t == nullptr || e->text() != ToQt(t->Text())) return;
                 if (e->hasSelectedText()) {
                     t->SelStart.Store(e->selectionStart());
                     t->SelLength.Store(static_cast<int>(e->selectedText().size()));

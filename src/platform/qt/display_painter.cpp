@@ -271,7 +271,7 @@ void PaintOps(QPainter& painter, const DisplayList& list, std::size_t from, std:
     const auto& ops = list.Ops();
     to = std::min(to, ops.size());
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::Antialiasing, list.Smooth());
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     for (std::size_t i = from; i < to; ++i) PaintOp(painter, ops[i], ctx);
     painter.restore();

@@ -4,9 +4,9 @@
 // Every operation holds user coordinates and the scale that was in effect; the scale turns them
 // into twips from the surface's top-left corner, and the context turns twips into the painter's
 // device units. Lines, boxes and points are drawn without antialiasing, as the platform draws
-// them; broken line styles come as the display list recorded them (only at width 1); a circle's
-// radius is in horizontal units, so circles stay round on mirrored and unequal scales; text is
-// drawn upright with its top-left corner at its position.
+// them, unless the list asks for it (charts); broken line styles come as the display list
+// recorded them (only at width 1); a circle's radius is in horizontal units, so circles stay round
+// on mirrored and unequal scales; text is drawn upright with its top-left corner at its position.
 
 #include <QImage>
 #include <QPainter>

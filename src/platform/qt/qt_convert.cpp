@@ -7,7 +7,54 @@
 
 namespace kv::qt {
 
-QString ToQt(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+namespace {
+
+// Whether the bytes hold a character beyond ASCII and are, all of them, well-formed UTF-8 (no
+// overlong forms, no surrogates, nothing beyond U+10FFFF).
+bool IsUtf8BeyondAscii(std::string_view text) {
+    bool beyond = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        beyond = true;
+        std::size_t n;
+        char32_t cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + n >= text.size()) return false;
+        for (std::size_t k = 1; k <= n; ++k) {
+            const auto d = static_cast<unsigned char>(text[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if ((n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return false;
+        }
+        i += n + 1;
+    }
+    return beyond;
+}
+
+}  // namespace
+
+QString ToQt(std::string_view text) {
+    const auto size = static_cast<qsizetype>(text.size());
+    if (IsUtf8BeyondAscii(text)) return QString::fromUtf8(text.data(), size);
+    return QString::fromLatin1(text.data(), size);
+}
 
 std::string FromQt(const QString& text) {
     std::string out;

@@ -2,8 +2,12 @@
 // Conversions between the control model's values and Qt's: texts, colours, fonts, key codes, shift
 // states and mouse buttons.
 //
-// The program's texts are 8-bit (the bytes of its files, read as Latin-1): they are
-// shown as Latin-1, and what the person types goes back as Latin-1 ('?' for anything outside).
+// The program's texts are 8-bit (the bytes of its files, read as Latin-1): they are shown as
+// Latin-1, except a text that holds characters beyond ASCII and is well-formed UTF-8 throughout,
+// which is shown as UTF-8: the file and folder names of this system are UTF-8, and a Latin-1 text
+// is practically never well-formed UTF-8. What the person types goes back as Latin-1 ('?' for
+// anything outside), so a view tells an edit from the model's text by comparing shown texts
+// (ToQt of the model's) rather than converted ones.
 // A line break inside a caption or message is CR, CR LF or LF; Qt shows LF.
 
 #include <QColor>

@@ -443,8 +443,8 @@ void GridWidget::paintEvent(QPaintEvent*) {
                 p.setPen(selected ? QColor(Qt::white) : fore);
                 p.save();
                 p.setClipRect(cell.intersected(QRect(0, 0, areaW, areaH)));
-                p.drawText(cell.adjusted(2, 0, -3, -1), AlignmentFlags(g.ColAlignment(col.index)) | Qt::AlignVCenter,
-                           ToQt(text));
+                p.drawText(cell.adjusted(2, 0, -3, -1),
+                           AlignmentFlags(g.CellAlignment(row.index, col.index)) | Qt::AlignVCenter, ToQt(text));
                 p.restore();
             }
             if (current && !fixed && hasFocus()) {

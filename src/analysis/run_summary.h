@@ -1,0 +1,53 @@
+#pragma once
+// How a call of the analysis ended, for the callers that act on it (the calculation menu's tools,
+// the optimiser, a sweep): one value in place of `SolveStatus`, `RunErrorFlag`, the binding list and
+// the iteration warning read apart. The run itself still leaves all of those where they were.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+enum class RunEnding {
+    Completed,  // the run went to its end: its display, its batch results or its job's outputs
+    ErrorExit,  // the error exit (`SolveStatus` -33): a fault, or a binding in a batch run
+    Deferred,   // another run was under way: the request waits and runs after it, unreported
+};
+
+// One binding the run recorded: the link that had to stretch to stay connected.
+struct RunBinding {
+    std::int16_t side = 0;         // 1 right, 2 left; 0 for the whole linkage (status 99)
+    std::int16_t solveStatus = 0;  // the location that failed, as `SolveStatus` named it
+    std::string location;          // "Upper Control Arm", "Steering Tie Rod", "Linkage", ...
+    bool duringGains = false;      // recorded while an interactive run computed its gains
+
+    bool operator==(const RunBinding&) const = default;
+};
+
+struct RunSummary {
+    RunEnding ending = RunEnding::Completed;
+    // `SolveStatus` as the run left it: 0 solved, a location number, 99 or -33.
+    std::int16_t solveStatus = 0;
+    // The bindings of the end the run finished on, in the order recorded (a steering binding while a
+    // steering cell is blank is not one). The reference end solved first does not report its own.
+    std::vector<RunBinding> bindings;
+    // The tolerance and attempt limit a solve of that end could not meet (".01% in 25"); empty
+    // when every solve converged.
+    std::string iterationError;
+    // The first run-time fault that the run's error rule trapped (0 and empty when none did).
+    int faultNumber = 0;
+    std::string faultText;
+    // One line saying what ended the run or spoils its results: the first fault ("Division by zero"),
+    // else the first binding ("Binding: Left Upper Control Arm"), else the iteration warning ("Error
+    // over .01% in 25 attempts occurred."); for a deferred request "Waiting for the run under way".
+    // Empty for a clean run.
+    std::string message;
+
+    // Completed without a binding, a fault or an iteration warning.
+    bool Clean() const {
+        return ending == RunEnding::Completed && bindings.empty() && iterationError.empty() && faultNumber == 0;
+    }
+};
+
+}  // namespace kv

@@ -1,0 +1,134 @@
+#pragma once
+// The calculation menu's behaviour: the window `frmCalcData` (forms/frm_calc_data.h) becomes the
+// tool of `CalcMenuMode` when it loads, and this class holds its event handlers, its action button,
+// its input checks, its printing and its live refresh.
+//
+// One CalcMenu belongs to one FrmCalcData, and both live for one opening: the opener unloads the
+// window it had and makes a new pair (see `MenuTargets::ShowCalcMenu`). The tools plug in through
+// the table of calc_tools.h: each mode has a set-up (run while loading), a section of the refresh
+// and an action; a mode whose action is not part of the program yet opens with its layout and
+// refresh and keeps its action button disabled.
+//
+// Re-entry: handlers run on the user-interface thread. Pending events run inside a tip, a message,
+// the action and the optimiser, so a handler can be entered again from them; `OptimizeState` keeps
+// list clicks from refreshing while the optimiser runs, and `ChildDialogOpen` keeps the window from
+// closing itself while one of its own dialogs or tips has the activation.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "forms/calc_menu_link.h"
+#include "forms/frm_calc_data.h"
+#include "model/model.h"
+#include "platform/host.h"
+
+namespace kv {
+
+// What the menu asks of the windows around it. An empty member leaves its button disabled.
+struct CalcMenuHooks {
+    // The analysis run `CalculateSuspension`(pass, 0, 0, job, 0) over the link the menu has just
+    // filled; it returns the pass as the run left it.
+    std::function<void(std::int16_t& pass, std::int16_t job)> CalculateSuspension;
+    // The help window `HelpForm` at `HelpTopic` and `HelpPage`, not modal.
+    std::function<void()> ShowHelpWindow;
+    // The first-use tip `frmIntroHelp` for `TipNumber`, modal.
+    std::function<void()> ShowTip;
+    // The graph window `frmGraphx` after a graph sweep, and the results window (`FillResultsDisplay`)
+    // after a report sweep.
+    std::function<void()> ShowGraphWindow;
+    std::function<void()> FillResultsDisplay;
+};
+
+// One row of the mode table: the layout topic, the window's Left, the action button's caption and
+// the help topic of each tool.
+struct CalcModeInfo {
+    std::int16_t mode;
+    const char* topic;
+    double left;
+    const char* action;
+    std::int16_t helpTopic;
+};
+// The row of `mode`; nullptr for a mode the menu does not know.
+const CalcModeInfo* FindCalcMode(std::int16_t mode);
+inline constexpr std::int16_t kCalcDefaultHelpTopic = 580;
+
+// Key codes and characters the menu handles.
+inline constexpr int kCalcKeyEnter = 13;
+inline constexpr int kCalcKeyShift = 16;
+inline constexpr int kCalcKeyUp = 38;
+inline constexpr int kCalcKeyDown = 40;
+
+class CalcMenu {
+  public:
+    // Binds the window's handlers. Everything given outlives this object.
+    CalcMenu(Model& model, Host& host, FrmCalcData& form, CalcMenuLink& link, std::filesystem::path installFolder,
+             CalcMenuHooks hooks);
+    CalcMenu(const CalcMenu&) = delete;
+    CalcMenu& operator=(const CalcMenu&) = delete;
+
+    FrmCalcData& Window() { return f_; }
+    Model& TheModel() { return m_; }
+    Host& AppHost() { return host_; }
+    const CalcMenuHooks& Hooks() const { return hooks_; }
+    const std::filesystem::path& InstallFolderPath() const { return installFolder_; }
+
+    // ---- Events of the window
+    // The load: the tool's layout, its set-up, the first results, and in the animate tool after a
+    // data-logger start the action at once.
+    void LoadCalcMenu();
+    // The action button: the result checks, the tool's action, and the close.
+    void ApplyCalcMenu();
+    // A number box lost the focus: normalise, range-check, refresh.
+    void CheckCalcInput(int k);
+    // The Print button: a comment, then the window's print view on the printer.
+    void PrintCalcMenu();
+    void ShowCalcMenuHelp();
+    // Cancel and Esc: a stop request to a running optimiser, else the close.
+    void CancelCalcMenu();
+    // The window lost the activation: it closes unless one of its own dialogs took it.
+    void CloseCalcMenuOnFocusLoss();
+    void FocusHiddenButton();
+    void SelectInputText(int k);
+    // KeyDown in a box (`list` false) or a list: Up and Down move the focus.
+    void MoveFocusByArrow(int k, int& keyCode, int shift, bool list);
+    // KeyPress in a box or a list: Enter moves the focus on and is swallowed.
+    void EnterMovesFocus(int& keyAscii);
+    // Click (`click` true) and LostFocus of a list: undo an arrow key's change; a click also shows
+    // the tool's first-use tips and refreshes.
+    void RestoreComboAfterArrow(int k, bool click);
+    void ClearArrowFlag();
+
+    // ---- The live refresh
+    // Recomputes the tool's results from its inputs; nothing while `AutoRunCalcMenu` is 1. Run-time
+    // faults inside a section end that section quietly.
+    void RefreshCalcResults();
+    // The preview protocol: the pass advances (0 to 1, else 2), the run previews `job`, and the
+    // results 0 to 5 are blanked when the run gave up.
+    void RunPreview(std::int16_t job);
+    // One call of the analysis run with the menu's values: the window's values go into the link,
+    // the run works on them, and what it wrote comes back into the window.
+    void CallAnalysis(std::int16_t job);
+    // The mode 1 and 2 section: sizes the motion sweep, names the held motions and explains.
+    void SweepSizesSection();
+
+    // Closes the window (after pending events have run).
+    void Close();
+
+  private:
+    void Wire();
+    void ShowTipNow(std::int16_t tip);
+    // The result checks of the action button; false when the window stays open or closes without
+    // the action.
+    bool ResultPasses(int j, bool& closeWithoutAction);
+
+    Model& m_;
+    Host& host_;
+    FrmCalcData& f_;
+    CalcMenuLink& link_;
+    std::filesystem::path installFolder_;
+    CalcMenuHooks hooks_;
+};
+
+}  // namespace kv

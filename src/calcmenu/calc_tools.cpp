@@ -1,0 +1,35 @@
+#include "calcmenu/calc_tools.h"
+
+#include "calcmenu/calc_menu.h"
+#include "model/session.h"
+#include "platform/conv.h"
+
+namespace kv {
+
+namespace {
+
+// The strut tool's refresh: the moves of the strut top, when there are any, previewed on the side
+// being adjusted.
+void StrutRefresh(CalcMenu& menu) {
+    FrmCalcData& f = menu.Window();
+    if (Val(f.CalcOutData[0].Caption()) == 0 && Val(f.CalcOutData[1].Caption()) == 0) {
+        f.CalcOutData[0].Caption = "";
+        f.CalcOutData[1].Caption = "";
+    }
+    menu.RunPreview(1);
+}
+
+}  // namespace
+
+CalcTool CalcToolFor(std::int16_t mode) {
+    CalcTool tool;
+    switch (mode) {
+        case kCalcGraph:
+        case kCalcReport: tool.Refresh = [](CalcMenu& menu) { menu.SweepSizesSection(); }; break;
+        case kCalcStrut: tool.Refresh = StrutRefresh; break;
+        default: break;
+    }
+    return tool;
+}
+
+}  // namespace kv

@@ -1,0 +1,153 @@
+// The graph and report tools' section of the refresh: the sizes of the motion sweep, the names of
+// the held motions and the explanation of what the sweep will make.
+
+#include "analysis/sweep_driver.h"
+#include "calcmenu/calc_menu.h"
+#include "calcmenu/sweep_sizing.h"
+#include "platform/conv.h"
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kTooManyLines =
+    "The Step Size for the 2nd Data Type must be increased to stay within 13 as Max Number of Graph Lines.";
+constexpr const char* kTooManyPoints =
+    "The Step Size for the 1st Data Type must be increased to stay within 21 as Max Number of Data Points for "
+    "each Graph Line.";
+constexpr const char* kRollCentreGraph =
+    "Roll Center Height and movement Left/Right will be graphed for the Settings selected to the left.";
+constexpr const char* kMaximumNote = "(21 Data Points for 13 Graph Lines is the Maximum possible.)";
+
+std::string CannotSweep(const char* which) {
+    return std::string("The Step Size for the ") + which +
+           " Data Type can not make a sweep from its Start to its End.  Enter a Step Size other than 0.";
+}
+
+// Motion names by number: 1 Roll, 2 Dive, 3 Steer.
+std::string MotionName(int motion) {
+    switch (motion) {
+        case 1: return "Roll";
+        case 2: return "Dive";
+        case 3: return "Steer";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+void CalcMenu::SweepSizesSection() {
+    FrmCalcData& f = f_;
+    Host& host = host_;
+    const std::int16_t mode = m_.session.CalcMenuMode;
+
+    // Rows 3 to 12 take input once the first two lists have a choice.
+    const bool chosen = f.Combo1[1].ListIndex >= 0 && f.Combo1[2].ListIndex >= 0;
+    for (int i = 3; i <= 12; ++i) {
+        f.CalcSpec[i].Enabled = chosen;
+        if (i == 3 || i == 7) {
+            f.Combo1[i].Enabled = chosen;
+        } else {
+            f.CalcData[i].Enabled = chosen;
+        }
+    }
+
+    // Sizes: the secondary step doubles until at most 13 lines remain, then the primary step until
+    // at most 21 points remain; each message once per refresh. Only a chosen secondary motion is
+    // sized. The doubled step is written back and read again, so the box always holds the step the
+    // sweep will take.
+    const int secondaryIndex = f.Combo1[7].ListIndex;
+    const bool secondary = secondaryIndex >= 1;
+    bool warnedPoints = false, warnedLines = false, refusedPoints = false, refusedLines = false;
+    SweepMeasure points, lines;
+    for (int round = 0;; ++round) {
+        points = MeasureSweep(f.CalcData[4].Text(), f.CalcData[5].Text(), f.CalcData[6].Text());
+        lines = secondary ? MeasureSweep(f.CalcData[8].Text(), f.CalcData[9].Text(), f.CalcData[10].Text())
+                          : SweepMeasure{};
+        const bool capped = round >= kSweepDoublingCap;
+        if (secondary && (!lines.sweepable || (capped && lines.count > kSweepLineLimit))) {
+            if (!refusedLines) host.MsgBox(CannotSweep("2nd"));
+            refusedLines = true;
+            lines = SweepMeasure{};
+        }
+        if (!points.sweepable || (capped && points.count > kSweepPointLimit)) {
+            if (!refusedPoints) host.MsgBox(CannotSweep("1st"));
+            refusedPoints = true;
+            points = SweepMeasure{};
+        }
+        if (capped) break;
+        if (secondary && lines.count > kSweepLineLimit) {
+            if (!warnedLines) host.MsgBox(kTooManyLines);
+            warnedLines = true;
+            f.CalcData[10].Text = DoubledStepText(lines.step);
+            continue;
+        }
+        if (points.count > kSweepPointLimit) {
+            f.CalcData[6].Text = DoubledStepText(points.step);
+            if (!warnedPoints) host.MsgBox(kTooManyPoints);
+            warnedPoints = true;
+            continue;
+        }
+        break;
+    }
+
+    const int primaryMotion = f.Combo1[3].ListIndex + 1;
+    const std::string primaryText =
+        std::to_string(points.count) + " Data Points for " + MotionName(primaryMotion) + " at:\r   " +
+        SeriesLabel(static_cast<std::int16_t>(points.count), Val(f.CalcData[4].Text()), points.step, 0);
+
+    // The held motions: those that are neither primary nor secondary, in the order Roll, Dive,
+    // Steer.
+    std::vector<int> held;
+    for (int motion = 1; motion <= 3; ++motion) {
+        if (motion != primaryMotion && !(secondary && motion == secondaryIndex)) held.push_back(motion);
+    }
+    auto& labels = m_.sweep.HoldLabels;
+    for (std::size_t i = 0; i < held.size() && i < 2; ++i) {
+        labels[static_cast<int>(i)] = MotionName(held[i]);
+        f.CalcSpec[11 + static_cast<int>(i)].Caption = "Hold " + MotionName(held[i]) + " At";
+    }
+    std::string secondaryText;
+    if (!secondary) {
+        f.CalcSpec[12].Visible = true;
+        f.CalcData[12].Visible = true;
+        for (int i = 8; i <= 10; ++i) {
+            f.CalcSpec[i].Enabled = false;
+            f.CalcData[i].Enabled = false;
+        }
+    } else {
+        f.CalcSpec[12].Visible = false;
+        f.CalcData[12].Visible = false;
+        for (int i = 8; i <= 10; ++i) {
+            f.CalcSpec[i].Enabled = chosen;
+            f.CalcData[i].Enabled = chosen;
+        }
+        secondaryText = "\r" + std::to_string(lines.count) + " Conditions for " + MotionName(secondaryIndex) +
+                        " at:\r   " +
+                        SeriesLabel(static_cast<std::int16_t>(lines.count), Val(f.CalcData[8].Text()), lines.step, 0);
+    }
+    secondaryText += "\r" + f.CalcSpec[11].Caption() + "  " + f.CalcData[11].Text();
+    if (!secondary) secondaryText += "\r" + f.CalcSpec[12].Caption() + "  " + f.CalcData[12].Text();
+
+    std::string columnText;
+    if (mode == kCalcReport) {
+        int columns = f.List1.SelCount();
+        if (f.Combo1[2].ListIndex == 2) columns *= 2;
+        if (secondary) columns *= lines.count;
+        columnText = "\r\r" + std::to_string(columns) + " Columns of Data";
+    }
+
+    if (mode == kCalcGraph && f.Combo1[1].ListIndex == 1) {
+        f.List1.Enabled = false;
+        f.Combo1[2].Enabled = false;
+        f.CalcSpec[2].Enabled = false;
+        f.Label1.Caption = kRollCentreGraph;
+        return;
+    }
+    f.List1.Enabled = true;
+    f.Combo1[2].Enabled = true;
+    f.CalcSpec[2].Enabled = true;
+    f.Label1.Caption = primaryText + secondaryText + columnText + "\r\r" + kMaximumNote;
+}
+
+}  // namespace kv

@@ -1,0 +1,220 @@
+#include "files/history_printout.h"
+
+#include <cstdio>
+
+#include "platform/conv.h"
+#include "platform/printer.h"
+#include "platform/run_fault.h"
+
+namespace kv {
+
+namespace {
+
+// Column starts and widths as shares of the table width, after the margin.
+struct PrintColumn {
+    double start;
+    double width;
+};
+constexpr PrintColumn kColumns[kHistoryGridCols] = {
+    {0, 0.18},       {0.18, 0.035},  {0.215, 0.1},     {0.315, 0.035}, {0.35, 0.09},  {0.44, 0.0625},
+    {0.5025, 0.075}, {0.5775, 0.06}, {0.6375, 0.0625}, {0.7, 0.075},   {0.775, 0.03}, {0.805, 0.1},
+};
+constexpr const char* kFirstTitle = "Log of Most Recent Tests plus Saved Tests (if any)";
+constexpr const char* kNextTitle = "Log of Most Recent Tests plus Saved Tests (if any), cont";
+constexpr const char* kHeaderMiddle = "Three-Dimensional Suspension Analysis";
+
+std::string TwoDigits(int v) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", v);
+    return buf;
+}
+
+class HistoryPrintout {
+  public:
+    HistoryPrintout(Model& m, Host& host, FrmHistory& form, Printer& p) : m_(m), host_(host), form_(form), p_(p) {}
+
+    void Run(const std::function<void(Printer&)>& selectPrinterFont);
+
+  private:
+    // A failing printer step is passed over once the printout has begun.
+    template <class F>
+    void Try(F&& step) {
+        try {
+            step();
+        } catch (const RunFault&) {}
+    }
+    void PageHeader();
+    void Rule(bool twoLines, double gap);
+    void TableTitle(const std::string& title);
+    void Row(int row);
+    void ColumnRules();
+    void PageFrame();
+    void PrintAt(double x, const std::string& text, PrintEnd end = PrintEnd::Stay) {
+        p_.CurrentX = x;
+        p_.Print(text, end);
+    }
+    bool Shown(int col) const { return !narrow_ || (col != 1 && col != 2); }
+    double SeparatorX(int col) const { return T_ * (m_margin_ + kColumns[col].start - 0.005 - (narrow_ ? 0.16 : 0)); }
+
+    Model& m_;
+    Host& host_;
+    FrmHistory& form_;
+    Printer& p_;
+    double W_ = 0, H_ = 0, T_ = 0, t_ = 0, top_ = 0, L_ = 0, tableTop_ = 0;
+    double m_margin_ = 0.03;
+    double startSize_ = 0;
+    bool narrow_ = false;
+    int page_ = 0;
+    std::string face_, time_, comment_;
+};
+
+void HistoryPrintout::Run(const std::function<void(Printer&)>& selectPrinterFont) {
+    W_ = p_.Width();
+    H_ = p_.Height();
+    if (H_ > W_) {
+        const MsgAnswer stop = host_.MsgBox(
+            "This version provides best printed Suspension results when Page Orientation is in 'Landscape' mode.  "
+            "Answer this question 'No', then click on 'Print' and then 'Windows Printer Setup' to change to "
+            "Landscape Orientation.\r\rStop printing now?\r\r(If you select 'No' the 'Graph?' and 'Graph Title' "
+            "columns will be omitted so the other columns will fit the page.)",
+            MsgButtons::YesNo, MsgIcon::None, "Stop Printing ?");
+        if (stop == MsgAnswer::Yes) return;
+        narrow_ = true;
+    }
+    m_margin_ = narrow_ ? 0.06 : 0.03;
+    host_.SetBusy(true);
+    if (selectPrinterFont) selectPrinterFont(p_);
+    face_ = p_.FontName;
+    startSize_ = p_.FontSize;
+    t_ = 0.002 * W_;
+    top_ = 0.04 * H_;
+    T_ = narrow_ ? 1.18 * W_ : W_;
+    page_ = 0;
+    time_ = PrintoutTimeText(host_.Now());
+
+    const std::string answer = host_.InputBox(
+        "Enter a comment which will be printed at the top of each page of the report.\r\rClick on Cancel to abort "
+        "printing.  Just click on OK or press <Enter> to print no comment.",
+        "Report Comment", " ");
+    if (answer.empty()) {
+        host_.SetBusy(false);
+        return;
+    }
+    comment_ = Trim(answer);
+
+    const int rows = m_.history.HistoryRows;
+    Try([&] {
+        PageHeader();
+        TableTitle(kFirstTitle);
+        p_.FontSize = 8;
+    });
+    for (int i = 0; i <= rows; ++i) {
+        Try([&] { Row(i); });
+        if (i % 3 != 0) continue;
+        if (p_.CurrentY > 0.89 * H_) {
+            Try([&] { ColumnRules(); });
+            Try([&] { PageFrame(); });
+            Try([&] {
+                p_.NewPage();
+                p_.FontSize = startSize_;
+                PageHeader();
+                TableTitle(kNextTitle);
+                p_.FontSize = 8;
+            });
+        } else if (i != rows) {
+            Try([&] { Rule(false, 0); });
+        }
+    }
+    Try([&] { ColumnRules(); });
+    Try([&] { PageFrame(); });
+    Try([&] { p_.EndDoc(); });
+    host_.SetBusy(false);
+}
+
+void HistoryPrintout::PageHeader() {
+    p_.FontName = face_;
+    p_.CurrentY = top_;
+    L_ = p_.TextHeight("X");
+    p_.FontSize = 12;
+    ++page_;
+    const double x1 = m_margin_ * W_, x2 = 0.35 * W_, x3 = 0.72 * W_;
+    const DateTime now = host_.Now();
+    const std::string date = TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + std::to_string(now.year);
+    PrintAt(x1, "Kestrova v" + m_.session.VersionText);
+    PrintAt(x2, kHeaderMiddle);
+    PrintAt(x3, "Date: " + date, PrintEnd::NewLine);
+    PrintAt(x1, ("Suspension: " + m_.specs.CurrentFileName).substr(0, 23));
+    PrintAt(x2, m_.prefs.PrintHeaderLines[0]);
+    PrintAt(x3, "Time: " + time_, PrintEnd::NewLine);
+    PrintAt(x1, "Suspension History");
+    PrintAt(x2, m_.prefs.PrintHeaderLines[1]);
+    PrintAt(x3, "Page: " + std::to_string(page_), PrintEnd::NewLine);
+    p_.FontSize = startSize_;
+    if (!comment_.empty()) {
+        Rule(true, L_ / 4);
+        PrintAt(x1, "Report Comment:  " + comment_, PrintEnd::NewLine);
+    }
+}
+
+void HistoryPrintout::Rule(bool twoLines, double gap) {
+    const double y = p_.CurrentY;
+    const double x1 = (m_margin_ - 0.01) * W_, x2 = 0.93 * W_;
+    p_.Line(At{x1, y + gap}, At{x2, y + gap}, kBlack);
+    if (twoLines) p_.Line(At{x1, y + gap + t_}, At{x2, y + gap + t_}, kBlack);
+    p_.CurrentY = y + 2 * gap + (twoLines ? t_ : 0);
+}
+
+void HistoryPrintout::TableTitle(const std::string& title) {
+    Rule(true, L_ / 4);
+    PrintAt(m_margin_ * W_, title, PrintEnd::NewLine);
+    Rule(false, L_ / 4);
+    tableTop_ = p_.CurrentY - L_ / 4;
+}
+
+void HistoryPrintout::Row(int row) {
+    Grid& g = form_.Grid1;
+    g.Row = row;
+    double x = T_ * (narrow_ ? m_margin_ - 0.015 : m_margin_);
+    const double cut = (narrow_ ? 0.19 : 0.175) * T_;
+    for (int col = 0; col < kHistoryGridCols; ++col) {
+        g.Col = col;
+        if (!Shown(col)) continue;
+        std::string text = RTrim(g.Text());
+        if (col == 0) {
+            while (!text.empty() && p_.TextWidth(text) >= cut) text.pop_back();
+        }
+        PrintAt(x, text);
+        x += kColumns[col].width * T_;
+    }
+    p_.Print("");
+}
+
+void HistoryPrintout::ColumnRules() {
+    const double bottom = p_.CurrentY + L_ / 4;
+    for (int col = 1; col < kHistoryGridCols; ++col) {
+        if (!Shown(col)) continue;
+        const double x = SeparatorX(col);
+        p_.Line(At{x, tableTop_}, At{x, bottom}, kBlack);
+    }
+}
+
+void HistoryPrintout::PageFrame() {
+    const double y = p_.CurrentY;
+    const double left = (m_margin_ - 0.01) * W_, right = 0.93 * W_;
+    p_.Line(At{left, top_ - 3 * t_}, At{right, y + L_ / 4}, kBlack, LineForm::Box);
+    p_.Line(At{left - t_, top_ - 4 * t_}, At{right + t_, y + L_ / 4 + t_}, kBlack, LineForm::Box);
+}
+
+}  // namespace
+
+std::string PrintoutTimeText(const DateTime& now) {
+    const int hour12 = now.hour % 12 == 0 ? 12 : now.hour % 12;
+    return std::to_string(hour12) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second) +
+           (now.hour < 12 ? " am" : " pm");
+}
+
+void PrintHistoryLog(Model& m, Host& host, FrmHistory& form, const std::function<void(Printer&)>& selectPrinterFont) {
+    HistoryPrintout(m, host, form, host.SystemPrinter()).Run(selectPrinterFont);
+}
+
+}  // namespace kv

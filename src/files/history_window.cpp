@@ -1,0 +1,320 @@
+#include "files/history_window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "files/file_names.h"
+#include "files/history_log.h"
+#include "files/history_printout.h"
+#include "files/suspension_file_reader.h"
+#include "files/suspension_file_writer.h"
+#include "platform/conv.h"
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kTitles[kHistoryGridCols] = {
+    "Suspension File and Path", "Graph?",    "Std Graph Title", "Save?", "Head #",      "Int Valve", "Max Int CFM",
+    "Suspension Date",          "Exh Valve", "Max Exh CFM",     "# Cyl", "Engine File",
+};
+// Column widths in twips; column 1 keeps the grid's default.
+constexpr double kWidths[kHistoryGridCols] = {2810, 0, 1400, 600, 1400, 1000, 1200, 1200, 1000, 1200, 500, 1200};
+// The room the instruction line keeps under the grid, in twips.
+constexpr double kLineRoom = 350;
+// Fewest rows the window shows.
+constexpr std::int16_t kFewestRows = 25;
+// Titles are cut to this many characters.
+constexpr std::size_t kTitleLength = 16;
+
+// A path compared as the file system would see it here: lower case, both separators alike.
+std::string Comparable(std::string_view path) {
+    std::string out = LCase(path);
+    std::replace(out.begin(), out.end(), '/', '\\');
+    return out;
+}
+
+}  // namespace
+
+HistoryWindow::HistoryWindow(Model& model, Host& host, FrmHistory& form, FileRoutineLinks& links,
+                             HistoryWindowHooks hooks)
+    : m_(model), host_(host), form_(form), links_(links), hooks_(std::move(hooks)) {
+    FrmHistory& f = form_;
+    f.OnResize = [this] { LayoutHistoryWindow(); };
+    f.OnActivate = [this] {
+        m_.session.CustomPathMode = 0;
+        FillHistoryGrid();
+    };
+    f.OnDeactivate = [this] { m_.history.HistoryWindowState = 0; };
+    f.Grid1.OnMouseDown = [this](int, int, double x, double) {
+        if (x < form_.Grid1.ColWidth(0)) m_.session.GridClickMode = 2;
+    };
+    f.Grid1.OnClick = [this] { HandleHistoryCellClick(); };
+    f.Grid1.OnDblClick = [this] { OpenTestFromHistory(); };
+    f.mnuGraphTheseTests.OnClick = [this] {
+        m_.graph.GraphMultipleTests = 1;
+        form_.Unload();
+    };
+    f.mnuCurrentOnly.OnClick = [this] {
+        m_.graph.GraphMultipleTests = 0;
+        form_.Unload();
+    };
+    f.mnuClearHistory.OnClick = [this] { ClearHistory(); };
+    f.mnuPrintPrint.OnClick = [this] { PrintHistory(); };
+    f.mnuPrinterSetup.OnClick = [this] { host_.PrinterSetup(64); };
+    f.mnuHelp.OnClick = [this] {
+        m_.session.HelpTopic = kHistoryHelpTopic;
+        m_.session.HelpPage = 0;
+        if (hooks_.ShowHelpWindow) hooks_.ShowHelpWindow();
+    };
+}
+
+void HistoryWindow::Open() {
+    m_.history.HistoryFromGraph = 1;
+    m_.history.HistoryWindowState = 1;
+    form_.Load();
+    form_.Show();
+}
+
+std::string HistoryWindow::LibraryPrefix() const { return Comparable(LibraryFolderText(m_)); }
+
+void HistoryWindow::LayoutHistoryWindow() {
+    FrmHistory& f = form_;
+    History& h = m_.history;
+    f.mnuGraphTheseTests.Visible = true;
+    f.mnuCurrentOnly.Visible = true;
+    f.Label1.Caption =
+        "Click in 'Graph?' column to select or de-select tests for graphing.  Slide button right for more History "
+        "info. (Max CFMS corr to" +
+        Str(h.CfmCorrectionPressure) + "\".)";
+    f.Grid1.Cols = kHistoryGridCols;
+    h.HistoryRows = std::max(h.HistoryRows, kFewestRows);
+    f.Grid1.Rows = h.HistoryRows + 1;
+
+    const double height = std::round(static_cast<double>(f.Height));
+    const double share = height > 0 ? std::max((height - kLineRoom) / height, 0.01) : 0.01;
+    f.Grid1.Move(0, 0, f.Width, share * height);
+    f.Label1.Move(0, (share + 0.001) * height, f.Width, std::max(0.0, (1 - share - 0.001) * height));
+    for (int col = 0; col < kHistoryGridCols; ++col) {
+        if (kWidths[col] > 0) f.Grid1.SetColWidth(col, kWidths[col]);
+    }
+    host_.DoEvents();
+    host_.DoEvents();
+}
+
+std::string HistoryWindow::ShownPath(const std::string& storedPath) const {
+    const std::string lib = LibraryPrefix();
+    const std::string shown = LCase(storedPath);
+    if (Comparable(storedPath).rfind(lib, 0) == 0) return shown.substr(lib.size());
+    if (shown.size() > 30) return "..." + shown.substr(shown.size() - 30);
+    return shown;
+}
+
+void HistoryWindow::FillHistoryGrid() {
+    FrmHistory& f = form_;
+    const History& h = m_.history;
+    f.Grid1.Visible = true;
+    if (f.Grid1.Rows < h.HistoryRows + 1) f.Grid1.Rows = h.HistoryRows + 1;
+    for (int col = 0; col < kHistoryGridCols; ++col) f.Grid1.SetTextMatrix(0, col, kTitles[col]);
+    const double correction = std::sqrt(std::max(0.0, h.CfmCorrectionPressure / 28));
+    const std::string& mask = m_.session.GridNumberFormat;
+    for (int i = 0; i < h.HistoryRows; ++i) {
+        const int row = i + 1;
+        const auto cell = [&](int col, std::string text) { f.Grid1.SetTextMatrix(row, col, std::move(text)); };
+        cell(0, ShownPath(h.HistoryFilePath[i]));
+        if (h.HistoryFilePath[i].empty()) {
+            for (int col = 1; col < kHistoryGridCols; ++col) cell(col, "");
+            continue;
+        }
+        cell(1, i == 0 || h.HistoryGraphPick[i] == 1 ? "Yes" : "");
+        cell(2, h.HistoryGraphTitle[i]);
+        cell(3, h.HistorySaveMark[i] == 1 ? "Yes" : "");
+        cell(4, h.HistoryColumn1[i]);
+        cell(5, h.HistoryColumn2[i] + " at " + h.HistoryColumn3[i] + "\"");
+        cell(6, Format(Val(h.HistoryColumn8[i]) * correction, mask) + " @ " + h.HistoryColumn9[i]);
+        cell(7, h.HistoryColumn12[i]);
+        cell(8, h.HistoryColumn4[i] + " at " + h.HistoryColumn5[i] + "\"");
+        cell(9, Format(Val(h.HistoryColumn10[i]) * correction, mask) + " @ " + h.HistoryColumn11[i]);
+        cell(10, Format(Val(h.HistoryColumn7[i]) / 2, "#0"));
+        std::string folder, name, category;
+        SplitFilePath(folder, h.HistoryColumn0[i], name, category);
+        cell(11, LCase(name));
+    }
+}
+
+void HistoryWindow::HandleHistoryCellClick() {
+    FrmHistory& f = form_;
+    Session& s = m_.session;
+    History& h = m_.history;
+    const int row = f.Grid1.Row;
+    const int slot = row - 1;
+    int col = f.Grid1.Col;
+    h.PickedGridCol = static_cast<std::int16_t>(col);
+    if (s.GridClickMode == 2) {
+        col = 0;
+        h.PickedGridCol = 0;
+        s.GridClickMode = 1;
+    }
+    if (slot < 0 || slot >= h.HistoryRows || slot >= kHistorySlots) return;
+    switch (col) {
+        case kHistoryColPath:
+            if (Val(h.HistoryColumn2[slot]) == 0) return;
+            host_.MsgBox("Can only Open a file from the History Log from the Main Screen, not from this Graph Screen.");
+            return;
+        case kHistoryColGraph:
+            if (row == 1) {
+                if (h.CurrentGraphNoticeShown == 0) {
+                    host_.MsgBox(
+                        "The current Suspension (top row of History) is always marked 'Yes' and is always "
+                        "graphed.\r\rIf you do not want this Suspension graphed, you must click on 'Back' at the top, "
+                        "left of the Graph Screen.  Back at the Main Screen, click on File and Open a different "
+                        "Suspension that you DO want included in the graph as the current Suspension.");
+                    h.CurrentGraphNoticeShown = 1;
+                }
+                return;
+            }
+            ToggleMark(slot, col);
+            return;
+        case kHistoryColSave: ToggleMark(slot, col); return;
+        case kHistoryColTitle: EditTitle(slot); return;
+        default: return;
+    }
+}
+
+void HistoryWindow::ToggleMark(int slot, int col) {
+    Grid& g = form_.Grid1;
+    History& h = m_.history;
+    const int row = slot + 1;
+    const bool graph = col == kHistoryColGraph;
+    auto& mark = graph ? h.HistoryGraphPick : h.HistorySaveMark;
+    const bool inUse = !Trim(g.TextMatrix(row, kHistoryColIntValve)).empty();
+    if (g.TextMatrix(row, col) != "Yes" && inUse) {
+        int count = 0;
+        for (int r = 1; r <= h.HistoryRows && r < g.Rows; ++r) {
+            if (g.TextMatrix(r, col) == "Yes") ++count;
+        }
+        if (graph) m_.graph.GraphCommentSet = 0;
+        const int limit = graph ? kMostGraphMarks : kMostSaveMarks;
+        if (count >= limit) {
+            const std::string done = graph ? "graphed" : "saved";
+            const std::string doing = graph ? "graphing." : "saving.";
+            host_.MsgBox("Only up to " + std::to_string(limit) + " tests can be selected to be " + done +
+                         ".\r\rClick on a Suspension already marked 'Yes' to de-select it.  Then you can click on "
+                         "this Suspension to select it for " +
+                         doing +
+                         "\r\rIf you do not see all the tests marked Yes, click the slide bar at the right side of "
+                         "this screen to see all" +
+                         Str(h.HistoryRows) + " tests.");
+            return;
+        }
+        mark[slot] = 1;
+        g.SetTextMatrix(row, col, "Yes");
+        return;
+    }
+    g.SetTextMatrix(row, col, "");
+    mark[slot] = 0;
+}
+
+void HistoryWindow::EditTitle(int slot) {
+    History& h = m_.history;
+    for (;;) {
+        std::string answer = host_.InputBox("Edit this Graph Title (16 characters max).", "Edit Suspension Title",
+                                            h.HistoryGraphTitle[slot]);
+        if (answer.empty()) return;
+        if (answer.size() > kTitleLength) {
+            answer.resize(kTitleLength);
+            const MsgAnswer ok =
+                host_.MsgBox("The Graph Title had to be shortened to:\r\r   " + answer + "\r\rIs this name OK?",
+                             MsgButtons::YesNo, MsgIcon::Question, "16 Characters Max");
+            if (ok != MsgAnswer::Yes) continue;
+        }
+        h.HistoryGraphTitle[slot] = answer;
+        form_.Grid1.SetTextMatrix(slot + 1, kHistoryColTitle, answer);
+        return;
+    }
+}
+
+void HistoryWindow::OpenTestFromHistory() {
+    Session& s = m_.session;
+    Specs& sp = m_.specs;
+    const int slot = form_.Grid1.Row - 1;
+    if (slot < 0 || slot >= kHistorySlots) return;
+    const std::string remembered = sp.CurrentFilePath;
+    // The stored path keeps its case: only the test against the library ignores it.
+    const std::string path = m_.history.HistoryFilePath[slot];
+    s.HistoryOpenRequest = 1;
+    if (Comparable(path).rfind(LibraryPrefix(), 0) == 0) {
+        s.AdvancedFileMode = 0;
+        std::string folder, name;
+        SplitFilePath(folder, path, name, sp.CurrentCategory);
+        s.TargetPath = sp.CurrentCategory + "\\" + name;
+    } else {
+        s.AdvancedFileMode = 1;
+    }
+    FileContext ctx{m_, host_, links_};
+    const auto open = [&] {
+        s.FileOpenFailed = 0;
+        std::int16_t mode = kOpenLibrary;
+        OpenTestFile(ctx, mode);
+        if (s.FileOpenFailed == 1) {
+            sp.CurrentFilePath = remembered;
+            return false;
+        }
+        return true;
+    };
+    if (sp.SpecsChanged == 1 && s.SuspensionLoaded == 1) {
+        const std::string& name = sp.CurrentFileName;
+        const MsgAnswer answer = host_.MsgBox(
+            "Save your changes to " + name + " ?\r\rChanges you have made to " + name +
+                " since you Opened it will be lost unless you save them now by clicking on Yes.",
+            MsgButtons::YesNoCancel, MsgIcon::Question, "Save Current Suspension before Opening New Suspension");
+        if (answer == MsgAnswer::Cancel) {
+            sp.CurrentFilePath = remembered;
+            s.HistoryOpenRequest = 0;
+            return;
+        }
+        if (answer == MsgAnswer::Yes) {
+            s.FileCommandMode = kSaveThenOpen;
+            SaveTestFile(ctx);
+            return;
+        }
+        if (open() && hooks_.EnableMainWindow) hooks_.EnableMainWindow();
+        return;
+    }
+    if (!open()) return;
+    s.SuspensionLoaded = 1;
+    PushCurrentToHistory(m_, kPushRefreshCurrent);
+    form_.Unload();
+    if (hooks_.EnableMainWindow) hooks_.EnableMainWindow();
+}
+
+void HistoryWindow::ClearHistory() {
+    History& h = m_.history;
+    const std::string rows = Str(h.HistoryRows);
+    const MsgAnswer answer = host_.MsgBox(
+        "Clear out the History Log of the last" + rows +
+            " tests?\r\rIf you think you might want to review the results or recall any of the specs which produced "
+            "these last" +
+            rows + " runs, answer No.  (Tests marked 'Save' are not erased.)",
+        MsgButtons::YesNo, MsgIcon::Question, "Clear Out the History Log", 2);
+    if (answer != MsgAnswer::Yes) return;
+    const int last = std::min<int>(h.HistoryRows, kHistorySlots);
+    int n = 1;
+    for (int j = 1; j < last; ++j) {
+        if (h.HistorySaveMark[j] == 1) {
+            if (j != n) h.CopySlot(j, n);
+            ++n;
+        }
+    }
+    for (int j = n; j < last; ++j) h.ClearSlot(j);
+    FillHistoryGrid();
+    if (n >= 2) {
+        host_.MsgBox(Str(n - 1) + " Tests were marked 'Save' and were moved to the top of the History Log list.",
+                     MsgButtons::OkOnly, MsgIcon::None, "History Update");
+    }
+}
+
+void HistoryWindow::PrintHistory() { PrintHistoryLog(m_, host_, form_, hooks_.SelectPrinterFont); }
+
+}  // namespace kv

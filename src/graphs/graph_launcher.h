@@ -1,0 +1,48 @@
+#pragma once
+// The graph window as the rest of the program opens it: one instance of `frmGraphx` with its
+// behaviour, its sweeps on private copies of the model, and its Graph Scales dialog.
+//
+// ShowGraphWindow is what the calculation menu's "Make Graph" (after a sweep that did not fail)
+// and the results window's graph command do: HistoryFromGraph = 1, load and show the window (not
+// modally) and let pending events run. Showing it while it is loaded only activates it; every
+// activation rebuilds the graph from the sweep set up in GraphSettings.
+
+#include <memory>
+
+#include "forms/frm_graphx.h"
+#include "forms/frm_grphscal.h"
+#include "graphs/graph_scales.h"
+#include "graphs/graph_sweeps.h"
+#include "graphs/graph_window.h"
+#include "model/model.h"
+
+namespace kv {
+
+class Host;
+
+class GraphWindowLauncher {
+  public:
+    GraphWindowLauncher(Model& model, Host& host);
+    GraphWindowLauncher(const GraphWindowLauncher&) = delete;
+    GraphWindowLauncher& operator=(const GraphWindowLauncher&) = delete;
+
+    void ShowGraphWindow();
+
+    FrmGraphx& Form() { return form_; }
+    GraphWindow& Window() { return window_; }
+    PrivateCopySweeps& Sweeps() { return sweeps_; }
+    // The links to the other windows (tips, help, printing, ...), filled by the application.
+    GraphWindowLinks& Links() { return window_.Links(); }
+    FrmGrphscal& ScalesForm() { return scalesForm_; }
+
+  private:
+    Model& model_;
+    Host& host_;
+    FrmGraphx form_;
+    PrivateCopySweeps sweeps_;
+    GraphWindow window_;
+    FrmGrphscal scalesForm_;
+    GraphScalesDialog scales_;
+};
+
+}  // namespace kv

@@ -1,0 +1,157 @@
+#include "graphs/graph_scales.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/conv.h"
+#include "platform/keys.h"
+
+namespace kv {
+namespace {
+
+constexpr double kLower[8] = {-5000, -5000, -500, -500, -1000, -1000, -5000, -5000};
+constexpr double kUpper[8] = {5000, 5000, 5000, 5000, 1000, 1000, 5000, 5000};
+
+struct Gap {
+    int max, min;
+    double gap;
+    const char* text;
+    std::int16_t mode;  // the ValveLiftGraphMode in which OK checks it
+};
+constexpr Gap kGaps[] = {{0, 1, 0.1, ".1 ", 0}, {2, 3, 0.1, ".1 ", 0}, {4, 5, 60, "60 deg", 1}, {6, 7, 0.1, ".1 ", 1}};
+
+}  // namespace
+
+std::string CanonicalNumberText(double v) { return Trim(NumText(v)); }
+
+GraphScalesDialog::GraphScalesDialog(Model& model, Host& host, FrmGrphscal& form) : m_(model), host_(host), f_(form) {
+    f_.OnActivate = [this] { Form_Activate(); };
+    f_.OnDeactivate = [this] { Form_Deactivate(); };
+    f_.OnUnload = [this](int& cancel) { Form_Unload(cancel); };
+    for (int i = 0; i <= 7; ++i) {
+        TextBox& box = f_.Text1[i];
+        box.TabIndex = i;
+        box.OnGotFocus = [this, i] { Text1_GotFocus(i); };
+        box.OnLostFocus = [this, i] { Text1_LostFocus(i); };
+        box.OnKeyDown = [this, i](int& key, int) { Text1_KeyDown(i, key); };
+        box.OnKeyPress = [this, i](int& ascii) { Text1_KeyPress(i, ascii); };
+    }
+    for (int i = 0; i <= 2; ++i) f_.Command1[i].OnClick = [this, i] { Command1_Click(i); };
+}
+
+double& GraphScalesDialog::Remembered(int i) {
+    GraphState& g = m_.graph;
+    double* values[8] = {&g.GraphScaleHorizMax, &g.GraphScaleHorizMin, &g.GraphScaleCalcMax, &g.GraphScaleCalcMin,
+                         &g.GraphScaleExtra4,   &g.GraphScaleExtra5,   &g.GraphScaleExtra6,  &g.GraphScaleExtra7};
+    return *values[i];
+}
+
+void GraphScalesDialog::Form_Activate() {
+    GraphState& g = m_.graph;
+    if (g.GraphScaleHorizMax < g.GraphScaleHorizMin + 0.1) g.GraphScaleHorizMax = g.GraphScaleHorizMin + 0.1;
+    if (g.GraphScaleCalcMax < g.GraphScaleCalcMin + 0.1) g.GraphScaleCalcMax = g.GraphScaleCalcMin + 0.1;
+    if (g.GraphScaleExtra4 < g.GraphScaleExtra5 + 60) g.GraphScaleExtra4 = g.GraphScaleExtra5 + 60;
+    for (int i = 0; i <= 7; ++i) {
+        f_.Text1[i].Text = CanonicalNumberText(Remembered(i));
+        lower_[i] = kLower[i];
+        upper_[i] = kUpper[i];
+    }
+    Enable();
+}
+
+void GraphScalesDialog::Enable() {
+    const bool autoScale = m_.graph.GraphAutoScale != 0;
+    f_.Command1[1].Enabled = !autoScale;
+    f_.Command1[2].Enabled = autoScale;
+    const bool engine = m_.graph.ValveLiftGraphMode == 1;
+    for (int i = 0; i <= 7; ++i) {
+        const bool on = !autoScale && (i < 4) != engine;
+        f_.Text1[i].Enabled = on;
+        f_.Panel3D1[i].Enabled = on;
+    }
+}
+
+void GraphScalesDialog::Form_Deactivate() {
+    if (m_.session.ChildFormOpen == 1) return;
+    if (f_.Loaded()) f_.Unload();
+}
+
+void GraphScalesDialog::Form_Unload(int& /*cancel*/) {
+    for (int i = 0; i <= 7; ++i) Remembered(i) = Val(f_.Text1[i].Text());
+}
+
+void GraphScalesDialog::Text1_GotFocus(int i) {
+    TextBox& box = f_.Text1[i];
+    m_.session.PrevFieldText = box.Text;
+    box.SelStart = 0;
+    box.SelLength = std::min<int>(30, static_cast<int>(box.Text().size()));
+}
+
+void GraphScalesDialog::Text1_LostFocus(int i) {
+    TextBox& box = f_.Text1[i];
+    if (Trim(box.Text()).empty()) return;
+    const double v = Val(box.Text());
+    box.Text = CanonicalNumberText(v);
+    if (v > upper_[i] || v < lower_[i]) {
+        host_.MsgBox(f_.Panel3D1[i].Caption() + " = " + box.Text() + ".  Value must be between " + Str(lower_[i]) +
+                         " and " + Str(upper_[i]) + " .",
+                     MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
+        m_.session.SuppressRangeCheck = -1;
+        box.Text = m_.session.PrevFieldText;
+        if (box.CanFocusNow()) box.SetFocus();
+    }
+    host_.DoEvents();
+}
+
+void GraphScalesDialog::Text1_KeyDown(int /*i*/, int& keyCode) {
+    if (keyCode == key::Up) {
+        f_.FocusNext(true);
+    } else if (keyCode == key::Down) {
+        f_.FocusNext(false);
+    }
+}
+
+void GraphScalesDialog::Text1_KeyPress(int /*i*/, int& keyAscii) {
+    if (keyAscii == key::Return) {
+        f_.FocusNext(false);
+        keyAscii = 0;
+    }
+}
+
+bool GraphScalesDialog::CheckGaps() {
+    for (const Gap& p : kGaps) {
+        if (p.mode != m_.graph.ValveLiftGraphMode) continue;
+        const double max = Val(f_.Text1[p.max].Text());
+        const double min = Val(f_.Text1[p.min].Text());
+        // A gap met exactly passes, whatever the binary rounding of the two values.
+        const double tolerance = 1e-9 * std::max({1.0, std::fabs(max), std::fabs(min)});
+        if (min + p.gap > max + tolerance) {
+            const std::string maxCaption = f_.Panel3D1[p.max].Caption();
+            const std::string minCaption = f_.Panel3D1[p.min].Caption();
+            host_.MsgBox(maxCaption + " = " + f_.Text1[p.max].Text() + "\r" + minCaption + " = " +
+                         f_.Text1[p.min].Text() + "\r\r" + maxCaption + " must be at least " + p.text +
+                         " greater than " + minCaption);
+            return false;
+        }
+    }
+    return true;
+}
+
+void GraphScalesDialog::Command1_Click(int index) {
+    GraphState& g = m_.graph;
+    if (index == 1 || index == 2) {
+        g.GraphAutoScale = index == 1 ? 1 : 0;
+        Enable();
+        return;
+    }
+    if (!CheckGaps()) return;
+    const int first = g.ValveLiftGraphMode == 1 ? 4 : 0;
+    g.GraphUserXMax = Val(f_.Text1[first].Text());
+    g.GraphUserXMin = Val(f_.Text1[first + 1].Text());
+    g.GraphUserYMax = Val(f_.Text1[first + 2].Text());
+    g.GraphUserYMin = Val(f_.Text1[first + 3].Text());
+    if (RepaintGraph) RepaintGraph();
+    f_.Unload();
+}
+
+}  // namespace kv

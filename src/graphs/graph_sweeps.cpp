@@ -1,0 +1,62 @@
+#include "graphs/graph_sweeps.h"
+
+#include <memory>
+
+#include "analysis/analysis.h"
+#include "analysis/sweep_driver.h"
+#include "drawing/drawing_services.h"
+#include "files/file_links.h"
+#include "files/suspension_file_reader.h"
+#include "forms/calc_menu_link.h"
+#include "forms/frm_main.h"
+#include "kernel/kernel.h"
+#include "platform/conv.h"
+#include "platform/run_fault.h"
+
+namespace kv {
+
+GroupSweep PrivateCopySweeps::SweepSlot(int slot, const std::string& path, SweepResults& sweep) {
+    GroupSweep out;
+    auto copy = std::make_unique<Model>(model_);
+    Model& m = *copy;
+    const std::int16_t end = m.session.CurrentEnd;
+    m.session.FileOpenFailed = 0;
+    FileRoutineLinks links;
+    FileContext ctx{m, host_, links};
+    std::int16_t mode = kOpenWorkingCopy;
+    if (slot != 0) {
+        m.specs.CurrentCategory = path;
+        mode = kOpenFullPath;
+    }
+    OpenTestFile(ctx, mode);
+    m.session.CurrentEnd = end;
+    if (m.session.FileOpenFailed == 1) {
+        out.fileFailed = true;
+        return out;
+    }
+    const int base = m.specs.SpecSectionStart[2] + 30 * end;
+    m.session.SuspensionType = CInt(Val(m.specs.SpecText[base + 16]));
+    m.session.SuspensionSubType = CInt(Val(m.specs.SpecText[base + 18]));
+
+    Kernel kernel{m.points, m.session, m.prefs};
+    FrmMain scratch{host_};
+    CalcMenuLink calcMenu;
+    NullDrawingServices drawing;
+    Analysis analysis{m, kernel, host_, scratch, drawing, calcMenu};
+    ComputeSweepData(analysis, m, host_, kSweepGraph, out.points, out.lines);
+
+    sweep.GraphResultTable = m.sweep.GraphResultTable;
+    sweep.GraphResultNames = m.sweep.GraphResultNames;
+    sweep.GraphTitle = m.sweep.GraphTitle;
+    sweep.GraphXAxisName = m.sweep.GraphXAxisName;
+    sweep.SecondaryMotionName = m.sweep.SecondaryMotionName;
+    sweep.SweepCounter = m.sweep.SweepCounter;
+    sweep.SweepResultCount = m.sweep.SweepResultCount;
+    sweep.SweepColumnCount = m.sweep.SweepColumnCount;
+    if (FormatConditionsText) FormatConditionsText(m);
+    out.conditions = m.sweep.ResultLabels;
+    out.comments = m.specs.TestComments;
+    return out;
+}
+
+}  // namespace kv

@@ -1,0 +1,51 @@
+#pragma once
+// The sweeps behind a graph: each graphed suspension is opened and swept on a private copy of the
+// model, so that the suspension in the main window (its specs, its edits, its end) is never
+// replaced by building a graph.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "model/model.h"
+
+namespace kv {
+
+class Host;
+
+// What one graphed suspension's sweep gave.
+struct GroupSweep {
+    bool fileFailed = false;  // the suspension's file could not be used
+    std::int16_t points = 0;  // points per line (the sweep's count)
+    std::int16_t lines = 0;   // lines filled
+    // The condition texts (items 0 to 8) and the test comments of the suspension.
+    BoundedArray<std::string, 0, 9> conditions;
+    std::string comments;
+};
+
+class GraphSweepSource {
+  public:
+    virtual ~GraphSweepSource() = default;
+    // Sweeps history slot `slot` (0: the working copy; 1: the file at `path`) as `GraphSettings`
+    // set up, writing the sweep's table, names, title, x-axis name and counts into `sweep`
+    // (`SweepResultCount` -1 when the sweep failed).
+    virtual GroupSweep SweepSlot(int slot, const std::string& path, SweepResults& sweep) = 0;
+};
+
+// The program's sweeps: a copy of the model opens the file, and the analysis runs over the copy.
+class PrivateCopySweeps final : public GraphSweepSource {
+  public:
+    PrivateCopySweeps(Model& model, Host& host) : model_(model), host_(host) {}
+
+    // Fills `ResultLabels` of the model it is given with the condition texts of its suspension
+    // (the results window's conditions for a graph). Empty: no condition texts.
+    std::function<void(Model&)> FormatConditionsText;
+
+    GroupSweep SweepSlot(int slot, const std::string& path, SweepResults& sweep) override;
+
+  private:
+    Model& model_;
+    Host& host_;
+};
+
+}  // namespace kv

@@ -1,0 +1,33 @@
+#pragma once
+// The variables of the graph window `frmGraphx` that its build, drawing and commands share (the
+// module-level graph data lives in the model's GraphState).
+
+#include <cstdint>
+#include <string>
+
+#include "model/bounded_array.h"
+
+namespace kv {
+
+inline constexpr int kGraphMaxSets = 36;
+
+struct GraphWindowVars {
+    // Smallest and largest x and y of all plotted points.
+    double GraphExtentXMin = 10000;
+    double GraphExtentXMax = -10000;
+    double GraphExtentYMin = 10000;
+    double GraphExtentYMax = -10000;
+    std::int16_t ColorColumn = 1;     // colour table column of the background: 1 black, 2 white, 3 grey
+    std::int16_t CycleGraphData = 0;  // 1: the x axis is a degree axis of cycle data
+    // Per set (element set - 1): 1 marked for hiding; the line pattern for black-and-white printing.
+    BoundedArray<std::int16_t, 0, kGraphMaxSets - 1> LineHiddenMark;
+    BoundedArray<std::int16_t, 0, kGraphMaxSets - 1> LinePatterns;
+    // Label masks chosen by the last drawing, for the cursor read-out and the legend.
+    std::string GraphYFormat;
+    std::string GraphXFormat;
+    std::int16_t HiddenLinePass = 0;     // 0 after load, 2 while set 2 stands in, then 1
+    std::int16_t ToolbarShiftDown = 0;   // -1 when Shift was held on a toolbar button
+    std::int16_t GraphSkipActivate = 0;  // 1: the next activation returns at once
+};
+
+}  // namespace kv

@@ -1,0 +1,796 @@
+#include "graphs/graph_window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "files/file_names.h"
+#include "model/graph_colors.h"
+#include "platform/conv.h"
+#include "platform/host.h"
+#include "platform/keys.h"
+#include "platform/run_fault.h"
+
+namespace kv {
+namespace {
+
+constexpr int kMaxGraphLines = 30;
+constexpr int kMaxRangeValues = 32000;
+constexpr const char* kNothingToGraph =
+    "No tests picked to graph.  Click on 'History Log' or 'Add Suspension' at the top of the Graph Screen, then pick a "
+    "Suspension or tests to graph.\r\rAny data you see graphed here is meaningless.";
+constexpr const char* kNotFound = "This Suspension was not found for graphing:\r\r    ";
+constexpr const char* kNoData =
+    "Because there was a problem with one or more of the tests you requested, no Suspension data could be graphed.  "
+    "Data currently on the graph screen is meaningless.";
+constexpr const char* kTooManyIncrements =
+    "Error.  You have specified too many graph increments, probably by leaving some graph specs blank.";
+constexpr const char* kNoneToHide =
+    "No graphs have been selected to 'Hide'.  Right Click on the name of the graphs you want to hide in the Graph "
+    "Legend (right side of graph screen) to select to hide them.  Right Click on them again to show them.";
+
+double SettingNumber(const Model& m, int item) { return Val(Trim(m.sweep.GraphSettings[item])); }
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+template <class F>
+void Trap(F f) {
+    try {
+        f();
+    } catch (const RunFault&) {}
+}
+
+}  // namespace
+
+WindowPlace PlaceGraphWindow(double screenWidth, double screenHeight) {
+    WindowPlace p{0, 0, 9615, 7230};
+    if (screenHeight > 7800 || screenWidth > 10000) {
+        p.height = screenHeight - 500;
+        p.width = screenWidth - 100;
+        p.left = 50;
+        p.top = 50;
+        return p;
+    }
+    // Whole twips, halved with the remainder dropped.
+    const long across = std::lround(screenWidth - p.width);
+    const long down = std::lround(screenHeight - p.height);
+    p.left = static_cast<double>(across / 2);
+    p.top = static_cast<double>(down / 2);
+    return p;
+}
+
+std::optional<GraphControlsLayout> GraphResizeLayout(double formWidth, double formHeight) {
+    if (formHeight <= 7400 && formWidth <= 9900) return std::nullopt;
+    GraphControlsLayout l;
+    l.graph1Height = formHeight - 820;
+    l.graph1Width = formWidth - 840 - 200;
+    l.graph2Height = formHeight - 660;
+    l.graph2Left = l.graph1Width - 8775 + 7680 - 100;
+    l.graph2Width = 2035;
+    return l;
+}
+
+int CountRangeValues(double start, double end, double step) {
+    const float s = static_cast<float>(step);
+    const float e = static_cast<float>(end);
+    float v = static_cast<float>(start);
+    int n = 0;
+    while (s >= 0 ? v <= e : v >= e) {
+        if (++n > kMaxRangeValues) return -1;
+        v += s;
+    }
+    return n;
+}
+
+GraphWindow::GraphWindow(Model& model, Host& host, FrmGraphx& form, GraphSweepSource& sweeps, GraphWindowLinks links)
+    : m_(model),
+      host_(host),
+      f_(form),
+      sweeps_(sweeps),
+      links_(std::move(links)),
+      drawing_(model, host, chart_, vars_) {
+    chart_.SetNumSets(1);
+    chart_.SetNumPoints(1);
+    drawing_.Paint = [this] { PaintPlot(); };
+    drawing_.UpdateCursorMenuCaption = [this] { UpdateCursorMenuCaption(); };
+    drawing_.DrawGraphLegend = [this] { DrawGraphLegend(); };
+    Bind();
+}
+
+// ---- Binding
+
+void GraphWindow::Bind() {
+    FrmGraphx& f = f_;
+    f.OnLoad = [this] { Form_Load(); };
+    f.OnActivate = [this] { Form_Activate(); };
+    f.OnResize = [this] { Form_Resize(); };
+    f.OnUnload = [this](int& cancel) { Form_Unload(cancel); };
+    f.OnKeyDown = [this](int& key, int shift) { Form_KeyDown(key, shift); };
+    for (int i = 0; i <= 19; ++i) {
+        f.Command3D1[i].OnClick = [this, i] { Command3D1_Click(i); };
+        f.Command3D1[i].OnMouseDown = [this](int, int shift, double, double) { Command3D1_MouseDown(shift); };
+    }
+    auto unload = [this] { f_.Unload(); };
+    f.Esc.OnClick = unload;
+    f.mnuBack.OnClick = unload;
+    f.mnuPlotFileExit.OnClick = unload;
+    f.mnuAddTest.OnClick = [this] { mnuAddTestPro_Click(); };
+    f.mnuAddTestPro.OnClick = [this] { mnuAddTestPro_Click(); };
+    f.mnuAddNewTest.OnClick = [this] { mnuAddTestPro_Click(); };
+    f.mnuFilePrint.OnClick = [this] { Print(0); };
+    f.mnuPrintBW.OnClick = [this] { Print(1); };
+    f.mnuPrintOptions.OnClick = [this] {
+        if (links_.PrinterSetup) links_.PrinterSetup();
+    };
+    f.mnuFormat.OnClick = [this] { mnuFormat_Click(); };
+    f.mnuView.OnClick = [this] { mnuView_Click(); };
+    for (Menu* m : {&f.mnuFormatDataToGraph, &f.mnuFormatWhichCylinders, &f.mnuFormatTestPres, &f.mnuDataToGraph}) {
+        m->OnClick = [this] { mnuDataToGraph_Click(); };
+    }
+    auto history = [this] {
+        m_.history.HistoryWindowState = 1;
+        m_.history.HistoryFromGraph = 1;
+        if (links_.ShowHistoryWindow) links_.ShowHistoryWindow();
+    };
+    f.mnuFormatHistory.OnClick = history;
+    f.mnuQuickCommonList.OnClick = history;
+    f.mnuThinLines.OnClick = [this] { SetLineStyle(0, m_.graph.GraphLineWidth); };
+    f.mnuThick.OnClick = [this] { SetLineStyle(1, 2); };
+    f.mnuThicker.OnClick = [this] { SetLineStyle(1, 4); };
+    f.mnuThickest.OnClick = [this] { SetLineStyle(1, 6); };
+    const std::pair<Menu*, std::int16_t> styles[] = {
+        {&f.mnuAreaGraph, 2}, {&f.mnuBarGraph, 3}, {&f.mnuTapeGraph, 4}, {&f.mnu3DArea, 5}};
+    for (const auto& [menu, style] : styles) {
+        menu->OnClick = [this, style] {
+            m_.graph.GraphStyle = style;
+            drawing_.DrawGraph();
+        };
+    }
+    f.mnuFormatEditTitles.OnClick = [this] {
+        if (links_.ShowTitleEditor) links_.ShowTitleEditor();
+    };
+    f.mnuPrintComments.OnClick = [this] {
+        if (links_.ShowCommentsDialog) links_.ShowCommentsDialog();
+    };
+    f.mnuStdGrid.OnClick = [this] { SetGridStyle(0); };
+    f.mnuFineGrid.OnClick = [this] { SetGridStyle(1); };
+    f.mnuNoGrid.OnClick = [this] { SetGridStyle(-1); };
+    f.mnuColorBlack.OnClick = [this] { SetBackColor(0); };
+    f.mnuColorGrey.OnClick = [this] { SetBackColor(7); };
+    f.mnuColorWhite.OnClick = [this] { SetBackColor(15); };
+    f.mnuAddTDC.OnClick = [this] { SetAxisConvention(1); };
+    f.mnuRemoveTDC.OnClick = [this] { SetAxisConvention(0); };
+    f.mnuViewZoom.OnClick = [this] {
+        if (links_.ZoomCommand) links_.ZoomCommand();
+    };
+    f.mnuViewFull.OnClick = [this] { mnuViewFull_Click(); };
+    f.mnuSpecifyAxes.OnClick = [this] {
+        if (links_.ShowScalesDialog) links_.ShowScalesDialog();
+    };
+    f.mnuShowAll.OnClick = [this] { mnuShowAll_Click(); };
+    f.mnuHideGraphLines.OnClick = [this] { mnuHideGraphLines_Click(); };
+    f.mnuCursor.OnClick = [this] {
+        if (links_.ToggleGraphCursor) links_.ToggleGraphCursor();
+    };
+    f.mnuCoefficients.OnClick = [this] {
+        if (links_.WriteCurveFitFile) links_.WriteCurveFitFile();
+    };
+    f.mnuAddLastTest.OnClick = [this] { mnuAddLastTest_Click(); };
+    f.mnuRemoveTest.OnClick = [this] { mnuRemoveTest_Click(); };
+    f.mnuSingle.OnClick = [this] { mnuSingleMulti_Click(0); };
+    f.mnuMulti.OnClick = [this] { mnuSingleMulti_Click(1); };
+    f.mnuHelp.OnClick = [this] { mnuHelp_Click(); };
+}
+
+// ---- Painting
+
+void GraphWindow::PaintPlot() {
+    PictureBox& g = f_.Graph1;
+    drawing_.surfaceWidth = g.Width;
+    drawing_.surfaceHeight = g.Height;
+    drawing_.metrics = &g.Metrics();
+    auto picture = std::make_shared<PictureObject>();
+    picture->drawing = std::make_shared<const DisplayList>(chart_.Render(g.Width, g.Height, g.Metrics()));
+    picture->widthHiMetric = g.Width * 2540.0 / 1440.0;
+    picture->heightHiMetric = g.Height * 2540.0 / 1440.0;
+    g.BackColor = QBColor(std::clamp<int>(m_.graph.GraphBackColor, 0, 15));
+    g.ScaleMode = kScaleTwips;
+    g.Cls();
+    g.PaintPicture(picture, 0, 0, g.Width, g.Height);
+}
+
+void GraphWindow::DrawGraphLegend() {
+    if (links_.DrawGraphLegend) {
+        links_.DrawGraphLegend();
+        return;
+    }
+    // The legend view: y from 0 at the bottom to 1000 at the top, x from 0 to 292.5 across the
+    // strip (its designed proportions); fonts at their designed size whatever the strip's size.
+    constexpr double kLegendViewWidth = 1000.0 * 1935 / 6615;
+    constexpr double kLegendDesignHeight = 6615;
+    GraphState& g = m_.graph;
+    g.GraphTextColor = g.GraphBackColor == 0 ? 15 : 0;
+    PictureBox& p = f_.Graph2;
+    p.BackColor = QBColor(std::clamp<int>(g.GraphBackColor, 0, 15));
+    p.Cls();
+    const double h = p.Height();
+    if (h <= 0 || p.Width() <= 0) return;
+    p.Scale(0, 1000, kLegendViewWidth, 0);
+    const Color text = QBColor(g.GraphTextColor);
+    const int groups = std::max<int>(g.GraphGroupCount, 0);
+    const int total = std::min<int>(g.GraphLineCounts[1], kGraphMaxSets);
+    if (groups >= 1) g.GraphLineCounts[0] = CInt(static_cast<double>(total) / groups);
+    const int perGroup = g.GraphLineCounts[0];
+    const int sizeKey = 3 * groups + total;
+    double fontSize = 100, row = 30;
+    if (sizeKey > 36) {
+        fontSize = 70, row = 20;
+    } else if (sizeKey >= 29) {
+        fontSize = 85, row = 25;
+    }
+    if (g.PrintBlackWhite == 1) fontSize = std::round(fontSize * 0.75);
+    auto font = [&](double size) {
+        FontSpec f = p.Font();
+        f.name = "MS Sans Serif";
+        f.size = size / 4 * kLegendDesignHeight / 1000 / 20;
+        f.bold = true;
+        p.SetFont(f);
+    };
+    // Text with its bottom left corner at (x, y).
+    auto write = [&](double x, double y, const std::string& s, Color c) {
+        p.ForeColor = c;
+        p.CurrentX = x;
+        p.CurrentY = y + p.TextHeight("X");
+        p.Print(s, PrintEnd::Stay);
+    };
+    font(fontSize);
+    double a = -row;
+    int group = 0;
+    for (int v = 1; v <= total && perGroup > 0; ++v) {
+        if (v == group * perGroup + 1) {
+            a += 0.4 * row;
+            const double top = 935 - row * v - a;
+            const double c = (perGroup + 0.8) * row;
+            p.Line(At{1, top - c}, At{274, top}, text, LineForm::Box);
+            const bool own = !g.GraphNewGroupNames[group].empty() && g.UseNewGraphTitles == 1;
+            const std::string name = " " + (own ? g.GraphNewGroupNames[group] : Lower(g.GraphGroupNames[group])) + " ";
+            double size = fontSize;
+            double w = p.TextWidth(name);
+            while (w > 250 && size > 60) {
+                size = std::round(size * 0.9);
+                font(size);
+                w = p.TextWidth(name);
+            }
+            // The frame's upper edge is cut behind the name.
+            p.Line(At{7, top}, At{w >= 261 ? 267 : w + 7, top}, p.BackColor());
+            a += 0.4 * row;
+            write(10, 935 - row * v - a, name, text);
+            a += row;
+            font(fontSize);
+            ++group;
+        }
+        const double y = 935 - row * v - a;
+        std::int16_t color = chart_.NumSets() >= v ? chart_.SetColor(v) : 0;
+        if (color == 0) color = ReduceGraphColor(DefaultGraphLineColor(g.GraphBackColor, static_cast<std::int16_t>(v)));
+        if (g.PrintBlackWhite == 1) color = 0;
+        const bool own = !g.GraphNewLineNames[v - 1].empty() && g.UseNewGraphTitles == 1;
+        const std::string label = own ? g.GraphNewLineNames[v - 1] : g.GraphLineNames[v - 1];
+        const bool hidden = vars_.LineHiddenMark[v - 1] != 0 && g.HideMarkedLines != 0;
+        if (!hidden) write(5, y, label, QBColor(color));
+        p.Line(At{271, y}, At{271, y + row + 10}, text);
+    }
+    font(100);
+    write(20, 45, m_.sweep.GraphXAxisName, text);
+}
+
+// ---- Placement and life cycle
+
+void GraphWindow::Form_Load() {
+    m_.graph.GraphCommentSet = 0;
+    for (int i = 0; i < kGraphMaxSets; ++i) {
+        vars_.LineHiddenMark[i] = 0;
+        vars_.LinePatterns[i] = static_cast<std::int16_t>(i % 5);
+    }
+    vars_.HiddenLinePass = 0;
+    m_.history.HistoryGraphPick[1] = 0;
+    if (m_.prefs.Preferences[0] != 1) m_.graph.GraphAutoScale = 1;
+    const auto screen = links_.ScreenSize ? links_.ScreenSize() : std::pair<double, double>{15360, 11520};
+    f_.Height = 7230;
+    f_.Width = 9615;
+    if (f_.WindowState != kWindowNormal) return;
+    const WindowPlace p = PlaceGraphWindow(screen.first, screen.second);
+    f_.Move(p.left, p.top, p.width, p.height);
+}
+
+void GraphWindow::Form_Activate() {
+    activationFaultShown_ = false;
+    auto step = [this](auto f) {
+        try {
+            f();
+        } catch (const RunFault& fault) {
+            if (!activationFaultShown_) {
+                activationFaultShown_ = true;
+                host_.MsgBox("Graph Activation Err =" + Str(fault.number()));
+            }
+        }
+    };
+    step([&] {
+        if (links_.StopMainTimer) links_.StopMainTimer();
+    });
+    if (vars_.GraphSkipActivate == 1) {
+        vars_.GraphSkipActivate = 0;
+        return;
+    }
+    GraphState& g = m_.graph;
+    g.GraphPagePrinting = 0;
+    step([&] {
+        f_.WindowState = kWindowNormal;
+        f_.Picture2.Visible = false;
+        f_.Graph1.Visible = true;
+        f_.Graph2.Visible = true;
+    });
+    const bool beginner = m_.session.BeginnerLevel == 1;
+    step([&] {
+        if (beginner) {
+            g.GraphLineWidth = 2;
+            g.GraphStyle = 0;
+            m_.prefs.AxisConvention = 1;
+            g.GraphGridStyle = 0;
+            g.UseNewGraphTitles = 0;
+        }
+        for (Menu* m : {&f_.mnuFormatPlotStyle, &f_.mnuAxes, &f_.mnuGrid, &f_.mnuFormatEditTitles,
+                        &f_.mnuQuickCommonList, &f_.mnuSpecifyAxes}) {
+            m->Visible = !beginner;
+        }
+        if (beginner) f_.mnuAxes.Visible = false;
+        for (int i : {6, 7, 8, 9, 10, 11, 12, 13, 15, 17}) f_.Command3D1[i].Visible = !beginner;
+    });
+    step([&] { f_.Caption = "Kestrova v" + m_.session.VersionText + " " + " [ " + g.GraphCaptionName + " ] "; });
+    g.PrintBlackWhite = 0;
+    step([&] { f_.Graph1.Top = 360; });
+    if (g.GraphCursorOn == 1) TurnCursorOff();
+    step([&] { BuildGraph(); });
+    step([&] { UpdateCursorMenuCaption(); });
+}
+
+void GraphWindow::Form_Resize() {
+    const auto l = GraphResizeLayout(f_.Width, f_.Height);
+    if (!l) return;
+    f_.Graph1.Height = l->graph1Height;
+    f_.Graph1.Width = l->graph1Width;
+    f_.Graph2.Height = l->graph2Height;
+    f_.Graph2.Left = l->graph2Left;
+    f_.Graph2.Width = l->graph2Width;
+    f_.Picture1.Width = f_.Width;
+    PaintPlot();
+    DrawGraphLegend();
+}
+
+void GraphWindow::Form_Unload(int& /*cancel*/) {
+    if (links_.UnloadHistoryWindow) links_.UnloadHistoryWindow();
+    host_.DoEvents();
+    // The graphs swept private copies, so the suspension in memory is still the main window's
+    // own, with any edits made since: nothing is read back. The edit flag keeps an edit made
+    // before the Graphs command wrote the working copy, and one made since.
+    m_.session.FileOpenFailed = 0;
+    if (m_.specs.SpecsChangedAtOpen == 1) m_.specs.SpecsChanged = 1;
+}
+
+void GraphWindow::Form_KeyDown(int& keyCode, int /*shift*/) {
+    if (keyCode == 112) mnuHelp_Click();
+}
+
+// ---- The build
+
+void GraphWindow::SetMenusForGraphing() {
+    FrmGraphx& f = f_;
+    for (Menu* m : {&f.mnuFormatWhichCylinders, &f.mnuFormatTestPres, &f.mnuAxes, &f.mnuShowAll, &f.mnuHideGraphLines,
+                    &f.mnuMulti, &f.mnuSingle, &f.mnuAddTestPro, &f.mnuQuickCommonList, &f.mnuFormatHistory,
+                    &f.mnuFormatEditTitles, &f.mnuPrintComments, &f.mnuGrid, &f.mnuSpecifyAxes}) {
+        m->Visible = false;
+    }
+    for (Menu* m : {&f.mnuPrintBW, &f.mnuAddTest, &f.mnuFormat, &f.mnuView, &f.mnuCoefficients}) m->Visible = true;
+    f.mnuFilePrint.Caption = "Print Color (solid lines)";
+    for (int i = 2; i <= 13; ++i) f.Command3D1[i].Visible = true;
+    f.Command3D1[17].Visible = false;
+    if (m_.history.HistoryGraphPick[1] == 1) {
+        f.mnuRemoveTest.Visible = true;
+        f.mnuQuickAddTest.Visible = false;
+    } else {
+        f.mnuRemoveTest.Visible = false;
+        f.mnuQuickAddTest.Visible = true;
+        std::string folder, name, category;
+        SplitFilePath(folder, m_.history.HistoryFilePath[1], name, category);
+        f.mnuAddLastTest.Caption = "Add Last Suspension (" + Lower(category) + "\\" + Lower(name) + ")";
+    }
+}
+
+void GraphWindow::NothingToGraph() {
+    host_.SetBusy(false);
+    host_.MsgBox(kNothingToGraph);
+    chart_.SetNumSets(1);
+    chart_.SetNumPoints(1);
+    chart_.Draw();
+    PaintPlot();
+    f_.Graph2.BackColor = QBColor(std::clamp<int>(m_.graph.GraphBackColor, 0, 15));
+    f_.Graph2.Cls();
+}
+
+void GraphWindow::BuildGraph() {
+    GraphState& g = m_.graph;
+    host_.SetBusy(true);
+    Trap([&] {
+        f_.BackColor = QBColor(std::clamp<int>(g.GraphBackColor, 0, 15));
+        vars_.ColorColumn = g.GraphBackColor == 0 ? 1 : g.GraphBackColor == 7 ? 3 : 2;
+        g.GraphShiftStep = 0;
+    });
+    Trap([&] { SetMenusForGraphing(); });
+    chart_.type = ChartType::Line;
+    chart_.background = 0;
+    chart_.xAxis.userScale = false;
+    chart_.yAxis.userScale = false;
+    chart_.grid = true;
+    chart_.gridStyle = 2;
+    vars_.GraphExtentYMax = -10000;
+    vars_.GraphExtentXMax = -10000;
+    vars_.GraphExtentYMin = 10000;
+    vars_.GraphExtentXMin = 10000;
+    if (m_.history.HistoryRows < 25) m_.history.HistoryRows = 25;
+    if (m_.session.SuspensionLoaded != 1 && m_.history.HistoryGraphPick[1] != 1) {
+        NothingToGraph();
+        return;
+    }
+
+    // Lines per group and points per line as set up; the sweep's own counts take over below.
+    int linesPerGroup = 1;
+    if (SettingNumber(m_, 6) >= 1) {
+        linesPerGroup = CountRangeValues(SettingNumber(m_, 7), SettingNumber(m_, 8), SettingNumber(m_, 9));
+    }
+    const int expectedPoints =
+        linesPerGroup < 0 ? 0 : CountRangeValues(SettingNumber(m_, 3), SettingNumber(m_, 4), SettingNumber(m_, 5));
+    if (linesPerGroup < 0 || expectedPoints < 0) {
+        host_.SetBusy(false);
+        host_.MsgBox(kTooManyIncrements);
+        return;
+    }
+    int planned = m_.history.HistoryGraphPick[1] == 1 ? 2 : 1;
+    if (SettingNumber(m_, 1) >= 2) linesPerGroup *= 2;
+    auto cap = [&] {
+        if (linesPerGroup * planned > kMaxGraphLines) planned = linesPerGroup > 0 ? kMaxGraphLines / linesPerGroup : 0;
+    };
+    cap();
+    vars_.CycleGraphData = g.ValveLiftGraphMode == 1 ? 1 : 0;
+    Trap([&] {
+        chart_.SetNumSets(std::max(1, linesPerGroup * planned));
+        chart_.SetNumPoints(std::max(1, expectedPoints));
+    });
+
+    g.GraphGroupCount = 0;
+    g.GraphLineCounts[1] = 0;
+    int offset = 0;
+    bool sized = false;
+    for (int slot = 0; slot <= 1 && g.GraphGroupCount < planned; ++slot) {
+        if (slot == 1 && m_.history.HistoryGraphPick[1] != 1) continue;
+        m_.session.FileOpenFailed = 0;
+        g.GraphSourcePath = slot == 0 ? m_.specs.CurrentFilePath : m_.history.HistoryFilePath[1];
+        GroupSweep result;
+        try {
+            result = sweeps_.SweepSlot(slot, g.GraphSourcePath, m_.sweep);
+        } catch (const RunFault&) {
+            continue;
+        }
+        if (result.fileFailed) {
+            host_.MsgBox(kNotFound + g.GraphSourcePath);
+            m_.history.HistoryGraphPick[slot] = 0;
+            Trap([&] { SetMenusForGraphing(); });  // "Add Suspension" is offered again
+            continue;
+        }
+        if (m_.sweep.SweepResultCount == -1) continue;
+        if (!sized) {
+            // The sweep's own line count, so that no line is lost to another way of counting.
+            linesPerGroup = result.lines;
+            cap();
+            sized = true;
+            if (linesPerGroup < 1 || g.GraphGroupCount >= planned) break;
+        }
+        Trap([&] {
+            chart_.SetNumSets(offset + linesPerGroup);
+            chart_.SetNumPoints(std::max<int>(1, result.points));
+        });
+        const int group = g.GraphGroupCount;
+        if (group <= 30) g.GraphGroupNames[group] = m_.history.HistoryGraphTitle[slot];
+        if (group <= 8) {
+            for (int i = 0; i <= 8; ++i) g.GraphSummaryTable(group, i) = result.conditions[i];
+        }
+        if (g.GraphCommentSet == 0 && group <= 20) g.GraphSetComments[group] = result.comments;
+        ++g.GraphGroupCount;
+        for (int k = 0; k < linesPerGroup; ++k) {
+            const int set = offset + k + 1;
+            Trap([&] { BuildSet(k, set, m_.sweep.GraphResultNames[2 * k]); });
+        }
+        offset += linesPerGroup;
+    }
+
+    if (SettingNumber(m_, 0) == 1 && vars_.GraphExtentYMin != vars_.GraphExtentYMax) {
+        double& xMax = vars_.GraphExtentXMax;
+        double& xMin = vars_.GraphExtentXMin;
+        double& yMax = vars_.GraphExtentYMax;
+        double& yMin = vars_.GraphExtentYMin;
+        const double r = (xMax - xMin) / (yMax - yMin);
+        if (r > 1.4) {
+            const double d = std::fabs((xMax - xMin) * 0.5 / 1.4);
+            yMax += d;
+            yMin -= d;
+        } else {
+            const double d = std::fabs(1.4 * (yMax - yMin) * 0.5);
+            xMax += d;
+            xMin -= d;
+        }
+    }
+    if (offset < 1) {
+        host_.MsgBox(kNoData);
+        offset = 1;
+    }
+    Trap([&] { chart_.SetNumSets(offset); });
+    Trap([&] { drawing_.ApplyHiddenLines(g.HideMarkedLines); });
+    drawing_.DrawGraph();
+    Trap([&] { DrawGraphLegend(); });
+    host_.SetBusy(false);
+    if (m_.session.TipShown[14] == 0) ShowTip(14, false);
+}
+
+void GraphWindow::BuildSet(int k, int set, const std::string& name) {
+    GraphState& g = m_.graph;
+    ++g.GraphLineCounts[1];
+    if (m_.prefs.UseGraphColorTable == 1 && set <= kGraphColorLines) {
+        std::int16_t c = m_.prefs.GraphColorTable(vars_.ColorColumn, set);
+        // A colour number from a damaged file falls back to the line's default colour.
+        if (c < 0 || c > 15)
+            c = ReduceGraphColor(DefaultGraphLineColor(g.GraphBackColor, static_cast<std::int16_t>(set)));
+        chart_.SetSetColor(set, c);
+    } else {
+        chart_.SetSetColor(set, 0);
+    }
+    if (set <= 38) g.GraphLineNames[set - 1] = name;
+    const bool motionRatio = name.find("MR ") != std::string::npos;
+    const int points = chart_.NumPoints();
+    auto cell = [&](int j0, int row) { return m_.sweep.GraphResultTable(j0, row).Value(); };
+    auto valid = [](double y) { return !(y < -998); };
+    double prevY = -999;
+    for (int j = 1; j <= points; ++j) {
+        const double x = j - 1 < kSweepPoints ? cell(j - 1, 2 * k) : -999;
+        double y = j - 1 < kSweepPoints ? cell(j - 1, 2 * k + 1) : -999;
+        if (motionRatio && y == 0 && j != 1 && j != points) {
+            // The mean of the valid neighbours; a missing one does not count.
+            const double before = cell(j - 2, 2 * k + 1);
+            const double after = cell(j, 2 * k + 1);
+            if (valid(before) && valid(after)) {
+                y = (before + after) * 0.5;
+            } else if (valid(before)) {
+                y = before;
+            } else if (valid(after)) {
+                y = after;
+            }
+        }
+        if (y < -998) {
+            chart_.SetPoint(set, j, static_cast<float>(prevX_), static_cast<float>(prevY));
+            continue;
+        }
+        chart_.SetPoint(set, j, static_cast<float>(x), static_cast<float>(y));
+        prevX_ = x;
+        prevY = y;
+        vars_.GraphExtentXMax = std::max(vars_.GraphExtentXMax, x);
+        vars_.GraphExtentXMin = std::min(vars_.GraphExtentXMin, x);
+        vars_.GraphExtentYMax = std::max(vars_.GraphExtentYMax, y);
+        vars_.GraphExtentYMin = std::min(vars_.GraphExtentYMin, y);
+    }
+    float px = static_cast<float>(prevX_), py = static_cast<float>(prevY);
+    for (int j = points; j >= 1; --j) {
+        if (chart_.Y(set, j) == -999.0f) {
+            chart_.SetPoint(set, j, px, py);
+        } else {
+            px = chart_.X(set, j);
+            py = chart_.Y(set, j);
+        }
+    }
+}
+
+// ---- Toolbar
+
+void GraphWindow::Command3D1_MouseDown(int shift) { vars_.ToolbarShiftDown = (shift & 1) != 0 ? -1 : 0; }
+
+void GraphWindow::Command3D1_Click(int index) {
+    GraphState& g = m_.graph;
+    if (index >= 4 && index <= 13 && m_.session.TipShown[10] == 0) ShowTip(10, true);
+    const bool shiftHeld = vars_.ToolbarShiftDown != 0;
+    vars_.ToolbarShiftDown = 0;
+    switch (index) {
+        case 16: Print(0); return;
+        case 17:
+            if (f_.mnuQuickCommonList.OnClick) f_.mnuQuickCommonList.OnClick();
+            return;
+        case 2:
+            if (g.GraphCursorOn != 1) {
+                if (links_.ToggleGraphCursor) links_.ToggleGraphCursor();
+            } else {
+                host_.MsgBox("The cursor is already turned On");
+            }
+            return;
+        case 3:
+            if (g.GraphCursorOn != 0) {
+                if (links_.ToggleGraphCursor) links_.ToggleGraphCursor();
+            } else {
+                host_.MsgBox("The cursor is already turned Off");
+            }
+            return;
+        case 4:
+        case 5:
+            if (links_.StepGraphCursor) links_.StepGraphCursor(index == 5, shiftHeld);
+            return;
+        case 14: mnuViewFull_Click(); return;
+        case 15:
+            if (links_.ShowScalesDialog) links_.ShowScalesDialog();
+            return;
+        default: break;
+    }
+    if (index < 6 || index > 13) return;
+    TurnCursorOff();
+    g.GraphAutoScale = 0;
+    g.GraphShiftStep = 0;
+    g.GraphStretchStep = 0;
+    g.GraphStepAxis = 0;
+    const std::int16_t amount = shiftHeld ? 4 : 1;
+    switch (index) {
+        case 6: g.GraphShiftStep = amount; break;
+        case 7: g.GraphShiftStep = static_cast<std::int16_t>(-amount); break;
+        case 8: g.GraphShiftStep = static_cast<std::int16_t>(-amount), g.GraphStepAxis = 1; break;
+        case 9: g.GraphShiftStep = amount, g.GraphStepAxis = 1; break;
+        case 10: g.GraphStretchStep = amount; break;
+        case 11: g.GraphStretchStep = static_cast<std::int16_t>(-amount); break;
+        case 12: g.GraphStretchStep = amount, g.GraphStepAxis = 1; break;
+        default: g.GraphStretchStep = static_cast<std::int16_t>(-amount), g.GraphStepAxis = 1; break;
+    }
+    drawing_.DrawGraph();
+    DrawGraphLegend();
+    UpdateCursorMenuCaption();
+}
+
+void GraphWindow::ShowTip(int tip, bool skipActivate) {
+    if (skipActivate) vars_.GraphSkipActivate = 1;
+    m_.session.ChildFormOpen = 1;
+    host_.DoEvents();
+    m_.session.TipNumber = static_cast<std::int16_t>(tip);
+    if (links_.ShowTip) links_.ShowTip();
+    host_.DoEvents();
+    m_.session.ChildFormOpen = 0;
+}
+
+void GraphWindow::TurnCursorOff() {
+    if (m_.graph.GraphCursorOn != 1) return;
+    chart_.cursorX.reset();
+    m_.graph.GraphCursorOn = 0;
+    PaintPlot();
+}
+
+// ---- Menus
+
+void GraphWindow::UpdateCursorMenuCaption() {
+    f_.mnuCursor.Caption = m_.graph.GraphCursorOn == 1 ? "Turn Cursor Off" : "Turn Cursor On";
+}
+
+void GraphWindow::mnuFormat_Click() {
+    GraphState& g = m_.graph;
+    if (g.GraphLineWidth != 4 && g.GraphLineWidth != 6) g.GraphLineWidth = 2;
+    f_.mnuThick.Checked = g.GraphLineWidth == 2;
+    f_.mnuThicker.Checked = g.GraphLineWidth == 4;
+    f_.mnuThickest.Checked = g.GraphLineWidth == 6;
+}
+
+void GraphWindow::mnuView_Click() {
+    const GraphState& g = m_.graph;
+    f_.mnuViewFull.Checked = g.GraphAutoScale != 0;
+    f_.mnuViewZoom.Checked = g.GraphAutoScale == 0;
+    f_.mnuShowAll.Checked = g.HideMarkedLines == 0;
+    f_.mnuHideGraphLines.Checked = g.HideMarkedLines != 0;
+}
+
+void GraphWindow::SetLineStyle(std::int16_t style, std::int16_t width) {
+    m_.graph.GraphStyle = style;
+    m_.graph.GraphLineWidth = width;
+    drawing_.DrawGraph();
+    drawing_.DrawGraph();
+}
+
+void GraphWindow::SetGridStyle(std::int16_t style) {
+    m_.graph.GraphGridStyle = style;
+    drawing_.DrawGraph();
+    drawing_.DrawGraph();
+}
+
+void GraphWindow::SetBackColor(std::int16_t color) {
+    TurnCursorOff();
+    m_.graph.GraphBackColor = color;
+    f_.BackColor = QBColor(std::clamp<int>(color, 0, 15));
+    drawing_.DrawGraph();
+    DrawGraphLegend();
+}
+
+void GraphWindow::SetAxisConvention(std::int16_t convention) {
+    TurnCursorOff();
+    m_.prefs.AxisConvention = convention;
+    drawing_.DrawGraph();
+    drawing_.DrawGraph();
+}
+
+void GraphWindow::mnuViewFull_Click() {
+    TurnCursorOff();
+    m_.graph.GraphAutoScale = 1;
+    drawing_.DrawGraph();
+    DrawGraphLegend();
+    UpdateCursorMenuCaption();
+}
+
+void GraphWindow::mnuShowAll_Click() {
+    drawing_.ApplyHiddenLines(0);
+    drawing_.DrawGraph();
+    DrawGraphLegend();
+}
+
+void GraphWindow::mnuHideGraphLines_Click() {
+    if (drawing_.ApplyHiddenLines(1)) {
+        drawing_.DrawGraph();
+        DrawGraphLegend();
+    } else {
+        host_.MsgBox(kNoneToHide);
+        m_.graph.HideMarkedLines = 0;
+    }
+}
+
+void GraphWindow::mnuAddLastTest_Click() {
+    m_.history.HistoryGraphPick[1] = 1;
+    f_.mnuQuickAddTest.Visible = false;
+    f_.mnuRemoveTest.Visible = true;
+    BuildGraph();
+}
+
+void GraphWindow::mnuRemoveTest_Click() {
+    m_.history.HistoryGraphPick[1] = 0;
+    f_.mnuQuickAddTest.Visible = true;
+    f_.mnuRemoveTest.Visible = false;
+    BuildGraph();
+}
+
+void GraphWindow::mnuAddTestPro_Click() {
+    m_.history.GraphLastSuspension = 1;
+    m_.session.FileOpenFailed = 0;
+    if (links_.OpenTestFile) links_.OpenTestFile(0);
+}
+
+void GraphWindow::mnuSingleMulti_Click(std::int16_t multiple) {
+    if (m_.session.TipShown[multiple == 1 ? 24 : 25] == 0) ShowTip(multiple == 1 ? 24 : 25, false);
+    m_.graph.GraphMultipleTests = multiple;
+    BuildGraph();
+}
+
+void GraphWindow::mnuDataToGraph_Click() {
+    m_.session.ChildFormOpen = 1;
+    m_.session.CalcMenuMode = kCalcGraph;
+    if (links_.ReloadCalcMenu) links_.ReloadCalcMenu();
+}
+
+void GraphWindow::mnuHelp_Click() {
+    m_.session.ChildFormOpen = 1;
+    m_.session.HelpTopic = 800;
+    m_.session.HelpPage = 0;
+    if (links_.ShowHelp) links_.ShowHelp();
+}
+
+void GraphWindow::Print(std::int16_t blackWhite) {
+    m_.graph.PrintBlackWhite = blackWhite;
+    if (links_.PrintGraphPage) links_.PrintGraphPage();
+}
+
+}  // namespace kv

@@ -1,0 +1,146 @@
+#pragma once
+// The graph window's behaviour (`frmGraphx`): placing and laying out the window, building the graph
+// from the sweeps of the current and the last suspension, the toolbar, the menus and their check
+// marks, and the close that leaves the main window's suspension as it was.
+//
+// Every activation rebuilds the graph (but not the one that follows the window's own first-use tip,
+// and not while a dependent window opened from here is closing into it with GraphSkipActivate);
+// every other command only redraws. The sweeps run on a private copy of the model
+// (graph_sweeps.h), so the main window's suspension and its unsaved edits are never touched.
+//
+// What belongs to other windows (printing the page, the curve fit, the cursor and zoom, the title
+// and comment editors, the calculation menu, the history window, help and tips) is reached through
+// GraphWindowLinks; an empty link does nothing.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "forms/frm_graphx.h"
+#include "graphs/chart.h"
+#include "graphs/graph_drawing.h"
+#include "graphs/graph_sweeps.h"
+#include "graphs/graph_vars.h"
+#include "model/model.h"
+
+namespace kv {
+
+struct GraphWindowLinks {
+    std::function<void()> PrintGraphPage;     // reads PrintBlackWhite
+    std::function<void()> WriteCurveFitFile;  // "2nd Order Coefficients"
+    std::function<void()> ToggleGraphCursor;
+    std::function<void(bool right, bool jump)> StepGraphCursor;
+    std::function<void()> DrawGraphLegend;  // empty: the window's own legend
+    std::function<void()> ZoomCommand;
+    std::function<void()> ShowScalesDialog;
+    std::function<void()> ShowTitleEditor;
+    std::function<void()> ShowCommentsDialog;
+    std::function<void()> ReloadCalcMenu;  // the calculation menu's graph tool, loaded afresh
+    // The main window's file open: 0 asks with the open dialog, 1 reads the working copy.
+    std::function<void(std::int16_t openMode)> OpenTestFile;
+    std::function<void()> ShowHistoryWindow;
+    std::function<void()> UnloadHistoryWindow;
+    std::function<void()> ShowHelp;  // topic 800, page 0, not modally
+    std::function<void()> ShowTip;   // TipNumber set, modally
+    std::function<void()> StopMainTimer;
+    std::function<void()> PrinterSetup;
+    // The screen's size in twips.
+    std::function<std::pair<double, double>()> ScreenSize;
+};
+
+// A window's place in twips.
+struct WindowPlace {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// `PlaceGraphWindow` for a screen of the given size (a normal window): 9615 x 7230 centred on a
+// small screen, else the screen less 100 across and 500 down at (50, 50).
+WindowPlace PlaceGraphWindow(double screenWidth, double screenHeight);
+
+// Where the resize puts the plot and the legend strip; nothing when the window is small.
+struct GraphControlsLayout {
+    double graph1Width = 0;
+    double graph1Height = 0;
+    double graph2Left = 0;
+    double graph2Width = 0;
+    double graph2Height = 0;
+    bool operator==(const GraphControlsLayout&) const = default;
+};
+std::optional<GraphControlsLayout> GraphResizeLayout(double formWidth, double formHeight);
+
+// The values of a stepped range (a 32-bit float from start by step while it has not passed end);
+// -1 when the range holds more than 32000 values (a blank or zero step).
+int CountRangeValues(double start, double end, double step);
+
+class GraphWindow {
+  public:
+    GraphWindow(Model& model, Host& host, FrmGraphx& form, GraphSweepSource& sweeps, GraphWindowLinks links = {});
+    GraphWindow(const GraphWindow&) = delete;
+    GraphWindow& operator=(const GraphWindow&) = delete;
+
+    Chart& Plot() { return chart_; }
+    GraphWindowVars& Vars() { return vars_; }
+    GraphDrawing& Drawing() { return drawing_; }
+    GraphWindowLinks& Links() { return links_; }
+
+    // ---- Events
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    void Form_Unload(int& cancel);
+    void Form_KeyDown(int& keyCode, int shift);
+    void Command3D1_Click(int index);
+    void Command3D1_MouseDown(int shift);
+
+    // ---- Procedures
+    void BuildGraph();
+    void UpdateCursorMenuCaption();
+    // Shows the chart in Graph1 at its size.
+    void PaintPlot();
+    // The legend strip: group frames and names, the set names in their colours, the x-axis name.
+    void DrawGraphLegend();
+
+    // The menu commands, by control name.
+    void mnuFormat_Click();
+    void mnuView_Click();
+    void SetLineStyle(std::int16_t style, std::int16_t width);
+    void SetGridStyle(std::int16_t style);
+    void SetBackColor(std::int16_t color);
+    void SetAxisConvention(std::int16_t convention);
+    void mnuViewFull_Click();
+    void mnuShowAll_Click();
+    void mnuHideGraphLines_Click();
+    void mnuAddLastTest_Click();
+    void mnuRemoveTest_Click();
+    void mnuAddTestPro_Click();
+    void mnuSingleMulti_Click(std::int16_t multiple);
+    void mnuDataToGraph_Click();
+    void mnuHelp_Click();
+    void Print(std::int16_t blackWhite);
+
+  private:
+    void Bind();
+    void SetMenusForGraphing();
+    void NothingToGraph();
+    void BuildSet(int k, int set, const std::string& name);
+    void TurnCursorOff();
+    void ShowTip(int tip, bool skipActivate);
+
+    Model& m_;
+    Host& host_;
+    FrmGraphx& f_;
+    GraphSweepSource& sweeps_;
+    GraphWindowLinks links_;
+    Chart chart_;
+    GraphWindowVars vars_;
+    GraphDrawing drawing_;
+    double prevX_ = 0;  // the x a missing point takes, carried from set to set
+    bool activationFaultShown_ = false;
+};
+
+}  // namespace kv

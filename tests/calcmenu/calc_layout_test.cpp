@@ -1,0 +1,229 @@
+// The layout file: reading on one cursor, the window geometry computed from it, files that do not
+// fit, and a check of every shipped layout.
+
+#include "calcmenu/calc_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "calc_menu_rig.h"
+#include "forms/frm_calc_data.h"
+#include "platform/folders.h"
+#include "platform/null_host.h"
+
+namespace kv::testing_calc {
+namespace {
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\r\n";
+    return s;
+}
+
+CalcLayout Read(const std::vector<std::string>& lines) {
+    TextFileReader file(Join(lines));
+    return ReadCalcLayout(file, "CALC\\test.CLC");
+}
+
+// R = 3, S = 1, N1 = 4, no explanation, anchor 4.
+const std::vector<std::string> kFirstExample = {
+    "Test Tool", "Thing",    "10,0,0",     "No", "3",  "Result A", "Result B",  "Result C", "4,1,4,0",  "Section One",
+    "Row One",   "100,-100", "cmbRow Two", "2",  "Up", "Down",     "Row Three", "5,1",      "Row Four", "5,1"};
+
+// R = 2, S = 2, N1 = 2, N2 = 2, explanation with n = 3, anchor 4.
+const std::vector<std::string> kSecondExample = {"Second Tool", "Other",       "1,0,0",    "Yes",      "How it works",
+                                                 "3",           "Some words.", "2",        "Result A", "Result B",
+                                                 "4",           "2",           "2",        "2",        "Section One",
+                                                 "Row One",     "1,0",         "Row Two",  "1,0",      "Section Two",
+                                                 "Row Three",   "1,0",         "Row Four", "1,0"};
+
+TEST(CalcLayoutTest, WorkedFiguresOfTheTwoExamples) {
+    NullHost host;
+    {
+        FrmCalcData f(host);
+        const CalcLayout l = Read(kFirstExample);
+        EXPECT_TRUE(l.problems.empty());
+        LayOutCalcMenu(f, l, 3);
+        EXPECT_EQ(f.Frame3D1.Top(), 1300);
+        EXPECT_EQ(f.Frame3D1.Height(), 1840);
+        const double tops[] = {1600, 1960, 2320, 2680};
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(f.CalcSpec[k].Top(), tops[k - 1]) << k;
+            EXPECT_EQ(f.CalcData[k].Top(), tops[k - 1]) << k;
+            EXPECT_EQ(f.Combo1[k].Top(), tops[k - 1]) << k;
+        }
+        for (CommandButton* b : {&f.Command1, &f.Command2, &f.Command3, &f.Command4}) EXPECT_EQ(b->Top(), 3205);
+        EXPECT_EQ(f.Height(), 4340);
+        EXPECT_EQ(f.Top(), 320);
+        EXPECT_EQ(f.Caption(), "Test Tool");
+        EXPECT_EQ(f.ResultName, "Thing");
+        EXPECT_EQ(f.ResultHigh, 10);
+        EXPECT_FALSE(f.Frame3D2.Visible());
+        EXPECT_FALSE(f.Frame3D3.Visible());
+        EXPECT_FALSE(f.Label1.Visible());
+        // Result rows: three shown and emptied, the rest hidden.
+        for (int i = 0; i <= 5; ++i) EXPECT_EQ(f.CalcOutName[i].Visible(), i < 3) << i;
+        EXPECT_EQ(f.CalcOutName[2].Caption(), "Result C");
+        // Number and list rows; the ranges; the rows after the last hidden; the tab order.
+        EXPECT_EQ(f.CalcSpec[1].Width(), 2550);
+        EXPECT_EQ(f.CalcData[1].Width(), 800);
+        EXPECT_EQ(f.CalcData[1].Left(), 2900);
+        EXPECT_FALSE(f.Combo1[1].Visible());
+        EXPECT_EQ(f.InputMax[1], 100);
+        EXPECT_EQ(f.InputMin[1], -100);
+        EXPECT_EQ(f.CalcSpec[2].Caption(), "Row Two");
+        EXPECT_EQ(f.CalcSpec[2].Width(), 1575);
+        EXPECT_EQ(f.Combo1[2].Left(), 1890);
+        EXPECT_EQ(f.Combo1[2].ListCount(), 2);
+        EXPECT_FALSE(f.CalcData[2].Visible());
+        for (int k = 5; k <= 12; ++k) {
+            EXPECT_FALSE(f.CalcSpec[k].Visible()) << k;
+            EXPECT_FALSE(f.CalcData[k].Visible()) << k;
+            EXPECT_FALSE(f.Combo1[k].Visible()) << k;
+        }
+        EXPECT_LT(f.CalcData[4].TabIndex(), f.Command3.TabIndex());
+        EXPECT_EQ(f.Command3.TabIndex() + 1, f.Command2.TabIndex());
+        EXPECT_EQ(f.Command2.TabIndex() + 1, f.Command1.TabIndex());
+        EXPECT_EQ(f.Command1.TabIndex() + 1, f.Command4.TabIndex());
+    }
+    {
+        FrmCalcData f(host);
+        LayOutCalcMenu(f, Read(kSecondExample), 1);
+        EXPECT_EQ(f.Frame3D1.Top(), 1000);
+        EXPECT_EQ(f.Frame3D1.Height(), 1120);
+        EXPECT_TRUE(f.Frame3D2.Visible());
+        EXPECT_EQ(f.Frame3D2.Top(), 2120);
+        EXPECT_EQ(f.Frame3D2.Height(), 1120);
+        const double tops[] = {1320, 1680, 2580, 2940};
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(f.CalcData[k].Top(), tops[k - 1]) << k;
+        EXPECT_EQ(f.Frame3D3.Top(), 3440);
+        EXPECT_EQ(f.Frame3D3.Height(), 1090);
+        EXPECT_EQ(f.Label1.Height(), 790);
+        EXPECT_EQ(f.Command3.Top(), 4670);
+        EXPECT_EQ(f.Height(), 5800);
+        EXPECT_EQ(f.Top(), kCalcMenuTop);  // mode 1 keeps the designed Top
+        EXPECT_EQ(f.Frame3D2.Caption(), "Section Two");
+        EXPECT_EQ(f.Frame3D3.Caption(), "How it works");
+        EXPECT_EQ(f.Label1.Caption(), "Some words.");
+    }
+}
+
+TEST(CalcLayoutTest, RowKindsAndSwitches) {
+    NullHost host;
+    // "cmb" only in lower case makes a list; a first item "Yes" (exactly) makes the short list.
+    const CalcLayout l =
+        Read({"T",       "R", "1,0,0", "none", "0",         "3,1,4,0", "S",        "cmbShort", "2",  "Yes", "No",
+              "cmbLong", "2", "yes",   "No",   "CMBnumber", "1,0",     "cmbOther", "2",        "No", "Yes"});
+    EXPECT_FALSE(l.explanation);  // "none" begins with n
+    FrmCalcData f(host);
+    LayOutCalcMenu(f, l, 2);
+    EXPECT_EQ(f.CalcSpec[1].Width(), 2550);
+    EXPECT_EQ(f.Combo1[1].Left(), 2900);
+    EXPECT_EQ(f.Combo1[1].Width(), 800);
+    for (int k : {2, 4}) {
+        EXPECT_EQ(f.CalcSpec[k].Width(), 1575) << k;
+        EXPECT_EQ(f.Combo1[k].Left(), 1890) << k;
+        EXPECT_EQ(f.Combo1[k].Width(), 1815) << k;
+    }
+    EXPECT_EQ(f.CalcSpec[3].Caption(), "CMBnumber");
+    EXPECT_TRUE(f.CalcData[3].Visible());
+    // R = 0: every result row hidden, the first section at 400.
+    EXPECT_EQ(f.Frame3D1.Top(), 400);
+    for (int i = 0; i <= 5; ++i) EXPECT_FALSE(f.CalcOutData[i].Visible()) << i;
+    // An empty switch line expects an explanation.
+    EXPECT_TRUE(Read({"T", "R", "1,0,0", ""}).explanation);
+    // S = 1 still reads N2.
+    const CalcLayout one = Read({"T", "R", "1,0,0", "No", "0", "1,1,1,5", "S", "Row", "1,0"});
+    EXPECT_EQ(one.rows.size(), 1u);
+    EXPECT_EQ(one.sectionRows[1], 5);
+}
+
+TEST(CalcLayoutTest, AMissingOrShortFileGivesWhatWasRead) {
+    NullHost host;
+    TempFolder install;
+    const CalcLayout missing = ReadCalcLayoutFile(install.path(), "CALC\\nothing.CLC");
+    EXPECT_TRUE(missing.explanation);
+    EXPECT_EQ(missing.resultCount, 0);
+    EXPECT_TRUE(missing.rows.empty());
+    FrmCalcData f(host);
+    LayOutCalcMenu(f, missing, 5);
+    EXPECT_EQ(f.Caption(), "");
+    EXPECT_TRUE(f.Frame3D3.Visible());
+    EXPECT_TRUE(f.Command3.Visible());
+    EXPECT_FALSE(f.CalcData[1].Visible());
+    // A file that ends inside the rows keeps the rows it read.
+    const CalcLayout shortFile = Read({"T", "R", "1,0,0", "No", "0", "2,1,3,0", "S", "One", "4,1", "cmbTwo", "3", "a"});
+    ASSERT_EQ(shortFile.rows.size(), 3u);
+    EXPECT_EQ(shortFile.rows[0].max, 4);
+    EXPECT_EQ(shortFile.rows[1].items.size(), 3u);
+    EXPECT_EQ(shortFile.rows[1].items[1], "");
+}
+
+TEST(CalcLayoutTest, RowsAndResultsBeyondTheWindowAreLeftOutAndNamed) {
+    std::vector<std::string> lines = {"T", "R", "1,0,0", "No", "8"};
+    for (int i = 0; i < 8; ++i) lines.push_back("Result " + std::to_string(i));
+    lines.insert(lines.end(), {"12,2,7,7", "One"});
+    for (int i = 1; i <= 7; ++i) lines.insert(lines.end(), {"Row " + std::to_string(i), "1,0"});
+    lines.push_back("Two");
+    for (int i = 8; i <= 14; ++i) lines.insert(lines.end(), {"Row " + std::to_string(i), "1,0"});
+    const CalcLayout l = Read(lines);
+    EXPECT_EQ(l.resultCaptions.size(), 7u);
+    ASSERT_EQ(l.rows.size(), 12u);
+    EXPECT_EQ(l.rows[11].caption, "Row 12");
+    ASSERT_EQ(l.problems.size(), 2u);
+    EXPECT_NE(l.problems[0].find("CALC\\test.CLC has 8 result rows"), std::string::npos);
+    EXPECT_NE(l.problems[1].find("CALC\\test.CLC has 14 input rows"), std::string::npos);
+    NullHost host;
+    FrmCalcData f(host);
+    LayOutCalcMenu(f, l, 3);
+    EXPECT_EQ(f.CalcOutName[6].Caption(), "Result 6");
+    EXPECT_EQ(f.CalcSpec[12].Caption(), "Row 12");
+}
+
+// Every shipped layout reads to its end with nothing left out, fits the window, and has its
+// metric twin.
+TEST(CalcLayoutTest, EveryShippedLayoutFits) {
+    const fs::path data = KV_DATA_DIR;
+    std::set<std::string> names[2];
+    int checked = 0;
+    for (int metric = 0; metric <= 1; ++metric) {
+        const fs::path folder = data / (metric == 1 ? "CALC-m" : "CALC");
+        if (!fs::exists(folder)) continue;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            SCOPED_TRACE(name);
+            names[metric].insert(name);
+            EXPECT_EQ(entry.path().extension(), ".CLC");
+            TextFileReader file = TextFileReader::Open(entry.path());
+            const CalcLayout l = ReadCalcLayout(file, name);
+            EXPECT_TRUE(l.problems.empty());
+            EXPECT_TRUE(file.AtEnd()) << "the file goes on after its last row";
+            EXPECT_GE(l.resultCount, 0);
+            EXPECT_LE(l.resultCount, 7);
+            EXPECT_TRUE(l.sections == 1 || l.sections == 2);
+            const int rows = l.sectionRows[0] + (l.sections == 2 ? l.sectionRows[1] : 0);
+            EXPECT_EQ(static_cast<int>(l.rows.size()), rows);
+            EXPECT_LE(rows, 12);
+            EXPECT_GE(l.anchor, 1);
+            EXPECT_LE(l.anchor, rows);
+            if (l.explanation) {
+                EXPECT_GT(l.explanationLines, 0);
+            }
+            for (const CalcLayoutRow& row : l.rows) {
+                if (row.list) {
+                    EXPECT_FALSE(row.items.empty()) << row.caption;
+                } else {
+                    EXPECT_LE(row.min, row.max) << row.caption;
+                }
+            }
+            EXPECT_LE(l.resultLow, l.resultHigh);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(names[0], names[1]);
+    EXPECT_GT(checked, 0);
+}
+
+}  // namespace
+}  // namespace kv::testing_calc

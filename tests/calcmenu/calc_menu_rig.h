@@ -1,0 +1,88 @@
+#pragma once
+// The calculation menu on a scripted host, over an install folder of its own (a temporary folder
+// that a test fills with layout files) or the shipped one; the analysis run is recorded as the
+// (pass, job) of each call, with the link as the run saw it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calcmenu/calc_menu.h"
+#include "forms/calc_menu_link.h"
+#include "forms/frm_calc_data.h"
+#include "model/model.h"
+#include "platform/scripted_host.h"
+
+namespace kv::testing_calc {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+  public:
+    TempFolder() {
+        static int serial = 0;
+        path_ = fs::temp_directory_path() / ("kv_calc_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+        fs::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+// Writes `lines` with CR LF line ends.
+inline void WriteLayout(const fs::path& file, const std::vector<std::string>& lines) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+}
+
+struct Call {
+    std::int16_t pass;
+    std::int16_t job;
+    CalcMenuLink seen;
+};
+
+struct CalcRig {
+    explicit CalcRig(fs::path install) : installFolder(std::move(install)) {}
+
+    // Opens the menu in `mode` as an opener does.
+    void Open(std::int16_t mode) {
+        m.session.ChildFormOpen = 1;
+        m.session.CalcMenuMode = mode;
+        menu.reset();
+        form = std::make_unique<FrmCalcData>(host);
+        CalcMenuHooks hooks;
+        hooks.CalculateSuspension = [this](std::int16_t& pass, std::int16_t job) {
+            calls.push_back({pass, job, link});
+            if (onCall) onCall(pass, job);
+        };
+        hooks.ShowTip = [this] { tips.push_back(m.session.TipNumber); };
+        menu = std::make_unique<CalcMenu>(m, host, *form, link, installFolder, hooks);
+        form->Load();
+        if (form->Loaded()) form->Show();
+    }
+    void ExpectNoProblems() {
+        for (const std::string& p : host.Problems()) ADD_FAILURE() << p;
+    }
+
+    fs::path installFolder;
+    Model m;
+    ScriptedHost host;
+    CalcMenuLink link;
+    std::unique_ptr<FrmCalcData> form;
+    std::unique_ptr<CalcMenu> menu;
+    std::vector<Call> calls;
+    std::vector<int> tips;
+    std::function<void(std::int16_t&, std::int16_t)> onCall;
+};
+
+}  // namespace kv::testing_calc

@@ -1,0 +1,229 @@
+// The graph and report tools' refresh: sweep sizes with their doubling rules and messages, the held
+// motions, and the explanation text.
+
+#include <gtest/gtest.h>
+
+#include "calc_menu_rig.h"
+#include "calcmenu/sweep_sizing.h"
+#include "platform/conv.h"
+
+namespace kv::testing_calc {
+namespace {
+
+constexpr const char* kLinesMessage =
+    "The Step Size for the 2nd Data Type must be increased to stay within 13 as Max Number of Graph Lines.";
+constexpr const char* kPointsMessage =
+    "The Step Size for the 1st Data Type must be increased to stay within 21 as Max Number of Data Points for each "
+    "Graph Line.";
+
+// The values a sweep from a to b by d makes, stepped as the sweep steps: an independent count.
+int SweptValues(float a, float b, float d) {
+    if ((d > 0 && a > b) || (d < 0 && a < b)) d = -d;
+    int n = 0;
+    for (float x = a; d >= 0 ? x <= b : x >= b; x += d) ++n;
+    return n;
+}
+
+struct SweepRig {
+    explicit SweepRig(std::int16_t mode = kCalcGraph) : rig(KV_DATA_DIR) {
+        rig.Open(mode);
+        FrmCalcData& f = *rig.form;
+        f.Combo1[1].ListIndex = 0;
+        f.Combo1[2].ListIndex = 0;
+        f.Combo1[3].ListIndex = 0;  // Roll
+        f.Combo1[7].ListIndex = 0;  // none
+        for (int i : {4, 5, 6, 8, 9, 10, 11, 12}) f.CalcData[i].Text = "0";
+    }
+    // Sets the primary (4 to 6) and secondary (8 to 10) texts and refreshes.
+    void Set(int first, const char* start, const char* end, const char* step) {
+        FrmCalcData& f = *rig.form;
+        f.CalcData[first].Text = start;
+        f.CalcData[first + 1].Text = end;
+        f.CalcData[first + 2].Text = step;
+    }
+    std::string Label() const { return rig.form->Label1.Caption(); }
+    CalcRig rig;
+};
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\r')); }
+
+TEST(SweepSectionTest, PrimarySizes) {
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* step;
+        const char* stepAfter;
+        int points;
+        bool message;
+    };
+    const Case cases[] = {
+        {"0", "10", ".5", ".5", 21, false},                                      // exactly 21 passes
+        {"0", "10", ".45", ".900", 12, true},                                    // 23 points: doubled once
+        {"0", "10", "4", "4", 3, false},      {"10", "0", "1", "1", 11, false},  // the step's sign does not matter
+        {"2", "2", "1", "1", 1, false},                                          // start equal to end
+        {"0", "10", ".1", ".800", 13, true},  // 101 -> 51 -> 26 -> 13: one message for three doublings
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.end + " " + c.step);
+        SweepRig s;
+        s.Set(4, c.start, c.end, c.step);
+        if (c.message) s.rig.host.ExpectMessage(kPointsMessage, MsgAnswer::Ok);
+        s.rig.menu->RefreshCalcResults();
+        EXPECT_EQ(s.rig.form->CalcData[6].Text(), c.stepAfter);
+        EXPECT_EQ(FirstLine(s.Label()), std::to_string(c.points) + " Data Points for Roll at:");
+        s.rig.ExpectNoProblems();
+    }
+}
+
+TEST(SweepSectionTest, SecondarySizes) {
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* step;
+        const char* stepAfter;
+        int lines;
+        bool message;
+    };
+    const Case cases[] = {
+        {"-3", "3", ".1", ".800", 8, true},    // 61 lines, doubled three times; 6 / .8 as a Single gives 8 values
+        {"-3", "3", ".25", ".500", 13, true},  // 25 lines, doubled once to exactly 13
+        {"-3", "3", "1", "1", 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.end + " " + c.step);
+        SweepRig s;
+        s.rig.form->Combo1[7].ListIndex = 2;  // Dive
+        s.Set(4, "0", "1", "1");
+        s.Set(8, c.start, c.end, c.step);
+        if (c.message) s.rig.host.ExpectMessage(kLinesMessage, MsgAnswer::Ok);
+        s.rig.menu->RefreshCalcResults();
+        EXPECT_EQ(s.rig.form->CalcData[10].Text(), c.stepAfter);
+        EXPECT_NE(s.Label().find("\r" + std::to_string(c.lines) + " Conditions for Dive at:"), std::string::npos)
+            << s.Label();
+        s.rig.ExpectNoProblems();
+    }
+}
+
+TEST(SweepSectionTest, StepsThatWouldNeverEndOrCannotBeSwept) {
+    // A step too small for the mask doubles on its number and ends; the box holds the step taken.
+    for (const char* step : {".0002", ".0003"}) {
+        SCOPED_TRACE(step);
+        SweepRig s;
+        s.Set(4, "0", "5", step);
+        s.rig.host.ExpectMessage(kPointsMessage, MsgAnswer::Ok);
+        s.rig.menu->RefreshCalcResults();
+        const std::string taken = s.rig.form->CalcData[6].Text();
+        const int points = SweptValues(0, 5, CSng(Val(taken)));
+        EXPECT_LE(points, kSweepPointLimit) << taken;
+        EXPECT_GT(points, kSweepPointLimit / 2) << taken;
+        EXPECT_EQ(FirstLine(s.Label()), std::to_string(points) + " Data Points for Roll at:");
+        s.rig.ExpectNoProblems();
+    }
+    {
+        SweepRig s;
+        s.rig.form->Combo1[7].ListIndex = 1;
+        s.Set(8, "-1", "1", ".0002");
+        s.rig.host.ExpectMessage(kLinesMessage, MsgAnswer::Ok);
+        s.rig.menu->RefreshCalcResults();
+        EXPECT_LE(SweptValues(-1, 1, CSng(Val(s.rig.form->CalcData[10].Text()))), kSweepLineLimit);
+        s.rig.ExpectNoProblems();
+    }
+    // A step of 0 between different values cannot be swept: said once, one point shown.
+    {
+        SweepRig s;
+        s.Set(4, "0", "10", "0");
+        s.rig.host.ExpectMessage("The Step Size for the 1st Data Type can not make a sweep", MsgAnswer::Ok);
+        s.rig.menu->RefreshCalcResults();
+        EXPECT_EQ(FirstLine(s.Label()), "1 Data Points for Roll at:");
+        s.rig.ExpectNoProblems();
+    }
+}
+
+TEST(SweepSectionTest, TheLabelCountsWhatTheSweepMakes) {
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* step;
+    };
+    // -2 to 2 by .2 and 0 to 1 by .1 stop one short of the end as the sweep adds its Single step.
+    for (const Case c : {Case{"-2", "2", ".2"}, Case{"0", "1", ".1"}, Case{"-3", "3", ".3"}}) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.end + " " + c.step);
+        SweepRig s;
+        s.rig.form->Combo1[3].ListIndex = 1;
+        s.Set(4, c.start, c.end, c.step);
+        s.rig.menu->RefreshCalcResults();
+        const int made = SweptValues(CSng(Val(c.start)), CSng(Val(c.end)), CSng(Val(c.step)));
+        EXPECT_EQ(MeasureSweep(c.start, c.end, c.step).count, made);
+        EXPECT_EQ(FirstLine(s.Label()), std::to_string(made) + " Data Points for Dive at:");
+        s.rig.ExpectNoProblems();
+    }
+    EXPECT_EQ(SweptValues(-2, 2, .2f), 20);
+    EXPECT_EQ(SweptValues(0, 1, .1f), 10);
+}
+
+TEST(SweepSectionTest, AnUnchosenSecondaryIsNotSized) {
+    SweepRig s;
+    s.Set(8, "-3", "3", ".25");
+    s.rig.menu->RefreshCalcResults();  // no message
+    EXPECT_EQ(s.rig.form->CalcData[10].Text(), ".25");
+    EXPECT_FALSE(s.rig.form->CalcData[10].Enabled());
+    s.rig.ExpectNoProblems();
+}
+
+TEST(SweepSectionTest, TheReportExplainsRowsHoldsAndColumns) {
+    SweepRig s(kCalcReport);
+    FrmCalcData& f = *s.rig.form;
+    f.Combo1[2].ListIndex = 2;  // both sides
+    for (int k = 0; k < 6; ++k) f.List1.AddItem("Output " + std::to_string(k));
+    f.List1.SetSelected(0, true);
+    f.List1.SetSelected(3, true);
+    s.Set(4, "-3", "3", "1");
+    f.CalcData[11].Text = "0";
+    f.CalcData[12].Text = ".5";
+    s.rig.menu->RefreshCalcResults();
+    EXPECT_EQ(s.Label(),
+              "7 Data Points for Roll at:\r   -3  -2  -1   0  ...   3\rHold Dive At  0\rHold Steer At  .5\r\r4 Columns "
+              "of Data\r\r(21 Data Points for 13 Graph Lines is the Maximum possible.)");
+    EXPECT_EQ(s.rig.m.sweep.HoldLabels[0], "Dive");
+    EXPECT_EQ(s.rig.m.sweep.HoldLabels[1], "Steer");
+    EXPECT_TRUE(f.CalcData[12].Visible());
+    // Three channels, both sides and five secondary conditions: 30 columns; one held motion.
+    f.List1.SetSelected(5, true);
+    f.Combo1[7].ListIndex = 3;  // Steer
+    s.Set(8, "0", "4", "1");
+    s.rig.menu->RefreshCalcResults();
+    EXPECT_NE(s.Label().find("\r\r30 Columns of Data"), std::string::npos) << s.Label();
+    EXPECT_NE(s.Label().find("\r5 Conditions for Steer at:\r    0   1   2   3   4\rHold Dive At  0\r\r"),
+              std::string::npos)
+        << s.Label();
+    EXPECT_EQ(s.rig.m.sweep.HoldLabels[0], "Dive");
+    EXPECT_FALSE(f.CalcData[12].Visible());
+    EXPECT_FALSE(f.CalcSpec[12].Visible());
+    // The same motion twice: both others held, only the first line written.
+    f.Combo1[7].ListIndex = 1;  // Roll, as the primary
+    s.rig.menu->RefreshCalcResults();
+    EXPECT_EQ(f.CalcSpec[11].Caption(), "Hold Dive At");
+    EXPECT_EQ(f.CalcSpec[12].Caption(), "Hold Steer At");
+    EXPECT_EQ(s.Label().find("Hold Steer At"), std::string::npos);
+    s.rig.ExpectNoProblems();
+}
+
+TEST(SweepSectionTest, InputsWaitForTheFirstTwoListsAndTheRollCentreGraphNeedsNoOutputs) {
+    CalcRig rig(KV_DATA_DIR);
+    rig.Open(kCalcGraph);
+    FrmCalcData& f = *rig.form;
+    EXPECT_FALSE(f.CalcData[4].Enabled());
+    EXPECT_FALSE(f.Combo1[3].Enabled());
+    f.Combo1[1].ListIndex = 1;  // roll-centre graph
+    f.Combo1[2].ListIndex = 0;
+    EXPECT_TRUE(f.CalcData[4].Enabled());
+    EXPECT_TRUE(f.Combo1[7].Enabled());
+    EXPECT_FALSE(f.List1.Enabled());
+    EXPECT_FALSE(f.Combo1[2].Enabled());
+    EXPECT_EQ(f.Label1.Caption(),
+              "Roll Center Height and movement Left/Right will be graphed for the Settings selected to the left.");
+    rig.ExpectNoProblems();
+}
+
+}  // namespace
+}  // namespace kv::testing_calc

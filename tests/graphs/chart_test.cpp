@@ -1,0 +1,149 @@
+// The chart: axes as shown (divided from zero outwards), the layout as a golden display list, the
+// geometry read back, hit tests, hidden sets and the overlay.
+//
+// To accept a new golden after a deliberate change of the layout:
+//   KV_UPDATE_GOLDENS=1 ./tests/test_graphs --gtest_filter='ChartGolden*'
+#include "graphs/chart.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "../drawing/golden_text.h"
+#include "platform/conv.h"
+#include "platform/run_fault.h"
+
+namespace kv::test {
+namespace {
+
+std::filesystem::path Golden(const std::string& name) {
+    return std::filesystem::path(KV_FIXTURES_DIR) / "graphs" / "golden" / (name + ".txt");
+}
+
+// Three sets of five points across zero: a rising line, a falling one and a parabola.
+Chart ThreeSets() {
+    Chart c;
+    c.SetNumSets(3);
+    c.SetNumPoints(5);
+    for (int j = 1; j <= 5; ++j) {
+        const float x = static_cast<float>(j - 3);  // -2 .. 2
+        c.SetPoint(1, j, x, 2 * x);
+        c.SetPoint(2, j, x, 1 - x);
+        c.SetPoint(3, j, x, x * x - 3);
+    }
+    for (int s = 1; s <= 3; ++s) c.SetPattern(s, static_cast<std::int16_t>(s - 1));
+    c.xAxis = ChartAxis{2, -2, 4, true, ".000"};
+    c.yAxis = ChartAxis{6, -4, 3, true, ".00"};
+    return c;
+}
+
+TEST(ChartAxes, ZeroCrossingAxesAreDividedFromZero) {
+    Chart c = ThreeSets();
+    c.Draw();
+    // -4..6 in 3 divisions: the step is the larger side over the count, 2; 3 above and 2 below.
+    EXPECT_DOUBLE_EQ(c.ShownY().step, 2);
+    EXPECT_EQ(c.ShownY().above, 3);
+    EXPECT_EQ(c.ShownY().below, 2);
+    EXPECT_EQ(AxisTicks(c.ShownY()), (std::vector<double>{-4, -2, 0, 2, 4, 6}));
+    // An axis on one side of zero is divided from its minimum.
+    c.yAxis = ChartAxis{2.9, 2.2, 7, true, ""};
+    c.Draw();
+    EXPECT_EQ(c.ShownY().Divisions(), 7);
+    EXPECT_NEAR(c.ShownY().step, 0.1, 1e-12);
+    // Without the binding mode the axis takes the shown data, rounded out.
+    c.yAxis.userScale = false;
+    c.Draw();
+    EXPECT_LE(c.ShownY().min, -4);  // set 1 runs from -4 to 4
+    EXPECT_GE(c.ShownY().max, 4);
+    EXPECT_LT(c.ShownY().max, 6);
+}
+
+TEST(ChartGolden, ThreeSetsWithPatternsOnAZeroAnchoredAxis) {
+    Chart c = ThreeSets();
+    c.printStyle = true;  // patterns show in the black-and-white print style
+    c.background = 15;
+    c.Draw();
+    ChartAnnotation title;
+    title.kind = ChartAnnotation::Kind::Text;
+    title.x1 = 180;
+    title.y1 = 940;
+    title.fontSize = 170;
+    title.text = "Three Sets";
+    c.AddAnnotation(title);
+    const DisplayList list = c.Render(8775, 6455, DefaultTextMetrics());
+    EXPECT_TRUE(list.Smooth());
+    EXPECT_TRUE(MatchesGolden(list.Dump(), Golden("three_sets"), "three_sets"));
+
+    // Hand-worked: the plot's geometry in view units, and the first segment of set 1 from (-2, -4)
+    // to (-1, -2) where the data meet the plot's edges.
+    const ChartGeometry g = c.Geometry(8775, 6455, DefaultTextMetrics());
+    EXPECT_NEAR(g.viewWidth, 1000.0 * 8775 / 6455, 1e-9);
+    EXPECT_DOUBLE_EQ(g.plotBottom, 82);
+    EXPECT_DOUBLE_EQ(g.plotHeight, 900 - 82);
+    EXPECT_NEAR(g.crossX, g.plotLeft + g.plotWidth / 2, 1e-9);       // x = 0 halfway across -2..2
+    EXPECT_NEAR(g.crossY, g.plotBottom + g.plotHeight * 0.4, 1e-9);  // y = 0 at 4 of 10
+    const auto first = std::find_if(list.Ops().begin(), list.Ops().end(), [](const DrawOp& op) {
+        return op.kind == DrawOpKind::Line && op.style == 0 && op.color == kBlack && op.width == 1 &&
+               std::fabs(op.y1 - 82) < 1e-9 && op.x2 > op.x1;
+    });
+    ASSERT_NE(first, list.Ops().end());
+    EXPECT_NEAR(first->x1, g.plotLeft, 1e-9);
+    EXPECT_NEAR(first->x2, g.plotLeft + g.plotWidth / 4, 1e-9);
+    EXPECT_NEAR(first->y2, 82 + g.plotHeight * 0.2, 1e-9);
+}
+
+TEST(ChartData, HiddenSetsColoursAndHits) {
+    Chart c = ThreeSets();
+    c.Draw();
+    const ChartGeometry g = c.Geometry(8775, 6455, DefaultTextMetrics());
+    auto linesOf = [&](Color color) {
+        const DisplayList list = c.Render(8775, 6455, DefaultTextMetrics());
+        return std::count_if(list.Ops().begin(), list.Ops().end(),
+                             [&](const DrawOp& op) { return op.kind == DrawOpKind::Line && op.color == color; });
+    };
+    // Set colours: none given takes the default of the line on black (9, 10, 11); a given one holds.
+    EXPECT_EQ(linesOf(QBColor(9)), 4);
+    c.SetSetColor(2, 12);
+    EXPECT_EQ(linesOf(QBColor(12)), 4);
+    // One hidden point breaks the line on both sides of it; all hidden: the set is not drawn.
+    c.SetHidden(1, 3, true);
+    EXPECT_EQ(linesOf(QBColor(9)), 2);
+    for (int j = 1; j <= 5; ++j) c.SetHidden(1, j, true);
+    EXPECT_EQ(linesOf(QBColor(9)), 0);
+
+    // Hits: the point (1, 0) of set 2 exactly; near nothing, nothing; hidden points never.
+    const auto hit = c.HitPoint(c.ViewX(1, g), c.ViewY(0, g), 10, g);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->set, 2);
+    EXPECT_EQ(hit->point, 4);
+    EXPECT_FALSE(c.HitPoint(c.ViewX(0.5, g), c.ViewY(5, g), 10, g));
+    EXPECT_FALSE(c.HitPoint(c.ViewX(0, g), c.ViewY(0, g), 1, g));  // set 1's (0, 0) is hidden
+    EXPECT_NEAR(c.DataX(c.ViewX(1.25, g), g), 1.25, 1e-12);
+    EXPECT_NEAR(c.DataY(c.ViewY(-3.5, g), g), -3.5, 1e-12);
+
+    EXPECT_THROW(c.SetPoint(4, 1, 0, 0), RunFault);
+    EXPECT_THROW(c.SetHidden(1, 6, true), RunFault);
+    EXPECT_THROW(c.SetSetColor(1, 16), RunFault);
+}
+
+TEST(ChartOverlay, CursorAndBandPaintLastAndLeaveThePlot) {
+    Chart c = ThreeSets();
+    c.Draw();
+    const std::string plain = c.Render(8775, 6455, DefaultTextMetrics()).Dump();
+    c.cursorX = 0.5;
+    c.zoomBand = Chart::Band{300, 200, 500, 600};
+    const DisplayList with = c.Render(8775, 6455, DefaultTextMetrics());
+    const auto& ops = with.Ops();
+    ASSERT_GE(ops.size(), 2u);
+    EXPECT_EQ(ops[ops.size() - 2].kind, DrawOpKind::Line);
+    EXPECT_EQ(ops[ops.size() - 2].drawMode, 13);  // drawn, not inverted
+    EXPECT_EQ(ops.back().kind, DrawOpKind::Box);
+    c.cursorX.reset();
+    c.zoomBand.reset();
+    EXPECT_EQ(c.Render(8775, 6455, DefaultTextMetrics()).Dump(), plain);
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,234 @@
+// Building the graph from the sweeps: sets per group and the line cap, missing values, motion-ratio
+// zeros, extents and the equal-scale rule, line colours, and the build's messages.
+#include <gtest/gtest.h>
+
+#include "graph_rig.h"
+#include "model/graph_colors.h"
+#include "platform/conv.h"
+
+namespace kv::test {
+namespace {
+
+TEST(BuildGraph, MissingValuesRepeatTheNearestValidPoint) {
+    struct Case {
+        const char* name;
+        std::vector<double> y;
+        std::vector<float> expectX;
+        std::vector<float> expectY;
+    };
+    const Case cases[] = {
+        // Leading gaps take the first valid point after them, x included.
+        {"Camber ", {-999, -999, 2.5}, {2, 2, 2}, {2.5f, 2.5f, 2.5f}},
+        // A gap at the end or inside repeats the point before it.
+        {"Camber ", {1, 2, -999}, {0, 1, 1}, {1, 2, 2}},
+        {"Camber ", {1, -999, 3}, {0, 0, 2}, {1, 1, 3}},
+        // A motion-ratio zero between two points is their mean; a zero at either end stays.
+        {"Shock MR Rt", {0.8, 0, 0.9}, {0, 1, 2}, {0.8f, 0.85f, 0.9f}},
+        {"Shock MR Rt", {0, 0.8, 0}, {0, 1, 2}, {0, 0.8f, 0}},
+        // The same values on a camber line stay as they are.
+        {"Camber ", {0.8, 0, 0.9}, {0, 1, 2}, {0.8f, 0, 0.9f}},
+        // Beside a missing value only the valid neighbour counts (the mean would be -499.05).
+        {"Shock MR Rt", {-999, 0, 0.9}, {1, 1, 2}, {0.9f, 0.9f, 0.9f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.y[0]) + " " + std::to_string(c.y[1]));
+        GraphRig rig;
+        rig.sweeps.slots[0].lines = {ScriptedLine{c.name, {0, 1, 2}, c.y}};
+        rig.window.BuildGraph();
+        ASSERT_EQ(rig.chart().NumPoints(), 3);
+        for (int j = 1; j <= 3; ++j) {
+            EXPECT_FLOAT_EQ(rig.chart().X(1, j), c.expectX[j - 1]) << j;
+            EXPECT_FLOAT_EQ(rig.chart().Y(1, j), c.expectY[j - 1]) << j;
+        }
+        EXPECT_GT(rig.window.Vars().GraphExtentYMin, -998);
+        EXPECT_TRUE(rig.host.Problems().empty());
+    }
+}
+
+TEST(BuildGraph, ExtentsAndTheEqualScaleRule) {
+    struct Case {
+        std::vector<double> x, y;
+        double xMin, xMax, yMin, yMax;
+    };
+    // x 0..4, y 0..1: r = 4 > 1.4, d = 4 x .5 / 1.4 = 1.428571...; x and y 0..1: r = 1, d = .7.
+    const Case cases[] = {
+        {{0, 4}, {0, 1}, 0, 4, -1.4285714285714286, 2.4285714285714284},
+        {{0, 1}, {0, 1}, -0.7, 1.7, 0, 1},
+        {{0, 1}, {2, 2}, 0, 1, 2, 2},  // all y equal: the extents stay
+    };
+    for (const Case& c : cases) {
+        GraphRig rig;
+        rig.model.sweep.GraphSettings[0] = "1";
+        rig.sweeps.slots[0].lines = {ScriptedLine{"Camber ", c.x, c.y}};
+        rig.window.BuildGraph();
+        const GraphWindowVars& v = rig.window.Vars();
+        EXPECT_NEAR(v.GraphExtentXMin, c.xMin, 1e-12);
+        EXPECT_NEAR(v.GraphExtentXMax, c.xMax, 1e-12);
+        EXPECT_NEAR(v.GraphExtentYMin, c.yMin, 1e-12);
+        EXPECT_NEAR(v.GraphExtentYMax, c.yMax, 1e-12);
+    }
+}
+
+TEST(BuildGraph, SetsPerGroupTheLastSuspensionAndTheLineCap) {
+    struct Case {
+        int lines;
+        bool last;
+        int sets;
+        int groups;
+        std::vector<int> slotsSwept;
+    };
+    const Case cases[] = {
+        {1, false, 1, 1, {0}},     {1, true, 2, 2, {0, 1}},
+        {6, true, 12, 2, {0, 1}},  {16, true, 16, 1, {0}},  // 32 lines would exceed 30: the current suspension alone
+        {15, true, 30, 2, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lines) + (c.last ? " with the last" : ""));
+        GraphRig rig;
+        rig.model.history.HistoryGraphPick[1] = c.last ? 1 : 0;
+        rig.sweeps.slots[0].lines = Lines(c.lines, 5);
+        rig.sweeps.slots[1].lines = Lines(c.lines, 5, "Last ");
+        rig.window.BuildGraph();
+        EXPECT_EQ(rig.chart().NumSets(), c.sets);
+        EXPECT_EQ(rig.model.graph.GraphGroupCount, c.groups);
+        EXPECT_EQ(rig.model.graph.GraphLineCounts[1], c.sets);
+        EXPECT_EQ(rig.sweeps.calls, c.slotsSwept);
+        EXPECT_EQ(rig.model.graph.GraphGroupNames[0], "Current");
+        if (c.groups == 2) {
+            EXPECT_EQ(rig.model.graph.GraphGroupNames[1], "Last");
+            // The second group's sets follow the first's.
+            EXPECT_EQ(rig.model.graph.GraphLineNames[c.lines], "Last 0");
+            EXPECT_FLOAT_EQ(rig.chart().Y(c.lines + 1, 1), 0);
+        }
+        EXPECT_TRUE(rig.host.Problems().empty());
+    }
+}
+
+// The sweep's own line count is used, whatever the set-up's stepping says: a secondary range whose
+// Single stepping counts one value less still graphs every line the sweep made.
+TEST(BuildGraph, UsesTheSweepsLineCount) {
+    GraphRig rig;
+    const char* items[] = {" 0", " 1", " 1", "-2", "2", "1", " 1", "0", "0.7", "0.1"};
+    for (int i = 0; i < 10; ++i) rig.model.sweep.GraphSettings[i] = items[i];
+    EXPECT_EQ(CountRangeValues(0, 0.7, 0.1), 7);  // in Single the eighth value passes .7
+    rig.sweeps.slots[0].lines = Lines(8, 5);
+    rig.window.BuildGraph();
+    EXPECT_EQ(rig.chart().NumSets(), 8);
+    EXPECT_FLOAT_EQ(rig.chart().Y(8, 1), 7);
+}
+
+TEST(BuildGraph, MessagesAndWhatTheyLeave) {
+    {  // Nothing loaded and nothing picked.
+        GraphRig rig;
+        rig.model.session.SuspensionLoaded = 0;
+        rig.host.ExpectMessage("No tests picked to graph.  Click on 'History Log'", MsgAnswer::Ok);
+        rig.window.BuildGraph();
+        EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_NE(
+            rig.host.Prompts().at(0).text.find("Graph Screen, then pick a Suspension or tests to graph.\r\rAny data"),
+            std::string::npos);
+        EXPECT_EQ(rig.chart().NumSets(), 1);
+        EXPECT_TRUE(rig.sweeps.calls.empty());
+    }
+    {  // The last suspension's file is gone: named, unpicked, the current one graphed alone.
+        GraphRig rig;
+        rig.model.history.HistoryGraphPick[1] = 1;
+        rig.sweeps.slots[0].lines = Lines(1, 5);
+        rig.sweeps.slots[1].fileFailed = true;
+        rig.host.ExpectMessage("This Suspension was not found for graphing:\r\r    /data/3D-Data/RACE/Last One.sus",
+                               MsgAnswer::Ok);
+        rig.window.BuildGraph();
+        EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_EQ(rig.model.history.HistoryGraphPick[1], 0);
+        EXPECT_EQ(rig.chart().NumSets(), 1);
+        EXPECT_TRUE(rig.form.mnuQuickAddTest.Visible());
+    }
+    {  // More than 30 lines per group: nothing built.
+        GraphRig rig;
+        rig.sweeps.slots[0].lines = Lines(31, 3);
+        rig.host.ExpectMessage("Because there was a problem with one or more of the tests you requested",
+                               MsgAnswer::Ok);
+        rig.window.BuildGraph();
+        EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_EQ(rig.chart().NumSets(), 1);
+    }
+    {  // A failed sweep leaves its group out without a message of its own.
+        GraphRig rig;
+        rig.sweeps.slots[0].lines = Lines(1, 3);
+        rig.sweeps.slots[0].sweepFailed = true;
+        rig.host.ExpectMessage("no Suspension data could be graphed", MsgAnswer::Ok);
+        rig.window.BuildGraph();
+        EXPECT_TRUE(rig.host.Problems().empty());
+    }
+    {  // A zero step: too many increments, counted without overflow.
+        GraphRig rig;
+        rig.model.sweep.GraphSettings[5] = "";
+        rig.host.ExpectMessage(
+            "Error.  You have specified too many graph increments, probably by leaving some graph "
+            "specs blank.",
+            MsgAnswer::Ok);
+        rig.window.BuildGraph();
+        EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_TRUE(rig.sweeps.calls.empty());
+        EXPECT_EQ(CountRangeValues(0, 10, 0.0003), -1);
+        EXPECT_EQ(CountRangeValues(0, 1, 0.25), 5);
+        EXPECT_EQ(CountRangeValues(0, 1, -0.25), 0);
+        EXPECT_EQ(CountRangeValues(1, 0, -0.25), 5);
+    }
+}
+
+TEST(BuildGraph, NamesCommentsAndMenus) {
+    GraphRig rig;
+    rig.sweeps.slots[0].lines = Lines(2, 3);
+    rig.sweeps.slots[0].comments = "Test day";
+    rig.window.BuildGraph();
+    const GraphState& g = rig.model.graph;
+    EXPECT_EQ(g.GraphLineNames[0], "Camber Rt 0");
+    EXPECT_EQ(g.GraphLineNames[1], "Camber Rt 1");
+    EXPECT_EQ(g.GraphSummaryTable(0, 0), "Std Conds:");
+    EXPECT_EQ(g.GraphSetComments[0], "Test day");
+    EXPECT_EQ(rig.form.mnuAddLastTest.Caption(), "Add Last Suspension (race\\last one.sus)");
+    EXPECT_FALSE(rig.form.mnuRemoveTest.Visible());
+    EXPECT_FALSE(rig.form.mnuSpecifyAxes.Visible());
+    EXPECT_TRUE(rig.form.mnuCoefficients.Visible());
+    EXPECT_FALSE(rig.form.Command3D1[17].Visible());
+    // Comments edited in their dialog survive a rebuild.
+    rig.model.graph.GraphCommentSet = 1;
+    rig.model.graph.GraphSetComments[0] = "Edited";
+    rig.window.BuildGraph();
+    EXPECT_EQ(g.GraphSetComments[0], "Edited");
+}
+
+TEST(BuildGraph, LineColoursFromTheTable) {
+    struct Case {
+        std::int16_t back;
+        std::int16_t stored;
+        std::int16_t expect;
+    };
+    const Case cases[] = {
+        {0, 12, 12},  // black: column 1
+        {7, 5, 5},    // grey: column 3
+        {15, 3, 3},   // white: column 2
+        {0, 99, 9},   // a damaged entry: line 1's default on black
+        {15, -1, 9},  // ... and on white
+    };
+    for (const Case& c : cases) {
+        GraphRig rig;
+        rig.model.prefs.UseGraphColorTable = 1;
+        rig.model.graph.GraphBackColor = c.back;
+        const int column = c.back == 0 ? 1 : c.back == 7 ? 3 : 2;
+        rig.model.prefs.GraphColorTable(column, 1) = c.stored;
+        rig.sweeps.slots[0].lines = Lines(1, 3);
+        rig.window.BuildGraph();
+        EXPECT_EQ(rig.window.Vars().ColorColumn, column);
+        EXPECT_EQ(rig.chart().SetColor(1), c.expect);
+    }
+    GraphRig rig;
+    rig.model.prefs.GraphColorTable(1, 1) = 12;
+    rig.sweeps.slots[0].lines = Lines(1, 3);
+    rig.window.BuildGraph();
+    EXPECT_EQ(rig.chart().SetColor(1), 0);  // the table is off: the chart's own colour
+}
+
+}  // namespace
+}  // namespace kv::test

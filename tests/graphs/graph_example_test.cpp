@@ -1,0 +1,125 @@
+// The graph of a shipped example, swept for real: camber against dive of the current suspension
+// and of a last suspension, checked against the sweep's own table, with the suspension in memory
+// left as the main window had it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "analysis/analysis.h"
+#include "analysis/sweep_driver.h"
+#include "drawing/drawing_services.h"
+#include "files/file_links.h"
+#include "files/suspension_file_reader.h"
+#include "files/suspension_file_writer.h"
+#include "forms/calc_menu_link.h"
+#include "forms/frm_main.h"
+#include "graphs/graph_launcher.h"
+#include "kernel/kernel.h"
+#include "platform/conv.h"
+#include "platform/folders.h"
+#include "platform/scripted_host.h"
+
+namespace kv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ExampleGraph {
+    fs::path data = fs::temp_directory_path() / ("kv-graphs-" + std::to_string(::getpid()) + "-" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<Model> owned = std::make_unique<Model>();
+    Model& model = *owned;
+    ScriptedHost host;
+    FileRoutineLinks links;
+
+    ExampleGraph() {
+        fs::create_directories(data);
+        SetDataFolder(data);
+        model.prefs.ProgramFolder = KV_DATA_DIR;
+        Open("Double A-Arm Front");
+        // The Graphs command's working copy.
+        FileContext ctx{model, host, links};
+        model.session.FileCommandMode = kSaveWorkingCopy;
+        EXPECT_TRUE(SaveTestFile(ctx));
+        model.session.SuspensionLoaded = 1;
+        for (int i = 0; i <= 40; ++i) model.session.TipShown[i] = 1;
+        // Camber of the right side against dive from -2 to 2 by 0.5.
+        const char* items[] = {" 0", " 1", " 1", "-2", "2", ".5", " 0", "", "", ""};
+        for (int i = 0; i < 10; ++i) model.sweep.GraphSettings[i] = items[i];
+        model.sweep.GraphOutputsSelected[2] = 1;
+        model.history.HistoryGraphTitle[0] = "double a-arm front";
+    }
+    ~ExampleGraph() {
+        std::error_code ec;
+        fs::remove_all(data, ec);
+    }
+    void Open(const std::string& name) {
+        model.session.TargetPath = "EXAMPLES\\" + name;
+        FileContext ctx{model, host, links};
+        std::int16_t mode = kOpenLibrary;
+        OpenTestFile(ctx, mode);
+        ASSERT_EQ(model.session.FileOpenFailed, 0);
+        const int base = model.specs.SpecSectionStart[2];
+        model.session.SuspensionType = CInt(Val(model.specs.SpecText[base + 16]));
+    }
+    // The sweep of the suspension in `m`, run directly.
+    static std::unique_ptr<Model> SweepOf(Model& m, Host& host) {
+        auto copy = std::make_unique<Model>(m);
+        Kernel kernel{copy->points, copy->session, copy->prefs};
+        FrmMain frm{host};
+        CalcMenuLink calc;
+        NullDrawingServices drawing;
+        Analysis analysis{*copy, kernel, host, frm, drawing, calc};
+        std::int16_t points = 0, lines = 0;
+        ComputeSweepData(analysis, *copy, host, kSweepGraph, points, lines);
+        return copy;
+    }
+};
+
+TEST(ExampleGraph, CamberAgainstDiveFollowsTheSweep) {
+    ExampleGraph ex;
+    const std::string specsBefore = ex.model.specs.SpecText[ex.model.specs.SpecSectionStart[2] + 16];
+    ex.model.specs.SpecText[5] = "an edit after the Graphs command";
+    GraphWindowLauncher graphs(ex.model, ex.host);
+    graphs.ShowGraphWindow();
+    ASSERT_TRUE(ex.host.Problems().empty());
+
+    const Chart& chart = graphs.Window().Plot();
+    ASSERT_EQ(chart.NumSets(), 1);
+    ASSERT_EQ(chart.NumPoints(), 9);  // -2 to 2 by .5
+    const auto expected = ExampleGraph::SweepOf(ex.model, ex.host);
+    for (int j = 1; j <= 9; ++j) {
+        EXPECT_FLOAT_EQ(chart.X(1, j), -2 + 0.5f * (j - 1)) << j;
+        EXPECT_FLOAT_EQ(chart.Y(1, j), static_cast<float>(expected->sweep.GraphResultTable(j - 1, 1).Value())) << j;
+    }
+    // Camber changes with dive on this suspension: the curve is no flat line.
+    EXPECT_NE(chart.Y(1, 1), chart.Y(1, 9));
+    EXPECT_NE(ex.model.graph.GraphLineNames[0].find("Camber"), std::string::npos);
+    EXPECT_EQ(graphs.Form().Caption().rfind("Kestrova v", 0), 0u);
+    // The main window's suspension, and its edit, are as they were.
+    EXPECT_EQ(ex.model.specs.SpecText[5], "an edit after the Graphs command");
+    EXPECT_EQ(ex.model.specs.SpecText[ex.model.specs.SpecSectionStart[2] + 16], specsBefore);
+    graphs.Form().Unload();
+    EXPECT_EQ(ex.model.specs.SpecText[5], "an edit after the Graphs command");
+}
+
+TEST(ExampleGraph, TheLastSuspensionIsAGroupOfItsOwn) {
+    ExampleGraph ex;
+    ex.model.history.HistoryFilePath[1] = (fs::path(KV_DATA_DIR) / "3D-Data" / "EXAMPLES" / "Strut Front").string();
+    ex.model.history.HistoryGraphTitle[1] = "strut front";
+    GraphWindowLauncher graphs(ex.model, ex.host);
+    graphs.ShowGraphWindow();
+    graphs.Window().mnuAddLastTest_Click();
+    ASSERT_TRUE(ex.host.Problems().empty());
+    const Chart& chart = graphs.Window().Plot();
+    ASSERT_EQ(chart.NumSets(), 2);
+    EXPECT_EQ(ex.model.graph.GraphGroupCount, 2);
+    EXPECT_NE(chart.Y(1, 9), chart.Y(2, 9));  // two suspensions, two curves
+    // The strut's specs never reached the model in memory.
+    EXPECT_EQ(ex.model.specs.CurrentFileName.find("Strut"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,156 @@
+// The Graph Scales dialog: remembered values raised to their gaps, canonical number texts, range
+// checks on leaving a box, the gap check on OK, autoscaling buttons and storing on close.
+#include "graphs/graph_scales.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/conv.h"
+#include "platform/scripted_host.h"
+
+namespace kv::test {
+namespace {
+
+struct ScalesRig {
+    std::unique_ptr<Model> owned = std::make_unique<Model>();
+    Model& model = *owned;
+    ScriptedHost host;
+    FrmGrphscal form{host};
+    GraphScalesDialog dialog{model, host, form};
+    // Opens the dialog with the remembered values.
+    void Open() {
+        form.Load();
+        dialog.Form_Activate();
+    }
+    TextBox& box(int i) { return form.Text1[i]; }
+    // The person types into box i and leaves it.
+    void Type(int i, const std::string& text) {
+        dialog.Text1_GotFocus(i);
+        box(i).Text = text;
+        dialog.Text1_LostFocus(i);
+    }
+};
+
+TEST(GraphScales, OpeningRaisesAMaximumBelowItsMinimum) {
+    ScalesRig rig;
+    rig.model.graph.GraphScaleHorizMax = 5;
+    rig.model.graph.GraphScaleHorizMin = 10;
+    rig.model.graph.GraphScaleCalcMax = 0.5;
+    rig.model.graph.GraphScaleCalcMin = -2;
+    rig.model.graph.GraphScaleExtra5 = 100;
+    rig.Open();
+    EXPECT_EQ(rig.box(0).Text(), "10.1");
+    EXPECT_EQ(rig.box(1).Text(), "10");
+    EXPECT_EQ(rig.box(2).Text(), ".5");
+    EXPECT_EQ(rig.box(3).Text(), "-2");
+    EXPECT_EQ(rig.box(4).Text(), "160");
+    // The raise stays even when the dialog is left without OK.
+    rig.form.Unload();
+    EXPECT_DOUBLE_EQ(rig.model.graph.GraphScaleHorizMax, 10.1);
+    EXPECT_FALSE(rig.model.graph.GraphUserXMax);
+}
+
+TEST(GraphScales, LeavingABoxRewritesAndChecksIt) {
+    struct Case {
+        int box;
+        const char* typed;
+        const char* shown;  // after leaving; the old text when refused
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, "1e3", "1000", nullptr},
+        {0, "abc", "0", nullptr},
+        {1, " 0.50", ".5", nullptr},
+        {2, "-400", "-400", nullptr},
+        {0, "", "", nullptr},
+        {0, "6000", "7",
+         "Maximum Horizontal X Value (usually roll or dive) = 6000.  Value must be between -5000 and  5000 ."},
+        {3, "-600", "7", "Minimum Calculated Vertical Y Value = -600.  Value must be between -500 and  5000 ."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScalesRig rig;
+        rig.model.graph.GraphScaleHorizMax = 7;
+        rig.model.graph.GraphScaleCalcMin = 7;
+        rig.model.graph.GraphScaleCalcMax = 9;
+        rig.Open();
+        if (c.message) rig.host.ExpectMessage(c.message, MsgAnswer::Ok);
+        rig.Type(c.box, c.typed);
+        EXPECT_EQ(rig.box(c.box).Text(), c.shown);
+        EXPECT_TRUE(rig.host.Problems().empty());
+        if (c.message) {
+            const Prompt& p = rig.host.Prompts().back();
+            EXPECT_EQ(p.text, c.message);
+            EXPECT_EQ(p.title, std::optional<std::string>("Warning"));
+            EXPECT_EQ(p.icon, MsgIcon::Exclamation);
+            EXPECT_EQ(rig.model.session.SuppressRangeCheck, -1);
+        }
+    }
+}
+
+TEST(GraphScales, OkChecksTheGapsThenSetsTheUserLimits) {
+    struct Case {
+        const char* max;
+        const char* min;
+        bool passes;
+    };
+    const Case cases[] = {{".1", "0", true}, {".05", "0", false}, {".3", ".2", true}, {"5", "4.95", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.max) + " over " + c.min);
+        ScalesRig rig;
+        rig.model.graph.GraphAutoScale = 0;
+        rig.Open();
+        rig.box(0).Text = c.max;
+        rig.box(1).Text = c.min;
+        rig.box(2).Text = "3";
+        rig.box(3).Text = "-1";
+        int repaints = 0;
+        rig.dialog.RepaintGraph = [&] { ++repaints; };
+        if (!c.passes) {
+            rig.host.ExpectMessage(std::string("Maximum Horizontal X Value (usually roll or dive) = ") + c.max +
+                                       "\rMinimum Horizontal X Value (usually roll or dive) = " + c.min +
+                                       "\r\rMaximum Horizontal X Value (usually roll or dive) must be at least .1  "
+                                       "greater than Minimum Horizontal X Value (usually roll or dive)",
+                                   MsgAnswer::Ok);
+        }
+        rig.dialog.Command1_Click(0);
+        EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_EQ(rig.form.Loaded(), !c.passes);
+        EXPECT_EQ(repaints, c.passes ? 1 : 0);
+        if (c.passes) {
+            EXPECT_DOUBLE_EQ(*rig.model.graph.GraphUserXMax, Val(c.max));
+            EXPECT_DOUBLE_EQ(*rig.model.graph.GraphUserYMin, -1);
+            EXPECT_DOUBLE_EQ(rig.model.graph.GraphScaleCalcMax, 3);  // stored on closing
+        } else {
+            EXPECT_FALSE(rig.model.graph.GraphUserXMax);
+        }
+    }
+}
+
+TEST(GraphScales, AutoscalingButtonsEnableTheBoxes) {
+    ScalesRig rig;
+    rig.model.graph.GraphAutoScale = 1;
+    rig.Open();
+    EXPECT_FALSE(rig.form.Command1[1].Enabled());
+    EXPECT_TRUE(rig.form.Command1[2].Enabled());
+    EXPECT_FALSE(rig.box(0).Enabled());
+    rig.dialog.Command1_Click(2);
+    EXPECT_EQ(rig.model.graph.GraphAutoScale, 0);
+    EXPECT_TRUE(rig.box(0).Enabled());
+    EXPECT_TRUE(rig.form.Panel3D1[3].Enabled());
+    EXPECT_FALSE(rig.box(4).Enabled());  // engine rows only in the engine mode
+    EXPECT_TRUE(rig.form.Command1[1].Enabled());
+    // Losing activation closes it with autoscaling off and the user limits untouched; an emptied
+    // box is stored as 0.
+    rig.model.graph.GraphUserXMax = 3.0;
+    rig.box(2).Text = "";
+    rig.dialog.Form_Deactivate();
+    EXPECT_FALSE(rig.form.Loaded());
+    EXPECT_EQ(rig.model.graph.GraphAutoScale, 0);
+    EXPECT_DOUBLE_EQ(*rig.model.graph.GraphUserXMax, 3);
+    EXPECT_DOUBLE_EQ(rig.model.graph.GraphScaleCalcMax, 0);
+}
+
+}  // namespace
+}  // namespace kv::test

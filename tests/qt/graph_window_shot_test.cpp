@@ -1,0 +1,148 @@
+// The graph window on the Qt host, offscreen, filled from a real sweep of an example suspension
+// (camber against dive, both sides), kept as graph_window.png and graph_window_white.png beside
+// the test executable; and a chart of three patterned sets on a zero-anchored axis painted alone
+// (chart_three_sets.png), for a person to look at.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "demo_form.h"
+#include "files/example_library.h"
+#include "files/suspension_file_reader.h"
+#include "files/suspension_file_writer.h"
+#include "graphs/chart.h"
+#include "platform/conv.h"
+#include "platform/folders.h"
+#include "platform/qt/display_painter.h"
+#include "platform/qt/qt_host.h"
+#include "shell/application.h"
+
+namespace kv::qt {
+namespace {
+
+namespace fs = std::filesystem;
+
+int CountColour(const QImage& image, const QRect& rect, QRgb rgb) {
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (image.valid(x, y) && (image.pixel(x, y) & 0xFFFFFF) == rgb) ++n;
+        }
+    }
+    return n;
+}
+
+fs::path Kept(const std::string& name) { return fs::read_symlink("/proc/self/exe").parent_path() / name; }
+
+TEST(GraphWindowShot, CamberAgainstDiveOfAnExample) {
+    test::App();
+    QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
+    const fs::path data = fs::temp_directory_path() / ("kv-graph-shot-" + std::to_string(::getpid()));
+    fs::create_directories(data);
+    SetDataFolder(data);
+    const fs::path install(KV_DATA_DIR);
+    ASSERT_TRUE(SeedExampleLibrary(install, data).ok);
+
+    QtHost host;
+    auto app = std::make_unique<Application>(host, install, data);
+    Model& m = app->TheModel();
+    m.prefs.ProgramFolder = data.string();
+    m.session.TargetPath = "EXAMPLES\\Double A-Arm Front";
+    std::int16_t mode = kOpenLibrary;
+    FileContext ctx = app->Window().Files();
+    OpenTestFile(ctx, mode);
+    ASSERT_EQ(m.session.FileOpenFailed, 0);
+    m.session.SuspensionLoaded = 1;
+    m.session.SuspensionType = CInt(Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 16]));
+    m.session.FileCommandMode = kSaveWorkingCopy;
+    ASSERT_TRUE(SaveTestFile(ctx));
+    for (int i = 0; i <= 40; ++i) m.session.TipShown[i] = 1;
+    // Camber of both sides against dive from -3 to 3 by .5.
+    const char* items[] = {" 0", " 2", " 1", "-3", "3", ".5", " 0", "", "", ""};
+    for (int i = 0; i < 10; ++i) m.sweep.GraphSettings[i] = items[i];
+    m.sweep.GraphOutputsSelected[2] = 1;
+    m.history.HistoryGraphTitle[0] = "Double A-Arm Front";
+    m.graph.GraphCaptionName = "Double A-Arm Front";
+
+    FrmGraphx& f = app->Graphs().Form();
+    host.Run([&] { app->Graphs().ShowGraphWindow(); });
+    host.SyncAll();
+    QWidget* window = host.WindowOf(f);
+    ASSERT_NE(window, nullptr);
+    QImage image = window->grab().toImage();
+    ASSERT_TRUE(image.save(QString::fromStdString(Kept("graph_window.png").string())));
+    std::cout << "kept " << Kept("graph_window.png").string() << "\n";
+
+    const Chart& chart = app->Graphs().Window().Plot();
+    ASSERT_EQ(chart.NumSets(), 2);
+    QWidget* plot = host.WidgetOf(f.Graph1);
+    ASSERT_NE(plot, nullptr);
+    const QRect area(plot->mapTo(window, QPoint(0, 0)), plot->size());
+    // The two lines in their default colours on black: blue and green.
+    EXPECT_GT(CountColour(image, area, QBColor(9)), 30);
+    EXPECT_GT(CountColour(image, area, QBColor(10)), 30);
+
+    host.Run([&] { f.mnuColorWhite.UserClick(); });
+    host.SyncAll();
+    image = window->grab().toImage();
+    ASSERT_TRUE(image.save(QString::fromStdString(Kept("graph_window_white.png").string())));
+    EXPECT_GT(CountColour(image, area, 0xFFFFFF), area.width() * area.height() / 3);
+
+    host.Run([&] { f.Unload(); });
+    app.reset();
+    SetDataFolder({});
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+
+TEST(GraphWindowShot, ThreePatternedSetsOnAZeroAnchoredAxis) {
+    test::App();
+    Chart c;
+    c.SetNumSets(3);
+    c.SetNumPoints(21);
+    for (int j = 1; j <= 21; ++j) {
+        const float x = -2 + 0.2f * (j - 1);
+        c.SetPoint(1, j, x, 2 * x);
+        c.SetPoint(2, j, x, 1 - x);
+        c.SetPoint(3, j, x, x * x - 3);
+    }
+    for (int s = 1; s <= 3; ++s) c.SetPattern(s, static_cast<std::int16_t>(s - 1));
+    c.printStyle = true;
+    c.background = 15;
+    c.xAxis = ChartAxis{2, -2, 4, true, ".000"};
+    c.yAxis = ChartAxis{6, -4, 3, true, ".00"};
+    c.Draw();
+    const double w = 8775, h = 6455;
+    const DisplayList list = c.Render(w, h, DefaultTextMetrics());
+    QImage image(static_cast<int>(w / 15), static_cast<int>(h / 15), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintContext ctx;
+    ctx.bounds = QRectF(0, 0, image.width(), image.height());
+    PaintOps(painter, list, 0, list.Ops().size(), ctx);
+    painter.end();
+    ASSERT_TRUE(image.save(QString::fromStdString(Kept("chart_three_sets.png").string())));
+    std::cout << "kept " << Kept("chart_three_sets.png").string() << "\n";
+    // Antialiased: grey levels between the black lines and the white paper.
+    bool grey = false;
+    for (int y = 0; y < image.height() && !grey; ++y) {
+        for (int x = 0; x < image.width() && !grey; ++x) {
+            const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+            const int r = qRed(p);
+            grey = r > 40 && r < 200 && r == qGreen(p) && r == qBlue(p) && p != 0xC0C0C0;
+        }
+    }
+    EXPECT_TRUE(grey);
+}
+
+}  // namespace
+}  // namespace kv::qt

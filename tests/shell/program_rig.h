@@ -1,0 +1,92 @@
+#pragma once
+// The whole program on a scripted host over a temporary data folder seeded with the shipped
+// examples, with the commands a person gives through the library dialogs.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "files/example_library.h"
+#include "main_window_rig.h"
+#include "shell/application.h"
+#include "shell/row_titles.h"
+#include "shell/start_up_settings.h"
+
+namespace kv::testing_program {
+
+namespace fs = std::filesystem;
+using testing_main::kShipped;
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    // `dataFolder`: where the data folder is made (a fresh temporary one when empty).
+    void UseDataFolder(const fs::path& dataFolder) {
+        data_ = dataFolder;
+        fs::create_directories(data_);
+        SetDataFolder(data_);
+        host_.SetClock(12 * 3600.0, 0.05);
+        ASSERT_TRUE(SeedExampleLibrary(kShipped, data_).ok);
+    }
+    void SetUp() override { UseDataFolder(temp_.path()); }
+    void TearDown() override {
+        app_.reset();
+        SetDataFolder({});
+    }
+    // The program with the main window up and no suspension, tips off.
+    void Start(bool metric = false) {
+        app_ = std::make_unique<Application>(host_, kShipped, data_);
+        Model& m = app_->TheModel();
+        m.prefs.ProgramFolder = data_.string();
+        m.prefs.Preferences[kPrefMetric] = metric ? 1 : 0;
+        SetUnitsFromPreferences(m.prefs);
+        for (int tip = 0; tip < 40; ++tip) m.session.TipShown[tip] = 2;
+        app_->Window().StartUpDone = 1;
+        app_->Main().Show();
+        SetPointAxisLabels(m);
+        LoadRowTitles(m, host_, kShipped);
+    }
+    // Opens a library file through the open dialog, as the person does.
+    void OpenThroughDialog(const std::string& category, const std::string& name) {
+        app_->Files().mnuFilLoad_Click();
+        Rtrvfile& d = app_->Dialogs().OpenDialog();
+        ASSERT_TRUE(d.Loaded());
+        Choose(d.List1, category);
+        Choose(d.List2, name);
+        d.Command1.UserClick();
+        ASSERT_FALSE(d.Loaded());
+    }
+    // Save As into a new category through the save dialog.
+    void SaveAsThroughDialog(const std::string& newCategory, const std::string& name) {
+        app_->Files().mnuSaveAs_Click();
+        FrmSaveFile& d = app_->Dialogs().SaveDialog();
+        ASSERT_TRUE(d.Loaded());
+        d.Combo1.UserSelect(0);
+        d.SpecData[1].UserFocus();
+        d.SpecData[1].UserEdit(newCategory);
+        d.SpecData[0].UserFocus();
+        d.SpecData[0].UserEdit(name);
+        d.Command1.UserClick();
+        ASSERT_FALSE(d.Loaded());
+    }
+    static void Choose(ListControl& list, const std::string& text) {
+        for (int i = 0; i < list.ListCount(); ++i) {
+            if (list.List(i) == text) {
+                list.UserSelect(i);
+                return;
+            }
+        }
+        FAIL() << "no item " << text;
+    }
+    void ExpectNoProblems() const {
+        EXPECT_TRUE(host_.Problems().empty()) << ::testing::PrintToString(host_.Problems());
+    }
+
+    testing_main::TempFolder temp_;
+    fs::path data_;
+    ScriptedHost host_;
+    std::unique_ptr<Application> app_;
+};
+
+}  // namespace kv::testing_program

@@ -1,0 +1,144 @@
+// The whole program on a scripted host: after every command that changes the end on display (save,
+// save as, open, the reload at start, an open with unit conversion) the end shown, the grid's row
+// titles and values, the results and the end's labels belong together: the screen is the one the
+// end's own button gives.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/settings_file.h"
+#include "program_rig.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_main::kShipped;
+
+// What the main window shows of one end.
+struct Screen {
+    std::int16_t end = 0;
+    std::int16_t type = 0;
+    std::int16_t solveRear = 0;
+    std::string motionLabel;  // "Dive" or "Squat"
+    bool frontButton = false;
+    bool rearButton = false;
+    std::vector<std::string> cells;  // every cell, row by row
+    std::vector<double> heights;
+    std::vector<std::string> results;
+    bool operator==(const Screen&) const = default;
+};
+
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << "end " << s.end << " type " << s.type << " solve rear " << s.solveRear << " " << s.motionLabel << "\n";
+    for (std::size_t i = 0; i < s.cells.size(); i += 9) {
+        for (std::size_t c = 0; c < 9 && i + c < s.cells.size(); ++c) *os << s.cells[i + c] << "|";
+        *os << "\n";
+    }
+}
+
+class ShownEndTest : public testing_program::ProgramTest {
+  protected:
+    void ShowRear() {
+        FrmMain& f = app_->Main();
+        ASSERT_TRUE(f.Command1[9].Visible());
+        f.Command1[9].UserClick();
+        ASSERT_EQ(app_->TheModel().session.CurrentEnd, 1);
+        ASSERT_EQ(f.Label5[2].Caption(), "Squat");
+    }
+    Screen Shown() {
+        const Model& m = app_->TheModel();
+        FrmMain& f = app_->Main();
+        Screen s;
+        s.end = m.session.CurrentEnd;
+        s.type = m.session.SuspensionType;
+        s.solveRear = m.points.SolveRearFlag;
+        s.motionLabel = f.Label5[2].Caption();
+        s.frontButton = f.Command1[8].Visible() && f.Command1[8].FontBold();
+        s.rearButton = f.Command1[9].Visible() && f.Command1[9].FontBold();
+        for (int r = 0; r < f.Grid1.Rows(); ++r) {
+            s.heights.push_back(f.Grid1.RowHeight(r));
+            for (int c = 0; c < f.Grid1.Cols(); ++c) s.cells.push_back(f.Grid1.TextMatrix(r, c));
+        }
+        for (int i = 0; i <= 12; ++i) s.results.push_back(f.Label10[i].Caption());
+        return s;
+    }
+    // The screen now, then the screen the shown end's own button gives: they must be the same.
+    void ExpectTheEndsOwnScreen(std::int16_t end) {
+        ExpectNoProblems();
+        const Screen now = Shown();
+        EXPECT_EQ(now.end, end);
+        EXPECT_EQ(now.solveRear, end);
+        EXPECT_EQ(now.motionLabel, end == 1 ? "Squat" : "Dive");
+        app_->Main().Command1[8 + end].UserClick();
+        EXPECT_EQ(now, Shown());
+    }
+};
+
+TEST_F(ShownEndTest, SaveAsWithTheRearShownShowsTheFrontWhole) {
+    Start();
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    ShowRear();
+    SaveAsThroughDialog("Street", "mine");  // a new category: the examples take no saves
+    ASSERT_TRUE(fs::exists(data_ / "3D-Data" / "Street" / "mine"));
+    ExpectTheEndsOwnScreen(0);
+}
+
+TEST_F(ShownEndTest, SaveWithTheRearShownShowsTheFrontWhole) {
+    fs::create_directories(data_ / "3D-Data" / "Street");
+    fs::copy_file(data_ / "3D-Data" / "EXAMPLES" / "Double A-Arm Front", data_ / "3D-Data" / "Street" / "car");
+    Start();
+    OpenThroughDialog("Street", "car");
+    ShowRear();
+    app_->TheModel().specs.SpecsChanged = 1;
+    EXPECT_TRUE(app_->Files().mnuFilSave_Click());
+    ExpectTheEndsOwnScreen(0);
+}
+
+TEST_F(ShownEndTest, OpeningAnotherFileWithTheRearShownShowsItsOwnEnd) {
+    Start();
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    ShowRear();
+    for (const char* name : {"Strut Front", "Four-Link Rear", "Double A-Arm Front", "Trailing Arm Rear"}) {
+        SCOPED_TRACE(name);
+        OpenThroughDialog("EXAMPLES", name);
+        ExpectTheEndsOwnScreen(app_->TheModel().session.CurrentEnd);
+    }
+}
+
+TEST_F(ShownEndTest, OpeningWithUnitConversionWithTheRearShownShowsTheFrontWhole) {
+    Start(true);
+    host_.ExpectMessage("This file:", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    ShowRear();
+    host_.ExpectMessage("This file:", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    ExpectTheEndsOwnScreen(0);
+}
+
+TEST_F(ShownEndTest, TheReloadAtStartShowsTheEndOfTheFile) {
+    for (const char* name : {"Double A-Arm Front", "Four-Link Rear"}) {
+        SCOPED_TRACE(name);
+        auto last = std::make_unique<Model>();
+        last->session.SuspensionLoaded = 1;
+        for (int tip = 0; tip < 40; ++tip) last->session.TipShown[tip] = 2;
+        WriteSettingsFile(*last, data_);
+        SavePreferences(last->prefs, data_, "");
+        WriteCleanExitMarker(data_);
+        fs::copy_file(data_ / "3D-Data" / "EXAMPLES" / name, data_ / "3dcURDAT.DOD",
+                      fs::copy_options::overwrite_existing);
+        app_.reset();
+        app_ = std::make_unique<Application>(host_, kShipped, data_);
+        app_->Run({});
+        host_.ExpectMessage(kReloadQuestion, MsgAnswer::Yes).ExpectModal("PrintScreen", [](Form& form) {
+            form.Unload();
+        });
+        app_->Splash().Timer1.Tick();
+        ASSERT_EQ(app_->TheModel().session.SuspensionLoaded, 1);
+        ExpectTheEndsOwnScreen(app_->TheModel().session.CurrentEnd);
+    }
+}
+
+}  // namespace
+}  // namespace kv
