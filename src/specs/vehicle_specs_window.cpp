@@ -5,8 +5,10 @@
 #include "files/list_data.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
+#include "platform/printer.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
+#include "reports/screen_print.h"
 #include "specs/pick_lists.h"
 
 namespace kv {
@@ -176,7 +178,6 @@ void VehicleSpecsWindow::FillSpecLists() {
     // Commands whose window is not part of the program stay off.
     f_.ClcBttn[0].Enabled = static_cast<bool>(links_.ShowCalcMenu);
     f_.ClcBttn[1].Enabled = static_cast<bool>(links_.ShowCalcMenu);
-    f_.mnuPrint.Enabled = static_cast<bool>(links_.PrintWindow);
     f_.mnuHelp.Enabled = static_cast<bool>(links_.ShowHelpWindow);
 }
 
@@ -525,7 +526,6 @@ void VehicleSpecsWindow::Form_Unload(int& cancel) {
 // Printing
 
 void VehicleSpecsWindow::PrintSpecSheet() {
-    if (!links_.PrintWindow) return;
     const std::string answer = host_.InputBox(m_.session.MsgPrintComment, std::string("Report Comment"), " ");
     if (answer.empty()) return;
     const std::string title = "Kestrova Vehicle Specs\r\nReport Comment:   " + answer;
@@ -543,7 +543,7 @@ void VehicleSpecsWindow::PrintSpecSheet() {
     for (int i = 0; i <= 1000; ++i) host_.DoEvents();
     f_.SSFrame1.Height = 3945;
     f_.Text1.Height = 3545;
-    SkipOnFault([&] { links_.PrintWindow(); });
+    SkipOnFault([&] { PrintWindowImage(); });
     f_.Height = f_.Height - 500;
     f_.Top = top;
     help.Caption = helpText;
@@ -551,6 +551,17 @@ void VehicleSpecsWindow::PrintSpecSheet() {
     f_.SSFrame1.Height = frameHeight;
     f_.Text1.Height = boxHeight;
     host_.SetBusy(false);
+}
+
+void VehicleSpecsWindow::PrintWindowImage() {
+    // The window as it shows, as large as the page allows; a printer fault abandons the page.
+    Printer& printer = host_.SystemPrinter();
+    try {
+        PrintPictureFitted(printer, host_.CaptureForm(f_));
+        printer.EndDoc();
+    } catch (const RunFault&) {
+        printer.KillDoc();
+    }
 }
 
 void VehicleSpecsWindow::PrintSetup() {

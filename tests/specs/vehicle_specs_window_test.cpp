@@ -371,5 +371,39 @@ TEST(VehicleSpecsWindowTest, AnotherWindowClosesItAndTheCloseStores) {
     EXPECT_EQ(r.calls.back(), "new test");
 }
 
+TEST(VehicleSpecsWindowTest, PrintingTheSheetPutsTheWindowBackAsItWas) {
+    HeadRig r;
+    r.m.session.MsgPrintComment = "Enter a comment";
+    r.Open();
+    r.form.SSTab1.UserSelectTab(kHeadTabFront);
+    r.form.SpecName[16].UserClick();  // the help box shows the type's help
+    const std::string help = r.form.Label2[kHeadTabFront].Caption();
+    ASSERT_FALSE(help.empty());
+    const double height = r.form.Height;
+    const double top = r.form.Top;
+
+    // Cancel prints nothing.
+    r.host.ExpectInput("Enter a comment", "");
+    r.form.mnuPrint.UserClick();
+    EXPECT_TRUE(r.host.TestPrinter().Documents().empty());
+
+    r.host.ExpectInput("Enter a comment", "Before the race");
+    r.form.mnuPrint.UserClick();
+    ASSERT_TRUE(r.host.Problems().empty());
+    EXPECT_EQ(r.host.Prompts().back().title, "Report Comment");
+    EXPECT_EQ(r.host.Prompts().back().defaultText, " ");
+    ASSERT_EQ(r.host.TestPrinter().Documents().size(), 1u);
+    EXPECT_NE(r.host.TestPrinter().Dump().find("form:frmHead"), std::string::npos);
+    EXPECT_EQ(r.form.Label3.Caption(), "Kestrova Vehicle Specs\r\nReport Comment:   Before the race");
+    // Everything is put back.
+    EXPECT_FALSE(r.form.Label3.Visible());
+    EXPECT_EQ(r.form.Height(), height);
+    EXPECT_EQ(r.form.Top(), top);
+    EXPECT_EQ(r.form.Label2[kHeadTabFront].Caption(), help);
+    EXPECT_EQ(r.form.SSFrame1.Height(), 1635);
+    EXPECT_EQ(r.form.Text1.Height(), 1245);
+    EXPECT_FALSE(r.host.Busy());
+}
+
 }  // namespace
 }  // namespace kv
