@@ -150,11 +150,8 @@ void PreferencesWindow::Open() {
 // Loading
 
 void PreferencesWindow::SetListIndex(int list, int position) {
-    try {
-        f_.Combo1[list].ListIndex = position;
-    } catch (const RunFault&) {
-        // a position the list does not have leaves it where it was
-    }
+    // A position the list does not have leaves it where it was.
+    SkipOnFault([&] { f_.Combo1[list].ListIndex = position; });
 }
 
 void PreferencesWindow::LoadPreferencesForm() {

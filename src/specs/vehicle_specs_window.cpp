@@ -5,8 +5,10 @@
 #include "files/list_data.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
+#include "platform/printer.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
+#include "reports/screen_print.h"
 #include "specs/pick_lists.h"
 
 namespace kv {
@@ -42,14 +44,6 @@ bool ChangesStates(int field) {
 }
 bool IsPickList(int field) { return field == kFieldChassis || field == kFieldCustomer; }
 
-// Runs a step; a run-time fault skips it silently.
-template <class F>
-void Step(F&& step) {
-    try {
-        step();
-    } catch (const RunFault&) {}
-}
-
 // A limit line: blanks skipped, the number ending at a comma, a blank or the line's end.
 float LimitOf(const std::string& line) {
     std::string t = LTrim(line);
@@ -67,7 +61,9 @@ CornerWeightTexts CornerWeights(const std::string& lf, const std::string& rf, co
     const double wlf = Val(lf), wrf = Val(rf), wlr = Val(lr), wrr = Val(rr);
     const double total = wlf + wrf + wlr + wrr;
     CornerWeightTexts t;
+    // A whole total is shown without the point the mask leaves after it (2000, not "2000.").
     t.total = Format(total, "###0.#");
+    if (t.total.ends_with('.')) t.total.pop_back();
     if (total <= 0) return t;
     t.rear = Format(100 * (wlr + wrr) / total, "###0.0");
     t.left = Format(100 * (wlf + wlr) / total, "###0.0");
@@ -164,7 +160,7 @@ void VehicleSpecsWindow::FillSpecLists() {
     f_.Caption = "Vehicle Specs";
     for (int field = 0; field <= 30; ++field) {
         if (!IsList(field)) continue;
-        Step([&] {
+        SkipOnFault([&] {
             if (field == kFieldChassis) {
                 UpdateSpecPickList(m_, f_.cmbSpecData[field], field, kChassisList, kPickListFill, ownFolder_);
             } else if (field == kFieldCustomer) {
@@ -177,12 +173,11 @@ void VehicleSpecsWindow::FillSpecLists() {
     }
     std::string& frontType = m_.specs.SpecText[kFrontTypeCell];
     if (Trim(frontType).empty()) frontType = "0";
-    Step([&] { loadedRearType_ = CInt(Val(m_.specs.SpecText[kRearTypeCell])); });
+    SkipOnFault([&] { loadedRearType_ = CInt(Val(m_.specs.SpecText[kRearTypeCell])); });
     f_.SSTab1.Tab = kHeadTabVehicle;
     // Commands whose window is not part of the program stay off.
     f_.ClcBttn[0].Enabled = static_cast<bool>(links_.ShowCalcMenu);
     f_.ClcBttn[1].Enabled = static_cast<bool>(links_.ShowCalcMenu);
-    f_.mnuPrint.Enabled = static_cast<bool>(links_.PrintWindow);
     f_.mnuHelp.Enabled = static_cast<bool>(links_.ShowHelpWindow);
 }
 
@@ -203,8 +198,8 @@ void VehicleSpecsWindow::ReadCaptionFile() {
         if (!in.LineInput(caption) || !in.LineInput(help) || !in.LineInput(upper) || !in.LineInput(lower)) return;
         if (f_.SpecName.Exists(field)) f_.SpecName[field].Caption = caption;
         f_.FieldHelp[field] = help;
-        Step([&] { s.SpecUpperLimit[field] = LimitOf(upper); });
-        Step([&] { s.SpecLowerLimit[field] = LimitOf(lower); });
+        SkipOnFault([&] { s.SpecUpperLimit[field] = LimitOf(upper); });
+        SkipOnFault([&] { s.SpecLowerLimit[field] = LimitOf(lower); });
     }
 }
 
@@ -214,11 +209,11 @@ void VehicleSpecsWindow::LoadSpecSheet() {
     ses.CurrentSpecGroup = 2;
     const std::int16_t changed = s.SpecsChanged;
     const std::int16_t headChanged = s.HeadSpecsChangedFlag;
-    Step([&] { f_.Text1.Text = s.TestComments; });
+    SkipOnFault([&] { f_.Text1.Text = s.TestComments; });
     ReadCaptionFile();
     for (int field = 0; field <= kHeadLastField; ++field) {
         const std::string& cell = s.SpecText[kHeadFirstCell + field];
-        Step([&] {
+        SkipOnFault([&] {
             if (IsList(field)) {
                 ComboBox& list = f_.cmbSpecData[field];
                 if (IsPickList(field)) {
@@ -262,14 +257,14 @@ void VehicleSpecsWindow::ShowTipWith(std::int16_t tip, std::initializer_list<Lin
 
 void VehicleSpecsWindow::UpdateFieldStates() {
     for (int e : {0, kHeadRearOffset}) {
-        Step([&] {
+        SkipOnFault([&] {
             const bool rate = f_.cmbSpecData[e + kFieldSwayBar].ListIndex() != 0;
             f_.SpecData[e + 6].Enabled = rate;
             f_.SpecName[e + 6].Enabled = rate;
             f_.ClcBttn[e + 6].Enabled = rate && links_.ShowCalcMenu;
         });
     }
-    Step([&] {
+    SkipOnFault([&] {
         const int analyse = f_.cmbSpecData[kFieldToAnalyze].ListIndex();
         f_.SSTab1.SetTabVisible(kHeadTabFront, true);
         f_.SSTab1.SetTabVisible(kHeadTabRear, true);
@@ -277,7 +272,7 @@ void VehicleSpecsWindow::UpdateFieldStates() {
         f_.SSTab1.SetTabVisible(kHeadTabRear, analyse == 1 || analyse == 2);
     });
     for (int e : {0, kHeadRearOffset}) {
-        Step([&] {
+        SkipOnFault([&] {
             const int t = f_.cmbSpecData[e + kFieldType].ListIndex();
             const bool link = t > 2 && t < 8;
             const bool axle = t > 1 && t < 8;
@@ -335,7 +330,7 @@ void VehicleSpecsWindow::List_Click(ComboBox& list) {
     const int field = list.Index();
     if (s.RevertListFlag == 1) {
         s.RevertListFlag = 0;
-        Step([&] {
+        SkipOnFault([&] {
             if (IsPickList(field)) {
                 list.Text = s.PrevListText;
             } else {
@@ -390,14 +385,14 @@ void VehicleSpecsWindow::CheckSpecRange(int field) {
 
 void VehicleSpecsWindow::StoreSpecs() {
     Specs& s = m_.specs;
-    Step([&] {
+    SkipOnFault([&] {
         if (f_.cmbSpecData[kFieldSymmetric].ListIndex() > 0) {
             host_.MsgBox(kSymmetricChassisText);
             f_.cmbSpecData[kFieldSymmetric].ListIndex = 0;
         }
     });
     for (int e : {0, kHeadRearOffset}) {
-        Step([&] {
+        SkipOnFault([&] {
             if (f_.cmbSpecData[e + kFieldType].ListIndex() == 1 && f_.cmbSpecData[e + kFieldSprings].ListIndex() > 1) {
                 host_.MsgBox(kStrutSpringsText);
                 f_.cmbSpecData[e + kFieldSprings].ListIndex = 0;
@@ -407,7 +402,7 @@ void VehicleSpecsWindow::StoreSpecs() {
     host_.SetBusy(true);
     for (int field = 0; field <= kHeadLastField; ++field) {
         std::string& cell = s.SpecText[kHeadFirstCell + field];
-        Step([&] {
+        SkipOnFault([&] {
             if (IsList(field)) {
                 ComboBox& list = f_.cmbSpecData[field];
                 if (IsPickList(field)) {
@@ -427,9 +422,9 @@ void VehicleSpecsWindow::StoreSpecs() {
 
     Session& ses = m_.session;
     const int c = ses.CurrentEnd;
-    Step([&] { ses.SuspensionType = CInt(Val(s.SpecText[kFrontTypeCell + kHeadRearOffset * c])); });
+    SkipOnFault([&] { ses.SuspensionType = CInt(Val(s.SpecText[kFrontTypeCell + kHeadRearOffset * c])); });
     m_.points.SolveRearFlag = static_cast<std::int16_t>(c);
-    Step([&] {
+    SkipOnFault([&] {
         ses.SuspensionSubType = CInt(Val(s.SpecText[kHeadFirstCell + kFieldLateralLink + kHeadRearOffset * c]));
     });
     if (ses.SuspensionType == kThreeLinkRight || ses.SuspensionType == kThreeLinkLeft) {
@@ -451,7 +446,7 @@ void VehicleSpecsWindow::ConfirmThreeLinkChange(int& cancel) {
         MsgAnswer::Yes) {
         return;
     }
-    Step([&] { f_.cmbSpecData[kFieldRearType].ListIndex = old; });
+    SkipOnFault([&] { f_.cmbSpecData[kFieldRearType].ListIndex = old; });
     cancel = 1;
 }
 
@@ -464,7 +459,7 @@ void VehicleSpecsWindow::EraseSpecs() {
     Specs& s = m_.specs;
     for (int field = 0; field <= 15; ++field) {
         std::string& cell = s.SpecText[kHeadFirstCell + field];
-        Step([&] {
+        SkipOnFault([&] {
             if (IsList(field) && !IsPickList(field)) {
                 f_.cmbSpecData[field].ListIndex = -1;
                 cell = "-1";
@@ -531,7 +526,6 @@ void VehicleSpecsWindow::Form_Unload(int& cancel) {
 // Printing
 
 void VehicleSpecsWindow::PrintSpecSheet() {
-    if (!links_.PrintWindow) return;
     const std::string answer = host_.InputBox(m_.session.MsgPrintComment, std::string("Report Comment"), " ");
     if (answer.empty()) return;
     const std::string title = "Kestrova Vehicle Specs\r\nReport Comment:   " + answer;
@@ -549,7 +543,7 @@ void VehicleSpecsWindow::PrintSpecSheet() {
     for (int i = 0; i <= 1000; ++i) host_.DoEvents();
     f_.SSFrame1.Height = 3945;
     f_.Text1.Height = 3545;
-    Step([&] { links_.PrintWindow(); });
+    SkipOnFault([&] { PrintWindowImage(); });
     f_.Height = f_.Height - 500;
     f_.Top = top;
     help.Caption = helpText;
@@ -559,8 +553,19 @@ void VehicleSpecsWindow::PrintSpecSheet() {
     host_.SetBusy(false);
 }
 
+void VehicleSpecsWindow::PrintWindowImage() {
+    // The window as it shows, as large as the page allows; a printer fault abandons the page.
+    Printer& printer = host_.SystemPrinter();
+    try {
+        PrintPictureFitted(printer, host_.CaptureForm(f_));
+        printer.EndDoc();
+    } catch (const RunFault&) {
+        printer.KillDoc();
+    }
+}
+
 void VehicleSpecsWindow::PrintSetup() {
-    Step([&] { host_.PrinterSetup(64); });
+    SkipOnFault([&] { host_.PrinterSetup(64); });
 }
 
 }  // namespace kv

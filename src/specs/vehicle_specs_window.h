@@ -69,8 +69,6 @@ struct VehicleSpecsLinks {
     std::function<void()> ShowNewTest;
     // The main window's comments box takes the comments.
     std::function<void(const std::string&)> SetMainComments;
-    // Prints the window as it shows on the screen; false when it could not.
-    std::function<bool()> PrintWindow;
 };
 
 class VehicleSpecsWindow {
@@ -122,6 +120,7 @@ class VehicleSpecsWindow {
     void ShowFieldHelp(int field);
     void Form_Deactivate();
     void Form_Unload(int& cancel);
+    void PrintWindowImage();
     void ShowTipWith(std::int16_t tip, std::initializer_list<LineControl*> lines);
 
     Model& m_;

@@ -38,6 +38,8 @@ TEST(SpecsMenuCommandsTest, PreferencesAndVehicleSpecsOpenFromTheMainWindow) {
         f.mnuVehicle.OnClick();
         EXPECT_TRUE(app.VehicleSpecsForm().Loaded());
         EXPECT_EQ(app.VehicleSpecsForm().SpecData[2].Text(), "101");
+        // The calculators are the calculation menu's tools.
+        EXPECT_TRUE(app.VehicleSpecsForm().ClcBttn[0].Enabled());
         app.VehicleSpecsForm().SpecData[2].Text = "102";
         app.VehicleSpecsForm().Text1.Text = "Comment";
         app.VehicleSpecsForm().mnuBack.OnClick();

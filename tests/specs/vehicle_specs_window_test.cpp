@@ -165,12 +165,12 @@ TEST(VehicleSpecsWindowTest, CornerWeightsGiveTotalAndShares) {
         CornerWeightTexts shown;
     };
     // 500 + 500 + 450 + 550 = 2000; rear (450 + 550) / 2000 = 50 %; left (500 + 450) / 2000 = 47.5 %;
-    // cross (500 + 450) / 2000 = 47.5 %. The total's mask "###0.#" keeps its point.
+    // cross (500 + 450) / 2000 = 47.5 %. The total's mask is "###0.#", without a lone point.
     const Case cases[] = {
-        {"500", "500", "450", "550", {"2000.", "50.0", "47.5", "47.5"}},
-        {"", "", "", "", {"0.", "", "", ""}},
-        {"1,200", "0", "0", "0", {"1.", "0.0", "100.0", "0.0"}},  // the number stops at the comma
-        {"-100", "50", "0", "0", {"-50.", "", "", ""}},
+        {"500", "500", "450", "550", {"2000", "50.0", "47.5", "47.5"}},
+        {"", "", "", "", {"0", "", "", ""}},
+        {"1,200", "0", "0", "0", {"1", "0.0", "100.0", "0.0"}},  // the number stops at the comma
+        {"-100", "50", "0", "0", {"-50", "", "", ""}},
         {"0", "333.33", "0", "0", {"333.3", "0.0", "0.0", "100.0"}},
     };
     for (const Case& c : cases) {
@@ -188,7 +188,7 @@ TEST(VehicleSpecsWindowTest, CornerWeightsGiveTotalAndShares) {
         r.Type(28 + k, weights[k]);
         r.Leave();
     }
-    EXPECT_EQ(r.form.Label4[0].Caption(), "2000.");
+    EXPECT_EQ(r.form.Label4[0].Caption(), "2000");
     EXPECT_EQ(r.form.Label4[1].Caption(), "50.0");
     EXPECT_EQ(r.form.Label4[3].Caption(), "47.5");
 }
@@ -352,7 +352,7 @@ TEST(VehicleSpecsWindowTest, CalculatorsStoreFirstAndTheirResultsShowOnReturn) {
     r.form.UserActivate();
     EXPECT_EQ(r.form.SpecData[28].Text(), "600");
     EXPECT_EQ(r.form.SpecData[0].Text(), "18.5");
-    EXPECT_EQ(r.form.Label4[0].Caption(), "600.");
+    EXPECT_EQ(r.form.Label4[0].Caption(), "600");
     EXPECT_EQ(r.m.session.ChildFormOpen, 0);
     // A caption of the results only explains.
     r.form.Label1[0].UserClick();
@@ -369,6 +369,40 @@ TEST(VehicleSpecsWindowTest, AnotherWindowClosesItAndTheCloseStores) {
     EXPECT_FALSE(r.form.Loaded());
     EXPECT_EQ(r.m.specs.SpecText[32], "120");
     EXPECT_EQ(r.calls.back(), "new test");
+}
+
+TEST(VehicleSpecsWindowTest, PrintingTheSheetPutsTheWindowBackAsItWas) {
+    HeadRig r;
+    r.m.session.MsgPrintComment = "Enter a comment";
+    r.Open();
+    r.form.SSTab1.UserSelectTab(kHeadTabFront);
+    r.form.SpecName[16].UserClick();  // the help box shows the type's help
+    const std::string help = r.form.Label2[kHeadTabFront].Caption();
+    ASSERT_FALSE(help.empty());
+    const double height = r.form.Height;
+    const double top = r.form.Top;
+
+    // Cancel prints nothing.
+    r.host.ExpectInput("Enter a comment", "");
+    r.form.mnuPrint.UserClick();
+    EXPECT_TRUE(r.host.TestPrinter().Documents().empty());
+
+    r.host.ExpectInput("Enter a comment", "Before the race");
+    r.form.mnuPrint.UserClick();
+    ASSERT_TRUE(r.host.Problems().empty());
+    EXPECT_EQ(r.host.Prompts().back().title, "Report Comment");
+    EXPECT_EQ(r.host.Prompts().back().defaultText, " ");
+    ASSERT_EQ(r.host.TestPrinter().Documents().size(), 1u);
+    EXPECT_NE(r.host.TestPrinter().Dump().find("form:frmHead"), std::string::npos);
+    EXPECT_EQ(r.form.Label3.Caption(), "Kestrova Vehicle Specs\r\nReport Comment:   Before the race");
+    // Everything is put back.
+    EXPECT_FALSE(r.form.Label3.Visible());
+    EXPECT_EQ(r.form.Height(), height);
+    EXPECT_EQ(r.form.Top(), top);
+    EXPECT_EQ(r.form.Label2[kHeadTabFront].Caption(), help);
+    EXPECT_EQ(r.form.SSFrame1.Height(), 1635);
+    EXPECT_EQ(r.form.Text1.Height(), 1245);
+    EXPECT_FALSE(r.host.Busy());
 }
 
 }  // namespace

@@ -450,11 +450,33 @@ class ButtonView final : public ControlView {
         Place(widget_);
         UpdateCommon(widget_);
         ApplyLook(widget_, button_, QPalette::Button, QPalette::ButtonText);
-        widget_->setText(ToQtCaption(button_.Caption));
+        widget_->setText(WrappedCaption());
         widget_->setDefault(button_.Default);
     }
 
   private:
+    // A caption wider than the button breaks between words onto further lines, as the platform's
+    // buttons do; a single word that does not fit stays whole.
+    QString WrappedCaption() const {
+        const QString text = ToQtCaption(button_.Caption);
+        const QFontMetrics metrics(widget_->font());
+        const int room = widget_->width() - 8;
+        if (room <= 0 || text.contains('\n') || metrics.horizontalAdvance(text) <= room) return text;
+        QStringList lines;
+        QString line;
+        for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+            const QString candidate = line.isEmpty() ? word : line + ' ' + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > room) {
+                lines << line;
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        if (!line.isEmpty()) lines << line;
+        return lines.join('\n');
+    }
+
     CommandButton& button_;
     QPushButton* widget_;
 };
