@@ -1,6 +1,7 @@
 #include "files/history_printout.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/conv.h"
 #include "platform/printer.h"
@@ -39,9 +40,7 @@ class HistoryPrintout {
     // A failing printer step is passed over once the printout has begun.
     template <class F>
     void Try(F&& step) {
-        try {
-            step();
-        } catch (const RunFault&) {}
+        SkipOnFault(std::forward<F>(step));
     }
     void PageHeader();
     void Rule(bool twoLines, double gap);

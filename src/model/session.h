@@ -114,6 +114,9 @@ struct Session {
     // Per tip: 0 not shown, 1 shown in this run, 2 switched off; 0 to 39 kept in the settings file.
     BoundedArray<std::int16_t, 0, 40> TipShown;
     std::string PdfReaderPath;  // kept in the settings file
+    // The program file the drive search looks for; after it, the full path chosen, "" when the
+    // person cancelled, or the bare name when nothing was chosen.
+    std::string SeekFileName;
     std::int16_t CommentsSaved = 0;
 
     // ---- The spec grid

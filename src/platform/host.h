@@ -101,6 +101,9 @@ class Host {
     // Opens a document or a web address with the program the system associates with it. The
     // target is handed over as one argument, never through a command shell. False on failure.
     virtual bool OpenDocument(const std::string& pathOrUrl) = 0;
+    // Starts a program file with its arguments, each handed over as it stands (no command shell,
+    // no splitting at blanks), and returns at once. False when it could not be started.
+    virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
     // The system printer (the one printer object of the program).
     virtual Printer& SystemPrinter() = 0;
     // A picture of the whole screen, and of one form as it looks on the screen.

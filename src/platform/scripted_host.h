@@ -74,6 +74,9 @@ class ScriptedHost : public Host {
     int BeepCount() const { return beeps_; }
     const std::vector<std::string>& OpenedDocuments() const { return opened_; }
     void SetOpenDocumentResult(bool ok) { open_result_ = ok; }
+    // Every program started, as its path followed by its arguments.
+    const std::vector<std::vector<std::string>>& StartedPrograms() const { return started_; }
+    void SetStartProgramResult(bool ok) { start_result_ = ok; }
     RecordingPrinter& TestPrinter() { return printer_; }
 
     MsgAnswer AskMessage(const MsgBoxRequest& request) override;
@@ -87,6 +90,12 @@ class ScriptedHost : public Host {
     void SetBusy(bool busy) override { busy_ = busy; }
     void Beep() override { ++beeps_; }
     bool OpenDocument(const std::string& pathOrUrl) override;
+    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override {
+        std::vector<std::string> call{program};
+        call.insert(call.end(), arguments.begin(), arguments.end());
+        started_.push_back(std::move(call));
+        return start_result_;
+    }
     Printer& SystemPrinter() override { return printer_; }
     // A capture of a 1024 by 768 pixel screen, named "screen"; a form's capture is named
     // "form:" and the form's name and has the form's size.
@@ -118,6 +127,8 @@ class ScriptedHost : public Host {
     int beeps_ = 0;
     std::vector<std::string> opened_;
     bool open_result_ = true;
+    std::vector<std::vector<std::string>> started_;
+    bool start_result_ = true;
     RecordingPrinter printer_;
 };
 

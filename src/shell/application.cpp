@@ -7,7 +7,6 @@
 #include "files/file_names.h"
 #include "files/history_log.h"
 #include "files/suspension_file_reader.h"
-#include "help/text_document.h"
 #include "platform/folders.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
@@ -66,6 +65,13 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       preferences_(*model_, host, frmPref_, fileLinks_, dataFolder_, PreferenceLinks()),
       frmHead_(host),
       vehicleSpecs_(*model_, host, frmHead_, installFolder_, dataFolder_, VehicleSpecsLinksFor()),
+      frmSeek_(host),
+      driveSearch_(*model_, host, frmSeek_),
+      outside_(*model_, host, dataFolder_, installFolder_, OutsideProgramLinks{[this] { driveSearch_.Show(); }}),
+      frmAbout_(host),
+      about_(host, frmAbout_),
+      frmCmmdIntro_(host),
+      windowsCommands_(frmCmmdIntro_),
       mainWindow_(*model_, host, frmMain_, dialogs_, Links(), installFolder_, dataFolder_),
       fileCommands_(*model_, host, mainWindow_),
       menus_(*model_, host, mainWindow_, fileCommands_, Targets()),
@@ -129,7 +135,7 @@ MainWindowLinks Application::Links() {
         viewer_.Show();
     };
     links.ShowTextDocument = [this](const std::string& path, const std::string& title) {
-        ShowTextDocument(host_, path, title);
+        outside_.ShowTextDocument(path, title);
     };
     links.UnloadClientForm = [this] { model_->session.LoggerClient.Loaded = false; };
     links.UnloadDialogsOnMinimise = [this] { dialogs_.UnloadDialogs(); };
@@ -214,7 +220,7 @@ MenuTargets Application::Targets() {
     targets.PrintDefinitions = [this] {
         try {
             const fs::path path = WriteDefinitionsList(*model_, frmMain_, installFolder_, dataFolder_);
-            ShowTextDocument(host_, path.string(), kDefinitionsFileName);
+            outside_.ShowHelpDocument(path.filename().string());
         } catch (const RunFault& fault) {
             host_.MsgBox(std::string(kDefinitionsFileName) + ": " + fault.what());
         }
@@ -234,6 +240,12 @@ MenuTargets Application::Targets() {
     };
     targets.ShowPreferences = [this] { preferences_.Open(); };
     targets.ShowVehicleSpecs = [this] { vehicleSpecs_.Open(); };
+    targets.ShowAbout = [this] { about_.Open(); };
+    targets.ShowWindowsCommands = [this] { windowsCommands_.Show(); };
+    targets.ShowUserManual = [this](const std::string& baseName) { outside_.ShowUserManual(baseName); };
+    targets.ShowWebSite = [this](const std::string& address, const std::string& name) {
+        outside_.ShowWebSite(address, name);
+    };
     return targets;
 }
 

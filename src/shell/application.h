@@ -17,18 +17,25 @@
 #include "files/library_dialogs.h"
 #include "forms/calc_menu_link.h"
 #include "forms/file_optns.h"
+#include "forms/frm_about.h"
 #include "forms/frm_calc_data.h"
+#include "forms/frm_cmmd_intro.h"
 #include "forms/frm_disp_cmnts.h"
 #include "forms/frm_disp_grid.h"
 #include "forms/frm_head.h"
 #include "forms/frm_history.h"
 #include "forms/frm_main.h"
 #include "forms/frm_pref.h"
+#include "forms/frm_seek.h"
 #include "forms/prnt_optns.h"
 #include "graphs/graph_launcher.h"
+#include "help/about_window.h"
 #include "help/comments_window.h"
+#include "help/drive_search.h"
 #include "help/frm_intro_help.h"
+#include "help/outside_programs.h"
 #include "help/print_screen.h"
+#include "help/windows_commands.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
 #include "platform/folders.h"
@@ -116,6 +123,10 @@ class Application {
     FrmPref& PreferencesForm() { return frmPref_; }
     PreferencesWindow& Preferences() { return preferences_; }
     FrmHead& VehicleSpecsForm() { return frmHead_; }
+    OutsidePrograms& Outside() { return outside_; }
+    FrmAbout& AboutForm() { return frmAbout_; }
+    FrmCmmdIntro& CommandsForm() { return frmCmmdIntro_; }
+    FrmSeek& SeekForm() { return frmSeek_; }
     VehicleSpecsWindow& VehicleSpecs() { return vehicleSpecs_; }
     const std::filesystem::path& InstallFolderPath() const { return installFolder_; }
     const std::filesystem::path& DataFolderPath() const { return dataFolder_; }
@@ -163,6 +174,13 @@ class Application {
     PreferencesWindow preferences_;
     FrmHead frmHead_;
     VehicleSpecsWindow vehicleSpecs_;
+    FrmSeek frmSeek_;
+    DriveSearch driveSearch_;
+    OutsidePrograms outside_;
+    FrmAbout frmAbout_;
+    AboutWindow about_;
+    FrmCmmdIntro frmCmmdIntro_;
+    WindowsCommands windowsCommands_;
     MainWindow mainWindow_;
     FileCommands fileCommands_;
     MenuDispatch menus_;

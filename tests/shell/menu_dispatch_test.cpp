@@ -245,9 +245,8 @@ TEST(MenuStatesTest, TheProgramsWaitingCommands) {
                                                    "mnuNew", "mnuImport",
                                                    // Edit
                                                    "mnuEditSwap", "mnuFlipZDirection",
-                                                   // Help: all but the feature list
-                                                   "mnuHelpHelp", "mnuWindowsCommands", "mnuAbout", "mnuUsersManual",
-                                                   "mnuFVPDF", "mnuWeb", "mnuOtherProducts"};
+                                                   // Help: the help window
+                                                   "mnuHelpHelp"};
         EXPECT_EQ(waiting, expected);
         // Zoom reaches the drawing's zoom mode.
         app.Main().mnuZoom.OnClick();

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -356,6 +357,14 @@ void QtHost::SetBusy(bool busy) {
 }
 
 void QtHost::Beep() { QApplication::beep(); }
+
+bool QtHost::StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    if (program.empty()) return false;
+    QStringList args;
+    for (const std::string& a : arguments) args << ToQt(a);
+    // Started directly from its file with an argument list: nothing is read by a command shell.
+    return QProcess::startDetached(ToQt(program), args);
+}
 
 bool QtHost::OpenDocument(const std::string& pathOrUrl) {
     if (pathOrUrl.empty()) return false;
