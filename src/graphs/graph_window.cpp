@@ -143,8 +143,9 @@ void GraphWindow::Bind() {
     f.mnuThickest.OnClick = [this] { SetLineStyle(1, 6); };
     const std::pair<Menu*, std::int16_t> styles[] = {
         {&f.mnuAreaGraph, 2}, {&f.mnuBarGraph, 3}, {&f.mnuTapeGraph, 4}, {&f.mnu3DArea, 5}};
-    for (const auto& [menu, style] : styles) {
-        menu->OnClick = [this, style] {
+    for (const auto& entry : styles) {
+        const std::int16_t style = entry.second;
+        entry.first->OnClick = [this, style] {
             m_.graph.GraphStyle = style;
             drawing_.DrawGraph();
         };
