@@ -4,7 +4,7 @@ namespace kv {
 
 namespace {
 
-constexpr Color kBlue = 0xFF0000;  // blue in the platform's BGR order
+constexpr Color kBlue = 0x0000FF;
 
 }  // namespace
 

@@ -5,7 +5,7 @@ namespace kv {
 namespace {
 
 constexpr Color kShapeGrey = 0x808080;
-constexpr Color kCancelRed = 0x0000FF;  // red in the platform's BGR order
+constexpr Color kCancelRed = 0xFF0000;
 
 struct Explanation {
     double left, top, width, height;

@@ -4,7 +4,7 @@ namespace kv {
 
 namespace {
 
-constexpr Color kDarkBlue = 0x800000;  // as stored: blue in the high byte
+constexpr Color kDarkBlue = 0x000080;
 
 void Bold(Appearance& a, bool bold = true) {
     a.FontName = "MS Sans Serif";

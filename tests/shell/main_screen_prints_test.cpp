@@ -80,8 +80,11 @@ TEST_F(MainScreenPrintsTest, DefinitionsListTheShownTitledRows) {
     g.SetRowHeight(3, 225);
     g.SetTextMatrix(4, 0, " ");
     g.SetRowHeight(4, 225);
-    f.mnuPrintDefinitions.OnClick();
     const fs::path path = data.path() / "HelpDef.txt";
+    // The help document's two notices, the first time in a run.
+    host.ExpectMessage("When you are finished viewing the Help document", MsgAnswer::Ok)
+        .ExpectMessage("Path:\r\r" + path.string(), MsgAnswer::Ok);
+    f.mnuPrintDefinitions.OnClick();
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
