@@ -3,8 +3,8 @@
 #include <string>
 
 #include "files/list_data.h"
-#include "files/rtrvfile.h"
 #include "files/suspension_file_reader.h"
+#include "forms/rtrvfile.h"
 #include "model/model.h"
 #include "model/spec_tables.h"
 #include "platform/conv.h"
@@ -43,7 +43,6 @@ void PreviewChosenFile(FileContext& ctx, Rtrvfile& form, const std::filesystem::
     Session& s = m.session;
     Specs& sp = m.specs;
 
-    form.GetChosenFileName();
     s.TargetPath = s.DialogCategory + "\\" + s.TargetPath;
     s.FileOpenFailed = 0;
     const std::int16_t specsChangedSaved = sp.SpecsChanged;

@@ -13,8 +13,8 @@ namespace kv {
 
 class Rtrvfile;
 
-// The Click handling of `Rtrvfile`'s `List2`. The suspension-type and ends texts come from the
-// list files of menu 2 (specs 16 and 27) in `installFolder`.
+// The Click handling of `Rtrvfile`'s `List2`, once `TargetPath` holds the chosen entry. The suspension-type and ends
+// texts come from the list files of menu 2 (specs 16 and 27) in `installFolder`.
 void PreviewChosenFile(FileContext& ctx, Rtrvfile& form, const std::filesystem::path& installFolder);
 
 }  // namespace kv

@@ -3,13 +3,10 @@
 // from an unusable alternate data folder, and the creation of a category folder inside the library.
 
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "files/file_links.h"
-#include "platform/control.h"
-#include "platform/form.h"
 
 namespace kv {
 
@@ -17,10 +14,6 @@ struct Model;
 
 // The dialogs' own name for what they open and save.
 inline constexpr std::string_view kSuspensionWord = "Suspension";
-
-// The dialogs' font: bold "MS Sans Serif" 8.25 on the form and every control, then regular on the
-// controls in `regular`.
-void UseLibraryDialogFont(Form& form, std::initializer_list<Appearance*> regular = {});
 
 // The user's word for a category: `SuspensionFolderName`, or "Customer" when it is blank.
 std::string CategoryWord(const Model& model);

@@ -43,12 +43,14 @@ LibraryDialogs::LibraryDialogs(Model& model, Host& host, FileRoutineLinks& rest,
       rest_(rest),
       hooks_(std::move(hooks)),
       install_folder_(std::move(installFolder)),
-      open_(host, *this),
-      save_(host, *this) {}
+      open_form_(host),
+      save_form_(host),
+      open_(*this, open_form_),
+      save_(*this, save_form_) {}
 
 LibraryDialogs::~LibraryDialogs() = default;
 
-void LibraryDialogs::ShowOpenDialog() { open_.Show(); }
+void LibraryDialogs::ShowOpenDialog() { open_form_.Show(); }
 
 void LibraryDialogs::ShowSaveDialog() {
     Session& s = model_.session;
@@ -58,17 +60,17 @@ void LibraryDialogs::ShowSaveDialog() {
         pending_.reset();
     }
     staged_.reset();
-    save_.Show();
-    save_.Enabled = true;
+    save_form_.Show();
+    save_form_.Enabled = true;
 }
 
 void LibraryDialogs::CloseSaveDialog() {
-    if (save_.Loaded()) save_.Unload();
+    if (save_form_.Loaded()) save_form_.Unload();
 }
 
 void LibraryDialogs::UnloadDialogs() {
-    open_.Unload();
-    save_.Unload();
+    open_form_.Unload();
+    save_form_.Unload();
 }
 
 std::optional<PendingOpen> LibraryDialogs::TakePendingOpen() {

@@ -17,8 +17,8 @@
 #include <string>
 
 #include "files/file_links.h"
-#include "files/frm_save_file.h"
-#include "files/rtrvfile.h"
+#include "files/library_open_dialog.h"
+#include "files/library_save_dialog.h"
 #include "platform/folders.h"
 
 namespace kv {
@@ -82,8 +82,10 @@ class LibraryDialogs : public FileRoutineLinks {
     // Unloads the open dialog, then the save dialog (the main window was minimised).
     void UnloadDialogs();
 
-    Rtrvfile& OpenDialog() { return open_; }
-    FrmSaveFile& SaveDialog() { return save_; }
+    Rtrvfile& OpenDialog() { return open_form_; }
+    FrmSaveFile& SaveDialog() { return save_form_; }
+    LibraryOpenDialog& OpenDialogWindow() { return open_; }
+    LibrarySaveDialog& SaveDialogWindow() { return save_; }
 
     // What the dialogs work with.
     FileContext Context() { return FileContext{model_, host_, *this}; }
@@ -109,8 +111,10 @@ class LibraryDialogs : public FileRoutineLinks {
     std::filesystem::path install_folder_;
     std::optional<PendingOpen> staged_;
     std::optional<PendingOpen> pending_;
-    Rtrvfile open_;
-    FrmSaveFile save_;
+    Rtrvfile open_form_;
+    FrmSaveFile save_form_;
+    LibraryOpenDialog open_;
+    LibrarySaveDialog save_;
 };
 
 }  // namespace kv

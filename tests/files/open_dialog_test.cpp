@@ -55,7 +55,7 @@ TEST_F(OpenDialogTest, ListsTheCategoriesAndStartsAtTheCurrentCategory) {
               "that Suspension will be given in this frame.  Double click on a Suspension name to immediately Open "
               "it without a preview.");
     EXPECT_EQ(m().session.DialogCategory, "Street");
-    EXPECT_EQ(d.ListedFolder, "3D-Data\\Street");
+    EXPECT_EQ(dialogs_.OpenDialogWindow().ListedFolder, "3D-Data\\Street");
     EXPECT_EQ(m().session.TargetPath, "");
     EXPECT_EQ(m().session.CustomPathMode, 0);
     EXPECT_EQ(d.Top(), 400);
@@ -422,7 +422,7 @@ TEST_F(OpenDialogTest, ACategoryThatCannotBeListedIsRefused) {
               "This Customer Name (folder or directory name) is not valid:\r\r      3D-Data\\Gone\r\rChoose another.");
     EXPECT_EQ(d.List1.ListIndex(), -1);
     EXPECT_EQ(d.List2.ListCount(), 0);
-    EXPECT_EQ(d.ListedFolder, "");
+    EXPECT_EQ(dialogs_.OpenDialogWindow().ListedFolder, "");
     EXPECT_EQ(m().session.TargetPath, "");
     EXPECT_FALSE(d.Command1.Enabled() || d.Command2.Enabled());
     EXPECT_TRUE(fs::is_regular_file(Library() / "Gone"));
@@ -451,9 +451,9 @@ TEST_F(OpenDialogTest, ABadCategoryNameIsRefusedAndNothingIsMade) {
     for (const std::string& bad : std::vector<std::string>{"..", "a/b", "x\x01y", ""}) {
         SCOPED_TRACE(bad);
         m().session.DialogCategory = bad;
-        d.ListedFolder = "3D-Data\\" + bad;
+        dialogs_.OpenDialogWindow().ListedFolder = "3D-Data\\" + bad;
         host_.ExpectMessage("is not valid", MsgAnswer::Ok);
-        d.RefreshLibraryFileList();
+        dialogs_.OpenDialogWindow().RefreshLibraryFileList();
         ExpectNoProblems();
         EXPECT_EQ(LastPrompt().text, "This Customer Name (folder or directory name) is not valid:\r\r      3D-Data\\" +
                                          bad + "\r\rChoose another.");

@@ -1,4 +1,4 @@
-#include "files/frm_save_file.h"
+#include "files/library_save_dialog.h"
 
 #include <filesystem>
 
@@ -40,56 +40,18 @@ bool Refused(const std::string& name) { return name.empty() || name == kRefusedN
 
 }  // namespace
 
-FrmSaveFile::FrmSaveFile(Host& host, LibraryDialogs& owner) : Form(host, "frmSaveFile"), owner_(owner) {
-    MinButton = false;
-    MaxButton = false;
-    KeyPreview = true;
-    Width = 4410;
-    Height = 4485;
-
-    UseLibraryDialogFont(*this);
-
-    Panel3D2.BorderStyle = 1;
-    Panel3D2.Move(90, 180, 1995, 255);
-    SpecData[0].Move(2160, 180, 2175, 285);
-    Panel3D3.BorderStyle = 1;
-    Panel3D3.Move(90, 630, 1995, 255);
-    Combo1.Style = kComboDropDownList;
-    Combo1.Move(2160, 630, 2175, 315);
-    Panel3D4.BorderStyle = 1;
-    Panel3D4.Enabled = false;
-    Panel3D4.Move(90, 1080, 1995, 255);
-    SpecData[1].Enabled = false;
-    SpecData[1].Move(2160, 1080, 2175, 285);
-    Command1.Caption = "OK";
-    Command1.Move(90, 1530, 855, 375);
-    Command2.Caption = "Cancel";
-    Command2.Cancel = true;
-    Command2.Move(1080, 1530, 855, 375);
-    Command3.Caption = "Help";
-    Command3.Move(2070, 1530, 975, 375);
-    Command4.Caption = "Advanced";
-    Command4.Move(3240, 1530, 1095, 375);
-    Panel3D1.Move(120, 2070, 4215, 2340);
-    Label1.WordWrap = true;
-    Label1.Move(90, 90, 4005, 2235);
-    Dir1.Visible = false;
-
-    // Tab order: the name, the category, the new category, then the buttons.
-    Control* order[] = {&SpecData[0], &Combo1, &SpecData[1], &Command1, &Command2, &Command3, &Command4};
-    for (int i = 0; i < static_cast<int>(std::size(order)); ++i) order[i]->TabIndex = i;
-
-    OnLoad = [this] { Form_Load(); };
-    OnActivate = [this] { Form_Activate(); };
-    OnDeactivate = [this] { Form_Deactivate(); };
-    OnKeyPress = [this](int& keyAscii) { Form_KeyPress(keyAscii); };
-    OnUnload = [this](int& cancel) { Form_Unload(cancel); };
-    Combo1.OnClick = [this] { Combo1_Click(); };
-    Command1.OnClick = [this] { Command1_Click(); };
-    Command2.OnClick = [this] { Command2_Click(); };
-    Command3.OnClick = [this] { Command3_Click(); };
-    Command4.OnClick = [this] { Command4_Click(); };
-    SpecData.Wire([this](TextBox& box) {
+LibrarySaveDialog::LibrarySaveDialog(LibraryDialogs& owner, FrmSaveFile& form) : owner_(owner), form_(form) {
+    form_.OnLoad = [this] { Form_Load(); };
+    form_.OnActivate = [this] { Form_Activate(); };
+    form_.OnDeactivate = [this] { Form_Deactivate(); };
+    form_.OnKeyPress = [this](int& keyAscii) { Form_KeyPress(keyAscii); };
+    form_.OnUnload = [this](int& cancel) { Form_Unload(cancel); };
+    form_.Combo1.OnClick = [this] { Combo1_Click(); };
+    form_.Command1.OnClick = [this] { Command1_Click(); };
+    form_.Command2.OnClick = [this] { Command2_Click(); };
+    form_.Command3.OnClick = [this] { Command3_Click(); };
+    form_.Command4.OnClick = [this] { Command4_Click(); };
+    form_.SpecData.Wire([this](TextBox& box) {
         const int i = box.Index();
         box.OnGotFocus = [this, i] { SpecData_GotFocus(i); };
         box.OnKeyDown = [this, i](int& keyCode, int shift) { SpecData_KeyDown(i, keyCode, shift); };
@@ -97,107 +59,107 @@ FrmSaveFile::FrmSaveFile(Host& host, LibraryDialogs& owner) : Form(host, "frmSav
     });
 }
 
-void FrmSaveFile::Form_Load() {
+void LibrarySaveDialog::Form_Load() {
     Model& m = owner_.AppModel();
     Session& s = m.session;
     Specs& sp = m.specs;
     const std::string word = CategoryWord(m);
     const std::string suspension(kSuspensionWord);
 
-    Caption = "Save a " + suspension + " File";
-    Panel3D2.Caption = "New " + suspension + " Name";
-    Panel3D3.Caption = word + " Name";
-    Panel3D4.Caption = "New " + word + " Name";
+    form_.Caption = "Save a " + suspension + " File";
+    form_.Panel3D2.Caption = "New " + suspension + " Name";
+    form_.Panel3D3.Caption = word + " Name";
+    form_.Panel3D4.Caption = "New " + word + " Name";
     std::string folder;
     SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
-    SpecData[0].Text = sp.CurrentFileName;
-    SpecData[1].Text = "";
+    form_.SpecData[0].Text = sp.CurrentFileName;
+    form_.SpecData[1].Text = "";
 
-    Label1.Caption = "Enter a New " + suspension + " Name and click on OK.  The current " + suspension +
-                     " name is given should you choose to modify it slightly for the new name.  Use the Delete key "
-                     "to erase the name if you want a completely new name.\r\rIf you want to save the Suspension "
-                     "under a different " +
-                     word +
-                     " name, click on the down arrow button and select one.  Select the top choice of 'Add New " +
-                     word + "' and you will be asked for a new " + word + " name to add to the list of " + word + "s.";
+    form_.Label1.Caption =
+        "Enter a New " + suspension + " Name and click on OK.  The current " + suspension +
+        " name is given should you choose to modify it slightly for the new name.  Use the Delete key "
+        "to erase the name if you want a completely new name.\r\rIf you want to save the Suspension "
+        "under a different " +
+        word + " name, click on the down arrow button and select one.  Select the top choice of 'Add New " + word +
+        "' and you will be asked for a new " + word + " name to add to the list of " + word + "s.";
 
     s.DialogCategory = sp.CurrentCategory;
     if (LowerAscii(s.DialogCategory) == "examples") s.DialogCategory = "my-tests";
     FillSaveCategoryList();
-    Panel3D4.Enabled = false;
-    SpecData[1].Enabled = false;
+    form_.Panel3D4.Enabled = false;
+    form_.SpecData[1].Enabled = false;
 }
 
-void FrmSaveFile::FillSaveCategoryList() {
+void LibrarySaveDialog::FillSaveCategoryList() {
     Model& m = owner_.AppModel();
     Session& s = m.session;
     fs::path library;
     bool listed = false;
-    if (ResolveLibraryName(m, ".", library)) listed = SkipOnFault([&] { Dir1.Path = library.string(); });
+    if (ResolveLibraryName(m, ".", library)) listed = SkipOnFault([&] { form_.Dir1.Path = library.string(); });
     if (!listed) {
         FileContext ctx = owner_.Context();
         OfferDefaultFileLocation(ctx);
     }
-    Combo1.Clear();
-    Combo1.AddItem("Add New " + CategoryWord(m));
+    form_.Combo1.Clear();
+    form_.Combo1.AddItem("Add New " + CategoryWord(m));
     int chosen = -1;
     if (listed) {
-        for (const std::string& item : Dir1.Items()) {
+        for (const std::string& item : form_.Dir1.Items()) {
             const std::string name = fs::path(item).filename().string();
-            Combo1.AddItem(name);
-            if (name == s.DialogCategory) chosen = Combo1.NewIndex();
+            form_.Combo1.AddItem(name);
+            if (name == s.DialogCategory) chosen = form_.Combo1.NewIndex();
         }
     }
     if (chosen < 0) return;
-    Combo1.ListIndex = chosen;
-    s.DialogCategory = Combo1.Text();
+    form_.Combo1.ListIndex = chosen;
+    s.DialogCategory = form_.Combo1.Text();
 }
 
-void FrmSaveFile::Combo1_Click() {
-    if (Combo1.ListIndex == 0) {
-        Panel3D4.Enabled = true;
-        SpecData[1].Enabled = true;
+void LibrarySaveDialog::Combo1_Click() {
+    if (form_.Combo1.ListIndex == 0) {
+        form_.Panel3D4.Enabled = true;
+        form_.SpecData[1].Enabled = true;
     }
 }
 
-void FrmSaveFile::SpecData_GotFocus(int index) {
+void LibrarySaveDialog::SpecData_GotFocus(int index) {
     Session& s = owner_.AppModel().session;
-    TextBox& box = SpecData[index];
+    TextBox& box = form_.SpecData[index];
     s.SuppressRangeCheck = 0;
     s.PrevFieldText = box.Text();
     box.SelStart = 0;
     box.SelLength = kSelectLength;
 }
 
-void FrmSaveFile::SpecData_KeyDown(int /*index*/, int& keyCode, int /*shift*/) {
+void LibrarySaveDialog::SpecData_KeyDown(int /*index*/, int& keyCode, int /*shift*/) {
     if (keyCode == key::Up) {
-        FocusNext(true);
+        form_.FocusNext(true);
         keyCode = 0;
     } else if (keyCode == key::Down) {
-        FocusNext(false);
+        form_.FocusNext(false);
         keyCode = 0;
     }
 }
 
-void FrmSaveFile::Form_KeyPress(int& keyAscii) {
+void LibrarySaveDialog::Form_KeyPress(int& keyAscii) {
     // Enter moves on as Tab does.
     if (keyAscii == key::Return) {
-        FocusNext(false);
+        form_.FocusNext(false);
         keyAscii = 0;
     }
 }
 
-void FrmSaveFile::SpecData_LostFocus(int index) {
+void LibrarySaveDialog::SpecData_LostFocus(int index) {
     if (index == 1) AddNewCategory();
 }
 
-void FrmSaveFile::AddNewCategory() {
+void LibrarySaveDialog::AddNewCategory() {
     Model& m = owner_.AppModel();
     Session& s = m.session;
-    Host& host = AppHost();
+    Host& host = form_.AppHost();
     const std::string word = CategoryWord(m);
-    if (SpecData[1].Text().empty() || s.SuppressRangeCheck == -1) return;
-    s.EnteredName = SpecData[1].Text();
+    if (form_.SpecData[1].Text().empty() || s.SuppressRangeCheck == -1) return;
+    s.EnteredName = form_.SpecData[1].Text();
     FileContext ctx = owner_.Context();
     CheckFileName(ctx, word);
     if (Refused(s.EnteredName)) return;
@@ -220,18 +182,18 @@ void FrmSaveFile::AddNewCategory() {
     }
     s.DialogCategory = s.EnteredName;
     FillSaveCategoryList();
-    SpecData[1].Text = "";
-    SpecData[1].Enabled = false;
-    Panel3D4.Enabled = false;
+    form_.SpecData[1].Text = "";
+    form_.SpecData[1].Enabled = false;
+    form_.Panel3D4.Enabled = false;
 }
 
-void FrmSaveFile::Command1_Click() { SaveChosenName(); }
+void LibrarySaveDialog::Command1_Click() { SaveChosenName(); }
 
-void FrmSaveFile::SaveChosenName() {
+void LibrarySaveDialog::SaveChosenName() {
     Model& m = owner_.AppModel();
     Session& s = m.session;
     Specs& sp = m.specs;
-    Host& host = AppHost();
+    Host& host = form_.AppHost();
     FileContext ctx = owner_.Context();
     const std::string word = CategoryWord(m);
     const std::string suspension(kSuspensionWord);
@@ -245,22 +207,22 @@ void FrmSaveFile::SaveChosenName() {
         return;
     }
 
-    const std::string name = Trim(SpecData[0].Text());
-    SpecData[0].Text = name;
+    const std::string name = Trim(form_.SpecData[0].Text());
+    form_.SpecData[0].Text = name;
     s.EnteredName = name;
     CheckFileName(ctx, suspension);
     if (Refused(s.EnteredName)) return;
 
-    if (Combo1.ListIndex <= 0) {
+    if (form_.Combo1.ListIndex <= 0) {
         host.MsgBox("You must choose a " + word + " first.");
         return;
     }
-    s.DialogCategory = Combo1.Text();
+    s.DialogCategory = form_.Combo1.Text();
     if (UpperAscii(s.DialogCategory) == "EXAMPLES") {
         std::string text = "The program requires that you choose a different " + word +
                            " Name than 'EXAMPLES'.  Mixing in your New Tests with the Examples provided with the "
                            "program may cause confusion in the future.";
-        if (Combo1.ListCount() == 2) {
+        if (form_.Combo1.ListCount() == 2) {
             text += "\r\rSelect 'Add New " + word + "' from the top of the list of " + word + "s and enter a New " +
                     word + " Name.  " + word +
                     " Names can also be other catagories, like Engine Families (SBChev, BBChev, etc.).";
@@ -297,7 +259,7 @@ void FrmSaveFile::SaveChosenName() {
                             std::string(" specs"),
                         MsgButtons::YesNoCancel, MsgIcon::Exclamation, suspension + " Name Already Exists");
         if (answer == MsgAnswer::Cancel) {
-            Unload();
+            form_.Unload();
             return;
         }
         if (answer != MsgAnswer::Yes) return;
@@ -314,12 +276,12 @@ void FrmSaveFile::SaveChosenName() {
     sp.CurrentCategory = s.DialogCategory;
     std::string folder;
     SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
-    Unload();
+    form_.Unload();
 }
 
-void FrmSaveFile::Command2_Click() { Unload(); }
+void LibrarySaveDialog::Command2_Click() { form_.Unload(); }
 
-void FrmSaveFile::Command3_Click() {
+void LibrarySaveDialog::Command3_Click() {
     Session& s = owner_.AppModel().session;
     s.ChildFormOpen = 1;
     s.HelpTopic = 400;
@@ -327,18 +289,18 @@ void FrmSaveFile::Command3_Click() {
     if (owner_.Hooks().ShowHelpWindow) owner_.Hooks().ShowHelpWindow();
 }
 
-void FrmSaveFile::Command4_Click() {
+void LibrarySaveDialog::Command4_Click() {
     owner_.AppModel().session.AdvancedFileMode = 1;
     SaveChosenName();
 }
 
-void FrmSaveFile::Form_Activate() { owner_.AppModel().session.ChildFormOpen = 0; }
+void LibrarySaveDialog::Form_Activate() { owner_.AppModel().session.ChildFormOpen = 0; }
 
-void FrmSaveFile::Form_Deactivate() {
-    if (owner_.AppModel().session.ChildFormOpen == 0) Unload();
+void LibrarySaveDialog::Form_Deactivate() {
+    if (owner_.AppModel().session.ChildFormOpen == 0) form_.Unload();
 }
 
-void FrmSaveFile::Form_Unload(int& /*cancel*/) {
+void LibrarySaveDialog::Form_Unload(int& /*cancel*/) {
     if (unloading_) return;
     unloading_ = true;
     if (std::optional<PendingOpen> open = owner_.TakePendingOpen()) {

@@ -1,0 +1,57 @@
+#pragma once
+// The behaviour of the save dialog `frmSaveFile` (its controls are in forms/frm_save_file.h): a file name and a
+// category of the suspension library (an existing one, or a new one that the dialog creates), the refusal of the
+// examples' category, the question before an existing file is replaced, and the save through the writer; "Advanced"
+// saves through the common dialog instead.
+//
+// When it was shown to save the changes before another open, closing it (whatever closes it)
+// makes that open, unless the save went through "Advanced" or failed. A failed save leaves the
+// dialog open and the current suspension's identity as it was.
+//
+// It closes when it loses the activation, unless the help window opened from it took it
+// (`ChildFormOpen`).
+
+#include "forms/frm_save_file.h"
+
+namespace kv {
+
+class LibraryDialogs;
+
+class LibrarySaveDialog {
+  public:
+    // The owner and the form outlive the dialog; the form's events are bound to this object.
+    LibrarySaveDialog(LibraryDialogs& owner, FrmSaveFile& form);
+    LibrarySaveDialog(const LibrarySaveDialog&) = delete;
+    LibrarySaveDialog& operator=(const LibrarySaveDialog&) = delete;
+
+    FrmSaveFile& Form() { return form_; }
+
+    // Lists the categories after "Add New " & word and chooses `DialogCategory` when it is one.
+    void FillSaveCategoryList();
+    // The OK button: checks the name and category and saves.
+    void SaveChosenName();
+
+  private:
+    void Form_Load();
+    void Form_Activate();
+    void Form_Deactivate();
+    void Form_KeyPress(int& keyAscii);
+    void Form_Unload(int& cancel);
+    void Combo1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void SpecData_GotFocus(int index);
+    void SpecData_KeyDown(int index, int& keyCode, int shift);
+    void SpecData_LostFocus(int index);
+
+    // Creates the category typed into `SpecData`(1).
+    void AddNewCategory();
+
+    LibraryDialogs& owner_;
+    FrmSaveFile& form_;
+    bool unloading_ = false;
+};
+
+}  // namespace kv
