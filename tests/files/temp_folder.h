@@ -1,5 +1,5 @@
 #pragma once
-// A fresh temporary folder per test, removed afterwards.
+// A fresh temporary folder per test (named after it), removed afterwards; the bytes and lines of files.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,27 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "temporary_folder.h"
+
 namespace kv::testing_files {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
-  public:
-    TempFolder() {
-        static std::atomic<int> n{0};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() /
-                ("kv-files-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + "-" + info->name());
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
+struct TempFolder : test_support::TempFolder {
+    TempFolder()
+        : test_support::TempFolder("kv-files", ::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
 };
 
 inline std::string ReadBytes(const fs::path& p) {

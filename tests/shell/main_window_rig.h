@@ -21,26 +21,14 @@
 #include "platform/folders.h"
 #include "platform/scripted_host.h"
 #include "shell/main_window.h"
+#include "temporary_folder.h"
 
 namespace kv::testing_main {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
-  public:
-    TempFolder() {
-        static std::atomic<int> n{0};
-        path_ = fs::temp_directory_path() / ("kv-main-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
+struct TempFolder : test_support::TempFolder {
+    TempFolder() : test_support::TempFolder("kv-main") {}
 };
 
 inline std::string ReadBytes(const fs::path& p) {

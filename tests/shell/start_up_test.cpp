@@ -15,27 +15,15 @@
 #include "shell/config_read_errors.h"
 #include "shell/splash_form.h"
 #include "shell/start_up_settings.h"
+#include "temporary_folder.h"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
-  public:
-    TempFolder() {
-        static std::atomic<int> n{0};
-        path_ = fs::temp_directory_path() / ("kv-start-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
+struct TempFolder : test_support::TempFolder {
+    TempFolder() : test_support::TempFolder("kv-start") {}
 };
 
 // A start of the program: host, shared data, a stand-in for the main window, the splash window.
