@@ -122,5 +122,84 @@ TEST_F(VehicleSpecSectionsTest, FullReportPrintsAllThreeSectionsWithListTexts) {
     EXPECT_TRUE(host.Problems().empty());
 }
 
+// "Suspension to Analyze" picks the end sections; the report needs "Include Suspension
+// Measurements", the worksheet does not.
+TEST_F(VehicleSpecSectionsTest, AnalysedEndsAndTheMeasurementsBoxChooseTheSections) {
+    auto titles = [this] {
+        Lines t;
+        for (const std::string& row : Rows()) {
+            if (row.rfind("Vehicle Specs", 0) == 0) t.push_back(row);
+        }
+        return t;
+    };
+    model->specs.SpecText[30 + 27] = "0";
+    Print();
+    EXPECT_EQ(titles(), (Lines{"Vehicle Specs: ", "Vehicle Specs, Front Suspension"}));
+    model->specs.SpecText[30 + 27] = "1";
+    Print();
+    EXPECT_EQ(titles(), (Lines{"Vehicle Specs: ", "Vehicle Specs, Rear Suspension"}));
+    Print(false);
+    EXPECT_TRUE(titles().empty());
+    job.WorksheetFlag = 1;
+    Print(false);
+    EXPECT_EQ(titles(), (Lines{"Vehicle Specs: ", "Vehicle Specs, Rear Suspension"}));
+}
+
+// The worksheet prints the caption file's own captions and a line to fill in for every value;
+// with larger spacing each line starts a quarter line lower and ends half a line lower.
+TEST_F(VehicleSpecSectionsTest, WorksheetPrintsFileCaptionsAndBlanks) {
+    job.WorksheetFlag = 1;
+    model->specs.SpecText[30 + 27] = "0";
+    Print();
+    const Lines rows = Rows();
+    const std::string blank = "_________________";
+    EXPECT_EQ(rows[5], "Suspension to Analyze | " + blank + " |  ");
+    EXPECT_EQ(rows[6], "Vehicle Weights |  ");
+    EXPECT_EQ(rows[13], "Suspension Type | " + blank + " | Susp. Travel Sensor | " + blank);
+    EXPECT_EQ(rows[15], "Springs Attach To | " + blank + " | Ride Height Measurements");
+    EXPECT_EQ(rows.back(), "Symetric (Left same as Right) | " + blank + " |  ");
+
+    auto stepOf = [this](bool larger) {
+        job.LargerLineSpacing = larger;
+        Print();
+        std::vector<double> ys;
+        for (const DrawOp& op : printer.Documents().back().at(0).Ops()) {
+            if (op.kind == DrawOpKind::Text && (op.text == "Left Front" || op.text == "Right Front")) {
+                ys.push_back(op.y1);
+            }
+        }
+        return ys.at(1) - ys.at(0);
+    };
+    const double plain = stepOf(false);
+    EXPECT_NEAR(plain, 1.25 * job.LineHeight, 1e-9);
+    EXPECT_NEAR(stepOf(true), 1.75 * job.LineHeight, 1e-9);
+}
+
+TEST_F(VehicleSpecSectionsTest, MetricReadsTheMetricCaptions) {
+    model->prefs.Preferences[kPrefMetric] = 1;
+    Print();
+    EXPECT_EQ(Rows().at(2), "Height of C.G., cm | 18.5 | Chassis # | LM-7");
+}
+
+// A section that would start below three quarters of the page starts a new page; a section
+// already started is never split.
+TEST_F(VehicleSpecSectionsTest, SectionStartingLowBeginsOnANewPage) {
+    page.OpenPage();
+    page.PrintReportPageHeader();
+    printer.CurrentY = 0.6 * job.H;
+    PrintVehicleSpecSections(page, *model, host, KV_DATA_DIR, true);
+    page.DrawReportFrame();
+    printer.EndDoc();
+    ASSERT_EQ(printer.Documents().back().size(), 2u);
+    EXPECT_EQ(Rows(0).front(), "Vehicle Specs: ");
+    const Lines second = Rows(1);
+    EXPECT_EQ(second.front(), "Vehicle Specs, Front Suspension");
+    EXPECT_EQ(second.back(), "Symetric Chassis (Lt same as Rt): | No |  ");
+    EXPECT_EQ(job.PageNumber, 2);
+    EXPECT_TRUE(test::MatchesGolden(printer.Dump(),
+                                    std::filesystem::path(KV_FIXTURES_DIR) / "reports/golden/vehicle_spec_sections.txt",
+                                    "vehicle_spec_sections"));
+}
+
 }  // namespace
 }  // namespace kv
