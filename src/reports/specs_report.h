@@ -51,7 +51,7 @@ class SpecsReport {
     // it begins with the dynamics line.
     void PrintMeasurementTable(ReportPage& page);
 
-    // The vehicle-spec sections; until they are given the specs part prints none.
+    // The vehicle-spec sections, given by the application (they need the install folder).
     std::function<void(ReportPage&)> PrintVehicleSpecSections;
 
   private:

@@ -79,6 +79,10 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       graphs_(*model_, host) {
     splash_.OnHandedOver = [this] { mainWindow_.StartUp(); };
     printOptions_.PrintSpecsReport = [this] { specsReport_.PrintSpecsReport(); };
+    specsReport_.PrintVehicleSpecSections = [this](ReportPage& page) {
+        kv::PrintVehicleSpecSections(page, *model_, host_, installFolder_,
+                                     printOptions_.Form().Ticked(kOptMeasurements));
+    };
     GraphWindowLinks& graphLinks = graphs_.Links();
     graphLinks.ShowTip = [this] {
         tip_.Unload();

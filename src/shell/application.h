@@ -45,6 +45,7 @@
 #include "reports/print_options.h"
 #include "reports/results_window.h"
 #include "reports/specs_report.h"
+#include "reports/vehicle_spec_sections.h"
 #include "shell/file_commands.h"
 #include "shell/main_window.h"
 #include "shell/menu_dispatch.h"

@@ -15,6 +15,7 @@
 #include "reports/anls_rprt.h"
 #include "reports/printer_fonts.h"
 #include "reports/report_page.h"
+#include "reports/vehicle_spec_sections.h"
 
 namespace kv::qt {
 namespace {
@@ -99,6 +100,33 @@ TEST_F(ReportPdfTest, TextViewerPage) {
     EXPECT_TRUE(host.QtSystemPrinter().LastDeliveryOk());
     EXPECT_EQ(ReadAll(path).substr(0, 4), "%PDF");
     viewer.Unload();
+}
+
+TEST_F(ReportPdfTest, VehicleSpecSections) {
+    const std::string path = Pdf("vehicle_spec_sections.pdf");
+    const char* values[][2] = {{"0", "18.5"}, {"1", "62"}, {"2", "104"},  {"8", "LM-7"}, {"27", "2"},
+                               {"28", "812"}, {"16", "0"}, {"3", "1"},    {"10", "1"},   {"12", "4.25"},
+                               {"46", "9"},   {"40", "0"}, {"42", "3.9"}, {"36", "180"}};
+    for (const auto& v : values) model->specs.SpecText[30 + std::stoi(v[0])] = v[1];
+    Printer& printer = host.SystemPrinter();
+    ReportJob job;
+    job.W = printer.ScaleWidth;
+    job.H = printer.ScaleHeight;
+    job.LeftMarginFraction = 0.03;
+    job.RuleGap = 0.002 * job.W;
+    job.TopMargin = 0.02 * job.H;
+    job.PrintTime = ReportTimeText(host.Now());
+    job.PrintDate = ReportDateText(host.Now());
+    ReportPage page(printer, host, *model, job);
+    page.OpenPage();
+    SelectPrinterFont(printer, model->prefs);
+    job.ReportFontName = printer.FontName;
+    printer.FontSize = 10;
+    page.PrintReportPageHeader();
+    PrintVehicleSpecSections(page, *model, host, KV_DATA_DIR, true);
+    page.DrawReportFrame();
+    printer.EndDoc();
+    EXPECT_EQ(ReadAll(path).substr(0, 4), "%PDF");
 }
 
 }  // namespace
