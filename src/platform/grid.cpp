@@ -266,6 +266,7 @@ void Grid::NoteMouse(double x, double y) {
 void Grid::UserMouseDown(int button, int shiftState, double xTwips, double yTwips) {
     NoteMouse(xTwips, yTwips);
     auto cell = CellAt(xTwips, yTwips);
+    const int rowBefore = Row, colBefore = Col;
     if (button == mouse::Left && cell) {
         const int r = cell->row;
         const int c = cell->col;
@@ -288,6 +289,7 @@ void Grid::UserMouseDown(int button, int shiftState, double xTwips, double yTwip
             RowSel.Store(Rows - 1);
         }
     }
+    if (Row != rowBefore || Col != colBefore) Raise(OnRowColChange);
     UserFocus();
     Control::UserMouseDown(button, shiftState, xTwips, yTwips);
 }

@@ -95,6 +95,8 @@ class Grid : public Control, public Appearance {
     int MouseCol() const { return mouse_col_; }
 
     std::function<void()> OnScroll;
+    // The person moved the current cell (a press on another cell), before MouseDown.
+    std::function<void()> OnRowColChange;
 
     // A mouse press moves the current cell to the cell under the pointer before MouseDown: a
     // non-fixed cell becomes the current cell; a cell of a fixed column selects its row, a cell of

@@ -68,6 +68,8 @@ ResultsWindow::ResultsWindow(FrmDispGrid& form, FrmMain& frmMain, Model& model, 
     f.mnuHelp.OnClick = [this] { mnuHelp_Click(); };
     f.Command1.OnClick = [this] { Command1_Click(); };
     f.GrdOut.OnClick = [this] { GrdOut_Click(); };
+    f.GrdOut.OnRowColChange = [this] { HistoryReset(); };
+    f.OnGotFocus = [this] { HistoryReset(); };
 }
 
 void ResultsWindow::HistoryReset() {

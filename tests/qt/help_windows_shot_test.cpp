@@ -15,21 +15,12 @@
 #include "platform/folders.h"
 #include "platform/qt/qt_host.h"
 #include "shell/application.h"
+#include "window_shot.h"
 
 namespace kv::qt {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Keep(QtHost& host, Form& form, const std::string& name) {
-    host.SyncAll();
-    QWidget* window = host.WindowOf(form);
-    ASSERT_NE(window, nullptr) << name;
-    const QImage image = window->grab().toImage();
-    const fs::path file = fs::read_symlink("/proc/self/exe").parent_path() / (name + ".png");
-    ASSERT_TRUE(image.save(QString::fromStdString(file.string())));
-    std::cout << "kept " << file.string() << "\n";
-}
 
 TEST(HelpWindowsShotTest, HistoryAboutCommandsAndSearch) {
     test::App();
@@ -57,12 +48,12 @@ TEST(HelpWindowsShotTest, HistoryAboutCommandsAndSearch) {
 
         FrmHistory& history = app.HistoryLog().Form();
         host.Run([&] { app.HistoryLog().Open(); });
-        Keep(host, history, "history_window");
+        KeepWindowShot(host, history, "history_window");
         EXPECT_EQ(history.Grid1.TextMatrix(1, 0), "/examples/trailing arm rear");
         host.Run([&] { history.Unload(); });
 
         host.Run([&] { app.Main().mnuAbout.OnClick(); });
-        Keep(host, app.AboutForm(), "about_window");
+        KeepWindowShot(host, app.AboutForm(), "about_window");
         host.Run([&] { app.AboutForm().Unload(); });
 
         FrmCmmdIntro& commands = app.CommandsForm();
@@ -70,7 +61,7 @@ TEST(HelpWindowsShotTest, HistoryAboutCommandsAndSearch) {
             commands.Load();
             commands.Show();
         });
-        Keep(host, commands, "commands_window");
+        KeepWindowShot(host, commands, "commands_window");
         host.Run([&] { commands.Unload(); });
 
         FrmSeek& seek = app.SeekForm();
@@ -79,7 +70,7 @@ TEST(HelpWindowsShotTest, HistoryAboutCommandsAndSearch) {
             seek.Load();
             seek.Show();
         });
-        Keep(host, seek, "drive_search");
+        KeepWindowShot(host, seek, "drive_search");
         host.Run([&] { seek.Unload(); });
     }
     SetDataFolder({});

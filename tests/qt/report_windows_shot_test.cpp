@@ -20,21 +20,12 @@
 #include "platform/qt/qt_host.h"
 #include "shell/application.h"
 #include "shell/row_titles.h"
+#include "window_shot.h"
 
 namespace kv::qt {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Keep(QtHost& host, Form& form, const std::string& name) {
-    host.SyncAll();
-    QWidget* window = host.WindowOf(form);
-    ASSERT_NE(window, nullptr) << name;
-    const QImage image = window->grab().toImage();
-    const fs::path file = fs::read_symlink("/proc/self/exe").parent_path() / (name + ".png");
-    ASSERT_TRUE(image.save(QString::fromStdString(file.string())));
-    std::cout << "kept " << file.string() << "\n";
-}
 
 TEST(ReportWindowsShotTest, ResultsAndItsDialogs) {
     test::App();
@@ -67,12 +58,12 @@ TEST(ReportWindowsShotTest, ResultsAndItsDialogs) {
             results.WindowState = kWindowNormal;
             results.Move(0, 0, 13500, 7500);
         });
-        Keep(host, results, "results_window");
+        KeepWindowShot(host, results, "results_window");
         EXPECT_EQ(results.GrdOut.TextMatrix(0, 0), "Roll");
 
         PrntOptns& options = app.PrintOptions().Form();
         host.Run([&] { results.cmdPrint.UserClick(); });
-        Keep(host, options, "print_options");
+        KeepWindowShot(host, options, "print_options");
         host.Run([&] { options.Unload(); });
 
         FrmDispCmnts& comments = app.Comments().Form();
@@ -81,7 +72,7 @@ TEST(ReportWindowsShotTest, ResultsAndItsDialogs) {
             comments.Load();
             comments.Show();
         });
-        Keep(host, comments, "comments_window");
+        KeepWindowShot(host, comments, "comments_window");
         host.Run([&] { comments.Unload(); });
 
         FileOptns& ascii = app.AsciiExport().Form();
@@ -89,12 +80,12 @@ TEST(ReportWindowsShotTest, ResultsAndItsDialogs) {
             ascii.Load();
             ascii.Show();
         });
-        Keep(host, ascii, "ascii_export");
+        KeepWindowShot(host, ascii, "ascii_export");
         host.Run([&] { ascii.Unload(); });
 
         AnlsRprt& viewer = app.TextViewer();
         host.Run([&] { app.Main().mnuReadme.OnClick(); });
-        Keep(host, viewer, "text_viewer");
+        KeepWindowShot(host, viewer, "text_viewer");
         host.Run([&] { viewer.Unload(); });
     }
     SetDataFolder({});

@@ -127,6 +127,31 @@ TEST_F(ResultsWindowTest, ThirteenLinesFillThreeBlocksOfFive) {
     EXPECT_EQ(g.TextMatrix(6, 5), "");
 }
 
+// With the history window open from the graph window, moving the grid's current cell (or the
+// window's activation or focus) takes the history window's graph request back.
+TEST_F(ResultsWindowTest, MovingTheCurrentCellResetsTheHistoryRequest) {
+    Sweep(1, 3, 3);
+    window.FillResultsDisplay();
+    Grid& g = form.GrdOut;
+    model->history.HistoryWindowState = 1;
+    model->history.HistoryFromGraph = 1;
+    const auto rect = g.CellRect(2, 2);
+    ASSERT_TRUE(rect.has_value());
+    g.UserMouseDown(1, 0, rect->left + 10, rect->top + 10);
+    EXPECT_EQ(model->history.HistoryFromGraph, 0);
+    // A press on the cell that is current already changes nothing.
+    model->history.HistoryFromGraph = 1;
+    g.UserMouseDown(1, 0, rect->left + 10, rect->top + 10);
+    EXPECT_EQ(model->history.HistoryFromGraph, 1);
+    // Without the history window open the request stays.
+    model->history.HistoryWindowState = 0;
+    const auto other = g.CellRect(3, 3);
+    ASSERT_TRUE(other.has_value());
+    g.UserMouseDown(1, 0, other->left + 10, other->top + 10);
+    EXPECT_EQ(model->history.HistoryFromGraph, 1);
+    EXPECT_TRUE(host.Problems().empty());
+}
+
 TEST_F(ResultsWindowTest, LayoutSizesColumnsByTheWindowWidth) {
     Sweep(5, 11, 3);  // d 10: one block of 11 lines, 12 grid columns
     window.FillResultsDisplay();
