@@ -41,21 +41,30 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
             line(table, from, to, colour);
             if (wideLinks) pen.Width(1);
         };
-        mainLink(R, 2, 1, kLinkGrey);
-        if (type != 4) line(R, 5, 4, kLinkGrey);
-        mainLink(L, 2, 1, kLinkGrey);
-        if (type != 3) line(L, 5, 4, kLinkGrey);
+        // A side's links as entered; the type whose lateral bar takes that side's upper link rows
+        // has no second link there.
+        auto enteredLinks = [&](const PointTable& table, std::int16_t barType) {
+            mainLink(table, 2, 1, kLinkGrey);
+            if (type != barType) line(table, 5, 4, kLinkGrey);
+        };
+        // A side's upper link as solved, or the lateral bar in black where the type carries it in
+        // these rows.
+        auto upperLink = [&](int from, int to, bool lateralBar, double colour) {
+            if (lateralBar) {
+                work_.LineColor = QBColor(0);
+                pen.Width(2);
+                line(P, from, to, kLinkBlack);
+                pen.Width(1);
+            } else {
+                work_.LineColor = LinkColor(colour);
+                line(P, from, to, colour);
+            }
+        };
+        enteredLinks(R, 4);
+        enteredLinks(L, 3);
         mainLink(P, 77, 73, work_.RightSlot3);
         // Type 4 carries its lateral bar in the right upper link's rows.
-        if (type == 4) {
-            work_.LineColor = QBColor(0);
-            pen.Width(2);
-            line(P, 78, 74, kLinkBlack);
-            pen.Width(1);
-        } else {
-            work_.LineColor = LinkColor(work_.RightSlot3);
-            line(P, 78, 74, work_.RightSlot3);
-        }
+        upperLink(78, 74, type == 4, work_.RightSlot3);
         mainLink(P, 87, 83, work_.LeftSlot3);
         if (subType >= 2) {
             // The Watts link: its two links in the side colours, the centre piece in black.
@@ -65,15 +74,9 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
             line(R, 112, 114, kLinkBlack);
             line(R, 113, 114, kLinkBlack);
             pen.Width(1);
-        } else if (type == 3) {
-            // Type 3 carries its lateral bar in the left upper link's rows.
-            work_.LineColor = QBColor(0);
-            pen.Width(2);
-            line(P, 88, 84, kLinkBlack);
-            pen.Width(1);
         } else {
-            work_.LineColor = LinkColor(work_.LeftSlot3);
-            line(P, 88, 84, work_.LeftSlot3);
+            // Type 3 carries its lateral bar in the left upper link's rows.
+            upperLink(88, 84, type == 3, work_.LeftSlot3);
         }
         if (type >= 5) {
             pen.Width(2);
@@ -99,16 +102,31 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
     };
     const XYZ& lineC = kernel_.AxleLinkLineC;
     const XYZ& linkPoints = kernel_.AxleLinkPoints;
+    // A side's pivot axes and knuckle, dotted, in its slot colours.
+    auto pivotLines = [&](double slot1, double slot2) {
+        pen.Dotted();
+        if (type == 0 || type == 1 || type == 9) line(P, 1, 2, slot2);
+        if (type == 0) {
+            line(P, 4, 5, slot1);
+            line(P, 41, 43, slot1);
+        }
+        if (type == 0 || type == 1 || type == 9) line(P, 41, 42, slot1);
+    };
+    // An extension line from a link end to the instant centre of a side.
+    auto toCentre = [&](int from, int side, double colour) {
+        const XYZ& centre = kernel_.InstantCentres[side];
+        extension(from, centre.X, centre.Y, colour);
+    };
+    // The independent arms' pivot lines run on to the instant-centre construction point.
+    auto toP52 = [&](double upperColour, double lowerColour) {
+        const Point2D target = limitedP52();
+        pen.Line(pen.Of(P, 1, s), target, upperColour);
+        pen.Line(pen.Of(P, 4, s), target, lowerColour);
+    };
 
     if (call.Side == kLeftSide) {
         // ---- Left call: the pivot axes and the knuckle, dotted.
-        pen.Dotted();
-        if (type == 0 || type == 1 || type == 9) line(P, 1, 2, work_.LeftSlot2);
-        if (type == 0) {
-            line(P, 4, 5, work_.LeftSlot1);
-            line(P, 41, 43, work_.LeftSlot1);
-        }
-        if (type == 0 || type == 1 || type == 9) line(P, 41, 42, work_.LeftSlot1);
+        pivotLines(work_.LeftSlot1, work_.LeftSlot2);
         if (IsIndependent(type)) {
             pen.Solid();
             const Point2D lower = pen.Of(P, type == 8 ? 4 : 41, s);
@@ -148,31 +166,17 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
                          Point2D{s * work_.ExtTargetX, work_.ExtTargetY}, kLinkGrey);
             }
             if (IsSolidAxle(type)) {
-                const XYZ& centre = kernel_.InstantCentres[kLeftSide];
-                extension(83, centre.X, centre.Y, work_.LeftSlot2);
-                if (type != 3) {
-                    const XYZ& again = kernel_.InstantCentres[kLeftSide];
-                    extension(84, again.X, again.Y, work_.LeftSlot2);
-                }
+                toCentre(83, kLeftSide, work_.LeftSlot2);
+                if (type != 3) toCentre(84, kLeftSide, work_.LeftSlot2);
             }
-            if (IsIndependent(type)) {
-                const Point2D target = limitedP52();
-                pen.Line(pen.Of(P, 1, s), target, work_.LeftSlot2);
-                pen.Line(pen.Of(P, 4, s), target, work_.LeftSlot1);
-            }
+            if (IsIndependent(type)) toP52(work_.LeftSlot2, work_.LeftSlot1);
         }
         pen.Solid();
         return;
     }
 
     // ---- Right call: the pivot axes and the knuckle, dotted.
-    pen.Dotted();
-    if (type == 0 || type == 1 || type == 9) line(P, 1, 2, work_.RightSlot2);
-    if (type == 0) {
-        line(P, 4, 5, work_.RightSlot1);
-        line(P, 41, 43, work_.RightSlot1);
-    }
-    if (type == 0 || type == 1 || type == 9) line(P, 41, 42, work_.RightSlot1);
+    pivotLines(work_.RightSlot1, work_.RightSlot2);
     if (IsIndependent(type)) {
         pen.Solid();
         if (call.CenterLinkSteering != 1 && frontEnd) {
@@ -217,22 +221,14 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
             extension(73, linkPoints.X, linkPoints.Y, kLinkGrey);
         }
         if (IsSolidAxle(type)) {
-            auto toCentre = [&](int from, double colour) {
-                const XYZ& centre = kernel_.InstantCentres[kRightSide];
-                extension(from, centre.X, centre.Y, colour);
-            };
-            toCentre(73, work_.RightSlot2);
+            toCentre(73, kRightSide, work_.RightSlot2);
             if (type == 4) {
-                toCentre(84, work_.LeftSlot2);
+                toCentre(84, kRightSide, work_.LeftSlot2);
             } else {
-                toCentre(74, work_.RightSlot2);
+                toCentre(74, kRightSide, work_.RightSlot2);
             }
         }
-        if (IsIndependent(type)) {
-            const Point2D target = limitedP52();
-            pen.Line(pen.Of(P, 1, s), target, call.RightColorOut);
-            pen.Line(pen.Of(P, 4, s), target, call.RightColorOut);
-        }
+        if (IsIndependent(type)) toP52(call.RightColorOut, call.RightColorOut);
     }
     pen.Solid();
 }

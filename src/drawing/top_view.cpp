@@ -21,11 +21,20 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
     const ViewPen pen(Picture(), columnX_, columnY_);
     const double sensorRadius = kSensorRadius * LengthFactor();
     const double jointRadius = kBallJointRadius * LengthFactor();
-    // The right table and the link set at x = -Z, the left table at x = +Z.
+    // The right table and the link set at x = -Z (the left table at x = +Z).
     auto right = [&](const PointTable& table, int from, int to, double colour) {
         pen.Line(table, from, to, -1, colour);
     };
-    auto left = [&](int from, int to, double colour) { pen.Line(L, from, to, 1, colour); };
+    // A side's pivot axes and knuckle at its sign, in its slot colours.
+    auto pivotLines = [&](double s, double slot1, double slot2) {
+        auto own = [&](int from, int to, double colour) { pen.Line(P, from, to, s, colour); };
+        if (type == 0 || type == 1 || type == 9) own(1, 2, slot2);
+        if (type == 0 || type == 1) {
+            own(4, 5, slot1);
+            own(41, 43, slot1);
+        }
+        if (type == 0 || type == 1 || type == 9) own(41, 42, slot1);
+    };
 
     // ---- The solid axle's links, the same on both calls.
     if (IsSolidAxle(type)) {
@@ -35,10 +44,14 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
             draw();
             pen.Width(1);
         };
-        mainLink([&] { right(R, 2, 1, kLinkGrey); });
-        if (type != 4) right(R, 5, 4, kLinkGrey);
-        mainLink([&] { left(2, 1, kLinkGrey); });
-        if (type != 3) left(5, 4, kLinkGrey);
+        // A side's links as entered, at its sign; the type whose lateral bar takes that side's
+        // upper link rows has no second link there.
+        auto enteredLinks = [&](const PointTable& table, double sign, std::int16_t barType) {
+            mainLink([&] { pen.Line(table, 2, 1, sign, kLinkGrey); });
+            if (type != barType) pen.Line(table, 5, 4, sign, kLinkGrey);
+        };
+        enteredLinks(R, -1, 4);
+        enteredLinks(L, 1, 3);
         mainLink([&] { right(P, 77, 73, work_.RightSlot3); });
         right(P, 78, 74, work_.RightSlot3);
         mainLink([&] { right(P, 87, 83, work_.LeftSlot3); });
@@ -82,10 +95,11 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
     };
     const XYZ& lineC = kernel_.AxleLinkLineC;
     const XYZ& linkPoints = kernel_.AxleLinkPoints;
+    // An extension line from a link end to the instant centre of a side.
+    auto toCentre = [&](int from, int side, double colour) { extension(from, kernel_.InstantCentres[side], colour); };
 
     if (call.Side == kLeftSide) {
         const double s = work_.LeftSign;
-        auto own = [&](int from, int to, double colour) { pen.Line(P, from, to, s, colour); };
         pen.Dotted();
         if (IsSolidAxle(type)) {
             if (extensionLines) {
@@ -94,19 +108,14 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
                         extension(88, lineC, kLinkGrey);
                         extension(83, linkPoints, kLinkGrey);
                     }
-                    extension(83, kernel_.InstantCentres[kLeftSide], work_.LeftSlot2);
-                    if (type != 3) extension(84, kernel_.InstantCentres[kLeftSide], work_.LeftSlot2);
+                    toCentre(83, kLeftSide, work_.LeftSlot2);
+                    if (type != 3) toCentre(84, kLeftSide, work_.LeftSlot2);
                 });
             }
         } else {
             // The members' dotted lines: the lower arm's pivot axis, the upper arm's, the kingpin
             // and the knuckle towards the tie rod.
-            if (type == 0 || type == 1 || type == 9) own(1, 2, work_.LeftSlot2);
-            if (type == 0 || type == 1) {
-                own(4, 5, work_.LeftSlot1);
-                own(41, 43, work_.LeftSlot1);
-            }
-            if (type == 0 || type == 1 || type == 9) own(41, 42, work_.LeftSlot1);
+            pivotLines(s, work_.LeftSlot1, work_.LeftSlot2);
             if (IsIndependent(type)) {
                 pen.Solid();
                 const Point2D lower = pen.Of(P, type == 8 ? 4 : 41, s);
@@ -137,7 +146,6 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
 
     // ---- Right call.
     const double s = call.RightSign;
-    auto own = [&](int from, int to, double colour) { pen.Line(P, from, to, s, colour); };
     pen.Dotted();
     if (IsSolidAxle(type)) {
         if (extensionLines) {
@@ -146,21 +154,16 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
                     extension(78, lineC, kLinkGrey);
                     extension(73, linkPoints, kLinkGrey);
                 }
-                extension(73, kernel_.InstantCentres[kRightSide], work_.RightSlot2);
+                toCentre(73, kRightSide, work_.RightSlot2);
                 if (type == 4) {
-                    extension(84, kernel_.InstantCentres[kRightSide], work_.LeftSlot2);
+                    toCentre(84, kRightSide, work_.LeftSlot2);
                 } else {
-                    extension(74, kernel_.InstantCentres[kRightSide], work_.RightSlot2);
+                    toCentre(74, kRightSide, work_.RightSlot2);
                 }
             });
         }
     } else {
-        if (type == 0 || type == 1 || type == 9) own(1, 2, work_.RightSlot2);
-        if (type == 0 || type == 1) {
-            own(4, 5, work_.RightSlot1);
-            own(41, 43, work_.RightSlot1);
-        }
-        if (type == 0 || type == 1 || type == 9) own(41, 42, work_.RightSlot1);
+        pivotLines(s, work_.RightSlot1, work_.RightSlot2);
         if (IsIndependent(type)) pen.Solid();
 
         if (call.CenterLinkSteering != 1 && (type == 0 || type == 1) && frontEnd) {

@@ -285,6 +285,36 @@ TEST_F(EventsTest, MouseOnPictureAndGridInTheirOwnCoordinates) {
     EXPECT_TRUE(shown);
 }
 
+// The handlers' arguments: a press or release names its button, a move the buttons held; the shift
+// state adds Shift 1, Ctrl 2, Alt 4; the position is in twips.
+TEST(MouseArgs, ButtonShiftAndTwipsOfEachKindOfEvent) {
+    struct Case {
+        QEvent::Type type;
+        Qt::MouseButton button;
+        Qt::MouseButtons held;
+        Qt::KeyboardModifiers mods;
+        int wantButton;
+        int wantShift;
+    };
+    const Case cases[] = {
+        {QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, 1, 0},
+        {QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton | Qt::LeftButton, Qt::ShiftModifier, 2, 1},
+        {QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, 4, 6},
+        {QEvent::MouseMove, Qt::NoButton, Qt::LeftButton | Qt::MiddleButton, Qt::ShiftModifier | Qt::ControlModifier, 5,
+         3},
+        {QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Qt::NoModifier, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const QPointF at(10.5, 20);
+        const QMouseEvent event(c.type, at, at, c.button, c.held, c.mods);
+        const MouseArgs args = MouseArgsOf(event, 15);
+        EXPECT_EQ(args.button, c.wantButton) << c.type;
+        EXPECT_EQ(args.shiftState, c.wantShift) << c.type;
+        EXPECT_DOUBLE_EQ(args.x, 157.5);
+        EXPECT_DOUBLE_EQ(args.y, 300);
+    }
+}
+
 TEST_F(EventsTest, TimersTickWhileTheirFormIsLoadedAndEnabled) {
     form.Timer1.Interval = 5;
     form.Timer1.Enabled = true;

@@ -1,5 +1,6 @@
 #include "platform/qt/control_views.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -373,15 +374,29 @@ class ListView final : public ControlView {
 
 // ---- Check box, option button, command button
 
+// A click on a check box, option or command button is the control's Click (which sets its value).
+template <class T>
+void RelayClick(QtHost& host, QAbstractButton* widget) {
+    QtHost* h = &host;
+    QObject::connect(widget, &QAbstractButton::clicked, widget,
+                     [h, widget] { h->Act<T>(widget, [](T& c) { c.UserClick(); }); });
+}
+
+// The look of a check box or option button: the window's colours, the caption on the side its
+// Alignment puts it.
+template <class T>
+void ShowChoice(QAbstractButton* widget, T& choice) {
+    ApplyLook(widget, choice, QPalette::Window, QPalette::WindowText, true);
+    widget->setText(ToQtCaption(choice.Caption));
+    widget->setLayoutDirection(choice.Alignment == kAlignRight ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 class CheckView final : public ControlView {
   public:
     CheckView(FormView& owner, CheckBox& check, QWidget* parent)
         : ControlView(owner, check), check_(check), widget_(new QCheckBox(parent)) {
         Own(widget_);
-        QtHost* host = &Host();
-        QCheckBox* w = widget_;
-        QObject::connect(w, &QCheckBox::clicked, w,
-                         [host, w] { host->Act<CheckBox>(w, [](CheckBox& c) { c.UserClick(); }); });
+        RelayClick<CheckBox>(Host(), widget_);
     }
     QWidget* Widget() const override { return widget_; }
 
@@ -389,9 +404,7 @@ class CheckView final : public ControlView {
     void Update() override {
         Place(widget_);
         UpdateCommon(widget_);
-        ApplyLook(widget_, check_, QPalette::Window, QPalette::WindowText, true);
-        widget_->setText(ToQtCaption(check_.Caption));
-        widget_->setLayoutDirection(check_.Alignment == kAlignRight ? Qt::RightToLeft : Qt::LeftToRight);
+        ShowChoice(widget_, check_);
         const int v = check_.Value;
         widget_->setTristate(v == 2);
         widget_->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
@@ -409,10 +422,7 @@ class OptionView final : public ControlView {
         Own(widget_);
         // The model keeps the options of a container exclusive.
         widget_->setAutoExclusive(false);
-        QtHost* host = &Host();
-        QRadioButton* w = widget_;
-        QObject::connect(w, &QRadioButton::clicked, w,
-                         [host, w] { host->Act<OptionButton>(w, [](OptionButton& o) { o.UserClick(); }); });
+        RelayClick<OptionButton>(Host(), widget_);
     }
     QWidget* Widget() const override { return widget_; }
 
@@ -420,9 +430,7 @@ class OptionView final : public ControlView {
     void Update() override {
         Place(widget_);
         UpdateCommon(widget_);
-        ApplyLook(widget_, option_, QPalette::Window, QPalette::WindowText, true);
-        widget_->setText(ToQtCaption(option_.Caption));
-        widget_->setLayoutDirection(option_.Alignment == kAlignRight ? Qt::RightToLeft : Qt::LeftToRight);
+        ShowChoice(widget_, option_);
         widget_->setChecked(option_.Value);
     }
 
@@ -438,10 +446,7 @@ class ButtonView final : public ControlView {
         Own(widget_);
         // Enter and Esc are the model's (the form's default and cancel buttons).
         widget_->setAutoDefault(false);
-        QtHost* host = &Host();
-        QPushButton* w = widget_;
-        QObject::connect(w, &QPushButton::clicked, w,
-                         [host, w] { host->Act<CommandButton>(w, [](CommandButton& b) { b.UserClick(); }); });
+        RelayClick<CommandButton>(Host(), widget_);
     }
     QWidget* Widget() const override { return widget_; }
 

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
 #include <cctype>
@@ -292,6 +293,15 @@ int ButtonsOf(Qt::MouseButtons buttons) {
     if (buttons & Qt::RightButton) b |= mouse::Right;
     if (buttons & Qt::MiddleButton) b |= mouse::Middle;
     return b;
+}
+
+MouseArgs MouseArgsOf(const QMouseEvent& event, double twipsPerPixel) {
+    MouseArgs args;
+    args.button = event.type() == QEvent::MouseMove ? ButtonsOf(event.buttons()) : ButtonOf(event.button());
+    args.shiftState = ShiftOf(event.modifiers());
+    args.x = event.position().x() * twipsPerPixel;
+    args.y = event.position().y() * twipsPerPixel;
+    return args;
 }
 
 }  // namespace kv::qt

@@ -21,6 +21,7 @@
 #include "platform/text_metrics.h"
 
 class QKeyEvent;
+class QMouseEvent;
 
 namespace kv::qt {
 
@@ -62,5 +63,16 @@ int ShiftOf(Qt::KeyboardModifiers modifiers);
 // The button argument: left 1, right 2, middle 4.
 int ButtonOf(Qt::MouseButton button);
 int ButtonsOf(Qt::MouseButtons buttons);
+
+// A mouse event as the control's MouseDown, MouseMove and MouseUp handlers receive it: the button
+// pressed or released (for a move, the buttons held), the shift state, and the position in twips
+// from the control's corner.
+struct MouseArgs {
+    int button = 0;
+    int shiftState = 0;
+    double x = 0;
+    double y = 0;
+};
+MouseArgs MouseArgsOf(const QMouseEvent& event, double twipsPerPixel);
 
 }  // namespace kv::qt

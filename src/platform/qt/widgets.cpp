@@ -77,53 +77,51 @@ Qt::BrushStyle FillBrush(int fillStyle) {
     }
 }
 
+// Hands a mouse event of `widget` to its control T (a Control or a Grid): MouseDown, MouseMove and
+// MouseUp with the position in twips, then Click for a left press and release inside the widget
+// that did not end a double click, DblClick for a left double click.
+template <class T>
+void RelayMouse(QtHost& host, QWidget* widget, QMouseEvent* event, bool& afterDouble) {
+    event->accept();
+    const MouseArgs m = MouseArgsOf(*event, host.TwipsPerPixel());
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            afterDouble = false;
+            host.Act<T>(widget, [=](T& c) { c.UserMouseDown(m.button, m.shiftState, m.x, m.y); });
+            break;
+        case QEvent::MouseMove:
+            host.Act<T>(widget, [=](T& c) { c.UserMouseMove(m.button, m.shiftState, m.x, m.y); });
+            break;
+        case QEvent::MouseButtonRelease: {
+            const bool click = event->button() == Qt::LeftButton && !afterDouble &&
+                               widget->rect().contains(event->position().toPoint());
+            afterDouble = false;
+            host.Act<T>(widget, [=](T& c) { c.UserMouseUp(m.button, m.shiftState, m.x, m.y); });
+            if (click) host.Act<T>(widget, [](T& c) { c.UserClick(); });
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            if (event->button() != Qt::LeftButton) return;
+            afterDouble = true;
+            host.Act<T>(widget, [](T& c) { c.UserDblClick(); });
+            break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 // ---- EventWidget
 
 EventWidget::EventWidget(QtHost& host, QWidget* parent) : QWidget(parent), host_(host) { setMouseTracking(true); }
 
-void EventWidget::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    after_double_ = false;
-    const int button = ButtonOf(event->button());
-    const int shiftState = ShiftOf(event->modifiers());
-    const double tpp = host_.TwipsPerPixel();
-    const double x = event->position().x() * tpp;
-    const double y = event->position().y() * tpp;
-    host_.Act<Control>(this, [=](Control& c) { c.UserMouseDown(button, shiftState, x, y); });
-}
+void EventWidget::mousePressEvent(QMouseEvent* event) { RelayMouse<Control>(host_, this, event, after_double_); }
 
-void EventWidget::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    const int buttons = ButtonsOf(event->buttons());
-    const int shiftState = ShiftOf(event->modifiers());
-    const double tpp = host_.TwipsPerPixel();
-    const double x = event->position().x() * tpp;
-    const double y = event->position().y() * tpp;
-    host_.Act<Control>(this, [=](Control& c) { c.UserMouseMove(buttons, shiftState, x, y); });
-}
+void EventWidget::mouseMoveEvent(QMouseEvent* event) { RelayMouse<Control>(host_, this, event, after_double_); }
 
-void EventWidget::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    const int button = ButtonOf(event->button());
-    const int shiftState = ShiftOf(event->modifiers());
-    const double tpp = host_.TwipsPerPixel();
-    const double x = event->position().x() * tpp;
-    const double y = event->position().y() * tpp;
-    const bool click =
-        event->button() == Qt::LeftButton && !after_double_ && rect().contains(event->position().toPoint());
-    after_double_ = false;
-    host_.Act<Control>(this, [=](Control& c) { c.UserMouseUp(button, shiftState, x, y); });
-    if (click) host_.Act<Control>(this, [](Control& c) { c.UserClick(); });
-}
+void EventWidget::mouseReleaseEvent(QMouseEvent* event) { RelayMouse<Control>(host_, this, event, after_double_); }
 
-void EventWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() != Qt::LeftButton) return;
-    after_double_ = true;
-    host_.Act<Control>(this, [](Control& c) { c.UserDblClick(); });
-}
+void EventWidget::mouseDoubleClickEvent(QMouseEvent* event) { RelayMouse<Control>(host_, this, event, after_double_); }
 
 // ---- LabelWidget
 
@@ -475,47 +473,13 @@ void GridWidget::paintEvent(QPaintEvent*) {
     }
 }
 
-void GridWidget::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    after_double_ = false;
-    const int button = ButtonOf(event->button());
-    const int shiftState = ShiftOf(event->modifiers());
-    const double tpp = host_.TwipsPerPixel();
-    const double x = event->position().x() * tpp;
-    const double y = event->position().y() * tpp;
-    host_.Act<Grid>(this, [=](Grid& g) { g.UserMouseDown(button, shiftState, x, y); });
-}
+void GridWidget::mousePressEvent(QMouseEvent* event) { RelayMouse<Grid>(host_, this, event, after_double_); }
 
-void GridWidget::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    const int buttons = ButtonsOf(event->buttons());
-    const int shiftState = ShiftOf(event->modifiers());
-    const double tpp = host_.TwipsPerPixel();
-    const double x = event->position().x() * tpp;
-    const double y = event->position().y() * tpp;
-    host_.Act<Grid>(this, [=](Grid& g) { g.UserMouseMove(buttons, shiftState, x, y); });
-}
+void GridWidget::mouseMoveEvent(QMouseEvent* event) { RelayMouse<Grid>(host_, this, event, after_double_); }
 
-void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    const int button = ButtonOf(event->button());
-    const int shiftState = ShiftOf(event->modifiers());
-    const double tpp = host_.TwipsPerPixel();
-    const double x = event->position().x() * tpp;
-    const double y = event->position().y() * tpp;
-    const bool click =
-        event->button() == Qt::LeftButton && !after_double_ && rect().contains(event->position().toPoint());
-    after_double_ = false;
-    host_.Act<Grid>(this, [=](Grid& g) { g.UserMouseUp(button, shiftState, x, y); });
-    if (click) host_.Act<Grid>(this, [](Grid& g) { g.UserClick(); });
-}
+void GridWidget::mouseReleaseEvent(QMouseEvent* event) { RelayMouse<Grid>(host_, this, event, after_double_); }
 
-void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() != Qt::LeftButton) return;
-    after_double_ = true;
-    host_.Act<Grid>(this, [](Grid& g) { g.UserDblClick(); });
-}
+void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) { RelayMouse<Grid>(host_, this, event, after_double_); }
 
 void GridWidget::wheelEvent(QWheelEvent* event) {
     event->accept();
