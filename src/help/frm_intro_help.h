@@ -1,7 +1,9 @@
 #pragma once
-// The first-use tip window `frmIntroHelp`, in its least form: the tips that the main window asks
-// for, with their text, place and size, "Don't show this again" and the answer recorded in
-// `TipShown`. A window asks for tip n by setting `TipNumber` and showing this window modal.
+// The first-use tip window `frmIntroHelp`: one numbered tip with its text, its place and size and,
+// for a few tips, dark blue pointer lines towards the control it talks about; "Don't show this
+// again", and Help on how tips come back. A window asks for tip n when `TipShown`(n) is 0 by setting
+// `TipNumber` and showing this window modal; OK records the answer in `TipShown` (1 shown in this
+// run, 2 never again) and is the only way out.
 
 #include <string>
 
@@ -22,8 +24,29 @@ inline constexpr const char* kTipHelpText =
     "You can restart the displaying of these help tips by clicking on 'Preferences' at the top of the Main Screen "
     "and then clicking on 'Restart Displaying Help Tips'.";
 
-// The text of a tip; empty for a tip this window does not hold.
-std::string TipText(const Session& session, int tip);
+// Help's message for tips 6 and 7, which are asked for each time their problem comes up.
+inline constexpr const char* kRepeatingTipHelpText =
+    "This message WILL display each time this problem is encountered calculating performance."
+    "\r\r"
+    "Click on 'Don't show this again' and then on 'OK' to never show this message again until you restart the "
+    "program."
+    "\r\r"
+    "You can also stop this message from appearing by Clicking on 'Preferences' at the Main Screen and then "
+    "selecting 'Experienced User', or by changing the RPM range for calculations to avoid RPMs where this problem "
+    "occurs."
+    "\r\r"
+    "You can restart the displaying of these help tips by clicking on 'Preferences' at the top of the Main Screen "
+    "and then clicking on 'Restart Displaying Help Tips'.";
+
+// The tips this window holds, in order.
+inline constexpr int kTipNumbers[] = {0, 2, 5, 6, 7, 8, 9, 10, 11, 14, 18, 19, 20, 21, 23, 24, 25, 28, 29};
+
+// The pointer lines' colour (dark blue).
+inline constexpr Color kTipLineColor = 0x000080;
+
+// The text of a tip; empty for a tip this window does not hold. Tip 18 names `CurrentFileName` and
+// tip 21 holds `MsgNewSuspension`.
+std::string TipText(const Model& model, int tip);
 
 class FrmIntroHelp : public Form {
   public:
@@ -32,6 +55,15 @@ class FrmIntroHelp : public Form {
     Label Label1{*this, "Label1"};
     CheckBox Check1{*this, "Check1"};                               // "Don't show this again"
     ControlArray<CommandButton> Command1{*this, "Command1", 0, 2};  // "OK", "No" (never shown), "Help"
+    // The pointer lines.
+    LineControl Line1{*this, "Line1"};
+    LineControl Line2{*this, "Line2"};
+    LineControl Line3{*this, "Line3"};
+    LineControl Line4{*this, "Line4"};
+    LineControl Line5{*this, "Line5"};
+    LineControl Line6{*this, "Line6"};
+    LineControl Line7{*this, "Line7"};
+    LineControl Line8{*this, "Line8"};
 
     // `ShowTip`: lays the window out for `TipNumber` (the load handler).
     void ShowTip();
@@ -39,6 +71,8 @@ class FrmIntroHelp : public Form {
     void RecordTipAnswer(int index);
 
   private:
+    void DesignedLayout();
+
     Model& model_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "help/decimal_check.h"
 #include "platform/folders.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
@@ -23,9 +24,21 @@ PrintScreen::PrintScreen(Host& host, std::filesystem::path installFolder)
     Command1.Default = true;
     Command1.OnClick = [this] { Unload(); };
     OnLoad = [this] { ShowNotice(); };
-    OnDeactivate = [this] { Unload(); };
-    // Closing the start-up notice checks the decimal separator; the program's number texts always
-    // use "." whatever the regional settings, so that check has nothing to report here.
+    // The warning that the check shows takes the activation while this window is still closing.
+    OnDeactivate = [this] {
+        if (!checking_) Unload();
+    };
+    OnUnload = [this](int&) { CheckDecimalSeparator(); };
+    DecimalSeparator = LocaleDecimalSeparator;
+}
+
+void PrintScreen::CheckDecimalSeparator() {
+    if (NoticeMode != 1 || checking_) return;
+    const char separator = DecimalSeparator ? DecimalSeparator() : '.';
+    if (SevenThirdsText(separator).find(',') == std::string::npos) return;
+    checking_ = true;
+    if (ShowDecimalWarning) ShowDecimalWarning();
+    checking_ = false;
 }
 
 void PrintScreen::ShowNotice() {

@@ -46,11 +46,17 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       drawing_(*model_, kernel_, frmMain_, installFolder_),
       analysis_(*model_, kernel_, host, frmMain_, drawing_, calcMenu_),
       fileLinks_(*model_, host, frmMain_, installFolder_),
-      dialogs_(*model_, host, fileLinks_, LibraryDialogHooks{{}, [this] { frmMain_.Enabled = true; }}, installFolder_),
+      dialogs_(*model_, host, fileLinks_,
+               LibraryDialogHooks{[this] { help_.Open(); }, [this] { frmMain_.Enabled = true; }}, installFolder_),
       historyForm_(host),
-      history_(*model_, host, historyForm_, dialogs_, HistoryWindowHooks{{}, [this] { frmMain_.Enabled = true; }, {}}),
+      history_(*model_, host, historyForm_, dialogs_,
+               HistoryWindowHooks{[this] { help_.Open(); }, [this] { frmMain_.Enabled = true; }, {}}),
       tip_(host, *model_),
       notice_(host, installFolder_),
+      helpForm_(host),
+      help_(*model_, helpForm_, installFolder_),
+      commaForm_(host),
+      comma_(host, commaForm_, [this] { mainWindow_.EndAtOnce(); }),
       viewer_(host, *model_),
       printOptionsForm_(host),
       printOptions_(printOptionsForm_, *model_, host),
@@ -83,7 +89,10 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
         kv::PrintVehicleSpecSections(page, *model_, host_, installFolder_,
                                      printOptions_.Form().Ticked(kOptMeasurements));
     };
+    notice_.ShowDecimalWarning = [this] { comma_.Open(); };
     GraphWindowLinks& graphLinks = graphs_.Links();
+    graphLinks.ShowHelp = [this] { help_.Open(); };
+    graphs_.Colors().ShowHelp = [this] { help_.Open(); };
     graphLinks.ShowTip = [this] {
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
@@ -160,6 +169,7 @@ ResultsWindowLinks Application::ResultsLinks() {
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
     };
+    links.ShowHelpWindow = [this] { help_.Open(); };
     links.ShowComments = [this] {
         commentsForm_.Load();
         commentsForm_.Show();
@@ -184,6 +194,7 @@ PreferencesLinks Application::PreferenceLinks() {
     links.SetPointAxisLabels = [this] { SetPointAxisLabels(*model_); };
     links.LoadRowTitles = [this] { kv::LoadRowTitles(*model_, host_, installFolder_); };
     links.ShowGraphColors = [this] { graphs_.ShowGraphColors(); };
+    links.ShowHelpWindow = [this] { help_.Open(); };
     return links;
 }
 
@@ -191,11 +202,12 @@ VehicleSpecsLinks Application::VehicleSpecsLinksFor() {
     VehicleSpecsLinks links;
     links.ShowTip = [this] {
         // A tip without a text of its own is not shown.
-        if (TipText(model_->session, model_->session.TipNumber).empty()) return;
+        if (TipText(*model_, model_->session.TipNumber).empty()) return;
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
     };
     links.SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
+    links.ShowHelpWindow = [this] { help_.Open(); };
     return links;
 }
 
@@ -245,6 +257,7 @@ MenuTargets Application::Targets() {
     targets.ShowPreferences = [this] { preferences_.Open(); };
     targets.ShowVehicleSpecs = [this] { vehicleSpecs_.Open(); };
     targets.ShowAbout = [this] { about_.Open(); };
+    targets.ShowHelpWindow = [this] { help_.Open(); };
     targets.ShowWindowsCommands = [this] { windowsCommands_.Show(); };
     targets.ShowUserManual = [this](const std::string& baseName) { outside_.ShowUserManual(baseName); };
     targets.ShowWebSite = [this](const std::string& address, const std::string& name) {
@@ -272,6 +285,7 @@ void Application::ShowCalcMenu() {
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
     };
+    hooks.ShowHelpWindow = [this] { help_.Open(); };
     hooks.MainWindowWidth = [this] { return frmMain_.Width(); };
     hooks.RunSweep = [this](std::int16_t kind) {
         // A sweep never mixes with a run that is inside one of its yields.

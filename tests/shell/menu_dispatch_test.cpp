@@ -244,9 +244,7 @@ TEST(MenuStatesTest, TheProgramsWaitingCommands) {
         const std::vector<std::string> expected = {// File
                                                    "mnuNew", "mnuImport",
                                                    // Edit
-                                                   "mnuEditSwap", "mnuFlipZDirection",
-                                                   // Help: the help window
-                                                   "mnuHelpHelp"};
+                                                   "mnuEditSwap", "mnuFlipZDirection"};
         EXPECT_EQ(waiting, expected);
         // Zoom reaches the drawing's zoom mode.
         app.Main().mnuZoom.OnClick();
