@@ -1,6 +1,7 @@
 #include "calcmenu/calc_tools.h"
 
 #include "calcmenu/calc_menu.h"
+#include "calcmenu/calculator_tools.h"
 #include "model/session.h"
 #include "platform/conv.h"
 
@@ -32,6 +33,8 @@ CalcTool CalcToolFor(std::int16_t mode) {
             tool.ActionReady = SweepToolReady;
             break;
         case kCalcStrut: tool.Refresh = StrutRefresh; break;
+        case kCalcWheelOffsets:
+        case kCalcWheelOffsets2: tool = {OffsetToolSetUp, OffsetToolRefresh, OffsetToolAction, {}, true}; break;
         default: break;
     }
     return tool;
