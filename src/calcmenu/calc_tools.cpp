@@ -35,6 +35,7 @@ CalcTool CalcToolFor(std::int16_t mode) {
         case kCalcStrut: tool.Refresh = StrutRefresh; break;
         case kCalcWheelOffsets:
         case kCalcWheelOffsets2: tool = {OffsetToolSetUp, OffsetToolRefresh, OffsetToolAction, {}, true}; break;
+        case kCalcPitman: tool = {PitmanToolSetUp, PitmanToolRefresh, PitmanToolAction, {}, true}; break;
         default: break;
     }
     return tool;
