@@ -36,6 +36,7 @@ CalcTool CalcToolFor(std::int16_t mode) {
         case kCalcWheelOffsets:
         case kCalcWheelOffsets2: tool = {OffsetToolSetUp, OffsetToolRefresh, OffsetToolAction, {}, true}; break;
         case kCalcPitman: tool = {PitmanToolSetUp, PitmanToolRefresh, PitmanToolAction, {}, true}; break;
+        case kCalcAntiRollBar: tool = {{}, RollBarToolRefresh, RollBarToolAction, {}, true}; break;
         default: break;
     }
     return tool;
