@@ -37,6 +37,7 @@ CalcTool CalcToolFor(std::int16_t mode) {
         case kCalcWheelOffsets2: tool = {OffsetToolSetUp, OffsetToolRefresh, OffsetToolAction, {}, true}; break;
         case kCalcPitman: tool = {PitmanToolSetUp, PitmanToolRefresh, PitmanToolAction, {}, true}; break;
         case kCalcAntiRollBar: tool = {{}, RollBarToolRefresh, RollBarToolAction, {}, true}; break;
+        case kCalcSpring: tool = {{}, SpringToolRefresh, SpringToolAction, {}, true}; break;
         default: break;
     }
     return tool;
