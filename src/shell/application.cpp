@@ -13,6 +13,7 @@
 #include "shell/main_screen_prints.h"
 #include "shell/main_texts.h"
 #include "shell/row_titles.h"
+#include "shell/side_swap.h"
 #include "shell/start_up.h"
 
 namespace kv {
@@ -203,6 +204,8 @@ MenuTargets Application::Targets() {
     // The windows that are part of the program; the menu items of the others wait for them.
     MenuTargets targets;
     targets.ZoomDrawing = [this] { mainWindow_.mnuZoom_Click(); };
+    targets.SwapSides = [this] { SwapSides(*model_, host_, mainWindow_.Hooks()); };
+    targets.FlipZDirection = [this] { FlipZDirection(*model_, host_, mainWindow_.Hooks()); };
     targets.ShowCalcMenu = [this] { ShowCalcMenu(); };
     targets.UnloadCalcMenu = [this] { UnloadCalcMenu(); };
     targets.PrintScreenLayout = [this] { PrintScreenLayout(host_, frmMain_); };

@@ -243,8 +243,6 @@ TEST(MenuStatesTest, TheProgramsWaitingCommands) {
         for (const Menu* item : app.Menus().WaitingItems()) waiting.push_back(item->Name());
         const std::vector<std::string> expected = {// File
                                                    "mnuNew", "mnuImport",
-                                                   // Edit
-                                                   "mnuEditSwap", "mnuFlipZDirection",
                                                    // Help: the help window
                                                    "mnuHelpHelp"};
         EXPECT_EQ(waiting, expected);
