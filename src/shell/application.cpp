@@ -5,6 +5,7 @@
 #include "analysis/sweep_driver.h"
 #include "files/example_library.h"
 #include "files/file_names.h"
+#include "files/foreign_import.h"
 #include "files/history_log.h"
 #include "files/suspension_file_reader.h"
 #include "platform/folders.h"
@@ -32,6 +33,10 @@ void MainWindowFileLinks::SetMainCaption() { frmMain_.Caption = MainCaptionText(
 void MainWindowFileLinks::LoadRowTitles() { kv::LoadRowTitles(model_, host_, installFolder_); }
 
 void MainWindowFileLinks::PushCurrentToHistory(std::int16_t mode) { kv::PushCurrentToHistory(model_, mode); }
+
+std::int16_t MainWindowFileLinks::ImportForeignFile(const ForeignFileRequest& request) {
+    return kv::ImportForeignFile(model_, host_, request);
+}
 
 void MainWindowFileLinks::CloseHistoryWindow() {
     if (OnCloseHistoryWindow) OnCloseHistoryWindow();
@@ -74,7 +79,7 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       frmCmmdIntro_(host),
       windowsCommands_(frmCmmdIntro_),
       mainWindow_(*model_, host, frmMain_, dialogs_, Links(), installFolder_, dataFolder_),
-      fileCommands_(*model_, host, mainWindow_),
+      fileCommands_(*model_, host, mainWindow_, FileTargets()),
       menus_(*model_, host, mainWindow_, fileCommands_, Targets()),
       splash_(host, *model_, frmMain_),
       graphs_(*model_, host) {
@@ -198,6 +203,12 @@ VehicleSpecsLinks Application::VehicleSpecsLinksFor() {
     };
     links.SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
     return links;
+}
+
+FileCommandTargets Application::FileTargets() {
+    FileCommandTargets targets;
+    targets.ImportersBuilt = true;
+    return targets;
 }
 
 MenuTargets Application::Targets() {

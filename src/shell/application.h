@@ -66,6 +66,7 @@ class MainWindowFileLinks : public FileRoutineLinks {
     void LoadRowTitles() override;
     void PushCurrentToHistory(std::int16_t mode) override;
     void CloseHistoryWindow() override;
+    std::int16_t ImportForeignFile(const ForeignFileRequest& request) override;
 
     // Closes the history window and enables the main window (set by the application).
     std::function<void()> OnCloseHistoryWindow;
@@ -138,6 +139,7 @@ class Application {
   private:
     MainWindowLinks Links();
     MenuTargets Targets();
+    FileCommandTargets FileTargets();
     ResultsWindowLinks ResultsLinks();
     // `frmCalcData`: a fresh window for each opening, loaded and shown without waiting.
     void ShowCalcMenu();

@@ -242,7 +242,7 @@ TEST(MenuStatesTest, TheProgramsWaitingCommands) {
         std::vector<std::string> waiting;
         for (const Menu* item : app.Menus().WaitingItems()) waiting.push_back(item->Name());
         const std::vector<std::string> expected = {// File
-                                                   "mnuNew", "mnuImport",
+                                                   "mnuNew",
                                                    // Help: the help window
                                                    "mnuHelpHelp"};
         EXPECT_EQ(waiting, expected);
