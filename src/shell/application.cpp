@@ -79,6 +79,8 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       frmCmmdIntro_(host),
       windowsCommands_(frmCmmdIntro_),
       mainWindow_(*model_, host, frmMain_, dialogs_, Links(), installFolder_, dataFolder_),
+      frmNewTest_(host),
+      newSuspension_(*model_, host, frmNewTest_, mainWindow_, installFolder_, NewSuspensionLinksFor()),
       fileCommands_(*model_, host, mainWindow_, FileTargets()),
       menus_(*model_, host, mainWindow_, fileCommands_, Targets()),
       splash_(host, *model_, frmMain_),
@@ -202,13 +204,26 @@ VehicleSpecsLinks Application::VehicleSpecsLinksFor() {
         tip_.Show(ShowMode::Modal);
     };
     links.SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
+    links.ShowNewTest = [this] { newSuspension_.Open(); };
     return links;
 }
 
 FileCommandTargets Application::FileTargets() {
     FileCommandTargets targets;
     targets.ImportersBuilt = true;
+    targets.ShowNewTest = [this] { newSuspension_.Open(); };
     return targets;
+}
+
+NewSuspensionLinks Application::NewSuspensionLinksFor() {
+    NewSuspensionLinks links;
+    links.ShowVehicleSpecs = [this] { vehicleSpecs_.Open(); };
+    links.ShowTip = [this] {
+        if (TipText(model_->session, model_->session.TipNumber).empty()) return;
+        tip_.Unload();
+        tip_.Show(ShowMode::Modal);
+    };
+    return links;
 }
 
 MenuTargets Application::Targets() {
