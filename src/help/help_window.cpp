@@ -83,10 +83,10 @@ HelpWindow::HelpWindow(Model& model, HelpForm& form, fs::path installFolder)
     f_.OnDeactivate = [this] { Close(); };
 }
 
-void HelpWindow::Open() {
+void HelpWindow::Open(ShowMode mode) {
     f_.Unload();
     f_.Load();
-    f_.Show(ShowMode::Modeless);
+    f_.Show(mode);
 }
 
 void HelpWindow::LoadHelpPage() {

@@ -52,8 +52,9 @@ class HelpWindow {
     HelpWindow(const HelpWindow&) = delete;
     HelpWindow& operator=(const HelpWindow&) = delete;
 
-    // A fresh window at `HelpTopic`/`HelpPage`, shown without waiting.
-    void Open();
+    // A fresh window at `HelpTopic`/`HelpPage`, shown without waiting unless the asking window
+    // wants it modal.
+    void Open(ShowMode mode = ShowMode::Modeless);
     // `LoadHelpPage`: shows page `HelpPage` of topic `HelpTopic` (the load handler; the page
     // buttons run it again). A code outside the table shows an empty page without page buttons.
     void LoadHelpPage();
