@@ -57,8 +57,10 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       historyForm_(host),
       history_(*model_, host, historyForm_, dialogs_,
                HistoryWindowHooks{[this] { help_.Open(); }, [this] { frmMain_.Enabled = true; }, {}}),
-      tip_(host, *model_),
-      notice_(host, installFolder_),
+      tip_(host),
+      tips_(*model_, tip_),
+      notice_(host),
+      notices_(notice_, installFolder_),
       helpForm_(host),
       help_(*model_, helpForm_, installFolder_),
       commaForm_(host),
@@ -97,7 +99,7 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
         kv::PrintVehicleSpecSections(page, *model_, host_, installFolder_,
                                      printOptions_.Form().Ticked(kOptMeasurements));
     };
-    notice_.ShowDecimalWarning = [this] { comma_.Open(); };
+    notices_.ShowDecimalWarning = [this] { comma_.Open(); };
     GraphWindowLinks& graphLinks = graphs_.Links();
     graphLinks.ShowHelp = [this] { help_.Open(); };
     graphs_.Colors().ShowHelp = [this] { help_.Open(); };
@@ -143,7 +145,7 @@ MainWindowLinks Application::Links() {
     };
     links.ShowNotice = [this](std::int16_t noticeMode) {
         notice_.Unload();
-        notice_.NoticeMode = noticeMode;
+        notices_.NoticeMode = noticeMode;
         notice_.Show(noticeMode == kNoticeStartUp ? ShowMode::Modal : ShowMode::Modeless);
     };
     links.CloseNotice = [this] { notice_.Unload(); };

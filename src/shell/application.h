@@ -34,10 +34,10 @@
 #include "help/comments_window.h"
 #include "help/decimal_check.h"
 #include "help/drive_search.h"
-#include "help/frm_intro_help.h"
 #include "help/help_window.h"
+#include "help/notice_window.h"
 #include "help/outside_programs.h"
-#include "help/print_screen.h"
+#include "help/tip_window.h"
 #include "help/windows_commands.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
@@ -114,6 +114,7 @@ class Application {
     HistoryWindow& HistoryLog() { return history_; }
     FrmIntroHelp& TipWindow() { return tip_; }
     PrintScreen& NoticeWindow() { return notice_; }
+    Notices& NoticeBehaviour() { return notices_; }
     HelpForm& HelpWindowForm() { return helpForm_; }
     HelpWindow& Help() { return help_; }
     FrmComma& DecimalWarningForm() { return commaForm_; }
@@ -171,7 +172,9 @@ class Application {
     FrmHistory historyForm_;
     HistoryWindow history_;
     FrmIntroHelp tip_;
+    FirstUseTips tips_;
     PrintScreen notice_;
+    Notices notices_;
     HelpForm helpForm_;
     HelpWindow help_;
     FrmComma commaForm_;

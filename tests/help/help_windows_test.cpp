@@ -8,8 +8,8 @@
 
 #include "files/settings_file.h"
 #include "help/decimal_check.h"
-#include "help/frm_intro_help.h"
-#include "help/print_screen.h"
+#include "help/notice_window.h"
+#include "help/tip_window.h"
 #include "model/model.h"
 #include "platform/scripted_host.h"
 
@@ -22,7 +22,8 @@ TEST(HelpWindowsTest, TipAnswersAreRecorded) {
     ScriptedHost host;
     auto model = std::make_unique<Model>();
     Session& s = model->session;
-    FrmIntroHelp tip(host, *model);
+    FrmIntroHelp tip(host);
+    FirstUseTips tips(*model, tip);
     for (int ticked : {0, 1}) {
         s.TipNumber = 23;
         host.ExpectModal("frmIntroHelp", [&](Form&) {
@@ -142,7 +143,8 @@ TEST(HelpWindowsTest, EveryTipWithItsTextAndLayout) {
     auto model = std::make_unique<Model>();
     model->specs.CurrentFileName = "Oval Track";
     model->session.MsgNewSuspension = " starting a New Suspension, it is usually best first.";
-    FrmIntroHelp tip(host, *model);
+    FrmIntroHelp tip(host);
+    FirstUseTips tips(*model, tip);
     LineControl* lines[] = {nullptr,    &tip.Line1, &tip.Line2, &tip.Line3, &tip.Line4,
                             &tip.Line5, &tip.Line6, &tip.Line7, &tip.Line8};
     ASSERT_EQ(std::size(cases), std::size(kTipNumbers));
@@ -199,7 +201,8 @@ TEST(HelpWindowsTest, EveryTipWithItsTextAndLayout) {
 TEST(HelpWindowsTest, HelpOnTipsSixAndSeven) {
     ScriptedHost host;
     auto model = std::make_unique<Model>();
-    FrmIntroHelp tip(host, *model);
+    FrmIntroHelp tip(host);
+    FirstUseTips tips(*model, tip);
     for (int n : {6, 7, 8}) {
         model->session.TipNumber = static_cast<std::int16_t>(n);
         tip.Load();
@@ -218,7 +221,8 @@ TEST(HelpWindowsTest, HelpOnTipsSixAndSeven) {
 TEST(HelpWindowsTest, TipAnswersAcrossARestart) {
     ScriptedHost host;
     auto model = std::make_unique<Model>();
-    FrmIntroHelp tip(host, *model);
+    FrmIntroHelp tip(host);
+    FirstUseTips tips(*model, tip);
     for (auto [n, ticked] : {std::pair{23, 0}, std::pair{14, 1}}) {
         model->session.TipNumber = static_cast<std::int16_t>(n);
         tip.Load();
@@ -242,9 +246,10 @@ TEST(HelpWindowsTest, StartUpAndAutoSaveNotices) {
         out << "\"Notice, please\"\r\nunused\r\nline one, with a comma\r\n\"line two, quoted\"\r\n";
     }
     ScriptedHost host;
-    PrintScreen notice(host, install);
-    notice.DecimalSeparator = [] { return '.'; };
-    notice.NoticeMode = 1;
+    PrintScreen notice(host);
+    Notices notices(notice, install);
+    notices.DecimalSeparator = [] { return '.'; };
+    notices.NoticeMode = 1;
     notice.Load();
     EXPECT_EQ(notice.Caption(), "Notice, please");
     // A comma splits a line in two; the missing items give empty lines.
@@ -258,7 +263,7 @@ TEST(HelpWindowsTest, StartUpAndAutoSaveNotices) {
     notice.Command1.UserClick();
     EXPECT_FALSE(notice.Loaded());
 
-    notice.NoticeMode = 4;
+    notices.NoticeMode = 4;
     notice.Show();
     EXPECT_EQ(notice.Caption(), "Saving to Temporary File");
     EXPECT_EQ(notice.Label1.Caption(), "Saving to Temporary File.");
@@ -269,7 +274,7 @@ TEST(HelpWindowsTest, StartUpAndAutoSaveNotices) {
 
     // A missing notice file: an empty caption and text, with OK.
     fs::remove_all(install);
-    notice.NoticeMode = 1;
+    notices.NoticeMode = 1;
     notice.Load();
     EXPECT_EQ(notice.Caption(), "");
     EXPECT_EQ(notice.Left(), 1395);
@@ -289,9 +294,10 @@ TEST(HelpWindowsTest, DecimalSeparatorCheck) {
     EXPECT_EQ(SevenThirdsText('.'), "2.333");
     EXPECT_EQ(SevenThirdsText(','), "2,333");
     ScriptedHost host;
-    PrintScreen notice(host, std::filesystem::temp_directory_path() / "kv-no-such-install");
+    PrintScreen notice(host);
+    Notices notices(notice, std::filesystem::temp_directory_path() / "kv-no-such-install");
     int warnings = 0;
-    notice.ShowDecimalWarning = [&] { ++warnings; };
+    notices.ShowDecimalWarning = [&] { ++warnings; };
     struct Case {
         std::int16_t mode;
         char separator;
@@ -301,8 +307,8 @@ TEST(HelpWindowsTest, DecimalSeparatorCheck) {
     const Case cases[] = {{1, ',', false, 1}, {1, '.', false, 0}, {4, ',', false, 0}, {1, ',', true, 1}};
     for (const Case& c : cases) {
         warnings = 0;
-        notice.DecimalSeparator = [&] { return c.separator; };
-        notice.NoticeMode = c.mode;
+        notices.DecimalSeparator = [&] { return c.separator; };
+        notices.NoticeMode = c.mode;
         notice.Show();
         if (c.byDeactivation) {
             Form other(host, "Other");
@@ -322,10 +328,11 @@ TEST(HelpWindowsTest, DecimalCommaWarning) {
     int stops = 0;
     CommaWindow warning(host, form, [&] { ++stops; });
     // The notice shows the warning modal while it closes; the start-up goes on after Cancel.
-    PrintScreen notice(host, std::filesystem::temp_directory_path() / "kv-no-such-install");
-    notice.DecimalSeparator = [] { return ','; };
-    notice.ShowDecimalWarning = [&] { warning.Open(); };
-    notice.NoticeMode = 1;
+    PrintScreen notice(host);
+    Notices notices(notice, std::filesystem::temp_directory_path() / "kv-no-such-install");
+    notices.DecimalSeparator = [] { return ','; };
+    notices.ShowDecimalWarning = [&] { warning.Open(); };
+    notices.NoticeMode = 1;
     host.ExpectModal("frmComma", [&](Form&) {
         EXPECT_EQ(form.Caption(), "Critical Problem Encountered");
         EXPECT_EQ(

@@ -64,8 +64,8 @@ TEST(HelpCommandsTest, StopProgramNowEndsWithoutQuestionsOrSettings) {
         app.TheModel().specs.SpecsChanged = 1;
         before = listing();
         PrintScreen& notice = app.NoticeWindow();
-        notice.DecimalSeparator = [] { return ','; };
-        notice.NoticeMode = 1;
+        app.NoticeBehaviour().DecimalSeparator = [] { return ','; };
+        app.NoticeBehaviour().NoticeMode = 1;
         host.ExpectModal("frmComma", [&](Form&) { app.DecimalWarningForm().Command1[1].UserClick(); });
         notice.Show();
         notice.Command1.UserClick();

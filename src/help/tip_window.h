@@ -1,16 +1,14 @@
 #pragma once
-// The first-use tip window `frmIntroHelp`: one numbered tip with its text, its place and size and,
+// The first-use tips over `FrmIntroHelp`: one numbered tip with its text, its place and size and,
 // for a few tips, dark blue pointer lines towards the control it talks about; "Don't show this
 // again", and Help on how tips come back. A window asks for tip n when `TipShown`(n) is 0 by setting
-// `TipNumber` and showing this window modal; OK records the answer in `TipShown` (1 shown in this
+// `TipNumber` and showing the window modal; OK records the answer in `TipShown` (1 shown in this
 // run, 2 never again) and is the only way out.
 
 #include <string>
 
+#include "forms/frm_intro_help.h"
 #include "model/model.h"
-#include "platform/basic_controls.h"
-#include "platform/control_array.h"
-#include "platform/form.h"
 #include "platform/host.h"
 
 namespace kv {
@@ -41,29 +39,16 @@ inline constexpr const char* kRepeatingTipHelpText =
 // The tips this window holds, in order.
 inline constexpr int kTipNumbers[] = {0, 2, 5, 6, 7, 8, 9, 10, 11, 14, 18, 19, 20, 21, 23, 24, 25, 28, 29};
 
-// The pointer lines' colour (dark blue).
-inline constexpr Color kTipLineColor = 0x000080;
-
 // The text of a tip; empty for a tip this window does not hold. Tip 18 names `CurrentFileName` and
 // tip 21 holds `MsgNewSuspension`.
 std::string TipText(const Model& model, int tip);
 
-class FrmIntroHelp : public Form {
+class FirstUseTips {
   public:
-    FrmIntroHelp(Host& host, Model& model);
-
-    Label Label1{*this, "Label1"};
-    CheckBox Check1{*this, "Check1"};                               // "Don't show this again"
-    ControlArray<CommandButton> Command1{*this, "Command1", 0, 2};  // "OK", "No" (never shown), "Help"
-    // The pointer lines.
-    LineControl Line1{*this, "Line1"};
-    LineControl Line2{*this, "Line2"};
-    LineControl Line3{*this, "Line3"};
-    LineControl Line4{*this, "Line4"};
-    LineControl Line5{*this, "Line5"};
-    LineControl Line6{*this, "Line6"};
-    LineControl Line7{*this, "Line7"};
-    LineControl Line8{*this, "Line8"};
+    // The form's load handler and buttons are bound to this object.
+    FirstUseTips(Model& model, FrmIntroHelp& form);
+    FirstUseTips(const FirstUseTips&) = delete;
+    FirstUseTips& operator=(const FirstUseTips&) = delete;
 
     // `ShowTip`: lays the window out for `TipNumber` (the load handler).
     void ShowTip();
@@ -71,9 +56,8 @@ class FrmIntroHelp : public Form {
     void RecordTipAnswer(int index);
 
   private:
-    void DesignedLayout();
-
-    Model& model_;
+    Model& m_;
+    FrmIntroHelp& f_;
 };
 
 }  // namespace kv

@@ -1,29 +1,28 @@
 #pragma once
-// The notice window `PrintScreen`: the start-up notice read from the installation's notice file
-// "TEXT\WARNING.TXT" (shown modal), or the one-line notice "Saving to Temporary File" while the main
-// window writes its working copy (shown without waiting, unloaded by the main window). It unloads
-// itself on OK and when it loses the activation. Closing the start-up notice checks the locale's
-// decimal separator and, when it is a comma, shows the decimal-comma warning.
+// The notice window's behaviour over `PrintScreen`: the start-up notice read from the
+// installation's notice file "TEXT\WARNING.TXT" (shown modal), or the one-line notice "Saving to
+// Temporary File" while the main window writes its working copy (shown without waiting, unloaded by
+// the main window). The window unloads itself on OK and when it loses the activation. Closing the
+// start-up notice checks the locale's decimal separator and, when it is a comma, shows the
+// decimal-comma warning.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 
-#include "platform/basic_controls.h"
-#include "platform/form.h"
-#include "platform/host.h"
+#include "forms/print_screen.h"
 
 namespace kv {
 
 // The notice file's items: the caption, one unused item, then the notice's 16 lines.
 inline constexpr int kNoticeLastItem = 17;
 
-class PrintScreen : public Form {
+class Notices {
   public:
-    PrintScreen(Host& host, std::filesystem::path installFolder);
-
-    Label Label1{*this, "Label1"};
-    CommandButton Command1{*this, "Command1"};
+    // The form's load, unload, OK and deactivation handlers are bound to this object.
+    Notices(PrintScreen& form, std::filesystem::path installFolder);
+    Notices(const Notices&) = delete;
+    Notices& operator=(const Notices&) = delete;
 
     // 1 the start-up notice, 4 the auto-save notice; set before the window is shown.
     std::int16_t NoticeMode = 0;
@@ -40,6 +39,7 @@ class PrintScreen : public Form {
     void CheckDecimalSeparator();
 
   private:
+    PrintScreen& f_;
     std::filesystem::path installFolder_;
     bool checking_ = false;
 };

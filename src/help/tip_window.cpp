@@ -1,11 +1,8 @@
-#include "help/frm_intro_help.h"
+#include "help/tip_window.h"
 
 namespace kv {
 
 namespace {
-
-constexpr double kDesignLeft = 2040;
-constexpr double kDesignTop = 2100;
 
 // The text of tips 6 to 8, for the option they warn of.
 std::string PowerfulOptionText(const char* option) {
@@ -118,161 +115,112 @@ std::string TipText(const Model& model, int tip) {
     }
 }
 
-FrmIntroHelp::FrmIntroHelp(Host& host, Model& model) : Form(host, "frmIntroHelp"), model_(model) {
-    BorderStyle = 3;
-    ControlBox = false;
-    MinButton = false;
-    MaxButton = false;
-    BackColor = kWhite;
-    Label1.FontName = "MS Sans Serif";
-    Label1.FontBold = true;
-    Label1.WordWrap = true;
-    Label1.BackStyle = 0;
-    Check1.Caption = "Don't show this again";
-    Check1.BackColor = kWhite;
-    const char* captions[] = {"OK", "No", "Help"};
-    const double lefts[] = {2520, 4200, 3360};
-    for (int i = 0; i <= 2; ++i) {
-        Command1[i].Caption = captions[i];
-        Command1[i].Move(lefts[i], 2160, 735, 375);
-    }
-    Command1[0].Default = true;
-    for (LineControl* line : {&Line1, &Line2, &Line3, &Line4, &Line5, &Line6, &Line7, &Line8}) {
-        line->BorderColor = kTipLineColor;
-    }
-    DesignedLayout();
-    Command1.Wire([this](CommandButton& b) { b.OnClick = [this, &b] { RecordTipAnswer(b.Index()); }; });
-    OnLoad = [this] { ShowTip(); };
+FirstUseTips::FirstUseTips(Model& model, FrmIntroHelp& form) : m_(model), f_(form) {
+    f_.Command1.Wire([this](CommandButton& b) { b.OnClick = [this, &b] { RecordTipAnswer(b.Index()); }; });
+    f_.OnLoad = [this] { ShowTip(); };
 }
 
-void FrmIntroHelp::DesignedLayout() {
-    Move(kDesignLeft, kDesignTop, 4680, 2640);
-    Label1.Move(120, 120, 4095, 2055);
-    Label1.FontSize = 9.75;
-    Check1.Move(120, 2280, 2175, 255);
-    Command1[0].Top = 2160;
-    Command1[2].Top = 2160;
-    struct Designed {
-        LineControl* line;
-        double x1, y1, x2, y2;
-        int width;
-    };
-    const Designed lines[] = {
-        {&Line1, 4680, 770, 3120, 770, 4},   {&Line2, 4680, 1250, 3120, 1250, 4}, {&Line3, 5000, 2760, 4395, 1800, 3},
-        {&Line4, 4360, 1800, 4200, 1800, 4}, {&Line5, 0, 1250, 240, 1250, 4},     {&Line6, 4440, 1440, 4720, 720, 3},
-        {&Line7, 4440, 1440, 4200, 1440, 4}, {&Line8, 0, 770, 240, 770, 4},
-    };
-    for (const Designed& d : lines) {
-        d.line->X1 = d.x1;
-        d.line->Y1 = d.y1;
-        d.line->X2 = d.x2;
-        d.line->Y2 = d.y2;
-        d.line->BorderWidth = d.width;
-        d.line->Visible = false;
-    }
-}
-
-void FrmIntroHelp::ShowTip() {
-    const Session& s = model_.session;
+void FirstUseTips::ShowTip() {
+    const Session& s = m_.session;
     // Every tip starts from the designed layout.
-    DesignedLayout();
-    Check1.Visible = true;
-    Check1.Value = 0;
-    Command1[1].Visible = false;
-    Caption = "Kestrova v" + s.VersionText + " Tip";
+    f_.DesignedLayout();
+    f_.Check1.Visible = true;
+    f_.Check1.Value = 0;
+    f_.Command1[1].Visible = false;
+    f_.Caption = "Kestrova v" + s.VersionText + " Tip";
     // Taller or shorter: the window, the text and the three controls below it move together.
     const auto taller = [this](double n) {
-        Height = Height + n;
-        Label1.Height = Label1.Height + n;
-        for (Control* c : {static_cast<Control*>(&Check1), static_cast<Control*>(&Command1[0]),
-                           static_cast<Control*>(&Command1[2])}) {
+        f_.Height = f_.Height + n;
+        f_.Label1.Height = f_.Label1.Height + n;
+        for (Control* c : {static_cast<Control*>(&f_.Check1), static_cast<Control*>(&f_.Command1[0]),
+                           static_cast<Control*>(&f_.Command1[2])}) {
             c->Top = c->Top + n;
         }
     };
     const auto wider = [this](double window, double text) {
-        Width = Width + window;
-        Label1.Width = Label1.Width + text;
+        f_.Width = f_.Width + window;
+        f_.Label1.Width = f_.Label1.Width + text;
     };
     switch (s.TipNumber) {
         case 0:
-            Move(315, 385);
-            for (LineControl* line : {&Line1, &Line2, &Line3, &Line4}) line->Visible = true;
-            Line3.X1 = 4440;
-            Label1.Left = 120;
+            f_.Move(315, 385);
+            for (LineControl* line : {&f_.Line1, &f_.Line2, &f_.Line3, &f_.Line4}) line->Visible = true;
+            f_.Line3.X1 = 4440;
+            f_.Label1.Left = 120;
             break;
         case 2:
-            Move(1500, 1405);
-            Line8.Visible = true;
-            Caption = "Important Suspension File Options";
+            f_.Move(1500, 1405);
+            f_.Line8.Visible = true;
+            f_.Caption = "Important Suspension File Options";
             break;
         case 5:
-            Move(2000, 2500);
+            f_.Move(2000, 2500);
             wider(800, 1000);
             break;
         case 6:
         case 7:
         case 8:
-            Left = 3200;
+            f_.Left = 3200;
             wider(1400, 1400);
             break;
         case 9:
-            Move(1000, 3000);
-            Label1.FontSize = 8.25;
+            f_.Move(1000, 3000);
+            f_.Label1.FontSize = 8.25;
             wider(1000, 1300);
             break;
-        case 10: Move(2000, 3000); break;
+        case 10: f_.Move(2000, 3000); break;
         case 11:
-            Move(2000, 3000);
+            f_.Move(2000, 3000);
             wider(2000, 2300);
             break;
         case 14:
-            Move(2000, 2500);
+            f_.Move(2000, 2500);
             wider(1000, 1300);
             break;
         case 18:
-            Move(2300, 2200);
+            f_.Move(2300, 2200);
             taller(600);
             wider(1300, 1700);
             break;
         case 21:
-            Move(2300, 2200);
-            Label1.FontSize = 8.25;
+            f_.Move(2300, 2200);
+            f_.Label1.FontSize = 8.25;
             taller(600);
             wider(1500, 1900);
             break;
         case 23:
-            Move(2000, 1400);
+            f_.Move(2000, 1400);
             wider(200, 600);
             taller(-600);
             break;
         case 24:
         case 25:
-            Move(2000, 3400);
+            f_.Move(2000, 3400);
             taller(-600);
             break;
         case 28:
-            Move(5000, kDesignTop - 1000);
-            Line5.Visible = true;
-            Line5.Y1 = Line5.Y1 + 1050;
-            Line5.Y2 = Line5.Y2 + 1050;
+            f_.Move(5000, kTipFormTop - 1000);
+            f_.Line5.Visible = true;
+            f_.Line5.Y1 = f_.Line5.Y1 + 1050;
+            f_.Line5.Y2 = f_.Line5.Y2 + 1050;
             wider(400, 400);
-            Label1.Left = Label1.Left + 300;
+            f_.Label1.Left = f_.Label1.Left + 300;
             taller(1600);
             break;
         case 29: wider(1200, 1200); break;
         default: break;
     }
-    Label1.Caption = TipText(model_, s.TipNumber);
+    f_.Label1.Caption = TipText(m_, s.TipNumber);
 }
 
-void FrmIntroHelp::RecordTipAnswer(int index) {
-    Session& s = model_.session;
+void FirstUseTips::RecordTipAnswer(int index) {
+    Session& s = m_.session;
     if (index == 0) {
-        s.TipShown[s.TipNumber] = Check1.Value() == 1 ? 2 : 1;
-        Unload();
+        s.TipShown[s.TipNumber] = f_.Check1.Value() == 1 ? 2 : 1;
+        f_.Unload();
     } else if (index == 2) {
         const bool repeating = s.TipNumber == 6 || s.TipNumber == 7;
-        AppHost().MsgBox(repeating ? kRepeatingTipHelpText : kTipHelpText);
+        f_.AppHost().MsgBox(repeating ? kRepeatingTipHelpText : kTipHelpText);
     }
 }
 
