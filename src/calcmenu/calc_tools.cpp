@@ -1,6 +1,7 @@
 #include "calcmenu/calc_tools.h"
 
 #include "calcmenu/calc_menu.h"
+#include "calcmenu/spec_calculators.h"
 #include "model/session.h"
 #include "platform/conv.h"
 
@@ -32,6 +33,7 @@ CalcTool CalcToolFor(std::int16_t mode) {
             tool.ActionReady = SweepToolReady;
             break;
         case kCalcStrut: tool.Refresh = StrutRefresh; break;
+        case kCalcCgHeight: tool = {CgHeightSetUp, CgHeightRefresh, CgHeightAction, {}}; break;
         default: break;
     }
     return tool;
