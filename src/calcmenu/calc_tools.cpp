@@ -34,6 +34,8 @@ CalcTool CalcToolFor(std::int16_t mode) {
             break;
         case kCalcStrut: tool.Refresh = StrutRefresh; break;
         case kCalcCgHeight: tool = {CgHeightSetUp, CgHeightRefresh, CgHeightAction, {}}; break;
+        case kCalcTireSize:
+        case kCalcTireSize2: tool = {TireSizeSetUp, TireSizeRefresh, TireSizeAction, {}}; break;
         default: break;
     }
     return tool;
