@@ -36,6 +36,7 @@ CalcTool CalcToolFor(std::int16_t mode) {
         case kCalcCgHeight: tool = {CgHeightSetUp, CgHeightRefresh, CgHeightAction, {}}; break;
         case kCalcTireSize:
         case kCalcTireSize2: tool = {TireSizeSetUp, TireSizeRefresh, TireSizeAction, {}}; break;
+        case kCalcCornerWeights: tool = {CornerWeightSetUp, CornerWeightRefresh, CornerWeightAction, {}}; break;
         default: break;
     }
     return tool;

@@ -1,6 +1,6 @@
 // The vehicle-spec calculators in the whole program: the vehicle-specs window's calculator buttons
-// open their tools on what the window shows, and their results show in the window as it becomes
-// active again.
+// open the corner-weight and CG-height tools on what the window shows, their results show in the
+// window as it becomes active again, and the spec grid's tire rows open the tire tools.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,42 @@ namespace kv::testing_program {
 namespace {
 
 using SpecCalculatorsTest = ProgramTest;
+
+TEST_F(SpecCalculatorsTest, TheCornerWeightButtonSplitsTheWindowsSharesBackIntoItsFields) {
+    Start();
+    Model& m = app_->TheModel();
+    m.session.TipShown[kTipSuspensionToAnalyze] = 1;
+    const char* corners[] = {"855", "795", "705", "645"};
+    for (int i = 0; i < 4; ++i) m.specs.SpecText[58 + i] = corners[i];
+    app_->Main().mnuVehicle.OnClick();
+    FrmHead& head = app_->VehicleSpecsForm();
+    ASSERT_TRUE(head.Loaded());
+    EXPECT_EQ(head.Label4[1].Caption(), "45.0");
+    head.ClcBttn[1].OnClick();
+    FrmCalcData* w = app_->CalcMenuWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->Loaded());
+    EXPECT_EQ(w->Caption(), "Corner Weights");
+    EXPECT_EQ(w->CalcData[1].Text(), "3000");
+    EXPECT_EQ(w->CalcData[2].Text(), "45.0");
+    EXPECT_EQ(w->CalcData[3].Text(), "52.0");
+    EXPECT_EQ(w->CalcData[4].Text(), "50.0");
+    EXPECT_EQ(w->CalcOutData[0].Caption(), "855.");
+    // A new rear share, then the action; the specs window shows the new corners on its return.
+    w->CalcData[2].Text = "47";
+    app_->CalcMenuBehaviour()->CheckCalcInput(2);
+    EXPECT_EQ(w->CalcOutData[0].Caption(), "825.");
+    w->Command3.OnClick();
+    EXPECT_FALSE(w->Loaded());
+    head.UserActivate();
+    const char* stored[] = {"825.", "765.", "735.", "675."};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(m.specs.SpecText[58 + i], stored[i]) << i;
+        EXPECT_EQ(head.SpecData[28 + i].Text(), stored[i]) << i;
+    }
+    EXPECT_EQ(head.Label4[1].Caption(), "47.0");
+    ExpectNoProblems();
+}
 
 TEST_F(SpecCalculatorsTest, TheCgHeightButtonStartsFromTheWheelbaseOnScreen) {
     Start();
