@@ -140,6 +140,13 @@ TEST(CgHeightToolTest, TheWeighedEndNamesTheCaptionsAndTheFiguresGiveTheHeight) 
         EXPECT_EQ(f.CalcSpec[3].Caption(), "Total Rear Weight" + weight);
         EXPECT_EQ(f.CalcSpec[5].Caption(), "Rear Tire Radius" + length);
         EXPECT_EQ(f.CalcSpec[7].Caption(), "New Total Rear Weight" + weight);
+        // An emptied box, once left, empties the result too.
+        f.CalcData[5].Text = "";
+        t.rig.menu->CheckCalcInput(5);
+        EXPECT_EQ(f.CalcOutData[0].Caption(), "");
+        f.CalcData[5].Text = "13";
+        t.rig.menu->CheckCalcInput(5);
+        EXPECT_EQ(f.CalcOutData[0].Caption(), "23.1");
         // A raise of 0 empties and disables the result.
         f.CalcData[6].Text = "0";
         t.rig.menu->RefreshCalcResults();

@@ -125,6 +125,11 @@ TEST(CornerWeightToolTest, AZeroInputBlanksTheResultsButTheOpeningTotal) {
         }
         f.CalcData[k].Text = kept;
     }
+    // A box emptied and left refreshes: no stale corners stay on view for the action to store.
+    f.CalcData[2].Text = "";
+    t.rig.menu->CheckCalcInput(2);
+    EXPECT_EQ(t.Results(), (std::vector<std::string>{"", "", "", "", "3000", ""}));
+    f.CalcData[2].Text = "45";
     // The typed total follows; a split with a fraction shows one decimal.
     f.CalcData[1].Text = "3000.5";
     t.rig.menu->RefreshCalcResults();
