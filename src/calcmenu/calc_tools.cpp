@@ -1,5 +1,6 @@
 #include "calcmenu/calc_tools.h"
 
+#include "calcmenu/animate_tool.h"
 #include "calcmenu/calc_menu.h"
 #include "model/session.h"
 #include "platform/conv.h"
@@ -32,6 +33,15 @@ CalcTool CalcToolFor(std::int16_t mode) {
             tool.ActionReady = SweepToolReady;
             break;
         case kCalcStrut: tool.Refresh = StrutRefresh; break;
+        case kCalcAnimate:
+            tool.SetUp = AnimateToolSetUp;
+            tool.Refresh = AnimateToolRefresh;
+            tool.Action = AnimateToolAction;
+            break;
+        case kCalcTrackMap:
+            tool.SetUp = TrackMapToolSetUp;
+            tool.Action = TrackMapToolAction;
+            break;
         default: break;
     }
     return tool;

@@ -273,6 +273,11 @@ void Application::ShowCalcMenu() {
         tip_.Show(ShowMode::Modal);
     };
     hooks.MainWindowWidth = [this] { return frmMain_.Width(); };
+    hooks.ShowLoggedDataPanel = [this] {
+        frmMain_.Picture11.Visible = true;
+        host_.DoEvents();
+        mainWindow_.ArrangeMainWindow();
+    };
     hooks.RunSweep = [this](std::int16_t kind) {
         // A sweep never mixes with a run that is inside one of its yields.
         if (analysis_.Running()) return false;

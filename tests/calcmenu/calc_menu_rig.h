@@ -69,6 +69,8 @@ struct CalcRig {
         hooks.MainWindowWidth = [this] { return mainWidth; };
         hooks.RunSweep = [this](std::int16_t kind) { return onSweep ? onSweep(kind) : true; };
         if (showGraph) hooks.ShowGraphWindow = [this] { shown.push_back("graph"); };
+        if (showPanel) hooks.ShowLoggedDataPanel = [this] { shown.push_back("panel"); };
+        if (loadChannels) hooks.LoadandSetChannels = loadChannels;
         menu = std::make_unique<CalcMenu>(m, host, *form, link, installFolder, hooks);
         form->Load();
         if (form->Loaded()) form->Show();
@@ -89,6 +91,8 @@ struct CalcRig {
     std::function<bool(std::int16_t)> onSweep;
     double mainWidth = 15360;
     bool showGraph = false;
+    bool showPanel = false;
+    std::function<std::int16_t()> loadChannels;
     std::vector<std::string> shown;
 };
 
