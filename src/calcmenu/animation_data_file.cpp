@@ -35,10 +35,10 @@ std::string NotFoundMessage(const std::string& fileBox) {
            "file, or use the 'Browse' button to find the file with the full path name.";
 }
 
-// True when only blanks, tabs and line ends are left from `pos`.
-bool OnlySpaceFrom(const std::string& bytes, std::size_t pos) {
-    return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(std::min(pos, bytes.size())), bytes.end(),
-                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+// The end of the data: the file less the blanks, tabs and line ends that close it.
+std::size_t DataEnd(const std::string& bytes) {
+    const std::size_t last = bytes.find_last_not_of(" \t\r\n");
+    return last == std::string::npos ? 0 : last + 1;
 }
 
 bool IsNumber(const std::string& text) {
@@ -118,21 +118,30 @@ int AnimationRecordWidth(const AnimationFileChoice& choice, std::int16_t& source
 }
 
 AnimationFileResult ReadAnimationDataFile(Animation& a, const AnimationFileChoice& choice) {
+    std::int16_t source = kAnimScript;
+    (void)AnimationRecordWidth(choice, source);
+    a.AnimationSource = source;
+    const std::string path = choice.sourceIndex >= kHandOffIndex ? choice.loggerLinkFile : choice.fileBox;
+
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(fs::path(path));
+    } catch (const RunFault&) {
+        AnimationFileResult result;
+        result.status = AnimationFileStatus::NotOpened;
+        result.message = NotFoundMessage(choice.fileBox);
+        return result;
+    }
+    return ReadAnimationData(a, choice, bytes);
+}
+
+AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& choice, const std::string& bytes) {
     AnimationFileResult result;
     std::int16_t source = kAnimScript;
     int width = AnimationRecordWidth(choice, source);
     a.AnimationSource = source;
     const bool handOff = choice.sourceIndex >= kHandOffIndex;
     const std::string path = handOff ? choice.loggerLinkFile : choice.fileBox;
-
-    std::string bytes;
-    try {
-        bytes = ReadFileBytes(fs::path(path));
-    } catch (const RunFault&) {
-        result.status = AnimationFileStatus::NotOpened;
-        result.message = NotFoundMessage(choice.fileBox);
-        return result;
-    }
 
     // The header, and for the hand-off file the record width it gives.
     const bool header = handOff || SameFile(path, choice.loggerLinkFile) || StartsWithHandOffHeader(bytes);
@@ -153,7 +162,8 @@ AnimationFileResult ReadAnimationDataFile(Animation& a, const AnimationFileChoic
         TextFileReader in(bytes);
         if (header) SkipHeader(in);
         std::vector<std::string> fields;
-        while (!OnlySpaceFrom(bytes, in.Position())) {
+        const std::size_t end = DataEnd(bytes);
+        while (in.Position() < end) {
             ReadRecord(in, width, fields);
             ++counted;
         }

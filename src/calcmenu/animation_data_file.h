@@ -60,5 +60,8 @@ int AnimationRecordWidth(const AnimationFileChoice& choice, std::int16_t& source
 // `LoggedChannels`. Distance and engine speed end as whole numbers (halves up) when their text is a
 // number. The header of a hand-off file is skipped whenever the file starts with one.
 AnimationFileResult ReadAnimationDataFile(Animation& animation, const AnimationFileChoice& choice);
+// The same over the file's content `bytes` (the file named by the choice, already read).
+AnimationFileResult ReadAnimationData(Animation& animation, const AnimationFileChoice& choice,
+                                      const std::string& bytes);
 
 }  // namespace kv

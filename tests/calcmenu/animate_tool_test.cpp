@@ -381,6 +381,31 @@ TEST(AnimateTool, RefusalsKeepTheWindowOpen) {
     }
 }
 
+// A script longer than the animation's 16-bit step count is refused (a layout with wide limits).
+TEST(AnimateTool, AScriptOfMoreThan32767StepsIsRefused) {
+    TempFolder install;
+    std::vector<std::string> lines{"Animate", "Animation", "1,-1,0", "No",   "1",       " ",           "2,1,2,0",
+                                   "Script",  "cmbMotion", "1",      "Dive", "Move To", "10000,-10000"};
+    WriteLayout(install.path() / "CALC" / "animate2.CLC", lines);
+    CalcRig rig(install.path());
+    rig.Open(kCalcAnimate);
+    FrmCalcData& f = *rig.form;
+    f.Combo1[1].ListIndex = kDive;
+    // 16384 steps out and 2 more for the first segment, then 16383 back: 32769.
+    f.CalcData[2].Text = "1638.4";
+    rig.host.ExpectMessage("This motion script takes 32769 animation steps; at most 32767", MsgAnswer::Ok);
+    f.Command3.OnClick();
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_EQ(rig.m.animation.AnimationStep, 0);
+
+    f.CalcData[2].Text = "1638.3";
+    f.Command3.OnClick();
+    EXPECT_FALSE(f.Loaded());
+    EXPECT_EQ(rig.m.animation.MotionStepCounts[1], 16385);
+    EXPECT_EQ(rig.m.animation.MotionStepCounts[2], 32767);
+    rig.ExpectNoProblems();
+}
+
 TEST(AnimateTool, TheLiveLinkIsRefusedUntilTheProgramHasOne) {
     {
         AnimateRig t;

@@ -216,6 +216,37 @@ TEST(AnimationDataFile, AfterADataLoggerStartTheHandOffWidthHoldsForFileSources)
     EXPECT_EQ(source, kAnimFile9);
 }
 
+// No more samples than a 16-bit count holds (one less for fifteen-field records), said as a note.
+TEST(AnimationDataFile, LongFilesAreCutToTheLargestSampleCount) {
+    test_support::TempFolder folder("kv-animfile");
+    struct Case {
+        std::int16_t index;
+        int fields;
+        long limit;
+    } cases[] = {{1, 4, 32767}, {3, 15, 32766}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const fs::path file = folder.path() / ("long" + std::to_string(c.fields) + ".txt");
+        {
+            std::ofstream out(file, std::ios::binary);
+            std::string record = "1";
+            for (int k = 1; k < c.fields; ++k) record += ",2";
+            for (long i = 0; i < 32768; ++i) out << record << "\r\n";
+        }
+        AnimationFileChoice choice;
+        choice.sourceIndex = c.index;
+        choice.fileBox = file.string();
+        auto a = std::make_unique<Animation>();
+        const AnimationFileResult r = ReadAnimationDataFile(*a, choice);
+        ASSERT_EQ(r.status, AnimationFileStatus::Read);
+        EXPECT_EQ(r.recordsFound, 32768);
+        EXPECT_EQ(a->AnimSampleCount, c.limit);
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_NE(r.notes[0].find("holds 32768 records; only the first " + std::to_string(c.limit)), std::string::npos);
+        EXPECT_EQ(a->AnimChannelData(0, c.limit, 0), "1");
+    }
+}
+
 // A file that cannot be opened or holds no record is refused with its message and leaves the
 // samples of the last read as they were.
 TEST(AnimationDataFile, RefusedFilesLeaveTheSamplesAsTheyWere) {
