@@ -2,6 +2,7 @@
 
 #include "calcmenu/animate_tool.h"
 #include "calcmenu/calc_menu.h"
+#include "calcmenu/calculator_tools.h"
 #include "model/session.h"
 #include "platform/conv.h"
 
@@ -42,6 +43,11 @@ CalcTool CalcToolFor(std::int16_t mode) {
             tool.SetUp = TrackMapToolSetUp;
             tool.Action = TrackMapToolAction;
             break;
+        case kCalcWheelOffsets:
+        case kCalcWheelOffsets2: tool = {OffsetToolSetUp, OffsetToolRefresh, OffsetToolAction, {}, true}; break;
+        case kCalcPitman: tool = {PitmanToolSetUp, PitmanToolRefresh, PitmanToolAction, {}, true}; break;
+        case kCalcAntiRollBar: tool = {{}, RollBarToolRefresh, RollBarToolAction, {}, true}; break;
+        case kCalcSpring: tool = {{}, SpringToolRefresh, SpringToolAction, {}, true}; break;
         default: break;
     }
     return tool;
