@@ -320,6 +320,11 @@ void Application::ShowCalcMenu() {
     hooks.ShowHelpWindow = [this] { help_.Open(); };
     hooks.MainWindowWidth = [this] { return frmMain_.Width(); };
     hooks.VehicleWeightSummary = [this](int i) { return frmHead_.Label4[i].Caption(); };
+    hooks.ShowLoggedDataPanel = [this] {
+        frmMain_.Picture11.Visible = true;
+        host_.DoEvents();
+        mainWindow_.ArrangeMainWindow();
+    };
     hooks.RunSweep = [this](std::int16_t kind) {
         // A sweep never mixes with a run that is inside one of its yields.
         if (analysis_.Running()) return false;
