@@ -336,7 +336,7 @@ DisplayList Chart::Render(double widthTwips, double heightTwips, const TextMetri
     };
 
     // Background, grid, frame, zero axes, ticks and their labels.
-    filledBox(0, 0, g.viewWidth, 1000, background);
+    if (fillBackground) filledBox(0, 0, g.viewWidth, 1000, background);
     const double right = g.plotLeft + g.plotWidth;
     const double top = g.plotBottom + g.plotHeight;
     const std::vector<double> xTicks = AxisTicks(shownX_);

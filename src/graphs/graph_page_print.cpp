@@ -328,8 +328,10 @@ void GraphPagePrinter::PlaceGraph(Run& run) {
         pr.PaintPicture(picture, r.x / dpiX, r.y / dpiY, r.width / dpiX, r.height / dpiY);
     };
     PictureBox& plot = f.Graph1;
-    place(std::make_shared<const DisplayList>(chart.Render(plot.Width, plot.Height, plot.Metrics())), plot.Width,
-          plot.Height, v.plot);
+    chart.fillBackground = false;
+    auto drawing = std::make_shared<const DisplayList>(chart.Render(plot.Width, plot.Height, plot.Metrics()));
+    chart.fillBackground = true;
+    place(drawing, plot.Width, plot.Height, v.plot);
     PictureBox& legend = f.Graph2;
     place(std::make_shared<const DisplayList>(legend.Drawing()), legend.Width, legend.Height, v.legend);
 }
