@@ -13,9 +13,11 @@ FrmGrCom::FrmGrCom(Host& host) : Form(host, "frmGrCom") {
     FontBold = true;
 
     Frame3D1.Move(60, 60, 7155, 2040);
-    Label& sets = Label1.Add(*this, 7);
+    // On the frame's top edge, right of its caption.
+    Label& sets = Label1.Add(Frame3D1, 7);
     sets.Caption = "  (comments available for each Data Set)";
-    sets.Move(2400, 45, 3255, 225);
+    sets.FontBold = false;
+    sets.Move(1800, 0, 3255, 225);
     for (int i = 0; i <= 14; ++i) {
         Option3D1[i].Caption = std::to_string(i + 1);
         Option3D1[i].Move(120 + i * 460, 270, 450, 255);

@@ -91,6 +91,18 @@ TEST(GraphPagePrint, PortraitWithBothBlocksOnOnePage) {
           "Suspension Summary and Comments for:   Last", "A stiffer bar.", "Stock.", "-2 to 2"}) {
         EXPECT_TRUE(Printed(page, text)) << text;
     }
+    // A condition text of three lines: three lines under its column's left edge (.21 W).
+    std::vector<const DrawOp*> condition;
+    for (const DrawOp& op : page.Ops()) {
+        if (op.kind == DrawOpKind::Text && (op.text == "Dive" || op.text == "-2 to 2" || op.text == "by 1")) {
+            condition.push_back(&op);
+        }
+    }
+    ASSERT_EQ(condition.size(), 3u);
+    EXPECT_DOUBLE_EQ(condition[0]->x1, condition[2]->x1);
+    EXPECT_NEAR(condition[0]->x1, 0.21 * rig.printer.Width(), 1);
+    EXPECT_LT(condition[0]->y1, condition[1]->y1);
+    EXPECT_NEAR(condition[2]->y1 - condition[1]->y1, condition[1]->y1 - condition[0]->y1, 1e-6);
     // The comment is kept trimmed, the flags as answered; the screen is back as it was.
     EXPECT_EQ(rig.model.graph.GraphPrintComment, "Front camber study");
     EXPECT_EQ(rig.model.graph.PrintGraphSummaries, 1);
