@@ -206,6 +206,11 @@ TEST(GraphLegendClicks, CursorZoneRowsAndHideMarks) {
     c.LegendButton(4, 40, 866);
     EXPECT_EQ(rig.v.LineHiddenMark[1], 0);
     EXPECT_FALSE(rig.chart().Hidden(2, 1));
+    // The legend strip's own mouse event: its right button is the legend's button 4.
+    rig.form.Graph2.OnMouseDown(2, 0, 40, 896);
+    EXPECT_EQ(rig.v.LineHiddenMark[0], 1);
+    rig.form.Graph2.OnMouseDown(2, 0, 40, 896);
+    EXPECT_EQ(rig.v.LineHiddenMark[0], 0);
     // A right click that misses every row still starts marking afresh when marking was off.
     rig.v.LineHiddenMark[0] = 1;
     rig.model.graph.HideMarkedLines = 0;
