@@ -71,6 +71,9 @@ std::string CursorValueText(double v, const std::string& lineName, const std::st
 GraphCursor::GraphCursor(Model& model, Host& host, FrmGraphx& form, Chart& chart, GraphWindowVars& vars,
                          GraphDrawing& drawing)
     : m_(model), host_(host), f_(form), chart_(chart), v_(vars), drawing_(drawing) {
+    f_.BlinkTimer.Enabled = false;
+    f_.BlinkTimer.Interval = 200;
+    f_.BlinkTimer.OnTimer = [this] { BlinkTimer_Timer(); };
     chart_.cursorWidth = 5;
     chart_.cursorColor = 13;
     chart_.zoomBandColor = 15;
@@ -434,7 +437,7 @@ void GraphCursor::LegendButton(int button, double x, double y) {
         const int v = LegendSetAt(y);
         if (v == 0) return;
         cursorOffAndRedraw();
-        drawing_.SetLineHidden(v, 0);
+        StartBlink(v);
         return;
     }
     if (button != 4) return;
@@ -447,6 +450,52 @@ void GraphCursor::LegendButton(int button, double x, double y) {
     cursorOffAndRedraw();
     v_.LineHiddenMark[v - 1] = v_.LineHiddenMark[v - 1] == 0 ? 1 : 0;
     drawing_.SetLineHidden(v, 1);
+}
+
+void GraphCursor::StartBlink(int set) {
+    if (set < 1 || set > chart_.NumSets()) return;
+    if (blinkSet_ != 0) {
+        // The blink under way ends with its set shown.
+        blinkPhase_ = 11;
+        BlinkTimer_Timer();
+    }
+    int p = chart_.NumPoints();
+    while (p >= 1 && chart_.Hidden(set, p)) --p;
+    if (p < 1) p = chart_.NumPoints();
+    blinkSet_ = set;
+    blinkPoints_ = p;
+    blinkPhase_ = 0;
+    for (int j = 1; j <= p; ++j) chart_.SetHidden(set, j, true);
+    chart_.Redraw();
+    if (PaintPlot) PaintPlot();
+    f_.BlinkTimer.Enabled = true;
+}
+
+void GraphCursor::StopBlink() {
+    f_.BlinkTimer.Enabled = false;
+    if (blinkSet_ != 0 && blinkSet_ <= chart_.NumSets()) {
+        for (int j = 1; j <= blinkPoints_ && j <= chart_.NumPoints(); ++j) chart_.SetHidden(blinkSet_, j, false);
+    }
+    blinkSet_ = 0;
+}
+
+void GraphCursor::BlinkTimer_Timer() {
+    if (blinkSet_ == 0 || blinkSet_ > chart_.NumSets()) {
+        f_.BlinkTimer.Enabled = false;
+        blinkSet_ = 0;
+        return;
+    }
+    ++blinkPhase_;
+    const bool hidden = blinkPhase_ % 2 == 0 && blinkPhase_ < 12;
+    for (int j = 1; j <= blinkPoints_ && j <= chart_.NumPoints(); ++j) chart_.SetHidden(blinkSet_, j, hidden);
+    chart_.Redraw();
+    if (blinkPhase_ >= 12) {
+        f_.BlinkTimer.Enabled = false;
+        blinkSet_ = 0;
+        drawing_.DrawGraph();
+        return;
+    }
+    if (PaintPlot) PaintPlot();
 }
 
 // ---- The zoom

@@ -13,7 +13,8 @@
 // the layout) is drawn whole every time: a frame and name per group, one row per set with its
 // name in the set's colour and its read-out, the x-axis name and the cursor's x at the bottom.
 // Its top zone (above 950) holds the cursor controls while the cursor is on; a left click on a
-// row blinks the set, a right click marks it for hiding or unmarks it.
+// row blinks the set (from the window's timer, so the window stays live), a right click marks it
+// for hiding or unmarks it.
 //
 // A drag on the plot while the cursor is off draws a band and, on release, makes the dragged
 // rectangle the user axis limits. Every command that redraws the plot turns the cursor off first.
@@ -91,6 +92,13 @@ class GraphCursor {
     int LegendSetAt(double y) const;
     // Button 1 left, 4 right; x and y in legend units.
     void LegendButton(int button, double x, double y);
+    // A set clicked in the legend blinks: hidden and shown six times, a phase every 200 ms on the
+    // window's BlinkTimer, then the graph is drawn again. A new blink ends the one under way.
+    void StartBlink(int set);
+    void BlinkTimer_Timer();
+    // Ends a blink under way with its set shown, without drawing.
+    void StopBlink();
+    bool Blinking() const { return blinkSet_ != 0; }
 
     // ---- The zoom
     void mnuViewZoom_Click();
@@ -119,6 +127,9 @@ class GraphCursor {
     GraphWindowVars& v_;
     GraphDrawing& drawing_;
     LegendGeometry legend_;
+    int blinkSet_ = 0;
+    int blinkPoints_ = 0;
+    int blinkPhase_ = 0;
 };
 
 }  // namespace kv

@@ -342,6 +342,7 @@ void GraphWindow::NothingToGraph() {
 
 void GraphWindow::BuildGraph() {
     GraphState& g = m_.graph;
+    cursor_.StopBlink();
     host_.SetBusy(true);
     Trap([&] {
         f_.BackColor = QBColor(std::clamp<int>(g.GraphBackColor, 0, 15));

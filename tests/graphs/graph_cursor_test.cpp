@@ -192,10 +192,25 @@ TEST(GraphLegendClicks, CursorZoneRowsAndHideMarks) {
     c.LegendButton(1, 120, 980);  // off
     EXPECT_EQ(rig.model.graph.GraphCursorOn, 0);
 
-    // A left click on a row blinks the set (and leaves it shown).
-    rig.host.SetClock(0, 0.1);
+    // A left click on a row blinks the set from the timer: six times hidden and shown, then drawn.
     c.LegendButton(1, 40, 884);
+    EXPECT_TRUE(rig.chart().Hidden(1, 1));
+    EXPECT_TRUE(rig.form.BlinkTimer.Enabled());
+    EXPECT_EQ(rig.form.BlinkTimer.Interval(), 200);
+    for (int phase = 1; phase <= 11; ++phase) {
+        rig.form.BlinkTimer.OnTimer();
+        EXPECT_EQ(rig.chart().Hidden(1, 5), phase % 2 == 0) << phase;
+    }
+    rig.form.BlinkTimer.OnTimer();
     EXPECT_FALSE(rig.chart().Hidden(1, 1));
+    EXPECT_FALSE(rig.form.BlinkTimer.Enabled());
+    // A second click during a blink ends the first with its set shown.
+    c.LegendButton(1, 40, 884);
+    c.LegendButton(1, 40, 854);
+    EXPECT_FALSE(rig.chart().Hidden(1, 1));
+    EXPECT_TRUE(rig.chart().Hidden(2, 1));
+    for (int phase = 1; phase <= 12; ++phase) rig.form.BlinkTimer.OnTimer();
+    EXPECT_FALSE(rig.chart().Hidden(2, 1));
 
     // A right click marks the set and hides it; its label goes, its row stays clickable.
     c.LegendButton(4, 40, 866);
