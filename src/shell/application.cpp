@@ -8,6 +8,7 @@
 #include "files/foreign_import.h"
 #include "files/history_log.h"
 #include "files/suspension_file_reader.h"
+#include "graphs/curve_fit.h"
 #include "platform/folders.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
@@ -116,6 +117,12 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
         kv::OpenTestFile(ctx, openMode);
     };
     graphLinks.PrinterSetup = [this] { host_.PrinterSetup(64); };
+    graphs_.DialogLinks().ShowTip = graphLinks.ShowTip;
+    graphs_.DialogLinks().SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
+    graphLinks.WriteCurveFitFile = [this] {
+        if (const auto path = WriteCurveFitFile(graphs_.Window().Plot(), *model_, host_, dataFolder_))
+            outside_.ShowHelpDocument(path->filename().string());
+    };
     // The vehicle-specs calculators are tools of the calculation menu, when it is part of the program.
     const MenuTargets targets = Targets();
     if (targets.ShowCalcMenu) {
