@@ -1,25 +1,11 @@
 #include "calcmenu/calc_tools.h"
 
 #include "calcmenu/calc_menu.h"
+#include "calcmenu/change_tools.h"
 #include "model/session.h"
 #include "platform/conv.h"
 
 namespace kv {
-
-namespace {
-
-// The strut tool's refresh: the moves of the strut top, when there are any, previewed on the side
-// being adjusted.
-void StrutRefresh(CalcMenu& menu) {
-    FrmCalcData& f = menu.Window();
-    if (Val(f.CalcOutData[0].Caption()) == 0 && Val(f.CalcOutData[1].Caption()) == 0) {
-        f.CalcOutData[0].Caption = "";
-        f.CalcOutData[1].Caption = "";
-    }
-    menu.RunPreview(1);
-}
-
-}  // namespace
 
 CalcTool CalcToolFor(std::int16_t mode) {
     CalcTool tool;
@@ -31,7 +17,11 @@ CalcTool CalcToolFor(std::int16_t mode) {
             tool.Action = SweepToolAction;
             tool.ActionReady = SweepToolReady;
             break;
-        case kCalcStrut: tool.Refresh = StrutRefresh; break;
+        case kCalcShims: tool = {ShimToolSetUp, ShimToolRefresh, ShimToolAction, {}}; break;
+        case kCalcMovePoints: tool = {MovePointsToolSetUp, MovePointsToolRefresh, MovePointsToolAction, {}}; break;
+        case kCalcRideHeight: tool = {RideHeightToolSetUp, RideHeightToolRefresh, RideHeightToolAction, {}}; break;
+        case kCalcUpperArm: tool = {UpperArmToolSetUp, UpperArmToolRefresh, UpperArmToolAction, {}}; break;
+        case kCalcStrut: tool = {StrutToolSetUp, StrutToolRefresh, StrutToolAction, {}}; break;
         default: break;
     }
     return tool;

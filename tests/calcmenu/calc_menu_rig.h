@@ -67,6 +67,7 @@ struct CalcRig {
         };
         hooks.ShowTip = [this] { tips.push_back(m.session.TipNumber); };
         hooks.MainWindowWidth = [this] { return mainWidth; };
+        hooks.MainGrid = [this] { return mainGrid; };
         hooks.RunSweep = [this](std::int16_t kind) { return onSweep ? onSweep(kind) : true; };
         if (showGraph) hooks.ShowGraphWindow = [this] { shown.push_back("graph"); };
         menu = std::make_unique<CalcMenu>(m, host, *form, link, installFolder, hooks);
@@ -88,6 +89,7 @@ struct CalcRig {
     std::function<void(std::int16_t&, std::int16_t)> onCall;
     std::function<bool(std::int16_t)> onSweep;
     double mainWidth = 15360;
+    Grid* mainGrid = nullptr;
     bool showGraph = false;
     std::vector<std::string> shown;
 };
