@@ -1,5 +1,6 @@
 #include "analysis/calc_menu_amounts.h"
 
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -12,7 +13,7 @@ CalcMenuAmounts CalcMenuJobAmounts(const Session& s, const CalcMenuLink& menu) {
     } else if (s.ChangingMode == 1) {
         m.front = s.CalcOutDiffA;
         m.rear = s.CalcOutDiffB;
-    } else if (s.SuspensionType == 1) {
+    } else if (s.SuspensionType == kTypeStrut) {
         m.front = Val(menu.CalcData[2]);
         if (menu.Combo1ListIndex[1] == 0) m.front = -m.front;
         m.rear = Val(menu.CalcData[4]);

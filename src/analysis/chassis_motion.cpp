@@ -6,6 +6,7 @@
 #include "analysis/analysis_run.h"
 #include "analysis/calc_menu_amounts.h"
 #include "model/run_codes.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -38,7 +39,7 @@ void CalcMenuMoves(AnalysisRun& run) {
 
     PointTable& P = run.points.PointXYZ;
     const PointTable& S = run.points.StaticPointXYZ;
-    if (type == 1) {
+    if (type == kTypeStrut) {
         // The strut top 4 moves; the strut bottom 23 follows in proportion to its height between
         // the lower ball joint and the top.
         float f = 0;

@@ -1,6 +1,7 @@
 #include "calcmenu/calc_tools.h"
 
 #include "calcmenu/calc_menu.h"
+#include "calcmenu/calculator_tools.h"
 #include "calcmenu/change_tools.h"
 #include "model/session.h"
 #include "platform/conv.h"
@@ -17,11 +18,18 @@ CalcTool CalcToolFor(std::int16_t mode) {
             tool.Action = SweepToolAction;
             tool.ActionReady = SweepToolReady;
             break;
-        case kCalcShims: tool = {ShimToolSetUp, ShimToolRefresh, ShimToolAction, {}}; break;
+        case kCalcShims: tool = {ShimToolSetUp, ShimToolRefresh, ShimToolAction, {}, true}; break;
         case kCalcMovePoints: tool = {MovePointsToolSetUp, MovePointsToolRefresh, MovePointsToolAction, {}}; break;
-        case kCalcRideHeight: tool = {RideHeightToolSetUp, RideHeightToolRefresh, RideHeightToolAction, {}}; break;
-        case kCalcUpperArm: tool = {UpperArmToolSetUp, UpperArmToolRefresh, UpperArmToolAction, {}}; break;
-        case kCalcStrut: tool = {StrutToolSetUp, StrutToolRefresh, StrutToolAction, {}}; break;
+        case kCalcRideHeight:
+            tool = {RideHeightToolSetUp, RideHeightToolRefresh, RideHeightToolAction, {}, true};
+            break;
+        case kCalcUpperArm: tool = {UpperArmToolSetUp, UpperArmToolRefresh, UpperArmToolAction, {}, true}; break;
+        case kCalcStrut: tool = {StrutToolSetUp, StrutToolRefresh, StrutToolAction, {}, true}; break;
+        case kCalcWheelOffsets:
+        case kCalcWheelOffsets2: tool = {OffsetToolSetUp, OffsetToolRefresh, OffsetToolAction, {}, true}; break;
+        case kCalcPitman: tool = {PitmanToolSetUp, PitmanToolRefresh, PitmanToolAction, {}, true}; break;
+        case kCalcAntiRollBar: tool = {{}, RollBarToolRefresh, RollBarToolAction, {}, true}; break;
+        case kCalcSpring: tool = {{}, SpringToolRefresh, SpringToolAction, {}, true}; break;
         default: break;
     }
     return tool;
