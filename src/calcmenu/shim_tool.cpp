@@ -112,6 +112,7 @@ void ShimToolSetUp(CalcMenu& menu) {
             second.Top = f.CalcOutData[r].Top();
             second.Left = f.CalcOutData[r].Left() + 1000;
             second.Visible = true;
+            second.Enabled = true;
         }
     });
     Step([&] {

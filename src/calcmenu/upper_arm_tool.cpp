@@ -99,6 +99,7 @@ void UpperArmToolSetUp(CalcMenu& menu) {
             second.Top = f.CalcOutData[r].Top();
             second.Left = f.CalcOutData[r].Left() + 1000;
             second.Visible = true;
+            second.Enabled = true;
         }
     });
     Step([&] {

@@ -67,10 +67,11 @@ TEST_F(ShimTool, TheCommandNamesTheWindowAndTheSideColumn) {
     EXPECT_EQ(t.f().CalcOutData[3].Caption(), "-0.75");
     EXPECT_EQ(t.f().CalcOutData[5].Caption(), "5.25");
     EXPECT_EQ(t.f().Label5[0].Caption(), "Camber");
+    EXPECT_TRUE(t.f().CalcOutData[5].Visible() && t.f().CalcOutData[5].Enabled());
     EXPECT_TRUE(t.f().Label5[1].FontBold());
     EXPECT_EQ(t.f().Label1.Caption(),
-              "Choose for each frame pivot of the upper arm whether shims are added or removed, and either the number "
-              "of standard shims or a custom thickness (in inches).  ADDING shims moves the pivot UP and removing "
+              "Choose for each frame pivot whether shims are added or removed, and the number of standard shims or a "
+              "custom thickness (in inches).  ADDING shims moves the pivot UP and removing "
               "shims moves it DOWN.  If your Suspension is different, choose the opposite action (ex. Add shims "
               "when you are actually Removing shims).");
     // And column 2 seen from the rear.
@@ -85,7 +86,7 @@ TEST_F(ShimTool, TheCommandNamesTheWindowAndTheSideColumn) {
     EXPECT_EQ(t.f().CalcOutData[3].Caption(), "-1.25");
     // In/out with adding moving the pivots in: only the first " ADDING" turns round.
     const std::string& text = t.f().Label1.Caption();
-    EXPECT_NE(text.find("(in inches).  REMOVING shims moves the pivot farther out toward the wheel.  If most "
+    EXPECT_NE(text.find("(in inches).  REMOVING shims moves the pivot farther out.  If most "
                         "Suspensions you work with are different, change the 'Adding Shims' option"),
               std::string::npos);
     t.rig.ExpectNoProblems();
