@@ -241,6 +241,33 @@ TEST_F(RideTool, TireSizesAndAnEmptyEntry) {
     t.rig.ExpectNoProblems();
 }
 
+TEST_F(RideTool, ARideHeightChangeOnOneSidePivotsOnTheOtherWheel) {
+    // Left only, 0.5 lowered: aL = -0.5 x 100 / 75; the right contact patch is the pivot, so the
+    // heave is aL x 30 / (20 + 30) and the roll tangent -aL / 50.
+    Enter(4, 1, "", "0.5", 0, 1);
+    const double aL = -0.5 * 100 / 75;
+    EXPECT_NEAR(t.m().session.PrimaryMotion, aL * 30 / 50, 1e-12);
+    EXPECT_NEAR(std::tan(t.m().session.SecondaryMotion), -aL / 50, 1e-12);
+    EXPECT_EQ(t.f().CalcOutData[1].Caption(), "-.5");
+    EXPECT_FALSE(t.f().CalcOutData[0].Visible());
+    EXPECT_EQ(t.f().CalcSpec[6].Caption(), "Ride Height Change, Lt");
+    EXPECT_TRUE(t.f().Combo1[5].Visible());
+    ASSERT_FALSE(t.rig.calls.empty());
+    EXPECT_EQ(t.rig.calls.back().job, 3);
+    // A zero change on the chosen side: nothing shown, the roll back to 0, the heave kept.
+    t.f().CalcData[6].Text = "";
+    t.menu().RefreshCalcResults();
+    EXPECT_FALSE(t.f().CalcOutData[1].Visible());
+    EXPECT_EQ(t.m().session.SecondaryMotion, 0);
+    EXPECT_NEAR(t.m().session.PrimaryMotion, aL * 30 / 50, 1e-12);
+    // The action then has nothing to apply.
+    t.rig.calls.clear();
+    t.f().Command3.UserClick();
+    EXPECT_TRUE(t.rig.calls.empty());
+    EXPECT_EQ(t.m().specs.SpecsChanged, 0);
+    t.rig.ExpectNoProblems();
+}
+
 TEST_F(RideTool, LargeChangesAreQuestioned) {
     struct Case {
         const char* right;

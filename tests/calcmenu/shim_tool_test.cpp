@@ -134,6 +134,24 @@ TEST_F(ShimTool, TotalsPreviewAndARemovedGroupMovesNothing) {
     t.rig.ExpectNoProblems();
 }
 
+TEST_F(ShimTool, ANarrowMainWindowMakesRoomForTheExplanation) {
+    t.Open(kCalcShims);
+    const double height = t.f().Height();
+    const double frame = t.f().Frame3D3.Top();
+    const double buttons = t.f().Command3.Top();
+    t.rig.mainWidth = 9999;
+    t.Open(kCalcShims);
+    EXPECT_DOUBLE_EQ(t.f().Height() - height, 1800);
+    EXPECT_DOUBLE_EQ(t.f().Frame3D3.Top() - frame, 1000);
+    EXPECT_DOUBLE_EQ(t.f().Command3.Top() - buttons, 900);
+    // The two sections side by side, their first rows level.
+    EXPECT_DOUBLE_EQ(t.f().Frame3D1.Top(), 500);
+    EXPECT_DOUBLE_EQ(t.f().Frame3D2.Left() - t.f().Frame3D1.Left(), 3900);
+    EXPECT_NEAR(t.f().Combo1[6].Top(), t.f().Combo1[1].Top(), 100);
+    EXPECT_FALSE(t.f().List1.Visible());
+    t.rig.ExpectNoProblems();
+}
+
 TEST_F(ShimTool, MetricStandardShimsAreInCentimetres) {
     t.m().prefs.Preferences[kPrefMetric] = 1;
     t.m().prefs.LengthFactor = 2.54;

@@ -126,6 +126,30 @@ TEST_F(ArmTool, TheNewArmPreviewsAndKeepsThePivots) {
     t.rig.ExpectNoProblems();
 }
 
+TEST_F(ArmTool, FromTheRearTheRightSideIsColumnSixAndStillTableColumnZero) {
+    t.m().prefs.ViewFromFront = 0;
+    Grid& g = t.grid();
+    // The left side's cells in column 2 must not be read.
+    g.SetTextMatrix(1, 6, "21");
+    g.SetTextMatrix(2, 6, "10.5");
+    g.SetTextMatrix(3, 6, "11");
+    g.SetTextMatrix(37, 6, "-2.00");
+    for (int c = 6; c <= 8; ++c) g.SetTextMatrix(55, c, c == 6 ? "0" : "4");
+    t.Open(kCalcUpperArm);
+    EXPECT_EQ(t.f().CalcOutData[3].Caption(), "-2.00");
+    t.f().Combo1[1].ListIndex = 1;
+    // p = q = 4, k = 1/2: L = (10.5 + 10) / 2.
+    EXPECT_EQ(t.f().CalcData[2].Text(), "10.250");
+    t.f().CalcData[5].Text = "10";
+    t.f().CalcData[6].Text = "0";
+    t.f().Combo1[4].ListIndex = 1;
+    t.f().Command3.UserClick();
+    EXPECT_EQ(g.TextMatrix(2, 6), "10.75");
+    EXPECT_EQ(t.m().specs.PointSpecText(0, 1, 0), "10.75");
+    EXPECT_EQ(g.TextMatrix(2, 2), "10.5");
+    t.rig.ExpectNoProblems();
+}
+
 TEST(StrutTool, CaptionCurrentValuesPreviewAndApply) {
     ChangeRig t;
     Session& s = t.m().session;
