@@ -22,6 +22,7 @@
 #include "forms/calc_menu_link.h"
 #include "forms/frm_calc_data.h"
 #include "model/model.h"
+#include "platform/grid.h"
 #include "platform/host.h"
 
 namespace kv {
@@ -45,6 +46,9 @@ struct CalcMenuHooks {
     std::function<bool(std::int16_t kind)> RunSweep;
     // The main window's width in twips; the set-ups lay themselves out for a narrow main window.
     std::function<double()> MainWindowWidth;
+    // The main window's grid `Grid1`, whose side columns the changing tools read and write;
+    // nullptr (or empty) when there is none.
+    std::function<Grid*()> MainGrid;
     // The vehicle-specs window's weight summary `Label4(i)`: 0 the total, 1 the rear, 2 the left and
     // 3 the cross share, as shown.
     std::function<std::string(int i)> VehicleWeightSummary;

@@ -326,6 +326,7 @@ void Application::ShowCalcMenu() {
     };
     hooks.ShowHelpWindow = [this] { help_.Open(); };
     hooks.MainWindowWidth = [this] { return frmMain_.Width(); };
+    hooks.MainGrid = [this] { return &frmMain_.Grid1; };
     hooks.VehicleWeightSummary = [this](int i) { return frmHead_.Label4[i].Caption(); };
     hooks.ShowLoggedDataPanel = [this] {
         frmMain_.Picture11.Visible = true;

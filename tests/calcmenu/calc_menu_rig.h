@@ -56,6 +56,7 @@ struct CalcRig {
         };
         hooks.ShowTip = [this] { tips.push_back(m.session.TipNumber); };
         hooks.MainWindowWidth = [this] { return mainWidth; };
+        hooks.MainGrid = [this] { return mainGrid; };
         hooks.RunSweep = [this](std::int16_t kind) { return onSweep ? onSweep(kind) : true; };
         if (showGraph) hooks.ShowGraphWindow = [this] { shown.push_back("graph"); };
         hooks.VehicleWeightSummary = weightSummary;
@@ -80,6 +81,7 @@ struct CalcRig {
     std::function<void(std::int16_t&, std::int16_t)> onCall;
     std::function<bool(std::int16_t)> onSweep;
     double mainWidth = 15360;
+    Grid* mainGrid = nullptr;
     bool showGraph = false;
     // The vehicle-specs window's weight summary, when a test gives one.
     std::function<std::string(int)> weightSummary;
