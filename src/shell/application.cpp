@@ -118,6 +118,7 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
     };
     graphLinks.PrinterSetup = [this] { host_.PrinterSetup(64); };
     graphs_.DialogLinks().ShowTip = graphLinks.ShowTip;
+    graphs_.DialogLinks().ShowHelp = [this](bool modal) { help_.Open(modal ? ShowMode::Modal : ShowMode::Modeless); };
     graphs_.DialogLinks().SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
     graphLinks.WriteCurveFitFile = [this] {
         if (const auto path = WriteCurveFitFile(graphs_.Window().Plot(), *model_, host_, dataFolder_))
