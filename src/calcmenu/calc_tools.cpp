@@ -31,6 +31,12 @@ CalcTool CalcToolFor(std::int16_t mode) {
             tool.Action = SweepToolAction;
             tool.ActionReady = SweepToolReady;
             break;
+        case kCalcOptimise:
+            tool.SetUp = OptimiserToolSetUp;
+            tool.Refresh = OptimiserToolRefresh;
+            tool.Action = OptimiserToolAction;
+            tool.ActionReady = OptimiserToolReady;
+            break;
         case kCalcStrut: tool.Refresh = StrutRefresh; break;
         default: break;
     }
