@@ -5,6 +5,7 @@
 #include "analysis/sweep_driver.h"
 #include "files/example_library.h"
 #include "files/file_names.h"
+#include "files/foreign_import.h"
 #include "files/history_log.h"
 #include "files/suspension_file_reader.h"
 #include "platform/folders.h"
@@ -13,6 +14,7 @@
 #include "shell/main_screen_prints.h"
 #include "shell/main_texts.h"
 #include "shell/row_titles.h"
+#include "shell/side_swap.h"
 #include "shell/start_up.h"
 
 namespace kv {
@@ -31,6 +33,10 @@ void MainWindowFileLinks::SetMainCaption() { frmMain_.Caption = MainCaptionText(
 void MainWindowFileLinks::LoadRowTitles() { kv::LoadRowTitles(model_, host_, installFolder_); }
 
 void MainWindowFileLinks::PushCurrentToHistory(std::int16_t mode) { kv::PushCurrentToHistory(model_, mode); }
+
+std::int16_t MainWindowFileLinks::ImportForeignFile(const ForeignFileRequest& request) {
+    return kv::ImportForeignFile(model_, host_, request);
+}
 
 void MainWindowFileLinks::CloseHistoryWindow() {
     if (OnCloseHistoryWindow) OnCloseHistoryWindow();
@@ -73,7 +79,9 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       frmCmmdIntro_(host),
       windowsCommands_(frmCmmdIntro_),
       mainWindow_(*model_, host, frmMain_, dialogs_, Links(), installFolder_, dataFolder_),
-      fileCommands_(*model_, host, mainWindow_),
+      frmNewTest_(host),
+      newSuspension_(*model_, host, frmNewTest_, mainWindow_, installFolder_, NewSuspensionLinksFor()),
+      fileCommands_(*model_, host, mainWindow_, FileTargets()),
       menus_(*model_, host, mainWindow_, fileCommands_, Targets()),
       splash_(host, *model_, frmMain_),
       graphs_(*model_, host) {
@@ -196,6 +204,25 @@ VehicleSpecsLinks Application::VehicleSpecsLinksFor() {
         tip_.Show(ShowMode::Modal);
     };
     links.SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
+    links.ShowNewTest = [this] { newSuspension_.Open(); };
+    return links;
+}
+
+FileCommandTargets Application::FileTargets() {
+    FileCommandTargets targets;
+    targets.ImportersBuilt = true;
+    targets.ShowNewTest = [this] { newSuspension_.Open(); };
+    return targets;
+}
+
+NewSuspensionLinks Application::NewSuspensionLinksFor() {
+    NewSuspensionLinks links;
+    links.ShowVehicleSpecs = [this] { vehicleSpecs_.Open(); };
+    links.ShowTip = [this] {
+        if (TipText(model_->session, model_->session.TipNumber).empty()) return;
+        tip_.Unload();
+        tip_.Show(ShowMode::Modal);
+    };
     return links;
 }
 
@@ -203,6 +230,8 @@ MenuTargets Application::Targets() {
     // The windows that are part of the program; the menu items of the others wait for them.
     MenuTargets targets;
     targets.ZoomDrawing = [this] { mainWindow_.mnuZoom_Click(); };
+    targets.SwapSides = [this] { SwapSides(*model_, host_, mainWindow_.Hooks()); };
+    targets.FlipZDirection = [this] { FlipZDirection(*model_, host_, mainWindow_.Hooks()); };
     targets.ShowCalcMenu = [this] { ShowCalcMenu(); };
     targets.UnloadCalcMenu = [this] { UnloadCalcMenu(); };
     targets.PrintScreenLayout = [this] { PrintScreenLayout(host_, frmMain_); };

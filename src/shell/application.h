@@ -25,6 +25,7 @@
 #include "forms/frm_head.h"
 #include "forms/frm_history.h"
 #include "forms/frm_main.h"
+#include "forms/frm_new_test.h"
 #include "forms/frm_pref.h"
 #include "forms/frm_seek.h"
 #include "forms/prnt_optns.h"
@@ -49,6 +50,7 @@
 #include "shell/file_commands.h"
 #include "shell/main_window.h"
 #include "shell/menu_dispatch.h"
+#include "shell/new_suspension_window.h"
 #include "shell/splash_form.h"
 #include "specs/preferences_window.h"
 #include "specs/vehicle_specs_window.h"
@@ -66,6 +68,7 @@ class MainWindowFileLinks : public FileRoutineLinks {
     void LoadRowTitles() override;
     void PushCurrentToHistory(std::int16_t mode) override;
     void CloseHistoryWindow() override;
+    std::int16_t ImportForeignFile(const ForeignFileRequest& request) override;
 
     // Closes the history window and enables the main window (set by the application).
     std::function<void()> OnCloseHistoryWindow;
@@ -128,6 +131,7 @@ class Application {
     FrmAbout& AboutForm() { return frmAbout_; }
     FrmCmmdIntro& CommandsForm() { return frmCmmdIntro_; }
     FrmSeek& SeekForm() { return frmSeek_; }
+    NewSuspensionWindow& NewSuspension() { return newSuspension_; }
     VehicleSpecsWindow& VehicleSpecs() { return vehicleSpecs_; }
     const std::filesystem::path& InstallFolderPath() const { return installFolder_; }
     const std::filesystem::path& DataFolderPath() const { return dataFolder_; }
@@ -138,6 +142,8 @@ class Application {
   private:
     MainWindowLinks Links();
     MenuTargets Targets();
+    FileCommandTargets FileTargets();
+    NewSuspensionLinks NewSuspensionLinksFor();
     ResultsWindowLinks ResultsLinks();
     // `frmCalcData`: a fresh window for each opening, loaded and shown without waiting.
     void ShowCalcMenu();
@@ -183,6 +189,8 @@ class Application {
     FrmCmmdIntro frmCmmdIntro_;
     WindowsCommands windowsCommands_;
     MainWindow mainWindow_;
+    FrmNewTest frmNewTest_;
+    NewSuspensionWindow newSuspension_;
     FileCommands fileCommands_;
     MenuDispatch menus_;
     SplashForm splash_;

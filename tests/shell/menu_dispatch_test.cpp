@@ -150,23 +150,23 @@ TEST(MenuStatesTest, ByTypeAndStateInTheProgram) {
         {"no suspension",
          "",
          {},
-         "New:off Open:on Save:off SaveAs:off OpenFloppy:on SaveFloppy:off PrintData:on PrintSetup:on Edit:off "
+         "New:on Open:on Save:off SaveAs:off OpenFloppy:on SaveFloppy:off PrintData:on PrintSetup:on Edit:off "
          "Copy:on FlipZ:shown Reports:off Adjust:off Struts:hidden/hidden Shims:shown/shown Arms:shown/shown "
          "Steering:on Optimize:off Animate:off Tallowby:hidden"},
         {"double A-arm",
          "Double A-Arm Front",
          {},
-         "New:off Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:on PrintSetup:on Edit:on "
+         "New:on Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:on PrintSetup:on Edit:on "
          "Copy:on FlipZ:shown Reports:on Adjust:on Struts:hidden/hidden Shims:shown/shown Arms:shown/shown "
          "Steering:on Optimize:on Animate:on Tallowby:hidden"},
         {"strut",
          "Strut Front",
          {},
-         "New:off Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:on PrintSetup:on Edit:on "
+         "New:on Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:on PrintSetup:on Edit:on "
          "Copy:on FlipZ:shown Reports:on Adjust:on Struts:shown/shown Shims:hidden/hidden Arms:shown/shown "
          "Steering:on Optimize:on Animate:on Tallowby:hidden"},
         {"solid axle", "Four-Link Rear", [](Application& app) { app.Window().Command1_Click(9); },
-         "New:off Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:on PrintSetup:on Edit:on "
+         "New:on Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:on PrintSetup:on Edit:on "
          "Copy:on FlipZ:shown Reports:on Adjust:on Struts:hidden/hidden Shims:hidden/hidden Arms:shown/shown "
          "Steering:on Optimize:on Animate:on Tallowby:hidden"},
         {"live data-logger samples", "Double A-Arm Front",
@@ -174,7 +174,7 @@ TEST(MenuStatesTest, ByTypeAndStateInTheProgram) {
              app.TheModel().session.LoggerLinkMode = 1;
              app.TheModel().session.LoggerClient.DDEML_AdvReq_Active = 1;
          },
-         "New:off Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:on PrintSetup:on Edit:on "
+         "New:on Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:on PrintSetup:on Edit:on "
          "Copy:on FlipZ:shown Reports:on Adjust:on Struts:hidden/hidden Shims:shown/shown Arms:hidden/hidden "
          "Steering:on Optimize:on Animate:on Tallowby:shown"},
     };
@@ -241,11 +241,7 @@ TEST(MenuStatesTest, TheProgramsWaitingCommands) {
         Application app(host, kShipped, data.path());
         std::vector<std::string> waiting;
         for (const Menu* item : app.Menus().WaitingItems()) waiting.push_back(item->Name());
-        const std::vector<std::string> expected = {// File
-                                                   "mnuNew", "mnuImport",
-                                                   // Edit
-                                                   "mnuEditSwap", "mnuFlipZDirection",
-                                                   // Help: the help window
+        const std::vector<std::string> expected = {// Help: the help window
                                                    "mnuHelpHelp"};
         EXPECT_EQ(waiting, expected);
         // Zoom reaches the drawing's zoom mode.

@@ -1,0 +1,48 @@
+#pragma once
+// The importers of vehicle files written by other programs, called by the suspension reader for a
+// file that carries none of its own signatures:
+//   - the 2-D front-suspension sibling's files, first line "DOD-PV*1.10" (kind 1);
+//   - the oval-track sibling's vehicle files, first line "OVD-DOD*2.00" (kind 2);
+//   - ".200" files of another vendor's double-wishbone program (no signature; the name ends in
+//     ".200"; the first line is a free title).
+// An import lays the file's points into the current end's rows of the point table (both ends are
+// cleared first), writes the vehicle specs of the front block of section 2 from the file or from
+// fixed estimates, and estimates what the format does not hold (every depth, the tie rods). No
+// units are converted. In preview (open mode 2) the sibling files fill only the preview scratch
+// cells and `TestComments`, a ".200" file only `TestComments`.
+//
+// Reads never run past the content: a value the file does not reach is empty (the scratch cells
+// are cleared before a sibling file is read, and a line missing from a ".200" file leaves its
+// cells and specs empty), so nothing of an earlier file or preview leaks into an import.
+
+#include <cstdint>
+#include <string>
+
+#include "files/file_links.h"
+
+namespace kv {
+
+class Host;
+struct Model;
+
+// `OpenFileKind` results of the importers.
+inline constexpr std::int16_t kForeignNotRecognised = -2;
+inline constexpr std::int16_t kForeignSibling = 1;
+inline constexpr std::int16_t kForeignDot200 = 4;
+
+inline constexpr const char* kTwoDSignature = "DOD-PV*1.10";
+inline constexpr const char* kOvalTrackSignature = "OVD-DOD*2.00";
+
+// The notice shown after a sibling file was imported (not in preview); `kind` 1 or 2.
+std::string SiblingImportNotice(std::int16_t kind);
+
+// Recognises the file by the first line of the request (the signatures are compared exactly, case
+// included) and then by the last four characters of its path (".200"), and imports it. Returns the
+// `OpenFileKind`: 1 for a sibling file, 4 for a ".200" file, -2 when the file is none of them
+// (nothing is changed then). After a sibling import outside preview the notice is shown.
+std::int16_t ImportForeignFile(Model& m, Host& host, const ForeignFileRequest& request);
+
+// Imports a ".200" file whose content is `bytes` (its first line is the title). Returns 4.
+std::int16_t ImportDot200File(Model& m, const std::string& bytes, std::int16_t openMode);
+
+}  // namespace kv

@@ -1,0 +1,415 @@
+#include "files/foreign_import.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "files/suspension_file_reader.h"
+#include "files_fixture.h"
+#include "model/model.h"
+#include "platform/scripted_host.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using suspension_test::ReadBytes;
+
+std::string Fixture(const std::string& name) { return ReadBytes(fs::path(KV_FIXTURES_DIR) / "files" / name); }
+
+// Replaces the one occurrence of `from` in `text`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// The expected non-empty cells of one end's point table: row -> the texts of columns 0 to 5.
+using Table = std::map<int, std::array<const char*, 6>>;
+
+class ForeignImportTest : public ::testing::Test {
+  protected:
+    ForeignImportTest() {
+        // A current suspension and an earlier preview whose texts no import produces.
+        for (int n = 0; n <= 250; ++n) {
+            m.specs.SpecText[n] = "old" + std::to_string(n);
+            m.specs.PreviewSpecText[n] = "stale" + std::to_string(n);
+        }
+        for (int end = 0; end <= 1; ++end) {
+            for (int row = 0; row <= 51; ++row) {
+                for (int col = 0; col <= 6; ++col) m.specs.PointSpecText(end, row, col) = "old";
+            }
+        }
+        m.specs.TestComments = "old comments";
+    }
+
+    std::int16_t Import(const std::string& bytes, std::int16_t openMode = 3, const std::string& path = "/x/CAR") {
+        const std::size_t eol = bytes.find_first_of("\r\n");
+        const std::string first = bytes.substr(0, eol);
+        return ImportForeignFile(m, host, ForeignFileRequest{first, bytes, openMode, path});
+    }
+
+    // Every cell of `end` is as `table` says, empty where it says nothing.
+    void ExpectTable(int end, const Table& table) {
+        for (int row = 0; row <= 51; ++row) {
+            for (int col = 0; col <= 6; ++col) {
+                const auto it = table.find(row);
+                const std::string want = it != table.end() && col < 6 ? it->second[col] : "";
+                EXPECT_EQ(m.specs.PointSpecText(end, row, col), want) << "row " << row << " col " << col;
+            }
+        }
+    }
+    void ExpectSpecs(const std::map<int, std::string>& specs) {
+        for (const auto& [n, want] : specs) EXPECT_EQ(m.specs.SpecText[n], want) << "spec " << n;
+    }
+    void ExpectNoProblems() { EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems()); }
+
+    Model m;
+    ScriptedHost host;
+};
+
+// The points of both sibling fixtures (cells 0 to 31) and the estimates made from them.
+const Table kSiblingPoints = {
+    {0, {"14.5", "5", "0", "14.5", "5.25", "0"}},
+    {1, {"12", "15.5", "1", "12", "15.5", "1"}},
+    {2, {"12", "15.5", "-1", "12", "15.5", "-1"}},
+    {3, {"20", "4.75", "0", "21", "4.5", "0"}},
+    {4, {"16.25", "13", "1", "16.25", "13.25", "1"}},
+    {5, {"16.25", "13", "-1", "16.25", "13.25", "-1"}},
+    // Tie rods: out 20 x .6 and 20 - .5, height 13 + 2 (left: 21, 13.25 + 2 rounds up).
+    {6, {"12.0", "15.0", "4", "12.6", "15.3", "4"}},
+    {7, {"19.5", "15.0", "5", "20.5", "15.3", "5"}},
+    {8, {"6", "9", "", "6", "9", ""}},
+    {9, {"7", "10", "", "7", "10", ""}},
+    {14, {"6", "9", "0", "6", "9", "0"}},
+    {15, {"7", "10", "0", "7", "10", "0"}},
+};
+
+TEST_F(ForeignImportTest, TwoDSiblingFileFillsTheCurrentEndWithItsPointsAndEstimates) {
+    host.ExpectMessage("Several specs estimated", MsgAnswer::Ok);
+    EXPECT_EQ(Import(Fixture("twod_sibling.dod")), kForeignSibling);
+
+    Table want = kSiblingPoints;
+    want[30] = {"350", "", "", "360", "", ""};
+    // Track: 20 + 2 + 8 / 2 - 4 + .5 on the right, 21 + 1 + 3 / 2 - 2 + .5 on the left.
+    want[33] = {"22.5", "", "", "22", "", ""};
+    want[34] = {"80", "", "", "80", "", ""};
+    want[35] = {"8", "", "", "8", "", ""};
+    want[36] = {"-0.5", "", "", "-0.75", "", ""};
+    ExpectTable(0, want);
+    ExpectTable(1, {});
+    ExpectSpecs({{30, "20"},
+                 {31, "70"},
+                 {32, "105"},
+                 {33, "0"},
+                 {34, "1"},
+                 {35, "0"},
+                 {36, "0"},
+                 {37, "0"},
+                 {38, ""},
+                 {39, ""},
+                 {40, "0"},
+                 {41, "0"},
+                 {42, ""},
+                 {46, ""},
+                 {50, ""},
+                 // the rest of the block and the other sections stay
+                 {29, "old29"},
+                 {51, "old51"},
+                 {59, "old59"},
+                 {60, "old60"}});
+    EXPECT_EQ(m.specs.TestComments, "Two-dimensional sibling test car\r\nMeasured at the shop\r\n");
+    // The data lines went to their scratch cells; the cells no line reaches are empty.
+    EXPECT_EQ(m.specs.PreviewSpecText[2], "20");
+    EXPECT_EQ(m.specs.PreviewSpecText[55], "0");
+    EXPECT_EQ(m.specs.PreviewSpecText[32], "");
+    EXPECT_EQ(m.specs.PreviewSpecText[56], "");
+
+    ASSERT_EQ(host.Prompts().size(), 1u);
+    EXPECT_EQ(host.Prompts()[0].text,
+              "Several specs estimated because they were not available in this Pivotane file, including:\r\r"
+              "  -  All depth (front/back) measurements\r"
+              "  -  Tire Circumference and Tread Width\r"
+              "  -  Tie Rods and Steering\r"
+              "  -  And others");
+    EXPECT_EQ(host.Prompts()[0].buttons, MsgButtons::OkOnly);
+    ExpectNoProblems();
+}
+
+TEST_F(ForeignImportTest, OvalTrackFileTakesItsVehicleSpecsTiresAndRollBar) {
+    m.session.CurrentEnd = 1;
+    host.ExpectMessage("Ovalder Vehicle file", MsgAnswer::Ok);
+    EXPECT_EQ(Import(Fixture("oval_track.dod")), kForeignSibling);
+
+    Table want = kSiblingPoints;
+    want[24] = {"15.0", "4.75", "", "15.0", "4.5", ""};  // half the bar length 30, at the ball joints' height
+    want[30] = {"9.5", "", "", "9.75", "", ""};
+    want[33] = {"31.5", "", "", "32.25", "", ""};
+    want[34] = {"85", "", "", "84.5", "", ""};
+    want[35] = {"10", "", "", "10", "", ""};
+    want[36] = {"-1.5", "", "", "-1.25", "", ""};
+    ExpectTable(1, want);
+    ExpectTable(0, {});
+    // The estimates go to the front block whatever end is current.
+    ExpectSpecs({{30, "17.5"},
+                 {31, "70"},
+                 {32, "108"},
+                 {33, "0"},
+                 {34, "1"},
+                 {35, "1"},
+                 {36, "150"},
+                 {37, "0"},
+                 {38, ""},
+                 {40, "0"},
+                 {41, "0"},
+                 {46, ""},
+                 {51, "old51"},
+                 {60, "old60"}});
+    // Data line 64 replaces field 1.
+    EXPECT_EQ(m.specs.PreviewSpecText[75], "line64");
+    EXPECT_EQ(m.specs.PreviewSpecText[76], "102");
+    // Without the end marker the last line has no line end.
+    EXPECT_EQ(m.specs.TestComments, "Oval track car\r\nleft rear bite");
+    ASSERT_EQ(host.Prompts().size(), 1u);
+    EXPECT_EQ(host.Prompts()[0].text,
+              "Several specs estimated because they were not available in this Ovalder Vehicle file, including:\r\r"
+              "  -  All depth (front/back) measurements\r"
+              "  -  Tie Rods and Steering\r"
+              "  -  And others");
+    ExpectNoProblems();
+}
+
+TEST_F(ForeignImportTest, OvalTrackFileWithoutARollBarLeavesItOut) {
+    host.ExpectMessage("Ovalder Vehicle file", MsgAnswer::Ok);
+    Import(Replaced(Fixture("oval_track.dod"), "\r\n150\r\n30\r\n", "\r\n0\r\n30\r\n"));
+    ExpectSpecs({{35, "0"}, {36, "0"}});
+    for (int col = 0; col <= 6; ++col) EXPECT_EQ(m.specs.PointSpecText(0, 24, col), "");
+    ExpectNoProblems();
+}
+
+TEST_F(ForeignImportTest, ShortSiblingFilesLeaveNothingOfAnEarlierPreview) {
+    // The file ends right after its data lines: empty comments; a file that ends in its data
+    // lines leaves the cells it does not reach empty, not as the last preview had them.
+    const std::string full = Fixture("twod_sibling.dod");
+    const std::string dataOnly = full.substr(0, full.find("Two-dimensional"));
+    EXPECT_EQ(Import(dataOnly, 2), kForeignSibling);
+    EXPECT_EQ(m.specs.TestComments, "");
+
+    std::string cut = full.substr(0, full.find("\r\n350\r\n"));  // data lines 1 to 32 only
+    EXPECT_EQ(Import(cut, 2), kForeignSibling);
+    EXPECT_EQ(m.specs.PreviewSpecText[31], "92");
+    for (int n : {35, 40, 51, 55, 75, 100}) EXPECT_EQ(m.specs.PreviewSpecText[n], "") << n;
+
+    // An import of it estimates from empty cells: .0 and -.5 for a ball joint at 0.
+    host.ExpectMessage("Pivotane", MsgAnswer::Ok);
+    Import(full.substr(0, full.find("12\r\n20\r\n")) + "12\r\n");
+    EXPECT_EQ(m.specs.PointSpecText(0, 6, 0), ".0");
+    EXPECT_EQ(m.specs.PointSpecText(0, 7, 0), "-.5");
+    EXPECT_EQ(m.specs.PointSpecText(0, 6, 1), "2.0");
+    EXPECT_EQ(m.specs.PointSpecText(0, 33, 0), ".5");
+    ExpectNoProblems();
+}
+
+TEST_F(ForeignImportTest, PreviewReadsOnlyTheScratchAndTheComments) {
+    const Specs before = m.specs;
+    EXPECT_EQ(Import(Fixture("twod_sibling.dod"), 2), kForeignSibling);
+    EXPECT_EQ(m.specs.PointSpecText, before.PointSpecText);
+    EXPECT_EQ(m.specs.SpecText, before.SpecText);
+    EXPECT_EQ(m.specs.PreviewSpecText[0], "14.5");
+    EXPECT_EQ(m.specs.TestComments, "Two-dimensional sibling test car\r\nMeasured at the shop\r\n");
+
+    EXPECT_EQ(Import(Fixture("wishbone.200"), 2, "/x/CAR.200"), kForeignDot200);
+    EXPECT_EQ(m.specs.PointSpecText, before.PointSpecText);
+    EXPECT_EQ(m.specs.SpecText, before.SpecText);
+    EXPECT_EQ(m.specs.TestComments, "BTS demo car - double wishbone\r\n");
+    EXPECT_TRUE(host.Prompts().empty());
+}
+
+TEST_F(ForeignImportTest, RecognitionByExactSignatureThenByTheNameEnding) {
+    struct Case {
+        const char* first;
+        const char* path;
+        std::int16_t kind;
+    };
+    const Case cases[] = {
+        {"DOD-PV*1.10", "/x/a", kForeignSibling},
+        {"DOD-PV*1.10 and more", "/x/a", kForeignSibling},
+        {"OVD-DOD*2.00", "/x/CAR.200", kForeignSibling},  // the signature goes first
+        {"dod-pv*1.10", "/x/a", kForeignNotRecognised},
+        {"DOD-PV*1.1", "/x/a", kForeignNotRecognised},
+        {"OVD-DOD*2.0", "/x/a", kForeignNotRecognised},
+        {"", "/x/a", kForeignNotRecognised},
+        {"any title", "/x/CAR.200", kForeignDot200},
+        {"", "200", kForeignNotRecognised},
+        {"any title", "/x/CAR.2000", kForeignNotRecognised},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.path);
+        Model fresh;
+        const std::string bytes = std::string(c.first) + "\r\n";
+        if (c.kind == kForeignSibling) host.ExpectMessage("Several specs", MsgAnswer::Ok);
+        EXPECT_EQ(ImportForeignFile(fresh, host, ForeignFileRequest{c.first, bytes, 3, c.path}), c.kind);
+        if (c.kind == kForeignNotRecognised) {
+            EXPECT_EQ(fresh.specs.SpecText, Model().specs.SpecText);
+            EXPECT_EQ(fresh.specs.TestComments, "");
+        }
+    }
+    ExpectNoProblems();
+}
+
+TEST_F(ForeignImportTest, Dot200FileFillsBothSidesAndTheVehicleSpecs) {
+    EXPECT_EQ(Import(Fixture("wishbone.200"), 3, "/x/CAR.200"), kForeignDot200);
+    EXPECT_TRUE(host.Prompts().empty());
+    ExpectTable(0, {
+                       {0, {"-4.000", "7.0", "0.0", "4.0", "7.0", "0.0"}},
+                       {1, {"-9.250", "6.5", "8.0", "9.0", "6.5", "8.0"}},
+                       {2, {"-9.000", "6.25", "-8.0", "9.0", "6.0", "-8.0"}},
+                       {3, {"-12.500", "8.25", "3.0", "12.5", "8.25", "3.0"}},
+                       {4, {"-11.250", "14.0", "0.5", "11.5", "14.25", "0.5"}},
+                       {5, {"-8.000", "15.5", "-9.5", "8.0", "15.0", "-9.5"}},
+                       {6, {"-10.000", "9.0", "4.0", "10.0", "9.0", "4.0"}},
+                       {7, {"-3.500", "9.0", "5.0", "3.5", "9.0", "5.0"}},
+                       {8, {"-6.5", "9.0", "-4.5", "6.0", "9.0", "-4.5"}},
+                       {9, {"-2.", "9.0", "-3.0", "2.0", "9.0", "-3.0"}},
+                       {10, {"-0.5", "9.25", "-4.0", "3.0", "9.0", "-4.0"}},
+                       {33, {"-30.500", "0.0", "0.0", "30.0", "0.0", "0.0"}},
+                       // circumferences: 2 x 3.1416 x 13 and x 12.5
+                       {34, {"81.68", "", "", "78.54", "", ""}},
+                       {35, {"7.000", "", "", "7.000", "", ""}},
+                       {36, {"-1.25", "", "", "-1.5", "", ""}},
+                       {39, {"0.5", "", "", "0.25", "", ""}},
+                   });
+    ExpectTable(1, {});
+    ExpectSpecs({{30, "18.0"},
+                 {31, "56.5"},
+                 {32, "102.5"},
+                 {33, "0"},
+                 {34, "1"},
+                 {35, "0"},
+                 {36, "0"},
+                 {37, "0"},
+                 {38, ""},
+                 {39, ""},
+                 {40, "0"},
+                 {41, "0"},
+                 {42, "old42"},
+                 {46, "old46"},
+                 {60, "old60"}});
+    EXPECT_EQ(m.specs.TestComments, "BTS demo car - double wishbone\r\n");
+}
+
+TEST_F(ForeignImportTest, Dot200LinesTakeTheirValuesAsTheBlanksSplitThem) {
+    const std::string full = Fixture("wishbone.200");
+    struct Case {
+        const char* from;
+        const char* to;
+        int spec;
+        const char* specWant;
+    };
+    const Case cases[] = {
+        {"Rack and pinion", "rack and pinion", 33, "1"},
+        {"Rack and pinion", " Rack", 33, "1"},
+        {"Rack and pinion", "", 33, "1"},
+        {"Rack and pinion", "R", 33, "0"},
+        // Three values only: the last one has no blank after it and is taken as empty.
+        {"102.5 18.0 56.5 0", "102.5 18.0 56.5", 31, ""},
+        {"102.5 18.0 56.5 0", "102.5 18.0 56.5 ", 31, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.to));
+        Import(Replaced(full, std::string("\r\n") + c.from + "\r\n", std::string("\r\n") + c.to + "\r\n"), 3,
+               "/x/CAR.200");
+        EXPECT_EQ(m.specs.SpecText[c.spec], c.specWant);
+    }
+    // A point line with two values: the depth is empty and the height is the second value; a
+    // height after more than one blank keeps the blanks after the first.
+    Import(Replaced(Replaced(full, "\r\n12.5 3.0 8.25\r\n12.5", "\r\n2.0 5.0\r\n12.5"), "\r\n11.5 0.5 14.25\r\n",
+                    "\r\n  11.5   0.5   14.25  \r\n"),
+           3, "/x/CAR.200");
+    EXPECT_EQ(m.specs.PointSpecText(0, 3, 3), "2.0");
+    EXPECT_EQ(m.specs.PointSpecText(0, 3, 5), "");
+    EXPECT_EQ(m.specs.PointSpecText(0, 3, 4), "5.0");
+    EXPECT_EQ(m.specs.PointSpecText(0, 4, 3), "11.5");
+    EXPECT_EQ(m.specs.PointSpecText(0, 4, 5), "0.5");
+    EXPECT_EQ(m.specs.PointSpecText(0, 4, 4), "  14.25");
+    EXPECT_TRUE(host.Prompts().empty());
+}
+
+TEST_F(ForeignImportTest, ShortDot200FileLeavesTheMissingValuesEmpty) {
+    // A full import first: nothing of it may be left where the short file has no line.
+    Import(Fixture("wishbone.200"), 3, "/x/CAR.200");
+    const std::string full = Fixture("wishbone.200");
+    const std::string shortFile = full.substr(0, full.find("9.0 8.0 6.5"));  // lines 1 to 7
+    EXPECT_EQ(Import(shortFile, 3, "/x/CAR.200"), kForeignDot200);
+    ExpectTable(0, {
+                       {3, {"-12.500", "8.25", "3.0", "12.5", "8.25", "3.0"}},
+                       {4, {"-11.250", "14.0", "0.5", "11.5", "14.25", "0.5"}},
+                       {5, {"-8.000", "15.5", "-9.5", "8.0", "15.0", "-9.5"}},
+                       {35, {"7.000", "", "", "7.000", "", ""}},
+                   });
+    ExpectSpecs({{30, ""}, {31, ""}, {32, ""}, {33, ""}, {34, "1"}, {35, "0"}, {41, "0"}});
+    // The title alone.
+    EXPECT_EQ(Import("only a title", 3, "/x/CAR.200"), kForeignDot200);
+    EXPECT_EQ(m.specs.TestComments, "only a title\r\n");
+    ExpectTable(0, {{35, {"7.000", "", "", "7.000", "", ""}}});
+}
+
+TEST_F(ForeignImportTest, Dot200ImportWhileTheRearEndIsCurrent) {
+    m.session.CurrentEnd = 1;
+    Import(Fixture("wishbone.200"), 3, "/x/CAR.200");
+    EXPECT_EQ(m.specs.PointSpecText(1, 3, 0), "-12.500");
+    EXPECT_EQ(m.specs.PointSpecText(1, 34, 3), "78.54");
+    ExpectTable(0, {});
+    ExpectSpecs({{32, "102.5"}, {62, "old62"}});
+}
+
+// The reader with the importers in place.
+class ImportingLinks : public FileRoutineLinks {
+  public:
+    ImportingLinks(Model& m, Host& host) : m_(m), host_(host) {}
+    std::int16_t ImportForeignFile(const ForeignFileRequest& request) override {
+        return kv::ImportForeignFile(m_, host_, request);
+    }
+
+  private:
+    Model& m_;
+    Host& host_;
+};
+
+TEST_F(ForeignImportTest, TheReaderOpensAnImportedFileWithoutAMetricMark) {
+    ImportingLinks links(m, host);
+    FileContext ctx{m, host, links};
+    m.prefs.ProgramFolder = "/data";
+    host.ExpectMessage("Pivotane file", MsgAnswer::Ok);
+    ASSERT_TRUE(OpenSuspensionContent(ctx, 3, "/media/disk/CAR1", Fixture("twod_sibling.dod")));
+    EXPECT_EQ(m.session.OpenFileKind, kForeignSibling);
+    EXPECT_EQ(m.specs.CurrentFilePath, "/media/disk/CAR1");
+    EXPECT_EQ(m.specs.CurrentFileName, "CAR1");
+    EXPECT_EQ(m.session.SuspensionType, 0);  // the empty type spec is a double A-arm
+    EXPECT_EQ(m.specs.TestComments, "Two-dimensional sibling test car\r\nMeasured at the shop\r\n");
+    EXPECT_EQ(m.specs.PointSpecText(0, 33, 0), "22.5");
+
+    // A preview of a ".200" file shows its title and leaves the current comments.
+    ASSERT_TRUE(OpenSuspensionContent(ctx, 2, "/media/disk/RUN.200", Fixture("wishbone.200")));
+    EXPECT_EQ(m.session.OpenFileKind, kForeignDot200);
+    EXPECT_EQ(m.specs.PreviewComments, "BTS demo car - double wishbone\r\n");
+    EXPECT_EQ(m.specs.TestComments, "Two-dimensional sibling test car\r\nMeasured at the shop\r\n");
+
+    // Anything else is refused and changes nothing.
+    const Specs before = m.specs;
+    host.ExpectMessage("Is not a Kestrova file", MsgAnswer::Ok);
+    EXPECT_FALSE(OpenSuspensionContent(ctx, 3, "/media/disk/notes.txt", "dod-pv*1.10\r\n1\r\n"));
+    EXPECT_EQ(m.session.OpenFileKind, kForeignNotRecognised);
+    EXPECT_EQ(m.specs.SpecText, before.SpecText);
+    EXPECT_EQ(m.specs.PointSpecText, before.PointSpecText);
+    EXPECT_EQ(m.specs.TestComments, before.TestComments);
+    ExpectNoProblems();
+}
+
+}  // namespace
+}  // namespace kv
