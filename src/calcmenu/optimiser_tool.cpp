@@ -92,6 +92,8 @@ void OptimiserToolSetUp(CalcMenu& menu) {
         f.Shape3[1].Width = 10;
         for (int i = 0; i <= 1; ++i) {
             const double top = 3500 + 300 * i;
+            // Laid out as unused result rows; the counts show in them.
+            f.CalcOutData[1 + i].Enabled = true;
             f.CalcOutData[1 + i].Move(5000, top);
             f.Label5[i].FontBold = false;
             f.Label5[i].Move(4000, top);

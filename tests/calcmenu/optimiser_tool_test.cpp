@@ -81,6 +81,7 @@ TEST(OptimiserToolTest, TwoColumnsAProgressDisplayAndTheSafetyNote) {
         EXPECT_EQ(f.Shape3[1].Width(), 10);
         EXPECT_EQ(f.CalcOutData[1].Left(), 5000);
         EXPECT_EQ(f.CalcOutData[2].Top(), 3800);
+        EXPECT_TRUE(f.CalcOutData[2].Enabled());
         EXPECT_EQ(f.Label5[0].Caption(), "# Settings");
         EXPECT_EQ(f.Label5[1].Caption(), "# Motions");
         EXPECT_EQ(f.Label5[1].Left(), 4000);
