@@ -49,6 +49,9 @@ struct CalcMenuHooks {
     std::function<bool(std::int16_t kind)> RunSweep;
     // The main window's width in twips; the set-ups lay themselves out for a narrow main window.
     std::function<double()> MainWindowWidth;
+    // The vehicle-specs window's weight summary `Label4(i)`: 0 the total, 1 the rear, 2 the left and
+    // 3 the cross share, as shown.
+    std::function<std::string(int i)> VehicleWeightSummary;
 };
 
 // One row of the mode table: the layout topic, the window's Left, the action button's caption and

@@ -2,6 +2,7 @@
 
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/calculator_tools.h"
+#include "calcmenu/spec_calculators.h"
 #include "model/session.h"
 #include "platform/conv.h"
 
@@ -39,6 +40,10 @@ CalcTool CalcToolFor(std::int16_t mode) {
             tool.ActionReady = OptimiserToolReady;
             break;
         case kCalcStrut: tool.Refresh = StrutRefresh; break;
+        case kCalcCgHeight: tool = {CgHeightSetUp, CgHeightRefresh, CgHeightAction, {}, true}; break;
+        case kCalcTireSize:
+        case kCalcTireSize2: tool = {TireSizeSetUp, TireSizeRefresh, TireSizeAction, {}, true}; break;
+        case kCalcCornerWeights: tool = {CornerWeightSetUp, CornerWeightRefresh, CornerWeightAction, {}, true}; break;
         case kCalcWheelOffsets:
         case kCalcWheelOffsets2: tool = {OffsetToolSetUp, OffsetToolRefresh, OffsetToolAction, {}, true}; break;
         case kCalcPitman: tool = {PitmanToolSetUp, PitmanToolRefresh, PitmanToolAction, {}, true}; break;

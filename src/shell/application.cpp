@@ -306,6 +306,7 @@ void Application::ShowCalcMenu() {
         tip_.Show(ShowMode::Modal);
     };
     hooks.MainWindowWidth = [this] { return frmMain_.Width(); };
+    hooks.VehicleWeightSummary = [this](int i) { return frmHead_.Label4[i].Caption(); };
     hooks.RunSweep = [this](std::int16_t kind) {
         // A sweep never mixes with a run that is inside one of its yields.
         if (analysis_.Running()) return false;

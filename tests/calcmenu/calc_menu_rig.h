@@ -63,6 +63,7 @@ struct CalcRig {
         hooks.MainWindowWidth = [this] { return mainWidth; };
         hooks.RunSweep = [this](std::int16_t kind) { return onSweep ? onSweep(kind) : true; };
         if (showGraph) hooks.ShowGraphWindow = [this] { shown.push_back("graph"); };
+        hooks.VehicleWeightSummary = weightSummary;
         menu = std::make_unique<CalcMenu>(m, host, *form, link, installFolder, hooks);
         form->Load();
         if (form->Loaded()) form->Show();
@@ -86,6 +87,8 @@ struct CalcRig {
     std::function<bool(std::int16_t)> onSweep;
     double mainWidth = 15360;
     bool showGraph = false;
+    // The vehicle-specs window's weight summary, when a test gives one.
+    std::function<std::string(int)> weightSummary;
     std::vector<std::string> shown;
 };
 
