@@ -32,6 +32,10 @@ struct CalcMenuHooks {
     // The analysis run `CalculateSuspension`(pass, 0, 0, job, 0) over the link the menu has just
     // filled; it returns the pass as the run left it.
     std::function<void(std::int16_t& pass, std::int16_t job)> CalculateSuspension;
+    // The analysis run `CalculateSuspension`(pass, firstKind, secondKind, 0, 0): a batch run of the
+    // current end with the two motion kinds driven by `SweepValues`(0) and (1), filling
+    // `SolverResults`; it returns the pass as the run left it. The optimiser scores with it.
+    std::function<void(std::int16_t& pass, std::int16_t firstKind, std::int16_t secondKind)> BatchAnalysis;
     // The help window `HelpForm` at `HelpTopic` and `HelpPage`, not modal.
     std::function<void()> ShowHelpWindow;
     // The first-use tip `frmIntroHelp` for `TipNumber`, modal.

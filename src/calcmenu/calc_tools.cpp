@@ -27,6 +27,12 @@ CalcTool CalcToolFor(std::int16_t mode) {
             break;
         case kCalcUpperArm: tool = {UpperArmToolSetUp, UpperArmToolRefresh, UpperArmToolAction, {}, true}; break;
         case kCalcStrut: tool = {StrutToolSetUp, StrutToolRefresh, StrutToolAction, {}, true}; break;
+        case kCalcOptimise:
+            tool.SetUp = OptimiserToolSetUp;
+            tool.Refresh = OptimiserToolRefresh;
+            tool.Action = OptimiserToolAction;
+            tool.ActionReady = OptimiserToolReady;
+            break;
         case kCalcCgHeight: tool = {CgHeightSetUp, CgHeightRefresh, CgHeightAction, {}, true}; break;
         case kCalcTireSize:
         case kCalcTireSize2: tool = {TireSizeSetUp, TireSizeRefresh, TireSizeAction, {}, true}; break;

@@ -321,6 +321,10 @@ void Application::ShowCalcMenu() {
         std::int16_t first = 0, second = 0, calcJob = job, reference = 0;
         analysis_.CalculateSuspension(pass, first, second, calcJob, reference);
     };
+    hooks.BatchAnalysis = [this](std::int16_t& pass, std::int16_t firstKind, std::int16_t secondKind) {
+        std::int16_t first = firstKind, second = secondKind, job = 0, reference = 0;
+        analysis_.CalculateSuspension(pass, first, second, job, reference);
+    };
     hooks.ShowTip = [this] {
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
