@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/run_codes.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -135,8 +136,8 @@ void AnalysisRun::StartOfEnd() {
 // stay so, being saved with the suspension).
 void AnalysisRun::SpecRewrites() {
     switch (session.SuspensionType) {
-        case 6:
-        case 7:
+        case kTypeLadderBarsPanhard:
+        case kTypeLeafSpringsPanhard:
             for (int c = 0; c <= 5; ++c) {
                 if (c == 1 || c == 4) {
                     // A height 4 above the lower pivot; a row-5 text that is not a number fails the
@@ -148,14 +149,14 @@ void AnalysisRun::SpecRewrites() {
             }
             for (int c = 0; c <= 5; ++c) PointSpec(1, c) = PointSpec(4, c);
             break;
-        case 8:
+        case kTypeTrailingArm:
             for (int c = 0; c <= 5; ++c) {
                 PointSpec(4, c) = PointSpec(1, c);
                 PointSpec(6, c) = PointSpec(1, c);
                 Guard([&] { PointSpec(7, c) = Trim(Str(Checked(Val(PointSpec(0, c)) + 3))); });
             }
             break;
-        case 9:
+        case kTypeIndependentRear:
             for (int s = 0; s <= 1; ++s) {
                 for (int c = 3 * s; c <= 3 * s + 2; ++c) {
                     double d = 0;
@@ -236,7 +237,7 @@ void AnalysisRun::GeneralSpecs() {
 
     const double springs = EndSpecValue(kSpecSprings);
     SpringKind = springs == 2 ? 1 : springs == 3 ? 2 : 0;
-    if (springs == 1 && session.SuspensionType == 1) {
+    if (springs == 1 && session.SuspensionType == kTypeStrut) {
         // A strut's spring sits on the strut: its mounts are the strut's top and bottom.
         for (int c = 0; c <= 5; ++c) {
             PointSpec(14, c) = PointSpec(0, c);
@@ -527,7 +528,7 @@ void AnalysisRun::ConstructionLines() {
             const double sign = RightSign;
             const At centre{rightCentre.Z * sign, rightCentre.Y};
             const PointTable& p = points.PointXYZ;
-            const int upper = type == 1 ? 4 : 43;
+            const int upper = type == kTypeStrut ? 4 : 43;
             for (int point : {41, upper, 20}) {
                 pic.Line(At{p(point, ViewColumnX) * sign, p(point, ViewColumnY)}, centre, colour);
             }

@@ -5,6 +5,7 @@
 // centre-link solve and the roll work on the current points, so the order below matters.
 #include "analysis/analysis_run.h"
 #include "model/run_codes.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -37,7 +38,7 @@ void CalcMenuMoves(AnalysisRun& run) {
     } else if (s.ChangingMode == 1) {
         a = s.CalcOutDiffA;
         b = s.CalcOutDiffB;
-    } else if (type == 1) {
+    } else if (type == kTypeStrut) {
         a = Val(menu.CalcData[2]);
         if (menu.Combo1ListIndex[1] == 0) a = -a;
         b = Val(menu.CalcData[4]);
@@ -52,7 +53,7 @@ void CalcMenuMoves(AnalysisRun& run) {
 
     PointTable& P = run.points.PointXYZ;
     const PointTable& S = run.points.StaticPointXYZ;
-    if (type == 1) {
+    if (type == kTypeStrut) {
         // The strut top 4 moves; the strut bottom 23 follows in proportion to its height between
         // the lower ball joint and the top.
         float f = 0;

@@ -8,6 +8,7 @@
 // (The run itself sets the default mouse pointer and ends after the job outputs.)
 #include "analysis/analysis_run.h"
 #include "model/run_codes.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -45,8 +46,9 @@ class LinkRows {
             return;
         }
         AxleLinkRows();
-        if (type == 3 || type == 4) MoveLateralLink(type == 3 ? run_.LeftGridColumn : run_.RightGridColumn);
-        if (type >= 5 && type <= 7) LateralLinkOfSolver();
+        if (IsThreeLink(type))
+            MoveLateralLink(type == kTypeThreeLinkUpperRight ? run_.LeftGridColumn : run_.RightGridColumn);
+        if (HasLateralBar(type)) LateralLinkOfSolver();
     }
 
   private:
@@ -141,7 +143,7 @@ void AnalysisSteps::SideLinkRows(AnalysisRun& run) { LinkRows(run).Run(); }
 void AnalysisSteps::JobOutputs(AnalysisRun& run) {
     if (run.calcJob != kJobPreviewChange && run.calcJob != kJobApplyChange) return;
     const int side = 2 - run.session.CalcSide;
-    const bool strut = run.session.SuspensionType == 1;
+    const bool strut = run.session.SuspensionType == kTypeStrut;
     BoundedArray<std::string, 0, 4>& out = run.calcMenu.CalcOutData;
     run.Guard([&] { out[strut ? 0 : 2] = Format(run.values.CamberAngles[side], "###.00"); });
     run.Guard([&] { out[strut ? 1 : 4] = Format(run.values.WheelAngles[side], "###.00"); });

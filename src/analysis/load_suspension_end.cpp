@@ -10,6 +10,7 @@
 
 #include "analysis/analysis_run.h"
 #include "model/run_codes.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -112,7 +113,7 @@ void AnalysisRun::LoadSuspensionEnd() {
     }
 
     // Strut: row 0 is the strut top and row 1 the strut bottom.
-    if (type == 1) {
+    if (type == kTypeStrut) {
         for (PointTable* t : {&right, &left}) {
             for (int c = kX; c <= kZ; ++c) {
                 (*t)(4, c) = (*t)(23, c);
@@ -159,8 +160,8 @@ void AnalysisRun::LoadSuspensionEnd() {
     }
 
     // The three-link types keep no second upper link on one side.
-    if (type == 3 || type == 4) {
-        const int first = type == 3 ? 3 : 0;
+    if (IsThreeLink(type)) {
+        const int first = type == kTypeThreeLinkUpperRight ? 3 : 0;
         for (int c = first; c <= first + 2; ++c) {
             PointSpec(1, c).clear();
             PointSpec(2, c).clear();

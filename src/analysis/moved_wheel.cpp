@@ -9,6 +9,7 @@
 // A location that cannot reach keeps its point at the static position and leaves the number of
 // its first centre in `SolveStatus`; every group of locations is recorded as a binding event.
 #include "analysis/analysis_run.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -124,7 +125,7 @@ void AnalysisSteps::MovedWheel(AnalysisRun& run) {
     if (!solid) {
         // 2. The lower ball joint, held at its distance from the ground point.
         k.LocatePointFromThreeDistances(10, 1, 2, L[23], L[1], L[2], 21, 41, 0, 0);
-        if (type == 1) {
+        if (type == kTypeStrut) {
             // 3. The strut.
             LocateStrut(run);
         } else {

@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_run.h"
 #include "model/run_codes.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -41,7 +42,7 @@ std::string AnalysisRun::BindingName() const {
         case 3:  // the outer tie-rod point, from the inner tie-rod point
             return front ? "Steering Tie Rod" : "Tie Rod";
         case 4:  // the upper ball joint from the upper-arm pivots; with a strut, from the strut top
-            return session.SuspensionType == 1 ? "Strut" : "Upper Control Arm";
+            return session.SuspensionType == kTypeStrut ? "Strut" : "Upper Control Arm";
         case 10:  // the lower ball joint, from the ground point
             return "Lower Control Arm";
         case 20: return "Upper Control Arm";

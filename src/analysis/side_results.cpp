@@ -16,6 +16,7 @@
 
 #include "analysis/analysis_run.h"
 #include "model/run_codes.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -60,7 +61,7 @@ class SideResultsStep {
           k(run.kernel),
           s(run.Side),
           o(3 - run.Side),
-          strut(run.session.SuspensionType == 1) {}
+          strut(run.session.SuspensionType == kTypeStrut) {}
 
     void Run() {
         OutlinePoints();

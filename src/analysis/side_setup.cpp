@@ -7,6 +7,7 @@
 // its link lengths from the link solver.
 #include "analysis/analysis_run.h"
 #include "model/run_codes.h"
+#include "model/suspension_type.h"
 
 namespace kv {
 
@@ -129,7 +130,7 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
         measure(3, 23, 21);
         measure(4, 23, 22);
         measure(5, 22, 21);
-        if (type == 1) {
+        if (type == kTypeStrut) {
             measure(6, 4, 21);
         } else {
             measure(6, 5, 23);
@@ -142,7 +143,7 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
             L[23] = Checked(ground * ground);
         });
 
-        if (type == 1) {
+        if (type == kTypeStrut) {
             run.Guard(
                 [&] { run.StrutCosineA = Div(Checked(L[3] + L[7] - L[6]), Checked(2 * Sqr(Checked(L[3] * L[7])))); });
             run.Guard([&] {

@@ -203,8 +203,11 @@ void CalcMenu::CheckCalcInput(int k) {
     Session& s = m_.session;
     host_.DoEvents();
     TextBox& box = f_.CalcData[k];
-    if (box.Text().empty()) return;
     const std::int16_t mode = s.CalcMenuMode;
+    if (box.Text().empty()) {
+        if (CalcToolFor(mode).RefreshWhenEmptied) RefreshCalcResults();
+        return;
+    }
     if (mode >= kCalcTireSize2 && mode <= kCalcStrut) {
         RefreshCalcResults();
         return;

@@ -1,6 +1,7 @@
 #include "calcmenu/calc_tools.h"
 
 #include "calcmenu/calc_menu.h"
+#include "calcmenu/calculator_tools.h"
 #include "model/session.h"
 #include "platform/conv.h"
 
@@ -32,6 +33,11 @@ CalcTool CalcToolFor(std::int16_t mode) {
             tool.ActionReady = SweepToolReady;
             break;
         case kCalcStrut: tool.Refresh = StrutRefresh; break;
+        case kCalcWheelOffsets:
+        case kCalcWheelOffsets2: tool = {OffsetToolSetUp, OffsetToolRefresh, OffsetToolAction, {}, true}; break;
+        case kCalcPitman: tool = {PitmanToolSetUp, PitmanToolRefresh, PitmanToolAction, {}, true}; break;
+        case kCalcAntiRollBar: tool = {{}, RollBarToolRefresh, RollBarToolAction, {}, true}; break;
+        case kCalcSpring: tool = {{}, SpringToolRefresh, SpringToolAction, {}, true}; break;
         default: break;
     }
     return tool;

@@ -18,6 +18,9 @@ struct CalcTool {
     std::function<bool(CalcMenu&)> Action;
     // Whether the action can run in this program (the window it opens is there); empty: it can.
     std::function<bool(CalcMenu&)> ActionReady;
+    // Whether a box left empty refreshes the results (a tool whose result depends on every box
+    // blanks it then); otherwise an emptied box is neither checked nor refreshed.
+    bool RefreshWhenEmptied = false;
 };
 
 // The graph and report tools (modes 1 and 2).

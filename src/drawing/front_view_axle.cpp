@@ -5,6 +5,7 @@
 #include "drawing/suspension_drawing.h"
 #include "drawing/view_pen.h"
 #include "model/model.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -18,9 +19,9 @@ void SuspensionDrawing::FrontViewAxleLinks(const LinkageCall& call) {
     const PointTable& R = tables.RightPointXYZ;
     const PointTable& L = tables.LeftPointXYZ;
     const ViewPen pen(Picture(), columnX_, columnY_);
-    const bool wideLinks = type == 6 || type == 7;
+    const bool wideLinks = IsLadderOrLeaf(type);
     const bool bar = subType <= 1;
-    const bool watts = (type == 3 || type == 4) && subType >= 2;
+    const bool watts = IsThreeLink(type) && subType >= 2;
 
     // The link set and the right table at x = -Z, the left table at x = +Z.
     auto at = [&](const PointTable& table, int n) { return pen.Of(table, n, &table == &L ? 1 : -1); };
@@ -49,22 +50,22 @@ void SuspensionDrawing::FrontViewAxleLinks(const LinkageCall& call) {
     };
 
     mainLink(R, 2, 1, kLinkGrey);
-    if (type != 4) line(R, 5, R, 4, kLinkGrey);
+    if (type != kTypeThreeLinkUpperLeft) line(R, 5, R, 4, kLinkGrey);
     mainLink(L, 2, 1, kLinkGrey);
-    if (type != 3) line(L, 5, L, 4, kLinkGrey);
+    if (type != kTypeThreeLinkUpperRight) line(L, 5, L, 4, kLinkGrey);
     mainLink(P, 77, 73, work_.RightSlot3);
-    if (type == 4 && bar) {
+    if (type == kTypeThreeLinkUpperLeft && bar) {
         // Type 4's lateral bar, in the right upper link's rows.
         bracket(P, 78);
         work_.LineColor = QBColor(0);
         wide(2, [&] { line(P, 78, P, 74, kLinkBlack); });
     }
-    if (type != 4) {
+    if (type != kTypeThreeLinkUpperLeft) {
         work_.LineColor = LinkColor(work_.RightSlot3);
         line(P, 78, P, 74, work_.RightSlot3);
     }
     mainLink(P, 87, 83, work_.LeftSlot3);
-    if (type == 3 && bar) bracket(P, 88);
+    if (type == kTypeThreeLinkUpperRight && bar) bracket(P, 88);
     if (watts) {
         // The Watts link: the two links in the side colours, the centre piece in black with a
         // bracket at its pivot.
@@ -76,7 +77,7 @@ void SuspensionDrawing::FrontViewAxleLinks(const LinkageCall& call) {
         });
         bracket(R, 114);
     }
-    if (type == 3) {
+    if (type == kTypeThreeLinkUpperRight) {
         // Type 3's lateral bar, in the left upper link's rows.
         work_.LineColor = QBColor(0);
         wide(2, [&] { line(P, 88, P, 84, kLinkBlack); });
@@ -88,18 +89,18 @@ void SuspensionDrawing::FrontViewAxleLinks(const LinkageCall& call) {
     // The outline through the links' chassis ends, dotted.
     pen.Dotted();
     auto outline = [&](const PointTable& a, int from, const PointTable& b, int to) { line(a, from, b, to, kLinkGrey); };
-    if (type == 2 || type >= 5) {
+    if (type == kTypeFourLink || type >= kTypeFourLinkPanhard) {
         outline(P, 74, P, 73);
         outline(P, 74, P, 84);
         outline(P, 84, P, 83);
         outline(P, 83, P, 73);
     }
-    if (type >= 5) {
+    if (type >= kTypeFourLinkPanhard) {
         // The lateral bar of types 5 to 7, whatever the sub-type; wide, so it comes out solid.
         wide(2, [&] { line(P, 102, P, 101, kLinkBlack); });
         bracket(P, 102);
     }
-    if (type == 3) {
+    if (type == kTypeThreeLinkUpperRight) {
         if (bar) outline(P, 74, P, 84);
         if (watts) outline(P, 74, R, 116);
         if (subType == 1) {
@@ -117,7 +118,7 @@ void SuspensionDrawing::FrontViewAxleLinks(const LinkageCall& call) {
         }
         outline(P, 83, P, 73);
     }
-    if (type == 4) {
+    if (type == kTypeThreeLinkUpperLeft) {
         if (bar) outline(P, 74, P, 84);
         if (subType == 1) {
             outline(P, 74, P, 83);

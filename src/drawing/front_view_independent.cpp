@@ -9,6 +9,7 @@
 #include "drawing/suspension_drawing.h"
 #include "drawing/view_pen.h"
 #include "model/model.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -27,8 +28,8 @@ void SuspensionDrawing::FrontViewStages(LinkageCall& call) {
     const double jointRadius = kBallJointRadius * LengthFactor();
     // The inner pivots that the chassis outline joins: the upper one P4 for the strut and the
     // trailing arm, else P5; the lower one P1 for the trailing arm, else P2.
-    const int upperPivot = type == 1 || type == 8 ? 4 : 5;
-    const int lowerPivot = type == 8 ? 1 : 2;
+    const int upperPivot = type == kTypeStrut || type == kTypeTrailingArm ? 4 : 5;
+    const int lowerPivot = type == kTypeTrailingArm ? 1 : 2;
 
     if (call.Side == kLeftSide) {
         const double s = work_.LeftSign;
@@ -37,7 +38,7 @@ void SuspensionDrawing::FrontViewStages(LinkageCall& call) {
             work_.LeftLowerPivot = pen.Of(P, lowerPivot, s);
             work_.LeftTieRodInner = pen.Of(P, 3, s);
             const Point2D lower = pen.Of(P, 41, s);
-            const Point2D upper = pen.Of(P, type == 1 ? 4 : 43, s);
+            const Point2D upper = pen.Of(P, type == kTypeStrut ? 4 : 43, s);
             call.LeftLowerJointX = lower.x;
             call.LeftLowerJointY = lower.y;
             call.LeftUpperJointX = upper.x;
@@ -75,7 +76,7 @@ void SuspensionDrawing::FrontViewStages(LinkageCall& call) {
         pen.Line(work_.LeftUpperPivot, work_.LeftLowerPivot, kLinkGrey);
         pen.Line(rightUpper, rightLower, kLinkGrey);
 
-        if (call.CenterLinkSteering != 1 && (type == 0 || type == 1) && frontEnd) {
+        if (call.CenterLinkSteering != 1 && (type == kTypeDoubleArm || type == kTypeStrut) && frontEnd) {
             // The rack: a line between the inner tie-rod points, and the housing over the middle
             // 60 per cent of the span between the entered inner tie-rod points, lowered by the
             // dive, its ends moved up and down by the roll.
@@ -94,12 +95,8 @@ void SuspensionDrawing::FrontViewStages(LinkageCall& call) {
         // Ball joints of both sides: the trailing arm's at its upper pivot P4 and P43.
         const Point2D leftLower{call.LeftLowerJointX, call.LeftLowerJointY};
         const Point2D leftUpper{call.LeftUpperJointX, call.LeftUpperJointY};
-        if (type == 8) pen.Circle(work_.LeftUpperPivot, jointRadius, call.LeftColorOut);
-        if (type == 0 || type == 1) pen.Circle(leftLower, jointRadius, call.LeftColorOut);
-        if (type == 0 || type == 8) pen.Circle(leftUpper, jointRadius, call.LeftColorOut);
-        if (type == 8) pen.Circle(pen.Of(P, 4, s), jointRadius, call.RightColorOut);
-        if (type == 0 || type == 1) pen.Circle(pen.Of(P, 41, s), jointRadius, call.RightColorOut);
-        if (type == 0 || type == 8) pen.Circle(pen.Of(P, 43, s), jointRadius, call.RightColorOut);
+        pen.BallJoints(type, leftLower, leftUpper, work_.LeftUpperPivot, P, s, jointRadius, call.LeftColorOut,
+                       call.RightColorOut);
 
         // The chassis outline through the inner pivots as entered, dotted.
         pen.Dotted();

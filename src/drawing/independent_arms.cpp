@@ -21,15 +21,16 @@ void SuspensionDrawing::DrawIndependentArms(const LinkageCall& call) {
     const double slot3 = right ? work_.RightSlot3 : work_.LeftSlot3;
     const double slot4 = right ? work_.RightSlot4 : work_.LeftSlot4;
 
-    if (type == 0 || type == 8) SideLine(43, 4, sign, slot1);
-    if (type == 0 || type == 8 || type == 9) SideLine(43, 5, sign, colour);
-    if (type == 9) {
+    if (type == kTypeDoubleArm || type == kTypeTrailingArm) SideLine(43, 4, sign, slot1);
+    if (type == kTypeDoubleArm || type == kTypeTrailingArm || type == kTypeIndependentRear)
+        SideLine(43, 5, sign, colour);
+    if (type == kTypeIndependentRear) {
         SideLine(42, 1, sign, slot2);
-    } else if (type == 0 || type == 1 || type == 8) {
+    } else if (type == kTypeDoubleArm || type == kTypeStrut || type == kTypeTrailingArm) {
         SideLine(41, 1, sign, slot2);
     }
     if (IsIndependent(type)) SideLine(41, 2, sign, slot3);
-    if (type == 0 || type == 1) SideLine(42, 3, sign, slot4);
+    if (type == kTypeDoubleArm || type == kTypeStrut) SideLine(42, 3, sign, slot4);
 }
 
 }  // namespace kv

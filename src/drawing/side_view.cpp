@@ -6,6 +6,7 @@
 #include "drawing/view_pen.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -35,7 +36,7 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
     // ---- The solid axle's links, the same on both calls: as entered in grey, as solved in the
     // side colours, the lateral bar or the Watts link in black.
     if (IsSolidAxle(type)) {
-        const bool wideLinks = type == 6 || type == 7;
+        const bool wideLinks = IsLadderOrLeaf(type);
         auto mainLink = [&](const PointTable& table, int from, int to, double colour) {
             if (wideLinks) pen.Width(5);
             line(table, from, to, colour);
@@ -64,7 +65,7 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
         enteredLinks(L, 3);
         mainLink(P, 77, 73, work_.RightSlot3);
         // Type 4 carries its lateral bar in the right upper link's rows.
-        upperLink(78, 74, type == 4, work_.RightSlot3);
+        upperLink(78, 74, type == kTypeThreeLinkUpperLeft, work_.RightSlot3);
         mainLink(P, 87, 83, work_.LeftSlot3);
         if (subType >= 2) {
             // The Watts link: its two links in the side colours, the centre piece in black.
@@ -76,9 +77,9 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
             pen.Width(1);
         } else {
             // Type 3 carries its lateral bar in the left upper link's rows.
-            upperLink(88, 84, type == 3, work_.LeftSlot3);
+            upperLink(88, 84, type == kTypeThreeLinkUpperRight, work_.LeftSlot3);
         }
-        if (type >= 5) {
+        if (type >= kTypeFourLinkPanhard) {
             pen.Width(2);
             line(P, 102, 101, kLinkBlack);
         }
@@ -105,12 +106,12 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
     // A side's pivot axes and knuckle, dotted, in its slot colours.
     auto pivotLines = [&](double slot1, double slot2) {
         pen.Dotted();
-        if (type == 0 || type == 1 || type == 9) line(P, 1, 2, slot2);
-        if (type == 0) {
+        if (type == kTypeDoubleArm || type == kTypeStrut || type == kTypeIndependentRear) line(P, 1, 2, slot2);
+        if (type == kTypeDoubleArm) {
             line(P, 4, 5, slot1);
             line(P, 41, 43, slot1);
         }
-        if (type == 0 || type == 1 || type == 9) line(P, 41, 42, slot1);
+        if (type == kTypeDoubleArm || type == kTypeStrut || type == kTypeIndependentRear) line(P, 41, 42, slot1);
     };
     // An extension line from a link end to the instant centre of a side.
     auto toCentre = [&](int from, int side, double colour) {
@@ -129,7 +130,7 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
         pivotLines(work_.LeftSlot1, work_.LeftSlot2);
         if (IsIndependent(type)) {
             pen.Solid();
-            const Point2D lower = pen.Of(P, type == 8 ? 4 : 41, s);
+            const Point2D lower = pen.Of(P, type == kTypeTrailingArm ? 4 : 41, s);
             const Point2D upper = pen.Of(P, 43, s);
             call.LeftLowerJointX = lower.x;
             call.LeftLowerJointY = lower.y;
@@ -156,7 +157,7 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
 
         if (extensionLines) {
             pen.Dotted();
-            if (type == 2) {
+            if (type == kTypeFourLink) {
                 // Two lines to the roll-centre construction and a line joining their far ends.
                 extension(88, lineC.X, lineC.Y, kLinkGrey);
                 work_.ExtCornerX = lineC.X;
@@ -167,7 +168,7 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
             }
             if (IsSolidAxle(type)) {
                 toCentre(83, kLeftSide, work_.LeftSlot2);
-                if (type != 3) toCentre(84, kLeftSide, work_.LeftSlot2);
+                if (type != kTypeThreeLinkUpperRight) toCentre(84, kLeftSide, work_.LeftSlot2);
             }
             if (IsIndependent(type)) toP52(work_.LeftSlot2, work_.LeftSlot1);
         }
@@ -196,11 +197,7 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
         // Ball joints of both sides.
         const Point2D leftLower{call.LeftLowerJointX, call.LeftLowerJointY};
         const Point2D leftUpper{call.LeftUpperJointX, call.LeftUpperJointY};
-        if (type == 0 || type == 1 || type == 8) pen.Circle(leftLower, jointRadius, call.LeftColorOut);
-        if (type == 0 || type == 8) pen.Circle(leftUpper, jointRadius, call.LeftColorOut);
-        if (type == 8) pen.Circle(pen.Of(P, 4, s), jointRadius, call.RightColorOut);
-        if (type == 0 || type == 1) pen.Circle(pen.Of(P, 41, s), jointRadius, call.RightColorOut);
-        if (type == 0 || type == 8) pen.Circle(pen.Of(P, 43, s), jointRadius, call.RightColorOut);
+        pen.BallJoints(type, leftLower, leftUpper, leftLower, P, s, jointRadius, call.LeftColorOut, call.RightColorOut);
     }
 
     if (call.HasRollBar == 1) {
@@ -216,13 +213,13 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
 
     if (extensionLines) {
         pen.Dotted();
-        if (type == 2) {
+        if (type == kTypeFourLink) {
             extension(78, lineC.X, lineC.Y, kLinkGrey);
             extension(73, linkPoints.X, linkPoints.Y, kLinkGrey);
         }
         if (IsSolidAxle(type)) {
             toCentre(73, kRightSide, work_.RightSlot2);
-            if (type == 4) {
+            if (type == kTypeThreeLinkUpperLeft) {
                 toCentre(84, kRightSide, work_.LeftSlot2);
             } else {
                 toCentre(74, kRightSide, work_.RightSlot2);

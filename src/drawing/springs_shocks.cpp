@@ -7,6 +7,7 @@
 #include "drawing/suspension_drawing.h"
 #include "forms/frm_main.h"
 #include "model/model.h"
+#include "model/suspension_type.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
 
@@ -90,7 +91,7 @@ void SuspensionDrawing::DrawSpringsAndShocks(std::int16_t SpringLayout) {
     const std::int16_t view = model_.session.ViewMode;
     const int end = model_.session.CurrentEnd;
     const double lengthFactor = LengthFactor();
-    const bool strut = SuspensionType() == 1;
+    const bool strut = SuspensionType() == kTypeStrut;
     const Specs& specs = model_.specs;
     const auto& A = model_.analysis.DrawPointsA;
     const auto& B = model_.analysis.DrawPointsB;

@@ -187,7 +187,7 @@ void SuspensionDrawing::DrawTiresAndMarkers(double LeftTireWidth, double LeftTir
         const XYZ& point = second ? kernel_.InstantCentresB[side] : kernel_.InstantCentres[side];
         return solidAxle ? projected(point, fill, rim) : lateral(point, side == kRightSide ? -1 : 1, fill, rim);
     };
-    const bool fourLink = type == 2;
+    const bool fourLink = type == kTypeFourLink;
     auto draw = [&](const Marker& m) {
         Guard([&] {
             fittings_.MarkerX = m.x;

@@ -5,6 +5,7 @@
 #include "drawing/view_pen.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -28,17 +29,17 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
     // A side's pivot axes and knuckle at its sign, in its slot colours.
     auto pivotLines = [&](double s, double slot1, double slot2) {
         auto own = [&](int from, int to, double colour) { pen.Line(P, from, to, s, colour); };
-        if (type == 0 || type == 1 || type == 9) own(1, 2, slot2);
-        if (type == 0 || type == 1) {
+        if (type == kTypeDoubleArm || type == kTypeStrut || type == kTypeIndependentRear) own(1, 2, slot2);
+        if (type == kTypeDoubleArm || type == kTypeStrut) {
             own(4, 5, slot1);
             own(41, 43, slot1);
         }
-        if (type == 0 || type == 1 || type == 9) own(41, 42, slot1);
+        if (type == kTypeDoubleArm || type == kTypeStrut || type == kTypeIndependentRear) own(41, 42, slot1);
     };
 
     // ---- The solid axle's links, the same on both calls.
     if (IsSolidAxle(type)) {
-        const bool wideLinks = type == 6 || type == 7;
+        const bool wideLinks = IsLadderOrLeaf(type);
         auto mainLink = [&](auto&& draw) {
             if (wideLinks) pen.Width(5);
             draw();
@@ -63,7 +64,7 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
             work_.LineColor = QBColor(0);
             right(R, 112, 114, kLinkBlack);
             right(R, 113, 114, kLinkBlack);
-        } else if (type == 3) {
+        } else if (type == kTypeThreeLinkUpperRight) {
             // Type 3's lateral bar, in its left upper link's rows.
             pen.Width(2);
             work_.LineColor = QBColor(0);
@@ -72,7 +73,7 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
             work_.LineColor = LinkColor(work_.LeftSlot3);
             right(P, 88, 84, work_.LeftSlot3);
         }
-        if (type >= 5) {
+        if (type >= kTypeFourLinkPanhard) {
             pen.Width(2);
             right(P, 102, 101, kLinkBlack);
         }
@@ -104,12 +105,12 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
         if (IsSolidAxle(type)) {
             if (extensionLines) {
                 extensions([&] {
-                    if (type == 2) {
+                    if (type == kTypeFourLink) {
                         extension(88, lineC, kLinkGrey);
                         extension(83, linkPoints, kLinkGrey);
                     }
                     toCentre(83, kLeftSide, work_.LeftSlot2);
-                    if (type != 3) toCentre(84, kLeftSide, work_.LeftSlot2);
+                    if (type != kTypeThreeLinkUpperRight) toCentre(84, kLeftSide, work_.LeftSlot2);
                 });
             }
         } else {
@@ -118,7 +119,7 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
             pivotLines(s, work_.LeftSlot1, work_.LeftSlot2);
             if (IsIndependent(type)) {
                 pen.Solid();
-                const Point2D lower = pen.Of(P, type == 8 ? 4 : 41, s);
+                const Point2D lower = pen.Of(P, type == kTypeTrailingArm ? 4 : 41, s);
                 const Point2D upper = pen.Of(P, 43, s);
                 call.LeftLowerJointX = lower.x;
                 call.LeftLowerJointY = lower.y;
@@ -150,12 +151,12 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
     if (IsSolidAxle(type)) {
         if (extensionLines) {
             extensions([&] {
-                if (type == 2) {
+                if (type == kTypeFourLink) {
                     extension(78, lineC, kLinkGrey);
                     extension(73, linkPoints, kLinkGrey);
                 }
                 toCentre(73, kRightSide, work_.RightSlot2);
-                if (type == 4) {
+                if (type == kTypeThreeLinkUpperLeft) {
                     toCentre(84, kRightSide, work_.LeftSlot2);
                 } else {
                     toCentre(74, kRightSide, work_.RightSlot2);
@@ -166,7 +167,7 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
         pivotLines(s, work_.RightSlot1, work_.RightSlot2);
         if (IsIndependent(type)) pen.Solid();
 
-        if (call.CenterLinkSteering != 1 && (type == 0 || type == 1) && frontEnd) {
+        if (call.CenterLinkSteering != 1 && (type == kTypeDoubleArm || type == kTypeStrut) && frontEnd) {
             // The rack: a line between the inner tie-rod points, and the housing over the middle
             // 60 per cent of the line between the entered inner tie-rod points.
             pen.Line(work_.LeftTieRodInner, pen.Of(P, 3, s), kLinkGrey);
@@ -182,11 +183,7 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
         // Ball joints of both sides.
         const Point2D leftLower{call.LeftLowerJointX, call.LeftLowerJointY};
         const Point2D leftUpper{call.LeftUpperJointX, call.LeftUpperJointY};
-        if (type == 0 || type == 1 || type == 8) pen.Circle(leftLower, jointRadius, call.LeftColorOut);
-        if (type == 0 || type == 8) pen.Circle(leftUpper, jointRadius, call.LeftColorOut);
-        if (type == 8) pen.Circle(pen.Of(P, 4, s), jointRadius, call.RightColorOut);
-        if (type == 0 || type == 1) pen.Circle(pen.Of(P, 41, s), jointRadius, call.RightColorOut);
-        if (type == 0 || type == 8) pen.Circle(pen.Of(P, 43, s), jointRadius, call.RightColorOut);
+        pen.BallJoints(type, leftLower, leftUpper, leftLower, P, s, jointRadius, call.LeftColorOut, call.RightColorOut);
     }
 
     if (call.HasRollBar == 1) {

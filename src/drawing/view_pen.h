@@ -63,6 +63,25 @@ class ViewPen {
         Circle(Of(p, 55, sign), radius, colourNumber);
     }
 
+    // The ball joints of both sides, drawn in the right side's call once both sides are placed. The
+    // left side's joints are where its own call left them: `leftLower` and `leftUpper`, and for the
+    // trailing arm its lower joint at `leftTrailing`; the right side's are P41, P43 and the trailing
+    // arm's P4 of `p`, x times `sign`. Each type draws the joints it has.
+    void BallJoints(std::int16_t type, Point2D leftLower, Point2D leftUpper, Point2D leftTrailing, const PointTable& p,
+                    double sign, double radius, double leftColour, double rightColour) const {
+        const bool arms = type == kTypeDoubleArm || type == kTypeStrut;
+        const bool upperJoint = type == kTypeDoubleArm || type == kTypeTrailingArm;
+        if (type == kTypeTrailingArm) {
+            Circle(leftTrailing, radius, leftColour);
+        } else if (arms) {
+            Circle(leftLower, radius, leftColour);
+        }
+        if (upperJoint) Circle(leftUpper, radius, leftColour);
+        if (type == kTypeTrailingArm) Circle(Of(p, 4, sign), radius, rightColour);
+        if (arms) Circle(Of(p, 41, sign), radius, rightColour);
+        if (upperJoint) Circle(Of(p, 43, sign), radius, rightColour);
+    }
+
     PictureBox& Picture() const { return pic_; }
     void Width(int pixels) const { pic_.DrawWidth = pixels; }
     void Dotted() const { pic_.DrawStyle = kDrawDot; }

@@ -88,7 +88,7 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
     const std::int16_t tireHeight = setup_.DrawHeight;
     setup_.TopAxleFraction = 0.5;
 
-    if (view == kViewFront && type >= 0 && type <= 2) {
+    if (view == kViewFront && type >= kTypeDoubleArm && type <= kTypeFourLink) {
         // At least the taller tire and the height of the upper inner pivot, point 4.
         Guard([&] {
             const double right = points.RightPointXYZ(4, kY);

@@ -5,6 +5,7 @@
 #include "kernel/kernel.h"
 #include "model/conventions.h"
 #include "model/model.h"
+#include "model/suspension_type.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
 
@@ -45,7 +46,7 @@ void SuspensionDrawing::StorePointsInSpecs(std::int16_t side, std::int16_t /*sho
     // The run mirrors X when it loads a rear end; the specs hold it unmirrored.
     const double xSign = model_.points.SolveRearFlag == 1 ? -1 : 1;
     const bool solving = model_.session.CalcMenuSolving == 1;
-    const bool strut = SuspensionType() == 1;
+    const bool strut = SuspensionType() == kTypeStrut;
 
     // Point n into spec row `row` of the side whose first column is `first` (0 right, 3 left): Z to
     // the out column, Y to the height, X to the depth. `zSign` -1 writes a point of the other side.

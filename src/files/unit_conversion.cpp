@@ -2,6 +2,7 @@
 
 #include "files/file_names.h"
 #include "model/model.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/host.h"
 
@@ -52,7 +53,7 @@ void SelectEndType(Model& m, std::int16_t end) {
     const int base = m.specs.SpecSectionStart[2] + 30 * end;
     const double type = Val(m.specs.SpecText[base + 16]);
     const double subType = Val(m.specs.SpecText[base + 18]);
-    m.session.SuspensionType = (type >= 0 && type <= 9) ? CInt(type) : std::int16_t{0};
+    m.session.SuspensionType = (type >= kTypeDoubleArm && type <= kTypeIndependentRear) ? CInt(type) : std::int16_t{0};
     m.session.SuspensionSubType = (subType >= -32768 && subType <= 32767) ? CInt(subType) : std::int16_t{0};
 }
 

@@ -74,7 +74,7 @@ void Kernel::BuildAxleLinkPoints(PointTable& right, PointTable& left) {
     //    one side's upper-link slot and keep a single upper link, mirrored into the other side's table.
     const bool axleEndRight = session_->SuspensionSubType == 1;
     switch (session_->SuspensionType) {
-        case 3:
+        case kTypeThreeLinkUpperRight:
             if (axleEndRight) {
                 CopyPoint(R, 84, L, 3, kMirrored);
                 CopyPoint(R, 82, R, 3, kAsIs);
@@ -84,7 +84,7 @@ void Kernel::BuildAxleLinkPoints(PointTable& right, PointTable& left) {
             }
             CopyPoint(L, 4, R, 4, kMirrored);
             break;
-        case 4:
+        case kTypeThreeLinkUpperLeft:
             if (axleEndRight) {
                 CopyPoint(R, 74, L, 3, kMirrored);
                 CopyPoint(R, 72, R, 3, kAsIs);
@@ -94,9 +94,9 @@ void Kernel::BuildAxleLinkPoints(PointTable& right, PointTable& left) {
             }
             CopyPoint(R, 4, L, 4, kMirrored);
             break;
-        case 5:
-        case 6:
-        case 7:
+        case kTypeFourLinkPanhard:
+        case kTypeLadderBarsPanhard:
+        case kTypeLeafSpringsPanhard:
             if (axleEndRight) {
                 CopyPoint(R, 101, L, 3, kMirrored);
                 CopyPoint(R, 100, R, 3, kAsIs);

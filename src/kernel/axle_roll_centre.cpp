@@ -8,6 +8,7 @@
 
 #include "kernel/kernel.h"
 #include "kernel/kernel_constants.h"
+#include "model/suspension_type.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
 
@@ -79,9 +80,9 @@ void Kernel::CalcAxleRollCenter(int phase, double& height, double& lateral, int 
         return Checked(slope * lateral + LineIntercept(LineA, LineB));
     };
 
-    if (type == 3 || type == 4) {
+    if (IsThreeLink(type)) {
         lateral = axleMiddle();
-        if (type == 3) {
+        if (type == kTypeThreeLinkUpperRight) {
             height = lateralLinkHeight(84, moved ? 88 : 82);
             AxleInstantCentre(moved, 1, 0, 0);
             AxleInstantCentre(moved, 2, 10, 0);
@@ -103,7 +104,7 @@ void Kernel::CalcAxleRollCenter(int phase, double& height, double& lateral, int 
     const XYZ upper = AxleLinkCrossing(moved ? 78 : 72, 74, moved ? 88 : 82, 84);
     (moved ? AxleLinkLineC : AxleLinkLineA) = upper;
 
-    if (type == 2) {
+    if (type == kTypeFourLink) {
         // The roll axis through the two crossings, at X = 0.
         LineA = {upper.X, upper.Z};
         LineB = {lower.X, lower.Z};
@@ -123,7 +124,7 @@ void Kernel::CalcAxleRollCenter(int phase, double& height, double& lateral, int 
     AxleInstantCentre(moved, 1, 0, 0);
     AxleInstantCentre(moved, 2, 10, 10);
 
-    if (type >= 5 && type <= 7) {
+    if (HasLateralBar(type)) {
         lateral = axleMiddle();
         if (!moved) {
             // The static roll centre, from the lateral link's static axle end, in every static phase:

@@ -18,6 +18,7 @@
 #include "kernel/kernel_constants.h"
 #include "kernel/solver_display.h"
 #include "model/run_codes.h"
+#include "model/suspension_type.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
 #include "platform/host.h"
@@ -113,7 +114,7 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
     type_ = m.session.SuspensionType;
     watts_ = m.session.SuspensionSubType > 1;
     variant_ = watts_ ? 0 : m.session.SuspensionSubType;
-    const bool lateralBar = type_ >= 5 && type_ <= 7;
+    const bool lateralBar = HasLateralBar(type_);
     t.IterationErrorText.clear();
 
     // Tolerance, attempt limit and the step bounds.
@@ -197,7 +198,7 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
     }
 
     // The lateral link's chassis end before the motion.
-    const int lateralChassisEnd = lateralBar ? 101 : type_ == 3 ? 84 : 74;
+    const int lateralChassisEnd = lateralBar ? 101 : type_ == kTypeThreeLinkUpperRight ? 84 : 74;
     lateralZ0_ = P(lateralChassisEnd, kZ);
     lateralY0_ = P(lateralChassisEnd, kY);
 
@@ -228,19 +229,19 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
         }
 
         float bestError = kStartBestError;
-        offset_ = watts_ || type_ == 2 ? 0.0 : InitialOffset();
+        offset_ = watts_ || type_ == kTypeFourLink ? 0.0 : InitialOffset();
 
         // The check link and its static squared length.
         switch (type_) {
-            case 2: checkA_ = 78, checkB_ = 74, r_ = lengths(2); break;
-            case 3: checkA_ = 88, checkB_ = 84, r_ = lengths(4); break;
-            case 4: checkA_ = 77, checkB_ = 88, r_ = s71_82_; break;
+            case kTypeFourLink: checkA_ = 78, checkB_ = 74, r_ = lengths(2); break;
+            case kTypeThreeLinkUpperRight: checkA_ = 88, checkB_ = 84, r_ = lengths(4); break;
+            case kTypeThreeLinkUpperLeft: checkA_ = 77, checkB_ = 88, r_ = s71_82_; break;
             default: checkA_ = 102, checkB_ = 101, r_ = t.LinkSolveValue; break;
         }
         // Type 4 with the lateral link's axle end on the left places 88 from 77 at the static span,
         // so the span check holds by construction; the lateral link 78-74, carried with the axle,
         // is checked with it.
-        checkLateral_ = type_ == 4 && variant_ != 1;
+        checkLateral_ = type_ == kTypeThreeLinkUpperLeft && variant_ != 1;
 
         int phase = 0, trials = 0, reversals = 0, direction = 0;
         double firstError = 0, firstOffset = 0;
@@ -340,7 +341,7 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
         // The fit error: the check link's length error, with the left links for types 2 and 5 to 7.
         double checkError = Abs(Sqr(d_) - Sqr(r_));
         if (checkLateral_) checkError += Abs(Sqr(dLateral_) - Sqr(lengths(2)));
-        if (type_ == 3 || type_ == 4) {
+        if (IsThreeLink(type_)) {
             t.LinkFitError = checkError / 4;
         } else {
             const double e3 = Abs(Sqr(dist(87, 83)) - Sqr(lengths(3))) * Sgn(P(83, kX));
@@ -389,7 +390,7 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
         CopyRow(P, 58, P, 59);
     } else {
         t.SolverValueE = Checked(t.SideInputA + pitch_ * kDegreesPerRadian);
-        if (type_ >= 3) SetDrawAxleValue();
+        if (type_ >= kTypeThreeLinkUpperRight) SetDrawAxleValue();
     }
     if (Abs(t.SideInputC) < 5 || gainPass == 1) {
         t.SolverValueB = t.AxleAngle;
@@ -414,7 +415,7 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
 void LinkSolver::CopySetToWorkingTable(bool withDriveLine) {
     PointTables& t = model_->points;
     for (int p = 70; p <= 89; ++p) CopyRow(t.PointXYZ, p, t.RightPointXYZ, p);
-    if (type_ >= 5 && type_ <= 7) {
+    if (HasLateralBar(type_)) {
         CopyRow(t.PointXYZ, 100, t.RightPointXYZ, 100);
         CopyRow(t.PointXYZ, 101, t.RightPointXYZ, 101);
     }
@@ -437,11 +438,11 @@ void LinkSolver::MoveChassis(double dive, double roll) {
     static constexpr int kWattsOthers[] = {57, 73, 74, 83, 84, 115, 116};
     const int* first = kLinks;
     const int* last = std::end(kLinks);
-    const bool lateralBar = type_ >= 5 && type_ <= 7;
+    const bool lateralBar = HasLateralBar(type_);
     if (watts_) {
-        if (type_ == 3) {
+        if (type_ == kTypeThreeLinkUpperRight) {
             first = kWattsType3, last = std::end(kWattsType3);
-        } else if (type_ == 4) {
+        } else if (type_ == kTypeThreeLinkUpperLeft) {
             first = kWattsType4, last = std::end(kWattsType4);
         } else {
             first = kWattsOthers, last = std::end(kWattsOthers);
@@ -467,9 +468,9 @@ double LinkSolver::InitialOffset() const {
     const PointTable& P = model_->points.PointXYZ;
     // The lateral shift of the lateral link's axle end at which the link keeps its length with its
     // chassis end moved.
-    const bool lateralBar = type_ >= 5 && type_ <= 7;
-    const int axleEnd = lateralBar ? 100 : type_ == 3 ? 82 : 72;
-    const int chassisEnd = lateralBar ? 101 : type_ == 3 ? 84 : 74;
+    const bool lateralBar = HasLateralBar(type_);
+    const int axleEnd = lateralBar ? 100 : type_ == kTypeThreeLinkUpperRight ? 82 : 72;
+    const int chassisEnd = lateralBar ? 101 : type_ == kTypeThreeLinkUpperRight ? 84 : 74;
     const double dy0 = Checked(lateralY0_ - P(axleEnd, kY));
     const double dz0 = Checked(lateralZ0_ - P(axleEnd, kZ));
     const double dy1 = Checked(P(chassisEnd, kY) - P(axleEnd, kY));
@@ -502,8 +503,8 @@ void LinkSolver::RunTrial() {
     Locate(77, 75, 73, 80, s71_75_, lengths(1), s80_71_, 71);
     Locate(78, 74, 77, 80, lengths(2), s71_72_, s80_72_, 72);
     Locate(87, 78, 83, 85, s81_72_, lengths(3), s81_85_, 81);
-    if (type_ != 3) {
-        if (type_ == 4 && variant_ != 1) {
+    if (type_ != kTypeThreeLinkUpperRight) {
+        if (type_ == kTypeThreeLinkUpperLeft && variant_ != 1) {
             Locate(88, 87, 84, 77, s81_82_, lengths(4), s71_82_, 82);
         } else {
             Locate(88, 87, 84, 78, s81_82_, lengths(4), s82_72_, 82);
@@ -511,10 +512,10 @@ void LinkSolver::RunTrial() {
     }
 
     // Working points of the pitch: the upper link's axle end (the middle of both for four links).
-    if (type_ == 3) {
+    if (type_ == kTypeThreeLinkUpperRight) {
         CopyRow(P, 92, P, 72);
         CopyRow(P, 98, P, 78);
-    } else if (type_ == 4) {
+    } else if (type_ == kTypeThreeLinkUpperLeft) {
         CopyRow(P, 92, P, 82);
         CopyRow(P, 98, P, 88);
     } else {
@@ -545,17 +546,17 @@ void LinkSolver::RunTrial() {
     k.OffsetPoint(92, t.PrimitiveArgA, t.PrimitiveArgB, t.PrimitiveArgC, 92);
 
     // Points carried with the axle for the check.
-    if (type_ != 4) {
+    if (type_ != kTypeThreeLinkUpperLeft) {
         CarryWithAxle(82, 88, 0);
     } else if (variant_ != 1) {
         CarryWithAxle(72, 78, 0);
     }
-    if (type_ == 2) {
+    if (type_ == kTypeFourLink) {
         CarryWithAxle(72, 78, 0);
         CarryWithAxle(71, 77, 0);
         CarryWithAxle(81, 87, 0);
     }
-    if (type_ >= 5 && type_ <= 7) CarryWithAxle(100, 102, 0);
+    if (HasLateralBar(type_)) CarryWithAxle(100, 102, 0);
 }
 
 double LinkSolver::PitchOfTrial() {
@@ -583,7 +584,7 @@ void LinkSolver::SetDrawAxleValue() {
     PointTables& t = model_->points;
     const PointTable& P = t.PointXYZ;
     // The height of the axle line (the moved wheel centres) under the lateral link's axle end.
-    const int n = type_ >= 5 ? 100 : type_ == 3 ? 82 : 72;
+    const int n = type_ >= kTypeFourLinkPanhard ? 100 : type_ == kTypeThreeLinkUpperRight ? 82 : 72;
     const double f = Div(P(n, kZ) - P(91, kZ), P(90, kZ) - P(91, kZ));
     t.DrawAxleValue = Checked(f * (P(90, kY) - P(91, kY)) + P(91, kY));
 }
@@ -621,7 +622,7 @@ void LinkSolver::Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& ti
     static constexpr int kStatic[][2] = {{70, 70}, {71, 71}, {72, 72}, {75, 75}, {80, 80}, {81, 81}, {82, 82}, {85, 85},
                                          {70, 90}, {80, 91}, {71, 77}, {72, 78}, {81, 87}, {82, 88}, {59, 58}};
     for (const auto& pair : kStatic) SkipOnFault([&] { CopyRow(P, pair[1], R, pair[0]); });
-    if (type_ >= 5 && type_ <= 7) {
+    if (HasLateralBar(type_)) {
         SkipOnFault([&] { CopyRow(P, 100, R, 100); });
         SkipOnFault([&] { CopyRow(P, 102, R, 100); });
     }
@@ -635,7 +636,7 @@ void LinkSolver::Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& ti
     t.SolverValueB = t.AxleAngle;
     t.SolverValueD = t.SideInputB;
     t.SolverValueG = Abs(t.SideInputC);
-    if (type_ >= 3) SkipOnFault([&] { SetDrawAxleValue(); });
+    if (type_ >= kTypeThreeLinkUpperRight) SkipOnFault([&] { SetDrawAxleValue(); });
     SkipOnFault([&] { kernel_->CalcAxleRollCenter(1, rcHeight, rcLateral, gainPass); },
                 [&](const RunFault&) {
                     rcHeight = kMissingValue;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/keys.h"
 #include "platform/run_fault.h"
@@ -94,7 +95,8 @@ CellLimits GridCellLimits(const Model& m, int row, int col) {
     const bool leftCols = InRange(col, 6, 8);
     const bool leftSide = fromFront ? leftCols : rightCols;
     const bool rightSide = fromFront ? rightCols : leftCols;
-    if (InRange(row, 1, 3) && ((s.SuspensionType == 3 && leftSide) || (s.SuspensionType == 4 && rightSide))) {
+    if (InRange(row, 1, 3) && ((s.SuspensionType == kTypeThreeLinkUpperRight && leftSide) ||
+                               (s.SuspensionType == kTypeThreeLinkUpperLeft && rightSide))) {
         limits.reason = kThreeLinkReason;
     }
     if (s.SuspensionSubType > 1 && row == 9 && leftCols) limits.reason = kWattsLinkReason;

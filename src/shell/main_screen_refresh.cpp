@@ -7,6 +7,7 @@
 #include "files/file_names.h"
 #include "files/suspension_file_format.h"
 #include "files/suspension_file_writer.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
@@ -120,8 +121,8 @@ void MainWindow::DrawTabs() {
         f.mnuFlipZDirection.Visible = true;
         for (int i = 0; i <= 2; ++i) f.Label15[i].Visible = false;
         // 4. Adjust items by suspension type.
-        const bool strut = type == 1;
-        const bool shims = type == 0 || type == 8 || type == 9;
+        const bool strut = type == kTypeStrut;
+        const bool shims = type == kTypeDoubleArm || type == kTypeTrailingArm || type == kTypeIndependentRear;
         f.mnuAdjustLeftStrut.Visible = strut;
         f.mnuAdjustRightStrut.Visible = strut;
         for (Menu* item : {&f.mnuShimLeft, &f.mnuShimLeftUp, &f.mnuShimRight, &f.mnuShimRightUp}) {
@@ -135,13 +136,13 @@ void MainWindow::DrawTabs() {
         bool reload = EndSwitched == 1 || RowTitleEnd != end;
         for (int k = 0; k <= 3; ++k) reload = reload || keys[k] != RowTitleKey[k];
         if (reload) LoadRowTitles(m_, host_, installFolder_);
-        f.mnuOptimize.Enabled = type == 0 || type == 1;
+        f.mnuOptimize.Enabled = type == kTypeDoubleArm || type == kTypeStrut;
         for (int k = 0; k <= 3; ++k) RowTitleKey[k] = CInt(keys[k]);
         RowTitleEnd = static_cast<std::int16_t>(end);
         // 6. Refresh button while edits do not refresh by themselves.
         f.Command1[10].Visible = m_.prefs.Preferences[kPrefRefreshAfterChange] == 1;
         // 7 and 8.
-        if (type >= 3 && type <= 7) ApplyRow7SideLetter(m_, f.Grid1);
+        if (type >= kTypeThreeLinkUpperRight && type <= kTypeLeafSpringsPanhard) ApplyRow7SideLetter(m_, f.Grid1);
         ViewTabCount = 4;
         // 9. Animation controls.
         const Animation& a = m_.animation;

@@ -113,7 +113,7 @@ void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFol
     if (springs > 0) {
         s.RowTitles[15] = "Spring Mount on Frame";
         std::string mount = "Lower Arm";
-        if (type == 8) {
+        if (type == kTypeTrailingArm) {
             mount = "Trailing Arm";
         } else if (IsSolidAxle(type) && springsAttachTo == 1) {
             mount = "Axle Housing";
@@ -127,15 +127,16 @@ void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFol
             s.RowTitles[16] = "Push Rod Mount on " + mount + unit;
         }
     }
-    if (type == 1) {
+    if (type == kTypeStrut) {
         s.RowTitles[1] = "McPhearson Strut, Top" + unit;
         s.RowTitles[2] = "McPhearson Strut, Bottom" + unit;
     }
-    if ((type == 0 || type == 1 || type == 9) && m.points.SolveRearFlag == 1) s.RowTitles[53] = "Anti Squat, %";
+    if ((type == kTypeDoubleArm || type == kTypeStrut || type == kTypeIndependentRear) && m.points.SolveRearFlag == 1)
+        s.RowTitles[53] = "Anti Squat, %";
     if (axleUJoints > 0) s.RowTitles[24] = "U Joints, Axle/Transmission" + unit;
     if (p.Preferences[kPrefMainScreenView] == 1) s.RowTitles[12] = "Steering Sensor Frame/Rack" + unit;
     if (p.Preferences[25] == 1) {
-        s.RowTitles[29] = (type == 1 ? "Strut Length" : "Shock Length") + unit;
+        s.RowTitles[29] = (type == kTypeStrut ? "Strut Length" : "Shock Length") + unit;
         s.RowTitles[30] = "Sensor Length" + unit;
     }
     if (p.Preferences[21] > 0) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/run_fault.h"
@@ -128,7 +129,7 @@ bool RowDefinitionText(const Model& m, const std::filesystem::path& installFolde
             "geometry.  Theoretically, a car with 100% Anti Squat will not squat at all during acceleration.  "
             "p 27";
     }
-    if (m.session.SuspensionType == 1 && (row == 1 || row == 2)) {
+    if (m.session.SuspensionType == kTypeStrut && (row == 1 || row == 2)) {
         line = std::string("The location of the ") + (row == 1 ? "Top" : "Bottom") +
                " axis of the Strut's motion.  This is not necessarily where the strut attaches to the " +
                (row == 1 ? "body." : "spindle.") + "  See page 31 in manual.";

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -53,44 +54,44 @@ bool SpecGridRowHidden(const Model& m, int row) {
     const int type = s.SuspensionType;
     const int sub = s.SuspensionSubType;
     const int end = s.CurrentEnd;
-    const bool solidAxle = Between(type, 2, 7);
+    const bool solidAxle = IsSolidAxle(type);
     const double springs = BlockSpec(m, end, 4);
     switch (row) {
         case 1:
         case 4: return solidAxle;
-        case 2: return type == 6 || type == 7;
-        case 3: return type == 1 || type == 6 || type == 7 || type == 9;
-        case 5: return type == 8;
-        case 7: return type == 2 || type == 8 || type == 9;
-        case 8: return type == 8 || (solidAxle && !(sub > 1));
+        case 2: return IsLadderOrLeaf(type);
+        case 3: return type == kTypeStrut || IsLadderOrLeaf(type) || type == kTypeIndependentRear;
+        case 5: return type == kTypeTrailingArm;
+        case 7: return type == kTypeFourLink || type == kTypeTrailingArm || type == kTypeIndependentRear;
+        case 8: return type == kTypeTrailingArm || (solidAxle && !(sub > 1));
         case 9:
         case 10:
         case 11: {
             // Centre-link steering is shown on the front end of an independent suspension; row 9
             // is also the Watts link's centre pivot of a rear solid axle.
-            const bool steering = BlockSpec(m, 0, 3) >= 1 && (type == 0 || type == 1) && end == 0;
-            const bool wattsPivot = row == 9 && end == 1 && type > 1 && sub > 1;
+            const bool steering = BlockSpec(m, 0, 3) >= 1 && (type == kTypeDoubleArm || type == kTypeStrut) && end == 0;
+            const bool wattsPivot = row == 9 && end == 1 && type > kTypeStrut && sub > 1;
             return !(steering || wattsPivot);
         }
         case 15:
-        case 16: return springs == 1 && type == 1;
+        case 16: return springs == 1 && type == kTypeStrut;
         case 17:
-        case 18: return springs > 0 || type == 1;
+        case 18: return springs > 0 || type == kTypeStrut;
         case 19:
         case 20: return BlockSpec(m, end, 10) < 1;
         case 21:
         case 22:
         case 23:
-        case 24: return !(springs >= 2 && (type == 0 || type == 1));
+        case 24: return !(springs >= 2 && (type == kTypeDoubleArm || type == kTypeStrut));
         case 25: return BlockSpec(m, end, 5) < 1;
         case 38:
-        case 39: return Between(type, 2, 6) || type == 8;
+        case 39: return Between(type, kTypeFourLink, kTypeLadderBarsPanhard) || type == kTypeTrailingArm;
         case 42:
         case 43:
         case 44:
-        case 46: return type == 8;
+        case 46: return type == kTypeTrailingArm;
         case 53: return solidAxle;
-        case 58: return type == 2;
+        case 58: return type == kTypeFourLink;
         default: return false;
     }
 }

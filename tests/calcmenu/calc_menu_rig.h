@@ -16,26 +16,15 @@
 #include "forms/frm_calc_data.h"
 #include "model/model.h"
 #include "platform/scripted_host.h"
+#include "temporary_folder.h"
 
 namespace kv::testing_calc {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
+class TempFolder : public test_support::TempFolder {
   public:
-    TempFolder() {
-        static int serial = 0;
-        path_ = fs::temp_directory_path() / ("kv_calc_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
+    TempFolder() : test_support::TempFolder("kv_calc") {}
 };
 
 // Writes `lines` with CR LF line ends.

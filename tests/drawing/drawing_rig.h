@@ -18,6 +18,7 @@
 #include "model/model.h"
 #include "platform/conv.h"
 #include "platform/null_host.h"
+#include "temporary_folder.h"
 
 namespace kv::test {
 
@@ -63,29 +64,16 @@ struct DrawingRig {
 };
 
 // A fresh temporary folder per test, removed afterwards.
-class TempFolder {
+class TempFolder : public test_support::TempFolder {
   public:
-    TempFolder() {
-        static std::atomic<int> n{0};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() /
-                ("kv-drawing-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + "-" + info->name());
-        fs::create_directories(path_ / "text");
+    TempFolder()
+        : test_support::TempFolder("kv-drawing", ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
+        fs::create_directories(path() / "text");
     }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
     // Writes text\axlehous.txt in the folder.
     void WriteOutline(const std::string& bytes) const {
-        std::ofstream(path_ / "text" / "axlehous.txt", std::ios::binary) << bytes;
+        std::ofstream(path() / "text" / "axlehous.txt", std::ios::binary) << bytes;
     }
-
-  private:
-    fs::path path_;
 };
 
 inline bool IsLine(const DrawOp& op, double x1, double y1, double x2, double y2, double tol = 1e-9) {

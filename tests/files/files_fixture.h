@@ -19,27 +19,14 @@
 #include "model/model.h"
 #include "platform/folders.h"
 #include "platform/scripted_host.h"
+#include "temporary_folder.h"
 
 namespace kv::suspension_test {
 
 // A fresh folder under the system's temporary folder, removed at the end.
-class TempFolder {
+class TempFolder : public test_support::TempFolder {
   public:
-    TempFolder() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("kv-files-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
+    TempFolder() : test_support::TempFolder("kv-files") {}
 };
 
 inline std::string ReadBytes(const std::filesystem::path& p) {

@@ -2,7 +2,6 @@
 // and of a last suspension, checked against the sweep's own table, with the suspension in memory
 // left as the main window had it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/scripted_host.h"
+#include "temporary_folder.h"
 
 namespace kv::test {
 namespace {
@@ -27,8 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ExampleGraph {
-    fs::path data = fs::temp_directory_path() / ("kv-graphs-" + std::to_string(::getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    test_support::TempFolder scratch{"kv-graphs", ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    fs::path data = scratch.path();
     std::unique_ptr<Model> owned = std::make_unique<Model>();
     Model& model = *owned;
     ScriptedHost host;
@@ -50,10 +50,6 @@ struct ExampleGraph {
         for (int i = 0; i < 10; ++i) model.sweep.GraphSettings[i] = items[i];
         model.sweep.GraphOutputsSelected[2] = 1;
         model.history.HistoryGraphTitle[0] = "double a-arm front";
-    }
-    ~ExampleGraph() {
-        std::error_code ec;
-        fs::remove_all(data, ec);
     }
     void Open(const std::string& name) {
         model.session.TargetPath = "EXAMPLES\\" + name;

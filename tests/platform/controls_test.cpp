@@ -1,11 +1,10 @@
 // The headless control model driven the way the GUI drives it: a small form with every kind of
 // control, its handlers called through the User... entry points, and the resulting states checked.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "platform/conv.h"
 #include "platform/run_fault.h"
 #include "platform/scripted_host.h"
+#include "temporary_folder.h"
 
 namespace kv {
 namespace {
@@ -597,15 +597,16 @@ TEST_F(ControlsTest, PictureBoxMouseInUserScale) {
 class FileListsTest : public ControlsTest {
   protected:
     void SetUp() override {
-        static std::atomic<int> n{0};
-        dir_ = fs::temp_directory_path() / ("kv-controls-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        scratch_.emplace("kv-controls");
+        dir_ = scratch_->path();
         fs::create_directories(dir_ / "Sedan");
         fs::create_directories(dir_ / "coupe");
         fs::create_directories(dir_ / ".hidden");
         for (const char* f : {"b.DOD", "a.dod", "notes.txt", ".secret.dod", "README"}) std::ofstream(dir_ / f) << "x";
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override { scratch_.reset(); }
     fs::path dir_;
+    std::optional<test_support::TempFolder> scratch_;
 };
 
 TEST_F(FileListsTest, FolderAndFileListsFollowTheFileSystem) {

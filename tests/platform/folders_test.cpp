@@ -1,15 +1,14 @@
 #include "platform/folders.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
+#include "temporary_folder.h"
 
 namespace kv {
 namespace {
@@ -43,10 +42,8 @@ class ScopedEnv {
 class FoldersTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        static std::atomic<int> n{0};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("kv-folders-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + "-" + info->name());
+        scratch_.emplace("kv-folders", ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = scratch_->path();
         base_ = root_ / "base";
         fs::create_directories(base_ / "CALC");
         fs::create_directories(base_ / "text");
@@ -55,12 +52,12 @@ class FoldersTest : public ::testing::Test {
     }
     void TearDown() override {
         SetDataFolder({});
-        std::error_code ec;
-        fs::remove_all(root_, ec);
+        scratch_.reset();
     }
     static void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
 
     fs::path root_;
+    std::optional<test_support::TempFolder> scratch_;
     fs::path base_;
 };
 

@@ -5,14 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/run_fault.h"
+#include "temporary_folder.h"
 
 namespace kv {
 namespace {
@@ -32,16 +33,14 @@ int FaultOf(auto&& f) {
 class TextFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        static std::atomic<int> n{0};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("kv-text-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + "-" + info->name());
+        scratch_.emplace("kv-text", ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = scratch_->path();
         fs::create_directories(dir_);
     }
     void TearDown() override {
         std::error_code ec;
         fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
+        scratch_.reset();
     }
     static std::string Bytes(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
@@ -59,6 +58,7 @@ class TextFileTest : public ::testing::Test {
         return names;
     }
     fs::path dir_;
+    std::optional<test_support::TempFolder> scratch_;
 };
 
 TEST_F(TextFileTest, WritesEachItemKindInItsLineForm) {

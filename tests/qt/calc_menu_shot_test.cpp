@@ -3,7 +3,6 @@
 // leaves it open, and the main window's activation closes it. The window is kept as a PNG beside
 // the test executable (calc_menu_graph.png, over the main window) for a person to look at.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QFont>
@@ -19,13 +18,10 @@
 #include <iostream>
 #include <memory>
 
-#include "demo_form.h"
-#include "files/example_library.h"
+#include "example_app.h"
 #include "files/suspension_file_reader.h"
-#include "platform/folders.h"
 #include "platform/qt/qt_host.h"
 #include "shell/application.h"
-#include "shell/row_titles.h"
 
 namespace kv::qt {
 namespace {
@@ -47,33 +43,14 @@ void WhenModal(std::function<void(QWidget*)> act) {
 }
 
 TEST(CalcMenuShotTest, OpensFromItsCommandOverTheMainWindow) {
-    test::App();
-    QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
-    const fs::path data = fs::temp_directory_path() / ("kv-calc-shot-" + std::to_string(::getpid()));
-    fs::create_directories(data);
-    SetDataFolder(data);
-    const fs::path install(KV_DATA_DIR);
-    ASSERT_TRUE(SeedExampleLibrary(install, data).ok);
-
-    QtHost host;
-    auto app = std::make_unique<Application>(host, install, data);
-    Model& m = app->TheModel();
-    FrmMain& f = app->Main();
-    m.prefs.ProgramFolder = data.string();
-    m.session.TargetPath = "EXAMPLES\\Double A-Arm Front";
-    std::int16_t mode = kOpenLibrary;
-    FileContext ctx = app->Window().Files();
-    OpenTestFile(ctx, mode);
-    ASSERT_EQ(m.session.FileOpenFailed, 0);
-    m.session.SuspensionLoaded = 1;
-    m.session.TipShown[23] = 2;
-    SetPointAxisLabels(m);
-    LoadRowTitles(m, host, install);
-    app->Window().StartUpDone = 1;
-    f.WindowState = kWindowNormal;
-    f.Move(0, 0, 15360, 10800);
-    host.Run([&] { f.Show(); });
-    host.SyncAll();
+    ExampleApp x("kv-calc-shot");
+    ASSERT_TRUE(x.seeded);
+    ASSERT_TRUE(x.Open());
+    x.ShowMain();
+    QtHost& host = x.host;
+    Model& m = x.TheModel();
+    FrmMain& f = x.Main();
+    auto& app = x.app;
 
     // The Graphs command opens the graph tool, laid out from its layout file.
     host.Run([&] { f.mnuGraph.OnClick(); });
@@ -127,11 +104,6 @@ TEST(CalcMenuShotTest, OpensFromItsCommandOverTheMainWindow) {
     // The main window taking the activation closes it.
     host.Run([&] { f.UserActivate(); });
     EXPECT_FALSE(w->Loaded());
-
-    app.reset();
-    SetDataFolder({});
-    std::error_code ec;
-    fs::remove_all(data, ec);
 }
 
 }  // namespace

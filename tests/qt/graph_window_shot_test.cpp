@@ -3,7 +3,6 @@
 // the test executable; and a chart of three patterned sets on a zero-anchored axis painted alone
 // (chart_three_sets.png), for a person to look at.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QFont>
 #include <QImage>
@@ -16,12 +15,11 @@
 #include <string>
 
 #include "demo_form.h"
-#include "files/example_library.h"
+#include "example_app.h"
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
 #include "graphs/chart.h"
 #include "platform/conv.h"
-#include "platform/folders.h"
 #include "platform/qt/display_painter.h"
 #include "platform/qt/qt_host.h"
 #include "shell/application.h"
@@ -44,24 +42,13 @@ int CountColour(const QImage& image, const QRect& rect, QRgb rgb) {
 fs::path Kept(const std::string& name) { return fs::read_symlink("/proc/self/exe").parent_path() / name; }
 
 TEST(GraphWindowShot, CamberAgainstDiveOfAnExample) {
-    test::App();
-    QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
-    const fs::path data = fs::temp_directory_path() / ("kv-graph-shot-" + std::to_string(::getpid()));
-    fs::create_directories(data);
-    SetDataFolder(data);
-    const fs::path install(KV_DATA_DIR);
-    ASSERT_TRUE(SeedExampleLibrary(install, data).ok);
-
-    QtHost host;
-    auto app = std::make_unique<Application>(host, install, data);
-    Model& m = app->TheModel();
-    m.prefs.ProgramFolder = data.string();
-    m.session.TargetPath = "EXAMPLES\\Double A-Arm Front";
-    std::int16_t mode = kOpenLibrary;
+    ExampleApp x("kv-graph-shot");
+    ASSERT_TRUE(x.seeded);
+    ASSERT_TRUE(x.Open());
+    QtHost& host = x.host;
+    Model& m = x.TheModel();
+    auto& app = x.app;
     FileContext ctx = app->Window().Files();
-    OpenTestFile(ctx, mode);
-    ASSERT_EQ(m.session.FileOpenFailed, 0);
-    m.session.SuspensionLoaded = 1;
     m.session.SuspensionType = CInt(Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 16]));
     m.session.FileCommandMode = kSaveWorkingCopy;
     ASSERT_TRUE(SaveTestFile(ctx));
@@ -98,10 +85,6 @@ TEST(GraphWindowShot, CamberAgainstDiveOfAnExample) {
     EXPECT_GT(CountColour(image, area, 0xFFFFFF), area.width() * area.height() / 3);
 
     host.Run([&] { f.Unload(); });
-    app.reset();
-    SetDataFolder({});
-    std::error_code ec;
-    fs::remove_all(data, ec);
 }
 
 TEST(GraphWindowShot, ThreePatternedSetsOnAZeroAnchoredAxis) {

@@ -2,7 +2,6 @@
 // each view is shown by a click on its tab, and the window is kept as a PNG beside the test
 // executable (main_window_front.png, _side, _top, _none) for a person to look at.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QFont>
 #include <QImage>
@@ -13,13 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "demo_form.h"
-#include "files/example_library.h"
-#include "files/suspension_file_reader.h"
-#include "platform/folders.h"
-#include "platform/qt/qt_host.h"
-#include "shell/application.h"
-#include "shell/row_titles.h"
+#include "example_app.h"
 
 namespace kv::qt {
 namespace {
@@ -38,35 +31,13 @@ int CountColour(const QImage& image, const QRect& rect, QRgb rgb) {
 }
 
 TEST(MainWindowShotTest, EachViewOfAnExampleSuspension) {
-    test::App();
-    QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
-    const fs::path data = fs::temp_directory_path() / ("kv-shot-" + std::to_string(::getpid()));
-    fs::create_directories(data);
-    SetDataFolder(data);
-    const fs::path install(KV_DATA_DIR);
-    ASSERT_TRUE(SeedExampleLibrary(install, data).ok);
-
-    QtHost host;
-    auto app = std::make_unique<Application>(host, install, data);
-    Model& m = app->TheModel();
-    FrmMain& f = app->Main();
-    // The start without its questions: the example is the suspension of the last run.
-    m.prefs.ProgramFolder = data.string();
-    m.session.TargetPath = "EXAMPLES\\Double A-Arm Front";
-    std::int16_t mode = kOpenLibrary;
-    FileContext ctx = app->Window().Files();
-    OpenTestFile(ctx, mode);
-    ASSERT_EQ(m.session.FileOpenFailed, 0);
-    m.session.SuspensionLoaded = 1;
-    m.session.TipShown[23] = 2;
-    // What the start-up's settings stage does once the preferences are known.
-    SetPointAxisLabels(m);
-    LoadRowTitles(m, host, install);
-    app->Window().StartUpDone = 1;
-    f.WindowState = kWindowNormal;
-    f.Move(0, 0, 15360, 10800);
-    host.Run([&] { f.Show(); });
-    host.SyncAll();
+    ExampleApp x("kv-shot");
+    ASSERT_TRUE(x.seeded);
+    ASSERT_TRUE(x.Open());
+    x.ShowMain();
+    QtHost& host = x.host;
+    Model& m = x.TheModel();
+    FrmMain& f = x.Main();
     QWidget* window = host.WindowOf(f);
     ASSERT_NE(window, nullptr);
 
@@ -100,11 +71,6 @@ TEST(MainWindowShotTest, EachViewOfAnExampleSuspension) {
         EXPECT_EQ(f.Grid1.TextMatrix(1, 2), m.specs.PointSpecText(0, 0, 0));
     }
     EXPECT_EQ(f.Label10[12].Caption(), "Gain based on 1\" Dive.");
-
-    app.reset();
-    SetDataFolder({});
-    std::error_code ec;
-    fs::remove_all(data, ec);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // example suspension, the print options dialog, the ASCII export dialog, the comments window and
 // the text viewer, each kept as a PNG beside the test executable for a person to look at.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QFont>
 #include <QImage>
@@ -13,13 +12,7 @@
 #include <string>
 
 #include "analysis/sweep_driver.h"
-#include "demo_form.h"
-#include "files/example_library.h"
-#include "files/suspension_file_reader.h"
-#include "platform/folders.h"
-#include "platform/qt/qt_host.h"
-#include "shell/application.h"
-#include "shell/row_titles.h"
+#include "example_app.h"
 #include "window_shot.h"
 
 namespace kv::qt {
@@ -28,69 +21,54 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ReportWindowsShotTest, ResultsAndItsDialogs) {
-    test::App();
-    QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
-    const fs::path data = fs::temp_directory_path() / ("kv-report-shot-" + std::to_string(::getpid()));
-    fs::create_directories(data);
-    SetDataFolder(data);
-    const fs::path install(KV_DATA_DIR);
-    ASSERT_TRUE(SeedExampleLibrary(install, data).ok);
-    {
-        QtHost host;
-        Application app(host, install, data);
-        Model& m = app.TheModel();
-        m.prefs.ProgramFolder = data.string();
-        m.session.TargetPath = "EXAMPLES\\Double A-Arm Front";
-        std::int16_t mode = kOpenLibrary;
-        FileContext ctx = app.Window().Files();
-        OpenTestFile(ctx, mode);
-        ASSERT_EQ(m.session.FileOpenFailed, 0);
-        const char* items[] = {" 0", " 2", " 0", "-3", "3", "1", " 0"};
-        for (int i = 0; i < 7; ++i) m.sweep.ReportSettings[i] = items[i];
-        for (int channel : {0, 1, 2}) m.sweep.ReportOutputsSelected[channel] = 1;
-        std::int16_t points = 0, lines = 0;
-        ComputeSweepData(app.Analyser(), m, host, kSweepReport, points, lines);
-        ASSERT_EQ(m.sweep.SweepResultCount, 7);
+    ExampleApp x("kv-report-shot");
+    ASSERT_TRUE(x.seeded);
+    ASSERT_TRUE(x.Open());
+    QtHost& host = x.host;
+    Application& app = *x.app;
+    Model& m = x.TheModel();
+    const char* items[] = {" 0", " 2", " 0", "-3", "3", "1", " 0"};
+    for (int i = 0; i < 7; ++i) m.sweep.ReportSettings[i] = items[i];
+    for (int channel : {0, 1, 2}) m.sweep.ReportOutputsSelected[channel] = 1;
+    std::int16_t points = 0, lines = 0;
+    ComputeSweepData(app.Analyser(), m, host, kSweepReport, points, lines);
+    ASSERT_EQ(m.sweep.SweepResultCount, 7);
 
-        FrmDispGrid& results = app.Results().Form();
-        host.Run([&] {
-            app.Results().FillResultsDisplay();
-            results.WindowState = kWindowNormal;
-            results.Move(0, 0, 13500, 7500);
-        });
-        KeepWindowShot(host, results, "results_window");
-        EXPECT_EQ(results.GrdOut.TextMatrix(0, 0), "Roll");
+    FrmDispGrid& results = app.Results().Form();
+    host.Run([&] {
+        app.Results().FillResultsDisplay();
+        results.WindowState = kWindowNormal;
+        results.Move(0, 0, 13500, 7500);
+    });
+    KeepWindowShot(host, results, "results_window");
+    EXPECT_EQ(results.GrdOut.TextMatrix(0, 0), "Roll");
 
-        PrntOptns& options = app.PrintOptions().Form();
-        host.Run([&] { results.cmdPrint.UserClick(); });
-        KeepWindowShot(host, options, "print_options");
-        host.Run([&] { options.Unload(); });
+    PrntOptns& options = app.PrintOptions().Form();
+    host.Run([&] { results.cmdPrint.UserClick(); });
+    KeepWindowShot(host, options, "print_options");
+    host.Run([&] { options.Unload(); });
 
-        FrmDispCmnts& comments = app.Comments().Form();
-        m.specs.TestComments = "Baseline setup for the spring meeting.";
-        host.Run([&] {
-            comments.Load();
-            comments.Show();
-        });
-        KeepWindowShot(host, comments, "comments_window");
-        host.Run([&] { comments.Unload(); });
+    FrmDispCmnts& comments = app.Comments().Form();
+    m.specs.TestComments = "Baseline setup for the spring meeting.";
+    host.Run([&] {
+        comments.Load();
+        comments.Show();
+    });
+    KeepWindowShot(host, comments, "comments_window");
+    host.Run([&] { comments.Unload(); });
 
-        FileOptns& ascii = app.AsciiExport().Form();
-        host.Run([&] {
-            ascii.Load();
-            ascii.Show();
-        });
-        KeepWindowShot(host, ascii, "ascii_export");
-        host.Run([&] { ascii.Unload(); });
+    FileOptns& ascii = app.AsciiExport().Form();
+    host.Run([&] {
+        ascii.Load();
+        ascii.Show();
+    });
+    KeepWindowShot(host, ascii, "ascii_export");
+    host.Run([&] { ascii.Unload(); });
 
-        AnlsRprt& viewer = app.TextViewer();
-        host.Run([&] { app.Main().mnuReadme.OnClick(); });
-        KeepWindowShot(host, viewer, "text_viewer");
-        host.Run([&] { viewer.Unload(); });
-    }
-    SetDataFolder({});
-    std::error_code ec;
-    fs::remove_all(data, ec);
+    AnlsRprt& viewer = app.TextViewer();
+    host.Run([&] { app.Main().mnuReadme.OnClick(); });
+    KeepWindowShot(host, viewer, "text_viewer");
+    host.Run([&] { viewer.Unload(); });
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // Back with restored comments, and the ASCII export of the grid.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 
 #include <fstream>
@@ -24,6 +23,7 @@
 #include "reports/ascii_export.h"
 #include "reports/conditions_text.h"
 #include "reports/results_window.h"
+#include "temporary_folder.h"
 
 namespace kv {
 namespace {
@@ -280,14 +280,10 @@ TEST(AsciiExportTest, LayoutsOfTheGrid) {
 class AsciiDialogTest : public ::testing::Test {
   protected:
     AsciiDialogTest() {
-        folder = fs::temp_directory_path() / ("kv_ascii_" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         FillGrid(grid.GrdOut);
         dialog.Form().Load();
         dialog.Form().Show();
     }
-    ~AsciiDialogTest() override { fs::remove_all(folder); }
     std::string Read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         std::stringstream s;
@@ -300,7 +296,8 @@ class AsciiDialogTest : public ::testing::Test {
     FileRoutineLinks links;
     FrmDispGrid grid{host};
     FileOptns form{host};
-    fs::path folder;
+    test_support::TempFolder scratch{"kv_ascii"};
+    const fs::path folder = scratch.path();
     AsciiExportDialog dialog{form, grid.GrdOut, *model, host, links, fs::temp_directory_path()};
 };
 

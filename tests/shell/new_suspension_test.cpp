@@ -12,9 +12,9 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_main::kShipped;
 using testing_menus::MenuRig;
 using testing_menus::ReadBytes;
-using testing_main::kShipped;
 
 TEST(NewFileNameTest, TheNextNameCountsTheLastDigitUp) {
     const std::pair<const char*, const char*> cases[] = {

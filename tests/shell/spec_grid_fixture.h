@@ -2,18 +2,18 @@
 // A fresh model, a scripted host and a temporary installation folder for the specs grid's tests.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/model.h"
 #include "platform/scripted_host.h"
 #include "shell/spec_tables.h"
+#include "temporary_folder.h"
 
 namespace kv::testing {
 
@@ -22,18 +22,13 @@ namespace fs = std::filesystem;
 class SpecGridTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        static std::atomic<int> n{0};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        install_ = fs::temp_directory_path() /
-                   ("kv-specgrid-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + "-" + info->name());
+        scratch_.emplace("kv-specgrid", ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        install_ = scratch_->path();
         fs::create_directories(install_ / "text");
         fs::create_directories(install_ / "COMBO");
         InitSpecTables(m);
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(install_, ec);
-    }
+    void TearDown() override { scratch_.reset(); }
 
     // Writes a file of the installation folder, one CR LF line per entry.
     void WriteLines(const std::string& relative, const std::vector<std::string>& lines) {
@@ -45,6 +40,7 @@ class SpecGridTest : public ::testing::Test {
     std::string& EndSpec(int offset) { return m.specs.SpecText[30 + 30 * m.session.CurrentEnd + offset]; }
 
     fs::path install_;
+    std::optional<test_support::TempFolder> scratch_;
     std::unique_ptr<Model> model_ = std::make_unique<Model>();
     Model& m = *model_;
     ScriptedHost host;

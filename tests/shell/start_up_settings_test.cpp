@@ -1,16 +1,16 @@
 #include "shell/start_up_settings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "files/settings_file.h"
 #include "model/graph_colors.h"
+#include "temporary_folder.h"
 
 namespace kv {
 namespace {
@@ -20,16 +20,11 @@ namespace fs = std::filesystem;
 class StartUpSettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        static std::atomic<int> n{0};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("kv-shell-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + "-" + info->name());
+        scratch_.emplace("kv-shell", ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = scratch_->path();
         fs::create_directories(folder_);
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
+    void TearDown() override { scratch_.reset(); }
     // Runs the stage on a fresh model from the files now in the folder; the faults it met.
     std::vector<int> Start(Model& m, const StartUpSettingsHooks& hooks = {}) {
         std::vector<int> faults;
@@ -42,6 +37,7 @@ class StartUpSettingsTest : public ::testing::Test {
     }
 
     fs::path folder_;
+    std::optional<test_support::TempFolder> scratch_;
     std::unique_ptr<Model> model_ = std::make_unique<Model>();
     Model& m = *model_;
 };

@@ -20,6 +20,7 @@
 #include "platform/scripted_host.h"
 #include "shell/row_titles.h"
 #include "specs/preferences_window.h"
+#include "temporary_folder.h"
 
 namespace kv::testing_specs {
 
@@ -27,23 +28,10 @@ namespace fs = std::filesystem;
 
 inline const fs::path kShipped = fs::path(KV_DATA_DIR);
 
-class TempFolder {
+class TempFolder : public test_support::TempFolder {
   public:
-    TempFolder() {
-        static std::atomic<int> n{0};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() /
-                ("kv-specs-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + "-" + info->name());
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
+    TempFolder()
+        : test_support::TempFolder("kv-specs", ::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
 };
 
 inline std::string ReadBytes(const fs::path& p) {

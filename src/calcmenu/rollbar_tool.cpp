@@ -1,0 +1,91 @@
+// The anti-roll bar calculator: the torsional rate of a solid or hollow steel bar of circular
+// section as felt at the end of its lever arm, in pounds per inch (kilograms per centimetre with
+// metric units), stored as the bar-rate spec of the front or rear end.
+
+#include <cmath>
+
+#include "calcmenu/calc_menu.h"
+#include "calcmenu/calculator_tools.h"
+#include "platform/checked.h"
+#include "platform/conv.h"
+
+namespace kv {
+
+namespace {
+
+// Torsional modulus of steel, pounds per square inch.
+constexpr double kShearModulus = 11000000;
+// The polar moment of a circular section taken as this times D^4.
+constexpr double kPolarFactor = 0.098;
+// The least wall of a hollow bar, inches: its inside diameter stays this far below the outside.
+constexpr double kLeastWall = 0.02;
+// Item 6 of an end's block of vehicle specs: the anti-roll bar rate.
+constexpr int kBarRateItem = 6;
+constexpr int kEndBlock = 30;
+
+void EnableInput(FrmCalcData& f, int k, bool on) {
+    f.CalcData[k].Enabled = on;
+    f.CalcSpec[k].Enabled = on;
+}
+
+void ShowResult(FrmCalcData& f, const std::string& text) {
+    f.CalcOutData[0].Caption = text;
+    f.CalcOutData[0].Enabled = true;
+    f.CalcOutName[0].Enabled = true;
+}
+
+}  // namespace
+
+void RollBarToolRefresh(CalcMenu& menu) {
+    FrmCalcData& f = menu.Window();
+    const UserPreferences& prefs = menu.TheModel().prefs;
+    const int kind = f.Combo1[1].ListIndex();
+    const int off = f.Combo1[2].ListIndex();
+    if (kind < 0 || kind == 0 || off == 0) {
+        for (int k = 2; k <= 5; ++k) EnableInput(f, k, false);
+        // No bar has the rate 0; without a kind, or with the calculation off, there is none.
+        f.CalcOutData[0].Caption = "";
+        if (kind == 0) ShowResult(f, "0");
+        return;
+    }
+    const bool hollow = kind >= 2;
+    for (int k = 2; k <= 5; ++k) EnableInput(f, k, k != 3 || hollow);
+
+    // Worked in inches: typed lengths are in the unit of the preference.
+    const double lf = prefs.LengthFactor;
+    const auto length = [&f, lf](int k) { return Val(f.CalcData[k].Text()) / lf; };
+    try {
+        const double D = length(2);
+        double d = 0;
+        if (hollow) {
+            d = length(3);
+            if (d > D - kLeastWall) d = D - kLeastWall;
+        }
+        const double Lb = length(4);
+        const double a = length(5);
+        if (Lb == 0 || a == 0) {
+            f.CalcOutData[0].Caption = "";
+            return;
+        }
+        const double D4 = std::pow(D, 4);
+        double rate = Checked(kPolarFactor * D4);
+        rate = Checked(rate * kShearModulus);
+        rate = Div(rate, Checked(a * a * Lb));
+        rate = Checked(rate * (1 - Div(std::pow(d, 4), D4)));
+        // Pounds per inch to the rate unit of the preference (kilograms per centimetre).
+        rate = Checked(rate / lf / prefs.WeightFactor);
+        ShowResult(f, Format(rate, "####0"));
+    } catch (const RunFault&) {
+        // An outside diameter of 0 gives no rate.
+        f.CalcOutData[0].Caption = "";
+    }
+}
+
+bool RollBarToolAction(CalcMenu& menu) {
+    Model& m = menu.TheModel();
+    const int cell = m.specs.SpecSectionStart[2] + kEndBlock * m.session.CalculatorRearSide + kBarRateItem;
+    m.specs.SpecText[cell] = menu.Window().CalcOutData[0].Caption();
+    return true;
+}
+
+}  // namespace kv
