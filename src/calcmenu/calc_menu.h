@@ -45,6 +45,15 @@ struct CalcMenuHooks {
     std::function<bool(std::int16_t kind)> RunSweep;
     // The main window's width in twips; the set-ups lay themselves out for a narrow main window.
     std::function<double()> MainWindowWidth;
+    // The vehicle-specs window's weight summary `Label4(i)`: 0 the total, 1 the rear, 2 the left and
+    // 3 the cross share, as shown.
+    std::function<std::string(int i)> VehicleWeightSummary;
+    // The animate tool, for sources with logged channels: makes the main window's logged-data panel
+    // visible, lets events run, lays the main window out again and prepares the panel's parts.
+    std::function<void()> ShowLoggedDataPanel;
+    // The live link's channel set-up (`LoadandSetChannels`): -1 once its sample loop runs, 0 after
+    // a message of its own. Empty while the program has no live link: the live source is refused.
+    std::function<std::int16_t()> LoadandSetChannels;
 };
 
 // One row of the mode table: the layout topic, the window's Left, the action button's caption and

@@ -1,7 +1,9 @@
 #include "calcmenu/calc_tools.h"
 
+#include "calcmenu/animate_tool.h"
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/calculator_tools.h"
+#include "calcmenu/spec_calculators.h"
 #include "model/session.h"
 #include "platform/conv.h"
 
@@ -33,6 +35,19 @@ CalcTool CalcToolFor(std::int16_t mode) {
             tool.ActionReady = SweepToolReady;
             break;
         case kCalcStrut: tool.Refresh = StrutRefresh; break;
+        case kCalcCgHeight: tool = {CgHeightSetUp, CgHeightRefresh, CgHeightAction, {}, true}; break;
+        case kCalcTireSize:
+        case kCalcTireSize2: tool = {TireSizeSetUp, TireSizeRefresh, TireSizeAction, {}, true}; break;
+        case kCalcCornerWeights: tool = {CornerWeightSetUp, CornerWeightRefresh, CornerWeightAction, {}, true}; break;
+        case kCalcAnimate:
+            tool.SetUp = AnimateToolSetUp;
+            tool.Refresh = AnimateToolRefresh;
+            tool.Action = AnimateToolAction;
+            break;
+        case kCalcTrackMap:
+            tool.SetUp = TrackMapToolSetUp;
+            tool.Action = TrackMapToolAction;
+            break;
         case kCalcWheelOffsets:
         case kCalcWheelOffsets2: tool = {OffsetToolSetUp, OffsetToolRefresh, OffsetToolAction, {}, true}; break;
         case kCalcPitman: tool = {PitmanToolSetUp, PitmanToolRefresh, PitmanToolAction, {}, true}; break;

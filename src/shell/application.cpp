@@ -56,11 +56,19 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       drawing_(*model_, kernel_, frmMain_, installFolder_),
       analysis_(*model_, kernel_, host, frmMain_, drawing_, calcMenu_),
       fileLinks_(*model_, host, frmMain_, installFolder_),
-      dialogs_(*model_, host, fileLinks_, LibraryDialogHooks{{}, [this] { frmMain_.Enabled = true; }}, installFolder_),
+      dialogs_(*model_, host, fileLinks_,
+               LibraryDialogHooks{[this] { help_.Open(); }, [this] { frmMain_.Enabled = true; }}, installFolder_),
       historyForm_(host),
-      history_(*model_, host, historyForm_, dialogs_, HistoryWindowHooks{{}, [this] { frmMain_.Enabled = true; }, {}}),
-      tip_(host, *model_),
-      notice_(host, installFolder_),
+      history_(*model_, host, historyForm_, dialogs_,
+               HistoryWindowHooks{[this] { help_.Open(); }, [this] { frmMain_.Enabled = true; }, {}}),
+      tip_(host),
+      tips_(*model_, tip_),
+      notice_(host),
+      notices_(notice_, installFolder_),
+      helpForm_(host),
+      help_(*model_, helpForm_, installFolder_),
+      commaForm_(host),
+      comma_(host, commaForm_, [this] { mainWindow_.EndAtOnce(); }),
       viewer_(host, *model_),
       printOptionsForm_(host),
       printOptions_(printOptionsForm_, *model_, host),
@@ -95,7 +103,10 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
         kv::PrintVehicleSpecSections(page, *model_, host_, installFolder_,
                                      printOptions_.Form().Ticked(kOptMeasurements));
     };
+    notices_.ShowDecimalWarning = [this] { comma_.Open(); };
     GraphWindowLinks& graphLinks = graphs_.Links();
+    graphLinks.ShowHelp = [this] { help_.Open(); };
+    graphs_.Colors().ShowHelp = [this] { help_.Open(); };
     graphLinks.ShowTip = [this] {
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
@@ -138,7 +149,7 @@ MainWindowLinks Application::Links() {
     };
     links.ShowNotice = [this](std::int16_t noticeMode) {
         notice_.Unload();
-        notice_.NoticeMode = noticeMode;
+        notices_.NoticeMode = noticeMode;
         notice_.Show(noticeMode == kNoticeStartUp ? ShowMode::Modal : ShowMode::Modeless);
     };
     links.CloseNotice = [this] { notice_.Unload(); };
@@ -173,6 +184,7 @@ ResultsWindowLinks Application::ResultsLinks() {
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
     };
+    links.ShowHelpWindow = [this] { help_.Open(); };
     links.ShowComments = [this] {
         commentsForm_.Load();
         commentsForm_.Show();
@@ -197,6 +209,7 @@ PreferencesLinks Application::PreferenceLinks() {
     links.SetPointAxisLabels = [this] { SetPointAxisLabels(*model_); };
     links.LoadRowTitles = [this] { kv::LoadRowTitles(*model_, host_, installFolder_); };
     links.ShowGraphColors = [this] { graphs_.ShowGraphColors(); };
+    links.ShowHelpWindow = [this] { help_.Open(); };
     return links;
 }
 
@@ -204,11 +217,12 @@ VehicleSpecsLinks Application::VehicleSpecsLinksFor() {
     VehicleSpecsLinks links;
     links.ShowTip = [this] {
         // A tip without a text of its own is not shown.
-        if (TipText(model_->session, model_->session.TipNumber).empty()) return;
+        if (TipText(*model_, model_->session.TipNumber).empty()) return;
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
     };
     links.SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
+    links.ShowHelpWindow = [this] { help_.Open(); };
     links.ShowNewTest = [this] { newSuspension_.Open(); };
     return links;
 }
@@ -224,10 +238,11 @@ NewSuspensionLinks Application::NewSuspensionLinksFor() {
     NewSuspensionLinks links;
     links.ShowVehicleSpecs = [this] { vehicleSpecs_.Open(); };
     links.ShowTip = [this] {
-        if (TipText(model_->session, model_->session.TipNumber).empty()) return;
+        if (TipText(*model_, model_->session.TipNumber).empty()) return;
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
     };
+    links.ShowHelpWindow = [this] { help_.Open(ShowMode::Modal); };
     return links;
 }
 
@@ -279,6 +294,7 @@ MenuTargets Application::Targets() {
     targets.ShowPreferences = [this] { preferences_.Open(); };
     targets.ShowVehicleSpecs = [this] { vehicleSpecs_.Open(); };
     targets.ShowAbout = [this] { about_.Open(); };
+    targets.ShowHelpWindow = [this] { help_.Open(); };
     targets.ShowWindowsCommands = [this] { windowsCommands_.Show(); };
     targets.ShowUserManual = [this](const std::string& baseName) { outside_.ShowUserManual(baseName); };
     targets.ShowWebSite = [this](const std::string& address, const std::string& name) {
@@ -306,7 +322,14 @@ void Application::ShowCalcMenu() {
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
     };
+    hooks.ShowHelpWindow = [this] { help_.Open(); };
     hooks.MainWindowWidth = [this] { return frmMain_.Width(); };
+    hooks.VehicleWeightSummary = [this](int i) { return frmHead_.Label4[i].Caption(); };
+    hooks.ShowLoggedDataPanel = [this] {
+        frmMain_.Picture11.Visible = true;
+        host_.DoEvents();
+        mainWindow_.ArrangeMainWindow();
+    };
     hooks.RunSweep = [this](std::int16_t kind) {
         // A sweep never mixes with a run that is inside one of its yields.
         if (analysis_.Running()) return false;

@@ -33,10 +33,12 @@
 #include "graphs/graph_launcher.h"
 #include "help/about_window.h"
 #include "help/comments_window.h"
+#include "help/decimal_check.h"
 #include "help/drive_search.h"
-#include "help/frm_intro_help.h"
+#include "help/help_window.h"
+#include "help/notice_window.h"
 #include "help/outside_programs.h"
-#include "help/print_screen.h"
+#include "help/tip_window.h"
 #include "help/windows_commands.h"
 #include "kernel/kernel.h"
 #include "logger/logger_client.h"
@@ -119,6 +121,10 @@ class Application {
     LoggerClient& Logger() { return loggerClient_; }
     FrmIntroHelp& TipWindow() { return tip_; }
     PrintScreen& NoticeWindow() { return notice_; }
+    Notices& NoticeBehaviour() { return notices_; }
+    HelpForm& HelpWindowForm() { return helpForm_; }
+    HelpWindow& Help() { return help_; }
+    FrmComma& DecimalWarningForm() { return commaForm_; }
     AnlsRprt& TextViewer() { return viewer_; }
     PrintOptionsDialog& PrintOptions() { return printOptions_; }
     // The results window: the calculation menu's "Make Report" calls Results().FillResultsDisplay()
@@ -177,7 +183,13 @@ class Application {
     FrmHistory historyForm_;
     HistoryWindow history_;
     FrmIntroHelp tip_;
+    FirstUseTips tips_;
     PrintScreen notice_;
+    Notices notices_;
+    HelpForm helpForm_;
+    HelpWindow help_;
+    FrmComma commaForm_;
+    CommaWindow comma_;
     AnlsRprt viewer_;
     PrntOptns printOptionsForm_;
     PrintOptionsDialog printOptions_;

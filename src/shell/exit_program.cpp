@@ -105,6 +105,12 @@ void MainWindow::ExitProgram() {
     if (links_.EndProgram) links_.EndProgram();
 }
 
+void MainWindow::EndAtOnce() {
+    ended_ = true;
+    m_.session.ProgramClosing = 1;
+    if (links_.EndProgram) links_.EndProgram();
+}
+
 void MainWindow::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     if (ended_) return;
     closingWindow_ = true;

@@ -75,24 +75,4 @@ bool FeatureListText(const fs::path& installFolder, std::string& text) {
     return true;
 }
 
-void ReadHelpTextFile(const fs::path& installFolder, const std::string& name, std::string& title, std::string& body) {
-    body.clear();
-    const ResolvedPath path = ResolveRelative(installFolder, "TEXT\\" + name);
-    if (!path) return;
-    TextFileReader file;
-    if (!SkipOnFault([&] { file = TextFileReader::Open(path.path); })) return;
-    std::string line;
-    if (file.LineInput(line)) title = line;
-    if (file.LineInput(line)) body = line;
-    while (file.LineInput(line)) {
-        if (line.empty() || line[0] != ' ') {
-            body += " " + line;
-        } else if (line == " ") {
-            body += "\r";
-        } else {
-            body += line + "\r";
-        }
-    }
-}
-
 }  // namespace kv

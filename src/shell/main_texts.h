@@ -1,6 +1,6 @@
 #pragma once
 // Small shared routines that other windows call: the main window's caption, the summary of the
-// new-suspension window, the feature list's text and the reading of one help page.
+// new-suspension window, and the feature list's text.
 
 #include <filesystem>
 #include <string>
@@ -29,14 +29,5 @@ void SummarizeNewSuspension(Model& m, Host& host, const std::filesystem::path& i
 // The feature list "text\pro-feat.txt" of `installFolder` as the viewer shows it: every line
 // preceded by a carriage return and a line feed. False when the file cannot be read.
 bool FeatureListText(const std::filesystem::path& installFolder, std::string& text);
-
-// `ReadHelpTextFile`: the help page "TEXT\<name>" of `installFolder`. `title` gets its first line,
-// `body` its second line followed by the rest: a line that does not begin with a blank continues the
-// paragraph after one blank; a line of exactly one blank adds a carriage return; a longer line that
-// begins with a blank is added as it stands, followed by a carriage return. A missing or unreadable
-// page leaves `title` as it was and gives an empty `body`; a name that would leave the folder reads
-// nothing.
-void ReadHelpTextFile(const std::filesystem::path& installFolder, const std::string& name, std::string& title,
-                      std::string& body);
 
 }  // namespace kv

@@ -247,6 +247,8 @@ void MainWindow::PerActivation(ConfigReadErrors& errors, bool firstRun) {
                 if (links_.ShowNotice) links_.ShowNotice(NoticeMode);
             }
         });
+        // The decimal-comma warning that follows the notice may have stopped the program.
+        if (ended_) return;
     }
     SetUpStep(errors, 9, [&] {
         frm_.mnuOtherSpecs.Visible = false;

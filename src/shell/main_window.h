@@ -185,6 +185,9 @@ class MainWindow {
     void StoreTestComments();
     // Ends the program unless the person keeps it running (then `ExitCancelled` is 1).
     void ExitProgram();
+    // Ends the program at once: no exit questions, no save of the suspension, the working copy or
+    // the settings (the decimal-comma warning's "Stop Program Now").
+    void EndAtOnce();
     // The window's close request (QueryUnload): the exit, cancelled when it did not complete.
     void Form_QueryUnload(int& cancel, int unloadMode);
 

@@ -58,6 +58,9 @@ struct CalcRig {
         hooks.MainWindowWidth = [this] { return mainWidth; };
         hooks.RunSweep = [this](std::int16_t kind) { return onSweep ? onSweep(kind) : true; };
         if (showGraph) hooks.ShowGraphWindow = [this] { shown.push_back("graph"); };
+        hooks.VehicleWeightSummary = weightSummary;
+        if (showPanel) hooks.ShowLoggedDataPanel = [this] { shown.push_back("panel"); };
+        if (loadChannels) hooks.LoadandSetChannels = loadChannels;
         menu = std::make_unique<CalcMenu>(m, host, *form, link, installFolder, hooks);
         form->Load();
         if (form->Loaded()) form->Show();
@@ -78,6 +81,10 @@ struct CalcRig {
     std::function<bool(std::int16_t)> onSweep;
     double mainWidth = 15360;
     bool showGraph = false;
+    // The vehicle-specs window's weight summary, when a test gives one.
+    std::function<std::string(int)> weightSummary;
+    bool showPanel = false;
+    std::function<std::int16_t()> loadChannels;
     std::vector<std::string> shown;
 };
 

@@ -42,8 +42,10 @@ TEST_F(CalcMenuLoadTest, OpensAsTheToolOfItsMode) {
     EXPECT_EQ(w.Top(), 320);
     EXPECT_EQ(w.Command5[0].Left(), -400);
     EXPECT_EQ(w.Command3.Caption(), "Use Calc Value");
-    // The CG-height tool's action is not part of the program yet: its button waits.
-    EXPECT_FALSE(w.Command3.Enabled());
+    EXPECT_TRUE(w.Command3.Enabled());
+    // A mode without a tool of its own offers no action.
+    rig->Open(13);
+    EXPECT_FALSE(f().Command3.Enabled());
     rig->ExpectNoProblems();
 }
 
@@ -154,16 +156,21 @@ TEST_F(CalcMenuActionTest, TheLimitQuestionAndItsAnswers) {
     EXPECT_EQ(p.buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(p.icon, MsgIcon::Question);
     EXPECT_EQ(p.defaultButton, 2);
-    // The limits themselves pass (no prompt).
+    // The limits themselves pass (no prompt): the action stores the height and closes.
     for (const char* edge : {"30", "10"}) {
+        rig->Open(kCalcCgHeight);
         f().CalcOutData[0].Caption = edge;
         rig->menu->ApplyCalcMenu();
+        EXPECT_FALSE(f().Loaded());
+        EXPECT_EQ(rig->m.specs.SpecText[30], edge);
     }
     // Yes closes the window without the action.
+    rig->Open(kCalcCgHeight);
     f().CalcOutData[0].Caption = "9";
     rig->host.ExpectMessage("outside normal limit", MsgAnswer::Yes);
     rig->menu->ApplyCalcMenu();
     EXPECT_FALSE(f().Loaded());
+    EXPECT_EQ(rig->m.specs.SpecText[30], "10");
     rig->ExpectNoProblems();
 }
 
@@ -227,9 +234,10 @@ TEST_F(CalcInputTest, AValueOutOfRangeIsRefusedWithTheExactMessage) {
         rig->menu->CheckCalcInput(2);
         EXPECT_EQ(f().CalcData[2].Text(), edge);
     }
-    // A maximum not ending in .001 is named as it stands; a negative minimum keeps its sign.
+    // A maximum not ending in .001 is named as it stands; a negative minimum keeps its sign. The
+    // caption is the row's as shown (the CG-height tool names row 3 after the weighed end).
     f().CalcData[3].Text = "-101";
-    rig->host.ExpectMessage("Offset = -101.  Value must be between -100 and  100 .", MsgAnswer::Ok);
+    rig->host.ExpectMessage("Total Front Weight, lb = -101.  Value must be between -100 and  100 .", MsgAnswer::Ok);
     rig->menu->CheckCalcInput(3);
     rig->ExpectNoProblems();
 }

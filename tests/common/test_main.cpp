@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
+    // The start-up notice's decimal-separator check reads the environment's locale; a test that
+    // wants the warning gives its own separator.
+    ::unsetenv("LC_ALL");
+    ::setenv("LC_NUMERIC", "C", 1);
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "C.UTF-8"}) {
         if (std::setlocale(LC_ALL, name) != nullptr) break;
     }

@@ -6,8 +6,10 @@
 #include <fstream>
 #include <memory>
 
-#include "help/frm_intro_help.h"
-#include "help/print_screen.h"
+#include "files/settings_file.h"
+#include "help/decimal_check.h"
+#include "help/notice_window.h"
+#include "help/tip_window.h"
 #include "model/model.h"
 #include "platform/scripted_host.h"
 
@@ -20,7 +22,8 @@ TEST(HelpWindowsTest, TipAnswersAreRecorded) {
     ScriptedHost host;
     auto model = std::make_unique<Model>();
     Session& s = model->session;
-    FrmIntroHelp tip(host, *model);
+    FrmIntroHelp tip(host);
+    FirstUseTips tips(*model, tip);
     for (int ticked : {0, 1}) {
         s.TipNumber = 23;
         host.ExpectModal("frmIntroHelp", [&](Form&) {
@@ -55,6 +58,186 @@ TEST(HelpWindowsTest, TipAnswersAreRecorded) {
     EXPECT_TRUE(host.Problems().empty());
 }
 
+// Every tip with its exact text and its layout: place, window and text sizes, the top of OK (which
+// moves with "taller" and "shorter") and the pointer lines shown.
+TEST(HelpWindowsTest, EveryTipWithItsTextAndLayout) {
+    const std::string powerful1 = "This powerful '";
+    const std::string powerful2 =
+        "' option can significantly change many of your measurements.  If you are not sure of how this feature "
+        "works, click on 'Cancel' when this tip message is gone to return to the Main Screen.  Then save your "
+        "current settings by clicking on 'File', then 'Save' at the Main Screen.  Then if you make a mistake you can "
+        "'Open' the original file to get you back to where you were.";
+    struct Case {
+        int tip;
+        double left, top, width, height, labelLeft, labelWidth, labelHeight, okTop;
+        const char* lines;  // the visible pointer lines, by number
+        std::string text;
+    };
+    const Case cases[] = {
+        {0, 315, 385, 4680, 2640, 120, 4095, 2055, 2160, "1234",
+         "Any time you need help on an input:\r\r    Click on the input box, or\r\r    Click on the spec name\r\rAnd a "
+         "brief definition is given here with a page # in the manual for more details."},
+        {2, 1500, 1405, 4680, 2640, 120, 4095, 2055, 2160, "8",
+         "To start a New Suspension, click on 'File', then 'New Suspension'.\r\rTo Open a past Suspension which has "
+         "been saved, click on 'File', then 'Open'."},
+        {5, 2000, 2500, 5480, 2640, 120, 5095, 2055, 2160, "",
+         "You can click most any calculated output to have a brief definition displayed, with a page # in the manual "
+         "where you can read more details.  (This also works on the Special Calculations Section on items like 'Est "
+         "Idle Vacuum' or 'Dynamic Comp. Ratio'.) \r\rThe next screen shows an example."},
+        {6, 3200, 2100, 6080, 2640, 120, 5495, 2055, 2160, "", powerful1 + "Move" + powerful2},
+        {7, 3200, 2100, 6080, 2640, 120, 5495, 2055, 2160, "", powerful1 + "Adjust Ride Height" + powerful2},
+        {8, 3200, 2100, 6080, 2640, 120, 5495, 2055, 2160, "", powerful1 + "Optimize" + powerful2},
+        {9, 1000, 3000, 5680, 2640, 120, 5395, 2055, 2160, "",
+         "This 'Jacking on Spring' Adjustment assumes Ride Height at the location specified in the 'Other Specs' "
+         "changes the amount you specify here, and the other side's Ride Height does not change.\r\rNote that you "
+         "may have to actually turn the jacking screw in 1 inch or more to produce a 1/2 inch change in Ride Height.  "
+         "That's due primarily to the spring compressing while you are jacking to put additional weight on that "
+         "corner of the car."},
+        {10, 2000, 3000, 4680, 2640, 120, 4095, 2055, 2160, "",
+         "Tip:  The 'Arrow' buttons (like the one you just clicked on) let you Shift or Zoom the graph left, right, "
+         "up or down.  If you want to Zoom or Shift at a faster rate, hold down the shift key while clicking on these "
+         "buttons."},
+        {11, 2000, 3000, 6680, 2640, 120, 6395, 2055, 2160, "",
+         "You can move this text entry box around using the Up and Down arrow keys, the Enter key, or by clicking "
+         "with the mouse.  Note that if you press the keys TOO FAST the text box may get 'HUNG UP' and change some of "
+         "your entries.\r\rAlso, you should press <Enter> after typing in a number BEFORE you click on another part "
+         "of the grid with the mouse."},
+        {14, 2000, 2500, 5680, 2640, 120, 5395, 2055, 2160, "",
+         "Click on a data point on a graph line to display the value of the graph line (show Cursor).\r\rClick (not "
+         "near a graph line) and drag the mouse to draw a box around part of the graph to zoom in on that part.  Then "
+         "click the 'Full View' button to display the graph full size."},
+        {18, 2300, 2200, 5980, 3240, 120, 5795, 2655, 2760, "",
+         "Any Specs which you Pick to Keep for this New Suspension will be based on the current Suspension: \r\r"
+         "      Oval Track\r\rIf a different Suspension would more closely match this new Suspension (reducing the "
+         "number of changes you will have to make in specs), click on 'Cancel' at the top.  Then click on 'File' and "
+         "'Open' at the Main Screen to select a better Suspension on which to base this New Suspension."},
+        {19, 2040, 2100, 4680, 2640, 120, 4095, 2055, 2160, "",
+         "Changes made to Suspension Comments are temporary and are not saved to the Suspension File.  Choosing "
+         "different tests to graph or Backing out of the Graph Screen will erase them.  Therefore, you should print "
+         "the graph soon after making changes."},
+        {20, 2040, 2100, 4680, 2640, 120, 4095, 2055, 2160, "",
+         "Click on 'Format' at the top, left of the Graph Screen, then select 'Edit Printed Comments and Data Output' "
+         "to add or remove comments to the printed graphs, even add tables listing the actual data values which were "
+         "graphed."},
+        {21, 2300, 2200, 6180, 3240, 120, 5995, 2655, 2760, "",
+         "There currently is no Suspension data displayed.\r\rWhen starting a New Suspension, it is usually best "
+         "first.\r\rTo abort starting this new Suspension, click on 'Cancel (don't start new Suspension)' at the top "
+         "of this screen when this message has been cleared."},
+        {23, 2000, 1400, 4880, 2040, 120, 4695, 1455, 1560, "",
+         "Did you know: Some of these Suspension points can be 'calculated' from other specs.  If the data 'Type' "
+         "(2nd column from the left) is 'Input (clc)', you can click on 'Input (clc)' to bring up a new input menu."},
+        {24, 2000, 3400, 4680, 2040, 120, 4095, 1455, 1560, "",
+         "Graphing Multiple Tests will graph all tests marked 'Yes' to 'Graph?' in the History Log.  Clicking on "
+         "'History Log' will allow you more control over which tests are graphed."},
+        {25, 2000, 3400, 4680, 2040, 120, 4095, 1455, 1560, "",
+         "Graphing a Single Suspension will graph only the Current Suspension, the Suspension shown in square "
+         "brackets [ ] at the top of the screen, also the Suspension currently shown on the Main Screen."},
+        {28, 5000, 1100, 5080, 4240, 420, 4495, 3655, 3760, "5", ""},
+        {29, 2040, 2100, 5880, 2640, 120, 5295, 2055, 2160, "",
+         "To see how the Kestrova can display shock and steering sensor data from our Tallowby (or most any) Data "
+         "Logger, click on 'Animate' at the top of this main screen (after this 'tip' message is gone).  In the "
+         "Animate screen, click on the 'Animate' button at the bottom and the program will play back all suspension "
+         "motion as it happened on the track."},
+    };
+    ScriptedHost host;
+    auto model = std::make_unique<Model>();
+    model->specs.CurrentFileName = "Oval Track";
+    model->session.MsgNewSuspension = " starting a New Suspension, it is usually best first.";
+    FrmIntroHelp tip(host);
+    FirstUseTips tips(*model, tip);
+    LineControl* lines[] = {nullptr,    &tip.Line1, &tip.Line2, &tip.Line3, &tip.Line4,
+                            &tip.Line5, &tip.Line6, &tip.Line7, &tip.Line8};
+    ASSERT_EQ(std::size(cases), std::size(kTipNumbers));
+    for (const Case& c : cases) {
+        SCOPED_TRACE("tip " + std::to_string(c.tip));
+        model->session.TipNumber = static_cast<std::int16_t>(c.tip);
+        tip.Load();
+        EXPECT_EQ(tip.Left(), c.left);
+        EXPECT_EQ(tip.Top(), c.top);
+        EXPECT_EQ(tip.Width(), c.width);
+        EXPECT_EQ(tip.Height(), c.height);
+        EXPECT_EQ(tip.Label1.Left(), c.labelLeft);
+        EXPECT_EQ(tip.Label1.Width(), c.labelWidth);
+        EXPECT_EQ(tip.Label1.Height(), c.labelHeight);
+        EXPECT_EQ(tip.Command1[0].Top(), c.okTop);
+        EXPECT_EQ(tip.Command1[2].Top(), c.okTop);
+        EXPECT_EQ(tip.Check1.Top(), c.okTop + 120);
+        EXPECT_TRUE(tip.Check1.Visible());
+        EXPECT_FALSE(tip.Command1[1].Visible());
+        EXPECT_EQ(tip.Label1.FontSize(), c.tip == 9 || c.tip == 21 ? 8.25 : 9.75);
+        EXPECT_EQ(tip.Caption(), c.tip == 2 ? "Important Suspension File Options" : "Kestrova v1.1 Tip");
+        std::string shown;
+        for (int i = 1; i <= 8; ++i) {
+            if (lines[i]->Visible()) shown += std::to_string(i);
+        }
+        EXPECT_EQ(shown, c.lines);
+        if (c.tip == 28) {
+            EXPECT_EQ(tip.Label1.Caption().rfind(
+                          "Note:  For most screens you can use the arrow keys or enter keys to move between inputs.  "
+                          "However, this was not reliable on this particular screen.  On this screen you must use the "
+                          "mouse or the Tab and Shift+Tab to move between specs.\r\r",
+                          0),
+                      0u);
+            EXPECT_NE(tip.Label1.Caption().find("'Suspension to Analyze'"), std::string::npos);
+            EXPECT_EQ(tip.Line5.Y1(), 2300);
+            EXPECT_EQ(tip.Line5.Y2(), 2300);
+        } else {
+            EXPECT_EQ(tip.Label1.Caption(), c.text);
+        }
+        if (c.tip == 0) {
+            EXPECT_EQ(tip.Line3.X1(), 4440);
+        }
+        tip.Unload();
+    }
+    // Tip 18 with no suspension open: the line holds only its six blanks.
+    model->specs.CurrentFileName.clear();
+    EXPECT_NE(TipText(*model, 18).find(": \r\r      \r\rIf"), std::string::npos);
+    EXPECT_EQ(TipText(*model, 3), "");
+    EXPECT_EQ(tip.Line1.BorderColor(), kTipLineColor);
+    EXPECT_TRUE(host.Problems().empty());
+}
+
+// Help's message for the tips that come back each time their problem comes up.
+TEST(HelpWindowsTest, HelpOnTipsSixAndSeven) {
+    ScriptedHost host;
+    auto model = std::make_unique<Model>();
+    FrmIntroHelp tip(host);
+    FirstUseTips tips(*model, tip);
+    for (int n : {6, 7, 8}) {
+        model->session.TipNumber = static_cast<std::int16_t>(n);
+        tip.Load();
+        host.ExpectMessage(n == 8 ? kTipHelpText : kRepeatingTipHelpText, MsgAnswer::Ok);
+        tip.Command1[2].UserClick();
+        tip.Command1[0].UserClick();
+        EXPECT_FALSE(tip.Loaded());
+    }
+    EXPECT_EQ(std::string(kRepeatingTipHelpText).rfind("This message WILL display each time", 0), 0u);
+    EXPECT_NE(std::string(kRepeatingTipHelpText).find("'Experienced User'"), std::string::npos);
+    EXPECT_TRUE(host.Problems().empty());
+}
+
+// A tip answered with OK comes back after a restart; one switched off does not, until the
+// preferences restart the tips.
+TEST(HelpWindowsTest, TipAnswersAcrossARestart) {
+    ScriptedHost host;
+    auto model = std::make_unique<Model>();
+    FrmIntroHelp tip(host);
+    FirstUseTips tips(*model, tip);
+    for (auto [n, ticked] : {std::pair{23, 0}, std::pair{14, 1}}) {
+        model->session.TipNumber = static_cast<std::int16_t>(n);
+        tip.Load();
+        tip.Check1.Value = ticked;
+        tip.Command1[0].UserClick();
+    }
+    EXPECT_EQ(model->session.TipShown[23], 1);
+    EXPECT_EQ(model->session.TipShown[14], 2);
+    const std::string settings = SettingsFileContent(*model);
+    auto restarted = std::make_unique<Model>();
+    ReadSettingsContent(*restarted, settings, "settings", [](const RunFault&) {});
+    EXPECT_EQ(restarted->session.TipShown[23], 0);
+    EXPECT_EQ(restarted->session.TipShown[14], 2);
+}
+
 TEST(HelpWindowsTest, StartUpAndAutoSaveNotices) {
     const fs::path install = fs::temp_directory_path() / ("kv-notice-" + std::to_string(::getpid()));
     fs::create_directories(install / "text");
@@ -63,8 +246,10 @@ TEST(HelpWindowsTest, StartUpAndAutoSaveNotices) {
         out << "\"Notice, please\"\r\nunused\r\nline one, with a comma\r\n\"line two, quoted\"\r\n";
     }
     ScriptedHost host;
-    PrintScreen notice(host, install);
-    notice.NoticeMode = 1;
+    PrintScreen notice(host);
+    Notices notices(notice, install);
+    notices.DecimalSeparator = [] { return '.'; };
+    notices.NoticeMode = 1;
     notice.Load();
     EXPECT_EQ(notice.Caption(), "Notice, please");
     // A comma splits a line in two; the missing items give empty lines.
@@ -78,7 +263,7 @@ TEST(HelpWindowsTest, StartUpAndAutoSaveNotices) {
     notice.Command1.UserClick();
     EXPECT_FALSE(notice.Loaded());
 
-    notice.NoticeMode = 4;
+    notices.NoticeMode = 4;
     notice.Show();
     EXPECT_EQ(notice.Caption(), "Saving to Temporary File");
     EXPECT_EQ(notice.Label1.Caption(), "Saving to Temporary File.");
@@ -89,11 +274,95 @@ TEST(HelpWindowsTest, StartUpAndAutoSaveNotices) {
 
     // A missing notice file: an empty caption and text, with OK.
     fs::remove_all(install);
-    notice.NoticeMode = 1;
+    notices.NoticeMode = 1;
     notice.Load();
     EXPECT_EQ(notice.Caption(), "");
     EXPECT_EQ(notice.Left(), 1395);
     EXPECT_TRUE(notice.Command1.Visible());
+    EXPECT_TRUE(host.Problems().empty());
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// Closing the start-up notice under a locale that writes a comma shows the warning; a point, or the
+// auto-save notice, shows nothing.
+TEST(HelpWindowsTest, DecimalSeparatorCheck) {
+    EXPECT_EQ(SevenThirdsText('.'), "2.333");
+    EXPECT_EQ(SevenThirdsText(','), "2,333");
+    ScriptedHost host;
+    PrintScreen notice(host);
+    Notices notices(notice, std::filesystem::temp_directory_path() / "kv-no-such-install");
+    int warnings = 0;
+    notices.ShowDecimalWarning = [&] { ++warnings; };
+    struct Case {
+        std::int16_t mode;
+        char separator;
+        bool byDeactivation;
+        int warnings;
+    };
+    const Case cases[] = {{1, ',', false, 1}, {1, '.', false, 0}, {4, ',', false, 0}, {1, ',', true, 1}};
+    for (const Case& c : cases) {
+        warnings = 0;
+        notices.DecimalSeparator = [&] { return c.separator; };
+        notices.NoticeMode = c.mode;
+        notice.Show();
+        if (c.byDeactivation) {
+            Form other(host, "Other");
+            other.Show();
+        } else {
+            notice.Unload();
+        }
+        EXPECT_FALSE(notice.Loaded());
+        EXPECT_EQ(warnings, c.warnings) << c.mode << c.separator;
+    }
+    EXPECT_TRUE(host.Problems().empty());
+}
+
+TEST(HelpWindowsTest, DecimalCommaWarning) {
+    ScriptedHost host;
+    FrmComma form(host);
+    int stops = 0;
+    CommaWindow warning(host, form, [&] { ++stops; });
+    // The notice shows the warning modal while it closes; the start-up goes on after Cancel.
+    PrintScreen notice(host);
+    Notices notices(notice, std::filesystem::temp_directory_path() / "kv-no-such-install");
+    notices.DecimalSeparator = [] { return ','; };
+    notices.ShowDecimalWarning = [&] { warning.Open(); };
+    notices.NoticeMode = 1;
+    host.ExpectModal("frmComma", [&](Form&) {
+        EXPECT_EQ(form.Caption(), "Critical Problem Encountered");
+        EXPECT_EQ(
+            std::string(form.Label1.Caption())
+                .rfind(
+                    "Your computer system is set to use commas (,) where decimal points (.) are typically used in "
+                    "numbers.\r\r    Numbers should be displayed     123.45\r\r    Your computer displays              "
+                    "123,45\r\r",
+                    0),
+            0u);
+        EXPECT_NE(form.Label1.Caption().find("Procedure to fix problem:"), std::string::npos);
+        // Print leaves the window open.
+        form.Command1[2].UserClick();
+        EXPECT_TRUE(form.Loaded());
+        form.Command1[0].UserClick();
+    });
+    notice.Show();
+    notice.Command1.UserClick();
+    EXPECT_FALSE(notice.Loaded());
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_EQ(stops, 0);
+    ASSERT_EQ(host.TestPrinter().Documents().size(), 1u);
+    EXPECT_EQ(host.TestPrinter().Documents()[0].size(), 1u);
+    // Stop Program Now closes the warning and ends the program.
+    host.ExpectModal("frmComma", [&](Form&) { form.Command1[1].UserClick(); });
+    warning.Open();
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(form.Shape1.BorderColor(), 0xFF0000u);
+    EXPECT_EQ(form.Command1[1].Caption(), "Stop Program Now");
     EXPECT_TRUE(host.Problems().empty());
 }
 

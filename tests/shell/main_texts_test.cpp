@@ -1,4 +1,4 @@
-// The main window's caption, the new-suspension summary, the feature list and the help pages.
+// The main window's caption, the new-suspension summary and the feature list.
 #include <gtest/gtest.h>
 
 #include "files/list_data.h"
@@ -34,31 +34,6 @@ TEST(MainTextsTest, CaptionNamesTheMakerOnlyForNamesOfThirtyCharactersOrLess) {
         EXPECT_EQ(rig.frm.Caption(), c.caption);
         EXPECT_EQ(MainCaptionText(rig.m.session, rig.m.specs), c.caption);
     }
-}
-
-TEST(MainTextsTest, HelpPageParagraphsAndLineBreaks) {
-    TempFolder install;
-    std::filesystem::create_directories(install.path() / "TEXT");
-    WriteBytes(install.path() / "TEXT" / "page1.txt", "T\r\nA\r\nB\r\n \r\n C\r\nD\r\n");
-    WriteBytes(install.path() / "TEXT" / "title.txt", "Only a title\r\n");
-    std::string title = "kept";
-    std::string body = "old";
-    ReadHelpTextFile(install.path(), "page1.txt", title, body);
-    EXPECT_EQ(title, "T");
-    EXPECT_EQ(body, "A B\r C\r D");
-
-    ReadHelpTextFile(install.path(), "title.txt", title, body);
-    EXPECT_EQ(title, "Only a title");
-    EXPECT_EQ(body, "");
-
-    title = "kept";
-    body = "old";
-    ReadHelpTextFile(install.path(), "missing.txt", title, body);
-    EXPECT_EQ(title, "kept");
-    EXPECT_EQ(body, "");
-    ReadHelpTextFile(install.path(), "..\\..\\etc\\passwd", title, body);
-    EXPECT_EQ(title, "kept");
-    EXPECT_EQ(body, "");
 }
 
 TEST(MainTextsTest, FeatureListBeginsEveryLineWithALineBreak) {

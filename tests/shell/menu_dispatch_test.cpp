@@ -241,8 +241,7 @@ TEST(MenuStatesTest, TheProgramsWaitingCommands) {
         Application app(host, kShipped, data.path());
         std::vector<std::string> waiting;
         for (const Menu* item : app.Menus().WaitingItems()) waiting.push_back(item->Name());
-        const std::vector<std::string> expected = {// Help: the help window
-                                                   "mnuHelpHelp"};
+        const std::vector<std::string> expected = {};
         EXPECT_EQ(waiting, expected);
         // Zoom reaches the drawing's zoom mode.
         app.Main().mnuZoom.OnClick();

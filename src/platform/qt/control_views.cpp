@@ -42,9 +42,13 @@ void ApplyLook(QWidget* widget, const Appearance& look, QPalette::ColorRole back
     QPalette pal = widget->palette();
     const QColor b = ToQColor(look.BackColor);
     const QColor f = ToQColor(look.ForeColor);
-    if (pal.color(back) != b || pal.color(fore) != f) {
-        pal.setColor(back, b);
-        pal.setColor(fore, f);
+    // The colours of an enabled control; a disabled one keeps the style's greyed colours.
+    if (pal.color(QPalette::Active, back) != b || pal.color(QPalette::Active, fore) != f) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            pal.setColor(group, back, b);
+            pal.setColor(group, fore, f);
+        }
+        pal.setColor(QPalette::Disabled, back, b);
         widget->setPalette(pal);
     }
     if (fillBackground) widget->setAutoFillBackground(true);

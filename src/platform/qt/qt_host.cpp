@@ -29,6 +29,7 @@
 #include "platform/qt/qt_text_metrics.h"
 #include "platform/qt/widgets.h"
 #include "platform/run_fault.h"
+#include "platform/screen_metrics.h"
 
 namespace kv::qt {
 namespace {
@@ -92,6 +93,7 @@ QtHost::QtHost() {
     if (!(dpi > 0)) dpi = 96;
     twips_per_pixel_ = 1440.0 / dpi;
     screen_metrics_ = std::make_unique<QtTextMetrics>(dpi);
+    SetScreenTextMetrics(screen_metrics_.get());
     qApp->installEventFilter(this);
     // Whatever changed the controls outside an event of the person shows before the program waits.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
@@ -100,6 +102,7 @@ QtHost::QtHost() {
 }
 
 QtHost::~QtHost() {
+    SetScreenTextMetrics(nullptr);
     qApp->removeEventFilter(this);
     if (busy_) QGuiApplication::restoreOverrideCursor();
     views_.clear();

@@ -1,0 +1,285 @@
+#include "calcmenu/animation_data_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <new>
+#include <utility>
+
+#include "platform/conv.h"
+#include "platform/run_fault.h"
+#include "platform/text_file.h"
+
+namespace kv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The hand-off file takes this source list index and every one after it.
+constexpr std::int16_t kHandOffIndex = 4;
+
+// Channels of `AnimChannelData` and quantities of `AnimTimeData`.
+constexpr int kTime = 0;
+constexpr int kRightShock = 1;
+constexpr int kLeftShock = 2;
+constexpr int kSteering = 3;
+constexpr int kDistance = 0;
+constexpr int kEngineSpeed = 1;
+constexpr int kFront = 0;
+constexpr int kRear = 1;
+
+std::string NotFoundMessage(const std::string& fileBox) {
+    return "File " + fileBox +
+           " not found.  Animate not possible using this file.\r\rBe sure you have included the full path to the "
+           "file, or use the 'Browse' button to find the file with the full path name.";
+}
+
+// The end of the data: the file less the blanks, tabs and line ends that close it.
+std::size_t DataEnd(const std::string& bytes) {
+    const std::size_t last = bytes.find_last_not_of(" \t\r\n");
+    return last == std::string::npos ? 0 : last + 1;
+}
+
+bool IsNumber(const std::string& text) {
+    try {
+        (void)CDbl(text);
+        return true;
+    } catch (const RunFault&) {
+        return false;
+    }
+}
+
+// Whether the file starts with a hand-off header: a first line that does not begin with a number
+// (the vehicle file) followed by a line that does (the record count). Data records begin with the
+// sample's time.
+bool StartsWithHandOffHeader(const std::string& bytes) {
+    TextFileReader in(bytes);
+    std::string vehicle, count;
+    if (!in.LineInput(vehicle)) return false;
+    TextFileReader first(vehicle);
+    std::string field;
+    if (!first.InputField(field) || Trim(field).empty() || IsNumber(Trim(field))) return false;
+    return in.InputField(count) && IsNumber(Trim(count));
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    if (Trim(a).empty() || Trim(b).empty()) return false;
+    std::error_code ec;
+    return fs::equivalent(fs::path(a), fs::path(b), ec) && !ec;
+}
+
+// Skips the header: the vehicle file's line and the count field. Returns the count (0 when absent).
+double SkipHeader(TextFileReader& in) {
+    std::string line, count;
+    if (!in.LineInput(line)) return 0;
+    if (!in.InputField(count)) return 0;
+    return Val(Trim(count));
+}
+
+// Reads the next `width` fields into `fields` (emptied first); fewer at the end of the file.
+void ReadRecord(TextFileReader& in, int width, std::vector<std::string>& fields) {
+    fields.assign(static_cast<std::size_t>(width), std::string());
+    for (int k = 0; k < width; ++k) {
+        if (!in.InputField(fields[static_cast<std::size_t>(k)])) return;
+    }
+}
+
+// The arrays of one read, moved into the animation once the read has succeeded.
+struct Samples {
+    DynamicArray<std::string, 3> channels;
+    DynamicArray<std::string, 2> times;
+    DynamicArray<double, 3> points;
+};
+
+// A distance or engine speed as a whole number (halves up) when its text is a number.
+void RoundToWhole(std::string& cell) {
+    try {
+        const double v = CDbl(cell);
+        cell = NumText(Int(v + 0.5));
+    } catch (const RunFault&) {
+        // not a number: the text stays
+    }
+}
+
+}  // namespace
+
+int AnimationRecordWidth(const AnimationFileChoice& choice, std::int16_t& source) {
+    if (choice.loggerLinkMode > 0) {
+        source = choice.loggerFileWide == 1 ? kAnimFile15OrLive : kAnimFile9;
+    } else if (choice.sourceIndex == 1) {
+        source = kAnimFile4;
+    } else if (choice.sourceIndex == 3) {
+        source = kAnimFile15OrLive;
+    } else {
+        source = kAnimFile9;
+    }
+    return source == kAnimFile4 ? 4 : source == kAnimFile9 ? 9 : 15;
+}
+
+AnimationFileResult ReadAnimationDataFile(Animation& a, const AnimationFileChoice& choice) {
+    std::int16_t source = kAnimScript;
+    (void)AnimationRecordWidth(choice, source);
+    a.AnimationSource = source;
+    const std::string path = choice.sourceIndex >= kHandOffIndex ? choice.loggerLinkFile : choice.fileBox;
+
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(fs::path(path));
+    } catch (const RunFault&) {
+        AnimationFileResult result;
+        result.status = AnimationFileStatus::NotOpened;
+        result.message = NotFoundMessage(choice.fileBox);
+        return result;
+    }
+    return ReadAnimationData(a, choice, bytes);
+}
+
+AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& choice, const std::string& bytes) {
+    AnimationFileResult result;
+    std::int16_t source = kAnimScript;
+    int width = AnimationRecordWidth(choice, source);
+    a.AnimationSource = source;
+    const bool handOff = choice.sourceIndex >= kHandOffIndex;
+    const std::string path = handOff ? choice.loggerLinkFile : choice.fileBox;
+
+    // The header, and for the hand-off file the record width it gives.
+    const bool header = handOff || SameFile(path, choice.loggerLinkFile) || StartsWithHandOffHeader(bytes);
+    double headerCount = 0;
+    if (header) {
+        TextFileReader in(bytes);
+        headerCount = SkipHeader(in);
+        if (handOff) {
+            width = headerCount < 0 ? 15 : 9;
+            source = headerCount < 0 ? kAnimFile15OrLive : kAnimFile9;
+            a.AnimationSource = source;
+        }
+    }
+
+    // Counting pass: the records the file holds, a last one cut short included.
+    long counted = 0;
+    {
+        TextFileReader in(bytes);
+        if (header) SkipHeader(in);
+        std::vector<std::string> fields;
+        const std::size_t end = DataEnd(bytes);
+        while (in.Position() < end) {
+            ReadRecord(in, width, fields);
+            ++counted;
+        }
+    }
+    result.recordsFound = counted;
+    long count = counted;
+    if (handOff && headerCount < 0) {
+        const long stated = static_cast<long>(std::min(std::floor(std::fabs(headerCount) + 0.5), 1e9));
+        if (stated > counted) {
+            result.notes.push_back("The file " + path + " says it holds " + std::to_string(stated) +
+                                   " records but holds " + std::to_string(counted) + "; " + std::to_string(counted) +
+                                   " are animated.");
+        }
+        count = std::min(stated, counted);
+    }
+    const long limit = width == 15 ? kMaxPanelSamples : kMaxAnimationSamples;
+    if (count > limit) {
+        result.notes.push_back("The file " + path + " holds " + std::to_string(count) + " records; only the first " +
+                               std::to_string(limit) + " are animated.");
+        count = limit;
+    }
+    if (count == 0) {
+        result.status = AnimationFileStatus::NoRecords;
+        result.message = "File " + path + " holds no animation records.  Animate not possible using this file.";
+        return result;
+    }
+
+    // Reading pass, into arrays of our own until it has succeeded.
+    Samples s;
+    const bool panel = width == 15;
+    DynamicArray<double, 1> mapX, mapY, map2X, map2Y;
+    DynamicArray<double, 2> logged;
+    try {
+        s.channels.ReDim(DimBounds{0, 4}, DimBounds{1, count}, DimBounds{0, 2});
+        s.times.ReDim(DimBounds{0, 4}, DimBounds{1, count});
+        s.points.ReDim(DimBounds{0, 3}, DimBounds{1, count}, DimBounds{0, 2});
+        if (panel) {
+            const DimBounds rows{0, count + 1};
+            mapX.ReDim(rows);
+            mapY.ReDim(rows);
+            map2X.ReDim(rows);
+            map2Y.ReDim(rows);
+            logged.ReDim(rows, DimBounds{0, 8});
+        }
+    } catch (const RunFault&) {
+        result.status = AnimationFileStatus::NotOpened;
+        result.message = NotFoundMessage(choice.fileBox);
+        return result;
+    } catch (const std::bad_alloc&) {
+        result.status = AnimationFileStatus::NotOpened;
+        result.message = NotFoundMessage(choice.fileBox);
+        return result;
+    }
+
+    TextFileReader in(bytes);
+    if (header) SkipHeader(in);
+    std::vector<std::string> f;
+    for (long i = 1; i <= count; ++i) {
+        ReadRecord(in, width, f);
+        const auto both = [&](int channel, const std::string& text) {
+            s.channels(channel, i, kFront) = text;
+            s.channels(channel, i, kRear) = text;
+        };
+        both(kTime, f[0]);
+        if (width == 4) {
+            both(kRightShock, f[1]);
+            both(kLeftShock, f[2]);
+            both(kSteering, f[3]);
+        } else if (width == 9) {
+            // The ninth field is not used.
+            s.times(kDistance, i) = f[1];
+            s.times(kEngineSpeed, i) = f[2];
+            s.channels(kRightShock, i, kFront) = f[3];
+            s.channels(kLeftShock, i, kFront) = f[4];
+            s.channels(kSteering, i, kFront) = f[5];
+            s.channels(kRightShock, i, kRear) = f[6];
+            s.channels(kLeftShock, i, kRear) = f[7];
+        } else {
+            mapX(i) = Val(f[1]);
+            mapY(i) = Val(f[2]);
+            map2Y(i) = Val(f[3]);
+            map2X(i) = Val(f[4]);
+            s.times(kEngineSpeed, i) = f[5];
+            s.times(kDistance, i) = f[6];
+            logged(i, 0) = Val(f[6]);
+            logged(i, 1) = Val(f[7]);
+            s.channels(kRightShock, i, kFront) = f[8];
+            s.channels(kLeftShock, i, kFront) = f[9];
+            s.channels(kSteering, i, kFront) = f[10];
+            s.channels(kRightShock, i, kRear) = f[11];
+            s.channels(kLeftShock, i, kRear) = f[12];
+            for (int c = 2; c <= 6; ++c) logged(i, c) = Val(f[static_cast<std::size_t>(c + 6)]);
+            logged(i, 7) = Val(f[13]);
+            logged(i, 8) = Val(f[14]);
+        }
+        s.points(0, i, kFront) = kAnimUnsolved;
+        s.points(0, i, kRear) = kAnimUnsolved;
+    }
+    for (long i = 1; i <= count; ++i) {
+        RoundToWhole(s.times(kDistance, i));
+        RoundToWhole(s.times(kEngineSpeed, i));
+    }
+
+    a.AnimSampleCount = static_cast<std::int16_t>(count);
+    a.AnimChannelData = std::move(s.channels);
+    a.AnimTimeData = std::move(s.times);
+    a.AnimPointData = std::move(s.points);
+    if (panel) {
+        a.MapCount = static_cast<std::int16_t>(count);
+        a.MapX = std::move(mapX);
+        a.MapY = std::move(mapY);
+        a.Map2X = std::move(map2X);
+        a.Map2Y = std::move(map2Y);
+        a.LoggedChannels = std::move(logged);
+    }
+    return result;
+}
+
+}  // namespace kv

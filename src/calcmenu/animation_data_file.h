@@ -1,0 +1,67 @@
+#pragma once
+// The animation data file that the data logger writes: the samples of a logged run, read into the
+// animation's sample arrays (and, for its widest records, into the logged-data panel's arrays).
+//
+// The file is plain text made of fields; a field ends at a comma or a line end, blanks before it
+// are skipped, and a field in double quotes may hold commas. A record is a fixed number of fields
+// (4, 9 or 15) and may run over several lines, or share a line with others. The data logger's
+// hand-off file starts with a two-field header: the vehicle file's line, then a signed record count
+// (below 0: fifteen-field records, as many as its magnitude; otherwise nine-field records).
+//
+// Reading is all or nothing: a file that cannot be opened or holds no record leaves the animation's
+// arrays as they were (only `AnimationSource` is set) and says why. The count of records is the
+// number of records the file holds (a last record cut short counts, its missing fields stay empty
+// or 0); a hand-off header's count is taken only where the file holds that many, and no more than
+// kMaxAnimationSamples (kMaxPanelSamples for fifteen-field records) are read. Each reduction is
+// said in `notes`.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/animation.h"
+
+namespace kv {
+
+// The most samples the arrays take: a 16-bit count, and one less for fifteen-field records, whose
+// panel arrays run to the count + 1.
+inline constexpr long kMaxAnimationSamples = 32767;
+inline constexpr long kMaxPanelSamples = 32766;
+
+// Where the reader takes its file and record width from.
+struct AnimationFileChoice {
+    std::int16_t sourceIndex = 0;  // the animate tool's source list index (1 and above)
+    std::string fileBox;           // the file named in the tool's file box
+    std::int16_t loggerLinkMode = 0;
+    std::int16_t loggerFileWide = 0;
+    std::string loggerLinkFile;  // the hand-off file
+};
+
+enum class AnimationFileStatus {
+    Read,       // samples read (notes may say the count was reduced)
+    NotOpened,  // the file cannot be opened or read
+    NoRecords,  // the file holds no record
+};
+
+struct AnimationFileResult {
+    AnimationFileStatus status = AnimationFileStatus::Read;
+    // For a refusal, the message to show; for a read, the reductions of the count.
+    std::string message;
+    std::vector<std::string> notes;
+    long recordsFound = 0;  // records counted in the file (after any hand-off header)
+};
+
+// The record width of a choice before the file is opened (4, 9 or 15), and its source value.
+int AnimationRecordWidth(const AnimationFileChoice& choice, std::int16_t& source);
+
+// `ReadAnimationDataFile`: sets `AnimationSource`, then reads the file into `AnimSampleCount`,
+// `AnimChannelData`, `AnimTimeData` and `AnimPointData` (cell 0 of ends 0 and 1 of every sample
+// kAnimUnsolved), and for fifteen-field records `MapCount`, `MapX`, `MapY`, `Map2X`, `Map2Y` and
+// `LoggedChannels`. Distance and engine speed end as whole numbers (halves up) when their text is a
+// number. The header of a hand-off file is skipped whenever the file starts with one.
+AnimationFileResult ReadAnimationDataFile(Animation& animation, const AnimationFileChoice& choice);
+// The same over the file's content `bytes` (the file named by the choice, already read).
+AnimationFileResult ReadAnimationData(Animation& animation, const AnimationFileChoice& choice,
+                                      const std::string& bytes);
+
+}  // namespace kv

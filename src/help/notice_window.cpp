@@ -1,0 +1,66 @@
+#include "help/notice_window.h"
+
+#include <string>
+
+#include "help/decimal_check.h"
+#include "platform/folders.h"
+#include "platform/run_fault.h"
+#include "platform/text_file.h"
+
+namespace kv {
+
+Notices::Notices(PrintScreen& form, std::filesystem::path installFolder)
+    : f_(form), installFolder_(std::move(installFolder)) {
+    f_.Command1.OnClick = [this] { f_.Unload(); };
+    f_.OnLoad = [this] { ShowNotice(); };
+    // The warning that the check shows takes the activation while this window is still closing.
+    f_.OnDeactivate = [this] {
+        if (!checking_) f_.Unload();
+    };
+    f_.OnUnload = [this](int&) { CheckDecimalSeparator(); };
+    DecimalSeparator = LocaleDecimalSeparator;
+}
+
+void Notices::ShowNotice() {
+    // Every notice starts from the designed layout.
+    f_.DesignedLayout();
+    if (NoticeMode == 1) {
+        const double v = (kNoticeLastItem + 1) * 160.0;
+        f_.Top = 7 * 60;
+        f_.Label1.Height = v + 100;
+        f_.Command1.Top = v + 240;
+        f_.Height = v + 645 + 540;
+        std::string items[kNoticeLastItem + 1];
+        // A missing or unreadable notice file leaves the items empty.
+        SkipOnFault([&] {
+            const ResolvedPath path = ResolveRelative(installFolder_, "\\TEXT\\WARNING.TXT");
+            if (path) {
+                TextFileReader file = TextFileReader::Open(path.path);
+                for (int i = 0; i <= kNoticeLastItem; ++i) {
+                    if (!file.InputField(items[i])) break;
+                }
+            }
+        });
+        std::string text;
+        for (int i = 2; i <= kNoticeLastItem; ++i) text += items[i] + "\r\n";
+        f_.Caption = items[0];
+        f_.Label1.Caption = text;
+    } else if (NoticeMode == 4) {
+        f_.Move(2500, 2000, 3500, 400);
+        f_.Caption = "Saving to Temporary File";
+        f_.Label1.Caption = "Saving to Temporary File.";
+        f_.Command1.Visible = false;
+        f_.Command1.Enabled = false;
+    }
+}
+
+void Notices::CheckDecimalSeparator() {
+    if (NoticeMode != 1 || checking_) return;
+    const char separator = DecimalSeparator ? DecimalSeparator() : '.';
+    if (SevenThirdsText(separator).find(',') == std::string::npos) return;
+    checking_ = true;
+    if (ShowDecimalWarning) ShowDecimalWarning();
+    checking_ = false;
+}
+
+}  // namespace kv

@@ -1,0 +1,464 @@
+// The animate tool: its motion script, its rows kept in the spec cells, the rows it opens as the
+// choices allow, "Clear" and "Browse", and its action for each source with the refusals that keep
+// the window open.
+
+#include "calcmenu/animate_tool.h"
+
+#include <gtest/gtest.h>
+
+#include "calc_menu_rig.h"
+#include "platform/conv.h"
+
+namespace kv::testing_calc {
+namespace {
+
+std::string Fixture(const std::string& name) { return (fs::path(KV_FIXTURES_DIR) / "animation" / name).string(); }
+
+std::string& Cell(Model& m, int row) { return m.specs.SpecText[m.specs.SpecSectionStart[3] + row - 1]; }
+
+std::array<ScriptSegment, 4> Script(std::vector<ScriptSegment> segments) {
+    std::array<ScriptSegment, 4> out;
+    for (std::size_t i = 0; i < segments.size(); ++i) out[i] = segments[i];
+    return out;
+}
+
+constexpr int kDive = 0;
+constexpr int kRoll = 1;
+constexpr int kSteer = 2;
+
+// ---------------------------------------------------------------------------------------------
+// The motion script
+
+TEST(MotionScript, DiveThenRollThenBackToRest) {
+    // Dive 1.0 in steps of 0.1: 10 frames, 2 more for segment 1 (12); roll 2.0 in steps of 0.2: 10
+    // frames (22); closing: the longest return is 10 frames, so 9 more (31).
+    const MotionScript s = BuildMotionScript(Script({{kDive, "1.0"}, {kRoll, "2.0"}}));
+    EXPECT_EQ(s.closingSegment, 3);
+    EXPECT_EQ(s.counts[0], 0);
+    EXPECT_EQ(s.counts[1], 12);
+    EXPECT_EQ(s.counts[2], 22);
+    EXPECT_EQ(s.counts[3], 31);
+    EXPECT_EQ(s.kinds[1], 1);
+    EXPECT_EQ(s.kinds[2], 2);
+    EXPECT_DOUBLE_EQ(s.steps[1], 0.1);
+    EXPECT_DOUBLE_EQ(s.steps[2], 0.2);
+    EXPECT_DOUBLE_EQ(s.valueA, -0.1);
+    EXPECT_DOUBLE_EQ(s.valueB, -0.2);
+    EXPECT_DOUBLE_EQ(s.valueC, 0);
+
+    Animation a;
+    StoreMotionScript(a, s);
+    EXPECT_EQ(a.MotionClosingSegment, 3);
+    EXPECT_EQ(a.MotionStepCounts[3], 31);
+    EXPECT_EQ(a.MotionScriptKinds[2], 2);
+}
+
+TEST(MotionScript, CountsAndClosingIncrements) {
+    struct Case {
+        const char* name;
+        std::vector<ScriptSegment> segments;
+        int closing;
+        std::vector<long long> counts;
+        double a, b, c;
+    } cases[] = {
+        // Nothing chosen: the static suspension, starting over at every step.
+        {"empty", {}, 1, {0, 0}, 0, 0, 0},
+        // Closing: roll 3.0 needs 15 frames, dive 1.0 then -1/15 = -0.0667 rounds to -0.067.
+        {"dive 1, roll 3", {{kDive, "1"}, {kRoll, "3"}}, 3, {0, 12, 27, 41}, -0.067, -0.2, 0},
+        // 0.5 / 0.2 = 2.5 and 0.25 / 0.1 = 2.5 frames: halves to the even 2, plus 2 for segment 1.
+        {"roll 0.5", {{kRoll, ".5"}}, 2, {0, 4, 5}, 0, -0.25, 0},
+        {"dive 0.25", {{kDive, ".25"}}, 2, {0, 4, 5}, -0.125, 0, 0},
+        // The same target twice adds no frame.
+        {"same target", {{kSteer, "1"}, {kSteer, "1"}}, 3, {0, 12, 12, 21}, 0, 0, -0.1},
+        // A target below the motion's last: a negative step, a positive count.
+        {"down", {{kDive, "1"}, {kDive, "-1"}}, 3, {0, 12, 32, 41}, 0.1, 0, 0},
+        // A higher list index is steer.
+        {"index 5", {{5, "-2"}}, 2, {0, 22, 41}, 0, 0, 0.1},
+        // Segment 2 without an amount drives its motion to 0; the script closes at pass 3 whatever
+        // segment 3 holds.
+        {"empty amount", {{kDive, "1"}, {kRoll, ""}, {kSteer, "3"}}, 3, {0, 12, 12, 21}, -0.1, 0, 0},
+        // All four segments: the fifth pass closes.
+        {"four",
+         {{kDive, "1"}, {kRoll, "1"}, {kSteer, "1"}, {kDive, "2"}},
+         5,
+         {0, 12, 17, 27, 37, 56},
+         -0.1,
+         -0.05,
+         -0.05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MotionScript s = BuildMotionScript(Script(c.segments));
+        EXPECT_EQ(s.closingSegment, c.closing);
+        for (std::size_t k = 0; k < c.counts.size(); ++k) EXPECT_EQ(s.counts[k], c.counts[k]) << k;
+        EXPECT_NEAR(s.valueA, c.a, 1e-12);
+        EXPECT_NEAR(s.valueB, c.b, 1e-12);
+        EXPECT_NEAR(s.valueC, c.c, 1e-12);
+    }
+    EXPECT_DOUBLE_EQ(BuildMotionScript(Script({{kDive, "1"}, {kDive, "-1"}})).steps[2], -0.1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up and refresh
+
+// Starts from rows kept with no choice in any list.
+struct AnimateRig {
+    AnimateRig() : rig(KV_DATA_DIR) {
+        for (int i = 1; i <= 11; i += 2) Cell(rig.m, i) = "-1";
+    }
+    void Open() { rig.Open(kCalcAnimate); }
+    FrmCalcData& f() { return *rig.form; }
+    Model& m() { return rig.m; }
+    CalcRig rig;
+};
+
+TEST(AnimateTool, OpensWithItsRowsAndButtonsAndRestoresTheCells) {
+    AnimateRig t;
+    const char* cells[] = {" 0", "5.9", " 1", "6", " 2", "-6", "-1", "-5.9", " 3", "/data/Run One.txt", " 7"};
+    for (int i = 1; i <= 11; ++i) Cell(t.m(), i) = cells[i - 1];
+    ASSERT_EQ(t.m().specs.SpecSectionStart[3], 80);
+    t.Open();
+    FrmCalcData& f = t.f();
+    EXPECT_EQ(f.Command3.Caption(), "Animate");
+    EXPECT_TRUE(f.Command3.Enabled());
+    EXPECT_FALSE(f.CalcOutData[0].Visible());
+    EXPECT_EQ(f.Command8[0].Caption(), "Clear");
+    EXPECT_EQ(f.Command8[1].Caption(), "Browse");
+    EXPECT_TRUE(f.Command8[0].Visible());
+    EXPECT_TRUE(f.Command8[1].Visible());
+    EXPECT_EQ(f.Command8[1].Top(), f.CalcData[10].Top());
+    EXPECT_EQ(f.Command8[1].Left(), f.CalcData[10].Left() + 2200);
+    EXPECT_EQ(f.Command8[0].Left(), f.Command3.Left() + f.Command3.Width() + 50);
+    // The layout's four sources, no fifth in a plain start.
+    EXPECT_EQ(f.Combo1[9].ListCount(), 4);
+    EXPECT_EQ(f.Combo1[1].ListIndex(), 0);
+    EXPECT_EQ(f.Combo1[3].ListIndex(), 1);
+    EXPECT_EQ(f.Combo1[5].ListIndex(), 2);
+    EXPECT_EQ(f.Combo1[7].ListIndex(), -1);
+    EXPECT_EQ(f.Combo1[9].ListIndex(), 3);
+    EXPECT_EQ(f.Combo1[11].ListIndex(), -1);  // 7 names no item
+    // Amounts strictly inside -6 to 6.
+    EXPECT_EQ(f.CalcData[2].Text(), "5.9");
+    EXPECT_EQ(f.CalcData[4].Text(), "");
+    EXPECT_EQ(f.CalcData[6].Text(), "");
+    EXPECT_EQ(f.CalcData[8].Text(), "-5.9");
+    EXPECT_EQ(f.CalcData[10].Text(), "/data/Run One.txt");
+    // A file source: the script rows closed, the file rows open.
+    EXPECT_FALSE(f.Combo1[1].Enabled());
+    EXPECT_FALSE(f.CalcData[2].Enabled());
+    EXPECT_TRUE(f.CalcData[10].Enabled());
+    EXPECT_TRUE(f.Command8[1].Enabled());
+    t.rig.ExpectNoProblems();
+}
+
+// A suspension never animated has blank cells: each list shows its first item, the boxes are empty.
+TEST(AnimateTool, BlankCellsChooseTheFirstItems) {
+    CalcRig rig(KV_DATA_DIR);
+    rig.Open(kCalcAnimate);
+    for (int i = 1; i <= 11; i += 2) EXPECT_EQ(rig.form->Combo1[i].ListIndex(), 0) << i;
+    for (int i = 2; i <= 10; i += 2) EXPECT_EQ(rig.form->CalcData[i].Text(), "") << i;
+    // Every segment has a motion, so all are open; the source is the script, so the file is not.
+    EXPECT_TRUE(rig.form->Combo1[7].Enabled());
+    EXPECT_TRUE(rig.form->CalcData[8].Enabled());
+    EXPECT_FALSE(rig.form->CalcData[10].Enabled());
+    rig.ExpectNoProblems();
+}
+
+TEST(AnimateTool, TheFifthSourceFollowsTheWayTheProgramWasStarted) {
+    {
+        AnimateRig t;
+        t.m().session.LoggerClient.DDEML_Server = -1;
+        t.Open();
+        ASSERT_EQ(t.f().Combo1[9].ListCount(), 5);
+        EXPECT_EQ(t.f().Combo1[9].List(4), kLiveSourceItem);
+        EXPECT_EQ(t.f().Combo1[9].ListIndex(), -1);
+    }
+    {
+        // A data-logger start: the hand-off file in the file box whatever the cell holds, its item
+        // chosen, and the action runs at once.
+        AnimateRig t;
+        Session& s = t.m().session;
+        s.LoggerClient.DDEML_Server = -1;
+        s.LoggerLinkMode = 1;
+        s.LoggerLinkFile = Fixture("handoff_plus.dod");
+        s.AutoRunCalcMenu = 1;
+        Cell(t.m(), 10) = "/elsewhere.txt";
+        t.Open();
+        EXPECT_EQ(t.f().Combo1[9].List(4), kHandOffSourceItem);
+        EXPECT_EQ(t.f().Combo1[9].ListIndex(), 4);
+        EXPECT_EQ(t.f().CalcData[10].Text(), s.LoggerLinkFile);
+        EXPECT_FALSE(t.f().Loaded());
+        const Animation& a = t.m().animation;
+        EXPECT_EQ(a.AnimSampleCount, 3);
+        EXPECT_EQ(a.AnimationSource, kAnimFile9);
+        EXPECT_EQ(a.AnimationStep, 1);
+        EXPECT_EQ(Cell(t.m(), 9), " 4");
+        t.rig.ExpectNoProblems();
+    }
+}
+
+// The segments open one after the other; the source decides the file rows.
+TEST(AnimateTool, RowsOpenAsTheChoicesAllow) {
+    AnimateRig t;
+    t.Open();
+    FrmCalcData& f = t.f();
+    // Nothing chosen: segment 1's motion only, no file rows.
+    EXPECT_TRUE(f.Combo1[1].Enabled());
+    EXPECT_FALSE(f.CalcData[2].Enabled());
+    EXPECT_FALSE(f.Combo1[3].Enabled());
+    EXPECT_TRUE(f.Combo1[9].Enabled());
+    EXPECT_FALSE(f.CalcData[10].Enabled());
+    EXPECT_FALSE(f.Command8[1].Enabled());
+    EXPECT_TRUE(f.Combo1[11].Enabled());
+
+    // Segment 1 chosen with amount 2, segment 2 without a motion.
+    f.Combo1[1].ListIndex = kDive;
+    f.CalcData[2].Text = "2";
+    t.rig.menu->RefreshCalcResults();
+    EXPECT_TRUE(f.CalcData[2].Enabled());
+    EXPECT_TRUE(f.Combo1[3].Enabled());
+    EXPECT_TRUE(f.CalcSpec[3].Enabled());
+    EXPECT_FALSE(f.CalcData[4].Enabled());
+    EXPECT_FALSE(f.Combo1[5].Enabled());
+
+    // Segment 2's amount empty: segment 3 stays closed.
+    f.Combo1[3].ListIndex = kRoll;
+    EXPECT_TRUE(f.CalcData[4].Enabled());
+    EXPECT_FALSE(f.Combo1[5].Enabled());
+    f.CalcData[4].Text = "1";
+    t.rig.menu->RefreshCalcResults();
+    EXPECT_TRUE(f.Combo1[5].Enabled());
+
+    // Source 2: the script closed, the file open; source 4 (the live link): both closed.
+    f.Combo1[9].ListIndex = 2;
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_FALSE(f.CalcSpec[k].Enabled()) << k;
+    }
+    EXPECT_FALSE(f.Combo1[1].Enabled());
+    EXPECT_TRUE(f.CalcData[10].Enabled());
+    EXPECT_TRUE(f.Command8[1].Enabled());
+    f.Combo1[9].AddItem(kLiveSourceItem);
+    f.Combo1[9].ListIndex = 4;
+    EXPECT_FALSE(f.CalcData[10].Enabled());
+    EXPECT_FALSE(f.Command8[1].Enabled());
+    EXPECT_FALSE(f.CalcData[2].Enabled());
+    EXPECT_TRUE(f.Combo1[9].Enabled());
+    EXPECT_TRUE(f.Command8[0].Enabled());
+}
+
+TEST(AnimateTool, ClearEmptiesTheFileBoxForFourFieldFilesAndTheScriptOtherwise) {
+    AnimateRig t;
+    for (int i = 1; i <= 8; ++i) Cell(t.m(), i) = i % 2 == 1 ? " 0" : "1";
+    Cell(t.m(), 9) = " 1";
+    Cell(t.m(), 10) = "/data/run.txt";
+    t.Open();
+    FrmCalcData& f = t.f();
+    f.Command8[0].OnClick();
+    EXPECT_EQ(f.CalcData[10].Text(), "");
+    EXPECT_EQ(f.Combo1[1].ListIndex(), 0);
+    EXPECT_EQ(f.CalcData[2].Text(), "1");
+
+    f.CalcData[10].Text = "/data/run.txt";
+    f.Combo1[9].ListIndex = 2;
+    f.Command8[0].OnClick();
+    EXPECT_EQ(f.CalcData[10].Text(), "/data/run.txt");
+    for (int k = 1; k <= 8; ++k) {
+        if (k % 2 == 1) {
+            EXPECT_EQ(f.Combo1[k].ListIndex(), -1) << k;
+        } else {
+            EXPECT_EQ(f.CalcData[k].Text(), "") << k;
+        }
+    }
+}
+
+TEST(AnimateTool, BrowseStartsInTheLoggerFolderAndKeepsThePathAsChosen) {
+    AnimateRig t;
+    t.m().prefs.ProgramFolder = "/home/pat/kestrova";
+    t.Open();
+    FrmCalcData& f = t.f();
+    f.Combo1[9].ListIndex = 3;
+    t.rig.host.ExpectFileDialog(FileDialogKind::Open, std::string("/home/pat/Logs/Run At Monza.TXT"));
+    f.Command8[1].OnClick();
+    EXPECT_EQ(f.CalcData[10].Text(), "/home/pat/Logs/Run At Monza.TXT");
+    EXPECT_EQ(t.m().session.ChildDialogOpen, 22);
+    const Prompt& p = t.rig.host.Prompts().back();
+    EXPECT_EQ(p.text, "Open a Suspension Animation File");
+    EXPECT_EQ(p.file.initialFolder, "/home/pat/kestrova/Data Logger Files");
+    EXPECT_EQ(p.file.filter, "All Files (*.*)|*.*");
+    EXPECT_EQ(p.file.flags, 4096);
+
+    // The next time it starts in the file's folder; cancelled, nothing changes.
+    t.rig.host.ExpectFileDialog(FileDialogKind::Open, std::nullopt);
+    f.Command8[1].OnClick();
+    EXPECT_EQ(t.rig.host.Prompts().back().file.initialFolder, "/home/pat/Logs");
+    EXPECT_EQ(f.CalcData[10].Text(), "/home/pat/Logs/Run At Monza.TXT");
+    EXPECT_EQ(t.m().session.ChildDialogOpen, 0);
+    t.rig.ExpectNoProblems();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The action
+
+TEST(AnimateTool, TheScriptIsStoredWithTheRowsAndTheWindowCloses) {
+    AnimateRig t;
+    t.Open();
+    FrmCalcData& f = t.f();
+    f.Combo1[1].ListIndex = kDive;
+    f.CalcData[2].Text = "1";
+    f.Combo1[3].ListIndex = kRoll;
+    f.CalcData[4].Text = "2";
+    f.Combo1[9].ListIndex = 0;
+    f.Combo1[11].ListIndex = 1;
+    t.m().animation.BothEndsFlag = 1;
+    f.Command3.OnClick();
+    EXPECT_FALSE(f.Loaded());
+    const Animation& a = t.m().animation;
+    EXPECT_EQ(a.AnimSampleCount, 0);
+    EXPECT_EQ(a.AnimationSource, kAnimScript);
+    EXPECT_EQ(a.BothEndsFlag, 0);  // both ends only for logged sources
+    EXPECT_EQ(a.AnimationStep, 1);
+    EXPECT_EQ(a.MotionClosingSegment, 3);
+    EXPECT_EQ(a.MotionStepCounts[1], 12);
+    EXPECT_EQ(a.MotionStepCounts[2], 22);
+    EXPECT_EQ(a.MotionStepCounts[3], 31);
+    const char* cells[] = {" 0", "1", " 1", "2", "-1", "", "-1", "", " 0", "", " 1"};
+    for (int i = 1; i <= 11; ++i) EXPECT_EQ(Cell(t.m(), i), cells[i - 1]) << i;
+    EXPECT_TRUE(t.rig.shown.empty());
+    t.rig.ExpectNoProblems();
+}
+
+TEST(AnimateTool, AFifteenFieldFileFillsTheSamplesAndShowsThePanel) {
+    AnimateRig t;
+    t.rig.showPanel = true;
+    t.Open();
+    FrmCalcData& f = t.f();
+    f.Combo1[9].ListIndex = 3;
+    f.CalcData[10].Text = Fixture("fifteen_field.txt");
+    f.Combo1[11].ListIndex = 1;
+    f.Command3.OnClick();
+    EXPECT_FALSE(f.Loaded());
+    const Animation& a = t.m().animation;
+    EXPECT_EQ(a.AnimSampleCount, 3);
+    EXPECT_EQ(a.AnimationSource, kAnimFile15OrLive);
+    EXPECT_EQ(a.BothEndsFlag, 1);
+    EXPECT_EQ(a.LoggerPanelReady, 0);
+    EXPECT_EQ(a.AnimationStep, 1);
+    EXPECT_EQ(t.rig.shown, std::vector<std::string>{"panel"});
+    EXPECT_EQ(Cell(t.m(), 10), Fixture("fifteen_field.txt"));
+    t.rig.ExpectNoProblems();
+}
+
+// Refusals keep the window open with its rows as they were.
+TEST(AnimateTool, RefusalsKeepTheWindowOpen) {
+    struct Case {
+        const char* name;
+        int source;
+        std::string file;
+        const char* amount;
+        const char* message;
+    } cases[] = {
+        {"missing file", 2, "/no/such/run.txt", "1", " not found.  Animate not possible using this file."},
+        {"a folder", 1, Fixture(""), "1", " not found."},
+        {"target beyond its limits", 0, "", "7", "1st Move To = 7.  Value must be between -5.999 and  5.999 ."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnimateRig t;
+        t.Open();
+        FrmCalcData& f = t.f();
+        f.Combo1[1].ListIndex = kDive;
+        f.CalcData[2].Text = c.amount;
+        f.Combo1[9].ListIndex = c.source;
+        f.CalcData[10].Text = c.file;
+        t.m().animation.AnimationStep = 0;
+        t.rig.host.ExpectMessage(c.message, MsgAnswer::Ok);
+        f.Command3.OnClick();
+        EXPECT_TRUE(f.Loaded());
+        EXPECT_EQ(t.m().animation.AnimationStep, 0);
+        EXPECT_EQ(t.m().animation.AnimSampleCount, 0);
+        EXPECT_EQ(Cell(t.m(), 2), "");
+        t.rig.ExpectNoProblems();
+    }
+}
+
+// A script longer than the animation's 16-bit step count is refused (a layout with wide limits).
+TEST(AnimateTool, AScriptOfMoreThan32767StepsIsRefused) {
+    TempFolder install;
+    std::vector<std::string> lines{"Animate", "Animation", "1,-1,0", "No",   "1",       " ",           "2,1,2,0",
+                                   "Script",  "cmbMotion", "1",      "Dive", "Move To", "10000,-10000"};
+    WriteLayout(install.path() / "CALC" / "animate2.CLC", lines);
+    CalcRig rig(install.path());
+    rig.Open(kCalcAnimate);
+    FrmCalcData& f = *rig.form;
+    f.Combo1[1].ListIndex = kDive;
+    // 16384 steps out and 2 more for the first segment, then 16383 back: 32769.
+    f.CalcData[2].Text = "1638.4";
+    rig.host.ExpectMessage("This motion script takes 32769 animation steps; at most 32767", MsgAnswer::Ok);
+    f.Command3.OnClick();
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_EQ(rig.m.animation.AnimationStep, 0);
+
+    f.CalcData[2].Text = "1638.3";
+    f.Command3.OnClick();
+    EXPECT_FALSE(f.Loaded());
+    EXPECT_EQ(rig.m.animation.MotionStepCounts[1], 16385);
+    EXPECT_EQ(rig.m.animation.MotionStepCounts[2], 32767);
+    rig.ExpectNoProblems();
+}
+
+TEST(AnimateTool, TheLiveLinkIsRefusedUntilTheProgramHasOne) {
+    {
+        AnimateRig t;
+        t.m().session.LoggerClient.DDEML_Server = -1;
+        t.m().session.LoggerClient.DDEML_Server_Type = 2;
+        t.Open();
+        t.f().Combo1[9].ListIndex = 4;
+        t.rig.host.ExpectMessage("Unsupport Server Requested!", MsgAnswer::Ok);
+        t.f().Command3.OnClick();
+        EXPECT_TRUE(t.f().Loaded());
+        t.rig.ExpectNoProblems();
+    }
+    {
+        AnimateRig t;
+        t.m().session.LoggerClient.DDEML_Server = -1;
+        t.m().session.LoggerClient.DDEML_Server_Type = 1;
+        t.Open();
+        t.f().Combo1[9].ListIndex = 4;
+        t.rig.host.ExpectMessage("The live link to the data logger is not available", MsgAnswer::Ok);
+        t.f().Command3.OnClick();
+        EXPECT_TRUE(t.f().Loaded());
+        EXPECT_EQ(t.m().animation.AnimSampleCount, 0);
+        t.rig.ExpectNoProblems();
+    }
+    {
+        // With a link: sample 1 waits for the first live sample, whether or not the link came up.
+        AnimateRig t;
+        t.m().session.LoggerClient.DDEML_Server = -1;
+        t.m().session.LoggerClient.DDEML_Server_Type = 1;
+        int calls = 0;
+        t.rig.loadChannels = [&] {
+            ++calls;
+            return std::int16_t{0};
+        };
+        t.rig.showPanel = true;
+        t.Open();
+        t.f().Combo1[9].ListIndex = 4;
+        t.f().Command3.OnClick();
+        EXPECT_FALSE(t.f().Loaded());
+        const Animation& a = t.m().animation;
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(a.AnimSampleCount, 1);
+        EXPECT_EQ(a.AnimationSource, kAnimFile15OrLive);
+        EXPECT_EQ(a.StepByStep, 1);
+        EXPECT_EQ(a.StepGo, 0);
+        EXPECT_EQ(a.AnimChannelData(0, 1, 1), "0");
+        EXPECT_EQ(a.AnimChannelData(3, 1, 0), "0");
+        EXPECT_EQ(a.AnimTimeData(1, 1), "0");
+        EXPECT_EQ(a.AnimPointData(0, 1, 1), -1001.0);
+        EXPECT_EQ(t.rig.shown, std::vector<std::string>{"panel"});
+        t.rig.ExpectNoProblems();
+    }
+}
+
+}  // namespace
+}  // namespace kv::testing_calc

@@ -1,0 +1,81 @@
+// The program's help commands: the main screen's help on the shipped pages, and the start-up
+// notice's decimal-comma warning with "Stop Program Now".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "main_window_rig.h"
+#include "platform/folders.h"
+#include "shell/application.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing_main::kShipped;
+using testing_main::TempFolder;
+
+TEST(HelpCommandsTest, HelpOnMainScreenPagesThroughTheShippedPages) {
+    TempFolder data;
+    SetDataFolder(data.path());
+    ScriptedHost host;
+    {
+        Application app(host, kShipped, data.path());
+        EXPECT_FALSE(app.Menus().Waiting(app.Main().mnuHelpHelp));
+        app.Main().mnuHelpHelp.OnClick();
+        HelpForm& help = app.HelpWindowForm();
+        ASSERT_TRUE(help.Loaded());
+        EXPECT_EQ(app.TheModel().session.HelpTopic, 1000);
+        EXPECT_EQ(help.Caption(), "Main Screen Help  (1 of 6)");
+        EXPECT_GT(help.Top(), 0);
+        for (int page = 2; page <= 6; ++page) help.Command1.UserClick();
+        EXPECT_EQ(help.Caption().rfind("Main Screen Help  (6 of 6)", 0), 0u);
+        EXPECT_FALSE(help.Command1.Enabled());
+        help.Command2.UserClick();
+        EXPECT_FALSE(help.Loaded());
+    }
+    SetDataFolder({});
+    EXPECT_TRUE(host.Problems().empty());
+}
+
+TEST(HelpCommandsTest, StopProgramNowEndsWithoutQuestionsOrSettings) {
+    TempFolder data;
+    SetDataFolder(data.path());
+    ScriptedHost host;
+    {
+        Application app(host, kShipped, data.path());
+        // What the data folder holds before; "Stop Program Now" writes nothing there.
+        std::vector<std::pair<std::string, std::string>> before;
+        const auto listing = [&] {
+            std::vector<std::pair<std::string, std::string>> files;
+            for (const auto& e : fs::recursive_directory_iterator(data.path())) {
+                if (!e.is_regular_file()) continue;
+                std::ifstream in(e.path(), std::ios::binary);
+                files.emplace_back(e.path().string(), std::string(std::istreambuf_iterator<char>(in), {}));
+            }
+            std::sort(files.begin(), files.end());
+            return files;
+        };
+        app.TheModel().specs.SpecsChanged = 1;
+        before = listing();
+        PrintScreen& notice = app.NoticeWindow();
+        app.NoticeBehaviour().DecimalSeparator = [] { return ','; };
+        app.NoticeBehaviour().NoticeMode = 1;
+        host.ExpectModal("frmComma", [&](Form&) { app.DecimalWarningForm().Command1[1].UserClick(); });
+        notice.Show();
+        notice.Command1.UserClick();
+        EXPECT_FALSE(notice.Loaded());
+        EXPECT_TRUE(app.Window().Ended());
+        EXPECT_EQ(listing(), before);
+    }
+    SetDataFolder({});
+    EXPECT_TRUE(host.Problems().empty());
+}
+
+}  // namespace
+}  // namespace kv
