@@ -15,9 +15,9 @@
 
 #include "forms/client_form.h"
 #include "forms/frm_main.h"
-#include "logger/logger_conversation.h"
 #include "model/model.h"
 #include "platform/host.h"
+#include "platform/logger_conversation.h"
 
 namespace kv {
 

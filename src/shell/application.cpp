@@ -330,6 +330,9 @@ void Application::ShowCalcMenu() {
         host_.DoEvents();
         mainWindow_.ArrangeMainWindow();
     };
+    hooks.LoadandSetChannels = [this] {
+        return static_cast<std::int16_t>(loggerClient_.LoadandSetChannels() ? -1 : 0);
+    };
     hooks.RunSweep = [this](std::int16_t kind) {
         // A sweep never mixes with a run that is inside one of its yields.
         if (analysis_.Running()) return false;

@@ -86,20 +86,25 @@ class LoggerBusTest : public ::testing::Test {
         a.SizeSamples(1);
         a.AnimationStep = 1;
     }
-    // Lets the animation take each released step; the samples taken.
+    // Each sample the client takes must release one step, which the animation then takes; the
+    // number of samples taken once `wanted` were or the time is up.
     int TakeSteps(int wanted, int ms = 5000) {
         int taken = 0;
-        PumpUntil(
-            [&] {
-                Animation& a = model_->animation;
-                if (a.StepGo == 1) {
-                    ++taken;
-                    times_.push_back(a.AnimChannelData(0, 1, 0));
-                    a.StepGo = a.StepOnce = 0;
-                }
-                return taken >= wanted;
-            },
-            ms);
+        auto store = link_.OnData;
+        link_.OnData = [&, store](const std::string& item, std::span<const std::uint8_t> data) {
+            const bool took = store(item, data);
+            Animation& a = model_->animation;
+            if (took) {
+                EXPECT_EQ(a.StepGo, 1);
+                EXPECT_EQ(a.StepOnce, 1);
+                ++taken;
+                times_.push_back(a.AnimChannelData(0, 1, 0));
+            }
+            a.StepGo = a.StepOnce = 0;
+            return took;
+        };
+        PumpUntil([&] { return taken >= wanted; }, ms);
+        link_.OnData = store;
         return taken;
     }
 
@@ -124,6 +129,9 @@ TEST_F(LoggerBusTest, TenSamplesOneFrameEach) {
     EXPECT_EQ(c.SampleCount, 6);  // time, distance, engine speed, steering, both front shocks
     EXPECT_EQ(c.DDEML_AdvReq_Active, -1);
     StartLiveAnimation();
+    // The file played, the server ends the conversation: the animation ends with a message (which
+    // may come as soon as the last sample was taken).
+    host_.ExpectMessage("ended the live link", MsgAnswer::Ok);
     EXPECT_EQ(TakeSteps(10), 10);
     EXPECT_EQ(times_.front(), " .1");
     EXPECT_EQ(times_.back(), " 1");
@@ -134,8 +142,6 @@ TEST_F(LoggerBusTest, TenSamplesOneFrameEach) {
     EXPECT_EQ(a.AnimChannelData(2, 1, 0), "-2.5");
     EXPECT_EQ(a.AnimChannelData(1, 1, 0), " 1.25");
 
-    // The file played, the server ends the conversation: the animation ends with a message.
-    host_.ExpectMessage("ended the live link", MsgAnswer::Ok);
     EXPECT_TRUE(PumpUntil([&] { return c.DDEML_AdvReq_Active == 0; }));
     EXPECT_EQ(animateOffs_, 1);
     EXPECT_TRUE(host_.Problems().empty());

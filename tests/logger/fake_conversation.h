@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "logger/logger_conversation.h"
+#include "platform/logger_conversation.h"
 
 namespace kv::test {
 

@@ -29,7 +29,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "logger/logger_conversation.h"
+#include "platform/logger_conversation.h"
 
 class QDBusServiceWatcher;
 
