@@ -43,12 +43,16 @@ void MainWindowFileLinks::CloseHistoryWindow() {
     if (OnCloseHistoryWindow) OnCloseHistoryWindow();
 }
 
-Application::Application(Host& host, fs::path installFolder, fs::path dataFolder)
+Application::Application(Host& host, fs::path installFolder, fs::path dataFolder, LoggerConversation* loggerLink)
     : host_(host),
       installFolder_(std::move(installFolder)),
       dataFolder_(std::move(dataFolder)),
       model_(std::make_unique<Model>()),
       frmMain_(host),
+      loggerLink_(loggerLink != nullptr ? *loggerLink : noLoggerLink_),
+      clientForm_(host),
+      loggerClient_(*model_, host, clientForm_, frmMain_, loggerLink_,
+                    LoggerClientLinks{[this] { mainWindow_.Command1_Click(0); }}),
       kernel_(model_->points, model_->session, model_->prefs),
       drawing_(*model_, kernel_, frmMain_, installFolder_),
       analysis_(*model_, kernel_, host, frmMain_, drawing_, calcMenu_),
@@ -168,7 +172,8 @@ MainWindowLinks Application::Links() {
     links.ShowTextDocument = [this](const std::string& path, const std::string& title) {
         outside_.ShowTextDocument(path, title);
     };
-    links.UnloadClientForm = [this] { model_->session.LoggerClient.Loaded = false; };
+    links.StopAdvReq = [this] { loggerClient_.StopAdvReq(); };
+    links.UnloadClientForm = [this] { clientForm_.Unload(); };
     links.UnloadDialogsOnMinimise = [this] { dialogs_.UnloadDialogs(); };
     links.SaveCommand = [this] { return fileCommands_.SaveForExit(); };
     links.EndProgram = [this] { EndProgram(); };
@@ -338,6 +343,9 @@ void Application::ShowCalcMenu() {
         host_.DoEvents();
         mainWindow_.ArrangeMainWindow();
     };
+    hooks.LoadandSetChannels = [this] {
+        return static_cast<std::int16_t>(loggerClient_.LoadandSetChannels() ? -1 : 0);
+    };
     hooks.RunSweep = [this](std::int16_t kind) {
         // A sweep never mixes with a run that is inside one of its yields.
         if (analysis_.Running()) return false;
@@ -396,7 +404,7 @@ bool Application::Run(const std::vector<std::string>& arguments) {
     if (dataFolderLock_.state() == FolderLock::State::Held) RemoveStaleSaves(dataFolder_);
     const FsResult examples = SeedExampleLibrary(installFolder_, dataFolder_);
     if (!examples) host_.MsgBox("Error " + examples.message);
-    StartUpContext ctx{host_, *model_, dataFolder_, frmMain_, splash_, {}};
+    StartUpContext ctx{host_, *model_, dataFolder_, frmMain_, splash_, [this] { clientForm_.Load(); }};
     kv::Main(ctx, arguments);
     return true;
 }
