@@ -94,6 +94,8 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       splash_(host, *model_, frmMain_),
       graphs_(*model_, host) {
     splash_.OnHandedOver = [this] { mainWindow_.StartUp(); };
+    analysis_.DrawLoggedDataPanel = [this] { loggedPanel_.DrawLoggedDataPanel(); };
+    trackClicks_.Bind();
     printOptions_.PrintSpecsReport = [this] { specsReport_.PrintSpecsReport(); };
     specsReport_.PrintVehicleSpecSections = [this](ReportPage& page) {
         kv::PrintVehicleSpecSections(page, *model_, host_, installFolder_,
@@ -161,6 +163,7 @@ MainWindowLinks Application::Links() {
         outside_.ShowTextDocument(path, title);
     };
     links.UnloadClientForm = [this] { model_->session.LoggerClient.Loaded = false; };
+    links.DrawLoggedDataPanel = [this] { loggedPanel_.DrawLoggedDataPanel(); };
     links.UnloadDialogsOnMinimise = [this] { dialogs_.UnloadDialogs(); };
     links.SaveCommand = [this] { return fileCommands_.SaveForExit(); };
     links.EndProgram = [this] { EndProgram(); };
@@ -324,6 +327,10 @@ void Application::ShowCalcMenu() {
         frmMain_.Picture11.Visible = true;
         host_.DoEvents();
         mainWindow_.ArrangeMainWindow();
+        for (std::int16_t part : {0, 1, -1}) {
+            model_->animation.LoggedPanelPart = part;
+            loggedPanel_.MakeLoggedMap();
+        }
     };
     hooks.RunSweep = [this](std::int16_t kind) {
         // A sweep never mixes with a run that is inside one of its yields.
