@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(g++ clang clang-format cmake ninja-build pkg-config git
           qt6-base-dev libgl-dev
           libgtest-dev googletest libbenchmark-dev
-          xvfb xauth locales ccache)
+          xvfb xauth locales ccache dbus-daemon)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

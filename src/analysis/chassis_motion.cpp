@@ -4,6 +4,7 @@
 // The point moves, the heave and the rack start from the static points of the side; the
 // centre-link solve and the roll work on the current points, so the order below matters.
 #include "analysis/analysis_run.h"
+#include "analysis/calc_menu_amounts.h"
 #include "model/run_codes.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
@@ -28,25 +29,10 @@ void ForEachChassisPoint(int chassisPointEnd, F&& f) {
 // strut top) of the side the job changes.
 void CalcMenuMoves(AnalysisRun& run) {
     const Session& s = run.session;
-    const CalcMenuLink& menu = run.calcMenu;
     const int type = s.SuspensionType;
-    double a = 0;
-    double b = 0;
-    if (s.CalcMenuSolving == 1) {
-        a = s.PrimaryMotion;
-        b = s.SecondaryMotion;
-    } else if (s.ChangingMode == 1) {
-        a = s.CalcOutDiffA;
-        b = s.CalcOutDiffB;
-    } else if (type == kTypeStrut) {
-        a = Val(menu.CalcData[2]);
-        if (menu.Combo1ListIndex[1] == 0) a = -a;
-        b = Val(menu.CalcData[4]);
-        if (menu.Combo1ListIndex[3] == 0) b = -b;
-    } else {
-        b = Val(menu.CalcOutData[0]);
-        a = Val(menu.CalcOutData[1]);
-    }
+    const CalcMenuAmounts amounts = CalcMenuJobAmounts(s, run.calcMenu);
+    const double a = amounts.front;
+    const double b = amounts.rear;
 
     const int changedSide = s.CalcSide == 0 ? kLeftSide : kRightSide;
     if (run.Side != changedSide) return;

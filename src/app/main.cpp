@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/folders.h"
+#include "platform/qt/dbus_conversation.h"
 #include "platform/qt/qt_host.h"
 #include "shell/application.h"
 
@@ -17,7 +18,9 @@ int main(int argc, char** argv) {
     kv::qt::QtHost host;
     host.SetAppTitle("Kestrova");
     host.SetQuitWhenAllUnloaded(true);
-    kv::Application program(host, kv::InstallFolder(), kv::DataFolder());
+    // The live link to the data logger rides on the user's session bus.
+    kv::qt::DBusConversation loggerLink;
+    kv::Application program(host, kv::InstallFolder(), kv::DataFolder(), &loggerLink);
     // The command line without the program's name.
     std::vector<std::string> arguments;
     const QStringList all = QApplication::arguments();

@@ -122,8 +122,13 @@ bool PrepareLiveLink(CalcMenu& menu) {
         menu.AppHost().MsgBox(kNoLiveLink, MsgButtons::OkOnly, MsgIcon::Exclamation);
         return false;
     }
-    // Whether the link came up or not, the animation waits for samples.
-    if (client.DDEML_AdvReq_Active == 0) Step([&] { (void)menu.Hooks().LoadandSetChannels(); });
+    // The animation waits for samples only once their loop runs: a discovery that failed (its own
+    // message said why) starts nothing and leaves the menu open.
+    if (client.DDEML_AdvReq_Active == 0) {
+        std::int16_t started = 0;
+        Step([&] { started = menu.Hooks().LoadandSetChannels(); });
+        if (started == 0 || client.DDEML_AdvReq_Active == 0) return false;
+    }
     a.StepByStep = 1;
     a.StepGo = 0;
     a.AnimSampleCount = 1;

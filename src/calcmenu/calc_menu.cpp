@@ -310,6 +310,8 @@ void CalcMenu::CancelCalcMenu() {
 void CalcMenu::CloseCalcMenuOnFocusLoss() {
     Session& s = m_.session;
     if (!f_.Loaded()) return;
+    // A running search keeps its window until it ends.
+    if (f_.OptimizeState != 0) return;
     if (s.ChildDialogOpen == 22) {
         s.ChildDialogOpen = 0;
         return;

@@ -22,6 +22,7 @@
 #include "forms/calc_menu_link.h"
 #include "forms/frm_calc_data.h"
 #include "model/model.h"
+#include "platform/grid.h"
 #include "platform/host.h"
 
 namespace kv {
@@ -31,6 +32,10 @@ struct CalcMenuHooks {
     // The analysis run `CalculateSuspension`(pass, 0, 0, job, 0) over the link the menu has just
     // filled; it returns the pass as the run left it.
     std::function<void(std::int16_t& pass, std::int16_t job)> CalculateSuspension;
+    // The analysis run `CalculateSuspension`(pass, firstKind, secondKind, 0, 0): a batch run of the
+    // current end with the two motion kinds driven by `SweepValues`(0) and (1), filling
+    // `SolverResults`; it returns the pass as the run left it. The optimiser scores with it.
+    std::function<void(std::int16_t& pass, std::int16_t firstKind, std::int16_t secondKind)> BatchAnalysis;
     // The help window `HelpForm` at `HelpTopic` and `HelpPage`, not modal.
     std::function<void()> ShowHelpWindow;
     // The first-use tip `frmIntroHelp` for `TipNumber`, modal.
@@ -45,6 +50,9 @@ struct CalcMenuHooks {
     std::function<bool(std::int16_t kind)> RunSweep;
     // The main window's width in twips; the set-ups lay themselves out for a narrow main window.
     std::function<double()> MainWindowWidth;
+    // The main window's grid `Grid1`, whose side columns the changing tools read and write;
+    // nullptr (or empty) when there is none.
+    std::function<Grid*()> MainGrid;
     // The vehicle-specs window's weight summary `Label4(i)`: 0 the total, 1 the rear, 2 the left and
     // 3 the cross share, as shown.
     std::function<std::string(int i)> VehicleWeightSummary;

@@ -3,26 +3,12 @@
 #include "calcmenu/animate_tool.h"
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/calculator_tools.h"
+#include "calcmenu/change_tools.h"
 #include "calcmenu/spec_calculators.h"
 #include "model/session.h"
 #include "platform/conv.h"
 
 namespace kv {
-
-namespace {
-
-// The strut tool's refresh: the moves of the strut top, when there are any, previewed on the side
-// being adjusted.
-void StrutRefresh(CalcMenu& menu) {
-    FrmCalcData& f = menu.Window();
-    if (Val(f.CalcOutData[0].Caption()) == 0 && Val(f.CalcOutData[1].Caption()) == 0) {
-        f.CalcOutData[0].Caption = "";
-        f.CalcOutData[1].Caption = "";
-    }
-    menu.RunPreview(1);
-}
-
-}  // namespace
 
 CalcTool CalcToolFor(std::int16_t mode) {
     CalcTool tool;
@@ -34,7 +20,19 @@ CalcTool CalcToolFor(std::int16_t mode) {
             tool.Action = SweepToolAction;
             tool.ActionReady = SweepToolReady;
             break;
-        case kCalcStrut: tool.Refresh = StrutRefresh; break;
+        case kCalcShims: tool = {ShimToolSetUp, ShimToolRefresh, ShimToolAction, {}, true}; break;
+        case kCalcMovePoints: tool = {MovePointsToolSetUp, MovePointsToolRefresh, MovePointsToolAction, {}}; break;
+        case kCalcRideHeight:
+            tool = {RideHeightToolSetUp, RideHeightToolRefresh, RideHeightToolAction, {}, true};
+            break;
+        case kCalcUpperArm: tool = {UpperArmToolSetUp, UpperArmToolRefresh, UpperArmToolAction, {}, true}; break;
+        case kCalcStrut: tool = {StrutToolSetUp, StrutToolRefresh, StrutToolAction, {}, true}; break;
+        case kCalcOptimise:
+            tool.SetUp = OptimiserToolSetUp;
+            tool.Refresh = OptimiserToolRefresh;
+            tool.Action = OptimiserToolAction;
+            tool.ActionReady = OptimiserToolReady;
+            break;
         case kCalcCgHeight: tool = {CgHeightSetUp, CgHeightRefresh, CgHeightAction, {}, true}; break;
         case kCalcTireSize:
         case kCalcTireSize2: tool = {TireSizeSetUp, TireSizeRefresh, TireSizeAction, {}, true}; break;

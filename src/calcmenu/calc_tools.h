@@ -28,6 +28,12 @@ void SweepToolSetUp(CalcMenu& menu);
 bool SweepToolAction(CalcMenu& menu);
 bool SweepToolReady(CalcMenu& menu);
 
+// The optimiser tool (mode 6); its search is in find_optimum.h.
+void OptimiserToolSetUp(CalcMenu& menu);
+void OptimiserToolRefresh(CalcMenu& menu);
+bool OptimiserToolAction(CalcMenu& menu);
+bool OptimiserToolReady(CalcMenu& menu);
+
 CalcTool CalcToolFor(std::int16_t mode);
 
 }  // namespace kv

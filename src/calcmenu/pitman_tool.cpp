@@ -102,6 +102,8 @@ void PitmanToolSetUp(CalcMenu& menu) {
     f.Height += 200;
     f.Picture1.Visible = true;
     f.Picture1.Height = kPictureHeight;
+    // The widened window would show the other tools' list where the drawing stands.
+    f.List1.Visible = false;
     for (int i = 0; i <= 2; ++i) {
         f.Command7[i].Visible = true;
         f.Command7[i].Top = f.Command4.Top();

@@ -10,6 +10,7 @@
 #include "platform/list_controls.h"
 #include "platform/menu.h"
 #include "platform/picture_box.h"
+#include "platform/timer.h"
 
 namespace kv {
 
@@ -100,6 +101,8 @@ class FrmGraphx : public Form {
     PictureBox Picture1{*this, "Picture1"};  // the toolbar strip
     ControlArray<CommandButton> Command3D1{Picture1, "Command3D1", 0, 19};
     CommandButton Esc{*this, "Esc"};
+    // Drives the blinking of a set clicked in the legend.
+    Timer BlinkTimer{*this, "BlinkTimer"};
 };
 
 }  // namespace kv

@@ -11,8 +11,8 @@ FrmNewTest::FrmNewTest(Host& host) : Form(host, "frmNewTest") {
     Caption = "Starting a New Suspension";
     MinButton = false;
     MaxButton = false;
-    Width = 6240;
-    Height = 7110;
+    Width = 8100;
+    Height = 6900;
 
     UseLibraryDialogFont(*this);
 
@@ -23,17 +23,17 @@ FrmNewTest::FrmNewTest(Host& host) : Form(host, "frmNewTest") {
     Label& nameCaption = Label1.Add(*this, 1);
     nameCaption.Caption = "File Name for New Suspension";
     nameCaption.Move(120, 165, 2655, 255);
-    SpecData.Add(*this, 0).Move(2820, 120, 3150, 315);
+    SpecData.Add(*this, 0).Move(2820, 120, 5010, 315);
     Label& categoryCaption = Label1.Add(*this, 0);
     categoryCaption.Move(120, 600, 2655, 255);
     ComboBox& category = cmbSpecData.Add(*this, 0);
     category.Style = kComboDropDownList;
-    category.Move(2820, 555, 2235, 315);
+    category.Move(2820, 555, 4095, 315);
     CommandButton& add = Command2.Add(*this, 1);
     add.Caption = "Add";
-    add.Move(5130, 555, 840, 315);
+    add.Move(6990, 555, 840, 315);
 
-    Frame3D1.Move(120, 1050, 5850, 3060);
+    Frame3D1.Move(120, 1050, 7710, 3060);
     CheckBox& other = Check1.Add(Frame3D1, kKeepOtherSpecs);
     other.Caption = "Other Specs";
     other.Move(120, 300, 1815, 255);
@@ -42,36 +42,36 @@ FrmNewTest::FrmNewTest(Host& host) : Form(host, "frmNewTest") {
     see.Move(360, 660, 1215, 315);
     Label& otherSummary = Label2.Add(Frame3D1, 0);
     otherSummary.WordWrap = true;
-    otherSummary.Move(2040, 270, 3705, 1575);
+    otherSummary.Move(2040, 270, 5565, 1575);
     CheckBox& measurements = Check1.Add(Frame3D1, kKeepMeasurements);
     measurements.Caption = "Measurements";
     measurements.Move(120, 1950, 1815, 255);
     Label& measurementsSummary = Label2.Add(Frame3D1, 1);
     measurementsSummary.WordWrap = true;
-    measurementsSummary.Move(2040, 1950, 3705, 435);
+    measurementsSummary.Move(2040, 1950, 5565, 435);
     CheckBox& steering = Check1.Add(Frame3D1, kKeepSteering);
     steering.Caption = "Steering System ";
     steering.Move(120, 2490, 1815, 255);
     Label& steeringSummary = Label2.Add(Frame3D1, 2);
     steeringSummary.WordWrap = true;
-    steeringSummary.Move(2040, 2490, 3705, 435);
+    steeringSummary.Move(2040, 2490, 5565, 435);
 
     CheckBox& comments = Check1.Add(*this, kKeepComments);
     comments.Caption = "Test Comments";
     comments.Move(120, 4245, 1815, 255);
     Text1.MultiLine = true;
     Text1.ScrollBars = 2;
-    Text1.Move(120, 4560, 5850, 1260);
+    Text1.Move(120, 4560, 7710, 1260);
 
     Label& note = Label3.Add(*this, 2);
     note.Caption = "Once a New Test is started, you can easily erase or modify any of the specs listed above.";
     note.WordWrap = true;
-    note.Move(120, 5925, 5850, 255);
+    note.Move(120, 5925, 7710, 255);
     Label& warning = Label3.Add(*this, 1);
     warning.Caption = "Any specs not selected to 'Keep' will be mostly blank when you start the New Test.";
     warning.WordWrap = true;
     warning.ForeColor = QBColor(12);
-    warning.Move(120, 6225, 5850, 255);
+    warning.Move(120, 6225, 7710, 255);
 
     CommandButton& cancel = Command3.Add(*this, 0);
     cancel.Cancel = true;

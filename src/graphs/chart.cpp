@@ -336,7 +336,7 @@ DisplayList Chart::Render(double widthTwips, double heightTwips, const TextMetri
     };
 
     // Background, grid, frame, zero axes, ticks and their labels.
-    filledBox(0, 0, g.viewWidth, 1000, background);
+    if (fillBackground) filledBox(0, 0, g.viewWidth, 1000, background);
     const double right = g.plotLeft + g.plotWidth;
     const double top = g.plotBottom + g.plotHeight;
     const std::vector<double> xTicks = AxisTicks(shownX_);
@@ -426,6 +426,7 @@ DisplayList Chart::Render(double widthTwips, double heightTwips, const TextMetri
     for (const ChartAnnotation& a : annotations_) {
         switch (a.kind) {
             case ChartAnnotation::Kind::Line:
+                if (a.width <= 0) break;  // a zero-width pen draws nothing
                 line(a.x1, a.y1, a.x2, a.y2, a.color, std::max(1, a.width),
                      a.width > 1 ? 0 : std::clamp(a.pattern, 0, 4));
                 break;

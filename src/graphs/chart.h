@@ -111,6 +111,8 @@ class Chart {
     std::map<int, std::string> xLabelTexts;
     bool grid = true;
     int gridStyle = 2;  // 2 dotted, 0 solid, 5 none
+    // The background is painted under the plot; a drawing placed on paper leaves the page showing.
+    bool fillBackground = true;
 
     // ---- Commands
     // Works out the shown axes from the axis settings and the data, and clears the annotations.

@@ -13,8 +13,31 @@ GraphWindowLauncher::GraphWindowLauncher(Model& model, Host& host)
       scalesForm_(host),
       scales_(model, host, scalesForm_),
       colorsForm_(host),
-      colors_(model, host, colorsForm_) {
+      colors_(model, host, colorsForm_),
+      titlesForm_(host),
+      titles_(model, host, titlesForm_, ForwardedLinks()),
+      commentsForm_(host),
+      comments_(model, host, commentsForm_, ForwardedLinks()),
+      printer_(model, host, window_) {
+    window_.Links().PrintGraphPage = [this] { printer_.PrintGraphPage(); };
     window_.Links().ShowScalesDialog = [this] { scalesForm_.Show(ShowMode::Modeless); };
+    window_.Links().ShowTitleEditor = [this] { titles_.Open(); };
+    window_.Links().ShowCommentsDialog = [this] { comments_.Open(); };
+    comments_.ShowTitleEditor = [this] { titles_.Open(); };
+}
+
+GraphDialogLinks GraphWindowLauncher::ForwardedLinks() {
+    GraphDialogLinks links;
+    links.ShowHelp = [this](bool modal) {
+        if (dialogLinks_.ShowHelp) dialogLinks_.ShowHelp(modal);
+    };
+    links.ShowTip = [this] {
+        if (dialogLinks_.ShowTip) dialogLinks_.ShowTip();
+    };
+    links.SetMainComments = [this](const std::string& text) {
+        if (dialogLinks_.SetMainComments) dialogLinks_.SetMainComments(text);
+    };
+    return links;
 }
 
 void GraphWindowLauncher::ShowGraphColors() {

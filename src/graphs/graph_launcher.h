@@ -9,12 +9,17 @@
 
 #include <memory>
 
+#include "forms/frm_edt_graph.h"
+#include "forms/frm_gr_com.h"
 #include "forms/frm_graph_colors.h"
 #include "forms/frm_graphx.h"
 #include "forms/frm_grphscal.h"
 #include "graphs/graph_colors_dialog.h"
+#include "graphs/graph_comments_dialog.h"
+#include "graphs/graph_page_print.h"
 #include "graphs/graph_scales.h"
 #include "graphs/graph_sweeps.h"
+#include "graphs/graph_titles_dialog.h"
 #include "graphs/graph_window.h"
 #include "model/model.h"
 
@@ -41,8 +46,18 @@ class GraphWindowLauncher {
     FrmGrphscal& ScalesForm() { return scalesForm_; }
     FrmGraphColors& ColorsForm() { return colorsForm_; }
     GraphColorsDialog& Colors() { return colors_; }
+    FrmEdtGraph& TitlesForm() { return titlesForm_; }
+    GraphTitleEditor& Titles() { return titles_; }
+    FrmGrCom& CommentsForm() { return commentsForm_; }
+    GraphCommentsDialog& Comments() { return comments_; }
+    GraphPagePrinter& PagePrinter() { return printer_; }
+    // What the title and comments dialogs ask of other windows (help, tips, the main window's
+    // comment box), filled by the application.
+    GraphDialogLinks& DialogLinks() { return dialogLinks_; }
 
   private:
+    GraphDialogLinks ForwardedLinks();
+
     Model& model_;
     Host& host_;
     FrmGraphx form_;
@@ -52,6 +67,12 @@ class GraphWindowLauncher {
     GraphScalesDialog scales_;
     FrmGraphColors colorsForm_;
     GraphColorsDialog colors_;
+    GraphDialogLinks dialogLinks_;
+    FrmEdtGraph titlesForm_;
+    GraphTitleEditor titles_;
+    FrmGrCom commentsForm_;
+    GraphCommentsDialog comments_;
+    GraphPagePrinter printer_;
 };
 
 }  // namespace kv

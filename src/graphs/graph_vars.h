@@ -28,6 +28,23 @@ struct GraphWindowVars {
     std::int16_t HiddenLinePass = 0;     // 0 after load, 2 while set 2 stands in, then 1
     std::int16_t ToolbarShiftDown = 0;   // -1 when Shift was held on a toolbar button
     std::int16_t GraphSkipActivate = 0;  // 1: the next activation returns at once
+
+    // The cursor: the x where its line stands, and per set (element = set number) the point at or
+    // nearest to it and the read-out the legend shows ("@": no value at the cursor).
+    double GraphCursorX = 0;
+    BoundedArray<double, 1, kGraphMaxSets> CursorPoints;
+    BoundedArray<std::string, 1, kGraphMaxSets> CursorValueTexts;
+    std::int16_t CursorEraseOnly = 0;  // 1: the next DrawGraphCursor only removes the line
+    std::int16_t CursorNoErase = 0;    // 1: no cursor line is on the screen
+    // The legend: the middle of each set's row (legend units), the row height and font size.
+    BoundedArray<std::int16_t, 1, kGraphMaxSets> LegendRowY;
+    std::int16_t LegendRowHeight = 30;
+    std::int16_t LegendFontSize = 100;
+    // A zoom drag: its start corner and moving corner in view units.
+    bool ZoomDragging = false;
+    bool ZoomFirstMove = false;
+    double ZoomStartViewX = 0, ZoomStartViewY = 0;
+    double ZoomEndViewX = 0, ZoomEndViewY = 0;
 };
 
 }  // namespace kv

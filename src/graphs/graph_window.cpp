@@ -91,12 +91,15 @@ GraphWindow::GraphWindow(Model& model, Host& host, FrmGraphx& form, GraphSweepSo
       f_(form),
       sweeps_(sweeps),
       links_(std::move(links)),
-      drawing_(model, host, chart_, vars_) {
+      drawing_(model, host, chart_, vars_),
+      cursor_(model, host, form, chart_, vars_, drawing_) {
     chart_.SetNumSets(1);
     chart_.SetNumPoints(1);
     drawing_.Paint = [this] { PaintPlot(); };
     drawing_.UpdateCursorMenuCaption = [this] { UpdateCursorMenuCaption(); };
     drawing_.DrawGraphLegend = [this] { DrawGraphLegend(); };
+    cursor_.PaintPlot = [this] { PaintPlot(); };
+    cursor_.UpdateCursorMenuCaption = [this] { UpdateCursorMenuCaption(); };
     Bind();
 }
 
@@ -164,18 +167,18 @@ void GraphWindow::Bind() {
     f.mnuColorWhite.OnClick = [this] { SetBackColor(15); };
     f.mnuAddTDC.OnClick = [this] { SetAxisConvention(1); };
     f.mnuRemoveTDC.OnClick = [this] { SetAxisConvention(0); };
-    f.mnuViewZoom.OnClick = [this] {
-        if (links_.ZoomCommand) links_.ZoomCommand();
-    };
+    f.mnuViewZoom.OnClick = [this] { cursor_.mnuViewZoom_Click(); };
     f.mnuViewFull.OnClick = [this] { mnuViewFull_Click(); };
     f.mnuSpecifyAxes.OnClick = [this] {
         if (links_.ShowScalesDialog) links_.ShowScalesDialog();
     };
     f.mnuShowAll.OnClick = [this] { mnuShowAll_Click(); };
     f.mnuHideGraphLines.OnClick = [this] { mnuHideGraphLines_Click(); };
-    f.mnuCursor.OnClick = [this] {
-        if (links_.ToggleGraphCursor) links_.ToggleGraphCursor();
-    };
+    f.mnuCursor.OnClick = [this] { cursor_.ToggleGraphCursor(); };
+    f.Graph1.OnMouseDown = [this](int button, int, double x, double y) { cursor_.Graph1_MouseDown(button, x, y); };
+    f.Graph1.OnMouseMove = [this](int button, int, double x, double y) { cursor_.Graph1_MouseMove(button, x, y); };
+    f.Graph1.OnMouseUp = [this](int button, int, double x, double y) { cursor_.Graph1_MouseUp(button, x, y); };
+    f.Graph2.OnMouseDown = [this](int button, int, double x, double y) { cursor_.Graph2_MouseDown(button, x, y); };
     f.mnuCoefficients.OnClick = [this] {
         if (links_.WriteCurveFitFile) links_.WriteCurveFitFile();
     };
@@ -201,90 +204,6 @@ void GraphWindow::PaintPlot() {
     g.ScaleMode = kScaleTwips;
     g.Cls();
     g.PaintPicture(picture, 0, 0, g.Width, g.Height);
-}
-
-void GraphWindow::DrawGraphLegend() {
-    if (links_.DrawGraphLegend) {
-        links_.DrawGraphLegend();
-        return;
-    }
-    // The legend view: y from 0 at the bottom to 1000 at the top, x from 0 to 292.5 across the
-    // strip (its designed proportions); fonts at their designed size whatever the strip's size.
-    constexpr double kLegendViewWidth = 1000.0 * 1935 / 6615;
-    constexpr double kLegendDesignHeight = 6615;
-    GraphState& g = m_.graph;
-    g.GraphTextColor = g.GraphBackColor == 0 ? 15 : 0;
-    PictureBox& p = f_.Graph2;
-    p.BackColor = QBColor(std::clamp<int>(g.GraphBackColor, 0, 15));
-    p.Cls();
-    const double h = p.Height();
-    if (h <= 0 || p.Width() <= 0) return;
-    p.Scale(0, 1000, kLegendViewWidth, 0);
-    const Color text = QBColor(g.GraphTextColor);
-    const int groups = std::max<int>(g.GraphGroupCount, 0);
-    const int total = std::min<int>(g.GraphLineCounts[1], kGraphMaxSets);
-    if (groups >= 1) g.GraphLineCounts[0] = CInt(static_cast<double>(total) / groups);
-    const int perGroup = g.GraphLineCounts[0];
-    const int sizeKey = 3 * groups + total;
-    double fontSize = 100, row = 30;
-    if (sizeKey > 36) {
-        fontSize = 70, row = 20;
-    } else if (sizeKey >= 29) {
-        fontSize = 85, row = 25;
-    }
-    if (g.PrintBlackWhite == 1) fontSize = std::round(fontSize * 0.75);
-    auto font = [&](double size) {
-        FontSpec f = p.Font();
-        f.name = "MS Sans Serif";
-        f.size = size / 4 * kLegendDesignHeight / 1000 / 20;
-        f.bold = true;
-        p.SetFont(f);
-    };
-    // Text with its bottom left corner at (x, y).
-    auto write = [&](double x, double y, const std::string& s, Color c) {
-        p.ForeColor = c;
-        p.CurrentX = x;
-        p.CurrentY = y + p.TextHeight("X");
-        p.Print(s, PrintEnd::Stay);
-    };
-    font(fontSize);
-    double a = -row;
-    int group = 0;
-    for (int v = 1; v <= total && perGroup > 0; ++v) {
-        if (v == group * perGroup + 1) {
-            a += 0.4 * row;
-            const double top = 935 - row * v - a;
-            const double c = (perGroup + 0.8) * row;
-            p.Line(At{1, top - c}, At{274, top}, text, LineForm::Box);
-            const bool own = !g.GraphNewGroupNames[group].empty() && g.UseNewGraphTitles == 1;
-            const std::string name = " " + (own ? g.GraphNewGroupNames[group] : Lower(g.GraphGroupNames[group])) + " ";
-            double size = fontSize;
-            double w = p.TextWidth(name);
-            while (w > 250 && size > 60) {
-                size = std::round(size * 0.9);
-                font(size);
-                w = p.TextWidth(name);
-            }
-            // The frame's upper edge is cut behind the name.
-            p.Line(At{7, top}, At{w >= 261 ? 267 : w + 7, top}, p.BackColor());
-            a += 0.4 * row;
-            write(10, 935 - row * v - a, name, text);
-            a += row;
-            font(fontSize);
-            ++group;
-        }
-        const double y = 935 - row * v - a;
-        std::int16_t color = chart_.NumSets() >= v ? chart_.SetColor(v) : 0;
-        if (color == 0) color = ReduceGraphColor(DefaultGraphLineColor(g.GraphBackColor, static_cast<std::int16_t>(v)));
-        if (g.PrintBlackWhite == 1) color = 0;
-        const bool own = !g.GraphNewLineNames[v - 1].empty() && g.UseNewGraphTitles == 1;
-        const std::string label = own ? g.GraphNewLineNames[v - 1] : g.GraphLineNames[v - 1];
-        const bool hidden = vars_.LineHiddenMark[v - 1] != 0 && g.HideMarkedLines != 0;
-        if (!hidden) write(5, y, label, QBColor(color));
-        p.Line(At{271, y}, At{271, y + row + 10}, text);
-    }
-    font(100);
-    write(20, 45, m_.sweep.GraphXAxisName, text);
 }
 
 // ---- Placement and life cycle
@@ -352,7 +271,8 @@ void GraphWindow::Form_Activate() {
     step([&] { f_.Caption = "Kestrova v" + m_.session.VersionText + " " + " [ " + g.GraphCaptionName + " ] "; });
     g.PrintBlackWhite = 0;
     step([&] { f_.Graph1.Top = 360; });
-    if (g.GraphCursorOn == 1) TurnCursorOff();
+    if (g.GraphCursorOn == 1) cursor_.TurnCursorOff();
+    vars_.CursorNoErase = 0;
     step([&] { BuildGraph(); });
     step([&] { UpdateCursorMenuCaption(); });
 }
@@ -422,6 +342,7 @@ void GraphWindow::NothingToGraph() {
 
 void GraphWindow::BuildGraph() {
     GraphState& g = m_.graph;
+    cursor_.StopBlink();
     host_.SetBusy(true);
     Trap([&] {
         f_.BackColor = QBColor(std::clamp<int>(g.GraphBackColor, 0, 15));
@@ -615,22 +536,20 @@ void GraphWindow::Command3D1_Click(int index) {
             return;
         case 2:
             if (g.GraphCursorOn != 1) {
-                if (links_.ToggleGraphCursor) links_.ToggleGraphCursor();
+                cursor_.ToggleGraphCursor();
             } else {
                 host_.MsgBox("The cursor is already turned On");
             }
             return;
         case 3:
             if (g.GraphCursorOn != 0) {
-                if (links_.ToggleGraphCursor) links_.ToggleGraphCursor();
+                cursor_.ToggleGraphCursor();
             } else {
                 host_.MsgBox("The cursor is already turned Off");
             }
             return;
         case 4:
-        case 5:
-            if (links_.StepGraphCursor) links_.StepGraphCursor(index == 5, shiftHeld);
-            return;
+        case 5: cursor_.ToolbarStep(index == 5, shiftHeld); return;
         case 14: mnuViewFull_Click(); return;
         case 15:
             if (links_.ShowScalesDialog) links_.ShowScalesDialog();
@@ -638,7 +557,7 @@ void GraphWindow::Command3D1_Click(int index) {
         default: break;
     }
     if (index < 6 || index > 13) return;
-    TurnCursorOff();
+    cursor_.TurnCursorOff();
     g.GraphAutoScale = 0;
     g.GraphShiftStep = 0;
     g.GraphStretchStep = 0;
@@ -667,13 +586,6 @@ void GraphWindow::ShowTip(int tip, bool skipActivate) {
     if (links_.ShowTip) links_.ShowTip();
     host_.DoEvents();
     m_.session.ChildFormOpen = 0;
-}
-
-void GraphWindow::TurnCursorOff() {
-    if (m_.graph.GraphCursorOn != 1) return;
-    chart_.cursorX.reset();
-    m_.graph.GraphCursorOn = 0;
-    PaintPlot();
 }
 
 // ---- Menus
@@ -712,7 +624,7 @@ void GraphWindow::SetGridStyle(std::int16_t style) {
 }
 
 void GraphWindow::SetBackColor(std::int16_t color) {
-    TurnCursorOff();
+    cursor_.TurnCursorOff();
     m_.graph.GraphBackColor = color;
     f_.BackColor = QBColor(std::clamp<int>(color, 0, 15));
     drawing_.DrawGraph();
@@ -720,14 +632,14 @@ void GraphWindow::SetBackColor(std::int16_t color) {
 }
 
 void GraphWindow::SetAxisConvention(std::int16_t convention) {
-    TurnCursorOff();
+    cursor_.TurnCursorOff();
     m_.prefs.AxisConvention = convention;
     drawing_.DrawGraph();
     drawing_.DrawGraph();
 }
 
 void GraphWindow::mnuViewFull_Click() {
-    TurnCursorOff();
+    cursor_.TurnCursorOff();
     m_.graph.GraphAutoScale = 1;
     drawing_.DrawGraph();
     DrawGraphLegend();

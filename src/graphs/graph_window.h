@@ -8,9 +8,10 @@
 // every other command only redraws. The sweeps run on a private copy of the model
 // (graph_sweeps.h), so the main window's suspension and its unsaved edits are never touched.
 //
-// What belongs to other windows (printing the page, the curve fit, the cursor and zoom, the title
-// and comment editors, the calculation menu, the history window, help and tips) is reached through
-// GraphWindowLinks; an empty link does nothing.
+// The cursor, the legend strip and the zoom are the window's own (graph_cursor.h). What belongs to
+// other windows (printing the page, the curve fit, the title and comment editors, the calculation
+// menu, the history window, help and tips) is reached through GraphWindowLinks; an empty link does
+// nothing.
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,7 @@
 
 #include "forms/frm_graphx.h"
 #include "graphs/chart.h"
+#include "graphs/graph_cursor.h"
 #include "graphs/graph_drawing.h"
 #include "graphs/graph_sweeps.h"
 #include "graphs/graph_vars.h"
@@ -29,10 +31,6 @@ namespace kv {
 struct GraphWindowLinks {
     std::function<void()> PrintGraphPage;     // reads PrintBlackWhite
     std::function<void()> WriteCurveFitFile;  // "2nd Order Coefficients"
-    std::function<void()> ToggleGraphCursor;
-    std::function<void(bool right, bool jump)> StepGraphCursor;
-    std::function<void()> DrawGraphLegend;  // empty: the window's own legend
-    std::function<void()> ZoomCommand;
     std::function<void()> ShowScalesDialog;
     std::function<void()> ShowTitleEditor;
     std::function<void()> ShowCommentsDialog;
@@ -84,8 +82,10 @@ class GraphWindow {
     GraphWindow& operator=(const GraphWindow&) = delete;
 
     Chart& Plot() { return chart_; }
+    FrmGraphx& Form() { return f_; }
     GraphWindowVars& Vars() { return vars_; }
     GraphDrawing& Drawing() { return drawing_; }
+    GraphCursor& Cursor() { return cursor_; }
     GraphWindowLinks& Links() { return links_; }
 
     // ---- Events
@@ -102,8 +102,8 @@ class GraphWindow {
     void UpdateCursorMenuCaption();
     // Shows the chart in Graph1 at its size.
     void PaintPlot();
-    // The legend strip: group frames and names, the set names in their colours, the x-axis name.
-    void DrawGraphLegend();
+    // The legend strip (graph_cursor.h).
+    void DrawGraphLegend() { cursor_.DrawGraphLegend(); }
 
     // The menu commands, by control name.
     void mnuFormat_Click();
@@ -128,7 +128,6 @@ class GraphWindow {
     void SetMenusForGraphing();
     void NothingToGraph();
     void BuildSet(int k, int set, const std::string& name);
-    void TurnCursorOff();
     void ShowTip(int tip, bool skipActivate);
 
     Model& m_;
@@ -139,6 +138,7 @@ class GraphWindow {
     Chart chart_;
     GraphWindowVars vars_;
     GraphDrawing drawing_;
+    GraphCursor cursor_;
     double prevX_ = 0;  // the x a missing point takes, carried from set to set
     bool activationFaultShown_ = false;
 };

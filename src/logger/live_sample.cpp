@@ -29,9 +29,10 @@ std::uint32_t OnAdvData(Model& model, std::vector<double>& sampleValues, std::sp
     Animation& a = model.animation;
 
     const std::size_t count = client.SampleCount > 0 ? static_cast<std::size_t>(client.SampleCount) : 0;
+    const bool liveAnimation = client.DDEML_AdvReq_Active != 0 && a.AnimationStep != 0 && a.AnimSampleCount == 1;
+    if (!liveAnimation || count == 0 || data.size() < count * kValueBytes) return kDdeNotProcessed;
     sampleValues.resize(count, 0.0);
-    const std::size_t carried = std::min(count, data.size() / kValueBytes);
-    for (std::size_t i = 0; i < carried; ++i) sampleValues[i] = LittleEndianDouble(data.subspan(i * kValueBytes));
+    for (std::size_t i = 0; i < count; ++i) sampleValues[i] = LittleEndianDouble(data.subspan(i * kValueBytes));
 
     // The values in the order the channels were asked for: the time, then each present channel. A
     // cell missing from the arrays (not sized, or a row outside them) is left out.
@@ -41,14 +42,13 @@ std::uint32_t OnAdvData(Model& model, std::vector<double>& sampleValues, std::sp
         const std::string text = Str(sampleValues[next++]);
         SkipOnFault([&] { cell() = text; });
     };
-    const std::int16_t step = a.AnimationStep;
-    if (!sampleValues.empty()) {
+    {
         const std::string time = Str(sampleValues[next++]);
         SkipOnFault([&] { a.AnimChannelData(0, kLiveRow, kFrontEnd) = time; });
         SkipOnFault([&] { a.AnimChannelData(0, kLiveRow, kRearEnd) = time; });
     }
-    if (client.DDEML_Dist_Valid != 0) store([&]() -> std::string& { return a.AnimTimeData(0, step); });
-    if (client.DDEML_EngRPM_Valid != 0) store([&]() -> std::string& { return a.AnimTimeData(1, step); });
+    if (client.DDEML_Dist_Valid != 0) store([&]() -> std::string& { return a.AnimTimeData(0, kLiveRow); });
+    if (client.DDEML_EngRPM_Valid != 0) store([&]() -> std::string& { return a.AnimTimeData(1, kLiveRow); });
     if (client.DDEML_Steering_Valid != 0)
         store([&]() -> std::string& { return a.AnimChannelData(3, kLiveRow, kFrontEnd); });
     if (client.DDEML_LF_Valid != 0) store([&]() -> std::string& { return a.AnimChannelData(2, kLiveRow, kFrontEnd); });

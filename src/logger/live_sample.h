@@ -19,17 +19,20 @@ namespace kv {
 
 // The acknowledgement of a stored sample (DDE_FACK); the server sends the next sample only after it.
 inline constexpr std::uint32_t kDdeFack = 0x8000;
+// The answer for a sample that was not stored (DDE_FNOTPROCESSED).
+inline constexpr std::uint32_t kDdeNotProcessed = 0;
 
-// Stores one sample. `sampleValues` is the client's sample buffer: it is sized to `SampleCount`
-// (values already there are kept) and takes the whole doubles that `data` carries; a short sample
-// fills only what it carries and the rest keep their previous values. Each present channel goes,
-// as its text (Str: 15 significant digits, a leading blank when not negative), into its cell of
-// `AnimChannelData` (time into channel 0 of both ends; steering into channel 3, the left shocks into
-// channel 2 and the right shocks into channel 1 of their end) and distance and engine speed into
-// columns 0 and 1 of `AnimTimeData` at the row `AnimationStep`. A cell that the arrays do not
-// have is left out (distance and engine speed while the step lies outside the sample rows).
-// Then channel 0 of `AnimPointData` of row 1 becomes -1001 for both ends, and `StepGo` and
-// `StepOnce` become 1. Returns kDdeFack.
+// Stores one sample. `sampleValues` is the client's sample buffer, sized to `SampleCount`. Each
+// present channel goes, as its text (Str: 15 significant digits, a leading blank when not
+// negative), into its cell of `AnimChannelData` (time into channel 0 of both ends; steering into
+// channel 3, the left shocks into channel 2 and the right shocks into channel 1 of their end) and
+// distance and engine speed into columns 0 and 1 of `AnimTimeData`, all in row 1, the live link's
+// one row. Then channel 0 of `AnimPointData` of row 1 becomes -1001 for both ends, and `StepGo`
+// and `StepOnce` become 1. Returns kDdeFack.
+//
+// A sample is refused, with nothing stored and no frame released (kDdeNotProcessed), when it
+// carries fewer bytes than `SampleCount` values, or when no live animation runs (the advise loop
+// is off, the animation is off, or its arrays are not the live link's single row).
 std::uint32_t OnAdvData(Model& model, std::vector<double>& sampleValues, std::span<const std::uint8_t> data);
 
 }  // namespace kv

@@ -64,6 +64,9 @@ struct GraphState {
     // The suspension name the graph window shows in its caption; set by the Graphs command.
     std::string GraphCaptionName;
     std::int16_t HideMarkedLines = 0;
+    // Shown once a run: the zoom instructions and the title editor's hint.
+    std::int16_t ZoomInstructionsShown = 0;
+    std::int16_t TitleEditHintShown = 0;
 };
 
 }  // namespace kv

@@ -42,8 +42,10 @@ std::string NumTextSingle(float v);
 std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
-// The text with its letters A to Z made lower case; every other byte stays as it is.
+// The text with its letters A to Z made lower case (LCase) or a to z upper case (UCase); every other
+// byte stays as it is.
 std::string LCase(std::string_view s);
+std::string UCase(std::string_view s);
 
 // A number through a digit mask of '#' (a digit left out when it would be a leading zero, or a
 // trailing zero after the point), '0' (a digit always written; in the integer part every place

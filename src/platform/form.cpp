@@ -74,7 +74,11 @@ void Form::Hide() {
 }
 
 bool Form::Unload() { return TryUnload(kUnloadFromCode); }
-bool Form::UserClose() { return TryUnload(kUnloadFromControlMenu); }
+bool Form::UserClose() {
+    // A disabled form takes no input, its close box included.
+    if (!Enabled) return false;
+    return TryUnload(kUnloadFromControlMenu);
+}
 
 bool Form::TryUnload(int mode) {
     if (!loaded_) return true;

@@ -89,7 +89,8 @@ class Form : public Control, public Appearance {
 
     // What the person (or the window system) does to the window.
     void UserActivate();
-    // The close box: QueryUnload with kUnloadFromControlMenu, then Unload.
+    // The close box: QueryUnload with kUnloadFromControlMenu, then Unload; nothing while the form
+    // is disabled (it takes no input).
     bool UserClose();
     void UserResize(double width, double height);
     void UserSetWindowState(int state);

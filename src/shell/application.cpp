@@ -8,6 +8,7 @@
 #include "files/foreign_import.h"
 #include "files/history_log.h"
 #include "files/suspension_file_reader.h"
+#include "graphs/curve_fit.h"
 #include "platform/folders.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
@@ -42,12 +43,16 @@ void MainWindowFileLinks::CloseHistoryWindow() {
     if (OnCloseHistoryWindow) OnCloseHistoryWindow();
 }
 
-Application::Application(Host& host, fs::path installFolder, fs::path dataFolder)
+Application::Application(Host& host, fs::path installFolder, fs::path dataFolder, LoggerConversation* loggerLink)
     : host_(host),
       installFolder_(std::move(installFolder)),
       dataFolder_(std::move(dataFolder)),
       model_(std::make_unique<Model>()),
       frmMain_(host),
+      loggerLink_(loggerLink != nullptr ? *loggerLink : noLoggerLink_),
+      clientForm_(host),
+      loggerClient_(*model_, host, clientForm_, frmMain_, loggerLink_,
+                    LoggerClientLinks{[this] { mainWindow_.Command1_Click(0); }}),
       kernel_(model_->points, model_->session, model_->prefs),
       drawing_(*model_, kernel_, frmMain_, installFolder_),
       analysis_(*model_, kernel_, host, frmMain_, drawing_, calcMenu_),
@@ -118,6 +123,13 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
         kv::OpenTestFile(ctx, openMode);
     };
     graphLinks.PrinterSetup = [this] { host_.PrinterSetup(64); };
+    graphs_.DialogLinks().ShowTip = graphLinks.ShowTip;
+    graphs_.DialogLinks().ShowHelp = [this](bool modal) { help_.Open(modal ? ShowMode::Modal : ShowMode::Modeless); };
+    graphs_.DialogLinks().SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
+    graphLinks.WriteCurveFitFile = [this] {
+        if (const auto path = WriteCurveFitFile(graphs_.Window().Plot(), *model_, host_, dataFolder_))
+            outside_.ShowHelpDocument(path->filename().string());
+    };
     // The vehicle-specs calculators are tools of the calculation menu, when it is part of the program.
     const MenuTargets targets = Targets();
     if (targets.ShowCalcMenu) {
@@ -162,7 +174,8 @@ MainWindowLinks Application::Links() {
     links.ShowTextDocument = [this](const std::string& path, const std::string& title) {
         outside_.ShowTextDocument(path, title);
     };
-    links.UnloadClientForm = [this] { model_->session.LoggerClient.Loaded = false; };
+    links.StopAdvReq = [this] { loggerClient_.StopAdvReq(); };
+    links.UnloadClientForm = [this] { clientForm_.Unload(); };
     links.DrawLoggedDataPanel = [this] { loggedPanel_.DrawLoggedDataPanel(); };
     links.UnloadDialogsOnMinimise = [this] { dialogs_.UnloadDialogs(); };
     links.SaveCommand = [this] { return fileCommands_.SaveForExit(); };
@@ -316,12 +329,17 @@ void Application::ShowCalcMenu() {
         std::int16_t first = 0, second = 0, calcJob = job, reference = 0;
         analysis_.CalculateSuspension(pass, first, second, calcJob, reference);
     };
+    hooks.BatchAnalysis = [this](std::int16_t& pass, std::int16_t firstKind, std::int16_t secondKind) {
+        std::int16_t first = firstKind, second = secondKind, job = 0, reference = 0;
+        analysis_.CalculateSuspension(pass, first, second, job, reference);
+    };
     hooks.ShowTip = [this] {
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
     };
     hooks.ShowHelpWindow = [this] { help_.Open(); };
     hooks.MainWindowWidth = [this] { return frmMain_.Width(); };
+    hooks.MainGrid = [this] { return &frmMain_.Grid1; };
     hooks.VehicleWeightSummary = [this](int i) { return frmHead_.Label4[i].Caption(); };
     hooks.ShowLoggedDataPanel = [this] {
         frmMain_.Picture11.Visible = true;
@@ -331,6 +349,9 @@ void Application::ShowCalcMenu() {
             model_->animation.LoggedPanelPart = part;
             loggedPanel_.MakeLoggedMap();
         }
+    };
+    hooks.LoadandSetChannels = [this] {
+        return static_cast<std::int16_t>(loggerClient_.LoadandSetChannels() ? -1 : 0);
     };
     hooks.RunSweep = [this](std::int16_t kind) {
         // A sweep never mixes with a run that is inside one of its yields.
@@ -390,7 +411,7 @@ bool Application::Run(const std::vector<std::string>& arguments) {
     if (dataFolderLock_.state() == FolderLock::State::Held) RemoveStaleSaves(dataFolder_);
     const FsResult examples = SeedExampleLibrary(installFolder_, dataFolder_);
     if (!examples) host_.MsgBox("Error " + examples.message);
-    StartUpContext ctx{host_, *model_, dataFolder_, frmMain_, splash_, {}};
+    StartUpContext ctx{host_, *model_, dataFolder_, frmMain_, splash_, [this] { clientForm_.Load(); }};
     kv::Main(ctx, arguments);
     return true;
 }

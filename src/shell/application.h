@@ -16,6 +16,7 @@
 #include "files/history_window.h"
 #include "files/library_dialogs.h"
 #include "forms/calc_menu_link.h"
+#include "forms/client_form.h"
 #include "forms/file_optns.h"
 #include "forms/frm_about.h"
 #include "forms/frm_calc_data.h"
@@ -41,9 +42,11 @@
 #include "help/windows_commands.h"
 #include "kernel/kernel.h"
 #include "logger/logged_data_panel.h"
+#include "logger/logger_client.h"
 #include "model/model.h"
 #include "platform/folders.h"
 #include "platform/host.h"
+#include "platform/logger_conversation.h"
 #include "reports/anls_rprt.h"
 #include "reports/ascii_export.h"
 #include "reports/print_options.h"
@@ -90,7 +93,10 @@ std::string AlreadyRunningText(const std::string& program, const std::filesystem
 class Application {
   public:
     // `installFolder`: the program's read-only data; `dataFolder`: where it keeps what it writes.
-    Application(Host& host, std::filesystem::path installFolder, std::filesystem::path dataFolder);
+    // `loggerLink` carries the live link's conversation with the data logger (the desktop's message
+    // bus); without one the live link reaches nothing.
+    Application(Host& host, std::filesystem::path installFolder, std::filesystem::path dataFolder,
+                LoggerConversation* loggerLink = nullptr);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     ~Application();
@@ -116,6 +122,7 @@ class Application {
     LibraryDialogs& Dialogs() { return dialogs_; }
     // The history window: opened by the graph window's "History Log" command.
     HistoryWindow& HistoryLog() { return history_; }
+    LoggerClient& Logger() { return loggerClient_; }
     FrmIntroHelp& TipWindow() { return tip_; }
     PrintScreen& NoticeWindow() { return notice_; }
     Notices& NoticeBehaviour() { return notices_; }
@@ -167,6 +174,10 @@ class Application {
     FolderLock dataFolderLock_;
     std::unique_ptr<Model> model_;
     FrmMain frmMain_;
+    NoConversation noLoggerLink_;
+    LoggerConversation& loggerLink_;
+    ClientForm clientForm_;
+    LoggerClient loggerClient_;
     Kernel kernel_;
     SuspensionDrawing drawing_;
     CalcMenuLink calcMenu_;

@@ -26,8 +26,8 @@ struct StartUpContext {
     // The main window: its load and activation handlers set the program up.
     Form& frmMain;
     SplashForm& splash;
-    // Loads the live link's DDE client window (hidden; it prepares the client side). When empty,
-    // the client's fields only record that it was loaded.
+    // Loads the live link's client window (hidden; it opens the link to the logger). When empty, the
+    // client's fields only record that it was loaded.
     std::function<void()> loadClientForm;
 };
 

@@ -431,14 +431,29 @@ TEST(AnimateTool, TheLiveLinkIsRefusedUntilTheProgramHasOne) {
         t.rig.ExpectNoProblems();
     }
     {
-        // With a link: sample 1 waits for the first live sample, whether or not the link came up.
+        // A discovery that failed (the client said why) starts nothing: the menu stays open.
+        AnimateRig t;
+        t.m().session.LoggerClient.DDEML_Server = -1;
+        t.m().session.LoggerClient.DDEML_Server_Type = 1;
+        t.rig.loadChannels = [] { return std::int16_t{0}; };
+        t.Open();
+        t.f().Combo1[9].ListIndex = 4;
+        t.f().Command3.OnClick();
+        EXPECT_TRUE(t.f().Loaded());
+        EXPECT_EQ(t.m().animation.AnimSampleCount, 0);
+        EXPECT_EQ(t.m().animation.AnimationStep, 0);
+        t.rig.ExpectNoProblems();
+    }
+    {
+        // With the link up: sample 1 waits for the first live sample.
         AnimateRig t;
         t.m().session.LoggerClient.DDEML_Server = -1;
         t.m().session.LoggerClient.DDEML_Server_Type = 1;
         int calls = 0;
         t.rig.loadChannels = [&] {
             ++calls;
-            return std::int16_t{0};
+            t.m().session.LoggerClient.DDEML_AdvReq_Active = -1;
+            return std::int16_t{-1};
         };
         t.rig.showPanel = true;
         t.Open();

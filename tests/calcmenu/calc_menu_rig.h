@@ -1,7 +1,8 @@
 #pragma once
 // The calculation menu on a scripted host, over an install folder of its own (a temporary folder
 // that a test fills with layout files) or the shipped one; the analysis run is recorded as the
-// (pass, job) of each call, with the link as the run saw it.
+// (pass, job) of each call, with the link as the run saw it; batch runs are counted and handed to
+// `onBatch`.
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,13 @@ struct CalcRig {
             calls.push_back({pass, job, link});
             if (onCall) onCall(pass, job);
         };
+        hooks.BatchAnalysis = [this](std::int16_t& pass, std::int16_t firstKind, std::int16_t secondKind) {
+            ++batches;
+            if (onBatch) onBatch(pass, firstKind, secondKind);
+        };
         hooks.ShowTip = [this] { tips.push_back(m.session.TipNumber); };
         hooks.MainWindowWidth = [this] { return mainWidth; };
+        hooks.MainGrid = [this] { return mainGrid; };
         hooks.RunSweep = [this](std::int16_t kind) { return onSweep ? onSweep(kind) : true; };
         if (showGraph) hooks.ShowGraphWindow = [this] { shown.push_back("graph"); };
         hooks.VehicleWeightSummary = weightSummary;
@@ -78,8 +84,12 @@ struct CalcRig {
     std::vector<Call> calls;
     std::vector<int> tips;
     std::function<void(std::int16_t&, std::int16_t)> onCall;
+    // The batch runs (pass, first and second motion kinds) the optimiser scores with.
+    int batches = 0;
+    std::function<void(std::int16_t&, std::int16_t, std::int16_t)> onBatch;
     std::function<bool(std::int16_t)> onSweep;
     double mainWidth = 15360;
+    Grid* mainGrid = nullptr;
     bool showGraph = false;
     // The vehicle-specs window's weight summary, when a test gives one.
     std::function<std::string(int)> weightSummary;

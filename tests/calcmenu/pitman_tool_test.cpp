@@ -128,6 +128,7 @@ TEST(PitmanToolTest, TheWindowMakesRoomForTheTableAndTheDrawing) {
     EXPECT_EQ(f.Width(), kCalcMenuWidth + 3800);
     EXPECT_TRUE(f.Picture1.Visible());
     EXPECT_EQ(f.Picture1.Height(), 4300);
+    EXPECT_FALSE(f.List1.Visible());
     const double lefts[] = {1400, 2300, 3200};
     for (int i = 0; i <= 2; ++i) {
         EXPECT_EQ(f.CalcOutData[2 * i].Left(), lefts[i]) << i;

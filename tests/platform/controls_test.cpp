@@ -205,6 +205,11 @@ TEST_F(ControlsTest, FormLifeCycleEventsInOrder) {
     form.UserSetWindowState(kWindowMinimized);
     EXPECT_EQ(TakeLog(), (Log{"Resize", "Resize"}));
 
+    // A disabled form's close box does nothing.
+    form.Enabled = false;
+    EXPECT_FALSE(form.UserClose());
+    EXPECT_TRUE(form.Loaded());
+    form.Enabled = true;
     form.refuseUnload = true;
     EXPECT_FALSE(form.UserClose());
     EXPECT_TRUE(form.Loaded());

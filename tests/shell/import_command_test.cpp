@@ -6,6 +6,7 @@
 
 #include "files/example_library.h"
 #include "files/suspension_file_reader.h"
+#include "forms/rtrvfile.h"
 #include "main_window_rig.h"
 #include "shell/application.h"
 
@@ -38,24 +39,35 @@ TEST(ImportCommandTest, TheNoticeThenTheLibraryOpenTakesForeignFiles) {
         ASSERT_TRUE(f.mnuImport.Enabled());
         host.ExpectMessage("can read suspension files from", MsgAnswer::Ok);
         f.mnuImport.UserClick();
-        EXPECT_TRUE(app.Dialogs().OpenDialog().Loaded());
-        app.Dialogs().OpenDialog().Unload();
-
-        // The library's open takes both kinds through the importers.
-        FileContext ctx = app.Window().Files();
-        std::int16_t mode = kOpenLibrary;
-        m.session.TargetPath = "Imports\\CAR.200";
-        OpenTestFile(ctx, mode);
+        Rtrvfile& d = app.Dialogs().OpenDialog();
+        ASSERT_TRUE(d.Loaded());
+        const auto choose = [](ListBox& list, const std::string& item) {
+            for (int i = 0; i < list.ListCount(); ++i) {
+                if (list.List(i) == item) list.UserSelect(i);
+            }
+            ASSERT_EQ(list.Text(), item);
+        };
+        // A click previews the file with its mark; Open imports it.
+        choose(d.List1, "Imports");
+        choose(d.List2, "CAR.200");
+        EXPECT_EQ(d.Label6.Caption(), "Preview: (BTS File)");
+        EXPECT_EQ(d.Text1.Text(), "BTS demo car - double wishbone\r\n");
+        d.Command1.UserClick();
+        EXPECT_FALSE(d.Loaded());
         EXPECT_EQ(m.session.FileOpenFailed, 0);
         EXPECT_EQ(m.session.OpenFileKind, 4);
+        EXPECT_EQ(m.session.SuspensionLoaded, 1);
         EXPECT_EQ(m.specs.PointSpecText(0, 3, 0), "-12.500");
         EXPECT_EQ(m.specs.CurrentFileName, "CAR.200");
         EXPECT_EQ(f.Text2.Text(), "BTS demo car - double wishbone\r\n");
 
+        host.ExpectMessage("can read suspension files from", MsgAnswer::Ok);
+        f.mnuImport.UserClick();
+        choose(d.List1, "Imports");
+        choose(d.List2, "Sibling");
+        EXPECT_EQ(d.Label6.Caption(), "Preview: (Pivotane v1.1)");
         host.ExpectMessage("in this Pivotane file", MsgAnswer::Ok);
-        m.session.TargetPath = "Imports\\Sibling";
-        mode = kOpenLibrary;
-        OpenTestFile(ctx, mode);
+        d.Command1.UserClick();
         EXPECT_EQ(m.session.OpenFileKind, 1);
         EXPECT_EQ(m.specs.PointSpecText(0, 33, 0), "22.5");
         EXPECT_EQ(m.specs.CurrentCategory, "Imports");

@@ -36,6 +36,7 @@ struct LiveRig {
         }
         for (int q = 0; q <= 4; ++q) a.AnimTimeData(q, 1) = "x";
         a.AnimationStep = 1;
+        Client().DDEML_AdvReq_Active = -1;
     }
     DdeClientFields& Client() { return model->session.LoggerClient; }
     std::string Channel(int channel, int end) const { return model->animation.AnimChannelData(channel, 1, end); }
@@ -88,34 +89,55 @@ TEST(OnAdvData, ValuesFollowThePresentChannelsInOrder) {
     EXPECT_EQ(rig.Channel(2, 0), "x");
 }
 
-// A sample shorter than the channels fills only what it carries: the rest of the buffer keeps the
-// previous sample's values. A step outside the sample rows leaves distance and engine speed out,
-// and arrays not yet sized take nothing; the frame is released all the same.
+// A sample shorter than the channels is refused whole: nothing stored, no frame released. The live
+// link keeps its one row whatever the step, and arrays not yet sized take nothing.
 TEST(OnAdvData, ShortSamplesAndMissingCells) {
     LiveRig rig;
     DdeClientFields& c = rig.Client();
     c.DDEML_Dist_Valid = -1;
     c.DDEML_RF_Valid = -1;
     c.SampleCount = 3;
-    rig.Send({1, 100, 0.25});
+    EXPECT_EQ(rig.Send({1, 100, 0.25}), kDdeFack);
+    Animation& a = rig.model->animation;
+    a.StepGo = a.StepOnce = 0;
     std::vector<std::uint8_t> shortSample = SampleBytes({2, 200});
     shortSample.push_back(0x7f);  // a stray byte: not a whole value
-    OnAdvData(*rig.model, rig.buffer, shortSample);
-    EXPECT_EQ(rig.buffer, (std::vector<double>{2, 200, 0.25}));
-    EXPECT_EQ(rig.Channel(1, 0), " .25");
+    EXPECT_EQ(OnAdvData(*rig.model, rig.buffer, shortSample), kDdeNotProcessed);
+    EXPECT_EQ(rig.buffer, (std::vector<double>{1, 100, 0.25}));
+    EXPECT_EQ(rig.Time(0), " 100");
+    EXPECT_EQ(a.StepGo, 0);
+    EXPECT_EQ(a.StepOnce, 0);
 
-    rig.model->animation.AnimationStep = 2;  // no row 2
+    a.AnimationStep = 2;  // the live link still writes row 1
     rig.Send({3, 300, 0.5});
-    EXPECT_EQ(rig.Time(0), " 200");
+    EXPECT_EQ(rig.Time(0), " 300");
     EXPECT_EQ(rig.Channel(0, 0), " 3");
     EXPECT_EQ(rig.Channel(1, 0), " .5");
 
     auto fresh = std::make_unique<Model>();
     fresh->session.LoggerClient = c;
+    fresh->animation.AnimationStep = 1;
+    fresh->animation.AnimSampleCount = 1;
     std::vector<double> buffer;
     EXPECT_EQ(OnAdvData(*fresh, buffer, SampleBytes({4, 400, 0.75})), kDdeFack);
     EXPECT_EQ(fresh->animation.StepGo, 1);
     EXPECT_EQ(fresh->animation.StepOnce, 1);
+}
+
+// No live animation running (the loop off, the animation off, or arrays of a data file): ignored.
+TEST(OnAdvData, IgnoredWithoutALiveAnimation) {
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        LiveRig rig;
+        rig.Client().SampleCount = 1;
+        Animation& a = rig.model->animation;
+        if (k == 0) rig.Client().DDEML_AdvReq_Active = 0;
+        if (k == 1) a.AnimationStep = 0;
+        if (k == 2) a.AnimSampleCount = 40;
+        EXPECT_EQ(rig.Send({7}), kDdeNotProcessed);
+        EXPECT_EQ(rig.Channel(0, 0), "x");
+        EXPECT_EQ(a.StepGo, 0);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,486 @@
+#include "calcmenu/find_optimum.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "calcmenu/calc_menu.h"
+#include "model/point_tables.h"
+#include "platform/conv.h"
+#include "platform/run_fault.h"
+
+namespace kv {
+
+namespace {
+
+constexpr double kNoBestScore = 100000;
+constexpr std::int16_t kSearching = -5;
+constexpr std::int16_t kStopAsked = 5;
+constexpr int kMostSettings = 32767;
+// What is left of a whole number of steps after rounding noise.
+constexpr double kNoise = 1e-9;
+
+// List positions of what is moved.
+constexpr int kSteeringGroup = 0;
+constexpr int kRightTieRodEnd = 1;
+constexpr int kLeftTieRodEnd = 2;
+constexpr int kRightShims = 3;
+constexpr int kLeftShims = 4;
+constexpr int kScoreKinds = 11;
+
+bool SumKind(int kind) { return kind >= 3 && kind <= 7; }
+
+// A value that should be a whole multiple of `unit` and came out a hair beside 0 is 0.
+double Snap(double v, double unit) { return std::fabs(v) < kNoise * std::fabs(unit) ? 0.0 : v; }
+
+// The point-table rows the search may change (and puts back), as text.
+constexpr int kSavedRows = 12;
+constexpr int kSavedColumns = 7;
+using SavedRows = std::array<std::array<std::string, kSavedColumns>, kSavedRows>;
+
+SavedRows SaveRows(const Model& m) {
+    SavedRows saved;
+    const int end = m.session.CurrentEnd;
+    for (int r = 0; r < kSavedRows; ++r) {
+        for (int c = 0; c < kSavedColumns; ++c) saved[r][c] = m.specs.PointSpecText(end, r, c);
+    }
+    return saved;
+}
+
+void RestoreRows(Model& m, const SavedRows& saved) {
+    const int end = m.session.CurrentEnd;
+    for (int r = 0; r < kSavedRows; ++r) {
+        for (int c = 0; c < kSavedColumns; ++c) m.specs.PointSpecText(end, r, c) = saved[r][c];
+    }
+}
+
+// Puts the saved rows back when the search leaves by any way but an accepted trial.
+class RowGuard {
+  public:
+    RowGuard(Model& m, const SavedRows& saved) : m_(m), saved_(saved) {}
+    ~RowGuard() {
+        if (!kept_) RestoreRows(m_, saved_);
+    }
+    RowGuard(const RowGuard&) = delete;
+    RowGuard& operator=(const RowGuard&) = delete;
+    void Keep() { kept_ = true; }
+
+  private:
+    Model& m_;
+    const SavedRows& saved_;
+    bool kept_ = false;
+};
+
+// The motions a graph set-up holds would also hold in the search's runs (a held steer would judge
+// bump steer at a steered position): they are let go while it runs and put back afterwards.
+class HoldsReleased {
+  public:
+    explicit HoldsReleased(Model& m) : m_(m) {
+        for (int k = 0; k <= 2; ++k) {
+            held_[k] = m_.sweep.HoldValues[k];
+            m_.sweep.HoldValues[k] = -999;
+        }
+    }
+    ~HoldsReleased() {
+        for (int k = 0; k <= 2; ++k) m_.sweep.HoldValues[k] = held_[k];
+    }
+    HoldsReleased(const HoldsReleased&) = delete;
+    HoldsReleased& operator=(const HoldsReleased&) = delete;
+
+  private:
+    Model& m_;
+    std::array<double, 3> held_{};
+};
+
+// While the search runs only Cancel is live: every other window of the program takes no input,
+// the menu's own inputs and buttons are disabled, and its close box asks for a stop as Cancel does.
+class OnlyCancelLive {
+  public:
+    OnlyCancelLive(Host& host, FrmCalcData& f) : host_(host), f_(f) {
+        for (Form* form : host_.LoadedForms()) {
+            if (form == &f_) continue;
+            forms_.emplace_back(form, form->Enabled());
+            form->Enabled = false;
+        }
+        for (Control* c : f_.Controls()) {
+            if (c == &f_.Command1 || !c->Focusable()) continue;
+            controls_.emplace_back(c, c->Enabled());
+            c->Enabled = false;
+        }
+        closeBox_ = std::move(f_.OnQueryUnload);
+        f_.OnQueryUnload = [this](int& cancel, int unloadMode) {
+            if (unloadMode != kUnloadFromControlMenu) return;
+            cancel = 1;
+            if (f_.OptimizeState == kSearching) f_.OptimizeState = kStopAsked;
+        };
+    }
+    ~OnlyCancelLive() {
+        f_.OnQueryUnload = std::move(closeBox_);
+        for (auto& [c, enabled] : controls_) c->Enabled = enabled;
+        const std::vector<Form*>& loaded = host_.LoadedForms();
+        for (auto& [form, enabled] : forms_) {
+            for (Form* still : loaded) {
+                if (still == form) form->Enabled = enabled;
+            }
+        }
+    }
+    OnlyCancelLive(const OnlyCancelLive&) = delete;
+    OnlyCancelLive& operator=(const OnlyCancelLive&) = delete;
+
+  private:
+    Host& host_;
+    FrmCalcData& f_;
+    std::vector<std::pair<Form*, bool>> forms_;
+    std::vector<std::pair<Control*, bool>> controls_;
+    std::function<void(int&, int)> closeBox_;
+};
+
+// One axis of trial moves: the values (top - i) x increment for i from 0 to count - 1, so that the
+// values are whole multiples of the increment and 0 comes out as 0.
+struct Axis {
+    std::int64_t top = 0;
+    std::int64_t count = 0;
+    double Value(std::int64_t i, double increment) const {
+        return Snap(static_cast<double>(top - i) * increment, increment);
+    }
+};
+
+// The nearest whole number of increments (halves up) in `bound`; false beyond the Integer range.
+bool WholeIncrements(double bound, double increment, std::int64_t& k) {
+    const double q = std::floor(bound / increment + 0.5 + kNoise);
+    if (!(std::fabs(q) <= kMostSettings)) return false;
+    k = static_cast<std::int64_t>(q);
+    return true;
+}
+
+// Motion steps by whole units from `from` towards `to`; the roll runs downward only.
+struct Steps {
+    double from = 0;
+    double step = -1;
+    std::int64_t count = 0;
+    double Value(std::int64_t i) const { return Snap(from + step * static_cast<double>(i), 1); }
+};
+
+Steps RollSteps(const OptimumRange& r) {
+    Steps s{r.from, -1, 0};
+    if (r.from >= r.to) s.count = static_cast<std::int64_t>(std::floor(r.from - r.to + kNoise)) + 1;
+    return s;
+}
+
+Steps DiveSteps(const OptimumRange& r) {
+    Steps s{r.from, r.from > r.to ? -1.0 : 1.0, 0};
+    s.count = static_cast<std::int64_t>(std::floor(std::fabs(r.to - r.from) + kNoise)) + 1;
+    return s;
+}
+
+OptimumRange ReadRange(const std::string& item, bool negateTo) {
+    OptimumRange r;
+    if (item.compare(0, 2, "No") == 0) return r;
+    r.from = Val(item);
+    const std::size_t to = item.find("to");
+    if (to != std::string::npos) {
+        const double after = to + 3 <= item.size() ? Val(item.substr(to + 3)) : 0.0;
+        r.to = negateTo ? -after : after;
+    }
+    return r;
+}
+
+// The quantity x of one motion step for score kind `kind` (see the criterion list of the tool).
+double StepQuantity(int kind, const SweepResults& sw) {
+    const auto r = [&sw](int side, int channel) { return sw.SolverResults(side, channel); };
+    switch (kind) {
+        case 0: {
+            const double h = r(0, 4), l = r(0, 3);
+            return std::sqrt(h * h + l * l);
+        }
+        case 1: return r(0, 4);
+        case 2:
+        case 3: return r(0, 3);
+        case 4:
+        case 5:
+        case 6:
+        case 7: return static_cast<float>(r(0, 4) - static_cast<float>(kind - 3));
+        case 8: return r(0, 0);
+        case 9: return r(1, 0);
+        default: {
+            const double left = r(1, 0), right = r(0, 0);
+            return std::sqrt(left * left + right * right);
+        }
+    }
+}
+
+struct Score {
+    double value = 0;
+    // The linkage bound (or the run failed) at some motion step: the value means nothing.
+    bool failed = false;
+};
+
+class Search {
+  public:
+    explicit Search(CalcMenu& menu)
+        : menu_(menu), f_(menu.Window()), m_(menu.TheModel()), s_(m_.session), host_(menu.AppHost()) {}
+
+    void Run();
+
+  private:
+    bool ReadPlan();
+    Score ScoreTable();
+    // Applies trial (X, Y, Z) to the point table; false when a shim change failed.
+    bool ApplyTrial(double x, double y, double z, bool final);
+    bool ApplyShims(double x, double y, bool final);
+    void ShowProgress(bool on);
+
+    CalcMenu& menu_;
+    FrmCalcData& f_;
+    Model& m_;
+    Session& s_;
+    Host& host_;
+    SavedRows saved_;
+
+    int adjust_ = 0;
+    int kind_ = 0;
+    double increment_ = 0;
+    std::array<Axis, 3> axes_{};
+    std::int64_t settings_ = 1;
+    Steps roll_, dive_;
+};
+
+bool Search::ReadPlan() {
+    adjust_ = f_.Combo1[1].ListIndex();
+    kind_ = f_.Combo1[11].ListIndex();
+    increment_ = Val(f_.Combo1[8].Text());
+    roll_ = RollSteps(ReadRollRange(f_.Combo1[9].Text()));
+    dive_ = DiveSteps(ReadDiveRange(f_.Combo1[10].Text()));
+    // An increment that is not a positive number would make endless combinations.
+    bool fits = increment_ > 0 && std::isfinite(increment_);
+    settings_ = 1;
+    for (int axis = 0; axis < 3 && fits; ++axis) {
+        std::int64_t high = 0, low = 0;
+        fits = WholeIncrements(Val(f_.CalcData[2 + 2 * axis].Text()), increment_, high) &&
+               WholeIncrements(Val(f_.CalcData[3 + 2 * axis].Text()), increment_, low);
+        if (!fits) break;
+        axes_[axis].top = high;
+        axes_[axis].count = std::max<std::int64_t>(0, high + low + 1);
+        settings_ *= axes_[axis].count;
+        fits = settings_ <= kMostSettings;
+    }
+    if (!fits) {
+        host_.MsgBox(kOptimumTooMany);
+        return false;
+    }
+    if (kind_ < 0 || kind_ >= kScoreKinds) {
+        host_.MsgBox("should not happen");
+        return false;
+    }
+    // A variation needs two motion steps at least (its divisor is n (n - 1)), a sum one.
+    const std::int64_t motions = roll_.count * dive_.count;
+    if (motions < (SumKind(kind_) ? 1 : 2)) {
+        host_.MsgBox("'" + f_.Combo1[11].Text() +
+                         "' measures how much the suspension changes over the motions, which needs at least 2 "
+                         "motion steps.  Choose a larger 'Roll' or 'Dive' range and try again.",
+                     MsgButtons::OkOnly, MsgIcon::Exclamation);
+        return false;
+    }
+    f_.CalcOutData[1].Caption = Trim(Str(static_cast<double>(settings_)));
+    f_.CalcOutData[2].Caption = Trim(Str(static_cast<double>(motions)));
+    return true;
+}
+
+Score Search::ScoreTable() {
+    Score score;
+    double s1 = 0, s2 = 0;
+    double n = 0;
+    const CalcMenuHooks& hooks = menu_.Hooks();
+    try {
+        for (std::int64_t i = 0; i < roll_.count; ++i) {
+            const double p = roll_.Value(i);
+            s_.PrimaryMotion = p;
+            m_.sweep.SweepValues[1] = static_cast<float>(p);
+            std::int16_t pass = 1;
+            for (std::int64_t j = 0; j < dive_.count; ++j) {
+                const double q = dive_.Value(j);
+                s_.SecondaryMotion = q;
+                m_.sweep.SweepValues[0] = static_cast<float>(q);
+                hooks.BatchAnalysis(pass, 1, 0);
+                pass = 2;
+                if (m_.points.SolveStatus == kSolveRunAborted) score.failed = true;
+                const double x = std::fabs(StepQuantity(kind_, m_.sweep));
+                s1 += x;
+                s2 += x * x;
+                n += 1;
+            }
+        }
+    } catch (const RunFault&) {
+        score.failed = true;
+        return score;
+    }
+    if (SumKind(kind_)) {
+        score.value = s1;
+    } else {
+        // Sums of nearly equal values can leave a hair below 0.
+        score.value = std::sqrt(std::max(0.0, (n * s2 - s1 * s1) / (n * (n - 1))));
+    }
+    return score;
+}
+
+bool Search::ApplyShims(double x, double y, bool final) {
+    RestoreRows(m_, saved_);
+    s_.CalcSide = adjust_ == kRightShims ? 1 : 0;
+    bool ok = true;
+    const auto shim = [&](std::int16_t direction, double amount) {
+        s_.ShimDirection = direction;
+        f_.SolverPass = 1;
+        s_.PrimaryMotion = amount;
+        s_.SecondaryMotion = amount;
+        menu_.CallAnalysis(1);
+        if (m_.points.SolveStatus == kSolveRunAborted) ok = false;
+        if (final) {
+            s_.CalcMenuSolving = 0;
+            f_.CalcOutData[0].Caption = Str(s_.SecondaryMotion);
+            f_.CalcOutData[1].Caption = Str(s_.PrimaryMotion);
+        } else {
+            s_.CalcMenuSolving = 1;
+        }
+        menu_.CallAnalysis(2);
+    };
+    if (x != 0) shim(0, x);
+    if (y != 0) shim(1, y);
+    if (!ok) host_.MsgBox("shim error");
+    return ok;
+}
+
+bool Search::ApplyTrial(double x, double y, double z, bool final) {
+    if (adjust_ == kRightShims || adjust_ == kLeftShims) return ApplyShims(x, y, final);
+    std::vector<int> rows{7};
+    std::vector<int> groups;
+    if (adjust_ == kSteeringGroup) {
+        rows = {6, 8, 9, 10};
+        groups = {0, 3};
+    } else if (adjust_ == kRightTieRodEnd) {
+        groups = {0};
+    } else if (adjust_ == kLeftTieRodEnd) {
+        groups = {3};
+    }
+    const int end = m_.session.CurrentEnd;
+    for (int row : rows) {
+        double sign = 1;
+        for (int g : groups) {
+            const double moves[3] = {sign * x, y, z};
+            for (int c = 0; c < 3; ++c) {
+                m_.specs.PointSpecText(end, row, g + c) = Str(Val(saved_[row][g + c]) + moves[c]);
+            }
+            sign = -1;
+        }
+    }
+    return true;
+}
+
+void Search::ShowProgress(bool on) {
+    for (Control* c : std::initializer_list<Control*>{&f_.Shape3[0], &f_.Shape3[1], &f_.CalcOutData[1],
+                                                      &f_.CalcOutData[2], &f_.Label5[0], &f_.Label5[1]}) {
+        c->Visible = on;
+    }
+}
+
+void Search::Run() {
+    // 1, 2. The rows every trial is built from.
+    s_.CalcMenuSolving = 1;
+    saved_ = SaveRows(m_);
+    RowGuard rows(m_, saved_);
+    f_.OptimizeState = kSearching;
+    if (!ReadPlan()) return;
+
+    const OnlyCancelLive only(host_, f_);
+    const HoldsReleased holds(m_);
+    ShowProgress(true);
+    struct Progress {
+        Search& search;
+        ~Progress() { search.ShowProgress(false); }
+    } const progress{*this};
+
+    // 9, 10. Every trial, the largest X first, then Y, then Z.
+    double best = kNoBestScore;
+    bool found = false;
+    std::array<double, 3> bestMove{};
+    float trial = 1;
+    bool stop = false;
+    for (std::int64_t ix = 0; ix < axes_[0].count && !stop; ++ix) {
+        for (std::int64_t iy = 0; iy < axes_[1].count && !stop; ++iy) {
+            for (std::int64_t iz = 0; iz < axes_[2].count && !stop; ++iz) {
+                const std::array<double, 3> move{axes_[0].Value(ix, increment_), axes_[1].Value(iy, increment_),
+                                                 axes_[2].Value(iz, increment_)};
+                Score score;
+                try {
+                    score.failed = !ApplyTrial(move[0], move[1], move[2], false);
+                } catch (const RunFault&) {
+                    score.failed = true;
+                }
+                if (!score.failed) score = ScoreTable();
+                host_.DoEvents();
+                if (!f_.Loaded()) return;
+                if (!score.failed && score.value < best) {
+                    best = score.value;
+                    bestMove = move;
+                    found = true;
+                }
+                trial += 1;
+                f_.Shape3[1].Width =
+                    static_cast<float>(f_.Shape3[0].Width() * trial / static_cast<float>(settings_ + 1));
+                if (f_.OptimizeState == kStopAsked) {
+                    const MsgAnswer answer = host_.MsgBox(kOptimumStopQuestion, MsgButtons::YesNo, MsgIcon::Question,
+                                                          std::string(kOptimumStopTitle), 2);
+                    if (answer == MsgAnswer::Yes) {
+                        stop = true;
+                    } else {
+                        f_.OptimizeState = kSearching;
+                    }
+                }
+            }
+        }
+    }
+
+    // A stop asked for is answered: the search ends as one that applied nothing, unless the
+    // person takes its offer.
+    f_.OptimizeState = kSearching;
+
+    // 11, 12. The suspension as it was, scored the same way.
+    RestoreRows(m_, saved_);
+    const double current = ScoreTable().value;
+    double percentage = 0;
+    if (found && current != 0) percentage = std::floor(0.5 + 100 * (1 - best / current));
+
+    // 13, 14.
+    if (percentage < 1) {
+        host_.MsgBox(kOptimumNoneBetter);
+        return;
+    }
+    const std::string prompt = "The program found a condition " + Str(percentage) +
+                               "% better than your current condition with:\r\r    Moved Right = " + Str(bestMove[0]) +
+                               "\r    Moved Up = " + Str(bestMove[1]) + "\r    Moved Back = " + Str(bestMove[2]) +
+                               "\r\rDo you want the Suspension to be modified to these new settings?";
+    if (host_.MsgBox(prompt, MsgButtons::YesNo, MsgIcon::Question, std::string(kOptimumUseTitle), 2) !=
+        MsgAnswer::Yes) {
+        return;
+    }
+    const bool shims = adjust_ > kLeftTieRodEnd;
+    if (!ApplyTrial(bestMove[0], bestMove[1], bestMove[2], shims)) return;
+    rows.Keep();
+    f_.OptimizeState = 0;
+}
+
+}  // namespace
+
+OptimumRange ReadRollRange(const std::string& item) { return ReadRange(item, true); }
+OptimumRange ReadDiveRange(const std::string& item) { return ReadRange(item, false); }
+
+void FindOptimum(CalcMenu& menu) {
+    Search search(menu);
+    search.Run();
+}
+
+}  // namespace kv

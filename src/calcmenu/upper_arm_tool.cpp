@@ -1,0 +1,277 @@
+// The upper-arm change tool: one side's upper arm replaced by an arm of another length and ball-joint
+// position, estimated as the new camber and caster or as the shims the frame pivots need.
+
+#include <string>
+
+#include "calcmenu/calc_menu.h"
+#include "calcmenu/change_tools.h"
+#include "model/point_tables.h"
+#include "model/run_codes.h"
+#include "platform/checked.h"
+#include "platform/conv.h"
+#include "platform/run_fault.h"
+
+namespace kv {
+
+namespace {
+
+constexpr double kNarrowMainWindow = 10000;
+constexpr int kAddingShimsPref = 15;
+constexpr int kGridCamberRow = 37;
+constexpr int kGridCasterRow = 38;
+constexpr int kGridUpperArmRow = 55;
+
+template <class F>
+void Step(F&& f) {
+    try {
+        f();
+    } catch (const RunFault&) {}
+}
+
+Grid* MainGrid(CalcMenu& menu) { return menu.Hooks().MainGrid ? menu.Hooks().MainGrid() : nullptr; }
+
+// The field of input row i: lists at rows 1 and 4, boxes elsewhere.
+Control& ArmInputField(FrmCalcData& f, int i) {
+    if (i == 1 || i == 4) return f.Combo1[i];
+    return f.CalcData[i];
+}
+
+// Writes a pivot's out coordinate into the main grid and the point table.
+void WritePivot(CalcMenu& menu, int gridRow, int col, int tableCol, double value) {
+    Model& m = menu.TheModel();
+    const std::string text = Format(value, "####.###");
+    if (Grid* grid = MainGrid(menu)) Step([&] { grid->SetTextMatrix(gridRow, col, text); });
+    m.specs.PointSpecText(m.session.CurrentEnd, gridRow - 1, tableCol) = text;
+}
+
+}  // namespace
+
+UpperArmShape UpperArmShapeFrom(double g2, double g3, double g4) {
+    UpperArmShape shape;
+    shape.p = Sqr(Checked(g3 * g3 - g2 * g2));
+    shape.q = Sqr(Checked(g4 * g4 - g2 * g2));
+    return shape;
+}
+
+void UpperArmShifts(const UpperArmShape& shape, double L0, double F0, double L1, double F1, double& a, double& b) {
+    const double dL = L1 - L0;
+    const double dF = F1 - F0;
+    const double p = shape.p;
+    const double q = shape.q;
+    a = Checked(dL + Sqr(Checked(p * p + L0 * L0 - (p + dF) * (p + dF))) - L0);
+    b = Checked(dL + Sqr(Checked(q * q + L0 * L0 - (q - dF) * (q - dF))) - L0);
+}
+
+void UpperArmToolSetUp(CalcMenu& menu) {
+    FrmCalcData& f = menu.Window();
+    Model& m = menu.TheModel();
+    const Session& s = m.session;
+    m.session.ChangingMode = 1;
+    Step([&] { f.Width += 3900; });
+    Step([&] {
+        f.CalcOutName[2].Width -= 1000;
+        f.CalcOutData[2].Left -= 1060;
+    });
+    const int C = ChangedSideGridColumn(m);
+    Step([&] { f.Caption = std::string("Changing ") + (s.CalcSide == 1 ? "Right" : "Left") + " Side Upper Arm"; });
+    Step([&] {
+        f.Label5[0].Caption = "Camber";
+        f.Label5[1].Caption = "Caster";
+        f.Label5[0].FontBold = true;
+        f.Label5[1].FontBold = true;
+    });
+    Step([&] {
+        f.CalcOutData[3].Caption = MainGridText(menu, kGridCamberRow, C);
+        f.CalcOutData[5].Caption = MainGridText(menu, kGridCasterRow, C);
+    });
+
+    const double mainWidth = menu.Hooks().MainWindowWidth ? menu.Hooks().MainWindowWidth() : kNarrowMainWindow;
+    const double E = mainWidth < kNarrowMainWindow ? 1000 : 0;
+    Step([&] {
+        f.CalcOutName[3].Width = f.CalcOutName[2].Width();
+        f.CalcOutData[3].Width = f.CalcOutData[2].Width();
+        f.CalcOutData[3].Left = f.CalcOutData[2].Left();
+        for (int r = 2; r <= 3; ++r) {
+            f.CalcOutName[r].Top += 1600;
+            f.CalcOutData[r].Top += 1600;
+            Label& second = f.CalcOutData[r + 2];
+            second.Width = f.CalcOutData[r].Width();
+            second.Top = f.CalcOutData[r].Top();
+            second.Left = f.CalcOutData[r].Left() + 1000;
+            second.Visible = true;
+            second.Enabled = true;
+        }
+    });
+    Step([&] {
+        for (int i = 0; i <= 1; ++i) {
+            f.Label5[i].Visible = true;
+            f.Label5[i].Top = 2100;
+            f.Label5[i].Left = f.CalcOutData[2 + 2 * i].Left();
+        }
+    });
+    Step([&] {
+        f.CalcOutName[1].Top = f.CalcOutName[0].Top();
+        f.CalcOutData[1].Top = f.CalcOutData[0].Top();
+        f.CalcOutName[1].Left = f.CalcOutName[0].Left() + 3900;
+        f.CalcOutData[1].Left = f.CalcOutData[0].Left() + 3900;
+    });
+    Step([&] { f.Height += -3000 + 1.8 * E; });
+    Step([&] { f.List1.Visible = false; });
+    Step([&] {
+        f.Frame3D1.Top = 500;
+        f.Frame3D2.Top = 500;
+        f.Frame3D2.Left += 3900;
+    });
+    Step([&] {
+        f.Frame3D3.Left += 3900;
+        f.Frame3D3.Top += -2600 + E;
+    });
+    Step([&] {
+        for (CommandButton* b : {&f.Command1, &f.Command2, &f.Command3, &f.Command4}) b->Top += -3200 + 0.9 * E;
+    });
+    for (int i = 1; i <= 6; ++i) {
+        Step([&] {
+            Control& field = ArmInputField(f, i);
+            const double up = i <= 3 ? 1050 : 2650;
+            f.CalcSpec[i].Top -= up;
+            field.Top -= up;
+            if (i > 3) {
+                f.CalcSpec[i].Left += 3900;
+                field.Left += 3900;
+            }
+        });
+    }
+    for (const auto& [i, w] : {std::pair{1, 500.0}, std::pair{4, 900.0}}) {
+        Step([&] {
+            f.Combo1[i].FontBold = false;
+            f.Combo1[i].Width += w;
+            f.Combo1[i].Left -= w;
+            f.CalcSpec[i].Width -= w;
+        });
+    }
+    Step([&] {
+        std::string text = f.Label1.Caption();
+        if (m.prefs.Preferences[kAddingShimsPref] == 0) {
+            const std::size_t at = text.find(" ADDING");
+            if (at != std::string::npos) text = text.substr(0, at) + " REMOVING" + text.substr(at + 7);
+        }
+        text +=
+            "  If most Suspensions you work with are different, change the 'Adding Shims' option in the "
+            "Preferences menu by clicking on Preferences at the top of the Main Screen.";
+        f.Label1.Caption = text;
+    });
+}
+
+void UpperArmToolRefresh(CalcMenu& menu) {
+    FrmCalcData& f = menu.Window();
+    Model& m = menu.TheModel();
+    Session& s = m.session;
+    const int C = ChangedSideGridColumn(m);
+
+    for (int i = 0; i <= 5; ++i) {
+        f.CalcOutData[i].Enabled = true;
+        f.CalcOutName[i].Enabled = true;
+    }
+    // The arm as the last analysis left it in the side's columns of the main grid.
+    UpperArmShape shape;
+    double sum = 0;
+    double k = 0;
+    Step([&] {
+        shape = UpperArmShapeFrom(Val(MainGridText(menu, kGridUpperArmRow, C)),
+                                  Val(MainGridText(menu, kGridUpperArmRow, C + 1)),
+                                  Val(MainGridText(menu, kGridUpperArmRow, C + 2)));
+        sum = shape.p + shape.q;
+        k = Div(shape.p, sum);
+    });
+    const bool fromGrid = f.Combo1[1].ListIndex() == 1;
+    if (fromGrid) {
+        Step([&] {
+            const double x1 = Val(MainGridText(menu, 1, C));
+            const double x2 = Val(MainGridText(menu, 2, C));
+            const double x3 = Val(MainGridText(menu, 3, C));
+            const double length = Checked(k * (x1 - x2) + (1 - k) * (x1 - x3));
+            const double position = sum / 2 - shape.q;
+            f.CalcData[2].Text = Format(length, "#####.000");
+            f.CalcData[3].Text = Format(position, "#####.000");
+        });
+    }
+    const bool shims = f.Combo1[4].ListIndex() == 1;
+    if (shims) {
+        f.CalcOutName[2].Caption = "Est New Shims";
+        f.CalcOutName[3].Visible = false;
+        f.CalcOutData[3].Visible = false;
+        f.CalcOutData[5].Visible = false;
+        f.Label5[0].Caption = "Front";
+        f.Label5[1].Caption = "Rear";
+    } else {
+        f.CalcOutName[2].Caption = "Estimated New";
+        f.CalcOutName[3].Visible = true;
+        f.CalcOutData[3].Visible = true;
+        f.CalcOutData[5].Visible = true;
+        f.Label5[0].Caption = "Camber";
+        f.Label5[1].Caption = "Caster";
+    }
+    const double L0 = Val(f.CalcData[2].Text());
+    const double F0 = Val(f.CalcData[3].Text());
+    const double L1 = Val(f.CalcData[5].Text());
+    const double F1 = Val(f.CalcData[6].Text());
+    if (L0 > 0 && L1 > 0) {
+        // Both shifts or neither: a change the arm cannot make leaves the last ones and previews nothing.
+        bool shifted = false;
+        Step([&] {
+            double a = 0;
+            double b = 0;
+            UpperArmShifts(shape, L0, F0, L1, F1, a, b);
+            s.CalcOutDiffA = a;
+            s.CalcOutDiffB = b;
+            shifted = true;
+        });
+        if (shifted && shims) {
+            const double sign = m.prefs.Preferences[kAddingShimsPref] != 0 ? -1 : 1;
+            f.CalcOutData[2].Caption = Format(sign * s.CalcOutDiffA, "###.###");
+            f.CalcOutData[4].Caption = Format(sign * s.CalcOutDiffB, "###.###");
+        } else if (shifted) {
+            menu.RunPreview(kJobPreviewChange);
+        }
+    }
+    for (int i = 2; i <= 3; ++i) {
+        f.CalcData[i].Enabled = !fromGrid;
+        f.CalcSpec[i].Enabled = !fromGrid;
+    }
+    for (int i = 0; i <= 1; ++i) {
+        const std::string& now = f.CalcData[2 + i].Text();
+        const std::string& next = f.CalcData[5 + i].Text();
+        f.CalcOutData[i].Caption =
+            Trim(now).empty() || Trim(next).empty() ? std::string() : Format(Val(next) - Val(now), "####.000");
+    }
+    if (m.points.SolveStatus == kSolveRunAborted) {
+        for (int i = 0; i <= 5; ++i) f.CalcOutData[i].Caption = "";
+    }
+}
+
+bool UpperArmToolAction(CalcMenu& menu) {
+    FrmCalcData& f = menu.Window();
+    Model& m = menu.TheModel();
+    const Session& s = m.session;
+    if (s.CalcOutDiffA == 0 && s.CalcOutDiffB == 0) return true;  // the same arm: nothing to change
+    const int C = ChangedSideGridColumn(m);
+    const int P = s.CalcSide == 1 ? 0 : 3;
+    const int end = s.CurrentEnd;
+    // The pivots' out coordinates, from the grid when there is one.
+    const double front = Val(MainGrid(menu) != nullptr ? MainGridText(menu, 2, C) : m.specs.PointSpecText(end, 1, P));
+    const double rear = Val(MainGrid(menu) != nullptr ? MainGridText(menu, 3, C) : m.specs.PointSpecText(end, 2, P));
+    if (f.Combo1[4].ListIndex() == 1) {
+        // The shims: the pivots move in by the shifts, the rest stays.
+        WritePivot(menu, 2, C, P, front - s.CalcOutDiffA);
+        WritePivot(menu, 3, C, P, rear - s.CalcOutDiffB);
+        MarkSpecsChanged(m);
+        return true;
+    }
+    // The new arm: the side solved with the shifted pivots, then the pivots put back where they are.
+    if (!ApplyThroughAnalysis(menu, kJobPreviewChange, kJobApplyChange)) return false;
+    WritePivot(menu, 2, C, P, front);
+    WritePivot(menu, 3, C, P, rear);
+    return true;
+}
+
+}  // namespace kv

@@ -1,0 +1,137 @@
+#include "platform/qt/dbus_conversation.h"
+
+#include <QByteArray>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QVariant>
+
+namespace kv::qt {
+
+namespace {
+
+QDBusConnection Bus() { return QDBusConnection::sessionBus(); }
+
+// One blocking call of the server's interface; the reply, an error reply when it failed.
+QDBusMessage Call(const char* method, const QVariantList& arguments, int timeoutMs) {
+    QDBusMessage call = QDBusMessage::createMethodCall(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, method);
+    call.setArguments(arguments);
+    return Bus().call(call, QDBus::Block, timeoutMs);
+}
+
+bool Succeeded(const QDBusMessage& reply) { return reply.type() == QDBusMessage::ReplyMessage; }
+
+QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+DBusConversation::DBusConversation() = default;
+
+DBusConversation::~DBusConversation() { Uninitialize(); }
+
+bool DBusConversation::Initialize() {
+    if (initialized_) return true;
+    if (!Bus().isConnected()) return false;
+    watcher_ =
+        std::make_unique<QDBusServiceWatcher>(kLoggerBusName, Bus(), QDBusServiceWatcher::WatchForUnregistration);
+    QObject::connect(watcher_.get(), &QDBusServiceWatcher::serviceUnregistered, this, &DBusConversation::OnServiceGone);
+    initialized_ = Subscribe(true);
+    return initialized_;
+}
+
+void DBusConversation::Uninitialize() {
+    if (!initialized_) return;
+    if (Connected()) Disconnect();
+    Subscribe(false);
+    watcher_.reset();
+    initialized_ = false;
+}
+
+bool DBusConversation::Subscribe(bool on) {
+    if (subscribed_ == on) return true;
+    QDBusConnection bus = Bus();
+    bool ok = true;
+    if (on) {
+        ok = bus.connect(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, "Data", this,
+                         SLOT(OnDataSignal(uint, QString, QByteArray))) &&
+             bus.connect(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, "Closed", this,
+                         SLOT(OnClosedSignal(uint)));
+    } else {
+        bus.disconnect(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, "Data", this,
+                       SLOT(OnDataSignal(uint, QString, QByteArray)));
+        bus.disconnect(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, "Closed", this, SLOT(OnClosedSignal(uint)));
+    }
+    subscribed_ = on && ok;
+    return ok;
+}
+
+bool DBusConversation::Connect(const std::string& service, const std::string& topic) {
+    // The bus carries one logger service; its name stands for "RaceDataServer".
+    if (!initialized_ || service != kLoggerService) return false;
+    if (Connected()) Disconnect();
+    const QDBusMessage reply = Call("Connect", {QString::fromStdString(topic)}, kLoggerTimeoutMs);
+    if (!Succeeded(reply) || reply.arguments().isEmpty()) return false;
+    conversation_ = reply.arguments().first().toUInt();
+    return conversation_ != 0;
+}
+
+void DBusConversation::Disconnect() {
+    if (!Connected()) return;
+    const std::uint32_t conversation = conversation_;
+    conversation_ = 0;
+    Call("Disconnect", {QVariant::fromValue(uint{conversation})}, kLoggerTimeoutMs);
+}
+
+bool DBusConversation::Request(const std::string& item, std::string& text, int timeoutMs) {
+    if (!Connected()) return false;
+    const QDBusMessage reply =
+        Call("Request", {QVariant::fromValue(uint{conversation_}), QString::fromStdString(item)}, timeoutMs);
+    if (!Succeeded(reply) || reply.arguments().isEmpty()) return false;
+    const QByteArray bytes = reply.arguments().first().toByteArray();
+    text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return true;
+}
+
+bool DBusConversation::Poke(const std::string& item, const std::string& text, int timeoutMs) {
+    if (!Connected()) return false;
+    return Succeeded(
+        Call("Poke", {QVariant::fromValue(uint{conversation_}), QString::fromStdString(item), Bytes(text)}, timeoutMs));
+}
+
+bool DBusConversation::AdviseStart(const std::string& item, int timeoutMs) {
+    if (!Connected()) return false;
+    return Succeeded(
+        Call("AdviseStart", {QVariant::fromValue(uint{conversation_}), QString::fromStdString(item)}, timeoutMs));
+}
+
+bool DBusConversation::AdviseStop(const std::string& item, int timeoutMs) {
+    if (!Connected()) return false;
+    return Succeeded(
+        Call("AdviseStop", {QVariant::fromValue(uint{conversation_}), QString::fromStdString(item)}, timeoutMs));
+}
+
+void DBusConversation::OnDataSignal(uint conversation, const QString& item, const QByteArray& data) {
+    if (conversation == 0 || conversation != conversation_) return;
+    const std::string name = item.toStdString();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
+    const bool taken =
+        OnData ? OnData(name, std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(data.size()))) : false;
+    // The acknowledgement lets the server send the next piece; it is not waited for.
+    QDBusMessage ack =
+        QDBusMessage::createMethodCall(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, "Acknowledge");
+    ack.setArguments({QVariant::fromValue(uint{conversation}), item, taken});
+    Bus().send(ack);
+}
+
+void DBusConversation::OnClosedSignal(uint conversation) {
+    if (conversation == 0 || conversation != conversation_) return;
+    OnServiceGone();
+}
+
+void DBusConversation::OnServiceGone() {
+    if (!Connected()) return;
+    conversation_ = 0;
+    if (OnServerGone) OnServerGone();
+}
+
+}  // namespace kv::qt

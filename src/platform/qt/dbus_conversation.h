@@ -1,0 +1,71 @@
+#pragma once
+// The data logger's conversation carried over the desktop's session bus, which only the user's own
+// programs reach. The logger's server (or `kestrova_playback`, which plays a logged file as the
+// logger would) owns the well-known name below and exports one object:
+//
+//   bus name   org.kestrova.RaceDataServer       (from the logger's service name "RaceDataServer")
+//   object     /org/kestrova/RaceDataServer
+//   interface  org.kestrova.RaceDataServer
+//
+//   methods    Connect(s topic) -> (u conversation)      an error when the topic is not served
+//              Disconnect(u conversation)
+//              Request(u conversation, s item) -> (ay text)
+//              Poke(u conversation, s item, ay text)
+//              AdviseStart(u conversation, s item)
+//              AdviseStop(u conversation, s item)
+//              Acknowledge(u conversation, s item, b taken)
+//   signals    Data(u conversation, s item, ay data)     sent to the conversation's client only
+//              Closed(u conversation)                    the server ended the conversation
+//
+// A conversation belongs to the bus connection that opened it; the server refuses every call on it
+// from another. Texts travel as their bytes. The server sends the next piece of an advise loop
+// only after the client's Acknowledge of the last one. A failed or refused call is an error reply.
+//
+// The client's calls block without running the event loop, so data that arrives during one waits
+// in the queue and is handed over after it, on the window thread.
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "platform/logger_conversation.h"
+
+class QDBusServiceWatcher;
+
+namespace kv::qt {
+
+inline constexpr const char* kLoggerBusName = "org.kestrova.RaceDataServer";
+inline constexpr const char* kLoggerObjectPath = "/org/kestrova/RaceDataServer";
+inline constexpr const char* kLoggerInterface = "org.kestrova.RaceDataServer";
+
+class DBusConversation : public QObject, public LoggerConversation {
+    Q_OBJECT
+  public:
+    DBusConversation();
+    ~DBusConversation() override;
+
+    bool Initialize() override;
+    void Uninitialize() override;
+    bool Connect(const std::string& service, const std::string& topic) override;
+    void Disconnect() override;
+    bool Connected() const override { return conversation_ != 0; }
+    bool Request(const std::string& item, std::string& text, int timeoutMs) override;
+    bool Poke(const std::string& item, const std::string& text, int timeoutMs) override;
+    bool AdviseStart(const std::string& item, int timeoutMs) override;
+    bool AdviseStop(const std::string& item, int timeoutMs) override;
+
+  private slots:
+    void OnDataSignal(uint conversation, const QString& item, const QByteArray& data);
+    void OnClosedSignal(uint conversation);
+    void OnServiceGone();
+
+  private:
+    bool Subscribe(bool on);
+    bool initialized_ = false;
+    bool subscribed_ = false;
+    std::uint32_t conversation_ = 0;
+    std::unique_ptr<QDBusServiceWatcher> watcher_;
+};
+
+}  // namespace kv::qt

@@ -1,0 +1,185 @@
+// The live link over a real session bus: the program's client against the playback server, which
+// plays a logged file as the data logger would. CTest runs this under its own bus
+// (dbus-run-session); without a bus the tests are skipped.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStringList>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "forms/client_form.h"
+#include "forms/frm_main.h"
+#include "logger/logger_client.h"
+#include "model/model.h"
+#include "platform/qt/dbus_conversation.h"
+#include "platform/scripted_host.h"
+#include "temporary_folder.h"
+
+namespace kv::qt {
+namespace {
+
+namespace fs = std::filesystem;
+
+QCoreApplication& App() {
+    static int argc = 1;
+    static char name[] = "test_bus";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app =
+        QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
+    return *app;
+}
+
+// Runs the event loop until `done` or the time is up.
+bool PumpUntil(const std::function<bool()>& done, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+class LoggerBusTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        App();
+        if (!QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "no session bus to run the live link on";
+        std::ofstream(scratch_.path() / "lap.csv") << "Time,Distance,Engine RPM,Steering,LF Shock,RF Shock,Oil Temp\n";
+        std::ofstream out(scratch_.path() / "lap.csv", std::ios::app);
+        for (int i = 1; i <= 10; ++i) {
+            out << 0.1 * i << "," << 10 * i << "," << 3000 + i << "," << 0.5 * i << "," << -0.25 * i << "," << 0.125 * i
+                << ",90\n";
+        }
+        frmMain_.Command1[8].Visible = true;
+        frmMain_.Command1[9].Visible = false;
+    }
+    void TearDown() override {
+        if (server_) {
+            server_->kill();
+            server_->waitForFinished(2000);
+        }
+    }
+    // Starts the playback server on the lap file and waits until it owns the logger's name.
+    bool StartServer(const QStringList& options = {}) {
+        server_ = std::make_unique<QProcess>();
+        server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_->start(KV_PLAYBACK,
+                       options + QStringList{QString::fromStdString((scratch_.path() / "lap.csv").string())});
+        if (!server_->waitForStarted(5000)) return false;
+        QByteArray out;
+        QElapsedTimer t;
+        t.start();
+        while (!out.contains("ready") && t.elapsed() < 5000) {
+            server_->waitForReadyRead(50);
+            out += server_->readAllStandardOutput();
+        }
+        return out.contains("ready");
+    }
+    void StartLiveAnimation() {
+        Animation& a = model_->animation;
+        a.AnimSampleCount = 1;
+        a.SizeSamples(1);
+        a.AnimationStep = 1;
+    }
+    // Each sample the client takes must release one step, which the animation then takes; the
+    // number of samples taken once `wanted` were or the time is up.
+    int TakeSteps(int wanted, int ms = 5000) {
+        int taken = 0;
+        auto store = link_.OnData;
+        link_.OnData = [&, store](const std::string& item, std::span<const std::uint8_t> data) {
+            const bool took = store(item, data);
+            Animation& a = model_->animation;
+            if (took) {
+                EXPECT_EQ(a.StepGo, 1);
+                EXPECT_EQ(a.StepOnce, 1);
+                ++taken;
+                times_.push_back(a.AnimChannelData(0, 1, 0));
+            }
+            a.StepGo = a.StepOnce = 0;
+            return took;
+        };
+        PumpUntil([&] { return taken >= wanted; }, ms);
+        link_.OnData = store;
+        return taken;
+    }
+
+    test_support::TempFolder scratch_{"kv-bus"};
+    std::unique_ptr<Model> model_ = std::make_unique<Model>();
+    ScriptedHost host_;
+    FrmMain frmMain_{host_};
+    ClientForm form_{host_};
+    DBusConversation link_;
+    int animateOffs_ = 0;
+    LoggerClient client_{*model_, host_, form_, frmMain_, link_, LoggerClientLinks{[this] { ++animateOffs_; }}};
+    std::unique_ptr<QProcess> server_;
+    std::vector<std::string> times_;
+};
+
+TEST_F(LoggerBusTest, TenSamplesOneFrameEach) {
+    ASSERT_TRUE(StartServer());
+    form_.Load();
+    ASSERT_TRUE(client_.LoadandSetChannels());
+    EXPECT_TRUE(host_.Problems().empty());
+    const DdeClientFields& c = model_->session.LoggerClient;
+    EXPECT_EQ(c.SampleCount, 6);  // time, distance, engine speed, steering, both front shocks
+    EXPECT_EQ(c.DDEML_AdvReq_Active, -1);
+    StartLiveAnimation();
+    // The file played, the server ends the conversation: the animation ends with a message (which
+    // may come as soon as the last sample was taken).
+    host_.ExpectMessage("ended the live link", MsgAnswer::Ok);
+    EXPECT_EQ(TakeSteps(10), 10);
+    EXPECT_EQ(times_.front(), " .1");
+    EXPECT_EQ(times_.back(), " 1");
+    const Animation& a = model_->animation;
+    EXPECT_EQ(a.AnimTimeData(0, 1), " 100");
+    EXPECT_EQ(a.AnimTimeData(1, 1), " 3010");
+    EXPECT_EQ(a.AnimChannelData(3, 1, 0), " 5");
+    EXPECT_EQ(a.AnimChannelData(2, 1, 0), "-2.5");
+    EXPECT_EQ(a.AnimChannelData(1, 1, 0), " 1.25");
+
+    EXPECT_TRUE(PumpUntil([&] { return c.DDEML_AdvReq_Active == 0; }));
+    EXPECT_EQ(animateOffs_, 1);
+    EXPECT_TRUE(host_.Problems().empty());
+}
+
+TEST_F(LoggerBusTest, AShortSampleReleasesNoFrameAndAKilledServerEndsTheAnimation) {
+    ASSERT_TRUE(StartServer({"--short-sample", "2", "--interval", "20"}));
+    form_.Load();
+    ASSERT_TRUE(client_.LoadandSetChannels());
+    StartLiveAnimation();
+    ASSERT_EQ(TakeSteps(3), 3);
+    // Samples 1, 3 and 4: the short second one was refused.
+    EXPECT_EQ(times_, (std::vector<std::string>{" .1", " .3", " .4"}));
+
+    host_.ExpectMessage("ended the live link", MsgAnswer::Ok);
+    server_->kill();
+    server_->waitForFinished(2000);
+    EXPECT_TRUE(PumpUntil([&] { return model_->session.LoggerClient.DDEML_AdvReq_Active == 0; }));
+    EXPECT_EQ(animateOffs_, 1);
+    EXPECT_TRUE(host_.Problems().empty());
+}
+
+TEST_F(LoggerBusTest, NoServerOnTheBus) {
+    form_.Load();
+    host_.ExpectMessage("Failed to establish connection with Server:ChannelInfo", MsgAnswer::Ok);
+    EXPECT_FALSE(client_.LoadandSetChannels());
+    EXPECT_TRUE(host_.Problems().empty());
+}
+
+TEST_F(LoggerBusTest, AMalformedChannelListLeavesTheShocksOut) {
+    ASSERT_TRUE(StartServer({"--bad-channel-list"}));
+    form_.Load();
+    ASSERT_TRUE(client_.LoadandSetChannels());
+    const DdeClientFields& c = model_->session.LoggerClient;
+    EXPECT_EQ(c.SampleCount, 3);  // time, distance and engine speed only
+    EXPECT_EQ(c.DDEML_LF_Valid, 0);
+    EXPECT_EQ(c.DDEML_Steering_Valid, 0);
+}
+
+}  // namespace
+}  // namespace kv::qt

@@ -1,0 +1,175 @@
+// The changing tools on the shipped examples with the real analysis run: what a tool previews is
+// what the suspension shows once the change is applied and the suspension solved again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "analysis/analysis.h"
+#include "calcmenu/calc_menu.h"
+#include "drawing/suspension_drawing.h"
+#include "files/file_links.h"
+#include "files/suspension_file_reader.h"
+#include "forms/frm_calc_data.h"
+#include "forms/frm_main.h"
+#include "kernel/kernel.h"
+#include "model/model.h"
+#include "model/point_tables.h"
+#include "platform/conv.h"
+#include "platform/scripted_host.h"
+#include "shell/grid_fill.h"
+
+namespace kv::testing_calc {
+namespace {
+
+struct ExampleChangeRig {
+    std::unique_ptr<Model> owned = std::make_unique<Model>();
+    Model& m = *owned;
+    ScriptedHost host;
+    FileRoutineLinks links;
+    Kernel kernel{m.points, m.session, m.prefs};
+    FrmMain frmMain{host};
+    CalcMenuLink link;
+    SuspensionDrawing drawing{m, kernel, frmMain, KV_DATA_DIR};
+    Analysis analysis{m, kernel, host, frmMain, drawing, link};
+    std::unique_ptr<FrmCalcData> form;
+    std::unique_ptr<CalcMenu> menu;
+
+    explicit ExampleChangeRig(const std::string& name) {
+        frmMain.Grid1.Rows = 69;
+        frmMain.Grid1.Cols = 9;
+        m.prefs.ProgramFolder = KV_DATA_DIR;
+        m.session.TargetPath = "EXAMPLES\\" + name;
+        FileContext ctx{m, host, links};
+        std::int16_t mode = kOpenLibrary;
+        OpenTestFile(ctx, mode);
+        EXPECT_EQ(m.session.FileOpenFailed, 0);
+        const int base = m.specs.SpecSectionStart[2];
+        m.session.CurrentEnd = 0;
+        m.session.SuspensionType = CInt(Val(m.specs.SpecText[base + 16]));
+        m.session.SuspensionSubType = CInt(Val(m.specs.SpecText[base + 18]));
+        Solve();
+        initialCamber = Camber();
+    }
+    std::string initialCamber;
+    // The main window's refresh: the grid from the point table, then the interactive run.
+    void Solve() {
+        CopyPointTableToGrid(m, frmMain.Grid1);
+        std::int16_t mode = 0, first = 0, second = 0, job = 0, reference = 1;
+        analysis.CalculateSuspension(mode, first, second, job, reference);
+        EXPECT_EQ(m.points.SolveStatus, kSolveOk);
+    }
+    void Open(std::int16_t mode) {
+        m.session.CalcMenuMode = mode;
+        menu.reset();
+        form = std::make_unique<FrmCalcData>(host);
+        CalcMenuHooks hooks;
+        hooks.CalculateSuspension = [this](std::int16_t& pass, std::int16_t job) {
+            std::int16_t first = 0, second = 0, calcJob = job, reference = 0;
+            analysis.CalculateSuspension(pass, first, second, calcJob, reference);
+        };
+        hooks.MainGrid = [this] { return &frmMain.Grid1; };
+        hooks.MainWindowWidth = [] { return 15360.0; };
+        menu = std::make_unique<CalcMenu>(m, host, *form, link, std::filesystem::path(KV_DATA_DIR), hooks);
+        form->Load();
+        form->Show();
+    }
+    // The changed side's camber and caster as the solved suspension shows them.
+    std::string Camber() { return Format(m.analysis.CamberAngles[2 - m.session.CalcSide], "###.00"); }
+    std::string Caster() { return Format(m.analysis.WheelAngles[2 - m.session.CalcSide], "###.00"); }
+    // Applies, solves again and compares with the preview in result cells `camber` and `caster`.
+    void ApplyAndCompare(int camber, int caster) {
+        const std::string previewCamber = form->CalcOutData[camber].Caption();
+        const std::string previewCaster = form->CalcOutData[caster].Caption();
+        ASSERT_FALSE(previewCamber.empty());
+        EXPECT_NE(previewCamber, initialCamber);
+        form->Command3.UserClick();
+        EXPECT_FALSE(form->Loaded());
+        EXPECT_EQ(m.specs.SpecsChanged, 1);
+        Solve();
+        // The applied points are kept to three decimals, which may move the last digit.
+        EXPECT_NEAR(Val(Camber()), Val(previewCamber), 0.011);
+        EXPECT_NEAR(Val(Caster()), Val(previewCaster), 0.011);
+        for (const std::string& p : host.Problems()) ADD_FAILURE() << p;
+    }
+};
+
+TEST(ChangeToolsOnExamples, ShimsPreviewWhatTheyApply) {
+    for (std::int16_t direction : {0, 1}) {
+        SCOPED_TRACE(direction);
+        ExampleChangeRig rig("Double A-Arm Front");
+        rig.m.session.CalcSide = 0;
+        rig.m.session.ShimDirection = direction;
+        rig.Open(kCalcShims);
+        FrmCalcData& f = *rig.form;
+        EXPECT_EQ(Val(f.CalcOutData[3].Caption()), Val(rig.Camber()));  // the current camber from the grid
+        f.Combo1[1].ListIndex = 0;
+        f.Combo1[3].ListIndex = 2;
+        f.Combo1[4].ListIndex = 1;
+        f.Combo1[2].ListIndex = 1;
+        f.Combo1[6].ListIndex = 1;
+        f.Combo1[8].ListIndex = 1;
+        f.Combo1[7].ListIndex = 1;
+        rig.ApplyAndCompare(2, 4);
+    }
+}
+
+TEST(ChangeToolsOnExamples, TheNewUpperArmPreviewsWhatItApplies) {
+    ExampleChangeRig rig("Double A-Arm Front");
+    rig.m.session.CalcSide = 1;
+    rig.Open(kCalcUpperArm);
+    FrmCalcData& f = *rig.form;
+    f.Combo1[1].ListIndex = 1;  // the current arm from the main grid
+    const double length = Val(f.CalcData[2].Text());
+    ASSERT_GT(length, 0);
+    const std::string frontPivot = rig.m.specs.PointSpecText(0, 1, 0);
+    f.CalcData[5].Text = Str(length + 0.5);
+    f.CalcData[6].Text = f.CalcData[3].Text();
+    f.Combo1[4].ListIndex = 0;
+    EXPECT_NEAR(rig.m.session.CalcOutDiffA, 0.5, 1e-9);
+    rig.ApplyAndCompare(2, 4);
+    // The pivots stayed where they were.
+    EXPECT_EQ(Val(rig.m.specs.PointSpecText(0, 1, 0)), Val(frontPivot));
+}
+
+TEST(ChangeToolsOnExamples, TheStrutPreviewsWhatItApplies) {
+    ExampleChangeRig rig("Strut Front");
+    ASSERT_EQ(rig.m.session.SuspensionType, 1);
+    rig.m.session.CalcSide = 1;
+    rig.Open(kCalcStrut);
+    FrmCalcData& f = *rig.form;
+    EXPECT_EQ(f.CalcOutData[0].Caption(), rig.Camber());  // no move: the current geometry
+    f.CalcData[2].Text = "0.4";
+    f.CalcData[4].Text = "0.3";
+    f.Combo1[3].ListIndex = 1;
+    f.Combo1[1].ListIndex = 0;
+    rig.ApplyAndCompare(0, 1);
+}
+
+TEST(ChangeToolsOnExamples, ARideHeightChangeMovesThePointsThroughTheRun) {
+    ExampleChangeRig rig("Double A-Arm Front");
+    // The ride height is measured 20 out from the centreline and 10 behind the front axle.
+    const int S = rig.m.specs.SpecSectionStart[2];
+    for (int k : {12, 14}) rig.m.specs.SpecText[S + k] = "20";
+    for (int k : {13, 15}) rig.m.specs.SpecText[S + k] = "10";
+    rig.Open(kCalcRideHeight);
+    FrmCalcData& f = *rig.form;
+    f.Combo1[1].ListIndex = 4;
+    f.Combo1[3].ListIndex = 1;
+    f.Combo1[5].ListIndex = 1;
+    f.CalcData[4].Text = "0.5";
+    f.CalcData[6].Text = "0.5";
+    f.Combo1[2].ListIndex = 0;
+    ASSERT_TRUE(f.CalcOutData[0].Visible());
+    const std::string height = rig.m.specs.PointSpecText(0, 0, 1);
+    f.Command3.UserClick();
+    EXPECT_FALSE(f.Loaded());
+    EXPECT_NE(rig.m.specs.PointSpecText(0, 0, 1), height);
+    EXPECT_EQ(rig.m.specs.SpecsChanged, 1);
+    rig.Solve();
+    for (const std::string& p : rig.host.Problems()) ADD_FAILURE() << p;
+}
+
+}  // namespace
+}  // namespace kv::testing_calc

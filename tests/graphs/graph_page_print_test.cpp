@@ -1,0 +1,200 @@
+// The printed graph page: the two questions, the pages of portrait and landscape prints, the
+// group blocks and their page breaks, the graph's viewports, and a printer fault.
+#include "graphs/graph_page_print.h"
+
+#include <gtest/gtest.h>
+
+#include "graph_rig.h"
+#include "platform/printer.h"
+
+namespace kv::test {
+namespace {
+
+TEST(GraphPageViewports, PortraitLandscapeAndPreferences) {
+    // An 8 x 10 inch scale at 600 pixels per inch, portrait.
+    GraphPageViewports v = GraphPageViewportsFor(8, 10, 0, 0, 600, 600, true, 0, 0);
+    EXPECT_EQ(v.plot, (DeviceRect{144, 690, 3840, 3210}));
+    EXPECT_EQ(v.legend, (DeviceRect{3792, 690, 912, 3120}));
+    // The width preference: 1 uses .70 of the width; the printer adjustment narrows to .97.
+    v = GraphPageViewportsFor(8, 10, 0, 0, 600, 600, true, 1, 0);
+    EXPECT_EQ(v.plot.width, 2688);  // .8 x 5.6 in
+    v = GraphPageViewportsFor(8, 10, 0, 0, 600, 600, true, 0, 1);
+    EXPECT_EQ(v.plot.width, 3725);  // .8 x 7.76 in
+    // Landscape 10 x 8: width .98, height .88 and the top moved down by .05 of that height.
+    v = GraphPageViewportsFor(10, 8, 0, 0, 600, 600, false, 0, 0);
+    EXPECT_EQ(v.plot, (DeviceRect{176, 697, 4704, 3949}));  // y: (.352 + .115 x 7.04) x 600
+    EXPECT_EQ(v.legend.height, 3886);
+}
+
+// The texts printed on a page, in order.
+std::vector<std::string> Texts(const DisplayList& page) {
+    std::vector<std::string> out;
+    for (const DrawOp& op : page.Ops()) {
+        if (op.kind == DrawOpKind::Text && !op.text.empty()) out.push_back(op.text);
+    }
+    return out;
+}
+bool Printed(const DisplayList& page, const std::string& text) {
+    for (const std::string& t : Texts(page)) {
+        if (t.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+int Pictures(const DisplayList& page) {
+    int n = 0;
+    for (const DrawOp& op : page.Ops()) n += op.kind == DrawOpKind::Picture;
+    return n;
+}
+
+// The current and the last suspension, two sets each, on a black background.
+struct PrintRig : GraphRig {
+    RecordingPrinter& printer = host.TestPrinter();
+    explicit PrintRig(int groups = 2) {
+        model.history.HistoryGraphPick[1] = groups == 2 ? 1 : 0;
+        sweeps.slots[0].lines = Lines(2, 5);
+        sweeps.slots[1].lines = Lines(2, 5);
+        sweeps.slots[0].comments = "A stiffer bar.";
+        sweeps.slots[1].comments = "Stock.";
+        window.BuildGraph();
+        model.graph.GraphSummaryTable(0, 1) = "Dive\r-2 to 2\rby 1";
+        model.specs.CurrentFilePath = "/data/3D-Data/RACE/Front End.sus";
+        host.SetNow(DateTime{2026, 12, 12, 21, 5, 0});
+        window.Links().PrintGraphPage = [this] {
+            GraphPagePrinter p(model, host, window);
+            p.PrintGraphPage();
+        };
+    }
+    void Answer(const std::string& comment, bool include) {
+        host.ExpectInput("Enter a comment to be printed on the graph.", comment);
+        if (comment.empty()) host.ExpectMessage("print the graph with no comment?", MsgAnswer::Yes);
+        host.ExpectMessage("Do you want to include the Suspension Comments", include ? MsgAnswer::Yes : MsgAnswer::No);
+    }
+    const std::vector<DisplayList>& Pages() { return printer.Documents().back(); }
+};
+
+TEST(GraphPagePrint, PortraitWithBothBlocksOnOnePage) {
+    PrintRig rig;
+    rig.model.graph.GraphBackColor = 0;
+    rig.Answer("Front camber study", true);
+    rig.form.mnuFilePrint.UserClick();
+    ASSERT_TRUE(rig.host.Problems().empty()) << rig.host.Problems()[0];
+    const Prompt& prompt = rig.host.Prompts()[0];
+    EXPECT_EQ(prompt.title, "Printed Comment");
+    EXPECT_EQ(prompt.defaultText, " ");
+    ASSERT_EQ(rig.printer.Documents().size(), 1u);
+    ASSERT_EQ(rig.Pages().size(), 1u);
+    const DisplayList& page = rig.Pages()[0];
+    EXPECT_EQ(Pictures(page), 2);  // the plot and the legend
+    for (const char* text :
+         {"Kestrova v1.1", "Suspension File: FRONT END.SUS", "Customer: RACE", "Page:  1", "Date: 12-12-26",
+          "Time: 9:05 pm", "Front camber study", "Suspension Summary and Comments for:   Current",
+          "Suspension Summary and Comments for:   Last", "A stiffer bar.", "Stock.", "-2 to 2"}) {
+        EXPECT_TRUE(Printed(page, text)) << text;
+    }
+    // A condition text of three lines: three lines under its column's left edge (.21 W).
+    std::vector<const DrawOp*> condition;
+    for (const DrawOp& op : page.Ops()) {
+        if (op.kind == DrawOpKind::Text && (op.text == "Dive" || op.text == "-2 to 2" || op.text == "by 1")) {
+            condition.push_back(&op);
+        }
+    }
+    ASSERT_EQ(condition.size(), 3u);
+    EXPECT_DOUBLE_EQ(condition[0]->x1, condition[2]->x1);
+    EXPECT_NEAR(condition[0]->x1, 0.21 * rig.printer.Width(), 1);
+    EXPECT_LT(condition[0]->y1, condition[1]->y1);
+    EXPECT_NEAR(condition[2]->y1 - condition[1]->y1, condition[1]->y1 - condition[0]->y1, 1e-6);
+    // The comment is kept trimmed, the flags as answered; the screen is back as it was.
+    EXPECT_EQ(rig.model.graph.GraphPrintComment, "Front camber study");
+    EXPECT_EQ(rig.model.graph.PrintGraphSummaries, 1);
+    EXPECT_EQ(rig.model.graph.GraphBackColor, 0);
+    EXPECT_EQ(rig.model.graph.GraphPagePrinting, 1);
+    EXPECT_EQ(rig.model.graph.PrintBlackWhite, 0);
+    EXPECT_FALSE(rig.host.Busy());
+}
+
+TEST(GraphPagePrint, UnchangedBlankDefaultAndNoBlocks) {
+    PrintRig rig;
+    rig.window.Cursor().ToggleGraphCursor();
+    rig.Answer(" ", false);
+    rig.form.mnuPrintBW.UserClick();
+    ASSERT_EQ(rig.Pages().size(), 1u);
+    EXPECT_EQ(rig.model.graph.GraphPrintComment, "");
+    EXPECT_FALSE(Printed(rig.Pages()[0], "Suspension Summary"));
+    // Printing with the cursor on leaves it off.
+    EXPECT_EQ(rig.model.graph.GraphCursorOn, 0);
+    EXPECT_FALSE(rig.chart().cursorX);
+    EXPECT_TRUE(rig.host.Problems().empty());
+}
+
+TEST(GraphPagePrint, EmptyCommentAndNoCancelsEverything) {
+    PrintRig rig;
+    rig.model.graph.GraphPrintComment = "Old comment";
+    rig.host.ExpectInput("Enter a comment", "");
+    rig.host.ExpectMessage("print the graph with no comment?", MsgAnswer::No);
+    rig.form.mnuFilePrint.UserClick();
+    EXPECT_TRUE(rig.printer.Documents().empty());
+    EXPECT_EQ(rig.model.graph.GraphPrintComment, "Old comment");
+    EXPECT_EQ(rig.model.graph.PrintGraphComment, 1);
+    EXPECT_EQ(rig.host.Prompts()[0].defaultText, "Old comment");
+    EXPECT_EQ(rig.host.Prompts()[1].title, "No Graph Comment?");
+    EXPECT_EQ(rig.host.Prompts()[1].defaultButton, 2);
+    EXPECT_TRUE(rig.host.Problems().empty());
+}
+
+TEST(GraphPagePrint, LandscapeAlwaysHasASecondPage) {
+    PrintRig rig;
+    rig.printer.Orientation = kLandscape;
+    rig.Answer("", false);
+    rig.form.mnuFilePrint.UserClick();
+    ASSERT_EQ(rig.Pages().size(), 2u);
+    EXPECT_EQ(Pictures(rig.Pages()[0]), 2);
+    EXPECT_TRUE(Printed(rig.Pages()[1], "Page:  2"));
+    EXPECT_EQ(Pictures(rig.Pages()[1]), 0);
+
+    rig.Answer("On page two", true);
+    rig.form.mnuFilePrint.UserClick();
+    ASSERT_EQ(rig.Pages().size(), 2u);
+    EXPECT_FALSE(Printed(rig.Pages()[0], "On page two"));
+    EXPECT_TRUE(Printed(rig.Pages()[1], "On page two"));
+    EXPECT_TRUE(Printed(rig.Pages()[1], "for:   Last"));
+    EXPECT_TRUE(rig.host.Problems().empty());
+}
+
+TEST(GraphPagePrint, ABlockTallerThanAPageIsPrintedAndTheRunEnds) {
+    PrintRig rig;
+    std::string longComment;
+    for (int i = 0; i < 60; ++i) longComment += "Line " + std::to_string(i) + " of a very long test comment.\r";
+    rig.model.graph.GraphSetComments[1] = longComment;
+    rig.model.graph.GraphCommentSet = 1;
+    rig.Answer("x", true);
+    rig.form.mnuFilePrint.UserClick();
+    ASSERT_EQ(rig.printer.Documents().size(), 1u);
+    const auto& pages = rig.Pages();
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_LE(pages.size(), 4u);
+    EXPECT_TRUE(Printed(pages[0], "for:   Current"));
+    EXPECT_FALSE(Printed(pages[0], "for:   Last"));
+    EXPECT_TRUE(Printed(pages[1], "Page:  2"));
+    EXPECT_TRUE(Printed(pages[1], "for:   Last"));
+    EXPECT_TRUE(rig.host.Problems().empty());
+}
+
+TEST(GraphPagePrint, APrinterFaultEndsTheJobWithOneMessage) {
+    PrintRig rig;
+    // Condition texts exist for nine groups: the tenth group's block faults.
+    rig.model.graph.GraphGroupCount = 10;
+    rig.model.graph.GraphBackColor = 7;
+    rig.Answer("x", true);
+    rig.host.ExpectMessage("Graph Printing Error #  9 was generated by Kestrova\rSubscript out of range",
+                           MsgAnswer::Ok);
+    rig.form.mnuFilePrint.UserClick();
+    EXPECT_TRUE(rig.host.Problems().empty()) << rig.host.Problems()[0];
+    EXPECT_TRUE(rig.printer.Documents().empty());
+    EXPECT_EQ(rig.printer.KilledDocuments(), 1);
+    EXPECT_EQ(rig.host.Prompts().back().title, "Error");
+    EXPECT_EQ(rig.model.graph.GraphBackColor, 7);
+    EXPECT_FALSE(rig.host.Busy());
+}
+
+}  // namespace
+}  // namespace kv::test

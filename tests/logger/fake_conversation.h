@@ -1,0 +1,62 @@
+#pragma once
+// A conversation with a scripted logger server: the replies to requests, which topics can be
+// reached and which transactions fail, and a record of what the client did.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/logger_conversation.h"
+
+namespace kv::test {
+
+class FakeConversation : public LoggerConversation {
+  public:
+    bool Initialize() override { return busThere; }
+    void Uninitialize() override { log.push_back("uninitialize"); }
+    bool Connect(const std::string& service, const std::string& topic) override {
+        log.push_back("connect " + service + " " + topic);
+        if (unreachable.count(topic) != 0) return false;
+        topic_ = topic;
+        return true;
+    }
+    void Disconnect() override {
+        log.push_back("disconnect " + topic_);
+        topic_.clear();
+    }
+    bool Connected() const override { return !topic_.empty(); }
+    bool Request(const std::string& item, std::string& text, int timeoutMs) override {
+        log.push_back("request " + item);
+        timeouts.push_back(timeoutMs);
+        const auto it = replies.find(item);
+        if (it == replies.end() || failing.count(item) != 0) return false;
+        text = it->second;
+        return true;
+    }
+    bool Poke(const std::string& item, const std::string& text, int timeoutMs) override {
+        log.push_back("poke " + item + " " + text);
+        timeouts.push_back(timeoutMs);
+        return failing.count(item) == 0;
+    }
+    bool AdviseStart(const std::string& item, int) override {
+        log.push_back("advise start " + item);
+        return failing.count("advise") == 0;
+    }
+    bool AdviseStop(const std::string& item, int) override {
+        log.push_back("advise stop " + item);
+        return failing.count("advise") == 0;
+    }
+    const std::string& Topic() const { return topic_; }
+
+    bool busThere = true;
+    std::map<std::string, std::string> replies;
+    std::set<std::string> unreachable;  // topics
+    std::set<std::string> failing;      // items, or "advise"
+    std::vector<std::string> log;
+    std::vector<int> timeouts;
+
+  private:
+    std::string topic_;
+};
+
+}  // namespace kv::test
