@@ -159,6 +159,19 @@ TEST(LoggedDataPanel, AConstantEngineSpeedRestsTheNeedleAtItsMinimumWithoutAMess
     EXPECT_TRUE(rig.host.Problems().empty());
 }
 
+TEST(LoggedDataPanel, AFailingPreparationStepSaysSoOnceAndTheNextStepsRun) {
+    PanelRig rig;
+    // Samples counted but never stored: every reading step fails.
+    rig.m.animation.MapCount = 3;
+    rig.host.ExpectMessage("Make Map error, ERR =  9  Subscript out of range", MsgAnswer::Ok);
+    rig.Make(-1);
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_EQ(rig.host.Prompts().size(), 1u);
+    // The steps after the failed one ran: the shock picture has its scale.
+    EXPECT_EQ(rig.f.Picture9.ScaleWidth(), 70.0);
+    EXPECT_FALSE(rig.host.Busy());
+}
+
 TEST(LoggedDataPanel, TheTrackMapExtentAlwaysHoldsTheOriginAndIsPreparedOncePerFile) {
     PanelRig rig;
     rig.Samples(3, [](int i, double*, double& x, double& y) {
