@@ -141,7 +141,9 @@ void UpperArmToolSetUp(CalcMenu& menu) {
             }
         });
     }
-    for (const auto& [i, w] : {std::pair{1, 500.0}, std::pair{4, 900.0}}) {
+    for (const auto& widen : {std::pair{1, 500.0}, std::pair{4, 900.0}}) {
+        const int i = widen.first;
+        const double w = widen.second;
         Step([&] {
             f.Combo1[i].FontBold = false;
             f.Combo1[i].Width += w;
