@@ -70,7 +70,8 @@ class ChannelFill {
         ackermann_ = v_.AckermannError;
         if (rear_) return;  // the channel is 0 on the rear end
         SkipOnFault([&] {
-            const TurnRadius r = ComputeTurnRadius(run_.model);
+            constexpr bool kNoCaptions = false;
+            const TurnRadius r = ComputeTurnRadius(run_.model, kNoCaptions);
             if (r.Kind != TurnKind::Degenerate) ackermann_ = r.AckermannError;
         });
     }
