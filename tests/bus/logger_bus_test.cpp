@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "demo_form.h"
 #include "forms/client_form.h"
 #include "forms/frm_main.h"
 #include "logger/logger_client.h"
@@ -27,15 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_bus";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-    return *app;
-}
-
 // Runs the event loop until `done` or the time is up.
 bool PumpUntil(const std::function<bool()>& done, int ms = 5000) {
     QElapsedTimer t;
@@ -47,7 +39,7 @@ bool PumpUntil(const std::function<bool()>& done, int ms = 5000) {
 class LoggerBusTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        App();
+        test::App();
         if (!QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "no session bus to run the live link on";
         std::ofstream(scratch_.path() / "lap.csv") << "Time,Distance,Engine RPM,Steering,LF Shock,RF Shock,Oil Temp\n";
         std::ofstream out(scratch_.path() / "lap.csv", std::ios::app);

@@ -22,12 +22,13 @@ namespace kv::qt {
 
 class ExampleApp {
   public:
-    // A data folder named after `prefix`, seeded with the example library, and the program on it.
-    explicit ExampleApp(const std::string& prefix) : scratch_(prefix) {
+    // A data folder named after `prefix`, seeded with the example library, and the program on it
+    // (with `loggerLink` as its live link to the data logger, when one is given).
+    explicit ExampleApp(const std::string& prefix, LoggerConversation* loggerLink = nullptr) : scratch_(prefix) {
         QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
         SetDataFolder(data);
         seeded = SeedExampleLibrary(install, data).ok;
-        app = std::make_unique<Application>(host, install, data);
+        app = std::make_unique<Application>(host, install, data, loggerLink);
         app->TheModel().prefs.ProgramFolder = data.string();
     }
     ~ExampleApp() {

@@ -1,0 +1,144 @@
+// The whole program in live-link mode on a session bus of its own: the animate tool's "Use DDEML
+// Server" source discovers the playback server's channels, and each logged sample the server sends
+// becomes one frame of the example suspension's animation; the end of the file ends the animation
+// with a message. The main window is kept as live_animation.png beside the test executable.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "example_app.h"
+#include "platform/conv.h"
+#include "platform/qt/dbus_conversation.h"
+#include "window_shot.h"
+
+namespace kv::qt {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(LiveAnimation, EachLoggedSampleIsOneFrameOfTheExample) {
+    test::App();
+    if (!QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "no session bus to run the live link on";
+    DBusConversation link;  // outlives the program that uses it
+    ExampleApp x("kv-live", &link);
+    ASSERT_TRUE(x.seeded);
+    Model& m = x.TheModel();
+    FrmMain& f = x.Main();
+    // The program as started with the live-link switch: the client loaded, then the switch noted.
+    x.app->Logger().Form().Load();
+    m.session.LoggerClient.DDEML_Server = -1;
+    m.session.LoggerClient.DDEML_Server_Type = 1;
+    ASSERT_TRUE(x.Open());
+    // A travel sensor on each lower arm, halfway from the pivots to the ball joint, to the frame
+    // 10 above: the logged shock channels move it.
+    Specs& sp = m.specs;
+    sp.SpecText[sp.SpecSectionStart[2] + 10] = "1";
+    for (int c = 0; c <= 5; ++c) {
+        const double joint = Val(sp.PointSpecText(0, 3, c));
+        const double pivots = (Val(sp.PointSpecText(0, 4, c)) + Val(sp.PointSpecText(0, 5, c))) / 2;
+        const double onArm = (joint + pivots) / 2;
+        sp.PointSpecText(0, 19, c) = NumText(onArm);
+        sp.PointSpecText(0, 18, c) = NumText(c % 3 == 1 ? onArm + 10 : onArm);
+    }
+    x.ShowMain();
+    QtHost& host = x.host;
+
+    // The logger: ten samples of time, distance, engine speed, steering and both front shocks.
+    const fs::path lap = x.data / "lap.csv";
+    {
+        std::ofstream out(lap);
+        out << "Time,Distance,Engine RPM,Steering,LF Shock,RF Shock\n";
+        for (int i = 1; i <= 10; ++i) {
+            out << 0.5 * i << "," << 25 * i << "," << 4000 + 100 * i << "," << 0.2 * (i % 3) << "," << 0.05 * i << ","
+                << -0.05 * i << "\n";
+        }
+    }
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(KV_PLAYBACK, {"--interval", "150", QString::fromStdString(lap.string())});
+    ASSERT_TRUE(server.waitForStarted(5000));
+    QByteArray said;
+    for (int i = 0; i < 100 && !said.contains("ready"); ++i) {
+        server.waitForReadyRead(50);
+        said += server.readAllStandardOutput();
+    }
+    ASSERT_TRUE(said.contains("ready"));
+
+    ASSERT_TRUE(f.mnuAnimate.Enabled());
+    host.Run([&] { f.mnuAnimate.OnClick(); });
+    FrmCalcData* w = x.app->CalcMenuWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->Loaded());
+    ASSERT_EQ(w->Combo1[9].ListCount(), 5);
+    EXPECT_EQ(w->Combo1[9].List(4), "Use DDEML Server");
+    host.Run([&] {
+        w->Combo1[9].ListIndex = 4;
+        w->Combo1[11].ListIndex = 0;
+    });
+
+    // Each sample the client takes must find the frame of the one before solved; the poll records
+    // the time shown with each frame and answers the closing message.
+    int samples = 0, unsolvedBefore = 0;
+    auto store = link.OnData;
+    link.OnData = [&](const std::string& item, std::span<const std::uint8_t> data) {
+        if (samples > 0 && m.animation.AnimPointData(0, 1, 0) == kAnimUnsolved) ++unsolvedBefore;
+        const bool took = store(item, data);
+        if (took) ++samples;
+        return took;
+    };
+    std::vector<std::string> times, messages;
+    std::string last;
+    bool kept = false;
+    auto* poll = new QTimer(QCoreApplication::instance());
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messages.push_back(box->text().toStdString());
+            box->done(QMessageBox::Ok);
+        }
+        const std::string now = f.SpecData[5].Text();
+        if (m.animation.AnimationStep > 0 && now != last && !now.empty()) {
+            last = now;
+            times.push_back(now);
+            if (times.size() == 5 && !kept) {
+                kept = true;
+                KeepWindowShot(host, f, "live_animation");
+            }
+        }
+    });
+    poll->start();
+    host.Run([&] { w->Command3.OnClick(); });
+    for (int i = 0; i < 200 && m.session.LoggerClient.DDEML_AdvReq_Active != 0; ++i) {
+        host.Run([&] {
+            if (times.empty()) f.UserActivate();
+            host.DoEvents();
+        });
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    for (int i = 0; i < 20 && messages.empty(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    poll->stop();
+    poll->deleteLater();
+    link.OnData = store;
+
+    EXPECT_EQ(samples, 10);
+    EXPECT_EQ(unsolvedBefore, 0);
+    // The waiting frame, then one frame per sample with the sample's time.
+    const std::vector<std::string> expected{"0", " .5", " 1", " 1.5", " 2", " 2.5", " 3", " 3.5", " 4", " 4.5", " 5"};
+    EXPECT_EQ(times, expected);
+    EXPECT_EQ(m.session.LoggerClient.DDEML_AdvReq_Active, 0);
+    EXPECT_EQ(m.animation.AnimationStep, 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("ended the live link"), std::string::npos);
+    server.waitForFinished(3000);
+}
+
+}  // namespace
+}  // namespace kv::qt
