@@ -60,6 +60,13 @@ class ImportWindowTest : public ::testing::Test {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 boxes_.push_back(box->text().toStdString());
                 box->reject();
+                // As a window manager does: the activation goes back to the window the box
+                // belonged to by way of the desktop, reported only after the program went on.
+                if (hand_back_) {
+                    desktop_.show();
+                    desktop_.activateWindow();
+                    host_.WindowOf(app_->Main())->activateWindow();
+                }
             }
         });
         poll->start();
@@ -138,31 +145,42 @@ class ImportWindowTest : public ::testing::Test {
         EXPECT_FALSE(d.Loaded());
     }
 
+    // The main window shown, after the start, with no suspension open.
+    void ShowMain() {
+        Model& m = app_->TheModel();
+        FrmMain& f = app_->Main();
+        m.prefs.ProgramFolder = data_.string();
+        m.session.TipShown[11] = 2;
+        m.session.TipShown[23] = 2;
+        SetPointAxisLabels(m);
+        app_->Window().StartUpDone = 1;
+        f.WindowState = kWindowNormal;
+        f.Move(0, 0, 15360, 10800);
+        host_.Run([&] {
+            f.Show();
+            f.Enabled = true;
+        });
+        host_.SyncAll();
+    }
+    static void LetEventsThrough() {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+
     QApplication& qapp_ = test::App();  // before the host
     const fs::path install_{KV_DATA_DIR};
     const fs::path data_ = fs::temp_directory_path() / ("kv-import-window-" + std::to_string(::getpid()));
     QtHost host_;
     std::vector<std::string> boxes_;
+    bool hand_back_ = false;
+    QWidget desktop_;
     std::unique_ptr<Application> app_ = std::make_unique<Application>(host_, install_, data_);
 };
 
 TEST_F(ImportWindowTest, ImportNoticeThenOpenTakesTheForeignFile) {
     Model& m = app_->TheModel();
-    FrmMain& f = app_->Main();
-    m.prefs.ProgramFolder = data_.string();
-    m.session.TipShown[11] = 2;
-    m.session.TipShown[23] = 2;
     fs::create_directories(data_ / "3D-Data" / "Imports");
     fs::copy_file(fs::path(KV_FIXTURES_DIR) / "files" / "wishbone.200", data_ / "3D-Data" / "Imports" / "CAR.200");
-    SetPointAxisLabels(m);
-    app_->Window().StartUpDone = 1;
-    f.WindowState = kWindowNormal;
-    f.Move(0, 0, 15360, 10800);
-    host_.Run([&] {
-        f.Show();
-        f.Enabled = true;
-    });
-    host_.SyncAll();
+    ShowMain();
 
     ChooseMenuItem("&File", "Import Suspension File");
     ASSERT_EQ(boxes_.size(), 1u);
@@ -179,6 +197,40 @@ TEST_F(ImportWindowTest, ImportNoticeThenOpenTakesTheForeignFile) {
     EXPECT_EQ(m.session.OpenFileKind, 4);
     EXPECT_EQ(m.specs.CurrentFileName, "CAR.200");
     EXPECT_EQ(m.specs.PointSpecText(0, 3, 0), "-12.500");
+}
+
+// The window manager hands the activation back to the main window after the notice closed, when the
+// open dialog is already the active form: the dialog stays, and once it opened the suspension the
+// main window is the active form again and shows it.
+TEST_F(ImportWindowTest, LateActivationAfterTheNoticeLeavesTheOpenDialogInCharge) {
+    FrmMain& f = app_->Main();
+    ShowMain();
+    EXPECT_FALSE(f.mnuReports.Enabled);
+    hand_back_ = true;
+
+    ChooseMenuItem("&File", "Import Suspension File");
+    LetEventsThrough();
+    host_.SyncAll();
+    ASSERT_EQ(boxes_.size(), 1u);
+    Rtrvfile& d = app_->Dialogs().OpenDialog();
+    ASSERT_TRUE(d.Loaded());
+    ASSERT_TRUE(d.Visible());
+    EXPECT_EQ(host_.ActiveForm(), &d);
+    EXPECT_TRUE(host_.WindowOf(d)->isVisible());
+    EXPECT_TRUE(host_.WindowOf(d)->isActiveWindow());
+
+    Select(Widget<QListWidget>(d.List1), "EXAMPLES");
+    Select(Widget<QListWidget>(d.List2), "Double A-Arm Front");
+    Widget<QPushButton>(d.Command1)->click();
+    LetEventsThrough();
+    host_.SyncAll();
+    EXPECT_FALSE(d.Loaded());
+    EXPECT_FALSE(host_.WindowOf(d)->isVisible());
+    EXPECT_EQ(host_.ActiveForm(), &f);
+    EXPECT_EQ(app_->TheModel().specs.CurrentFileName, "Double A-Arm Front");
+    // The main window's activation brought it up to date.
+    EXPECT_TRUE(f.mnuReports.Enabled);
+    EXPECT_EQ(boxes_.size(), 1u);
 }
 
 }  // namespace
