@@ -336,7 +336,8 @@ void LoggedDataPanel::DrawGauges() {
         const double t = a.ChannelRange[0] * (v - a.ChannelMin[0]) - kPi;
         p10.Line(At{dialX, dialY}, At{dialX + needle * Cos(t), dialY + needle * Sin(t)});
     });
-    // 13. Road speed.
+    // 13. Road speed. The live link carries no road speed, brake or throttle: their bars stay empty
+    // and the speed scale unlabelled rather than showing what no sample said.
     if (HasChannel(1)) {
         SkipOnFault([&] {
             const double fraction = Div(Channel(1) - a.ChannelMin[1], a.ChannelRange[1]);
@@ -344,11 +345,20 @@ void LoggedDataPanel::DrawGauges() {
             f.Label5[6].Caption = Format(a.ChannelMax[1], kWholeNumber);
             f.Shape2[5].Width = fraction * f.Shape2[4].Width;
         });
+    } else {
+        f.Label5[5].Caption = "";
+        f.Label5[6].Caption = "";
+        f.Shape2[5].Width = 0;
     }
     // 14. Brake and throttle.
     for (int k : {0, 1}) {
         const int channel = 7 + k;
-        if (!HasChannel(channel)) continue;
+        if (!HasChannel(channel)) {
+            Shape& outline = f.Shape2[2 * k];
+            f.Shape2[2 * k + 1].Height = 0;
+            f.Shape2[2 * k + 1].Top = outline.Top + outline.Height;
+            continue;
+        }
         SkipOnFault([&] {
             Shape& outline = f.Shape2[2 * k];
             Shape& fill = f.Shape2[2 * k + 1];

@@ -364,6 +364,12 @@ TEST(LoggedDataPanel, ALiveAnimationDrawsTheLiveSampleNotAnOldFile) {
     EXPECT_EQ(a.ChannelMin[0], 2500.0);
     EXPECT_EQ(a.ChannelMax[0], 4100.0);
     EXPECT_DOUBLE_EQ(a.ChannelRange[2], 4 * 0.3);
+    // Road speed, brake and throttle are not streamed: their bars stay empty, the scale unlabelled.
+    EXPECT_EQ(rig.f.Shape2[5].Width(), 0);
+    EXPECT_EQ(rig.f.Shape2[1].Height(), 0);
+    EXPECT_EQ(rig.f.Shape2[3].Height(), 0);
+    EXPECT_EQ(rig.f.Label5[5].Caption(), "");
+    EXPECT_EQ(rig.f.Label5[6].Caption(), "");
     // The maps show no marker of the old file.
     rig.Draw(0);
     EXPECT_EQ(OpsOf(rig.f.Picture6, DrawOpKind::Circle).size(), 0u);
