@@ -31,9 +31,7 @@ namespace fs = std::filesystem;
 
 TEST(CalcMenuShotTest, OpensFromItsCommandOverTheMainWindow) {
     ExampleApp x("kv-calc-shot");
-    ASSERT_TRUE(x.seeded);
-    ASSERT_TRUE(x.Open());
-    x.ShowMain();
+    ASSERT_TRUE(x.OpenAndShowMain());
     QtHost& host = x.host;
     Model& m = x.TheModel();
     FrmMain& f = x.Main();

@@ -55,6 +55,13 @@ class ExampleApp {
         return true;
     }
 
+    // Seeded, the example open and the main window shown; false when the seeding or the opening failed.
+    bool OpenAndShowMain(const std::string& name = "Double A-Arm Front") {
+        if (!seeded || !Open(name)) return false;
+        ShowMain();
+        return true;
+    }
+
     // Saves the open example as the working copy, with its suspension type, as a sweep wants it;
     // false when it failed.
     bool SaveWorkingCopy() {

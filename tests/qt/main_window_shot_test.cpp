@@ -22,9 +22,7 @@ namespace fs = std::filesystem;
 
 TEST(MainWindowShotTest, EachViewOfAnExampleSuspension) {
     ExampleApp x("kv-shot");
-    ASSERT_TRUE(x.seeded);
-    ASSERT_TRUE(x.Open());
-    x.ShowMain();
+    ASSERT_TRUE(x.OpenAndShowMain());
     QtHost& host = x.host;
     Model& m = x.TheModel();
     FrmMain& f = x.Main();
