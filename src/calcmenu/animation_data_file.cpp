@@ -278,6 +278,9 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
         a.Map2X = std::move(map2X);
         a.Map2Y = std::move(map2Y);
         a.LoggedChannels = std::move(logged);
+        // The panel's maps are prepared again for the new samples.
+        a.MapDone = 0;
+        a.Map2Done = 0;
     }
     return result;
 }

@@ -284,7 +284,51 @@ FrmMain::FrmMain(Host& host) : Form(host, "frmMain") {
         gauge->Width = 2055;
         gauge->Height = 1935;
         gauge->TabStop = false;
+        gauge->BackColor = kWhite;
+        gauge->ForeColor = kBlack;
     }
+    Shape2.Add(Picture10, 4);
+    Shape2.Add(Picture10, 5);
+    for (int i = 0; i <= 5; ++i) {
+        Shape2[i].Move(0, 0, 255, 1215);
+        if (i % 2 == 1) {
+            Shape2[i].FillStyle = kFillSolid;
+            Shape2[i].FillColor = kBlack;
+        }
+    }
+    Shape2[4].Move(0, 0, 1635, 150);
+    Shape2[5].Move(0, 0, 1635, 150);
+    struct PanelCaption {
+        int index;
+        PictureBox* in;
+        const char* caption;
+        int alignment;
+        double width;
+    };
+    const PanelCaption captions[] = {
+        {5, &Picture10, "150", kAlignLeft, 495},
+        {6, &Picture10, "150", kAlignRight, 495},
+        {7, &Picture10, "MPH", kAlignCenter, 855},
+        {8, &Picture10, "MPH", kAlignCenter, 495},
+        {9, &Picture9, "Blue=Front", kAlignRight, 855},
+        {10, &Picture9, "Red=Rear", kAlignLeft, 855},
+        {11, &Picture9, "Shock Movement:  View from Rear", kAlignCenter, 1935},
+        {12, &Picture8, "Throttle", kAlignRight, 735},
+        {13, &Picture8, "Brake", kAlignLeft, 735},
+    };
+    for (const PanelCaption& c : captions) {
+        Label& l = Label5.Add(*c.in, c.index);
+        l.Caption = c.caption;
+        l.Alignment = c.alignment;
+        l.BackStyle = 0;
+        l.Move(0, 0, c.width, 195);
+    }
+    // The legend shares the shock picture with its figure: a smaller face keeps it inside.
+    for (int i = 9; i <= 11; ++i) Label5[i].FontSize = 6.75;
+    Label5[9].Width = 675;
+    Label5[10].Width = 675;
+    Label5[9].ForeColor = QBColor(9);
+    Label5[10].ForeColor = QBColor(12);
     Command2[0].Caption = "Off";
     Command2[1].Caption = "Options";
     Command2[8].Caption = "Help";

@@ -121,7 +121,8 @@ class FrmMain : public Form {
     CheckBox Check3D1{Picture3, "Check3D1"};                     // "Dynamic"
     ControlArray<TextBox> SpecData{Picture3, "SpecData", 0, 3};  // Dive, Roll, Steer; 3 never shown
     ControlArray<SpinButton> Spin1{Picture3, "Spin1", 0, 2};     // their spin buttons
-    ControlArray<Label> Label5{Picture3, "Label5", 2, 4};        // "Dive" ("Squat" on the rear), "Roll", "Steer"
+    // 2 to 4 "Dive" ("Squat" on the rear), "Roll", "Steer"; 5 to 13 the playback panel's captions
+    ControlArray<Label> Label5{Picture3, "Label5", 2, 4};
 
     // ---- Work area, docked below the tab strip
     PictureBox Picture2{*this, "Picture2"};
@@ -159,12 +160,15 @@ class FrmMain : public Form {
 
     // ---- Grid frame with the specs grid and the playback panel
     Frame Frame3D3{Picture2, "Frame3D3"};
-    PictureBox Picture11{Frame3D3, "Picture11"};                             // playback panel of the data logger
-    PictureBox Picture6{Picture11, "Picture6"};                              // track map
-    PictureBox Picture7{Picture11, "Picture7"};                              // second map
-    PictureBox Picture8{Picture11, "Picture8"};                              // brake and throttle
-    PictureBox Picture9{Picture11, "Picture9"};                              // shock movement
-    PictureBox Picture10{Picture11, "Picture10"};                            // speed
+    PictureBox Picture11{Frame3D3, "Picture11"};   // playback panel of the data logger
+    PictureBox Picture6{Picture11, "Picture6"};    // track map
+    PictureBox Picture7{Picture11, "Picture7"};    // second map
+    PictureBox Picture8{Picture11, "Picture8"};    // brake and throttle
+    PictureBox Picture9{Picture11, "Picture9"};    // shock movement
+    PictureBox Picture10{Picture11, "Picture10"};  // speed
+    // Brake and throttle bars in Picture8 (outline, fill; 0 and 1 brake, 2 and 3 throttle), the
+    // road-speed bar in Picture10 (4 outline, 5 fill).
+    ControlArray<Shape> Shape2{Picture8, "Shape2", 0, 3};
     ControlArray<CommandButton> Command2{Picture11, "Command2", {0, 1, 8}};  // "Off", "Options", "Help"
     Grid Grid1{Frame3D3, "Grid1"};
     ControlArray<LineControl> Line11{Frame3D3, "Line11", 0, 1};  // blue and red rules over the point columns

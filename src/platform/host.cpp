@@ -44,6 +44,7 @@ void Host::ActivateForm(Form& form) {
     if (active_ == &form) return;
     Form* old = active_;
     active_ = &form;
+    OnFormActivated(form);
     if (old != nullptr) old->RaiseDeactivate();
     if (active_ == &form) form.RaiseActivate();
 }
@@ -62,6 +63,8 @@ void Host::FormShown(Form& form, ShowMode mode) {
     std::erase(shown_, &form);
     shown_.push_back(&form);
     ActivateForm(form);
+    // The form's Activate may have hidden or unloaded it again: then its window stays closed.
+    if (!form.Loaded() || !form.Visible) return;
     OnFormShown(form, mode);
 }
 

@@ -165,6 +165,8 @@ class Host {
     // OnFormDestroyed comes from the form's destructor, when its controls are already gone.
     virtual void OnFormLoaded(Form&) {}
     virtual void OnFormShown(Form&, ShowMode) {}
+    // The form became the active one, before its Activate event.
+    virtual void OnFormActivated(Form&) {}
     virtual void OnFormHidden(Form&) {}
     virtual void OnFormUnloaded(Form&) {}
     virtual void OnFormDestroyed(Form&) {}

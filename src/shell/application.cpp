@@ -99,6 +99,8 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       splash_(host, *model_, frmMain_),
       graphs_(*model_, host) {
     splash_.OnHandedOver = [this] { mainWindow_.StartUp(); };
+    analysis_.DrawLoggedDataPanel = [this] { loggedPanel_.DrawLoggedDataPanel(); };
+    trackClicks_.Bind();
     printOptions_.PrintSpecsReport = [this] { specsReport_.PrintSpecsReport(); };
     specsReport_.PrintVehicleSpecSections = [this](ReportPage& page) {
         kv::PrintVehicleSpecSections(page, *model_, host_, installFolder_,
@@ -174,6 +176,7 @@ MainWindowLinks Application::Links() {
     };
     links.StopAdvReq = [this] { loggerClient_.StopAdvReq(); };
     links.UnloadClientForm = [this] { clientForm_.Unload(); };
+    links.DrawLoggedDataPanel = [this] { loggedPanel_.DrawLoggedDataPanel(); };
     links.UnloadDialogsOnMinimise = [this] { dialogs_.UnloadDialogs(); };
     links.SaveCommand = [this] { return fileCommands_.SaveForExit(); };
     links.EndProgram = [this] { EndProgram(); };
@@ -342,6 +345,10 @@ void Application::ShowCalcMenu() {
         frmMain_.Picture11.Visible = true;
         host_.DoEvents();
         mainWindow_.ArrangeMainWindow();
+        for (std::int16_t part : {0, 1, -1}) {
+            model_->animation.LoggedPanelPart = part;
+            loggedPanel_.MakeLoggedMap();
+        }
     };
     hooks.LoadandSetChannels = [this] {
         return static_cast<std::int16_t>(loggerClient_.LoadandSetChannels() ? -1 : 0);

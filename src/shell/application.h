@@ -41,6 +41,7 @@
 #include "help/tip_window.h"
 #include "help/windows_commands.h"
 #include "kernel/kernel.h"
+#include "logger/logged_data_panel.h"
 #include "logger/logger_client.h"
 #include "model/model.h"
 #include "platform/folders.h"
@@ -57,6 +58,7 @@
 #include "shell/menu_dispatch.h"
 #include "shell/new_suspension_window.h"
 #include "shell/splash_form.h"
+#include "shell/track_map_clicks.h"
 #include "specs/preferences_window.h"
 #include "specs/vehicle_specs_window.h"
 
@@ -110,6 +112,8 @@ class Application {
     Model& TheModel() { return *model_; }
     FrmMain& Main() { return frmMain_; }
     MainWindow& Window() { return mainWindow_; }
+    LoggedDataPanel& LoggedPanel() { return loggedPanel_; }
+    TrackMapClicks& TrackClicks() { return trackClicks_; }
     FileCommands& Files() { return fileCommands_; }
     MenuDispatch& Menus() { return menus_; }
     SplashForm& Splash() { return splash_; }
@@ -222,6 +226,8 @@ class Application {
     std::unique_ptr<FrmCalcData> calcForm_, retiredCalcForm_;
     std::unique_ptr<CalcMenu> calcMenuWindow_, retiredCalcMenu_;
     GraphWindowLauncher graphs_;
+    LoggedDataPanel loggedPanel_{*model_, frmMain_, host_};
+    TrackMapClicks trackClicks_{*model_, frmMain_, host_};
     bool ending_ = false;
 };
 

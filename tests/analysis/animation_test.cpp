@@ -10,6 +10,7 @@
 
 #include "animation_rig.h"
 #include "logger/live_sample.h"
+#include "sample_bytes.h"
 
 namespace kv::test {
 namespace {
@@ -454,15 +455,7 @@ TEST(AnimationBothEnds, SwitchedOffOrClosingDuringTheWaitRestoresTheEndOnDisplay
 // ---------------------------------------------------------------------------------------------
 // The live link
 
-std::vector<std::uint8_t> SampleBytes(const std::vector<double>& values) {
-    std::vector<std::uint8_t> out;
-    for (double v : values) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
-    }
-    return out;
-}
+using test_support::SampleBytes;
 
 // The live link as the animate tool starts it: one sample of "0" texts, not solved, the run
 // waiting for samples; the logger streams time, distance, engine speed, steering and the two

@@ -8,19 +8,12 @@
 #include <vector>
 
 #include "logger/live_sample.h"
+#include "sample_bytes.h"
 
 namespace kv::test {
 namespace {
 
-std::vector<std::uint8_t> SampleBytes(const std::vector<double>& values) {
-    std::vector<std::uint8_t> out;
-    for (double v : values) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
-    }
-    return out;
-}
+using test_support::SampleBytes;
 
 struct LiveRig {
     std::unique_ptr<Model> model = std::make_unique<Model>();

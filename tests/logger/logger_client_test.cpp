@@ -11,19 +11,12 @@
 #include "logger/live_sample.h"
 #include "logger/logger_client.h"
 #include "platform/scripted_host.h"
+#include "sample_bytes.h"
 
 namespace kv::test {
 namespace {
 
-std::vector<std::uint8_t> SampleBytes(const std::vector<double>& values) {
-    std::vector<std::uint8_t> out;
-    for (double v : values) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
-    }
-    return out;
-}
+using test_support::SampleBytes;
 
 TEST(LoggerChannelLists, FindChannelAndItsIdentifier) {
     struct Case {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/null_host.h"
@@ -141,6 +142,39 @@ TEST(NullHostTest, TakesTheDefaultButtonAndCancelsInput) {
     const double t = host.SecondsSinceMidnight();
     EXPECT_GE(t, 0);
     EXPECT_LT(t, 86400);
+}
+
+// A host that notes which windows it was asked to open and which forms became active.
+class WindowNotingHost : public NullHost {
+  public:
+    std::vector<std::string> shown;
+    std::vector<std::string> activated;
+
+  protected:
+    void OnFormShown(Form& form, ShowMode) override { shown.push_back(form.Name()); }
+    void OnFormActivated(Form& form) override { activated.push_back(form.Name()); }
+};
+
+TEST(HostFormsTest, AFormThatClosesInItsActivateGetsNoWindow) {
+    WindowNotingHost host;
+    Dialog main(host);
+    Dialog closing(host);
+    closing.OnActivate = [&closing] { closing.Unload(); };
+    main.Show();
+    closing.Show();
+    EXPECT_FALSE(closing.Loaded());
+    EXPECT_EQ(host.shown, std::vector<std::string>{"frmDialog"});
+    // The main form is active again, with the host told of each change.
+    EXPECT_EQ(host.ActiveForm(), &main);
+    EXPECT_EQ(host.activated.size(), 3u);
+
+    Dialog hiding(host);
+    hiding.OnActivate = [&hiding] { hiding.Hide(); };
+    hiding.Show();
+    EXPECT_TRUE(hiding.Loaded());
+    EXPECT_FALSE(hiding.Visible);
+    EXPECT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.ActiveForm(), &main);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // takes a ".200" file through the importer.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QWidget>
 #include <filesystem>
 #include <string>
 
@@ -16,7 +18,23 @@ namespace fs = std::filesystem;
 
 class ImportWindowTest : public MenuDrivenTest {
   protected:
-    ImportWindowTest() : MenuDrivenTest("kv-import-window") {}
+    ImportWindowTest() : MenuDrivenTest("kv-import-window") {
+        // As a window manager does: the activation goes back to the window the box belonged to by
+        // way of the desktop, reported only after the program went on.
+        afterBox_ = [this] {
+            if (hand_back_) {
+                desktop_.show();
+                desktop_.activateWindow();
+                host_.WindowOf(app_->Main())->activateWindow();
+            }
+        };
+    }
+    static void LetEventsThrough() {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+
+    bool hand_back_ = false;
+    QWidget desktop_;
 };
 
 TEST_F(ImportWindowTest, ImportNoticeThenOpenTakesTheForeignFile) {
@@ -40,6 +58,40 @@ TEST_F(ImportWindowTest, ImportNoticeThenOpenTakesTheForeignFile) {
     EXPECT_EQ(m.session.OpenFileKind, 4);
     EXPECT_EQ(m.specs.CurrentFileName, "CAR.200");
     EXPECT_EQ(m.specs.PointSpecText(0, 3, 0), "-12.500");
+}
+
+// The window manager hands the activation back to the main window after the notice closed, when the
+// open dialog is already the active form: the dialog stays, and once it opened the suspension the
+// main window is the active form again and shows it.
+TEST_F(ImportWindowTest, LateActivationAfterTheNoticeLeavesTheOpenDialogInCharge) {
+    FrmMain& f = app_->Main();
+    ShowMainWithNoSuspension();
+    EXPECT_FALSE(f.mnuReports.Enabled);
+    hand_back_ = true;
+
+    ChooseMenuItem("&File", "Import Suspension File");
+    LetEventsThrough();
+    host_.SyncAll();
+    ASSERT_EQ(boxes_.size(), 1u);
+    Rtrvfile& d = app_->Dialogs().OpenDialog();
+    ASSERT_TRUE(d.Loaded());
+    ASSERT_TRUE(d.Visible());
+    EXPECT_EQ(host_.ActiveForm(), &d);
+    EXPECT_TRUE(host_.WindowOf(d)->isVisible());
+    EXPECT_TRUE(host_.WindowOf(d)->isActiveWindow());
+
+    Select(Widget<QListWidget>(d.List1), "EXAMPLES");
+    Select(Widget<QListWidget>(d.List2), "Double A-Arm Front");
+    Widget<QPushButton>(d.Command1)->click();
+    LetEventsThrough();
+    host_.SyncAll();
+    EXPECT_FALSE(d.Loaded());
+    EXPECT_FALSE(host_.WindowOf(d)->isVisible());
+    EXPECT_EQ(host_.ActiveForm(), &f);
+    EXPECT_EQ(app_->TheModel().specs.CurrentFileName, "Double A-Arm Front");
+    // The main window's activation brought it up to date.
+    EXPECT_TRUE(f.mnuReports.Enabled);
+    EXPECT_EQ(boxes_.size(), 1u);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The whole program on the Qt host, offscreen, over a fresh seeded data folder and with no
 // suspension open, driven through its widgets: the menu bar's items, the dialogs' lists, text typed
-// key by key. No message box is expected: one that comes up is noted in `boxes_` and closed.
+// key by key. No message box is expected: one that comes up is noted in `boxes_` and closed, and
+// then `afterBox_` runs, when set.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -44,6 +46,7 @@ class MenuDrivenTest : public ::testing::Test {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 boxes_.push_back(box->text().toStdString());
                 box->reject();
+                if (afterBox_) afterBox_();
             }
         });
         poll->start();
@@ -135,6 +138,7 @@ class MenuDrivenTest : public ::testing::Test {
     }
 
     std::vector<std::string> boxes_;  // outlives the poll, which the host owns
+    std::function<void()> afterBox_;  // what happens once a box was closed
     ExampleApp x_;
     QtHost& host_ = x_.host;
     const std::filesystem::path& install_ = x_.install;

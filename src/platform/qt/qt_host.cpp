@@ -212,12 +212,54 @@ void QtHost::OnFormShown(Form& form, ShowMode mode) {
     view.Sync();
 }
 
+void QtHost::OnFormActivated(Form& form) {
+    if (window_activating_) {
+        awaiting_ = nullptr;
+        return;
+    }
+    const QWidget* window = WindowOf(form);
+    awaiting_ = window != nullptr && window->isActiveWindow() ? nullptr : &form;
+}
+
+void QtHost::StopAwaiting(const Form& form) {
+    if (awaiting_ == &form) awaiting_ = nullptr;
+}
+
+void QtHost::WindowActivated(QWidget* window) {
+    const Control* c = ControlOf(window);
+    if (c == nullptr || c->Kind() != ControlKind::Form) return;
+    if (awaiting_ != nullptr && awaiting_ != c && awaiting_ == ActiveForm()) {
+        // The window system is still handing the activation back to a window that had it before
+        // (the window of a message box that just closed, say), after the program made another form
+        // active: that form keeps it, and its window asks for it again.
+        if (QWidget* w = WindowOf(*awaiting_); w != nullptr && w->isVisible()) w->activateWindow();
+        return;
+    }
+    awaiting_ = nullptr;
+    window_activating_ = true;
+    Act<Form>(window, [](Form& f) { f.UserActivate(); });
+    window_activating_ = false;
+}
+
+void QtHost::InputArrived() {
+    if (awaiting_ == nullptr) return;
+    // The person acts while the window system never gave the program's form its activation: the
+    // active window is what the person sees and works in.
+    awaiting_ = nullptr;
+    if (QWidget* active = QApplication::activeWindow()) {
+        const Control* c = ControlOf(active);
+        if (c != nullptr && c->Kind() == ControlKind::Form && c != ActiveForm()) WindowActivated(active);
+    }
+}
+
 void QtHost::OnFormHidden(Form& form) {
+    StopAwaiting(form);
     if (FormView* view = ViewOf(form)) view->HideWindow();
     EndModal(form);
 }
 
 void QtHost::OnFormUnloaded(Form& form) {
+    StopAwaiting(form);
     if (FormView* view = ViewOf(form)) {
         view->HideWindow();
         view->Sync();
@@ -231,6 +273,7 @@ void QtHost::OnFormUnloaded(Form& form) {
 }
 
 void QtHost::OnFormDestroyed(Form& form) {
+    StopAwaiting(form);
     EndModal(form);
     views_.erase(&form);
 }
@@ -429,6 +472,7 @@ QImage QtHost::Image(const std::string& id) const {
 // ---- Events of the person
 
 bool QtHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) InputArrived();
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: return KeyEvent(watched, static_cast<QKeyEvent*>(event));

@@ -115,6 +115,10 @@ class QtHost final : public QObject, public Host {
     // A captured image by its id; a null image when unknown.
     QImage Image(const std::string& id) const;
 
+    // The window system made `window` the active window: its form becomes the active one, unless
+    // the program has made another form active that the window system has not caught up with yet.
+    void WindowActivated(QWidget* window);
+
     // The program ends when its last form is unloaded (off unless the program turns it on).
     void SetQuitWhenAllUnloaded(bool quit) { quit_when_all_unloaded_ = quit; }
 
@@ -125,6 +129,7 @@ class QtHost final : public QObject, public Host {
     void OnFormHidden(Form& form) override;
     void OnFormUnloaded(Form& form) override;
     void OnFormDestroyed(Form& form) override;
+    void OnFormActivated(Form& form) override;
 
   private:
     FormView* ViewOf(const Form& form) const;
@@ -133,6 +138,8 @@ class QtHost final : public QObject, public Host {
     QWidget* DialogParent() const;
     bool KeyEvent(QObject* watched, QKeyEvent* event);
     void ReportFault(const std::string& text);
+    void StopAwaiting(const Form& form);
+    void InputArrived();
     std::shared_ptr<const PictureObject> KeepImage(QImage image, const std::string& name);
 
     double twips_per_pixel_ = 15;
@@ -157,6 +164,11 @@ class QtHost final : public QObject, public Host {
     int running_ = 0;
     const QEvent* passing_ = nullptr;
     bool busy_ = false;
+    // The form the program made active whose window has not had the activation from the window
+    // system yet (compared, never followed); activations the window system reports for other
+    // windows meanwhile are late ones, from before, until the person does something.
+    const Form* awaiting_ = nullptr;
+    bool window_activating_ = false;
     bool quit_when_all_unloaded_ = false;
 };
 

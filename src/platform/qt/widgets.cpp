@@ -227,7 +227,7 @@ void FormWindow::changeEvent(QEvent* event) {
             if (f.WindowState != state) f.UserSetWindowState(state);
         });
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        host_.Act<Form>(this, [](Form& f) { f.UserActivate(); });
+        host_.WindowActivated(this);
     }
 }
 
