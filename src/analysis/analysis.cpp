@@ -29,8 +29,15 @@ RunSummary Completed(RunSummary summary, const PointTables& points) {
 Analysis::Analysis(Model& model, Kernel& kernel, Host& host, FrmMain& frmMain, DrawingServices& drawing,
                    CalcMenuLink& calcMenu, AnalysisSteps* steps)
     : link_solver_(std::make_unique<LinkSolver>(kernel, model, host, drawing)),
-      context_{model, kernel, host, frmMain, drawing, calcMenu, *link_solver_, steps != nullptr ? *steps : own_steps_} {
-}
+      context_{model,
+               kernel,
+               host,
+               frmMain,
+               drawing,
+               calcMenu,
+               *link_solver_,
+               steps != nullptr ? *steps : own_steps_,
+               &end_spec_values_} {}
 
 Analysis::~Analysis() = default;
 

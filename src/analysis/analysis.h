@@ -57,6 +57,7 @@ class Analysis {
                       std::int16_t& calcJob, std::int16_t& referenceFirst);
 
     AnalysisSteps own_steps_;
+    std::array<ValMemo, 2 * kEndBlockSize> end_spec_values_;
     std::unique_ptr<LinkSolver> link_solver_;
     AnalysisContext context_;
     bool running_ = false;

@@ -45,6 +45,7 @@ AnalysisRun::AnalysisRun(const AnalysisContext& context, std::int16_t& runModeAr
       drawing(context.drawing),
       calcMenu(context.calcMenu),
       linkSolver(context.linkSolver),
+      endSpecValues(context.endSpecValues),
       steps(context.steps),
       specs(context.model.specs),
       points(context.model.points),
@@ -71,7 +72,15 @@ std::string& AnalysisRun::EndSpec(int k) {
     return specs.SpecText[specs.SpecSectionStart[kEndSpecSection] + k + kEndBlockSize * session.CurrentEnd];
 }
 
-double AnalysisRun::EndSpecValue(int k) { return Val(EndSpec(k)); }
+double AnalysisRun::EndSpecValue(int k) {
+    const std::string& text = EndSpec(k);
+    const int slot = k + kEndBlockSize * session.CurrentEnd;
+    if (endSpecValues == nullptr || k < 0 || k >= kEndBlockSize || slot < 0 ||
+        slot >= static_cast<int>(endSpecValues->size())) {
+        return Val(text);
+    }
+    return (*endSpecValues)[static_cast<std::size_t>(slot)](text);
+}
 
 std::string& AnalysisRun::FrontSpec(int k) { return specs.SpecText[specs.SpecSectionStart[kEndSpecSection] + k]; }
 
@@ -270,7 +279,7 @@ void AnalysisRun::AnySteeringPointBlank() {
     const int lastRow = 3 * CenterLinkSteering + 7;
     for (int r = 6; r <= lastRow; ++r) {
         for (int c = 0; c <= 5; ++c) {
-            if (Trim(PointSpec(r, c)).empty()) {
+            if (IsBlankText(PointSpec(r, c))) {
                 SteeringPointBlank = 1;
                 return;
             }

@@ -11,6 +11,7 @@
 // batch run; a cleared drawing and empty captions in an interactive run). Results therefore never
 // carry an infinity or a NaN: checked arithmetic raises the fault before one is made.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "model/run_codes.h"
 #include "model/suspension_type.h"
 #include "platform/checked.h"
+#include "platform/conv.h"
 #include "platform/host.h"
 #include "platform/run_fault.h"
 
@@ -47,6 +49,8 @@ struct AnalysisContext {
     CalcMenuLink& calcMenu;
     LinkSolver& linkSolver;
     AnalysisSteps& steps;
+    // The parsed end specs, kept from run to run (none: each run parses them afresh).
+    std::array<ValMemo, 2 * kEndBlockSize>* endSpecValues = nullptr;
 };
 
 // Thrown to end the run from wherever it stands at its error exit (AbortRun); caught only by the
@@ -73,6 +77,7 @@ class AnalysisRun : public RunState {
     DrawingServices& drawing;
     CalcMenuLink& calcMenu;
     LinkSolver& linkSolver;
+    std::array<ValMemo, 2 * kEndBlockSize>* endSpecValues;
     AnalysisSteps& steps;
     // Parts of the model used at every turn.
     Specs& specs;

@@ -13,9 +13,7 @@ namespace kv {
 
 namespace {
 
-void CopyPoint(PointTable& to, const PointTable& from, int point) {
-    for (int c = kX; c <= kZ; ++c) to(point, c) = from(point, c);
-}
+void CopyPoint(PointTable& to, const PointTable& from, int point) { to.CopyPoint(from, point); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 // front, and the solid-axle channels (axle angle, axle lead, link fit error) are 0 unless the end
 // is a rear solid axle. The motion ratios divide the length change of a spring, shock, bar link or
 // sensor by the wheel travel of the step, and are 0 where that travel is 0.3 or less.
+#include <cfloat>
 #include <cmath>
 
 #include "analysis/analysis_run.h"
@@ -55,12 +56,19 @@ class ChannelFill {
     }
 
   private:
+    // CSng; a value within the Single range converts as it stands.
+    static float Single(double value) {
+        if (value >= -static_cast<double>(FLT_MAX) && value <= static_cast<double>(FLT_MAX)) {
+            return static_cast<float>(value);
+        }
+        return CSng(value);
+    }
     void Put(int s, int channel, double value) {
-        run_.Guard([&] { run_.sweep.SolverResults(s - 1, channel) = CSng(value); });
+        run_.Guard([&] { run_.sweep.SolverResults(s - 1, channel) = Single(value); });
     }
     template <class F>
     void PutComputed(int s, int channel, F&& value) {
-        run_.Guard([&] { run_.sweep.SolverResults(s - 1, channel) = CSng(value()); });
+        run_.Guard([&] { run_.sweep.SolverResults(s - 1, channel) = Single(value()); });
     }
 
     // The Ackermann error of each side as the turn-radius display leaves it, worked out here from
@@ -70,7 +78,8 @@ class ChannelFill {
         ackermann_ = v_.AckermannError;
         if (rear_) return;  // the channel is 0 on the rear end
         SkipOnFault([&] {
-            const TurnRadius r = ComputeTurnRadius(run_.model);
+            constexpr bool kNoCaptions = false;
+            const TurnRadius r = ComputeTurnRadius(run_.model, kNoCaptions);
             if (r.Kind != TurnKind::Degenerate) ackermann_ = r.AckermannError;
         });
     }

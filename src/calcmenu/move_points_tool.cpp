@@ -66,7 +66,9 @@ void MovePointsToolSetUp(CalcMenu& menu) {
         f.CalcOutData[0].Visible = false;
         f.CenteringWarned = 0;
     });
-    for (const auto& [i, w] : {std::pair{1, 1000.0}, std::pair{2, 600.0}}) {
+    for (const auto& widen : {std::pair{1, 1000.0}, std::pair{2, 600.0}}) {
+        const int i = widen.first;
+        const double w = widen.second;
         Step([&] {
             f.Combo1[i].Left -= w;
             f.Combo1[i].Width += w;

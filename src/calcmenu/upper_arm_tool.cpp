@@ -67,7 +67,9 @@ void UpperArmToolSetUp(CalcMenu& menu) {
                              .firstColumnRows = 3,
                              .secondColumnUp = 2650,
                              .inputField = ArmInputField});
-    for (const auto& [i, w] : {std::pair{1, 500.0}, std::pair{4, 900.0}}) {
+    for (const auto& widen : {std::pair{1, 500.0}, std::pair{4, 900.0}}) {
+        const int i = widen.first;
+        const double w = widen.second;
         Step([&] {
             f.Combo1[i].FontBold = false;
             f.Combo1[i].Width += w;

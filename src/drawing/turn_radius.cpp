@@ -23,7 +23,7 @@ constexpr int kTurnGridRow = 42;
 
 }  // namespace
 
-TurnRadius ComputeTurnRadius(const Model& model) {
+TurnRadius ComputeTurnRadius(const Model& model, bool captions) {
     const PointTables& t = model.points;
     const double s1 = t.SteerAngles[kRightSide];
     const double s2 = t.SteerAngles[kLeftSide];
@@ -81,6 +81,7 @@ TurnRadius ComputeTurnRadius(const Model& model) {
         r.TurnToe = Checked((idealToe - (s1 + s2)) * size / 4 / kDegreesPerRadian);
     }
 
+    if (!captions) return r;
     if (std::fabs(r.RadiusFeet) > kLongestRadiusFeet) {
         r.RadiusCaption = "Turn Radius: None";
     } else {

@@ -49,6 +49,7 @@ struct TurnRadius {
 // LengthFactor and Preferences 18 and 19; changes nothing. Preference 19 at 1 takes the turn toe
 // from the steer angles alone, otherwise relative to the ideal angles. Raises a RunFault only for
 // arithmetic beyond the reals (never for the degenerate turn, which it reports as its Kind).
-TurnRadius ComputeTurnRadius(const Model& model);
+// Without `captions` the two captions of a turn stay empty (for a caller that reads only numbers).
+TurnRadius ComputeTurnRadius(const Model& model, bool captions = true);
 
 }  // namespace kv

@@ -57,6 +57,15 @@ class Kernel {
     void RotatePointAbout(double centre, double source, double angleA, double angleB, double angleC, double target,
                           int refresh);
     double PointDistanceSquared(double p, double q) const;
+    // The same for whole point numbers, which need no rounding.
+    double PointDistanceSquared(int p, int q) const {
+        const auto& a = tables_->PointXYZ.Point(q);
+        const auto& b = tables_->PointXYZ.Point(p);
+        const double dx = a[kX] - b[kX];
+        const double dy = a[kY] - b[kY];
+        const double dz = a[kZ] - b[kZ];
+        return Checked(dx * dx + dy * dy + dz * dz);
+    }
     double PointNormSquared(double p) const;
     // result = the distance of the measured point from the line base-lineEnd, from the squared line
     // length |lineEnd - base|^2 and the squared point distance |measured - base|^2 the caller gives.

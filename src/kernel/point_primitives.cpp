@@ -77,10 +77,11 @@ void Kernel::RotatePointAbout(double centre, double source, double angleA, doubl
 }
 
 double Kernel::PointDistanceSquared(double p, double q) const {
-    const PointTable& P = tables_->PointXYZ;
-    const double dx = P(q, kX) - P(p, kX);
-    const double dy = P(q, kY) - P(p, kY);
-    const double dz = P(q, kZ) - P(p, kZ);
+    const auto& a = tables_->PointXYZ.Point(q);
+    const auto& b = tables_->PointXYZ.Point(p);
+    const double dx = a[kX] - b[kX];
+    const double dy = a[kY] - b[kY];
+    const double dz = a[kZ] - b[kZ];
     return Checked(dx * dx + dy * dy + dz * dz);
 }
 
@@ -128,12 +129,16 @@ void Kernel::PlaneIntersectionDirection(int o, int p, int q, int r, double& outX
     Index(q, 1, 110);
     Index(r, 1, 110);
     const PointTable& P = tables_->PointXYZ;
+    const auto& po = P.Point(o);
+    const auto& pp = P.Point(p);
+    const auto& pq = P.Point(q);
+    const auto& pr = P.Point(r);
     double dp[3], dq[3], dr[3];
     for (int i = 0; i < 3; ++i) {
-        const double origin = P(o, kX + i);
-        dp[i] = Checked(P(p, kX + i) - origin);
-        dq[i] = Checked(P(q, kX + i) - origin);
-        dr[i] = Checked(P(r, kX + i) - origin);
+        const double origin = po[kX + i];
+        dp[i] = Checked(pp[kX + i] - origin);
+        dq[i] = Checked(pq[kX + i] - origin);
+        dr[i] = Checked(pr[kX + i] - origin);
     }
     // nq = D(q) x D(p), nr = D(r) x D(p), out = nq x nr.
     const double nq[3] = {dq[1] * dp[2] - dq[2] * dp[1], dq[2] * dp[0] - dq[0] * dp[2], dq[0] * dp[1] - dq[1] * dp[0]};
@@ -148,11 +153,14 @@ void Kernel::PlaneIntersectionDirection(int o, int p, int q, int r, double& outX
 
 Kernel::Plane Kernel::PlaneThroughPoints(double p1, double p2, double p3) const {
     const PointTable& P = tables_->PointXYZ;
+    const auto& q2 = P.Point(p2);
+    const auto& q1 = P.Point(p1);
+    const auto& q3 = P.Point(p3);
     double a[3], b[3], m[3];
     for (int i = 0; i < 3; ++i) {
-        m[i] = P(p2, kX + i);
-        a[i] = Checked(P(p1, kX + i) - m[i]);
-        b[i] = Checked(P(p3, kX + i) - m[i]);
+        m[i] = q2[kX + i];
+        a[i] = Checked(q1[kX + i] - m[i]);
+        b[i] = Checked(q3[kX + i] - m[i]);
     }
     Plane plane;
     plane[0] = Checked(a[1] * b[2] - a[2] * b[1]);

@@ -38,6 +38,15 @@ namespace {
 // to the chosen parameter's own discriminant.
 constexpr double kZChoiceFraction = 0.1;
 
+// CInt of a point number: a whole number in the Integer range converts as it stands.
+std::int16_t PointNumber(double p) {
+    if (p >= -32768.0 && p <= 32767.0) {
+        const auto whole = static_cast<std::int16_t>(p);
+        if (static_cast<double>(whole) == p) return whole;
+    }
+    return CInt(p);
+}
+
 }  // namespace
 
 void Kernel::LocatePointFromThreeDistances(double centre1, double centre2, double centre3, double distSq1,
@@ -193,10 +202,12 @@ void Kernel::KeepSide(const double (&centre)[3], double target, int sideMode, do
     SkipOnFault([&] {
         double x = 0, y = 0, z = 0;
         if (sideMode == 1) {
-            PlaneIntersectionDirection(CInt(centre[1]), CInt(centre[2]), CInt(centre[0]), CInt(target), x, y, z);
+            PlaneIntersectionDirection(PointNumber(centre[1]), PointNumber(centre[2]), PointNumber(centre[0]),
+                                       PointNumber(target), x, y, z);
             s.tested = x;
         } else {
-            PlaneIntersectionDirection(CInt(centre[0]), CInt(centre[1]), CInt(centre[2]), CInt(target), x, y, z);
+            PlaneIntersectionDirection(PointNumber(centre[0]), PointNumber(centre[1]), PointNumber(centre[2]),
+                                       PointNumber(target), x, y, z);
             s.tested = z;
         }
     });

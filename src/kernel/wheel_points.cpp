@@ -23,6 +23,8 @@ void Kernel::PlaceWheelPoints(double first, double second, double third, int whe
 
     const double camber = tables.Camber(side) / kDegreesPerRadian;
     const double toe = tables.StaticToe(side) / kDegreesPerRadian;
+    // The angles' sines and cosines, taken where the first pass first needs them.
+    double sinCamber = 0, sinToe = 0, cosCamber = 0, cosToe = 0;
     for (int pass = 1; pass <= 2; ++pass) {
         // 3.1 The spindle point on the knuckle plane.
         const double xs = P(spindle, kX);
@@ -32,14 +34,20 @@ void Kernel::PlaceWheelPoints(double first, double second, double third, int whe
         // 3.2 Spindle length: from the spindle point out to the wheel's centre plane, which passes
         //     through the contact at the half track, leaning by the camber.
         double T = Checked(tables.HalfTrack(side) - zs);
-        T = Checked(T + Sin(camber) * ys);
+        if (pass == 1) sinCamber = Sin(camber);
+        T = Checked(T + sinCamber * ys);
         // 3.3
         if (Abs(T) < kMinSpindleLength) T = T >= 0 ? kMinSpindleLength : -kMinSpindleLength;
         SpindleLength(side) = T;
         // 3.4 Wheel centre along the spindle axis.
-        const double xc = Checked(xs + T * Sin(toe));
-        const double yc = Checked(ys - T * Sin(camber));
-        const double zc = Checked(zs + T * Cos(camber) * Cos(toe));
+        if (pass == 1) sinToe = Sin(toe);
+        const double xc = Checked(xs + T * sinToe);
+        const double yc = Checked(ys - T * sinCamber);
+        if (pass == 1) {
+            cosCamber = Cos(camber);
+            cosToe = Cos(toe);
+        }
+        const double zc = Checked(zs + T * cosCamber * cosToe);
         P(wheelCentre, kX) = xc;
         P(wheelCentre, kY) = yc;
         P(wheelCentre, kZ) = zc;
@@ -53,8 +61,8 @@ void Kernel::PlaceWheelPoints(double first, double second, double third, int whe
 
     // 4. Distances that carry the two wheel points rigidly with the knuckle.
     for (const double k : {first, second, third}) {
-        SpindleEndDistSq(k) = PointDistanceSquared(k, spindle);
-        WheelCentreDistSq(k) = PointDistanceSquared(k, wheelCentre);
+        SpindleEndDistSq(k) = PointDistanceSquared(k, static_cast<double>(spindle));
+        WheelCentreDistSq(k) = PointDistanceSquared(k, static_cast<double>(wheelCentre));
     }
 }
 

@@ -28,6 +28,18 @@ class PointTable {
         return cells_[Index(ToIndex(point), 0, kPointCount - 1)][Index(ToIndex(column), 0, 3)];
     }
 
+    // All columns of a point (1 X, 2 Y, 3 Z), the point checked as an element's is.
+    template <class P>
+    const std::array<double, 4>& Point(P point) const {
+        return cells_[Index(ToIndex(point), 0, kPointCount - 1)];
+    }
+    // Columns 1 to 3 of a point taken from the same point of another table.
+    void CopyPoint(const PointTable& from, int point) {
+        const auto p = static_cast<std::size_t>(Index(point, 0, kPointCount - 1));
+        cells_[p][kX] = from.cells_[p][kX];
+        cells_[p][kY] = from.cells_[p][kY];
+        cells_[p][kZ] = from.cells_[p][kZ];
+    }
     void Clear() { cells_ = {}; }
     bool operator==(const PointTable&) const = default;
 

@@ -283,6 +283,16 @@ double RoundHalfEven(double v) {
 
 double Val(std::string_view text) { return ParseNumber(text, 0, true).value; }
 
+double ValMemo::operator()(std::string_view text) {
+    if (!valid_ || text != text_) {
+        valid_ = false;
+        value_ = Val(text);
+        text_.assign(text);
+        valid_ = true;
+    }
+    return value_;
+}
+
 double CDbl(std::string_view text) {
     std::size_t b = 0, e = text.size();
     while (b < e && IsTrimBlank(text[b])) ++b;
@@ -300,6 +310,13 @@ std::string NumText(double v) { return GeneralText(v, 15, false); }
 std::string NumTextSingle(float v) { return GeneralText(v, 7, false); }
 
 std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+
+bool IsBlankText(std::string_view s) {
+    for (char c : s) {
+        if (c != ' ') return false;
+    }
+    return true;
+}
 
 std::string LCase(std::string_view s) {
     std::string out(s);

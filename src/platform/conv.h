@@ -19,6 +19,18 @@ namespace kv {
 // "inf" give 0 (they begin with no number). Never NaN or an infinity.
 double Val(std::string_view text);
 
+// Val of one text, kept while the text stays the same: a text that is read again and again without
+// changing (a spec a run reads on every call) is parsed once for each change.
+class ValMemo {
+  public:
+    double operator()(std::string_view text);
+
+  private:
+    std::string text_;
+    double value_ = 0;
+    bool valid_ = false;
+};
+
 // Strict conversion of a whole text to a number: blanks and tabs around it allowed, none inside;
 // an optional sign, digits with an optional point, an optional exponent with digits ("1.5E-3"), or
 // a radix form ("&H1F"). TypeMismatch (13) when the text is not such a number, Overflow (6) when
@@ -42,6 +54,8 @@ std::string NumTextSingle(float v);
 std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
+// Whether Trim leaves nothing of the text.
+bool IsBlankText(std::string_view s);
 // The text with its letters A to Z made lower case (LCase) or a to z upper case (UCase); every other
 // byte stays as it is.
 std::string LCase(std::string_view s);

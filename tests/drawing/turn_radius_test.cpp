@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "drawing/turn_radius.h"
 #include "drawing_rig.h"
@@ -135,6 +136,28 @@ TEST_F(TurnRadiusTest, TurnToePreferences) {
     Show();
     EXPECT_EQ(ToeCaption(), "Turn Toe Out: -.42\"");
     EXPECT_NEAR(ComputeTurnRadius(*rig.model).TurnToe, -2 * 48 / 4 / K, 1e-12);
+}
+
+// Without captions every number of the turn is the same; only a turn's two captions stay empty.
+TEST_F(TurnRadiusTest, NumbersWithoutCaptionsAreTheSame) {
+    for (const auto& [s1, s2] : {std::pair{3.0, -1.0}, {-2.0, 4.0}, {1.5, 1.5}, {0.0002, -0.0002}}) {
+        Steer(s1, s2);
+        const TurnRadius a = ComputeTurnRadius(*rig.model);
+        const TurnRadius b = ComputeTurnRadius(*rig.model, false);
+        EXPECT_EQ(a.Kind, b.Kind);
+        EXPECT_EQ(a.RadiusFeet, b.RadiusFeet);
+        EXPECT_EQ(a.TurnToe, b.TurnToe);
+        EXPECT_EQ(a.MeanSteer, b.MeanSteer);
+        EXPECT_EQ(a.InnerAngle, b.InnerAngle);
+        EXPECT_EQ(a.OuterAngle, b.OuterAngle);
+        for (int s = 1; s <= 2; ++s) {
+            EXPECT_EQ(a.AckermannError[s], b.AckermannError[s]);
+            EXPECT_EQ(a.WheelAngleResultB[s], b.WheelAngleResultB[s]);
+        }
+        if (a.Kind == TurnKind::None) continue;  // no turn has its fixed captions either way
+        EXPECT_EQ(b.RadiusCaption, "");
+        EXPECT_EQ(b.ToeCaption, "");
+    }
 }
 
 TEST_F(TurnRadiusTest, CaptionsOnlyForTheShownFrameOfTheShownEnd) {

@@ -393,5 +393,24 @@ TEST(Conversions, TextRoundTrips) {
     EXPECT_EQ(Val(Format(-12.3456, "####.000")), -12.346);
 }
 
+// A kept value follows its text: a change of any length (or none, back to an earlier text) is read
+// afresh, and the value is Val's.
+TEST(Conversions, ValMemoFollowsItsText) {
+    ValMemo memo;
+    for (const char* text : {"12.5", "12.5", "13.5", "1", "", "abc", "  -2e1", "12.5", "0", "0"}) {
+        EXPECT_EQ(memo(text), Val(text)) << text;
+    }
+    std::string spec = "7";
+    EXPECT_EQ(memo(spec), 7);
+    spec[0] = '8';
+    EXPECT_EQ(memo(spec), 8);
+}
+
+TEST(Conversions, BlankTextIsWhatTrimEmpties) {
+    for (const char* text : {"", " ", "   ", "\t", " \t ", " a ", "0", "  .", "\n"}) {
+        EXPECT_EQ(IsBlankText(text), Trim(text).empty()) << '[' << text << ']';
+    }
+}
+
 }  // namespace
 }  // namespace kv
