@@ -6,6 +6,7 @@
 
 #include "calcmenu/animation_data_file.h"
 #include "calcmenu/calc_menu.h"
+#include "calcmenu/tool_steps.h"
 #include "files/file_names.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
@@ -38,13 +39,6 @@ constexpr double kClosingUnit = 0.001;
 
 constexpr const char* kBrowseTitle = "Open a Suspension Animation File";
 constexpr const char* kBrowseFilter = "All Files (*.*)|*.*";
-
-template <class F>
-void Step(F&& f) {
-    try {
-        f();
-    } catch (const RunFault&) {}
-}
 
 std::string& Cell(Model& m, int row) { return m.specs.SpecText[m.specs.SpecSectionStart[3] + row - 1]; }
 

@@ -4,6 +4,7 @@
 
 #include "calcmenu/calc_layout.h"
 #include "calcmenu/calc_tools.h"
+#include "calcmenu/tool_steps.h"
 #include "model/point_tables.h"
 #include "platform/conv.h"
 #include "platform/printer.h"
@@ -25,14 +26,6 @@ constexpr CalcModeInfo kModes[] = {
     {19, "AdjStrut", 5300, "Use Calc Value", 586}, {20, "CTWtDist", 5300, "Use Calc Value", 580},
     {32, "TrackMap", 5300, "Keep Settings", 580},
 };
-
-// Runs one step of a procedure whose failures are passed over (the load, the refresh).
-template <class F>
-void Step(F&& f) {
-    try {
-        f();
-    } catch (const RunFault&) {}
-}
 
 // "m/d/yy h:mm am/pm".
 std::string ShortDateTime(const DateTime& t) {

@@ -17,6 +17,9 @@
 namespace kv {
 
 class CalcMenu;
+class ComboBox;
+class Control;
+class FrmCalcData;
 struct Model;
 
 // ---- Shared by the changing tools
@@ -30,6 +33,35 @@ std::string MainGridText(CalcMenu& menu, int row, int col);
 bool ApplyThroughAnalysis(CalcMenu& menu, std::int16_t previewJob, std::int16_t applyJob);
 // Marks the specs changed since opened or saved.
 void MarkSpecsChanged(Model& m);
+// The main grid's camber and caster rows.
+inline constexpr int kGridCamberRow = 37;
+inline constexpr int kGridCasterRow = 38;
+// The "Adding Shims" preference's index.
+inline constexpr int kAddingShimsPref = 15;
+// Whether `text` holds `word`.
+bool Has(const std::string& text, const char* word);
+// The list's chosen item; empty when none is chosen.
+std::string ChosenText(const ComboBox& list);
+
+// The two-column window of the shims and upper-arm tools: the results side by side, camber and caster
+// before (read from the main grid's column `col`) and after, and the inputs in two columns.
+struct TwoColumnLayout {
+    double resultsDown;   // how far the before/after rows move down
+    double heightChange;  // added to the window's height (the narrow extra comes on top)
+    int inputRows;        // input rows 1..inputRows
+    int firstColumnRows;  // rows 1..firstColumnRows stay in the first column
+    double secondColumnUp;
+    Control& (*inputField)(FrmCalcData&, int);  // the list or box of an input row
+};
+// Widens the window for the second column (the first steps of the set-up).
+void WidenForTwoColumns(FrmCalcData& f);
+// Heads the before/after columns "Camber" and "Caster" and shows the values before.
+void ShowCamberCasterBefore(CalcMenu& menu, int col);
+// Arranges the results, the frames, the buttons and the inputs in the two columns.
+void ArrangeTwoColumns(CalcMenu& menu, const TwoColumnLayout& layout);
+// The explanation with the "Adding Shims" preference: "REMOVING" for "ADDING" when adding moves the
+// pivots in, and the note on changing the preference.
+std::string WithAddingShimsNote(const Model& m, std::string text);
 
 // ---- Shims (mode 3)
 struct ShimGroup {

@@ -6,6 +6,7 @@
 
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/change_tools.h"
+#include "calcmenu/tool_steps.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
 
@@ -17,17 +18,6 @@ constexpr int kCenteringItem = 4;
 constexpr int kMoveLeftItem = 2;
 constexpr int kMoveRightItem = 3;
 constexpr int kTrackRow = 33;
-
-template <class F>
-void Step(F&& f) {
-    try {
-        f();
-    } catch (const RunFault&) {}
-}
-
-bool Has(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
-
-std::string ChosenText(const ComboBox& list) { return list.ListIndex() < 0 ? std::string() : list.Text(); }
 
 const char kCenteringMessage[] = "Centering not possible because at least one of the Track measurements is 0.";
 

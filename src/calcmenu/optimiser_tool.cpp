@@ -6,6 +6,7 @@
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/calc_tools.h"
 #include "calcmenu/find_optimum.h"
+#include "calcmenu/tool_steps.h"
 #include "model/suspension_type.h"
 #include "platform/run_fault.h"
 
@@ -13,19 +14,11 @@ namespace kv {
 
 namespace {
 
-constexpr double kNarrowMainWindow = 10000;
 constexpr const char* kSafetyNote =
     "Note:  Proposed changes just meet the criteria set above, and may NOT produce optimum handling or safety.  The "
     "changes proposed may produce unwanted 'side effects', making the car UNSAFE to drive.  If you accept a proposed "
     "change, you must check all other suspension characteristics to ensure safe vehicle handling.";
 constexpr const char* kUnusualTitle = "Unusual Optimization Combination.  Continue Anyway?";
-
-template <class F>
-void Step(F&& f) {
-    try {
-        f();
-    } catch (const RunFault&) {}
-}
 
 bool Contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 
@@ -41,8 +34,7 @@ void MoveRow(FrmCalcData& f, int k, double up, double right = 0) {
 
 void OptimiserToolSetUp(CalcMenu& menu) {
     FrmCalcData& f = menu.Window();
-    const double mainWidth = menu.Hooks().MainWindowWidth ? menu.Hooks().MainWindowWidth() : kNarrowMainWindow;
-    const double narrow = mainWidth < kNarrowMainWindow ? 1000 : 0;
+    const double narrow = NarrowMainWindowExtra(menu);
     CommandButton* buttons[] = {&f.Command1, &f.Command2, &f.Command3, &f.Command4};
 
     Step([&] {

@@ -6,6 +6,7 @@
 
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/change_tools.h"
+#include "calcmenu/tool_steps.h"
 #include "model/point_tables.h"
 #include "model/run_codes.h"
 #include "platform/checked.h"
@@ -25,16 +26,6 @@ constexpr int kTireRow = 34;
 constexpr int kTrackRow = 33;
 constexpr int kCamberRow = 36;
 constexpr int kLastPointRow = 26;
-
-template <class F>
-void Step(F&& f) {
-    try {
-        f();
-    } catch (const RunFault&) {}
-}
-
-bool Has(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
-std::string ChosenText(const ComboBox& list) { return list.ListIndex() < 0 ? std::string() : list.Text(); }
 
 // The numbers the formulas use: wheelbase, the measuring positions and the half tracks.
 struct RideGeometry {

@@ -6,6 +6,7 @@
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/calc_tools.h"
 #include "calcmenu/change_tools.h"
+#include "calcmenu/tool_steps.h"
 #include "model/run_codes.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
@@ -13,25 +14,6 @@
 namespace kv {
 
 namespace {
-
-constexpr double kNarrowMainWindow = 10000;
-constexpr int kAddingShimsPref = 15;
-constexpr int kGridCamberRow = 37;
-constexpr int kGridCasterRow = 38;
-
-template <class F>
-void Step(F&& f) {
-    try {
-        f();
-    } catch (const RunFault&) {}
-}
-
-// Replaces the first occurrence of `from` by `to`.
-std::string ReplaceFirst(const std::string& text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos) return text;
-    return text.substr(0, at) + to + text.substr(at + from.size());
-}
 
 // The field of input row i: a list, or the custom-thickness box at rows 5 and 10.
 Control& ShimInputField(FrmCalcData& f, int i) {
@@ -61,11 +43,7 @@ void ShimToolSetUp(CalcMenu& menu) {
     const Session& s = m.session;
     const bool upDown = s.ShimDirection == 1;
 
-    Step([&] { f.Width += 3900; });
-    Step([&] {
-        f.CalcOutName[2].Width -= 1000;
-        f.CalcOutData[2].Left -= 1060;
-    });
+    WidenForTwoColumns(f);
     const int C = ChangedSideGridColumn(m);
     Step([&] {
         f.Caption = std::string("Shim ") + (s.CalcSide == 1 ? "Right" : "Left") + " Side Upper Arm" +
@@ -80,80 +58,17 @@ void ShimToolSetUp(CalcMenu& menu) {
                 "  If your Suspension is different, choose the opposite action (ex. Add shims when you are "
                 "actually Removing shims).";
         } else {
-            if (m.prefs.Preferences[kAddingShimsPref] == 0) text = ReplaceFirst(text, " ADDING", " REMOVING");
-            text +=
-                "  If most Suspensions you work with are different, change the 'Adding Shims' option in the "
-                "Preferences menu by clicking on Preferences at the top of the Main Screen.";
+            text = WithAddingShimsNote(m, text);
         }
         f.Label1.Caption = text;
     });
-    Step([&] {
-        f.Label5[0].Caption = "Camber";
-        f.Label5[1].Caption = "Caster";
-        f.Label5[0].FontBold = true;
-        f.Label5[1].FontBold = true;
-    });
-    Step([&] {
-        f.CalcOutData[3].Caption = MainGridText(menu, kGridCamberRow, C);
-        f.CalcOutData[5].Caption = MainGridText(menu, kGridCasterRow, C);
-    });
-
-    const double mainWidth = menu.Hooks().MainWindowWidth ? menu.Hooks().MainWindowWidth() : kNarrowMainWindow;
-    const double E = mainWidth < kNarrowMainWindow ? 1000 : 0;
-    Step([&] {
-        f.CalcOutName[3].Width = f.CalcOutName[2].Width();
-        f.CalcOutData[3].Width = f.CalcOutData[2].Width();
-        f.CalcOutData[3].Left = f.CalcOutData[2].Left();
-        for (int r = 2; r <= 3; ++r) {
-            f.CalcOutName[r].Top += 2400;
-            f.CalcOutData[r].Top += 2400;
-            Label& second = f.CalcOutData[r + 2];
-            second.Width = f.CalcOutData[r].Width();
-            second.Top = f.CalcOutData[r].Top();
-            second.Left = f.CalcOutData[r].Left() + 1000;
-            second.Visible = true;
-            second.Enabled = true;
-        }
-    });
-    Step([&] {
-        for (int i = 0; i <= 1; ++i) {
-            f.Label5[i].Visible = true;
-            f.Label5[i].Top = 2900;
-            f.Label5[i].Left = f.CalcOutData[2 + 2 * i].Left();
-        }
-    });
-    Step([&] {
-        f.CalcOutName[1].Top = f.CalcOutName[0].Top();
-        f.CalcOutData[1].Top = f.CalcOutData[0].Top();
-        f.CalcOutName[1].Left = f.CalcOutName[0].Left() + 3900;
-        f.CalcOutData[1].Left = f.CalcOutData[0].Left() + 3900;
-    });
-    Step([&] { f.Height += -3900 + 1.8 * E; });
-    Step([&] { f.List1.Visible = false; });
-    Step([&] {
-        f.Frame3D1.Top = 500;
-        f.Frame3D2.Top = 500;
-        f.Frame3D2.Left += 3900;
-    });
-    Step([&] {
-        f.Frame3D3.Left += 3900;
-        f.Frame3D3.Top += -3400 + E;
-    });
-    Step([&] {
-        for (CommandButton* b : {&f.Command1, &f.Command2, &f.Command3, &f.Command4}) b->Top += -4000 + 0.9 * E;
-    });
-    for (int i = 1; i <= 10; ++i) {
-        Step([&] {
-            Control& field = ShimInputField(f, i);
-            const double up = i <= 5 ? 1050 : 3350;
-            f.CalcSpec[i].Top -= up;
-            field.Top -= up;
-            if (i > 5) {
-                f.CalcSpec[i].Left += 3900;
-                field.Left += 3900;
-            }
-        });
-    }
+    ShowCamberCasterBefore(menu, C);
+    ArrangeTwoColumns(menu, {.resultsDown = 2400,
+                             .heightChange = -3900,
+                             .inputRows = 10,
+                             .firstColumnRows = 5,
+                             .secondColumnUp = 3350,
+                             .inputField = ShimInputField});
 }
 
 namespace {

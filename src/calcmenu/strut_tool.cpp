@@ -5,25 +5,14 @@
 
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/change_tools.h"
+#include "calcmenu/tool_steps.h"
 #include "model/run_codes.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
 
 namespace kv {
 
-namespace {
-
-constexpr int kGridCamberRow = 37;
-constexpr int kGridCasterRow = 38;
-
-template <class F>
-void Step(F&& f) {
-    try {
-        f();
-    } catch (const RunFault&) {}
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void StrutToolSetUp(CalcMenu& menu) {
     FrmCalcData& f = menu.Window();

@@ -5,6 +5,7 @@
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/calc_tools.h"
 #include "calcmenu/sweep_sizing.h"
+#include "calcmenu/tool_steps.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
 
@@ -12,19 +13,10 @@ namespace kv {
 
 namespace {
 
-// A main window narrower than this gets the narrow arrangement.
-constexpr double kNarrowMainWindow = 10000;
 // Rows of the output list file offered as outputs.
 constexpr int kOfferedOutputs = kResultChannels;
 
 bool IsListRow(int row) { return row == 1 || row == 2 || row == 3 || row == 7; }
-
-template <class F>
-void Step(F&& f) {
-    try {
-        f();
-    } catch (const RunFault&) {}
-}
 
 std::string& Setting(Model& m, bool graph, int element) {
     return graph ? m.sweep.GraphSettings[element] : m.sweep.ReportSettings[element];
@@ -46,8 +38,7 @@ void SweepToolSetUp(CalcMenu& menu) {
     for (int i = 1; i <= 10; ++i) Step([&] { f.Combo1[i].FontBold = false; });
 
     // 3. The arrangement: the output list on the right, the explanation under it.
-    const double mainWidth = menu.Hooks().MainWindowWidth ? menu.Hooks().MainWindowWidth() : kNarrowMainWindow;
-    const double narrow = mainWidth < kNarrowMainWindow ? 1000 : 0;
+    const double narrow = NarrowMainWindowExtra(menu);
     Step([&] {
         f.CalcOutName[0].Visible = false;
         f.CalcOutData[0].Visible = false;

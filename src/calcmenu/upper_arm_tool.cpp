@@ -5,6 +5,7 @@
 
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/change_tools.h"
+#include "calcmenu/tool_steps.h"
 #include "model/point_tables.h"
 #include "model/run_codes.h"
 #include "platform/checked.h"
@@ -15,18 +16,7 @@ namespace kv {
 
 namespace {
 
-constexpr double kNarrowMainWindow = 10000;
-constexpr int kAddingShimsPref = 15;
-constexpr int kGridCamberRow = 37;
-constexpr int kGridCasterRow = 38;
 constexpr int kGridUpperArmRow = 55;
-
-template <class F>
-void Step(F&& f) {
-    try {
-        f();
-    } catch (const RunFault&) {}
-}
 
 Grid* MainGrid(CalcMenu& menu) { return menu.Hooks().MainGrid ? menu.Hooks().MainGrid() : nullptr; }
 
@@ -67,80 +57,16 @@ void UpperArmToolSetUp(CalcMenu& menu) {
     Model& m = menu.TheModel();
     const Session& s = m.session;
     m.session.ChangingMode = 1;
-    Step([&] { f.Width += 3900; });
-    Step([&] {
-        f.CalcOutName[2].Width -= 1000;
-        f.CalcOutData[2].Left -= 1060;
-    });
+    WidenForTwoColumns(f);
     const int C = ChangedSideGridColumn(m);
     Step([&] { f.Caption = std::string("Changing ") + (s.CalcSide == 1 ? "Right" : "Left") + " Side Upper Arm"; });
-    Step([&] {
-        f.Label5[0].Caption = "Camber";
-        f.Label5[1].Caption = "Caster";
-        f.Label5[0].FontBold = true;
-        f.Label5[1].FontBold = true;
-    });
-    Step([&] {
-        f.CalcOutData[3].Caption = MainGridText(menu, kGridCamberRow, C);
-        f.CalcOutData[5].Caption = MainGridText(menu, kGridCasterRow, C);
-    });
-
-    const double mainWidth = menu.Hooks().MainWindowWidth ? menu.Hooks().MainWindowWidth() : kNarrowMainWindow;
-    const double E = mainWidth < kNarrowMainWindow ? 1000 : 0;
-    Step([&] {
-        f.CalcOutName[3].Width = f.CalcOutName[2].Width();
-        f.CalcOutData[3].Width = f.CalcOutData[2].Width();
-        f.CalcOutData[3].Left = f.CalcOutData[2].Left();
-        for (int r = 2; r <= 3; ++r) {
-            f.CalcOutName[r].Top += 1600;
-            f.CalcOutData[r].Top += 1600;
-            Label& second = f.CalcOutData[r + 2];
-            second.Width = f.CalcOutData[r].Width();
-            second.Top = f.CalcOutData[r].Top();
-            second.Left = f.CalcOutData[r].Left() + 1000;
-            second.Visible = true;
-            second.Enabled = true;
-        }
-    });
-    Step([&] {
-        for (int i = 0; i <= 1; ++i) {
-            f.Label5[i].Visible = true;
-            f.Label5[i].Top = 2100;
-            f.Label5[i].Left = f.CalcOutData[2 + 2 * i].Left();
-        }
-    });
-    Step([&] {
-        f.CalcOutName[1].Top = f.CalcOutName[0].Top();
-        f.CalcOutData[1].Top = f.CalcOutData[0].Top();
-        f.CalcOutName[1].Left = f.CalcOutName[0].Left() + 3900;
-        f.CalcOutData[1].Left = f.CalcOutData[0].Left() + 3900;
-    });
-    Step([&] { f.Height += -3000 + 1.8 * E; });
-    Step([&] { f.List1.Visible = false; });
-    Step([&] {
-        f.Frame3D1.Top = 500;
-        f.Frame3D2.Top = 500;
-        f.Frame3D2.Left += 3900;
-    });
-    Step([&] {
-        f.Frame3D3.Left += 3900;
-        f.Frame3D3.Top += -2600 + E;
-    });
-    Step([&] {
-        for (CommandButton* b : {&f.Command1, &f.Command2, &f.Command3, &f.Command4}) b->Top += -3200 + 0.9 * E;
-    });
-    for (int i = 1; i <= 6; ++i) {
-        Step([&] {
-            Control& field = ArmInputField(f, i);
-            const double up = i <= 3 ? 1050 : 2650;
-            f.CalcSpec[i].Top -= up;
-            field.Top -= up;
-            if (i > 3) {
-                f.CalcSpec[i].Left += 3900;
-                field.Left += 3900;
-            }
-        });
-    }
+    ShowCamberCasterBefore(menu, C);
+    ArrangeTwoColumns(menu, {.resultsDown = 1600,
+                             .heightChange = -3000,
+                             .inputRows = 6,
+                             .firstColumnRows = 3,
+                             .secondColumnUp = 2650,
+                             .inputField = ArmInputField});
     for (const auto& widen : {std::pair{1, 500.0}, std::pair{4, 900.0}}) {
         const int i = widen.first;
         const double w = widen.second;
@@ -151,17 +77,7 @@ void UpperArmToolSetUp(CalcMenu& menu) {
             f.CalcSpec[i].Width -= w;
         });
     }
-    Step([&] {
-        std::string text = f.Label1.Caption();
-        if (m.prefs.Preferences[kAddingShimsPref] == 0) {
-            const std::size_t at = text.find(" ADDING");
-            if (at != std::string::npos) text = text.substr(0, at) + " REMOVING" + text.substr(at + 7);
-        }
-        text +=
-            "  If most Suspensions you work with are different, change the 'Adding Shims' option in the "
-            "Preferences menu by clicking on Preferences at the top of the Main Screen.";
-        f.Label1.Caption = text;
-    });
+    Step([&] { f.Label1.Caption = WithAddingShimsNote(m, f.Label1.Caption()); });
 }
 
 void UpperArmToolRefresh(CalcMenu& menu) {

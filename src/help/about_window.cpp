@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "help/window_print.h"
 #include "platform/printer.h"
 #include "platform/run_fault.h"
 
@@ -36,16 +37,6 @@ void AboutWindow::DrawPicture() {
     p.DrawWidth = 1;
 }
 
-void AboutWindow::PrintWindow() {
-    // A printer that fails part way prints what it can; the window stays open.
-    SkipOnFault([&] {
-        Printer& printer = host_.SystemPrinter();
-        const auto picture = host_.CaptureForm(form_);
-        const double width = std::min(static_cast<double>(printer.ScaleWidth), form_.Width * 1.5);
-        const double height = width * form_.Height / form_.Width;
-        printer.PaintPicture(picture, 0, 0, width, height);
-        printer.EndDoc();
-    });
-}
+void AboutWindow::PrintWindow() { PrintWindowPicture(host_, form_); }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <locale>
 #include <stdexcept>
 
+#include "help/window_print.h"
 #include "platform/conv.h"
 #include "platform/printer.h"
 #include "platform/run_fault.h"
@@ -48,16 +49,6 @@ void CommaWindow::Command1_Click(int index) {
     }
 }
 
-void CommaWindow::PrintWindow() {
-    // A printer that fails part way prints what it can; the window stays open.
-    SkipOnFault([&] {
-        Printer& printer = host_.SystemPrinter();
-        const auto picture = host_.CaptureForm(f_);
-        const double width = std::min(static_cast<double>(printer.ScaleWidth), f_.Width * 1.5);
-        const double height = width * f_.Height / f_.Width;
-        printer.PaintPicture(picture, 0, 0, width, height);
-        printer.EndDoc();
-    });
-}
+void CommaWindow::PrintWindow() { PrintWindowPicture(host_, f_); }
 
 }  // namespace kv

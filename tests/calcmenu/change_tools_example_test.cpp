@@ -6,49 +6,18 @@
 #include <memory>
 #include <string>
 
-#include "analysis/analysis.h"
-#include "calcmenu/calc_menu.h"
-#include "drawing/suspension_drawing.h"
-#include "files/file_links.h"
-#include "files/suspension_file_reader.h"
-#include "forms/frm_calc_data.h"
-#include "forms/frm_main.h"
-#include "kernel/kernel.h"
-#include "model/model.h"
+#include "example_analysis_rig.h"
 #include "model/point_tables.h"
 #include "platform/conv.h"
-#include "platform/scripted_host.h"
 #include "shell/grid_fill.h"
 
 namespace kv::testing_calc {
 namespace {
 
-struct ExampleChangeRig {
-    std::unique_ptr<Model> owned = std::make_unique<Model>();
-    Model& m = *owned;
-    ScriptedHost host;
-    FileRoutineLinks links;
-    Kernel kernel{m.points, m.session, m.prefs};
-    FrmMain frmMain{host};
-    CalcMenuLink link;
-    SuspensionDrawing drawing{m, kernel, frmMain, KV_DATA_DIR};
-    Analysis analysis{m, kernel, host, frmMain, drawing, link};
-    std::unique_ptr<FrmCalcData> form;
-    std::unique_ptr<CalcMenu> menu;
-
-    explicit ExampleChangeRig(const std::string& name) {
+struct ExampleChangeRig : ExampleAnalysisRig {
+    explicit ExampleChangeRig(const std::string& name) : ExampleAnalysisRig(name, true) {
         frmMain.Grid1.Rows = 69;
         frmMain.Grid1.Cols = 9;
-        m.prefs.ProgramFolder = KV_DATA_DIR;
-        m.session.TargetPath = "EXAMPLES\\" + name;
-        FileContext ctx{m, host, links};
-        std::int16_t mode = kOpenLibrary;
-        OpenTestFile(ctx, mode);
-        EXPECT_EQ(m.session.FileOpenFailed, 0);
-        const int base = m.specs.SpecSectionStart[2];
-        m.session.CurrentEnd = 0;
-        m.session.SuspensionType = CInt(Val(m.specs.SpecText[base + 16]));
-        m.session.SuspensionSubType = CInt(Val(m.specs.SpecText[base + 18]));
         Solve();
         initialCamber = Camber();
     }
@@ -61,19 +30,10 @@ struct ExampleChangeRig {
         EXPECT_EQ(m.points.SolveStatus, kSolveOk);
     }
     void Open(std::int16_t mode) {
-        m.session.CalcMenuMode = mode;
-        menu.reset();
-        form = std::make_unique<FrmCalcData>(host);
         CalcMenuHooks hooks;
-        hooks.CalculateSuspension = [this](std::int16_t& pass, std::int16_t job) {
-            std::int16_t first = 0, second = 0, calcJob = job, reference = 0;
-            analysis.CalculateSuspension(pass, first, second, calcJob, reference);
-        };
         hooks.MainGrid = [this] { return &frmMain.Grid1; };
         hooks.MainWindowWidth = [] { return 15360.0; };
-        menu = std::make_unique<CalcMenu>(m, host, *form, link, std::filesystem::path(KV_DATA_DIR), hooks);
-        form->Load();
-        form->Show();
+        OpenMenu(mode, hooks);
     }
     // The changed side's camber and caster as the solved suspension shows them.
     std::string Camber() { return Format(m.analysis.CamberAngles[2 - m.session.CalcSide], "###.00"); }

@@ -7,61 +7,26 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/analysis.h"
 #include "calc_menu_rig.h"
-#include "drawing/drawing_services.h"
-#include "files/file_links.h"
-#include "files/suspension_file_reader.h"
-#include "forms/frm_main.h"
-#include "kernel/kernel.h"
+#include "example_analysis_rig.h"
 #include "platform/conv.h"
 
 namespace kv::testing_calc {
 namespace {
 
-struct ExampleRig {
-    std::unique_ptr<Model> owned = std::make_unique<Model>();
-    Model& m = *owned;
-    ScriptedHost host;
-    FileRoutineLinks links;
-    Kernel kernel{m.points, m.session, m.prefs};
-    FrmMain frmMain{host};
-    CalcMenuLink link;
-    NullDrawingServices drawing;
-    Analysis analysis{m, kernel, host, frmMain, drawing, link};
-    std::unique_ptr<FrmCalcData> form;
-    std::unique_ptr<CalcMenu> menu;
-
-    explicit ExampleRig(const std::string& name) {
-        m.prefs.ProgramFolder = KV_DATA_DIR;
-        m.session.TargetPath = "EXAMPLES\\" + name;
-        FileContext ctx{m, host, links};
-        std::int16_t mode = kOpenLibrary;
-        OpenTestFile(ctx, mode);
-        EXPECT_EQ(m.session.FileOpenFailed, 0) << name;
-        m.session.CurrentEnd = 0;
-        const int base = m.specs.SpecSectionStart[2];
-        m.session.SuspensionType = CInt(Val(m.specs.SpecText[base + 16]));
-        m.session.SuspensionSubType = CInt(Val(m.specs.SpecText[base + 18]));
+struct ExampleRig : ExampleAnalysisRig {
+    explicit ExampleRig(const std::string& name) : ExampleAnalysisRig(name, false) {
         m.session.TipShown[kCalcOptimise + 2] = 1;
     }
 
     void Open() {
-        m.session.CalcMenuMode = kCalcOptimise;
-        form = std::make_unique<FrmCalcData>(host);
         CalcMenuHooks hooks;
-        hooks.CalculateSuspension = [this](std::int16_t& pass, std::int16_t job) {
-            std::int16_t first = 0, second = 0, calcJob = job, reference = 0;
-            analysis.CalculateSuspension(pass, first, second, calcJob, reference);
-        };
         hooks.BatchAnalysis = [this](std::int16_t& pass, std::int16_t firstKind, std::int16_t secondKind) {
             std::int16_t first = firstKind, second = secondKind, job = 0, reference = 0;
             analysis.CalculateSuspension(pass, first, second, job, reference);
         };
         hooks.MainWindowWidth = [] { return 15360.0; };
-        menu = std::make_unique<CalcMenu>(m, host, *form, link, KV_DATA_DIR, hooks);
-        form->Load();
-        form->Show();
+        OpenMenu(kCalcOptimise, hooks);
     }
 
     // The right side's toe at each dive from 2 down to -2, each from a batch run of its own.

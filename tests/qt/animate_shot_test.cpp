@@ -5,12 +5,9 @@
 // frame of the animation are kept as PNGs beside the test executable (animate_tool.png,
 // animate_frame.png) for a person to look at.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
-#include <QFont>
 #include <QImage>
-#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -20,57 +17,25 @@
 #include <vector>
 
 #include "demo_form.h"
-#include "files/example_library.h"
-#include "files/suspension_file_reader.h"
+#include "example_app.h"
 #include "platform/conv.h"
-#include "platform/folders.h"
 #include "platform/qt/qt_host.h"
 #include "shell/application.h"
-#include "shell/row_titles.h"
+#include "window_shot.h"
 
 namespace kv::qt {
 namespace {
 
 namespace fs = std::filesystem;
 
-void Keep(const QImage& image, const std::string& name) {
-    const fs::path file = fs::read_symlink("/proc/self/exe").parent_path() / (name + ".png");
-    ASSERT_TRUE(image.save(QString::fromStdString(file.string())));
-    std::cout << "kept " << file.string() << "\n";
-}
-
-// The main window with `over` drawn where it stands on it.
-QImage Composite(QtHost& host, Form& main, Form* over) {
-    QImage shot = host.WindowOf(main)->grab().toImage();
-    if (over != nullptr) {
-        QWidget* window = host.WindowOf(*over);
-        QPainter painter(&shot);
-        painter.drawImage(window->pos() - host.WindowOf(main)->pos(), window->grab().toImage());
-    }
-    return shot;
-}
-
 TEST(AnimateShotTest, AnExampleAnimatesFromAFifteenFieldFileOneFramePerSample) {
-    test::App();
-    QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
-    const fs::path data = fs::temp_directory_path() / ("kv-animate-shot-" + std::to_string(::getpid()));
-    fs::create_directories(data);
-    SetDataFolder(data);
-    const fs::path install(KV_DATA_DIR);
-    ASSERT_TRUE(SeedExampleLibrary(install, data).ok);
-
-    QtHost host;
-    auto app = std::make_unique<Application>(host, install, data);
-    Model& m = app->TheModel();
-    FrmMain& f = app->Main();
-    m.prefs.ProgramFolder = data.string();
-    m.session.TargetPath = "EXAMPLES\\Double A-Arm Front";
-    std::int16_t mode = kOpenLibrary;
-    FileContext ctx = app->Window().Files();
-    OpenTestFile(ctx, mode);
-    ASSERT_EQ(m.session.FileOpenFailed, 0);
-    m.session.SuspensionLoaded = 1;
-    m.session.TipShown[23] = 2;
+    ExampleApp x("kv-animate-shot");
+    ASSERT_TRUE(x.seeded);
+    ASSERT_TRUE(x.Open());
+    QtHost& host = x.host;
+    Model& m = x.TheModel();
+    FrmMain& f = x.Main();
+    auto& app = x.app;
     // A travel sensor on each lower arm, halfway from the pivots to the ball joint, to the frame
     // 10 above.
     Specs& sp = m.specs;
@@ -83,13 +48,7 @@ TEST(AnimateShotTest, AnExampleAnimatesFromAFifteenFieldFileOneFramePerSample) {
         sp.PointSpecText(0, 19, c) = NumText(onArm);
         sp.PointSpecText(0, 18, c) = NumText(height ? onArm + 10 : onArm);
     }
-    SetPointAxisLabels(m);
-    LoadRowTitles(m, host, install);
-    app->Window().StartUpDone = 1;
-    f.WindowState = kWindowNormal;
-    f.Move(0, 0, 15360, 10800);
-    host.Run([&] { f.Show(); });
-    host.SyncAll();
+    x.ShowMain();
 
     // The Animate command opens the tool.
     ASSERT_TRUE(f.mnuAnimate.Enabled());
@@ -157,11 +116,6 @@ TEST(AnimateShotTest, AnExampleAnimatesFromAFifteenFieldFileOneFramePerSample) {
     EXPECT_EQ(settings->Command3.Caption(), "Keep Settings");
     host.SyncAll();
     Keep(host.WindowOf(*settings)->grab().toImage(), "track_map_settings");
-
-    app.reset();
-    SetDataFolder({});
-    std::error_code ec;
-    fs::remove_all(data, ec);
 }
 
 }  // namespace

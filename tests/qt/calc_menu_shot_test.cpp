@@ -22,31 +22,16 @@
 #include "files/suspension_file_reader.h"
 #include "platform/qt/qt_host.h"
 #include "shell/application.h"
+#include "window_shot.h"
 
 namespace kv::qt {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Acts on the next modal dialog once it is open.
-void WhenModal(std::function<void(QWidget*)> act) {
-    auto* poll = new QTimer(QCoreApplication::instance());
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            act(modal);
-        }
-    });
-    poll->start();
-}
-
 TEST(CalcMenuShotTest, OpensFromItsCommandOverTheMainWindow) {
     ExampleApp x("kv-calc-shot");
-    ASSERT_TRUE(x.seeded);
-    ASSERT_TRUE(x.Open());
-    x.ShowMain();
+    ASSERT_TRUE(x.OpenAndShowMain());
     QtHost& host = x.host;
     Model& m = x.TheModel();
     FrmMain& f = x.Main();
@@ -67,15 +52,7 @@ TEST(CalcMenuShotTest, OpensFromItsCommandOverTheMainWindow) {
     EXPECT_GT(window->width(), list->x() + list->width() - 2);
 
     // The picture of both windows, the menu where it stands over the main window.
-    QImage shot = host.WindowOf(f)->grab().toImage();
-    {
-        QPainter painter(&shot);
-        const QPoint at = window->pos() - host.WindowOf(f)->pos();
-        painter.drawImage(at, window->grab().toImage());
-    }
-    const fs::path file = fs::read_symlink("/proc/self/exe").parent_path() / "calc_menu_graph.png";
-    ASSERT_TRUE(shot.save(QString::fromStdString(file.string())));
-    std::cout << "kept " << file.string() << "\n";
+    Keep(Composite(host, f, w), "calc_menu_graph");
 
     // Enter in a number box moves the focus on and presses nothing.
     host.Run([&] { w->CalcData[4].SetFocus(); });

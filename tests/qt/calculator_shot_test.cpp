@@ -19,9 +19,7 @@ namespace {
 
 TEST(CalculatorShotTest, PitmanToolOpensFromTheGridAndDrawsTheArm) {
     ExampleApp x("kv-calculator-shot");
-    ASSERT_TRUE(x.seeded);
-    ASSERT_TRUE(x.Open());
-    x.ShowMain();
+    ASSERT_TRUE(x.OpenAndShowMain());
     QtHost& host = x.host;
     Model& m = x.TheModel();
     FrmMain& f = x.Main();

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "demo_form.h"
-#include "files/example_library.h"
+#include "example_app.h"
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
 #include "platform/conv.h"
@@ -89,37 +89,11 @@ std::vector<std::string> Lines(const std::string& bytes) {
 class CellEditTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
-        data_ = fs::temp_directory_path() / ("kv-celledit-" + std::to_string(::getpid()));
-        fs::create_directories(data_);
-        SetDataFolder(data_);
-        const fs::path install(KV_DATA_DIR);
-        ASSERT_TRUE(SeedExampleLibrary(install, data_).ok);
-        app_ = std::make_unique<Application>(host_, install, data_);
-        Model& m = app_->TheModel();
+        ASSERT_TRUE(x_.seeded);
         // The start without its questions and tips: the example is the suspension of the last run.
-        m.prefs.ProgramFolder = data_.string();
-        m.session.TargetPath = "EXAMPLES\\Double A-Arm Front";
-        std::int16_t mode = kOpenLibrary;
-        FileContext ctx = app_->Window().Files();
-        OpenTestFile(ctx, mode);
-        ASSERT_EQ(m.session.FileOpenFailed, 0);
-        m.session.SuspensionLoaded = 1;
-        for (int tip : {2, static_cast<int>(kTipCellEditor), 23}) m.session.TipShown[tip] = 2;
-        SetPointAxisLabels(m);
-        LoadRowTitles(m, host_, install);
-        app_->Window().StartUpDone = 1;
-        FrmMain& f = app_->Main();
-        f.WindowState = kWindowNormal;
-        f.Move(0, 0, 15360, 10800);
-        host_.Run([&] { f.Show(); });
-        host_.SyncAll();
-    }
-    void TearDown() override {
-        app_.reset();
-        SetDataFolder({});
-        std::error_code ec;
-        fs::remove_all(data_, ec);
+        ASSERT_TRUE(x_.Open());
+        for (int tip : {2, static_cast<int>(kTipCellEditor), 23}) x_.TheModel().session.TipShown[tip] = 2;
+        x_.ShowMain();
     }
     // The middle of a grid cell in the grid widget's pixels.
     QPoint CellPoint(int row, int col) {
@@ -141,10 +115,10 @@ class CellEditTest : public ::testing::Test {
         return text;
     }
 
-    QApplication& qapp_ = test::App();
-    QtHost host_;
-    fs::path data_;
-    std::unique_ptr<Application> app_;
+    ExampleApp x_{"kv-celledit"};
+    QtHost& host_ = x_.host;
+    const fs::path& data_ = x_.data;
+    std::unique_ptr<Application>& app_ = x_.app;
 };
 
 TEST_F(CellEditTest, TypingAPickUpPointChangesTheDrawingTheResultsAndTheNextSave) {

@@ -13,9 +13,7 @@ namespace {
 
 TEST(ChangeToolsShotTest, OpenFromTheAdjustMenu) {
     ExampleApp x("kv-change-shot");
-    ASSERT_TRUE(x.seeded);
-    ASSERT_TRUE(x.Open());
-    x.ShowMain();
+    ASSERT_TRUE(x.OpenAndShowMain());
     QtHost& host = x.host;
     FrmMain& f = x.Main();
     Model& m = x.TheModel();

@@ -29,6 +29,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_host.h"
 #include "platform/run_fault.h"
+#include "window_shot.h"
 
 namespace kv::qt {
 namespace {
@@ -72,19 +73,6 @@ class EventsTest : public ::testing::Test {
         clock.start();
         while (!done() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return done();
-    }
-    // Acts on the next modal dialog once it is open.
-    static void WhenModal(std::function<void(QWidget*)> act) {
-        auto* poll = new QTimer(QCoreApplication::instance());
-        poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                poll->stop();
-                poll->deleteLater();
-                act(modal);
-            }
-        });
-        poll->start();
     }
 
     QApplication& app_ = App();

@@ -12,6 +12,8 @@
 #include "demo_form.h"
 #include "files/example_library.h"
 #include "files/suspension_file_reader.h"
+#include "files/suspension_file_writer.h"
+#include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/qt/qt_host.h"
 #include "shell/application.h"
@@ -51,6 +53,35 @@ class ExampleApp {
         if (m.session.FileOpenFailed != 0) return false;
         m.session.SuspensionLoaded = 1;
         return true;
+    }
+
+    // Seeded, the example open and the main window shown; false when the seeding or the opening failed.
+    bool OpenAndShowMain(const std::string& name = "Double A-Arm Front") {
+        if (!seeded || !Open(name)) return false;
+        ShowMain();
+        return true;
+    }
+
+    // Saves the open example as the working copy, with its suspension type, as a sweep wants it;
+    // false when it failed.
+    bool SaveWorkingCopy() {
+        Model& m = TheModel();
+        m.session.SuspensionType = CInt(Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 16]));
+        m.session.FileCommandMode = kSaveWorkingCopy;
+        FileContext ctx = app->Window().Files();
+        return SaveTestFile(ctx);
+    }
+
+    // Every tip seen, and the graph of the camber of both sides against dive from -3 to 3 by .5,
+    // titled after the example.
+    void ChooseCamberAgainstDive() {
+        Model& m = TheModel();
+        for (int i = 0; i <= 40; ++i) m.session.TipShown[i] = 1;
+        const char* items[] = {" 0", " 2", " 1", "-3", "3", ".5", " 0", "", "", ""};
+        for (int i = 0; i < 10; ++i) m.sweep.GraphSettings[i] = items[i];
+        m.sweep.GraphOutputsSelected[2] = 1;
+        m.history.HistoryGraphTitle[0] = "Double A-Arm Front";
+        m.graph.GraphCaptionName = "Double A-Arm Front";
     }
 
     // What the start-up's settings stage does once the preferences are known, then the main window

@@ -23,42 +23,21 @@
 #include "platform/qt/display_painter.h"
 #include "platform/qt/qt_host.h"
 #include "shell/application.h"
+#include "window_shot.h"
 
 namespace kv::qt {
 namespace {
 
 namespace fs = std::filesystem;
 
-int CountColour(const QImage& image, const QRect& rect, QRgb rgb) {
-    int n = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (image.valid(x, y) && (image.pixel(x, y) & 0xFFFFFF) == rgb) ++n;
-        }
-    }
-    return n;
-}
-
-fs::path Kept(const std::string& name) { return fs::read_symlink("/proc/self/exe").parent_path() / name; }
-
 TEST(GraphWindowShot, CamberAgainstDiveOfAnExample) {
     ExampleApp x("kv-graph-shot");
     ASSERT_TRUE(x.seeded);
     ASSERT_TRUE(x.Open());
     QtHost& host = x.host;
-    Model& m = x.TheModel();
     auto& app = x.app;
-    FileContext ctx = app->Window().Files();
-    m.session.SuspensionType = CInt(Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 16]));
-    m.session.FileCommandMode = kSaveWorkingCopy;
-    ASSERT_TRUE(SaveTestFile(ctx));
-    for (int i = 0; i <= 40; ++i) m.session.TipShown[i] = 1;
-    // Camber of both sides against dive from -3 to 3 by .5.
-    const char* items[] = {" 0", " 2", " 1", "-3", "3", ".5", " 0", "", "", ""};
-    for (int i = 0; i < 10; ++i) m.sweep.GraphSettings[i] = items[i];
-    m.sweep.GraphOutputsSelected[2] = 1;
-    m.history.HistoryGraphTitle[0] = "Double A-Arm Front";
-    m.graph.GraphCaptionName = "Double A-Arm Front";
+    ASSERT_TRUE(x.SaveWorkingCopy());
+    x.ChooseCamberAgainstDive();
 
     FrmGraphx& f = app->Graphs().Form();
     host.Run([&] { app->Graphs().ShowGraphWindow(); });
@@ -66,8 +45,7 @@ TEST(GraphWindowShot, CamberAgainstDiveOfAnExample) {
     QWidget* window = host.WindowOf(f);
     ASSERT_NE(window, nullptr);
     QImage image = window->grab().toImage();
-    ASSERT_TRUE(image.save(QString::fromStdString(Kept("graph_window.png").string())));
-    std::cout << "kept " << Kept("graph_window.png").string() << "\n";
+    Keep(image, "graph_window");
 
     const Chart& chart = app->Graphs().Window().Plot();
     ASSERT_EQ(chart.NumSets(), 2);
@@ -81,7 +59,7 @@ TEST(GraphWindowShot, CamberAgainstDiveOfAnExample) {
     host.Run([&] { f.mnuColorWhite.UserClick(); });
     host.SyncAll();
     image = window->grab().toImage();
-    ASSERT_TRUE(image.save(QString::fromStdString(Kept("graph_window_white.png").string())));
+    Keep(image, "graph_window_white");
     EXPECT_GT(CountColour(image, area, 0xFFFFFF), area.width() * area.height() / 3);
 
     host.Run([&] { f.Unload(); });
@@ -113,8 +91,7 @@ TEST(GraphWindowShot, ThreePatternedSetsOnAZeroAnchoredAxis) {
     ctx.bounds = QRectF(0, 0, image.width(), image.height());
     PaintOps(painter, list, 0, list.Ops().size(), ctx);
     painter.end();
-    ASSERT_TRUE(image.save(QString::fromStdString(Kept("chart_three_sets.png").string())));
-    std::cout << "kept " << Kept("chart_three_sets.png").string() << "\n";
+    Keep(image, "chart_three_sets");
     // Antialiased: grey levels between the black lines and the white paper.
     bool grey = false;
     for (int y = 0; y < image.height() && !grey; ++y) {

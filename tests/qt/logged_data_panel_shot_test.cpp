@@ -8,27 +8,17 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <string>
 
 #include "calcmenu/animation_data_file.h"
 #include "example_app.h"
 #include "platform/conv.h"
+#include "window_shot.h"
 
 namespace kv::qt {
 namespace {
 
 namespace fs = std::filesystem;
-
-int CountColour(const QImage& image, const QRect& rect, QRgb rgb) {
-    int n = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (image.valid(x, y) && (image.pixel(x, y) & 0xFFFFFF) == rgb) ++n;
-        }
-    }
-    return n;
-}
 
 // One lap of an oval, 120 samples: the track position, the lateral and longitudinal g on the
 // second map, engine speed, road speed, the four shocks, steering, brake and throttle.
@@ -58,9 +48,7 @@ fs::path WriteLap(const fs::path& folder) {
 
 TEST(LoggedDataPanelShotTest, AnOvalLapDrawsAReadablePanel) {
     ExampleApp x("kv-panel-shot");
-    ASSERT_TRUE(x.seeded);
-    ASSERT_TRUE(x.Open());
-    x.ShowMain();
+    ASSERT_TRUE(x.OpenAndShowMain());
     QtHost& host = x.host;
     Model& m = x.TheModel();
     FrmMain& f = x.Main();
@@ -91,9 +79,7 @@ TEST(LoggedDataPanelShotTest, AnOvalLapDrawsAReadablePanel) {
     QWidget* panel = host.WidgetOf(f.Picture11);
     ASSERT_NE(panel, nullptr);
     const QImage image = panel->grab().toImage();
-    const fs::path file = fs::read_symlink("/proc/self/exe").parent_path() / "logged_data_panel.png";
-    ASSERT_TRUE(image.save(QString::fromStdString(file.string())));
-    std::cout << "kept " << file.string() << "\n";
+    Keep(image, "logged_data_panel");
 
     // Each picture, in the panel's pixels.
     auto rectOf = [&](const PictureBox& p) {

@@ -13,44 +13,29 @@
 #include <string>
 
 #include "example_app.h"
+#include "window_shot.h"
 
 namespace kv::qt {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The share of the image's pixels with colour `rgb` inside `rect`.
-int CountColour(const QImage& image, const QRect& rect, QRgb rgb) {
-    int n = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (image.valid(x, y) && (image.pixel(x, y) & 0xFFFFFF) == rgb) ++n;
-        }
-    }
-    return n;
-}
-
 TEST(MainWindowShotTest, EachViewOfAnExampleSuspension) {
     ExampleApp x("kv-shot");
-    ASSERT_TRUE(x.seeded);
-    ASSERT_TRUE(x.Open());
-    x.ShowMain();
+    ASSERT_TRUE(x.OpenAndShowMain());
     QtHost& host = x.host;
     Model& m = x.TheModel();
     FrmMain& f = x.Main();
     QWidget* window = host.WindowOf(f);
     ASSERT_NE(window, nullptr);
 
-    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
     const char* names[] = {"front", "side", "top", "none"};
     for (int view = 0; view <= 3; ++view) {
         SCOPED_TRACE(names[view]);
         host.Run([&] { f.Label1[view].UserClick(); });
         host.SyncAll();
         const QImage image = window->grab().toImage();
-        const fs::path file = folder / (std::string("main_window_") + names[view] + ".png");
-        ASSERT_TRUE(image.save(QString::fromStdString(file.string())));
-        std::cout << "kept " << file.string() << "\n";
+        Keep(image, std::string("main_window_") + names[view]);
 
         EXPECT_EQ(m.session.ViewMode, view);
         EXPECT_EQ(f.Label1[view].ForeColor(), QBColor(0));

@@ -39,9 +39,7 @@ void AnswerNextBox(QMessageBox::StandardButton answer, std::vector<std::string>&
 
 TEST(OptimiserShotTest, OnlyCancelTakesInputWhileItSearches) {
     ExampleApp x("kv-optimiser-shot");
-    ASSERT_TRUE(x.seeded);
-    ASSERT_TRUE(x.Open());
-    x.ShowMain();
+    ASSERT_TRUE(x.OpenAndShowMain());
     QtHost& host = x.host;
     Model& m = x.TheModel();
     FrmMain& f = x.Main();

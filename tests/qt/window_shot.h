@@ -1,10 +1,16 @@
 #pragma once
-// Keeping a shown window as a PNG beside the test executable, for a person to look at.
+// Keeping a shown window as a PNG beside the test executable, for a person to look at, and the small
+// helpers the window tests share around it: a composite of a window over the main window, the colour
+// count of a region, and an act on the next modal dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -13,15 +19,60 @@
 
 namespace kv::qt {
 
+// The file `name` beside the test executable.
+inline std::filesystem::path Kept(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+// Saves `image` as `<name>.png` beside the test executable.
+inline void Keep(const QImage& image, const std::string& name) {
+    const std::filesystem::path file = Kept(name + ".png");
+    ASSERT_TRUE(image.save(QString::fromStdString(file.string())));
+    std::cout << "kept " << file.string() << "\n";
+}
+
 // Brings the windows up to date and saves `form`'s window as `<name>.png`.
 inline void KeepWindowShot(QtHost& host, Form& form, const std::string& name) {
     host.SyncAll();
     QWidget* window = host.WindowOf(form);
     ASSERT_NE(window, nullptr) << name;
-    const QImage image = window->grab().toImage();
-    const std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / (name + ".png");
-    ASSERT_TRUE(image.save(QString::fromStdString(file.string())));
-    std::cout << "kept " << file.string() << "\n";
+    Keep(window->grab().toImage(), name);
+}
+
+// The main window with `over` drawn where it stands on it.
+inline QImage Composite(QtHost& host, Form& main, Form* over) {
+    QImage shot = host.WindowOf(main)->grab().toImage();
+    if (over != nullptr) {
+        QWidget* window = host.WindowOf(*over);
+        QPainter painter(&shot);
+        painter.drawImage(window->pos() - host.WindowOf(main)->pos(), window->grab().toImage());
+    }
+    return shot;
+}
+
+// How many of the image's pixels inside `rect` have the colour `rgb`.
+inline int CountColour(const QImage& image, const QRect& rect, QRgb rgb) {
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (image.valid(x, y) && (image.pixel(x, y) & 0xFFFFFF) == rgb) ++n;
+        }
+    }
+    return n;
+}
+
+// Acts on the next modal dialog once it is open.
+inline void WhenModal(std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer(QCoreApplication::instance());
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            act(modal);
+        }
+    });
+    poll->start();
 }
 
 }  // namespace kv::qt

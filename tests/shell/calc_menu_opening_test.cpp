@@ -4,45 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "calcmenu/calc_tools.h"
-#include "files/example_library.h"
-#include "files/suspension_file_reader.h"
-#include "main_window_rig.h"
+#include "example_program_rig.h"
 #include "platform/conv.h"
 #include "shell/application.h"
-#include "shell/row_titles.h"
 
 namespace kv::testing_main {
 namespace {
 
-struct ProgramRig {
-    explicit ProgramRig(const char* example) {
-        SetDataFolder(data.path());
-        EXPECT_TRUE(SeedExampleLibrary(kShipped, data.path()).ok);
-        host.SetClock(12 * 3600.0, 0.05);
-        app = std::make_unique<Application>(host, kShipped, data.path());
-        Model& m = app->TheModel();
-        m.prefs.ProgramFolder = data.path().string();
-        m.session.TargetPath = std::string("EXAMPLES\\") + example;
-        std::int16_t mode = kOpenLibrary;
-        FileContext ctx = app->Window().Files();
-        OpenTestFile(ctx, mode);
-        EXPECT_EQ(m.session.FileOpenFailed, 0);
-        m.session.SuspensionLoaded = 1;
-        SetPointAxisLabels(m);
-        LoadRowTitles(m, host, kShipped);
-        m.session.TipShown[23] = 2;
-        app->Window().StartUpDone = 1;
-        app->Main().Enabled = true;
-        app->Main().Show();
-        app->Window().InitMainWindow();
-    }
-    ~ProgramRig() {
-        app.reset();
-        SetDataFolder({});
-    }
-    TempFolder data;
-    ScriptedHost host;
-    std::unique_ptr<Application> app;
+// The example open, the grid's first-use tip seen.
+struct ProgramRig : ExampleProgramRig {
+    explicit ProgramRig(const char* example) : ExampleProgramRig(example, false) {}
 };
 
 TEST(CalcMenuOpeningTest, TheMenuCommandsOpenTheWindowAsTheirTool) {
@@ -68,7 +39,7 @@ TEST(CalcMenuOpeningTest, TheMenuCommandsOpenTheWindowAsTheirTool) {
     // Clicking the main window closes it without action.
     rig.host.ActivateForm(f);
     EXPECT_FALSE(shims->Loaded());
-    EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
+    rig.ExpectNoProblems();
 }
 
 TEST(CalcMenuOpeningTest, TheStrutPreviewRunsTheRealAnalysis) {
@@ -85,7 +56,7 @@ TEST(CalcMenuOpeningTest, TheStrutPreviewRunsTheRealAnalysis) {
     EXPECT_EQ(w->CalcOutData[0].Caption(), Format(m.analysis.CamberAngles[1], "###.00"));
     EXPECT_EQ(w->CalcOutData[1].Caption(), Format(m.analysis.WheelAngles[1], "###.00"));
     EXPECT_FALSE(w->CalcOutData[0].Caption().empty());
-    EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
+    rig.ExpectNoProblems();
 }
 
 TEST(CalcMenuOpeningTest, AGraphSetUpReachesTheRealSweep) {
@@ -115,7 +86,7 @@ TEST(CalcMenuOpeningTest, AGraphSetUpReachesTheRealSweep) {
     w->CalcData[11].Text = "0";
     ASSERT_TRUE(SweepToolAction(*rig.app->CalcMenuBehaviour()));
     EXPECT_NE(m.sweep.GraphResultTable(0, 1).Value(), held);
-    EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
+    rig.ExpectNoProblems();
 }
 
 }  // namespace

@@ -3,46 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "files/example_library.h"
-#include "files/suspension_file_reader.h"
-#include "main_window_rig.h"
+#include "example_program_rig.h"
 #include "platform/conv.h"
 #include "shell/application.h"
-#include "shell/row_titles.h"
 
 namespace kv::testing_main {
 namespace {
 
-struct ProgramRig {
-    explicit ProgramRig(const char* example) {
-        SetDataFolder(data.path());
-        EXPECT_TRUE(SeedExampleLibrary(kShipped, data.path()).ok);
-        host.SetClock(12 * 3600.0, 0.05);
-        app = std::make_unique<Application>(host, kShipped, data.path());
-        Model& m = app->TheModel();
-        m.prefs.ProgramFolder = data.path().string();
-        m.session.TargetPath = std::string("EXAMPLES\\") + example;
-        std::int16_t mode = kOpenLibrary;
-        FileContext ctx = app->Window().Files();
-        OpenTestFile(ctx, mode);
-        EXPECT_EQ(m.session.FileOpenFailed, 0);
-        m.session.SuspensionLoaded = 1;
-        SetPointAxisLabels(m);
-        LoadRowTitles(m, host, kShipped);
-        for (int tip = 0; tip <= 40; ++tip) m.session.TipShown[tip] = 2;
-        app->Window().StartUpDone = 1;
-        app->Main().Enabled = true;
-        app->Main().Show();
-        app->Window().InitMainWindow();
-    }
-    ~ProgramRig() {
-        app.reset();
-        SetDataFolder({});
-    }
-    void ExpectNoProblems() { EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems()); }
-    TempFolder data;
-    ScriptedHost host;
-    std::unique_ptr<Application> app;
+// The example open, every tip seen.
+struct ProgramRig : ExampleProgramRig {
+    explicit ProgramRig(const char* example) : ExampleProgramRig(example, true) {}
 };
 
 TEST(OptimiserOpeningTest, TheOptimizeCommandSearchesWithTheRealAnalysis) {
