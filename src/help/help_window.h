@@ -26,7 +26,7 @@ struct HelpTopicEntry {
 // The topic codes of the table.
 inline constexpr std::int16_t kHelpTopicCodes[] = {400, 500, 566, 567, 568, 570, 572, 574, 580, 581, 582, 584,
                                                    585, 586, 587, 589, 592, 594, 610, 611, 800, 900, 1000};
-// The vehicle-specs topic, whose pages depend on the spec group.
+// The vehicle-specs topic, whose pages depend on the group the vehicle-specs window shows.
 inline constexpr std::int16_t kHelpTopicSpecGroups = 570;
 
 // The row of `topic`; for the vehicle-specs topic the base is "helpi<group>-" with the group's last

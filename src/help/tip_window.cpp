@@ -103,7 +103,7 @@ std::string TipText(const Model& model, int tip) {
                    "this was not reliable on this particular screen.  On this screen you must use the mouse or the Tab "
                    "and Shift+Tab to move between specs."
                    "\r\r"
-                   "Also note the spec 'Suspension to Analyze', the 4th spec under 'General Specs'.  It is a critical "
+                   "Also note 'Suspension to Analyze', the 4th item under 'General Specs'.  It is a critical "
                    "setting: 'Front Only', 'Rear Only' or 'Front and Rear' decides which ends of the vehicle are "
                    "analyzed, which ends' specs and tabs are shown, and which parts of the program are enabled.";
         case 29:

@@ -1,4 +1,4 @@
-// The animate tool: its motion script, its rows kept in the spec cells, the rows it opens as the
+// The animate tool: its motion script, its rows kept in the suspension's stored cells, the rows it opens as the
 // choices allow, "Clear" and "Browse", and its action for each source with the refusals that keep
 // the window open.
 

@@ -188,7 +188,7 @@ TEST(HelpWindowTest, OnePageTopicsAndTheSpecGroups) {
     EXPECT_EQ(rig.form.Caption(), "Only page");
     EXPECT_FALSE(rig.form.Command1.Enabled());
     EXPECT_FALSE(rig.form.Command3.Enabled());
-    // The vehicle-specs topic reads the pages of the spec group.
+    // The vehicle-specs topic reads the pages of the group the vehicle-specs window shows.
     rig.model->session.CurrentSpecGroup = 2;
     rig.Ask(570);
     EXPECT_EQ(rig.window.HelpLastPage, 1);
