@@ -23,7 +23,7 @@ namespace {
 // The steering rows of the point table; the "Steering System " box keeps them.
 constexpr int kSteeringRows[] = {6, 8, 9, 10, 11, 12};
 constexpr int kLastBlankedRow = 40;
-// The spec grid's cells cleared for the new suspension: grid rows 41 to 60, columns 2 to 8.
+// The main grid's cells cleared for the new suspension: grid rows 41 to 60, columns 2 to 8.
 constexpr int kGridFirstRow = 41;
 constexpr int kGridLastRow = 60;
 

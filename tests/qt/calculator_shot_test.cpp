@@ -1,4 +1,4 @@
-// The pitman and idler arm tool on the Qt host, offscreen, opened from the spec grid of the main
+// The pitman and idler arm tool on the Qt host, offscreen, opened from the grid of the main
 // window with an example loaded: its table, its view buttons and its drawing with the edge
 // captions. The window is kept as calc_menu_pitman.png and calc_menu_pitman_side.png beside the
 // test executable for a person to look at.
@@ -9,7 +9,7 @@
 #include "window_shot.h"
 
 namespace kv {
-// The spec grid's row heights for the suspension (shell/spec_grid_layout.h, whose names clash with
+// The main grid's row heights for the suspension (shell/spec_grid_layout.h, whose names clash with
 // the reports' in one unit).
 void LayOutSpecGrid(Model& m, Grid& grid);
 }  // namespace kv

@@ -1,6 +1,6 @@
 // The vehicle-spec calculators in the whole program: the vehicle-specs window's calculator buttons
 // open the corner-weight and CG-height tools on what the window shows, their results show in the
-// window as it becomes active again, and the spec grid's tire rows open the tire tools.
+// window as it becomes active again, and the main grid's tire rows open the tire tools.
 
 #include <gtest/gtest.h>
 
