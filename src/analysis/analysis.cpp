@@ -37,7 +37,8 @@ Analysis::Analysis(Model& model, Kernel& kernel, Host& host, FrmMain& frmMain, D
                calcMenu,
                *link_solver_,
                steps != nullptr ? *steps : own_steps_,
-               &end_spec_values_} {}
+               &end_spec_values_,
+               &side_static_memos_} {}
 
 Analysis::~Analysis() = default;
 

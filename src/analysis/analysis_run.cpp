@@ -46,6 +46,7 @@ AnalysisRun::AnalysisRun(const AnalysisContext& context, std::int16_t& runModeAr
       calcMenu(context.calcMenu),
       linkSolver(context.linkSolver),
       endSpecValues(context.endSpecValues),
+      sideStaticMemos(context.sideStaticMemos),
       steps(context.steps),
       specs(context.model.specs),
       points(context.model.points),

@@ -20,6 +20,7 @@
 #include "analysis/analysis_steps.h"
 #include "analysis/run_state.h"
 #include "analysis/run_summary.h"
+#include "analysis/side_static_memo.h"
 #include "drawing/drawing_services.h"
 #include "forms/calc_menu_link.h"
 #include "forms/frm_main.h"
@@ -51,6 +52,8 @@ struct AnalysisContext {
     AnalysisSteps& steps;
     // The parsed end specs, kept from run to run (none: each run parses them afresh).
     std::array<ValMemo, 2 * kEndBlockSize>* endSpecValues = nullptr;
+    // The sides' set-up measurements, kept from run to run (none: each set-up measures afresh).
+    SideStaticMemos* sideStaticMemos = nullptr;
 };
 
 // Thrown to end the run from wherever it stands at its error exit (AbortRun); caught only by the
@@ -78,6 +81,7 @@ class AnalysisRun : public RunState {
     CalcMenuLink& calcMenu;
     LinkSolver& linkSolver;
     std::array<ValMemo, 2 * kEndBlockSize>* endSpecValues;
+    SideStaticMemos* sideStaticMemos;
     AnalysisSteps& steps;
     // Parts of the model used at every turn.
     Specs& specs;
@@ -93,6 +97,8 @@ class AnalysisRun : public RunState {
     // How the call is going: the error exit, the bindings and the first fault of the end, as
     // recorded; the entry completes it when the call ends.
     RunSummary summary;
+    // How many statements have failed under Guard in this call.
+    int FaultCount = 0;
 
     // ---- The arguments
     // kRunInteractive, kRunBatchFirst or kRunBatchNext (model/run_codes.h).
@@ -114,6 +120,7 @@ class AnalysisRun : public RunState {
     void Guard(F&& statement) {
         SkipOnFault(std::forward<F>(statement), [this](const RunFault& fault) {
             RunErrorFlag = 1;
+            ++FaultCount;
             NoteFault(fault);
         });
     }

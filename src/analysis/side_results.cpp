@@ -2,9 +2,8 @@
 // write-back of its solved points into the specs.
 //
 // Runs for every side of every pass, right after the moved wheel is solved. The first pass of an
-// independent suspension is a trial: it yields only the outline points, the moved lengths and
-// angles, toe and camber and the wheel-centre rise that corrects the ground link of the second
-// pass. The solid axles have one pass and take their side-view values from the link solve.
+// independent suspension is a trial: it yields only toe and camber and the wheel-centre rise that
+// corrects the ground link of the second pass. The solid axles have one pass and take their side-view values from the link solve.
 //
 // Conventions of the figures below. Caster and kingpin inclination are the arcsine of the axis's
 // horizontal offset over its height difference (not an arctangent): that is how these angles are
@@ -64,6 +63,14 @@ class SideResultsStep {
           strut(run.session.SuspensionType == kTypeStrut) {}
 
     void Run() {
+        if (!run_.SolidAxle() && run_.Pass == 1) {
+            // The trial pass: the moved wheel centre's rise is all that the second pass takes from
+            // it. Everything else a side's results hold is worked out again by the second pass, and
+            // the mounts that the lengths and angles start from are not placed in this one.
+            WheelCentreAndToe();
+            G([&] { v.FirstPassWheelRise[s] = Checked(P(48, kY) - P(28, kY)); });
+            return;
+        }
         OutlinePoints();
         MovedLengths();
         SpringAngles();
@@ -72,10 +79,6 @@ class SideResultsStep {
             SolidAxleSideView();
         } else {
             InstantAxis();
-            if (run_.Pass == 1) {
-                G([&] { v.FirstPassWheelRise[s] = Checked(P(48, kY) - P(28, kY)); });
-                return;
-            }
             InstantCentresAndSlope();
             CasterAndTrail();
             AntiDiveAndSquat();
@@ -220,6 +223,9 @@ class SideResultsStep {
         } else {
             G([&] { k.IntersectTwoPlanes(43, 4, 5, 41, 2, 1, 50, 52, s); });
         }
+        WheelCentreAndToe();
+    }
+    void WheelCentreAndToe() {
         G([&] { k.ComputeToeAngle(41, 43, 42, 48, 49, 28, 29, v.CamberAngles[s], run_.points.SteerAngles[s], s); });
     }
 

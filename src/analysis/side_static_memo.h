@@ -1,0 +1,55 @@
+#pragma once
+// What a side's set-up measures on its static points, kept from the last time the same static
+// points were measured.
+//
+// The set-up of a side (side_setup.cpp) runs for both passes of every motion step, and every run
+// of a batch starts from the same static points, yet its measurements depend on nothing but those
+// points, the side's tire, camber, toe and half track, the suspension type and the end's mount
+// flags. The memo keeps those inputs bit for bit with the values the measurements left; a set-up
+// whose inputs are the same to the last bit writes the kept values instead of measuring again.
+// A measurement that failed is never kept, so a kept set-up is one that ran without a fault.
+
+#include <array>
+#include <cstdint>
+
+namespace kv {
+
+struct SideStaticMemo {
+    // The rows of the working table that the set-up copies from the side's static points (1 to 26
+    // but 24, the travel-sensor mounts 53 and 54 and the bell-crank points 56 to 59), whole rows.
+    static constexpr int kKeyRowCount = 31;
+
+    bool valid = false;
+
+    // ---- The inputs
+    int type = 0;
+    std::int16_t springKind = 0, shockUsed = 0, rollBarUsed = 0, travelSensorUsed = 0;
+    // The side's tire diameter, camber, static toe and half track.
+    std::array<double, 4> scalars{};
+    std::array<unsigned char, kKeyRowCount * 4 * sizeof(double)> points{};
+
+    // ---- The values the set-up left
+    // Side references of the arm mounts.
+    double springMountRef = 0, shockMountRef = 0, barMountRef = 0, sensorMountRef = 0;
+    // Wheel centre 28 and spindle point 29 (X, Y, Z); the spindle length; the squared distances of
+    // the knuckle points 21, 22 and 23 from the spindle point and from the wheel centre.
+    std::array<double, 3> wheelCentre{}, spindle{};
+    double spindleLength = 0;
+    std::array<double, 3> spindleEndDistSq{}, wheelCentreDistSq{};
+    double runAxleDiff = 0;
+    // Links 1 to 8 and the ground link 23 before its correction.
+    std::array<double, 9> links{};
+    double groundLinkSq = 0;
+    double strutCosineA = 0, strutCosineB = 0;
+    // Bell-crank links 50 to 55.
+    std::array<double, 6> crankLinks{};
+    double springLength = 0, shockLength = 0, sensorLength = 0;
+    double springAngleSide = 0, springAngleFront = 0;
+    // Mount links 10 to 15, 25 to 27 and 45 to 47.
+    std::array<double, 12> mountLinks{};
+};
+
+// One memo for each side of each end.
+using SideStaticMemos = std::array<SideStaticMemo, 4>;
+
+}  // namespace kv
