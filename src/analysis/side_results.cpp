@@ -3,7 +3,8 @@
 //
 // Runs for every side of every pass, right after the moved wheel is solved. The first pass of an
 // independent suspension is a trial: it yields only toe and camber and the wheel-centre rise that
-// corrects the ground link of the second pass. The solid axles have one pass and take their side-view values from the link solve.
+// corrects the ground link of the second pass. The solid axles have one pass and take their side-view values from the
+// link solve.
 //
 // Conventions of the figures below. Caster and kingpin inclination are the arcsine of the axis's
 // horizontal offset over its height difference (not an arctangent): that is how these angles are

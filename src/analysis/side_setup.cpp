@@ -238,9 +238,7 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
             });
 
             // 6. The link table from the static points.
-            auto measure = [&](int link, int a, int b) {
-                run.Guard([&] { L[link] = k.PointDistanceSquared(a, b); });
-            };
+            auto measure = [&](int link, int a, int b) { run.Guard([&] { L[link] = k.PointDistanceSquared(a, b); }); };
             measure(1, 1, 21);
             measure(2, 2, 21);
             measure(3, 23, 21);
@@ -270,9 +268,7 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
                 for (int n = 0; n < 6; ++n) L[50 + n] = memo->crankLinks[static_cast<std::size_t>(n)];
             }
         } else {
-            auto measure = [&](int link, int a, int b) {
-                run.Guard([&] { L[link] = k.PointDistanceSquared(a, b); });
-            };
+            auto measure = [&](int link, int a, int b) { run.Guard([&] { L[link] = k.PointDistanceSquared(a, b); }); };
             if (type == kTypeStrut) {
                 run.Guard([&] {
                     run.StrutCosineA = Div(Checked(L[3] + L[7] - L[6]), Checked(2 * Sqr(Checked(L[3] * L[7]))));
