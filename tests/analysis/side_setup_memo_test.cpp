@@ -1,0 +1,199 @@
+// A side's set-up measurements kept from run to run must leave exactly what measuring afresh leaves:
+// the same runs on two copies of an example, one through the program's analysis (which keeps them)
+// and one through runs that keep nothing, agree bit for bit after every run, also when a static
+// input of the side changes between the runs of a batch.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "drawing/drawing_services.h"
+#include "files/file_links.h"
+#include "files/suspension_file_reader.h"
+#include "forms/calc_menu_link.h"
+#include "forms/frm_main.h"
+#include "kernel/kernel.h"
+#include "model/model.h"
+#include "model/run_codes.h"
+#include "platform/conv.h"
+#include "platform/null_host.h"
+
+namespace kv::test {
+namespace {
+
+struct Rig {
+    std::unique_ptr<Model> owned = std::make_unique<Model>();
+    Model& model = *owned;
+    NullHost host;
+    FileRoutineLinks links;
+    Kernel kernel{model.points, model.session, model.prefs};
+    FrmMain frmMain{host};
+    CalcMenuLink calcMenu;
+    NullDrawingServices drawing;
+    Analysis analysis{model, kernel, host, frmMain, drawing, calcMenu};
+    AnalysisSteps steps;
+    RunSummary summary;
+
+    Rig(const std::string& name, std::int16_t end, const std::function<void(Rig&)>& edit) {
+        model.prefs.ProgramFolder = KV_DATA_DIR;
+        model.session.TargetPath = "EXAMPLES\\" + name;
+        FileContext ctx{model, host, links};
+        std::int16_t mode = kOpenLibrary;
+        OpenTestFile(ctx, mode);
+        EXPECT_EQ(model.session.FileOpenFailed, 0) << name;
+        model.session.CurrentEnd = end;
+        if (edit) edit(*this);
+        const int base = model.specs.SpecSectionStart[2] + 30 * end;
+        model.session.SuspensionType = CInt(Val(model.specs.SpecText[base + 16]));
+    }
+    std::string& EndSpec(int k) {
+        return model.specs.SpecText[model.specs.SpecSectionStart[2] + k + 30 * model.session.CurrentEnd];
+    }
+    void SetRow(int row, double out, double height, double depth) {
+        const double v[3] = {out, height, depth};
+        for (int c = 0; c <= 5; ++c) model.specs.PointSpecText(model.session.CurrentEnd, row, c) = NumText(v[c % 3]);
+    }
+
+    // A batch run at a dive, a roll and a steer: through the program's analysis when `kept`, else
+    // through a run that keeps no measurements from one set-up to the next.
+    void Batch(bool kept, std::int16_t runMode, double dive, double roll, double steer) {
+        SweepResults& s = model.sweep;
+        s.HoldLabels[0] = "Roll";
+        s.HoldValues[0] = roll;
+        s.HoldLabels[1] = "Steer";
+        s.HoldValues[1] = steer;
+        s.SweepValues[0] = dive;
+        std::int16_t first = 1, second = -1, job = kJobNone, reference = 0;
+        if (kept) {
+            summary = analysis.CalculateSuspension(runMode, first, second, job, reference);
+            return;
+        }
+        AnalysisRun run(AnalysisContext{model, kernel, host, frmMain, drawing, calcMenu, analysis.Solver(), steps},
+                        runMode, first, second, job, reference);
+        try {
+            run.Execute();
+        } catch (const RunEnd&) {}
+    }
+};
+
+// Everything the two rigs must agree on after a run.
+void ExpectSame(Rig& kept, Rig& fresh, const std::string& where) {
+    EXPECT_EQ(kept.model.points.SolveStatus, fresh.model.points.SolveStatus) << where;
+    for (int side = 0; side <= 1; ++side) {
+        for (int channel = 0; channel < kResultChannels; ++channel) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(kept.model.sweep.SolverResults(side, channel)),
+                      std::bit_cast<std::uint32_t>(fresh.model.sweep.SolverResults(side, channel)))
+                << where << " side " << side << " channel " << channel;
+        }
+    }
+    EXPECT_TRUE(kept.model.points.PointXYZ == fresh.model.points.PointXYZ) << where;
+    for (int link = 0; link <= 90; ++link) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(kept.model.points.LinkLengthsSq[link]),
+                  std::bit_cast<std::uint64_t>(fresh.model.points.LinkLengthsSq[link]))
+            << where << " link " << link;
+    }
+    const Grid& a = kept.frmMain.Grid1;
+    const Grid& b = fresh.frmMain.Grid1;
+    for (int r = 0; r < a.Rows; ++r) {
+        for (int c = 0; c < a.Cols; ++c)
+            EXPECT_EQ(a.TextMatrix(r, c), b.TextMatrix(r, c)) << where << " cell " << r << ' ' << c;
+    }
+}
+
+// A bell crank with a push rod (springs 2) or a pull rod (springs 3) and a travel sensor on the
+// double A-arm front: the set-up then also copies the sensor mounts and the crank points. The rod
+// meets its crank arm square; the spring runs inboard from the crank's other arm.
+std::function<void(Rig&)> CrankAndSensor(const char* springs) {
+    return [springs](Rig& rig) {
+        const bool pull = std::string(springs) == "3";
+        rig.EndSpec(4) = springs;
+        rig.EndSpec(10) = "1";
+        const double axis = pull ? 8 : 16;       // height of the crank's axis
+        if (pull) rig.SetRow(15, 23, 15.5, .5);  // the rod's mount 8, on the upper arm
+        rig.SetRow(14, 3, axis + 1, .5);         // the spring's chassis mount 6
+        rig.SetRow(18, 18, 13, 3);               // sensor on the chassis, 53
+        rig.SetRow(19, 20, 6, 3);                // sensor on the arm, 54
+        rig.SetRow(20, 12, axis, -1.5);          // crank axis, 56
+        rig.SetRow(21, 12, axis, 2.5);           // and 57
+        rig.SetRow(22, 10, axis + 1, .5);        // crank's spring end, 58
+        if (pull) {
+            rig.SetRow(23, 13.4, 5.9, .5);  // crank's rod end, 59
+        } else {
+            rig.SetRow(23, 13.9, 17.6, .5);
+        }
+    };
+}
+
+// A change of one static input of a side between two runs of a batch.
+struct Change {
+    const char* name;
+    std::function<void(PointTables&)> apply;
+};
+
+TEST(SideSetupMemo, KeptMeasurementsLeaveWhatFreshOnesLeave) {
+    struct Example {
+        const char* name;
+        std::int16_t end;
+        std::function<void(Rig&)> edit;
+    };
+    const std::vector<Example> examples = {
+        {"Double A-Arm Front", 0, nullptr},
+        {"Strut Front", 0, nullptr},
+        {"Independent Rear", 1, nullptr},
+        {"Four-Link Rear", 1, nullptr},
+        {"Double A-Arm Front", 0, CrankAndSensor("2")},
+        {"Double A-Arm Front", 0, CrankAndSensor("3")},
+    };
+    const std::vector<Change> changes = {
+        {"upper ball joint", [](PointTables& t) { t.RightPointXYZ(23, kY) += 0.25; }},
+        {"bar mount", [](PointTables& t) { t.LeftPointXYZ(25, kZ) -= 0.5; }},
+        {"sensor mount", [](PointTables& t) { t.LeftPointXYZ(54, kX) += 0.5; }},
+        {"crank's rod end", [](PointTables& t) { t.RightPointXYZ(59, kY) -= 0.25; }},
+        {"camber", [](PointTables& t) { t.Camber[kLeftSide] += 0.5; }},
+        {"static toe", [](PointTables& t) { t.StaticToe[kRightSide] += 0.25; }},
+        {"half track", [](PointTables& t) { t.HalfTrack[kLeftSide] += 0.5; }},
+        {"tire", [](PointTables& t) { t.TireDiameter[kRightSide] += 1; }},
+    };
+    for (const Example& e : examples) {
+        const std::string tag = std::string(e.name) + (e.edit ? " edited" : "");
+        Rig kept(e.name, e.end, e.edit);
+        Rig fresh(e.name, e.end, e.edit);
+        kept.Batch(true, kRunBatchFirst, 0.5, 1, 0);
+        fresh.Batch(false, kRunBatchFirst, 0.5, 1, 0);
+        ExpectSame(kept, fresh, tag + " first");
+        int n = 0;
+        for (const Change& change : changes) {
+            const double dive = -1 + 0.25 * n, roll = 1.5 - 0.5 * n;
+            kept.Batch(true, kRunBatchNext, dive, roll, 0.5);
+            fresh.Batch(false, kRunBatchNext, dive, roll, 0.5);
+            ExpectSame(kept, fresh, tag + " before " + change.name);
+            change.apply(kept.model.points);
+            change.apply(fresh.model.points);
+            kept.Batch(true, kRunBatchNext, dive, roll, 0.5);
+            fresh.Batch(false, kRunBatchNext, dive, roll, 0.5);
+            ExpectSame(kept, fresh, tag + " after " + change.name);
+            ++n;
+        }
+    }
+}
+
+// The crank and sensor set-ups above solve: the runs compared there reach the crank and the
+// sensor rather than ending at a binding.
+TEST(SideSetupMemo, TheCrankAndSensorExampleSolves) {
+    for (const char* springs : {"2", "3"}) {
+        Rig rig("Double A-Arm Front", 0, CrankAndSensor(springs));
+        rig.Batch(true, kRunBatchFirst, 0.5, 1, 0);
+        EXPECT_EQ(rig.model.points.SolveStatus, kSolveOk) << springs << ' ' << rig.summary.message;
+        rig.Batch(true, kRunBatchNext, -1, 1.5, 0.5);
+        EXPECT_EQ(rig.model.points.SolveStatus, kSolveOk) << springs << ' ' << rig.summary.message;
+        EXPECT_NE(rig.model.sweep.SolverResults(0, 0), -999) << springs;
+    }
+}
+
+}  // namespace
+}  // namespace kv::test
