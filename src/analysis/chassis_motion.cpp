@@ -3,6 +3,8 @@
 //
 // The point moves, the heave and the rack start from the static points of the side; the
 // centre-link solve and the roll work on the current points, so the order below matters.
+#include <cmath>
+
 #include "analysis/analysis_run.h"
 #include "analysis/calc_menu_amounts.h"
 #include "model/run_codes.h"
@@ -22,6 +24,36 @@ void ForEachChassisPoint(int chassisPointEnd, F&& f) {
         if (p == 19) p = 37;
         if (p > chassisPointEnd) break;
         f(p);
+    }
+}
+
+// The points of one phase of the motion, in order.
+class PointList {
+  public:
+    void Add(int p) { points_[n_++] = p; }
+    int size() const { return n_; }
+    int operator[](int i) const { return points_[i]; }
+
+  private:
+    // The chassis points (at most 17) and the bar, sensor and crank points.
+    int points_[24] = {};
+    int n_ = 0;
+};
+
+// Runs `phase` over `points` in plain arithmetic when none of its values leaves the real numbers,
+// the usual case: `compute(p, out)` works out the values of point p as the guarded statement would
+// and says whether they are all finite, `store(p, out)` writes them. Otherwise each point's
+// statement runs under the run's rule, `guarded(p)`, so that the faulting ones are passed over
+// one by one. Each point's values depend on that point alone, so the two ways leave the same.
+template <class Compute, class Store, class Guarded>
+void PhaseOverPoints(const PointList& points, Compute&& compute, Store&& store, Guarded&& guarded) {
+    double out[24][2];
+    bool finite = true;
+    for (int i = 0; i < points.size(); ++i) finite = compute(points[i], out[i]) && finite;
+    if (finite) {
+        for (int i = 0; i < points.size(); ++i) store(points[i], out[i]);
+    } else {
+        for (int i = 0; i < points.size(); ++i) guarded(points[i]);
     }
 }
 
@@ -142,13 +174,21 @@ void AnalysisSteps::ChassisMotion(AnalysisRun& run) {
         CalcMenuMoves(run);
     } else {
         // 2. Heave. The anti-roll bar's frame point 26 does not heave.
-        auto heave = [&](int p) { run.Guard([&] { P(p, kY) = Checked(S(p, kY) - t.Dive); }); };
-        ForEachChassisPoint(run.ChassisPointEnd, heave);
-        if (run.TravelSensorUsed == 1) heave(53);
+        PointList heaved;
+        ForEachChassisPoint(run.ChassisPointEnd, [&](int p) { heaved.Add(p); });
+        if (run.TravelSensorUsed == 1) heaved.Add(53);
         if (run.SpringKind > 0) {
-            heave(56);
-            heave(57);
+            heaved.Add(56);
+            heaved.Add(57);
         }
+        PhaseOverPoints(
+            heaved,
+            [&](int p, double(&out)[2]) {
+                out[0] = S(p, kY) - t.Dive;
+                return std::isfinite(out[0]);
+            },
+            [&](int p, const double(&out)[2]) { P(p, kY) = out[0]; },
+            [&](int p) { run.Guard([&] { P(p, kY) = Checked(S(p, kY) - t.Dive); }); });
 
         // 3. Which way the steering arm points: behind the axle (-1) or ahead of it.
         const double armSign = S(22, kX) < S(21, kX) ? -1 : 1;
@@ -181,23 +221,37 @@ void AnalysisSteps::ChassisMotion(AnalysisRun& run) {
     const double h = t.RollAxisHeight;
     const double cosR = Cos(r);
     const double sinR = Sin(r);
-    auto roll = [&](int p) {
-        run.Guard([&] {
-            const double y = Checked(P(p, kY) - h);
-            const double z = P(p, kZ);
-            const double rolledZ = Checked(cosR * z - y * sinR);
-            const double rolledY = Checked(y * cosR + sinR * z + h);
-            P(p, kZ) = rolledZ;
-            P(p, kY) = rolledY;
-        });
-    };
-    ForEachChassisPoint(run.ChassisPointEnd, roll);
-    if (run.RollBarUsed == 1) roll(26);
-    if (run.TravelSensorUsed == 1) roll(53);
+    PointList rolled;
+    ForEachChassisPoint(run.ChassisPointEnd, [&](int p) { rolled.Add(p); });
+    if (run.RollBarUsed == 1) rolled.Add(26);
+    if (run.TravelSensorUsed == 1) rolled.Add(53);
     if (run.SpringKind > 0) {
-        roll(56);
-        roll(57);
+        rolled.Add(56);
+        rolled.Add(57);
     }
+    PhaseOverPoints(
+        rolled,
+        [&](int p, double(&out)[2]) {
+            const double y = P(p, kY) - h;
+            const double z = P(p, kZ);
+            out[0] = cosR * z - y * sinR;
+            out[1] = y * cosR + sinR * z + h;
+            return std::isfinite(y) && std::isfinite(out[0]) && std::isfinite(out[1]);
+        },
+        [&](int p, const double(&out)[2]) {
+            P(p, kZ) = out[0];
+            P(p, kY) = out[1];
+        },
+        [&](int p) {
+            run.Guard([&] {
+                const double y = Checked(P(p, kY) - h);
+                const double z = P(p, kZ);
+                const double rolledZ = Checked(cosR * z - y * sinR);
+                const double rolledY = Checked(y * cosR + sinR * z + h);
+                P(p, kZ) = rolledZ;
+                P(p, kY) = rolledY;
+            });
+        });
 
     // 6. The side's vertical wheel travel in the gain step.
     if (run.Interactive == 1) {

@@ -43,26 +43,36 @@ class LinkRows {
         const int type = run_.session.SuspensionType;
         if (!run_.SolidAxle()) {
             IndependentRows();
-            return;
+        } else {
+            AxleLinkRows();
+            if (IsThreeLink(type))
+                MoveLateralLink(type == kTypeThreeLinkUpperRight ? run_.LeftGridColumn : run_.RightGridColumn);
+            if (HasLateralBar(type)) LateralLinkOfSolver();
         }
-        AxleLinkRows();
-        if (IsThreeLink(type))
-            MoveLateralLink(type == kTypeThreeLinkUpperRight ? run_.LeftGridColumn : run_.RightGridColumn);
-        if (HasLateralBar(type)) LateralLinkOfSolver();
+        MakeCurrent();
     }
 
   private:
+    // The cells are written and read by their row and column; the grid's current cell ends where
+    // the last cell written leaves it, as if each had been made current in turn.
     void Put(int row, int col, const std::string& text) {
-        grid_.Row = row;
-        grid_.Col = col;
-        grid_.SetText(text);
+        grid_.SetTextMatrix(row, col, text);
+        Written(row, col);
     }
     // A cell showing a number through a mask; its text is made when someone reads it (a batch run's
     // cells are mostly overwritten by the next run unread).
     void PutNumber(int row, int col, double value, const char* mask) {
-        grid_.Row = row;
-        grid_.Col = col;
-        grid_.SetNumber(value, mask);
+        grid_.SetNumberMatrix(row, col, value, mask);
+        Written(row, col);
+    }
+    void Written(int row, int col) {
+        lastRow_ = row;
+        lastCol_ = col;
+    }
+    void MakeCurrent() {
+        if (lastRow_ < 0) return;
+        grid_.Row = lastRow_;
+        grid_.Col = lastCol_;
     }
     // A length cell: empty when the length is 0 or less.
     void PutLengthValue(int row, int col, double length) {
@@ -73,9 +83,9 @@ class LinkRows {
         }
     }
     std::string Get(int row, int col) {
-        grid_.Row = row;
-        grid_.Col = col;
-        return grid_.Text();
+        std::string text = grid_.TextMatrix(row, col);
+        Written(row, col);
+        return text;
     }
     // A cell showing a length; a length that cannot be worked out leaves the cell as it was.
     template <class F>
@@ -132,6 +142,7 @@ class LinkRows {
     AnalysisValues& v_;
     const int s_;
     const int b_;
+    int lastRow_ = -1, lastCol_ = -1;
 };
 
 }  // namespace

@@ -17,12 +17,6 @@
 
 namespace kv {
 
-namespace {
-
-void CopyPoint(PointTable& to, const PointTable& from, int point) { to.CopyPoint(from, point); }
-
-}  // namespace
-
 void AnalysisSteps::PassHead(AnalysisRun& run) {
     AnalysisValues& v = run.values;
     PointTables& t = run.points;
@@ -148,28 +142,19 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
     // 1. The side's static points into the staging table and from there into the working table.
     //    The ends of the steering arms (17, 18) come from the staging table as the load left them;
     //    point 24 is never refreshed.
-    for (int p = 1; p <= 26; ++p) {
-        if ((p >= 17 && p <= 18) || p == 24) continue;
-        CopyPoint(S, input, p);
-    }
-    for (int p = 1; p <= 26; ++p) {
-        if (p == 24) continue;
-        CopyPoint(P, S, p);
-    }
+    S.CopyPoints(input, 1, 16);
+    S.CopyPoints(input, 19, 23);
+    S.CopyPoints(input, 25, 26);
+    P.CopyPoints(S, 1, 23);
+    P.CopyPoints(S, 25, 26);
     if (run.TravelSensorUsed == 1) {
-        for (int p : {53, 54}) {
-            CopyPoint(S, input, p);
-            CopyPoint(P, S, p);
-        }
+        S.CopyPoints(input, 53, 54);
+        P.CopyPoints(S, 53, 54);
     }
-    if (run.SteeringSensorUsed == 1) {
-        for (int p : {103, 104}) CopyPoint(P, S, p);
-    }
+    if (run.SteeringSensorUsed == 1) P.CopyPoints(S, 103, 104);
     if (run.SpringKind > 0) {
-        for (int p = 56; p <= 59; ++p) {
-            CopyPoint(S, input, p);
-            CopyPoint(P, S, p);
-        }
+        S.CopyPoints(input, 56, 59);
+        P.CopyPoints(S, 56, 59);
     }
 
     const int type = run.session.SuspensionType;

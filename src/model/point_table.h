@@ -40,6 +40,16 @@ class PointTable {
         cells_[p][kY] = from.cells_[p][kY];
         cells_[p][kZ] = from.cells_[p][kZ];
     }
+    // Columns 1 to 3 of points `first` to `last` taken from the same points of another table.
+    void CopyPoints(const PointTable& from, int first, int last) {
+        const auto a = static_cast<std::size_t>(Index(first, 0, kPointCount - 1));
+        const auto b = static_cast<std::size_t>(Index(last, 0, kPointCount - 1));
+        for (std::size_t p = a; p <= b; ++p) {
+            cells_[p][kX] = from.cells_[p][kX];
+            cells_[p][kY] = from.cells_[p][kY];
+            cells_[p][kZ] = from.cells_[p][kZ];
+        }
+    }
     void Clear() { cells_ = {}; }
     bool operator==(const PointTable&) const = default;
 
