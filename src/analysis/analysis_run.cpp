@@ -85,6 +85,12 @@ double AnalysisRun::EndSpecValue(int k) {
 
 std::string& AnalysisRun::FrontSpec(int k) { return specs.SpecText[specs.SpecSectionStart[kEndSpecSection] + k]; }
 
+double AnalysisRun::FrontSpecValue(int k) {
+    const std::string& text = FrontSpec(k);
+    if (endSpecValues == nullptr || k < 0 || k >= kEndBlockSize) return Val(text);
+    return (*endSpecValues)[static_cast<std::size_t>(k)](text);
+}
+
 std::string& AnalysisRun::PointSpec(int row, int column) {
     return specs.PointSpecText(session.CurrentEnd, row, column);
 }
@@ -183,7 +189,7 @@ void AnalysisRun::SpecRewrites() {
 // With both ends to analyse and a reference step asked for, the other end is solved first when its
 // filed results are incomplete; otherwise the filed rates of an end left out are cleared.
 void AnalysisRun::ReferenceEnd() {
-    const double endsToAnalyze = Val(FrontSpec(kSpecEndsToAnalyze));
+    const double endsToAnalyze = FrontSpecValue(kSpecEndsToAnalyze);
     if (referenceFirst == 1 && endsToAnalyze == 2) {
         EndSpec(kSpecReferenceMark) = "0";
         const bool otherIsRear = session.CurrentEnd == kFrontEnd;

@@ -133,8 +133,9 @@ class AnalysisRun : public RunState {
     // The end's vehicle spec +k: SpecText(SpecSectionStart(2) + k + 30 * CurrentEnd).
     std::string& EndSpec(int k);
     double EndSpecValue(int k);
-    // The front block's spec +k, whatever the end.
+    // The front block's spec +k, whatever the end, and its Val.
     std::string& FrontSpec(int k);
+    double FrontSpecValue(int k);
     // Cell (row, column) of the current end's point table.
     std::string& PointSpec(int row, int column);
     // The independent suspension types (0, 1, 8, 9) as opposed to the solid axles (2 to 7).

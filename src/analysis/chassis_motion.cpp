@@ -31,6 +31,18 @@ void ForEachChassisPoint(int chassisPointEnd, F&& f) {
 class PointList {
   public:
     void Add(int p) { points_[n_++] = p; }
+    // The points that move with the chassis (see ForEachChassisPoint).
+    void AddChassisPoints(int chassisPointEnd) {
+        static constexpr int kRack[] = {1, 2, 3, 4, 5, 6, 7};
+        static constexpr int kCentreLink[] = {1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 14, 15, 16, 17, 18, 37, 38};
+        if (chassisPointEnd == 7) {
+            for (int p : kRack) Add(p);
+        } else if (chassisPointEnd == 38) {
+            for (int p : kCentreLink) Add(p);
+        } else {
+            ForEachChassisPoint(chassisPointEnd, [&](int p) { Add(p); });
+        }
+    }
     int size() const { return n_; }
     int operator[](int i) const { return points_[i]; }
 
@@ -175,7 +187,7 @@ void AnalysisSteps::ChassisMotion(AnalysisRun& run) {
     } else {
         // 2. Heave. The anti-roll bar's frame point 26 does not heave.
         PointList heaved;
-        ForEachChassisPoint(run.ChassisPointEnd, [&](int p) { heaved.Add(p); });
+        heaved.AddChassisPoints(run.ChassisPointEnd);
         if (run.TravelSensorUsed == 1) heaved.Add(53);
         if (run.SpringKind > 0) {
             heaved.Add(56);
@@ -222,7 +234,7 @@ void AnalysisSteps::ChassisMotion(AnalysisRun& run) {
     const double cosR = Cos(r);
     const double sinR = Sin(r);
     PointList rolled;
-    ForEachChassisPoint(run.ChassisPointEnd, [&](int p) { rolled.Add(p); });
+    rolled.AddChassisPoints(run.ChassisPointEnd);
     if (run.RollBarUsed == 1) rolled.Add(26);
     if (run.TravelSensorUsed == 1) rolled.Add(53);
     if (run.SpringKind > 0) {

@@ -64,6 +64,10 @@ class ChannelFill {
         return CSng(value);
     }
     void Put(int s, int channel, double value) {
+        if (value >= -static_cast<double>(FLT_MAX) && value <= static_cast<double>(FLT_MAX)) {
+            run_.sweep.SolverResults(s - 1, channel) = static_cast<float>(value);
+            return;
+        }
         run_.Guard([&] { run_.sweep.SolverResults(s - 1, channel) = Single(value); });
     }
     template <class F>

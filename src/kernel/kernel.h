@@ -80,6 +80,9 @@ class Kernel {
     // The direction of the line common to the planes (o, p, q) and (o, p, r): D(p) scaled by the
     // signed volume D(q) . (D(r) x D(p)), D(k) = P(k) - P(o). Point numbers 1 to 110.
     void PlaneIntersectionDirection(int o, int p, int q, int r, double& outX, double& outY, double& outZ) const;
+    // The same for point numbers of the table's first 110 when every value stays finite; false
+    // (the outputs then undefined) where PlaneIntersectionDirection would raise a fault.
+    bool PlaneIntersectionDirectionQuick(int o, int p, int q, int r, double& outX, double& outY, double& outZ) const;
     // Two points of the intersection line of plane (a1, a2, a3) and plane (b1, b2, b3): the first at
     // X = 0, the second at Z = HalfTrack(side). Parallel planes write the 999.999 markers.
     void IntersectTwoPlanes(double a1, double a2, double a3, double b1, double b2, double b3, int firstTarget,
@@ -204,6 +207,7 @@ class Kernel {
     void WriteRoot(double target, int n);
     void WriteFartherRoot(double target);
     void KeepSide(const double (&centre)[3], double target, int sideMode, double sideRef);
+    void KeepSideStatementByStatement(const double (&centre)[3], double target, int sideMode);
 
     // The plane through three points: normal (P1 - P2) x (P3 - P2), constant -normal . P2.
     Plane PlaneThroughPoints(double p1, double p2, double p3) const;

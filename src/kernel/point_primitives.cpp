@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <array>
+#include <cmath>
+
 #include "kernel/kernel.h"
 #include "kernel/kernel_constants.h"
 #include "platform/checked.h"
@@ -123,6 +126,32 @@ double Kernel::SegmentAngle(double p, double q, int view, int degrees, int refer
     return dh > 0 ? t : t + kPi;
 }
 
+namespace {
+
+// The direction of PlaneIntersectionDirection in plain arithmetic, from the rows of its four points;
+// false when a difference or a component of the direction is not finite.
+bool DirectionOfRows(const std::array<double, 4>& po, const std::array<double, 4>& pp, const std::array<double, 4>& pq,
+                     const std::array<double, 4>& pr, double& outX, double& outY, double& outZ) {
+    double dp[3], dq[3], dr[3];
+    bool finite = true;
+    for (int i = 0; i < 3; ++i) {
+        const double origin = po[kX + i];
+        dp[i] = pp[kX + i] - origin;
+        dq[i] = pq[kX + i] - origin;
+        dr[i] = pr[kX + i] - origin;
+        finite = finite && std::isfinite(dp[i]) && std::isfinite(dq[i]) && std::isfinite(dr[i]);
+    }
+    // nq = D(q) x D(p), nr = D(r) x D(p), out = nq x nr.
+    const double nq[3] = {dq[1] * dp[2] - dq[2] * dp[1], dq[2] * dp[0] - dq[0] * dp[2], dq[0] * dp[1] - dq[1] * dp[0]};
+    const double nr[3] = {dr[1] * dp[2] - dr[2] * dp[1], dr[2] * dp[0] - dr[0] * dp[2], dr[0] * dp[1] - dr[1] * dp[0]};
+    outX = nq[1] * nr[2] - nq[2] * nr[1];
+    outY = nq[2] * nr[0] - nq[0] * nr[2];
+    outZ = nq[0] * nr[1] - nq[1] * nr[0];
+    return finite && std::isfinite(outX) && std::isfinite(outY) && std::isfinite(outZ);
+}
+
+}  // namespace
+
 void Kernel::PlaneIntersectionDirection(int o, int p, int q, int r, double& outX, double& outY, double& outZ) const {
     Index(o, 1, 110);
     Index(p, 1, 110);
@@ -133,22 +162,30 @@ void Kernel::PlaneIntersectionDirection(int o, int p, int q, int r, double& outX
     const auto& pp = P.Point(p);
     const auto& pq = P.Point(q);
     const auto& pr = P.Point(r);
-    double dp[3], dq[3], dr[3];
+    double x = 0, y = 0, z = 0;
+    if (DirectionOfRows(po, pp, pq, pr, x, y, z)) {
+        outX = x;
+        outY = y;
+        outZ = z;
+        return;
+    }
+    // A value left the real numbers: the first one that did raises its fault.
     for (int i = 0; i < 3; ++i) {
         const double origin = po[kX + i];
-        dp[i] = Checked(pp[kX + i] - origin);
-        dq[i] = Checked(pq[kX + i] - origin);
-        dr[i] = Checked(pr[kX + i] - origin);
+        Checked(pp[kX + i] - origin);
+        Checked(pq[kX + i] - origin);
+        Checked(pr[kX + i] - origin);
     }
-    // nq = D(q) x D(p), nr = D(r) x D(p), out = nq x nr.
-    const double nq[3] = {dq[1] * dp[2] - dq[2] * dp[1], dq[2] * dp[0] - dq[0] * dp[2], dq[0] * dp[1] - dq[1] * dp[0]};
-    const double nr[3] = {dr[1] * dp[2] - dr[2] * dp[1], dr[2] * dp[0] - dr[0] * dp[2], dr[0] * dp[1] - dr[1] * dp[0]};
-    const double x = Checked(nq[1] * nr[2] - nq[2] * nr[1]);
-    const double y = Checked(nq[2] * nr[0] - nq[0] * nr[2]);
-    const double z = Checked(nq[0] * nr[1] - nq[1] * nr[0]);
-    outX = x;
-    outY = y;
-    outZ = z;
+    Checked(x);
+    Checked(y);
+    Checked(z);
+}
+
+bool Kernel::PlaneIntersectionDirectionQuick(int o, int p, int q, int r, double& outX, double& outY,
+                                             double& outZ) const {
+    if (o < 1 || o > 110 || p < 1 || p > 110 || q < 1 || q > 110 || r < 1 || r > 110) return false;
+    const PointTable& P = tables_->PointXYZ;
+    return DirectionOfRows(P.Point(o), P.Point(p), P.Point(q), P.Point(r), outX, outY, outZ);
 }
 
 Kernel::Plane Kernel::PlaneThroughPoints(double p1, double p2, double p3) const {

@@ -47,6 +47,14 @@ std::int16_t PointNumber(double p) {
     return CInt(p);
 }
 
+// A point number held in a Double that is a whole number, as it stands; -1 for any other value
+// (which the statement-by-statement steps convert, or fault on).
+int QuickPointNumber(double p) {
+    if (!(p >= 0 && p <= 32767.0)) return -1;
+    const int whole = static_cast<int>(p);
+    return static_cast<double>(whole) == p ? whole : -1;
+}
+
 }  // namespace
 
 void Kernel::LocatePointFromThreeDistances(double centre1, double centre2, double centre3, double distSq1,
@@ -199,6 +207,23 @@ void Kernel::WriteFartherRoot(double target) {
 void Kernel::KeepSide(const double (&centre)[3], double target, int sideMode, double sideRef) {
     if (sideMode != 1 && sideMode != 2) return;
     LocateScratch& s = locate_;
+    // The usual call: whole point numbers and a finite direction, in plain arithmetic.
+    const int c0 = QuickPointNumber(centre[0]), c1 = QuickPointNumber(centre[1]), c2 = QuickPointNumber(centre[2]);
+    const int t = QuickPointNumber(target);
+    double x = 0, y = 0, z = 0;
+    const bool quick = sideMode == 1 ? PlaneIntersectionDirectionQuick(c1, c2, c0, t, x, y, z)
+                                     : PlaneIntersectionDirectionQuick(c0, c1, c2, t, x, y, z);
+    if (quick) {
+        s.tested = sideMode == 1 ? x : z;
+    } else {
+        KeepSideStatementByStatement(centre, target, sideMode);
+    }
+    const bool wrongSide = sideRef != 0 && s.tested != 0 && std::signbit(s.tested) != std::signbit(sideRef);
+    if (wrongSide) WriteFartherRoot(target);
+}
+
+void Kernel::KeepSideStatementByStatement(const double (&centre)[3], double target, int sideMode) {
+    LocateScratch& s = locate_;
     SkipOnFault([&] {
         double x = 0, y = 0, z = 0;
         if (sideMode == 1) {
@@ -211,8 +236,6 @@ void Kernel::KeepSide(const double (&centre)[3], double target, int sideMode, do
             s.tested = z;
         }
     });
-    const bool wrongSide = sideRef != 0 && s.tested != 0 && std::signbit(s.tested) != std::signbit(sideRef);
-    if (wrongSide) WriteFartherRoot(target);
 }
 
 // The same steps in plain arithmetic, for the usual call in which no statement can fail: every

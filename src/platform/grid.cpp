@@ -119,17 +119,17 @@ void Grid::SetTextMatrix(int row, int col, std::string text) {
     Touch();
 }
 
-void Grid::SetNumberMatrix(int row, int col, double value, std::string mask) {
+void Grid::SetNumberMatrix(int row, int col, double value, std::string_view mask) {
     const std::size_t cell = At(row, col);
     for (PendingNumber& p : pending_) {
         if (p.cell != cell) continue;
         if (std::bit_cast<std::uint64_t>(p.value) == std::bit_cast<std::uint64_t>(value) && p.mask == mask) return;
         p.value = value;
-        p.mask = std::move(mask);
+        p.mask = mask;
         Touch();
         return;
     }
-    pending_.push_back({cell, value, std::move(mask)});
+    pending_.push_back({cell, value, std::string(mask)});
     Touch();
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/control.h"
@@ -57,8 +58,8 @@ class Grid : public Control, public Appearance {
     // A cell showing Format(value, mask). The text is made when the cell is first read, so a cell
     // written again before anyone reads it costs no formatting; every read gives exactly the text
     // that SetTextMatrix(row, col, Format(value, mask)) would have left.
-    void SetNumberMatrix(int row, int col, double value, std::string mask);
-    void SetNumber(double value, std::string mask) { SetNumberMatrix(Row, Col, value, std::move(mask)); }
+    void SetNumberMatrix(int row, int col, double value, std::string_view mask);
+    void SetNumber(double value, std::string_view mask) { SetNumberMatrix(Row, Col, value, mask); }
 
     double ColWidth(int col) const;
     void SetColWidth(int col, double width);
