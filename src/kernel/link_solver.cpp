@@ -122,7 +122,17 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
     attemptLimit_ = AttemptLimitForIndex(m.prefs.Preferences[kPrefMaxAttempts]);
     const float minStep = MinimumStep(tolerance_);
     const float maxStep = kMaximumStep;
-    const std::string warning = IterationWarningText(tolerance_, attemptLimit_);
+    // The warning is worded when a solve ends outside the tolerance, once for each tolerance and
+    // attempt limit.
+    auto warning = [&]() -> const std::string& {
+        if (!warning_.valid || warning_.tolerance != tolerance_ || warning_.attemptLimit != attemptLimit_) {
+            warning_.text = IterationWarningText(tolerance_, attemptLimit_);
+            warning_.tolerance = tolerance_;
+            warning_.attemptLimit = attemptLimit_;
+            warning_.valid = true;
+        }
+        return warning_.text;
+    };
 
     // Static wheel centres: at the tire radius over the half track; the left one at negative Z in
     // the solver's set, as a positive lateral distance in the wheel-centre table.
@@ -314,13 +324,13 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
             // measured, is kept; otherwise the best offset is measured once more and kept.
             if (e > tolerance_ && CSng(e) > bestError) {
                 offset_ = bestOffset;
-                if (tolerance_ < bestError) t.IterationErrorText = warning;
+                if (tolerance_ < bestError) t.IterationErrorText = warning();
                 bestError = kBestRestored;
                 restored = true;
                 Yield();
                 continue;
             }
-            if (e > tolerance_) t.IterationErrorText = warning;
+            if (e > tolerance_) t.IterationErrorText = warning();
             break;
         }
         summary_.trials[pass - 1] = trials;

@@ -121,6 +121,13 @@ class LinkSolver {
     bool watts_ = false;
     double tolerance_ = 0;
     int attemptLimit_ = 0;
+    // The iteration warning as last worded, for its tolerance and attempt limit.
+    struct Warning {
+        bool valid = false;
+        double tolerance = 0;
+        int attemptLimit = 0;
+        std::string text;
+    } warning_;
     double offset_ = 0;  // the lateral offset of the axle
     double pitch_ = 0, yaw_ = 0, roll_ = 0;
     double d_ = 0, r_ = 0;  // the check link now (single precision) and its reference, squared
