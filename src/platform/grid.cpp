@@ -93,6 +93,7 @@ void Grid::Reshape(int rows, int cols) {
         }
     }
     cells_ = std::move(cells);
+    pending_at_.assign(cells_.size(), -1);
     row_heights_.resize(static_cast<std::size_t>(rows), kGridDefaultRowHeight);
     col_widths_.resize(static_cast<std::size_t>(cols), kGridDefaultColWidth);
     col_alignments_.resize(static_cast<std::size_t>(cols), kGridAlignGeneral);
@@ -121,30 +122,37 @@ void Grid::SetTextMatrix(int row, int col, std::string text) {
 
 void Grid::SetNumberMatrix(int row, int col, double value, std::string_view mask) {
     const std::size_t cell = At(row, col);
-    for (PendingNumber& p : pending_) {
-        if (p.cell != cell) continue;
+    if (const std::int32_t at = pending_at_[cell]; at >= 0) {
+        PendingNumber& p = pending_[static_cast<std::size_t>(at)];
         if (std::bit_cast<std::uint64_t>(p.value) == std::bit_cast<std::uint64_t>(value) && p.mask == mask) return;
         p.value = value;
         p.mask = mask;
         Touch();
         return;
     }
+    pending_at_[cell] = static_cast<std::int32_t>(pending_.size());
     pending_.push_back({cell, value, std::string(mask)});
     Touch();
 }
 
 void Grid::MakeText(std::size_t cell) const {
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
-        if (pending_[i].cell != cell) continue;
-        cells_[cell] = Format(pending_[i].value, pending_[i].mask);
+    const std::int32_t at = pending_at_[cell];
+    if (at < 0) return;
+    const auto i = static_cast<std::size_t>(at);
+    cells_[cell] = Format(pending_[i].value, pending_[i].mask);
+    pending_at_[cell] = -1;
+    if (i + 1 != pending_.size()) {
         pending_[i] = std::move(pending_.back());
-        pending_.pop_back();
-        return;
+        pending_at_[pending_[i].cell] = at;
     }
+    pending_.pop_back();
 }
 
 void Grid::MakeAllTexts() const {
-    for (const PendingNumber& p : pending_) cells_[p.cell] = Format(p.value, p.mask);
+    for (const PendingNumber& p : pending_) {
+        cells_[p.cell] = Format(p.value, p.mask);
+        pending_at_[p.cell] = -1;
+    }
     pending_.clear();
 }
 

@@ -10,6 +10,7 @@
 // (where the remaining rows or columns fill the grid) leaves the grid at that position, so a
 // caller sees that the grid refused to scroll further by reading the value back.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -128,6 +129,8 @@ class Grid : public Control, public Appearance {
     void MakeAllTexts() const;
     mutable std::vector<std::string> cells_;
     mutable std::vector<PendingNumber> pending_;
+    // For each cell, its entry in pending_, or -1.
+    mutable std::vector<std::int32_t> pending_at_;
     std::vector<double> col_widths_;
     std::vector<double> row_heights_;
     std::vector<int> col_alignments_;

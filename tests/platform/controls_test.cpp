@@ -520,6 +520,24 @@ TEST_F(ControlsTest, GridNumberCellsReadAsTheirFormattedText) {
     EXPECT_EQ(g.TextMatrix(2, 1), "9.5");
     EXPECT_EQ(g.TextMatrix(2, 2), "4.0");
     EXPECT_EQ(FaultOf([&] { g.SetNumberMatrix(6, 0, 1, "#"); }), 9);
+
+    // Many cells pending at once, read and written again in any order.
+    auto value = [](int r, int c, int round) { return r * 10 + c + round * 0.25; };
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 3; ++c) g.SetNumberMatrix(r, c, value(r, c, 0), "##.00");
+    }
+    EXPECT_EQ(g.TextMatrix(2, 1), Format(value(2, 1, 0), "##.00"));
+    EXPECT_EQ(g.TextMatrix(0, 0), Format(value(0, 0, 0), "##.00"));
+    for (int r = 0; r < 6; r += 2) {
+        for (int c = 0; c < 3; ++c) g.SetNumberMatrix(r, c, value(r, c, 1), "##.00");
+    }
+    g.SetTextMatrix(5, 2, "text");
+    for (int r = 5; r >= 0; --r) {
+        for (int c = 2; c >= 0; --c) {
+            const std::string expected = r == 5 && c == 2 ? "text" : Format(value(r, c, r % 2 == 0 ? 1 : 0), "##.00");
+            EXPECT_EQ(g.TextMatrix(r, c), expected) << r << ' ' << c;
+        }
+    }
 }
 
 TEST_F(ControlsTest, MenusTimersScrollBarsSpinsAndTabs) {
