@@ -38,7 +38,8 @@ Analysis::Analysis(Model& model, Kernel& kernel, Host& host, FrmMain& frmMain, D
                *link_solver_,
                steps != nullptr ? *steps : own_steps_,
                &end_spec_values_,
-               &side_static_memos_} {}
+               &side_static_memos_,
+               &link_rows_memo_} {}
 
 Analysis::~Analysis() = default;
 

@@ -59,6 +59,7 @@ class Analysis {
     AnalysisSteps own_steps_;
     std::array<ValMemo, 2 * kEndBlockSize> end_spec_values_;
     SideStaticMemos side_static_memos_;
+    LinkRowsMemo link_rows_memo_;
     std::unique_ptr<LinkSolver> link_solver_;
     AnalysisContext context_;
     bool running_ = false;

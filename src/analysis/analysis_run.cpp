@@ -47,6 +47,7 @@ AnalysisRun::AnalysisRun(const AnalysisContext& context, std::int16_t& runModeAr
       linkSolver(context.linkSolver),
       endSpecValues(context.endSpecValues),
       sideStaticMemos(context.sideStaticMemos),
+      linkRowsMemo(context.linkRowsMemo),
       steps(context.steps),
       specs(context.model.specs),
       points(context.model.points),

@@ -54,6 +54,8 @@ struct AnalysisContext {
     std::array<ValMemo, 2 * kEndBlockSize>* endSpecValues = nullptr;
     // The sides' set-up measurements, kept from run to run (none: each set-up measures afresh).
     SideStaticMemos* sideStaticMemos = nullptr;
+    // What the link-length rows last showed (none: every run writes them).
+    LinkRowsMemo* linkRowsMemo = nullptr;
 };
 
 // Thrown to end the run from wherever it stands at its error exit (AbortRun); caught only by the
@@ -82,6 +84,7 @@ class AnalysisRun : public RunState {
     LinkSolver& linkSolver;
     std::array<ValMemo, 2 * kEndBlockSize>* endSpecValues;
     SideStaticMemos* sideStaticMemos;
+    LinkRowsMemo* linkRowsMemo;
     AnalysisSteps& steps;
     // Parts of the model used at every turn.
     Specs& specs;

@@ -6,6 +6,10 @@
 // and 4, whose lateral link is entered in the upper-link rows of one side) moves from that side's
 // row 56 to row 58, where types 5 to 7 show theirs.
 // (The run itself sets the default mouse pointer and ends after the job outputs.)
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "analysis/analysis_run.h"
 #include "model/run_codes.h"
 #include "model/suspension_type.h"
@@ -95,14 +99,62 @@ class LinkRows {
     double Link(int link) { return Sqr(run_.points.LinkLengthsSq[link]); }
 
     void IndependentRows() {
-        PutLength(kRowUpperArm, b_, [&] { return v_.ArmLengthB[s_]; });
-        PutLength(kRowUpperArm, b_ + 1, [&] { return Link(6); });
-        PutLength(kRowUpperArm, b_ + 2, [&] { return Link(7); });
-        PutLength(kRowLowerArm, b_, [&] { return v_.ArmLengthA[s_]; });
-        PutLength(kRowLowerArm, b_ + 1, [&] { return Link(2); });
-        PutLength(kRowLowerArm, b_ + 2, [&] { return Link(1); });
-        PutLength(kRowKingpin, b_, [&] { return Link(3); });
-        PutLength(kRowTieRod, b_, [&] { return Link(8); });
+        // The eight cells in the order they are written: each length is worked out under the run's
+        // rule, and a length that cannot be leaves its cell as it was.
+        struct Cell {
+            int row, col;
+        };
+        const Cell cells[8] = {{kRowUpperArm, b_}, {kRowUpperArm, b_ + 1}, {kRowUpperArm, b_ + 2},
+                               {kRowLowerArm, b_}, {kRowLowerArm, b_ + 1}, {kRowLowerArm, b_ + 2},
+                               {kRowKingpin, b_},  {kRowTieRod, b_}};
+        double lengths[8] = {};
+        bool worked[8] = {};
+        auto work = [&](int n, auto&& length) {
+            run_.Guard([&] {
+                lengths[n] = length();
+                worked[n] = true;
+            });
+        };
+        work(0, [&] { return v_.ArmLengthB[s_]; });
+        work(1, [&] { return Link(6); });
+        work(2, [&] { return Link(7); });
+        work(3, [&] { return v_.ArmLengthA[s_]; });
+        work(4, [&] { return Link(2); });
+        work(5, [&] { return Link(1); });
+        work(6, [&] { return Link(3); });
+        work(7, [&] { return Link(8); });
+
+        bool all = true;
+        std::array<std::uint64_t, 8> bits{};
+        for (int n = 0; n < 8; ++n) {
+            all = all && worked[n];
+            bits[static_cast<std::size_t>(n)] = std::bit_cast<std::uint64_t>(lengths[n]);
+        }
+        LinkRowsMemo* memo = run_.linkRowsMemo;
+        LinkRowsMemo::Side* shown = nullptr;
+        if (memo != nullptr) {
+            // A grid changed since the rows were last left shows neither side's rows for certain.
+            if (!memo->valid || memo->revision != grid_.Revision()) {
+                for (LinkRowsMemo::Side& side : memo->sides) side.valid = false;
+            }
+            shown = &memo->sides[s_ == kRightSide ? 0 : 1];
+        }
+        const bool same = all && shown != nullptr && shown->valid && shown->column == b_ && shown->lengths == bits;
+        if (same) {
+            Written(cells[7].row, cells[7].col);
+        } else {
+            for (int n = 0; n < 8; ++n) {
+                if (worked[n]) PutLengthValue(cells[n].row, cells[n].col, lengths[n]);
+            }
+        }
+        if (shown != nullptr) {
+            MakeCurrent();
+            shown->valid = all;
+            shown->column = b_;
+            shown->lengths = bits;
+            memo->revision = grid_.Revision();
+            memo->valid = true;
+        }
         run_.Guard([&] { v_.FrontSwingArm[s_] = run_.FrontSwingArmLength(); });
         run_.Guard([&] { v_.SideSwingArm[s_] = run_.SideSwingArmLength(); });
     }

@@ -52,4 +52,20 @@ struct SideStaticMemo {
 // One memo for each side of each end.
 using SideStaticMemos = std::array<SideStaticMemo, 4>;
 
+// What the link-length rows of an independent suspension last showed on the main window's grid,
+// and the grid's revision when the run left them. While the grid has not changed since, a side
+// whose lengths are the same to the last bit shows them already: its cells need not be written
+// again (a batch run shows the same static lengths run after run).
+struct LinkRowsMemo {
+    bool valid = false;
+    std::uint64_t revision = 0;
+    struct Side {
+        bool valid = false;
+        int column = 0;
+        std::array<std::uint64_t, 8> lengths{};
+    };
+    // Element 0 for the right side, 1 for the left.
+    std::array<Side, 2> sides{};
+};
+
 }  // namespace kv

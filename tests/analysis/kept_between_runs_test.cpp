@@ -1,7 +1,8 @@
-// A side's set-up measurements kept from run to run must leave exactly what measuring afresh leaves:
-// the same runs on two copies of an example, one through the program's analysis (which keeps them)
-// and one through runs that keep nothing, agree bit for bit after every run, also when a static
-// input of the side changes between the runs of a batch.
+// What the analysis keeps from run to run (a side's set-up measurements, the link-length rows the
+// grid shows) must leave exactly what working afresh leaves: the same runs on two copies of an
+// example, one through the program's analysis (which keeps them) and one through runs that keep
+// nothing, agree bit for bit after every run, also when a static input of a side or a cell of the
+// grid changes between the runs of a batch.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -129,13 +130,13 @@ std::function<void(Rig&)> CrankAndSensor(const char* springs) {
     };
 }
 
-// A change of one static input of a side between two runs of a batch.
+// A change between two runs of a batch: of a static input of a side, or of the grid.
 struct Change {
     const char* name;
-    std::function<void(PointTables&)> apply;
+    std::function<void(Rig&)> apply;
 };
 
-TEST(SideSetupMemo, KeptMeasurementsLeaveWhatFreshOnesLeave) {
+TEST(KeptBetweenRuns, LeavesWhatWorkingAfreshLeaves) {
     struct Example {
         const char* name;
         std::int16_t end;
@@ -149,15 +150,28 @@ TEST(SideSetupMemo, KeptMeasurementsLeaveWhatFreshOnesLeave) {
         {"Double A-Arm Front", 0, CrankAndSensor("2")},
         {"Double A-Arm Front", 0, CrankAndSensor("3")},
     };
+    // The link-length rows are 55 to 58, in columns 2 to 4 for one side and 6 to 8 for the other.
     const std::vector<Change> changes = {
-        {"upper ball joint", [](PointTables& t) { t.RightPointXYZ(23, kY) += 0.25; }},
-        {"bar mount", [](PointTables& t) { t.LeftPointXYZ(25, kZ) -= 0.5; }},
-        {"sensor mount", [](PointTables& t) { t.LeftPointXYZ(54, kX) += 0.5; }},
-        {"crank's rod end", [](PointTables& t) { t.RightPointXYZ(59, kY) -= 0.25; }},
-        {"camber", [](PointTables& t) { t.Camber[kLeftSide] += 0.5; }},
-        {"static toe", [](PointTables& t) { t.StaticToe[kRightSide] += 0.25; }},
-        {"half track", [](PointTables& t) { t.HalfTrack[kLeftSide] += 0.5; }},
-        {"tire", [](PointTables& t) { t.TireDiameter[kRightSide] += 1; }},
+        {"upper ball joint", [](Rig& r) { r.model.points.RightPointXYZ(23, kY) += 0.25; }},
+        {"bar mount", [](Rig& r) { r.model.points.LeftPointXYZ(25, kZ) -= 0.5; }},
+        {"link cells",
+         [](Rig& r) {
+             r.frmMain.Grid1.SetTextMatrix(55, 2, "");
+             r.frmMain.Grid1.SetTextMatrix(58, 6, "x");
+         }},
+        {"sensor mount", [](Rig& r) { r.model.points.LeftPointXYZ(54, kX) += 0.5; }},
+        {"crank's rod end", [](Rig& r) { r.model.points.RightPointXYZ(59, kY) -= 0.25; }},
+        {"camber", [](Rig& r) { r.model.points.Camber[kLeftSide] += 0.5; }},
+        {"static toe", [](Rig& r) { r.model.points.StaticToe[kRightSide] += 0.25; }},
+        {"a link cell read", [](Rig& r) { EXPECT_FALSE(r.frmMain.Grid1.TextMatrix(56, 3).empty()); }},
+        {"half track", [](Rig& r) { r.model.points.HalfTrack[kLeftSide] += 0.5; }},
+        {"tire", [](Rig& r) { r.model.points.TireDiameter[kRightSide] += 1; }},
+        {"both sides' cells",
+         [](Rig& r) {
+             for (int row = 55; row <= 58; ++row) {
+                 for (int col = 2; col <= 8; ++col) r.frmMain.Grid1.SetTextMatrix(row, col, "");
+             }
+         }},
     };
     for (const Example& e : examples) {
         const std::string tag = std::string(e.name) + (e.edit ? " edited" : "");
@@ -172,8 +186,8 @@ TEST(SideSetupMemo, KeptMeasurementsLeaveWhatFreshOnesLeave) {
             kept.Batch(true, kRunBatchNext, dive, roll, 0.5);
             fresh.Batch(false, kRunBatchNext, dive, roll, 0.5);
             ExpectSame(kept, fresh, tag + " before " + change.name);
-            change.apply(kept.model.points);
-            change.apply(fresh.model.points);
+            change.apply(kept);
+            change.apply(fresh);
             kept.Batch(true, kRunBatchNext, dive, roll, 0.5);
             fresh.Batch(false, kRunBatchNext, dive, roll, 0.5);
             ExpectSame(kept, fresh, tag + " after " + change.name);
@@ -184,7 +198,7 @@ TEST(SideSetupMemo, KeptMeasurementsLeaveWhatFreshOnesLeave) {
 
 // The crank and sensor set-ups above solve: the runs compared there reach the crank and the
 // sensor rather than ending at a binding.
-TEST(SideSetupMemo, TheCrankAndSensorExampleSolves) {
+TEST(KeptBetweenRuns, TheCrankAndSensorExampleSolves) {
     for (const char* springs : {"2", "3"}) {
         Rig rig("Double A-Arm Front", 0, CrankAndSensor(springs));
         rig.Batch(true, kRunBatchFirst, 0.5, 1, 0);
