@@ -102,6 +102,11 @@ class AnalysisRun : public RunState {
     RunSummary summary;
     // How many statements have failed under Guard in this call.
     int FaultCount = 0;
+    // The generation of the side memo whose static points the side's set-up has just left in the
+    // working table (0: none); the chassis motion that follows takes it.
+    std::uint64_t SideSetupGeneration = 0;
+    // The memo of the current end and side, or none.
+    SideStaticMemo* SideMemo() const;
 
     // ---- The arguments
     // kRunInteractive, kRunBatchFirst or kRunBatchNext (model/run_codes.h).

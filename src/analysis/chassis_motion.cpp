@@ -3,7 +3,10 @@
 //
 // The point moves, the heave and the rack start from the static points of the side; the
 // centre-link solve and the roll work on the current points, so the order below matters.
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "analysis/analysis_run.h"
 #include "analysis/calc_menu_amounts.h"
@@ -173,7 +176,10 @@ void CentreLinkSolve(AnalysisRun& run) {
 
 }  // namespace
 
-void AnalysisSteps::ChassisMotion(AnalysisRun& run) {
+namespace {
+
+// Sections 1 to 5 of the chassis motion: the points moved. Returns the sine of the side's roll.
+double MoveChassisPoints(AnalysisRun& run) {
     const int side = run.Side;
     PointTables& t = run.points;
     AnalysisValues& v = run.values;
@@ -264,6 +270,96 @@ void AnalysisSteps::ChassisMotion(AnalysisRun& run) {
                 P(p, kY) = rolledY;
             });
         });
+
+    return sinR;
+}
+
+// The key of a motion: dive, roll, steer, the roll axis height and the rack's direction.
+std::array<std::uint64_t, 7> MotionKey(const AnalysisRun& run) {
+    const PointTables& t = run.points;
+    const AnalysisValues& v = run.values;
+    const double values[7] = {t.Dive,
+                              t.Roll,
+                              t.Steer,
+                              t.RollAxisHeight,
+                              v.SteeringRackDirection[1],
+                              v.SteeringRackDirection[2],
+                              v.SteeringRackDirection[3]};
+    std::array<std::uint64_t, 7> key{};
+    for (std::size_t n = 0; n < key.size(); ++n) key[n] = std::bit_cast<std::uint64_t>(values[n]);
+    return key;
+}
+
+// The points a motion of the run's end moves (sections 2 and 5): the chassis points, the bar's
+// frame point, the sensor's chassis mount and the crank's axis.
+PointList MovedPoints(const AnalysisRun& run) {
+    PointList moved;
+    moved.AddChassisPoints(run.ChassisPointEnd);
+    if (run.RollBarUsed == 1) moved.Add(26);
+    if (run.TravelSensorUsed == 1) moved.Add(53);
+    if (run.SpringKind > 0) {
+        moved.Add(56);
+        moved.Add(57);
+    }
+    return moved;
+}
+
+}  // namespace
+
+// A side's chassis motion depends on its static points and the motion alone. The second pass of a
+// step moves the same static points (the set-up has just left them, as the memo's generation
+// tells) by the same motion as the first: it takes the points the first pass left. The
+// calculation menu's jobs (whose second pass has a motion of its own) and centre-link steering
+// (which solves its linkage in the second pass only) always move the points.
+void AnalysisSteps::ChassisMotion(AnalysisRun& run) {
+    const int side = run.Side;
+    PointTables& t = run.points;
+    AnalysisValues& v = run.values;
+    PointTable& P = t.PointXYZ;
+
+    const std::uint64_t setUp = run.SideSetupGeneration;
+    run.SideSetupGeneration = 0;
+    const bool job = run.calcJob == kJobPreviewChange || run.calcJob == kJobApplyChange;
+    SideStaticMemo* memo = nullptr;
+    if (setUp != 0 && !job && run.ChassisPointEnd == 7) {
+        memo = run.SideMemo();
+        if (memo != nullptr && !(memo->valid && memo->generation == setUp)) memo = nullptr;
+    }
+    const std::array<std::uint64_t, 7> key = memo != nullptr ? MotionKey(run) : std::array<std::uint64_t, 7>{};
+    double sinR = 0;
+    if (memo != nullptr && memo->motion.valid && memo->motion.generation == setUp && memo->motion.key == key) {
+        const SideStaticMemo::Motion& m = memo->motion;
+        for (int n = 0; n < m.count; ++n) {
+            const int p = m.points[static_cast<std::size_t>(n)];
+            for (int c = 0; c < 3; ++c)
+                P(p, kX + c) = m.moved[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)];
+        }
+        if (run.Interactive == 1) {
+            double r = 0;
+            run.Guard([&] { r = Checked((2 * side - 3) * t.Roll / kRunDegreesPerRadian); });
+            sinR = Sin(r);
+        }
+    } else {
+        const int faults = run.FaultCount;
+        sinR = MoveChassisPoints(run);
+        if (memo != nullptr) {
+            SideStaticMemo::Motion& m = memo->motion;
+            m.valid = false;
+            const PointList moved = MovedPoints(run);
+            if (run.FaultCount == faults && moved.size() <= static_cast<int>(m.points.size())) {
+                m.generation = setUp;
+                m.key = key;
+                m.count = moved.size();
+                for (int n = 0; n < moved.size(); ++n) {
+                    const int p = moved[n];
+                    m.points[static_cast<std::size_t>(n)] = p;
+                    for (int c = 0; c < 3; ++c)
+                        m.moved[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)] = P(p, kX + c);
+                }
+                m.valid = true;
+            }
+        }
+    }
 
     // 6. The side's vertical wheel travel in the gain step.
     if (run.Interactive == 1) {

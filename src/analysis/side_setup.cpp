@@ -116,18 +116,17 @@ class MemoKey {
     const AnalysisRun& run_;
 };
 
-// The memo of the run's current end and side, or none.
-SideStaticMemo* MemoFor(const AnalysisRun& run) {
-    if (run.sideStaticMemos == nullptr) return nullptr;
-    const int end = run.session.CurrentEnd, side = run.Side;
-    if (end < 0 || end > 1 || side < kRightSide || side > kLeftSide) return nullptr;
-    return &(*run.sideStaticMemos)[static_cast<std::size_t>(2 * end + side - kRightSide)];
-}
-
 constexpr int kKnucklePoints[3] = {21, 22, 23};
 constexpr int kMountLinks[12] = {10, 11, 12, 13, 14, 15, 25, 26, 27, 45, 46, 47};
 
 }  // namespace
+
+SideStaticMemo* AnalysisRun::SideMemo() const {
+    if (sideStaticMemos == nullptr) return nullptr;
+    const int end = session.CurrentEnd;
+    if (end < 0 || end > 1 || Side < kRightSide || Side > kLeftSide) return nullptr;
+    return &(*sideStaticMemos)[static_cast<std::size_t>(2 * end + Side - kRightSide)];
+}
 
 void AnalysisSteps::SideSetup(AnalysisRun& run) {
     const int side = run.Side;
@@ -159,7 +158,8 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
 
     const int type = run.session.SuspensionType;
     const bool solid = run.SolidAxle();
-    SideStaticMemo* memo = MemoFor(run);
+    SideStaticMemo* memo = run.SideMemo();
+    run.SideSetupGeneration = 0;
     const MemoKey key(run);
     // The set-up's own measurements (2, 4 to 8) come from the memo when its inputs are the same;
     // the link solver's links (3), the ground link's correction and the effective arm lengths are
@@ -293,6 +293,7 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
             if (!mountUsed[m]) continue;
             for (int n = 3 * m; n < 3 * m + 3; ++n) L[kMountLinks[n]] = memo->mountLinks[static_cast<std::size_t>(n)];
         }
+        run.SideSetupGeneration = memo->generation;
         return;
     }
 
@@ -319,6 +320,7 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
     memo->valid = false;
     if (run.FaultCount != faultsBefore) return;
     key.Store(*memo);
+    ++memo->generation;
     if (!solid) {
         memo->springMountRef = run.SpringMountRef;
         memo->shockMountRef = run.ShockMountRef;
@@ -346,6 +348,7 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
     int n = 0;
     for (int link : kMountLinks) memo->mountLinks[static_cast<std::size_t>(n++)] = L[link];
     memo->valid = true;
+    run.SideSetupGeneration = memo->generation;
 }
 
 }  // namespace kv

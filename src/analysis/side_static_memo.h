@@ -20,6 +20,9 @@ struct SideStaticMemo {
     static constexpr int kKeyRowCount = 31;
 
     bool valid = false;
+    // Counts the times the memo was kept anew: a later step can tell that the static points it
+    // finds are those of the memo it kept something for.
+    std::uint64_t generation = 0;
 
     // ---- The inputs
     int type = 0;
@@ -47,6 +50,18 @@ struct SideStaticMemo {
     double springAngleSide = 0, springAngleFront = 0;
     // Mount links 10 to 15, 25 to 27 and 45 to 47.
     std::array<double, 12> mountLinks{};
+
+    // ---- The chassis motion of these static points (rack steering or none), by its motion
+    struct Motion {
+        bool valid = false;
+        std::uint64_t generation = 0;
+        // Dive, roll, steer, the roll axis height and the rack's direction, bit for bit.
+        std::array<std::uint64_t, 7> key{};
+        // The points it moved and where it left them (X, Y, Z).
+        int count = 0;
+        std::array<int, 24> points{};
+        std::array<std::array<double, 3>, 24> moved{};
+    } motion;
 };
 
 // One memo for each side of each end.

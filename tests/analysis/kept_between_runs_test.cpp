@@ -1,5 +1,5 @@
-// What the analysis keeps from run to run (a side's set-up measurements, the link-length rows the
-// grid shows) must leave exactly what working afresh leaves: the same runs on two copies of an
+// What the analysis keeps from run to run (a side's set-up measurements, its chassis motion, the
+// link-length rows the grid shows) must leave exactly what working afresh leaves: the same runs on two copies of an
 // example, one through the program's analysis (which keeps them) and one through runs that keep
 // nothing, agree bit for bit after every run, also when a static input of a side or a cell of the
 // grid changes between the runs of a batch.
@@ -162,6 +162,8 @@ TEST(KeptBetweenRuns, LeavesWhatWorkingAfreshLeaves) {
         {"sensor mount", [](Rig& r) { r.model.points.LeftPointXYZ(54, kX) += 0.5; }},
         {"crank's rod end", [](Rig& r) { r.model.points.RightPointXYZ(59, kY) -= 0.25; }},
         {"camber", [](Rig& r) { r.model.points.Camber[kLeftSide] += 0.5; }},
+        {"rack direction", [](Rig& r) { r.model.analysis.SteeringRackDirection[2] += 0.125; }},
+        {"chassis point", [](Rig& r) { r.model.points.RightPointXYZ(6, kY) += 0.5; }},
         {"static toe", [](Rig& r) { r.model.points.StaticToe[kRightSide] += 0.25; }},
         {"a link cell read", [](Rig& r) { EXPECT_FALSE(r.frmMain.Grid1.TextMatrix(56, 3).empty()); }},
         {"half track", [](Rig& r) { r.model.points.HalfTrack[kLeftSide] += 0.5; }},
