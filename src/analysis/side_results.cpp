@@ -12,7 +12,10 @@
 // definition. The roll-centre slope of a side runs from the other side's half track (equal tracks
 // make it the side's own). Trail is read off the line from the lower ball joint 41 to point 43, the
 // strut bottom for a strut.
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "analysis/analysis_run.h"
 #include "model/run_codes.h"
@@ -325,9 +328,28 @@ class SideResultsStep {
             upperY = P(23, kY);
             upperZ = P(23, kZ);
         }
+        // The same points give the same angles: a batch run finds those of the last run.
+        SideStaticMemo* memo = run_.SideMemo();
+        std::array<std::uint64_t, 7> key{};
+        if (memo != nullptr) {
+            const double inputs[7] = {P(21, kX), P(21, kY), P(21, kZ), upperX, upperY, upperZ, halfTrack};
+            for (std::size_t n = 0; n < key.size(); ++n) key[n] = std::bit_cast<std::uint64_t>(inputs[n]);
+            const SideStaticMemo::StaticReferences& kept = memo->staticReferences;
+            if (kept.valid && kept.key == key) {
+                v.StaticCaster[s] = kept.caster;
+                v.StaticKingpinInclination[s] = kept.kingpin;
+                v.StaticScrubRadius[s] = kept.scrub;
+                return;
+            }
+        }
+        const int faults = run_.FaultCount;
         G([&] { v.StaticCaster[s] = -(ArcSin(Div(Checked(P(21, kX) - upperX), Checked(upperY - P(21, kY)))) * K); });
         G([&] { v.StaticKingpinInclination[s] = Inclination(P(21, kZ), P(21, kY), upperZ, upperY); });
         G([&] { v.StaticScrubRadius[s] = Scrub(halfTrack, P(21, kZ), P(21, kY), upperZ, upperY); });
+        if (memo != nullptr) {
+            memo->staticReferences = {run_.FaultCount == faults, key, v.StaticCaster[s], v.StaticKingpinInclination[s],
+                                      v.StaticScrubRadius[s]};
+        }
     }
 
     // The end not on display in a both-ends animation neither keeps static results nor draws.

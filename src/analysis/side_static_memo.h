@@ -62,6 +62,14 @@ struct SideStaticMemo {
         std::array<int, 24> points{};
         std::array<std::array<double, 3>, 24> moved{};
     } motion;
+
+    // ---- The static caster, kingpin inclination and scrub radius, by the lower ball joint, the
+    // top of the steering axis and the half track they were worked out from
+    struct StaticReferences {
+        bool valid = false;
+        std::array<std::uint64_t, 7> key{};
+        double caster = 0, kingpin = 0, scrub = 0;
+    } staticReferences;
 };
 
 // One memo for each side of each end.

@@ -129,6 +129,8 @@ struct AnalysisValues {
     std::int16_t IterationWarned = 0;  // the link solver did not converge
     std::int16_t BindingWarned = 0;    // links bind
     std::int16_t ToeSizeWarned = 0;    // toe given as a length with no tire size to turn it into an angle
+
+    bool operator==(const AnalysisValues&) const = default;
 };
 
 }  // namespace kv

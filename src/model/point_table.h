@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include "platform/checked.h"
@@ -40,15 +41,13 @@ class PointTable {
         cells_[p][kY] = from.cells_[p][kY];
         cells_[p][kZ] = from.cells_[p][kZ];
     }
-    // Columns 1 to 3 of points `first` to `last` taken from the same points of another table.
+    // Points `first` to `last` taken from the same points of another table, whole rows (the unused
+    // column 0 goes with them).
     void CopyPoints(const PointTable& from, int first, int last) {
         const auto a = static_cast<std::size_t>(Index(first, 0, kPointCount - 1));
         const auto b = static_cast<std::size_t>(Index(last, 0, kPointCount - 1));
-        for (std::size_t p = a; p <= b; ++p) {
-            cells_[p][kX] = from.cells_[p][kX];
-            cells_[p][kY] = from.cells_[p][kY];
-            cells_[p][kZ] = from.cells_[p][kZ];
-        }
+        if (a > b) return;
+        std::memmove(cells_[a].data(), from.cells_[a].data(), (b - a + 1) * sizeof cells_[a]);
     }
     void Clear() { cells_ = {}; }
     bool operator==(const PointTable&) const = default;

@@ -93,6 +93,13 @@ void ExpectSame(Rig& kept, Rig& fresh, const std::string& where) {
         }
     }
     EXPECT_TRUE(kept.model.points.PointXYZ == fresh.model.points.PointXYZ) << where;
+    EXPECT_TRUE(kept.model.points.StaticPointXYZ == fresh.model.points.StaticPointXYZ) << where;
+    EXPECT_TRUE(kept.model.analysis == fresh.model.analysis) << where;
+    const Kernel& k = kept.kernel;
+    const Kernel& f = fresh.kernel;
+    EXPECT_TRUE(k.RunAxleDiff == f.RunAxleDiff && k.SpindleLength == f.SpindleLength && k.ScrubTerm == f.ScrubTerm &&
+                k.SpindleEndDistSq == f.SpindleEndDistSq && k.WheelCentreDistSq == f.WheelCentreDistSq)
+        << where;
     for (int link = 0; link <= 90; ++link) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(kept.model.points.LinkLengthsSq[link]),
                   std::bit_cast<std::uint64_t>(fresh.model.points.LinkLengthsSq[link]))
