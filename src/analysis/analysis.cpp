@@ -39,7 +39,8 @@ Analysis::Analysis(Model& model, Kernel& kernel, Host& host, FrmMain& frmMain, D
                steps != nullptr ? *steps : own_steps_,
                &end_spec_values_,
                &side_static_memos_,
-               &link_rows_memo_} {}
+               &link_rows_memo_,
+               point_spec_values_.get()} {}
 
 Analysis::~Analysis() = default;
 

@@ -48,6 +48,7 @@ AnalysisRun::AnalysisRun(const AnalysisContext& context, std::int16_t& runModeAr
       endSpecValues(context.endSpecValues),
       sideStaticMemos(context.sideStaticMemos),
       linkRowsMemo(context.linkRowsMemo),
+      pointSpecValues(context.pointSpecValues),
       steps(context.steps),
       specs(context.model.specs),
       points(context.model.points),
@@ -94,6 +95,13 @@ double AnalysisRun::FrontSpecValue(int k) {
 
 std::string& AnalysisRun::PointSpec(int row, int column) {
     return specs.PointSpecText(session.CurrentEnd, row, column);
+}
+
+double AnalysisRun::PointSpecValue(int end, int row, int column) {
+    const std::string& text = specs.PointSpecText(end, row, column);
+    if (pointSpecValues == nullptr) return Val(text);
+    const auto slot = static_cast<std::size_t>((end * kPointSpecRows + row) * kPointSpecColumns + column);
+    return (*pointSpecValues)[slot](text);
 }
 
 bool AnalysisRun::SolidAxle() const { return IsSolidAxle(session.SuspensionType); }

@@ -37,6 +37,12 @@
 
 namespace kv {
 
+// One parsed value for each cell of the two ends' point tables (ends 0 and 1, rows 0 to 51,
+// columns 0 to 6).
+inline constexpr int kPointSpecRows = 52;
+inline constexpr int kPointSpecColumns = 7;
+using PointSpecValues = std::array<ValMemo, 2 * kPointSpecRows * kPointSpecColumns>;
+
 // Degrees per radian as the run uses it (180 / 3.14159).
 inline constexpr double kRunDegreesPerRadian = kDegreesPerRadian;
 
@@ -56,6 +62,8 @@ struct AnalysisContext {
     SideStaticMemos* sideStaticMemos = nullptr;
     // What the link-length rows last showed (none: every run writes them).
     LinkRowsMemo* linkRowsMemo = nullptr;
+    // The parsed point specs of both ends, kept from load to load (none: each load parses them).
+    PointSpecValues* pointSpecValues = nullptr;
 };
 
 // Thrown to end the run from wherever it stands at its error exit (AbortRun); caught only by the
@@ -85,6 +93,7 @@ class AnalysisRun : public RunState {
     std::array<ValMemo, 2 * kEndBlockSize>* endSpecValues;
     SideStaticMemos* sideStaticMemos;
     LinkRowsMemo* linkRowsMemo;
+    PointSpecValues* pointSpecValues;
     AnalysisSteps& steps;
     // Parts of the model used at every turn.
     Specs& specs;
@@ -144,8 +153,9 @@ class AnalysisRun : public RunState {
     // The front block's spec +k, whatever the end, and its Val.
     std::string& FrontSpec(int k);
     double FrontSpecValue(int k);
-    // Cell (row, column) of the current end's point table.
+    // Cell (row, column) of the current end's point table; the Val of a cell of an end's table.
     std::string& PointSpec(int row, int column);
+    double PointSpecValue(int end, int row, int column);
     // The independent suspension types (0, 1, 8, 9) as opposed to the solid axles (2 to 7).
     bool SolidAxle() const;
     // Whether the step is one the animation shows (always, outside an animation): both ends are

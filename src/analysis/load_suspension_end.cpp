@@ -58,7 +58,7 @@ void AnalysisRun::LoadSuspensionEnd() {
     PointTable& left = points.LeftPointXYZ;
     PointTable& stat = points.StaticPointXYZ;
     const int type = session.SuspensionType;
-    auto cell = [&](int row, int col) { return Val(PointSpec(row, col)); };
+    auto cell = [&](int row, int col) { return PointSpecValue(session.CurrentEnd, row, col); };
 
     // Centre-link steering: the two steering arms' pivot axes and ends, in the left frame.
     if (EndSpecValue(kSpecSteering) == 1) {
@@ -251,10 +251,10 @@ void AnalysisRun::LoadSuspensionEnd() {
     }
 
     // Vehicle specs (front block, whatever the end).
-    values.Wheelbase = Val(FrontSpec(kSpecWheelbase));
+    values.Wheelbase = FrontSpecValue(kSpecWheelbase);
     if (values.Wheelbase == 0) values.Wheelbase = 100;
-    values.CGHeight = Val(FrontSpec(kSpecCGHeight));
-    values.FrontWeightPercent = Val(FrontSpec(kSpecFrontWeightPercent));
+    values.CGHeight = FrontSpecValue(kSpecCGHeight);
+    values.FrontWeightPercent = FrontSpecValue(kSpecFrontWeightPercent);
 
     // Corner weights and the CG position.
     CornerWeight.Clear();
@@ -262,16 +262,14 @@ void AnalysisRun::LoadSuspensionEnd() {
     FrontWeight = 0;
     LeftWeight = 0;
     for (int i = 0; i <= 3; ++i) {
-        const double w = Val(FrontSpec(kSpecCornerWeights + i));
+        const double w = FrontSpecValue(kSpecCornerWeights + i);
         CornerWeight[i] = w;
         Guard([&] { TotalWeight = Checked(TotalWeight + w); });
         if (i < 2) Guard([&] { FrontWeight = Checked(FrontWeight + w); });
         if (i == 0 || i == 2) Guard([&] { LeftWeight = Checked(LeftWeight + w); });
     }
     {
-        auto track = [&](int end) {
-            return Checked(Val(specs.PointSpecText(end, 33, 0)) + Val(specs.PointSpecText(end, 33, 3)));
-        };
+        auto track = [&](int end) { return Checked(PointSpecValue(end, 33, 0) + PointSpecValue(end, 33, 3)); };
         Guard([&] { MeanTrack = Checked((track(kFrontEnd) + track(kRearEnd)) * 0.5); });
     }
     if (TotalWeight <= 0) {
@@ -280,8 +278,7 @@ void AnalysisRun::LoadSuspensionEnd() {
     } else {
         Guard([&] { CGFromRearAxle = Checked(FrontWeight / TotalWeight * values.Wheelbase); });
         Guard([&] {
-            CGLateralOffset =
-                Checked(LeftWeight / TotalWeight * MeanTrack - Val(specs.PointSpecText(kFrontEnd, 33, 0)));
+            CGLateralOffset = Checked(LeftWeight / TotalWeight * MeanTrack - PointSpecValue(kFrontEnd, 33, 0));
         });
     }
 

@@ -205,6 +205,26 @@ TEST(KeptBetweenRuns, LeavesWhatWorkingAfreshLeaves) {
     }
 }
 
+// A load parses each point cell once for each text it holds: a cell edited between two loads is
+// read anew, on either end.
+TEST(KeptBetweenRuns, AnEditedPointCellIsReadAnewByTheNextLoad) {
+    Rig kept("Double A-Arm Front", 0, nullptr);
+    Rig fresh("Double A-Arm Front", 0, nullptr);
+    const struct {
+        int end, row, column;
+        const char* text;
+    } edits[] = {{0, 3, 1, "5.9"}, {0, 0, 4, "17.25"}, {1, 33, 0, "31"}, {0, 33, 3, " 29.5 "}};
+    for (const auto& e : edits) {
+        for (Rig* rig : {&kept, &fresh}) {
+            rig->Batch(rig == &kept, kRunBatchFirst, 0.5, 1, 0);
+            rig->model.specs.PointSpecText(e.end, e.row, e.column) = e.text;
+            rig->Batch(rig == &kept, kRunBatchFirst, 0.5, 1, 0);
+        }
+        ExpectSame(kept, fresh, std::string("after ") + e.text);
+    }
+    EXPECT_EQ(kept.model.points.RightPointXYZ(21, kY), 5.9);
+}
+
 // The crank and sensor set-ups above solve: the runs compared there reach the crank and the
 // sensor rather than ending at a binding.
 TEST(KeptBetweenRuns, TheCrankAndSensorExampleSolves) {
