@@ -162,6 +162,10 @@ class Kernel {
 
     struct RotationCache {
         double cosA = 0, cosB = 0, cosC = 0, sinA = 0, sinB = 0, sinC = 0;
+        // The bits of the angle each pair was taken of, while it holds that angle's (an iteration
+        // pitches by the same angle twice, and places the axle with the last trial's angles).
+        std::uint64_t bitsA = 0, bitsB = 0, bitsC = 0;
+        bool heldA = false, heldB = false, heldC = false;
     };
 
     // Working storage of the three-sphere location, overwritten by every call (a statement that fails

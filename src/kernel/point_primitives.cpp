@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "kernel/kernel.h"
 #include "kernel/kernel_constants.h"
@@ -46,7 +48,21 @@ void Kernel::RotatePointAbout(double centre, double source, double angleA, doubl
                               int refresh) {
     PointTable& P = tables_->PointXYZ;
     RotationCache& c = rotation_;
-    if (refresh == 1) {
+    if (refresh == 1 && std::isfinite(angleA) && std::isfinite(angleB) && std::isfinite(angleC)) {
+        auto take = [](double angle, double& sine, double& cosine, std::uint64_t& bits, bool& held) {
+            const auto b = std::bit_cast<std::uint64_t>(angle);
+            if (held && b == bits) return;
+            cosine = std::cos(angle);
+            sine = std::sin(angle);
+            bits = b;
+            held = true;
+        };
+        take(angleA, c.sinA, c.cosA, c.bitsA, c.heldA);
+        take(angleB, c.sinB, c.cosB, c.bitsB, c.heldB);
+        take(angleC, c.sinC, c.cosC, c.bitsC, c.heldC);
+    } else if (refresh == 1) {
+        // An angle that is not a number: the statements in turn, to the one that fails.
+        c.heldA = c.heldB = c.heldC = false;
         c.cosA = Cos(angleA);
         c.cosB = Cos(angleB);
         c.cosC = Cos(angleC);
