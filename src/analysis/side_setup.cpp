@@ -166,6 +166,7 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
     // worked out every time.
     const bool kept = memo != nullptr && key.Matches(*memo);
     const int faultsBefore = run.FaultCount;
+    auto measure = [&](int link, int a, int b) { run.Guard([&] { L[link] = k.PointDistanceSquared(a, b); }); };
     double groundLinkSq = 0;
 
     // 2. On which side of its arm each arm mount lies.
@@ -223,7 +224,6 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
             });
 
             // 6. The link table from the static points.
-            auto measure = [&](int link, int a, int b) { run.Guard([&] { L[link] = k.PointDistanceSquared(a, b); }); };
             measure(1, 1, 21);
             measure(2, 2, 21);
             measure(3, 23, 21);
@@ -253,7 +253,6 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
                 for (int n = 0; n < 6; ++n) L[50 + n] = memo->crankLinks[static_cast<std::size_t>(n)];
             }
         } else {
-            auto measure = [&](int link, int a, int b) { run.Guard([&] { L[link] = k.PointDistanceSquared(a, b); }); };
             if (type == kTypeStrut) {
                 run.Guard([&] {
                     run.StrutCosineA = Div(Checked(L[3] + L[7] - L[6]), Checked(2 * Sqr(Checked(L[3] * L[7]))));

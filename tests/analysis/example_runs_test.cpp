@@ -11,6 +11,7 @@
 
 #include "analysis/analysis.h"
 #include "drawing/drawing_services.h"
+#include "example_model_rig.h"
 #include "files/file_links.h"
 #include "files/suspension_file_reader.h"
 #include "forms/calc_menu_link.h"
@@ -33,32 +34,7 @@ std::vector<std::string> ExampleNames() {
     return names;
 }
 
-struct ExampleRig {
-    std::unique_ptr<Model> owned = std::make_unique<Model>();
-    Model& model = *owned;
-    ScriptedHost host;
-    FileRoutineLinks links;
-    Kernel kernel{model.points, model.session, model.prefs};
-    FrmMain frmMain{host};
-    CalcMenuLink calcMenu;
-    NullDrawingServices drawing;
-    Analysis analysis{model, kernel, host, frmMain, drawing, calcMenu};
-
-    void Open(const std::string& name) {
-        model.prefs.ProgramFolder = KV_DATA_DIR;
-        model.session.TargetPath = "EXAMPLES\\" + name;
-        FileContext ctx{model, host, links};
-        std::int16_t mode = kOpenLibrary;
-        OpenTestFile(ctx, mode);
-        ASSERT_EQ(model.session.FileOpenFailed, 0) << name;
-    }
-    // Shows one end, as the end buttons do: its type and variant from its own specs.
-    void ShowEnd(std::int16_t end) {
-        model.session.CurrentEnd = end;
-        const int base = model.specs.SpecSectionStart[2] + 30 * end;
-        model.session.SuspensionType = CInt(Val(model.specs.SpecText[base + 16]));
-        model.session.SuspensionSubType = CInt(Val(model.specs.SpecText[base + 18]));
-    }
+struct ExampleRig : ExampleModelRig {
     void Interactive() {
         std::int16_t mode = 0, first = 0, second = 0, job = 0, reference = 1;
         analysis.CalculateSuspension(mode, first, second, job, reference);

@@ -22,6 +22,7 @@
 #include "analysis/analysis.h"
 #include "analysis/sweep_driver.h"
 #include "drawing/drawing_services.h"
+#include "example_model_rig.h"
 #include "files/file_links.h"
 #include "files/suspension_file_reader.h"
 #include "forms/calc_menu_link.h"
@@ -36,28 +37,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Rig {
-    std::unique_ptr<Model> owned = std::make_unique<Model>();
-    Model& model = *owned;
-    ScriptedHost host;
-    FileRoutineLinks links;
-    Kernel kernel{model.points, model.session, model.prefs};
-    FrmMain frmMain{host};
-    CalcMenuLink calcMenu;
-    NullDrawingServices drawing;
-    Analysis analysis{model, kernel, host, frmMain, drawing, calcMenu};
-
+struct Rig : ExampleModelRig {
     Rig(const std::string& name, std::int16_t end) {
-        model.prefs.ProgramFolder = KV_DATA_DIR;
-        model.session.TargetPath = "EXAMPLES\\" + name;
-        FileContext ctx{model, host, links};
-        std::int16_t mode = kOpenLibrary;
-        OpenTestFile(ctx, mode);
-        EXPECT_EQ(model.session.FileOpenFailed, 0) << name;
-        model.session.CurrentEnd = end;
-        const int base = model.specs.SpecSectionStart[2] + 30 * end;
-        model.session.SuspensionType = CInt(Val(model.specs.SpecText[base + 16]));
-        model.session.SuspensionSubType = CInt(Val(model.specs.SpecText[base + 18]));
+        Open(name);
+        ShowEnd(end);
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "analysis/analysis.h"
 #include "drawing/drawing_services.h"
+#include "example_model_rig.h"
 #include "files/file_links.h"
 #include "files/suspension_file_reader.h"
 #include "forms/calc_menu_link.h"
@@ -19,34 +20,9 @@
 namespace kv::test {
 namespace {
 
-struct Rig {
-    std::unique_ptr<Model> owned = std::make_unique<Model>();
-    Model& model = *owned;
-    ScriptedHost host;
-    FileRoutineLinks links;
-    Kernel kernel{model.points, model.session, model.prefs};
-    FrmMain frmMain{host};
-    CalcMenuLink calcMenu;
-    NullDrawingServices drawing;
-    Analysis analysis{model, kernel, host, frmMain, drawing, calcMenu};
-
-    explicit Rig(const std::string& name) {
-        model.prefs.ProgramFolder = KV_DATA_DIR;
-        model.session.TargetPath = "EXAMPLES\\" + name;
-        FileContext ctx{model, host, links};
-        std::int16_t mode = kOpenLibrary;
-        OpenTestFile(ctx, mode);
-        EXPECT_EQ(model.session.FileOpenFailed, 0) << name;
-    }
-    std::string& EndSpec(std::int16_t end, int k) {
-        return model.specs.SpecText[model.specs.SpecSectionStart[2] + k + 30 * end];
-    }
+struct Rig : ExampleModelRig {
+    explicit Rig(const std::string& name) { Open(name); }
     int Type(std::int16_t end) { return CInt(Val(EndSpec(end, 16))); }
-    void ShowEnd(std::int16_t end) {
-        model.session.CurrentEnd = end;
-        model.session.SuspensionType = static_cast<std::int16_t>(Type(end));
-        model.session.SuspensionSubType = static_cast<std::int16_t>(CInt(Val(EndSpec(end, 18))));
-    }
     void Interactive() {
         std::int16_t mode = 0, first = 0, second = 0, job = 0, reference = 1;
         analysis.CalculateSuspension(mode, first, second, job, reference);

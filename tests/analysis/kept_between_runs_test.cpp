@@ -1,8 +1,8 @@
 // What the analysis keeps from run to run (a side's set-up measurements, its chassis motion, the
-// link-length rows the grid shows) must leave exactly what working afresh leaves: the same runs on two copies of an
-// example, one through the program's analysis (which keeps them) and one through runs that keep
-// nothing, agree bit for bit after every run, also when a static input of a side or a cell of the
-// grid changes between the runs of a batch.
+// link-length rows the grid shows, the parsed point cells) must leave exactly what working afresh
+// leaves: the same runs on two copies of an example, one through the program's analysis (which
+// keeps them) and one through runs that keep nothing, agree bit for bit after every run, also when
+// a static input of a side, a point cell or a cell of the grid changes between the runs.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,49 +12,23 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis.h"
-#include "drawing/drawing_services.h"
-#include "files/file_links.h"
-#include "files/suspension_file_reader.h"
-#include "forms/calc_menu_link.h"
-#include "forms/frm_main.h"
-#include "kernel/kernel.h"
-#include "model/model.h"
+#include "example_model_rig.h"
 #include "model/run_codes.h"
-#include "platform/conv.h"
-#include "platform/null_host.h"
 
 namespace kv::test {
 namespace {
 
-struct Rig {
-    std::unique_ptr<Model> owned = std::make_unique<Model>();
-    Model& model = *owned;
-    NullHost host;
-    FileRoutineLinks links;
-    Kernel kernel{model.points, model.session, model.prefs};
-    FrmMain frmMain{host};
-    CalcMenuLink calcMenu;
-    NullDrawingServices drawing;
-    Analysis analysis{model, kernel, host, frmMain, drawing, calcMenu};
+struct Rig : ExampleModelRig {
     AnalysisSteps steps;
     RunSummary summary;
 
     Rig(const std::string& name, std::int16_t end, const std::function<void(Rig&)>& edit) {
-        model.prefs.ProgramFolder = KV_DATA_DIR;
-        model.session.TargetPath = "EXAMPLES\\" + name;
-        FileContext ctx{model, host, links};
-        std::int16_t mode = kOpenLibrary;
-        OpenTestFile(ctx, mode);
-        EXPECT_EQ(model.session.FileOpenFailed, 0) << name;
+        Open(name);
         model.session.CurrentEnd = end;
         if (edit) edit(*this);
-        const int base = model.specs.SpecSectionStart[2] + 30 * end;
-        model.session.SuspensionType = CInt(Val(model.specs.SpecText[base + 16]));
+        ShowEnd(end);
     }
-    std::string& EndSpec(int k) {
-        return model.specs.SpecText[model.specs.SpecSectionStart[2] + k + 30 * model.session.CurrentEnd];
-    }
+    std::string& EndSpec(int k) { return ExampleModelRig::EndSpec(model.session.CurrentEnd, k); }
     void SetRow(int row, double out, double height, double depth) {
         const double v[3] = {out, height, depth};
         for (int c = 0; c <= 5; ++c) model.specs.PointSpecText(model.session.CurrentEnd, row, c) = NumText(v[c % 3]);

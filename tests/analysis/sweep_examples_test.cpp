@@ -9,6 +9,7 @@
 #include "analysis/analysis.h"
 #include "analysis/sweep_driver.h"
 #include "drawing/drawing_services.h"
+#include "example_model_rig.h"
 #include "files/file_links.h"
 #include "files/suspension_file_reader.h"
 #include "forms/calc_menu_link.h"
@@ -21,29 +22,11 @@
 namespace kv::test {
 namespace {
 
-struct LibraryRig {
-    std::unique_ptr<Model> owned = std::make_unique<Model>();
-    Model& model = *owned;
-    ScriptedHost host;
-    FileRoutineLinks links;
-    Kernel kernel{model.points, model.session, model.prefs};
-    FrmMain frmMain{host};
-    CalcMenuLink calcMenu;
-    NullDrawingServices drawing;
-    Analysis analysis{model, kernel, host, frmMain, drawing, calcMenu};
-
+struct LibraryRig : ExampleModelRig {
     // Opens an example and shows one of its ends.
     LibraryRig(const std::string& name, std::int16_t end) {
-        model.prefs.ProgramFolder = KV_DATA_DIR;
-        model.session.TargetPath = "EXAMPLES\\" + name;
-        FileContext ctx{model, host, links};
-        std::int16_t mode = kOpenLibrary;
-        OpenTestFile(ctx, mode);
-        EXPECT_EQ(model.session.FileOpenFailed, 0) << name;
-        model.session.CurrentEnd = end;
-        const int base = model.specs.SpecSectionStart[2] + 30 * end;
-        model.session.SuspensionType = CInt(Val(model.specs.SpecText[base + 16]));
-        model.session.SuspensionSubType = CInt(Val(model.specs.SpecText[base + 18]));
+        Open(name);
+        ShowEnd(end);
     }
     // A batch run of its own (specs loaded afresh) at this dive.
     void BatchAtDive(double dive) {
