@@ -465,7 +465,7 @@ std::int32_t CLng(double v) {
 double Int(double v) { return std::floor(v); }
 double Fix(double v) { return std::trunc(v); }
 
-float CSng(double v) {
+float CSngBeyondRange(double v) {
     if (std::isnan(v)) throw RunFault(FaultCode::Overflow);
     // Values up to half a float step above the largest float still round to it.
     constexpr double kFloatMax = FLT_MAX;

@@ -2,6 +2,7 @@
 // The text and number conversions that every part of the program relies on. They behave the same
 // whatever the process locale: "." is always the decimal point.
 
+#include <cfloat>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -83,8 +84,12 @@ std::int32_t CLng(double v);
 double Int(double v);
 double Fix(double v);
 // Single precision: the value rounded to the nearest float; Overflow (6) when that is beyond the
-// float range, and for a NaN.
-float CSng(double v);
+// float range, and for a NaN. A value within the float range converts as it stands.
+float CSngBeyondRange(double v);
+inline float CSng(double v) {
+    if (v >= -static_cast<double>(FLT_MAX) && v <= static_cast<double>(FLT_MAX)) return static_cast<float>(v);
+    return CSngBeyondRange(v);
+}
 
 // The RGB value (0xRRGGBB) of a QB colour number 0 to 15; InvalidCall (5) for any other number.
 std::uint32_t QBColor(int n);
