@@ -62,7 +62,7 @@ struct AnalysisContext {
     SideStaticMemos* sideStaticMemos = nullptr;
     // What the link-length rows last showed (none: every run writes them).
     LinkRowsMemo* linkRowsMemo = nullptr;
-    // The parsed point specs of both ends, kept from load to load (none: each load parses them).
+    // The parsed point cells of both ends, kept from load to load (none: each load parses them).
     PointSpecValues* pointSpecValues = nullptr;
 };
 
@@ -150,7 +150,7 @@ class AnalysisRun : public RunState {
     // The end's vehicle spec +k: SpecText(SpecSectionStart(2) + k + 30 * CurrentEnd).
     std::string& EndSpec(int k);
     double EndSpecValue(int k);
-    // The front block's spec +k, whatever the end, and its Val.
+    // Item +k of the front block's vehicle items, whatever the end, and its Val.
     std::string& FrontSpec(int k);
     double FrontSpecValue(int k);
     // Cell (row, column) of the current end's point table; the Val of a cell of an end's table.
