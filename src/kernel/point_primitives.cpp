@@ -36,12 +36,14 @@ Kernel::Kernel(PointTables& points, const Session& session, const UserPreference
 
 void Kernel::OffsetPoint(double source, double offsetZ, double offsetY, double offsetX, double target) {
     PointTable& P = tables_->PointXYZ;
-    const double x = Checked(P(source, kX) + offsetX);
-    const double y = Checked(P(source, kY) + offsetY);
-    const double z = Checked(P(source, kZ) + offsetZ);
-    P(target, kX) = x;
-    P(target, kY) = y;
-    P(target, kZ) = z;
+    const std::array<double, 4>& from = P.Point(source);
+    const double x = Checked(from[kX] + offsetX);
+    const double y = Checked(from[kY] + offsetY);
+    const double z = Checked(from[kZ] + offsetZ);
+    std::array<double, 4>& to = P.Point(target);
+    to[kX] = x;
+    to[kY] = y;
+    to[kZ] = z;
 }
 
 void Kernel::RotatePointAbout(double centre, double source, double angleA, double angleB, double angleC, double target,
@@ -71,13 +73,14 @@ void Kernel::RotatePointAbout(double centre, double source, double angleA, doubl
         c.sinC = Sin(angleC);
     }
     // Point 0 as the centre is the origin, not row 0 of the table.
-    const bool aboutOrigin = std::nearbyint(centre) == 0;
+    const bool aboutOrigin = centre == 0 || std::nearbyint(centre) == 0;
     const double cx = aboutOrigin ? 0.0 : P(centre, kX);
     const double cy = aboutOrigin ? 0.0 : P(centre, kY);
     const double cz = aboutOrigin ? 0.0 : P(centre, kZ);
-    const double dx = Checked(P(source, kX) - cx);
-    const double dy = Checked(P(source, kY) - cy);
-    const double dz = Checked(P(source, kZ) - cz);
+    const std::array<double, 4>& from = P.Point(source);
+    const double dx = Checked(from[kX] - cx);
+    const double dy = Checked(from[kY] - cy);
+    const double dz = Checked(from[kZ] - cz);
 
     // Front view (Z-Y), then top view (Z-X), then side view (Y-X).
     const double z1 = c.cosA * dz + c.sinA * dy;
@@ -90,9 +93,10 @@ void Kernel::RotatePointAbout(double centre, double source, double angleA, doubl
     const double x = Checked(aboutOrigin ? x2 : cx + x2);
     const double y = Checked(aboutOrigin ? y2 : cy + y2);
     const double z = Checked(aboutOrigin ? z2 : cz + z2);
-    P(target, kX) = x;
-    P(target, kY) = y;
-    P(target, kZ) = z;
+    std::array<double, 4>& to = P.Point(target);
+    to[kX] = x;
+    to[kY] = y;
+    to[kZ] = z;
 }
 
 double Kernel::PointDistanceSquared(double p, double q) const {

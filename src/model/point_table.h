@@ -34,6 +34,10 @@ class PointTable {
     const std::array<double, 4>& Point(P point) const {
         return cells_[Index(ToIndex(point), 0, kPointCount - 1)];
     }
+    template <class P>
+    std::array<double, 4>& Point(P point) {
+        return cells_[Index(ToIndex(point), 0, kPointCount - 1)];
+    }
     // Columns 1 to 3 of a point taken from the same point of another table.
     void CopyPoint(const PointTable& from, int point) {
         const auto p = static_cast<std::size_t>(Index(point, 0, kPointCount - 1));
