@@ -6,6 +6,10 @@
 // slot is the lateral link, for type 4 the upper-link-1 slot; types 5 to 7 have the lateral link
 // 100 (static axle end) / 102 (moved axle end) to 101 (chassis end).
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "kernel/kernel.h"
 #include "kernel/kernel_constants.h"
 #include "model/suspension_type.h"
@@ -64,7 +68,65 @@ void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffs
     }
 }
 
+void Kernel::StaticRollCentreKey(std::array<std::uint64_t, 3 * std::size(kStaticAxleRows) + 2>& key) const {
+    const PointTable& P = tables_->PointXYZ;
+    std::size_t n = 0;
+    for (const int p : kStaticAxleRows) {
+        const auto& row = P.Point(p);
+        for (int col = kX; col <= kZ; ++col) key[n++] = std::bit_cast<std::uint64_t>(row[col]);
+    }
+    key[n++] = std::bit_cast<std::uint64_t>(tables_->WheelCentres(1, kZ));
+    key[n] = std::bit_cast<std::uint64_t>(tables_->WheelCentres(2, kZ));
+}
+
 void Kernel::CalcAxleRollCenter(int phase, double& height, double& lateral, int gainPass) {
+    const int type = session_->SuspensionType;
+    if (phase == 1 || type < kFirstSolidAxleType || type > kLastSolidAxleType) {
+        CalcAxleRollCenterAnew(phase, height, lateral, gainPass);
+        return;
+    }
+    // The static phase reads the static axle point set (the moved lateral link's axle end too, for
+    // the gain pass), the wheel centres' lateral positions, the type and the gain-pass flag. A kept
+    // construction gives back exactly what the type's construction writes.
+    StaticRollCentre& kept = staticRollCentre_;
+    const bool threeLink = IsThreeLink(type);
+    std::array<std::uint64_t, 3 * std::size(kStaticAxleRows) + 2> key;
+    StaticRollCentreKey(key);
+    if (kept.valid && kept.type == type && kept.gainPass == gainPass && kept.key == key) {
+        if (threeLink || HasLateralBar(type)) {
+            lateral = kept.lateral;
+            height = kept.height;
+        }
+        if (!threeLink) {
+            AxleLinkLineB = kept.axleLinkLineB;
+            AxleLinkLineA = kept.axleLinkLineA;
+        }
+        InstantCentresB = kept.instantCentresB;
+        RollCenterA = kept.rollCenterA;
+        RollCenterB = kept.rollCenterB;
+        LineA = kept.lineA;
+        LineB = kept.lineB;
+        return;
+    }
+    kept.valid = false;
+    CalcAxleRollCenterAnew(phase, height, lateral, gainPass);
+    // Kept only when it ran to its end.
+    kept.key = key;
+    kept.type = type;
+    kept.gainPass = gainPass;
+    kept.height = height;
+    kept.lateral = lateral;
+    kept.rollCenterA = RollCenterA;
+    kept.rollCenterB = RollCenterB;
+    kept.instantCentresB = InstantCentresB;
+    kept.axleLinkLineA = AxleLinkLineA;
+    kept.axleLinkLineB = AxleLinkLineB;
+    kept.lineA = LineA;
+    kept.lineB = LineB;
+    kept.valid = true;
+}
+
+void Kernel::CalcAxleRollCenterAnew(int phase, double& height, double& lateral, int gainPass) {
     const PointTable& P = tables_->PointXYZ;
     const PointTables& tables = *tables_;
     const bool moved = phase == 1;

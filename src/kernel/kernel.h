@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "kernel/line_2d.h"
 #include "model/bounded_array.h"
@@ -56,6 +57,30 @@ class Kernel {
     // sines and cosines from the angles; any other value rotates with the cached ones.
     void RotatePointAbout(double centre, double source, double angleA, double angleB, double angleC, double target,
                           int refresh);
+    // The sines and cosines RotatePointAbout turns by, kept between calls.
+    struct RotationCache {
+        double cosA = 0, cosB = 0, cosC = 0, sinA = 0, sinB = 0, sinC = 0;
+        // The bits of the angle each pair was taken of, while it holds that angle's (an iteration
+        // pitches by the same angle twice, and places the axle with the last trial's angles).
+        std::uint64_t bitsA = 0, bitsB = 0, bitsC = 0;
+        bool heldA = false, heldB = false, heldC = false;
+    };
+    // What refresh 1 does: the sines and cosines of the three angles.
+    void TakeRotation(double angleA, double angleB, double angleC);
+    const RotationCache& Rotation() const { return rotation_; }
+    // (dx, dy, dz) turned by a rotation: A in the Z-Y plane, then B in Z-X, then C in Y-X.
+    static void Turn(const RotationCache& c, double dx, double dy, double dz, double& x, double& y, double& z) {
+        const double z1 = c.cosA * dz + c.sinA * dy;
+        const double y1 = c.cosA * dy - c.sinA * dz;
+        z = c.cosB * z1 + c.sinB * dx;
+        const double x1 = c.cosB * dx - c.sinB * z1;
+        y = c.cosC * y1 - c.sinC * x1;
+        x = c.cosC * x1 + c.sinC * y1;
+    }
+    // RotatePointAbout(0, source, angles, target, refresh), then OffsetPoint(target, offsets, target):
+    // an axle point carried with the axle.
+    void RotateAndOffset(int source, double angleA, double angleB, double angleC, int target, int refresh,
+                         double offsetZ, double offsetY, double offsetX);
     double PointDistanceSquared(double p, double q) const;
     // The same for whole point numbers, which need no rounding.
     double PointDistanceSquared(int p, int q) const {
@@ -160,14 +185,6 @@ class Kernel {
   private:
     using Plane = std::array<double, 4>;  // nx, ny, nz, d: nx X + ny Y + nz Z + d = 0
 
-    struct RotationCache {
-        double cosA = 0, cosB = 0, cosC = 0, sinA = 0, sinB = 0, sinC = 0;
-        // The bits of the angle each pair was taken of, while it holds that angle's (an iteration
-        // pitches by the same angle twice, and places the axle with the last trial's angles).
-        std::uint64_t bitsA = 0, bitsB = 0, bitsC = 0;
-        bool heldA = false, heldB = false, heldC = false;
-    };
-
     // Working storage of the three-sphere location, overwritten by every call (a statement that fails
     // leaves the value of the previous call).
     struct LocateScratch {
@@ -213,6 +230,11 @@ class Kernel {
     void KeepSide(const double (&centre)[3], double target, int sideMode, double sideRef);
     void KeepSideStatementByStatement(const double (&centre)[3], double target, int sideMode);
 
+    // The cached rotation of a point about the origin in plain arithmetic; false, with nothing
+    // written, when a value leaves the real numbers.
+    bool RotateAboutOriginQuickly(int source, double& x, double& y, double& z) const;
+    void RotateStatementByStatement(double centre, double source, double target);
+
     // The plane through three points: normal (P1 - P2) x (P3 - P2), constant -normal . P2.
     Plane PlaneThroughPoints(double p1, double p2, double p3) const;
     void WriteIntersectionLine(int firstTarget, int secondTarget, int side);
@@ -234,6 +256,23 @@ class Kernel {
     LocateCentres locateCentres_;
     // 2-D scratch of the roll-centre construction.
     Point2D line1a_, line1b_, line2a_, line2b_, crossing1_, crossing2_;
+
+    // The static roll-centre construction, kept for the same static axle (every solve of a run starts
+    // from it): its key and what it leaves.
+    static constexpr int kStaticAxleRows[] = {71, 72, 73, 74, 81, 82, 83, 84, 100, 101, 102};
+    struct StaticRollCentre {
+        bool valid = false;
+        std::array<std::uint64_t, 3 * std::size(kStaticAxleRows) + 2> key{};
+        int type = 0;
+        int gainPass = 0;
+        double height = 0, lateral = 0;
+        double rollCenterA = 0, rollCenterB = 0;
+        BoundedArray<XYZ, 1, 2> instantCentresB;
+        XYZ axleLinkLineA, axleLinkLineB;
+        Point2D lineA, lineB;
+    } staticRollCentre_;
+    void StaticRollCentreKey(std::array<std::uint64_t, 3 * std::size(kStaticAxleRows) + 2>& key) const;
+    void CalcAxleRollCenterAnew(int phase, double& height, double& lateral, int gainPass);
 };
 
 }  // namespace kv

@@ -13,6 +13,9 @@
 #include "kernel/link_solver.h"
 
 #include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cmath>
 #include <limits>
 
 #include "kernel/kernel_constants.h"
@@ -494,12 +497,11 @@ void LinkSolver::Locate(int target, int a, int b, int c, double A, double B, dou
 
 void LinkSolver::CarryWithAxle(int from, int to, int refresh) {
     const PointTables& t = model_->points;
-    kernel_->RotatePointAbout(0, from, t.RotateArgA, t.RotateArgB, t.RotateArgC, to, refresh);
-    kernel_->OffsetPoint(to, t.PrimitiveArgA, t.PrimitiveArgB, t.PrimitiveArgC, to);
+    kernel_->RotateAndOffset(from, t.RotateArgA, t.RotateArgB, t.RotateArgC, to, refresh, t.PrimitiveArgA,
+                             t.PrimitiveArgB, t.PrimitiveArgC);
 }
 
 void LinkSolver::RunTrial() {
-    Kernel& k = *kernel_;
     PointTables& t = model_->points;
     PointTable& P = t.PointXYZ;
     const auto& lengths = t.LinkLengthsSq;
@@ -520,6 +522,19 @@ void LinkSolver::RunTrial() {
             Locate(88, 87, 84, 78, s81_82_, lengths(4), s82_72_, 82);
         }
     }
+
+    if (quickPlacement_ && PlaceAxleQuickly()) {
+        ++summary_.plainTrials;
+    } else {
+        PlaceAxle();
+    }
+}
+
+// The axle's transform fitted to the located link ends, and the points carried with it for the check.
+void LinkSolver::PlaceAxle() {
+    Kernel& k = *kernel_;
+    PointTables& t = model_->points;
+    PointTable& P = t.PointXYZ;
 
     // Working points of the pitch: the upper link's axle end (the middle of both for four links).
     if (type_ == kTypeThreeLinkUpperRight) {
@@ -567,6 +582,167 @@ void LinkSolver::RunTrial() {
         CarryWithAxle(81, 87, 0);
     }
     if (HasLateralBar(type_)) CarryWithAxle(100, 102, 0);
+}
+
+// PlaceAxle in plain arithmetic, for the usual trial in which no statement can fail: the same
+// expressions in the same order, so that every value is the same to the last bit. Nothing is written
+// unless every value is finite and no divisor is 0; otherwise false, and PlaceAxle runs the
+// statements. The rotation's sines and cosines are taken as PlaceAxle takes them, up to the step at
+// which it would stop.
+bool LinkSolver::PlaceAxleQuickly() {
+    Kernel& k = *kernel_;
+    PointTables& t = model_->points;
+    PointTable& P = t.PointXYZ;
+    using Row = std::array<double, 4>;
+    const Row& p71 = P.Point(71);
+    const Row& p77 = P.Point(77);
+    const Row& p81 = P.Point(81);
+    const Row& p87 = P.Point(87);
+    auto finite = [](double v) { return std::isfinite(v); };
+    auto single = [](double v) { return v >= -static_cast<double>(FLT_MAX) && v <= static_cast<double>(FLT_MAX); };
+    // Div: a finite dividend, a divisor other than 0 and a finite quotient.
+    auto divide = [&](double a, double b, double& q) {
+        if (b == 0 || !finite(a)) return false;
+        q = a / b;
+        return finite(q);
+    };
+
+    // Working points of the pitch.
+    Row m92{}, m98{};
+    if (type_ == kTypeThreeLinkUpperRight || type_ == kTypeThreeLinkUpperLeft) {
+        const Row& a = P.Point(type_ == kTypeThreeLinkUpperRight ? 72 : 82);
+        const Row& b = P.Point(type_ == kTypeThreeLinkUpperRight ? 78 : 88);
+        for (int col = kX; col <= kZ; ++col) {
+            m92[col] = a[col];
+            m98[col] = b[col];
+        }
+    } else {
+        const Row& p72 = P.Point(72);
+        const Row& p78 = P.Point(78);
+        const Row& p82 = P.Point(82);
+        const Row& p88 = P.Point(88);
+        for (int col = kX; col <= kZ; ++col) {
+            m92[col] = (p72[col] + p82[col]) / 2;
+            m98[col] = (p78[col] + p88[col]) / 2;
+            if (!finite(m92[col]) || !finite(m98[col])) return false;
+        }
+    }
+
+    // The pitch, as PitchOfTrial measures it.
+    double pitch = 0;
+    {
+        double q = 0;
+        if (!divide(m92[kZ] - p81[kZ], p71[kZ] - p81[kZ], q) || !single(q)) return false;
+        const float ts = static_cast<float>(q);
+        const double xsd = p81[kX] + ts * (p71[kX] - p81[kX]);
+        const double ysd = p81[kY] + ts * (p71[kY] - p81[kY]);
+        if (!single(xsd) || !single(ysd)) return false;
+        const float xs = static_cast<float>(xsd);
+        const float ys = static_cast<float>(ysd);
+        double s = kHalfPi;
+        if (double(xs) != m92[kX]) {
+            if (!divide(ys - m92[kY], xs - m92[kX], q)) return false;
+            s = std::atan(q);
+        }
+        if (!divide(m98[kZ] - p87[kZ], p77[kZ] - p87[kZ], q) || !single(q)) return false;
+        const float tm = static_cast<float>(q);
+        const double xmd = p87[kX] + tm * (p77[kX] - p87[kX]);
+        const double ymd = p87[kY] + tm * (p77[kY] - p87[kY]);
+        if (!single(xmd) || !single(ymd)) return false;
+        const float xm = static_cast<float>(xmd);
+        const float ym = static_cast<float>(ymd);
+        double mvd = kHalfPi;
+        if (double(xm) != m98[kX]) {
+            if (!divide(ym - m98[kY], xm - m98[kX], q)) return false;
+            mvd = std::atan(q);
+        }
+        const float mv = static_cast<float>(mvd);
+        if (s > 0 && mv < 0) {
+            pitch = s - mv - kPi;
+        } else if (s < 0 && mv > 0) {
+            pitch = s - mv + kPi;
+        } else {
+            pitch = s - mv;
+        }
+    }
+
+    // Pitched alone, the lower axle ends give the yaw and the roll.
+    k.TakeRotation(0, 0, pitch);
+    double x92 = 0, y92 = 0, z92 = 0, x93 = 0, y93 = 0, z93 = 0;
+    Kernel::Turn(k.Rotation(), p71[kX], p71[kY], p71[kZ], x92, y92, z92);
+    Kernel::Turn(k.Rotation(), p81[kX], p81[kY], p81[kZ], x93, y93, z93);
+    if (!(finite(p71[kX]) && finite(p71[kY]) && finite(p71[kZ]) && finite(p81[kX]) && finite(p81[kY]) &&
+          finite(p81[kZ]) && finite(x92) && finite(y92) && finite(z92) && finite(x93) && finite(y93) && finite(z93))) {
+        return false;
+    }
+    const double w = p71[kZ] - p81[kZ];
+    double yaw = 0, roll = 0;
+    if (!finite(w) || !divide((x92 - p77[kX]) - (x93 - p87[kX]), w, yaw) ||
+        !divide((y92 - p77[kY]) - (y93 - p87[kY]), w, roll)) {
+        return false;
+    }
+    yaw = std::atan(yaw);
+    roll = std::atan(roll);
+
+    // The whole rotation, and the translation that puts the rotated 71 on 77.
+    k.TakeRotation(roll, yaw, pitch);
+    const Kernel::RotationCache& c = k.Rotation();
+    Kernel::Turn(c, p71[kX], p71[kY], p71[kZ], x92, y92, z92);
+    Kernel::Turn(c, p81[kX], p81[kY], p81[kZ], x93, y93, z93);
+    const double offsetA = p77[kZ] - z92;
+    const double offsetB = p77[kY] - y92;
+    const double offsetC = p77[kX] - x92;
+    const double movedX = x92 + offsetC, movedY = y92 + offsetB, movedZ = z92 + offsetA;
+    if (!(finite(x92) && finite(y92) && finite(z92) && finite(x93) && finite(y93) && finite(z93) && finite(offsetA) &&
+          finite(offsetB) && finite(offsetC) && finite(movedX) && finite(movedY) && finite(movedZ))) {
+        return false;
+    }
+
+    // The points carried with the axle for the check.
+    struct Carried {
+        int from, to;
+        double x, y, z;
+    };
+    std::array<Carried, 5> carried{};
+    int count = 0;
+    auto carry = [&](int from, int to) {
+        const Row& p = P.Point(from);
+        Carried& r = carried[count++];
+        r.from = from;
+        r.to = to;
+        Kernel::Turn(c, p[kX], p[kY], p[kZ], r.x, r.y, r.z);
+        const bool turned =
+            finite(p[kX]) && finite(p[kY]) && finite(p[kZ]) && finite(r.x) && finite(r.y) && finite(r.z);
+        r.x += offsetC;
+        r.y += offsetB;
+        r.z += offsetA;
+        return turned && finite(r.x) && finite(r.y) && finite(r.z);
+    };
+    bool ok = true;
+    if (type_ != kTypeThreeLinkUpperLeft) {
+        ok = carry(82, 88);
+    } else if (variant_ != 1) {
+        ok = carry(72, 78);
+    }
+    if (type_ == kTypeFourLink) ok = ok && carry(72, 78) && carry(71, 77) && carry(81, 87);
+    if (HasLateralBar(type_)) ok = ok && carry(100, 102);
+    if (!ok) return false;
+
+    // Every value is in: the trial's points and transform as the statements leave them.
+    SetRow(P, 92, movedX, movedY, movedZ);
+    SetRow(P, 98, m98[kX], m98[kY], m98[kZ]);
+    SetRow(P, 93, x93, y93, z93);
+    pitch_ = pitch;
+    yaw_ = yaw;
+    roll_ = roll;
+    t.RotateArgA = roll;
+    t.RotateArgB = yaw;
+    t.RotateArgC = pitch;
+    t.PrimitiveArgA = offsetA;
+    t.PrimitiveArgB = offsetB;
+    t.PrimitiveArgC = offsetC;
+    for (int i = 0; i < count; ++i) SetRow(P, carried[i].to, carried[i].x, carried[i].y, carried[i].z);
+    return true;
 }
 
 double LinkSolver::PitchOfTrial() {

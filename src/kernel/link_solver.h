@@ -52,6 +52,7 @@ struct LinkSolveSummary {
     std::array<double, 2> lowestError{};  // the smallest error any trial of the pass measured
     std::array<bool, 2> restoredBest{};   // the pass went back to its best offset for its last trial
     int yields = 0;                       // calls of the host's DoEvents
+    int plainTrials = 0;                  // trials whose axle was placed in plain arithmetic
     bool failed = false;                  // the geometry could not be assembled (status 99)
 };
 
@@ -78,6 +79,9 @@ class LinkSolver {
                              std::int16_t animationFrameDrawn, std::int16_t shownEnd);
 
     const LinkSolveSummary& Summary() const { return summary_; }
+    // Trials place the axle in plain arithmetic whenever no statement of theirs can fail (the
+    // default); off, every trial runs the statements. Both give the same to the last bit.
+    void SetQuickPlacement(bool on) { quickPlacement_ = on; }
 
     // Tolerance (relative squared-length error) and attempt limit for the list indices of
     // preferences 22 and 23; an index below 0 counts as 0.
@@ -103,6 +107,8 @@ class LinkSolver {
     void CopySetToWorkingTable(bool withDriveLine);
     double InitialOffset() const;
     void RunTrial();
+    void PlaceAxle();
+    bool PlaceAxleQuickly();
     void CarryWithAxle(int from, int to, int refresh);
     void Locate(int target, int a, int b, int c, double A, double B, double C, int reference);
     double PitchOfTrial();
@@ -114,6 +120,7 @@ class LinkSolver {
     Host* host_;
     SolverDisplay* display_;
     LinkSolveSummary summary_;
+    bool quickPlacement_ = true;
 
     // The state of one call.
     int type_ = 0;

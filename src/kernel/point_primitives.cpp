@@ -46,32 +46,112 @@ void Kernel::OffsetPoint(double source, double offsetZ, double offsetY, double o
     to[kZ] = z;
 }
 
-void Kernel::RotatePointAbout(double centre, double source, double angleA, double angleB, double angleC, double target,
-                              int refresh) {
-    PointTable& P = tables_->PointXYZ;
+namespace {
+
+// A point number held in a Double that is a whole number inside the table, as it stands; -1 for any
+// other value (which the statement-by-statement steps round, or fault on).
+int WholeRow(double p) {
+    if (!(p >= 0 && p < kPointCount)) return -1;
+    const int whole = static_cast<int>(p);
+    return static_cast<double>(whole) == p ? whole : -1;
+}
+
+}  // namespace
+
+void Kernel::TakeRotation(double angleA, double angleB, double angleC) {
     RotationCache& c = rotation_;
-    if (refresh == 1 && std::isfinite(angleA) && std::isfinite(angleB) && std::isfinite(angleC)) {
+    if (std::isfinite(angleA) && std::isfinite(angleB) && std::isfinite(angleC)) {
         auto take = [](double angle, double& sine, double& cosine, std::uint64_t& bits, bool& held) {
             const auto b = std::bit_cast<std::uint64_t>(angle);
             if (held && b == bits) return;
-            cosine = std::cos(angle);
-            sine = std::sin(angle);
+            if (b == 0) {
+                // +0: the sine and cosine of no turn are exact.
+                cosine = 1;
+                sine = 0;
+            } else {
+                cosine = std::cos(angle);
+                sine = std::sin(angle);
+            }
             bits = b;
             held = true;
         };
         take(angleA, c.sinA, c.cosA, c.bitsA, c.heldA);
         take(angleB, c.sinB, c.cosB, c.bitsB, c.heldB);
         take(angleC, c.sinC, c.cosC, c.bitsC, c.heldC);
-    } else if (refresh == 1) {
-        // An angle that is not a number: the statements in turn, to the one that fails.
-        c.heldA = c.heldB = c.heldC = false;
-        c.cosA = Cos(angleA);
-        c.cosB = Cos(angleB);
-        c.cosC = Cos(angleC);
-        c.sinA = Sin(angleA);
-        c.sinB = Sin(angleB);
-        c.sinC = Sin(angleC);
+        return;
     }
+    // An angle that is not a number: the statements in turn, to the one that fails.
+    c.heldA = c.heldB = c.heldC = false;
+    c.cosA = Cos(angleA);
+    c.cosB = Cos(angleB);
+    c.cosC = Cos(angleC);
+    c.sinA = Sin(angleA);
+    c.sinB = Sin(angleB);
+    c.sinC = Sin(angleC);
+}
+
+bool Kernel::RotateAboutOriginQuickly(int source, double& x, double& y, double& z) const {
+    const RotationCache& c = rotation_;
+    const std::array<double, 4>& from = tables_->PointXYZ.Point(source);
+    const double dx = from[kX];
+    const double dy = from[kY];
+    const double dz = from[kZ];
+    double x2 = 0, y2 = 0, z2 = 0;
+    Turn(c, dx, dy, dz, x2, y2, z2);
+    if (!(std::isfinite(dx) && std::isfinite(dy) && std::isfinite(dz) && std::isfinite(x2) && std::isfinite(y2) &&
+          std::isfinite(z2))) {
+        return false;
+    }
+    x = x2;
+    y = y2;
+    z = z2;
+    return true;
+}
+
+void Kernel::RotatePointAbout(double centre, double source, double angleA, double angleB, double angleC, double target,
+                              int refresh) {
+    if (refresh == 1) TakeRotation(angleA, angleB, angleC);
+    // The usual call, about the origin with whole point numbers, in plain arithmetic.
+    if (centre == 0) {
+        const int s = WholeRow(source), t = WholeRow(target);
+        double x = 0, y = 0, z = 0;
+        if (s >= 0 && t >= 0 && RotateAboutOriginQuickly(s, x, y, z)) {
+            std::array<double, 4>& to = tables_->PointXYZ.Point(t);
+            to[kX] = x;
+            to[kY] = y;
+            to[kZ] = z;
+            return;
+        }
+    }
+    RotateStatementByStatement(centre, source, target);
+}
+
+void Kernel::RotateAndOffset(int source, double angleA, double angleB, double angleC, int target, int refresh,
+                             double offsetZ, double offsetY, double offsetX) {
+    if (refresh == 1) TakeRotation(angleA, angleB, angleC);
+    if (source >= 0 && source < kPointCount && target >= 0 && target < kPointCount) {
+        double x = 0, y = 0, z = 0;
+        if (RotateAboutOriginQuickly(source, x, y, z)) {
+            x += offsetX;
+            y += offsetY;
+            z += offsetZ;
+            if (std::isfinite(x) && std::isfinite(y) && std::isfinite(z)) {
+                std::array<double, 4>& to = tables_->PointXYZ.Point(target);
+                to[kX] = x;
+                to[kY] = y;
+                to[kZ] = z;
+                return;
+            }
+        }
+    }
+    // A value that leaves the real numbers: the two statements, to the one that fails.
+    RotatePointAbout(0, source, angleA, angleB, angleC, target, 0);
+    OffsetPoint(target, offsetZ, offsetY, offsetX, target);
+}
+
+void Kernel::RotateStatementByStatement(double centre, double source, double target) {
+    PointTable& P = tables_->PointXYZ;
+    const RotationCache& c = rotation_;
     // Point 0 as the centre is the origin, not row 0 of the table.
     const bool aboutOrigin = centre == 0 || std::nearbyint(centre) == 0;
     const double cx = aboutOrigin ? 0.0 : P(centre, kX);
@@ -83,12 +163,8 @@ void Kernel::RotatePointAbout(double centre, double source, double angleA, doubl
     const double dz = Checked(from[kZ] - cz);
 
     // Front view (Z-Y), then top view (Z-X), then side view (Y-X).
-    const double z1 = c.cosA * dz + c.sinA * dy;
-    const double y1 = c.cosA * dy - c.sinA * dz;
-    const double z2 = c.cosB * z1 + c.sinB * dx;
-    const double x1 = c.cosB * dx - c.sinB * z1;
-    const double y2 = c.cosC * y1 - c.sinC * x1;
-    const double x2 = c.cosC * x1 + c.sinC * y1;
+    double x2 = 0, y2 = 0, z2 = 0;
+    Turn(c, dx, dy, dz, x2, y2, z2);
 
     const double x = Checked(aboutOrigin ? x2 : cx + x2);
     const double y = Checked(aboutOrigin ? y2 : cy + y2);

@@ -116,6 +116,8 @@ struct PointTables {
     double PrimitiveArgB = 0.0;
     double PrimitiveArgC = 0.0;
 
+    bool operator==(const PointTables&) const = default;
+
     // Forgets both ends' filed values, so that the next analysis solves both afresh (done whenever a
     // suspension file is read or written).
     void ClearFiledEndValues() {

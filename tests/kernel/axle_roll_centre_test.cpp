@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "kernel/kernel.h"
 #include "kernel/line_2d.h"
@@ -206,6 +210,91 @@ TEST(CalcAxleRollCenter, LateralLinkOfTypes5To7) {
         EXPECT_NEAR(rig.kernel.RollCenterB, 9.9, 1e-12);
         rig.kernel.CalcAxleRollCenter(1, height, lateral, 0);
         EXPECT_NEAR(height, 10.425, 1e-12);
+    }
+}
+
+// The static phase is kept between calls for the same static axle: whatever was computed in
+// between, a later call leaves exactly what a fresh kernel leaves, and any change of what it reads
+// (a link end, the lateral link's moved axle end in the gain pass, a wheel centre, the type, the
+// gain pass) is seen.
+TEST(CalcAxleRollCenter, StaticPhaseIsKeptOnlyForTheSameAxle) {
+    struct Step {
+        const char* name;
+        std::function<void(KernelRig&)> change;
+        int gainPass;
+    };
+    auto set = [](int p, int col, double v) { return [=](KernelRig& r) { r.PointXYZ(p, col) = v; }; };
+    auto type = [](int t) { return [=](KernelRig& r) { r.session.SuspensionType = static_cast<std::int16_t>(t); }; };
+    auto bar = [](KernelRig& r) {
+        r.Set(100, 0, 8, 20);
+        r.Set(102, 0, 9, 20);
+        r.Set(101, 0, 12, -20);
+    };
+    const Step steps[] = {
+        {"four-link", type(2), 0},
+        {"the same again", [](KernelRig&) {}, 0},
+        {"a lower link's axle end", set(71, kY, 5.5), 0},
+        {"an upper link's chassis end", set(84, kX, 30), 0},
+        {"Panhard bar", [&](KernelRig& r) { type(5)(r), bar(r); }, 0},
+        {"the same again", [](KernelRig&) {}, 0},
+        {"the bar's chassis end", set(101, kY, 12.5), 0},
+        {"a wheel centre", [](KernelRig& r) { r.points.WheelCentres(2, kZ) = 29; }, 0},
+        {"the gain pass", [](KernelRig&) {}, 1},
+        {"the moved axle end in the gain pass", set(102, kY, 9.5), 1},
+        {"the moved axle end outside it", set(102, kY, 9.75), 0},
+        {"three-link", type(3), 0},
+        {"its lateral link", set(82, kY, 11), 0},
+        {"the lateral link in the other slot", type(4), 0},
+        {"four-link once more", type(2), 0},
+    };
+    KernelRig kept("kernel/axle_set.txt");
+    std::vector<const Step*> done;
+    double keptHeight = -7, keptLateral = -7;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        done.push_back(&step);
+        step.change(kept);
+        // The moved phase in between leaves its own line points and crossings.
+        double movedHeight = 0, movedLateral = 0;
+        kept.kernel.CalcAxleRollCenter(1, movedHeight, movedLateral, 0);
+        const struct {
+            double RollCenterA, RollCenterB;
+            BoundedArray<XYZ, 1, 2> InstantCentresB;
+            XYZ AxleLinkLineA, AxleLinkLineB;
+            Point2D LineA, LineB;
+            double height, lateral;
+        } before{kept.kernel.RollCenterA,
+                 kept.kernel.RollCenterB,
+                 kept.kernel.InstantCentresB,
+                 kept.kernel.AxleLinkLineA,
+                 kept.kernel.AxleLinkLineB,
+                 kept.kernel.LineA,
+                 kept.kernel.LineB,
+                 keptHeight,
+                 keptLateral};
+        kept.kernel.CalcAxleRollCenter(0, keptHeight, keptLateral, step.gainPass);
+
+        // A fresh kernel with the same tables, holding the same results before the call as the kept
+        // one held (what a construction does not write stays).
+        KernelRig fresh("kernel/axle_set.txt");
+        for (const Step* s : done) s->change(fresh);
+        Kernel& f = fresh.kernel;
+        f.RollCenterA = before.RollCenterA, f.RollCenterB = before.RollCenterB;
+        f.InstantCentresB = before.InstantCentresB;
+        f.AxleLinkLineA = before.AxleLinkLineA, f.AxleLinkLineB = before.AxleLinkLineB;
+        f.LineA = before.LineA, f.LineB = before.LineB;
+        double height = before.height, lateral = before.lateral;
+        fresh.kernel.CalcAxleRollCenter(0, height, lateral, step.gainPass);
+        auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+        EXPECT_EQ(bits(keptHeight), bits(height));
+        EXPECT_EQ(bits(keptLateral), bits(lateral));
+        const Kernel& a = kept.kernel;
+        const Kernel& b = fresh.kernel;
+        EXPECT_EQ(bits(a.RollCenterA), bits(b.RollCenterA));
+        EXPECT_EQ(bits(a.RollCenterB), bits(b.RollCenterB));
+        EXPECT_TRUE(a.InstantCentresB == b.InstantCentresB);
+        EXPECT_TRUE(a.AxleLinkLineA == b.AxleLinkLineA && a.AxleLinkLineB == b.AxleLinkLineB);
+        EXPECT_TRUE(a.LineA == b.LineA && a.LineB == b.LineB);
     }
 }
 

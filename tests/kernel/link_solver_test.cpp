@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -531,6 +534,74 @@ TEST(LinkSolverDriveLine, AxleLineHeightUnderTheLateralLink) {
         }
         // The wheels stand on the ground: the axle line runs at the tire radius.
         EXPECT_NEAR(rig.points.DrawAxleValue, 13.25, 0.01);
+    }
+}
+
+// A trial places the axle in plain arithmetic wherever none of its statements can fail. Solve after
+// solve, for every layout, with tight and coarse limits, and for motions that bind or cannot be
+// assembled, it leaves exactly what the statements leave.
+TEST(LinkSolverQuickPlacement, LeavesWhatTheStatementsLeave) {
+    const struct {
+        const char* name;
+        const char* fixture;
+        std::function<void(LinkSolverRig&)> change;
+    } layouts[] = {
+        {"triangulated", kTriangulated, [](LinkSolverRig&) {}},
+        {"three-link", kThreeLink, [](LinkSolverRig&) {}},
+        {"lateral link in the right slot", kThreeLinkRightSlot, [](LinkSolverRig&) {}},
+        {"lateral link's axle end on the right", kThreeLinkRightSlot,
+         [](LinkSolverRig& r) { r.model->session.SuspensionSubType = 1; }},
+        {"Panhard bar", kFourLinkBar, [](LinkSolverRig&) {}},
+        {"Watts link", kFourLinkBar, [](LinkSolverRig& r) { r.model->session.SuspensionSubType = 2; }},
+        {"ladder bars", kFourLinkBar, [](LinkSolverRig& r) { r.model->session.SuspensionType = 6; }},
+        // The lower links' axle ends level across the axle: the pitch's divisor is 0.
+        {"lower axle ends level", kTriangulated,
+         [](LinkSolverRig& r) { r.points.LeftPointXYZ(1, kZ) = -r.points.RightPointXYZ(1, kZ); }},
+    };
+    const double motions[][2] = {{0, 0}, {1, 0},   {-2, 0},  {0, 2},  {1.5, -3}, {-1, -2},
+                                 {3, 4}, {0.5, 1}, {0, -25}, {30, 0}, {0.25, 0}, {1, 0}};
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        for (const int limits : {0, 1}) {
+            LinkSolverRig quick(layout.fixture), plain(layout.fixture);
+            plain.solver.SetQuickPlacement(false);
+            int plainTrials = 0;
+            for (LinkSolverRig* rig : {&quick, &plain}) {
+                layout.change(*rig);
+                if (limits == 0) rig->SetLimits(kTightest, kTwentyFiveAttempts);
+                if (limits == 1) rig->SetLimits(kCoarse, kFiveAttempts);
+            }
+            for (const auto& motion : motions) {
+                SCOPED_TRACE("dive " + Str(motion[0]) + " roll " + Str(motion[1]) + " limits " + Str(limits));
+                quick.Solve(motion[0], motion[1]);
+                plain.Solve(motion[0], motion[1]);
+                plainTrials += quick.solver.Summary().plainTrials;
+                EXPECT_EQ(plain.solver.Summary().plainTrials, 0);
+                EXPECT_TRUE(quick.points == plain.points);
+                for (int p = 0; p < kPointCount; ++p) {
+                    for (int c = kX; c <= kZ; ++c) {
+                        ASSERT_EQ(std::bit_cast<std::uint64_t>(quick.points.PointXYZ(p, c)),
+                                  std::bit_cast<std::uint64_t>(plain.points.PointXYZ(p, c)))
+                            << "point " << p << " column " << c;
+                    }
+                }
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(quick.rollCentreHeight),
+                          std::bit_cast<std::uint64_t>(plain.rollCentreHeight));
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(quick.rollCentreLateral),
+                          std::bit_cast<std::uint64_t>(plain.rollCentreLateral));
+                const LinkSolveSummary& a = quick.solver.Summary();
+                const LinkSolveSummary& b = plain.solver.Summary();
+                EXPECT_TRUE(a.trials == b.trials && a.reversals == b.reversals && a.finalError == b.finalError &&
+                            a.failed == b.failed && a.yields == b.yields);
+            }
+            // The plain arithmetic did the work, but where the geometry cannot take it.
+            if (std::string(layout.name) == "lower axle ends level") {
+                EXPECT_EQ(plainTrials, 0);
+                EXPECT_TRUE(quick.solver.Summary().failed);
+            } else {
+                EXPECT_GT(plainTrials, 25);
+            }
+        }
     }
 }
 
