@@ -69,7 +69,8 @@ class Kernel {
     void TakeRotation(double angleA, double angleB, double angleC);
     const RotationCache& Rotation() const { return rotation_; }
     // (dx, dy, dz) turned by a rotation: A in the Z-Y plane, then B in Z-X, then C in Y-X.
-    static void Turn(const RotationCache& c, double dx, double dy, double dz, double& x, double& y, double& z) {
+    [[gnu::always_inline]] static void Turn(const RotationCache& c, double dx, double dy, double dz, double& x,
+                                            double& y, double& z) {
         const double z1 = c.cosA * dz + c.sinA * dy;
         const double y1 = c.cosA * dy - c.sinA * dz;
         z = c.cosB * z1 + c.sinB * dx;

@@ -52,7 +52,11 @@ void SetRow(PointTable& t, int p, double x, double y, double z) {
 }
 
 void CopyRow(PointTable& dst, int to, const PointTable& src, int from) {
-    SetRow(dst, to, src(from, kX), src(from, kY), src(from, kZ));
+    const std::array<double, 4>& a = src.Point(from);
+    std::array<double, 4>& b = dst.Point(to);
+    b[kX] = a[kX];
+    b[kY] = a[kY];
+    b[kZ] = a[kZ];
 }
 
 double Sgn(double v) { return v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0; }
@@ -588,7 +592,8 @@ void LinkSolver::PlaceAxle() {
 // expressions in the same order, so that every value is the same to the last bit. Nothing is written
 // unless every value is finite and no divisor is 0; otherwise false, and PlaceAxle runs the
 // statements. The rotation's sines and cosines are taken as PlaceAxle takes them, up to the step at
-// which it would stop.
+// which it would stop. Only the carried points that the check reads are written; the others are
+// written again before anything reads them, so that a solve ends as PlaceAxle would leave it.
 bool LinkSolver::PlaceAxleQuickly() {
     Kernel& k = *kernel_;
     PointTables& t = model_->points;
@@ -703,10 +708,18 @@ bool LinkSolver::PlaceAxleQuickly() {
         int from, to;
         double x, y, z;
     };
-    std::array<Carried, 5> carried{};
+    std::array<Carried, 5> carried;
     int count = 0;
+    // A point the check does not read is located again by the next trial, or carried again by the
+    // final placement, before anything reads it: it is left out once it is certain that carrying it
+    // could not fail. A rotation keeps a point's size, so coordinates and offsets below 1e300 give
+    // finite values.
+    auto bounded = [](double v) { return std::fabs(v) < 1e300; };
+    const bool smallOffsets = bounded(offsetA) && bounded(offsetB) && bounded(offsetC);
     auto carry = [&](int from, int to) {
         const Row& p = P.Point(from);
+        const bool checked = to == checkA_ || to == checkB_ || (checkLateral_ && to == 78);
+        if (!checked && smallOffsets && bounded(p[kX]) && bounded(p[kY]) && bounded(p[kZ])) return true;
         Carried& r = carried[count++];
         r.from = from;
         r.to = to;

@@ -130,18 +130,20 @@ void Kernel::RotateAndOffset(int source, double angleA, double angleB, double an
                              double offsetZ, double offsetY, double offsetX) {
     if (refresh == 1) TakeRotation(angleA, angleB, angleC);
     if (source >= 0 && source < kPointCount && target >= 0 && target < kPointCount) {
+        const std::array<double, 4>& from = tables_->PointXYZ.Point(source);
         double x = 0, y = 0, z = 0;
-        if (RotateAboutOriginQuickly(source, x, y, z)) {
-            x += offsetX;
-            y += offsetY;
-            z += offsetZ;
-            if (std::isfinite(x) && std::isfinite(y) && std::isfinite(z)) {
-                std::array<double, 4>& to = tables_->PointXYZ.Point(target);
-                to[kX] = x;
-                to[kY] = y;
-                to[kZ] = z;
-                return;
-            }
+        Turn(rotation_, from[kX], from[kY], from[kZ], x, y, z);
+        const bool turned = std::isfinite(from[kX]) && std::isfinite(from[kY]) && std::isfinite(from[kZ]) &&
+                            std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
+        x += offsetX;
+        y += offsetY;
+        z += offsetZ;
+        if (turned && std::isfinite(x) && std::isfinite(y) && std::isfinite(z)) {
+            std::array<double, 4>& to = tables_->PointXYZ.Point(target);
+            to[kX] = x;
+            to[kY] = y;
+            to[kZ] = z;
+            return;
         }
     }
     // A value that leaves the real numbers: the two statements, to the one that fails.
