@@ -633,34 +633,28 @@ bool LinkSolver::PlaceAxleQuickly() {
         }
     }
 
-    // The pitch, as PitchOfTrial measures it.
+    // The pitch, as PitchOfTrial measures it: the side-view angle from a working point to the line of
+    // two axle ends at its lateral position, static and moved.
+    auto angleTo = [&](const Row& a, const Row& b, const Row& m, double& angle) {
+        double q = 0;
+        if (!divide(m[kZ] - b[kZ], a[kZ] - b[kZ], q) || !single(q)) return false;
+        const float f = static_cast<float>(q);
+        const double xd = b[kX] + f * (a[kX] - b[kX]);
+        const double yd = b[kY] + f * (a[kY] - b[kY]);
+        if (!single(xd) || !single(yd)) return false;
+        const float x = static_cast<float>(xd);
+        const float y = static_cast<float>(yd);
+        angle = kHalfPi;
+        if (double(x) != m[kX]) {
+            if (!divide(y - m[kY], x - m[kX], q)) return false;
+            angle = std::atan(q);
+        }
+        return true;
+    };
     double pitch = 0;
     {
-        double q = 0;
-        if (!divide(m92[kZ] - p81[kZ], p71[kZ] - p81[kZ], q) || !single(q)) return false;
-        const float ts = static_cast<float>(q);
-        const double xsd = p81[kX] + ts * (p71[kX] - p81[kX]);
-        const double ysd = p81[kY] + ts * (p71[kY] - p81[kY]);
-        if (!single(xsd) || !single(ysd)) return false;
-        const float xs = static_cast<float>(xsd);
-        const float ys = static_cast<float>(ysd);
-        double s = kHalfPi;
-        if (double(xs) != m92[kX]) {
-            if (!divide(ys - m92[kY], xs - m92[kX], q)) return false;
-            s = std::atan(q);
-        }
-        if (!divide(m98[kZ] - p87[kZ], p77[kZ] - p87[kZ], q) || !single(q)) return false;
-        const float tm = static_cast<float>(q);
-        const double xmd = p87[kX] + tm * (p77[kX] - p87[kX]);
-        const double ymd = p87[kY] + tm * (p77[kY] - p87[kY]);
-        if (!single(xmd) || !single(ymd)) return false;
-        const float xm = static_cast<float>(xmd);
-        const float ym = static_cast<float>(ymd);
-        double mvd = kHalfPi;
-        if (double(xm) != m98[kX]) {
-            if (!divide(ym - m98[kY], xm - m98[kX], q)) return false;
-            mvd = std::atan(q);
-        }
+        double s = 0, mvd = 0;
+        if (!angleTo(p71, p81, m92, s) || !angleTo(p77, p87, m98, mvd)) return false;
         const float mv = static_cast<float>(mvd);
         if (s > 0 && mv < 0) {
             pitch = s - mv - kPi;

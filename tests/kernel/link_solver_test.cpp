@@ -554,6 +554,12 @@ TEST(LinkSolverQuickPlacement, LeavesWhatTheStatementsLeave) {
         {"Panhard bar", kFourLinkBar, [](LinkSolverRig&) {}},
         {"Watts link", kFourLinkBar, [](LinkSolverRig& r) { r.model->session.SuspensionSubType = 2; }},
         {"ladder bars", kFourLinkBar, [](LinkSolverRig& r) { r.model->session.SuspensionType = 6; }},
+        // The upper links' axle ends straight over the lower ones: the pitch's segment stands upright.
+        {"upper axle ends over the lower", kTriangulated,
+         [](LinkSolverRig& r) {
+             r.points.RightPointXYZ(4, kX) = r.points.RightPointXYZ(1, kX);
+             r.points.LeftPointXYZ(4, kX) = r.points.LeftPointXYZ(1, kX);
+         }},
         // The lower links' axle ends level across the axle: the pitch's divisor is 0.
         {"lower axle ends level", kTriangulated,
          [](LinkSolverRig& r) { r.points.LeftPointXYZ(1, kZ) = -r.points.RightPointXYZ(1, kZ); }},
