@@ -68,12 +68,20 @@ void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffs
     }
 }
 
-void Kernel::StaticRollCentreKey(std::array<std::uint64_t, 3 * std::size(kStaticAxleRows) + 2>& key) const {
+void Kernel::StaticRollCentreKey(StaticRollCentreKeyBits& key, int gainPass) const {
     const PointTable& P = tables_->PointXYZ;
     std::size_t n = 0;
-    for (const int p : kStaticAxleRows) {
+    auto take = [&](int p) {
         const auto& row = P.Point(p);
         for (int col = kX; col <= kZ; ++col) key[n++] = std::bit_cast<std::uint64_t>(row[col]);
+    };
+    for (const int p : kStaticAxleRows) take(p);
+    // The lateral link's moved axle end only where the gain pass reads it: outside it, it is the last
+    // solve's and changes with every motion.
+    if (gainPass == 1) {
+        take(102);
+    } else {
+        for (int col = kX; col <= kZ; ++col) key[n++] = 0;
     }
     key[n++] = std::bit_cast<std::uint64_t>(tables_->WheelCentres(1, kZ));
     key[n] = std::bit_cast<std::uint64_t>(tables_->WheelCentres(2, kZ));
@@ -90,8 +98,8 @@ void Kernel::CalcAxleRollCenter(int phase, double& height, double& lateral, int 
     // construction gives back exactly what the type's construction writes.
     StaticRollCentre& kept = staticRollCentre_;
     const bool threeLink = IsThreeLink(type);
-    std::array<std::uint64_t, 3 * std::size(kStaticAxleRows) + 2> key;
-    StaticRollCentreKey(key);
+    StaticRollCentreKeyBits key;
+    StaticRollCentreKey(key, gainPass);
     if (kept.valid && kept.type == type && kept.gainPass == gainPass && kept.key == key) {
         if (threeLink || HasLateralBar(type)) {
             lateral = kept.lateral;

@@ -260,10 +260,12 @@ class Kernel {
 
     // The static roll-centre construction, kept for the same static axle (every solve of a run starts
     // from it): its key and what it leaves.
-    static constexpr int kStaticAxleRows[] = {71, 72, 73, 74, 81, 82, 83, 84, 100, 101, 102};
+    static constexpr int kStaticAxleRows[] = {71, 72, 73, 74, 81, 82, 83, 84, 100, 101};
+    // The static rows, the lateral link's moved axle end and the two wheel centres' Z, bit for bit.
+    using StaticRollCentreKeyBits = std::array<std::uint64_t, 3 * std::size(kStaticAxleRows) + 5>;
     struct StaticRollCentre {
         bool valid = false;
-        std::array<std::uint64_t, 3 * std::size(kStaticAxleRows) + 2> key{};
+        StaticRollCentreKeyBits key{};
         int type = 0;
         int gainPass = 0;
         double height = 0, lateral = 0;
@@ -272,7 +274,7 @@ class Kernel {
         XYZ axleLinkLineA, axleLinkLineB;
         Point2D lineA, lineB;
     } staticRollCentre_;
-    void StaticRollCentreKey(std::array<std::uint64_t, 3 * std::size(kStaticAxleRows) + 2>& key) const;
+    void StaticRollCentreKey(StaticRollCentreKeyBits& key, int gainPass) const;
     void CalcAxleRollCenterAnew(int phase, double& height, double& lateral, int gainPass);
 };
 
