@@ -232,6 +232,7 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
 
     // ---- Passes ----
 
+    staticAngleHeld_ = false;
     double previousError = 0;
     float bestOffset = 0;
     for (int pass = 1; pass <= 2; ++pass) {
@@ -612,24 +613,18 @@ bool LinkSolver::PlaceAxleQuickly() {
         return finite(q);
     };
 
-    // Working points of the pitch.
-    Row m92{}, m98{};
-    if (type_ == kTypeThreeLinkUpperRight || type_ == kTypeThreeLinkUpperLeft) {
-        const Row& a = P.Point(type_ == kTypeThreeLinkUpperRight ? 72 : 82);
+    // The moved working point of the pitch.
+    const bool threeLink = type_ == kTypeThreeLinkUpperRight || type_ == kTypeThreeLinkUpperLeft;
+    Row m98{};
+    if (threeLink) {
         const Row& b = P.Point(type_ == kTypeThreeLinkUpperRight ? 78 : 88);
-        for (int col = kX; col <= kZ; ++col) {
-            m92[col] = a[col];
-            m98[col] = b[col];
-        }
+        for (int col = kX; col <= kZ; ++col) m98[col] = b[col];
     } else {
-        const Row& p72 = P.Point(72);
         const Row& p78 = P.Point(78);
-        const Row& p82 = P.Point(82);
         const Row& p88 = P.Point(88);
         for (int col = kX; col <= kZ; ++col) {
-            m92[col] = (p72[col] + p82[col]) / 2;
             m98[col] = (p78[col] + p88[col]) / 2;
-            if (!finite(m92[col]) || !finite(m98[col])) return false;
+            if (!finite(m98[col])) return false;
         }
     }
 
@@ -651,10 +646,30 @@ bool LinkSolver::PlaceAxleQuickly() {
         }
         return true;
     };
+    // The static angle stands on the static axle ends alone, which no trial moves: it is measured in
+    // the solve's first trial.
+    double s = staticAngle_;
+    if (!staticAngleHeld_) {
+        Row m92{};
+        if (threeLink) {
+            const Row& a = P.Point(type_ == kTypeThreeLinkUpperRight ? 72 : 82);
+            for (int col = kX; col <= kZ; ++col) m92[col] = a[col];
+        } else {
+            const Row& p72 = P.Point(72);
+            const Row& p82 = P.Point(82);
+            for (int col = kX; col <= kZ; ++col) {
+                m92[col] = (p72[col] + p82[col]) / 2;
+                if (!finite(m92[col])) return false;
+            }
+        }
+        if (!angleTo(p71, p81, m92, s)) return false;
+        staticAngle_ = s;
+        staticAngleHeld_ = true;
+    }
     double pitch = 0;
     {
-        double s = 0, mvd = 0;
-        if (!angleTo(p71, p81, m92, s) || !angleTo(p77, p87, m98, mvd)) return false;
+        double mvd = 0;
+        if (!angleTo(p77, p87, m98, mvd)) return false;
         const float mv = static_cast<float>(mvd);
         if (s > 0 && mv < 0) {
             pitch = s - mv - kPi;

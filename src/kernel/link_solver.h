@@ -137,6 +137,9 @@ class LinkSolver {
     } warning_;
     double offset_ = 0;  // the lateral offset of the axle
     double pitch_ = 0, yaw_ = 0, roll_ = 0;
+    // The static angle of the pitch, once a solve's first trial has measured it in plain arithmetic.
+    bool staticAngleHeld_ = false;
+    double staticAngle_ = 0;
     double d_ = 0, r_ = 0;  // the check link now (single precision) and its reference, squared
     double dLateral_ = 0;   // type 4 with the lateral link's axle end on the left: the lateral link now
     bool checkLateral_ = false;

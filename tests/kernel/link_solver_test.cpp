@@ -538,8 +538,8 @@ TEST(LinkSolverDriveLine, AxleLineHeightUnderTheLateralLink) {
 }
 
 // A trial places the axle in plain arithmetic wherever none of its statements can fail. Solve after
-// solve, for every layout, with tight and coarse limits, and for motions that bind or cannot be
-// assembled, it leaves exactly what the statements leave.
+// solve, for every layout, with tight and coarse limits, with the static axle changed between solves,
+// and for motions that bind or cannot be assembled, it leaves exactly what the statements leave.
 TEST(LinkSolverQuickPlacement, LeavesWhatTheStatementsLeave) {
     const struct {
         const char* name;
@@ -577,8 +577,16 @@ TEST(LinkSolverQuickPlacement, LeavesWhatTheStatementsLeave) {
                 if (limits == 0) rig->SetLimits(kTightest, kTwentyFiveAttempts);
                 if (limits == 1) rig->SetLimits(kCoarse, kFiveAttempts);
             }
+            int solves = 0;
             for (const auto& motion : motions) {
                 SCOPED_TRACE("dive " + Str(motion[0]) + " roll " + Str(motion[1]) + " limits " + Str(limits));
+                // Half way, the upper links' axle ends move: nothing of the static axle outlives its solve.
+                if (++solves == 7) {
+                    for (LinkSolverRig* rig : {&quick, &plain}) {
+                        rig->points.RightPointXYZ(4, kX) += 0.75;
+                        rig->points.LeftPointXYZ(4, kY) -= 0.5;
+                    }
+                }
                 quick.Solve(motion[0], motion[1]);
                 plain.Solve(motion[0], motion[1]);
                 plainTrials += quick.solver.Summary().plainTrials;
