@@ -593,8 +593,10 @@ void LinkSolver::PlaceAxle() {
 // expressions in the same order, so that every value is the same to the last bit. Nothing is written
 // unless every value is finite and no divisor is 0; otherwise false, and PlaceAxle runs the
 // statements. The rotation's sines and cosines are taken as PlaceAxle takes them, up to the step at
-// which it would stop. Only the carried points that the check reads are written; the others are
-// written again before anything reads them, so that a solve ends as PlaceAxle would leave it.
+// which it would stop. Only the carried points that the check reads are written; the others, once
+// it is certain that carrying them could not fail, are left to the next trial's locations and the
+// final placement, which write them again before anything reads them. A solve so ends as PlaceAxle
+// would leave it.
 bool LinkSolver::PlaceAxleQuickly() {
     Kernel& k = *kernel_;
     PointTables& t = model_->points;
