@@ -615,20 +615,24 @@ bool LinkSolver::PlaceAxleQuickly() {
         return finite(q);
     };
 
-    // The moved working point of the pitch.
-    const bool threeLink = type_ == kTypeThreeLinkUpperRight || type_ == kTypeThreeLinkUpperLeft;
-    Row m98{};
-    if (threeLink) {
-        const Row& b = P.Point(type_ == kTypeThreeLinkUpperRight ? 78 : 88);
-        for (int col = kX; col <= kZ; ++col) m98[col] = b[col];
-    } else {
-        const Row& p78 = P.Point(78);
-        const Row& p88 = P.Point(88);
-        for (int col = kX; col <= kZ; ++col) {
-            m98[col] = (p78[col] + p88[col]) / 2;
-            if (!finite(m98[col])) return false;
+    // A working point of the pitch: the upper link's axle end, the middle of both for four links
+    // (right and left the two upper links' ends).
+    auto workingPoint = [&](int right, int left, Row& m) {
+        if (type_ == kTypeThreeLinkUpperRight || type_ == kTypeThreeLinkUpperLeft) {
+            const Row& a = P.Point(type_ == kTypeThreeLinkUpperRight ? right : left);
+            for (int col = kX; col <= kZ; ++col) m[col] = a[col];
+            return true;
         }
-    }
+        const Row& a = P.Point(right);
+        const Row& b = P.Point(left);
+        for (int col = kX; col <= kZ; ++col) {
+            m[col] = (a[col] + b[col]) / 2;
+            if (!finite(m[col])) return false;
+        }
+        return true;
+    };
+    Row m98{};
+    if (!workingPoint(78, 88, m98)) return false;
 
     // The pitch, as PitchOfTrial measures it: the side-view angle from a working point to the line of
     // two axle ends at its lateral position, static and moved.
@@ -653,18 +657,7 @@ bool LinkSolver::PlaceAxleQuickly() {
     double s = staticAngle_;
     if (!staticAngleHeld_) {
         Row m92{};
-        if (threeLink) {
-            const Row& a = P.Point(type_ == kTypeThreeLinkUpperRight ? 72 : 82);
-            for (int col = kX; col <= kZ; ++col) m92[col] = a[col];
-        } else {
-            const Row& p72 = P.Point(72);
-            const Row& p82 = P.Point(82);
-            for (int col = kX; col <= kZ; ++col) {
-                m92[col] = (p72[col] + p82[col]) / 2;
-                if (!finite(m92[col])) return false;
-            }
-        }
-        if (!angleTo(p71, p81, m92, s)) return false;
+        if (!workingPoint(72, 82, m92) || !angleTo(p71, p81, m92, s)) return false;
         staticAngle_ = s;
         staticAngleHeld_ = true;
     }
