@@ -126,6 +126,39 @@ class Kernel {
     void LocatePointFromThreeDistances(double centre1, double centre2, double centre3, double distSq1, double distSq2,
                                        double distSq3, double reference, double target, int sideMode, double sideRef);
 
+    // Working storage of the three-sphere location, overwritten by every call (a statement that fails
+    // leaves the value of the previous call).
+    struct LocateScratch {
+        double C[3][3] = {};  // centre coordinates, (centre, X/Y/Z)
+        double N[3] = {};     // squared norms of the centres
+        double M[3][4] = {};  // sphere differences: X, Y, Z coefficients | right-hand side
+        double rowSize[3] = {};
+        double det[3] = {};         // 2 x 2 determinants of rows 1 and 2 eliminating Y-Z, X-Z, X-Y
+        int param = 2;              // coordinate that parametrises the line of solutions
+        double lineOffset[3] = {};  // line of solutions: coordinate = offset + slope * parameter
+        double lineSlope[3] = {};
+        double A = 0, B = 0, Cq = 0, disc = 0;
+        double tangentDisc = 0;  // the discriminant as the Z elimination gives it, for the tangent rule
+        double root[2][3] = {};
+        double e1 = 0, e2 = 0;
+        double tested = 0;
+        bool operator==(const LocateScratch&) const = default;
+    };
+
+    // What the locations leave in their working storage; the count of locations that placed their
+    // target in plain arithmetic, which leaves the storage as a function of the call's own values
+    // (every field but the side test's, which a location without a side test does not write). A
+    // caller that would repeat such a run of locations may give back what the run left instead.
+    const LocateScratch& LocateWorkingStorage() const { return locate_; }
+    void RestoreLocateWorkingStorage(const LocateScratch& s) {
+        const double tested = locate_.tested;
+        locate_ = s;
+        locate_.tested = tested;
+    }
+    std::uint64_t QuickPlacements() const { return quickPlacements_; }
+    // Gives back the rotation a repeated sequence of rotations would take.
+    void RestoreRotation(const RotationCache& c) { rotation_ = c; }
+
     // ---- Wheel points and toe ----
 
     // Builds the wheel centre and the spindle point from the knuckle (first, second, third), the tire,
@@ -186,24 +219,6 @@ class Kernel {
   private:
     using Plane = std::array<double, 4>;  // nx, ny, nz, d: nx X + ny Y + nz Z + d = 0
 
-    // Working storage of the three-sphere location, overwritten by every call (a statement that fails
-    // leaves the value of the previous call).
-    struct LocateScratch {
-        double C[3][3] = {};  // centre coordinates, (centre, X/Y/Z)
-        double N[3] = {};     // squared norms of the centres
-        double M[3][4] = {};  // sphere differences: X, Y, Z coefficients | right-hand side
-        double rowSize[3] = {};
-        double det[3] = {};         // 2 x 2 determinants of rows 1 and 2 eliminating Y-Z, X-Z, X-Y
-        int param = 2;              // coordinate that parametrises the line of solutions
-        double lineOffset[3] = {};  // line of solutions: coordinate = offset + slope * parameter
-        double lineSlope[3] = {};
-        double A = 0, B = 0, Cq = 0, disc = 0;
-        double tangentDisc = 0;  // the discriminant as the Z elimination gives it, for the tangent rule
-        double root[2][3] = {};
-        double e1 = 0, e2 = 0;
-        double tested = 0;
-    };
-
     // The part of a three-sphere location that depends on the centres' coordinates only, kept from
     // the last call that computed it.
     struct LocateCentres {
@@ -253,6 +268,7 @@ class Kernel {
     Plane planeB_{};
     Plane knucklePlane_{};
     LocateScratch locate_;
+    std::uint64_t quickPlacements_ = 0;
     LocateScratch quick_;  // the plain-arithmetic location's own working values
     LocateCentres locateCentres_;
     // 2-D scratch of the roll-centre construction.

@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "kernel/kernel_constants.h"
@@ -246,6 +248,9 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
             if (v == 0) throw SolveFailed{};
         }
 
+        // Trials of the last pass measured other lengths.
+        keptCount_ = 0;
+
         float bestError = kStartBestError;
         offset_ = watts_ || type_ == kTypeFourLink ? 0.0 : InitialOffset();
 
@@ -279,6 +284,8 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
             if (bestError == kBestRestored) break;
 
             if (phase == 0 && e > tolerance_) {
+                // The first trial is measured again when the second is worse.
+                KeepTrial();
                 // Second trial at the lateral offset implied by the carried left wheel centre.
                 CarryWithAxle(80, 91, 0);
                 firstError = e;
@@ -299,6 +306,10 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
                 continue;
             }
             if (phase > 0 && e > tolerance_ && trials < attemptLimit_ && reversals < kMaxReversals) {
+                // The iteration may step back to this trial's offset, or measure it once more at the
+                // end as the best. (A second trial that proved worse is not kept: the left wheel
+                // centre it stood on is given up with it.)
+                KeepTrial();
                 const double offsetBefore = offset_;
                 double step = previousError * ((trials == 3 || trials == 4) ? 10 * tolerance_ : 3 * tolerance_);
                 if (reversals < 4) {
@@ -516,6 +527,17 @@ void LinkSolver::RunTrial() {
     P(80, kZ) = Checked(z80_ + offset_);
     P(85, kZ) = Checked(z85_ + offset_);
 
+    // The same inputs as a trial the pass has kept: what it left.
+    trialKeepable_ = false;
+    if (quickPlacement_) {
+        TrialKeyOf(trialKey_);
+        if (ReplayTrial()) {
+            ++summary_.replayedTrials;
+            return;
+        }
+    }
+    const std::uint64_t placedBefore = kernel_->QuickPlacements();
+
     // The moved link ends.
     Locate(77, 75, 73, 80, s71_75_, lengths(1), s80_71_, 71);
     Locate(78, 74, 77, 80, lengths(2), s71_72_, s80_72_, 72);
@@ -527,12 +549,78 @@ void LinkSolver::RunTrial() {
             Locate(88, 87, 84, 78, s81_82_, lengths(4), s82_72_, 82);
         }
     }
+    const std::uint64_t locations = type_ == kTypeThreeLinkUpperRight ? 3 : 4;
 
     if (quickPlacement_ && PlaceAxleQuickly()) {
         ++summary_.plainTrials;
+        trialKeepable_ = kernel_->QuickPlacements() - placedBefore == locations;
     } else {
         PlaceAxle();
     }
+}
+
+void LinkSolver::TrialKeyOf(TrialKey& key) const {
+    const PointTable& P = model_->points.PointXYZ;
+    std::size_t n = 0;
+    for (const int p : kTrialInputRows) {
+        const std::array<double, 4>& row = P.Point(p);
+        for (int col = kX; col <= kZ; ++col) key[n++] = std::bit_cast<std::uint64_t>(row[col]);
+    }
+    key[n] = static_cast<std::uint64_t>(kernel_->RootFlipFlag);
+}
+
+void LinkSolver::PassKeyOf(PassKey& key) const {
+    const PointTable& P = model_->points.PointXYZ;
+    std::size_t n = 0;
+    for (const int p : kPassInputRows) {
+        const std::array<double, 4>& row = P.Point(p);
+        for (int col = kX; col <= kZ; ++col) key[n++] = std::bit_cast<std::uint64_t>(row[col]);
+    }
+}
+
+// A trial the pass has kept, for the same inputs, gives back its rows, its transform and what its
+// locations and rotations left in the kernel: all that running it again would write.
+bool LinkSolver::ReplayTrial() {
+    for (std::size_t i = 0; i < keptCount_; ++i) {
+        const KeptTrial& kept = keptTrials_[i];
+        if (kept.key != trialKey_) continue;
+        PointTables& t = model_->points;
+        const std::size_t rows = HasLateralBar(type_) ? std::size(kTrialRows) : std::size(kTrialRows) - 1;
+        for (std::size_t r = 0; r < rows; ++r) t.PointXYZ.Point(kTrialRows[r]) = kept.rows[r];
+        pitch_ = kept.pitch;
+        yaw_ = kept.yaw;
+        roll_ = kept.roll;
+        t.RotateArgA = kept.roll;
+        t.RotateArgB = kept.yaw;
+        t.RotateArgC = kept.pitch;
+        t.PrimitiveArgA = kept.offsetA;
+        t.PrimitiveArgB = kept.offsetB;
+        t.PrimitiveArgC = kept.offsetC;
+        kernel_->RestoreLocateWorkingStorage(kept.locate);
+        kernel_->RestoreRotation(kept.rotation);
+        return true;
+    }
+    return false;
+}
+
+// Keeps the last trial, before anything of what it left is changed, if it ran in plain arithmetic.
+void LinkSolver::KeepTrial() {
+    if (!trialKeepable_) return;
+    trialKeepable_ = false;
+    if (keptCount_ == keptTrials_.size()) keptTrials_.emplace_back();
+    KeptTrial& kept = keptTrials_[keptCount_++];
+    const PointTables& t = model_->points;
+    kept.key = trialKey_;
+    const std::size_t rows = HasLateralBar(type_) ? std::size(kTrialRows) : std::size(kTrialRows) - 1;
+    for (std::size_t r = 0; r < rows; ++r) kept.rows[r] = t.PointXYZ.Point(kTrialRows[r]);
+    kept.pitch = pitch_;
+    kept.yaw = yaw_;
+    kept.roll = roll_;
+    kept.offsetA = t.PrimitiveArgA;
+    kept.offsetB = t.PrimitiveArgB;
+    kept.offsetC = t.PrimitiveArgC;
+    kept.locate = kernel_->LocateWorkingStorage();
+    kept.rotation = kernel_->Rotation();
 }
 
 // The axle's transform fitted to the located link ends, and the points carried with it for the check.
@@ -792,9 +880,19 @@ void LinkSolver::SetDrawAxleValue() {
     t.DrawAxleValue = Checked(f * (P(90, kY) - P(91, kY)) + P(91, kY));
 }
 
+// The window events are the only other code that runs during a solve. Should they move a static
+// row, the static angle and the kept trials, which stand on it, are given up.
 void LinkSolver::Yield() {
     ++summary_.yields;
+    PassKey before;
+    PassKeyOf(before);
     host_->DoEvents();
+    PassKey after;
+    PassKeyOf(after);
+    if (after != before) {
+        staticAngleHeld_ = false;
+        keptCount_ = 0;
+    }
 }
 
 // The failure path runs each statement under SkipOnFault: a fault leaves its target as it was.

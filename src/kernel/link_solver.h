@@ -31,6 +31,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "kernel/kernel.h"
 #include "model/model.h"
@@ -53,6 +54,7 @@ struct LinkSolveSummary {
     std::array<bool, 2> restoredBest{};   // the pass went back to its best offset for its last trial
     int yields = 0;                       // calls of the host's DoEvents
     int plainTrials = 0;                  // trials whose axle was placed in plain arithmetic
+    int replayedTrials = 0;               // trials given back from an earlier trial of their pass
     bool failed = false;                  // the geometry could not be assembled (status 99)
 };
 
@@ -109,6 +111,18 @@ class LinkSolver {
     void RunTrial();
     void PlaceAxle();
     bool PlaceAxleQuickly();
+    // A trial's own inputs, bit for bit: the height anchors and the left wheel centre it is placed
+    // from, and the kernel's root choice. The rest of what it reads stands still for a pass: the
+    // static axle ends and the chassis ends (unless the window events move them: see Yield), the
+    // squared lengths and the check.
+    static constexpr int kTrialInputRows[] = {80, 75, 85};
+    using TrialKey = std::array<std::uint64_t, 3 * std::size(kTrialInputRows) + 1>;
+    static constexpr int kPassInputRows[] = {71, 72, 73, 74, 81, 82, 83, 84, 100};
+    using PassKey = std::array<std::uint64_t, 3 * std::size(kPassInputRows)>;
+    void TrialKeyOf(TrialKey& key) const;
+    void PassKeyOf(PassKey& key) const;
+    bool ReplayTrial();
+    void KeepTrial();
     void CarryWithAxle(int from, int to, int refresh);
     void Locate(int target, int a, int b, int c, double A, double B, double C, int reference);
     double PitchOfTrial();
@@ -137,6 +151,22 @@ class LinkSolver {
     } warning_;
     double offset_ = 0;  // the lateral offset of the axle
     double pitch_ = 0, yaw_ = 0, roll_ = 0;
+    // Trials of the pass that ran their locations and placement in plain arithmetic, whose results
+    // are then a function of their inputs alone: what each left, to be given back when the iteration
+    // goes back to an offset it has measured (its first, after a worse second trial; its best, at
+    // the end).
+    static constexpr int kTrialRows[] = {77, 78, 87, 88, 92, 93, 98, 102};
+    struct KeptTrial {
+        TrialKey key{};
+        std::array<std::array<double, 4>, std::size(kTrialRows)> rows{};
+        double pitch = 0, yaw = 0, roll = 0, offsetA = 0, offsetB = 0, offsetC = 0;
+        Kernel::LocateScratch locate;
+        Kernel::RotationCache rotation;
+    };
+    std::vector<KeptTrial> keptTrials_;
+    std::size_t keptCount_ = 0;
+    TrialKey trialKey_{};         // the last trial's inputs
+    bool trialKeepable_ = false;  // the last trial ran in plain arithmetic and may be kept
     // The static angle of the pitch, once a solve's first trial has measured it in plain arithmetic.
     bool staticAngleHeld_ = false;
     double staticAngle_ = 0;

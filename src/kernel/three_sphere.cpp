@@ -447,6 +447,7 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
     commit(2);
     const int n = RootFlipFlag == 1 ? (t.e1 > t.e2 ? 0 : 1) : (t.e1 <= t.e2 ? 0 : 1);
     for (int col = 0; col < 3; ++col) P(targetRow, kX + col) = t.root[n][col];
+    ++quickPlacements_;
     return LocateEnd::Placed;
 }
 

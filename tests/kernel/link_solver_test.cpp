@@ -566,12 +566,14 @@ TEST(LinkSolverQuickPlacement, LeavesWhatTheStatementsLeave) {
     };
     const double motions[][2] = {{0, 0}, {1, 0},   {-2, 0},  {0, 2},  {1.5, -3}, {-1, -2},
                                  {3, 4}, {0.5, 1}, {0, -25}, {30, 0}, {0.25, 0}, {1, 0}};
+    int allReplayed = 0;
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.name);
         for (const int limits : {0, 1}) {
             LinkSolverRig quick(layout.fixture), plain(layout.fixture);
             plain.solver.SetQuickPlacement(false);
             int plainTrials = 0;
+            int replayedTrials = 0;
             for (LinkSolverRig* rig : {&quick, &plain}) {
                 layout.change(*rig);
                 if (limits == 0) rig->SetLimits(kTightest, kTwentyFiveAttempts);
@@ -590,8 +592,12 @@ TEST(LinkSolverQuickPlacement, LeavesWhatTheStatementsLeave) {
                 quick.Solve(motion[0], motion[1]);
                 plain.Solve(motion[0], motion[1]);
                 plainTrials += quick.solver.Summary().plainTrials;
+                replayedTrials += quick.solver.Summary().replayedTrials;
                 EXPECT_EQ(plain.solver.Summary().plainTrials, 0);
+                EXPECT_EQ(plain.solver.Summary().replayedTrials, 0);
                 EXPECT_TRUE(quick.points == plain.points);
+                // The locations' working storage, which a later location's failing statement reads.
+                EXPECT_TRUE(quick.kernel.LocateWorkingStorage() == plain.kernel.LocateWorkingStorage());
                 for (int p = 0; p < kPointCount; ++p) {
                     for (int c = kX; c <= kZ; ++c) {
                         ASSERT_EQ(std::bit_cast<std::uint64_t>(quick.points.PointXYZ(p, c)),
@@ -614,6 +620,54 @@ TEST(LinkSolverQuickPlacement, LeavesWhatTheStatementsLeave) {
                 EXPECT_TRUE(quick.solver.Summary().failed);
             } else {
                 EXPECT_GT(plainTrials, 25);
+            }
+            allReplayed += replayedTrials;
+        }
+    }
+    // Iterations that went back to an offset they had measured took the kept trial.
+    EXPECT_GT(allReplayed, 20);
+}
+
+// A trial given back from an earlier one of its pass stands on the same inputs. The window events a
+// solve yields to are the only other code that runs during it; whatever they change of what a trial
+// reads (a chassis end, a static axle end, the root choice), the solve ends as the statements end it.
+TEST(LinkSolverQuickPlacement, KeptTrialsFollowWhatTheYieldsChange) {
+    const struct {
+        const char* name;
+        std::function<void(LinkSolverRig&)> change;
+    } changes[] = {
+        {"a chassis end moves", [](LinkSolverRig& r) { r.points.PointXYZ(73, kY) += 0.01; }},
+        {"a static axle end moves", [](LinkSolverRig& r) { r.points.PointXYZ(82, kX) -= 0.02; }},
+        {"the root choice flips", [](LinkSolverRig& r) { r.kernel.RootFlipFlag = 1; }},
+    };
+    const double motions[][2] = {{1, 0}, {0, 2}, {1.5, -3}, {-1, -2}, {3, 4}, {0.5, 1}};
+    for (const char* fixture : {kTriangulated, kFourLinkBar}) {
+        for (const auto& change : changes) {
+            for (int yield = 0; yield < 3; ++yield) {
+                SCOPED_TRACE(std::string(fixture) + ": " + change.name + " at yield " + Str(yield + 1));
+                LinkSolverRig quick(fixture), plain(fixture);
+                plain.solver.SetQuickPlacement(false);
+                int replayedTrials = 0;
+                for (const auto& motion : motions) {
+                    for (LinkSolverRig* rig : {&quick, &plain}) {
+                        rig->SetLimits(kTightest, kTwentyFiveAttempts);
+                        rig->kernel.RootFlipFlag = 0;
+                        for (int i = 0; i < yield; ++i) rig->host.QueueDoEvents(nullptr);
+                        rig->host.QueueDoEvents([rig, &change] { change.change(*rig); });
+                        rig->Solve(motion[0], motion[1]);
+                    }
+                    replayedTrials += quick.solver.Summary().replayedTrials;
+                    for (int p = 0; p < kPointCount; ++p) {
+                        for (int c = kX; c <= kZ; ++c) {
+                            ASSERT_EQ(std::bit_cast<std::uint64_t>(quick.points.PointXYZ(p, c)),
+                                      std::bit_cast<std::uint64_t>(plain.points.PointXYZ(p, c)))
+                                << "dive " << motion[0] << " roll " << motion[1] << " point " << p << " column " << c;
+                        }
+                    }
+                    EXPECT_TRUE(quick.points == plain.points);
+                    EXPECT_EQ(quick.solver.Summary().trials, plain.solver.Summary().trials);
+                }
+                EXPECT_GT(replayedTrials, 0);
             }
         }
     }
