@@ -63,6 +63,27 @@ void CopyRow(PointTable& dst, int to, const PointTable& src, int from) {
 
 double Sgn(double v) { return v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0; }
 
+// The X, Y and Z of some rows, bit for bit; and whether the rows still hold them.
+template <std::size_t N, std::size_t M>
+void RowBits(const PointTable& P, const int (&rows)[M], std::array<std::uint64_t, N>& bits) {
+    static_assert(N == 3 * M);
+    for (std::size_t r = 0; r < M; ++r) {
+        const std::array<double, 4>& row = P.Point(rows[r]);
+        for (int col = kX; col <= kZ; ++col) bits[3 * r + (col - kX)] = std::bit_cast<std::uint64_t>(row[col]);
+    }
+}
+template <std::size_t N, std::size_t M>
+bool RowsHold(const PointTable& P, const int (&rows)[M], const std::array<std::uint64_t, N>& bits) {
+    static_assert(N == 3 * M);
+    for (std::size_t r = 0; r < M; ++r) {
+        const std::array<double, 4>& row = P.Point(rows[r]);
+        for (int col = kX; col <= kZ; ++col) {
+            if (bits[3 * r + (col - kX)] != std::bit_cast<std::uint64_t>(row[col])) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 LinkSolver::LinkSolver(Kernel& kernel, Model& model, Host& host, SolverDisplay& display)
@@ -561,30 +582,31 @@ void LinkSolver::RunTrial() {
 
 void LinkSolver::TrialKeyOf(TrialKey& key) const {
     const PointTable& P = model_->points.PointXYZ;
-    std::size_t n = 0;
-    for (const int p : kTrialInputRows) {
-        const std::array<double, 4>& row = P.Point(p);
-        for (int col = kX; col <= kZ; ++col) key[n++] = std::bit_cast<std::uint64_t>(row[col]);
-    }
-    key[n] = static_cast<std::uint64_t>(kernel_->RootFlipFlag);
-}
-
-void LinkSolver::PassKeyOf(PassKey& key) const {
-    const PointTable& P = model_->points.PointXYZ;
-    std::size_t n = 0;
-    for (const int p : kPassInputRows) {
-        const std::array<double, 4>& row = P.Point(p);
-        for (int col = kX; col <= kZ; ++col) key[n++] = std::bit_cast<std::uint64_t>(row[col]);
-    }
+    const std::array<double, 4>& p80 = P.Point(80);
+    const std::array<double, 4>& p75 = P.Point(75);
+    const std::array<double, 4>& p85 = P.Point(85);
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    // The lateral positions first: they tell the trials apart.
+    key = {
+        bits(p80[kZ]), bits(p75[kZ]), bits(p85[kZ]), bits(p80[kX]), bits(p80[kY]),
+        bits(p75[kX]), bits(p75[kY]), bits(p85[kX]), bits(p85[kY]), static_cast<std::uint64_t>(kernel_->RootFlipFlag)};
 }
 
 // A trial the pass has kept, for the same inputs, gives back its rows, its transform and what its
-// locations and rotations left in the kernel: all that running it again would write.
+// locations and rotations left in the kernel: all that running it again would write. The static rows
+// stand still in a pass unless the window events it yields to move them; should they, every kept
+// trial is dropped.
 bool LinkSolver::ReplayTrial() {
     for (std::size_t i = 0; i < keptCount_; ++i) {
         const KeptTrial& kept = keptTrials_[i];
-        if (kept.key != trialKey_) continue;
+        bool same = true;
+        for (std::size_t n = 0; same && n < kept.key.size(); ++n) same = kept.key[n] == trialKey_[n];
+        if (!same) continue;
         PointTables& t = model_->points;
+        if (!RowsHold(t.PointXYZ, kPassInputRows, passRows_)) {
+            keptCount_ = 0;
+            return false;
+        }
         const std::size_t rows = HasLateralBar(type_) ? std::size(kTrialRows) : std::size(kTrialRows) - 1;
         for (std::size_t r = 0; r < rows; ++r) t.PointXYZ.Point(kTrialRows[r]) = kept.rows[r];
         pitch_ = kept.pitch;
@@ -607,9 +629,11 @@ bool LinkSolver::ReplayTrial() {
 void LinkSolver::KeepTrial() {
     if (!trialKeepable_) return;
     trialKeepable_ = false;
+    const PointTables& t = model_->points;
+    if (keptCount_ > 0 && !RowsHold(t.PointXYZ, kPassInputRows, passRows_)) keptCount_ = 0;
+    if (keptCount_ == 0) RowBits(t.PointXYZ, kPassInputRows, passRows_);
     if (keptCount_ == keptTrials_.size()) keptTrials_.emplace_back();
     KeptTrial& kept = keptTrials_[keptCount_++];
-    const PointTables& t = model_->points;
     kept.key = trialKey_;
     const std::size_t rows = HasLateralBar(type_) ? std::size(kTrialRows) : std::size(kTrialRows) - 1;
     for (std::size_t r = 0; r < rows; ++r) kept.rows[r] = t.PointXYZ.Point(kTrialRows[r]);
@@ -741,13 +765,14 @@ bool LinkSolver::PlaceAxleQuickly() {
         return true;
     };
     // The static angle stands on the static axle ends alone, which no trial moves: it is measured in
-    // the solve's first trial.
+    // the solve's first trial, and again should the window events a solve yields to move them.
     double s = staticAngle_;
-    if (!staticAngleHeld_) {
+    if (!staticAngleHeld_ || !RowsHold(P, kStaticAngleRows, staticAngleRows_)) {
         Row m92{};
         if (!workingPoint(72, 82, m92) || !angleTo(p71, p81, m92, s)) return false;
         staticAngle_ = s;
         staticAngleHeld_ = true;
+        RowBits(P, kStaticAngleRows, staticAngleRows_);
     }
     double pitch = 0;
     {
@@ -880,19 +905,9 @@ void LinkSolver::SetDrawAxleValue() {
     t.DrawAxleValue = Checked(f * (P(90, kY) - P(91, kY)) + P(91, kY));
 }
 
-// The window events are the only other code that runs during a solve. Should they move a static
-// row, the static angle and the kept trials, which stand on it, are given up.
 void LinkSolver::Yield() {
     ++summary_.yields;
-    PassKey before;
-    PassKeyOf(before);
     host_->DoEvents();
-    PassKey after;
-    PassKeyOf(after);
-    if (after != before) {
-        staticAngleHeld_ = false;
-        keptCount_ = 0;
-    }
 }
 
 // The failure path runs each statement under SkipOnFault: a fault leaves its target as it was.

@@ -113,14 +113,12 @@ class LinkSolver {
     bool PlaceAxleQuickly();
     // A trial's own inputs, bit for bit: the height anchors and the left wheel centre it is placed
     // from, and the kernel's root choice. The rest of what it reads stands still for a pass: the
-    // static axle ends and the chassis ends (unless the window events move them: see Yield), the
+    // static axle ends and the chassis ends (unless the window events it yields to move them), the
     // squared lengths and the check.
-    static constexpr int kTrialInputRows[] = {80, 75, 85};
-    using TrialKey = std::array<std::uint64_t, 3 * std::size(kTrialInputRows) + 1>;
+    using TrialKey = std::array<std::uint64_t, 10>;
     static constexpr int kPassInputRows[] = {71, 72, 73, 74, 81, 82, 83, 84, 100};
-    using PassKey = std::array<std::uint64_t, 3 * std::size(kPassInputRows)>;
+    using PassRows = std::array<std::uint64_t, 3 * std::size(kPassInputRows)>;
     void TrialKeyOf(TrialKey& key) const;
-    void PassKeyOf(PassKey& key) const;
     bool ReplayTrial();
     void KeepTrial();
     void CarryWithAxle(int from, int to, int refresh);
@@ -165,11 +163,14 @@ class LinkSolver {
     };
     std::vector<KeptTrial> keptTrials_;
     std::size_t keptCount_ = 0;
+    PassRows passRows_{};         // the static rows the kept trials stood on
     TrialKey trialKey_{};         // the last trial's inputs
     bool trialKeepable_ = false;  // the last trial ran in plain arithmetic and may be kept
     // The static angle of the pitch, once a solve's first trial has measured it in plain arithmetic.
     bool staticAngleHeld_ = false;
     double staticAngle_ = 0;
+    static constexpr int kStaticAngleRows[] = {71, 72, 81, 82};
+    std::array<std::uint64_t, 3 * std::size(kStaticAngleRows)> staticAngleRows_{};  // the rows it stands on
     double d_ = 0, r_ = 0;  // the check link now (single precision) and its reference, squared
     double dLateral_ = 0;   // type 4 with the lateral link's axle end on the left: the lateral link now
     bool checkLateral_ = false;
