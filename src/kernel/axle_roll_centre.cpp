@@ -72,8 +72,7 @@ void Kernel::StaticRollCentreKey(StaticRollCentreKeyBits& key, int gainPass) con
     const PointTable& P = tables_->PointXYZ;
     std::size_t n = 0;
     auto take = [&](int p) {
-        const auto& row = P.Point(p);
-        for (int col = kX; col <= kZ; ++col) key[n++] = std::bit_cast<std::uint64_t>(row[col]);
+        for (const std::uint64_t bits : P.PointBits(p)) key[n++] = bits;
     };
     for (const int p : kStaticAxleRows) take(p);
     // The lateral link's moved axle end only where the gain pass reads it: outside it, it is the last

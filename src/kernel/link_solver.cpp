@@ -68,8 +68,8 @@ template <std::size_t N, std::size_t M>
 void RowBits(const PointTable& P, const int (&rows)[M], std::array<std::uint64_t, N>& bits) {
     static_assert(N == 3 * M);
     for (std::size_t r = 0; r < M; ++r) {
-        const std::array<double, 4>& row = P.Point(rows[r]);
-        for (int col = kX; col <= kZ; ++col) bits[3 * r + (col - kX)] = std::bit_cast<std::uint64_t>(row[col]);
+        const std::array<std::uint64_t, 3> row = P.PointBits(rows[r]);
+        std::copy(row.begin(), row.end(), bits.begin() + 3 * r);
     }
 }
 template <std::size_t N, std::size_t M>
@@ -592,6 +592,8 @@ void LinkSolver::TrialKeyOf(TrialKey& key) const {
         bits(p75[kX]), bits(p75[kY]), bits(p85[kX]), bits(p85[kY]), static_cast<std::uint64_t>(kernel_->RootFlipFlag)};
 }
 
+std::size_t LinkSolver::KeptRowCount() const { return std::size(kTrialRows) - (HasLateralBar(type_) ? 0 : 1); }
+
 // A trial the pass has kept, for the same inputs, gives back its rows, its transform and what its
 // locations and rotations left in the kernel: all that running it again would write. The static rows
 // stand still in a pass unless the window events it yields to move them; should they, every kept
@@ -607,8 +609,7 @@ bool LinkSolver::ReplayTrial() {
             keptCount_ = 0;
             return false;
         }
-        const std::size_t rows = HasLateralBar(type_) ? std::size(kTrialRows) : std::size(kTrialRows) - 1;
-        for (std::size_t r = 0; r < rows; ++r) t.PointXYZ.Point(kTrialRows[r]) = kept.rows[r];
+        for (std::size_t r = 0; r < KeptRowCount(); ++r) t.PointXYZ.Point(kTrialRows[r]) = kept.rows[r];
         pitch_ = kept.pitch;
         yaw_ = kept.yaw;
         roll_ = kept.roll;
@@ -635,8 +636,7 @@ void LinkSolver::KeepTrial() {
     if (keptCount_ == keptTrials_.size()) keptTrials_.emplace_back();
     KeptTrial& kept = keptTrials_[keptCount_++];
     kept.key = trialKey_;
-    const std::size_t rows = HasLateralBar(type_) ? std::size(kTrialRows) : std::size(kTrialRows) - 1;
-    for (std::size_t r = 0; r < rows; ++r) kept.rows[r] = t.PointXYZ.Point(kTrialRows[r]);
+    for (std::size_t r = 0; r < KeptRowCount(); ++r) kept.rows[r] = t.PointXYZ.Point(kTrialRows[r]);
     kept.pitch = pitch_;
     kept.yaw = yaw_;
     kept.roll = roll_;

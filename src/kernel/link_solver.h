@@ -154,6 +154,8 @@ class LinkSolver {
     // goes back to an offset it has measured (its first, after a worse second trial; its best, at
     // the end).
     static constexpr int kTrialRows[] = {77, 78, 87, 88, 92, 93, 98, 102};
+    // The rows a trial writes: 102, the lateral bar's moved axle end, only with a bar.
+    std::size_t KeptRowCount() const;
     struct KeptTrial {
         TrialKey key{};
         std::array<std::array<double, 4>, std::size(kTrialRows)> rows{};

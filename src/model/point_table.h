@@ -3,7 +3,9 @@
 // 3 Z lateral; column 0 unused). The geometry kernel and the analysis run address points by number.
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -52,6 +54,12 @@ class PointTable {
         const auto b = static_cast<std::size_t>(Index(last, 0, kPointCount - 1));
         if (a > b) return;
         std::memmove(cells_[a].data(), from.cells_[a].data(), (b - a + 1) * sizeof cells_[a]);
+    }
+    // X, Y and Z of a point bit for bit, for the keys of results kept for the same points.
+    std::array<std::uint64_t, 3> PointBits(int point) const {
+        const std::array<double, 4>& row = Point(point);
+        return {std::bit_cast<std::uint64_t>(row[1]), std::bit_cast<std::uint64_t>(row[2]),
+                std::bit_cast<std::uint64_t>(row[3])};
     }
     void Clear() { cells_ = {}; }
     bool operator==(const PointTable&) const = default;
