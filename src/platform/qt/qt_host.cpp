@@ -136,6 +136,12 @@ void QtHost::Register(const QObject* object, Control* control) {
 
 void QtHost::Unregister(const QObject* object) { registry_.erase(object); }
 
+Control* QtHost::FormOfWindow(const QWidget* window) const {
+    auto it = registry_.find(window);
+    if (it == registry_.end() || it->second->Kind() != ControlKind::Form) return nullptr;
+    return it->second;
+}
+
 Control* QtHost::ControlOf(const QObject* source) const {
     for (const QObject* o = source; o != nullptr; o = o->parent()) {
         auto it = registry_.find(o);
@@ -247,8 +253,8 @@ void QtHost::InputArrived() {
     // active window is what the person sees and works in.
     awaiting_ = nullptr;
     if (QWidget* active = QApplication::activeWindow()) {
-        const Control* c = ControlOf(active);
-        if (c != nullptr && c->Kind() == ControlKind::Form && c != ActiveForm()) WindowActivated(active);
+        const Control* c = FormOfWindow(active);
+        if (c != nullptr && c != ActiveForm()) WindowActivated(active);
     }
 }
 
@@ -482,8 +488,9 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Wheel:
         case QEvent::Shortcut: {
             // A disabled form takes no input (it still looks as it did).
+            // A message box or dialog over the form is a window of its own and takes its input.
             const auto* widget = qobject_cast<const QWidget*>(watched);
-            const Control* c = ControlOf(widget != nullptr ? widget->window() : watched);
+            const Control* c = widget != nullptr ? FormOfWindow(widget->window()) : ControlOf(watched);
             return c != nullptr && !c->ParentForm().Enabled;
         }
         case QEvent::FocusIn: {
@@ -495,9 +502,9 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
             }
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget == nullptr) return false;
-            Control* owner = ControlOf(widget->window());
+            Control* owner = FormOfWindow(widget->window());
             Control* c = ControlOf(widget);
-            if (owner == nullptr || owner->Kind() != ControlKind::Form || c == nullptr || c == owner) return false;
+            if (owner == nullptr || c == nullptr || c == owner) return false;
             if (c->Kind() == ControlKind::Menu || !c->Focusable() || c->HasFocus()) return false;
             Act<Control>(widget, [](Control& target) { target.UserFocus(); });
             return false;
@@ -510,9 +517,10 @@ bool QtHost::KeyEvent(QObject* watched, QKeyEvent* event) {
     if (event == passing_) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr) return false;
-    // Only keys in a form's window (not in a dialog, a popup or a menu).
-    Control* owner = ControlOf(widget->window());
-    if (owner == nullptr || owner->Kind() != ControlKind::Form) return false;
+    // Only keys in a form's window (not in a message box or dialog shown over it, a popup or a
+    // menu: a key there belongs to that window alone).
+    Control* owner = FormOfWindow(widget->window());
+    if (owner == nullptr) return false;
     Form& form = static_cast<Form&>(*owner);
     if (!form.Enabled) return true;
     if (Updating()) return false;

@@ -88,6 +88,9 @@ class QtHost final : public QObject, public Host {
     }
     // The control that `source` or the nearest of its parents stands for.
     Control* ControlOf(const QObject* source) const;
+    // The form whose window `window` is (nullptr for any other window, a message box or dialog
+    // shown over a form's window included).
+    Control* FormOfWindow(const QWidget* window) const;
     bool Updating() const { return updating_ > 0; }
 
     // While alive, signals from widgets are ignored (the windows are being written to).
