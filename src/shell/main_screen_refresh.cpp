@@ -118,6 +118,7 @@ void MainWindow::DrawTabs() {
         FollowShownEnd();
         const std::int16_t type = s.SuspensionType;
         // 2 and 3.
+        EnableSuspensionItems();
         f.mnuFlipZDirection.Visible = true;
         for (int i = 0; i <= 2; ++i) f.Label15[i].Visible = false;
         // 4. Adjust items by suspension type.

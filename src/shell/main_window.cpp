@@ -306,7 +306,15 @@ void MainWindow::Label1_Click(int index) {
 
 void MainWindow::Timer1_Timer() { GridScrollWatch(m_, frm_.Grid1, frm_.Text3); }
 
-void MainWindow::SetMainCaption() { frm_.Caption = MainCaptionText(m_.session, m_.specs); }
+void MainWindow::SetMainCaption() {
+    frm_.Caption = MainCaptionText(m_.session, m_.specs);
+    EnableSuspensionItems();
+}
+
+void MainWindow::EnableSuspensionItems() {
+    const bool loaded = m_.session.SuspensionLoaded == 1;
+    for (Menu* item : {&frm_.mnuSaveFloppy, &frm_.mnuFilSave, &frm_.mnuSaveAs, &frm_.mnuEdit}) item->Enabled = loaded;
+}
 
 void MainWindow::StoreTestComments() { m_.specs.TestComments = frm_.Text2.Text; }
 

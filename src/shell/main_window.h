@@ -179,6 +179,9 @@ class MainWindow {
 
     // ---- Captions, feature list, hand-off, exit
     void SetMainCaption();
+    // The File and Edit items that need a suspension are enabled while one is loaded. Kept up to
+    // date whenever the suspension changes, so that their shortcut keys work as the open menu shows.
+    void EnableSuspensionItems();
     void ShowFeatureList();
     void OpenDataLoggerVehicle();
     // `StoreTestComments`: the comments box into `TestComments`.

@@ -190,8 +190,7 @@ void MenuDispatch::mnuFile_Click() {
     s.CustomPath = m_.prefs.Preferences[kPrefFloppyDrive] == 1 ? "B:\\" : "A:\\";
     f.mnuOpenFloppy.Caption = "Open from Floppy Drive   (" + s.CustomPath + " Drive)";
     f.mnuSaveFloppy.Caption = "Save to Floppy Drive   (" + s.CustomPath + " Drive)";
-    const bool loaded = s.SuspensionLoaded == 1;
-    for (Menu* item : {&f.mnuSaveFloppy, &f.mnuFilSave, &f.mnuSaveAs, &f.mnuEdit}) item->Enabled = loaded;
+    window_.EnableSuspensionItems();
     for (Menu* item :
          {&f.mnuOpenFloppy, &f.mnuPrint, &f.mnuPrintWorksheet, &f.mnuPrintSetup, &f.mnuFilLoad, &f.mnuNew}) {
         item->Enabled = true;

@@ -506,6 +506,9 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
             Control* c = ControlOf(widget);
             if (owner == nullptr || c == nullptr || c == owner) return false;
             if (c->Kind() == ControlKind::Menu || !c->Focusable() || c->HasFocus()) return false;
+            // The focus moves on a click or a key: the box left runs its check first, and the click or
+            // key (still on its way) waits until the check is done, whatever the check lets run.
+            InputHold hold(*this);
             Act<Control>(widget, [](Control& target) { target.UserFocus(); });
             return false;
         }
