@@ -300,8 +300,17 @@ void GraphWindow::Form_Unload(int& /*cancel*/) {
     if (m_.specs.SpecsChangedAtOpen == 1) m_.specs.SpecsChanged = 1;
 }
 
-void GraphWindow::Form_KeyDown(int& keyCode, int /*shift*/) {
+void GraphWindow::Form_KeyDown(int& keyCode, int shift) {
     if (keyCode == 112) mnuHelp_Click();
+    // The left and right arrows step the cursor as the toolbar's "<" and ">" do (with Shift they
+    // jump); a list with the focus keeps its arrows.
+    if ((keyCode == key::Left || keyCode == key::Right) && (shift & ~shift::Shift) == 0) {
+        const Control* focus = f_.ActiveControl();
+        if (focus != nullptr && focus->Kind() == ControlKind::ListBox) return;
+        const bool right = keyCode == key::Right;
+        keyCode = 0;
+        cursor_.ToolbarStep(right, (shift & shift::Shift) != 0);
+    }
 }
 
 // ---- The build

@@ -10,6 +10,7 @@
 #include "platform/conv.h"
 #include "platform/keys.h"
 #include "platform/run_fault.h"
+#include "platform/tab_keys.h"
 #include "shell/main_window.h"
 
 namespace kv {
@@ -143,6 +144,7 @@ std::string CellRefusalMessage(const Model& m, int row, int col, const std::stri
 
 void MainWindow::WireCellEditor() {
     TextBox& editor = frm_.Text3;
+    SetTakesTab(editor, true);
     editor.OnGotFocus = [this] { Text3_GotFocus(); };
     editor.OnKeyDown = [this](int& keyCode, int shift) { Text3_KeyDown(keyCode, shift); };
     editor.OnKeyPress = [this](int& keyAscii) { Text3_KeyPress(keyAscii); };
@@ -161,6 +163,18 @@ void MainWindow::Text3_KeyDown(int& keyCode, int /*shift*/) {
     } else if (keyCode == key::Down) {
         m_.session.EditMoveKey = "D";
         CommitGridCell();
+    } else if (keyCode == key::Tab) {
+        // Tab moves on to the next cell, as Enter does, and stays in the grid.
+        keyCode = 0;
+        m_.session.EditMoveKey = "R";
+        CommitGridCell();
+    } else if (keyCode == key::Escape) {
+        // Esc takes the edit back: the cell's text from before, selected as when the editor came.
+        keyCode = 0;
+        TextBox& editor = frm_.Text3;
+        if (!editor.Visible) return;
+        editor.Text = m_.session.EditOldText;
+        Text3_GotFocus();
     }
 }
 

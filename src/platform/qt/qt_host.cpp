@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <cmath>
 
 #include "platform/controls.h"
@@ -212,6 +213,26 @@ void QtHost::OnFormLoaded(Form& form) { EnsureView(form); }
 
 void QtHost::OnFormShown(Form& form, ShowMode mode) {
     FormView& view = EnsureView(form);
+    // A modal form's window, and a dialog's, belongs to the window it was opened over: the window
+    // system keeps it above that one, whatever the person clicks.
+    view.Sync();
+    if (QWidget* window = view.Window(); window != nullptr && !window->isVisible()) {
+        QWidget* owner = nullptr;
+        if (mode == ShowMode::Modal || form.BorderStyle == 3) {
+            // The window shown last before it that is still on the screen.
+            const std::vector<Form*>& shown = ShownForms();
+            for (auto it = shown.rbegin(); it != shown.rend() && owner == nullptr; ++it) {
+                QWidget* w = *it != &form ? WindowOf(**it) : nullptr;
+                if (w != nullptr && w->isVisible()) owner = w;
+            }
+            if (owner == nullptr && QApplication::activeWindow() != window) owner = QApplication::activeWindow();
+        }
+        window->winId();
+        if (QWindow* handle = window->windowHandle()) {
+            handle->setTransientParent(owner != nullptr && owner->windowHandle() != nullptr ? owner->windowHandle()
+                                                                                            : nullptr);
+        }
+    }
     view.ShowWindow(mode);
     // The window system gives a window that opens the focus of its first control in tab order.
     if (form.ActiveControl() == nullptr) form.FocusNext();

@@ -1,0 +1,249 @@
+// Clicks and keys a person must not lose, through the real widgets, offscreen: a click that moves the
+// focus out of a box runs the box's check first and then itself; the menu shortcuts see the state the
+// open menu shows; the spec grid's cell editor takes Esc, Tab and a click on another cell; a modal
+// dialog belongs to the window it was opened over.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWindow>
+#include <string>
+#include <vector>
+
+#include "demo_form.h"
+#include "menu_driven_test.h"
+#include "platform/conv.h"
+#include "shell/application.h"
+#include "window_shot.h"
+
+namespace kv::qt {
+namespace {
+
+// Runs the event loop until `done` or two seconds have passed.
+bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// A press or release of the left button over `at` of `w`, handed to its window as the window
+// system hands it over: the window finds the widget and moves the focus there first.
+void Press(QWidget* w, QPoint at, QEvent::Type type) {
+    QWindow* window = w->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint local = w->mapTo(w->window(), at);
+    QMouseEvent e(type, local, w->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &e);
+}
+
+TEST(FocusCheckTest, AClickThatTakesTheFocusFromABoxRunsTheBoxsCheckWithTheClickWaitingThenTheClick) {
+    QApplication& app = test::App();
+    (void)app;
+    QtHost host;
+    test::DemoForm form{host};
+    std::vector<std::string> log;
+    // The box's check yields to the event queue, as the calculation tools' checks do: the click's
+    // release, already on its way, must not be handled in the middle of it.
+    form.Text1.OnLostFocus = [&] {
+        log.push_back(std::string("check, input held: ") + (host.InputHeld() ? "yes" : "no"));
+        host.DoEvents();
+    };
+    form.Command2.OnClick = [&] { log.push_back("click"); };
+    host.Run([&] { form.Show(); });
+    QWidget* window = host.WindowOf(form);
+    window->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+    host.Run([&] { form.Text1.SetFocus(); });
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == host.WidgetOf(form.Text1); }));
+    log.clear();
+
+    auto* button = qobject_cast<QPushButton*>(host.WidgetOf(form.Command2));
+    ASSERT_NE(button, nullptr);
+    const QPoint middle = button->rect().center();
+    Press(button, middle, QEvent::MouseButtonPress);
+    Press(button, middle, QEvent::MouseButtonRelease);
+    host.SyncAll();
+    EXPECT_EQ(log, (std::vector<std::string>{"check, input held: yes", "click"}));
+    EXPECT_EQ(form.ActiveControl(), &form.Command2);
+    EXPECT_FALSE(host.InputHeld());
+}
+
+class LostInputTest : public MenuDrivenTest {
+  protected:
+    LostInputTest() : MenuDrivenTest("kv-lost-input") {}
+    QAction* FileItem(const QString& caption) {
+        QMenu* file = BarMenu("&File");
+        if (file == nullptr) return nullptr;
+        for (QAction* a : file->actions()) {
+            if (a->text() == caption) return a;
+        }
+        ADD_FAILURE() << "no item " << caption.toStdString();
+        return nullptr;
+    }
+    // The middle of a grid cell in the grid widget's pixels.
+    QPoint CellPoint(int row, int col) {
+        const auto r = app_->Main().Grid1.CellRect(row, col);
+        EXPECT_TRUE(r.has_value());
+        const double tpp = host_.TwipsPerPixel();
+        return r ? QPoint(static_cast<int>((r->left + r->width / 2) / tpp),
+                          static_cast<int>((r->top + r->height / 2) / tpp))
+                 : QPoint();
+    }
+};
+
+TEST_F(LostInputTest, TheFileMenusShortcutsFollowTheSuspensionWithoutTheMenuBeingOpened) {
+    ShowMainWithNoSuspension();
+    // The menu opened with no suspension: Save and Save As are greyed, their shortcuts dead.
+    emit BarMenu("&File")->aboutToShow();
+    host_.SyncAll();
+    QAction* save = FileItem("&Save");
+    QAction* saveAs = FileItem("Save &As");
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(saveAs, nullptr);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(save->shortcut(), QKeySequence("Ctrl+S"));
+
+    // Once a suspension is open they work, before the File menu is opened again.
+    OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
+    ASSERT_EQ(app_->TheModel().specs.CurrentFileName, "Double A-Arm Front");
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(saveAs->isEnabled());
+    EXPECT_EQ(save->shortcut(), QKeySequence("Ctrl+S"));
+}
+
+TEST_F(LostInputTest, TheCellEditorTakesEscTabAndAClickOnAnotherCell) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    ShowMainWithNoSuspension();
+    OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
+    QWidget* grid = host_.WidgetOf(f.Grid1);
+    ASSERT_NE(grid, nullptr);
+    auto* editor = Widget<QLineEdit>(f.Text3);
+    const std::string out = f.Grid1.TextMatrix(1, 2);
+    const std::string height = f.Grid1.TextMatrix(1, 3);
+
+    // Esc takes the typing back: the cell keeps its value, the editor shows it, selected.
+    host_.Run([&] { f.Grid1.UserClickCell(1, 2); });
+    ASSERT_TRUE(f.Text3.Visible());
+    TypeInto(editor, "21");
+    EXPECT_EQ(editor->text().toStdString(), "21");
+    Key(editor, Qt::Key_Escape, "\x1b");
+    host_.SyncAll();
+    EXPECT_EQ(editor->text().toStdString(), out);
+    EXPECT_EQ(editor->selectedText().toStdString(), out);
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 2), out);
+    EXPECT_EQ(m.specs.SpecsChanged, 0);
+
+    // Tab stores the entry, as Enter does, and goes on to the next cell of the grid.
+    TypeInto(editor, "21");
+    Key(editor, Qt::Key_Tab, "\t");
+    host_.SyncAll();
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 2), "21");
+    EXPECT_EQ(m.specs.SpecsChanged, 1);
+    EXPECT_EQ(m.session.LastGridRow, 1);
+    EXPECT_EQ(m.session.LastGridCol, 3);
+    EXPECT_TRUE(f.Text3.Visible());
+    EXPECT_EQ(f.ActiveControl(), &f.Text3);
+    EXPECT_EQ(editor->text().toStdString(), height);
+
+    // A click on another cell stores what was typed, and the next typing goes to that cell.
+    TypeInto(editor, "15");
+    Press(grid, CellPoint(2, 2), QEvent::MouseButtonPress);
+    Press(grid, CellPoint(2, 2), QEvent::MouseButtonRelease);
+    host_.SyncAll();
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 3), "15");
+    EXPECT_EQ(m.session.LastGridRow, 2);
+    EXPECT_EQ(m.session.LastGridCol, 2);
+    TypeInto(editor, "17");
+    Key(editor, Qt::Key_Return, "\r");
+    host_.SyncAll();
+    EXPECT_EQ(f.Grid1.TextMatrix(2, 2), "17");
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+}
+
+TEST_F(LostInputTest, TheOpenDialogBelongsToTheMainWindow) {
+    ShowMainWithNoSuspension();
+    ChooseMenuItem("&File", "&Open (from all saved suspensions)");
+    Rtrvfile& d = app_->Dialogs().OpenDialog();
+    ASSERT_TRUE(d.Visible());
+    QWidget* dialog = host_.WindowOf(d);
+    QWidget* main = host_.WindowOf(app_->Main());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_NE(dialog->windowHandle(), nullptr);
+    // The window system keeps a window above the one it belongs to.
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), main->windowHandle());
+    Widget<QPushButton>(d.Command4)->click();  // Cancel
+    host_.SyncAll();
+    EXPECT_FALSE(d.Loaded());
+}
+
+TEST(GraphKeysTest, TheArrowKeysStepTheCursorAndTheButtonsTipStaysOverTheGraphWindow) {
+    ExampleApp x("kv-graph-keys");
+    ASSERT_TRUE(x.seeded);
+    ASSERT_TRUE(x.Open());
+    QtHost& host = x.host;
+    Model& m = x.TheModel();
+    ASSERT_TRUE(x.SaveWorkingCopy());
+    x.ChooseCamberAgainstDive();
+    GraphWindowLauncher& graphs = x.app->Graphs();
+    FrmGraphx& f = graphs.Form();
+    host.Run([&] { graphs.ShowGraphWindow(); });
+    host.SyncAll();
+    QWidget* window = host.WindowOf(f);
+    ASSERT_NE(window, nullptr);
+    const GraphWindowVars& v = graphs.Window().Vars();
+    ASSERT_EQ(m.graph.GraphCursorOn, 0);
+
+    // The right arrow turns the cursor on and steps it; the left arrow steps it back.
+    auto key = [&](Qt::Key k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &release);
+        host.SyncAll();
+    };
+    key(Qt::Key_Right);
+    EXPECT_EQ(m.graph.GraphCursorOn, 1);
+    const double first = v.GraphCursorX;
+    key(Qt::Key_Right);
+    const double second = v.GraphCursorX;
+    EXPECT_GT(second, first);
+    key(Qt::Key_Left);
+    EXPECT_LT(v.GraphCursorX, second);
+
+    // The first use of ">" shows its tip over the graph window (kept above it), then steps.
+    m.session.TipShown[10] = 0;
+    QWindow* tipOwner = nullptr;
+    bool tipSeen = false;
+    WhenModal([&](QWidget* modal) {
+        tipSeen = true;
+        if (modal->windowHandle() != nullptr) tipOwner = modal->windowHandle()->transientParent();
+        for (QPushButton* b : modal->findChildren<QPushButton*>()) {
+            if (b->text().startsWith("OK")) {
+                b->click();
+                return;
+            }
+        }
+        modal->close();
+    });
+    const double before = v.GraphCursorX;
+    QPushButton* step = qobject_cast<QPushButton*>(host.WidgetOf(f.Command3D1[5]));
+    ASSERT_NE(step, nullptr);
+    step->click();
+    host.SyncAll();
+    EXPECT_TRUE(tipSeen);
+    EXPECT_EQ(tipOwner, window->windowHandle());
+    EXPECT_GT(v.GraphCursorX, before);
+    host.Run([&] { f.Unload(); });
+}
+
+}  // namespace
+}  // namespace kv::qt
