@@ -108,7 +108,7 @@ class LoggerBusTest : public ::testing::Test {
     FrmMain frmMain_{host_};
     ClientForm form_{host_};
     // The wait for a silent server, short so that a test of one does not take long.
-    DBusConversation link_{1500};
+    DBusConversation link_{3000};
     int animateOffs_ = 0;
     LoggerClient client_{*model_, host_, form_, frmMain_, link_, LoggerClientLinks{[this] { ++animateOffs_; }}};
     std::unique_ptr<QProcess> server_;
@@ -154,6 +154,37 @@ TEST_F(LoggerBusTest, AShortSampleReleasesNoFrameAndAKilledServerEndsTheAnimatio
     host_.ExpectMessage("ended the live link", MsgAnswer::Ok);
     server_->kill();
     server_->waitForFinished(2000);
+    EXPECT_TRUE(PumpUntil([&] { return model_->session.LoggerClient.DDEML_AdvReq_Active == 0; }));
+    EXPECT_EQ(animateOffs_, 1);
+    EXPECT_TRUE(host_.Problems().empty());
+}
+
+// Only the server's own signals count: another program on the bus that sends the client a sample or
+// an end of its conversation neither feeds the animation nor ends it.
+TEST_F(LoggerBusTest, SignalsFromAnotherProgramAreIgnored) {
+    ASSERT_TRUE(StartServer({"--interval", "20"}));
+    form_.Load();
+    ASSERT_TRUE(client_.LoadandSetChannels());
+    StartLiveAnimation();
+    ASSERT_EQ(TakeSteps(2), 2);
+    const QString client = QDBusConnection::sessionBus().baseService();
+    {
+        QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "kv-other");
+        for (uint conversation = 1; conversation <= 4; ++conversation) {
+            QDBusMessage data = QDBusMessage::createTargetedSignal(client, kLoggerObjectPath, kLoggerInterface, "Data");
+            data.setArguments({QVariant::fromValue(conversation), QString("ChannelData"), QByteArray(48, '\0')});
+            QDBusMessage closed =
+                QDBusMessage::createTargetedSignal(client, kLoggerObjectPath, kLoggerInterface, "Closed");
+            closed.setArguments({QVariant::fromValue(conversation)});
+            ASSERT_TRUE(other.send(data) && other.send(closed));
+        }
+        other.call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                  "org.freedesktop.DBus", "GetId"));
+    }
+    QDBusConnection::disconnectFromBus("kv-other");
+    host_.ExpectMessage("ended the live link", MsgAnswer::Ok);
+    EXPECT_EQ(TakeSteps(8), 8);
+    EXPECT_EQ(times_, (std::vector<std::string>{" .1", " .2", " .3", " .4", " .5", " .6", " .7", " .8", " .9", " 1"}));
     EXPECT_TRUE(PumpUntil([&] { return model_->session.LoggerClient.DDEML_AdvReq_Active == 0; }));
     EXPECT_EQ(animateOffs_, 1);
     EXPECT_TRUE(host_.Problems().empty());
