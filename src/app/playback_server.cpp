@@ -120,6 +120,7 @@ class PlaybackServer : public QObject, protected QDBusContext {
           stallAfter_(stallAfter),
           badList_(badList) {
         next_.setSingleShot(true);
+        next_.setTimerType(Qt::PreciseTimer);
         next_.setInterval(interval);
         QObject::connect(&next_, &QTimer::timeout, this, [this] { SendNext(); });
     }
