@@ -9,10 +9,12 @@
 // records (time, two track maps, engine speed, distance, speed, the front right, front left and
 // steering sensors, the rear right and rear left sensors, two gauges). Each sample is sent after
 // the client acknowledged the one before; the file is played once, then the conversation ends.
+// One conversation at a time holds the advise loop; a peer's conversations end when it leaves.
 //
 // Options for trying the client's handling of faults:
 //   --short-sample N       send sample N (from 1) one value short
 //   --disconnect-after N   leave the bus after N samples
+//   --stall-after N        send nothing after N samples, yet stay on the bus and answer calls
 //   --bad-channel-list     offer analog channels without their "id:" prefixes
 //   --interval MS          at least MS milliseconds between samples (default 0)
 #include <QByteArray>
@@ -100,47 +102,80 @@ bool ReadLoggedFile(const QString& path, LoggedFile& out) {
     return named ? ReadCsv(lines, out) : ReadFifteenFields(bytes, out);
 }
 
+// What one peer may ask of the server: the names it sends, the channel-order text and the
+// conversations it holds are bounded, so no peer can make the server grow or stall.
+constexpr qsizetype kMaxNameBytes = 64;
+constexpr qsizetype kMaxOrderBytes = 255;
+constexpr std::size_t kMaxConversationsPerPeer = 4;
+constexpr std::size_t kMaxConversations = 64;
+
 class PlaybackServer : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kestrova.RaceDataServer")
   public:
-    PlaybackServer(LoggedFile file, int shortSample, int disconnectAfter, bool badList, int interval)
+    PlaybackServer(LoggedFile file, int shortSample, int disconnectAfter, int stallAfter, bool badList, int interval)
         : file_(std::move(file)),
           shortSample_(shortSample),
           disconnectAfter_(disconnectAfter),
-          badList_(badList),
-          interval_(interval) {}
+          stallAfter_(stallAfter),
+          badList_(badList) {
+        next_.setSingleShot(true);
+        next_.setTimerType(Qt::PreciseTimer);
+        next_.setInterval(interval);
+        QObject::connect(&next_, &QTimer::timeout, this, [this] { SendNext(); });
+    }
+
+    // Watches the bus for peers that leave, whose conversations are then freed.
+    bool WatchPeers() {
+        return QDBusConnection::sessionBus().connect("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                     "org.freedesktop.DBus", "NameOwnerChanged", this,
+                                                     SLOT(OnNameOwnerChanged(QString, QString, QString)));
+    }
 
   public slots:
     uint Connect(const QString& topic) {
-        if (topic != "ChannelInfo" && topic != "PlayBack") {
-            sendErrorReply(QDBusError::InvalidArgs, "no such topic: " + topic);
+        if (topic.size() > kMaxNameBytes || (topic != "ChannelInfo" && topic != "PlayBack")) {
+            sendErrorReply(QDBusError::InvalidArgs, "no such topic");
             return 0;
         }
-        const uint id = next_++;
-        owners_[id] = {message().service(), topic};
+        const QString peer = message().service();
+        std::size_t held = 0;
+        for (const auto& [id, c] : conversations_) held += c.peer == peer ? 1 : 0;
+        if (held >= kMaxConversationsPerPeer || conversations_.size() >= kMaxConversations) {
+            sendErrorReply(QDBusError::LimitsExceeded, "too many conversations");
+            return 0;
+        }
+        uint id = lastId_;
+        do ++id;
+        while (id == 0 || conversations_.count(id) != 0);
+        lastId_ = id;
+        conversations_[id] = {peer, topic, {}};
         return id;
     }
     void Disconnect(uint conversation) {
         if (!Owned(conversation)) return;
-        if (conversation == streaming_) streaming_ = 0;
-        owners_.erase(conversation);
+        if (conversation == streaming_) StopStreaming();
+        conversations_.erase(conversation);
     }
     QByteArray Request(uint conversation, const QString& item) {
         if (!Owned(conversation, "ChannelInfo")) return {};
         if (item == "XAxisList") return List("x");
         if (item == "RPMList") return List("rpm");
         if (item == "AnalogList") return List("analog");
-        sendErrorReply(QDBusError::InvalidArgs, "no such item: " + item);
+        sendErrorReply(QDBusError::InvalidArgs, "no such item");
         return {};
     }
     void Poke(uint conversation, const QString& item, const QByteArray& text) {
         if (!Owned(conversation, "PlayBack")) return;
         if (item != "ChannelOrder") {
-            sendErrorReply(QDBusError::InvalidArgs, "no such item: " + item);
+            sendErrorReply(QDBusError::InvalidArgs, "no such item");
             return;
         }
-        order_.clear();
+        if (text.size() > kMaxOrderBytes) {
+            sendErrorReply(QDBusError::InvalidArgs, "channel order too long");
+            return;
+        }
+        std::vector<int> order;
         for (const QByteArray& id : text.split(',')) {
             const QByteArray t = id.trimmed();
             int column = -1;
@@ -151,45 +186,79 @@ class PlaybackServer : public QObject, protected QDBusContext {
             else if (t.toInt() >= 1 && t.toInt() <= static_cast<int>(file_.columns.size()))
                 column = t.toInt() - 1;
             if (column < 0) {
-                sendErrorReply(QDBusError::InvalidArgs, "no such channel: " + QString::fromLatin1(t));
-                order_.clear();
+                sendErrorReply(QDBusError::InvalidArgs, "no such channel");
                 return;
             }
-            order_.push_back(column);
+            order.push_back(column);
         }
+        conversations_[conversation].order = std::move(order);
     }
+    // The file is played once, so one conversation at a time holds the advise loop; another
+    // conversation's start is refused until it ends.
     void AdviseStart(uint conversation, const QString& item) {
         if (!Owned(conversation, "PlayBack")) return;
-        if (item != "ChannelData" || order_.empty()) {
+        if (item != "ChannelData" || conversations_[conversation].order.empty()) {
             sendErrorReply(QDBusError::Failed, "no channel order");
             return;
         }
+        if (streaming_ == conversation) return;
+        if (streaming_ != 0) {
+            sendErrorReply(QDBusError::Failed, "another conversation holds the advise loop");
+            return;
+        }
         streaming_ = conversation;
-        client_ = message().service();
-        QTimer::singleShot(interval_, this, [this] { SendNext(); });
+        next_.start();
     }
     void AdviseStop(uint conversation, const QString&) {
         if (!Owned(conversation)) return;
-        if (conversation == streaming_) streaming_ = 0;
+        if (conversation == streaming_) StopStreaming();
     }
+    // The next sample follows the acknowledgement of the last; a conversation without the advise
+    // loop has nothing to acknowledge.
     void Acknowledge(uint conversation, const QString&, bool) {
-        if (!Owned(conversation) || conversation != streaming_) return;
-        QTimer::singleShot(interval_, this, [this] { SendNext(); });
+        if (!Owned(conversation)) return;
+        if (conversation != streaming_) {
+            sendErrorReply(QDBusError::Failed, "no advise loop on this conversation");
+            return;
+        }
+        if (!awaitingAck_) return;
+        awaitingAck_ = false;
+        if (stallAfter_ > 0 && sent_ >= static_cast<std::size_t>(stallAfter_)) return;
+        next_.start();
+    }
+
+  private slots:
+    void OnNameOwnerChanged(const QString& name, const QString&, const QString& newOwner) {
+        if (!newOwner.isEmpty() || !name.startsWith(':')) return;
+        for (auto it = conversations_.begin(); it != conversations_.end();) {
+            if (it->second.peer != name) {
+                ++it;
+                continue;
+            }
+            if (it->first == streaming_) StopStreaming();
+            it = conversations_.erase(it);
+        }
     }
 
   private:
-    struct Owner {
-        QString service;
+    struct Conversation {
+        QString peer;  // the unique bus name of the connection that opened it
         QString topic;
+        std::vector<int> order;  // the columns of a sample, as poked into "ChannelOrder"
     };
     bool Owned(uint conversation, const QString& topic = {}) {
-        const auto it = owners_.find(conversation);
-        if (it == owners_.end() || it->second.service != message().service() ||
+        const auto it = conversations_.find(conversation);
+        if (it == conversations_.end() || it->second.peer != message().service() ||
             (!topic.isEmpty() && it->second.topic != topic)) {
             sendErrorReply(QDBusError::AccessDenied, "not your conversation");
             return false;
         }
         return true;
+    }
+    void StopStreaming() {
+        streaming_ = 0;
+        awaitingAck_ = false;
+        next_.stop();
     }
     int FindColumn(const QString& upperName) const {
         for (std::size_t k = 0; k < file_.columns.size(); ++k) {
@@ -206,6 +275,10 @@ class PlaybackServer : public QObject, protected QDBusContext {
         }
         return entries.join(", ").toLatin1();
     }
+    QDBusMessage Signal(const char* name) const {
+        return QDBusMessage::createTargetedSignal(conversations_.at(streaming_).peer, kv::qt::kLoggerObjectPath,
+                                                  kv::qt::kLoggerInterface, name);
+    }
     void SendNext() {
         if (streaming_ == 0) return;
         if (sent_ >= file_.rows.size() ||
@@ -215,27 +288,26 @@ class PlaybackServer : public QObject, protected QDBusContext {
         }
         const std::vector<double>& row = file_.rows[sent_++];
         QByteArray data;
-        for (int column : order_) {
+        for (int column : conversations_.at(streaming_).order) {
             const double v = row[static_cast<std::size_t>(column)];
             std::uint64_t bits = 0;
             std::memcpy(&bits, &v, sizeof bits);
             for (int b = 0; b < 8; ++b) data.append(static_cast<char>((bits >> (8 * b)) & 0xFF));
         }
         if (shortSample_ > 0 && sent_ == static_cast<std::size_t>(shortSample_)) data.chop(8);
-        QDBusMessage signal =
-            QDBusMessage::createTargetedSignal(client_, kv::qt::kLoggerObjectPath, kv::qt::kLoggerInterface, "Data");
+        QDBusMessage signal = Signal("Data");
         signal.setArguments({QVariant::fromValue(uint{streaming_}), QString("ChannelData"), data});
         QDBusConnection::sessionBus().send(signal);
+        awaitingAck_ = true;
         std::printf("sample %zu\n", sent_);
         std::fflush(stdout);
     }
     void Finish() {
-        QDBusMessage signal =
-            QDBusMessage::createTargetedSignal(client_, kv::qt::kLoggerObjectPath, kv::qt::kLoggerInterface, "Closed");
+        QDBusMessage signal = Signal("Closed");
         signal.setArguments({QVariant::fromValue(uint{streaming_})});
         QDBusConnection::sessionBus().send(signal);
-        owners_.erase(streaming_);
-        streaming_ = 0;
+        conversations_.erase(streaming_);
+        StopStreaming();
         QDBusConnection::sessionBus().unregisterService(kv::qt::kLoggerBusName);
         QTimer::singleShot(50, QCoreApplication::instance(), &QCoreApplication::quit);
     }
@@ -243,13 +315,13 @@ class PlaybackServer : public QObject, protected QDBusContext {
     LoggedFile file_;
     int shortSample_;
     int disconnectAfter_;
+    int stallAfter_;
     bool badList_;
-    int interval_;
-    std::map<uint, Owner> owners_;
-    uint next_ = 1;
+    std::map<uint, Conversation> conversations_;
+    uint lastId_ = 0;
     uint streaming_ = 0;
-    QString client_;
-    std::vector<int> order_;
+    bool awaitingAck_ = false;  // a sample went out and its acknowledgement has not come
+    QTimer next_;               // paces the next sample
     std::size_t sent_ = 0;
 };
 
@@ -257,7 +329,7 @@ class PlaybackServer : public QObject, protected QDBusContext {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int shortSample = 0, disconnectAfter = 0, interval = 0;
+    int shortSample = 0, disconnectAfter = 0, stallAfter = 0, interval = 0;
     bool badList = false;
     QString path;
     const QStringList args = app.arguments();
@@ -268,6 +340,8 @@ int main(int argc, char** argv) {
             shortSample = number();
         else if (a == "--disconnect-after")
             disconnectAfter = number();
+        else if (a == "--stall-after")
+            stallAfter = number();
         else if (a == "--interval")
             interval = number();
         else if (a == "--bad-channel-list")
@@ -285,8 +359,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kestrova_playback: no session bus\n");
         return 3;
     }
-    PlaybackServer server(std::move(file), shortSample, disconnectAfter, badList, interval);
-    if (!bus.registerObject(kv::qt::kLoggerObjectPath, &server, QDBusConnection::ExportAllSlots) ||
+    PlaybackServer server(std::move(file), shortSample, disconnectAfter, stallAfter, badList, interval);
+    if (!server.WatchPeers() ||
+        !bus.registerObject(kv::qt::kLoggerObjectPath, &server, QDBusConnection::ExportAllSlots) ||
         !bus.registerService(kv::qt::kLoggerBusName)) {
         std::fprintf(stderr, "kestrova_playback: the logger's name is taken\n");
         return 4;

@@ -5,9 +5,11 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -105,7 +107,8 @@ class LoggerBusTest : public ::testing::Test {
     ScriptedHost host_;
     FrmMain frmMain_{host_};
     ClientForm form_{host_};
-    DBusConversation link_;
+    // The wait for a silent server, short so that a test of one does not take long.
+    DBusConversation link_{3000};
     int animateOffs_ = 0;
     LoggerClient client_{*model_, host_, form_, frmMain_, link_, LoggerClientLinks{[this] { ++animateOffs_; }}};
     std::unique_ptr<QProcess> server_;
@@ -154,6 +157,72 @@ TEST_F(LoggerBusTest, AShortSampleReleasesNoFrameAndAKilledServerEndsTheAnimatio
     EXPECT_TRUE(PumpUntil([&] { return model_->session.LoggerClient.DDEML_AdvReq_Active == 0; }));
     EXPECT_EQ(animateOffs_, 1);
     EXPECT_TRUE(host_.Problems().empty());
+}
+
+// Only the server's own signals count: another program on the bus that sends the client a sample or
+// an end of its conversation neither feeds the animation nor ends it.
+TEST_F(LoggerBusTest, SignalsFromAnotherProgramAreIgnored) {
+    ASSERT_TRUE(StartServer({"--interval", "20"}));
+    form_.Load();
+    ASSERT_TRUE(client_.LoadandSetChannels());
+    StartLiveAnimation();
+    ASSERT_EQ(TakeSteps(2), 2);
+    const QString client = QDBusConnection::sessionBus().baseService();
+    {
+        QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "kv-other");
+        for (uint conversation = 1; conversation <= 4; ++conversation) {
+            QDBusMessage data = QDBusMessage::createTargetedSignal(client, kLoggerObjectPath, kLoggerInterface, "Data");
+            data.setArguments({QVariant::fromValue(conversation), QString("ChannelData"), QByteArray(48, '\0')});
+            QDBusMessage closed =
+                QDBusMessage::createTargetedSignal(client, kLoggerObjectPath, kLoggerInterface, "Closed");
+            closed.setArguments({QVariant::fromValue(conversation)});
+            ASSERT_TRUE(other.send(data) && other.send(closed));
+        }
+        other.call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                  "org.freedesktop.DBus", "GetId"));
+    }
+    QDBusConnection::disconnectFromBus("kv-other");
+    host_.ExpectMessage("ended the live link", MsgAnswer::Ok);
+    EXPECT_EQ(TakeSteps(8), 8);
+    EXPECT_EQ(times_, (std::vector<std::string>{" .1", " .2", " .3", " .4", " .5", " .6", " .7", " .8", " .9", " 1"}));
+    EXPECT_TRUE(PumpUntil([&] { return model_->session.LoggerClient.DDEML_AdvReq_Active == 0; }));
+    EXPECT_EQ(animateOffs_, 1);
+    EXPECT_TRUE(host_.Problems().empty());
+}
+
+// A server that stops without ending the conversation: one that stays on the bus and answers but
+// sends nothing more, and one that hangs and answers nothing (it stops as the third sample is
+// taken, before that sample's acknowledgement). Either way the live animation ends with the
+// message instead of waiting for ever.
+TEST_F(LoggerBusTest, AServerThatStopsWithoutClosedEndsTheAnimation) {
+    for (const bool hangs : {false, true}) {
+        SCOPED_TRACE(hangs ? "hangs" : "stays silent");
+        ASSERT_TRUE(StartServer(hangs ? QStringList{} : QStringList{"--stall-after", "3"}));
+        form_.Load();
+        ASSERT_TRUE(client_.LoadandSetChannels());
+        StartLiveAnimation();
+        animateOffs_ = 0;
+        int taken = 0;
+        auto store = link_.OnData;
+        link_.OnData = [&, store](const std::string& item, std::span<const std::uint8_t> data) {
+            const bool took = store(item, data);
+            if (took && ++taken == 3 && hangs) ::kill(static_cast<pid_t>(server_->processId()), SIGSTOP);
+            model_->animation.StepGo = model_->animation.StepOnce = 0;
+            return took;
+        };
+        host_.ExpectMessage("ended the live link", MsgAnswer::Ok);
+        EXPECT_TRUE(PumpUntil([&] { return model_->session.LoggerClient.DDEML_AdvReq_Active == 0; }, 10000));
+        link_.OnData = store;
+        EXPECT_EQ(taken, 3);
+        EXPECT_EQ(animateOffs_, 1);
+        EXPECT_FALSE(link_.Connected());
+        EXPECT_TRUE(host_.Problems().empty());
+        server_->kill();
+        server_->waitForFinished(2000);
+        server_.reset();
+        ASSERT_TRUE(
+            PumpUntil([] { return !QDBusConnection::sessionBus().interface()->isServiceRegistered(kLoggerBusName); }));
+    }
 }
 
 TEST_F(LoggerBusTest, NoServerOnTheBus) {

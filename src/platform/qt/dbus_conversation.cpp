@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
+#include <QTimer>
 #include <QVariant>
 
 namespace kv::qt {
@@ -25,16 +27,20 @@ QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast
 
 }  // namespace
 
-DBusConversation::DBusConversation() = default;
+DBusConversation::DBusConversation(int silenceMs) : silence_(new QTimer(this)) {
+    silence_->setSingleShot(true);
+    silence_->setInterval(silenceMs);
+    QObject::connect(silence_, &QTimer::timeout, this, &DBusConversation::OnSilence);
+}
 
 DBusConversation::~DBusConversation() { Uninitialize(); }
 
 bool DBusConversation::Initialize() {
     if (initialized_) return true;
     if (!Bus().isConnected()) return false;
-    watcher_ =
-        std::make_unique<QDBusServiceWatcher>(kLoggerBusName, Bus(), QDBusServiceWatcher::WatchForUnregistration);
-    QObject::connect(watcher_.get(), &QDBusServiceWatcher::serviceUnregistered, this, &DBusConversation::OnServiceGone);
+    watcher_ = std::make_unique<QDBusServiceWatcher>(kLoggerBusName, Bus(), QDBusServiceWatcher::WatchForOwnerChange);
+    QObject::connect(watcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
+                     &DBusConversation::OnOwnerChanged);
     initialized_ = Subscribe(true);
     return initialized_;
 }
@@ -72,6 +78,7 @@ bool DBusConversation::Connect(const std::string& service, const std::string& to
     const QDBusMessage reply = Call("Connect", {QString::fromStdString(topic)}, kLoggerTimeoutMs);
     if (!Succeeded(reply) || reply.arguments().isEmpty()) return false;
     conversation_ = reply.arguments().first().toUInt();
+    server_ = reply.service();
     return conversation_ != 0;
 }
 
@@ -79,6 +86,8 @@ void DBusConversation::Disconnect() {
     if (!Connected()) return;
     const std::uint32_t conversation = conversation_;
     conversation_ = 0;
+    advising_ = false;
+    silence_->stop();
     Call("Disconnect", {QVariant::fromValue(uint{conversation})}, kLoggerTimeoutMs);
 }
 
@@ -100,27 +109,69 @@ bool DBusConversation::Poke(const std::string& item, const std::string& text, in
 
 bool DBusConversation::AdviseStart(const std::string& item, int timeoutMs) {
     if (!Connected()) return false;
-    return Succeeded(
-        Call("AdviseStart", {QVariant::fromValue(uint{conversation_}), QString::fromStdString(item)}, timeoutMs));
+    if (!Succeeded(
+            Call("AdviseStart", {QVariant::fromValue(uint{conversation_}), QString::fromStdString(item)}, timeoutMs)))
+        return false;
+    advising_ = true;
+    silence_->start();
+    return true;
 }
 
 bool DBusConversation::AdviseStop(const std::string& item, int timeoutMs) {
     if (!Connected()) return false;
-    return Succeeded(
-        Call("AdviseStop", {QVariant::fromValue(uint{conversation_}), QString::fromStdString(item)}, timeoutMs));
+    if (!Succeeded(
+            Call("AdviseStop", {QVariant::fromValue(uint{conversation_}), QString::fromStdString(item)}, timeoutMs)))
+        return false;
+    advising_ = false;
+    silence_->stop();
+    return true;
 }
 
 void DBusConversation::OnDataSignal(uint conversation, const QString& item, const QByteArray& data) {
     if (conversation == 0 || conversation != conversation_) return;
+    ++pieces_;
+    silence_->stop();
     const std::string name = item.toStdString();
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
     const bool taken =
         OnData ? OnData(name, std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(data.size()))) : false;
-    // The acknowledgement lets the server send the next piece; it is not waited for.
+    Acknowledge(conversation, item, taken);
+}
+
+// The acknowledgement lets the server send the next piece; it is not waited for. Its answer, when it
+// comes, starts the wait for that piece; a refusal, or no answer in time, means the server no longer
+// holds the advise loop for this conversation.
+void DBusConversation::Acknowledge(std::uint32_t conversation, const QString& item, bool taken) {
     QDBusMessage ack =
         QDBusMessage::createMethodCall(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, "Acknowledge");
     ack.setArguments({QVariant::fromValue(uint{conversation}), item, taken});
-    Bus().send(ack);
+    auto* answer = new QDBusPendingCallWatcher(Bus().asyncCall(ack, kLoggerTimeoutMs), this);
+    QObject::connect(answer, &QDBusPendingCallWatcher::finished, this,
+                     [this, conversation](QDBusPendingCallWatcher* w) {
+                         w->deleteLater();
+                         if (!advising_ || conversation != conversation_) return;
+                         if (w->isError())
+                             OnServiceGone();
+                         else
+                             silence_->start();
+                     });
+}
+
+// The wait for a piece ran out. A piece the server sent in time may still be queued behind a busy
+// window thread: the check is queued after it.
+void DBusConversation::OnSilence() {
+    const std::uint64_t seen = pieces_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, seen] {
+            if (advising_ && pieces_ == seen) OnServiceGone();
+        },
+        Qt::QueuedConnection);
+}
+
+void DBusConversation::OnOwnerChanged(const QString&, const QString& oldOwner, const QString&) {
+    // Only the owner the conversation was opened with matters: it left, or gave the name away.
+    if (Connected() && !server_.isEmpty() && oldOwner == server_) OnServiceGone();
 }
 
 void DBusConversation::OnClosedSignal(uint conversation) {
@@ -131,6 +182,8 @@ void DBusConversation::OnClosedSignal(uint conversation) {
 void DBusConversation::OnServiceGone() {
     if (!Connected()) return;
     conversation_ = 0;
+    advising_ = false;
+    silence_->stop();
     if (OnServerGone) OnServerGone();
 }
 

@@ -11,15 +11,22 @@
 //              Disconnect(u conversation)
 //              Request(u conversation, s item) -> (ay text)
 //              Poke(u conversation, s item, ay text)
-//              AdviseStart(u conversation, s item)
+//              AdviseStart(u conversation, s item)       an error while another conversation holds it
 //              AdviseStop(u conversation, s item)
-//              Acknowledge(u conversation, s item, b taken)
+//              Acknowledge(u conversation, s item, b taken)  an error when no advise loop runs on it
 //   signals    Data(u conversation, s item, ay data)     sent to the conversation's client only
 //              Closed(u conversation)                    the server ended the conversation
 //
 // A conversation belongs to the bus connection that opened it; the server refuses every call on it
 // from another. Texts travel as their bytes. The server sends the next piece of an advise loop
 // only after the client's Acknowledge of the last one. A failed or refused call is an error reply.
+// A server may bound what it keeps for a peer (names, texts, conversations) and frees a peer's
+// conversations when the peer leaves the bus.
+//
+// The client ends the live link as if the server had closed it when the server's owner of the name
+// changes, when an Acknowledge is refused or not answered in time, and when no piece of the advise
+// loop comes for `silenceMs` after the last was acknowledged: a server that stopped without
+// Closed is not waited for without end.
 //
 // The client's calls block without running the event loop, so data that arrives during one waits
 // in the queue and is handed over after it, on the window thread.
@@ -32,17 +39,20 @@
 #include "platform/logger_conversation.h"
 
 class QDBusServiceWatcher;
+class QTimer;
 
 namespace kv::qt {
 
 inline constexpr const char* kLoggerBusName = "org.kestrova.RaceDataServer";
 inline constexpr const char* kLoggerObjectPath = "/org/kestrova/RaceDataServer";
 inline constexpr const char* kLoggerInterface = "org.kestrova.RaceDataServer";
+// How long the advise loop may stay silent after an acknowledgement before the link is ended.
+inline constexpr int kLoggerSilenceMs = 10000;
 
 class DBusConversation : public QObject, public LoggerConversation {
     Q_OBJECT
   public:
-    DBusConversation();
+    explicit DBusConversation(int silenceMs = kLoggerSilenceMs);
     ~DBusConversation() override;
 
     bool Initialize() override;
@@ -59,13 +69,20 @@ class DBusConversation : public QObject, public LoggerConversation {
     void OnDataSignal(uint conversation, const QString& item, const QByteArray& data);
     void OnClosedSignal(uint conversation);
     void OnServiceGone();
+    void OnOwnerChanged(const QString& service, const QString& oldOwner, const QString& newOwner);
+    void OnSilence();
 
   private:
     bool Subscribe(bool on);
+    void Acknowledge(std::uint32_t conversation, const QString& item, bool taken);
     bool initialized_ = false;
     bool subscribed_ = false;
     std::uint32_t conversation_ = 0;
+    QString server_;            // the unique bus name that answered the open conversation's Connect
+    bool advising_ = false;     // the advise loop of the open conversation runs
+    std::uint64_t pieces_ = 0;  // pieces of the advise loop received, counted for the silence check
     std::unique_ptr<QDBusServiceWatcher> watcher_;
+    QTimer* silence_;
 };
 
 }  // namespace kv::qt

@@ -1,0 +1,256 @@
+// The playback server against other programs on the same session bus: one conversation at a time
+// holds the advise loop, nobody drives a conversation that is not theirs, and what a peer can make
+// the server keep or answer is bounded. CTest runs this under its own bus (dbus-run-session).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStringList>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "demo_form.h"
+#include "platform/qt/dbus_conversation.h"
+#include "temporary_folder.h"
+
+namespace kv::qt {
+namespace {
+
+const std::string kLimitsExceeded = "org.freedesktop.DBus.Error.LimitsExceeded";
+const std::string kAccessDenied = "org.freedesktop.DBus.Error.AccessDenied";
+
+// Another program on the bus, with a connection of its own; it leaves the bus when destroyed.
+class Peer {
+  public:
+    explicit Peer(QString name) : name_(std::move(name)) {
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, name_);
+    }
+    ~Peer() { Leave(); }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+
+    void Leave() { QDBusConnection::disconnectFromBus(name_); }
+    QDBusConnection Bus() const { return QDBusConnection(name_); }
+    QDBusMessage Call(const char* method, const QVariantList& arguments) const {
+        QDBusMessage call = QDBusMessage::createMethodCall(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, method);
+        call.setArguments(arguments);
+        return Bus().call(call, QDBus::Block, 10000);
+    }
+    // A conversation on `topic`, 0 when refused (the error name in `error`).
+    uint Connect(const QString& topic, std::string* error = nullptr) const {
+        const QDBusMessage reply = Call("Connect", {topic});
+        if (reply.type() != QDBusMessage::ReplyMessage) {
+            if (error) *error = reply.errorName().toStdString();
+            return 0;
+        }
+        return reply.arguments().value(0).toUInt();
+    }
+
+  private:
+    QString name_;
+};
+
+bool Refused(const QDBusMessage& reply) { return reply.type() == QDBusMessage::ErrorMessage; }
+
+QVariant Id(uint conversation) { return QVariant::fromValue(conversation); }
+
+// Counts the Data and Closed signals the server sends to one peer, by conversation.
+class Listener : public QObject {
+    Q_OBJECT
+  public:
+    explicit Listener(const Peer& peer) {
+        peer.Bus().connect(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, "Data", this,
+                           SLOT(OnData(uint, QString, QByteArray)));
+        peer.Bus().connect(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, "Closed", this, SLOT(OnClosed(uint)));
+    }
+    std::vector<uint> data, closed;
+    std::vector<qsizetype> sizes;
+  public slots:
+    void OnData(uint conversation, const QString&, const QByteArray& bytes) {
+        data.push_back(conversation);
+        sizes.push_back(bytes.size());
+    }
+    void OnClosed(uint conversation) { closed.push_back(conversation); }
+};
+
+bool PumpUntil(const std::function<bool()>& done, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+class PlaybackServerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::App();
+        if (!QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "no session bus to run the live link on";
+        std::ofstream out(scratch_.path() / "lap.csv");
+        out << "Time,Distance,Engine RPM,LF Shock\n";
+        for (int i = 1; i <= 10; ++i) out << 0.1 * i << "," << 10 * i << "," << 3000 + i << "," << 0.5 * i << "\n";
+    }
+    void TearDown() override {
+        if (server_) {
+            server_->kill();
+            server_->waitForFinished(2000);
+        }
+    }
+    bool StartServer() {
+        server_ = std::make_unique<QProcess>();
+        server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_->start(KV_PLAYBACK, {QString::fromStdString((scratch_.path() / "lap.csv").string())});
+        if (!server_->waitForStarted(5000)) return false;
+        QByteArray out;
+        QElapsedTimer t;
+        t.start();
+        while (!out.contains("ready") && t.elapsed() < 5000) {
+            server_->waitForReadyRead(50);
+            out += server_->readAllStandardOutput();
+        }
+        return out.contains("ready");
+    }
+    // A conversation on "PlayBack" with the channel order poked; 0 when any step was refused.
+    static uint PlayBack(const Peer& peer, const QByteArray& order) {
+        const uint c = peer.Connect("PlayBack");
+        if (c == 0 || Refused(peer.Call("Poke", {Id(c), QString("ChannelOrder"), order}))) return 0;
+        return c;
+    }
+    // Acknowledges each piece `peer` gets until `pieces` came or none comes any more.
+    static void Stream(const Peer& peer, Listener& l, uint c, std::size_t pieces) {
+        std::size_t acked = 0;
+        while (l.data.size() < pieces && PumpUntil([&] { return l.data.size() > acked; }, 3000)) {
+            acked = l.data.size();
+            peer.Call("Acknowledge", {Id(c), QString("ChannelData"), true});
+        }
+    }
+
+    test_support::TempFolder scratch_{"kv-playback"};
+    std::unique_ptr<QProcess> server_;
+};
+
+TEST_F(PlaybackServerTest, OneConversationHoldsTheAdviseLoopAndOnlyItsOwnerDrivesIt) {
+    ASSERT_TRUE(StartServer());
+    Peer a("kv-peer-a"), b("kv-peer-b");
+    Listener heardA(a), heardB(b);
+    const uint ca = PlayBack(a, "XT,XD,3,4");
+    ASSERT_NE(ca, 0u);
+    ASSERT_FALSE(Refused(a.Call("AdviseStart", {Id(ca), QString("ChannelData")})));
+    // A second start of the loop that runs sends no second stream.
+    ASSERT_FALSE(Refused(a.Call("AdviseStart", {Id(ca), QString("ChannelData")})));
+    Stream(a, heardA, ca, 3);
+    ASSERT_EQ(heardA.data.size(), 3u);
+
+    // Another peer can neither take the loop with a conversation of its own, nor change what the
+    // samples hold, nor touch the streaming conversation.
+    const uint cb = PlayBack(b, "XT");
+    ASSERT_NE(cb, 0u);
+    EXPECT_TRUE(Refused(b.Call("AdviseStart", {Id(cb), QString("ChannelData")})));
+    EXPECT_TRUE(Refused(b.Call("Acknowledge", {Id(cb), QString("ChannelData"), true})));
+    const std::pair<const char*, QVariantList> onTheirs[] = {
+        {"AdviseStart", {Id(ca), QString("ChannelData")}},
+        {"AdviseStop", {Id(ca), QString("ChannelData")}},
+        {"Acknowledge", {Id(ca), QString("ChannelData"), true}},
+        {"Poke", {Id(ca), QString("ChannelOrder"), QByteArray("XT")}},
+        {"Disconnect", {Id(ca)}},
+    };
+    for (const auto& [method, arguments] : onTheirs)
+        EXPECT_EQ(b.Call(method, arguments).errorName().toStdString(), kAccessDenied) << method;
+
+    // The owner's stream goes on to the end of the file, all of it to the owner, and ends with
+    // Closed to the owner alone.
+    Stream(a, heardA, ca, 10);
+    PumpUntil([&] { return !heardA.closed.empty(); }, 3000);
+    EXPECT_EQ(heardA.data, std::vector<uint>(10, ca));
+    EXPECT_EQ(heardA.sizes, std::vector<qsizetype>(10, 32));
+    EXPECT_EQ(heardA.closed, std::vector<uint>{ca});
+    EXPECT_TRUE(heardB.data.empty());
+    EXPECT_TRUE(heardB.closed.empty());
+}
+
+TEST_F(PlaybackServerTest, TheLoopIsFreeOnceItsHolderStopsOrLeaves) {
+    ASSERT_TRUE(StartServer());
+    auto a = std::make_unique<Peer>("kv-peer-a");
+    Peer b("kv-peer-b");
+    Listener heardB(b);
+    const uint ca = PlayBack(*a, "XT");
+    const uint cb = PlayBack(b, "XT,3");
+    ASSERT_FALSE(Refused(a->Call("AdviseStart", {Id(ca), QString("ChannelData")})));
+    ASSERT_TRUE(Refused(b.Call("AdviseStart", {Id(cb), QString("ChannelData")})));
+    ASSERT_FALSE(Refused(a->Call("AdviseStop", {Id(ca), QString("ChannelData")})));
+    ASSERT_FALSE(Refused(b.Call("AdviseStart", {Id(cb), QString("ChannelData")})));
+    ASSERT_FALSE(Refused(b.Call("AdviseStop", {Id(cb), QString("ChannelData")})));
+    ASSERT_FALSE(Refused(a->Call("AdviseStart", {Id(ca), QString("ChannelData")})));
+    // The holder leaves the bus without a word: its conversations end with it.
+    a.reset();
+    EXPECT_TRUE(PumpUntil([&] { return !Refused(b.Call("AdviseStart", {Id(cb), QString("ChannelData")})); }));
+    Stream(b, heardB, cb, 2);
+    EXPECT_EQ(heardB.sizes, (std::vector<qsizetype>{16, 16}));
+}
+
+TEST_F(PlaybackServerTest, ConversationsAreBoundedPerPeerAndInAllAndFreedWhenThePeerLeaves) {
+    ASSERT_TRUE(StartServer());
+    std::vector<std::unique_ptr<Peer>> peers;
+    std::string error;
+    for (int p = 0; p < 16; ++p) {
+        peers.push_back(std::make_unique<Peer>(QString("kv-peer-%1").arg(p)));
+        for (int k = 0; k < 4; ++k) ASSERT_NE(peers.back()->Connect("ChannelInfo"), 0u) << p << " " << k;
+        if (p == 0) {
+            EXPECT_EQ(peers[0]->Connect("ChannelInfo", &error), 0u);
+            EXPECT_EQ(error, kLimitsExceeded);
+        }
+    }
+    Peer late("kv-peer-late");
+    EXPECT_EQ(late.Connect("PlayBack", &error), 0u);
+    EXPECT_EQ(error, kLimitsExceeded);
+    // Peers that leave the bus free their conversations: room for the late one.
+    peers.clear();
+    EXPECT_TRUE(PumpUntil([&] { return late.Connect("PlayBack") != 0; }));
+}
+
+// A name, a text or an identifier far beyond anything the live link sends is refused at once, and
+// the refusal does not send it back.
+TEST_F(PlaybackServerTest, OversizedArgumentsAreRefusedWithoutBeingEchoed) {
+    ASSERT_TRUE(StartServer());
+    Peer a("kv-peer-a");
+    const uint info = a.Connect("ChannelInfo");
+    const uint play = a.Connect("PlayBack");
+    ASSERT_NE(info, 0u);
+    ASSERT_NE(play, 0u);
+    const QString longName(1 << 20, 'X');
+    const QByteArray longOrder = QByteArray("XT,") + QByteArray(1 << 20, '1');
+    const QByteArray manyChannels = QByteArray("XT") + QByteArray(",1").repeated(1 << 19);
+    const struct {
+        const char* what;
+        const char* method;
+        QVariantList arguments;
+    } cases[] = {
+        {"topic", "Connect", {longName}},
+        {"item requested", "Request", {Id(info), longName}},
+        {"item poked", "Poke", {Id(play), longName, QByteArray("XT")}},
+        {"long channel order", "Poke", {Id(play), QString("ChannelOrder"), longOrder}},
+        {"many channels", "Poke", {Id(play), QString("ChannelOrder"), manyChannels}},
+        {"advised item", "AdviseStart", {Id(play), longName}},
+    };
+    for (const auto& c : cases) {
+        const QDBusMessage reply = a.Call(c.method, c.arguments);
+        EXPECT_TRUE(Refused(reply)) << c.what;
+        EXPECT_NE(reply.errorName().toStdString(), "org.freedesktop.DBus.Error.NoReply") << c.what;
+        EXPECT_LT(reply.errorMessage().size(), 100) << c.what;
+        EXPECT_FALSE(reply.errorMessage().contains("XXX") || reply.errorMessage().contains("111")) << c.what;
+    }
+    // The conversations are whole after all that: the channel list comes, a good order is taken.
+    EXPECT_FALSE(Refused(a.Call("Request", {Id(info), QString("AnalogList")})));
+    EXPECT_FALSE(Refused(a.Call("Poke", {Id(play), QString("ChannelOrder"), QByteArray("XT,XD")})));
+}
+
+}  // namespace
+}  // namespace kv::qt
+
+#include "playback_server_test.moc"
