@@ -270,6 +270,22 @@ int SpecsReport::PrintResultsRow(ReportPage& page, int r) {
     return r;
 }
 
+namespace {
+
+// The room left between a column's text and the next column, as a share of the page width.
+constexpr double kColumnGap = 0.01;
+
+// `text` as it fits in `width` in the printer's font: whole when it fits, else cut and ended with
+// "..".
+std::string FitText(const Printer& printer, const std::string& text, double width) {
+    if (printer.TextWidth(text) <= width) return text;
+    std::string cut = text;
+    while (!cut.empty() && printer.TextWidth(cut + "..") > width) cut.pop_back();
+    return RTrim(cut) + "..";
+}
+
+}  // namespace
+
 void SpecsReport::PrintMeasurementTable(ReportPage& page) {
     static constexpr double kColumn[] = {0, 0.25, 0.335, 0.42, 0.505, 0.515, 0.60, 0.685, 0.77, 0.855};
     Printer& printer = page.Device();
@@ -338,7 +354,22 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
                     if (worksheet && r > kFirstResultRow && (c == 3 || c == 4 || c == 5 || c == 7 || c == 8)) {
                         text = " ";
                     }
-                    at(kColumn[c]);
+                    const bool number = !worksheet && r > 0 && c >= 2;
+                    if (c == 0 && cols > 1) {
+                        // A title keeps clear of the Type column.
+                        text = FitText(printer, text, (kColumn[1] - kColumn[0] - kColumnGap) * job.W);
+                    }
+                    if (number && !Trim(text).empty()) {
+                        // Numbers stand right-aligned at the right edge of their column (a value
+                        // column runs up to the start of the next column that holds values).
+                        text = Trim(text);
+                        const int next = c == 4 ? 6 : c + 1;
+                        const double right = next < static_cast<int>(std::size(kColumn)) ? kColumn[next] : 0.94;
+                        const double edge = (m + right - kColumnGap) * job.W;
+                        printer.CurrentX = edge - printer.TextWidth(text);
+                    } else {
+                        at(kColumn[c]);
+                    }
                     printer.Print(text, PrintEnd::Stay);
                 }
                 printer.Print(" ");
