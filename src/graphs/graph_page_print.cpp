@@ -158,11 +158,12 @@ void GraphPagePrinter::PrintGraphPage() {
 }
 
 void GraphPagePrinter::PrintHeaderEnd(Run& run, const std::string& text, double leftmost) {
-    // The third column of the header ends by the rules' right end: a long text starts further
-    // left (not over the middle column's text), and one too long even then is printed smaller.
+    // The third column of the header ends short of the rules' right end (.93): a long text starts
+    // further left (not over the middle column's text), and one too long even then is printed
+    // smaller.
     Printer& pr = run.pr;
     const double size = pr.FontSize;
-    const double right = 0.93 * run.W;
+    const double right = 0.9 * run.W;
     const double start = 0.68 * run.W;
     while (pr.FontSize > kSmallestHeaderSize && pr.TextWidth(text) > right - std::min(start, leftmost)) {
         pr.FontSize = pr.FontSize - 1;

@@ -294,6 +294,13 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
     const bool worksheet = job.WorksheetFlag == 1;
     const double m = job.LeftMarginFraction;
     auto at = [&](double fraction) { printer.CurrentX = (m + fraction) * job.W; };
+    // The right edge of grid column c's values: a value column runs up to the start of the next
+    // column that holds values (the side separator, column 5, holds none).
+    auto valueRight = [&](int c) {
+        const int next = c == 4 ? 6 : c + 1;
+        const double right = next < static_cast<int>(std::size(kColumn)) ? kColumn[next] : 0.94;
+        return (m + right - kColumnGap) * job.W;
+    };
     if (m_.session.PrintRequestMode == 1) {
         std::string dynamics = "No     Dive: 0     Roll: 0     Steer: 0";
         if (frmMain_.Check3D1.Value != 0) {
@@ -331,7 +338,13 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
                          {0.505, first + "Change"}, {0.60, second + "Static"},
                          {0.685, second + "Dyn."},  {0.77, second + "Change"}};
             for (std::size_t i = 0; i < std::size(heads); ++i) {
-                at(heads[i].x);
+                // The value columns' heads stand over their right-aligned numbers.
+                if (i >= 2) {
+                    printer.CurrentX = valueRight(i >= 5 ? static_cast<int>(i) + 1 : static_cast<int>(i)) -
+                                       printer.TextWidth(heads[i].text);
+                } else {
+                    at(heads[i].x);
+                }
                 printer.Print(heads[i].text, i + 1 < std::size(heads) ? PrintEnd::Stay : PrintEnd::NewLine);
             }
         }
@@ -354,19 +367,16 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
                     if (worksheet && r > kFirstResultRow && (c == 3 || c == 4 || c == 5 || c == 7 || c == 8)) {
                         text = " ";
                     }
-                    const bool number = !worksheet && r > 0 && c >= 2;
+                    // Numbers and the heads over them stand right-aligned at the right edge of their
+                    // column (on the worksheet they are lines to fill in, from the left).
+                    const bool number = !worksheet && c >= 2;
                     if (c == 0 && cols > 1) {
                         // A title keeps clear of the Type column.
                         text = FitText(printer, text, (kColumn[1] - kColumn[0] - kColumnGap) * job.W);
                     }
                     if (number && !Trim(text).empty()) {
-                        // Numbers stand right-aligned at the right edge of their column (a value
-                        // column runs up to the start of the next column that holds values).
                         text = Trim(text);
-                        const int next = c == 4 ? 6 : c + 1;
-                        const double right = next < static_cast<int>(std::size(kColumn)) ? kColumn[next] : 0.94;
-                        const double edge = (m + right - kColumnGap) * job.W;
-                        printer.CurrentX = edge - printer.TextWidth(text);
+                        printer.CurrentX = valueRight(c) - printer.TextWidth(text);
                     } else {
                         at(kColumn[c]);
                     }

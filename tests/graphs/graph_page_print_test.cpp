@@ -112,7 +112,7 @@ TEST(GraphPagePrint, PortraitWithBothBlocksOnOnePage) {
     EXPECT_FALSE(rig.host.Busy());
 }
 
-// A long file name in the header stays on the page, ending by the rules' right end (.93 W) and
+// A long file name in the header stays on the page, ending short of the rules' right end (.93 W) and
 // clear of the middle column; the plot is laid out in the shape of its place on the page, so its
 // stretch is even and its tick labels keep the room measured beside the axis.
 TEST(GraphPagePrint, TheHeaderStaysOnThePageAndThePlotKeepsItsShape) {
@@ -134,7 +134,7 @@ TEST(GraphPagePrint, TheHeaderStaysOnThePageAndThePlotKeepsItsShape) {
         if (op.text == "Hollin Racing") middle = &op;
     }
     ASSERT_TRUE(name != nullptr && middle != nullptr);
-    EXPECT_LE(right(*name), 0.93 * W + 1e-6);
+    EXPECT_LE(right(*name), 0.9 * W + 1e-6);
     EXPECT_GE(name->x1, right(*middle));
     const DrawOp* plot = nullptr;
     for (const DrawOp& op : page.Ops()) {
