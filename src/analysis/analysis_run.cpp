@@ -30,10 +30,6 @@ constexpr int kSpecSpringsAttachTo = 20;
 
 constexpr int kPrefFrontViewLines = 7;
 
-// The gain motion: 1 in of dive, or 2.5 cm with metric units.
-constexpr double kGainDiveInches = 1.0;
-constexpr double kGainDiveCentimetres = 2.5;
-
 }  // namespace
 
 AnalysisRun::AnalysisRun(const AnalysisContext& context, std::int16_t& runModeArg, std::int16_t& firstSweepKindArg,

@@ -76,7 +76,8 @@ class GainStep {
         run_.Guard([&] {
             const double g = Checked(-(t_.SteerAngles[s] - t_.StaticToe[s]) * run_.ToeSign * t_.ToeTireSize[s] / 2 /
                                      kRunDegreesPerRadian);
-            toe.Caption = "Toe-" + toeWord + " Gain: " + Format(g, "##.00") + "\"";
+            // A length in the units of the toe tire size, the units in use.
+            toe.Caption = "Toe-" + toeWord + " Gain: " + Format(g, "##.00") + run_.prefs.LengthMark();
         });
         toe.ForeColor = colour;
     }

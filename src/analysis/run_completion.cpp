@@ -58,6 +58,19 @@ std::string AnalysisRun::BindingName() const {
     }
 }
 
+namespace {
+
+// Whether `list` holds `line` as one of its lines (each starts with a carriage return).
+bool ListsLine(const std::string& list, const std::string& line) {
+    for (std::size_t at = list.find(line); at != std::string::npos; at = list.find(line, at + 1)) {
+        const std::size_t end = at + line.size();
+        if (end == list.size() || list[end] == '\r') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void AnalysisRun::RecordBinding() {
     if (points.SolveStatus != 0) {
         ++BindingCount;
@@ -72,7 +85,9 @@ void AnalysisRun::RecordBinding() {
         summary.bindings.push_back({points.SolveStatus == kSolveLinkageFailed ? std::int16_t{0} : Side,
                                     points.SolveStatus, BindingWhat, Interactive == 1});
         if (runMode == kRunInteractive) {
-            BindingList += "\r    " + BindingWhere + BindingWhat + BindingNote;
+            // Each pass of a run places the wheel again: a place that binds is listed once.
+            const std::string line = "\r    " + BindingWhere + BindingWhat + BindingNote;
+            if (!ListsLine(BindingList, line)) BindingList += line;
         } else if (runMode > kRunInteractive) {
             RunErrorFlag = 1;  // a batch run with binding has no valid results
         }

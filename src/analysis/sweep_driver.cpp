@@ -1,6 +1,7 @@
 // The sweep driver, the output list and the series label.
 #include "analysis/sweep_driver.h"
 
+#include <cmath>
 #include <vector>
 
 #include "analysis/analysis.h"
@@ -335,17 +336,29 @@ void LoadDataList(const std::filesystem::path& installFolder, const UserPreferen
     for (std::size_t i = 0; i < lines.size() && !file.AtEnd(); ++i) lines[i] = ToeWording(file.LineInput(), toeOut);
 }
 
+namespace {
+
+// A value of a series stepped in single precision, with the digits of a Single; a start beyond the
+// range of a Single keeps all its digits.
+std::string SeriesValueText(double start, float product) {
+    const double v = start + product;
+    if (!(std::fabs(v) <= static_cast<double>(FLT_MAX))) return Str(v);
+    return StrSingle(static_cast<float>(v));
+}
+
+}  // namespace
+
 std::string SeriesLabel(std::int16_t count, double start, float step, std::int16_t multiline) {
     const std::string separator = multiline == 0 ? "  " : "\r";
     const int limit = multiline == 0 ? 5 : 4;
     std::string text;
     for (int i = 0; i <= limit - 2 && i + 1 < count; ++i) {
         const float product = static_cast<float>(i) * step;
-        text += Str(start + product) + separator;
+        text += SeriesValueText(start, product) + separator;
     }
     if (count > limit) text += "..." + separator;
     const float last = static_cast<float>(count - 1) * step;
-    text += Str(start + last);
+    text += SeriesValueText(start, last);
     return text;
 }
 

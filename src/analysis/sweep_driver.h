@@ -77,8 +77,9 @@ void LoadDataList(const std::filesystem::path& installFolder, const UserPreferen
 // The short text of a series of `count` values from `start` by `step`: up to 5 values written
 // out, each but the last followed by two blanks; a longer series gives its first 4, "..." and its
 // last value. With `multiline` not 0, Chr(13) separates them and the limit is 4 (first 3 shown).
-// Each value is Str(start + i * step), the product taken in single precision: SeriesLabel(3, 0,
-// .5, 0) = " 0   .5   1".
+// Each value is start + i * step, the product taken in single precision, written as a Single
+// (StrSingle, seven significant digits): SeriesLabel(3, 0, .5, 0) = " 0   .5   1", SeriesLabel(3,
+// -3, .3, 0) = "-3  -2.7  -2.4".
 std::string SeriesLabel(std::int16_t count, double start, float step, std::int16_t multiline);
 
 }  // namespace kv

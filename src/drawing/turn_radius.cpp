@@ -87,8 +87,10 @@ TurnRadius ComputeTurnRadius(const Model& model, bool captions) {
     } else {
         r.RadiusCaption = "Turn Radius: " + Format(std::fabs(r.RadiusFeet), "####0") + " ft " + (right ? "Rt" : "Lt");
     }
+    // The turn toe is worked in inches; the caption shows it in the units in use.
+    const double shownToe = prefs.IsMetric() ? Checked(r.TurnToe * prefs.LengthFactor) : r.TurnToe;
     r.ToeCaption = std::string(prefs.Preferences[kPrefToeSign] == 1 ? "Turn Toe Out: " : "Turn Toe In: ") +
-                   Format(r.TurnToe, "####.00") + "\"";
+                   Format(shownToe, "####.00") + prefs.LengthMark();
     return r;
 }
 

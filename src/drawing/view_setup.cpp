@@ -35,11 +35,14 @@ std::int16_t SuspensionDrawing::SuspensionType() const { return model_.session.S
 
 void SuspensionDrawing::WriteGainCaption() {
     const UserPreferences& prefs = model_.prefs;
+    // The dive is in the units in use, and says so.
+    const std::string mark = prefs.LengthMark();
     if (prefs.GainSpecsMode != 0) {
         frmMain_.Label10[12].Caption =
-            "Gain based on " + prefs.GainDive + "\"" + " Dive and " + prefs.GainRoll + " deg Roll.";
+            "Gain based on " + prefs.GainDive + mark + " Dive and " + prefs.GainRoll + " deg Roll.";
     } else {
-        frmMain_.Label10[12].Caption = std::string("Gain based on 1") + "\"" + " Dive.";
+        const double dive = prefs.IsMetric() ? kGainDiveCentimetres : kGainDiveInches;
+        frmMain_.Label10[12].Caption = "Gain based on " + NumText(dive) + mark + " Dive.";
     }
 }
 

@@ -164,8 +164,9 @@ bool SaveTestFile(FileContext& ctx) {
         finish();
         return false;
     }
-    s.CurrentEnd = 0;
-    m.points.ClearFiledEndValues();
+    // A save changes nothing of what the screen shows: the end on display (and so the end the
+    // grid's edits go to) stays, and so do the results filed for each end by the last analysis,
+    // which a refresh of the shown end takes for the other end.
 
     if ((mode == kSaveInPlace || mode == kSaveToTarget) && !floppy) {
         sp.SpecsChanged = 0;

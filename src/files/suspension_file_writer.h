@@ -22,7 +22,8 @@ inline constexpr const char* kNothingSavedText = "The suspension was not saved; 
 // `CustomPathMode`) say. The file is replaced in one step: a save that fails reports its error once
 // and leaves the old file, the change mark, the identity and the history as they were.
 // `AdvancedFileMode` and `CustomPathMode` are cleared on every way out. True when a file was
-// written; false when the save failed, was cancelled, or only showed the library save dialog.
+// written; false when the save failed, was cancelled, or only showed the library save dialog. The
+// end on display (`CurrentEnd`) and the analysis results filed for each end are left as they were.
 bool SaveTestFile(FileContext& ctx);
 
 // The library path of a category and a file name (ProgramFolder & "\3D-Data\" & category & "\" &

@@ -16,6 +16,20 @@ void PlaceLine(LineControl& line, double x1, double y1, double x2, double y2) {
     line.Y2 = y2;
 }
 
+// The captions down both sides at the top of the drawing, at their places without zoom.
+struct TopCaption {
+    int index;
+    bool right;
+    double top;
+};
+constexpr TopCaption kTopCaptions[] = {{0, false, 240}, {2, false, 450}, {6, false, 660}, {10, false, 870},
+                                       {1, true, 240},  {3, true, 450},  {7, true, 660},  {11, true, 870}};
+constexpr double kNeedsRefreshTop = 240;
+// The zoom controls.
+constexpr double kPanBarTop = 200;
+constexpr double kPanBarSize = 240;
+constexpr double kZoomButtonsTop = 1350;  // below the lowest top caption when zoomed (870 + 240 + 210)
+
 void PlaceCaption(Label& label, double left, double top, double width, int alignment) {
     label.Move(left, top, width, 210);
     label.Alignment = alignment;
@@ -177,18 +191,14 @@ FrmMain::FrmMain(Host& host) : Form(host, "frmMain") {
     }
     // Gains down both sides under the caption line, the roll centre and the turn radius along the
     // bottom, the basis of the gains in the bottom right corner.
-    PlaceCaption(Label10[0], 60, 240, 3900, kAlignLeft);
-    PlaceCaption(Label10[2], 60, 450, 3900, kAlignLeft);
-    PlaceCaption(Label10[6], 60, 660, 3900, kAlignLeft);
-    PlaceCaption(Label10[1], kDrawingWidth - 3960, 240, 3900, kAlignRight);
-    PlaceCaption(Label10[3], kDrawingWidth - 3960, 450, 3900, kAlignRight);
-    PlaceCaption(Label10[7], kDrawingWidth - 3960, 660, 3900, kAlignRight);
+    for (const TopCaption& c : kTopCaptions) {
+        PlaceCaption(Label10[c.index], c.right ? kDrawingWidth - 3960 : 60, c.top, 3900,
+                     c.right ? kAlignRight : kAlignLeft);
+    }
     PlaceCaption(Label10[4], 2767, 3630, 3600, kAlignCenter);
     PlaceCaption(Label10[5], 2767, 3840, 3600, kAlignCenter);
     PlaceCaption(Label10[8], 60, 3630, 2700, kAlignLeft);
     PlaceCaption(Label10[9], 60, 3840, 2700, kAlignLeft);
-    PlaceCaption(Label10[10], 60, 870, 3900, kAlignLeft);
-    PlaceCaption(Label10[11], kDrawingWidth - 3960, 870, 3900, kAlignRight);
     PlaceCaption(Label10[12], kDrawingWidth - 3060, 3840, 3000, kAlignRight);
     Label10[12].FontBold = false;
     for (Label* warning : {&Label11, &Label13}) {
@@ -201,7 +211,7 @@ FrmMain::FrmMain(Host& host) : Form(host, "frmMain") {
     Label11.Move(2767, 1200, 3600, 450);
     Label13.Move(2767, 1740, 3600, 450);
     Label14.Caption = "Needs Refresh";
-    Label14.Move(3667, 240, 1800, 225);
+    Label14.Move(3667, kNeedsRefreshTop, 1800, 225);
     Label14.Alignment = kAlignCenter;
     Label14.ForeColor = QBColor(12);
     Label14.FontBold = true;
@@ -214,13 +224,13 @@ FrmMain::FrmMain(Host& host) : Form(host, "frmMain") {
     const char* zoom[] = {"Zoom In", "Zoom Out", "Zoom Off"};
     for (int i = 0; i <= 2; ++i) {
         Command3[i].Caption = zoom[i];
-        Command3[i].Move(kDrawingWidth - 1275, 1110 + 360 * i, 975, 315);
+        Command3[i].Move(kDrawingWidth - 1275, kZoomButtonsTop + 360 * i, 975, 315);
         Command3[i].Visible = false;
     }
-    // The pan bars lie inside the drawing: the horizontal one along its top, under the caption
-    // line, the vertical one down its right edge; the zoom buttons stand clear of it.
-    HScroll1.Move(kDrawingLeft, 200, kDrawingWidth - 240, 240);
-    VScroll1.Move(kDrawingLeft + kDrawingWidth - 240, 200, 240, kDrawingHeight - 200);
+    // The pan bars: the horizontal one along the top of the drawing, under the caption line, the
+    // vertical one in the margin left of the drawing.
+    HScroll1.Move(kDrawingLeft, kPanBarTop, kDrawingWidth, kPanBarSize);
+    VScroll1.Move(kDrawingLeft - kPanBarSize, 0, kPanBarSize, kDrawingHeight);
     for (ScrollBar* pan : {static_cast<ScrollBar*>(&HScroll1), static_cast<ScrollBar*>(&VScroll1)}) {
         pan->Min = 0;
         pan->Max = 100;
@@ -368,6 +378,23 @@ FrmMain::FrmMain(Host& host) : Form(host, "frmMain") {
 void FrmMain::SetScreenMousePointer(std::int16_t pointer) {
     screen_pointer_ = pointer;
     AppHost().SetBusy(pointer != kPointerDefault);
+}
+
+void FrmMain::ArrangeZoomControls(bool zoomed) {
+    const double shift = zoomed ? kPanBarSize : 0;
+    for (const TopCaption& c : kTopCaptions) {
+        Label10[c.index].Top = c.top + shift;
+        Label10[c.index].BackStyle = zoomed ? 1 : 0;
+        Label10[c.index].BackColor = kWhite;
+    }
+    Label14.Top = kNeedsRefreshTop + shift;
+    for (int i : {4, 5, 8, 9, 12}) {
+        Label10[i].BackStyle = zoomed ? 1 : 0;
+        Label10[i].BackColor = kWhite;
+    }
+    HScroll1.Visible = zoomed;
+    VScroll1.Visible = zoomed;
+    for (int i = 0; i <= 2; ++i) Command3[i].Visible = zoomed;
 }
 
 }  // namespace kv

@@ -42,6 +42,11 @@ class FrmMain : public Form {
   public:
     explicit FrmMain(Host& host);
 
+    // The drawing with or without its zoom controls. Zoomed, the pan bars and the zoom buttons stand
+    // clear of the captions (the vertical bar left of the drawing, the captions at its top below
+    // the horizontal bar) and the captions are opaque, so that a zoomed drawing passes under them.
+    void ArrangeZoomControls(bool zoomed);
+
     // ---- Menus, in the menu bar's order ("-" captions are the separator lines). The commands are
     // bound by MenuDispatch; the refresh, the activation and the exit set the states of some.
     Menu mnuFile{*this, "mnuFile"};

@@ -63,7 +63,7 @@ void PrntOptns::DesignLayout() {
     Command1[kButtonClose].Caption = "Close";
     Command1[kButtonClose].Move(120, 3120, 975, 615);
     Command1[kButtonClose].Cancel = true;
-    Label1.Caption = "See page 79 in manual for more info.";
+    Label1.Caption = "See 'Printing' in the User's Manual (Help menu).";
     Label1.Move(120, 240, 2295, 375);
     Label1.SetFont(FontSpec{"MS Sans Serif", 8.25, false, false, false});
     Label2.Caption = "Label2";

@@ -372,7 +372,8 @@ DisplayList Chart::Render(double widthTwips, double heightTwips, const TextMetri
         line(g.plotLeft, y, g.plotLeft - kTickLength, y, textColor);
         const std::string t = TickLabel(*this, yAxis, yTicks[i], static_cast<int>(i) + 1, false);
         const double w = UnitsOfTwips(metrics.WidthTwips(labelFont, t), heightTwips);
-        text(g.plotLeft - kTickLength - 4 - w, y + lineUnits / 2, t, textColor, labelFont);
+        // The whole gap kept for it: a printer's font may set the text a little wider than measured.
+        text(g.plotLeft - kTickLength - kLabelGap - w, y + lineUnits / 2, t, textColor, labelFont);
     }
 
     // The data sets.

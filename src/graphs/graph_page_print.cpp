@@ -1,5 +1,6 @@
 #include "graphs/graph_page_print.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -25,6 +26,8 @@ constexpr const char* kIncludeQuestion =
 // The left item of the second header row.
 constexpr const char* kHeaderLine = "Suspension Kinematics Graph";
 constexpr double kBlockLimit = 0.92;
+// The smallest size a header text is printed in to keep it on the page.
+constexpr double kSmallestHeaderSize = 7;
 constexpr double kColumns[7] = {0.07, 0.21, 0.29, 0.38, 0.47, 0.59, 0.76};
 
 long Pixels(double v) { return std::lround(v); }
@@ -154,6 +157,22 @@ void GraphPagePrinter::PrintGraphPage() {
     host_.SetBusy(false);
 }
 
+void GraphPagePrinter::PrintHeaderEnd(Run& run, const std::string& text, double leftmost) {
+    // The third column of the header ends short of the rules' right end (.93): a long text starts
+    // further left (not over the middle column's text), and one too long even then is printed
+    // smaller.
+    Printer& pr = run.pr;
+    const double size = pr.FontSize;
+    const double right = 0.9 * run.W;
+    const double start = 0.68 * run.W;
+    while (pr.FontSize > kSmallestHeaderSize && pr.TextWidth(text) > right - std::min(start, leftmost)) {
+        pr.FontSize = pr.FontSize - 1;
+    }
+    pr.CurrentX = std::max(std::min(start, right - pr.TextWidth(text)), std::min(start, leftmost));
+    pr.Print(text);
+    pr.FontSize = size;
+}
+
 void GraphPagePrinter::Rule(Run& run, double y) { run.pr.Line(At{0.05 * run.W, y}, At{0.93 * run.W, y}, kBlack); }
 
 void GraphPagePrinter::PageBody(Run& run) {
@@ -185,8 +204,7 @@ void GraphPagePrinter::PageBody(Run& run) {
         pr.Print(row[0], PrintEnd::Stay);
         pr.CurrentX = 0.37 * W;
         pr.Print(row[1], PrintEnd::Stay);
-        pr.CurrentX = 0.68 * W;
-        pr.Print(row[2]);
+        PrintHeaderEnd(run, row[2], pr.CurrentX + 0.01 * W);
     }
     const double r = pr.CurrentY;
     Rule(run, r + 0.005 * H);
@@ -329,9 +347,13 @@ void GraphPagePrinter::PlaceGraph(Run& run) {
     };
     PictureBox& plot = f.Graph1;
     chart.fillBackground = false;
-    auto drawing = std::make_shared<const DisplayList>(chart.Render(plot.Width, plot.Height, plot.Metrics()));
+    // The plot is laid out for the shape of its place on the page, not the window's: stretched
+    // evenly, its tick labels keep the room measured for them beside the axes.
+    const double pageAspect = v.plot.height > 0 ? (v.plot.width / dpiX) / (v.plot.height / dpiY) : 0;
+    const double plotWidth = pageAspect > 0 ? plot.Height * pageAspect : static_cast<double>(plot.Width);
+    auto drawing = std::make_shared<const DisplayList>(chart.Render(plotWidth, plot.Height, plot.Metrics()));
     chart.fillBackground = true;
-    place(drawing, plot.Width, plot.Height, v.plot);
+    place(drawing, plotWidth, plot.Height, v.plot);
     PictureBox& legend = f.Graph2;
     place(std::make_shared<const DisplayList>(legend.Drawing()), legend.Width, legend.Height, v.legend);
 }

@@ -53,6 +53,9 @@ class GraphPagePrinter {
     void SummaryRow(Run& run, int group);
     void PlaceGraph(Run& run);
     void Rule(Run& run, double y);
+    // Prints the right-hand column's text of a header row, within the page, no further left than
+    // `leftmost`; ends the line.
+    void PrintHeaderEnd(Run& run, const std::string& text, double leftmost);
 
     Model& m_;
     Host& host_;

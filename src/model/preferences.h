@@ -26,6 +26,10 @@ inline constexpr double kMetricWeightFactor = 2.205;
 inline constexpr double kMetricRateFactor = 5.6007;
 inline constexpr double kMetricRollRateFactor = 0.06597;
 
+// The dive of the standard gain motion: 1 in, or 2.5 cm with metric units.
+inline constexpr double kGainDiveInches = 1.0;
+inline constexpr double kGainDiveCentimetres = 2.5;
+
 // Graph colour table: columns by background (1 black, 2 white, 3 light grey), lines 1 to 50.
 inline constexpr int kGraphColorColumns = 3;
 inline constexpr int kGraphColorLines = 50;
@@ -35,6 +39,8 @@ struct UserPreferences {
     // The list index of each preference, 0 to 40 (items 0 to 39 are filed; 40 is never used).
     BoundedArray<std::int16_t, 0, 40> Preferences;
     bool IsMetric() const { return Preferences[kPrefMetric] == 1; }
+    // What follows a length shown in the units in use: the inch mark, or " cm" with metric units.
+    const char* LengthMark() const { return IsMetric() ? " cm" : "\""; }
 
     // The user's two header lines printed at the top of every printout (elements 0 and 1).
     BoundedArray<std::string, 0, 2> PrintHeaderLines;

@@ -38,6 +38,13 @@ ReportPage::ReportPage(Printer& printer, Host& host, const Model& model, ReportJ
 
 void ReportPage::OpenPage() { printer_.Print(" "); }
 
+namespace {
+
+// The smallest size the suspension's name is printed in at the head of a page.
+constexpr double kSmallestHeaderSize = 8;
+
+}  // namespace
+
 void ReportPage::PrintReportPageHeader() {
     Printer& p = printer_;
     const UserPreferences& prefs = model_.prefs;
@@ -56,12 +63,21 @@ void ReportPage::PrintReportPageHeader() {
     p.Print("This Report Printed:");
 
     std::string suspension = "Blank Worksheet";
-    if (job_.WorksheetFlag != 1) {
-        suspension = "Suspension: " + model_.specs.CurrentFileName;
-        if (suspension.size() >= 24) suspension.resize(23);
-    }
+    if (job_.WorksheetFlag != 1) suspension = "Suspension: " + model_.specs.CurrentFileName;
     p.CurrentX = LeftX();
-    p.Print(suspension, PrintEnd::Stay);
+    {
+        // The whole name, in a smaller size where it is too long for the room before the next
+        // text on its line; only a name too long even then is cut, at its end.
+        const bool headerLine = !Trim(prefs.PrintHeaderLines[0]).empty();
+        const double room = (headerLine ? 0.35 : 0.72) * job_.W - LeftX() - 0.01 * job_.W;
+        while (p.FontSize > kSmallestHeaderSize && p.TextWidth(suspension) > room) p.FontSize = p.FontSize - 1;
+        if (p.TextWidth(suspension) > room) {
+            while (!suspension.empty() && p.TextWidth(suspension + "..") > room) suspension.pop_back();
+            suspension += "..";
+        }
+        p.Print(suspension, PrintEnd::Stay);
+        p.FontSize = 12;
+    }
     p.CurrentX = 0.35 * job_.W;
     p.Print(prefs.PrintHeaderLines[0], PrintEnd::Stay);
     p.CurrentX = 0.72 * job_.W;

@@ -270,6 +270,22 @@ int SpecsReport::PrintResultsRow(ReportPage& page, int r) {
     return r;
 }
 
+namespace {
+
+// The room left between a column's text and the next column, as a share of the page width.
+constexpr double kColumnGap = 0.01;
+
+// `text` as it fits in `width` in the printer's font: whole when it fits, else cut and ended with
+// "..".
+std::string FitText(const Printer& printer, const std::string& text, double width) {
+    if (printer.TextWidth(text) <= width) return text;
+    std::string cut = text;
+    while (!cut.empty() && printer.TextWidth(cut + "..") > width) cut.pop_back();
+    return RTrim(cut) + "..";
+}
+
+}  // namespace
+
 void SpecsReport::PrintMeasurementTable(ReportPage& page) {
     static constexpr double kColumn[] = {0, 0.25, 0.335, 0.42, 0.505, 0.515, 0.60, 0.685, 0.77, 0.855};
     Printer& printer = page.Device();
@@ -278,6 +294,13 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
     const bool worksheet = job.WorksheetFlag == 1;
     const double m = job.LeftMarginFraction;
     auto at = [&](double fraction) { printer.CurrentX = (m + fraction) * job.W; };
+    // The right edge of grid column c's values: a value column runs up to the start of the next
+    // column that holds values (the side separator, column 5, holds none).
+    auto valueRight = [&](int c) {
+        const int next = c == 4 ? 6 : c + 1;
+        const double right = next < static_cast<int>(std::size(kColumn)) ? kColumn[next] : 0.94;
+        return (m + right - kColumnGap) * job.W;
+    };
     if (m_.session.PrintRequestMode == 1) {
         std::string dynamics = "No     Dive: 0     Roll: 0     Steer: 0";
         if (frmMain_.Check3D1.Value != 0) {
@@ -315,7 +338,13 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
                          {0.505, first + "Change"}, {0.60, second + "Static"},
                          {0.685, second + "Dyn."},  {0.77, second + "Change"}};
             for (std::size_t i = 0; i < std::size(heads); ++i) {
-                at(heads[i].x);
+                // The value columns' heads stand over their right-aligned numbers.
+                if (i >= 2) {
+                    printer.CurrentX = valueRight(i >= 5 ? static_cast<int>(i) + 1 : static_cast<int>(i)) -
+                                       printer.TextWidth(heads[i].text);
+                } else {
+                    at(heads[i].x);
+                }
                 printer.Print(heads[i].text, i + 1 < std::size(heads) ? PrintEnd::Stay : PrintEnd::NewLine);
             }
         }
@@ -338,7 +367,19 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
                     if (worksheet && r > kFirstResultRow && (c == 3 || c == 4 || c == 5 || c == 7 || c == 8)) {
                         text = " ";
                     }
-                    at(kColumn[c]);
+                    // Numbers and the heads over them stand right-aligned at the right edge of their
+                    // column (on the worksheet they are lines to fill in, from the left).
+                    const bool number = !worksheet && c >= 2;
+                    if (c == 0 && cols > 1) {
+                        // A title keeps clear of the Type column.
+                        text = FitText(printer, text, (kColumn[1] - kColumn[0] - kColumnGap) * job.W);
+                    }
+                    if (number && !Trim(text).empty()) {
+                        text = Trim(text);
+                        printer.CurrentX = valueRight(c) - printer.TextWidth(text);
+                    } else {
+                        at(kColumn[c]);
+                    }
                     printer.Print(text, PrintEnd::Stay);
                 }
                 printer.Print(" ");

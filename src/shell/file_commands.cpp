@@ -54,12 +54,6 @@ std::string FloppyOpenQuestion(const std::string& fileName) {
 FileCommands::FileCommands(Model& model, Host& host, MainWindow& window, FileCommandTargets targets)
     : m_(model), host_(host), window_(window), targets_(std::move(targets)) {}
 
-void FileCommands::ShowEndAfterSave(std::int16_t endBefore) {
-    // The writer leaves the front end on display; the screen follows at once rather than at the
-    // next refresh (a save without a dialog brings no activation that would refresh it).
-    if (m_.session.CurrentEnd != endBefore && m_.session.SuspensionLoaded == 1) window_.DrawTabs();
-}
-
 void FileCommands::ShowNewTest() {
     if (targets_.ShowNewTest) targets_.ShowNewTest();
 }
@@ -138,13 +132,11 @@ bool FileCommands::mnuFilSave_Click() {
     }
     s.FileCommandMode = kSaveInPlace;
     FileContext ctx = window_.Files();
-    const std::int16_t end = s.CurrentEnd;
     if (!SaveTestFile(ctx)) {
         // The writer has said why. A new suspension started now would leave the changes unsaved.
         s.NewTestPending = 0;
         return false;
     }
-    ShowEndAfterSave(end);
     if (s.NewTestPending == 1) ShowNewTest();
     return true;
 }
@@ -262,9 +254,7 @@ void FileCommands::mnuSaveFloppy_Click() {
     s.CustomPath = WithSeparator(*folder);
     s.FileCommandMode = kSaveInPlace;
     FileContext ctx = window_.Files();
-    const std::int16_t end = s.CurrentEnd;
     SaveTestFile(ctx);
-    ShowEndAfterSave(end);
     if (keepIdentity) {
         sp.CurrentFilePath = path;
         sp.CurrentFileName = name;

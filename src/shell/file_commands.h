@@ -93,8 +93,6 @@ class FileCommands {
 
   private:
     void ShowNewTest();
-    // Refreshes the main screen when a save changed the end on display from `endBefore`.
-    void ShowEndAfterSave(std::int16_t endBefore);
 
     Model& m_;
     Host& host_;

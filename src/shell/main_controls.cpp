@@ -114,10 +114,8 @@ void MainWindow::Command3_Click(int index) {
         case 2:
             s.ZoomOn = 0;
             s.ZoomFactor = 1;
-            frm_.HScroll1.Visible = false;
-            frm_.VScroll1.Visible = false;
+            frm_.ArrangeZoomControls(false);
             Recalculate(0);
-            for (int i = 0; i <= 2; ++i) frm_.Command3[i].Visible = false;
             break;
         default: break;
     }

@@ -238,7 +238,15 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
 
 void MainWindow::PerActivation(ConfigReadErrors& errors, bool firstRun) {
     Session& s = m_.session;
+    bool refreshed = false;
     if (firstRun) {
+        // What the start-up loaded is on the screen, captioned, before any tip or notice is shown
+        // over it.
+        SetUpStep(errors, 10, [&] {
+            DrawTabs();
+            refreshed = true;
+        });
+        SetUpStep(errors, 14, [&] { SetMainCaption(); });
         SetUpStep(errors, 7, [&] { ShowStartUpTip(); });
         SetUpStep(errors, 8, [&] {
             if (NoticeShown == 0 && s.LoggerLinkMode == 0) {
@@ -254,7 +262,9 @@ void MainWindow::PerActivation(ConfigReadErrors& errors, bool firstRun) {
         frm_.mnuOtherSpecs.Visible = false;
         frm_.mnuVehicle.Visible = true;
     });
-    SetUpStep(errors, 10, [&] { DrawTabs(); });
+    SetUpStep(errors, 10, [&] {
+        if (!refreshed) DrawTabs();
+    });
     SetUpStep(errors, 11, [&] {
         if (s.SplashClosed == 2) {
             if (s.LoggerLinkMode == 1) {
@@ -279,7 +289,9 @@ void MainWindow::PerActivation(ConfigReadErrors& errors, bool firstRun) {
 
 void MainWindow::ShowStartUpTip() {
     Session& s = m_.session;
-    if (!(s.TipShown[kTipFileOptions] == 0 && TipsPending == 1 && s.LoggerLinkMode == 0 && frm_.Picture2.Visible)) {
+    // The tip tells how to open or start a suspension: not over one the start-up has reloaded.
+    if (!(s.TipShown[kTipFileOptions] == 0 && TipsPending == 1 && s.LoggerLinkMode == 0 && s.SuspensionLoaded == 0 &&
+          frm_.Picture2.Visible)) {
         return;
     }
     LineControl* lines[] = {&frm_.Line6, &frm_.Line7, &frm_.Line8, &frm_.Line9, &frm_.Line10};

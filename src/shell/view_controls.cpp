@@ -20,9 +20,7 @@ void MainWindow::mnuZoom_Click() {
         // Centred before zoom mode begins, so these changes redraw nothing.
         frm_.HScroll1.Value = kPanCentre;
         frm_.VScroll1.Value = kPanCentre;
-        frm_.HScroll1.Visible = true;
-        frm_.VScroll1.Visible = true;
-        for (int i = 0; i <= 2; ++i) frm_.Command3[i].Visible = true;
+        frm_.ArrangeZoomControls(true);
     }
     // The drawing shows the factor at its next redraw (a zoom button or a scroll).
     s.ZoomOn = -1;

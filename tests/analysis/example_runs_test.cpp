@@ -78,6 +78,32 @@ TEST_P(ExampleRuns, BothEndsSolveWithoutBinding) {
     }
 }
 
+// Steered hard, the tie rods of both sides cannot reach: each is named once in the binding message,
+// though every pass of the run places the wheel again.
+TEST(ExampleBinding, TheMessageNamesEachBindingOnce) {
+    ExampleRig rig;
+    rig.Open("Double A-Arm Front");
+    rig.ShowEnd(0);
+    rig.frmMain.Check3D1.Value = 1;  // dynamic: the motion inputs apply
+    rig.frmMain.SpecData[2].Text = "40";
+    rig.host.ExpectMessage("'Binding' conditions were encountered", MsgAnswer::Ok);
+    rig.Interactive();
+    ASSERT_EQ(rig.host.Prompts().size(), 1u);
+    const std::string& text = rig.host.Prompts()[0].text;
+    std::vector<std::string> lines;
+    for (std::size_t at = text.find("\r    "); at != std::string::npos; at = text.find("\r    ", at + 1)) {
+        const std::size_t end = text.find('\r', at + 1);
+        lines.push_back(text.substr(at + 5, end == std::string::npos ? std::string::npos : end - at - 5));
+    }
+    ASSERT_FALSE(lines.empty()) << text;
+    std::vector<std::string> unique = lines;
+    std::sort(unique.begin(), unique.end());
+    unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
+    EXPECT_EQ(unique.size(), lines.size()) << text;
+    EXPECT_NE(text.find("Right Steering Tie Rod"), std::string::npos) << text;
+    EXPECT_TRUE(rig.frmMain.Label11.Visible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Library, ExampleRuns, ::testing::ValuesIn(ExampleNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string s;

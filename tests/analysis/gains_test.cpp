@@ -92,12 +92,15 @@ TEST(GainCaptions, ToeOutAndWhenNoCaptionsAreWritten) {
         const char* name;
         int toeSign, otherEndPending, animationStep, frameShown;
         const char* toeText;  // Label10(0), right side seen from the front
+        std::int16_t metric = 0;
     };
     const Case cases[] = {
         {"toe-out", -1, 0, 0, 0, "Toe-Out Gain: .02\""},
         {"other end pending", 1, 1, 0, 0, "unchanged"},
         {"frame not shown", 1, 0, 3, 0, "unchanged"},
         {"frame shown", 1, 0, 3, 1, "Toe-In Gain: -.02\""},
+        // With metric units the toe tire size, and so the gain, is in centimetres.
+        {"metric", 1, 0, 0, 0, "Toe-In Gain: -.02 cm", 1},
     };
     for (const Case& c : cases) {
         GainRig rig;
@@ -106,6 +109,7 @@ TEST(GainCaptions, ToeOutAndWhenNoCaptionsAreWritten) {
         rig.run->AnimationFrameShown = static_cast<std::int16_t>(c.frameShown);
         rig.model->animation.AnimationStep = static_cast<std::int16_t>(c.animationStep);
         rig.model->points.SteerAngles[1] = 0.1;
+        rig.model->prefs.Preferences[kPrefMetric] = c.metric;
         rig.frmMain.Label10[0].Caption = "unchanged";
         rig.Gains();
         EXPECT_EQ(rig.Caption(0), c.toeText) << c.name;

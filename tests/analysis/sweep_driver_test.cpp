@@ -478,8 +478,12 @@ TEST(SeriesLabelText, WorkedCases) {
         {5, 1, 1, 1, " 1\r 2\r 3\r...\r 5"},
         {1, 2.5, 1, 0, " 2.5"},
         {3, -1, -0.25f, 0, "-1  -1.25  -1.5"},
-        // The product is a Single: 0.1 in single precision, shown through the Double sum.
-        {3, 0, 0.1f, 0, " 0   .100000001490116   .200000002980232"},
+        // The step is a Single and each value is shown as one: no digits of the Double sum.
+        {3, 0, 0.1f, 0, " 0   .1   .2"},
+        {3, -3, 0.3f, 0, "-3  -2.7  -2.4"},
+        {7, -3, 0.3f, 0, "-3  -2.7  -2.4  -2.1  ...  -1.2"},
+        {2, 1234.5678, 0.001f, 0, " 1234.568   1234.569"},
+        {2, 1e300, 1, 0, " 1E+300   1E+300"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(

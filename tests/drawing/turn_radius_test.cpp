@@ -138,6 +138,21 @@ TEST_F(TurnRadiusTest, TurnToePreferences) {
     EXPECT_NEAR(ComputeTurnRadius(*rig.model).TurnToe, -2 * 48 / 4 / K, 1e-12);
 }
 
+TEST_F(TurnRadiusTest, MetricTurnToeIsShownInCentimetres) {
+    // The toe is worked in inches whatever the units: -(3 - 1) x 48 / 4 / 57.29583 = -0.419 in,
+    // shown as -0.419 x 2.54 = -1.064 cm.
+    Steer(3, -1);
+    rig.model->prefs.Preferences[19] = 1;
+    rig.model->prefs.Preferences[18] = 1;
+    rig.model->prefs.Preferences[kPrefMetric] = 1;
+    rig.model->prefs.LengthFactor = kMetricLengthFactor;
+    rig.points().ToeTireSize[1] = 24 * kMetricLengthFactor;
+    rig.points().ToeTireSize[2] = 24 * kMetricLengthFactor;
+    Show();
+    EXPECT_EQ(ToeCaption(), "Turn Toe Out: -1.06 cm");
+    EXPECT_NEAR(ComputeTurnRadius(*rig.model).TurnToe, -2 * 48 / 4 / K, 1e-9);
+}
+
 // Without captions every number of the turn is the same; only a turn's two captions stay empty.
 TEST_F(TurnRadiusTest, NumbersWithoutCaptionsAreTheSame) {
     for (const auto& [s1, s2] : {std::pair{3.0, -1.0}, {-2.0, 4.0}, {1.5, 1.5}, {0.0002, -0.0002}}) {

@@ -239,10 +239,15 @@ TEST_F(ViewSetupTest, GainCaptionOnEveryCall) {
         const char* dive;
         const char* roll;
         const char* caption;
+        std::int16_t metric = 0;
     };
+    // With metric units the dive is in centimetres (the standard gain motion is 2.5 cm) and says so.
     for (const Case& c : {Case{0, "0.5", "1", "Gain based on 1\" Dive."},
                           Case{1, "0.5", "1", "Gain based on 0.5\" Dive and 1 deg Roll."},
-                          Case{1, " 2 ", "1.5", "Gain based on  2 \" Dive and 1.5 deg Roll."}}) {
+                          Case{1, " 2 ", "1.5", "Gain based on  2 \" Dive and 1.5 deg Roll."},
+                          Case{0, "0.5", "1", "Gain based on 2.5 cm Dive.", 1},
+                          Case{1, "1.2", "1", "Gain based on 1.2 cm Dive and 1 deg Roll.", 1}}) {
+        rig.model->prefs.Preferences[kPrefMetric] = c.metric;
         rig.model->prefs.GainSpecsMode = c.mode;
         rig.model->prefs.GainDive = c.dive;
         rig.model->prefs.GainRoll = c.roll;

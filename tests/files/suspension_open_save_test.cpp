@@ -432,13 +432,17 @@ TEST_F(OpenSaveTest, SaveInPlaceWritesTheLibraryFileAndRefreshesTheHistory) {
     m().specs.SpecsChanged = 1;
     m().history.GraphLastSuspension = 1;
     m().session.CurrentEnd = 1;
+    m().points.EndReferenceFront = 5;
+    m().points.FrontRollCenterHeight = 11.5;
     Save(kSaveInPlace);
     ExpectNoProblems();
     EXPECT_TRUE(fs::exists(Library() / "Street" / "mine"));
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/mine");
     EXPECT_EQ(m().specs.SpecsChanged, 0);
     EXPECT_EQ(m().history.GraphLastSuspension, 0);
-    EXPECT_EQ(m().session.CurrentEnd, 0);
+    EXPECT_EQ(m().session.CurrentEnd, 1);  // the end on display stays, with the results filed for each end
+    EXPECT_EQ(m().points.EndReferenceFront, 5);
+    EXPECT_EQ(m().points.FrontRollCenterHeight, 11.5);
     EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 1);
 }
 

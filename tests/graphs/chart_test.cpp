@@ -94,6 +94,24 @@ TEST(ChartGolden, ThreeSetsWithPatternsOnAZeroAnchoredAxis) {
     EXPECT_NEAR(first->y2, 82 + g.plotHeight * 0.2, 1e-9);
 }
 
+// The y axis' tick labels end a whole label gap (10 units) short of their ticks (8 units long), so
+// that a printer's font, a little wider than measured, does not run them into the ticks.
+TEST(ChartAxes, YLabelsKeepTheirGapFromTheTicks) {
+    Chart c = ThreeSets();
+    c.Draw();
+    const DisplayList list = c.Render(8775, 6455, DefaultTextMetrics());
+    const ChartGeometry g = c.Geometry(8775, 6455, DefaultTextMetrics());
+    int labels = 0;
+    for (const DrawOp& op : list.Ops()) {
+        // The y labels: left of the plot and above its bottom (the x labels hang below it).
+        if (op.kind != DrawOpKind::Text || op.x1 >= g.plotLeft || op.y1 <= g.plotBottom || op.text.empty()) continue;
+        const double width = DefaultTextMetrics().WidthTwips(op.font, op.text) * 1000.0 / 6455;
+        EXPECT_NEAR(op.x1 + width, g.plotLeft - 8 - 10, 1e-9) << op.text;
+        ++labels;
+    }
+    EXPECT_GT(labels, 2);
+}
+
 TEST(ChartData, HiddenSetsColoursAndHits) {
     Chart c = ThreeSets();
     c.Draw();

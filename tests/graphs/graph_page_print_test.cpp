@@ -112,6 +112,42 @@ TEST(GraphPagePrint, PortraitWithBothBlocksOnOnePage) {
     EXPECT_FALSE(rig.host.Busy());
 }
 
+// A long file name in the header stays on the page, ending short of the rules' right end (.93 W) and
+// clear of the middle column; the plot is laid out in the shape of its place on the page, so its
+// stretch is even and its tick labels keep the room measured beside the axis.
+TEST(GraphPagePrint, TheHeaderStaysOnThePageAndThePlotKeepsItsShape) {
+    PrintRig rig;
+    rig.model.specs.CurrentFilePath = "/data/3D-Data/RACE/Late Model Front Street Stock 2026 v3.sus";
+    rig.model.prefs.PrintHeaderLines[0] = "Hollin Racing";
+    rig.Answer("Front camber study", false);
+    rig.form.mnuFilePrint.UserClick();
+    ASSERT_TRUE(rig.host.Problems().empty()) << rig.host.Problems()[0];
+    const DisplayList& page = rig.Pages()[0];
+    const double W = rig.printer.Width();
+    // The recording printer's fixed metrics: 10 twips a character for each point of size.
+    const auto right = [](const DrawOp& op) { return op.x1 + 10 * op.font.size * static_cast<double>(op.text.size()); };
+    const DrawOp* name = nullptr;
+    const DrawOp* middle = nullptr;
+    for (const DrawOp& op : page.Ops()) {
+        if (op.kind != DrawOpKind::Text) continue;
+        if (op.text == "Suspension File: LATE MODEL FRONT STREET STOCK 2026 V3.SUS") name = &op;
+        if (op.text == "Hollin Racing") middle = &op;
+    }
+    ASSERT_TRUE(name != nullptr && middle != nullptr);
+    EXPECT_LE(right(*name), 0.9 * W + 1e-6);
+    EXPECT_GE(name->x1, right(*middle));
+    const DrawOp* plot = nullptr;
+    for (const DrawOp& op : page.Ops()) {
+        if (op.kind == DrawOpKind::Text) {
+            EXPECT_LE(right(op), 0.95 * W) << op.text;
+        }
+        if (op.kind == DrawOpKind::Picture && plot == nullptr) plot = &op;  // the plot comes first
+    }
+    ASSERT_TRUE(plot != nullptr && plot->picture != nullptr);
+    // The plot's own shape is the shape it is printed in.
+    EXPECT_NEAR(plot->picture->widthHiMetric / plot->picture->heightHiMetric, plot->x2 / plot->y2, 0.01);
+}
+
 TEST(GraphPagePrint, UnchangedBlankDefaultAndNoBlocks) {
     PrintRig rig;
     rig.window.Cursor().ToggleGraphCursor();

@@ -96,19 +96,43 @@ TEST_F(ReportPageTest, APageBreaksOnlyBelowTheLimit) {
     EXPECT_EQ(boxes, 2);
 }
 
-TEST_F(ReportPageTest, HeaderNamesCutAt23AndCommentsNeedTheirBoxes) {
+TEST_F(ReportPageTest, HeaderNamesPrintWholeAndCommentsNeedTheirBoxes) {
+    // The name is never cut at a count of characters; a long one is printed smaller so that it
+    // ends before the user's header line, and only one too long even at 8 points is cut.
     const struct {
         std::string file;
         std::string shown;
+        double size;
     } names[] = {
-        {"12345678901", "Suspension: 12345678901"},   // 23 characters print whole
-        {"123456789012", "Suspension: 12345678901"},  // 24 are cut to 23
+        {"12345678901", "Suspension: 12345678901", 12},
+        {"Folder111.dod", "Suspension: Folder111.dod", 12},
+        {"Late Model Front 2026 v3.dod", "Suspension: Late Model Front 2026 v3.dod", 0},  // smaller
+        {std::string(60, 'x'), "", 8},
+    };
+    const auto nameOp = [&]() -> DrawOp {
+        for (const DrawOp& op : printer.Pages().back().Ops()) {
+            if (op.kind == DrawOpKind::Text && op.text.rfind("Suspension: ", 0) == 0) return op;
+        }
+        return {};
     };
     for (const auto& n : names) {
+        SCOPED_TRACE(n.file);
         model->specs.CurrentFileName = n.file;
         printer.NewPage();
         page.PrintReportPageHeader();
-        EXPECT_EQ(Texts()[3], n.shown);
+        const DrawOp op = nameOp();
+        if (!n.shown.empty()) {
+            EXPECT_EQ(op.text, n.shown);
+        } else {
+            EXPECT_TRUE(op.text.ends_with("..")) << op.text;
+        }
+        if (n.size > 0) {
+            EXPECT_EQ(op.font.size, n.size);
+        } else {
+            EXPECT_LT(op.font.size, 12);
+        }
+        // It ends before the header line at 0.35 of the width (10 twips a character per point).
+        EXPECT_LE(op.x1 + 10 * op.font.size * static_cast<double>(op.text.size()), 0.35 * job.W);
     }
     // A report comment needs "Request Report Comment"; a worksheet comment does not.
     job.ReportComment = "Track day setup";

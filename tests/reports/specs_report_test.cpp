@@ -144,5 +144,55 @@ TEST_F(SpecsReportTest, MeasurementTableOnTheWorksheetAndWithDynamics) {
     EXPECT_NE(data.find("\"Row 42\""), std::string::npos);
 }
 
+// The printed main screen: a long row title stays clear of the Type column, and each column's
+// numbers end at one right edge whatever their length.
+TEST_F(SpecsReportTest, DataOnlyTitlesKeepToTheirColumnAndNumbersAlignRight) {
+    Grid& g = frmMain.Grid1;
+    g.Rows = 3;
+    g.Cols = 9;
+    const std::vector<std::vector<std::string>> rows = {
+        {"Location", "Type", "Rt Out (X)", "Rt Height (Y)", "Rt Depth (Z)", "", "Lt Out (X)", "Lt Height (Y)",
+         "Lt Depth (Z)"},
+        {"Anti-Roll Bar Link Mount on Arm, in", "Input", "24.5", "5.6", "-3.5", "", "24.5", "5.6", "-3.5"},
+        {"Tie Rod, Outer End, in", "Input", "127.25", "9", ".5", "", "7", "19.125", "12"}};
+    for (int r = 0; r < 3; ++r) {
+        g.SetRowHeight(r, 225);
+        for (int c = 0; c < 9; ++c)
+            g.SetTextMatrix(r, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    }
+    model->session.PrintRequestMode = 1;
+    options.WorksheetFlag = 0;
+    report.PrintSpecsReport();
+    ASSERT_EQ(printer.Documents().size(), 1u);
+    const auto& ops = printer.Documents()[0].front().Ops();
+    const auto find = [&](const std::string& prefix) -> const DrawOp* {
+        for (const DrawOp& op : ops) {
+            if (op.kind == DrawOpKind::Text && op.text.rfind(prefix, 0) == 0) return &op;
+        }
+        return nullptr;
+    };
+    // The recording printer's fixed metrics: 10 twips a character for each point of size.
+    const auto width = [](const DrawOp& op) { return 10 * op.font.size * static_cast<double>(op.text.size()); };
+    const DrawOp* title = find("Anti-Roll");
+    const DrawOp* type = find("Input");
+    ASSERT_TRUE(title != nullptr && type != nullptr);
+    EXPECT_LT(title->x1 + width(*title), type->x1) << title->text;
+    EXPECT_TRUE(title->text.ends_with("..")) << title->text;
+    // Right edges: the first row's and the second row's values of each value column meet.
+    const auto right = [&](const std::string& text, int nth) {
+        int seen = 0;
+        for (const DrawOp& op : ops) {
+            if (op.kind == DrawOpKind::Text && op.text == text && seen++ == nth) return op.x1 + width(op);
+        }
+        return -1.0;
+    };
+    EXPECT_NEAR(right("24.5", 0), right("127.25", 0), 1e-6);
+    EXPECT_NEAR(right("5.6", 0), right("9", 0), 1e-6);
+    EXPECT_NEAR(right("-3.5", 0), right(".5", 0), 1e-6);
+    EXPECT_NEAR(right("24.5", 1), right("7", 0), 1e-6);
+    EXPECT_NEAR(right("-3.5", 1), right("12", 0), 1e-6);
+    EXPECT_LT(right("24.5", 0), right("5.6", 0));
+}
+
 }  // namespace
 }  // namespace kv

@@ -35,26 +35,21 @@ TEST(ApplicationTest, StartReloadAnalyseAndExit) {
     EXPECT_TRUE(app.Splash().Visible());
     EXPECT_FALSE(app.Main().Enabled());
 
-    std::string tipText;
     std::string noticeCaption;
-    host.ExpectMessage(kReloadQuestion, MsgAnswer::Yes)
-        .ExpectModal("frmIntroHelp",
-                     [&](Form& form) {
-                         auto& tip = static_cast<FrmIntroHelp&>(form);
-                         tipText = tip.Label1.Caption();
-                         tip.Command1[0].UserClick();
-                     })
-        .ExpectModal("PrintScreen", [&](Form& form) {
-            auto& notice = static_cast<PrintScreen&>(form);
-            noticeCaption = notice.Caption();
-            notice.Command1.UserClick();
-        });
+    std::string captionUnderNotice;
+    // The reloaded suspension is on the screen before the notice; the first-use tip about opening
+    // or starting a suspension is not shown over it.
+    host.ExpectMessage(kReloadQuestion, MsgAnswer::Yes).ExpectModal("PrintScreen", [&](Form& form) {
+        captionUnderNotice = app.Main().Caption();
+        auto& notice = static_cast<PrintScreen&>(form);
+        noticeCaption = notice.Caption();
+        notice.Command1.UserClick();
+    });
     app.Splash().Timer1.Tick();
     EXPECT_TRUE(host.Problems().empty());
-    EXPECT_EQ(tipText,
-              "To start a New Suspension, click on 'File', then 'New Suspension'.\r\rTo Open a past Suspension which "
-              "has been saved, click on 'File', then 'Open'.");
-    EXPECT_EQ(app.TheModel().session.TipShown[2], 1);
+    EXPECT_EQ(app.TheModel().session.TipShown[2], 0);
+    EXPECT_EQ(captionUnderNotice, app.Main().Caption());
+    EXPECT_NE(captionUnderNotice.find("[ " + app.TheModel().specs.CurrentFileName + " ]"), std::string::npos);
     EXPECT_EQ(noticeCaption, "Kestrova v1.1   Important Notice");
 
     // The analysis ran and drew: captions, result cells and a drawing on the picture.

@@ -169,6 +169,26 @@ TEST(InstallationData, RowDefinitionFilesMatchTheirTitles) {
     }
 }
 
+TEST(InstallationData, ManualNamesThePointColumnsAsTheGridHeadsThem) {
+    const std::vector<std::string> lines = ReadLines("manual\\KvManl4.md");
+    std::string manual;
+    for (const std::string& line : lines) manual += line + " ";
+    // Under either axis letter choice the manual names each column by the grid's own heading.
+    for (std::int16_t convention : {0, 1}) {
+        auto model = std::make_unique<Model>();
+        model->prefs.AxisConvention = convention;
+        SetPointAxisLabels(*model);
+        for (int c : {2, 3, 4}) {
+            const std::string heading = model->session.GridHeadings[c].substr(3);  // without "Rt "
+            EXPECT_NE(manual.find("**" + heading + "**"), std::string::npos) << convention << " " << heading;
+        }
+    }
+    // Out (X) is the lateral distance; Z is the depth, fore and aft.
+    EXPECT_NE(manual.find("**X** is the lateral"), std::string::npos);
+    EXPECT_NE(manual.find("**Z** the depth, fore and aft"), std::string::npos);
+    EXPECT_EQ(manual.find("**Z** the lateral"), std::string::npos);
+}
+
 TEST(InstallationData, ListFilesReadWhole) {
     const int specs[] = {3, 4, 5, 7, 10, 11, 16, 17, 18, 19, 20, 27};
     for (int spec : specs) {

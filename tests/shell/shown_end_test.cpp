@@ -1,7 +1,7 @@
-// The whole program on a scripted host: after every command that changes the end on display (save,
-// save as, open, the reload at start, an open with unit conversion) the end shown, the grid's row
-// titles and values, the results and the end's labels belong together: the screen is the one the
-// end's own button gives.
+// The whole program on a scripted host: after every command that may change the end on display
+// (save, save as, open, the reload at start, an open with unit conversion) the end shown, the grid's
+// row titles and values, the results and the end's labels belong together: the screen is the one
+// the end's own button gives. A save keeps the end that was shown.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,16 +76,16 @@ class ShownEndTest : public testing_program::ProgramTest {
     }
 };
 
-TEST_F(ShownEndTest, SaveAsWithTheRearShownShowsTheFrontWhole) {
+TEST_F(ShownEndTest, SaveAsWithTheRearShownKeepsTheRearWhole) {
     Start();
     OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
     ShowRear();
     SaveAsThroughDialog("Street", "mine");  // a new category: the examples take no saves
     ASSERT_TRUE(fs::exists(data_ / "3D-Data" / "Street" / "mine"));
-    ExpectTheEndsOwnScreen(0);
+    ExpectTheEndsOwnScreen(1);
 }
 
-TEST_F(ShownEndTest, SaveWithTheRearShownShowsTheFrontWhole) {
+TEST_F(ShownEndTest, SaveWithTheRearShownKeepsTheRearWhole) {
     fs::create_directories(data_ / "3D-Data" / "Street");
     fs::copy_file(data_ / "3D-Data" / "EXAMPLES" / "Double A-Arm Front", data_ / "3D-Data" / "Street" / "car");
     Start();
@@ -93,7 +93,7 @@ TEST_F(ShownEndTest, SaveWithTheRearShownShowsTheFrontWhole) {
     ShowRear();
     app_->TheModel().specs.SpecsChanged = 1;
     EXPECT_TRUE(app_->Files().mnuFilSave_Click());
-    ExpectTheEndsOwnScreen(0);
+    ExpectTheEndsOwnScreen(1);
 }
 
 TEST_F(ShownEndTest, OpeningAnotherFileWithTheRearShownShowsItsOwnEnd) {
@@ -137,6 +137,48 @@ TEST_F(ShownEndTest, TheReloadAtStartShowsTheEndOfTheFile) {
         app_->Splash().Timer1.Tick();
         ASSERT_EQ(app_->TheModel().session.SuspensionLoaded, 1);
         ExpectTheEndsOwnScreen(app_->TheModel().session.CurrentEnd);
+    }
+}
+
+// The start-up with the first-use tips still to come: a suspension reloaded from the working copy is on the screen and
+// in the caption, and the tip about opening or starting one is not shown over it; without a reload the tip comes over a
+// window that is already refreshed and captioned.
+TEST_F(ShownEndTest, TheStartUpTipComesAfterTheRefreshAndNotOverAReloadedSuspension) {
+    for (const bool reload : {true, false}) {
+        SCOPED_TRACE(reload ? "reloaded" : "not reloaded");
+        auto last = std::make_unique<Model>();
+        last->session.SuspensionLoaded = 1;
+        for (int tip = 0; tip < 40; ++tip) last->session.TipShown[tip] = 2;
+        last->session.TipShown[kTipFileOptions] = 0;
+        WriteSettingsFile(*last, data_);
+        SavePreferences(last->prefs, data_, "");
+        WriteCleanExitMarker(data_);
+        fs::copy_file(data_ / "3D-Data" / "EXAMPLES" / "Four-Link Rear", data_ / "3dcURDAT.DOD",
+                      fs::copy_options::overwrite_existing);
+        app_.reset();
+        app_ = std::make_unique<Application>(host_, kShipped, data_);
+        app_->Run({});
+        std::string captionUnderTip;
+        host_.ExpectMessage(kReloadQuestion, reload ? MsgAnswer::Yes : MsgAnswer::No);
+        if (!reload) {
+            host_.ExpectModal("frmIntroHelp", [&](Form& form) {
+                captionUnderTip = app_->Main().Caption();
+                form.Unload();
+            });
+        }
+        host_.ExpectModal("PrintScreen", [](Form& form) { form.Unload(); });
+        app_->Splash().Timer1.Tick();
+        ExpectNoProblems();
+        const std::string caption = app_->Main().Caption();
+        if (reload) {
+            ASSERT_EQ(app_->TheModel().session.SuspensionLoaded, 1);
+            EXPECT_NE(caption.find("[ Four-Link Rear ]"), std::string::npos) << caption;
+            const Model& m = app_->TheModel();
+            EXPECT_EQ(app_->Main().Grid1.TextMatrix(1, 2), m.specs.PointSpecText(m.session.CurrentEnd, 0, 0));
+        } else {
+            EXPECT_EQ(captionUnderTip, caption);
+            EXPECT_FALSE(captionUnderTip.empty());
+        }
     }
 }
 

@@ -77,8 +77,9 @@ TEST(StartUpRecoveryTest, NormalStartWithASuspensionLoadedOffersToReloadIt) {
     EXPECT_EQ(m.specs.SpecsChanged, 1);
     EXPECT_EQ(rig.win.StartUpDone, 1);
     EXPECT_EQ(m.session.SplashClosed, 1);
-    // The first refresh after 00:10 saves the working copy, with its notice up meanwhile.
-    EXPECT_EQ(rig.calls, (std::vector<std::string>{"tip 2", "notice 1", "notice 4", "close notice", "calc 1"}));
+    // The first refresh after 00:10 saves the working copy, with its notice up meanwhile; the
+    // reloaded suspension is refreshed before the start-up notice, and no file tip comes over it.
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"notice 4", "close notice", "calc 1", "notice 1"}));
     EXPECT_NE(rig.frm.Grid1.TextMatrix(1, 2), "");
     EXPECT_EQ(rig.frm.Caption(), " Kestrova v1.1   Tolvanes   [ " + m.specs.CurrentFileName + " ]");
     EXPECT_TRUE(rig.frm.Timer1.Enabled());
@@ -92,8 +93,7 @@ TEST(StartUpRecoveryTest, NormalStartWithASuspensionLoadedOffersToReloadIt) {
     rig.Reactivate();
     EXPECT_TRUE(rig.frm.mnuReports.Enabled());
     // A later activation refreshes again, without the question, the tip or the notice.
-    EXPECT_EQ(rig.calls,
-              (std::vector<std::string>{"tip 2", "notice 1", "notice 4", "close notice", "calc 1", "calc 1"}));
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"notice 4", "close notice", "calc 1", "notice 1", "calc 1"}));
     EXPECT_EQ(rig.host.Prompts().size(), 1u);
 }
 
@@ -227,11 +227,11 @@ TEST(StartUpRecoveryTest, TheSetUpRunsOnceEvenWhenItsWindowsGiveTheActivationBac
     rig.beginner = 1;
     rig.LastRun(1, true);
     int reentries = 0;
-    rig.win.Links().ShowTip = [&] {
-        // The tip window closing gives the main window the activation back.
+    rig.win.Links().ShowNotice = [&](std::int16_t mode) {
+        // The start-up notice closing gives the main window the activation back.
+        if (mode != kNoticeStartUp) return;
         rig.Reactivate();
         ++reentries;
-        rig.m.session.TipShown[2] = 1;
     };
     rig.host.ExpectMessage("Do you want to load the Suspension", MsgAnswer::Yes)
         .ExpectMessage("The program is set to 'Beginner User'", MsgAnswer::Ok);

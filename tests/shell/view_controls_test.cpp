@@ -1,6 +1,10 @@
 // The drawing's Zoom command, zoom buttons and pan scroll bars.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "main_window_rig.h"
 
 namespace kv {
@@ -35,6 +39,54 @@ TEST(ViewControlsTest, ZoomShowsTheControlsCentredAndRedrawsNothingUntilAButton)
     f.HScroll1.UserChange(60);
     f.VScroll1.UserStep(1, true);
     EXPECT_EQ(rig.Count("calc 0"), 3);
+}
+
+// Zoomed, neither the pan bars nor the zoom buttons cover a caption of the drawing, and the captions
+// are opaque so that the enlarged drawing passes under them; Zoom Off puts everything back.
+TEST(ViewControlsTest, TheZoomControlsStandClearOfTheCaptions) {
+    MainRig rig;
+    FrmMain& f = rig.frm;
+    struct Rect {
+        double left, top, right, bottom;
+    };
+    // Rectangles in the drawing area's frame (Picture2): the drawing's own controls are offset by
+    // the drawing's place in it.
+    const auto inArea = [&](const Control& c, bool onDrawing) {
+        const double dx = onDrawing ? f.Picture1.Left() : 0;
+        const double dy = onDrawing ? f.Picture1.Top() : 0;
+        return Rect{c.Left() + dx, c.Top() + dy, c.Left() + dx + c.Width(), c.Top() + dy + c.Height()};
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    std::vector<std::pair<std::string, Rect>> controls;
+    const auto collect = [&] {
+        controls = {{"HScroll1", inArea(f.HScroll1, false)}, {"VScroll1", inArea(f.VScroll1, false)}};
+        for (int i = 0; i <= 2; ++i) controls.push_back({"Command3 " + std::to_string(i), inArea(f.Command3[i], true)});
+    };
+    std::vector<double> tops;
+    for (int i = 0; i <= 12; ++i) tops.push_back(f.Label10[i].Top());
+
+    rig.win.mnuZoom_Click();
+    collect();
+    for (const auto& [name, rect] : controls) {
+        EXPECT_TRUE(f.HScroll1.Visible() && f.VScroll1.Visible());
+        for (int i = 0; i <= 12; ++i) {
+            EXPECT_FALSE(overlap(rect, inArea(f.Label10[i], true))) << name << " covers Label10(" << i << ")";
+        }
+        EXPECT_FALSE(overlap(rect, inArea(f.Label14, true))) << name << " covers Label14";
+    }
+    for (int i = 0; i <= 12; ++i) EXPECT_EQ(f.Label10[i].BackStyle(), 1) << i;
+    // The pan bars stay by the drawing.
+    EXPECT_TRUE(overlap(inArea(f.HScroll1, false), inArea(f.Picture1, false)));
+    EXPECT_EQ(inArea(f.VScroll1, false).right, f.Picture1.Left());
+
+    rig.win.Command3_Click(2);
+    for (int i = 0; i <= 12; ++i) {
+        EXPECT_EQ(f.Label10[i].Top(), tops[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(f.Label10[i].BackStyle(), 0) << i;
+    }
+    EXPECT_FALSE(f.HScroll1.Visible() || f.VScroll1.Visible() || f.Command3[0].Visible());
 }
 
 TEST(ViewControlsTest, ZoomWhileZoomedResetsTheFactorAndKeepsThePan) {
