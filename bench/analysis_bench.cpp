@@ -1,6 +1,7 @@
 // The analysis run on three suspensions of the example library (a double A-arm front, a strut
 // front, a four-link rear): one interactive run (reference, gain and display steps) with a drawing
-// that draws nothing and with the real suspension drawing on a headless main window; one batch run
+// that draws nothing and with the real suspension drawing on a headless main window; the first
+// interactive run after an open, which solves the other end first as a reference; one batch run
 // as the first point of a sweep line (specs loaded) and as a later point (specs reused); and a
 // graph sweep of one channel over 21 dive values and 13 roll lines (273 batch runs).
 #include <benchmark/benchmark.h>
@@ -91,6 +92,17 @@ void BM_InteractiveRun(benchmark::State& state, Example example, bool realDrawin
     Check(state, rig);
 }
 
+// The first interactive run after the suspension was opened, saved or converted: the other end's
+// filed values are gone, so it is solved first as the reference end.
+void BM_InteractiveRunAfterOpen(benchmark::State& state, Example example) {
+    RunRig rig(example, false);
+    for (auto _ : state) {
+        rig.model.points.ClearFiledEndValues();
+        rig.Interactive();
+    }
+    Check(state, rig);
+}
+
 void BM_BatchRun(benchmark::State& state, Example example, std::int16_t runMode) {
     RunRig rig(example, false);
     rig.Batch(1);
@@ -131,6 +143,10 @@ BENCHMARK_CAPTURE(BM_InteractiveRun, StrutNullDrawing, kStrut, false)->Unit(benc
 BENCHMARK_CAPTURE(BM_InteractiveRun, StrutRealDrawing, kStrut, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_InteractiveRun, FourLinkNullDrawing, kFourLink, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_InteractiveRun, FourLinkRealDrawing, kFourLink, true)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_InteractiveRunAfterOpen, DoubleAArm, kDoubleAArm)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_InteractiveRunAfterOpen, Strut, kStrut)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_InteractiveRunAfterOpen, FourLink, kFourLink)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(BM_BatchRun, DoubleAArmLoad, kDoubleAArm, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BatchRun, DoubleAArmReuse, kDoubleAArm, 2)->Unit(benchmark::kMicrosecond);

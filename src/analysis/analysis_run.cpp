@@ -335,6 +335,9 @@ AnalysisRun::Next AnalysisRun::MotionSteps() {
                 }
                 session.CurrentEnd = SavedEnd;
                 OtherEndPending = 0;
+                // The end asked for starts with a reference step of its own: the other end's steps
+                // used up the call's, and its static values are kept only there.
+                referenceFirst = 1;
                 return Next::EndReset;
             }
             continue;  // the display step
@@ -365,9 +368,9 @@ void AnalysisRun::SetStepMotion() {
         points.Steer = steer;
     };
     const bool dynamic = frmMain.Check3D1.Value == 1;
-    if (Interactive == 1 && referenceFirst == 1 && dynamic) {
-        set(0, 0, 0);
-    } else if (Interactive == 1 && referenceFirst == 1 && OtherEndPending == 1) {
+    if (Interactive == 1 && referenceFirst == 1) {
+        // The reference step is the end's static solve, whatever "Dynamic" says: the static values
+        // and a solid axle's filed roll centre are the values at no motion.
         set(0, 0, 0);
     } else if (Interactive == 1 && prefs.GainSpecsMode == 0) {
         set(prefs.Preferences[kPrefMetric] == 1 ? kGainDiveCentimetres : kGainDiveInches, 0, 0);
@@ -445,9 +448,27 @@ void AnalysisRun::RunPasses() {
 void AnalysisRun::LinkSolverStep() {
     LinkSolveStep = 1;
     points.SolveStatus = kSolveOk;
+    const int faults = FaultCount;
     Guard([&] { steps.LinkSolver(*this); });
+    const bool solved = FaultCount == faults;
     if (points.SolveStatus > 0) points.SolveStatus = kSolveLinkageFailed;  // a link of the axle binds
-    if (points.Dive == 0 && points.Roll == 0) StaticLinkFitError = points.LinkFitError;
+    if (points.Dive == 0 && points.Roll == 0) {
+        StaticLinkFitError = points.LinkFitError;
+        // The static roll centre is the roll centre at no motion: this solve's.
+        if (solved) {
+            kernel.RollCenterB = MovedRollCenterHeight;
+            kernel.RollCenterA = MovedRollCenterLateral;
+        }
+    } else {
+        // A step with motion keeps the one the end filed from its solve at no motion.
+        const bool rear = points.SolveRearFlag == 1;
+        const double height = rear ? points.RearRollCenterHeight : points.FrontRollCenterHeight;
+        const double lateral = rear ? points.RearRollCenterLateral : points.FrontRollCenterLateral;
+        if (height != kMissingValue && lateral != kMissingValue) {
+            kernel.RollCenterB = height;
+            kernel.RollCenterA = lateral;
+        }
+    }
     RecordBinding();
     LinkSolveStep = 0;
 

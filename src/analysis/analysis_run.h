@@ -125,8 +125,9 @@ class AnalysisRun : public RunState {
     std::int16_t& secondSweepKind;
     // kJobNone, or a calculation-menu job (model/run_codes.h).
     std::int16_t& calcJob;
-    // 1: start with a reference step (and solve the other end first when it is due); set to 0 when
-    // the run leaves that step.
+    // 1: start with a reference step, the end's solve at no motion (and solve the other end first
+    // when it is due; the end asked for then has a reference step of its own); set to 0 when the run
+    // leaves that step.
     std::int16_t& referenceFirst;
 
     // ---- The error rule

@@ -127,14 +127,14 @@ void AnalysisRun::StoreStaticResults() {
     Guard([&] { values.StaticFrontSwingArm[s] = FrontSwingArmLength(); });
     Guard([&] { values.StaticSideSwingArm[s] = SideSwingArmLength(); });
     RollCenterFromSlopes(kernel.RollCenterA, kernel.RollCenterB);
-    if (Interactive != 1) {
-        if (points.SolveRearFlag == 1) {
-            points.RearRollCenterHeight = kernel.RollCenterB;
-            points.RearRollCenterLateral = kernel.RollCenterA;
-        } else {
-            points.FrontRollCenterHeight = kernel.RollCenterB;
-            points.FrontRollCenterLateral = kernel.RollCenterA;
-        }
+    // Every call is at no motion (the reference step, or a display step without motion), so the
+    // roll centre is the end's static one.
+    if (points.SolveRearFlag == 1) {
+        points.RearRollCenterHeight = kernel.RollCenterB;
+        points.RearRollCenterLateral = kernel.RollCenterA;
+    } else {
+        points.FrontRollCenterHeight = kernel.RollCenterB;
+        points.FrontRollCenterLateral = kernel.RollCenterA;
     }
 }
 

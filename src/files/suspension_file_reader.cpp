@@ -132,6 +132,7 @@ Outcome OpenForeign(FileContext& ctx, std::int16_t openMode, const Source& src, 
         RefuseForeign(ctx, src.shown);
         return Outcome::Refused;
     }
+    if (openMode == kOpenLibrary) sp.ConvertedTexts.Clear();
     FinishOpen(ctx, openMode, src.shown, nullptr, false, true);
     return Outcome::Opened;
 }
@@ -141,8 +142,13 @@ Outcome OpenForeign(FileContext& ctx, std::int16_t openMode, const Source& src, 
 void CopySelectiveEnd(Model& m, const SuspensionFileContent& c, std::int16_t from, std::int16_t to, bool negateToe) {
     for (int item = 3; item <= 20; ++item) {
         if (item == 8 || item == 9) continue;
-        m.specs.SpecText[kEndBlockStart + kEndBlockSize * to + item] =
-            c.specs[kEndBlockStart + kEndBlockSize * from + item];
+        const int target = kEndBlockStart + kEndBlockSize * to + item;
+        m.specs.SpecText[target] = c.specs[kEndBlockStart + kEndBlockSize * from + item];
+        m.specs.ConvertedTexts.specs[target] = ConvertedCellText{};
+    }
+    // The end's cells are the file's now: no earlier conversion of units speaks for them.
+    for (int row = 0; row <= 51; ++row) {
+        for (int col = 0; col <= 5; ++col) m.specs.ConvertedTexts.cells(to, row, col) = ConvertedCellText{};
     }
     for (int row = 0; row < kFiledPointRows; ++row) {
         if (!c.HoldsCell(from, row)) continue;
@@ -199,6 +205,8 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
 
     s.CurrentEnd = 0;
     m.points.ClearFiledEndValues();
+    // Another suspension: what earlier conversions of units did is no longer this one's.
+    if (openMode == kOpenLibrary && !selective) sp.ConvertedTexts.Clear();
     s.ViewMode = kViewFront;
     if (selective) return Outcome::Opened;
 

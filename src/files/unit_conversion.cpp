@@ -11,6 +11,7 @@ namespace kv {
 namespace {
 
 struct Direction {
+    std::int16_t code;  // 1 to metric, 0 to inches
     double length;
     double weight;
     double rate;
@@ -21,28 +22,38 @@ struct Direction {
 
 Direction DirectionOf(std::int16_t direction) {
     if (direction == 1) {
-        return {kInchesToCm,   1.0 / kPoundsPerKg, (1.0 / kInchesToCm) / kPoundsPerKg,
-                kToMetricMask, "Inches",           "Centimeters"};
+        return {1,        kInchesToCm,  1.0 / kPoundsPerKg, (1.0 / kInchesToCm) / kPoundsPerKg, kToMetricMask,
+                "Inches", "Centimeters"};
     }
-    return {1.0 / kInchesToCm, kPoundsPerKg, kRateToInches, kToInchesMask, "Centimeters", "Inches"};
+    return {0, 1.0 / kInchesToCm, kPoundsPerKg, kRateToInches, kToInchesMask, "Centimeters", "Inches"};
 }
 
-// A non-blank text times the factor, through the mask.
-void Scale(std::string& text, double factor, const char* mask) {
+// A non-blank text times the factor, through the mask. A text that still holds what the last
+// conversion the other way wrote there gets back the text that conversion replaced, so that a
+// round trip gives every untouched cell its own text; `kept` then records this conversion.
+void Scale(std::string& text, ConvertedCellText& kept, const Direction& d, double factor) {
     if (Trim(text).empty()) return;
-    text = Format(Val(text) * factor, mask);
+    const bool back = kept.direction >= 0 && kept.direction != d.code && text == kept.written;
+    std::string converted = back ? kept.replaced : Format(Val(text) * factor, d.mask);
+    kept.replaced = std::move(text);
+    kept.written = converted;
+    kept.direction = d.code;
+    text = std::move(converted);
 }
 
 // The point table of the current end, by the row kinds now loaded.
 void ConvertCurrentEnd(Model& m, const Direction& d) {
     const std::int16_t end = m.session.CurrentEnd;
+    auto cell = [&](int row, int col, double factor) {
+        Scale(m.specs.PointSpecText(end, row, col), m.specs.ConvertedTexts.cells(end, row, col), d, factor);
+    };
     for (int row = 0; row <= 51; ++row) {
         const std::int16_t kind = m.session.RowTitleKind[row + 1];
         if (kind == 1) {
-            for (int col = 0; col <= 5; ++col) Scale(m.specs.PointSpecText(end, row, col), d.length, d.mask);
+            for (int col = 0; col <= 5; ++col) cell(row, col, d.length);
         } else if (kind == 3) {
-            Scale(m.specs.PointSpecText(end, row, 0), d.rate, d.mask);
-            Scale(m.specs.PointSpecText(end, row, 3), d.rate, d.mask);
+            cell(row, 0, d.rate);
+            cell(row, 3, d.rate);
         }
     }
 }
@@ -70,10 +81,11 @@ void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::strin
                     d.to + ".");
 
     for (int n = 0; n <= 200; ++n) {
+        ConvertedCellText& kept = m.specs.ConvertedTexts.specs[n];
         switch (m.specs.SpecUnitKind[n]) {
-            case kUnitLength: Scale(m.specs.SpecText[n], d.length, d.mask); break;
-            case kUnitWeight: Scale(m.specs.SpecText[n], d.weight, d.mask); break;
-            case kUnitRate: Scale(m.specs.SpecText[n], d.rate, d.mask); break;
+            case kUnitLength: Scale(m.specs.SpecText[n], kept, d, d.length); break;
+            case kUnitWeight: Scale(m.specs.SpecText[n], kept, d, d.weight); break;
+            case kUnitRate: Scale(m.specs.SpecText[n], kept, d, d.rate); break;
             default: break;
         }
     }

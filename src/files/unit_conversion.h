@@ -22,6 +22,9 @@ inline constexpr const char* kToInchesMask = "####.###";
 // row kinds of each end's row titles (kind 1 all six cells as lengths, kind 3 columns 0 and 3 as
 // rates). Blank texts stay blank. `CurrentEnd` is restored and the row titles reloaded at the end.
 // `CurrentFileName` and `CurrentCategory` are set from `path`.
+// Each converted cell's texts are kept in `Specs::ConvertedTexts`: a cell that still holds the text
+// the last conversion the other way wrote there gets back the text it held before, so a round trip
+// changes no untouched cell; a cell changed in between converts by its factor and mask.
 void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path);
 
 }  // namespace kv

@@ -37,6 +37,26 @@ inline constexpr std::int16_t kSpecEndsToAnalyze = 27;  // front block only: 0 f
 inline constexpr int kFrontTypeSpec = kEndBlockStart + kSpecSuspType;           // 46
 inline constexpr int kEndsToAnalyzeSpec = kEndBlockStart + kSpecEndsToAnalyze;  // 57
 
+// A cell's texts around the last conversion of units that changed it: the text the conversion
+// replaced, the text it wrote, and its direction (1 to metric, 0 to inches; -1: none yet).
+struct ConvertedCellText {
+    std::string replaced;
+    std::string written;
+    std::int16_t direction = -1;
+};
+
+// What the conversions of units did to each cell of the current suspension: the numbered specs 0 to
+// 200 and the point table's cells (end, row 0 to 51, column 0 to 5). Kept while the suspension is
+// open, so that a conversion back gives each untouched cell its own text again.
+struct ConvertedUnitTexts {
+    BoundedArray<ConvertedCellText, 0, 200> specs;
+    BoundedArray3<ConvertedCellText, 0, 1, 0, 51, 0, 5> cells;
+    void Clear() {
+        specs.Fill(ConvertedCellText{});
+        cells.Fill(ConvertedCellText{});
+    }
+};
+
 struct Specs {
     Specs() { SetSpecTables(); }
 
@@ -90,6 +110,9 @@ struct Specs {
     std::string CurrentFilePath;
     std::string CurrentFileName;
     std::string CurrentCategory;
+
+    // What the conversions of units did to the current suspension's cells (files/unit_conversion.h).
+    ConvertedUnitTexts ConvertedTexts;
 
     // Scratch of a file preview; never the current suspension. `PreviewPointCells` is (cell 0 to
     // 10, end 0 to 2): the spring, track and camber cells of each side (cells 0 to 5) per end.

@@ -321,6 +321,7 @@ void NewSuspensionWindow::StartNewSuspension() {
     s.FileCommandMode = kSaveToTarget;
     if (!SaveTestFile(ctx)) return;
     s.SuspensionLoaded = 1;
+    sp.ConvertedTexts.Clear();  // a suspension of its own from here on
     sp.CurrentFilePath = s.TargetPath;
     sp.CurrentCategory = s.DialogCategory;
     std::string folder;

@@ -457,11 +457,11 @@ TEST(Subroutines, SwingArmsAndStaticResults) {
     EXPECT_NEAR(m.points.RearRollCenterHeight, 3, 1e-12);
     EXPECT_NEAR(m.points.RearRollCenterLateral, 0, 1e-12);
 
-    // While the gain step runs, nothing is filed for the end.
+    // An interactive run's reference step (no motion, before its gain step) files it too.
     m.points.RearRollCenterHeight = 9;
     run->Interactive = 1;
     run->StoreStaticResults();
-    EXPECT_EQ(m.points.RearRollCenterHeight, 9);
+    EXPECT_NEAR(m.points.RearRollCenterHeight, 3, 1e-12);
 }
 
 TEST(Subroutines, MeasureSideReferencesTellsOnWhichSideOfItsArmEachMountLies) {

@@ -123,11 +123,14 @@ TEST_P(InteractiveMotion, ReferenceGainAndDisplaySteps) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InteractiveMotion,
     ::testing::Values(
-        // Without "Dynamic" the reference step takes the gain motion too.
-        InteractiveMotionCase{"ReferenceNotDynamic", 1, false, false, 0, {{0, 1, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}}},
+        // The reference step is the static solve, with "Dynamic" or without; the gain step takes
+        // the gain motion.
+        InteractiveMotionCase{"ReferenceNotDynamic", 1, false, false, 0, {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}}},
         InteractiveMotionCase{
-            "ReferenceNotDynamicMetric", 1, false, true, 0, {{0, 2.5, 0, 0}, {0, 2.5, 0, 0}, {0, 0, 0, 0}}},
-        // With it the reference step is static and the display step takes the boxes, steer negated.
+            "ReferenceNotDynamicMetric", 1, false, true, 0, {{0, 0, 0, 0}, {0, 2.5, 0, 0}, {0, 0, 0, 0}}},
+        InteractiveMotionCase{
+            "ReferenceNotDynamicGainSpecs", 1, false, false, 1, {{0, 0, 0, 0}, {0, 0.5, 1.5, 0}, {0, 0, 0, 0}}},
+        // With it the display step takes the boxes, steer negated.
         InteractiveMotionCase{"ReferenceDynamic", 1, true, false, 0, {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 1.5, 2, -0.25}}},
         InteractiveMotionCase{"NoReferenceGainSpecs", 0, true, false, 1, {{0, 0.5, 1.5, 0}, {0, 1.5, 2, -0.25}}},
         InteractiveMotionCase{"NoReferenceNotDynamic", 0, false, false, 0, {{0, 1, 0, 0}, {0, 0, 0, 0}}}),
@@ -239,11 +242,13 @@ TEST(ReferenceEnd, OtherEndWithoutFiledResultsIsSolvedFirstAndFiled) {
     };
     EXPECT_EQ(rig.Run(0, 0, 0, 0, 1), 0);
 
-    const std::vector<StepMotion> motions{{1, 0, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}};
+    // The rear's reference and gain steps; then the front's own reference step, gain and display.
+    const std::vector<StepMotion> motions{{1, 0, 0, 0}, {1, 1, 0, 0}, {0, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}};
     EXPECT_EQ(rig.steps.motions, motions);
     const Log expected = Join({IndependentStep(false),
                                IndependentStep(false),
                                {"GainBlock"},
+                               IndependentStep(true),
                                IndependentStep(true),
                                {"GainBlock", "Setup 1"},
                                IndependentStep(true),
@@ -258,7 +263,7 @@ TEST(ReferenceEnd, OtherEndWithoutFiledResultsIsSolvedFirstAndFiled) {
     rig.log.clear();
     rig.steps.motions.clear();
     rig.Run(0, 0, 0, 0, 1);
-    EXPECT_EQ(rig.steps.motions, (std::vector<StepMotion>{{0, 1, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_EQ(rig.steps.motions, (std::vector<StepMotion>{{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}}));
 }
 
 TEST(ReferenceEnd, AFaultWhileTheOtherEndIsPendingDoesNotAbort) {

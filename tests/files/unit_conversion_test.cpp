@@ -36,19 +36,20 @@ TEST_F(UnitConversionTest, ConvertsEachKindThroughTheDirectionsMask) {
     struct Case {
         std::string in, toMetric, back;
     };
-    // Length, weight and rate specs, each through "####.##" to metric and "####.###" back.
+    // Length, weight and rate specs, each through "####.##" to metric; converted back, each cell
+    // still holding what the conversion wrote gets its own text again.
     const struct {
         int spec;
         Case c;
     } specs[] = {
-        {30, {"10", "25.4", "10."}},
+        {30, {"10", "25.4", "10"}},
         {32, {"108.5", "275.59", "108.5"}},
-        {58, {"2205", "1000.", "2205."}},
-        {36, {"100", "17.85", "99.972"}},
+        {58, {"2205", "1000.", "2205"}},
+        {36, {"100", "17.85", "100"}},
         {31, {"55", "55", "55"}},  // no unit
         {33, {"", "", ""}},
         {42, {"  ", "  ", "  "}},  // blank stays as it is
-        {45, {"0", ".", "."}},
+        {45, {"0", ".", "0"}},
     };
     for (const auto& s : specs) m().specs.SpecText[s.spec] = s.c.in;
     m().specs.PointSpecText(0, 30, 0) = "100";
@@ -86,10 +87,49 @@ TEST_F(UnitConversionTest, ConvertsEachKindThroughTheDirectionsMask) {
         host_.Prompts().back().text.find("Was saved with Centimeters dimensions but the program is set to Inches"),
         std::string::npos);
     for (const auto& s : specs) EXPECT_EQ(m().specs.SpecText[s.spec], s.c.back) << s.spec;
-    EXPECT_EQ(m().specs.PointSpecText(0, 30, 0), "99.972");
-    EXPECT_EQ(m().specs.PointSpecText(0, 0, 5), "10.");
-    EXPECT_EQ(m().specs.PointSpecText(1, 0, 1), "-3.");
+    EXPECT_EQ(m().specs.PointSpecText(0, 30, 0), "100");
+    EXPECT_EQ(m().specs.PointSpecText(0, 0, 5), "10");
+    EXPECT_EQ(m().specs.PointSpecText(1, 0, 1), "-3");
     EXPECT_TRUE(host_.Problems().empty()) << ::testing::PrintToString(host_.Problems());
+}
+
+TEST_F(UnitConversionTest, ConvertingBackGivesEachUntouchedCellItsOwnText) {
+    // Spec 30 a length, 58 a weight, 36 a rate; point row 0 lengths, row 30 rates in 0 and 3.
+    struct Cell {
+        std::string* text;
+        std::string in, converted, back;
+    };
+    Specs& sp = m().specs;
+    const Cell cells[] = {
+        {&sp.SpecText[30], "26.6", "67.56", "26.6"},          // 67.56 / 2.54 would be 26.598
+        {&sp.SpecText[58], "550", "249.43", "550"},           // 249.43 x 2.205 would be 549.993
+        {&sp.SpecText[36], "85.38", "15.24", "85.38"},        // 15.24 x 5.6007 would be 85.355
+        {&sp.PointSpecText(0, 0, 1), "9.3", "23.62", "9.3"},  // 23.62 / 2.54 would be 9.299
+        {&sp.PointSpecText(0, 30, 3), "250", "44.64", "250"}, {&sp.PointSpecText(1, 0, 4), "", "", ""},
+    };
+    for (const Cell& c : cells) *c.text = c.in;
+    Convert(1);
+    for (const Cell& c : cells) EXPECT_EQ(*c.text, c.converted) << c.in;
+    Convert(0);
+    for (const Cell& c : cells) EXPECT_EQ(*c.text, c.back) << c.in;
+    // Metric to inches to metric likewise.
+    Convert(1);
+    for (const Cell& c : cells) EXPECT_EQ(*c.text, c.converted) << c.in;
+
+    // A cell changed in between converts by its factor and mask; so does one that was typed in
+    // the same units again, and a second conversion the same way converts again.
+    sp.SpecText[30] = "67.5";
+    sp.PointSpecText(0, 0, 1) = "9.3";
+    Convert(1);
+    EXPECT_EQ(sp.SpecText[30], "171.45");
+    EXPECT_EQ(sp.PointSpecText(0, 0, 1), "23.62");
+    EXPECT_EQ(sp.SpecText[58], "113.12");  // 249.43 / 2.205
+    sp.PointSpecText(0, 30, 0) = "17.85";  // typed in metric: converts through "####.###"
+    Convert(0);
+    EXPECT_EQ(sp.SpecText[30], "67.5");
+    EXPECT_EQ(sp.SpecText[58], "249.43");
+    EXPECT_EQ(sp.PointSpecText(0, 0, 1), "9.3");
+    EXPECT_EQ(sp.PointSpecText(0, 30, 0), "99.972");
 }
 
 TEST_F(UnitConversionTest, EachEndsRowTitlesAreThoseOfItsOwnType) {
