@@ -262,7 +262,9 @@ TEST_F(CalcInputTest, ATextWithNoNumberIsRefusedAsTyped) {
         f().CalcData[c.row].SetFocus();
         f().CalcData[c.row].Text = c.typed;
         rig->host.ExpectMessage(c.message, MsgAnswer::Ok);
+        const std::size_t prompts = rig->host.Prompts().size();
         rig->menu->CheckCalcInput(c.row);
+        ASSERT_EQ(rig->host.Prompts().size(), prompts + 1);
         EXPECT_EQ(rig->host.Prompts().back().text, c.message);
         EXPECT_EQ(f().CalcData[c.row].Text(), "45");
         EXPECT_EQ(rig->m.session.SuppressRangeCheck, -1);
