@@ -64,9 +64,12 @@ bool TargetsInRange(CalcMenu& menu, const MotionScript& script) {
         const int row = 2 * k;
         const std::string text = Trim(f.CalcData[row].Text());
         const double v = Val(text);
-        if (v > f.InputMax[row] || v < f.InputMin[row]) {
-            menu.AppHost().MsgBox(f.CalcSpec[row].Caption() + " = " + NumText(v) + ".  Value must be between " +
-                                      Str(f.InputMin[row]) + " and " + Str(f.InputMax[row]) + " .",
+        // A text with no number at its start is quoted as typed.
+        const bool noNumber = !text.empty() && !HasLeadingNumber(text);
+        if (noNumber || v > f.InputMax[row] || v < f.InputMin[row]) {
+            menu.AppHost().MsgBox(f.CalcSpec[row].Caption() + " = " + (noNumber ? text : NumText(v)) +
+                                      ".  Value must be between " + Str(f.InputMin[row]) + " and " +
+                                      Str(f.InputMax[row]) + " .",
                                   MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
             return false;
         }

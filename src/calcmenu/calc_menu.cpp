@@ -195,6 +195,14 @@ void CalcMenu::Close() {
 void CalcMenu::CheckCalcInput(int k) {
     Session& s = m_.session;
     host_.DoEvents();
+    // The refreshes below know which box was left; the row before (a check that yielded to this
+    // one) is put back at the end.
+    struct CheckedRow {
+        int& row;
+        int before;
+        ~CheckedRow() { row = before; }
+    } checked{checkedRow_, checkedRow_};
+    checkedRow_ = k;
     TextBox& box = f_.CalcData[k];
     const std::int16_t mode = s.CalcMenuMode;
     if (box.Text().empty()) {
@@ -205,15 +213,18 @@ void CalcMenu::CheckCalcInput(int k) {
         RefreshCalcResults();
         return;
     }
+    // A text with no number at its start is refused as typed rather than read as 0.
+    const std::string typed = Trim(box.Text());
+    const bool noNumber = !typed.empty() && !HasLeadingNumber(typed);
     const std::string text = NumText(Val(box.Text()));
-    box.Text = text;
+    if (!noNumber) box.Text = text;
     const double v = Val(text);
-    if (v > f_.InputMax[k] || v < f_.InputMin[k]) {
+    if (noNumber || v > f_.InputMax[k] || v < f_.InputMin[k]) {
         double shownMax = f_.InputMax[k];
         const std::string maxText = Str(shownMax);
         if (maxText.size() >= 4 && maxText.compare(maxText.size() - 4, 4, ".001") == 0) shownMax = Int(shownMax);
-        host_.MsgBox(f_.CalcSpec[k].Caption() + " = " + text + ".  Value must be between " + Str(f_.InputMin[k]) +
-                         " and " + Str(shownMax) + " .",
+        host_.MsgBox(f_.CalcSpec[k].Caption() + " = " + (noNumber ? typed : text) + ".  Value must be between " +
+                         Str(f_.InputMin[k]) + " and " + Str(shownMax) + " .",
                      MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
         s.SuppressRangeCheck = -1;
         box.Text = f_.InputTextOnFocus;

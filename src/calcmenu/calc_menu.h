@@ -103,7 +103,8 @@ class CalcMenu {
     void LoadCalcMenu();
     // The action button: the result checks, the tool's action, and the close.
     void ApplyCalcMenu();
-    // A number box lost the focus: normalise, range-check, refresh.
+    // A number box lost the focus: normalise, range-check (a text with no number at its start is
+    // refused as typed), refresh.
     void CheckCalcInput(int k);
     // The Print button: a comment, then the window's print view on the printer.
     void PrintCalcMenu();
@@ -133,7 +134,9 @@ class CalcMenu {
     // One call of the analysis run with the menu's values: the window's values go into the link,
     // the run works on them, and what it wrote comes back into the window.
     void CallAnalysis(std::int16_t job);
-    // The mode 1 and 2 section: sizes the motion sweep, names the held motions and explains.
+    // The mode 1 and 2 section: sizes the motion sweep, names the held motions and explains. That a
+    // step cannot make a sweep is said only when the check of that step's box runs (the box was
+    // left); a refresh for another box shows the sweep as one point and leaves every box as it is.
     void SweepSizesSection();
 
     // Closes the window (after pending events have run).
@@ -142,6 +145,8 @@ class CalcMenu {
   private:
     void Wire();
     bool loading_ = false;
+    // The row whose box is being checked (CheckCalcInput), 0 outside a check.
+    int checkedRow_ = 0;
     void ShowTipNow(std::int16_t tip);
     // The result checks of the action button; false when the window stays open or closes without
     // the action.

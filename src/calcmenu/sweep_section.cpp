@@ -19,6 +19,10 @@ constexpr const char* kRollCentreGraph =
     "Roll Center Height and movement Left/Right will be graphed for the Settings selected to the left.";
 constexpr const char* kMaximumNote = "(21 Data Points for 13 Graph Lines is the Maximum possible.)";
 
+// The step boxes of the primary and the secondary motion.
+constexpr int kPrimaryStepRow = 6;
+constexpr int kSecondaryStepRow = 10;
+
 std::string CannotSweep(const char* which) {
     return std::string("The Step Size for the ") + which +
            " Data Type can not make a sweep from its Start to its End.  Enter a Step Size other than 0.";
@@ -66,12 +70,12 @@ void CalcMenu::SweepSizesSection() {
                           : SweepMeasure{};
         const bool capped = round >= kSweepDoublingCap;
         if (secondary && (!lines.sweepable || (capped && lines.count > kSweepLineLimit))) {
-            if (!refusedLines) host.MsgBox(CannotSweep("2nd"));
+            if (!refusedLines && checkedRow_ == kSecondaryStepRow) host.MsgBox(CannotSweep("2nd"));
             refusedLines = true;
             lines = SweepMeasure{};
         }
         if (!points.sweepable || (capped && points.count > kSweepPointLimit)) {
-            if (!refusedPoints) host.MsgBox(CannotSweep("1st"));
+            if (!refusedPoints && checkedRow_ == kPrimaryStepRow) host.MsgBox(CannotSweep("1st"));
             refusedPoints = true;
             points = SweepMeasure{};
         }

@@ -13,6 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The longest folder text the progress line shows.
+constexpr std::size_t kShownPathLength = 40;
+
 bool IsPseudoFileSystem(const fs::path& folder) {
     const std::string p = folder.string();
     return p == "/proc" || p == "/sys" || p == "/dev";
@@ -30,6 +33,13 @@ void AddMountsUnder(const fs::path& parent, std::vector<std::string>& out) {
 }
 
 }  // namespace
+
+std::string NotFoundMessage(const std::string& fileName, const std::string& drive) {
+    return "No file named " + fileName + " was found in " + drive +
+           " or in any folder under it.  Possible reasons include:\r\r    -  The program it belongs to is not "
+           "installed on this computer.\r\r    -  It is on another disk drive, or in a place outside " +
+           drive + ".";
+}
 
 std::vector<std::string> DefaultSearchPlaces() {
     std::vector<std::string> places{"/"};
@@ -79,6 +89,10 @@ void DriveSearch::AddHit(const std::string& path) {
 
 bool DriveSearch::SearchDrive(const fs::path& folder) {
     seekActive_ = -1;
+    // The folder being walked, shown as the walk goes (the end of a long path, on one line).
+    std::string shown = folder.string();
+    if (shown.size() > kShownPathLength) shown = "..." + shown.substr(shown.size() - (kShownPathLength - 3));
+    form_.Label2.Caption = "Searching for " + m_.session.SeekFileName + " in:\r" + shown;
     host_.DoEvents();
     if (seekActive_ == 0) return false;
 
@@ -127,11 +141,10 @@ void DriveSearch::Search() {
     if (!s.SeekFileName.empty()) SearchDrive(fs::path(drive.empty() ? "/" : drive));
     seekActive_ = 0;
     form_.Command1[0].Enabled = true;
+    form_.Label2.Caption = "Select Drive to Search for " + s.SeekFileName + "\rThen click on the Search Button";
 
     if (hits_ == 0) {
-        host_.MsgBox("This file was not found on the " + drive +
-                     " Drive.  Possible reasons include:\r\r    -  You do not own the correct version of this\r"
-                     "       Vehicle Program.\r\r    -  This program is on a different disk drive.");
+        host_.MsgBox(NotFoundMessage(s.SeekFileName, drive));
     } else if (hits_ == 1) {
         s.SeekFileName = form_.List1.List(0);
         form_.Unload();

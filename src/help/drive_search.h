@@ -26,6 +26,8 @@ inline constexpr int kMostSeekHits = 32000;
 // The places offered in the drive box: the root, the home folder, and the removable media mounted
 // under /media, /run/media and /mnt.
 std::vector<std::string> DefaultSearchPlaces();
+// What a search that found nothing says: the file it looked for and where.
+std::string NotFoundMessage(const std::string& fileName, const std::string& drive);
 
 class DriveSearch {
   public:

@@ -7,6 +7,8 @@
 
 #include "platform/conv.h"
 #include "platform/folders.h"
+#include "platform/run_fault.h"
+#include "platform/text_file.h"
 
 namespace kv {
 
@@ -32,6 +34,27 @@ class BusyPointer {
 
 }  // namespace
 
+bool ReadTextForViewer(const fs::path& path, std::string& text) {
+    TextFileReader file;
+    try {
+        file = TextFileReader::Open(path);
+    } catch (const RunFault&) {
+        return false;
+    }
+    text.clear();
+    try {
+        std::string line;
+        for (bool first = true; file.LineInput(line); first = false) text += (first ? "" : "\r\n") + line;
+    } catch (const RunFault&) {
+        // What was read so far is shown.
+    }
+    return true;
+}
+
+std::string NoViewerMessage(const std::string& document) {
+    return std::string(kNoViewerFound) + "\r\rThe document is the file:\r\r" + document;
+}
+
 bool IsExecutableFile(const std::string& path) {
     if (path.empty() || path.front() != '/') return false;
     struct stat st {};
@@ -48,14 +71,31 @@ OutsidePrograms::OutsidePrograms(Model& model, Host& host, fs::path dataFolder, 
       links_(std::move(links)),
       knownReaders_(std::move(knownReaders)) {}
 
+void OutsidePrograms::ShowInOwnViewer(const std::string& document, const std::string& caption) {
+    std::string text;
+    if (links_.ShowText && ReadTextForViewer(document, text)) {
+        links_.ShowText(text, caption);
+        return;
+    }
+    host_.MsgBox(NoViewerMessage(document));
+}
+
 void OutsidePrograms::ShowTextDocument(const std::string& path, const std::string& name) {
+    if (!host_.HasViewerFor(path)) {
+        ShowInOwnViewer(path, name);
+        return;
+    }
     host_.MsgBox("When you are finished viewing the " + name +
                  " document, click on the [X] box in the upper right corner to return to the " + kProgramName + ".");
-    if (!host_.OpenDocument(path)) host_.MsgBox(kNoViewerFound);
+    if (!host_.OpenDocument(path)) ShowInOwnViewer(path, name);
 }
 
 void OutsidePrograms::ShowHelpDocument(const std::string& fileName) {
     const std::string document = (dataFolder_ / fileName).string();
+    if (!host_.HasViewerFor(document)) {
+        ShowInOwnViewer(document, fileName);
+        return;
+    }
     if (!helpDocumentNoticesShown_) {
         helpDocumentNoticesShown_ = true;
         host_.MsgBox(std::string("When you are finished viewing the Help document, click on the [X] box in the upper "
@@ -63,13 +103,16 @@ void OutsidePrograms::ShowHelpDocument(const std::string& fileName) {
                      kProgramName + ".");
         host_.MsgBox("Path:\r\r" + document);
     }
-    if (!host_.OpenDocument(document)) host_.MsgBox(kNoViewerFound);
+    if (!host_.OpenDocument(document)) ShowInOwnViewer(document, fileName);
 }
 
 void OutsidePrograms::ShowWebSite(const std::string& address, const std::string& siteName) {
-    host_.MsgBox("When you are finished viewing the '" + siteName +
-                 "' web site, click on the [X] box in the upper right corner to return to the " + kProgramName + ".");
-    if (host_.OpenDocument(address)) return;
+    if (host_.HasViewerFor(address)) {
+        host_.MsgBox("When you are finished viewing the '" + siteName +
+                     "' web site, click on the [X] box in the upper right corner to return to the " + kProgramName +
+                     ".");
+        if (host_.OpenDocument(address)) return;
+    }
     host_.MsgBox("We could not locate a web browser on your computer.  Use your normal web browser and visit:\r\r    " +
                  address + "\r\rTo see any info on recent updates on this and other Tolvanes products.");
 }
@@ -126,8 +169,9 @@ void OutsidePrograms::ShowUserManual(const std::string& baseName) {
         }
         if (!found) {
             const MsgAnswer download = host_.MsgBox(
-                "A PDF reader is needed to display the User Manual, but it was not found on your computer.\r\rDo you "
-                "want to go On Line and download a FREE copy?",
+                "A PDF reader is needed to display the User Manual, but it was not found on your computer.  The manual "
+                "is the file:\r\r" +
+                    ManualPath(baseName) + "\r\rDo you want to go On Line and download a FREE copy?",
                 MsgButtons::YesNo, MsgIcon::Question, "Download Free PDF Reader?");
             if (download == MsgAnswer::Yes) {
                 host_.MsgBox(

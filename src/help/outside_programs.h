@@ -4,6 +4,10 @@
 // and a manual in a PDF reader. Each tells the person first how to come back, then hands the
 // document over and returns at once; nothing waits for the outside program.
 //
+// Where the desktop has no program for a text file, the file is shown in the program's own text
+// viewer instead (no notice about coming back). Where nothing can show a document, the message
+// says what is missing and names the file (or the address) so that it can be opened otherwise.
+//
 // A document or address goes to the desktop's handler for its kind as one argument. A PDF reader
 // is a program file: one from the known places, or one found by the drive search, is remembered
 // in `PdfReaderPath`; it is started only when it is an executable regular file, directly, with the
@@ -32,7 +36,15 @@ inline constexpr const char* kPdfReaderDownloadPage = "https://www.tolvanes.com/
 struct OutsideProgramLinks {
     // The drive search `frmSeek` shown modally for `SeekFileName` (which it answers in place).
     std::function<void()> ShowDriveSearch;
+    // The program's own text viewer with a text under a caption.
+    std::function<void(const std::string& text, const std::string& caption)> ShowText;
 };
+
+// The text of a text file as the text viewer shows it: its lines joined by CR LF. False when the
+// file cannot be read.
+bool ReadTextForViewer(const std::filesystem::path& path, std::string& text);
+// The message when nothing can show a document: kNoViewerFound, then the file's full path.
+std::string NoViewerMessage(const std::string& document);
 
 class OutsidePrograms {
   public:
@@ -42,13 +54,17 @@ class OutsidePrograms {
                     OutsideProgramLinks links = {}, std::vector<std::string> knownReaders = kKnownPdfReaders);
 
     // "When you are finished viewing the <name> document, ..." and then the document in the
-    // desktop's text viewer, or kNoViewerFound.
+    // desktop's text viewer; without one, in the program's own viewer.
     void ShowTextDocument(const std::string& path, const std::string& name);
-    // A file of the data folder; the two notices only on the first call of a run.
+    // A file of the data folder; the two notices only on the first call of a run in which the
+    // desktop has a viewer for it; without one, the program's own viewer shows it.
     void ShowHelpDocument(const std::string& fileName);
-    // The address in the desktop's browser, unchanged; `siteName` names it in the notice.
+    // The address in the desktop's browser, unchanged; `siteName` names it in the notice. Without
+    // a browser, a message names the address.
     void ShowWebSite(const std::string& address, const std::string& siteName);
-    // The manual TEXT\<baseName>.pdf of the installation in a PDF reader.
+    // The manual TEXT\<baseName>.pdf of the installation in a PDF reader: one of the known
+    // readers, else the one the person picks and the drive search finds. When none is found, the
+    // offer to download one names the manual's file.
     void ShowUserManual(const std::string& baseName);
 
     // The manual's path for a base name (found without regard to case; the expected place when
@@ -59,6 +75,9 @@ class OutsidePrograms {
 
   private:
     bool StartReader(const std::string& document);
+    // A text file in the program's own viewer, captioned with `caption`; else the message that
+    // names it.
+    void ShowInOwnViewer(const std::string& document, const std::string& caption);
 
     Model& m_;
     Host& host_;

@@ -283,6 +283,8 @@ double RoundHalfEven(double v) {
 
 double Val(std::string_view text) { return ParseNumber(text, 0, true).value; }
 
+bool HasLeadingNumber(std::string_view text) { return ParseNumber(text, 0, true).found; }
+
 double ValMemo::operator()(std::string_view text) {
     if (!valid_ || text != text_) {
         valid_ = false;

@@ -19,6 +19,9 @@ namespace kv {
 // (1.7976931348623157E+308) with the number's sign; one below the smallest gives 0. "nan" and
 // "inf" give 0 (they begin with no number). Never NaN or an infinity.
 double Val(std::string_view text);
+// Whether Val finds a number at the start of the text (a digit read): "12abc", " -.5" and "3/8"
+// have one; "abc", "", "-", "." and "/8" have none.
+bool HasLeadingNumber(std::string_view text);
 
 // Val of one text, kept while the text stays the same: a text that is read again and again without
 // changing (a spec a run reads on every call) is parsed once for each change.

@@ -101,6 +101,9 @@ class Host {
     // Opens a document or a web address with the program the system associates with it. The
     // target is handed over as one argument, never through a command shell. False on failure.
     virtual bool OpenDocument(const std::string& pathOrUrl) = 0;
+    // Whether the system has a program that OpenDocument would hand this kind of document or
+    // address to (a text viewer for a .txt file, a browser for a web address).
+    virtual bool HasViewerFor(const std::string& pathOrUrl) { return !pathOrUrl.empty(); }
     // Starts a program file with its arguments, each handed over as it stands (no command shell,
     // no splitting at blanks), and returns at once. False when it could not be started.
     virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;

@@ -25,6 +25,7 @@ class NullHost : public Host {
     void SetBusy(bool) override {}
     void Beep() override {}
     bool OpenDocument(const std::string&) override { return false; }
+    bool HasViewerFor(const std::string&) override { return false; }
     bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
     Printer& SystemPrinter() override { return printer_; }
     std::shared_ptr<const PictureObject> CaptureScreen() override;

@@ -74,6 +74,8 @@ class ScriptedHost : public Host {
     int BeepCount() const { return beeps_; }
     const std::vector<std::string>& OpenedDocuments() const { return opened_; }
     void SetOpenDocumentResult(bool ok) { open_result_ = ok; }
+    // Whether a viewer is known for every kind of document (true unless set).
+    void SetHasViewer(bool known) { has_viewer_ = known; }
     // Every program started, as its path followed by its arguments.
     const std::vector<std::vector<std::string>>& StartedPrograms() const { return started_; }
     void SetStartProgramResult(bool ok) { start_result_ = ok; }
@@ -90,6 +92,7 @@ class ScriptedHost : public Host {
     void SetBusy(bool busy) override { busy_ = busy; }
     void Beep() override { ++beeps_; }
     bool OpenDocument(const std::string& pathOrUrl) override;
+    bool HasViewerFor(const std::string& pathOrUrl) override { return has_viewer_ && !pathOrUrl.empty(); }
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override {
         std::vector<std::string> call{program};
         call.insert(call.end(), arguments.begin(), arguments.end());
@@ -127,6 +130,7 @@ class ScriptedHost : public Host {
     int beeps_ = 0;
     std::vector<std::string> opened_;
     bool open_result_ = true;
+    bool has_viewer_ = true;
     std::vector<std::vector<std::string>> started_;
     bool start_result_ = true;
     RecordingPrinter printer_;

@@ -42,6 +42,7 @@ void AnlsRprt::ShowTextReport() {
         switch (TextViewerMode) {
             case kViewerReadme: Caption = "Readme.doc File"; break;
             case kViewerFeatureList: Caption = "Pro-Feat.txt File"; break;
+            case kViewerTextFile: Caption = TextFileCaption; break;
             case kViewerFileList: {
                 Caption = "Filtered File List";
                 std::string face;

@@ -1,7 +1,8 @@
 #pragma once
 // The text viewer `AnlsRprt`: shows the text its opener put into `Text1` and prints it under a
 // three-line page header. `TextViewerMode` says what it shows: -1 the readme, -2 the feature list,
-// -3 the filtered file list (shown and printed in a fixed-pitch face so its columns line up).
+// -3 the filtered file list (shown and printed in a fixed-pitch face so its columns line up), -4 a
+// text file with `TextFileCaption` as its caption.
 // The window reads no file itself; it stays open after printing, and a fault while showing or
 // printing is passed over silently (a print without a usable printer does nothing visible).
 
@@ -19,6 +20,7 @@ namespace kv {
 inline constexpr std::int16_t kViewerReadme = -1;
 inline constexpr std::int16_t kViewerFeatureList = -2;
 inline constexpr std::int16_t kViewerFileList = -3;
+inline constexpr std::int16_t kViewerTextFile = -4;
 
 // The maker line of the printed header, between the version and the date.
 inline constexpr const char* kViewerMakerLine = "Tolvanes Chassis Software";
@@ -32,6 +34,7 @@ class AnlsRprt : public Form {
 
     std::int16_t TextViewerMode = 0;
     std::int16_t NoticeReshow = 0;
+    std::string TextFileCaption;
 
     // The activation: the caption by mode, and in mode -3 the fixed-pitch face for the text box.
     void ShowTextReport();

@@ -25,7 +25,8 @@ namespace kv {
 inline constexpr const char* kLandscapeQuestionTitle = "Stop Printing ?";
 inline constexpr const char* kLandscapeQuestion =
     "This version provides best printed Suspension results when Page Orientation is in 'Portrait' mode.  Select "
-    "'Windows Printer Setup' in the 'Print' menu to change to Portrait Orientation.\r\rStop printing now?";
+    "'Windows Printer Setup' in the 'File' menu of the Main Screen to change to Portrait Orientation.\r\rStop "
+    "printing now?";
 // The grid row from which the measurement table shows calculated values.
 inline constexpr int kFirstResultRow = 27;
 // A heading of the measurement table with its first "Height" and "Depth" (and the character after

@@ -86,7 +86,17 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       vehicleSpecs_(*model_, host, frmHead_, installFolder_, dataFolder_, VehicleSpecsLinksFor()),
       frmSeek_(host),
       driveSearch_(*model_, host, frmSeek_),
-      outside_(*model_, host, dataFolder_, installFolder_, OutsideProgramLinks{[this] { driveSearch_.Show(); }}),
+      outside_(*model_, host, dataFolder_, installFolder_,
+               OutsideProgramLinks{[this] { driveSearch_.Show(); },
+                                   [this](const std::string& text, const std::string& caption) {
+                                       viewer_.Text1.Text = text;
+                                       viewer_.NoticeReshow = 0;
+                                       viewer_.TextViewerMode = kViewerTextFile;
+                                       viewer_.TextFileCaption = caption;
+                                       viewer_.Load();
+                                       viewer_.Enabled = true;
+                                       viewer_.Show();
+                                   }}),
       frmAbout_(host),
       about_(host, frmAbout_),
       frmCmmdIntro_(host),

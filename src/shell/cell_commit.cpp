@@ -256,13 +256,17 @@ void MainWindow::CommitGridCell() {
         // 4 and 5.
         CellLimits limits;
         step(4, [&] { limits = GridCellLimits(m_, row, col); });
+        // A text with no number at its start has no value to store: it is refused as typed rather
+        // than read as 0.
+        const std::string typed = Trim(entry);
+        const bool noNumber = !typed.empty() && !HasLeadingNumber(typed);
         entry = NormaliseCellEntry(entry);
-        editor.Text = entry;
+        if (!noNumber) editor.Text = entry;
         // 6. Refused: the warning, and the editor keeps the cell with its text from before.
         const double value = Val(entry);
-        if (value > limits.upper || value < limits.lower) {
+        if (noNumber || value > limits.upper || value < limits.lower) {
             std::string message;
-            step(6, [&] { message = CellRefusalMessage(m_, row, col, entry, limits); });
+            step(6, [&] { message = CellRefusalMessage(m_, row, col, noNumber ? typed : entry, limits); });
             host_.MsgBox(message, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kWarningTitle));
             s.SuppressRangeCheck = -1;
             editor.Text = limits.reason.empty() ? s.EditOldText : std::string();

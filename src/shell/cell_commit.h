@@ -2,9 +2,10 @@
 // The spec grid's cell commit: what the cell editor `Text3` holds when an entry ends (Enter, an up
 // or down arrow, the editor losing the focus, a press on the grid) is normalised (fractions, stray
 // characters), checked against the limits of its column or row, refused in cells the suspension
-// type does not use, stored in the shown end's point table, and the editor moves on. The commit
-// itself and the editor's events are members of MainWindow (cell_commit.cpp); the pieces below
-// are what they are made of.
+// type does not use, refused when it has no number at its start (the warning quotes it as typed),
+// stored in the shown end's point table, and the editor moves on. The commit itself and the
+// editor's events are members of MainWindow (cell_commit.cpp); the pieces below are what they are
+// made of.
 
 #include <cstdint>
 #include <string>

@@ -285,7 +285,7 @@ void MenuDispatch::mnuRideHeight_Click() {
     const int block = kEndBlockSize * m_.session.CurrentEnd;
     if (SpecNumber(kWheelbaseSpec) == 0 || SpecNumber(kRideHeightSpecA + block) == 0 ||
         SpecNumber(kRideHeightSpecB + block) == 0) {
-        host_.MsgBox(kRideHeightNeedsSpecs);
+        host_.MsgBox(m_.session.CurrentEnd == 0 ? kRideHeightNeedsSpecsFront : kRideHeightNeedsSpecsRear);
         return;
     }
     OpenCalcTool(kCalcRideHeight);

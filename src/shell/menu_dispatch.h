@@ -24,9 +24,15 @@ class FileCommands;
 class FrmMain;
 class MainWindow;
 
-inline constexpr const char* kRideHeightNeedsSpecs =
-    "Before you can use this feature, you should Click on Other Specs at the top of the Main Screen.  There you "
-    "should enter numbers for Wheel Base and where you measure Ride Height on this chassis.";
+// The ride-height tool needs the wheelbase and where ride height is measured on the shown end.
+inline constexpr const char* kRideHeightNeedsSpecsFront =
+    "Before you can use this feature, you should enter numbers for Wheelbase and where you measure Ride Height on "
+    "this chassis.  Click on Vehicle Specs at the top of the Main Screen: Wheelbase is under General Specs on the "
+    "'Vehicle Specs' tab, and the Ride Height Measurements are on the 'Front Suspension' tab.";
+inline constexpr const char* kRideHeightNeedsSpecsRear =
+    "Before you can use this feature, you should enter numbers for Wheelbase and where you measure Ride Height on "
+    "this chassis.  Click on Vehicle Specs at the top of the Main Screen: Wheelbase is under General Specs on the "
+    "'Vehicle Specs' tab, and the Ride Height Measurements are on the 'Rear Suspension' tab.";
 inline constexpr const char* kLeftTrackNeeded =
     "Before you can use this feature, you should must set the Left Track measurement in the Test Data grid below "
     "the layout drawing.";

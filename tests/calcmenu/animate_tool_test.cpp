@@ -360,6 +360,7 @@ TEST(AnimateTool, RefusalsKeepTheWindowOpen) {
         {"missing file", 2, "/no/such/run.txt", "1", " not found.  Animate not possible using this file."},
         {"a folder", 1, Fixture(""), "1", " not found."},
         {"target beyond its limits", 0, "", "7", "1st Move To = 7.  Value must be between -5.999 and  5.999 ."},
+        {"target with no number", 0, "", "up", "1st Move To = up.  Value must be between -5.999 and  5.999 ."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

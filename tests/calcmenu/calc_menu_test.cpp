@@ -199,7 +199,7 @@ TEST_F(CalcInputTest, TypedNumbersAreNormalisedAndRefreshed) {
         const char* shown;
     };
     const Case cases[] = {{".5", ".5"}, {"0.50", ".5"}, {"3.50", "3.5"}, {"12abc", "12"}, {"0", "0"},
-                          {"1", "1"},   {"-.5", "-.5"}, {"abc", "0"},    {"1,5", "1"}};
+                          {"1", "1"},   {"-.5", "-.5"}, {"   ", "0"},    {"1,5", "1"}};
     for (const Case& c : cases) {
         f().CalcData[3].Text = c.typed;
         rig->menu->CheckCalcInput(3);
@@ -239,6 +239,36 @@ TEST_F(CalcInputTest, AValueOutOfRangeIsRefusedWithTheExactMessage) {
     f().CalcData[3].Text = "-101";
     rig->host.ExpectMessage("Total Front Weight, lb = -101.  Value must be between -100 and  100 .", MsgAnswer::Ok);
     rig->menu->CheckCalcInput(3);
+    rig->ExpectNoProblems();
+}
+
+TEST_F(CalcInputTest, ATextWithNoNumberIsRefusedAsTyped) {
+    rig->Open(kCalcCgHeight);
+    // 0 lies within both rows' limits; letters are refused all the same, quoted as typed, and the
+    // box gets back its text from before.
+    struct Case {
+        int row;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {2, "abc", "Angle = abc.  Value must be between  0 and  360 ."},
+        {3, " x5 ", "Total Front Weight, lb = x5.  Value must be between -100 and  100 ."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f().CalcData[c.row].Text = "45";
+        f().CalcData[c.row == 2 ? 3 : 2].SetFocus();
+        f().CalcData[c.row].SetFocus();
+        f().CalcData[c.row].Text = c.typed;
+        rig->host.ExpectMessage(c.message, MsgAnswer::Ok);
+        const std::size_t prompts = rig->host.Prompts().size();
+        rig->menu->CheckCalcInput(c.row);
+        ASSERT_EQ(rig->host.Prompts().size(), prompts + 1);
+        EXPECT_EQ(rig->host.Prompts().back().text, c.message);
+        EXPECT_EQ(f().CalcData[c.row].Text(), "45");
+        EXPECT_EQ(rig->m.session.SuppressRangeCheck, -1);
+    }
     rig->ExpectNoProblems();
 }
 

@@ -128,13 +128,42 @@ TEST(SweepSectionTest, StepsThatWouldNeverEndOrCannotBeSwept) {
         EXPECT_LE(SweptValues(-1, 1, CSng(Val(s.rig.form->CalcData[10].Text()))), kSweepLineLimit);
         s.rig.ExpectNoProblems();
     }
-    // A step of 0 between different values cannot be swept: said once, one point shown.
-    {
+    // A step of 0 (or none yet) between different values cannot be swept: one point is shown, and
+    // it is said once when the step's own box is left, never when another box is.
+    for (const char* step : {"0", ""}) {
+        SCOPED_TRACE(step);
         SweepRig s;
-        s.Set(4, "0", "10", "0");
-        s.rig.host.ExpectMessage("The Step Size for the 1st Data Type can not make a sweep", MsgAnswer::Ok);
+        FrmCalcData& f = *s.rig.form;
+        s.Set(4, "0", "10", step);
+        s.rig.form->Combo1[7].ListIndex = 1;
+        s.Set(8, "-1", "1", step);
+        for (int row : {4, 5, 8, 9}) {
+            f.CalcData[row].Text = row == 4 ? "-3" : (row == 8 ? "-2" : "3");
+            s.rig.menu->CheckCalcInput(row);
+        }
         s.rig.menu->RefreshCalcResults();
+        EXPECT_TRUE(s.rig.host.Prompts().empty());
+        EXPECT_EQ(f.CalcData[4].Text(), "-3");
+        EXPECT_EQ(f.CalcData[5].Text(), "3");
+        EXPECT_EQ(f.CalcData[6].Text(), step);
+        EXPECT_EQ(f.CalcData[8].Text(), "-2");
         EXPECT_EQ(FirstLine(s.Label()), "1 Data Points for Roll at:");
+        if (*step == '\0') {
+            // An emptied step box is not checked; the action says why it cannot sweep.
+            s.rig.menu->CheckCalcInput(6);
+            EXPECT_TRUE(s.rig.host.Prompts().empty());
+            s.rig.ExpectNoProblems();
+            continue;
+        }
+        s.rig.host.ExpectMessage(
+            "The Step Size for the 1st Data Type can not make a sweep from its Start to its End.  "
+            "Enter a Step Size other than 0.",
+            MsgAnswer::Ok);
+        s.rig.menu->CheckCalcInput(6);
+        s.rig.host.ExpectMessage("The Step Size for the 2nd Data Type can not make a sweep", MsgAnswer::Ok);
+        s.rig.menu->CheckCalcInput(10);
+        EXPECT_EQ(s.rig.host.Prompts().size(), 2u);
+        EXPECT_EQ(f.CalcData[4].Text(), "-3");
         s.rig.ExpectNoProblems();
     }
 }

@@ -73,11 +73,16 @@ TEST_F(DriveSearchTest, OneHitReturnsAtOnceNoneKeepsTheWindow) {
     EXPECT_FALSE(form_.Loaded());
 
     Open("nothing-here");
-    host_.ExpectMessage("This file was not found on the " + root_.string() +
-                            " Drive.  Possible reasons include:\r\r    -  You do not own the correct version of this\r"
-                            "       Vehicle Program.\r\r    -  This program is on a different disk drive.",
-                        MsgAnswer::Ok);
+    // The message names what was looked for and where, and nothing else.
+    const std::string notFound = "No file named nothing-here was found in " + root_.string() +
+                                 " or in any folder under it.  Possible reasons include:\r\r    -  The program it "
+                                 "belongs to is not installed on this computer.\r\r    -  It is on another disk "
+                                 "drive, or in a place outside " +
+                                 root_.string() + ".";
+    host_.ExpectMessage(notFound, MsgAnswer::Ok);
     search_.Search();
+    EXPECT_EQ(host_.Prompts().back().text, notFound);
+    EXPECT_EQ(form_.Label2.Caption(), "Select Drive to Search for nothing-here\rThen click on the Search Button");
     EXPECT_TRUE(form_.Loaded());
     EXPECT_EQ(model_->session.SeekFileName, "nothing-here");
     // Cancel/Halt when no walk runs: "" and closed.
@@ -94,6 +99,8 @@ TEST_F(DriveSearchTest, HaltStopsTheWalkAndOffersWhatWasFound) {
     int served = 0;
     for (int i = 0; i < 4; ++i) {
         host_.QueueDoEvents([&] {
+            // The walk shows the folder it is in.
+            EXPECT_EQ(form_.Label2.Caption().rfind("Searching for tool in:\r" + root_.string(), 0), 0u);
             if (++served == 4) {
                 EXPECT_TRUE(search_.Walking());
                 EXPECT_FALSE(form_.Command1[0].Enabled());  // no second search during a walk

@@ -33,11 +33,15 @@ class OutsideProgramsTest : public ::testing::Test {
         return p.string();
     }
     OutsidePrograms Make(std::vector<std::string> known) {
-        return OutsidePrograms(*model_, host_, root_ / "data", root_ / "install", OutsideProgramLinks{[this] {
+        OutsideProgramLinks links;
+        links.ShowDriveSearch = [this] {
             ++searches_;
             model_->session.SeekFileName = searchAnswer_;
-        }},
-                               std::move(known));
+        };
+        links.ShowText = [this](const std::string& text, const std::string& caption) {
+            shownTexts_.push_back({caption, text});
+        };
+        return OutsidePrograms(*model_, host_, root_ / "data", root_ / "install", std::move(links), std::move(known));
     }
     void ExpectNoProblems() { EXPECT_TRUE(host_.Problems().empty()) << ::testing::PrintToString(host_.Problems()); }
 
@@ -46,6 +50,7 @@ class OutsideProgramsTest : public ::testing::Test {
     ScriptedHost host_;
     int searches_ = 0;
     std::string searchAnswer_;
+    std::vector<std::pair<std::string, std::string>> shownTexts_;  // caption, text
 };
 
 TEST_F(OutsideProgramsTest, DocumentsAndTheWebSiteGoToTheDesktop) {
@@ -73,6 +78,52 @@ TEST_F(OutsideProgramsTest, DocumentsAndTheWebSiteGoToTheDesktop) {
                        MsgAnswer::Ok);
     outside.ShowTextDocument("/x/TrackMapHelp.txt", "Track Map Help");
     outside.ShowWebSite("www.tolvanes.com", "site");
+    ExpectNoProblems();
+}
+
+// Without a program for a document: text files in the program's own viewer, and messages that say
+// what is missing and name the file or the address.
+TEST_F(OutsideProgramsTest, WithoutOutsideViewersTextFilesShowInTheOwnViewer) {
+    fs::create_directories(root_ / "data");
+    std::ofstream(root_ / "data" / "CurveFit.txt", std::ios::binary)
+        << "2nd Order Curve Fit Coefficients\r\nA0 = 1\r\n";
+    std::ofstream(root_ / "install" / "text" / "TrackMapHelp.txt", std::ios::binary) << "Track\nMap\n";
+    host_.SetHasViewer(false);
+    OutsidePrograms outside = Make({});
+    outside.ShowHelpDocument("CurveFit.txt");
+    outside.ShowTextDocument((root_ / "install" / "text" / "TrackMapHelp.txt").string(), "Track Map Help");
+    EXPECT_EQ(shownTexts_,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"CurveFit.txt", "2nd Order Curve Fit Coefficients\r\nA0 = 1"}, {"Track Map Help", "Track\r\nMap"}}));
+    EXPECT_TRUE(host_.Prompts().empty());  // no notice about coming back from an outside program
+    EXPECT_TRUE(host_.OpenedDocuments().empty());
+
+    // A file that cannot be read is named; a web address without a browser likewise.
+    const std::string missing = (root_ / "data" / "HelpDef.txt").string();
+    const std::string noViewer =
+        "An appropriate viewer was not found on your system.\r\rThe document is the file:\r\r" + missing;
+    const std::string noBrowser =
+        "We could not locate a web browser on your computer.  Use your normal web browser and visit:\r\r    "
+        "www.tolvanes.com\r\rTo see any info on recent updates on this and other Tolvanes products.";
+    host_.ExpectMessage(noViewer, MsgAnswer::Ok).ExpectMessage(noBrowser, MsgAnswer::Ok);
+    outside.ShowHelpDocument("HelpDef.txt");
+    outside.ShowWebSite("www.tolvanes.com", "www.tolvanes.com");
+    ASSERT_EQ(host_.Prompts().size(), 2u);
+    EXPECT_EQ(host_.Prompts()[0].text, noViewer);
+    EXPECT_EQ(host_.Prompts()[1].text, noBrowser);
+
+    // No PDF reader anywhere: the offer names the manual's file.
+    const std::string manual = (root_ / "install" / "text" / "KvManl4.pdf").string();
+    host_.ExpectInput("No PDF reader was found", "r")
+        .ExpectMessage(
+            "A PDF reader is needed to display the User Manual, but it was not found on your computer.  "
+            "The manual is the file:\r\r" +
+                manual + "\r\rDo you want to go On Line and download a FREE copy?",
+            MsgAnswer::No);
+    searchAnswer_ = "evince";
+    outside.ShowUserManual("KvManl4");
+    EXPECT_NE(host_.Prompts().back().text.find("The manual is the file:\r\r" + manual), std::string::npos);
+    EXPECT_TRUE(host_.StartedPrograms().empty());
     ExpectNoProblems();
 }
 

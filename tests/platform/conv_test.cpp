@@ -290,6 +290,15 @@ TEST(Val, LeadingNumber) {
     EXPECT_FALSE(std::signbit(Val("-0")));
 }
 
+TEST(Val, WhetherATextStartsWithANumber) {
+    for (const char* text : {"0", "12abc", " -.5", "- 5", "3/8", ".5e", "&H1F", "0abc"}) {
+        EXPECT_TRUE(HasLeadingNumber(text)) << '"' << text << '"';
+    }
+    for (const char* text : {"", "   ", "abc", "-", ".", "-.", "/8", "e5", "&H", "nan", "a1"}) {
+        EXPECT_FALSE(HasLeadingNumber(text)) << '"' << text << '"';
+    }
+}
+
 TEST(Val, LongDigitStringsAreExact) {
     EXPECT_EQ(Val(std::string(10000, '9')), DBL_MAX);
     EXPECT_EQ(Val("0." + std::string(10000, '0') + "1"), 0);

@@ -2,8 +2,13 @@
 // measured with real fonts at the printer's resolution.
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPrinter>
+#include <QTimer>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -75,6 +80,86 @@ TEST_F(PrintTest, TwoPagesOfTextLinesAndBoxesGoToAPdf) {
     printer.KillDoc();
     printer.EndDoc();
     EXPECT_FALSE(std::ifstream(lost).good());
+}
+
+// The printer set-up chose a file: every document asks for its file first, offering the last
+// one; the file written before stays as it was unless the person names it again.
+TEST_F(PrintTest, PrintingToAFileChosenInTheSetUpAsksForTheFileEachTime) {
+    QtPrinter& printer = host.QtSystemPrinter();
+    const std::string first = ::testing::TempDir() + "qt_set_up_file.pdf";
+    const std::string second = ::testing::TempDir() + "qt_second_print.pdf";
+    std::remove(second.c_str());
+    {
+        std::ofstream old(first, std::ios::binary);
+        old << "the earlier print";
+    }
+    // As the set-up dialog leaves the printer when "Print to File (PDF)" is chosen.
+    printer.Device().setOutputFormat(QPrinter::PdfFormat);
+    printer.Device().setOutputFileName(QString::fromStdString(first));
+
+    // Answers the save dialog when it shows: notes what it offers, then chooses or cancels, from
+    // within the dialog's own event loop.
+    struct Seen {
+        QString title, offered;
+        bool confirmsOverwrite = false;
+        bool answered = false;
+    };
+    const auto answer = [](Seen& seen, const std::string& choose) {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [&seen, choose] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible() || seen.answered) return;
+            seen.answered = true;
+            seen.title = dialog->windowTitle();
+            seen.offered = dialog->selectedFiles().value(0);
+            seen.confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            QTimer::singleShot(0, dialog, [dialog, choose] {
+                if (choose.empty()) {
+                    dialog->reject();
+                } else {
+                    // Typed into the name box, as a person does.
+                    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    if (name != nullptr) name->setText(QString::fromStdString(choose));
+                    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+                }
+            });
+        });
+        poll->start(20);
+        return poll;
+    };
+    const auto print = [&](const char* text) {
+        printer.Print(text);
+        printer.EndDoc();
+    };
+
+    // Cancelled: nothing printed, the earlier file untouched.
+    Seen cancelled;
+    QPointer<QTimer> poll = answer(cancelled, "");
+    print("cancelled");
+    delete poll.data();
+    EXPECT_EQ(cancelled.title, QString(kPrintToFileTitle));
+    EXPECT_EQ(cancelled.offered, QString::fromStdString(first));
+    EXPECT_TRUE(cancelled.confirmsOverwrite);
+    EXPECT_FALSE(printer.LastDeliveryOk());
+    EXPECT_EQ(ReadAll(first), "the earlier print");
+
+    // Another name: the document goes there, and that name is offered next time.
+    Seen chosen;
+    poll = answer(chosen, second);
+    print("second");
+    delete poll.data();
+    EXPECT_EQ(chosen.offered, QString::fromStdString(first));
+    EXPECT_TRUE(printer.LastDeliveryOk());
+    EXPECT_EQ(ReadAll(first), "the earlier print");
+    EXPECT_EQ(ReadAll(second).substr(0, 4), "%PDF");
+
+    Seen next;
+    poll = answer(next, "");
+    print("third");
+    delete poll.data();
+    EXPECT_EQ(next.offered, QString::fromStdString(second));
+    std::remove(first.c_str());
+    std::remove(second.c_str());
 }
 
 TEST_F(PrintTest, TextIsMeasuredWithRealFonts) {

@@ -79,6 +79,12 @@ TEST_F(SpecsReportTest, LandscapeAsksAndCommentCancelPrintsNothing) {
     printer.Orientation = kLandscape;
     host.ExpectMessage("Stop printing now?", MsgAnswer::Yes);
     report.PrintSpecsReport();
+    // The question names the menu that holds the printer set-up.
+    EXPECT_EQ(host.Prompts().back().text,
+              "This version provides best printed Suspension results when Page Orientation is in 'Portrait' mode.  "
+              "Select 'Windows Printer Setup' in the 'File' menu of the Main Screen to change to Portrait "
+              "Orientation.\r\rStop printing now?");
+    EXPECT_EQ(host.Prompts().back().title, std::optional<std::string>("Stop Printing ?"));
     host.ExpectMessage("Stop printing now?", MsgAnswer::Cancel);
     report.PrintSpecsReport();
     EXPECT_TRUE(printer.Documents().empty());

@@ -199,6 +199,14 @@ TEST_F(CellCommitTest, AnEntryOutsideItsLimitsIsRefusedWithTheExactWarning) {
         {true, 1, 4, "-254", ""},
         {true, 36, 2, "1", "Tire Tread Width, cm = 1.  Value must be between  1.27 and  76.2 ."},
         {true, 40, 2, "-12.7", ""},
+        // A text with no number at its start is refused as typed, in range or not; a leading
+        // number keeps its reading.
+        {false, 1, 3, "abc", "Rt Height (Y) for Upper Ball Joint, in = abc.  Value must be between  0 and  100 ."},
+        {false, 37, 6, " x1 ", "Camber, deg = x1.  Value must be between -20 and  20 ."},
+        {false, 1, 3, "/8", "Rt Height (Y) for Upper Ball Joint, in = /8.  Value must be between  0 and  100 ."},
+        {false, 1, 3, "-", "Rt Height (Y) for Upper Ball Joint, in = -.  Value must be between  0 and  100 ."},
+        {false, 1, 3, "12abc", ""},
+        {false, 1, 3, "18 1/2", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -311,11 +319,17 @@ TEST_F(CellCommitTest, EmptyEqualAndZeroEntries) {
     EXPECT_EQ(Table(2, 3), "0");
     EXPECT_TRUE(rig.calls.empty());
 
-    // Letters or blanks over a number: stored as "0".
+    // Letters over a number are refused: the cell keeps its number.
     SetCell(2, 4, "3");
+    rig.host.ExpectMessage(
+        "Rt Depth (Z) for Upper Arm Pivot, Forward, in = abc.  Value must be between -100 and  100 .", MsgAnswer::Ok);
     TypeAndEnter(2, 4, "abc");
-    EXPECT_EQ(Table(2, 4), "0");
-    EXPECT_EQ(f.Grid1.TextMatrix(2, 4), "0");
+    EXPECT_EQ(Table(2, 4), "3");
+    EXPECT_EQ(f.Grid1.TextMatrix(2, 4), "3");
+    EXPECT_EQ(f.Text3.Text(), "3");
+    f.Text3.UserEdit("3");
+    Enter();
+    // Blanks over a number: stored as "0".
     SetCell(2, 6, "3");
     TypeAndEnter(2, 6, "   ");
     EXPECT_EQ(Table(2, 6), "0");

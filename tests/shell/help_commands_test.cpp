@@ -43,6 +43,32 @@ TEST(HelpCommandsTest, HelpOnMainScreenPagesThroughTheShippedPages) {
     EXPECT_TRUE(host.Problems().empty());
 }
 
+// Without a text viewer on the desktop the definitions list shows in the program's own viewer.
+TEST(HelpCommandsTest, ListDefinitionsWithoutAnOutsideViewerShowsInTheTextViewer) {
+    TempFolder data;
+    SetDataFolder(data.path());
+    ScriptedHost host;
+    host.SetHasViewer(false);
+    {
+        Application app(host, kShipped, data.path());
+        app.Main().mnuPrintDefinitions.OnClick();
+        AnlsRprt& viewer = app.TextViewer();
+        ASSERT_TRUE(viewer.Loaded());
+        EXPECT_TRUE(viewer.Visible());
+        viewer.OnActivate();
+        EXPECT_EQ(viewer.Caption(), "HelpDef.txt");
+        std::ifstream in(data.path() / "HelpDef.txt", std::ios::binary);
+        std::string written(std::istreambuf_iterator<char>(in), {});
+        while (!written.empty() && (written.back() == '\n' || written.back() == '\r')) written.pop_back();
+        EXPECT_FALSE(written.empty());
+        EXPECT_EQ(viewer.Text1.Text(), written);
+        EXPECT_TRUE(host.Prompts().empty());
+        EXPECT_TRUE(host.OpenedDocuments().empty());
+    }
+    SetDataFolder({});
+    EXPECT_TRUE(host.Problems().empty());
+}
+
 TEST(HelpCommandsTest, StopProgramNowEndsWithoutQuestionsOrSettings) {
     TempFolder data;
     SetDataFolder(data.path());

@@ -454,18 +454,26 @@ TEST(CalcToolTest, PreconditionsOfRideHeightAndTheOffsets) {
             sp.PointSpecText(0, 33, col) = text;
         };
     };
+    // Where the measurements are entered, named as the Vehicle Specs window names it.
+    const char* const rideFront =
+        "Before you can use this feature, you should enter numbers for Wheelbase and where you measure Ride Height "
+        "on this chassis.  Click on Vehicle Specs at the top of the Main Screen: Wheelbase is under General Specs on "
+        "the 'Vehicle Specs' tab, and the Ride Height Measurements are on the 'Front Suspension' tab.";
+    const char* const rideRear =
+        "Before you can use this feature, you should enter numbers for Wheelbase and where you measure Ride Height "
+        "on this chassis.  Click on Vehicle Specs at the top of the Main Screen: Wheelbase is under General Specs on "
+        "the 'Vehicle Specs' tab, and the Ride Height Measurements are on the 'Rear Suspension' tab.";
     const Case cases[] = {
         {"front ride height", &FrmMain::mnuRideHeight, 0, rideHeight("100", 42, "4", 44, "5"), nullptr,
          "calc 5 side 0 dir 0 child 1"},
-        {"front without wheelbase", &FrmMain::mnuRideHeight, 0, rideHeight("", 42, "4", 44, "5"), kRideHeightNeedsSpecs,
+        {"front without wheelbase", &FrmMain::mnuRideHeight, 0, rideHeight("", 42, "4", 44, "5"), rideFront, nullptr},
+        {"front without spec 44", &FrmMain::mnuRideHeight, 0, rideHeight("100", 42, "4", 44, "abc"), rideFront,
          nullptr},
-        {"front without spec 44", &FrmMain::mnuRideHeight, 0, rideHeight("100", 42, "4", 44, "abc"),
-         kRideHeightNeedsSpecs, nullptr},
         // The rear end reads its own specs 72 and 74 but the one wheelbase.
         {"rear ride height", &FrmMain::mnuRideHeight, 1, rideHeight("100", 72, "4", 74, "5"), nullptr,
          "calc 5 side 0 dir 0 child 1"},
-        {"rear with front specs only", &FrmMain::mnuRideHeight, 1, rideHeight("100", 42, "4", 44, "5"),
-         kRideHeightNeedsSpecs, nullptr},
+        {"rear with front specs only", &FrmMain::mnuRideHeight, 1, rideHeight("100", 42, "4", 44, "5"), rideRear,
+         nullptr},
         {"left track", &FrmMain::mnuLeftOffset, 0, track(3, "30.5"), nullptr, "calc 7 side 0 dir 0 child 1"},
         {"left track 0", &FrmMain::mnuLeftOffset, 0, track(3, "0"), kLeftTrackNeeded, nullptr},
         {"left track empty", &FrmMain::mnuLeftOffset, 0, track(3, ""), kLeftTrackNeeded, nullptr},

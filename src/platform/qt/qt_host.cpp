@@ -12,9 +12,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -439,18 +441,60 @@ bool QtHost::StartProgram(const std::string& program, const std::vector<std::str
     return QProcess::startDetached(ToQt(program), args);
 }
 
-bool QtHost::OpenDocument(const std::string& pathOrUrl) {
-    if (pathOrUrl.empty()) return false;
+namespace {
+
+// How long the desktop is given to say which program opens a kind of document.
+constexpr int kViewerQueryMs = 3000;
+
+// The URL a document or address is handed over as: a web (or mail) address as it stands, anything
+// else as a local file.
+QUrl DocumentUrl(const std::string& pathOrUrl) {
     const QString text = ToQt(pathOrUrl);
-    QUrl url;
     static const char* const kSchemes[] = {"http://", "https://", "ftp://", "mailto:", "file:"};
     bool isUrl = false;
     for (const char* scheme : kSchemes) isUrl = isUrl || text.startsWith(QLatin1String(scheme), Qt::CaseInsensitive);
-    if (isUrl) {
-        url = QUrl(text, QUrl::StrictMode);
-    } else {
-        url = QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(pathOrUrl)));
+    if (isUrl) return QUrl(text, QUrl::StrictMode);
+    return QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(pathOrUrl)));
+}
+
+bool OnPath(const QString& program) { return !program.isEmpty() && !QStandardPaths::findExecutable(program).isEmpty(); }
+
+}  // namespace
+
+bool QtHost::HasViewerFor(const std::string& pathOrUrl) {
+    if (pathOrUrl.empty()) return false;
+    const QUrl url = DocumentUrl(pathOrUrl);
+    if (!url.isValid()) return false;
+    // The desktop's own answer: the program registered for the document's type (or the address's
+    // scheme). Arguments go to the query as a list; no command shell reads them.
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!query.isEmpty()) {
+        const QString type = url.isLocalFile() ? QMimeDatabase().mimeTypeForFile(url.toLocalFile()).name()
+                                               : QStringLiteral("x-scheme-handler/") + url.scheme().toLower();
+        QProcess process;
+        process.start(query, {QStringLiteral("query"), QStringLiteral("default"), type});
+        if (process.waitForFinished(kViewerQueryMs) && process.exitStatus() == QProcess::NormalExit &&
+            process.exitCode() == 0) {
+            return !process.readAllStandardOutput().trimmed().isEmpty();
+        }
     }
+    // No answer: whether there is a launcher at all, the desktop's opener or, for a web address,
+    // a browser that Qt would find by itself.
+    if (OnPath(QStringLiteral("xdg-open"))) return true;
+    if (url.isLocalFile()) return false;
+    for (const char* variable : {"DEFAULT_BROWSER", "BROWSER"}) {
+        if (OnPath(qEnvironmentVariable(variable))) return true;
+    }
+    for (const char* browser : {"firefox", "chromium", "chromium-browser", "google-chrome", "konqueror"}) {
+        if (OnPath(QLatin1String(browser))) return true;
+    }
+    return false;
+}
+
+bool QtHost::OpenDocument(const std::string& pathOrUrl) {
+    // Without a program for it the desktop would take the document and show nothing.
+    if (!HasViewerFor(pathOrUrl)) return false;
+    const QUrl url = DocumentUrl(pathOrUrl);
     // The target is handed over whole as one URL; no command line is built from it.
     return url.isValid() && QDesktopServices::openUrl(url);
 }

@@ -58,6 +58,7 @@ class QtHost final : public QObject, public Host {
     void SetBusy(bool busy) override;
     void Beep() override;
     bool OpenDocument(const std::string& pathOrUrl) override;
+    bool HasViewerFor(const std::string& pathOrUrl) override;
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override;
     Printer& SystemPrinter() override;
     std::shared_ptr<const PictureObject> CaptureScreen() override;

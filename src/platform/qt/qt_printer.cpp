@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <optional>
 
+#include "platform/host.h"
 #include "platform/qt/display_painter.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_text_metrics.h"
@@ -97,11 +99,34 @@ bool QtPrinter::HasTarget() const {
     return device_->isValid() && !device_->printerName().isEmpty();
 }
 
+bool QtPrinter::AskForOutputFile() {
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Save;
+    request.title = kPrintToFileTitle;
+    request.filter = "PDF Files (*.pdf)|*.pdf";
+    request.fileName = QFile::encodeName(device_->outputFileName()).toStdString();
+    request.flags = kOverwritePrompt;
+    const std::optional<std::string> chosen = host_.FileDialog(request);
+    if (!chosen || chosen->empty()) return false;
+    device_->setOutputFileName(QFile::decodeName(QByteArray::fromStdString(*chosen)));
+    return true;
+}
+
 void QtPrinter::Deliver(std::vector<DisplayList> pages) {
     last_ok_ = false;
     // Nowhere to print yet: the person chooses a printer (or a file) first; cancelling prints nothing.
-    if (!HasTarget() && !Setup(nullptr)) return;
-    if (!pdf_.empty()) device_->setOutputFileName(QFile::decodeName(QByteArray::fromStdString(pdf_)));
+    bool chosenNow = false;
+    if (!HasTarget()) {
+        if (!Setup(nullptr)) return;
+        chosenNow = true;
+    }
+    if (!pdf_.empty()) {
+        device_->setOutputFileName(QFile::decodeName(QByteArray::fromStdString(pdf_)));
+    } else if (!chosenNow && device_->outputFormat() == QPrinter::PdfFormat) {
+        // The set-up chose a file: each document asks for its file again (the one named last
+        // offered), so that no print goes over an earlier one unasked. Cancelling prints nothing.
+        if (!AskForOutputFile()) return;
+    }
     device_->setPageOrientation(Orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 
     QPainter painter;

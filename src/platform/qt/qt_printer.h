@@ -1,7 +1,9 @@
 #pragma once
 // The system printer of the real program: the Printer surface (printer.h) whose finished documents
 // are painted onto a QPrinter, page by page, from their display lists. The QPrinter is the printer
-// chosen in the printer set-up dialog, or a PDF file.
+// chosen in the printer set-up dialog, or a PDF file. When the set-up chose a file, every document
+// asks for its file name first (a save dialog offering the last one, which asks before it replaces
+// a file), unless the set-up dialog was shown for that very document.
 //
 // The paper and the printable area come from the QPrinter's page layout; the installed font faces
 // from the font database; text is measured with the real fonts at the printer's resolution, without
@@ -17,6 +19,9 @@ class QPrinter;
 class QWidget;
 
 namespace kv::qt {
+
+// The title of the dialog that asks where a document printed to a file goes.
+inline constexpr const char* kPrintToFileTitle = "Print to File";
 
 class QtHost;
 class QtTextMetrics;
@@ -43,6 +48,8 @@ class QtPrinter final : public Printer {
     QtPrinter(QtHost& host, std::unique_ptr<QPrinter> device);
     // The paper and the fonts from the QPrinter.
     void TakePaper();
+    // The file a document goes to, asked of the person; false when cancelled.
+    bool AskForOutputFile();
     bool HasTarget() const;
 
     QtHost& host_;
