@@ -59,23 +59,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(parse.ok || !own || !parse.problem.empty());
     Check(!parse.ok || own);
 
-    // Opened over a current suspension. The two models are made once and prepared afresh.
+    // Opened over a current suspension. Everything is made once; the suspension is prepared
+    // afresh only after an open changed it, since a refused one leaves it as it was (checked).
     static const std::unique_ptr<kv::Model> before = [] {
         auto m = std::make_unique<kv::Model>();
         Prepare(*m);
         return m;
     }();
-    static const std::unique_ptr<kv::Model> model = std::make_unique<kv::Model>();
-    model->specs = before->specs;
+    static const std::unique_ptr<kv::Model> model = [] {
+        auto m = std::make_unique<kv::Model>();
+        m->specs = before->specs;
+        return m;
+    }();
+    static kv::NullHost host;
+    static kv::FileRoutineLinks links;
+    static bool changed = false;
+    if (changed) model->specs = before->specs;
+    changed = false;
     model->session.FileOpenFailed = 0;
-    kv::NullHost host;
-    kv::FileRoutineLinks links;
     kv::FileContext ctx{*model, host, links};
     if (!kv::OpenSuspensionContent(ctx, 6, kShownPath, bytes)) {
         Check(model->session.FileOpenFailed == 1);
         Check(SameSuspension(*model, *before));
         return 0;
     }
+    changed = true;
     Check(parse.ok);
     Check(model->session.OpenFileKind == 0 || model->session.OpenFileKind == 10);
 

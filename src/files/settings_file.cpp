@@ -12,10 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The largest settings or preferences file the program reads: far more than it ever writes (a few
-// hundred kilobytes with a full history), far less than would hold up the start.
-constexpr std::uintmax_t kLargestFileRead = 4u << 20;
-
 // A fault of one of these files: its number, with a text that names the file, says what went wrong
 // and what the program does about it.
 RunFault FileFault(FaultCode code, const std::string& cause, const std::string& shown, std::string_view defaults) {
@@ -86,7 +82,10 @@ FileReadResult ReadFile(const std::vector<FileItem<Target>>& items, Target& targ
 
 fs::path DataFilePath(const fs::path& folder, std::string_view name) {
     const ResolvedPath resolved = ResolveRelative(folder, name);
-    if (!resolved) throw RunFault(FaultCode::BadFileNameOrNumber);
+    if (!resolved) {
+        throw RunFault(FaultCode::BadFileNameOrNumber,
+                       std::string(FaultText(FaultCode::BadFileNameOrNumber)) + " (" + resolved.cause + ")");
+    }
     return resolved.path;
 }
 
@@ -95,9 +94,10 @@ FileReadResult ReadSettingsFile(Model& m, const fs::path& folder, const ReadFaul
     try {
         path = DataFilePath(folder, kSettingsFileName);
     } catch (const RunFault& fault) {
-        if (onFault) onFault(fault);
-        ApplyMissingFile(SettingsFileItems(), m);
-        return FileReadResult{};
+        return Refuse(
+            SettingsFileItems(), m,
+            FileFault(fault.code(), fault.what(), (folder / std::string(kSettingsFileName)).string(), "settings"),
+            onFault);
     }
     return ReadFile(SettingsFileItems(), m, path, "settings", onFault);
 }
@@ -107,9 +107,10 @@ FileReadResult ReadPreferencesFile(UserPreferences& prefs, const fs::path& folde
     try {
         path = DataFilePath(folder, kPreferencesFileName);
     } catch (const RunFault& fault) {
-        if (onFault) onFault(fault);
-        ApplyMissingFile(PreferencesFileItems(), prefs);
-        return FileReadResult{};
+        return Refuse(
+            PreferencesFileItems(), prefs,
+            FileFault(fault.code(), fault.what(), (folder / std::string(kPreferencesFileName)).string(), "preferences"),
+            onFault);
     }
     return ReadFile(PreferencesFileItems(), prefs, path, "preferences", onFault);
 }

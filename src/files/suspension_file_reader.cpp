@@ -57,6 +57,10 @@ void RefuseUnreadable(FileContext& ctx, const std::string& path, const std::stri
     Refuse(ctx, FileLead(path) + "Could not be read (" + reason + ").");
 }
 
+std::string TooLarge(std::uintmax_t size) {
+    return "Too large (" + std::to_string(size) + " bytes) to be a suspension file";
+}
+
 // The suspension type of a spec text; 0 (double A-arm) when it names none of the types 0 to 9,
 // as an empty spec or the "-1" of a type not yet chosen does.
 std::int16_t TypeOf(const std::string& text) {
@@ -232,6 +236,13 @@ Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src) 
         RefuseUnreadable(ctx, src.shown, src.error);
         return Outcome::Refused;
     }
+    // Refused before reading: a file far larger than any suspension file.
+    std::error_code ec;
+    if (const std::uintmax_t size = fs::file_size(src.path, ec); !ec && size > kLargestFileRead) {
+        s.OpenFileKind = -1;
+        RefuseUnreadable(ctx, src.shown, TooLarge(size));
+        return Outcome::Refused;
+    }
     std::string bytes;
     try {
         bytes = ReadFileBytes(src.path);
@@ -256,6 +267,13 @@ namespace {
 
 Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes) {
     Session& s = ctx.model.session;
+    // Content far larger than any suspension file is refused as a whole: what lay past the
+    // suspension in it would otherwise be passed over without a word.
+    if (bytes.size() > kLargestFileRead) {
+        s.OpenFileKind = -1;
+        RefuseUnreadable(ctx, src.shown, TooLarge(bytes.size()));
+        return Outcome::Refused;
+    }
     const std::string firstLine = FirstLineOf(bytes);
     const SignatureInfo signature = ClassifySignature(firstLine);
     switch (signature.kind) {

@@ -87,19 +87,22 @@ fs::path CanonicalForm(const fs::path& p) {
     return ec ? p.lexically_normal() : c;
 }
 
+enum class LinkChain { Inside, Outside, Loop };
+
 // Follows the chain of symbolic links that starts at `link` and tells whether every step of it
-// stays inside `base`.
-bool LinkStaysInside(fs::path link, const fs::path& base) {
+// stays inside `base`, or whether it goes round without end.
+LinkChain FollowLinks(fs::path link, const fs::path& base) {
     for (int hop = 0; hop < 40; ++hop) {
         std::error_code ec;
         const fs::file_status st = fs::symlink_status(link, ec);
-        if (ec || !fs::is_symlink(st)) return IsWithin(CanonicalForm(link), base);
+        if (ec || !fs::is_symlink(st))
+            return IsWithin(CanonicalForm(link), base) ? LinkChain::Inside : LinkChain::Outside;
         const fs::path target = fs::read_symlink(link, ec);
-        if (ec) return false;
+        if (ec) return LinkChain::Outside;
         link = target.is_absolute() ? target : link.parent_path() / target;
-        if (!IsWithin(CanonicalForm(link), base)) return false;
+        if (!IsWithin(CanonicalForm(link), base)) return LinkChain::Outside;
     }
-    return false;  // a loop, or a chain too long to trust
+    return LinkChain::Loop;  // a loop, or a chain too long to trust
 }
 
 // The entry of `folder` whose name equals `name` without regard to ASCII letter case; the first
@@ -121,6 +124,7 @@ std::optional<std::string> FindNoCase(const fs::path& folder, std::string_view n
 ResolvedPath Refuse(std::string_view relative, const char* why) {
     ResolvedPath r;
     r.error = "The name \"" + std::string(relative) + "\" cannot be used: " + why + ".";
+    r.cause = why;
     return r;
 }
 
@@ -222,8 +226,10 @@ ResolvedPath ResolveRelative(const fs::path& base, std::string_view relative) {
                     matching = false;
                 }
             }
-            if (matching && fs::is_symlink(st) && !LinkStaysInside(next, canonical_base)) {
-                return Refuse(relative, "it leaves its folder through a link");
+            if (matching && fs::is_symlink(st)) {
+                const LinkChain chain = FollowLinks(next, canonical_base);
+                if (chain == LinkChain::Loop) return Refuse(relative, "its symbolic links go round in a loop");
+                if (chain == LinkChain::Outside) return Refuse(relative, "it leaves its folder through a link");
             }
         }
         current = std::move(next);
@@ -293,16 +299,35 @@ void FolderLock::Release() noexcept {
     }
 }
 
+namespace {
+
+// Why a folder could not be locked, in the program's own words.
+std::string LockCause(int err) {
+    switch (err) {
+        case EWOULDBLOCK: return "another program holds its lock";
+        case ENOENT: return "there is no such folder";
+        case ENOTDIR: return "it is not a folder";
+        case EACCES:
+        case EPERM: return "no permission to open it";
+        case ELOOP: return "its symbolic links go round in a loop";
+        case ENOLCK:
+        case EINVAL:
+        case EOPNOTSUPP: return "the file system does not lock";
+        default: return std::strerror(err);
+    }
+}
+
+}  // namespace
+
 FolderLock FolderLock::Acquire(const fs::path& folder) {
     FolderLock lock;
-    const fs::path file = folder / kFolderLockName;
     int fd;
     do {
-        fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         lock.state_ = State::Unlockable;
-        lock.message_ = file.string() + ": " + std::strerror(errno);
+        lock.message_ = folder.string() + ": " + LockCause(errno);
         return lock;
     }
     int rc;
@@ -313,7 +338,7 @@ FolderLock FolderLock::Acquire(const fs::path& folder) {
         const int err = errno;
         ::close(fd);
         lock.state_ = err == EWOULDBLOCK ? State::Taken : State::Unlockable;
-        lock.message_ = file.string() + ": " + std::strerror(err);
+        lock.message_ = folder.string() + ": " + LockCause(err);
         return lock;
     }
     lock.fd_ = fd;

@@ -44,6 +44,7 @@ FsResult EnsureDataFolder();
 struct ResolvedPath {
     std::filesystem::path path;
     std::string error;  // empty when resolved
+    std::string cause;  // why it was refused, in a few words ("it leaves its folder")
     bool ok() const noexcept { return error.empty(); }
     explicit operator bool() const noexcept { return ok(); }
 };
@@ -73,16 +74,15 @@ FsResult CreateFolder(const std::filesystem::path& folder);
 FsResult DeleteFile(const std::filesystem::path& path);
 
 // A lock on a folder, held from Acquire until the object is destroyed: one program per data
-// folder. It is an advisory lock on a small file in the folder (kFolderLockName), which the
-// system releases when the process ends, however it ends; a lock file left behind is no lock.
-inline constexpr const char* kFolderLockName = ".kestrova.lock";
-
+// folder. It is an advisory lock on the folder itself (an open descriptor of it), which the system
+// releases when the process ends, however it ends. Nothing inside the folder takes part, so no
+// file put in its place, and no folder made read-only, lets a second program in.
 class FolderLock {
   public:
     enum class State {
         Held,       // this object holds the lock
         Taken,      // another process (or another FolderLock) holds it
-        Unlockable  // the lock file cannot be made (a read-only folder): run without a lock
+        Unlockable  // the folder cannot be locked (it cannot be opened, or the system refuses the lock)
     };
 
     FolderLock() = default;
@@ -96,7 +96,7 @@ class FolderLock {
     static FolderLock Acquire(const std::filesystem::path& folder);
 
     State state() const noexcept { return state_; }
-    // Why the lock is not held (empty when it is).
+    // Why the lock is not held, naming the folder and the cause (empty when it is held).
     const std::string& message() const noexcept { return message_; }
 
   private:

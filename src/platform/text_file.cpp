@@ -90,6 +90,19 @@ FileValue ValueOfLine(const std::string& line) {
 
 bool HasNul(const std::string& s) { return s.find('\0') != std::string::npos; }
 
+// The fault of a file that cannot be read, with its cause in words.
+RunFault ReadFault(int err) {
+    const char* cause;
+    switch (err) {
+        case EACCES:
+        case EPERM: cause = "no permission to read it"; break;
+        case ELOOP: cause = "its symbolic links go round in a loop"; break;
+        default: cause = std::strerror(err); break;
+    }
+    return RunFault(FaultCode::PathFileAccessError,
+                    std::string(FaultText(FaultCode::PathFileAccessError)) + " (" + cause + ")");
+}
+
 // The fault for a failed open of `path` with the given errno.
 RunFault OpenFault(const fs::path& path, int err) {
     if (err == ENOENT || err == ENOTDIR) {
@@ -100,7 +113,7 @@ RunFault OpenFault(const fs::path& path, int err) {
         return RunFault(FaultCode::FileNotFound);
     }
     if (err == ENAMETOOLONG) return RunFault(FaultCode::BadFileNameOrNumber);
-    return RunFault(FaultCode::PathFileAccessError);
+    return ReadFault(err);
 }
 
 // Closes a descriptor once, on every way out.
@@ -170,13 +183,11 @@ std::string ReadFileBytes(const fs::path& path) {
     if (raw < 0) throw OpenFault(path, errno);
     FileDescriptor fd(raw);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) throw RunFault(FaultCode::PathFileAccessError);
+    if (::fstat(fd.get(), &st) != 0) throw ReadFault(errno);
     if (S_ISDIR(st.st_mode)) throw RunFault(FaultCode::PathFileAccessError, kFolderNotFileText);
     if (!S_ISREG(st.st_mode)) throw RunFault(FaultCode::PathFileAccessError, kNotRegularFileText);
     const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        throw RunFault(FaultCode::PathFileAccessError);
-    }
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) throw ReadFault(errno);
 
     std::string bytes;
     if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
@@ -185,12 +196,24 @@ std::string ReadFileBytes(const fs::path& path) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw RunFault(FaultCode::PathFileAccessError);
+            throw ReadFault(errno);
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     return bytes;
+}
+
+std::string UnusableFileCause(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR) return {};
+        return ReadFault(err).what();
+    }
+    if (S_ISDIR(st.st_mode)) return kFolderNotFileText;
+    if (!S_ISREG(st.st_mode)) return kNotRegularFileText;
+    return {};
 }
 
 namespace {

@@ -26,6 +26,11 @@ namespace kv {
 // A value item: a number or a text.
 using FileValue = std::variant<double, std::string>;
 
+// The largest of the program's own files (settings, preferences, suspension files) that is read:
+// far more than it ever writes (a few hundred kilobytes with a full history or long comments), far
+// less than would hold up the program.
+inline constexpr std::uintmax_t kLargestFileRead = 4u << 20;
+
 // The texts of the faults for a name that is not a regular file.
 inline constexpr const char* kFolderNotFileText = "Path/File access error (a folder, not a file)";
 inline constexpr const char* kNotRegularFileText =
@@ -33,10 +38,17 @@ inline constexpr const char* kNotRegularFileText =
 
 // Reads a file whole, byte for byte. Throws RunFault: BadFileNameOrNumber (52) for an empty name
 // or one holding a NUL byte, PathNotFound (76) when the folder does not exist, FileNotFound (53)
-// when the file does not, PathFileAccessError (75) when it cannot be read (no access), and, before
-// anything is read, for anything that is not a regular file (a folder, a named pipe, a device),
-// with kFolderNotFileText or kNotRegularFileText. It never waits for a writer.
+// when the file does not, PathFileAccessError (75) when it cannot be read, with the cause in
+// brackets ("Path/File access error (no permission to read it)", "(its symbolic links go round in
+// a loop)"), and, before anything is read, for anything that is not a regular file (a folder, a
+// named pipe, a device), with kFolderNotFileText or kNotRegularFileText. It never waits for a
+// writer.
 std::string ReadFileBytes(const std::filesystem::path& path);
+
+// Why the name cannot be read as a file, in the words of ReadFileBytes's fault ("Path/File access
+// error (a folder, not a file)", "(its symbolic links go round in a loop)"); empty when it names a
+// regular file, or nothing at all. Nothing is opened.
+std::string UnusableFileCause(const std::filesystem::path& path);
 
 class TextFileReader {
   public:

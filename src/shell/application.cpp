@@ -418,7 +418,13 @@ bool Application::Run(const std::vector<std::string>& arguments) {
                      host_.AppTitle());
         return false;
     }
-    if (dataFolderLock_.state() == FolderLock::State::Held) RemoveStaleSaves(dataFolder_);
+    if (dataFolderLock_.state() != FolderLock::State::Held) {
+        // Without the lock nothing would keep a second copy off these files.
+        host_.MsgBox(FolderUnlockableText(host_.AppTitle(), dataFolderLock_.message()), MsgButtons::OkOnly,
+                     MsgIcon::Exclamation, host_.AppTitle());
+        return false;
+    }
+    RemoveStaleSaves(dataFolder_);
     const FsResult examples = SeedExampleLibrary(installFolder_, dataFolder_);
     if (!examples) host_.MsgBox("Error " + examples.message);
     StartUpContext ctx{host_, *model_, dataFolder_, frmMain_, splash_, [this] { clientForm_.Load(); }};
@@ -430,6 +436,13 @@ std::string AlreadyRunningText(const std::string& program, const std::filesystem
     return program + " is already running with the data folder\r\r     " + dataFolder.string() +
            "\r\rThis copy ends without opening or changing any file there.  Use the program that is running, or "
            "close it first.";
+}
+
+std::string FolderUnlockableText(const std::string& program, const std::string& cause) {
+    return program +
+           " cannot lock its data folder, so it cannot keep another copy of itself from changing the "
+           "same files:\r\r     " +
+           cause + "\r\rThis copy ends without opening or changing any file there.";
 }
 
 }  // namespace kv

@@ -89,6 +89,8 @@ class MainWindowFileLinks : public FileRoutineLinks {
 
 // The message of a second copy of the program on a data folder that one already uses.
 std::string AlreadyRunningText(const std::string& program, const std::filesystem::path& dataFolder);
+// The message of a start that cannot lock the data folder; `cause` names the folder and the cause.
+std::string FolderUnlockableText(const std::string& program, const std::string& cause);
 
 class Application {
   public:

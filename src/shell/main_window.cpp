@@ -3,11 +3,13 @@
 #include <exception>
 #include <utility>
 
+#include "files/file_names.h"
 #include "files/settings_file.h"
 #include "files/suspension_file_reader.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/run_fault.h"
+#include "platform/text_file.h"
 #include "shell/config_read_errors.h"
 #include "shell/grid_fill.h"
 #include "shell/row_titles.h"
@@ -17,6 +19,12 @@
 namespace kv {
 
 namespace fs = std::filesystem;
+
+std::string UnusableWorkingCopyText(const std::string& path, const std::string& cause) {
+    return "The working copy of the last Suspension:\r\r     " + path + "\r\rcannot be used (" + cause +
+           ").  No Suspension is loaded, and the working copy cannot be saved there until that is removed or "
+           "renamed.";
+}
 
 namespace {
 
@@ -197,10 +205,17 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
         const char* title = nullptr;
         // With no working copy on disk (the very first start) there is nothing to recover or
         // reload, so nothing is offered.
-        const ResolvedPath workingCopy = ResolveRelative(dataFolder_, "3dcURDAT.DOD");
+        const ResolvedPath workingCopy = ResolveRelative(dataFolder_, kWorkingCopyName);
         const bool haveWorkingCopy = workingCopy && FileExists(workingCopy.path);
         if (!haveWorkingCopy) {
             s.SuspensionLoaded = 0;
+            // Something there that is no file (a folder, a loop of links) is no first start: the
+            // user is told, since every save of the working copy would fail on it.
+            const std::string cause = workingCopy ? UnusableFileCause(workingCopy.path) : workingCopy.cause;
+            if (!cause.empty()) {
+                const fs::path shown = workingCopy ? workingCopy.path : dataFolder_ / std::string(kWorkingCopyName);
+                host_.MsgBox(UnusableWorkingCopyText(shown.string(), cause), MsgButtons::OkOnly, MsgIcon::Exclamation);
+            }
         } else if (crashed) {
             question = kRecoveryQuestion;
             title = kRecoveryTitle;

@@ -68,6 +68,8 @@ inline constexpr const char* kRecoveryTitle = "Load Available Data for Last Susp
 inline constexpr const char* kReloadQuestion =
     "Do you want to load the Suspension which you were running when you last shut down the program?";
 inline constexpr const char* kReloadTitle = "Load Last Suspension ?";
+// The start's message about a working copy that is there but cannot be read; `cause` says why.
+std::string UnusableWorkingCopyText(const std::string& path, const std::string& cause);
 inline constexpr const char* kLoggerWelcome =
     "You are now in the Kestrova."
     "\r\r"

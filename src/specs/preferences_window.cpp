@@ -440,7 +440,8 @@ void PreferencesWindow::Ok() {
     try {
         SavePreferences(p, ownFolder_, path);
     } catch (const RunFault& fault) {
-        host_.MsgBox(ErrText(fault, 11));
+        host_.MsgBox(ErrText(fault, 11) + "\r" + fault.what() + ": " +
+                     (ownFolder_ / std::string(kPreferencesFileName)).string());
     }
 
     if (p.Preferences[kPrefMetric] != loadedMetric_) {

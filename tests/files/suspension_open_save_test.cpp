@@ -234,6 +234,60 @@ TEST_F(OpenSaveTest, ForeignUnreadableAndEscapingFilesAreRefusedWithTheirOwnMess
     EXPECT_TRUE(Snapshot(m()) == before);
 }
 
+// A file behind a loop of symbolic links is refused with that cause, whichever way it is named.
+TEST_F(OpenSaveTest, AFileBehindALoopOfLinksIsRefusedWithThatCause) {
+    MakeCurrent();
+    const Snapshot before(m());
+    fs::create_directories(Library() / "Street");
+    const fs::path loop = Library() / "Street" / "loop";
+    fs::create_symlink("loop", loop);
+    host_.ExpectMessage(
+        "Could not be read (The name \"Street\\loop\" cannot be used: its symbolic links go round "
+        "in a loop.).",
+        MsgAnswer::Ok);
+    Open(kOpenLibrary, "Street\\loop");
+    m().specs.CurrentCategory = loop.string();
+    host_.ExpectMessage("This file:\r\r     " + loop.string() +
+                            "\r\rCould not be read (Path/File access error (its symbolic links go round in a loop)).",
+                        MsgAnswer::Ok);
+    Open(kOpenFullPath);
+    ExpectNoProblems();
+    EXPECT_EQ(m().session.FileOpenFailed, 1);
+    m().specs.CurrentCategory = "Old";
+    EXPECT_TRUE(Snapshot(m()) == before);
+}
+
+// Suspension files have the size limit of the settings files: a valid file with anything after it
+// opens up to that size and is refused, whole and with a word, above it, on disk and in memory.
+TEST_F(OpenSaveTest, AFileAboveTheSizeLimitIsRefusedWhole) {
+    auto file = std::make_unique<Model>();
+    FillRecognisable(*file, "big");
+    std::string bytes = SaveToLibrary(*file, "Street", "big");
+    bytes.resize(kLargestFileRead, 'x');
+    WriteBytes(Library() / "Street" / "big", bytes);
+    MakeCurrent();
+    Open(kOpenLibrary, "Street\\big");
+    ExpectNoProblems();
+    EXPECT_EQ(m().session.FileOpenFailed, 0);
+    EXPECT_EQ(m().specs.PointSpecText(1, 50, 5), file->specs.PointSpecText(1, 50, 5));
+
+    MakeCurrent();
+    const Snapshot before(m());
+    bytes += '\n';
+    WriteBytes(Library() / "Street" / "big", bytes);
+    const std::string refused = "This file:\r\r     " + Lib() +
+                                "/Street/big\r\rCould not be read (Too large (4194305 bytes) to be a suspension file).";
+    host_.ExpectMessage(refused, MsgAnswer::Ok);
+    Open(kOpenLibrary, "Street\\big");
+    host_.ExpectMessage(refused, MsgAnswer::Ok);
+    EXPECT_FALSE(OpenSuspensionContent(ctx_, kOpenLibrary, Lib() + "/Street/big", bytes));
+    ExpectNoProblems();
+    EXPECT_EQ(host_.Prompts().back().text, refused);
+    EXPECT_EQ(m().session.FileOpenFailed, 1);
+    EXPECT_EQ(m().session.OpenFileKind, -1);
+    EXPECT_TRUE(Snapshot(m()) == before);
+}
+
 TEST_F(OpenSaveTest, AnImportedFileFinishesLikeAnOwnOne) {
     WriteBytes(Library() / "Oval" / "late model.200", "anything\r\n");
     links_.importResult = 4;

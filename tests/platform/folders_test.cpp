@@ -164,6 +164,28 @@ TEST_F(FoldersTest, RefusesNamesThatLeaveTheFolder) {
         EXPECT_FALSE(r.error.empty());
         EXPECT_TRUE(r.path.empty());
     }
+    // The cause, in a few words, tells a loop from a way out.
+    EXPECT_EQ(ResolveRelative(base_, "loop").cause, "its symbolic links go round in a loop");
+    EXPECT_EQ(ResolveRelative(base_, "Loop").error,
+              "The name \"Loop\" cannot be used: its symbolic links go round in a loop.");
+    EXPECT_EQ(ResolveRelative(base_, "chain1").cause, "it leaves its folder through a link");
+}
+
+// One holder per folder, whatever lies in the folder; the lock goes with its holder.
+TEST_F(FoldersTest, AFolderLockHasOneHolder) {
+    fs::create_directory(base_ / ".kestrova.lock");
+    std::optional<FolderLock> first = FolderLock::Acquire(base_);
+    EXPECT_EQ(first->state(), FolderLock::State::Held);
+    EXPECT_EQ(first->message(), "");
+    const FolderLock second = FolderLock::Acquire(base_);
+    EXPECT_EQ(second.state(), FolderLock::State::Taken);
+    EXPECT_EQ(second.message(), base_.string() + ": another program holds its lock");
+    first.reset();
+    EXPECT_EQ(FolderLock::Acquire(base_).state(), FolderLock::State::Held);
+
+    const FolderLock missing = FolderLock::Acquire(root_ / "none");
+    EXPECT_EQ(missing.state(), FolderLock::State::Unlockable);
+    EXPECT_EQ(missing.message(), (root_ / "none").string() + ": there is no such folder");
 }
 
 TEST_F(FoldersTest, ListsCreatesAndDeletes) {

@@ -117,6 +117,58 @@ TEST(ApplicationTest, OneProgramPerDataFolder) {
     SetDataFolder({});
 }
 
+// Nothing in the data folder can stand in for the lock: whatever is made of the name a lock file
+// would have (a folder, a dangling link), a second copy is still kept out and changes nothing.
+TEST(ApplicationTest, NothingPutInTheDataFolderLetsASecondCopyIn) {
+    for (const std::string kind : {"folder", "dangling link"}) {
+        SCOPED_TRACE(kind);
+        TempFolder data;
+        const fs::path lockName = data.path() / ".kestrova.lock";
+        if (kind == "folder") {
+            fs::create_directory(lockName);
+        } else {
+            fs::create_symlink(data.path() / "nowhere" / "lock", lockName);
+        }
+        ScriptedHost firstHost;
+        Application first(firstHost, testing_main::kShipped, data.path());
+        ASSERT_TRUE(first.Run({}));
+        EXPECT_TRUE(firstHost.Problems().empty());
+        testing_main::WriteBytes(data.path() / "3dcURDAT.DOD", "the first copy's suspension\r\n");
+
+        ScriptedHost secondHost;
+        secondHost.ExpectMessage("Kestrova is already running with the data folder", MsgAnswer::Ok);
+        Application second(secondHost, testing_main::kShipped, data.path());
+        EXPECT_FALSE(second.Run({}));
+        EXPECT_TRUE(secondHost.Problems().empty());
+        EXPECT_TRUE(secondHost.LoadedForms().empty());
+        EXPECT_EQ(testing_main::ReadBytes(data.path() / "3dcURDAT.DOD"), "the first copy's suspension\r\n");
+    }
+    SetDataFolder({});
+}
+
+// A data folder that cannot be locked stops the start, with a message naming the folder and the
+// cause, before any file is read or written.
+TEST(ApplicationTest, ADataFolderThatCannotBeLockedStopsTheStart) {
+    TempFolder parent;
+    const fs::path data = parent.path() / "data";
+    testing_main::WriteBytes(data, "a file where the data folder should be");
+    ScriptedHost host;
+    host.ExpectMessage("Error ", MsgAnswer::Ok).ExpectMessage("Kestrova cannot lock its data folder", MsgAnswer::Ok);
+    Application app(host, testing_main::kShipped, data);
+    EXPECT_FALSE(app.Run({}));
+    EXPECT_TRUE(host.Problems().empty());
+    ASSERT_EQ(host.Prompts().size(), 2u);
+    EXPECT_EQ(host.Prompts()[1].text,
+              "Kestrova cannot lock its data folder, so it cannot keep another copy of itself "
+              "from changing the same files:\r\r     " +
+                  data.string() +
+                  ": it is not a folder\r\rThis copy ends without opening or "
+                  "changing any file there.");
+    EXPECT_TRUE(host.LoadedForms().empty());
+    EXPECT_EQ(testing_main::ReadBytes(data), "a file where the data folder should be");
+    SetDataFolder({});
+}
+
 // A save killed midway leaves its temporary file; the next start removes it, and only files of
 // that pattern (in the data folder and the library's categories).
 TEST(ApplicationTest, TheStartRemovesTemporaryFilesOfInterruptedSaves) {
