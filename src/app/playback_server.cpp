@@ -9,6 +9,9 @@
 // records (time, two track maps, engine speed, distance, speed, the front right, front left and
 // steering sensors, the rear right and rear left sensors, two gauges). Each sample is sent after
 // the client acknowledged the one before; the file is played once, then the conversation ends.
+// It says on standard output when it is ready, each sample it sends, and each end of the sample
+// loop ("advise stopped") or of a conversation ("disconnected" and its topic) that the client asks
+// for.
 //
 // Options for trying the client's handling of faults:
 //   --short-sample N       send sample N (from 1) one value short
@@ -124,7 +127,9 @@ class PlaybackServer : public QObject, protected QDBusContext {
     void Disconnect(uint conversation) {
         if (!Owned(conversation)) return;
         if (conversation == streaming_) streaming_ = 0;
+        const QString topic = owners_[conversation].topic;
         owners_.erase(conversation);
+        Say(("disconnected " + topic).toLatin1().constData());
     }
     QByteArray Request(uint conversation, const QString& item) {
         if (!Owned(conversation, "ChannelInfo")) return {};
@@ -171,6 +176,7 @@ class PlaybackServer : public QObject, protected QDBusContext {
     void AdviseStop(uint conversation, const QString&) {
         if (!Owned(conversation)) return;
         if (conversation == streaming_) streaming_ = 0;
+        Say("advise stopped");
     }
     void Acknowledge(uint conversation, const QString&, bool) {
         if (!Owned(conversation) || conversation != streaming_) return;
@@ -178,6 +184,11 @@ class PlaybackServer : public QObject, protected QDBusContext {
     }
 
   private:
+    // A line on standard output, for whoever watches the server (the tests).
+    static void Say(const char* what) {
+        std::printf("%s\n", what);
+        std::fflush(stdout);
+    }
     struct Owner {
         QString service;
         QString topic;

@@ -39,7 +39,8 @@ std::string Fixed(double v, int decimals) {
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals).ptr;
     std::string text(buffer, end);
-    if (text.find_first_not_of("-0.") == std::string::npos) text = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
+    if (text.find_first_not_of("-0.") == std::string::npos)
+        text = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
     return text;
 }
 
@@ -95,8 +96,8 @@ LoggedFiles MakeFiles(const std::vector<test::LapSample>& lap, const std::vector
         const Readings& r = readings[i];
         const std::string sensors[2][2] = {{Fixed(r.sensor[0][0], 3), Fixed(r.sensor[0][1], 3)},
                                            {Fixed(r.sensor[1][0], 3), Fixed(r.sensor[1][1], 3)}};
-        f.csv += Fixed(s.time, 1) + "," + Fixed(s.distance, 1) + "," + Fixed(s.rpm, 0) + "," + Fixed(s.speed, 1) +
-                 "," + Fixed(s.steer, 3) + "," + sensors[0][1] + "," + sensors[0][0] + "," + sensors[1][1] + "," +
+        f.csv += Fixed(s.time, 1) + "," + Fixed(s.distance, 1) + "," + Fixed(s.rpm, 0) + "," + Fixed(s.speed, 1) + "," +
+                 Fixed(s.steer, 3) + "," + sensors[0][1] + "," + sensors[0][0] + "," + sensors[1][1] + "," +
                  sensors[1][0] + "," + Fixed(s.brake, 0) + "," + Fixed(s.throttle, 0) + "\r\n";
         // Time, the track map, the second map (longitudinal, then lateral g), engine speed,
         // distance, road speed, the front right, front left and steering sensors, the rear right

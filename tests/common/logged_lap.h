@@ -23,11 +23,11 @@ struct LapSample {
     double x = 0, y = 0;  // the track map, ft
     double speed = 0;     // mph
     double rpm = 0;
-    double latG = 0;   // positive in a left-hand corner
-    double longG = 0;  // positive under power
-    double brake = 0;     // percent
-    double throttle = 0;  // percent
-    double steer = 0;     // rack travel, positive in a left-hand corner
+    double latG = 0;          // positive in a left-hand corner
+    double longG = 0;         // positive under power
+    double brake = 0;         // percent
+    double throttle = 0;      // percent
+    double steer = 0;         // rack travel, positive in a left-hand corner
     double dive[2] = {0, 0};  // by end (front, rear): positive lowers the chassis
     double roll[2] = {0, 0};  // by end: positive lowers the right side (a left-hand corner)
 };
@@ -49,10 +49,10 @@ inline std::vector<LapSample> LoggedLap() {
         double radius;
     };
     const Piece course[] = {
-        {360, 0},    // the end of the main straight
-        {165, -65},  // a tight right-hand hairpin
-        {520, 0},    {80, 260},  // a fast left-hand sweeper
-        {260, 0},    {55, -160}, {60, 150},  // a right-left chicane
+        {360, 0},                           // the end of the main straight
+        {165, -65},                         // a tight right-hand hairpin
+        {520, 0},   {80, 260},              // a fast left-hand sweeper
+        {260, 0},   {55, -160}, {60, 150},  // a right-left chicane
         {420, 0},
     };
     std::vector<double> curvature;  // 1/ft at each kDs, signed
@@ -69,7 +69,8 @@ inline std::vector<LapSample> LoggedLap() {
     for (std::size_t i = 0; i < n; ++i)
         v[i] = curvature[i] == 0 ? 1e9 : std::sqrt(kGrip * 0.95 * kG / std::abs(curvature[i]));
     v[0] = std::min(v[0], 95 * kMph);
-    for (std::size_t i = 1; i < n; ++i) v[i] = std::min(v[i], std::sqrt(v[i - 1] * v[i - 1] + 2 * power(v[i - 1]) * kDs));
+    for (std::size_t i = 1; i < n; ++i)
+        v[i] = std::min(v[i], std::sqrt(v[i - 1] * v[i - 1] + 2 * power(v[i - 1]) * kDs));
     for (std::size_t i = n - 1; i-- > 0;)
         v[i] = std::min(v[i], std::sqrt(v[i + 1] * v[i + 1] + 2 * kGrip * 0.9 * kG * kDs));
 
