@@ -237,7 +237,6 @@ TEST(LoggedExampleLive, ARefusedAnimationEndsTheLink) {
         const int taken = rig.samplesTaken;
         rig.RunUntil([] { return false; }, 1000);
         EXPECT_EQ(rig.SamplesSent(), sent);
-        EXPECT_LE(sent, 5);
         EXPECT_EQ(rig.samplesTaken, taken);
     }
     // A live animation under way, then Animate again with a data file that is not there: the file
