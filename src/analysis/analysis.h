@@ -47,6 +47,9 @@ class Analysis {
     // Draws the part of the data-logger panel in `LoggedPanelPart` for `PanelSample`; an animation
     // calls it after each shown frame of logged data. Empty: the program has no panel.
     std::function<void()> DrawLoggedDataPanel;
+    // Ends the live link's sample loop and closes its conversation; an animation that cannot play
+    // calls it, so that the data logger stops sending. Empty: the program has no live link.
+    std::function<void()> EndLiveLink;
 
   private:
     struct Request {

@@ -257,6 +257,8 @@ class Stage {
             run_.host.MsgBox(kNoSensorMessage);
             RestoreShownEnd();
             a_.AnimationStep = 0;
+            // Samples the animation cannot play are not asked for any longer.
+            run_.EndLiveLink();
             next = AnimationNext::EndRun;
             return false;
         }
@@ -414,6 +416,11 @@ void AnalysisRun::ShowAnimationChassisFlex() {
 
 void AnalysisRun::DrawLoggedDataPanel() {
     if (loggedDataPanel != nullptr && *loggedDataPanel) (*loggedDataPanel)();
+}
+
+void AnalysisRun::EndLiveLink() {
+    if (session.LoggerClient.DDEML_AdvReq_Active == 0) return;
+    if (liveLinkEnd != nullptr && *liveLinkEnd) (*liveLinkEnd)();
 }
 
 }  // namespace kv

@@ -10,6 +10,9 @@
 // steering sensors, the rear right and rear left sensors, two gauges). Each sample is sent after
 // the client acknowledged the one before; the file is played once, then the conversation ends.
 // One conversation at a time holds the advise loop; a peer's conversations end when it leaves.
+// It says on standard output when it is ready, each sample it sends, and each end of the sample
+// loop ("advise stopped") or of a conversation ("disconnected" and its topic) that the client asks
+// for.
 //
 // Options for trying the client's handling of faults:
 //   --short-sample N       send sample N (from 1) one value short
@@ -155,7 +158,9 @@ class PlaybackServer : public QObject, protected QDBusContext {
     void Disconnect(uint conversation) {
         if (!Owned(conversation)) return;
         if (conversation == streaming_) StopStreaming();
+        const QString topic = conversations_[conversation].topic;
         conversations_.erase(conversation);
+        Say(("disconnected " + topic).toLatin1().constData());
     }
     QByteArray Request(uint conversation, const QString& item) {
         if (!Owned(conversation, "ChannelInfo")) return {};
@@ -212,6 +217,7 @@ class PlaybackServer : public QObject, protected QDBusContext {
     void AdviseStop(uint conversation, const QString&) {
         if (!Owned(conversation)) return;
         if (conversation == streaming_) StopStreaming();
+        Say("advise stopped");
     }
     // The next sample follows the acknowledgement of the last; a conversation without the advise
     // loop has nothing to acknowledge.
@@ -241,6 +247,11 @@ class PlaybackServer : public QObject, protected QDBusContext {
     }
 
   private:
+    // A line on standard output, for whoever watches the server (the tests).
+    static void Say(const char* what) {
+        std::printf("%s\n", what);
+        std::fflush(stdout);
+    }
     struct Conversation {
         QString peer;  // the unique bus name of the connection that opened it
         QString topic;

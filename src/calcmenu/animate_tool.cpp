@@ -418,7 +418,12 @@ bool AnimateToolAction(CalcMenu& menu) {
             if (!PrepareLiveLink(menu)) return false;
         } else {
             if (f.Combo1[kEndsRow].ListIndex() == kBothEnds) a.BothEndsFlag = 1;
-            if (!ReadFileSource(menu)) return false;
+            if (!ReadFileSource(menu)) {
+                // The animation is refused: a sample loop left running would feed nothing.
+                if (m.session.LoggerClient.DDEML_AdvReq_Active != 0 && menu.Hooks().EndLiveLink)
+                    menu.Hooks().EndLiveLink();
+                return false;
+            }
         }
     }
     // 4. The inputs travel with the suspension.

@@ -62,6 +62,9 @@ struct CalcMenuHooks {
     // The live link's channel set-up (`LoadandSetChannels`): -1 once its sample loop runs, 0 after
     // a message of its own. Empty while the program has no live link: the live source is refused.
     std::function<std::int16_t()> LoadandSetChannels;
+    // Ends the live link's sample loop and closes its conversation (an animation was refused while
+    // the loop ran). Empty while the program has no live link.
+    std::function<void()> EndLiveLink;
 };
 
 // One row of the mode table: the layout topic, the window's Left, the action button's caption and

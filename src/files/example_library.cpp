@@ -42,12 +42,14 @@ bool CopyInto(const std::string& bytes, const fs::path& target, std::string& err
     return true;
 }
 
-}  // namespace
-
-FsResult SeedExampleLibrary(const fs::path& installFolder, const fs::path& dataFolder) {
-    const std::string examples = std::string(kLibraryFolderName) + "\\" + std::string(kExamplesCategory);
-    const ResolvedPath source = ResolveRelative(installFolder, examples);
-    const ResolvedPath target = ResolveRelative(dataFolder, examples);
+// Copies the files of `relative` in the install folder into the same folder of the data folder;
+// a file already there is kept. Without the install folder's `relative`, nothing is copied and
+// that is no fault unless `required`.
+FsResult SeedFolder(const fs::path& installFolder, const fs::path& dataFolder, const std::string& relative,
+                    bool required) {
+    const ResolvedPath source = ResolveRelative(installFolder, relative);
+    if (!required && !(source && FolderExists(source.path))) return {};
+    const ResolvedPath target = ResolveRelative(dataFolder, relative);
     if (!source) return {false, source.error};
     if (!target) return {false, target.error};
     std::string error;
@@ -67,6 +69,14 @@ FsResult SeedExampleLibrary(const fs::path& installFolder, const fs::path& dataF
         if (!CopyInto(bytes, target.path / name, error)) return {false, error};
     }
     return {};
+}
+
+}  // namespace
+
+FsResult SeedExampleLibrary(const fs::path& installFolder, const fs::path& dataFolder) {
+    const std::string examples = std::string(kLibraryFolderName) + "\\" + std::string(kExamplesCategory);
+    if (FsResult seeded = SeedFolder(installFolder, dataFolder, examples, true); !seeded) return seeded;
+    return SeedFolder(installFolder, dataFolder, std::string(kDataLoggerFilesFolder), false);
 }
 
 }  // namespace kv

@@ -1,16 +1,23 @@
 #pragma once
 // The example library shipped in the install folder ("3D-Data\EXAMPLES") and its copy in the data
-// folder's library, where the open dialog shows it beside the user's own categories.
+// folder's library, where the open dialog shows it beside the user's own categories; and the logged
+// files shipped for the example with travel sensors ("Data Logger Files"), copied into the data
+// folder's folder of that name, where the animate tool's "Browse" starts.
 
 #include <filesystem>
+#include <string_view>
 
 #include "platform/folders.h"
 
 namespace kv {
 
+inline constexpr std::string_view kDataLoggerFilesFolder = "Data Logger Files";
+
 // Copies every file of the install folder's "3D-Data\EXAMPLES" into the data folder's
-// "3D-Data\EXAMPLES", creating the folders as needed. A file that is already there is left as it
-// is, so the call can be repeated; each copy is written beside its target and renamed into place.
+// "3D-Data\EXAMPLES", and every file of its "Data Logger Files" (when it has that folder) into the
+// data folder's "Data Logger Files", creating the folders as needed. A file that is already there
+// is left as it is, so the call can be repeated; each copy is written beside its target and renamed
+// into place.
 // Fails (with the reason) when the shipped examples cannot be listed or a copy cannot be made.
 FsResult SeedExampleLibrary(const std::filesystem::path& installFolder, const std::filesystem::path& dataFolder);
 

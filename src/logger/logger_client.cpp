@@ -196,6 +196,13 @@ bool LoggerClient::StopAdvReq() {
     return true;
 }
 
+void LoggerClient::EndLiveLink() {
+    DdeClientFields& c = m_.session.LoggerClient;
+    if (c.DDEML_AdvReq_Active != 0) StopAdvReq();
+    c.DDEML_AdvReq_Active = 0;
+    DDE_Disconnect();
+}
+
 bool LoggerClient::OnData(const std::string& item, std::span<const std::uint8_t> data) {
     if (item != kItemChannelData) return false;
     return OnAdvData(m_, sampleValues_, data) == kDdeFack;

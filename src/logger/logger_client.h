@@ -68,6 +68,9 @@ class LoggerClient {
     bool LoadandSetChannels();
     bool StartAdvReq();
     bool StopAdvReq();
+    // Ends the live link after an animation was refused: the sample loop stopped, when it runs,
+    // the conversation closed and the streaming flag cleared, so that no further sample is taken.
+    void EndLiveLink();
 
     // A piece of data of the advise loop: a sample of "ChannelData" is stored and releases one
     // frame; true when it was taken. A sample is refused (nothing stored, no frame) when it is

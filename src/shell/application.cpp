@@ -110,6 +110,7 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       graphs_(*model_, host) {
     splash_.OnHandedOver = [this] { mainWindow_.StartUp(); };
     analysis_.DrawLoggedDataPanel = [this] { loggedPanel_.DrawLoggedDataPanel(); };
+    analysis_.EndLiveLink = [this] { loggerClient_.EndLiveLink(); };
     trackClicks_.Bind();
     printOptions_.PrintSpecsReport = [this] { specsReport_.PrintSpecsReport(); };
     specsReport_.PrintVehicleSpecSections = [this](ReportPage& page) {
@@ -363,6 +364,7 @@ void Application::ShowCalcMenu() {
     hooks.LoadandSetChannels = [this] {
         return static_cast<std::int16_t>(loggerClient_.LoadandSetChannels() ? -1 : 0);
     };
+    hooks.EndLiveLink = [this] { loggerClient_.EndLiveLink(); };
     hooks.RunSweep = [this](std::int16_t kind) {
         // A sweep never mixes with a run that is inside one of its yields.
         if (analysis_.Running()) return false;

@@ -127,6 +127,12 @@ TEST_F(ExampleLibrary, SeedingCopiesTheExamplesOnceAndLeavesTheUsersFiles) {
     for (const ExampleSuspension& example : ExampleSuspensions()) {
         EXPECT_EQ(ReadBytes(examples / example.name), ReadBytes(ShippedFolder() / example.name)) << example.name;
     }
+    // The logged files of the example with travel sensors, where the animate tool's "Browse" starts.
+    for (const char* name : {"track car lap.csv", "track car lap.txt"}) {
+        const fs::path shipped = fs::path(KV_DATA_DIR) / "Data Logger Files" / name;
+        ASSERT_TRUE(fs::exists(shipped)) << name;
+        EXPECT_EQ(ReadBytes(data_.path() / "Data Logger Files" / name), ReadBytes(shipped)) << name;
+    }
     suspension_test::WriteBytes(examples / "Strut Front", "changed by the user");
     fs::remove(examples / "Independent Rear");
     ASSERT_TRUE(SeedExampleLibrary(KV_DATA_DIR, data_.path()));

@@ -1,6 +1,7 @@
 // The shipped examples, one vehicle each: a double A-arm front, a strut front, a four-link rear
 // with a lateral link, a triangulated four-link rear, a three-link rear with a Watts link, a
-// trailing-arm rear and an independent rear, each with a suitable other end.
+// trailing-arm rear and an independent rear, each with a suitable other end; and a track car with
+// suspension travel sensors at all four wheels, for animating logged data.
 #include "example_suspensions.h"
 
 #include <cmath>
@@ -303,6 +304,14 @@ void IndependentRear(Model& m, const Tire& tire, double springRate, double barRa
     SetEnd(m, kRear, {9, 1, barRate});
 }
 
+// Suspension travel sensors at both sides of an end, each from the frame to the lower arm (or the
+// axle), beside the shock.
+void TravelSensors(Model& m, int end, const P& frame, const P& arm) {
+    Row(m, end, 18, frame);
+    Row(m, end, 19, arm);
+    m.specs.SpecText[30 + 30 * end + 10] = "1";
+}
+
 void Finish(Model& m, const std::string& name, const std::string& comments) {
     m.specs.TestComments = comments;
     m.specs.CurrentFilePath = ExampleFilePath(name);
@@ -405,6 +414,29 @@ void IndependentRearExample(Model& m) {
            "Tires 245/40R18 front, 275/40R18 rear.  Inches and pounds.\r\n");
 }
 
+// The independent-rear sports car as set up for track days, with a data logger: a linear travel
+// sensor beside each shock, 2 in ahead of it (front) or behind it (rear).
+void TrackCarExample(Model& m) {
+    SetVehicle(m, {"EX-8", 18.0, 96.0, 640, 630, 760, 770});
+    const Tire front{30.0, Diameter(245, 40, 18), 9.6, -1.5, 0.05};
+    DoubleAArmFront(m, {front, 600, 300});
+    IndependentRear(m, {30.5, Diameter(275, 40, 18), 10.8, -2.0, 0.1}, 550, 160);
+    // The front end's points are moved out to the half track and scaled to the tire, as its shock's.
+    const double x = front.halfTrack - 31.0;
+    const double s = front.diameter / 2.0 / 13.59;
+    TravelSensors(m, kFront, {19.5 + x, 18.0 * s, -2.5}, {21.4 + x, 5.6 * s, -2.5});
+    TravelSensors(m, kRear, {19.0, 20.0, 3.0}, {19.5, 6.8, 2.0});
+    Finish(m, "Track Car With Sensors",
+           "Example: mid-engine two-seat sports car set up for track days, 2800 lb, 96 in wheelbase, with a data "
+           "logger.\r\n"
+           "Suspension travel sensors beside the shocks at all four wheels, for animating logged data: see "
+           "'Data Logger Files' in the program's data folder.\r\n"
+           "Front: short-long double A-arm with an anti-roll bar.\r\n"
+           "Rear: unequal-length double A-arms with a toe link behind the hub, coil-over shocks on the lower "
+           "arms, anti-roll bar.\r\n"
+           "Tires 245/40R18 front, 275/40R18 rear.  Inches and pounds.\r\n");
+}
+
 }  // namespace
 
 std::string ExampleFilePath(const std::string& name) { return "\\3D-Data\\EXAMPLES\\" + name; }
@@ -418,6 +450,7 @@ const std::vector<ExampleSuspension>& ExampleSuspensions() {
         {"Three-Link Watts Rear", ThreeLinkWattsRearExample},
         {"Trailing Arm Rear", TrailingArmRearExample},
         {"Independent Rear", IndependentRearExample},
+        {"Track Car With Sensors", TrackCarExample},
     };
     return examples;
 }

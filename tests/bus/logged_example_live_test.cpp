@@ -1,0 +1,287 @@
+// The whole program in live-link mode on a session bus of its own, with kestrova_playback playing
+// the logged files shipped with the example "Track Car With Sensors": each sample the server sends
+// is one frame, whose dive and roll are the motion the lap was logged with. And when the program
+// refuses an animation (a suspension without travel sensors, a data file that cannot be read)
+// while its live link runs, it ends the link: the server sees the sample loop stopped and the
+// conversation closed, and sends nothing more.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "example_app.h"
+#include "logged_lap.h"
+#include "platform/conv.h"
+#include "platform/qt/dbus_conversation.h"
+#include "window_shot.h"
+
+namespace kv::qt {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kExample = "Track Car With Sensors";
+constexpr const char* kNoSensors =
+    "Measurements to locate both ends of both shock travel sensors have not been set.  This 'Animation' is NOT "
+    "possible.";
+
+fs::path Shipped(const char* name) { return fs::path(KV_DATA_DIR) / "Data Logger Files" / name; }
+
+// The program in live-link mode with `example` open and its main window shown, and the playback
+// server playing `file`.
+class LiveRig {
+  public:
+    LiveRig(const std::string& prefix, const std::string& example, const fs::path& file, int intervalMs)
+        : x(prefix, &link) {
+        EXPECT_TRUE(x.seeded);
+        x.app->Logger().Form().Load();
+        Model& m = x.TheModel();
+        m.session.LoggerClient.DDEML_Server = -1;
+        m.session.LoggerClient.DDEML_Server_Type = 1;
+        opened = x.Open(example);
+        x.ShowMain();
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.start(KV_PLAYBACK, {"--interval", QString::number(intervalMs), QString::fromStdString(file.string())});
+        started = server.waitForStarted(5000);
+        for (int i = 0; i < 100 && started && !Said("ready"); ++i) server.waitForReadyRead(50);
+        // Each sample the client takes is counted.
+        store = link.OnData;
+        link.OnData = [this](const std::string& item, std::span<const std::uint8_t> data) {
+            const bool took = store(item, data);
+            if (took) ++samplesTaken;
+            return took;
+        };
+        poll = new QTimer(QCoreApplication::instance());
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, poll, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages.push_back(box->text().toStdString());
+                box->done(QMessageBox::Ok);
+            }
+            if (onTick) onTick();
+        });
+        poll->start();
+    }
+    ~LiveRig() {
+        poll->stop();
+        poll->deleteLater();
+        link.OnData = store;
+        if (server.state() != QProcess::NotRunning) {
+            server.kill();
+            server.waitForFinished(3000);
+        }
+    }
+
+    // Whether the server has said `line` on its standard output.
+    bool Said(const std::string& line) {
+        said += server.readAllStandardOutput().toStdString();
+        return said.find(line + "\n") != std::string::npos;
+    }
+    int SamplesSent() {
+        Said("");
+        int n = 0;
+        for (std::size_t at = said.find("sample "); at != std::string::npos; at = said.find("sample ", at + 1)) ++n;
+        return n;
+    }
+
+    // The animate tool with the live source (or `fileIndex` and `path`) and one end, run.
+    void Animate(int sourceIndex = 4, const std::string& path = {}) {
+        FrmMain& f = x.Main();
+        x.host.Run([&] { f.mnuAnimate.OnClick(); });
+        FrmCalcData* w = x.app->CalcMenuWindow();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->Loaded());
+        ASSERT_EQ(w->Combo1[9].ListCount(), 5);
+        x.host.Run([&] {
+            w->Combo1[9].ListIndex = sourceIndex;
+            if (!path.empty()) w->CalcData[10].Text = path;
+            w->Combo1[11].ListIndex = 0;
+        });
+        x.host.Run([&] { w->Command3.OnClick(); });
+    }
+
+    // Lets the program run (its main window active, as after the tool closed) until `done`, or
+    // about `limitMs`.
+    void RunUntil(const std::function<bool()>& done, int limitMs) {
+        FrmMain& f = x.Main();
+        for (int i = 0; i < limitMs / 50 && !done(); ++i) {
+            x.host.Run([&] {
+                if (x.TheModel().animation.AnimationStep > 0 && !activated) {
+                    activated = true;
+                    f.UserActivate();
+                }
+                x.host.DoEvents();
+            });
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+    }
+
+    DBusConversation link;  // outlives the program that uses it
+    ExampleApp x;
+    QProcess server;
+    bool opened = false, started = false, activated = false;
+    std::string said;
+    int samplesTaken = 0;
+    std::vector<std::string> messages;
+    std::function<void()> onTick;
+
+  private:
+    std::function<bool(const std::string&, std::span<const std::uint8_t>)> store;
+    QTimer* poll = nullptr;
+};
+
+bool HaveBus() {
+    test::App();
+    return QDBusConnection::sessionBus().isConnected();
+}
+
+// A frame as the main window showed it.
+struct Frame {
+    double time = 0, dive = 0, roll = 0;
+    std::string spring;  // the right side's moved spring length in the grid
+};
+
+// The grid's right-side moved column (the main window seen from the front).
+constexpr int kRightMoved = 3;
+
+TEST(LoggedExampleLive, EachSampleOfEitherLoggedFileIsOneFrameOfTheLap) {
+    if (!HaveBus()) GTEST_SKIP() << "no session bus to run the live link on";
+    const std::vector<kv::test::LapSample> lap = kv::test::LoggedLap();
+    for (const char* name : {"track car lap.csv", "track car lap.txt"}) {
+        SCOPED_TRACE(name);
+        LiveRig rig("kv-live-lap", kExample, Shipped(name), 60);
+        ASSERT_TRUE(rig.opened);
+        ASSERT_TRUE(rig.started);
+        Model& m = rig.x.TheModel();
+        FrmMain& f = rig.x.Main();
+        std::vector<Frame> frames;
+        std::string last;
+        constexpr std::size_t kFrames = 30;
+        bool off = false;
+        rig.onTick = [&] {
+            const std::string now = f.SpecData[5].Text();
+            if (m.animation.AnimationStep > 0 && now != last && !now.empty()) {
+                last = now;
+                frames.push_back({Val(now), Val(f.SpecData[0].Text()), Val(f.SpecData[1].Text()),
+                                  f.Grid1.TextMatrix(28, kRightMoved)});
+                if (frames.size() == 20 && std::string(name).find("txt") != std::string::npos)
+                    KeepWindowShot(rig.x.host, f, "logged_example_live");
+            }
+            // Enough seen: Animate-Off, which ends the link.
+            if (frames.size() > kFrames && !off) {
+                off = true;
+                rig.x.host.Run([&] { f.Command1[0].OnClick(); });
+            }
+        };
+        rig.Animate();
+        rig.RunUntil([&] { return off && m.animation.AnimationStep == 0 && rig.Said("advise stopped"); }, 60000);
+        rig.onTick = nullptr;
+
+        EXPECT_TRUE(rig.messages.empty()) << rig.messages.front();
+        ASSERT_GT(frames.size(), kFrames);
+        EXPECT_TRUE(rig.Said("advise stopped"));
+        // The waiting frame (time 0), then one frame per sample, in the order logged.
+        EXPECT_EQ(frames[0].time, 0);
+        EXPECT_GE(rig.samplesTaken, static_cast<int>(kFrames));
+        EXPECT_LE(rig.samplesTaken, static_cast<int>(frames.size()));
+        double hardestDive = 0;
+        for (std::size_t k = 1; k < frames.size(); ++k) {
+            const Frame& fr = frames[k];
+            SCOPED_TRACE("frame at " + std::to_string(fr.time));
+            const long i = std::lround(fr.time * 10);
+            ASSERT_EQ(i, static_cast<long>(k - 1));
+            EXPECT_NEAR(fr.dive, lap[static_cast<std::size_t>(i)].dive[0], 0.035);
+            EXPECT_NEAR(fr.roll, lap[static_cast<std::size_t>(i)].roll[0], 0.06);
+            hardestDive = std::max(hardestDive, fr.dive);
+            EXPECT_FALSE(Trim(fr.spring).empty()) << "the moved spring length with the frame";
+        }
+        EXPECT_GT(hardestDive, 0.5) << "the frames reach the braking for the hairpin";
+        EXPECT_EQ(m.session.LoggerClient.DDEML_AdvReq_Active, 0);
+    }
+}
+
+TEST(LoggedExampleLive, ARefusedAnimationEndsTheLink) {
+    if (!HaveBus()) GTEST_SKIP() << "no session bus to run the live link on";
+    // A suspension without travel sensors: the first frame is refused with the message, and the
+    // server is told at once.
+    {
+        LiveRig rig("kv-live-refused", "Double A-Arm Front", Shipped("track car lap.csv"), 0);
+        ASSERT_TRUE(rig.opened);
+        ASSERT_TRUE(rig.started);
+        Model& m = rig.x.TheModel();
+        rig.Animate();
+        rig.RunUntil([&] { return rig.Said("disconnected PlayBack"); }, 10000);
+        ASSERT_EQ(rig.messages.size(), 1u);
+        EXPECT_EQ(rig.messages[0], kNoSensors);
+        EXPECT_TRUE(rig.Said("advise stopped"));
+        EXPECT_TRUE(rig.Said("disconnected PlayBack"));
+        EXPECT_EQ(m.animation.AnimationStep, 0);
+        EXPECT_EQ(m.session.LoggerClient.DDEML_AdvReq_Active, 0);
+        // The main window shows the suspension as it stands, with the spring rows' moved values.
+        for (int row = 28; row <= 30; ++row) {
+            for (int c : {kRightMoved, kRightMoved + 1})
+                EXPECT_FALSE(Trim(rig.x.Main().Grid1.TextMatrix(row, c)).empty()) << row << " " << c;
+        }
+        // Nothing more is sent or taken.
+        const int sent = rig.SamplesSent();
+        const int taken = rig.samplesTaken;
+        rig.RunUntil([] { return false; }, 1000);
+        EXPECT_EQ(rig.SamplesSent(), sent);
+        EXPECT_EQ(rig.samplesTaken, taken);
+    }
+    // A live animation under way, then Animate again with a data file that is not there: the file
+    // is refused and the link it left running is ended.
+    {
+        LiveRig rig("kv-live-bad-file", kExample, Shipped("track car lap.csv"), 100);
+        ASSERT_TRUE(rig.opened);
+        ASSERT_TRUE(rig.started);
+        Model& m = rig.x.TheModel();
+        FrmMain& f = rig.x.Main();
+        const std::string missing = (rig.x.data / "no such file.txt").string();
+        int state = 0;
+        bool streamingBefore = false;
+        QElapsedTimer clock;
+        clock.start();
+        rig.onTick = [&] {
+            if (state == 0 && rig.samplesTaken >= 3) {
+                // Animate again, from a separate event, so that this poll answers the message.
+                state = 1;
+                streamingBefore = m.session.LoggerClient.DDEML_AdvReq_Active != 0 && !rig.Said("advise stopped");
+                QTimer::singleShot(0, [&] {
+                    rig.Animate(3, missing);
+                    state = 2;
+                });
+            } else if ((state == 2 && rig.Said("disconnected PlayBack")) || (state < 3 && clock.elapsed() > 15000)) {
+                // Done, or the link was never ended: Animate-Off lets the waiting animation end.
+                state = 3;
+                rig.x.host.Run([&] { f.Command1[0].OnClick(); });
+            }
+        };
+        rig.Animate();
+        rig.RunUntil([&] { return state == 3 && m.animation.AnimationStep == 0; }, 30000);
+        rig.onTick = nullptr;
+        EXPECT_TRUE(streamingBefore);
+        EXPECT_FALSE(rig.Said("advise stopped") && !rig.Said("disconnected PlayBack"))
+            << "the link must be ended before Animate-Off";
+        ASSERT_EQ(rig.messages.size(), 1u);
+        EXPECT_EQ(rig.messages[0].rfind("File " + missing + " not found.", 0), 0u) << rig.messages[0];
+        EXPECT_TRUE(rig.Said("advise stopped"));
+        EXPECT_EQ(m.session.LoggerClient.DDEML_AdvReq_Active, 0);
+        const int sent = rig.SamplesSent();
+        rig.RunUntil([] { return false; }, 1000);
+        EXPECT_EQ(rig.SamplesSent(), sent);
+    }
+}
+
+}  // namespace
+}  // namespace kv::qt
