@@ -309,14 +309,21 @@ void GraphWindow::Form_KeyDown(int& keyCode, int /*shift*/) {
 void GraphWindow::SetMenusForGraphing() {
     FrmGraphx& f = f_;
     for (Menu* m : {&f.mnuFormatWhichCylinders, &f.mnuFormatTestPres, &f.mnuAxes, &f.mnuShowAll, &f.mnuHideGraphLines,
-                    &f.mnuMulti, &f.mnuSingle, &f.mnuAddTestPro, &f.mnuQuickCommonList, &f.mnuFormatHistory,
-                    &f.mnuFormatEditTitles, &f.mnuPrintComments, &f.mnuGrid, &f.mnuSpecifyAxes}) {
+                    &f.mnuMulti, &f.mnuSingle, &f.mnuAddTestPro, &f.mnuGrid, &f.mnuSpecifyAxes}) {
         m->Visible = false;
     }
-    for (Menu* m : {&f.mnuPrintBW, &f.mnuAddTest, &f.mnuFormat, &f.mnuView, &f.mnuCoefficients}) m->Visible = true;
+    for (Menu* m : {&f.mnuPrintBW, &f.mnuAddTest, &f.mnuFormat, &f.mnuView, &f.mnuCoefficients, &f.mnuFormatHistory,
+                    &f.mnuPrintComments}) {
+        m->Visible = true;
+    }
+    // The history log and the title editor are the window's only way to them; the beginner level
+    // keeps the short form of the menus without the "History Log" command and the title editor.
+    const bool beginner = m_.session.BeginnerLevel == 1;
+    f.mnuQuickCommonList.Visible = !beginner;
+    f.mnuFormatEditTitles.Visible = !beginner;
+    f.Command3D1[17].Visible = !beginner;
     f.mnuFilePrint.Caption = "Print Color (solid lines)";
     for (int i = 2; i <= 13; ++i) f.Command3D1[i].Visible = true;
-    f.Command3D1[17].Visible = false;
     if (m_.history.HistoryGraphPick[1] == 1) {
         f.mnuRemoveTest.Visible = true;
         f.mnuQuickAddTest.Visible = false;

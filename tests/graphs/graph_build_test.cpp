@@ -191,12 +191,35 @@ TEST(BuildGraph, NamesCommentsAndMenus) {
     EXPECT_FALSE(rig.form.mnuRemoveTest.Visible());
     EXPECT_FALSE(rig.form.mnuSpecifyAxes.Visible());
     EXPECT_TRUE(rig.form.mnuCoefficients.Visible());
-    EXPECT_FALSE(rig.form.Command3D1[17].Visible());
     // Comments edited in their dialog survive a rebuild.
     rig.model.graph.GraphCommentSet = 1;
     rig.model.graph.GraphSetComments[0] = "Edited";
     rig.window.BuildGraph();
     EXPECT_EQ(g.GraphSetComments[0], "Edited");
+}
+
+TEST(BuildGraph, HistoryTitlesAndCommentsStayReachable) {
+    // The build leaves the history log, the title editor and the comments dialog on the window's
+    // menus and toolbar; the beginner level drops the "History Log" command, its button and the
+    // title editor, and keeps the history through "Which Tests to Graph".
+    for (const std::int16_t beginner : {0, 1}) {
+        GraphRig rig;
+        rig.model.session.BeginnerLevel = beginner;
+        rig.sweeps.slots[0].lines = Lines(1, 3);
+        rig.window.Form_Activate();
+        const bool full = beginner == 0;
+        SCOPED_TRACE(beginner);
+        EXPECT_EQ(rig.form.mnuQuickCommonList.Visible(), full);
+        EXPECT_EQ(rig.form.Command3D1[17].Visible(), full);
+        EXPECT_EQ(rig.form.mnuFormatEditTitles.Visible(), full);
+        EXPECT_TRUE(rig.form.mnuFormatHistory.Visible());
+        EXPECT_TRUE(rig.form.mnuPrintComments.Visible());
+        EXPECT_EQ(rig.form.mnuQuickCommonList.Caption(), "History Log");
+        EXPECT_EQ(rig.form.mnuFormatHistory.Caption(), "Which Tests to Graph (history log)");
+        EXPECT_EQ(rig.form.mnuFormatEditTitles.Caption(), "Edit Titles/Legend");
+        EXPECT_EQ(rig.form.mnuPrintComments.Caption(), "Edit Printed Comments and Data Output");
+        EXPECT_FALSE(rig.form.mnuGrid.Visible());  // what the build hides is still hidden
+    }
 }
 
 TEST(BuildGraph, LineColoursFromTheTable) {
