@@ -187,9 +187,12 @@ void MenuDispatch::mnuFile_Click() {
     m_.specs.TestComments = f.Text2.Text;
     f.Text3.Visible = false;
     s.CustomPathMode = 0;
-    s.CustomPath = m_.prefs.Preferences[kPrefFloppyDrive] == 1 ? "B:\\" : "A:\\";
-    f.mnuOpenFloppy.Caption = "Open from Floppy Drive   (" + s.CustomPath + " Drive)";
-    f.mnuSaveFloppy.Caption = "Save to Floppy Drive   (" + s.CustomPath + " Drive)";
+    // The removable-media commands name the folder they open (the one last used, else where
+    // removable media are mounted).
+    const std::string folder = files_.FloppyFolder();
+    s.CustomPath = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    f.mnuOpenFloppy.Caption = "Open from Removable Media   (" + folder + ")";
+    f.mnuSaveFloppy.Caption = "Save to Removable Media   (" + folder + ")";
     const bool loaded = s.SuspensionLoaded == 1;
     for (Menu* item : {&f.mnuSaveFloppy, &f.mnuFilSave, &f.mnuSaveAs, &f.mnuEdit}) item->Enabled = loaded;
     for (Menu* item :

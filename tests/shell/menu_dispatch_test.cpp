@@ -49,8 +49,8 @@ TEST(MenuTableTest, CaptionsShortcutsAndSeparatorsInMenuOrder) {
         "mnuFile > -",
         "mnuFile > Import Suspension File",
         "mnuFile > -",
-        "mnuFile > Open From Floppy Disk",
-        "mnuFile > Save to Floppy Disk",
+        "mnuFile > Open from Removable Media",
+        "mnuFile > Save to Removable Media",
         "mnuFile > -",
         "mnuFile > Print Main Screen with Suspension Layout",
         "mnuFile > Print Main Screen Data Only",
@@ -289,11 +289,12 @@ TEST(MenuOpeningTest, FileMenuPreparesTheFloppyCaptionsAndTheSaveCommands) {
         f.Text3.Visible = true;
         s.CustomPathMode = 1;
         f.mnuFile.UserClick();
-        const std::string path = drive == 1 ? "B:\\" : "A:\\";
-        EXPECT_EQ(s.CustomPath, path);
+        // No drive letter: the captions name the folder the commands open.
+        const std::string folder = rig.files.FloppyFolder();
+        ASSERT_FALSE(folder.empty());
         EXPECT_EQ(s.CustomPathMode, 0);
-        EXPECT_EQ(f.mnuOpenFloppy.Caption(), "Open from Floppy Drive   (" + path + " Drive)");
-        EXPECT_EQ(f.mnuSaveFloppy.Caption(), "Save to Floppy Drive   (" + path + " Drive)");
+        EXPECT_EQ(f.mnuOpenFloppy.Caption(), "Open from Removable Media   (" + folder + ")");
+        EXPECT_EQ(f.mnuSaveFloppy.Caption(), "Save to Removable Media   (" + folder + ")");
         EXPECT_EQ(rig.m.animation.AnimationStep, 0);
         EXPECT_EQ(rig.m.specs.TestComments, "typed comment");
         EXPECT_FALSE(f.Text3.Visible());
