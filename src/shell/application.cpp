@@ -177,7 +177,11 @@ MainWindowLinks Application::Links() {
     links.StopAdvReq = [this] { loggerClient_.StopAdvReq(); };
     links.UnloadClientForm = [this] { clientForm_.Unload(); };
     links.DrawLoggedDataPanel = [this] { loggedPanel_.DrawLoggedDataPanel(); };
-    links.UnloadDialogsOnMinimise = [this] { dialogs_.UnloadDialogs(); };
+    links.UnloadDialogsOnMinimise = [this] {
+        frmHead_.Unload();
+        printOptionsForm_.Unload();
+        dialogs_.UnloadDialogs();
+    };
     links.SaveCommand = [this] { return fileCommands_.SaveForExit(); };
     links.EndProgram = [this] { EndProgram(); };
     return links;

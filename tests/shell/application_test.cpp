@@ -122,6 +122,39 @@ TEST(ApplicationTest, OneProgramPerDataFolder) {
     SetDataFolder({});
 }
 
+// Minimising the main window unloads the vehicle specs, the print options and the two library
+// dialogs, in that order; restoring it opens none of them again.
+TEST(ApplicationTest, MinimisingUnloadsTheDependentWindows) {
+    struct UnloadLog : ScriptedHost {
+        std::vector<std::string> unloaded;
+        void OnFormUnloaded(Form& form) override { unloaded.push_back(form.Name()); }
+    };
+    TempFolder data;
+    UnloadLog host;
+    Application app(host, testing_main::kShipped, data.path());
+    Form* const windows[] = {&app.VehicleSpecsForm(), &app.PrintOptions().Form(), &app.Dialogs().OpenDialog(),
+                             &app.Dialogs().SaveDialog()};
+    for (Form* w : windows) {
+        w->Load();
+        ASSERT_TRUE(w->Loaded()) << w->Name();
+    }
+    host.unloaded.clear();
+    app.TheModel().session.ChildFormOpen = 1;
+    FrmMain& f = app.Main();
+    f.WindowState = kWindowMinimized;
+    app.Window().Form_Resize();
+    EXPECT_EQ(host.unloaded, (std::vector<std::string>{"frmHead", "PrntOptns", "Rtrvfile", "frmSaveFile"}));
+    for (Form* w : windows) EXPECT_FALSE(w->Loaded()) << w->Name();
+    EXPECT_EQ(app.TheModel().session.ChildFormOpen, 0);
+
+    host.unloaded.clear();
+    f.WindowState = kWindowNormal;
+    app.Window().Form_Resize();
+    for (Form* w : windows) EXPECT_FALSE(w->Loaded()) << w->Name();
+    EXPECT_TRUE(host.unloaded.empty());
+    EXPECT_TRUE(host.Problems().empty());
+}
+
 // A save killed midway leaves its temporary file; the next start removes it, and only files of
 // that pattern (in the data folder and the library's categories).
 TEST(ApplicationTest, TheStartRemovesTemporaryFilesOfInterruptedSaves) {
