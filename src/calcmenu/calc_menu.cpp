@@ -66,6 +66,7 @@ void CalcMenu::Wire() {
     f_.Command2.OnClick = [this] { ShowCalcMenuHelp(); };
     f_.Command1.OnClick = [this] { CancelCalcMenu(); };
     f_.Command4.OnClick = [this] { PrintCalcMenu(); };
+    f_.Command6.OnClick = [this] { BrowseCalcInputFile(); };
     for (CommandButton& b : f_.Command5) b.OnClick = [this] { Close(); };
     for (Frame* frame : {&f_.Frame3D1, &f_.Frame3D2, &f_.Frame3D3}) frame->OnClick = [this] { FocusHiddenButton(); };
     for (int k = 1; k <= kCalcInputRows; ++k) {
@@ -365,6 +366,18 @@ void CalcMenu::RestoreComboAfterArrow(int k, bool click) {
 }
 
 void CalcMenu::ClearArrowFlag() { m_.session.RevertListFlag = 0; }
+
+void CalcMenu::BrowseCalcInputFile() {
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Open;
+    request.title = "Open a File";
+    request.filter = "All Files (*.*)|*.*";
+    const std::optional<std::string> chosen = host_.FileDialog(request);
+    if (!chosen || chosen->empty()) return;
+    // The path as chosen: names on this system tell upper from lower case.
+    f_.CalcData[3].Text = *chosen;
+    RefreshCalcResults();
+}
 
 void CalcMenu::ShowTipNow(std::int16_t tip) {
     Session& s = m_.session;

@@ -121,6 +121,9 @@ class CalcMenu {
     // Click (`click` true) and LostFocus of a list: undo an arrow key's change; a click also shows
     // the tool's first-use tips and refreshes.
     void RestoreComboAfterArrow(int k, bool click);
+    // The "Browse" button: the file dialog "Open a File"; the chosen path goes into the box of row
+    // 3 and the results are refreshed; a cancelled dialog changes nothing.
+    void BrowseCalcInputFile();
     void ClearArrowFlag();
 
     // ---- The live refresh
