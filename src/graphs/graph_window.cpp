@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kMaxGraphLines = 30;
 constexpr int kMaxRangeValues = 32000;
+// Cycle-graph mode: the lines per group of a "+" kind of results, and the points of a cycle.
+constexpr int kCycleLinesPerGroup = 4;
+constexpr int kCyclePoints = 124;
 constexpr const char* kNothingToGraph =
     "No tests picked to graph.  Click on 'History Log' or 'Add Suspension' at the top of the Graph Screen, then pick a "
     "Suspension or tests to graph.\r\rAny data you see graphed here is meaningless.";
@@ -391,10 +394,20 @@ void GraphWindow::BuildGraph() {
         if (linesPerGroup * planned > kMaxGraphLines) planned = linesPerGroup > 0 ? kMaxGraphLines / linesPerGroup : 0;
     };
     cap();
-    vars_.CycleGraphData = g.ValveLiftGraphMode == 1 ? 1 : 0;
+    // Cycle-graph mode (kept in the settings file) sizes the plot for a whole cycle: its lines per
+    // group come from the kind of results, and every line starts with the cycle's points.
+    const bool cycle = g.ValveLiftGraphMode == 1;
+    vars_.CycleGraphData = cycle ? 1 : 0;
+    int plannedPoints = expectedPoints;
+    if (cycle) {
+        const std::string& kind = m_.sweep.ResultsKind;
+        if (kind.find('+') != std::string::npos) linesPerGroup = kCycleLinesPerGroup;
+        if (kind.find("Int & Exh") == std::string::npos) linesPerGroup = CInt(linesPerGroup / 2.0);
+        plannedPoints = kCyclePoints;
+    }
     Trap([&] {
         chart_.SetNumSets(std::max(1, linesPerGroup * planned));
-        chart_.SetNumPoints(std::max(1, expectedPoints));
+        chart_.SetNumPoints(std::max(1, plannedPoints));
     });
 
     g.GraphGroupCount = 0;
@@ -418,7 +431,7 @@ void GraphWindow::BuildGraph() {
             continue;
         }
         if (m_.sweep.SweepResultCount == -1) continue;
-        if (!sized) {
+        if (!sized && !cycle) {
             // The sweep's own line count, so that no line is lost to another way of counting.
             linesPerGroup = result.lines;
             cap();
