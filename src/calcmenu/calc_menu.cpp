@@ -123,7 +123,7 @@ void CalcMenu::LoadCalcMenu() {
     loading_ = true;
     if (tool.SetUp) Step([&] { tool.SetUp(*this); });
     loading_ = false;
-    // A tool whose action is not part of the program yet offers no action.
+    // A tool whose action cannot run offers none.
     if (!tool.Action || (tool.ActionReady && !tool.ActionReady(*this))) f_.Command3.Enabled = false;
     if (!hooks_.ShowHelpWindow) f_.Command2.Enabled = false;
     Step([&] { RefreshCalcResults(); });
@@ -179,7 +179,7 @@ void CalcMenu::ApplyCalcMenu() {
             return;
         }
     }
-    // A tool without an action (not part of the program yet) does nothing and stays open.
+    // A tool without an action does nothing and stays open.
     const CalcTool tool = CalcToolFor(mode);
     if (!tool.Action || !tool.Action(*this)) return;
     Close();

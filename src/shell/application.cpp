@@ -244,7 +244,6 @@ VehicleSpecsLinks Application::VehicleSpecsLinksFor() {
 
 FileCommandTargets Application::FileTargets() {
     FileCommandTargets targets;
-    targets.ImportersBuilt = true;
     targets.ShowNewTest = [this] { newSuspension_.Open(); };
     return targets;
 }

@@ -49,13 +49,11 @@ std::string ExamplesSaveRefusal(const std::string& word);
 // The question of the removable-media open when the current suspension has unsaved changes.
 std::string FloppyOpenQuestion(const std::string& fileName);
 
-// What the commands open of windows outside the main window. An empty member leaves its command
-// waiting (its menu item disabled).
+// What the commands open of windows outside the main window. An empty member (a test that leaves
+// the window out) does nothing.
 struct FileCommandTargets {
     // Loads and shows the new-suspension window `frmNewTest` without waiting.
     std::function<void()> ShowNewTest;
-    // Whether the reader imports foreign files (the importers are part of the program).
-    bool ImportersBuilt = false;
 };
 
 class FileCommands {

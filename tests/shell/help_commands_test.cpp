@@ -26,7 +26,6 @@ TEST(HelpCommandsTest, HelpOnMainScreenPagesThroughTheShippedPages) {
     ScriptedHost host;
     {
         Application app(host, kShipped, data.path());
-        EXPECT_FALSE(app.Menus().Waiting(app.Main().mnuHelpHelp));
         app.Main().mnuHelpHelp.OnClick();
         HelpForm& help = app.HelpWindowForm();
         ASSERT_TRUE(help.Loaded());

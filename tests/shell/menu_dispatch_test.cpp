@@ -227,51 +227,23 @@ TEST(MenuStatesTest, WhileAnAnimationRuns) {
     f.mnuFile.UserClick();
     EXPECT_EQ(rig.m.animation.AnimationStep, 0);
     EXPECT_EQ(MenuStates(f),
-              "New:off Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:off PrintSetup:on Edit:on "
-              "Copy:on FlipZ:shown Reports:off Adjust:on Struts:hidden/hidden Shims:shown/shown Arms:shown/shown "
-              "Steering:on Optimize:off Animate:off Tallowby:hidden");
+              "New:on Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:on PrintSetup:on Edit:on "
+              "Copy:on FlipZ:shown Reports:on Adjust:on Struts:hidden/hidden Shims:shown/shown Arms:shown/shown "
+              "Steering:on Optimize:on Animate:on Tallowby:hidden");
     rig.ExpectNoProblems();
 }
 
-TEST(MenuStatesTest, TheProgramsWaitingCommands) {
+TEST(MenuStatesTest, ZoomReachesTheDrawingsZoomMode) {
     TempFolder data;
     SetDataFolder(data.path());
     ScriptedHost host;
     {
         Application app(host, kShipped, data.path());
-        std::vector<std::string> waiting;
-        for (const Menu* item : app.Menus().WaitingItems()) waiting.push_back(item->Name());
-        const std::vector<std::string> expected = {};
-        EXPECT_EQ(waiting, expected);
-        // Zoom reaches the drawing's zoom mode.
         app.Main().mnuZoom.OnClick();
         EXPECT_EQ(app.TheModel().session.ZoomOn, -1);
         EXPECT_TRUE(app.Main().Command3[0].Visible());
     }
     SetDataFolder({});
-}
-
-TEST(MenuStatesTest, AWaitingCommandStaysDisabledAndDoesNothing) {
-    MenuRig rig(false);
-    FrmMain& f = rig.frm;
-    EXPECT_TRUE(rig.menus.Waiting(f.mnuOptimize));
-    EXPECT_FALSE(rig.menus.Waiting(f.mnuSteering));
-    // What the analysis run and the refresh set does not enable it.
-    f.mnuOptimize.Enabled = true;
-    f.mnuNew.Enabled = true;
-    EXPECT_FALSE(f.mnuOptimize.Enabled());
-    f.mnuFile.UserClick();
-    EXPECT_FALSE(f.mnuNew.Enabled());
-    f.mnuOptimize.UserClick();
-    f.mnuNew.UserClick();
-    EXPECT_EQ(rig.m.session.CalcMenuMode, 0);
-    EXPECT_EQ(rig.m.session.NewTestPending, 0);
-    EXPECT_TRUE(rig.calls.empty());
-    // A live command next to them works.
-    rig.host.ExpectMessage(kSteeringAdvice, MsgAnswer::Ok);
-    f.mnuAdjust.UserClick();
-    f.mnuSteering.UserClick();
-    rig.ExpectNoProblems();
 }
 
 // ---------------------------------------------------------------------------------------------

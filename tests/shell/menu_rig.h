@@ -75,7 +75,6 @@ struct MenuRig {
     FileCommandTargets FileTargets() {
         FileCommandTargets t;
         t.ShowNewTest = [this] { calls.push_back("new test"); };
-        t.ImportersBuilt = true;
         return t;
     }
     MenuTargets Targets() {

@@ -19,8 +19,6 @@ TEST(SpecsMenuCommandsTest, PreferencesAndVehicleSpecsOpenFromTheMainWindow) {
     {
         Application app(host, kShipped, data.path());
         FrmMain& f = app.Main();
-        EXPECT_FALSE(app.Menus().Waiting(f.mnuPreferences));
-        EXPECT_FALSE(app.Menus().Waiting(f.mnuVehicle));
         app.TheModel().prefs.PrintHeaderLines[0] = "From the file";
         SavePreferences(app.TheModel().prefs, data.path(), "");
         app.TheModel().prefs.PrintHeaderLines[0] = "";
