@@ -16,7 +16,6 @@ using testing_main::TempFolder;
 
 TEST(ApplicationTest, StartReloadAnalyseAndExit) {
     TempFolder data;
-    SetDataFolder(data.path());
     {
         auto last = std::make_unique<Model>();
         last->session.SuspensionLoaded = 1;
@@ -85,7 +84,6 @@ TEST(ApplicationTest, StartReloadAnalyseAndExit) {
     EXPECT_TRUE(host.Problems().empty());
     EXPECT_TRUE(CleanExitMarkerExists(data.path()));
     EXPECT_TRUE(host.LoadedForms().empty());
-    SetDataFolder({});
 }
 
 // A second copy on a data folder in use says so and touches nothing there: no settings read, no
@@ -119,7 +117,6 @@ TEST(ApplicationTest, OneProgramPerDataFolder) {
     Application third(thirdHost, testing_main::kShipped, data.path());
     EXPECT_TRUE(third.Run({}));
     EXPECT_TRUE(fs::exists(seeded));
-    SetDataFolder({});
 }
 
 // Minimising the main window unloads the vehicle specs, the print options and the two library
@@ -175,7 +172,6 @@ TEST(ApplicationTest, TheStartRemovesTemporaryFilesOfInterruptedSaves) {
     for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
     for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
     EXPECT_TRUE(fs::is_directory(data.path() / ".kvtmp-2147483646-5"));
-    SetDataFolder({});
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ using testing_main::TempFolder;
 
 TEST(HelpCommandsTest, HelpOnMainScreenPagesThroughTheShippedPages) {
     TempFolder data;
-    SetDataFolder(data.path());
     ScriptedHost host;
     {
         Application app(host, kShipped, data.path());
@@ -38,13 +37,11 @@ TEST(HelpCommandsTest, HelpOnMainScreenPagesThroughTheShippedPages) {
         help.Command2.UserClick();
         EXPECT_FALSE(help.Loaded());
     }
-    SetDataFolder({});
     EXPECT_TRUE(host.Problems().empty());
 }
 
 TEST(HelpCommandsTest, StopProgramNowEndsWithoutQuestionsOrSettings) {
     TempFolder data;
-    SetDataFolder(data.path());
     ScriptedHost host;
     {
         Application app(host, kShipped, data.path());
@@ -72,7 +69,6 @@ TEST(HelpCommandsTest, StopProgramNowEndsWithoutQuestionsOrSettings) {
         EXPECT_TRUE(app.Window().Ended());
         EXPECT_EQ(listing(), before);
     }
-    SetDataFolder({});
     EXPECT_TRUE(host.Problems().empty());
 }
 

@@ -181,7 +181,6 @@ TEST(MenuStatesTest, ByTypeAndStateInTheProgram) {
     for (const ProgramCase& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder data;
-        SetDataFolder(data.path());
         ASSERT_TRUE(SeedExampleLibrary(kShipped, data.path()).ok);
         ScriptedHost host;
         host.SetClock(12 * 3600.0, 0.05);
@@ -209,7 +208,6 @@ TEST(MenuStatesTest, ByTypeAndStateInTheProgram) {
             EXPECT_EQ(MenuStates(f), c.states);
             EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
         }
-        SetDataFolder({});
     }
 }
 
@@ -235,7 +233,6 @@ TEST(MenuStatesTest, WhileAnAnimationRuns) {
 
 TEST(MenuStatesTest, ZoomReachesTheDrawingsZoomMode) {
     TempFolder data;
-    SetDataFolder(data.path());
     ScriptedHost host;
     {
         Application app(host, kShipped, data.path());
@@ -243,7 +240,6 @@ TEST(MenuStatesTest, ZoomReachesTheDrawingsZoomMode) {
         EXPECT_EQ(app.TheModel().session.ZoomOn, -1);
         EXPECT_TRUE(app.Main().Command3[0].Visible());
     }
-    SetDataFolder({});
 }
 
 // ---------------------------------------------------------------------------------------------

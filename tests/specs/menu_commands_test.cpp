@@ -14,7 +14,6 @@ using testing_specs::TempFolder;
 
 TEST(SpecsMenuCommandsTest, PreferencesAndVehicleSpecsOpenFromTheMainWindow) {
     TempFolder data;
-    SetDataFolder(data.path());
     ScriptedHost host;
     {
         Application app(host, kShipped, data.path());
@@ -46,7 +45,6 @@ TEST(SpecsMenuCommandsTest, PreferencesAndVehicleSpecsOpenFromTheMainWindow) {
         EXPECT_EQ(f.Text2.Text(), "Comment");
         EXPECT_TRUE(host.Problems().empty());
     }
-    SetDataFolder({});
 }
 
 }  // namespace
