@@ -9,7 +9,6 @@
 // each call), with the flag set.
 //
 // The frame calls the steps through this class so that tests can put a recording in their place.
-// Where a body below is empty, the step is not built yet; its file says what it will do.
 
 #include <cstdint>
 

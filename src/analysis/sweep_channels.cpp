@@ -77,14 +77,13 @@ class ChannelFill {
 
     // The Ackermann error of each side as the turn-radius display leaves it, worked out here from
     // the step's steer angles so that it does not depend on which drawing the run was given. A
-    // turn with no ideal inner angle (or one that cannot be worked out) keeps what the display left.
+    // turn that cannot be worked out keeps what the display left.
     void TurnValues() {
         ackermann_ = v_.AckermannError;
         if (rear_) return;  // the channel is 0 on the rear end
         SkipOnFault([&] {
             constexpr bool kNoCaptions = false;
-            const TurnRadius r = ComputeTurnRadius(run_.model, kNoCaptions);
-            if (r.Kind != TurnKind::Degenerate) ackermann_ = r.AckermannError;
+            ackermann_ = ComputeTurnRadius(run_.model, kNoCaptions).AckermannError;
         });
     }
 

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     host.SetQuitWhenAllUnloaded(true);
     // The live link to the data logger rides on the user's session bus.
     kv::qt::DBusConversation loggerLink;
-    kv::Application program(host, kv::InstallFolder(), kv::DataFolder(), &loggerLink);
+    kv::Application program(host, kv::InstallFolder(), kv::DefaultDataFolder(), &loggerLink);
     // The command line without the program's name.
     std::vector<std::string> arguments;
     const QStringList all = QApplication::arguments();

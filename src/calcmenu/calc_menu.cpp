@@ -66,6 +66,7 @@ void CalcMenu::Wire() {
     f_.Command2.OnClick = [this] { ShowCalcMenuHelp(); };
     f_.Command1.OnClick = [this] { CancelCalcMenu(); };
     f_.Command4.OnClick = [this] { PrintCalcMenu(); };
+    f_.Command6.OnClick = [this] { BrowseCalcInputFile(); };
     for (CommandButton& b : f_.Command5) b.OnClick = [this] { Close(); };
     for (Frame* frame : {&f_.Frame3D1, &f_.Frame3D2, &f_.Frame3D3}) frame->OnClick = [this] { FocusHiddenButton(); };
     for (int k = 1; k <= kCalcInputRows; ++k) {
@@ -122,7 +123,7 @@ void CalcMenu::LoadCalcMenu() {
     loading_ = true;
     if (tool.SetUp) Step([&] { tool.SetUp(*this); });
     loading_ = false;
-    // A tool whose action is not part of the program yet offers no action.
+    // A tool whose action cannot run offers none.
     if (!tool.Action || (tool.ActionReady && !tool.ActionReady(*this))) f_.Command3.Enabled = false;
     if (!hooks_.ShowHelpWindow) f_.Command2.Enabled = false;
     Step([&] { RefreshCalcResults(); });
@@ -178,7 +179,7 @@ void CalcMenu::ApplyCalcMenu() {
             return;
         }
     }
-    // A tool without an action (not part of the program yet) does nothing and stays open.
+    // A tool without an action does nothing and stays open.
     const CalcTool tool = CalcToolFor(mode);
     if (!tool.Action || !tool.Action(*this)) return;
     Close();
@@ -376,6 +377,18 @@ void CalcMenu::RestoreComboAfterArrow(int k, bool click) {
 }
 
 void CalcMenu::ClearArrowFlag() { m_.session.RevertListFlag = 0; }
+
+void CalcMenu::BrowseCalcInputFile() {
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Open;
+    request.title = "Open a File";
+    request.filter = "All Files (*.*)|*.*";
+    const std::optional<std::string> chosen = host_.FileDialog(request);
+    if (!chosen || chosen->empty()) return;
+    // The path as chosen: names on this system tell upper from lower case.
+    f_.CalcData[3].Text = *chosen;
+    RefreshCalcResults();
+}
 
 void CalcMenu::ShowTipNow(std::int16_t tip) {
     Session& s = m_.session;

@@ -6,8 +6,8 @@
 // One CalcMenu belongs to one FrmCalcData, and both live for one opening: the opener unloads the
 // window it had and makes a new pair (see `MenuTargets::ShowCalcMenu`). The tools plug in through
 // the table of calc_tools.h: each mode has a set-up (run while loading), a section of the refresh
-// and an action; a mode whose action is not part of the program yet opens with its layout and
-// refresh and keeps its action button disabled.
+// and an action; a tool whose action cannot run (a hook it needs left empty, as in a test) opens
+// with its layout and refresh and keeps its action button disabled.
 //
 // Re-entry: handlers run on the user-interface thread. Pending events run inside a tip, a message,
 // the action and the optimiser, so a handler can be entered again from them; `OptimizeState` keeps
@@ -125,6 +125,9 @@ class CalcMenu {
     // Click (`click` true) and LostFocus of a list: undo an arrow key's change; a click also shows
     // the tool's first-use tips and refreshes.
     void RestoreComboAfterArrow(int k, bool click);
+    // The "Browse" button: the file dialog "Open a File"; the chosen path goes into the box of row
+    // 3 and the results are refreshed; a cancelled dialog changes nothing.
+    void BrowseCalcInputFile();
     void ClearArrowFlag();
 
     // ---- The live refresh

@@ -16,7 +16,7 @@ struct CalcTool {
     // True when the action ran to its end (the window then closes); false when the tool refused
     // and the window stays open.
     std::function<bool(CalcMenu&)> Action;
-    // Whether the action can run in this program (the window it opens is there); empty: it can.
+    // Whether the action can run (the hooks it needs are given); empty: it can.
     std::function<bool(CalcMenu&)> ActionReady;
     // Whether a box left empty refreshes the results (a tool whose result depends on every box
     // blanks it then); otherwise an emptied box is neither checked nor refreshed.

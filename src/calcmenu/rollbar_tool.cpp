@@ -22,6 +22,15 @@ constexpr double kLeastWall = 0.02;
 // Item 6 of an end's block of vehicle specs: the anti-roll bar rate.
 constexpr int kBarRateItem = 6;
 constexpr int kEndBlock = 30;
+// The rows of the layout: the kind of bar (0 no bar, 1 solid, 2 or later hollow), the calculation
+// switch (0 off), then the outside and inside diameters, the length that twists and the lever arm.
+// The switch takes the second row, so the four dimensions follow it.
+constexpr int kKindList = 1;
+constexpr int kSwitchList = 2;
+constexpr int kOutside = 3;
+constexpr int kInside = 4;
+constexpr int kLength = 5;
+constexpr int kLever = 6;
 
 void EnableInput(FrmCalcData& f, int k, bool on) {
     f.CalcData[k].Enabled = on;
@@ -39,30 +48,36 @@ void ShowResult(FrmCalcData& f, const std::string& text) {
 void RollBarToolRefresh(CalcMenu& menu) {
     FrmCalcData& f = menu.Window();
     const UserPreferences& prefs = menu.TheModel().prefs;
-    const int kind = f.Combo1[1].ListIndex();
-    const int off = f.Combo1[2].ListIndex();
-    if (kind < 0 || kind == 0 || off == 0) {
-        for (int k = 2; k <= 5; ++k) EnableInput(f, k, false);
-        // No bar has the rate 0; without a kind, or with the calculation off, there is none.
+    const int kind = f.Combo1[kKindList].ListIndex();
+    const bool calculationOff = f.Combo1[kSwitchList].ListIndex() == 0;
+    // The switches: no kind, or the calculation off, leaves the dimensions off; no bar with the
+    // calculation off is the rate 0; no bar with the calculation on leaves the inputs as they are.
+    // A rate the inputs do not give is blanked, so that none is stored.
+    if (kind < 0 || calculationOff) {
+        for (int k = kOutside; k <= kLever; ++k) EnableInput(f, k, false);
         f.CalcOutData[0].Caption = "";
         if (kind == 0) ShowResult(f, "0");
         return;
     }
+    if (kind == 0) {
+        f.CalcOutData[0].Caption = "";
+        return;
+    }
     const bool hollow = kind >= 2;
-    for (int k = 2; k <= 5; ++k) EnableInput(f, k, k != 3 || hollow);
+    for (int k = kOutside; k <= kLever; ++k) EnableInput(f, k, k != kInside || hollow);
 
     // Worked in inches: typed lengths are in the unit of the preference.
     const double lf = prefs.LengthFactor;
     const auto length = [&f, lf](int k) { return Val(f.CalcData[k].Text()) / lf; };
     try {
-        const double D = length(2);
+        const double D = length(kOutside);
         double d = 0;
         if (hollow) {
-            d = length(3);
+            d = length(kInside);
             if (d > D - kLeastWall) d = D - kLeastWall;
         }
-        const double Lb = length(4);
-        const double a = length(5);
+        const double Lb = length(kLength);
+        const double a = length(kLever);
         if (Lb == 0 || a == 0) {
             f.CalcOutData[0].Caption = "";
             return;

@@ -30,15 +30,18 @@ TurnRadius ComputeTurnRadius(const Model& model, bool captions) {
     TurnRadius r;
     r.MeanSteer = Checked(s1 - s2) / 2;
 
-    if (std::fabs(r.MeanSteer) < kLeastSteer) {
-        r.Kind = TurnKind::None;
+    // No turn: the static errors, no ideal angles, and the fixed captions.
+    auto noTurn = [&](TurnKind kind) {
+        r.Kind = kind;
         for (int s = kRightSide; s <= kLeftSide; ++s) {
             r.AckermannError[s] = model.analysis.WheelAngleResultA[s];
             r.WheelAngleResultB[s] = 0;
         }
         r.RadiusCaption = "Turn Radius: None";
+        r.ToeCaption.clear();
         return r;
-    }
+    };
+    if (std::fabs(r.MeanSteer) < kLeastSteer) return noTurn(TurnKind::None);
 
     const double wheelbase = model.analysis.Wheelbase;
     r.Radius = Div(wheelbase, Tan(r.MeanSteer / kDegreesPerRadian));
@@ -46,8 +49,11 @@ TurnRadius ComputeTurnRadius(const Model& model, bool captions) {
     const double inner = std::fabs(r.Radius) - h;
     const double outer = std::fabs(r.Radius) + h;
     if (inner == 0 || outer == 0) {
-        // The inner wheel would stand on the turn centre: no ideal angle exists.
-        r.Kind = TurnKind::Degenerate;
+        // The inner wheel would stand on the turn centre: no ideal angle exists, and the turn is
+        // shown as none rather than leaving the last turn's figures on screen.
+        const double radius = r.Radius;
+        noTurn(TurnKind::Degenerate);
+        r.Radius = radius;
         return r;
     }
     r.InnerAngle = CSng(Atn(Div(wheelbase, inner)) * kDegreesPerRadian);
@@ -102,7 +108,7 @@ void SuspensionDrawing::ShowTurnRadius(std::int16_t bothEnds, std::int16_t shown
 
     AnalysisValues& values = model_.analysis;
     const TurnRadius r = ComputeTurnRadius(model_);
-    if (r.Kind == TurnKind::None) {
+    if (r.Kind == TurnKind::None || r.Kind == TurnKind::Degenerate) {
         frmMain_.Label10[8].Caption = r.RadiusCaption;
         frmMain_.Label10[9].Caption = r.ToeCaption;
         grid.SetTextMatrix(kTurnGridRow, nearColumn + 1, "0");
@@ -111,9 +117,6 @@ void SuspensionDrawing::ShowTurnRadius(std::int16_t bothEnds, std::int16_t shown
         values.WheelAngleResultB = r.WheelAngleResultB;
         return;
     }
-    // Nothing more to show; the captions of the last turn stay.
-    if (r.Kind == TurnKind::Degenerate) return;
-
     values.WheelAngleResultB = r.WheelAngleResultB;
     values.AckermannError = r.AckermannError;
     if (r.Kind == TurnKind::Right) grid.SetTextMatrix(kTurnGridRow, farColumn + 1, Format(0, "###.00"));

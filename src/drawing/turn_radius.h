@@ -19,10 +19,12 @@ namespace kv {
 struct Model;
 
 enum class TurnKind {
-    None,        // |a| below 0.0001: no turn
-    Right,       // "Rt"
-    Left,        // "Lt"
-    Degenerate,  // the radius's size equals the mean half track: no ideal inner angle exists
+    None,   // |a| below 0.0001: no turn
+    Right,  // "Rt"
+    Left,   // "Lt"
+    // The radius's size equals the mean half track: no ideal inner angle exists, and the figures
+    // and captions are those of no turn.
+    Degenerate,
 };
 
 struct TurnRadius {
@@ -32,15 +34,15 @@ struct TurnRadius {
     float InnerAngle = 0;  // ideal inner and outer wheel angles, degrees
     float OuterAngle = 0;
     // The ideal angle and the Ackermann error of each side (1 right, 2 left). With no turn: the
-    // ideal angles 0 and the errors the run's static values WheelAngleResultA; not meaningful for a
-    // degenerate turn.
+    // ideal angles 0 and the errors the run's static values WheelAngleResultA (a degenerate turn
+    // too).
     BoundedArray<double, 1, 2> WheelAngleResultB;
     BoundedArray<double, 1, 2> AckermannError;
     double RadiusFeet = 0;  // R in feet, signed
     double TurnToe = 0;     // inches, whatever the units
     // The captions of a turn: "Turn Radius: None" above 9999 ft, else "Turn Radius: " + |ft| +
     // " ft " + side; "Turn Toe Out: " (preference 18 is 1) or "Turn Toe In: ", the toe and an inch
-    // mark. With no turn: "Turn Radius: None" and an empty toe caption.
+    // mark. With no turn or a degenerate one: "Turn Radius: None" and an empty toe caption.
     std::string RadiusCaption;
     std::string ToeCaption;
 };

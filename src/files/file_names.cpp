@@ -179,17 +179,18 @@ bool IsLibraryName(std::string_view name) {
 
 std::string ProgramFolderText(const Model& model) {
     const std::string& folder = model.prefs.ProgramFolder;
-    return folder.empty() ? DataFolder().string() : folder;
+    return folder.empty() ? model.session.DataFolder : folder;
 }
 
 std::string LibraryFolderText(const Model& model) { return JoinPath(ProgramFolderText(model), kLibraryFolderName); }
 
-fs::path WorkingCopyPath() {
-    const ResolvedPath resolved = ResolveRelative(DataFolder(), kWorkingCopyName);
-    return resolved ? resolved.path : DataFolder() / std::string(kWorkingCopyName);
+fs::path WorkingCopyPath(const Model& model) {
+    const fs::path folder = model.session.DataFolder;
+    const ResolvedPath resolved = ResolveRelative(folder, kWorkingCopyName);
+    return resolved ? resolved.path : folder / std::string(kWorkingCopyName);
 }
 
-std::string WorkingCopyText() { return WorkingCopyPath().string(); }
+std::string WorkingCopyText(const Model& model) { return WorkingCopyPath(model).string(); }
 
 bool ResolveLibraryName(const Model& model, std::string_view relative, fs::path& out, std::string* error,
                         std::string* shownPath) {

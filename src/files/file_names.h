@@ -61,13 +61,14 @@ std::string JoinPath(std::string_view folder, std::string_view relative);
 // not "." or "..", no "\" or "/", no control character.
 bool IsLibraryName(std::string_view name);
 
-// The folder under which the library lies: `ProgramFolder`, or the data folder when it is empty.
+// The folder under which the library lies: `ProgramFolder`, or the data folder
+// (`Session::DataFolder`) when it is empty.
 std::string ProgramFolderText(const Model& model);
 // ProgramFolder & "/3D-Data".
 std::string LibraryFolderText(const Model& model);
-// The working copy in the data folder, and how messages name it.
-std::filesystem::path WorkingCopyPath();
-std::string WorkingCopyText();
+// The working copy in the data folder (`Session::DataFolder`), and how messages name it.
+std::filesystem::path WorkingCopyPath(const Model& model);
+std::string WorkingCopyText(const Model& model);
 
 // Resolves a name relative to the library folder ("Street\car"), matching names without regard
 // to case and never leaving the library. False with a message when the name is refused.

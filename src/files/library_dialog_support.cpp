@@ -32,9 +32,10 @@ bool OfferDefaultFileLocation(FileContext& ctx) {
         "Location.\r\rDo you want to return to using the Default File Location?",
         MsgButtons::YesNo, MsgIcon::None, std::string("Errors Encountered"));
     if (answer != MsgAnswer::Yes) return false;
-    prefs.ProgramFolder = DataFolder().string();
+    const std::string& dataFolder = ctx.model.session.DataFolder;
+    prefs.ProgramFolder = dataFolder;
     prefs.Preferences[kPrefAlternateFolder] = 0;
-    SkipOnFault([&] { SavePreferences(prefs, DataFolder(), prefs.ProgramFolder); },
+    SkipOnFault([&] { SavePreferences(prefs, dataFolder, prefs.ProgramFolder); },
                 [&](const RunFault& fault) {
                     ctx.host.MsgBox("Err = " + std::to_string(fault.number()) + "\r" + fault.what());
                 });

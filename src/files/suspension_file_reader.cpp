@@ -319,8 +319,8 @@ void OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
     std::string dialogStart;
     if (!advanced) {
         if (openMode == kOpenWorkingCopy) {
-            src.path = WorkingCopyPath();
-            src.shown = WorkingCopyText();
+            src.path = WorkingCopyPath(ctx.model);
+            src.shown = WorkingCopyText(ctx.model);
         } else if (openMode == kOpenFullPath) {
             src.shown = sp.CurrentCategory;
             src.path = FsPath(src.shown);

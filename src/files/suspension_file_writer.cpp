@@ -140,8 +140,8 @@ bool SaveTestFile(FileContext& ctx) {
                 target = FsPath(path);
                 break;
             case kSaveWorkingCopy:
-                path = WorkingCopyText();
-                target = WorkingCopyPath();
+                path = WorkingCopyText(ctx.model);
+                target = WorkingCopyPath(ctx.model);
                 if (const std::optional<std::string> text = ctx.links.MainCommentsText()) sp.TestComments = *text;
                 break;
             case kSaveThenOpen:

@@ -95,6 +95,10 @@ FrmCalcData::FrmCalcData(Host& host) : Form(host, "frmCalcData") {
         Command7[i].Caption = views[i];
         Command7[i].Visible = false;
     }
+    // A tool that takes a file name in row 3 shows the button beside that row.
+    Command6.Caption = "Browse";
+    Command6.Move(3780, 1080, 800, 255);
+    Command6.Visible = false;
     Command8[0].Caption = "Clear";
     Command8[1].Caption = "Browse";
     for (int i = 0; i <= 1; ++i) {

@@ -61,6 +61,7 @@ class FrmCalcData : public Form {
     ControlArray<CommandButton> Command5{*this, "Command5", 0, 1};  // hidden focus targets
     ControlArray<CommandButton> Command7{*this, "Command7", 0, 2};  // "Front View", "Side View", "Top View"
     ControlArray<CommandButton> Command8{*this, "Command8", 0, 1};  // "Clear", "Browse"
+    CommandButton Command6{*this, "Command6"};                      // "Browse" for a file name in row 3
 
     // ---- Tool controls
     PictureBox Picture1{*this, "Picture1"};  // the pitman and idler drawing

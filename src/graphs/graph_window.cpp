@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kMaxGraphLines = 30;
 constexpr int kMaxRangeValues = 32000;
+// Cycle-graph mode: the lines per group of a "+" kind of results, and the points of a cycle.
+constexpr int kCycleLinesPerGroup = 4;
+constexpr int kCyclePoints = 124;
 constexpr const char* kNothingToGraph =
     "No tests picked to graph.  Click on 'History Log' or 'Add Suspension' at the top of the Graph Screen, then pick a "
     "Suspension or tests to graph.\r\rAny data you see graphed here is meaningless.";
@@ -318,14 +321,21 @@ void GraphWindow::Form_KeyDown(int& keyCode, int shift) {
 void GraphWindow::SetMenusForGraphing() {
     FrmGraphx& f = f_;
     for (Menu* m : {&f.mnuFormatWhichCylinders, &f.mnuFormatTestPres, &f.mnuAxes, &f.mnuShowAll, &f.mnuHideGraphLines,
-                    &f.mnuMulti, &f.mnuSingle, &f.mnuAddTestPro, &f.mnuQuickCommonList, &f.mnuFormatHistory,
-                    &f.mnuFormatEditTitles, &f.mnuPrintComments, &f.mnuGrid, &f.mnuSpecifyAxes}) {
+                    &f.mnuMulti, &f.mnuSingle, &f.mnuAddTestPro, &f.mnuGrid, &f.mnuSpecifyAxes}) {
         m->Visible = false;
     }
-    for (Menu* m : {&f.mnuPrintBW, &f.mnuAddTest, &f.mnuFormat, &f.mnuView, &f.mnuCoefficients}) m->Visible = true;
+    for (Menu* m : {&f.mnuPrintBW, &f.mnuAddTest, &f.mnuFormat, &f.mnuView, &f.mnuCoefficients, &f.mnuFormatHistory,
+                    &f.mnuPrintComments}) {
+        m->Visible = true;
+    }
+    // The history log and the title editor are the window's only way to them; the beginner level
+    // keeps the short form of the menus without the "History Log" command and the title editor.
+    const bool beginner = m_.session.BeginnerLevel == 1;
+    f.mnuQuickCommonList.Visible = !beginner;
+    f.mnuFormatEditTitles.Visible = !beginner;
+    f.Command3D1[17].Visible = !beginner;
     f.mnuFilePrint.Caption = "Print Color (solid lines)";
     for (int i = 2; i <= 13; ++i) f.Command3D1[i].Visible = true;
-    f.Command3D1[17].Visible = false;
     if (m_.history.HistoryGraphPick[1] == 1) {
         f.mnuRemoveTest.Visible = true;
         f.mnuQuickAddTest.Visible = false;
@@ -393,10 +403,20 @@ void GraphWindow::BuildGraph() {
         if (linesPerGroup * planned > kMaxGraphLines) planned = linesPerGroup > 0 ? kMaxGraphLines / linesPerGroup : 0;
     };
     cap();
-    vars_.CycleGraphData = g.ValveLiftGraphMode == 1 ? 1 : 0;
+    // Cycle-graph mode (kept in the settings file) sizes the plot for a whole cycle: its lines per
+    // group come from the kind of results, and every line starts with the cycle's points.
+    const bool cycle = g.ValveLiftGraphMode == 1;
+    vars_.CycleGraphData = cycle ? 1 : 0;
+    int plannedPoints = expectedPoints;
+    if (cycle) {
+        const std::string& kind = m_.sweep.ResultsKind;
+        if (kind.find('+') != std::string::npos) linesPerGroup = kCycleLinesPerGroup;
+        if (kind.find("Int & Exh") == std::string::npos) linesPerGroup = CInt(linesPerGroup / 2.0);
+        plannedPoints = kCyclePoints;
+    }
     Trap([&] {
         chart_.SetNumSets(std::max(1, linesPerGroup * planned));
-        chart_.SetNumPoints(std::max(1, expectedPoints));
+        chart_.SetNumPoints(std::max(1, plannedPoints));
     });
 
     g.GraphGroupCount = 0;
@@ -420,7 +440,7 @@ void GraphWindow::BuildGraph() {
             continue;
         }
         if (m_.sweep.SweepResultCount == -1) continue;
-        if (!sized) {
+        if (!sized && !cycle) {
             // The sweep's own line count, so that no line is lost to another way of counting.
             linesPerGroup = result.lines;
             cap();

@@ -29,8 +29,11 @@ struct SweepResults {
     // The name of line k in element 2k (odd elements stay empty).
     BoundedArray<std::string, 0, kSweepRows - 1> GraphResultNames;
     std::string GraphTitle;
-    std::string GraphXAxisName;         // "Roll", "Dive", "Steer", "RC Movement Right" or ""
-    std::string SecondaryMotionName;    // "Roll", "Dive" or "Steer"
+    std::string GraphXAxisName;       // "Roll", "Dive", "Steer", "RC Movement Right" or ""
+    std::string SecondaryMotionName;  // "Roll", "Dive" or "Steer"
+    // The kind of the last results, as text; the graph window reads it only in cycle-graph mode,
+    // where "+" asks for four lines per group and "Int & Exh" keeps them from being halved.
+    std::string ResultsKind;
     std::int16_t SweepCounter = 0;      // channels in the sweep
     std::int16_t SweepResultCount = 0;  // points per line of the last sweep; -1 marks a failed sweep
     std::int16_t SweepColumnCount = 0;  // lines filled

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -58,16 +57,6 @@ fs::path HomeFolder() {
     if (const char* home = EnvText("HOME")) return home;
     if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
     return ".";
-}
-
-struct DataFolderSetting {
-    std::mutex mutex;
-    fs::path folder;
-};
-
-DataFolderSetting& Setting() {
-    static DataFolderSetting setting;
-    return setting;
 }
 
 // Whether `p` is `base` or lies inside it (both already in canonical form).
@@ -169,23 +158,6 @@ fs::path DefaultDataFolder() {
     }
     return HomeFolder() / ".local" / "share" / "kestrova";
 }
-
-fs::path DataFolder() {
-    {
-        DataFolderSetting& s = Setting();
-        std::lock_guard<std::mutex> lock(s.mutex);
-        if (!s.folder.empty()) return s.folder;
-    }
-    return DefaultDataFolder();
-}
-
-void SetDataFolder(const fs::path& folder) {
-    DataFolderSetting& s = Setting();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.folder = folder;
-}
-
-FsResult EnsureDataFolder() { return CreateFolder(DataFolder()); }
 
 ResolvedPath ResolveRelative(const fs::path& base, std::string_view relative) {
     if (relative.empty()) return Refuse(relative, "the name is empty");

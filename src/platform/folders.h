@@ -22,13 +22,9 @@ namespace kv {
 std::filesystem::path InstallFolder();
 
 // The per-user data folder: $XDG_DATA_HOME/kestrova (when $XDG_DATA_HOME is an absolute path),
-// else $HOME/.local/share/kestrova.
+// else $HOME/.local/share/kestrova. The program is given its data folder at start and passes it
+// on (the model keeps it as Session::DataFolder); nothing here remembers one.
 std::filesystem::path DefaultDataFolder();
-// The data folder in use: the one set by SetDataFolder, else DefaultDataFolder().
-std::filesystem::path DataFolder();
-// Moves the data folder (the preferences' alternate data folder); an empty path goes back to the
-// default one.
-void SetDataFolder(const std::filesystem::path& folder);
 
 // The outcome of a file-system operation: ok, or the reason it failed.
 struct FsResult {
@@ -36,9 +32,6 @@ struct FsResult {
     std::string message;
     explicit operator bool() const noexcept { return ok; }
 };
-
-// Creates the data folder in use (with any missing parent folders) when it does not exist yet.
-FsResult EnsureDataFolder();
 
 // A resolved path, or the reason the name was refused.
 struct ResolvedPath {

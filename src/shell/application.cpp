@@ -22,6 +22,17 @@ namespace kv {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A fresh model that knows the data folder of the run.
+std::unique_ptr<Model> ModelFor(const fs::path& dataFolder) {
+    auto model = std::make_unique<Model>();
+    model->session.DataFolder = dataFolder.string();
+    return model;
+}
+
+}  // namespace
+
 MainWindowFileLinks::MainWindowFileLinks(Model& model, Host& host, FrmMain& frmMain, fs::path installFolder)
     : model_(model), host_(host), frmMain_(frmMain), installFolder_(std::move(installFolder)) {}
 
@@ -47,7 +58,7 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
     : host_(host),
       installFolder_(std::move(installFolder)),
       dataFolder_(std::move(dataFolder)),
-      model_(std::make_unique<Model>()),
+      model_(ModelFor(dataFolder_)),
       frmMain_(host),
       loggerLink_(loggerLink != nullptr ? *loggerLink : noLoggerLink_),
       clientForm_(host),
@@ -188,7 +199,11 @@ MainWindowLinks Application::Links() {
     links.StopAdvReq = [this] { loggerClient_.StopAdvReq(); };
     links.UnloadClientForm = [this] { clientForm_.Unload(); };
     links.DrawLoggedDataPanel = [this] { loggedPanel_.DrawLoggedDataPanel(); };
-    links.UnloadDialogsOnMinimise = [this] { dialogs_.UnloadDialogs(); };
+    links.UnloadDialogsOnMinimise = [this] {
+        frmHead_.Unload();
+        printOptionsForm_.Unload();
+        dialogs_.UnloadDialogs();
+    };
     links.SaveCommand = [this] { return fileCommands_.SaveForExit(); };
     links.EndProgram = [this] { EndProgram(); };
     return links;
@@ -251,7 +266,6 @@ VehicleSpecsLinks Application::VehicleSpecsLinksFor() {
 
 FileCommandTargets Application::FileTargets() {
     FileCommandTargets targets;
-    targets.ImportersBuilt = true;
     targets.ShowNewTest = [this] { newSuspension_.Open(); };
     return targets;
 }
@@ -411,8 +425,7 @@ void RemoveStaleSaves(const std::filesystem::path& dataFolder) {
 }  // namespace
 
 bool Application::Run(const std::vector<std::string>& arguments) {
-    SetDataFolder(dataFolder_);
-    const FsResult folder = EnsureDataFolder();
+    const FsResult folder = CreateFolder(dataFolder_);
     if (!folder) host_.MsgBox("Error " + folder.message);
     dataFolderLock_ = FolderLock::Acquire(dataFolder_);
     if (dataFolderLock_.state() == FolderLock::State::Taken) {

@@ -4,10 +4,10 @@
 // category, a suspension without a place in the library), sets the modes of the file routines and
 // calls the reader, the writer or the new-suspension window; the dialogs do the rest.
 //
-// Removable media: the menu names a floppy drive ("A:\" or "B:\" by preference 12), which this
-// system does not have. Its commands work on a folder the person picks instead: the save asks for
-// the folder, the open shows the file dialog in it (removable media are mounted under /media).
-// The folder last used is offered again.
+// Removable media: the commands work on a folder the person picks (there are no floppy drive
+// letters here): the save asks for the folder, the open shows the file dialog in it (removable
+// media are mounted under /media). The folder last used is offered again, and the File menu's
+// captions name it.
 //
 // Save writes the suspension back to its place in the library only when it has one: a suspension
 // named "Untitled", or one opened from outside the library, goes to Save As, so that a save never
@@ -42,20 +42,18 @@ inline constexpr const char* kImportNotice =
     "can click on most any file on your computer.  If the file is one of these recognized types, Kestrova will "
     "simply open it automatically.";
 // The title of the folder dialog of the removable-media save.
-inline constexpr const char* kFloppyFolderTitle = "Save to Floppy Drive";
+inline constexpr const char* kFloppyFolderTitle = "Save to Removable Media";
 
 // The refusal of Save for a suspension of the examples' category; `word` is the category word.
 std::string ExamplesSaveRefusal(const std::string& word);
 // The question of the removable-media open when the current suspension has unsaved changes.
 std::string FloppyOpenQuestion(const std::string& fileName);
 
-// What the commands open of windows outside the main window. An empty member leaves its command
-// waiting (its menu item disabled).
+// What the commands open of windows outside the main window. An empty member (a test that leaves
+// the window out) does nothing.
 struct FileCommandTargets {
     // Loads and shows the new-suspension window `frmNewTest` without waiting.
     std::function<void()> ShowNewTest;
-    // Whether the reader imports foreign files (the importers are part of the program).
-    bool ImportersBuilt = false;
 };
 
 class FileCommands {

@@ -244,7 +244,7 @@ void MainWindow::KeepWorkingCopyCurrent() {
     // quietly and without touching the shown end or the analysis results.
     Specs filed = m_.specs;
     filed.TestComments = frm_.Text2.Text;
-    TextFileWriter out(WorkingCopyPath());
+    TextFileWriter out(WorkingCopyPath(m_));
     WriteSuspensionLines(out, filed, m_.prefs.Preferences[kPrefMetric] == 1, m_.prefs.Preferences[kPrefToeSign] == 1);
     try {
         out.Commit();

@@ -3,8 +3,7 @@
 // `DrawTabs` with the window layout, the motion, zoom, animation and playback-panel buttons, the
 // data-logger hand-off and the exit. The controls are those of FrmMain; the windows that this one
 // opens (the analysis run, the calculation menu, the tip, notice and text windows, the DDE client)
-// are reached through MainWindowLinks, so that each can be left out (a test, or a window not built
-// yet) and recorded.
+// are reached through MainWindowLinks, so that a test can leave each out or record it.
 //
 // Order of events:
 // - Load: the caption and the specs tables.

@@ -24,8 +24,6 @@ void CallTarget(const std::function<void()>& target) {
 MenuDispatch::MenuDispatch(Model& model, Host& host, MainWindow& window, FileCommands& files, MenuTargets targets)
     : m_(model), host_(host), window_(window), frm_(window.Window()), files_(files), targets_(std::move(targets)) {
     FrmMain& f = frm_;
-    const MenuTargets& t = targets_;
-    const bool noCalcMenu = !t.ShowCalcMenu;
     const auto calcTool = [this](std::int16_t mode) { return [this, mode] { OpenCalcTool(mode); }; };
     const auto sideTool = [this](std::int16_t mode, std::int16_t side, std::int16_t direction) {
         return [this, mode, side, direction] {
@@ -37,32 +35,25 @@ MenuDispatch::MenuDispatch(Model& model, Host& host, MainWindow& window, FileCom
 
     // File (Exit is the main window's own).
     Bind(f.mnuFile, [this] { mnuFile_Click(); });
-    Bind(
-        f.mnuNew, [this] { files_.mnuNew_Click(); }, !files.Targets().ShowNewTest);
+    Bind(f.mnuNew, [this] { files_.mnuNew_Click(); });
     Bind(f.mnuFilLoad, [this] { files_.mnuFilLoad_Click(); });
     Bind(f.mnuFilSave, [this] { files_.mnuFilSave_Click(); });
     Bind(f.mnuSaveAs, [this] { files_.mnuSaveAs_Click(); });
-    Bind(
-        f.mnuImport, [this] { files_.mnuImport_Click(); }, !files.Targets().ImportersBuilt);
+    Bind(f.mnuImport, [this] { files_.mnuImport_Click(); });
     Bind(f.mnuOpenFloppy, [this] { files_.mnuOpenFloppy_Click(); });
     Bind(f.mnuSaveFloppy, [this] { files_.mnuSaveFloppy_Click(); });
-    Bind(
-        f.mnuPrintLayout, [this] { CallTarget(targets_.PrintScreenLayout); }, !t.PrintScreenLayout);
-    Bind(
-        f.mnuPrint, [this] { CallTarget(targets_.PrintScreenData); }, !t.PrintScreenData);
-    Bind(
-        f.mnuPrintWorksheet, [this] { CallTarget(targets_.PrintWorksheet); }, !t.PrintWorksheet);
+    Bind(f.mnuPrintLayout, [this] { CallTarget(targets_.PrintScreenLayout); });
+    Bind(f.mnuPrint, [this] { CallTarget(targets_.PrintScreenData); });
+    Bind(f.mnuPrintWorksheet, [this] { CallTarget(targets_.PrintWorksheet); });
     Bind(f.mnuPrintSetup, [this] { mnuPrintSetup_Click(); });
 
     // Edit.
     Bind(f.mnuEdit, [this] { mnuEdit_Click(); });
-    Bind(
-        f.mnuEditSwap, [this] { CallTarget(targets_.SwapSides); }, !t.SwapSides);
+    Bind(f.mnuEditSwap, [this] { CallTarget(targets_.SwapSides); });
     Bind(f.mnuCopyToRight, [this] { CopySpecs(m_, host_, EditHooks(), 0); });
     Bind(f.mnuCopyToLeft, [this] { CopySpecs(m_, host_, EditHooks(), 1); });
-    Bind(
-        f.mnuFlipZDirection, [this] { CallTarget(targets_.FlipZDirection); }, !t.FlipZDirection);
-    Bind(f.mnuMove, calcTool(kCalcMovePoints), noCalcMenu);
+    Bind(f.mnuFlipZDirection, [this] { CallTarget(targets_.FlipZDirection); });
+    Bind(f.mnuMove, calcTool(kCalcMovePoints));
     Bind(f.mnuConvertMetric, [this] {
         FileContext ctx = window_.Files();
         ManuallyConvertMetricEnglish(m_, host_, ctx.links, EditHooks(), 1);
@@ -72,101 +63,60 @@ MenuDispatch::MenuDispatch(Model& model, Host& host, MainWindow& window, FileCom
         ManuallyConvertMetricEnglish(m_, host_, ctx.links, EditHooks(), 0);
     });
 
-    Bind(
-        f.mnuGraph, [this] { mnuGraph_Click(); }, noCalcMenu);
-    Bind(
-        f.mnuReports, [this] { mnuReports_Click(); }, noCalcMenu);
-    Bind(
-        f.mnuVehicle, [this] { CallTarget(targets_.ShowVehicleSpecs); }, !t.ShowVehicleSpecs);
+    Bind(f.mnuGraph, [this] { mnuGraph_Click(); });
+    Bind(f.mnuReports, [this] { mnuReports_Click(); });
+    Bind(f.mnuVehicle, [this] { CallTarget(targets_.ShowVehicleSpecs); });
 
     // Adjust.
     Bind(f.mnuAdjust, [this] { mnuAdjust_Click(); });
-    Bind(
-        f.mnuAdjustLeftStrut,
-        [this] {
-            m_.session.CalcSide = 0;
-            OpenCalcTool(kCalcStrut);
-        },
-        noCalcMenu);
-    Bind(
-        f.mnuAdjustRightStrut,
-        [this] {
-            m_.session.CalcSide = 1;
-            OpenCalcTool(kCalcStrut);
-        },
-        noCalcMenu);
-    Bind(f.mnuShimLeft, sideTool(kCalcShims, 0, 0), noCalcMenu);
-    Bind(f.mnuShimRight, sideTool(kCalcShims, 1, 0), noCalcMenu);
-    Bind(f.mnuShimLeftUp, sideTool(kCalcShims, 0, 1), noCalcMenu);
-    Bind(f.mnuShimRightUp, sideTool(kCalcShims, 1, 1), noCalcMenu);
-    Bind(f.mnuChangeLeftArm, sideTool(kCalcUpperArm, 0, 0), noCalcMenu);
-    Bind(f.mnuChangeRightArm, sideTool(kCalcUpperArm, 1, 0), noCalcMenu);
-    Bind(
-        f.mnuRideHeight, [this] { mnuRideHeight_Click(); }, noCalcMenu);
-    Bind(
-        f.mnuLeftOffset, [this] { mnuLeftOffset_Click(); }, noCalcMenu);
-    Bind(
-        f.mnuRightOffset, [this] { mnuRightOffset_Click(); }, noCalcMenu);
+    Bind(f.mnuAdjustLeftStrut, [this] {
+        m_.session.CalcSide = 0;
+        OpenCalcTool(kCalcStrut);
+    });
+    Bind(f.mnuAdjustRightStrut, [this] {
+        m_.session.CalcSide = 1;
+        OpenCalcTool(kCalcStrut);
+    });
+    Bind(f.mnuShimLeft, sideTool(kCalcShims, 0, 0));
+    Bind(f.mnuShimRight, sideTool(kCalcShims, 1, 0));
+    Bind(f.mnuShimLeftUp, sideTool(kCalcShims, 0, 1));
+    Bind(f.mnuShimRightUp, sideTool(kCalcShims, 1, 1));
+    Bind(f.mnuChangeLeftArm, sideTool(kCalcUpperArm, 0, 0));
+    Bind(f.mnuChangeRightArm, sideTool(kCalcUpperArm, 1, 0));
+    Bind(f.mnuRideHeight, [this] { mnuRideHeight_Click(); });
+    Bind(f.mnuLeftOffset, [this] { mnuLeftOffset_Click(); });
+    Bind(f.mnuRightOffset, [this] { mnuRightOffset_Click(); });
     Bind(f.mnuSteering, [this] { mnuSteering_Click(); });
 
-    Bind(
-        f.mnuOptimize, [this] { mnuOptimize_Click(); }, noCalcMenu);
-    Bind(
-        f.mnuZoom, [this] { CallTarget(targets_.ZoomDrawing); }, !t.ZoomDrawing);
-    Bind(
-        f.mnuAnimate, [this] { mnuAnimate_Click(); }, noCalcMenu);
-    Bind(
-        f.mnuPreferences, [this] { mnuPreferences_Click(); }, !t.ShowPreferences);
+    Bind(f.mnuOptimize, [this] { mnuOptimize_Click(); });
+    Bind(f.mnuZoom, [this] { CallTarget(targets_.ZoomDrawing); });
+    Bind(f.mnuAnimate, [this] { mnuAnimate_Click(); });
+    Bind(f.mnuPreferences, [this] { mnuPreferences_Click(); });
 
     // Help.
     Bind(f.mnuHelp, [this] { mnuHelp_Click(); });
-    Bind(
-        f.mnuHelpHelp, [this] { mnuHelpHelp_Click(); }, !t.ShowHelpWindow);
-    Bind(
-        f.mnuWindowsCommands, [this] { CallTarget(targets_.ShowWindowsCommands); }, !t.ShowWindowsCommands);
-    Bind(
-        f.mnuAbout, [this] { CallTarget(targets_.ShowAbout); }, !t.ShowAbout);
-    Bind(
-        f.mnuPrintDefinitions, [this] { CallTarget(targets_.PrintDefinitions); }, !t.PrintDefinitions);
-    Bind(
-        f.mnuReadme, [this] { CallTarget(targets_.ShowReadme); }, !t.ShowReadme);
-    Bind(
-        f.mnuUsersManual,
-        [this] {
-            if (targets_.ShowUserManual) targets_.ShowUserManual(kUsersManualName);
-        },
-        !t.ShowUserManual);
+    Bind(f.mnuHelpHelp, [this] { mnuHelpHelp_Click(); });
+    Bind(f.mnuWindowsCommands, [this] { CallTarget(targets_.ShowWindowsCommands); });
+    Bind(f.mnuAbout, [this] { CallTarget(targets_.ShowAbout); });
+    Bind(f.mnuPrintDefinitions, [this] { CallTarget(targets_.PrintDefinitions); });
+    Bind(f.mnuReadme, [this] { CallTarget(targets_.ShowReadme); });
+    Bind(f.mnuUsersManual, [this] {
+        if (targets_.ShowUserManual) targets_.ShowUserManual(kUsersManualName);
+    });
     Bind(f.mnuFVQuick, [this] { window_.ShowFeatureList(); });
-    Bind(
-        f.mnuFVPDF,
-        [this] {
-            if (targets_.ShowUserManual) targets_.ShowUserManual(kFeatureManualName);
-        },
-        !t.ShowUserManual);
-    Bind(
-        f.mnuWeb,
-        [this] {
-            if (targets_.ShowWebSite) targets_.ShowWebSite(kMakerWebAddress, kMakerWebAddress);
-        },
-        !t.ShowWebSite);
-    Bind(
-        f.mnuOtherProducts, [this] { CallTarget(targets_.ShowAbout); }, !t.ShowAbout);
+    Bind(f.mnuFVPDF, [this] {
+        if (targets_.ShowUserManual) targets_.ShowUserManual(kFeatureManualName);
+    });
+    Bind(f.mnuWeb, [this] {
+        if (targets_.ShowWebSite) targets_.ShowWebSite(kMakerWebAddress, kMakerWebAddress);
+    });
+    Bind(f.mnuOtherProducts, [this] { CallTarget(targets_.ShowAbout); });
 
     f.Label5.Wire([this](Label& l) { l.OnClick = [this, &l] { Label5_Click(l.Index()); }; });
     f.Label10.Wire([this](Label& l) { l.OnDblClick = [this, &l] { Label10_DblClick(l.Index()); }; });
 }
 
-void MenuDispatch::Bind(Menu& item, std::function<void()> command, bool waiting) {
-    item.OnClick = std::move(command);
-    if (!waiting) return;
-    waiting_.push_back(&item);
-    item.Enabled.Store(false);
-    item.Enabled.Intercept([&item](bool) { item.Enabled.Store(false); });
-}
-
-bool MenuDispatch::Waiting(const Menu& item) const {
-    return std::find(waiting_.begin(), waiting_.end(), &item) != waiting_.end();
-}
+void MenuDispatch::Bind(Menu& item, std::function<void()> command) { item.OnClick = std::move(command); }
 
 ShellHooks MenuDispatch::EditHooks() {
     ShellHooks hooks = window_.Hooks();
@@ -187,9 +137,12 @@ void MenuDispatch::mnuFile_Click() {
     m_.specs.TestComments = f.Text2.Text;
     f.Text3.Visible = false;
     s.CustomPathMode = 0;
-    s.CustomPath = m_.prefs.Preferences[kPrefFloppyDrive] == 1 ? "B:\\" : "A:\\";
-    f.mnuOpenFloppy.Caption = "Open from Floppy Drive   (" + s.CustomPath + " Drive)";
-    f.mnuSaveFloppy.Caption = "Save to Floppy Drive   (" + s.CustomPath + " Drive)";
+    // The removable-media commands name the folder they open (the one last used, else where
+    // removable media are mounted).
+    const std::string folder = files_.FloppyFolder();
+    s.CustomPath = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    f.mnuOpenFloppy.Caption = "Open from Removable Media   (" + folder + ")";
+    f.mnuSaveFloppy.Caption = "Save to Removable Media   (" + folder + ")";
     window_.EnableSuspensionItems();
     for (Menu* item :
          {&f.mnuOpenFloppy, &f.mnuPrint, &f.mnuPrintWorksheet, &f.mnuPrintSetup, &f.mnuFilLoad, &f.mnuNew}) {

@@ -3,10 +3,6 @@
 // and Help menus prepares, the command of every item, the way a calculation tool is opened, the
 // preconditions of Ride Height and the wheel offsets, and two small handlers of the main window
 // (the motion captions and the result label's double-click; the view tabs are the window's own).
-//
-// A command whose window or subsystem is not part of the program yet is waiting: its item stays
-// in the menu but disabled, whatever the refresh, the activation or the analysis run set, until
-// its target is given in MenuTargets (or FileCommandTargets).
 
 #include <cstdint>
 #include <functional>
@@ -62,11 +58,11 @@ inline constexpr int kRideHeightSpecB = 44;
 // The point-table row of the track (column 0 the right side's, 3 the left side's).
 inline constexpr int kTrackRow = 33;
 
-// The windows and procedures the menu commands hand over to. An empty member leaves its commands
-// waiting.
+// The windows and procedures the menu commands hand over to. An empty member (a test that leaves
+// the window out) makes its commands do nothing.
 struct MenuTargets {
     // The calculation menu `frmCalcData`: unloaded when loaded; loaded and shown without waiting
-    // for the tool in `CalcMenuMode`. Without ShowCalcMenu every calculation tool waits.
+    // for the tool in `CalcMenuMode`.
     std::function<void()> UnloadCalcMenu;
     std::function<void()> ShowCalcMenu;
     // The vehicle-specs editor `frmHead` and the preferences dialog `frmPref`, not modal.
@@ -95,8 +91,8 @@ struct MenuTargets {
 
 class MenuDispatch {
   public:
-    // Binds every menu item of the main window to its command and disables the waiting ones, and
-    // binds the motion captions and the result label. Everything given outlives the dispatch.
+    // Binds every menu item of the main window to its command, and binds the motion captions and
+    // the result label. Everything given outlives the dispatch.
     MenuDispatch(Model& model, Host& host, MainWindow& window, FileCommands& files, MenuTargets targets = {});
     MenuDispatch(const MenuDispatch&) = delete;
     MenuDispatch& operator=(const MenuDispatch&) = delete;
@@ -132,13 +128,8 @@ class MenuDispatch {
     // menu unloaded, loaded and shown.
     void OpenCalcTool(std::int16_t mode);
 
-    // Whether an item's command waits for a window or subsystem not built yet.
-    bool Waiting(const Menu& item) const;
-    const std::vector<Menu*>& WaitingItems() const { return waiting_; }
-
   private:
-    // Binds an item's Click; a waiting item is disabled for good.
-    void Bind(Menu& item, std::function<void()> command, bool waiting = false);
+    void Bind(Menu& item, std::function<void()> command);
     // The hooks of the bulk edits: the refresh, and the preferences for the unit conversion.
     ShellHooks EditHooks();
     double SpecNumber(int spec) const;
@@ -149,7 +140,6 @@ class MenuDispatch {
     FrmMain& frm_;
     FileCommands& files_;
     MenuTargets targets_;
-    std::vector<Menu*> waiting_;
 };
 
 }  // namespace kv

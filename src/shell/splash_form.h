@@ -17,6 +17,11 @@ namespace kv {
 inline constexpr int kSplashMilliseconds = 3000;
 inline constexpr int kSplashMillisecondsLoggerStart = 1000;
 
+// The program's picture: a front view of a double A-arm corner (arms, upright, wheel, coil-over,
+// chassis and the construction of its roll centre), drawn in a user scale over the whole of `p`
+// so that it fills the frame at any size.
+void DrawSplashPicture(PictureBox& p);
+
 class SplashForm : public Form {
   public:
     // `frmMain` is the main window the splash hands over to.

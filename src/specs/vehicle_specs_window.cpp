@@ -175,7 +175,7 @@ void VehicleSpecsWindow::FillSpecLists() {
     if (Trim(frontType).empty()) frontType = "0";
     SkipOnFault([&] { loadedRearType_ = CInt(Val(m_.specs.SpecText[kRearTypeCell])); });
     f_.SSTab1.Tab = kHeadTabVehicle;
-    // Commands whose window is not part of the program stay off.
+    // Commands whose window was not given (a test leaves it out) stay off.
     f_.ClcBttn[0].Enabled = static_cast<bool>(links_.ShowCalcMenu);
     f_.ClcBttn[1].Enabled = static_cast<bool>(links_.ShowCalcMenu);
     f_.mnuHelp.Enabled = static_cast<bool>(links_.ShowHelpWindow);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "calc_menu_rig.h"
+#include "calculator_rig.h"
 #include "model/point_tables.h"
 #include "platform/printer.h"
 
@@ -451,6 +452,42 @@ TEST_F(CalcRefreshFrameTest, ThePreviewAdvancesThePassAndBlanksAnAbandonedRun) {
     EXPECT_EQ(f().Label1.Caption(), "kept");
     EXPECT_EQ(rig->calls.size(), calls);
     rig->ExpectNoProblems();
+}
+
+// "Browse": the file dialog, the chosen path into row 3 as chosen, then the refresh; a cancelled
+// dialog changes nothing and does not refresh. Seen through the anti-roll bar tool, whose row 3 is
+// the outside diameter: a path there reads as 0 and the rate goes.
+TEST(CalcMenuBrowseTest, AChosenFileGoesIntoRowThreeAndRefreshes) {
+    CalculatorRig t;
+    t.Open(kCalcAntiRollBar);
+    FrmCalcData& f = t.f();
+    // The button is bound, though no shipped tool shows it.
+    EXPECT_EQ(f.Command6.Caption(), "Browse");
+    EXPECT_FALSE(f.Command6.Visible());
+    t.Pick(1, 1);
+    t.Type(3, "1");
+    t.Type(5, "50");
+    t.Type(6, "10");
+    ASSERT_EQ(t.Result(), "216");
+
+    // Cancelled: the bar length emptied behind the menu's back stays unseen.
+    f.CalcData[5].Text = "";
+    t.rig.host.ExpectFileDialog(FileDialogKind::Open, std::nullopt);
+    f.Command6.OnClick();
+    EXPECT_EQ(f.CalcData[3].Text(), "1");
+    EXPECT_EQ(t.Result(), "216");
+    ASSERT_FALSE(t.rig.host.Prompts().empty());
+    const FileDialogRequest& asked = t.rig.host.Prompts().back().file;
+    EXPECT_EQ(asked.kind, FileDialogKind::Open);
+    EXPECT_EQ(asked.title, "Open a File");
+    EXPECT_EQ(asked.filter, "All Files (*.*)|*.*");
+
+    f.CalcData[5].Text = "50";
+    t.rig.host.ExpectFileDialog(FileDialogKind::Open, "/media/stick/Bar Data.TXT");
+    f.Command6.OnClick();
+    EXPECT_EQ(f.CalcData[3].Text(), "/media/stick/Bar Data.TXT");
+    EXPECT_EQ(t.Result(), "");  // refreshed: no outside diameter, no rate
+    t.rig.ExpectNoProblems();
 }
 
 }  // namespace

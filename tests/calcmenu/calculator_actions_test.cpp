@@ -39,9 +39,10 @@ std::function<void(CalculatorRig&)> Pitman(int side) {
 std::function<void(CalculatorRig&)> Bar(int kind) {
     return [kind](CalculatorRig& t) {
         t.Pick(1, kind);
-        t.Type(2, "1");
-        t.Type(4, "50");
-        t.Type(5, "10");
+        if (kind == 0) t.Pick(2, 0);  // no bar: the rate 0 with the calculation off
+        t.Type(3, "1");
+        t.Type(5, "50");
+        t.Type(6, "10");
     };
 }
 

@@ -1,5 +1,6 @@
-// The anti-roll bar calculator: the rate of a solid or hollow bar, its switches, the bar that gives
-// no rate, and the rate in metric units.
+// The anti-roll bar calculator: the rate of a solid or hollow bar, its switches (the kind of bar in
+// row 1, the calculation switch in row 2, the dimensions in rows 3 to 6), the bar that gives no
+// rate, and the rate in metric units.
 
 #include <gtest/gtest.h>
 
@@ -31,43 +32,89 @@ TEST(RollBarToolTest, RateOfASolidOrHollowBar) {
         CalculatorRig t;
         t.Open(kCalcAntiRollBar);
         t.Pick(1, c.kind);
-        t.Type(2, c.D);
-        t.Type(3, c.d);
-        t.Type(4, c.Lb);
-        t.Type(5, c.a);
+        t.Type(3, c.D);
+        t.Type(4, c.d);
+        t.Type(5, c.Lb);
+        t.Type(6, c.a);
         EXPECT_EQ(t.Result(), c.shown) << c.D << " " << c.d << " " << c.Lb << " " << c.a;
-        EXPECT_EQ(t.f().CalcData[3].Enabled(), c.kind == 2);
-        EXPECT_EQ(t.f().CalcData[3].Text(), c.d);  // the held inside diameter is not written back
+        EXPECT_EQ(t.f().CalcData[4].Enabled(), c.kind == 2);
+        EXPECT_EQ(t.f().CalcData[4].Text(), c.d);  // the held inside diameter is not written back
         t.rig.ExpectNoProblems();
     }
 }
 
-TEST(RollBarToolTest, TheKindListSwitchesTheInputsAndNoBarHasTheRateZero) {
-    CalculatorRig t;
-    t.Open(kCalcAntiRollBar);
-    FrmCalcData& f = t.f();
-    // No kind yet: the inputs are off and there is no rate.
-    for (int k = 2; k <= 5; ++k) {
-        EXPECT_FALSE(f.CalcData[k].Enabled()) << k;
-        EXPECT_FALSE(f.CalcSpec[k].Enabled()) << k;
+TEST(RollBarToolTest, TheLayoutHasTheKindAndTheCalculationSwitch) {
+    for (const bool metric : {false, true}) {
+        CalculatorRig t(metric);
+        t.Open(kCalcAntiRollBar);
+        FrmCalcData& f = t.f();
+        SCOPED_TRACE(metric);
+        ASSERT_EQ(f.Combo1[1].ListCount(), 3);
+        EXPECT_EQ(f.Combo1[1].List(0), "No Bar");
+        EXPECT_EQ(f.Combo1[1].List(1), "Solid Bar");
+        EXPECT_EQ(f.Combo1[1].List(2), "Hollow Bar");
+        EXPECT_EQ(f.CalcSpec[2].Caption(), "Calculate the Rate");
+        ASSERT_EQ(f.Combo1[2].ListCount(), 2);
+        EXPECT_EQ(f.Combo1[2].List(0), "No");
+        EXPECT_EQ(f.Combo1[2].List(1), "Yes");
+        EXPECT_TRUE(f.Combo1[2].Visible());
+        EXPECT_FALSE(f.CalcData[2].Visible());
+        const std::string unit = metric ? ", cm" : ", in";
+        EXPECT_EQ(f.CalcSpec[3].Caption(), "Outside Diameter" + unit);
+        EXPECT_EQ(f.CalcSpec[4].Caption(), "Inside Diameter" + unit);
+        EXPECT_EQ(f.CalcSpec[5].Caption(), "Bar Length" + unit);
+        EXPECT_EQ(f.CalcSpec[6].Caption(), "Lever Arm" + unit);
+        EXPECT_FALSE(f.CalcData[7].Visible());
+        t.rig.ExpectNoProblems();
     }
-    EXPECT_EQ(t.Result(), "");
-    t.Pick(1, 2);
-    for (int k = 2; k <= 5; ++k) EXPECT_TRUE(f.CalcData[k].Enabled()) << k;
-    t.Type(2, "1");
-    t.Type(4, "50");
-    t.Type(5, "10");
-    EXPECT_EQ(t.Result(), "216");
-    // No bar: the rate 0, the inputs off.
-    t.Pick(1, 0);
-    EXPECT_EQ(t.Result(), "0");
-    EXPECT_TRUE(f.CalcOutData[0].Enabled());
-    for (int k = 2; k <= 5; ++k) EXPECT_FALSE(f.CalcData[k].Enabled()) << k;
-    t.Pick(1, 1);
-    EXPECT_EQ(t.Result(), "216");
-    EXPECT_FALSE(f.CalcData[3].Enabled());
-    EXPECT_FALSE(f.CalcSpec[3].Enabled());
-    t.rig.ExpectNoProblems();
+}
+
+// The two lists decide what happens: the state of the dimensions and the result, by kind and switch.
+TEST(RollBarToolTest, TheKindAndTheSwitchDecideTheInputsAndTheResult) {
+    struct Case {
+        int kind;        // -1 none
+        int calc;        // -1 none, 0 off, 1 on
+        const char* on;  // which of rows 3 to 6 are enabled, 1 = on
+        const char* result;
+    };
+    const Case cases[] = {
+        {-1, -1, "0000", ""},    // no kind: nothing to work out
+        {-1, 1, "0000", ""},     //
+        {0, 0, "0000", "0"},     // no bar, calculation off: the rate 0
+        {0, 1, "1111", ""},      // no bar, calculation on: the inputs stay as they were, no rate
+        {0, -1, "1111", ""},     //
+        {1, 0, "0000", ""},      // a bar with the calculation off: the dimensions off, no rate
+        {2, 0, "0000", ""},      //
+        {1, -1, "1011", "216"},  // a solid bar: no inside diameter
+        {1, 1, "1011", "216"},   //
+        {2, 1, "1111", "202"},   // a hollow bar
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.calc));
+        CalculatorRig t;
+        t.Open(kCalcAntiRollBar);
+        FrmCalcData& f = t.f();
+        // Everything on, with a bar typed in, before the lists are set.
+        t.Pick(1, 2);
+        t.Type(3, "1");
+        t.Type(4, ".5");
+        t.Type(5, "50");
+        t.Type(6, "10");
+        ASSERT_EQ(t.Result(), "202");
+        t.Pick(2, c.calc);
+        t.Pick(1, c.kind);
+        for (int k = 3; k <= 6; ++k) {
+            const bool on = c.on[k - 3] == '1';
+            EXPECT_EQ(f.CalcData[k].Enabled(), on) << k;
+            EXPECT_EQ(f.CalcSpec[k].Enabled(), on) << k;
+        }
+        EXPECT_EQ(t.Result(), c.result);
+        if (*c.result != '\0') {
+            EXPECT_TRUE(f.CalcOutData[0].Enabled());
+            EXPECT_TRUE(f.CalcOutName[0].Enabled());
+        }
+        t.rig.ExpectNoProblems();
+    }
 }
 
 TEST(RollBarToolTest, ARateTheInputsDoNotGiveIsBlankedAndNotStored) {
@@ -76,23 +123,24 @@ TEST(RollBarToolTest, ARateTheInputsDoNotGiveIsBlankedAndNotStored) {
     m.specs.SpecText[36] = "150";
     t.Open(kCalcAntiRollBar);
     t.Pick(1, 1);
-    t.Type(2, "1");
-    t.Type(4, "50");
-    t.Type(5, "10");
+    t.Type(3, "1");
+    t.Type(5, "50");
+    t.Type(6, "10");
     ASSERT_EQ(t.Result(), "216");
     // An outside diameter of 0 (the box emptied) gives no rate: the 216 of the last bar goes.
-    t.Type(2, "");
+    t.Type(3, "");
     EXPECT_EQ(t.Result(), "");
     t.rig.host.ExpectMessage("No Bar Rate has been calculated.  No Bar Rate can be used.", MsgAnswer::Ok);
     EXPECT_FALSE(t.Apply());
     EXPECT_EQ(m.specs.SpecText[36], "150");
     // A lever arm or a bar length of 0 gives none either.
-    t.Type(2, "1");
+    t.Type(3, "1");
+    ASSERT_EQ(t.Result(), "216");
+    t.Type(6, "");
+    EXPECT_EQ(t.Result(), "");
+    t.Type(6, "10");
     ASSERT_EQ(t.Result(), "216");
     t.Type(5, "");
-    EXPECT_EQ(t.Result(), "");
-    t.Type(5, "10");
-    t.Type(4, "");
     EXPECT_EQ(t.Result(), "");
     t.rig.ExpectNoProblems();
 }
@@ -104,13 +152,13 @@ TEST(RollBarToolTest, AMetricBarIsWorkedInInchesAndShownInKilogramsPerCentimetre
     t.Open(kCalcAntiRollBar);
     EXPECT_EQ(t.f().CalcOutName[0].Caption(), "Bar Rate, kg/cm");
     t.Pick(1, 1);
-    t.Type(2, "2.54");
-    t.Type(4, "127");
-    t.Type(5, "25.4");
+    t.Type(3, "2.54");
+    t.Type(5, "127");
+    t.Type(6, "25.4");
     EXPECT_EQ(t.Result(), "38");
     // The least wall is 0.02 in (0.0508 cm): an inside diameter of the whole bar is held to it.
     t.Pick(1, 2);
-    t.Type(3, "2.54");
+    t.Type(4, "2.54");
     EXPECT_EQ(t.Result(), "3");  // 215.6 * (1 - 0.98^4) = 16.74 lb/in = 2.99 kg/cm
     t.rig.ExpectNoProblems();
 }

@@ -199,19 +199,26 @@ TEST_F(TurnRadiusTest, CaptionsOnlyForTheShownFrameOfTheShownEnd) {
     }
 }
 
-TEST_F(TurnRadiusTest, ARadiusEqualToTheHalfTrackLeavesTheLastTurnShown) {
-    // Half tracks equal to R: the inner wheel would stand on the turn centre.
+TEST_F(TurnRadiusTest, ARadiusEqualToTheHalfTrackShowsNoTurn) {
+    // A turn shown first, then half tracks equal to R: the inner wheel would stand on the turn
+    // centre. The display shows no turn, as for a straight wheel, in place of the last turn.
+    Show();
+    ASSERT_EQ(RadiusCaption(), "Turn Radius: 239 ft Rt");
+    for (int c = 2; c <= 8; ++c) rig.frm.Grid1.SetTextMatrix(42, c, "x");
+    rig.model->analysis.AckermannError[1] = -7;
     const double radius = 100 / std::tan(2 / K);
     rig.points().HalfTrack[1] = radius;
     rig.points().HalfTrack[2] = radius;
     EXPECT_EQ(ComputeTurnRadius(*rig.model).Kind, TurnKind::Degenerate);
     EXPECT_NO_THROW(Show());
-    EXPECT_EQ(RadiusCaption(), "old radius");
-    EXPECT_EQ(ToeCaption(), "old toe");
-    EXPECT_EQ(values().AckermannError[1], -7);
-    EXPECT_EQ(Cell(2), "0");
-    EXPECT_EQ(Cell(6), "0");
-    EXPECT_EQ(Cell(7), "x");
+    EXPECT_EQ(RadiusCaption(), "Turn Radius: None");
+    EXPECT_EQ(ToeCaption(), "");
+    EXPECT_EQ(values().AckermannError[1], 0.25);
+    EXPECT_EQ(values().AckermannError[2], -0.5);
+    EXPECT_EQ(values().WheelAngleResultB[1], 0);
+    EXPECT_EQ(values().WheelAngleResultB[2], 0);
+    for (int c : {2, 3, 6, 7}) EXPECT_EQ(Cell(c), "0") << c;
+    EXPECT_EQ(Cell(4), "x");
 }
 
 TEST_F(TurnRadiusTest, TheComputationWritesNothing) {

@@ -107,8 +107,9 @@ TEST_F(ExampleLibrary, EveryExampleOpensAndSavesBackUnchanged) {
         EXPECT_EQ(back, lines);
 
         // As a working copy, which keeps the identity it names: byte for byte.
-        suspension_test::WriteBytes(WorkingCopyPath(), shipped);
+        suspension_test::WriteBytes(WorkingCopyPath(m()), shipped);
         auto copy = std::make_unique<Model>();
+        copy->session.DataFolder = m().session.DataFolder;
         FileContext ctx2{*copy, host_, links_};
         mode = kOpenWorkingCopy;
         OpenTestFile(ctx2, mode);
@@ -116,7 +117,7 @@ TEST_F(ExampleLibrary, EveryExampleOpensAndSavesBackUnchanged) {
         EXPECT_EQ(copy->specs.CurrentFilePath, suspension_test::ExampleFilePath(example.name));
         copy->session.FileCommandMode = kSaveWorkingCopy;
         SaveTestFile(ctx2);
-        EXPECT_EQ(ReadBytes(WorkingCopyPath()), shipped);
+        EXPECT_EQ(ReadBytes(WorkingCopyPath(m())), shipped);
     }
     EXPECT_TRUE(host_.Prompts().empty());
 }

@@ -98,10 +98,9 @@ class RecordingLinks : public FileRoutineLinks {
 class FilesTest : public ::testing::Test {
   protected:
     FilesTest() : model_(std::make_unique<Model>()), ctx_{*model_, host_, links_} {
-        SetDataFolder(data_.path());
+        model_->session.DataFolder = data_.path().string();
         model_->prefs.ProgramFolder = data_.path().string();
     }
-    ~FilesTest() override { SetDataFolder({}); }
 
     Model& m() { return *model_; }
     std::filesystem::path Library() const { return data_.path() / "3D-Data"; }

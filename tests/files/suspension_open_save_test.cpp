@@ -93,7 +93,7 @@ TEST_F(OpenSaveTest, WorkingCopyRoundTripIsByteIdenticalAndRestoresTheIdentity) 
     links_.comments = m().specs.TestComments;
     Save(kSaveWorkingCopy);
     ExpectNoProblems();
-    const std::string first = ReadBytes(WorkingCopyPath());
+    const std::string first = ReadBytes(WorkingCopyPath(m()));
     const auto lines = SplitLines(first);
     ASSERT_GT(lines.size(), 864u);
     EXPECT_EQ(lines[0], "KV-DOD*1.2 Metric");
@@ -104,6 +104,7 @@ TEST_F(OpenSaveTest, WorkingCopyRoundTripIsByteIdenticalAndRestoresTheIdentity) 
 
     // Read it into a fresh program with the same preferences, and write it again.
     auto fresh = std::make_unique<Model>();
+    fresh->session.DataFolder = m().session.DataFolder;
     Model& again = *fresh;
     FileContext ctx2{again, host_, links_};
     again.prefs.ProgramFolder = data_.path().string();
@@ -126,7 +127,7 @@ TEST_F(OpenSaveTest, WorkingCopyRoundTripIsByteIdenticalAndRestoresTheIdentity) 
     EXPECT_EQ(links_.comments, again.specs.TestComments);
     again.session.FileCommandMode = kSaveWorkingCopy;
     SaveTestFile(ctx2);
-    EXPECT_EQ(ReadBytes(WorkingCopyPath()), first);
+    EXPECT_EQ(ReadBytes(WorkingCopyPath(m())), first);
 }
 
 TEST_F(OpenSaveTest, LibraryOpenReplacesTheSuspensionAndNamesIt) {
@@ -541,7 +542,7 @@ TEST_F(OpenSaveTest, WorkingCopySaveTakesTheCommentsBoxAndAsksModesShowTheDialog
     m().specs.CurrentFilePath = "C:\\keep\\Street\\me";
     Save(kSaveWorkingCopy);
     EXPECT_EQ(m().specs.TestComments, "typed in the box");
-    EXPECT_EQ(SplitLines(ReadBytes(WorkingCopyPath()))[864], "typed in the box");
+    EXPECT_EQ(SplitLines(ReadBytes(WorkingCopyPath(m())))[864], "typed in the box");
     EXPECT_EQ(m().specs.CurrentFilePath, "C:\\keep\\Street\\me");
     EXPECT_EQ(m().specs.SpecsChanged, 1);
     Save(kSaveThenOpen);

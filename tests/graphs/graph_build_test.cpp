@@ -191,12 +191,87 @@ TEST(BuildGraph, NamesCommentsAndMenus) {
     EXPECT_FALSE(rig.form.mnuRemoveTest.Visible());
     EXPECT_FALSE(rig.form.mnuSpecifyAxes.Visible());
     EXPECT_TRUE(rig.form.mnuCoefficients.Visible());
-    EXPECT_FALSE(rig.form.Command3D1[17].Visible());
     // Comments edited in their dialog survive a rebuild.
     rig.model.graph.GraphCommentSet = 1;
     rig.model.graph.GraphSetComments[0] = "Edited";
     rig.window.BuildGraph();
     EXPECT_EQ(g.GraphSetComments[0], "Edited");
+}
+
+TEST(BuildGraph, HistoryTitlesAndCommentsStayReachable) {
+    // The build leaves the history log, the title editor and the comments dialog on the window's
+    // menus and toolbar; the beginner level drops the "History Log" command, its button and the
+    // title editor, and keeps the history through "Which Tests to Graph".
+    for (const std::int16_t beginner : {0, 1}) {
+        GraphRig rig;
+        rig.model.session.BeginnerLevel = beginner;
+        rig.sweeps.slots[0].lines = Lines(1, 3);
+        rig.window.Form_Activate();
+        const bool full = beginner == 0;
+        SCOPED_TRACE(beginner);
+        EXPECT_EQ(rig.form.mnuQuickCommonList.Visible(), full);
+        EXPECT_EQ(rig.form.Command3D1[17].Visible(), full);
+        EXPECT_EQ(rig.form.mnuFormatEditTitles.Visible(), full);
+        EXPECT_TRUE(rig.form.mnuFormatHistory.Visible());
+        EXPECT_TRUE(rig.form.mnuPrintComments.Visible());
+        EXPECT_EQ(rig.form.mnuQuickCommonList.Caption(), "History Log");
+        EXPECT_EQ(rig.form.mnuFormatHistory.Caption(), "Which Tests to Graph (history log)");
+        EXPECT_EQ(rig.form.mnuFormatEditTitles.Caption(), "Edit Titles/Legend");
+        EXPECT_EQ(rig.form.mnuPrintComments.Caption(), "Edit Printed Comments and Data Output");
+        EXPECT_FALSE(rig.form.mnuGrid.Visible());  // what the build hides is still hidden
+    }
+}
+
+TEST(BuildGraph, CycleGraphModeSizesForTheKindOfResults) {
+    struct Case {
+        std::int16_t mode;
+        const char* kind;
+        int sweepLines;
+        int sets;  // lines per group as built
+    };
+    const Case cases[] = {
+        {0, "+", 3, 3},            // normal mode: the sweep's own lines, whatever the kind
+        {1, "", 3, 2},             // 3 halved: 1.5 to the even 2
+        {1, "", 5, 2},             // 2.5 to the even 2
+        {1, "", 1, 0},             // 0.5 to the even 0: nothing is built
+        {1, "Int & Exh", 3, 3},    // not halved
+        {1, "Lift +", 3, 2},       // "+": 4 lines, halved to 2
+        {1, "Int & Exh +", 3, 4},  // "+": 4 lines, not halved
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " '" + c.kind + "' " + std::to_string(c.sweepLines));
+        GraphRig rig;
+        rig.model.graph.ValveLiftGraphMode = c.mode;
+        rig.model.sweep.ResultsKind = c.kind;
+        // A secondary motion of as many values as the sweep has lines: 1 to n by 1.
+        if (c.sweepLines > 1) {
+            rig.model.sweep.GraphSettings[6] = "1";
+            rig.model.sweep.GraphSettings[7] = "1";
+            rig.model.sweep.GraphSettings[8] = std::to_string(c.sweepLines);
+            rig.model.sweep.GraphSettings[9] = "1";
+        }
+        rig.sweeps.slots[0].lines = Lines(c.sweepLines, 3);
+        if (c.sets == 0) rig.host.ExpectMessage("no Suspension data could be graphed", MsgAnswer::Ok);
+        rig.window.BuildGraph();
+        EXPECT_EQ(rig.window.Vars().CycleGraphData, c.mode);
+        EXPECT_EQ(rig.model.graph.GraphLineCounts[1], c.sets);
+        EXPECT_EQ(rig.chart().NumSets(), std::max(1, c.sets));
+        EXPECT_TRUE(rig.host.Problems().empty());
+    }
+    // Before any sweep has given its points, a cycle graph holds the cycle's 124.
+    GraphRig rig;
+    rig.model.graph.ValveLiftGraphMode = 1;
+    rig.model.sweep.ResultsKind = "Int & Exh";
+    rig.sweeps.slots[0].lines = Lines(1, 3);
+    rig.sweeps.slots[0].sweepFailed = true;
+    rig.host.ExpectMessage("no Suspension data could be graphed", MsgAnswer::Ok);
+    rig.window.BuildGraph();
+    EXPECT_EQ(rig.chart().NumPoints(), 124);
+    rig.model.graph.ValveLiftGraphMode = 0;
+    rig.host.ExpectMessage("no Suspension data could be graphed", MsgAnswer::Ok);
+    rig.window.BuildGraph();
+    EXPECT_EQ(rig.chart().NumPoints(), 5);  // the primary range -2 to 2 by 1
+    EXPECT_TRUE(rig.host.Problems().empty());
 }
 
 TEST(BuildGraph, LineColoursFromTheTable) {

@@ -36,7 +36,7 @@ struct ExampleGraph {
 
     ExampleGraph() {
         fs::create_directories(data);
-        SetDataFolder(data);
+        model.session.DataFolder = data.string();
         model.prefs.ProgramFolder = KV_DATA_DIR;
         Open("Double A-Arm Front");
         // The Graphs command's working copy.

@@ -50,10 +50,7 @@ class FoldersTest : public ::testing::Test {
         Touch(base_ / "CALC" / "graph3d.CLC");
         Touch(base_ / "text" / "RowTitles4.txt");
     }
-    void TearDown() override {
-        SetDataFolder({});
-        scratch_.reset();
-    }
+    void TearDown() override { scratch_.reset(); }
     static void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
 
     fs::path root_;
@@ -72,24 +69,19 @@ TEST_F(FoldersTest, InstallFolderFromEnvironmentOrBesideTheExecutable) {
     EXPECT_EQ(InstallFolder(), expected);
 }
 
-TEST_F(FoldersTest, DataFolderFollowsXdgThenHomeAndCanBeMoved) {
+TEST_F(FoldersTest, DataFolderFollowsXdgThenHome) {
     ScopedEnv home("HOME", (root_ / "home").c_str());
     {
         ScopedEnv xdg("XDG_DATA_HOME", (root_ / "xdg").c_str());
-        EXPECT_EQ(DataFolder(), root_ / "xdg" / "kestrova");
-        ASSERT_TRUE(EnsureDataFolder());
+        EXPECT_EQ(DefaultDataFolder(), root_ / "xdg" / "kestrova");
+        ASSERT_TRUE(CreateFolder(DefaultDataFolder()));
         EXPECT_TRUE(FolderExists(root_ / "xdg" / "kestrova"));
-        EXPECT_TRUE(EnsureDataFolder());  // already there
+        EXPECT_TRUE(CreateFolder(DefaultDataFolder()));  // already there
     }
     for (const char* xdg_value : {static_cast<const char*>(nullptr), "", "relative/dir"}) {
         ScopedEnv xdg("XDG_DATA_HOME", xdg_value);
-        EXPECT_EQ(DataFolder(), root_ / "home" / ".local" / "share" / "kestrova");
+        EXPECT_EQ(DefaultDataFolder(), root_ / "home" / ".local" / "share" / "kestrova");
     }
-    SetDataFolder(root_ / "elsewhere");
-    EXPECT_EQ(DataFolder(), root_ / "elsewhere");
-    EXPECT_EQ(DefaultDataFolder(), root_ / "home" / ".local" / "share" / "kestrova");
-    SetDataFolder({});
-    EXPECT_EQ(DataFolder(), DefaultDataFolder());
 }
 
 TEST_F(FoldersTest, ResolvesNamesWithoutRegardToCase) {

@@ -28,15 +28,11 @@ class ExampleApp {
     // (with `loggerLink` as its live link to the data logger, when one is given).
     explicit ExampleApp(const std::string& prefix, LoggerConversation* loggerLink = nullptr) : scratch_(prefix) {
         QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
-        SetDataFolder(data);
         seeded = SeedExampleLibrary(install, data).ok;
         app = std::make_unique<Application>(host, install, data, loggerLink);
         app->TheModel().prefs.ProgramFolder = data.string();
     }
-    ~ExampleApp() {
-        app.reset();
-        SetDataFolder({});
-    }
+    ~ExampleApp() { app.reset(); }
     ExampleApp(const ExampleApp&) = delete;
     ExampleApp& operator=(const ExampleApp&) = delete;
 

@@ -26,7 +26,6 @@ TEST(HelpWindowsShotTest, HistoryAboutCommandsAndSearch) {
     test::App();
     const fs::path data = fs::temp_directory_path() / ("kv-help-shot-" + std::to_string(::getpid()));
     fs::create_directories(data);
-    SetDataFolder(data);
     const fs::path install(KV_DATA_DIR);
     {
         QtHost host;
@@ -73,7 +72,6 @@ TEST(HelpWindowsShotTest, HistoryAboutCommandsAndSearch) {
         KeepWindowShot(host, seek, "drive_search");
         host.Run([&] { seek.Unload(); });
     }
-    SetDataFolder({});
     std::error_code ec;
     fs::remove_all(data, ec);
 }

@@ -44,7 +44,7 @@ TEST_F(LibraryRoundTripTest, OpenAnExampleChangeItSaveUnderANewCategoryAndReopen
         if (a->text() == "&Save") {
             EXPECT_FALSE(a->isEnabled());
         }
-        if (a->text() == "Open from Floppy Drive   (A:\\ Drive)") {
+        if (a->text().startsWith("Open from Removable Media   (")) {
             EXPECT_TRUE(a->isEnabled());
         }
     }

@@ -58,5 +58,35 @@ TEST(MainWindowShotTest, EachViewOfAnExampleSuspension) {
     EXPECT_EQ(f.Label10[12].Caption(), "Gain based on 1\" Dive.");
 }
 
+// The splash window as the start shows it, kept as splash_window.png: the program's picture fills
+// its frame (the tyre's black, the arms' blue and the upright's red inside the picture box).
+TEST(MainWindowShotTest, TheSplashWithItsPicture) {
+    ExampleApp x("kv-splash-shot");
+    QtHost& host = x.host;
+    SplashForm& splash = x.app->Splash();
+    host.Run([&] { splash.Show(ShowMode::Modeless); });
+    host.SyncAll();
+    QWidget* window = host.WindowOf(splash);
+    ASSERT_NE(window, nullptr);
+    const QImage image = window->grab().toImage();
+    Keep(image, "splash_window");
+    QWidget* picture = host.WidgetOf(splash.imgSplash);
+    ASSERT_NE(picture, nullptr);
+    const QRect area(picture->mapTo(window, QPoint(0, 0)), picture->size());
+    EXPECT_EQ(area.width(), 200);                           // 3000 twips
+    EXPECT_GT(CountColour(image, area, QBColor(0)), 1000);  // the tyre
+    EXPECT_GT(CountColour(image, area, QBColor(1)), 100);   // the arms
+    EXPECT_GT(CountColour(image, area, QBColor(4)), 50);    // the upright
+    // The picture reaches across its frame: drawn pixels in each quarter of the box.
+    const QRgb white = QBColor(15);
+    for (const QRect& quarter : {QRect(area.left() + 2, area.top() + 2, area.width() / 2 - 2, area.height() / 2 - 2),
+                                 QRect(area.center().x(), area.top() + 2, area.width() / 2 - 2, area.height() / 2 - 2),
+                                 QRect(area.left() + 2, area.center().y(), area.width() / 2 - 2, area.height() / 2 - 2),
+                                 QRect(area.center(), QSize(area.width() / 2 - 2, area.height() / 2 - 2))}) {
+        EXPECT_LT(CountColour(image, quarter, white), quarter.width() * quarter.height()) << quarter.x();
+    }
+    host.Run([&] { splash.Unload(); });
+}
+
 }  // namespace
 }  // namespace kv::qt

@@ -50,12 +50,10 @@ class TextFitTest : public ::testing::Test {
     void SetUp() override {
         data_ = fs::temp_directory_path() / ("kv-textfit-" + std::to_string(::getpid()));
         fs::create_directories(data_);
-        SetDataFolder(data_);
         ASSERT_TRUE(SeedExampleLibrary(install_, data_).ok);
     }
     void TearDown() override {
         app_.reset();
-        SetDataFolder({});
         std::error_code ec;
         fs::remove_all(data_, ec);
     }

@@ -16,7 +16,6 @@ using testing_main::TempFolder;
 
 TEST(ApplicationTest, StartReloadAnalyseAndExit) {
     TempFolder data;
-    SetDataFolder(data.path());
     {
         auto last = std::make_unique<Model>();
         last->session.SuspensionLoaded = 1;
@@ -80,7 +79,6 @@ TEST(ApplicationTest, StartReloadAnalyseAndExit) {
     EXPECT_TRUE(host.Problems().empty());
     EXPECT_TRUE(CleanExitMarkerExists(data.path()));
     EXPECT_TRUE(host.LoadedForms().empty());
-    SetDataFolder({});
 }
 
 // A second copy on a data folder in use says so and touches nothing there: no settings read, no
@@ -114,7 +112,39 @@ TEST(ApplicationTest, OneProgramPerDataFolder) {
     Application third(thirdHost, testing_main::kShipped, data.path());
     EXPECT_TRUE(third.Run({}));
     EXPECT_TRUE(fs::exists(seeded));
-    SetDataFolder({});
+}
+
+// Minimising the main window unloads the vehicle specs, the print options and the two library
+// dialogs, in that order; restoring it opens none of them again.
+TEST(ApplicationTest, MinimisingUnloadsTheDependentWindows) {
+    struct UnloadLog : ScriptedHost {
+        std::vector<std::string> unloaded;
+        void OnFormUnloaded(Form& form) override { unloaded.push_back(form.Name()); }
+    };
+    TempFolder data;
+    UnloadLog host;
+    Application app(host, testing_main::kShipped, data.path());
+    Form* const windows[] = {&app.VehicleSpecsForm(), &app.PrintOptions().Form(), &app.Dialogs().OpenDialog(),
+                             &app.Dialogs().SaveDialog()};
+    for (Form* w : windows) {
+        w->Load();
+        ASSERT_TRUE(w->Loaded()) << w->Name();
+    }
+    host.unloaded.clear();
+    app.TheModel().session.ChildFormOpen = 1;
+    FrmMain& f = app.Main();
+    f.WindowState = kWindowMinimized;
+    app.Window().Form_Resize();
+    EXPECT_EQ(host.unloaded, (std::vector<std::string>{"frmHead", "PrntOptns", "Rtrvfile", "frmSaveFile"}));
+    for (Form* w : windows) EXPECT_FALSE(w->Loaded()) << w->Name();
+    EXPECT_EQ(app.TheModel().session.ChildFormOpen, 0);
+
+    host.unloaded.clear();
+    f.WindowState = kWindowNormal;
+    app.Window().Form_Resize();
+    for (Form* w : windows) EXPECT_FALSE(w->Loaded()) << w->Name();
+    EXPECT_TRUE(host.unloaded.empty());
+    EXPECT_TRUE(host.Problems().empty());
 }
 
 // Nothing in the data folder can stand in for the lock: whatever is made of the name a lock file
@@ -189,7 +219,6 @@ TEST(ApplicationTest, TheStartRemovesTemporaryFilesOfInterruptedSaves) {
     for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
     for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
     EXPECT_TRUE(fs::is_directory(data.path() / ".kvtmp-2147483646-5"));
-    SetDataFolder({});
 }
 
 }  // namespace

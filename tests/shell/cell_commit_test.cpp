@@ -421,12 +421,12 @@ TEST_F(CellCommitTest, ACommittedChangeReachesTheWorkingCopyAtOnce) {
     for (std::int16_t refreshAfterChange : {0, 1}) {
         SCOPED_TRACE(refreshAfterChange);
         rig.m.prefs.Preferences[kPrefRefreshAfterChange] = refreshAfterChange;
-        std::filesystem::remove(WorkingCopyPath());
+        std::filesystem::remove(WorkingCopyPath(rig.m));
         const std::string typed = refreshAfterChange == 0 ? "1 3/8" : "2 1/4";
         const std::string stored = refreshAfterChange == 0 ? "1.375" : "2.25";
         TypeAndEnter(1, 2, typed);
         ASSERT_EQ(Table(1, 2), stored);
-        const std::string file = testing_main::ReadBytes(WorkingCopyPath());
+        const std::string file = testing_main::ReadBytes(WorkingCopyPath(rig.m));
         const std::size_t cellLine = 253 + PointTableColumn(2, rig.m.prefs.ViewFromFront);
         std::size_t start = 0;
         for (std::size_t line = 1; line < cellLine; ++line) start = file.find("\r\n", start) + 2;
@@ -436,12 +436,12 @@ TEST_F(CellCommitTest, ACommittedChangeReachesTheWorkingCopyAtOnce) {
         EXPECT_EQ(s.CurrentEnd, 0);
     }
     // An entry that changes nothing writes nothing; with no suspension loaded nothing is written.
-    std::filesystem::remove(WorkingCopyPath());
+    std::filesystem::remove(WorkingCopyPath(rig.m));
     TypeAndEnter(1, 2, "2.25");
-    EXPECT_FALSE(std::filesystem::exists(WorkingCopyPath()));
+    EXPECT_FALSE(std::filesystem::exists(WorkingCopyPath(rig.m)));
     s.SuspensionLoaded = 0;
     TypeAndEnter(1, 2, "3");
-    EXPECT_FALSE(std::filesystem::exists(WorkingCopyPath()));
+    EXPECT_FALSE(std::filesystem::exists(WorkingCopyPath(rig.m)));
 }
 
 // A cell kept as typed may hold a comma or a quote: the file gives it back as it was.

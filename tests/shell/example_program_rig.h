@@ -20,7 +20,6 @@ struct ExampleProgramRig {
     // The library's example `example` open; with `everyTipSeen` no tip comes up, else only the first-use
     // tip of the grid is taken as seen.
     ExampleProgramRig(const char* example, bool everyTipSeen) {
-        SetDataFolder(data.path());
         EXPECT_TRUE(SeedExampleLibrary(kShipped, data.path()).ok);
         host.SetClock(12 * 3600.0, 0.05);
         app = std::make_unique<Application>(host, kShipped, data.path());
@@ -44,10 +43,7 @@ struct ExampleProgramRig {
         app->Main().Show();
         app->Window().InitMainWindow();
     }
-    ~ExampleProgramRig() {
-        app.reset();
-        SetDataFolder({});
-    }
+    ~ExampleProgramRig() { app.reset(); }
     ExampleProgramRig(const ExampleProgramRig&) = delete;
     ExampleProgramRig& operator=(const ExampleProgramRig&) = delete;
 

@@ -22,7 +22,7 @@ struct ExitRig : MainRig {
     }
     bool Marker() const { return CleanExitMarkerExists(data.path()); }
     bool Settings() const { return fs::exists(data.path() / "3dconFig.DOD"); }
-    bool WorkingCopy() const { return fs::exists(WorkingCopyPath()); }
+    bool WorkingCopy() const { return fs::exists(WorkingCopyPath(m)); }
 };
 
 TEST(ExitProgramTest, KeepingTheProgramRunningWritesNothing) {
@@ -88,7 +88,7 @@ TEST(ExitProgramTest, NoSavesTheWorkingCopyTheSettingsAndTheMarker) {
     EXPECT_EQ(cancel, 0);
     EXPECT_TRUE(rig.win.Ended());
     EXPECT_TRUE(rig.WorkingCopy());
-    EXPECT_NE(ReadBytes(WorkingCopyPath()).find("comments typed on the main screen"), std::string::npos);
+    EXPECT_NE(ReadBytes(WorkingCopyPath(rig.m)).find("comments typed on the main screen"), std::string::npos);
     EXPECT_TRUE(rig.Settings());
     EXPECT_TRUE(rig.Marker());
     EXPECT_EQ(rig.calls, std::vector<std::string>{"end"});
@@ -119,12 +119,12 @@ TEST(ExitProgramTest, WithNothingLoadedTheWorkingCopyOfTheLastSuspensionStays) {
     ExitRig rig;
     rig.m.session.SuspensionLoaded = 0;
     rig.m.specs.SpecsChanged = 1;
-    testing_main::WriteBytes(WorkingCopyPath(), "the last suspension\r\n");
+    testing_main::WriteBytes(WorkingCopyPath(rig.m), "the last suspension\r\n");
     rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes).ExpectMessage("Do you want to save", MsgAnswer::No);
     rig.win.ExitProgram();
     EXPECT_TRUE(rig.host.Problems().empty());
     EXPECT_TRUE(rig.win.Ended());
-    EXPECT_EQ(ReadBytes(WorkingCopyPath()), "the last suspension\r\n");
+    EXPECT_EQ(ReadBytes(WorkingCopyPath(rig.m)), "the last suspension\r\n");
     EXPECT_TRUE(rig.Settings());
     EXPECT_TRUE(rig.Marker());
 }
@@ -186,7 +186,7 @@ TEST(ExitProgramTest, ASavedSuspensionExitsNormally) {
 TEST(ExitProgramTest, AWorkingCopyThatCannotBeWrittenLeavesNoMarker) {
     ExitRig rig;
     rig.m.specs.SpecsChanged = 0;
-    fs::create_directories(WorkingCopyPath());  // a folder where the working copy belongs
+    fs::create_directories(WorkingCopyPath(rig.m));  // a folder where the working copy belongs
     rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes).ExpectMessage("", MsgAnswer::Ok);
     rig.win.ExitProgram();
     EXPECT_TRUE(rig.host.Problems().empty());

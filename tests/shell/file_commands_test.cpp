@@ -327,6 +327,10 @@ TEST(FloppyTest, SaveWritesACopyIntoThePickedFolderAndKeepsTheLibraryFile) {
     EXPECT_EQ(rig.m.specs.CurrentFilePath, rig.Lib() + "/Street/car");
     EXPECT_EQ(rig.m.specs.SpecsChanged, 1);  // the library file still lacks the changes
     EXPECT_EQ(rig.m.session.CustomPathMode, 0);
+    // The File menu names the folder the commands now open.
+    rig.frm.mnuFile.UserClick();
+    EXPECT_EQ(rig.frm.mnuOpenFloppy.Caption(), "Open from Removable Media   (" + rig.media.string() + ")");
+    EXPECT_EQ(rig.frm.mnuSaveFloppy.Caption(), "Save to Removable Media   (" + rig.media.string() + ")");
 
     // Again: the dialog starts in the same folder, and an existing copy is replaced only on Yes.
     rig.m.specs.PointSpecText(0, 0, 0) = "99.5";

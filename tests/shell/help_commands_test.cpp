@@ -22,11 +22,9 @@ using testing_main::TempFolder;
 
 TEST(HelpCommandsTest, HelpOnMainScreenPagesThroughTheShippedPages) {
     TempFolder data;
-    SetDataFolder(data.path());
     ScriptedHost host;
     {
         Application app(host, kShipped, data.path());
-        EXPECT_FALSE(app.Menus().Waiting(app.Main().mnuHelpHelp));
         app.Main().mnuHelpHelp.OnClick();
         HelpForm& help = app.HelpWindowForm();
         ASSERT_TRUE(help.Loaded());
@@ -39,7 +37,6 @@ TEST(HelpCommandsTest, HelpOnMainScreenPagesThroughTheShippedPages) {
         help.Command2.UserClick();
         EXPECT_FALSE(help.Loaded());
     }
-    SetDataFolder({});
     EXPECT_TRUE(host.Problems().empty());
 }
 
@@ -71,7 +68,6 @@ TEST(HelpCommandsTest, ListDefinitionsWithoutAnOutsideViewerShowsInTheTextViewer
 
 TEST(HelpCommandsTest, StopProgramNowEndsWithoutQuestionsOrSettings) {
     TempFolder data;
-    SetDataFolder(data.path());
     ScriptedHost host;
     {
         Application app(host, kShipped, data.path());
@@ -99,7 +95,6 @@ TEST(HelpCommandsTest, StopProgramNowEndsWithoutQuestionsOrSettings) {
         EXPECT_TRUE(app.Window().Ended());
         EXPECT_EQ(listing(), before);
     }
-    SetDataFolder({});
     EXPECT_TRUE(host.Problems().empty());
 }
 

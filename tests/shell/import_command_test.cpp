@@ -19,7 +19,6 @@ using testing_main::TempFolder;
 
 TEST(ImportCommandTest, TheNoticeThenTheLibraryOpenTakesForeignFiles) {
     TempFolder data;
-    SetDataFolder(data.path());
     ASSERT_TRUE(SeedExampleLibrary(kShipped, data.path()).ok);
     fs::create_directories(data.path() / "3D-Data" / "Imports");
     fs::copy_file(fs::path(KV_FIXTURES_DIR) / "files" / "wishbone.200",
@@ -73,7 +72,6 @@ TEST(ImportCommandTest, TheNoticeThenTheLibraryOpenTakesForeignFiles) {
         EXPECT_EQ(m.specs.CurrentCategory, "Imports");
         EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
     }
-    SetDataFolder({});
 }
 
 }  // namespace

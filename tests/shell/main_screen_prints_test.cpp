@@ -41,8 +41,6 @@ TEST(DefinitionPiecesTest, LongDefinitionsAreCutAtABlankFromCharacter55) {
 
 class MainScreenPrintsTest : public ::testing::Test {
   protected:
-    MainScreenPrintsTest() { SetDataFolder(data.path()); }
-    ~MainScreenPrintsTest() override { SetDataFolder({}); }
     TempFolder data;
     ScriptedHost host;
     Application app{host, testing_main::kShipped, data.path()};

@@ -137,7 +137,7 @@ TEST(MainScreenRefreshTest, NoSuspensionScreenShowsTheInstructionsAndSavesNothin
     m.specs.SpecsChanged = 1;
     m.specs.ChangedForSave = 1;
     rig.host.SetClock(12 * 3600.0, 0.1);
-    testing_main::WriteBytes(WorkingCopyPath(), "the only copy\r\n");
+    testing_main::WriteBytes(WorkingCopyPath(rig.m), "the only copy\r\n");
     rig.win.DrawTabs();
 
     FrmMain& f = rig.frm;
@@ -156,7 +156,7 @@ TEST(MainScreenRefreshTest, NoSuspensionScreenShowsTheInstructionsAndSavesNothin
     EXPECT_FALSE(f.Line5.Visible());
     // Nothing analysed, nothing saved over the working copy, and the edit mark consumed.
     EXPECT_TRUE(rig.calls.empty());
-    EXPECT_EQ(testing_main::ReadBytes(WorkingCopyPath()), "the only copy\r\n");
+    EXPECT_EQ(testing_main::ReadBytes(WorkingCopyPath(rig.m)), "the only copy\r\n");
     EXPECT_EQ(m.specs.ChangedForSave, 0);
     EXPECT_EQ(rig.win.RefreshCount, 1);
 }
@@ -189,7 +189,7 @@ TEST(MainScreenRefreshTest, LoadedSuspensionFillsTheGridAndRunsOneAnalysis) {
     EXPECT_EQ(f.Grid1.TopRow(), 1);
     EXPECT_EQ(f.Grid1.LeftCol(), 2);
     EXPECT_EQ(m.session.GridNumberFormat, Val(m.specs.SpecText[0]) != 0 ? "#####.0" : "#####.00");
-    EXPECT_FALSE(fs::exists(WorkingCopyPath()));
+    EXPECT_FALSE(fs::exists(WorkingCopyPath(rig.m)));
     EXPECT_EQ(f.ScreenMousePointer(), kPointerHourglass);  // the analysis run sets it back
     EXPECT_TRUE(rig.host.Problems().empty());
 }
@@ -239,7 +239,7 @@ TEST(MainScreenRefreshTest, WorkingCopySaveDecision) {
         rig.win.LastAutoSaveTime = c.lastSave;
         rig.host.SetClock(c.clock, 0.05);
         rig.win.DrawTabs();
-        EXPECT_EQ(fs::exists(WorkingCopyPath()), c.saves);
+        EXPECT_EQ(fs::exists(WorkingCopyPath(rig.m)), c.saves);
         EXPECT_EQ(rig.Count("notice 4"), c.saves ? 1 : 0);
         EXPECT_EQ(rig.Count("close notice"), c.saves ? 1 : 0);
         EXPECT_EQ(m.specs.ChangedForSave, 0);
@@ -248,7 +248,7 @@ TEST(MainScreenRefreshTest, WorkingCopySaveDecision) {
             // The notice stayed up at least 0.6 s of the clock before the save.
             EXPECT_GT(rig.win.LastAutoSaveTime, static_cast<float>(c.clock) + 0.6f - (c.clock > 86000 ? 86400 : 0));
             // The working copy holds the specs as they were when the refresh started.
-            EXPECT_NE(testing_main::ReadBytes(WorkingCopyPath()).find(m.specs.PointSpecText(0, 0, 0)),
+            EXPECT_NE(testing_main::ReadBytes(WorkingCopyPath(rig.m)).find(m.specs.PointSpecText(0, 0, 0)),
                       std::string::npos);
         } else {
             EXPECT_EQ(rig.win.LastAutoSaveTime, c.lastSave);

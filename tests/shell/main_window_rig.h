@@ -54,8 +54,7 @@ class WindowFileLinks : public FileRoutineLinks {
 inline const fs::path kShipped = fs::path(KV_DATA_DIR);
 
 struct MainRig {
-    MainRig() { SetDataFolder(data.path()); }
-    ~MainRig() { SetDataFolder({}); }
+    MainRig() { m.session.DataFolder = data.path().string(); }
 
     MainWindowLinks Links() {
         MainWindowLinks l;

@@ -49,8 +49,8 @@ TEST(MenuTableTest, CaptionsShortcutsAndSeparatorsInMenuOrder) {
         "mnuFile > -",
         "mnuFile > Import Suspension File",
         "mnuFile > -",
-        "mnuFile > Open From Floppy Disk",
-        "mnuFile > Save to Floppy Disk",
+        "mnuFile > Open from Removable Media",
+        "mnuFile > Save to Removable Media",
         "mnuFile > -",
         "mnuFile > Print Main Screen with Suspension Layout",
         "mnuFile > Print Main Screen Data Only",
@@ -181,7 +181,6 @@ TEST(MenuStatesTest, ByTypeAndStateInTheProgram) {
     for (const ProgramCase& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder data;
-        SetDataFolder(data.path());
         ASSERT_TRUE(SeedExampleLibrary(kShipped, data.path()).ok);
         ScriptedHost host;
         host.SetClock(12 * 3600.0, 0.05);
@@ -209,7 +208,6 @@ TEST(MenuStatesTest, ByTypeAndStateInTheProgram) {
             EXPECT_EQ(MenuStates(f), c.states);
             EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
         }
-        SetDataFolder({});
     }
 }
 
@@ -227,51 +225,21 @@ TEST(MenuStatesTest, WhileAnAnimationRuns) {
     f.mnuFile.UserClick();
     EXPECT_EQ(rig.m.animation.AnimationStep, 0);
     EXPECT_EQ(MenuStates(f),
-              "New:off Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:off PrintSetup:on Edit:on "
-              "Copy:on FlipZ:shown Reports:off Adjust:on Struts:hidden/hidden Shims:shown/shown Arms:shown/shown "
-              "Steering:on Optimize:off Animate:off Tallowby:hidden");
+              "New:on Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:on PrintSetup:on Edit:on "
+              "Copy:on FlipZ:shown Reports:on Adjust:on Struts:hidden/hidden Shims:shown/shown Arms:shown/shown "
+              "Steering:on Optimize:on Animate:on Tallowby:hidden");
     rig.ExpectNoProblems();
 }
 
-TEST(MenuStatesTest, TheProgramsWaitingCommands) {
+TEST(MenuStatesTest, ZoomReachesTheDrawingsZoomMode) {
     TempFolder data;
-    SetDataFolder(data.path());
     ScriptedHost host;
     {
         Application app(host, kShipped, data.path());
-        std::vector<std::string> waiting;
-        for (const Menu* item : app.Menus().WaitingItems()) waiting.push_back(item->Name());
-        const std::vector<std::string> expected = {};
-        EXPECT_EQ(waiting, expected);
-        // Zoom reaches the drawing's zoom mode.
         app.Main().mnuZoom.OnClick();
         EXPECT_EQ(app.TheModel().session.ZoomOn, -1);
         EXPECT_TRUE(app.Main().Command3[0].Visible());
     }
-    SetDataFolder({});
-}
-
-TEST(MenuStatesTest, AWaitingCommandStaysDisabledAndDoesNothing) {
-    MenuRig rig(false);
-    FrmMain& f = rig.frm;
-    EXPECT_TRUE(rig.menus.Waiting(f.mnuOptimize));
-    EXPECT_FALSE(rig.menus.Waiting(f.mnuSteering));
-    // What the analysis run and the refresh set does not enable it.
-    f.mnuOptimize.Enabled = true;
-    f.mnuNew.Enabled = true;
-    EXPECT_FALSE(f.mnuOptimize.Enabled());
-    f.mnuFile.UserClick();
-    EXPECT_FALSE(f.mnuNew.Enabled());
-    f.mnuOptimize.UserClick();
-    f.mnuNew.UserClick();
-    EXPECT_EQ(rig.m.session.CalcMenuMode, 0);
-    EXPECT_EQ(rig.m.session.NewTestPending, 0);
-    EXPECT_TRUE(rig.calls.empty());
-    // A live command next to them works.
-    rig.host.ExpectMessage(kSteeringAdvice, MsgAnswer::Ok);
-    f.mnuAdjust.UserClick();
-    f.mnuSteering.UserClick();
-    rig.ExpectNoProblems();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -289,11 +257,12 @@ TEST(MenuOpeningTest, FileMenuPreparesTheFloppyCaptionsAndTheSaveCommands) {
         f.Text3.Visible = true;
         s.CustomPathMode = 1;
         f.mnuFile.UserClick();
-        const std::string path = drive == 1 ? "B:\\" : "A:\\";
-        EXPECT_EQ(s.CustomPath, path);
+        // No drive letter: the captions name the folder the commands open.
+        const std::string folder = rig.files.FloppyFolder();
+        ASSERT_FALSE(folder.empty());
         EXPECT_EQ(s.CustomPathMode, 0);
-        EXPECT_EQ(f.mnuOpenFloppy.Caption(), "Open from Floppy Drive   (" + path + " Drive)");
-        EXPECT_EQ(f.mnuSaveFloppy.Caption(), "Save to Floppy Drive   (" + path + " Drive)");
+        EXPECT_EQ(f.mnuOpenFloppy.Caption(), "Open from Removable Media   (" + folder + ")");
+        EXPECT_EQ(f.mnuSaveFloppy.Caption(), "Save to Removable Media   (" + folder + ")");
         EXPECT_EQ(rig.m.animation.AnimationStep, 0);
         EXPECT_EQ(rig.m.specs.TestComments, "typed comment");
         EXPECT_FALSE(f.Text3.Visible());

@@ -56,14 +56,13 @@ struct MenuRig {
     explicit MenuRig(bool withTargets = true)
         : files(m, host, win, withTargets ? FileTargets() : FileCommandTargets{}),
           menus(m, host, win, files, withTargets ? Targets() : MenuTargets{}) {
-        SetDataFolder(data.path());
+        m.session.DataFolder = data.path().string();
         host.SetClock(12 * 3600.0, 0.05);  // the working copy's notice wait ends
         EXPECT_TRUE(SeedExampleLibrary(kShipped, data.path()).ok);
         m.prefs.ProgramFolder = data.path().string();
         frm.Show();
         frm.Enabled = true;
     }
-    ~MenuRig() { SetDataFolder({}); }
 
     MainWindowLinks Links() {
         MainWindowLinks l;
@@ -75,7 +74,6 @@ struct MenuRig {
     FileCommandTargets FileTargets() {
         FileCommandTargets t;
         t.ShowNewTest = [this] { calls.push_back("new test"); };
-        t.ImportersBuilt = true;
         return t;
     }
     MenuTargets Targets() {

@@ -25,15 +25,11 @@ class ProgramTest : public ::testing::Test {
     void UseDataFolder(const fs::path& dataFolder) {
         data_ = dataFolder;
         fs::create_directories(data_);
-        SetDataFolder(data_);
         host_.SetClock(12 * 3600.0, 0.05);
         ASSERT_TRUE(SeedExampleLibrary(kShipped, data_).ok);
     }
     void SetUp() override { UseDataFolder(temp_.path()); }
-    void TearDown() override {
-        app_.reset();
-        SetDataFolder({});
-    }
+    void TearDown() override { app_.reset(); }
     // The program with the main window up and no suspension, tips off.
     void Start(bool metric = false) {
         app_ = std::make_unique<Application>(host_, kShipped, data_);

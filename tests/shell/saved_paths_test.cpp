@@ -51,7 +51,7 @@ TEST_F(SavedPathsTest, AFileSavedInTheLibraryNamesItselfWithThisSystemsPathAndRe
     host_.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes);
     app_->Main().mnuFilExit.UserClick();
     ExpectNoProblems();
-    EXPECT_NE(ReadBytes(WorkingCopyPath()).find("\r\n" + expected + "\r\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(WorkingCopyPath(app_->TheModel())).find("\r\n" + expected + "\r\n"), std::string::npos);
 
     SavePreferences(m.prefs, data_, "");
     app_ = std::make_unique<Application>(host_, testing_main::kShipped, data_);

@@ -30,13 +30,14 @@ struct StartRig : MainRig {
         auto last = std::make_unique<Model>();
         last->session.SuspensionLoaded = loaded;
         last->session.BeginnerLevel = beginner;
+        last->session.DataFolder = data.path().string();
         WriteSettingsFile(*last, data.path());
         SavePreferences(last->prefs, data.path(), "");
         if (marker) WriteCleanExitMarker(data.path());
         if (workingCopy.empty()) {
-            fs::copy_file(testing_main::kShipped / "3D-Data" / "EXAMPLES" / kExample, WorkingCopyPath());
+            fs::copy_file(testing_main::kShipped / "3D-Data" / "EXAMPLES" / kExample, WorkingCopyPath(*last));
         } else {
-            WriteBytes(WorkingCopyPath(), workingCopy);
+            WriteBytes(WorkingCopyPath(*last), workingCopy);
         }
     }
     // Main, then the splash window's close.
@@ -154,7 +155,7 @@ TEST(StartUpRecoveryTest, AFailedReloadKeepsTheMarkerAndTheWorkingCopy) {
     // No tip after a failed reload; the notice still comes. The refresh at noon, more than ten
     // minutes after midnight, does not write the empty tables over the working copy.
     EXPECT_EQ(rig.calls, std::vector<std::string>{"notice 1"});
-    EXPECT_EQ(ReadBytes(WorkingCopyPath()), unusable);
+    EXPECT_EQ(ReadBytes(WorkingCopyPath(rig.m)), unusable);
     EXPECT_EQ(rig.win.StartUpDone, 1);
 }
 
@@ -266,7 +267,7 @@ TEST(StartUpRecoveryTest, ADataLoggerStartWithoutItsFileKeepsTheWorkingCopy) {
     // its hand-off file is missing. Nothing is loaded, and the working copy stays as it was.
     StartRig rig;
     rig.LastRun(1, true);
-    const std::string before = ReadBytes(WorkingCopyPath());
+    const std::string before = ReadBytes(WorkingCopyPath(rig.m));
     rig.host.ExpectMessage("Error starting File not found", MsgAnswer::Ok)
         .ExpectMessage(kLoggerWelcome, MsgAnswer::Ok)
         .ExpectMessage(kHandOffOpenError, MsgAnswer::Ok);
@@ -275,7 +276,7 @@ TEST(StartUpRecoveryTest, ADataLoggerStartWithoutItsFileKeepsTheWorkingCopy) {
     EXPECT_EQ(rig.host.Prompts().size(), 3u);
     EXPECT_EQ(rig.m.session.SuspensionLoaded, 0);
     EXPECT_EQ(rig.Count("notice 4"), 0);
-    EXPECT_EQ(ReadBytes(WorkingCopyPath()), before);
+    EXPECT_EQ(ReadBytes(WorkingCopyPath(rig.m)), before);
     EXPECT_TRUE(rig.frm.Label8.Visible());
 }
 

@@ -115,6 +115,45 @@ TEST(StartUpTest, HandOffFileIsFoundWithoutRegardToCase) {
     EXPECT_EQ(rig.m.session.LoggerLinkFile, (rig.folder.path() / "tlw-kvf.DOD").string());
 }
 
+// The splash's picture: drawn by the program when the window loads, in a user scale of its own
+// over the whole frame (so it stretches to the frame), inside that scale, with a single border.
+TEST(StartUpTest, TheSplashShowsTheProgramsPictureStretchedToItsFrame) {
+    StartRig rig;
+    rig.Start({});
+    const PictureBox& p = rig.splash.imgSplash;
+    EXPECT_EQ(p.BorderStyle, 1);
+    EXPECT_EQ(p.ScaleMode, kScaleUser);
+    // 300 x 240 units, y upwards, over the 3000 x 2400 twip frame: ten twips a unit both ways.
+    EXPECT_DOUBLE_EQ(p.ScaleLeft, 0);
+    EXPECT_DOUBLE_EQ(p.ScaleTop, 240);
+    EXPECT_DOUBLE_EQ(p.ScaleWidth, 300);
+    EXPECT_DOUBLE_EQ(p.ScaleHeight, -240);
+    EXPECT_DOUBLE_EQ(p.Width, 3000);
+    EXPECT_DOUBLE_EQ(p.Height, 2400);
+    const auto& ops = p.Drawing().Ops();
+    ASSERT_GT(ops.size(), 20u);
+    int filled = 0;
+    for (const DrawOp& op : ops) {
+        EXPECT_EQ(op.mapping.deviceWidth, p.Width);
+        EXPECT_EQ(op.mapping.deviceHeight, p.Height);
+        for (const double x : {op.x1 - op.radius, op.x1 + op.radius, op.x2}) {
+            EXPECT_GE(x, 0);
+            EXPECT_LE(x, 300);
+        }
+        for (const double y : {op.y1 - op.radius, op.y1 + op.radius, op.y2}) {
+            EXPECT_GE(y, 0);
+            EXPECT_LE(y, 240);
+        }
+        if (op.fillStyle == kFillSolid) ++filled;
+    }
+    EXPECT_GE(filled, 5);  // the tyre, the rim, the chassis and the joints
+    // A second showing draws it afresh, not twice over.
+    const std::size_t count = ops.size();
+    rig.splash.Unload();
+    rig.splash.Load();
+    EXPECT_EQ(rig.splash.imgSplash.Drawing().Ops().size(), count);
+}
+
 TEST(StartUpTest, MainWindowIsHeldUntilTheSplashCloses) {
     StartRig rig;
     rig.Start({});

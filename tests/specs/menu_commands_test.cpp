@@ -14,13 +14,10 @@ using testing_specs::TempFolder;
 
 TEST(SpecsMenuCommandsTest, PreferencesAndVehicleSpecsOpenFromTheMainWindow) {
     TempFolder data;
-    SetDataFolder(data.path());
     ScriptedHost host;
     {
         Application app(host, kShipped, data.path());
         FrmMain& f = app.Main();
-        EXPECT_FALSE(app.Menus().Waiting(f.mnuPreferences));
-        EXPECT_FALSE(app.Menus().Waiting(f.mnuVehicle));
         app.TheModel().prefs.PrintHeaderLines[0] = "From the file";
         SavePreferences(app.TheModel().prefs, data.path(), "");
         app.TheModel().prefs.PrintHeaderLines[0] = "";
@@ -48,7 +45,6 @@ TEST(SpecsMenuCommandsTest, PreferencesAndVehicleSpecsOpenFromTheMainWindow) {
         EXPECT_EQ(f.Text2.Text(), "Comment");
         EXPECT_TRUE(host.Problems().empty());
     }
-    SetDataFolder({});
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+// The graph window's ways to the history log, its printout and the title and comments dialogs, taken
+// as a person takes them: the graph of an example shown, then its menu bar's items and its toolbar
+// button on the Qt host, offscreen.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+
+#include "example_app.h"
+#include "platform/qt/qt_printer.h"
+
+namespace kv::qt {
+namespace {
+
+// The visible action captioned `caption` among `actions`; null when there is none.
+QAction* VisibleAction(const QList<QAction*>& actions, const QString& caption) {
+    for (QAction* a : actions) {
+        if (a->text() == caption && a->isVisible() && a->isEnabled()) return a;
+    }
+    return nullptr;
+}
+
+class GraphWindowCommands : public ::testing::Test {
+  protected:
+    GraphWindowCommands() : x_("kv-graph-commands") {
+        EXPECT_TRUE(x_.seeded);
+        EXPECT_TRUE(x_.Open());
+        EXPECT_TRUE(x_.SaveWorkingCopy());
+        x_.ChooseCamberAgainstDive();
+        // A message box that comes up is noted and closed; an input box (the printout's comment) is
+        // answered with what it offers.
+        auto* poll = new QTimer(&host_);
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, poll, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes_.push_back(box->text().toStdString());
+                box->reject();
+            } else if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                input->accept();
+            }
+        });
+        poll->start();
+        host_.Run([&] { x_.app->Graphs().ShowGraphWindow(); });
+        host_.SyncAll();
+    }
+    ~GraphWindowCommands() override {
+        host_.Run([&] { x_.app->Graphs().Form().Unload(); });
+    }
+
+    QMenuBar* Bar(Form& form) {
+        auto* window = qobject_cast<QMainWindow*>(host_.WindowOf(form));
+        return window != nullptr ? window->menuBar() : nullptr;
+    }
+    // Opens the bar's menu `menu` of `form` (its Click sets the items up) and returns its visible item
+    // `item`; with an empty `menu`, the bar's own item.
+    QAction* Item(Form& form, const QString& menu, const QString& item) {
+        QMenuBar* bar = Bar(form);
+        if (bar == nullptr) return nullptr;
+        if (menu.isEmpty()) return VisibleAction(bar->actions(), item);
+        QAction* top = VisibleAction(bar->actions(), menu);
+        if (top == nullptr || top->menu() == nullptr) return nullptr;
+        emit top->menu()->aboutToShow();
+        host_.SyncAll();
+        return VisibleAction(top->menu()->actions(), item);
+    }
+    void Trigger(QAction* a) {
+        a->trigger();
+        QCoreApplication::processEvents();  // the command runs once the menu has closed
+        host_.SyncAll();
+    }
+
+    ExampleApp x_;
+    QtHost& host_ = x_.host;
+    std::vector<std::string> boxes_;
+};
+
+TEST_F(GraphWindowCommands, HistoryLogFromTheMenusAndTheToolbar) {
+    FrmGraphx& graph = x_.app->Graphs().Form();
+    FrmHistory& history = x_.app->HistoryLog().Form();
+    ASSERT_TRUE(graph.Visible());
+    // The bar's "History Log", Format's "Which Tests to Graph (history log)" and the toolbar's log
+    // button each open the history window.
+    const QString routes[][2] = {{"", "History Log"}, {"Format", "Which Tests to Graph (history log)"}};
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route[1].toStdString());
+        QAction* a = Item(graph, route[0], route[1]);
+        ASSERT_NE(a, nullptr);
+        Trigger(a);
+        EXPECT_TRUE(history.Visible());
+        EXPECT_EQ(x_.TheModel().history.HistoryFromGraph, 1);
+        EXPECT_EQ(x_.TheModel().history.HistoryWindowState, 1);
+        host_.Run([&] { history.Unload(); });
+        host_.SyncAll();
+    }
+    auto* button = qobject_cast<QPushButton*>(host_.WidgetOf(graph.Command3D1[17]));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    button->click();
+    host_.SyncAll();
+    ASSERT_TRUE(history.Visible());
+
+    // The history's printout, from its own menu, onto a PDF.
+    const std::filesystem::path pdf = x_.data / "history.pdf";
+    host_.QtSystemPrinter().SetPdfOutput(pdf.string());
+    host_.QtSystemPrinter().Orientation = kLandscape;  // no question about the orientation
+    QAction* print = Item(history, "Print   ", "Print History");
+    ASSERT_NE(print, nullptr);
+    Trigger(print);
+    EXPECT_GT(std::filesystem::exists(pdf) ? std::filesystem::file_size(pdf) : 0, 0u);
+    EXPECT_TRUE(boxes_.empty()) << boxes_.front();
+}
+
+TEST_F(GraphWindowCommands, TitlesAndCommentsDialogsFromTheFormatMenu) {
+    FrmGraphx& graph = x_.app->Graphs().Form();
+    x_.TheModel().graph.TitleEditHintShown = 1;  // the editor's own once-only hint seen
+    QAction* titles = Item(graph, "Format", "Edit Titles/Legend");
+    ASSERT_NE(titles, nullptr);
+    Trigger(titles);
+    EXPECT_TRUE(x_.app->Graphs().TitlesForm().Visible());
+    host_.Run([&] { x_.app->Graphs().TitlesForm().Unload(); });
+    host_.SyncAll();
+
+    QAction* comments = Item(graph, "Format", "Edit Printed Comments and Data Output");
+    ASSERT_NE(comments, nullptr);
+    Trigger(comments);
+    EXPECT_TRUE(x_.app->Graphs().CommentsForm().Visible());
+    host_.Run([&] { x_.app->Graphs().CommentsForm().Unload(); });
+    EXPECT_TRUE(boxes_.empty()) << boxes_.front();
+}
+
+TEST_F(GraphWindowCommands, BeginnerLevelKeepsTheHistoryAndTheComments) {
+    x_.TheModel().session.BeginnerLevel = 1;
+    FrmGraphx& graph = x_.app->Graphs().Form();
+    host_.Run([&] { x_.app->Graphs().Window().Form_Activate(); });
+    host_.SyncAll();
+    EXPECT_EQ(Item(graph, "", "History Log"), nullptr);
+    EXPECT_EQ(Item(graph, "Format", "Edit Titles/Legend"), nullptr);
+    EXPECT_NE(Item(graph, "Format", "Edit Printed Comments and Data Output"), nullptr);
+    QAction* history = Item(graph, "Format", "Which Tests to Graph (history log)");
+    ASSERT_NE(history, nullptr);
+    Trigger(history);
+    EXPECT_TRUE(x_.app->HistoryLog().Form().Visible());
+    host_.Run([&] { x_.app->HistoryLog().Form().Unload(); });
+}
+
+}  // namespace
+}  // namespace kv::qt
