@@ -173,7 +173,6 @@ TEST(ApplicationTest, NothingPutInTheDataFolderLetsASecondCopyIn) {
         EXPECT_TRUE(secondHost.LoadedForms().empty());
         EXPECT_EQ(testing_main::ReadBytes(data.path() / "3dcURDAT.DOD"), "the first copy's suspension\r\n");
     }
-    SetDataFolder({});
 }
 
 // A data folder that cannot be locked stops the start, with a message naming the folder and the
@@ -196,7 +195,6 @@ TEST(ApplicationTest, ADataFolderThatCannotBeLockedStopsTheStart) {
                   "changing any file there.");
     EXPECT_TRUE(host.LoadedForms().empty());
     EXPECT_EQ(testing_main::ReadBytes(data), "a file where the data folder should be");
-    SetDataFolder({});
 }
 
 // A save killed midway leaves its temporary file; the next start removes it, and only files of

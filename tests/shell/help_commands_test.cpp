@@ -43,7 +43,6 @@ TEST(HelpCommandsTest, HelpOnMainScreenPagesThroughTheShippedPages) {
 // Without a text viewer on the desktop the definitions list shows in the program's own viewer.
 TEST(HelpCommandsTest, ListDefinitionsWithoutAnOutsideViewerShowsInTheTextViewer) {
     TempFolder data;
-    SetDataFolder(data.path());
     ScriptedHost host;
     host.SetHasViewer(false);
     {
@@ -62,7 +61,6 @@ TEST(HelpCommandsTest, ListDefinitionsWithoutAnOutsideViewerShowsInTheTextViewer
         EXPECT_TRUE(host.Prompts().empty());
         EXPECT_TRUE(host.OpenedDocuments().empty());
     }
-    SetDataFolder({});
     EXPECT_TRUE(host.Problems().empty());
 }
 
