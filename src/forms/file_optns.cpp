@@ -30,7 +30,8 @@ FileOptns::FileOptns(Host& host) : Form(host, "FileOptns") {
     Tip.Move(120, 1560, 6015, 1215);
     Label1.Caption =
         "Enter a valid file name (and path if you want) to save ASCII file.  If just a file name is given, the file is "
-        "saved to the Kestrova folder.  Refer to page 67 in User's Manual for definitions of Options";
+        "saved to the Kestrova folder.  Refer to 'ASCII file options' in the User's Manual (Help menu) for definitions "
+        "of Options";
     Label1.WordWrap = true;
     Label1.Move(120, 240, 5775, 855);
     Label1.SetFont(FontSpec{"MS Sans Serif", 8.25, false, false, false});

@@ -52,6 +52,8 @@ class Form : public Control, public Appearance {
     Property<bool> ControlBox{this, "ControlBox", true};
     Property<bool> MinButton{this, "MinButton", true};
     Property<bool> MaxButton{this, "MaxButton", true};
+    // Kept above the program's other windows while shown (a window that must not be covered).
+    Property<bool> OnTop{this, "OnTop", false};
 
     std::function<void()> OnLoad;
     std::function<void()> OnActivate;

@@ -132,7 +132,7 @@ bool RowDefinitionText(const Model& m, const std::filesystem::path& installFolde
     if (m.session.SuspensionType == kTypeStrut && (row == 1 || row == 2)) {
         line = std::string("The location of the ") + (row == 1 ? "Top" : "Bottom") +
                " axis of the Strut's motion.  This is not necessarily where the strut attaches to the " +
-               (row == 1 ? "body." : "spindle.") + "  See page 31 in manual.";
+               (row == 1 ? "body." : "spindle.") + "  See 'Strut suspensions' in the User's Manual (Help menu).";
     }
     if (row == 16 || row == 24) {
         const double springs = Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 30 * m.session.CurrentEnd + 4]);

@@ -113,6 +113,8 @@ SplashForm::SplashForm(Host& host, Model& model, Form& frmMain)
     ControlBox = false;
     MinButton = false;
     MaxButton = false;
+    // The main window opens beneath it while it shows; it stays in front until its timer closes it.
+    OnTop = true;
     Width = 5010;
     Height = 4290;
     const FontSpec font{"MS Sans Serif", 18, true, false, false};

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "files/list_data.h"
+#include "forms/file_optns.h"
+#include "forms/prnt_optns.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
+#include "platform/scripted_host.h"
 #include "platform/text_file.h"
 #include "shell/row_titles.h"
 #include "spec_grid_fixture.h"
@@ -187,6 +190,26 @@ TEST(InstallationData, ManualNamesThePointColumnsAsTheGridHeadsThem) {
     EXPECT_NE(manual.find("**X** is the lateral"), std::string::npos);
     EXPECT_NE(manual.find("**Z** the depth, fore and aft"), std::string::npos);
     EXPECT_EQ(manual.find("**Z** the lateral"), std::string::npos);
+}
+
+// The windows that send a person to the manual name a part of it that is there.
+TEST(InstallationData, WindowsThatReferToTheManualNameAPartOfIt) {
+    const std::vector<std::string> lines = ReadLines("manual\\KvManl4.md");
+    std::string manual;
+    for (const std::string& line : lines) manual += UCase(line) + " ";
+    ScriptedHost host;
+    FileOptns ascii(host);
+    PrntOptns print(host);
+    for (const std::string& text : {ascii.Label1.Caption(), print.Label1.Caption()}) {
+        const std::size_t open = text.find('\'');
+        ASSERT_NE(open, std::string::npos) << text;
+        const std::size_t close = text.find('\'', open + 1);
+        ASSERT_NE(close, std::string::npos) << text;
+        const std::string part = UCase(text.substr(open + 1, close - open - 1));
+        EXPECT_NE(manual.find(part), std::string::npos) << part;
+        EXPECT_EQ(text.find("page "), std::string::npos) << text;
+    }
+    EXPECT_NE(manual.find(UCase("**Strut suspensions.**")), std::string::npos);
 }
 
 TEST(InstallationData, ListFilesReadWhole) {

@@ -160,10 +160,10 @@ TEST_F(SpecGridEventsTest, RowDefinitionReplacements) {
     m.session.SuspensionType = 1;
     EXPECT_EQ(definition(1),
               "The location of the Top axis of the Strut's motion.  This is not necessarily where the strut "
-              "attaches to the body.  See page 31 in manual.");
+              "attaches to the body.  See 'Strut suspensions' in the User's Manual (Help menu).");
     EXPECT_EQ(definition(2),
               "The location of the Bottom axis of the Strut's motion.  This is not necessarily where the strut "
-              "attaches to the spindle.  See page 31 in manual.");
+              "attaches to the spindle.  See 'Strut suspensions' in the User's Manual (Help menu).");
 
     // The row after the file's last line has no definition.
     std::string text = "untouched";

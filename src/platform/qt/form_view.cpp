@@ -29,6 +29,7 @@ QKeySequence ShortcutOf(const std::string& text) {
 Qt::WindowFlags FlagsOf(const Form& form) {
     const int border = form.BorderStyle;
     Qt::WindowFlags flags = border == 3 ? Qt::Dialog : Qt::Window;
+    if (form.OnTop) flags |= Qt::WindowStaysOnTopHint;
     if (border == 0) return flags | Qt::FramelessWindowHint;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (form.ControlBox) {
