@@ -326,13 +326,7 @@ AnalysisRun::Next AnalysisRun::MotionSteps() {
             Guard([&] { steps.GainBlock(*this); });
             Interactive = 0;
             if (OtherEndPending == 1) {
-                if (points.SolveRearFlag == 1) {
-                    points.RearRollCenterHeight = kernel.RollCenterB;
-                    points.RearRollCenterLateral = kernel.RollCenterA;
-                } else {
-                    points.FrontRollCenterHeight = kernel.RollCenterB;
-                    points.FrontRollCenterLateral = kernel.RollCenterA;
-                }
+                points.FileRollCenter(kernel.RollCenterB, kernel.RollCenterA);
                 session.CurrentEnd = SavedEnd;
                 OtherEndPending = 0;
                 // The end asked for starts with a reference step of its own: the other end's steps

@@ -129,13 +129,7 @@ void AnalysisRun::StoreStaticResults() {
     RollCenterFromSlopes(kernel.RollCenterA, kernel.RollCenterB);
     // Every call is at no motion (the reference step, or a display step without motion), so the
     // roll centre is the end's static one.
-    if (points.SolveRearFlag == 1) {
-        points.RearRollCenterHeight = kernel.RollCenterB;
-        points.RearRollCenterLateral = kernel.RollCenterA;
-    } else {
-        points.FrontRollCenterHeight = kernel.RollCenterB;
-        points.FrontRollCenterLateral = kernel.RollCenterA;
-    }
+    points.FileRollCenter(kernel.RollCenterB, kernel.RollCenterA);
 }
 
 // Front view: from the point at the side's half track and tire-radius height to the front-view

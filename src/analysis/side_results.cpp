@@ -303,14 +303,7 @@ class SideResultsStep {
             run_.StoreStaticResults();
             return;
         }
-        PointTables& t = run_.points;
-        if (t.SolveRearFlag == 1) {
-            t.RearRollCenterHeight = k.RollCenterB;
-            t.RearRollCenterLateral = k.RollCenterA;
-        } else {
-            t.FrontRollCenterHeight = k.RollCenterB;
-            t.FrontRollCenterLateral = k.RollCenterA;
-        }
+        run_.points.FileRollCenter(k.RollCenterB, k.RollCenterA);
     }
 
     // Caster, kingpin inclination and scrub radius of the unmoved wheel carrier: points 21 and 23

@@ -75,6 +75,11 @@ struct PointTables {
     double FrontRollCenterLateral = kMissingValue;
     double RearRollCenterHeight = kMissingValue;
     double RearRollCenterLateral = kMissingValue;
+    // Files a roll centre for the end the run is filing (SolveRearFlag).
+    void FileRollCenter(double height, double lateral) {
+        (SolveRearFlag == 1 ? RearRollCenterHeight : FrontRollCenterHeight) = height;
+        (SolveRearFlag == 1 ? RearRollCenterLateral : FrontRollCenterLateral) = lateral;
+    }
     double EndReferenceFront = 0.0;
     double EndReferenceRear = 0.0;
     double EndTrackFeetFront = 0.0;
