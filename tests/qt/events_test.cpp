@@ -373,6 +373,18 @@ TEST_F(EventsTest, MessageAndInputBoxesAnswerSynchronously) {
         host.MsgBox("Save changes to <b>Sedan</b>?\rNow.", MsgButtons::YesNoCancel, MsgIcon::Question, std::nullopt, 2),
         MsgAnswer::Yes);
 
+    // A box given an empty title is titled with the program's name, not left for the window
+    // system to name after the executable.
+    for (const std::string title : {"", "Quit ?"}) {
+        QString seen;
+        WhenModal([&seen](QWidget* modal) {
+            seen = modal->windowTitle();
+            static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_EQ(host.MsgBox("Quit Kestrova ?", MsgButtons::OkOnly, MsgIcon::None, title), MsgAnswer::Ok);
+        EXPECT_EQ(seen, title.empty() ? "Kestrova" : "Quit ?");
+    }
+
     WhenModal([](QWidget* modal) {
         auto* input = qobject_cast<QInputDialog*>(modal);
         ASSERT_NE(input, nullptr);

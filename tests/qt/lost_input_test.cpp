@@ -185,6 +185,58 @@ TEST_F(LostInputTest, TheOpenDialogBelongsToTheMainWindow) {
     EXPECT_FALSE(d.Loaded());
 }
 
+TEST_F(LostInputTest, HelpOnTheUpperArmToolShowsItsHelpAndKeepsTheTool) {
+    Model& m = app_->TheModel();
+    ShowMainWithNoSuspension();
+    for (int tip = 0; tip < 40; ++tip) m.session.TipShown[tip] = 2;
+    OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
+    ChooseMenuItem("&Adjust", "Change Left Upper Arm");
+    FrmCalcData* tool = app_->CalcMenuWindow();
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(tool->Visible());
+    QWidget* toolWindow = host_.WindowOf(*tool);
+    toolWindow->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return toolWindow->isActiveWindow(); }));
+
+    // The current arm's values typed in, then Help clicked while the length's box has the focus.
+    int k = 0;
+    for (int row = 1; row <= kCalcInputRows && k == 0; ++row) {
+        const bool open = tool->CalcData[row].Visible() && tool->CalcData[row].Enabled();
+        if (open && tool->CalcSpec[row].Caption() == "Effective Length") k = row;
+    }
+    ASSERT_NE(k, 0);
+    auto* box = Widget<QLineEdit>(tool->CalcData[k]);
+    ASSERT_NE(box, nullptr);
+    host_.Run([&] { tool->CalcData[k].SetFocus(); });
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == box; }));
+    TypeInto(box, "10");
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    auto* help = Widget<QPushButton>(tool->Command2);
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isEnabled());
+    // The click that takes the focus from the box: the box's check, then Help.
+    Press(help, help->rect().center(), QEvent::MouseButtonPress);
+    Press(help, help->rect().center(), QEvent::MouseButtonRelease);
+    host_.SyncAll();
+
+    HelpForm& page = app_->HelpWindowForm();
+    ASSERT_TRUE(WaitFor([&] { return page.Visible(); }));
+    EXPECT_FALSE(page.Caption().empty());
+    QWidget* pageWindow = host_.WindowOf(page);
+    ASSERT_NE(pageWindow, nullptr);
+    EXPECT_TRUE(pageWindow->isVisible());
+    // The tool is still there, with what was typed, once the help has come up over it.
+    EXPECT_TRUE(tool->Loaded());
+    EXPECT_TRUE(toolWindow->isVisible());
+    EXPECT_EQ(app_->CalcMenuWindow(), tool);
+    EXPECT_EQ(tool->CalcData[k].Text(), "10");
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+    KeepWindowShot(host_, page, "upper_arm_help");
+    host_.Run([&] { page.Unload(); });
+    host_.SyncAll();
+    EXPECT_TRUE(tool->Loaded());
+}
+
 TEST(GraphKeysTest, TheArrowKeysStepTheCursorAndTheButtonsTipStaysOverTheGraphWindow) {
     ExampleApp x("kv-graph-keys");
     ASSERT_TRUE(x.seeded);

@@ -332,12 +332,18 @@ QWidget* QtHost::DialogParent() const {
 
 // ---- The person
 
+// A box's title: the one asked for, or the program's name when none was given or it is empty (an
+// untitled window would be named by the window system after the executable).
+std::string QtHost::TitleOf(const std::optional<std::string>& title) const {
+    return title.has_value() && !title->empty() ? *title : AppTitle();
+}
+
 MsgAnswer QtHost::AskMessage(const MsgBoxRequest& request) {
     SyncAll();
     QMessageBox box(DialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQtLines(request.prompt));
-    box.setWindowTitle(ToQt(request.title.value_or(AppTitle())));
+    box.setWindowTitle(ToQt(TitleOf(request.title)));
     box.setIcon(IconOf(request.icon));
     const std::vector<MsgAnswer> answers = ButtonsOf(request.buttons);
     std::vector<QAbstractButton*> buttons;
@@ -363,7 +369,7 @@ std::string QtHost::AskInput(const InputBoxRequest& request) {
     SyncAll();
     QInputDialog dialog(DialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(ToQt(request.title.value_or(AppTitle())));
+    dialog.setWindowTitle(ToQt(TitleOf(request.title)));
     dialog.setLabelText(ToQtLines(request.prompt));
     dialog.setTextValue(ToQt(request.defaultText));
     PlainLabels(dialog);

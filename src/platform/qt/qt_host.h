@@ -136,6 +136,7 @@ class QtHost final : public QObject, public Host {
     void OnFormActivated(Form& form) override;
 
   private:
+    std::string TitleOf(const std::optional<std::string>& title) const;
     FormView* ViewOf(const Form& form) const;
     FormView& EnsureView(Form& form);
     void EndModal(const Form& form);
