@@ -183,6 +183,18 @@ TEST_F(LostInputTest, TheOpenDialogBelongsToTheMainWindow) {
     Widget<QPushButton>(d.Command4)->click();  // Cancel
     host_.SyncAll();
     EXPECT_FALSE(d.Loaded());
+
+    // A click on the main window while the dialog is up closes the dialog: it is never left
+    // behind the main window, open and out of sight.
+    ChooseMenuItem("&File", "&Open (from all saved suspensions)");
+    ASSERT_TRUE(d.Visible());
+    dialog = host_.WindowOf(d);
+    dialog->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return dialog->isActiveWindow(); }));
+    main->activateWindow();
+    EXPECT_TRUE(WaitFor([&] { return !d.Loaded(); }));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(main->isActiveWindow());
 }
 
 TEST_F(LostInputTest, HelpOnTheUpperArmToolShowsItsHelpAndKeepsTheTool) {
