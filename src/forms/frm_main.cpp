@@ -360,7 +360,7 @@ FrmMain::FrmMain(Host& host) : Form(host, "frmMain") {
     Text2.MultiLine = true;
     Text2.MaxLength = 2000;
 
-    // From the start-up tip's left edge up towards the File menu (in twips of the drawing).
+    // From the start-up tip's left edge up towards the File menu (in twips of the work area).
     PlaceLine(Line6, 1260, 1400, 150, 1400);
     PlaceLine(Line7, 150, 1400, 150, 30);
     PlaceLine(Line8, 150, 30, 60, 210);

@@ -151,11 +151,11 @@ class FrmMain : public Form {
     ControlArray<Label> Label15{Picture1, "Label15", 0, 2};            // the chassis flex captions, "Flex Error"
     ControlArray<CommandButton> Command3{Picture1, "Command3", 0, 2};  // "Zoom In", "Zoom Out", "Zoom Off"
     // The pointer lines shown with the start-up tip: from beside the tip up towards the File menu.
-    LineControl Line6{Picture1, "Line6"};
-    LineControl Line7{Picture1, "Line7"};
-    LineControl Line8{Picture1, "Line8"};
-    LineControl Line9{Picture1, "Line9"};
-    LineControl Line10{Picture1, "Line10"};
+    LineControl Line6{Picture2, "Line6"};
+    LineControl Line7{Picture2, "Line7"};
+    LineControl Line8{Picture2, "Line8"};
+    LineControl Line9{Picture2, "Line9"};
+    LineControl Line10{Picture2, "Line10"};
     HScrollBar HScroll1{Picture2, "HScroll1"};  // pan of the zoomed drawing, 0 to 100, centred at 50
     VScrollBar VScroll1{Picture2, "VScroll1"};
 

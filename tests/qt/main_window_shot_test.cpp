@@ -92,5 +92,29 @@ TEST(MainWindowShotTest, TheSplashWithItsPicture) {
     host.Run([&] { splash.Unload(); });
 }
 
+TEST(MainWindowShotTest, TheStartUpTipsPointerLinesLeadToTheFileMenu) {
+    ExampleApp x("kv-shot-pointer");
+    ASSERT_TRUE(x.seeded);
+    QtHost& host = x.host;
+    FrmMain& f = x.Main();
+    x.ShowMain();
+    QWidget* window = host.WindowOf(f);
+    ASSERT_NE(window, nullptr);
+    host.Run([&] {
+        for (LineControl* line : {&f.Line6, &f.Line7, &f.Line8, &f.Line9, &f.Line10}) line->Visible = true;
+    });
+    host.SyncAll();
+    const QImage image = window->grab().toImage();
+    Keep(image, "main_window_pointer");
+    // The upright of the arrow, 150 twips from the work area's left, from the head down to 1400 twips.
+    QWidget* client = host.WidgetOf(f.Picture2);
+    ASSERT_NE(client, nullptr);
+    const double tpp = host.TwipsPerPixel();
+    const QPoint top = client->mapTo(window, QPoint(static_cast<int>(150 / tpp), static_cast<int>(300 / tpp)));
+    const QPoint bottom = client->mapTo(window, QPoint(static_cast<int>(150 / tpp), static_cast<int>(1300 / tpp)));
+    const QRect upright(top - QPoint(3, 0), bottom + QPoint(3, 0));
+    EXPECT_GT(CountColour(image, upright, 0x000080), upright.height()) << "no dark blue upright";
+}
+
 }  // namespace
 }  // namespace kv::qt
