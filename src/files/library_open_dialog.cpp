@@ -59,6 +59,8 @@ void LibraryOpenDialog::Form_Load() {
     SSCheck1_Click();  // greys the two lists even when the box was already unticked
     form_.Command5.Visible = false;
     library_error_shown_ = false;
+    // Placed before it shows, so it does not jump under a click once the window system activates it.
+    form_.Top = kTopOnScreen;
 }
 
 void LibraryOpenDialog::Form_Activate() {

@@ -97,6 +97,24 @@ TEST_F(OpenDialogTest, ListsTheCategoriesAndStartsAtTheCurrentCategory) {
     ExpectNoProblems();
 }
 
+TEST_F(OpenDialogTest, ComesUpWhereItStays) {
+    // The window is placed before it shows: a click made as soon as it appears lands on the row
+    // under the pointer, not on one that moved there when the window took the focus.
+    MakeLibrary();
+    MakeCurrent();
+    Rtrvfile& d = dialogs_.OpenDialog();
+    double topWhenShown = -1;
+    auto activate = d.OnActivate;
+    d.OnActivate = [&] {
+        if (topWhenShown < 0) topWhenShown = d.Top();
+        activate();
+    };
+    ShowOpen();
+    ExpectNoProblems();
+    EXPECT_EQ(topWhenShown, 400);
+    EXPECT_EQ(d.Top(), 400);
+}
+
 TEST_F(OpenDialogTest, WordsForTheCategories) {
     struct Case {
         const char* word;
