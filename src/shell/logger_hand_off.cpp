@@ -44,8 +44,12 @@ void MainWindow::OpenDataLoggerVehicle() {
     Session& s = m_.session;
     // 1 to 5: the hand-off file.
     TextFileReader file;
-    if (!SkipOnFault([&] { file = TextFileReader::Open(HandOffFilePath(dataFolder_)); })) {
-        host_.MsgBox(kHandOffOpenError);
+    const std::filesystem::path handOff = HandOffFilePath(dataFolder_);
+    std::string cause;
+    if (!SkipOnFault([&] { file = TextFileReader::Open(handOff); },
+                     [&](const RunFault& fault) { cause = fault.what(); })) {
+        // Which file the data logger should have left, and why it could not be read.
+        host_.MsgBox(std::string(kHandOffOpenError) + "\r\r     " + handOff.string() + "\r\r(" + cause + ")");
         return;
     }
     long count = 0;

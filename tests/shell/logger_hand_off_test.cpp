@@ -129,7 +129,12 @@ TEST(LoggerHandOffTest, AMissingHandOffFileEndsTheHandOff) {
     rig.host.ExpectMessage("Error opening TLW File.", MsgAnswer::Ok);
     rig.win.OpenDataLoggerVehicle();
     EXPECT_TRUE(rig.host.Problems().empty());
-    EXPECT_EQ(rig.host.Prompts().size(), 1u);
+    ASSERT_EQ(rig.host.Prompts().size(), 1u);
+    // The message names the file the data logger should have left, and the cause.
+    const std::string& text = rig.host.Prompts()[0].text;
+    EXPECT_EQ(text.rfind("Error opening TLW File.\r\r     ", 0), 0u) << text;
+    EXPECT_NE(text.find((rig.data.path() / "TLW-KVF.dod").string()), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\r(File not found)"), std::string::npos) << text;
     EXPECT_EQ(rig.win.RefreshCount, 0);
     EXPECT_EQ(rig.m.session.SuspensionLoaded, 1);
 }
