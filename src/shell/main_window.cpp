@@ -133,6 +133,15 @@ void MainWindow::Form_Resize() {
     if (frm_.WindowState == kWindowMinimized) {
         m_.session.ChildFormOpen = 0;
         if (links_.UnloadDialogsOnMinimise) links_.UnloadDialogsOnMinimise();
+        return;
+    }
+    // A window made larger or smaller, restored or maximised: the drawing and the grid follow its
+    // height at once (the grid would otherwise run past the window's bottom edge, its last rows and
+    // scroll arrow out of reach, until the next refresh).
+    if (m_.session.SuspensionLoaded == 1 && frm_.Frame3D3.Visible && !refreshing_ && !resizing_) {
+        resizing_ = true;
+        SkipOnFault([this] { LayOutWorkArea(); });
+        resizing_ = false;
     }
 }
 

@@ -230,6 +230,8 @@ class MainWindow {
     // committed change, so that a crash loses none); nothing while no suspension is loaded.
     void KeepWorkingCopyCurrent();
     void LayOutViewTabs();
+    // The view tabs, the drawing, the grid and the work area's border for the window's size now.
+    void LayOutWorkArea();
     void DrawTabStrip(int selected);
     void ShowStartUpTip();
     void RunOnceOnlySetUp(class ConfigReadErrors& errors);
@@ -258,6 +260,7 @@ class MainWindow {
     SpecGridContext grid_;
 
     bool refreshing_ = false;
+    bool resizing_ = false;
     bool refreshPending_ = false;
     std::optional<std::int16_t> analysisPending_;
     bool activating_ = false;

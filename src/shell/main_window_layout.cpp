@@ -65,6 +65,12 @@ void MainWindow::ArrangeMainWindow() {
 }
 
 void MainWindow::LayOutViewTabs() {
+    LayOutWorkArea();
+    // 8.
+    host_.DoEvents();
+}
+
+void MainWindow::LayOutWorkArea() {
     FrmMain& f = frm_;
     Session& s = m_.session;
     const UserPreferences& p = m_.prefs;
@@ -126,8 +132,6 @@ void MainWindow::LayOutViewTabs() {
     f.Line5.X2 = w - 100;
     f.Line5.Y2 = h;
     for (LineControl* line : {&f.Line3, &f.Line4, &f.Line5}) line->Visible = true;
-    // 8.
-    host_.DoEvents();
 }
 
 void MainWindow::DrawTabStrip(int selected) {

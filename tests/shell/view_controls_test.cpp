@@ -89,6 +89,40 @@ TEST(ViewControlsTest, TheZoomControlsStandClearOfTheCaptions) {
     EXPECT_FALSE(f.HScroll1.Visible() || f.VScroll1.Visible() || f.Command3[0].Visible());
 }
 
+TEST(ViewControlsTest, TheGridAndTheWorkAreaFollowTheWindowsHeightAtOnce) {
+    MainRig rig;
+    FrmMain& f = rig.frm;
+    rig.LoadExample("Double A-Arm Front");
+    f.Move(0, 0, 15360, 10800);
+    f.Load();
+    rig.win.DrawTabs();
+    const double grid = f.Grid1.Height();
+    const double area = f.Picture2.Height();
+    const double frame = f.Frame3D3.Height();
+    rig.calls.clear();
+
+    // The window made 3000 twips shorter (restored from maximised, or dragged): no refresh is
+    // needed for the grid to end inside it.
+    f.Height = 10800 - 3000;
+    EXPECT_EQ(f.Grid1.Height(), grid - 3000);
+    EXPECT_EQ(f.Picture2.Height(), area - 3000);
+    EXPECT_EQ(f.Frame3D3.Height(), frame - 3000);
+    EXPECT_EQ(f.Line4.Y1(), f.Picture2.Height() - 100);                     // the work area's bottom border
+    EXPECT_TRUE(rig.calls.empty()) << ::testing::PrintToString(rig.calls);  // no analysis run
+
+    // "No View" gives the grid the whole work area, at the new size too.
+    f.Height = 10800;
+    rig.win.Label1_Click(kViewNone);
+    const double whole = f.Grid1.Height();
+    f.Height = 10800 - 2000;
+    EXPECT_EQ(f.Grid1.Height(), whole - 2000);
+
+    // Minimised, nothing moves.
+    const double before = f.Grid1.Height();
+    f.WindowState = kWindowMinimized;
+    EXPECT_EQ(f.Grid1.Height(), before);
+}
+
 TEST(ViewControlsTest, ZoomWhileZoomedResetsTheFactorAndKeepsThePan) {
     MainRig rig;
     FrmMain& f = rig.frm;
