@@ -99,8 +99,13 @@ void MainWindow::OpenDataLoggerVehicle() {
         host_.MsgBox(HandOffExplanation(reason));
         s.SuspensionLoaded = 0;
     } else {
-        // 8. The vehicle is the suspension on show now; the animate tool runs by itself.
+        // 8. The vehicle is the suspension on show now; the animate tool runs by itself. It runs
+        // inside this activation's work, so the caption and the menus (Reports, and the way back
+        // to the data logger) are brought up to date here rather than when the activation ends.
         s.SuspensionLoaded = 1;
+        SetMainCaption();
+        frm_.mnuReports.Enabled = true;
+        frm_.mnuReturnToTallowby.Visible = s.LoggerLinkMode == 1;
         DrawTabs();
         host_.DoEvents();
         s.AutoRunCalcMenu = 1;

@@ -40,8 +40,22 @@ TEST(LoggerHandOffTest, TheVehicleComesFromTheLibraryCategoryOfItsLastFolder) {
         rig.host.SetClock(300, 0.1);
         WriteHandOff(rig, std::string(path) + "\r\n3\r\n1,2,3,4\r\n1,2,3,4\r\n" +
                               "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\nx\r\ny\r\nz\r\n");
+        // The animate tool runs on in its own loop: the caption and the menus already name and
+        // serve the vehicle the tool is moving.
+        std::string captionWhileAnimating;
+        bool reportsWhileAnimating = false;
+        bool returnWhileAnimating = false;
+        rig.m.session.LoggerLinkMode = 1;
+        rig.onCalcMenu = [&] {
+            captionWhileAnimating = rig.frm.Caption();
+            reportsWhileAnimating = rig.frm.mnuReports.Enabled();
+            returnWhileAnimating = rig.frm.mnuReturnToTallowby.Visible();
+        };
         rig.win.OpenDataLoggerVehicle();
         const Model& m = rig.m;
+        EXPECT_EQ(captionWhileAnimating, " Kestrova v1.1   Tolvanes   [ car.dod ]");
+        EXPECT_TRUE(reportsWhileAnimating);
+        EXPECT_TRUE(returnWhileAnimating);
         EXPECT_TRUE(rig.host.Prompts().empty());
         EXPECT_EQ(m.session.FileOpenFailed, 0);
         EXPECT_EQ(m.session.LoggerVehicleFile, path);

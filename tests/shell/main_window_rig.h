@@ -62,7 +62,10 @@ struct MainRig {
             calls.push_back("calc " + std::to_string(reference));
             if (onCalculate) onCalculate();
         };
-        l.OpenCalcMenu = [this] { calls.push_back("calc menu " + std::to_string(m.session.CalcMenuMode)); };
+        l.OpenCalcMenu = [this] {
+            calls.push_back("calc menu " + std::to_string(m.session.CalcMenuMode));
+            if (onCalcMenu) onCalcMenu();
+        };
         l.ShowTip = [this] {
             calls.push_back("tip " + std::to_string(m.session.TipNumber));
             m.session.TipShown[m.session.TipNumber] = 1;
@@ -120,6 +123,7 @@ struct MainRig {
     WindowFileLinks files{frm};
     std::vector<std::string> calls;
     std::function<void()> onCalculate;
+    std::function<void()> onCalcMenu;
     std::string viewerText;
     bool saveSucceeds = true;
     MainWindow win{m, host, frm, files, Links(), kShipped, data.path()};
