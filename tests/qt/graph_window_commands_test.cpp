@@ -119,6 +119,21 @@ TEST_F(GraphWindowCommands, HistoryLogFromTheMenusAndTheToolbar) {
     EXPECT_TRUE(boxes_.empty()) << boxes_.front();
 }
 
+TEST_F(GraphWindowCommands, ThePrintedSummaryHoldsTheGraphedSuspensionsConditions) {
+    // The rows the printed page puts under "Suspension Summary and Comments for:" are filled by
+    // the build of the graph the window shows.
+    const GraphState& g = x_.TheModel().graph;
+    ASSERT_EQ(g.GraphGroupCount, 1);
+    const std::string heads[] = {
+        "Std Conds:", "Camber:", "Caster:", "Toe In:", "Track:", "Roll Center:", "Graph Conditions:"};
+    for (int k = 0; k < 7; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(g.GraphSummaryTable(0, k).rfind(heads[k], 0), 0u) << g.GraphSummaryTable(0, k);
+    }
+    // The example's camber, right over left, as the main window shows it.
+    EXPECT_EQ(g.GraphSummaryTable(0, 1), "Camber:\r-.5\r-.5");
+}
+
 TEST_F(GraphWindowCommands, TitlesAndCommentsDialogsFromTheFormatMenu) {
     FrmGraphx& graph = x_.app->Graphs().Form();
     x_.TheModel().graph.TitleEditHintShown = 1;  // the editor's own once-only hint seen
