@@ -134,6 +134,42 @@ TEST_F(GraphWindowCommands, ThePrintedSummaryHoldsTheGraphedSuspensionsCondition
     EXPECT_EQ(g.GraphSummaryTable(0, 1), "Camber:\r-.5\r-.5");
 }
 
+TEST_F(GraphWindowCommands, AddLastSuspensionNamesTheLastOneOrIsGreyedWithoutOne) {
+    FrmGraphx& graph = x_.app->Graphs().Form();
+    History& h = x_.TheModel().history;
+    auto rebuild = [&] {
+        host_.Run([&] { x_.app->Graphs().Window().Form_Activate(); });
+        host_.SyncAll();
+    };
+    // No suspension before this one: nothing to add, and no empty name in the caption.
+    h.HistoryFilePath[1] = "";
+    rebuild();
+    QMenuBar* bar = Bar(graph);
+    ASSERT_NE(bar, nullptr);
+    QAction* top = nullptr;
+    for (QAction* a : bar->actions()) {
+        if (a->text() == "Add Suspension" && a->isVisible()) top = a;
+    }
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(top->menu(), nullptr);
+    emit top->menu()->aboutToShow();
+    host_.SyncAll();
+    QAction* last = nullptr;
+    for (QAction* a : top->menu()->actions()) {
+        if (a->text().startsWith("Add Last Suspension")) last = a;
+    }
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->text(), "Add Last Suspension");
+    EXPECT_FALSE(last->isEnabled());
+
+    // With one, its category and name, and the item takes it onto the graph.
+    h.HistoryFilePath[1] = (x_.data / "3D-Data" / "EXAMPLES" / "Four-Link Rear").string();
+    rebuild();
+    QAction* named = Item(graph, "Add Suspension", "Add Last Suspension (examples\\four-link rear)");
+    ASSERT_NE(named, nullptr);
+    EXPECT_TRUE(boxes_.empty()) << boxes_.front();
+}
+
 TEST_F(GraphWindowCommands, TitlesAndCommentsDialogsFromTheFormatMenu) {
     FrmGraphx& graph = x_.app->Graphs().Form();
     x_.TheModel().graph.TitleEditHintShown = 1;  // the editor's own once-only hint seen
