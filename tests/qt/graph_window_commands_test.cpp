@@ -10,13 +10,20 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "example_app.h"
 #include "platform/qt/qt_printer.h"
+#include "window_shot.h"
 
 namespace kv::qt {
 namespace {
@@ -168,6 +175,48 @@ TEST_F(GraphWindowCommands, AddLastSuspensionNamesTheLastOneOrIsGreyedWithoutOne
     QAction* named = Item(graph, "Add Suspension", "Add Last Suspension (examples\\four-link rear)");
     ASSERT_NE(named, nullptr);
     EXPECT_TRUE(boxes_.empty()) << boxes_.front();
+}
+
+TEST_F(GraphWindowCommands, TheOrientationChosenInThePrintOptionsIsThePages) {
+    FrmGraphx& graph = x_.app->Graphs().Form();
+    QtPrinter& printer = host_.QtSystemPrinter();
+    ASSERT_EQ(printer.Orientation, kPortrait);
+    // "Windows Print Options": the dialog, landscape chosen in it, OK.
+    bool offered = false;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        offered = true;
+        dialog->printer()->setPageOrientation(QPageLayout::Landscape);
+        dialog->accept();
+    });
+    QAction* options = Item(graph, "File", "Windows Print Options");
+    ASSERT_NE(options, nullptr);
+    Trigger(options);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(printer.Orientation, kLandscape);
+
+    // The graph page then prints in landscape: the graph alone on page 1, the comment on page 2.
+    const std::filesystem::path pdf = x_.data / "landscape.pdf";
+    printer.SetPdfOutput(pdf.string());
+    QAction* print = Item(graph, "File", "Print Color (solid lines)");
+    ASSERT_NE(print, nullptr);
+    Trigger(print);
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    int pages = 0;
+    for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1)) {
+        if (bytes.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    }
+    EXPECT_EQ(pages, 2);
+    // The paper on its side: wider than high.
+    const std::size_t box = bytes.find("/MediaBox [");
+    ASSERT_NE(box, std::string::npos);
+    std::istringstream numbers(bytes.substr(box + 11, 40));
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    numbers >> x0 >> y0 >> x1 >> y1;
+    EXPECT_GT(x1 - x0, y1 - y0) << bytes.substr(box, 40);
 }
 
 TEST_F(GraphWindowCommands, TitlesAndCommentsDialogsFromTheFormatMenu) {

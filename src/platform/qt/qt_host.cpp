@@ -415,7 +415,7 @@ std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request) 
 
 bool QtHost::PrinterSetup(int) {
     SyncAll();
-    return QtSystemPrinter().Setup(DialogParent());
+    return QtSystemPrinter().Setup(DialogParent(), true);
 }
 
 // ---- The system
