@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -217,6 +218,41 @@ TEST_F(GraphWindowCommands, TheOrientationChosenInThePrintOptionsIsThePages) {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     numbers >> x0 >> y0 >> x1 >> y1;
     EXPECT_GT(x1 - x0, y1 - y0) << bytes.substr(box, 40);
+}
+
+// Every menu path the graph window's help pages name ("'View', 'Zoom'") is an item the window
+// shows under that menu.
+TEST_F(GraphWindowCommands, TheHelpPagesNameOnlyMenuItemsTheWindowShows) {
+    FrmGraphx& graph = x_.app->Graphs().Form();
+    QMenuBar* bar = Bar(graph);
+    ASSERT_NE(bar, nullptr);
+    const std::regex path("'([^']+)', '([^']+)'");
+    int checked = 0;
+    for (int page = 0; page <= 6; ++page) {
+        const std::filesystem::path file =
+            std::filesystem::path(KV_DATA_DIR) / "text" / ("helpg" + std::to_string(page) + ".txt");
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty()) << file;
+        for (std::sregex_iterator it(text.begin(), text.end(), path), end; it != end; ++it) {
+            const QString menu = QString::fromStdString((*it)[1]);
+            const QString item = QString::fromStdString((*it)[2]);
+            QAction* top = nullptr;
+            for (QAction* a : bar->actions()) {
+                if (a->isVisible() && a->text().remove('&') == menu) top = a;
+            }
+            if (top == nullptr || top->menu() == nullptr) continue;  // not a menu ('Roll', 'Dive')
+            emit top->menu()->aboutToShow();
+            host_.SyncAll();
+            bool shown = false;
+            for (QAction* a : top->menu()->actions()) {
+                shown = shown || (a->isVisible() && a->text().remove('&').startsWith(item));
+            }
+            EXPECT_TRUE(shown) << file.filename() << ": '" << (*it)[1] << "', '" << (*it)[2] << "'";
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 5);
 }
 
 TEST_F(GraphWindowCommands, TitlesAndCommentsDialogsFromTheFormatMenu) {
