@@ -100,6 +100,14 @@ void SweepToolSetUp(CalcMenu& menu) {
         any = any || chosen;
     }
     if (!any && f.List1.ListCount() > 0) Step([&] { f.List1.SetSelected(0, true); });
+    // Each restored position became the current one in turn, which left the list scrolled to its
+    // end: the first chosen output is made the current one, so that the list opens showing it.
+    for (int k = 0; k < f.List1.ListCount(); ++k) {
+        if (f.List1.Selected(k)) {
+            f.List1.ListIndex.Store(k);
+            break;
+        }
+    }
 
     // 7, 8.
     f.Command3.Caption = graph ? "Make Graph" : "Make Report";

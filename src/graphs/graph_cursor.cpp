@@ -12,9 +12,6 @@
 namespace kv {
 namespace {
 
-// The legend view across the strip: x from 0 to 292.5 (the strip's designed proportions), y from
-// 0 at the bottom to 1000 at the top; fonts at their designed size whatever the strip's size.
-constexpr double kLegendViewWidth = 1000.0 * 1935 / 6615;
 constexpr double kLegendDesignHeight = 6615;
 constexpr double kCursorZone = 950;
 constexpr double kHitRadiusPixels = 5;

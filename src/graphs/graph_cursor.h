@@ -37,6 +37,12 @@ class Host;
 inline constexpr const char* kNoCursorPoints =
     "No data points appear on graph.  Select Full View from menu before turning on the Cursor.";
 
+// The legend view across the strip: x from 0 to 292.5 (the strip's designed proportions), y from
+// 0 at the bottom to 1000 at the top; fonts at their designed size whatever the strip's size.
+inline constexpr double kLegendViewWidth = 1000.0 * 1935 / 6615;
+// Nothing of the legend is drawn right of its group frames, which end at x 274.
+inline constexpr double kLegendDrawnWidth = 274;
+
 // Legend sizes for g = 3 x groups + sets: font size and row height (before black-and-white).
 struct LegendSizes {
     int fontSize = 100;

@@ -6,6 +6,7 @@
 
 #include "files/file_names.h"
 #include "files/library_dialog_support.h"
+#include "graphs/graph_cursor.h"
 #include "platform/conv.h"
 #include "platform/host.h"
 #include "platform/printer.h"
@@ -355,7 +356,16 @@ void GraphPagePrinter::PlaceGraph(Run& run) {
     chart.fillBackground = true;
     place(drawing, plotWidth, plot.Height, v.plot);
     PictureBox& legend = f.Graph2;
-    place(std::make_shared<const DisplayList>(legend.Drawing()), legend.Width, legend.Height, v.legend);
+    // The legend's place is measured on the printable width, the page's frame on the paper's
+    // (0.93 of it): on a printer with narrow margins the place reaches past the frame, and the
+    // legend is drawn narrower so that its frames end a twentieth of an inch short of the page's.
+    DeviceRect legendRect = v.legend;
+    const double frameRight = (0.93 * run.W / 1440 - 0.05) * dpiX;
+    const double drawnShare = kLegendDrawnWidth / kLegendViewWidth;
+    if (legendRect.x + legendRect.width * drawnShare > frameRight) {
+        legendRect.width = static_cast<long>(std::max(0.0, (frameRight - legendRect.x) / drawnShare));
+    }
+    place(std::make_shared<const DisplayList>(legend.Drawing()), legend.Width, legend.Height, legendRect);
 }
 
 }  // namespace kv

@@ -342,9 +342,18 @@ void GraphWindow::SetMenusForGraphing() {
     } else {
         f.mnuRemoveTest.Visible = false;
         f.mnuQuickAddTest.Visible = true;
-        std::string folder, name, category;
-        SplitFilePath(folder, m_.history.HistoryFilePath[1], name, category);
-        f.mnuAddLastTest.Caption = "Add Last Suspension (" + Lower(category) + "\\" + Lower(name) + ")";
+        // With no suspension before this one in the history there is nothing to add: the item
+        // stays, greyed, without a name.
+        const std::string& last = m_.history.HistoryFilePath[1];
+        const bool hasLast = !Trim(last).empty();
+        f.mnuAddLastTest.Enabled = hasLast;
+        if (hasLast) {
+            std::string folder, name, category;
+            SplitFilePath(folder, last, name, category);
+            f.mnuAddLastTest.Caption = "Add Last Suspension (" + Lower(category) + "\\" + Lower(name) + ")";
+        } else {
+            f.mnuAddLastTest.Caption = "Add Last Suspension";
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/folders.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
+#include "reports/conditions_text.h"
 #include "shell/main_screen_prints.h"
 #include "shell/main_texts.h"
 #include "shell/row_titles.h"
@@ -145,6 +146,8 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
         kv::OpenTestFile(ctx, openMode);
     };
     graphLinks.PrinterSetup = [this] { host_.PrinterSetup(64); };
+    // Each graphed suspension's conditions, for the printed page's summary rows.
+    graphs_.Sweeps().FormatConditionsText = [](Model& m) { FormatConditionsText(m, kConditionsGraph); };
     graphs_.DialogLinks().ShowTip = graphLinks.ShowTip;
     graphs_.DialogLinks().ShowHelp = [this](bool modal) { help_.Open(modal ? ShowMode::Modal : ShowMode::Modeless); };
     graphs_.DialogLinks().SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "graph_rig.h"
+#include "graphs/graph_cursor.h"
 #include "platform/printer.h"
 
 namespace kv::test {
@@ -146,6 +147,33 @@ TEST(GraphPagePrint, TheHeaderStaysOnThePageAndThePlotKeepsItsShape) {
     ASSERT_TRUE(plot != nullptr && plot->picture != nullptr);
     // The plot's own shape is the shape it is printed in.
     EXPECT_NEAR(plot->picture->widthHiMetric / plot->picture->heightHiMetric, plot->x2 / plot->y2, 0.01);
+}
+
+// On A4 with margins of a seventh of an inch, the legend's place (0.79 to 0.98 of the printable
+// width) reaches past the page's frame (0.93 of the paper's): the legend's frames still end inside
+// it, upright and on its side.
+TEST(GraphPagePrint, TheLegendStaysInsideThePageFrame) {
+    for (const int orientation : {kPortrait, kLandscape}) {
+        SCOPED_TRACE(orientation);
+        PrintRig rig;
+        rig.printer.SetPaper(PaperSpec{11906, 16838, 11506, 16438});
+        rig.printer.Orientation = orientation;
+        rig.Answer("Front camber study", false);
+        rig.form.mnuFilePrint.UserClick();
+        ASSERT_TRUE(rig.host.Problems().empty()) << rig.host.Problems()[0];
+        std::vector<const DrawOp*> pictures;
+        for (const DrawOp& op : rig.Pages()[0].Ops()) {
+            if (op.kind == DrawOpKind::Picture) pictures.push_back(&op);
+        }
+        ASSERT_EQ(pictures.size(), 2u);
+        const DrawOp& legend = *pictures[1];
+        // The picture is placed in inches.
+        const double W = rig.printer.Width() / 1440;
+        EXPECT_LE(legend.x1 + legend.x2 * kLegendDrawnWidth / kLegendViewWidth, 0.93 * W);
+        // Still in the legend's place, beside the plot.
+        EXPECT_GT(legend.x1, 0.7 * W);
+        EXPECT_GT(legend.x2, 0.1 * W);
+    }
 }
 
 TEST(GraphPagePrint, UnchangedBlankDefaultAndNoBlocks) {

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -81,6 +82,30 @@ TEST(CalcMenuShotTest, OpensFromItsCommandOverTheMainWindow) {
     // The main window taking the activation closes it.
     host.Run([&] { f.UserActivate(); });
     EXPECT_FALSE(w->Loaded());
+}
+
+// The graph tool opened again shows the output chosen last time in its list, wherever it stands.
+TEST(CalcMenuShotTest, TheGraphToolsListShowsTheChosenOutput) {
+    ExampleApp x("kv-calc-outputs");
+    ASSERT_TRUE(x.OpenAndShowMain());
+    QtHost& host = x.host;
+    Model& m = x.TheModel();
+    for (int k = 0; k < 24; ++k) m.sweep.GraphOutputsSelected[k] = 0;
+    for (const int chosen : {0, 2}) {
+        SCOPED_TRACE(chosen);
+        m.sweep.GraphOutputsSelected[chosen] = 1;  // Toe In, then Camber as well
+        host.Run([&] { x.Main().mnuGraph.OnClick(); });
+        FrmCalcData* w = x.app->CalcMenuWindow();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->Loaded());
+        auto* list = qobject_cast<QListWidget*>(host.WidgetOf(w->List1));
+        ASSERT_NE(list, nullptr);
+        QListWidgetItem* first = list->item(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->isSelected());
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(first)));
+        host.Run([&] { w->Unload(); });
+    }
 }
 
 }  // namespace

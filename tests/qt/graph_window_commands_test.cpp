@@ -10,13 +10,21 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "example_app.h"
 #include "platform/qt/qt_printer.h"
+#include "window_shot.h"
 
 namespace kv::qt {
 namespace {
@@ -117,6 +125,134 @@ TEST_F(GraphWindowCommands, HistoryLogFromTheMenusAndTheToolbar) {
     Trigger(print);
     EXPECT_GT(std::filesystem::exists(pdf) ? std::filesystem::file_size(pdf) : 0, 0u);
     EXPECT_TRUE(boxes_.empty()) << boxes_.front();
+}
+
+TEST_F(GraphWindowCommands, ThePrintedSummaryHoldsTheGraphedSuspensionsConditions) {
+    // The rows the printed page puts under "Suspension Summary and Comments for:" are filled by
+    // the build of the graph the window shows.
+    const GraphState& g = x_.TheModel().graph;
+    ASSERT_EQ(g.GraphGroupCount, 1);
+    const std::string heads[] = {
+        "Std Conds:", "Camber:", "Caster:", "Toe In:", "Track:", "Roll Center:", "Graph Conditions:"};
+    for (int k = 0; k < 7; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(g.GraphSummaryTable(0, k).rfind(heads[k], 0), 0u) << g.GraphSummaryTable(0, k);
+    }
+    // The example's camber, right over left, as the main window shows it.
+    EXPECT_EQ(g.GraphSummaryTable(0, 1), "Camber:\r-.5\r-.5");
+}
+
+TEST_F(GraphWindowCommands, AddLastSuspensionNamesTheLastOneOrIsGreyedWithoutOne) {
+    FrmGraphx& graph = x_.app->Graphs().Form();
+    History& h = x_.TheModel().history;
+    auto rebuild = [&] {
+        host_.Run([&] { x_.app->Graphs().Window().Form_Activate(); });
+        host_.SyncAll();
+    };
+    // No suspension before this one: nothing to add, and no empty name in the caption.
+    h.HistoryFilePath[1] = "";
+    rebuild();
+    QMenuBar* bar = Bar(graph);
+    ASSERT_NE(bar, nullptr);
+    QAction* top = nullptr;
+    for (QAction* a : bar->actions()) {
+        if (a->text() == "Add Suspension" && a->isVisible()) top = a;
+    }
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(top->menu(), nullptr);
+    emit top->menu()->aboutToShow();
+    host_.SyncAll();
+    QAction* last = nullptr;
+    for (QAction* a : top->menu()->actions()) {
+        if (a->text().startsWith("Add Last Suspension")) last = a;
+    }
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->text(), "Add Last Suspension");
+    EXPECT_FALSE(last->isEnabled());
+
+    // With one, its category and name, and the item takes it onto the graph.
+    h.HistoryFilePath[1] = (x_.data / "3D-Data" / "EXAMPLES" / "Four-Link Rear").string();
+    rebuild();
+    QAction* named = Item(graph, "Add Suspension", "Add Last Suspension (examples\\four-link rear)");
+    ASSERT_NE(named, nullptr);
+    EXPECT_TRUE(boxes_.empty()) << boxes_.front();
+}
+
+TEST_F(GraphWindowCommands, TheOrientationChosenInThePrintOptionsIsThePages) {
+    FrmGraphx& graph = x_.app->Graphs().Form();
+    QtPrinter& printer = host_.QtSystemPrinter();
+    ASSERT_EQ(printer.Orientation, kPortrait);
+    // "Windows Print Options": the dialog, landscape chosen in it, OK.
+    bool offered = false;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        offered = true;
+        dialog->printer()->setPageOrientation(QPageLayout::Landscape);
+        dialog->accept();
+    });
+    QAction* options = Item(graph, "File", "Windows Print Options");
+    ASSERT_NE(options, nullptr);
+    Trigger(options);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(printer.Orientation, kLandscape);
+
+    // The graph page then prints in landscape: the graph alone on page 1, the comment on page 2.
+    const std::filesystem::path pdf = x_.data / "landscape.pdf";
+    printer.SetPdfOutput(pdf.string());
+    QAction* print = Item(graph, "File", "Print Color (solid lines)");
+    ASSERT_NE(print, nullptr);
+    Trigger(print);
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    int pages = 0;
+    for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1)) {
+        if (bytes.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    }
+    EXPECT_EQ(pages, 2);
+    // The paper on its side: wider than high.
+    const std::size_t box = bytes.find("/MediaBox [");
+    ASSERT_NE(box, std::string::npos);
+    std::istringstream numbers(bytes.substr(box + 11, 40));
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    numbers >> x0 >> y0 >> x1 >> y1;
+    EXPECT_GT(x1 - x0, y1 - y0) << bytes.substr(box, 40);
+}
+
+// Every menu path the graph window's help pages name ("'View', 'Zoom'") is an item the window
+// shows under that menu.
+TEST_F(GraphWindowCommands, TheHelpPagesNameOnlyMenuItemsTheWindowShows) {
+    FrmGraphx& graph = x_.app->Graphs().Form();
+    QMenuBar* bar = Bar(graph);
+    ASSERT_NE(bar, nullptr);
+    const std::regex path("'([^']+)', '([^']+)'");
+    int checked = 0;
+    for (int page = 0; page <= 6; ++page) {
+        const std::filesystem::path file =
+            std::filesystem::path(KV_DATA_DIR) / "text" / ("helpg" + std::to_string(page) + ".txt");
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty()) << file;
+        for (std::sregex_iterator it(text.begin(), text.end(), path), end; it != end; ++it) {
+            const QString menu = QString::fromStdString((*it)[1]);
+            const QString item = QString::fromStdString((*it)[2]);
+            QAction* top = nullptr;
+            for (QAction* a : bar->actions()) {
+                if (a->isVisible() && a->text().remove('&') == menu) top = a;
+            }
+            if (top == nullptr || top->menu() == nullptr) continue;  // not a menu ('Roll', 'Dive')
+            emit top->menu()->aboutToShow();
+            host_.SyncAll();
+            bool shown = false;
+            for (QAction* a : top->menu()->actions()) {
+                shown = shown || (a->isVisible() && a->text().remove('&').startsWith(item));
+            }
+            EXPECT_TRUE(shown) << file.filename() << ": '" << (*it)[1] << "', '" << (*it)[2] << "'";
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 5);
 }
 
 TEST_F(GraphWindowCommands, TitlesAndCommentsDialogsFromTheFormatMenu) {

@@ -1,13 +1,15 @@
 // Clicks and keys a person must not lose, through the real widgets, offscreen: a click that moves the
 // focus out of a box runs the box's check first and then itself; the menu shortcuts see the state the
 // open menu shows; the spec grid's cell editor takes Esc, Tab and a click on another cell; a modal
-// dialog belongs to the window it was opened over.
+// dialog belongs to the window it was opened over; a click that answers a message box leaves the
+// window that opened the box open.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWindow>
@@ -307,6 +309,47 @@ TEST(GraphKeysTest, TheArrowKeysStepTheCursorAndTheButtonsTipStaysOverTheGraphWi
     EXPECT_EQ(tipOwner, window->windowHandle());
     EXPECT_GT(v.GraphCursorX, before);
     host.Run([&] { f.Unload(); });
+}
+
+TEST(GraphTitleEditorTest, AClickOnItsHintsOkLeavesTheEditorOpen) {
+    ExampleApp x("kv-graph-title-hint");
+    ASSERT_TRUE(x.seeded);
+    ASSERT_TRUE(x.Open());
+    QtHost& host = x.host;
+    ASSERT_TRUE(x.SaveWorkingCopy());
+    x.ChooseCamberAgainstDive();
+    GraphWindowLauncher& graphs = x.app->Graphs();
+    FrmGraphx& f = graphs.Form();
+    host.Run([&] { graphs.ShowGraphWindow(); });
+    host.SyncAll();
+    QWidget* graphWindow = host.WindowOf(f);
+    ASSERT_NE(graphWindow, nullptr);
+    x.TheModel().graph.TitleEditHintShown = 0;
+
+    // The editor's one-time hint comes up before its window; the window system still calls the
+    // graph window active when the person clicks the hint's OK.
+    std::string hint;
+    WhenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        hint = box->text().toStdString();
+        QApplication::setActiveWindow(graphWindow);
+        QAbstractButton* ok = box->buttons().front();
+        Press(ok, ok->rect().center(), QEvent::MouseButtonPress);
+        Press(ok, ok->rect().center(), QEvent::MouseButtonRelease);
+    });
+    host.Run([&] { f.mnuFormatEditTitles.UserClick(); });
+    host.SyncAll();
+    EXPECT_NE(hint.find("arrow keys"), std::string::npos) << hint;
+    FrmEdtGraph& titles = graphs.TitlesForm();
+    EXPECT_TRUE(titles.Loaded());
+    EXPECT_TRUE(titles.Visible());
+    QWidget* titlesWindow = host.WindowOf(titles);
+    EXPECT_TRUE(titlesWindow != nullptr && titlesWindow->isVisible());
+    host.Run([&] {
+        if (titles.Loaded()) titles.Unload();
+        f.Unload();
+    });
 }
 
 }  // namespace

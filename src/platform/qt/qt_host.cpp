@@ -272,6 +272,9 @@ void QtHost::WindowActivated(QWidget* window) {
 
 void QtHost::InputArrived() {
     if (awaiting_ == nullptr) return;
+    // A message box or another dialog of no form is up: the input is the person's answer to it, and
+    // the form waits on, whichever window the window system still calls active.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && FormOfWindow(modal) == nullptr) return;
     // The person acts while the window system never gave the program's form its activation: the
     // active window is what the person sees and works in.
     awaiting_ = nullptr;
@@ -412,7 +415,7 @@ std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request) 
 
 bool QtHost::PrinterSetup(int) {
     SyncAll();
-    return QtSystemPrinter().Setup(DialogParent());
+    return QtSystemPrinter().Setup(DialogParent(), true);
 }
 
 // ---- The system

@@ -85,11 +85,17 @@ void QtPrinter::SetPdfOutput(const std::string& path) {
     TakePaper();
 }
 
-bool QtPrinter::Setup(QWidget* parent) {
+bool QtPrinter::Setup(QWidget* parent, bool chooseOrientation) {
+    if (chooseOrientation) {
+        device_->setPageOrientation(Orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
     QPrintDialog dialog(device_.get(), parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     pdf_.clear();
     TakePaper();
+    if (chooseOrientation) {
+        Orientation = device_->pageLayout().orientation() == QPageLayout::Landscape ? kLandscape : kPortrait;
+    }
     return true;
 }
 

@@ -35,8 +35,11 @@ class QtPrinter final : public Printer {
     // printable area is the paper less a quarter of an inch all round). Empty: to the printer
     // chosen in the set-up dialog again.
     void SetPdfOutput(const std::string& path);
-    // The printer set-up dialog on this printer; false when cancelled.
-    bool Setup(QWidget* parent);
+    // The printer set-up dialog on this printer; false when cancelled. With `chooseOrientation`
+    // the dialog offers the present orientation and the one chosen there is what the next
+    // documents are laid out and printed in; without it (a document already laid out) the
+    // document keeps its own.
+    bool Setup(QWidget* parent, bool chooseOrientation = false);
     QPrinter& Device() { return *device_; }
     // Whether the last document ended with EndDoc reached its printer or file.
     bool LastDeliveryOk() const { return last_ok_; }
