@@ -198,6 +198,12 @@ void MainWindow::Text3_LostFocus() {
     CommitGridCell();
 }
 
+void MainWindow::CommitPendingEntry() {
+    if (!frm_.Text3.Visible) return;
+    m_.session.EditMoveKey = "X";
+    CommitGridCell();
+}
+
 void MainWindow::PauseYielding(double seconds) {
     const double start = host_.SecondsSinceMidnight();
     double previous = start;

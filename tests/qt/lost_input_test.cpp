@@ -167,6 +167,49 @@ TEST_F(LostInputTest, TheCellEditorTakesEscTabAndAClickOnAnotherCell) {
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
 }
 
+TEST_F(LostInputTest, AnEntryStillInTheCellEditorIsStoredBeforeAMenuCommand) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    // The example copied to a customer of the person's own, where it may be saved.
+    const std::filesystem::path mine = data_ / "3D-Data" / "MINE";
+    std::filesystem::create_directories(mine);
+    std::filesystem::copy_file(data_ / "3D-Data" / "EXAMPLES" / "Double A-Arm Front", mine / "Front");
+    ShowMainWithNoSuspension();
+    OpenFromLibrary("MINE", "Front");
+    ASSERT_EQ(m.specs.CurrentFileName, "Front");
+    auto* editor = Widget<QLineEdit>(f.Text3);
+
+    // A value typed and the File menu opened with the mouse: the value is kept, not thrown away.
+    host_.Run([&] { f.Grid1.UserClickCell(1, 3); });
+    ASSERT_TRUE(f.Text3.Visible());
+    TypeInto(editor, "17");
+    emit BarMenu("&File")->aboutToShow();
+    host_.SyncAll();
+    EXPECT_FALSE(f.Text3.Visible());
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 3), "17");
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 1), "17");
+    EXPECT_EQ(m.specs.SpecsChanged, 1);
+
+    // A value typed and Save given by its shortcut, the menu never opened: the file holds the value.
+    host_.Run([&] { f.Grid1.UserClickCell(1, 2); });
+    ASSERT_TRUE(f.Text3.Visible());
+    TypeInto(editor, "25.5");
+    QAction* save = nullptr;
+    for (QAction* a : BarMenu("&File")->actions()) {
+        if (a->text() == "&Save") save = a;
+    }
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(save->isEnabled());
+    save->trigger();
+    QCoreApplication::processEvents();
+    host_.SyncAll();
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 0), "25.5");
+    const std::string saved = ReadFileBytes(mine / "Front");
+    EXPECT_NE(saved.find("\r\n25.5\r\n17\r\n"), std::string::npos);
+    EXPECT_EQ(m.specs.SpecsChanged, 0);
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+}
+
 TEST_F(LostInputTest, TheOpenDialogBelongsToTheMainWindow) {
     ShowMainWithNoSuspension();
     ChooseMenuItem("&File", "&Open (from all saved suspensions)");
