@@ -118,8 +118,10 @@ MenuDispatch::MenuDispatch(Model& model, Host& host, MainWindow& window, FileCom
 
 void MenuDispatch::Bind(Menu& item, std::function<void()> command) {
     // A menu takes no focus: what was typed into the cell editor is stored before the command.
-    item.OnClick = [this, command = std::move(command)] {
-        window_.CommitPendingEntry();
+    // Opening Edit or Adjust leaves the editor as it is; each of their items stores it.
+    const bool keepsEditor = &item == &frm_.mnuEdit || &item == &frm_.mnuAdjust;
+    item.OnClick = [this, keepsEditor, command = std::move(command)] {
+        if (!keepsEditor) window_.CommitPendingEntry();
         command();
     };
 }
