@@ -4,6 +4,7 @@
 // dialog belongs to the window it was opened over.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -207,6 +208,29 @@ TEST_F(LostInputTest, AnEntryStillInTheCellEditorIsStoredBeforeAMenuCommand) {
     const std::string saved = ReadFileBytes(mine / "Front");
     EXPECT_NE(saved.find("\r\n25.5\r\n17\r\n"), std::string::npos);
     EXPECT_EQ(m.specs.SpecsChanged, 0);
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+}
+
+TEST_F(LostInputTest, AFractionTypedIntoTheDiveBoxReadsAsInTheSpecGrid) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    ShowMainWithNoSuspension();
+    OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
+    // The dynamic mode ticked, 1 1/2 typed into Dive and the Roll box clicked.
+    auto* dynamic = Widget<QAbstractButton>(f.Check3D1);
+    ASSERT_NE(dynamic, nullptr);
+    dynamic->click();
+    host_.SyncAll();
+    ASSERT_TRUE(f.SpecData[0].Enabled());
+    auto* dive = Widget<QLineEdit>(f.SpecData[0]);
+    auto* roll = Widget<QLineEdit>(f.SpecData[1]);
+    ASSERT_NE(roll, nullptr);
+    TypeInto(dive, "1 1/2");
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(roll, &focus);
+    host_.SyncAll();
+    EXPECT_EQ(dive->text().toStdString(), "1.5");
+    EXPECT_DOUBLE_EQ(m.session.MotionInputs[0], 1.5);
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
 }
 
