@@ -19,6 +19,7 @@
 #include "menu_driven_test.h"
 #include "platform/conv.h"
 #include "shell/application.h"
+#include "shell/cell_commit.h"
 #include "window_shot.h"
 
 namespace kv::qt {
@@ -232,6 +233,48 @@ TEST_F(LostInputTest, AFractionTypedIntoTheDiveBoxReadsAsInTheSpecGrid) {
     EXPECT_EQ(dive->text().toStdString(), "1.5");
     EXPECT_DOUBLE_EQ(m.session.MotionInputs[0], 1.5);
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+}
+
+TEST_F(LostInputTest, AClickThatBringsUpTheEditorsFirstTipStillActsOnceTheTipIsClosed) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    ShowMainWithNoSuspension();
+    OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
+    m.session.TipShown[kTipCellEditor] = 0;
+    host_.Run([&] { f.Grid1.UserClickCell(1, 3); });
+    ASSERT_TRUE(f.Text3.Visible());
+    TypeInto(Widget<QLineEdit>(f.Text3), "17");
+
+    // Rear Suspension clicked: the press takes the focus from the editor, whose first-use tip comes
+    // up; the release comes while the tip is up, and then the tip is answered.
+    auto* rear = Widget<QPushButton>(f.Command1[9]);
+    ASSERT_NE(rear, nullptr);
+    QWidget* window = rear->window();
+    window->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+    const QPoint at = rear->mapTo(window, rear->rect().center());
+    const auto mouse = [&](QEvent::Type type) {
+        QMouseEvent e(type, at, window->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->windowHandle(), &e);
+    };
+    bool tipSeen = false;
+    WhenModal([&](QWidget* modal) {
+        tipSeen = true;
+        mouse(QEvent::MouseButtonRelease);
+        for (QPushButton* b : modal->findChildren<QPushButton*>()) {
+            if (b->text().startsWith("OK")) {
+                b->click();
+                return;
+            }
+        }
+        modal->close();
+    });
+    mouse(QEvent::MouseButtonPress);
+    EXPECT_TRUE(WaitFor([&] { return m.session.CurrentEnd == 1; }));
+    EXPECT_TRUE(tipSeen);
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 1), "17");
+    EXPECT_FALSE(rear->isDown());
 }
 
 TEST_F(LostInputTest, TheOpenDialogBelongsToTheMainWindow) {
