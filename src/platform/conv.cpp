@@ -487,4 +487,35 @@ std::uint32_t QBColor(int n) {
     return kColors[n];
 }
 
+std::string NormaliseCellEntry(std::string_view typed) {
+    std::string text = Trim(typed);
+    std::size_t slashAt = text.find('/');
+    if (slashAt == std::string::npos) slashAt = text.find('\\');
+    if (slashAt != std::string::npos) {
+        const std::size_t blankAt = text.find(' ');
+        // Positions counted from 1, 0 for no blank, as the rule is stated.
+        const std::size_t slash = slashAt + 1;
+        const std::size_t blank = blankAt == std::string::npos ? 0 : blankAt + 1;
+        if (slash > blank) {
+            const double whole = blank == 0 ? 0.0 : Val(text.substr(0, blank - 1));
+            const double numerator = Val(Trim(text.substr(blank, slash - 1 - blank)));
+            const double denominator = Val(text.substr(slash));
+            const double fraction = denominator != 0 ? numerator / denominator : 0.0;
+            double value = 0;
+            if (blank == 0) {
+                value = fraction;  // the numerator carries the sign: "-3/8"
+            } else if (Val(text) < 0) {
+                value = whole - fraction;
+            } else {
+                value = whole + fraction;
+            }
+            text = Format(value, "######.###");
+        }
+    }
+    const std::size_t backslash = text.find('\\');
+    if (backslash != std::string::npos) text[backslash] = '/';
+    if (text.find('/') == std::string::npos) text = NumText(Val(text));
+    return text;
+}
+
 }  // namespace kv

@@ -97,4 +97,13 @@ inline float CSng(double v) {
 // The RGB value (0xRRGGBB) of a QB colour number 0 to 15; InvalidCall (5) for any other number.
 std::uint32_t QBColor(int n);
 
+// A typed number as the spec grid and the vehicle specs store it: blanks trimmed; a fraction
+// whose slash ("/", or "\" when there is no "/") comes after the first blank, or that has no
+// blank, becomes its value with at most three decimals ("1 3/8" 1.375, "-1 3/8" -1.375, "-3/8"
+// -.375, "1 1/3" 1.333, "4/2" 2); a "\" left is turned into "/"; a text without a slash is
+// rewritten as its value in the shortest number form ("2.50" 2.5, letters or blanks 0). A slash
+// before the first blank ("3/8 1") keeps the text as typed; it counts as its leading number. A
+// zero or missing denominator drops the fraction part ("3/0" 0, "1 3/" 1).
+std::string NormaliseCellEntry(std::string_view typed);
+
 }  // namespace kv

@@ -17,7 +17,6 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kFractionMask = "######.###";
 // The editor's text is selected this far when it gets the focus.
 constexpr int kEditorSelection = 30;
 // How long an accepted entry rests before it is stored, yielding to the event queue meanwhile.
@@ -43,37 +42,6 @@ constexpr RowLimit kRowLimits[] = {
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 }  // namespace
-
-std::string NormaliseCellEntry(std::string_view typed) {
-    std::string text = Trim(typed);
-    std::size_t slashAt = text.find('/');
-    if (slashAt == std::string::npos) slashAt = text.find('\\');
-    if (slashAt != std::string::npos) {
-        const std::size_t blankAt = text.find(' ');
-        // Positions counted from 1, 0 for no blank, as the rule is stated.
-        const std::size_t slash = slashAt + 1;
-        const std::size_t blank = blankAt == std::string::npos ? 0 : blankAt + 1;
-        if (slash > blank) {
-            const double whole = blank == 0 ? 0.0 : Val(text.substr(0, blank - 1));
-            const double numerator = Val(Trim(text.substr(blank, slash - 1 - blank)));
-            const double denominator = Val(text.substr(slash));
-            const double fraction = denominator != 0 ? numerator / denominator : 0.0;
-            double value = 0;
-            if (blank == 0) {
-                value = fraction;  // the numerator carries the sign: "-3/8"
-            } else if (Val(text) < 0) {
-                value = whole - fraction;
-            } else {
-                value = whole + fraction;
-            }
-            text = Format(value, kFractionMask);
-        }
-    }
-    const std::size_t backslash = text.find('\\');
-    if (backslash != std::string::npos) text[backslash] = '/';
-    if (text.find('/') == std::string::npos) text = NumText(Val(text));
-    return text;
-}
 
 CellLimits GridCellLimits(const Model& m, int row, int col) {
     const Session& s = m.session;
@@ -195,6 +163,12 @@ void MainWindow::Text3_LostFocus() {
         s.ChildFormOpen = 0;
     }
     s.EditMoveKey = "X";
+    CommitGridCell();
+}
+
+void MainWindow::CommitPendingEntry() {
+    if (!frm_.Text3.Visible) return;
+    m_.session.EditMoveKey = "X";
     CommitGridCell();
 }
 

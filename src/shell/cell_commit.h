@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "platform/conv.h"
 
 namespace kv {
 
@@ -25,15 +26,6 @@ inline constexpr std::int16_t kTipCellEditor = 11;
 inline constexpr int kLastPointGridRow = 26;
 // The last grid column that Enter reaches (`GridLastCol`).
 inline constexpr std::int16_t kLastEditCol = 8;
-
-// A typed entry as the commit stores it: blanks trimmed; a fraction whose slash ("/", or "\" when
-// there is no "/") comes after the first blank, or that has no blank, becomes its value with at
-// most three decimals ("1 3/8" 1.375, "-1 3/8" -1.375, "-3/8" -.375, "1 1/3" 1.333, "4/2" 2); a
-// "\" left is turned into "/"; a text without a slash is rewritten as its value in the shortest
-// number form ("2.50" 2.5, letters or blanks 0). A slash before the first blank ("3/8 1") keeps
-// the text as typed; it counts as its leading number. A zero or missing denominator drops the
-// fraction part ("3/0" 0, "1 3/" 1).
-std::string NormaliseCellEntry(std::string_view typed);
 
 // The limits of a grid cell with `LengthFactor` applied: rows 1 to 26 by column (`PointColLower`,
 // `PointColUpper`), later rows by the row table (0 and 0 for a row it does not list); a cell the

@@ -63,7 +63,10 @@ MainWindow::MainWindow(Model& model, Host& host, FrmMain& frmMain, FileRoutineLi
     f.Command3.Wire([this](CommandButton& b) { b.OnClick = [this, &b] { Command3_Click(b.Index()); }; });
     f.Label1.Wire([this](Label& l) { l.OnClick = [this, &l] { Label1_Click(l.Index()); }; });
     f.Timer1.OnTimer = [this] { Timer1_Timer(); };
-    f.mnuFilExit.OnClick = [this] { ExitProgram(); };
+    f.mnuFilExit.OnClick = [this] {
+        CommitPendingEntry();
+        ExitProgram();
+    };
     f.mnuReturnToTallowby.OnClick = [this] { ExitProgram(); };
     f.Grid1.OnMouseDown = [this](int button, int shift, double x, double y) {
         GridMouseDown(grid_, button, shift, x, y);
@@ -334,6 +337,7 @@ void MainWindow::ShowStartUpTip() {
 // View tabs, timer, captions, comments, feature list
 
 void MainWindow::Label1_Click(int index) {
+    CommitPendingEntry();
     frm_.Text3.Visible = false;
     m_.session.ViewMode = static_cast<std::int16_t>(index);
     DrawTabs();

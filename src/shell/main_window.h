@@ -157,6 +157,9 @@ class MainWindow {
     // ---- The spec grid's cell editor Text3 (cell_commit.cpp)
     // `CommitGridCell`: checks and stores the editor's entry and moves the editor by `EditMoveKey`.
     void CommitGridCell();
+    // Stores an entry still in the cell editor, as leaving the editor does, before a command that
+    // does not take the focus (a menu, a view tab) goes on and hides the editor.
+    void CommitPendingEntry();
     void Text3_GotFocus();
     void Text3_KeyDown(int& keyCode, int shift);
     void Text3_KeyPress(int& keyAscii);

@@ -116,7 +116,15 @@ MenuDispatch::MenuDispatch(Model& model, Host& host, MainWindow& window, FileCom
     f.Label10.Wire([this](Label& l) { l.OnDblClick = [this, &l] { Label10_DblClick(l.Index()); }; });
 }
 
-void MenuDispatch::Bind(Menu& item, std::function<void()> command) { item.OnClick = std::move(command); }
+void MenuDispatch::Bind(Menu& item, std::function<void()> command) {
+    // A menu takes no focus: what was typed into the cell editor is stored before the command.
+    // Opening Edit or Adjust leaves the editor as it is; each of their items stores it.
+    const bool keepsEditor = &item == &frm_.mnuEdit || &item == &frm_.mnuAdjust;
+    item.OnClick = [this, keepsEditor, command = std::move(command)] {
+        if (!keepsEditor) window_.CommitPendingEntry();
+        command();
+    };
+}
 
 ShellHooks MenuDispatch::EditHooks() {
     ShellHooks hooks = window_.Hooks();

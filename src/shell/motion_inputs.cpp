@@ -81,8 +81,8 @@ void MainWindow::CommitMotionInput(int index) {
     // 3. A refused entry elsewhere: this box is neither checked nor applied.
     if (s.SuppressRangeCheck == -1) return;
 
-    // 4 and 5.
-    box.Text = NumText(Val(box.Text()));
+    // 4 and 5. A fraction reads as in the spec grid: "1 1/2" is 1.5, not 11.
+    box.Text = NumText(Val(NormaliseCellEntry(box.Text())));
     const double value = Val(box.Text());
     if (value > upper || value < lower) {
         host_.MsgBox(

@@ -358,7 +358,8 @@ void VehicleSpecsWindow::CheckSpecRange(int field) {
             const float lower = s.SpecLowerLimit[field];
             const std::string upperText = StrSingle(upper);
             const bool whole = upperText.find(".001") != std::string::npos;
-            double v = Val(box.Text());
+            // A fraction reads as in the spec grid: "4 3/8" is 4.375, not 43.
+            double v = Val(NormaliseCellEntry(box.Text()));
             if (whole) v = Int(v + 0.5);
             box.Text = Trim(Str(v));
             bool inRange = false;

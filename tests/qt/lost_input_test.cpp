@@ -5,6 +5,7 @@
 // window that opened the box open.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include "menu_driven_test.h"
 #include "platform/conv.h"
 #include "shell/application.h"
+#include "shell/cell_commit.h"
 #include "window_shot.h"
 
 namespace kv::qt {
@@ -167,6 +169,114 @@ TEST_F(LostInputTest, TheCellEditorTakesEscTabAndAClickOnAnotherCell) {
     host_.SyncAll();
     EXPECT_EQ(f.Grid1.TextMatrix(2, 2), "17");
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+}
+
+TEST_F(LostInputTest, AnEntryStillInTheCellEditorIsStoredBeforeAMenuCommand) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    // The example copied to a customer of the person's own, where it may be saved.
+    const std::filesystem::path mine = data_ / "3D-Data" / "MINE";
+    std::filesystem::create_directories(mine);
+    std::filesystem::copy_file(data_ / "3D-Data" / "EXAMPLES" / "Double A-Arm Front", mine / "Front");
+    ShowMainWithNoSuspension();
+    OpenFromLibrary("MINE", "Front");
+    ASSERT_EQ(m.specs.CurrentFileName, "Front");
+    auto* editor = Widget<QLineEdit>(f.Text3);
+
+    // A value typed and the File menu opened with the mouse: the value is kept, not thrown away.
+    host_.Run([&] { f.Grid1.UserClickCell(1, 3); });
+    ASSERT_TRUE(f.Text3.Visible());
+    TypeInto(editor, "17");
+    emit BarMenu("&File")->aboutToShow();
+    host_.SyncAll();
+    EXPECT_FALSE(f.Text3.Visible());
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 3), "17");
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 1), "17");
+    EXPECT_EQ(m.specs.SpecsChanged, 1);
+
+    // A value typed and Save given by its shortcut, the menu never opened: the file holds the value.
+    host_.Run([&] { f.Grid1.UserClickCell(1, 2); });
+    ASSERT_TRUE(f.Text3.Visible());
+    TypeInto(editor, "25.5");
+    QAction* save = nullptr;
+    for (QAction* a : BarMenu("&File")->actions()) {
+        if (a->text() == "&Save") save = a;
+    }
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(save->isEnabled());
+    save->trigger();
+    QCoreApplication::processEvents();
+    host_.SyncAll();
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 0), "25.5");
+    const std::string saved = ReadFileBytes(mine / "Front");
+    EXPECT_NE(saved.find("\r\n25.5\r\n17\r\n"), std::string::npos);
+    EXPECT_EQ(m.specs.SpecsChanged, 0);
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+}
+
+TEST_F(LostInputTest, AFractionTypedIntoTheDiveBoxReadsAsInTheSpecGrid) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    ShowMainWithNoSuspension();
+    OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
+    // The dynamic mode ticked, 1 1/2 typed into Dive and the Roll box clicked.
+    auto* dynamic = Widget<QAbstractButton>(f.Check3D1);
+    ASSERT_NE(dynamic, nullptr);
+    dynamic->click();
+    host_.SyncAll();
+    ASSERT_TRUE(f.SpecData[0].Enabled());
+    auto* dive = Widget<QLineEdit>(f.SpecData[0]);
+    auto* roll = Widget<QLineEdit>(f.SpecData[1]);
+    ASSERT_NE(roll, nullptr);
+    TypeInto(dive, "1 1/2");
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(roll, &focus);
+    host_.SyncAll();
+    EXPECT_EQ(dive->text().toStdString(), "1.5");
+    EXPECT_DOUBLE_EQ(m.session.MotionInputs[0], 1.5);
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+}
+
+TEST_F(LostInputTest, AClickThatBringsUpTheEditorsFirstTipStillActsOnceTheTipIsClosed) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    ShowMainWithNoSuspension();
+    OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
+    m.session.TipShown[kTipCellEditor] = 0;
+    host_.Run([&] { f.Grid1.UserClickCell(1, 3); });
+    ASSERT_TRUE(f.Text3.Visible());
+    TypeInto(Widget<QLineEdit>(f.Text3), "17");
+
+    // Rear Suspension clicked: the press takes the focus from the editor, whose first-use tip comes
+    // up; the release comes while the tip is up, and then the tip is answered.
+    auto* rear = Widget<QPushButton>(f.Command1[9]);
+    ASSERT_NE(rear, nullptr);
+    QWidget* window = rear->window();
+    window->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+    const QPoint at = rear->mapTo(window, rear->rect().center());
+    const auto mouse = [&](QEvent::Type type) {
+        QMouseEvent e(type, at, window->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->windowHandle(), &e);
+    };
+    bool tipSeen = false;
+    WhenModal([&](QWidget* modal) {
+        tipSeen = true;
+        mouse(QEvent::MouseButtonRelease);
+        for (QPushButton* b : modal->findChildren<QPushButton*>()) {
+            if (b->text().startsWith("OK")) {
+                b->click();
+                return;
+            }
+        }
+        modal->close();
+    });
+    mouse(QEvent::MouseButtonPress);
+    EXPECT_TRUE(WaitFor([&] { return m.session.CurrentEnd == 1; }));
+    EXPECT_TRUE(tipSeen);
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 1), "17");
+    EXPECT_FALSE(rear->isDown());
 }
 
 TEST_F(LostInputTest, TheOpenDialogBelongsToTheMainWindow) {

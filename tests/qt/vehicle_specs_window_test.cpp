@@ -3,13 +3,20 @@
 // closes. The window is kept as a PNG beside the test executable (vehicle_specs.png).
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFont>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "example_app.h"
 
@@ -61,6 +68,53 @@ TEST(VehicleSpecsWindowQtTest, ChangedSpecsReachTheMainWindowsResults) {
     EXPECT_EQ(m.specs.SpecText[32], "92");
     EXPECT_EQ(m.specs.SpecsChanged, 1);
     EXPECT_NE(GridText(f), before);
+}
+
+TEST(VehicleSpecsWindowQtTest, AFractionTypedIntoASpecReadsAsInTheSpecGrid) {
+    ExampleApp x("kv-head-fraction");
+    ASSERT_TRUE(x.seeded);
+    ASSERT_TRUE(x.Open());
+    x.TheModel().session.TipShown[28] = 2;
+    x.ShowMain();
+    QtHost& host = x.host;
+    Model& m = x.TheModel();
+    FrmHead& head = x.app->VehicleSpecsForm();
+    std::vector<std::string> boxes;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes.push_back(box->text().toStdString());
+            box->reject();
+        }
+    });
+    poll.start();
+    host.Run([&] { x.Main().mnuVehicle.OnClick(); });
+    host.SyncAll();
+    ASSERT_TRUE(head.Loaded());
+
+    // The height of the CG typed key by key as 21 1/2, then the wheelbase's box clicked.
+    auto* cg = qobject_cast<QLineEdit*>(host.WidgetOf(head.SpecData[0]));
+    auto* wheelbase = qobject_cast<QLineEdit*>(host.WidgetOf(head.SpecData[2]));
+    ASSERT_NE(cg, nullptr);
+    ASSERT_NE(wheelbase, nullptr);
+    host.Run([&] { head.SpecData[0].SetFocus(); });
+    host.SyncAll();
+    cg->selectAll();
+    for (QChar c : QString("21 1/2")) {
+        QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(cg, &press);
+    }
+    ASSERT_EQ(cg->text().toStdString(), "21 1/2");
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(wheelbase, &focus);
+    host.SyncAll();
+    EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(cg->text().toStdString(), "21.5");
+    host.Run([&] { head.mnuBack.UserClick(); });
+    host.SyncAll();
+    EXPECT_FALSE(head.Loaded());
+    EXPECT_EQ(m.specs.SpecText[30], "21.5");
 }
 
 }  // namespace

@@ -319,11 +319,20 @@ void QtHost::EndModal(const Form& form) {
 void QtHost::RunModal(Form& form) {
     if (!form.Loaded() || !form.Visible) return;
     SyncAll();
+    // A form shown while a click is on its way (a first-use tip that comes up when the press moves
+    // the focus): the release comes while the form is up, and the window it belongs to takes none.
+    const HeldButton pressed = held_button_;
     QEventLoop loop;
     modal_loops_.push_back({&form, &loop});
     loop.exec(QEventLoop::DialogExec);
     std::erase_if(modal_loops_, [&loop](const ModalLoop& m) { return m.loop == &loop; });
     SyncAll();
+    // The release it missed is owed to it, and handed to it once the press has reached it, so that
+    // the click is made.
+    if (pressed.widget != nullptr && held_button_.widget == pressed.widget) {
+        held_button_ = {};
+        owed_release_ = pressed;
+    }
 }
 
 QWidget* QtHost::DialogParent() const {
@@ -553,6 +562,7 @@ QImage QtHost::Image(const std::string& id) const {
 
 bool QtHost::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) InputArrived();
+    NoteLeftButton(watched, event);
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: return KeyEvent(watched, static_cast<QKeyEvent*>(event));
@@ -588,6 +598,49 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
         }
         default: return false;
     }
+}
+
+void QtHost::NoteLeftButton(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return;
+    if (type == QEvent::MouseButtonRelease) {
+        // Only a release that reaches a widget ends the click (a window under a modal one drops it).
+        if (qobject_cast<QWidget*>(watched) != nullptr) held_button_ = {};
+        return;
+    }
+    if (owed_release_.widget != nullptr && owed_release_.widget == watched) {
+        QTimer::singleShot(0, this, [this] { HandOwedRelease(); });
+        return;
+    }
+    // The press is seen first by the window, which moves the focus before it hands the press on to
+    // the widget under it.
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (window == nullptr) return;
+    QWidget* top = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowHandle() == window) top = w;
+    }
+    if (top == nullptr || FormOfWindow(top) == nullptr) return;
+    const QPoint at = mouse->position().toPoint();
+    QWidget* widget = top->childAt(at);
+    if (widget == nullptr) widget = top;
+    held_button_ = {widget, widget->mapFrom(top, at), mouse->globalPosition().toPoint()};
+}
+
+void QtHost::HandOwedRelease() {
+    if (owed_release_.widget == nullptr) return;
+    // Not in the middle of a handler that holds the person's input back.
+    if (InputHeld()) {
+        QTimer::singleShot(10, this, [this] { HandOwedRelease(); });
+        return;
+    }
+    const HeldButton owed = owed_release_;
+    owed_release_ = {};
+    QMouseEvent release(QEvent::MouseButtonRelease, owed.local, owed.global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(owed.widget, &release);
 }
 
 bool QtHost::KeyEvent(QObject* watched, QKeyEvent* event) {

@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -142,6 +143,10 @@ class QtHost final : public QObject, public Host {
     void EndModal(const Form& form);
     QWidget* DialogParent() const;
     bool KeyEvent(QObject* watched, QKeyEvent* event);
+    // Keeps `held_button_` up to date from the left button's presses and releases.
+    void NoteLeftButton(QObject* watched, QEvent* event);
+    // Sends `owed_release_` to its widget once no handler holds the input back.
+    void HandOwedRelease();
     void ReportFault(const std::string& text);
     void StopAwaiting(const Form& form);
     void InputArrived();
@@ -159,6 +164,16 @@ class QtHost final : public QObject, public Host {
         QEventLoop* loop;
     };
     std::vector<ModalLoop> modal_loops_;
+    // The widget of a form that a press of the left button went to and no release has reached yet,
+    // with where the press was.
+    struct HeldButton {
+        QPointer<QWidget> widget;
+        QPoint local;
+        QPoint global;
+    };
+    HeldButton held_button_;
+    // A release a modal form kept from the widget pressed when it came up.
+    HeldButton owed_release_;
     struct KeptImage {
         QImage image;
         std::weak_ptr<const PictureObject> owner;
