@@ -163,11 +163,11 @@ TEST(MenuStatesTest, ByTypeAndStateInTheProgram) {
          "Strut Front",
          {},
          "New:on Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:on PrintSetup:on Edit:on "
-         "Copy:on FlipZ:shown Reports:on Adjust:on Struts:shown/shown Shims:hidden/hidden Arms:shown/shown "
+         "Copy:on FlipZ:shown Reports:on Adjust:on Struts:shown/shown Shims:hidden/hidden Arms:hidden/shown "
          "Steering:on Optimize:on Animate:on Tallowby:hidden"},
         {"solid axle", "Four-Link Rear", [](Application& app) { app.Window().Command1_Click(9); },
          "New:on Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:on PrintSetup:on Edit:on "
-         "Copy:on FlipZ:shown Reports:on Adjust:on Struts:hidden/hidden Shims:hidden/hidden Arms:shown/shown "
+         "Copy:on FlipZ:shown Reports:on Adjust:on Struts:hidden/hidden Shims:hidden/hidden Arms:hidden/shown "
          "Steering:on Optimize:on Animate:on Tallowby:hidden"},
         {"live data-logger samples", "Double A-Arm Front",
          [](Application& app) {
