@@ -369,6 +369,8 @@ class Stage {
         const std::int16_t step = a_.AnimationStep;
         ShowMotionBoxes();
         f_.SpecData[4].Text = Trim(Str(step));
+        // A motion script has no time: the box shows none, not a sample's time left by a logged run.
+        if (a_.AnimSampleCount == 0) f_.SpecData[5].Text = "";
         // Distance is kept in column 0 and engine speed in column 1, by the file reader and by the
         // live link alike.
         if (a_.AnimationSource > 1) {

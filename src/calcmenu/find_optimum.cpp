@@ -331,6 +331,17 @@ Score Search::ScoreTable() {
 bool Search::ApplyShims(double x, double y, bool final) {
     RestoreRows(m_, saved_);
     s_.CalcSide = adjust_ == kRightShims ? 1 : 0;
+    // The shim jobs write the side's new camber and caster into the result boxes, and the accepted
+    // one takes its amounts from the first two: the boxes that show the two counts get them back.
+    struct KeptCounts {
+        FrmCalcData& f;
+        const std::string settings = f.CalcOutData[1].Caption();
+        const std::string motions = f.CalcOutData[2].Caption();
+        ~KeptCounts() {
+            f.CalcOutData[1].Caption = settings;
+            f.CalcOutData[2].Caption = motions;
+        }
+    } kept{f_};
     bool ok = true;
     const auto shim = [&](std::int16_t direction, double amount) {
         s_.ShimDirection = direction;

@@ -15,6 +15,9 @@ namespace kv {
 
 namespace {
 
+// Twips the shim-count captions take from their lists.
+constexpr double kCountCaptionGain = 900;
+
 // The field of input row i: a list, or the custom-thickness box at rows 5 and 10.
 Control& ShimInputField(FrmCalcData& f, int i) {
     if (i == 5 || i == 10) return f.CalcData[i];
@@ -69,6 +72,15 @@ void ShimToolSetUp(CalcMenu& menu) {
                              .firstColumnRows = 5,
                              .secondColumnUp = 3350,
                              .inputField = ShimInputField});
+    // The shim counts are single digits: their lists give room to the captions, which name the
+    // shim sizes in both units when the lengths are metric.
+    for (int i : {3, 4, 8, 9}) {
+        Step([&] {
+            f.CalcSpec[i].Width += kCountCaptionGain;
+            f.Combo1[i].Left += kCountCaptionGain;
+            f.Combo1[i].Width -= kCountCaptionGain;
+        });
+    }
 }
 
 namespace {

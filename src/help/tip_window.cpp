@@ -39,8 +39,10 @@ std::string TipText(const Model& model, int tip) {
         case 7: return PowerfulOptionText("Adjust Ride Height");
         case 8: return PowerfulOptionText("Optimize");
         case 9:
-            return "This 'Jacking on Spring' Adjustment assumes Ride Height at the location specified in the 'Other "
-                   "Specs' changes the amount you specify here, and the other side's Ride Height does not change."
+            // The measuring positions are the end's Ride Height Measurements in the Vehicle Specs window.
+            return "This 'Jacking on Spring' Adjustment assumes Ride Height at the location given under 'Ride Height "
+                   "Measurements' in Vehicle Specs changes the amount you specify here, and the other side's Ride "
+                   "Height does not change."
                    "\r\r"
                    "Note that you may have to actually turn the jacking screw in 1 inch or more to produce a 1/2 inch "
                    "change in Ride Height.  That's due primarily to the spring compressing while you are jacking to "

@@ -54,6 +54,11 @@ std::string FloppyOpenQuestion(const std::string& fileName) {
 FileCommands::FileCommands(Model& model, Host& host, MainWindow& window, FileCommandTargets targets)
     : m_(model), host_(host), window_(window), targets_(std::move(targets)) {}
 
+// A command given by its shortcut runs without the File menu having been opened, which would
+// have closed the cell editor: an editor left over the grid would hold a cell of the suspension
+// that is being replaced.
+void FileCommands::CloseCellEditor() { window_.Window().Text3.Visible = false; }
+
 void FileCommands::ShowNewTest() {
     if (targets_.ShowNewTest) targets_.ShowNewTest();
 }
@@ -62,6 +67,7 @@ void FileCommands::ShowNewTest() {
 // New, Open, Import
 
 void FileCommands::mnuNew_Click() {
+    CloseCellEditor();
     Session& s = m_.session;
     Specs& sp = m_.specs;
     if (sp.SpecsChanged == 1 && s.SuspensionLoaded == 1) {
@@ -86,6 +92,7 @@ void FileCommands::mnuNew_Click() {
 }
 
 void FileCommands::mnuFilLoad_Click() {
+    CloseCellEditor();
     Session& s = m_.session;
     window_.StoreTestComments();
     m_.history.GraphLastSuspension = 0;
@@ -181,6 +188,7 @@ std::string FileCommands::FloppyFolder() const {
 }
 
 void FileCommands::mnuOpenFloppy_Click() {
+    CloseCellEditor();
     Session& s = m_.session;
     Specs& sp = m_.specs;
     s.CustomPathMode = 1;

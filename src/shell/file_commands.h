@@ -91,6 +91,7 @@ class FileCommands {
 
   private:
     void ShowNewTest();
+    void CloseCellEditor();
 
     Model& m_;
     Host& host_;

@@ -170,8 +170,9 @@ void MainWindow::DrawTabs() {
             f.Label12[1].Visible = running;
             f.Label12[3].Visible = running && a.AnimationSource > 1;
             f.Label12[4].Visible = running && a.AnimationSource > 1;
-            f.mnuChangeLeftArm.Visible = true;
-            f.mnuChangeRightArm.Visible = true;
+            // An upper arm to change only where there is one to shim: not on a strut or a solid axle.
+            f.mnuChangeLeftArm.Visible = shims;
+            f.mnuChangeRightArm.Visible = shims;
             f.divider12.Visible = true;
         }
         // 10. The previous analysis found no usable geometry.

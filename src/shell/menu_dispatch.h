@@ -29,12 +29,13 @@ inline constexpr const char* kRideHeightNeedsSpecsRear =
     "Before you can use this feature, you should enter numbers for Wheelbase and where you measure Ride Height on "
     "this chassis.  Click on Vehicle Specs at the top of the Main Screen: Wheelbase is under General Specs on the "
     "'Vehicle Specs' tab, and the Ride Height Measurements are on the 'Rear Suspension' tab.";
+// The offset tools need the side's half track, as the grid below the drawing names its row and column.
 inline constexpr const char* kLeftTrackNeeded =
-    "Before you can use this feature, you should must set the Left Track measurement in the Test Data grid below "
-    "the layout drawing.";
+    "Before you can use this feature, you should enter the left side's Half Track: the 'Half Track' row, 'Lt Out' "
+    "column of the grid below the layout drawing.";
 inline constexpr const char* kRightTrackNeeded =
-    "Before you can use this feature, you should must set the Right Track measurement in the Test Data grid below "
-    "the layout drawing.";
+    "Before you can use this feature, you should enter the right side's Half Track: the 'Half Track' row, 'Rt Out' "
+    "column of the grid below the layout drawing.";
 inline constexpr const char* kSteeringAdvice =
     "Click on 'Edit' at the top, left of the Main Screen, then 'Move Groups of Measurements' to move the steering "
     "system as a group.";

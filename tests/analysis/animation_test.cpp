@@ -66,9 +66,10 @@ TEST(AnimationScript, PlaysTheFramesOfTheScriptAndStartsOver) {
     AnimationRig rig(false);
     LoadScript(rig.model->animation);
     SetAnimationControls(rig.frmMain, kSteppingControls);  // the opposite of what continuous play sets
+    rig.frmMain.SpecData[5].Text = "22.6";                 // the time a logged run left in its box
 
     struct Boxes {
-        std::string step, dive, roll, steer;
+        std::string step, dive, roll, steer, time;
     };
     std::vector<Boxes> boxes;  // the boxes each time the step box changed
     std::vector<bool> controls;
@@ -76,7 +77,8 @@ TEST(AnimationScript, PlaysTheFramesOfTheScriptAndStartsOver) {
         const FrmMain& f = rig.frmMain;
         const std::string step = f.SpecData[4].Text();
         if (!step.empty() && (boxes.empty() || boxes.back().step != step)) {
-            boxes.push_back({step, f.SpecData[0].Text(), f.SpecData[1].Text(), f.SpecData[2].Text()});
+            boxes.push_back(
+                {step, f.SpecData[0].Text(), f.SpecData[1].Text(), f.SpecData[2].Text(), f.SpecData[5].Text()});
         }
         if (rig.steps.shown.size() == 3 && controls.empty()) controls = AnimationControls(f);
         if (rig.steps.shown.size() >= 14) rig.AnimateOff();
@@ -116,6 +118,8 @@ TEST(AnimationScript, PlaysTheFramesOfTheScriptAndStartsOver) {
     EXPECT_EQ(thirteen.roll, "2.00");
     EXPECT_EQ(thirteen.steer, ".20");
     EXPECT_EQ(boxes[9].dive, ".60");  // "###.00"
+    // A script has no time to show.
+    for (const Boxes& b : boxes) EXPECT_EQ(b.time, "") << "step " << b.step;
 
     EXPECT_EQ(controls, kContinuousControls);
     EXPECT_EQ(rig.model->animation.AnimationStep, 0);

@@ -523,5 +523,34 @@ TEST(FindOptimumTest, ShimTrialsAndTheAcceptedShim) {
     EXPECT_FALSE(t.rig.form->Loaded());
 }
 
+// The shim jobs write the side's new camber and caster into result boxes 2 and 4, and the accepted
+// shim its amounts into boxes 0 and 1; boxes 1 and 2 show the search's two counts all the while.
+TEST(FindOptimumTest, ShimTrialsLeaveTheCountsShown) {
+    SearchRig t;
+    t.rig.m.session.SuspensionType = 0;
+    t.rig.onCall = [&t](std::int16_t&, std::int16_t) {
+        t.rig.link.CalcOutData[2] = "-4.15";
+        t.rig.link.CalcOutData[4] = "5.55";
+        t.rig.m.points.SolveStatus = kSolveOk;
+    };
+    std::set<std::string> shown;
+    t.rig.onBatch = [&t, &shown](std::int16_t&, std::int16_t, std::int16_t) {
+        Model& m = t.rig.m;
+        shown.insert(t.rig.form->CalcOutData[1].Caption() + " / " + t.rig.form->CalcOutData[2].Caption());
+        m.sweep.SolverResults(0, 4) =
+            static_cast<float>(m.sweep.SweepValues[0] * (Val(m.specs.PointSpecText(0, 1, 1)) - 11));
+        m.sweep.SolverResults(0, 3) = 0;
+        m.points.SolveStatus = kSolveOk;
+    };
+    t.Open();
+    t.Choose(kRightShims, {0, 0, 0.1, 0}, kInc01, kNone, kOne, 1);
+    t.rig.host.ExpectMessage("found NO condition", MsgAnswer::Ok);
+    t.Find();
+    t.rig.ExpectNoProblems();
+    // Two settings (up .1 and 0) over three dive steps.
+    EXPECT_EQ(shown, std::set<std::string>{"2 / 3"});
+    EXPECT_TRUE(t.rig.form->Loaded());
+}
+
 }  // namespace
 }  // namespace kv::testing_calc

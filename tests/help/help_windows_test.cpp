@@ -88,8 +88,9 @@ TEST(HelpWindowsTest, EveryTipWithItsTextAndLayout) {
         {7, 3200, 2100, 6080, 2640, 120, 5495, 2055, 2160, "", powerful1 + "Adjust Ride Height" + powerful2},
         {8, 3200, 2100, 6080, 2640, 120, 5495, 2055, 2160, "", powerful1 + "Optimize" + powerful2},
         {9, 1000, 3000, 5680, 2640, 120, 5395, 2055, 2160, "",
-         "This 'Jacking on Spring' Adjustment assumes Ride Height at the location specified in the 'Other Specs' "
-         "changes the amount you specify here, and the other side's Ride Height does not change.\r\rNote that you "
+         "This 'Jacking on Spring' Adjustment assumes Ride Height at the location given under 'Ride Height "
+         "Measurements' in Vehicle Specs changes the amount you specify here, and the other side's Ride Height does "
+         "not change.\r\rNote that you "
          "may have to actually turn the jacking screw in 1 inch or more to produce a 1/2 inch change in Ride Height.  "
          "That's due primarily to the spring compressing while you are jacking to put additional weight on that "
          "corner of the car."},

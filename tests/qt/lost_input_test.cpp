@@ -214,6 +214,42 @@ TEST_F(LostInputTest, AnEntryStillInTheCellEditorIsStoredBeforeAMenuCommand) {
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
 }
 
+// The Open shortcut, with the cell editor open over a cell: the next suspension's grid shows no
+// editor holding the last one's value, and Enter stores nothing into it.
+TEST_F(LostInputTest, OpeningAnotherSuspensionByItsShortcutClosesTheCellEditor) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    ShowMainWithNoSuspension();
+    OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
+    auto* editor = Widget<QLineEdit>(f.Text3);
+    ASSERT_NE(editor, nullptr);
+    host_.Run([&] { f.Grid1.UserClickCell(1, 2); });
+    ASSERT_TRUE(f.Text3.Visible());
+    ASSERT_EQ(editor->text().toStdString(), f.Grid1.TextMatrix(1, 2));
+
+    // Ctrl+O runs the item without the menu being opened.
+    QAction* open = FileItem("&Open (from all saved suspensions)");
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    QCoreApplication::processEvents();
+    host_.SyncAll();
+    Rtrvfile& d = app_->Dialogs().OpenDialog();
+    ASSERT_TRUE(d.Visible());
+    Select(Widget<QListWidget>(d.List1), "EXAMPLES");
+    Select(Widget<QListWidget>(d.List2), "Strut Front");
+    Widget<QPushButton>(d.Command1)->click();
+    host_.SyncAll();
+    ASSERT_EQ(m.specs.CurrentFileName, "Strut Front");
+    const std::string strutTop = m.specs.PointSpecText(0, 0, 0);
+    EXPECT_FALSE(f.Text3.Visible());
+    EXPECT_FALSE(editor->isVisible());
+    Key(editor, Qt::Key_Return, "\r");
+    host_.SyncAll();
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 0), strutTop);
+    EXPECT_EQ(m.specs.SpecsChanged, 0);
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+}
+
 TEST_F(LostInputTest, AFractionTypedIntoTheDiveBoxReadsAsInTheSpecGrid) {
     Model& m = app_->TheModel();
     FrmMain& f = app_->Main();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,34 @@ namespace fs = std::filesystem;
 
 using testing_main::kShipped;
 using testing_main::TempFolder;
+
+// The shipped help pages name the Adjust menu's commands as the menu shows them.
+TEST(HelpCommandsTest, HelpPagesNameTheAdjustCommandsAsTheMenuShowsThem) {
+    TempFolder data;
+    ScriptedHost host;
+    Application app(host, kShipped, data.path());
+    std::vector<std::string> captions;
+    for (Menu* item : app.Main().mnuAdjust.Items()) {
+        std::string caption = item->Caption();
+        caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+        captions.push_back(caption);
+    }
+    const std::regex named("'([^']+)' in the 'Adjust'");
+    int names = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(kShipped / "text")) {
+        std::ifstream in(e.path(), std::ios::binary);
+        std::string text(std::istreambuf_iterator<char>(in), {});
+        // A page's lines run on: a name may be broken over two of them.
+        std::replace(text.begin(), text.end(), '\r', ' ');
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) {
+            ++names;
+            EXPECT_NE(std::find(captions.begin(), captions.end(), (*m)[1].str()), captions.end())
+                << e.path().filename() << ": '" << (*m)[1].str() << "'";
+        }
+    }
+    EXPECT_GT(names, 0);
+}
 
 TEST(HelpCommandsTest, HelpOnMainScreenPagesThroughTheShippedPages) {
     TempFolder data;

@@ -37,6 +37,9 @@ TEST(MainScreenRefreshTest, AdjustItemsAndOptimizeFollowTheSuspensionType) {
         for (Menu* shim : {&f.mnuShimLeft, &f.mnuShimLeftUp, &f.mnuShimRight, &f.mnuShimRightUp}) {
             EXPECT_EQ(shim->Visible(), c.shims) << shim->Name();
         }
+        // An upper arm is changed where one can be shimmed; a strut or a solid axle has none.
+        EXPECT_EQ(f.mnuChangeLeftArm.Visible(), c.shims);
+        EXPECT_EQ(f.mnuChangeRightArm.Visible(), c.shims);
         EXPECT_EQ(f.mnuOptimize.Enabled(), c.optimize);
         EXPECT_TRUE(f.mnuAdjust.Enabled());
         EXPECT_TRUE(f.mnuFlipZDirection.Visible());

@@ -163,11 +163,11 @@ TEST(MenuStatesTest, ByTypeAndStateInTheProgram) {
          "Strut Front",
          {},
          "New:on Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:on PrintSetup:on Edit:on "
-         "Copy:on FlipZ:shown Reports:on Adjust:on Struts:shown/shown Shims:hidden/hidden Arms:shown/shown "
+         "Copy:on FlipZ:shown Reports:on Adjust:on Struts:shown/shown Shims:hidden/hidden Arms:hidden/shown "
          "Steering:on Optimize:on Animate:on Tallowby:hidden"},
         {"solid axle", "Four-Link Rear", [](Application& app) { app.Window().Command1_Click(9); },
          "New:on Open:on Save:on SaveAs:on OpenFloppy:on SaveFloppy:on PrintData:on PrintSetup:on Edit:on "
-         "Copy:on FlipZ:shown Reports:on Adjust:on Struts:hidden/hidden Shims:hidden/hidden Arms:shown/shown "
+         "Copy:on FlipZ:shown Reports:on Adjust:on Struts:hidden/hidden Shims:hidden/hidden Arms:hidden/shown "
          "Steering:on Optimize:on Animate:on Tallowby:hidden"},
         {"live data-logger samples", "Double A-Arm Front",
          [](Application& app) {
@@ -432,6 +432,13 @@ TEST(CalcToolTest, PreconditionsOfRideHeightAndTheOffsets) {
         "Before you can use this feature, you should enter numbers for Wheelbase and where you measure Ride Height "
         "on this chassis.  Click on Vehicle Specs at the top of the Main Screen: Wheelbase is under General Specs on "
         "the 'Vehicle Specs' tab, and the Ride Height Measurements are on the 'Rear Suspension' tab.";
+    // The half track of the side, named as the grid's row and column headings name it.
+    const char* const leftTrack =
+        "Before you can use this feature, you should enter the left side's Half Track: the 'Half Track' row, 'Lt Out' "
+        "column of the grid below the layout drawing.";
+    const char* const rightTrack =
+        "Before you can use this feature, you should enter the right side's Half Track: the 'Half Track' row, 'Rt Out' "
+        "column of the grid below the layout drawing.";
     const Case cases[] = {
         {"front ride height", &FrmMain::mnuRideHeight, 0, rideHeight("100", 42, "4", 44, "5"), nullptr,
          "calc 5 side 0 dir 0 child 1"},
@@ -444,10 +451,10 @@ TEST(CalcToolTest, PreconditionsOfRideHeightAndTheOffsets) {
         {"rear with front specs only", &FrmMain::mnuRideHeight, 1, rideHeight("100", 42, "4", 44, "5"), rideRear,
          nullptr},
         {"left track", &FrmMain::mnuLeftOffset, 0, track(3, "30.5"), nullptr, "calc 7 side 0 dir 0 child 1"},
-        {"left track 0", &FrmMain::mnuLeftOffset, 0, track(3, "0"), kLeftTrackNeeded, nullptr},
-        {"left track empty", &FrmMain::mnuLeftOffset, 0, track(3, ""), kLeftTrackNeeded, nullptr},
+        {"left track 0", &FrmMain::mnuLeftOffset, 0, track(3, "0"), leftTrack, nullptr},
+        {"left track empty", &FrmMain::mnuLeftOffset, 0, track(3, ""), leftTrack, nullptr},
         {"right track", &FrmMain::mnuRightOffset, 0, track(0, "-30"), nullptr, "calc 8 side 0 dir 0 child 1"},
-        {"right track empty", &FrmMain::mnuRightOffset, 0, track(0, " "), kRightTrackNeeded, nullptr},
+        {"right track empty", &FrmMain::mnuRightOffset, 0, track(0, " "), rightTrack, nullptr},
         {"steering", &FrmMain::mnuSteering, 0, [](Specs&) {}, kSteeringAdvice, nullptr},
     };
     for (const Case& c : cases) {
