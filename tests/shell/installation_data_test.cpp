@@ -14,6 +14,7 @@
 #include "platform/folders.h"
 #include "platform/scripted_host.h"
 #include "platform/text_file.h"
+#include "reports/results_window.h"
 #include "shell/row_titles.h"
 #include "spec_grid_fixture.h"
 
@@ -210,6 +211,27 @@ TEST(InstallationData, WindowsThatReferToTheManualNameAPartOfIt) {
         EXPECT_EQ(text.find("page "), std::string::npos) << text;
     }
     EXPECT_NE(manual.find(UCase("**Strut suspensions.**")), std::string::npos);
+}
+
+// What the texts say about the blank worksheet is what the commands do: the main window's File
+// command prints it at once, with no options window, and the results window's item only tells where
+// it is printed.
+TEST(InstallationData, PrintingTextsDescribeTheBlankWorksheetAsItIsPrinted) {
+    std::string manual;
+    for (const std::string& line : ReadLines("manual\\KvManl4.md")) manual += line + " ";
+    const std::size_t printing = manual.find("## 9. Printing");
+    ASSERT_NE(printing, std::string::npos);
+    const std::string section = manual.substr(printing, manual.find("## 10.") - printing);
+    EXPECT_NE(section.find("**Print Blank Worksheet** prints at once"), std::string::npos) << section;
+    EXPECT_EQ(section.find("Both File commands first show"), std::string::npos) << section;
+    EXPECT_EQ(section.find("worksheet options"), std::string::npos) << section;
+
+    std::string help;
+    for (const std::string& line : ReadLines("TEXT\\helpo1.txt")) help += line + " ";
+    EXPECT_EQ(help.find("'Print Blank Worksheet' prints"), std::string::npos) << help;
+    EXPECT_NE(help.find("at the Main Screen, 'File', 'Print Blank Worksheet'"), std::string::npos) << help;
+    EXPECT_NE(std::string(kWorksheetNote).find("Main Screen by clicking on File, then Print Blank Worksheet"),
+              std::string::npos);
 }
 
 TEST(InstallationData, ListFilesReadWhole) {
