@@ -9,6 +9,7 @@
 
 #include "files/list_data.h"
 #include "forms/file_optns.h"
+#include "forms/frm_main.h"
 #include "forms/prnt_optns.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -201,7 +202,7 @@ TEST(InstallationData, WindowsThatReferToTheManualNameAPartOfIt) {
     ScriptedHost host;
     FileOptns ascii(host);
     PrntOptns print(host);
-    for (const std::string& text : {ascii.Label1.Caption(), print.Label1.Caption()}) {
+    for (const std::string& text : {ascii.Label1.Caption(), print.Label1.Caption(), std::string(kGridClickNote)}) {
         const std::size_t open = text.find('\'');
         ASSERT_NE(open, std::string::npos) << text;
         const std::size_t close = text.find('\'', open + 1);
@@ -211,6 +212,9 @@ TEST(InstallationData, WindowsThatReferToTheManualNameAPartOfIt) {
         EXPECT_EQ(text.find("page "), std::string::npos) << text;
     }
     EXPECT_NE(manual.find(UCase("**Strut suspensions.**")), std::string::npos);
+    // The results grid's note also names the Help command that lists the definitions.
+    FrmMain main(host);
+    EXPECT_NE(std::string(kGridClickNote).find("Help, " + main.mnuPrintDefinitions.Caption()), std::string::npos);
 }
 
 // What the texts say about the blank worksheet is what the commands do: the main window's File
