@@ -138,12 +138,17 @@ void DriveSearch::Search() {
     form_.Label2.Caption = "Select Drive to Search for " + s.SeekFileName + "\rThen click on the Search Button";
     form_.Command1[0].Enabled = false;
     const std::string drive = form_.Drive1.Drive;
-    if (!s.SeekFileName.empty()) SearchDrive(fs::path(drive.empty() ? "/" : drive));
+    // Halted: the person stopped the walk before it had looked everywhere.
+    bool halted = false;
+    if (!s.SeekFileName.empty()) halted = !SearchDrive(fs::path(drive.empty() ? "/" : drive)) && !listFull_;
     seekActive_ = 0;
     form_.Command1[0].Enabled = true;
     form_.Label2.Caption = "Select Drive to Search for " + s.SeekFileName + "\rThen click on the Search Button";
 
-    if (hits_ == 0) {
+    if (hits_ == 0 && halted) {
+        // Nothing can be said of the folders the walk never reached.
+        host_.MsgBox("No file named " + s.SeekFileName + " was found before the search was halted.");
+    } else if (hits_ == 0) {
         host_.MsgBox(NotFoundMessage(s.SeekFileName, drive));
     } else if (hits_ == 1) {
         s.SeekFileName = form_.List1.List(0);

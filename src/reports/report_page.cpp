@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "files/library_dialog_support.h"
 #include "platform/conv.h"
 #include "reports/printer_fonts.h"
 
@@ -85,7 +86,9 @@ void ReportPage::PrintReportPageHeader() {
 
     if (job_.WorksheetFlag == 0) {
         p.CurrentX = LeftX();
-        p.Print(prefs.SuspensionFolderName + ": " + job_.CategoryText, PrintEnd::Stay);
+        // The word the library windows use: a blank preference (as the preferences dialog stores it
+        // until the next start) reads "Customer" here too.
+        p.Print(CategoryWord(model_) + ": " + job_.CategoryText, PrintEnd::Stay);
     }
     p.CurrentX = 0.35 * job_.W;
     p.Print(prefs.PrintHeaderLines[1], PrintEnd::Stay);

@@ -93,7 +93,13 @@ void ResultsWindow::FillResultsDisplay() {
     auto value = [&](int point, int row) -> std::string {
         if (point < 0 || point >= kSweepPoints || row < 0 || row >= kSweepRows) return {};
         const ResultCell& cell = sw.GraphResultTable(point, row);
-        return cell.IsEmpty() ? std::string() : Format(cell.Value(), kResultsMask);
+        if (cell.IsEmpty()) return std::string();
+        std::string text = Format(cell.Value(), kResultsMask);
+        // Noise about zero (a solid axle's camber of -1e-16) shows as .000, not -.000.
+        if (text.size() > 1 && text[0] == '-' && text.find_first_of("123456789") == std::string::npos) {
+            text.erase(0, 1);
+        }
+        return text;
     };
     for (int block = 0; block < b.B; ++block) {
         const int top = (n + 2) * block;

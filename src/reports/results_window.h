@@ -20,7 +20,8 @@ namespace kv {
 inline constexpr std::int16_t kHelpTopicResults = 900;
 inline constexpr const char* kResultsMask = "#####.000";
 inline constexpr const char* kGridClickNote =
-    "Check pages 20-28 in the manual for definitions of individual report items.";
+    "See 'Results' in the User's Manual, and the Main Screen's Help, List Definitions for Main Screen "
+    "Input/Output, for definitions of individual report items.";
 inline constexpr const char* kWorksheetNote =
     "A blank worksheet can be printed back at the Main Screen by clicking on File, then Print Blank Worksheet.";
 inline constexpr const char* kReloadFailed =

@@ -363,7 +363,10 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
                 for (int c = 0; c < cols; ++c) {
                     std::string text = g.TextMatrix(r, c);
                     if (r == 0) text = ShortMeasurementHeading(text);
-                    if (worksheet && r > 0 && c >= 2) text = "_______";
+                    // On the worksheet every value column is a line to fill in; the spacer column
+                    // between the two sides (no heading) has none, as its line would lie over the
+                    // depth column's beside it.
+                    if (worksheet && r > 0 && c >= 2) text = Trim(g.TextMatrix(0, c)).empty() ? " " : "_______";
                     if (worksheet && r > kFirstResultRow && (c == 3 || c == 4 || c == 5 || c == 7 || c == 8)) {
                         text = " ";
                     }

@@ -214,6 +214,12 @@ class SectionPrinter {
         if (!caption.empty()) {
             At(captionX);
             printer_.Print(caption, PrintEnd::Stay);
+            // A long caption keeps the worksheet's line to fill in clear of it: the line starts a
+            // blank's width after the caption's end (it is shortened from the left).
+            if (job_.WorksheetFlag == 1) {
+                const double captionEnd = captionX * job_.W + printer_.TextWidth(caption + " ");
+                while (value.size() > 1 && valueX * job_.W - printer_.TextWidth(value) < captionEnd) value.pop_back();
+            }
         }
         page_.PrintRightAlignedValue(value, valueX * job_.W);
     }

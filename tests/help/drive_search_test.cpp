@@ -118,5 +118,21 @@ TEST_F(DriveSearchTest, HaltStopsTheWalkAndOffersWhatWasFound) {
     ExpectNoProblems();
 }
 
+// A walk halted before any hit does not claim that the file is nowhere under the place searched.
+TEST_F(DriveSearchTest, HaltedBeforeAnyHitSaysSo) {
+    for (const char* d : {"a", "b", "c"}) fs::create_directories(root_ / d);
+    File("a/tool");
+    Open("tool");
+    host_.QueueDoEvents([&] { search_.CancelOrHalt(); });
+    host_.ExpectMessage("Halt searching for file ?", MsgAnswer::Yes);
+    host_.ExpectMessage("was found before the search was halted", MsgAnswer::Ok);
+    search_.Search();
+    EXPECT_EQ(form_.List1.ListCount(), 0);
+    ASSERT_EQ(host_.Prompts().size(), 2u);
+    EXPECT_EQ(host_.Prompts()[1].text, "No file named tool was found before the search was halted.");
+    EXPECT_TRUE(form_.Loaded());  // the window stays for another search
+    ExpectNoProblems();
+}
+
 }  // namespace
 }  // namespace kv

@@ -2,6 +2,7 @@
 // text blocks, with golden printed pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,20 @@ TEST_F(ReportPageTest, TimeDateAndCategoryTexts) {
     EXPECT_EQ(ReportTimeText(DateTime{2026, 1, 1, 0, 7, 0}), "12:07 am");
     EXPECT_EQ(ReportCategoryText(std::string(19, 'a')), std::string(19, 'A'));
     EXPECT_EQ(ReportCategoryText(std::string(20, 'a')), std::string(20, 'a'));
+}
+
+// The category line names the user's word for a category; a blank word (as the preferences dialog
+// stores an emptied box until the next start) reads "Customer", as in the library windows.
+TEST_F(ReportPageTest, CategoryLineNamesTheCategoryWord) {
+    for (const auto& [word, line] : {std::pair<std::string, std::string>{"Team", "Team: MODIFIEDS"},
+                                     {"", "Customer: MODIFIEDS"},
+                                     {"  ", "Customer: MODIFIEDS"}}) {
+        model->prefs.SuspensionFolderName = word;
+        page.OpenPage();
+        page.PrintReportPageHeader();
+        const std::vector<std::string> texts = Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << "word \"" << word << "\"";
+    }
 }
 
 TEST_F(ReportPageTest, PageBreakLimitsWidenOnASpacedWorksheet) {

@@ -127,6 +127,20 @@ TEST_F(ResultsWindowTest, ThirteenLinesFillThreeBlocksOfFive) {
     EXPECT_EQ(g.TextMatrix(6, 5), "");
 }
 
+// A result that is zero but for the solver's rounding (a solid axle's camber, -1e-16) shows as .000,
+// without a minus sign; a value that shows a digit keeps its sign.
+TEST_F(ResultsWindowTest, NoiseAboutZeroShowsWithoutASign) {
+    Sweep(1, 1, 4);
+    SweepResults& sw = model->sweep;
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {{-1e-16, ".000"}, {-0.0004, ".000"}, {-0.0005, "-.001"}, {-0.25, "-.250"}};
+    for (int p = 0; p < 4; ++p) sw.GraphResultTable(p, 1) = cases[p].value;
+    window.FillResultsDisplay();
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(form.GrdOut.TextMatrix(p + 1, 1), cases[p].shown) << cases[p].value;
+}
+
 // With the history window open from the graph window, moving the grid's current cell (or the
 // window's activation or focus) takes the history window's graph request back.
 TEST_F(ResultsWindowTest, MovingTheCurrentCellResetsTheHistoryRequest) {

@@ -200,5 +200,39 @@ TEST_F(SpecsReportTest, DataOnlyTitlesKeepToTheirColumnAndNumbersAlignRight) {
     EXPECT_LT(right("24.5", 0), right("5.6", 0));
 }
 
+// The blank worksheet over the main screen's grid as it stands, with the empty spacer column between
+// the two sides: one line to fill in under each coordinate, none drawn over another.
+TEST_F(SpecsReportTest, WorksheetLinesDoNotLieOverEachOther) {
+    Grid& g = frmMain.Grid1;
+    g.Rows = 3;
+    g.Cols = 9;
+    const std::vector<std::string> heads = {"Location", "Type",       "Rt Out (X)",    "Rt Height (Y)", "Rt Depth (Z)",
+                                            "",         "Lt Out (X)", "Lt Height (Y)", "Lt Depth (Z)"};
+    for (int r = 0; r < 3; ++r) {
+        g.SetRowHeight(r, 225);
+        for (int c = 0; c < 9; ++c) {
+            g.SetTextMatrix(r, c, r == 0 ? heads[static_cast<std::size_t>(c)] : c == 5 ? "" : "1.5");
+        }
+        if (r > 0) g.SetTextMatrix(r, 0, "Upper Ball Joint, in");
+    }
+    model->session.PrintRequestMode = 2;
+    options.WorksheetFlag = 1;
+    report.PrintSpecsReport();
+    ASSERT_EQ(printer.Documents().size(), 1u);
+    std::vector<const DrawOp*> lines;
+    for (const DrawOp& op : printer.Documents()[0].front().Ops()) {
+        if (op.kind == DrawOpKind::Text && op.text == "_______") lines.push_back(&op);
+    }
+    // Two rows of six coordinates.
+    ASSERT_EQ(lines.size(), 12u);
+    const auto width = [](const DrawOp& op) { return 10 * op.font.size * static_cast<double>(op.text.size()); };
+    for (const DrawOp* a : lines) {
+        for (const DrawOp* b : lines) {
+            if (a == b || a->y1 != b->y1) continue;
+            EXPECT_TRUE(a->x1 + width(*a) <= b->x1 || b->x1 + width(*b) <= a->x1) << a->x1 << " and " << b->x1;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv

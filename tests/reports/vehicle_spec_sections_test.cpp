@@ -157,7 +157,17 @@ TEST_F(VehicleSpecSectionsTest, WorksheetPrintsFileCaptionsAndBlanks) {
     EXPECT_EQ(rows[6], "Vehicle Weights |  ");
     EXPECT_EQ(rows[13], "Suspension Type | " + blank + " | Susp. Travel Sensor | " + blank);
     EXPECT_EQ(rows[15], "Springs Attach To | " + blank + " | Ride Height Measurements");
-    EXPECT_EQ(rows.back(), "Symetric (Left same as Right) | " + blank + " |  ");
+    // A caption too long for the whole line ends before its (shorter) line begins.
+    const std::string lastCaption = "Symetric (Left same as Right)";
+    EXPECT_EQ(rows.back().rfind(lastCaption + " | ____", 0), 0u) << rows.back();
+    for (const DrawOp& op : printer.Documents().back().at(0).Ops()) {
+        if (op.kind != DrawOpKind::Text || op.text != lastCaption) continue;
+        for (const DrawOp& line : printer.Documents().back().at(0).Ops()) {
+            if (line.kind == DrawOpKind::Text && line.y1 == op.y1 && line.text.rfind("____", 0) == 0) {
+                EXPECT_GE(line.x1, op.x1 + printer.TextWidth(lastCaption));
+            }
+        }
+    }
 
     auto stepOf = [this](bool larger) {
         job.LargerLineSpacing = larger;

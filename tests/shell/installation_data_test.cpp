@@ -9,11 +9,13 @@
 
 #include "files/list_data.h"
 #include "forms/file_optns.h"
+#include "forms/frm_main.h"
 #include "forms/prnt_optns.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/scripted_host.h"
 #include "platform/text_file.h"
+#include "reports/results_window.h"
 #include "shell/row_titles.h"
 #include "spec_grid_fixture.h"
 
@@ -200,7 +202,7 @@ TEST(InstallationData, WindowsThatReferToTheManualNameAPartOfIt) {
     ScriptedHost host;
     FileOptns ascii(host);
     PrntOptns print(host);
-    for (const std::string& text : {ascii.Label1.Caption(), print.Label1.Caption()}) {
+    for (const std::string& text : {ascii.Label1.Caption(), print.Label1.Caption(), std::string(kGridClickNote)}) {
         const std::size_t open = text.find('\'');
         ASSERT_NE(open, std::string::npos) << text;
         const std::size_t close = text.find('\'', open + 1);
@@ -210,6 +212,30 @@ TEST(InstallationData, WindowsThatReferToTheManualNameAPartOfIt) {
         EXPECT_EQ(text.find("page "), std::string::npos) << text;
     }
     EXPECT_NE(manual.find(UCase("**Strut suspensions.**")), std::string::npos);
+    // The results grid's note also names the Help command that lists the definitions.
+    FrmMain main(host);
+    EXPECT_NE(std::string(kGridClickNote).find("Help, " + main.mnuPrintDefinitions.Caption()), std::string::npos);
+}
+
+// What the texts say about the blank worksheet is what the commands do: the main window's File
+// command prints it at once, with no options window, and the results window's item only tells where
+// it is printed.
+TEST(InstallationData, PrintingTextsDescribeTheBlankWorksheetAsItIsPrinted) {
+    std::string manual;
+    for (const std::string& line : ReadLines("manual\\KvManl4.md")) manual += line + " ";
+    const std::size_t printing = manual.find("## 9. Printing");
+    ASSERT_NE(printing, std::string::npos);
+    const std::string section = manual.substr(printing, manual.find("## 10.") - printing);
+    EXPECT_NE(section.find("**Print Blank Worksheet** prints at once"), std::string::npos) << section;
+    EXPECT_EQ(section.find("Both File commands first show"), std::string::npos) << section;
+    EXPECT_EQ(section.find("worksheet options"), std::string::npos) << section;
+
+    std::string help;
+    for (const std::string& line : ReadLines("TEXT\\helpo1.txt")) help += line + " ";
+    EXPECT_EQ(help.find("'Print Blank Worksheet' prints"), std::string::npos) << help;
+    EXPECT_NE(help.find("at the Main Screen, 'File', 'Print Blank Worksheet'"), std::string::npos) << help;
+    EXPECT_NE(std::string(kWorksheetNote).find("Main Screen by clicking on File, then Print Blank Worksheet"),
+              std::string::npos);
 }
 
 TEST(InstallationData, ListFilesReadWhole) {

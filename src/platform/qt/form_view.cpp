@@ -312,9 +312,14 @@ void FormView::BuildMenus() {
             entry.submenu = menu;
             entry.action = menu->menuAction();
             host_.Register(menu, m);
-            // Opening a menu is its Click: the program sets its items up there.
-            QObject::connect(menu, &QMenu::aboutToShow, menu,
-                             [host, menu] { host->Act<Menu>(menu, [](Menu& item) { item.UserClick(); }); });
+            // Opening a menu is its Click: the program sets its items up there. A Click that opened
+            // a window (the results window's File opens its export dialog) drops nothing down: the
+            // list would be left open after that window, to take the person's next click or key.
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [host, menu] {
+                const std::uint64_t opened = host->WindowsOpened();
+                host->Act<Menu>(menu, [](Menu& item) { item.UserClick(); });
+                if (host->WindowsOpened() != opened) QTimer::singleShot(0, menu, [menu] { menu->close(); });
+            });
         } else {
             auto* action = new QAction(window_);
             entry.action = action;

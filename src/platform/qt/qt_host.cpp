@@ -214,6 +214,7 @@ void QtHost::ReportFault(const std::string& text) {
 void QtHost::OnFormLoaded(Form& form) { EnsureView(form); }
 
 void QtHost::OnFormShown(Form& form, ShowMode mode) {
+    ++windows_opened_;
     FormView& view = EnsureView(form);
     // A modal form's window, and a dialog's, belongs to the window it was opened over: the window
     // system keeps it above that one, whatever the person clicks.
@@ -351,6 +352,7 @@ std::string QtHost::TitleOf(const std::optional<std::string>& title) const {
 }
 
 MsgAnswer QtHost::AskMessage(const MsgBoxRequest& request) {
+    ++windows_opened_;
     SyncAll();
     QMessageBox box(DialogParent());
     box.setTextFormat(Qt::PlainText);
@@ -378,6 +380,7 @@ MsgAnswer QtHost::AskMessage(const MsgBoxRequest& request) {
 }
 
 std::string QtHost::AskInput(const InputBoxRequest& request) {
+    ++windows_opened_;
     SyncAll();
     QInputDialog dialog(DialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
@@ -390,6 +393,7 @@ std::string QtHost::AskInput(const InputBoxRequest& request) {
 }
 
 std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request) {
+    ++windows_opened_;
     SyncAll();
     QFileDialog dialog(DialogParent(), ToQt(request.title));
     if (request.kind == FileDialogKind::Folder) {
@@ -423,6 +427,7 @@ std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request) 
 }
 
 bool QtHost::PrinterSetup(int) {
+    ++windows_opened_;
     SyncAll();
     return QtSystemPrinter().Setup(DialogParent(), true);
 }

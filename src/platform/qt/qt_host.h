@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -124,6 +125,10 @@ class QtHost final : public QObject, public Host {
     // the program has made another form active that the window system has not caught up with yet.
     void WindowActivated(QWidget* window);
 
+    // How many windows the program has opened so far: forms shown, message boxes, input and file
+    // dialogs, the printer dialog. Compared before and after a handler to tell whether it opened one.
+    std::uint64_t WindowsOpened() const { return windows_opened_; }
+
     // The program ends when its last form is unloaded (off unless the program turns it on).
     void SetQuitWhenAllUnloaded(bool quit) { quit_when_all_unloaded_ = quit; }
 
@@ -180,6 +185,7 @@ class QtHost final : public QObject, public Host {
     };
     std::map<std::string, KeptImage> images_;
     int image_serial_ = 0;
+    std::uint64_t windows_opened_ = 0;
     int updating_ = 0;
     int running_ = 0;
     const QEvent* passing_ = nullptr;

@@ -1,0 +1,99 @@
+// The results window as a person uses it, through the real widgets, offscreen: its menu bar's
+// commands after the export dialog, which its File menu opens, has closed.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include "analysis/sweep_driver.h"
+#include "example_app.h"
+
+namespace kv::qt {
+namespace {
+
+// Lets the event loop run for `ms` milliseconds.
+void RunEvents(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A click of the left button on the menu bar's item `caption`, handed to its window as the window
+// system hands it over.
+void ClickBarItem(QMenuBar* bar, const QString& caption) {
+    QAction* item = nullptr;
+    for (QAction* a : bar->actions()) {
+        if (a->text() == caption) item = a;
+    }
+    ASSERT_NE(item, nullptr) << caption.toStdString();
+    const QPoint at = bar->actionGeometry(item).center();
+    QWindow* window = bar->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint local = bar->mapTo(bar->window(), at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, local, bar->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &e);
+    }
+}
+
+class ResultsWindowInputTest : public ::testing::Test {
+  protected:
+    // The example open, every tip seen, and the results window of a roll sweep of its toe shown.
+    void SetUp() override {
+        ASSERT_TRUE(x_.OpenAndShowMain());
+        Model& m = x_.TheModel();
+        for (int i = 0; i <= 40; ++i) m.session.TipShown[i] = 1;
+        const char* items[] = {" 0", " 2", " 0", "-3", "3", "1", " 0"};
+        for (int i = 0; i < 7; ++i) m.sweep.ReportSettings[i] = items[i];
+        m.sweep.ReportOutputsSelected[0] = 1;
+        std::int16_t points = 0, lines = 0;
+        ComputeSweepData(x_.app->Analyser(), m, x_.host, kSweepReport, points, lines);
+        ASSERT_EQ(m.sweep.SweepResultCount, 7);
+        x_.host.Run([&] {
+            x_.app->Results().FillResultsDisplay();
+            results().WindowState = kWindowNormal;
+            results().Move(0, 0, 13500, 7500);
+        });
+        x_.host.SyncAll();
+        auto* window = qobject_cast<QMainWindow*>(x_.host.WindowOf(results()));
+        ASSERT_NE(window, nullptr);
+        bar_ = window->menuBar();
+    }
+    FrmDispGrid& results() { return x_.app->Results().Form(); }
+
+    ExampleApp x_{"kv-results-input"};
+    QMenuBar* bar_ = nullptr;
+};
+
+TEST_F(ResultsWindowInputTest, AfterTheExportDialogTheNextClickOnTheMenuBarIsNotLost) {
+    FileOptns& ascii = x_.app->AsciiExport().Form();
+    bool dialogShown = false;
+    // The export dialog is modal: it is answered from inside its own loop.
+    QTimer::singleShot(300, [&] {
+        dialogShown = ascii.Visible();
+        auto* cancel = qobject_cast<QPushButton*>(x_.host.WidgetOf(ascii.Command1[1]));
+        if (cancel != nullptr) cancel->click();
+    });
+    ClickBarItem(bar_, "&File");
+    RunEvents(800);
+    ASSERT_TRUE(dialogShown);
+    EXPECT_FALSE(ascii.Loaded());
+    // No list stays dropped down under File to take the next click or key.
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    ClickBarItem(bar_, "Help(F1)");
+    RunEvents(300);
+    EXPECT_TRUE(x_.app->HelpWindowForm().Visible());
+    EXPECT_EQ(x_.TheModel().session.HelpTopic, 900);
+}
+
+}  // namespace
+}  // namespace kv::qt
