@@ -113,6 +113,8 @@ void MainWindow::EndAtOnce() {
 
 void MainWindow::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     if (ended_) return;
+    // The close box takes no focus from the cell editor: what is still being typed is stored first.
+    CommitPendingEntry();
     closingWindow_ = true;
     ExitProgram();
     closingWindow_ = false;

@@ -67,7 +67,10 @@ MainWindow::MainWindow(Model& model, Host& host, FrmMain& frmMain, FileRoutineLi
         CommitPendingEntry();
         ExitProgram();
     };
-    f.mnuReturnToTallowby.OnClick = [this] { ExitProgram(); };
+    f.mnuReturnToTallowby.OnClick = [this] {
+        CommitPendingEntry();
+        ExitProgram();
+    };
     f.Grid1.OnMouseDown = [this](int button, int shift, double x, double y) {
         GridMouseDown(grid_, button, shift, x, y);
     };

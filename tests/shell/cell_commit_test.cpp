@@ -402,6 +402,27 @@ TEST_F(CellCommitTest, APressOnTheGridCommitsWithoutMovingAndASecondCommitDoesNo
     EXPECT_EQ(rig.calls.size(), 1u);
 }
 
+TEST_F(CellCommitTest, AnEntryStillBeingTypedIsKeptWhenTheWindowsCloseBoxEndsTheProgram) {
+    // The close box and Return to Tallowby take no focus from the editor: what was typed goes
+    // into the working copy the exit writes, as with File, Exit.
+    for (Menu* viaMenu : {static_cast<Menu*>(nullptr), &f.mnuReturnToTallowby}) {
+        SCOPED_TRACE(viaMenu != nullptr ? "Return to Tallowby" : "close box");
+        rig.win.ExitCancelled = 0;
+        Click(1, 2);
+        f.Text3.UserEdit("21.25");
+        rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Cancel);
+        if (viaMenu != nullptr) {
+            viaMenu->OnClick();
+        } else {
+            int cancel = 0;
+            rig.win.Form_QueryUnload(cancel, kUnloadFromControlMenu);
+            EXPECT_EQ(cancel, 1);
+        }
+        EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_EQ(Table(1, 2), "21.25");
+    }
+}
+
 TEST_F(CellCommitTest, TheFirstLossOfFocusShowsTheEditorTip) {
     s.TipShown[kTipCellEditor] = 0;
     Click(1, 2);
