@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/canvas.h"
+#include "platform/run_fault.h"
 
 namespace kv {
 
@@ -28,6 +29,10 @@ void PrintPictureFitted(Printer& printer, const std::shared_ptr<const PictureObj
     }
     printer.PaintPicture(picture, 0, 0, printer.ScaleX(printedWidth, kScaleHiMetric, mode),
                          printer.ScaleY(printedHeight, kScaleHiMetric, mode));
+}
+
+OrientationRestorer::~OrientationRestorer() {
+    SkipOnFault([this] { printer_.Orientation = orientation_; });
 }
 
 }  // namespace kv

@@ -22,4 +22,19 @@ std::shared_ptr<const PictureObject> CaptureDesktop(Host& host, const Form& main
 // allow. The document is not ended.
 void PrintPictureFitted(Printer& printer, const std::shared_ptr<const PictureObject>& picture);
 
+// Puts the printer's orientation back as it was when this goes out of scope, after the document is
+// ended: the page a fitted picture turned is its own, and the reports printed next come out in the
+// orientation chosen for them.
+class OrientationRestorer {
+  public:
+    explicit OrientationRestorer(Printer& printer) : printer_(printer), orientation_(printer.Orientation) {}
+    ~OrientationRestorer();
+    OrientationRestorer(const OrientationRestorer&) = delete;
+    OrientationRestorer& operator=(const OrientationRestorer&) = delete;
+
+  private:
+    Printer& printer_;
+    int orientation_;
+};
+
 }  // namespace kv

@@ -25,6 +25,7 @@ void PrintScreenLayout(Host& host, FrmMain& frm) {
         host.DoEvents();
     }
     Printer& printer = host.SystemPrinter();
+    const OrientationRestorer restore(printer);
     try {
         PrintPictureFitted(printer, frm.Picture5.Picture);
         printer.EndDoc();

@@ -557,6 +557,7 @@ void VehicleSpecsWindow::PrintSpecSheet() {
 void VehicleSpecsWindow::PrintWindowImage() {
     // The window as it shows, as large as the page allows; a printer fault abandons the page.
     Printer& printer = host_.SystemPrinter();
+    const OrientationRestorer restore(printer);
     try {
         PrintPictureFitted(printer, host_.CaptureForm(f_));
         printer.EndDoc();

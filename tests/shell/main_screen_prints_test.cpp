@@ -61,9 +61,11 @@ TEST_F(MainScreenPrintsTest, ScreenPrintFitsTheMainWindowToTheLandscapePage) {
     ASSERT_EQ(printer.Documents()[0].size(), 1u);
     const DrawOp& op = printer.Documents()[0][0].Ops().back();
     EXPECT_EQ(op.kind, DrawOpKind::Picture);
-    EXPECT_EQ(printer.Orientation(), kLandscape);
     EXPECT_DOUBLE_EQ(op.x2, 15120);
     EXPECT_NEAR(op.y2, 15120 * f.Height() / f.Width(), 1e-6);
+    // The landscape page was the screen print's own: the reports printed next are portrait again,
+    // as the printer was set, and do not ask to stop for a landscape page nobody chose.
+    EXPECT_EQ(printer.Orientation(), kPortrait);
 }
 
 TEST_F(MainScreenPrintsTest, DefinitionsListTheShownTitledRows) {
