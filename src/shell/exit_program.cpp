@@ -39,6 +39,9 @@ void MainWindow::ExitProgram() {
     Session& s = m_.session;
     Specs& sp = m_.specs;
     FileContext ctx = Files();
+    // File, Exit, Return to Tallowby and the close box take no focus from the cell editor: what is
+    // still being typed there is stored first, so that the working copy holds it.
+    CommitPendingEntry();
     // 1 to 3.
     StoreTestComments();
     ConfirmQuit(ctx, ExitCancelled);
@@ -113,8 +116,6 @@ void MainWindow::EndAtOnce() {
 
 void MainWindow::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     if (ended_) return;
-    // The close box takes no focus from the cell editor: what is still being typed is stored first.
-    CommitPendingEntry();
     closingWindow_ = true;
     ExitProgram();
     closingWindow_ = false;

@@ -54,9 +54,9 @@ std::string FloppyOpenQuestion(const std::string& fileName) {
 FileCommands::FileCommands(Model& model, Host& host, MainWindow& window, FileCommandTargets targets)
     : m_(model), host_(host), window_(window), targets_(std::move(targets)) {}
 
-// A command given by its shortcut runs without the File menu having been opened, which would
-// have closed the cell editor: an editor left over the grid would hold a cell of the suspension
-// that is being replaced.
+// The menu stores an entry still in the cell editor before the command, but a refused entry
+// leaves the editor on its cell: left over the grid, it would hold a cell of the suspension that
+// is being replaced.
 void FileCommands::CloseCellEditor() { window_.Window().Text3.Visible = false; }
 
 void FileCommands::ShowNewTest() {

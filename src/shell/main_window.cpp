@@ -63,14 +63,8 @@ MainWindow::MainWindow(Model& model, Host& host, FrmMain& frmMain, FileRoutineLi
     f.Command3.Wire([this](CommandButton& b) { b.OnClick = [this, &b] { Command3_Click(b.Index()); }; });
     f.Label1.Wire([this](Label& l) { l.OnClick = [this, &l] { Label1_Click(l.Index()); }; });
     f.Timer1.OnTimer = [this] { Timer1_Timer(); };
-    f.mnuFilExit.OnClick = [this] {
-        CommitPendingEntry();
-        ExitProgram();
-    };
-    f.mnuReturnToTallowby.OnClick = [this] {
-        CommitPendingEntry();
-        ExitProgram();
-    };
+    f.mnuFilExit.OnClick = [this] { ExitProgram(); };
+    f.mnuReturnToTallowby.OnClick = [this] { ExitProgram(); };
     f.Grid1.OnMouseDown = [this](int button, int shift, double x, double y) {
         GridMouseDown(grid_, button, shift, x, y);
     };
