@@ -149,6 +149,7 @@ bool HaveBus() {
 struct Frame {
     double time = 0, dive = 0, roll = 0;
     std::string spring;  // the right side's moved spring length in the grid
+    std::string timeText;
 };
 
 // The grid's right-side moved column (the main window seen from the front).
@@ -173,7 +174,7 @@ TEST(LoggedExampleLive, EachSampleOfEitherLoggedFileIsOneFrameOfTheLap) {
             if (m.animation.AnimationStep > 0 && now != last && !now.empty()) {
                 last = now;
                 frames.push_back({Val(now), Val(f.SpecData[0].Text()), Val(f.SpecData[1].Text()),
-                                  f.Grid1.TextMatrix(28, kRightMoved)});
+                                  f.Grid1.TextMatrix(28, kRightMoved), now});
                 if (frames.size() == 20 && std::string(name).find("txt") != std::string::npos)
                     KeepWindowShot(rig.x.host, f, "logged_example_live");
             }
@@ -190,16 +191,18 @@ TEST(LoggedExampleLive, EachSampleOfEitherLoggedFileIsOneFrameOfTheLap) {
         EXPECT_TRUE(rig.messages.empty()) << rig.messages.front();
         ASSERT_GT(frames.size(), kFrames);
         EXPECT_TRUE(rig.Said("advise stopped"));
-        // The waiting frame (time 0), then one frame per sample, in the order logged.
+        // The waiting frame (its time "0", until the first sample comes: a slow run may replace it
+        // before the poll sees it), then one frame per sample, in the order logged.
         EXPECT_EQ(frames[0].time, 0);
+        const std::size_t first = frames[0].timeText == "0" ? 1 : 0;
         EXPECT_GE(rig.samplesTaken, static_cast<int>(kFrames));
         EXPECT_LE(rig.samplesTaken, static_cast<int>(frames.size()));
         double hardestDive = 0;
-        for (std::size_t k = 1; k < frames.size(); ++k) {
+        for (std::size_t k = first; k < frames.size(); ++k) {
             const Frame& fr = frames[k];
             SCOPED_TRACE("frame at " + std::to_string(fr.time));
             const long i = std::lround(fr.time * 10);
-            ASSERT_EQ(i, static_cast<long>(k - 1));
+            ASSERT_EQ(i, static_cast<long>(k - first));
             EXPECT_NEAR(fr.dive, lap[static_cast<std::size_t>(i)].dive[0], 0.035);
             EXPECT_NEAR(fr.roll, lap[static_cast<std::size_t>(i)].roll[0], 0.06);
             hardestDive = std::max(hardestDive, fr.dive);
