@@ -31,6 +31,7 @@ constexpr const char* kExample = "Track Car With Sensors";
 struct Shown {
     std::string step, time, dive, roll, steer, distance, rpm;
     std::string springMoved;  // row 28, the right side's moved spring length
+    std::string dial;         // the playback panel's engine-speed dial
 };
 
 // Grid columns of the right side's static and moved cells (the main window seen from the front).
@@ -81,7 +82,7 @@ TEST(LoggedExample, AnimatesFromItsFifteenFieldFileAsTheLapWasLogged) {
             last = now;
             frames.push_back({f.SpecData[4].Text(), f.SpecData[5].Text(), f.SpecData[0].Text(), f.SpecData[1].Text(),
                               f.SpecData[2].Text(), f.Label12[4].Caption(), f.Label12[3].Caption(),
-                              f.Grid1.TextMatrix(28, kRightMoved)});
+                              f.Grid1.TextMatrix(28, kRightMoved), f.Label5[7].Caption()});
             if (frames.size() == 12 && !jumped) {
                 jumped = true;
                 m.animation.AnimationStep = static_cast<std::int16_t>(sweeper + 1);
@@ -119,6 +120,8 @@ TEST(LoggedExample, AnimatesFromItsFifteenFieldFileAsTheLapWasLogged) {
         EXPECT_NEAR(Val(s.time), logged.time, 1e-9);
         EXPECT_EQ(s.distance, "Distance:  " + Trim(Str(std::floor(std::round(logged.distance * 10) / 10 + 0.5))));
         EXPECT_EQ(s.rpm, "Eng RPM:   " + Trim(Str(std::round(logged.rpm))));
+        // The dial shows the engine speed too, not the distance.
+        EXPECT_NEAR(Val(s.dial), logged.rpm, 0.5) << s.dial;
         EXPECT_FALSE(Trim(s.springMoved).empty());
         springByStep[s.step] = s.springMoved;
     }
