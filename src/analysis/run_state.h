@@ -51,6 +51,8 @@ struct RunState {
     // The current end's stored dive and roll when a solved frame is read back (both ends animated).
     double StoredDive = 0.0;
     double StoredRoll = 0.0;
+    // The motion-script step whose motion the frame motion holds (0 none yet).
+    std::int16_t ScriptFrameStep = 0;
 
     // ---- Flags of the end, from its general specs
     std::int16_t ToeSign = 0;          // -1 when toe is shown as toe out, else 1
