@@ -257,8 +257,9 @@ class Stage {
             run_.host.MsgBox(kNoSensorMessage);
             RestoreShownEnd();
             a_.AnimationStep = 0;
-            // Samples the animation cannot play are not asked for any longer.
-            run_.EndLiveLink();
+            // Samples the animation cannot play are not asked for any longer, and the window is
+            // put back as it was before the animation.
+            run_.RefuseAnimation();
             next = AnimationNext::EndRun;
             return false;
         }
@@ -431,9 +432,8 @@ void AnalysisRun::DrawLoggedDataPanel() {
     if (loggedDataPanel != nullptr && *loggedDataPanel) (*loggedDataPanel)();
 }
 
-void AnalysisRun::EndLiveLink() {
-    if (session.LoggerClient.DDEML_AdvReq_Active == 0) return;
-    if (liveLinkEnd != nullptr && *liveLinkEnd) (*liveLinkEnd)();
+void AnalysisRun::RefuseAnimation() {
+    if (animationRefused != nullptr && *animationRefused) (*animationRefused)(DynamicBeforeAnimation);
 }
 
 }  // namespace kv

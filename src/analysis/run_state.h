@@ -22,6 +22,8 @@ struct RunState {
     std::int16_t SavedEnd = 0;
     // Only in an animation: 1 when the main window shows the rear end.
     std::int16_t ShownEnd = 0;
+    // Only in an animation: the "Dynamic" box's value before the run ticked it.
+    std::int16_t DynamicBeforeAnimation = 0;
     // During an animation, 1 while the run computes a frame that is shown.
     std::int16_t AnimationFrameShown = 0;
     // Motion of the next animation frame and the iteration count of the current sample.

@@ -230,10 +230,13 @@ TEST(LoggedExampleLive, ARefusedAnimationEndsTheLink) {
         EXPECT_TRUE(rig.Said("disconnected PlayBack"));
         EXPECT_EQ(m.animation.AnimationStep, 0);
         EXPECT_EQ(m.session.LoggerClient.DDEML_AdvReq_Active, 0);
-        // The main window shows the suspension as it stands, with the spring rows' moved values.
+        // The main window is back as it was before "Animate": "Dynamic" not ticked, the spring
+        // rows with their static values only.
+        EXPECT_EQ(rig.x.Main().Check3D1.Value(), 0);
         for (int row = 28; row <= 30; ++row) {
+            EXPECT_FALSE(Trim(rig.x.Main().Grid1.TextMatrix(row, kRightMoved - 1)).empty()) << row;
             for (int c : {kRightMoved, kRightMoved + 1})
-                EXPECT_FALSE(Trim(rig.x.Main().Grid1.TextMatrix(row, c)).empty()) << row << " " << c;
+                EXPECT_TRUE(Trim(rig.x.Main().Grid1.TextMatrix(row, c)).empty()) << row << " " << c;
         }
         // Nothing more is sent or taken.
         const int sent = rig.SamplesSent();
