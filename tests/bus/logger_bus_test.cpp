@@ -23,6 +23,7 @@
 #include "model/model.h"
 #include "platform/qt/dbus_conversation.h"
 #include "platform/scripted_host.h"
+#include "session_bus.h"
 #include "temporary_folder.h"
 
 namespace kv::qt {
@@ -42,7 +43,7 @@ class LoggerBusTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::App();
-        if (!QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "no session bus to run the live link on";
+        KV_SKIP_WITHOUT_SESSION_BUS();
         std::ofstream(scratch_.path() / "lap.csv") << "Time,Distance,Engine RPM,Steering,LF Shock,RF Shock,Oil Temp\n";
         std::ofstream out(scratch_.path() / "lap.csv", std::ios::app);
         for (int i = 1; i <= 10; ++i) {
