@@ -77,7 +77,7 @@ RunSummary Analysis::RunOne(std::int16_t& runMode, std::int16_t& firstSweepKind,
                             std::int16_t& calcJob, std::int16_t& referenceFirst) {
     AnalysisRun run(context_, runMode, firstSweepKind, secondSweepKind, calcJob, referenceFirst);
     run.loggedDataPanel = &DrawLoggedDataPanel;
-    run.liveLinkEnd = &EndLiveLink;
+    run.animationRefused = &AnimationRefused;
     try {
         run.Execute();
     } catch (const RunEnd&) {

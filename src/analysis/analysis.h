@@ -47,9 +47,10 @@ class Analysis {
     // Draws the part of the data-logger panel in `LoggedPanelPart` for `PanelSample`; an animation
     // calls it after each shown frame of logged data. Empty: the program has no panel.
     std::function<void()> DrawLoggedDataPanel;
-    // Ends the live link's sample loop and closes its conversation; an animation that cannot play
-    // calls it, so that the data logger stops sending. Empty: the program has no live link.
-    std::function<void()> EndLiveLink;
+    // An animation that cannot play calls it with the "Dynamic" box's value from before the
+    // animation: the live link's sample loop ends, so that the data logger stops sending, and the
+    // main window goes back as it was before the animation. Empty: the program has no such window.
+    std::function<void(std::int16_t dynamicBefore)> AnimationRefused;
 
   private:
     struct Request {

@@ -134,6 +134,7 @@ void AnalysisRun::Execute() {
 // the end that is not shown, and take the step mode from the live link.
 void AnalysisRun::Entry() {
     if (animation.AnimationStep <= 0) return;
+    DynamicBeforeAnimation = static_cast<std::int16_t>(frmMain.Check3D1.Value());
     Guard([&] { frmMain.Check3D1.Value = 1; });
     ShownEnd = frmMain.Label5[2].Caption() == "Squat" ? 1 : 0;
     if (animation.BothEndsFlag == 1) {

@@ -106,8 +106,9 @@ class AnalysisRun : public RunState {
     // The data-logger panel's drawing of one part (`DrawLoggedDataPanel`); none when the program
     // has no panel.
     const std::function<void()>* loggedDataPanel = nullptr;
-    // The end of the live link (`Analysis::EndLiveLink`); none when the program has no live link.
-    const std::function<void()>* liveLinkEnd = nullptr;
+    // The end of an animation that cannot play (`Analysis::AnimationRefused`); none when the
+    // program has no main window to put back.
+    const std::function<void(std::int16_t)>* animationRefused = nullptr;
     // How the call is going: the error exit, the bindings and the first fault of the end, as
     // recorded; the entry completes it when the call ends.
     RunSummary summary;
@@ -198,8 +199,8 @@ class AnalysisRun : public RunState {
     // Draws the part of the logged-data panel in `LoggedPanelPart` for `PanelSample`, when the
     // program has a panel (see loggedDataPanel).
     void DrawLoggedDataPanel();
-    // Ends the live link when its sample loop runs (see liveLinkEnd).
-    void EndLiveLink();
+    // Ends an animation that cannot play (see animationRefused).
+    void RefuseAnimation();
     // The iteration and binding warnings at the end of an interactive run, then the default pointer.
     void ReportRunEnd();
     // The error exit: ends the run.

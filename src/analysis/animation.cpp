@@ -257,8 +257,9 @@ class Stage {
             run_.host.MsgBox(kNoSensorMessage);
             RestoreShownEnd();
             a_.AnimationStep = 0;
-            // Samples the animation cannot play are not asked for any longer.
-            run_.EndLiveLink();
+            // Samples the animation cannot play are not asked for any longer, and the window is
+            // put back as it was before the animation.
+            run_.RefuseAnimation();
             next = AnimationNext::EndRun;
             return false;
         }
@@ -325,35 +326,46 @@ class Stage {
 
     // Step 9, the frame of the motion script: frame 1 is the suspension at rest; each later frame
     // adds the step of the segment it belongs to, and the closing segment adds the closing steps.
+    // A frame that does not follow the one before (Back, a step typed into the step box) is worked
+    // out from frame 1 by the same additions, so that each frame has one motion however it is
+    // reached.
     void FrameFromScript() {
-        if (a_.AnimationStep == 1) {
+        const std::int16_t step = a_.AnimationStep;
+        if (step > 1 && step == run_.ScriptFrameStep + 1) {
+            AddScriptStep(step);
+        } else {
             run_.FrameDive = 0;
             run_.FrameRoll = 0;
             run_.FrameSteer = 0;
-        } else {
-            const int last = a_.MotionScriptLastSegment();
-            for (int segment = 1; segment <= last; ++segment) {
-                if (segment == last) {
-                    run_.Guard([&] { run_.FrameDive = Checked(run_.FrameDive + a_.AnimationValueA); });
-                    run_.Guard([&] { run_.FrameRoll = Checked(run_.FrameRoll + a_.AnimationValueB); });
-                    run_.Guard([&] { run_.FrameSteer = Checked(run_.FrameSteer + a_.AnimationValueC); });
-                    break;
-                }
-                bool inSegment = false;
-                run_.Guard([&] { inSegment = a_.AnimationStep < a_.MotionStepCounts[segment]; });
-                if (!inSegment) continue;
-                run_.Guard([&] {
-                    const double increment = a_.MotionScriptSteps[segment];
-                    switch (a_.MotionScriptKinds[segment]) {
-                        case 1: run_.FrameDive = Checked(run_.FrameDive + increment); break;
-                        case 2: run_.FrameRoll = Checked(run_.FrameRoll + increment); break;
-                        default: run_.FrameSteer = Checked(run_.FrameSteer + increment); break;
-                    }
-                });
-                break;
-            }
+            for (int k = 2; k <= step; ++k) AddScriptStep(k);
         }
+        run_.ScriptFrameStep = step;
         run_.AnimationFrameShown = 0;
+    }
+
+    // The motion that script step `step` (from 2) adds to the one before.
+    void AddScriptStep(int step) {
+        const int last = a_.MotionScriptLastSegment();
+        for (int segment = 1; segment <= last; ++segment) {
+            if (segment == last) {
+                run_.Guard([&] { run_.FrameDive = Checked(run_.FrameDive + a_.AnimationValueA); });
+                run_.Guard([&] { run_.FrameRoll = Checked(run_.FrameRoll + a_.AnimationValueB); });
+                run_.Guard([&] { run_.FrameSteer = Checked(run_.FrameSteer + a_.AnimationValueC); });
+                return;
+            }
+            bool inSegment = false;
+            run_.Guard([&] { inSegment = step < a_.MotionStepCounts[segment]; });
+            if (!inSegment) continue;
+            run_.Guard([&] {
+                const double increment = a_.MotionScriptSteps[segment];
+                switch (a_.MotionScriptKinds[segment]) {
+                    case 1: run_.FrameDive = Checked(run_.FrameDive + increment); break;
+                    case 2: run_.FrameRoll = Checked(run_.FrameRoll + increment); break;
+                    default: run_.FrameSteer = Checked(run_.FrameSteer + increment); break;
+                }
+            });
+            return;
+        }
     }
 
     void ShowMotionBoxes() {
@@ -420,9 +432,8 @@ void AnalysisRun::DrawLoggedDataPanel() {
     if (loggedDataPanel != nullptr && *loggedDataPanel) (*loggedDataPanel)();
 }
 
-void AnalysisRun::EndLiveLink() {
-    if (session.LoggerClient.DDEML_AdvReq_Active == 0) return;
-    if (liveLinkEnd != nullptr && *liveLinkEnd) (*liveLinkEnd)();
+void AnalysisRun::RefuseAnimation() {
+    if (animationRefused != nullptr && *animationRefused) (*animationRefused)(DynamicBeforeAnimation);
 }
 
 }  // namespace kv

@@ -22,6 +22,8 @@ struct RunState {
     std::int16_t SavedEnd = 0;
     // Only in an animation: 1 when the main window shows the rear end.
     std::int16_t ShownEnd = 0;
+    // Only in an animation: the "Dynamic" box's value before the run ticked it.
+    std::int16_t DynamicBeforeAnimation = 0;
     // During an animation, 1 while the run computes a frame that is shown.
     std::int16_t AnimationFrameShown = 0;
     // Motion of the next animation frame and the iteration count of the current sample.
@@ -51,6 +53,8 @@ struct RunState {
     // The current end's stored dive and roll when a solved frame is read back (both ends animated).
     double StoredDive = 0.0;
     double StoredRoll = 0.0;
+    // The motion-script step whose motion the frame motion holds (0 none yet).
+    std::int16_t ScriptFrameStep = 0;
 
     // ---- Flags of the end, from its general specs
     std::int16_t ToeSign = 0;          // -1 when toe is shown as toe out, else 1

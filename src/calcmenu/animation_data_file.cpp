@@ -248,7 +248,8 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
             map2X(i) = Val(f[4]);
             s.times(kEngineSpeed, i) = f[5];
             s.times(kDistance, i) = f[6];
-            logged(i, 0) = Val(f[6]);
+            // The panel's channel 0 is the engine-speed dial, as the live link fills it.
+            logged(i, 0) = Val(f[5]);
             logged(i, 1) = Val(f[7]);
             s.channels(kRightShock, i, kFront) = f[8];
             s.channels(kLeftShock, i, kFront) = f[9];

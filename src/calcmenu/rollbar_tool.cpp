@@ -50,17 +50,13 @@ void RollBarToolRefresh(CalcMenu& menu) {
     const UserPreferences& prefs = menu.TheModel().prefs;
     const int kind = f.Combo1[kKindList].ListIndex();
     const bool calculationOff = f.Combo1[kSwitchList].ListIndex() == 0;
-    // The switches: no kind, or the calculation off, leaves the dimensions off; no bar with the
-    // calculation off is the rate 0; no bar with the calculation on leaves the inputs as they are.
-    // A rate the inputs do not give is blanked, so that none is stored.
-    if (kind < 0 || calculationOff) {
+    // The switches: no kind, no bar, or the calculation off, leaves the dimensions off; no bar is
+    // the rate 0 whatever the calculation switch says. A rate the inputs do not give is blanked, so
+    // that none is stored.
+    if (kind <= 0 || calculationOff) {
         for (int k = kOutside; k <= kLever; ++k) EnableInput(f, k, false);
         f.CalcOutData[0].Caption = "";
         if (kind == 0) ShowResult(f, "0");
-        return;
-    }
-    if (kind == 0) {
-        f.CalcOutData[0].Caption = "";
         return;
     }
     const bool hollow = kind >= 2;

@@ -122,7 +122,10 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       graphs_(*model_, host) {
     splash_.OnHandedOver = [this] { mainWindow_.StartUp(); };
     analysis_.DrawLoggedDataPanel = [this] { loggedPanel_.DrawLoggedDataPanel(); };
-    analysis_.EndLiveLink = [this] { loggerClient_.EndLiveLink(); };
+    analysis_.AnimationRefused = [this](std::int16_t dynamicBefore) {
+        if (model_->session.LoggerClient.DDEML_AdvReq_Active != 0) loggerClient_.EndLiveLink();
+        mainWindow_.EndAnimation(dynamicBefore);
+    };
     trackClicks_.Bind();
     printOptions_.PrintSpecsReport = [this] { specsReport_.PrintSpecsReport(); };
     specsReport_.PrintVehicleSpecSections = [this](ReportPage& page) {

@@ -26,16 +26,7 @@ void MainWindow::Command1_Click(int index) {
     FrmMain& f = frm_;
     switch (index) {
         case 0:  // Animate-Off
-            if (s.LoggerClient.DDEML_AdvReq_Active != 0) {
-                if (links_.StopAdvReq) links_.StopAdvReq();
-                s.LoggerClient.DDEML_AdvReq_Active = 0;
-            }
-            f.Picture11.Visible = false;
-            a.StepGo = 1;
-            a.AnimationStep = 0;
-            f.Check3D1.Value = 0;
-            s.AutoRunCalcMenu = 0;
-            DrawTabs();
+            EndAnimation(0);
             break;
         case 1:  // Continuous
             a.StepByStep = 0;
@@ -95,6 +86,21 @@ void MainWindow::Command1_Click(int index) {
             break;
         default: break;
     }
+}
+
+void MainWindow::EndAnimation(std::int16_t dynamic) {
+    Session& s = m_.session;
+    Animation& a = m_.animation;
+    if (s.LoggerClient.DDEML_AdvReq_Active != 0) {
+        if (links_.StopAdvReq) links_.StopAdvReq();
+        s.LoggerClient.DDEML_AdvReq_Active = 0;
+    }
+    frm_.Picture11.Visible = false;
+    a.StepGo = 1;
+    a.AnimationStep = 0;
+    frm_.Check3D1.Value = dynamic;
+    s.AutoRunCalcMenu = 0;
+    DrawTabs();
 }
 
 void MainWindow::Command3_Click(int index) {

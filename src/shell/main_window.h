@@ -148,6 +148,9 @@ class MainWindow {
     // ---- The controls
     void Check3D1_Click();
     void Command1_Click(int index);
+    // Animate-Off's work: the live link's sample loop stopped, the playback panel hidden, the
+    // animation off and "Dynamic" set to `dynamic`, then the refresh.
+    void EndAnimation(std::int16_t dynamic);
     void Command2_Click(int index);
     void Command3_Click(int index);
     void Label1_Click(int index);

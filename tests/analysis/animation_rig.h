@@ -180,6 +180,14 @@ struct AnimationRig {
         model->animation.StepGo = 1;
         model->animation.StepOnce = 1;
     }
+    // Two steps back, so that the one frame it releases is the one before the frame shown.
+    void Back() {
+        Animation& a = model->animation;
+        const int n = a.AnimSampleCount > 0 ? a.AnimSampleCount : a.MotionStepCounts[a.MotionScriptSpeed()];
+        Forward();
+        const int step = a.AnimationStep - 2;
+        a.AnimationStep = static_cast<std::int16_t>(step < 0 ? n - 1 : step == 0 ? n : step);
+    }
 
     // Samples 1 to N of a file with four fields (both ends alike): time, right and left sensor
     // movement, steering; none solved yet.

@@ -174,6 +174,56 @@ TEST(AnimationScript, ForwardReleasesExactlyOneFrameInStepByStepPlay) {
     EXPECT_FALSE(rig.analysis.Running());
 }
 
+// Single Step, then Forward three times and Back three times: Back goes back through the frames
+// already shown, each with the motion it had (frames 1 to 4 dive 0, 0.1, 0.2, 0.3).
+TEST(AnimationScript, BackStepsBackThroughTheFramesShown) {
+    AnimationRig rig(false);
+    LoadScript(rig.model->animation);
+    const std::vector<char> presses{'F', 'F', 'F', 'B', 'B', 'B'};
+    std::size_t pressed = 0, seen = 0;
+    int idle = 0;
+    rig.onYield = [&] {
+        if (rig.steps.shown.empty()) {
+            rig.SingleStep();
+            return;
+        }
+        if (rig.steps.shown.size() != seen) {
+            seen = rig.steps.shown.size();
+            idle = 0;
+            return;
+        }
+        if (++idle < 50) return;
+        idle = 0;
+        // Fifty yields without a frame: the run waits for the next press.
+        if (pressed == presses.size()) {
+            rig.AnimateOff();
+        } else if (presses[pressed++] == 'F') {
+            rig.Forward();
+        } else {
+            rig.Back();
+        }
+    };
+    rig.Run();
+
+    struct Frame {
+        const char* step;
+        double dive, roll, steer;
+    };
+    const Frame expected[] = {{"1", 0, 0, 0},   {"2", 0.1, 0, 0}, {"3", 0.2, 0, 0}, {"4", 0.3, 0, 0},
+                              {"3", 0.2, 0, 0}, {"2", 0.1, 0, 0}, {"1", 0, 0, 0}};
+    const auto& shown = rig.steps.shown;
+    ASSERT_EQ(shown.size(), std::size(expected));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE("shown frame " + std::to_string(i));
+        EXPECT_EQ(shown[i].step, expected[i].step);
+        EXPECT_NEAR(shown[i].dive, expected[i].dive, 1e-9);
+        EXPECT_NEAR(shown[i].roll, expected[i].roll, 1e-9);
+        EXPECT_NEAR(shown[i].steer, -expected[i].steer, 1e-9);
+    }
+    EXPECT_FALSE(rig.analysis.Running());
+    EXPECT_TRUE(rig.host.Problems().empty());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Logged samples
 

@@ -17,6 +17,7 @@
 #include "example_app.h"
 #include "platform/conv.h"
 #include "platform/qt/dbus_conversation.h"
+#include "session_bus.h"
 #include "window_shot.h"
 
 namespace kv::qt {
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 
 TEST(LiveAnimation, EachLoggedSampleIsOneFrameOfTheExample) {
     test::App();
-    if (!QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "no session bus to run the live link on";
+    KV_SKIP_WITHOUT_SESSION_BUS();
     DBusConversation link;  // outlives the program that uses it
     ExampleApp x("kv-live", &link);
     ASSERT_TRUE(x.seeded);

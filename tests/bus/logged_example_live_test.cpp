@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
@@ -23,6 +24,7 @@
 #include "logged_lap.h"
 #include "platform/conv.h"
 #include "platform/qt/dbus_conversation.h"
+#include "session_bus.h"
 #include "window_shot.h"
 
 namespace kv::qt {
@@ -87,11 +89,45 @@ class LiveRig {
         said += server.readAllStandardOutput().toStdString();
         return said.find(line + "\n") != std::string::npos;
     }
-    int SamplesSent() {
-        Said("");
-        int n = 0;
-        for (std::size_t at = said.find("sample "); at != std::string::npos; at = said.find("sample ", at + 1)) ++n;
-        return n;
+
+    // What the server said between the end of the program's conversation (its first "disconnected
+    // PlayBack") and a marker that the server writes only after it has handled everything the
+    // program asked of it before: a conversation of the test's own on the program's bus connection,
+    // opened and closed, which the server ends with "disconnected PlayBack" of its own. Fails the
+    // test when the marker does not come within 10 s.
+    std::string SaidAfterTheLinkEnded() {
+        const std::string ended = "disconnected PlayBack\n";
+        const auto ends = [&] {
+            Said("");
+            int n = 0;
+            for (std::size_t at = said.find(ended); at != std::string::npos; at = said.find(ended, at + 1)) ++n;
+            return n;
+        };
+        const int before = ends();
+        EXPECT_GE(before, 1) << "the program's conversation has not ended";
+        QDBusMessage connect =
+            QDBusMessage::createMethodCall(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, "Connect");
+        connect.setArguments({QString("PlayBack")});
+        const QDBusMessage opened = QDBusConnection::sessionBus().call(connect, QDBus::Block, 5000);
+        if (opened.type() != QDBusMessage::ReplyMessage || opened.arguments().isEmpty()) {
+            ADD_FAILURE() << "the server did not open the marker's conversation";
+            return said;
+        }
+        QDBusMessage close =
+            QDBusMessage::createMethodCall(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, "Disconnect");
+        close.setArguments({opened.arguments().first()});
+        QDBusConnection::sessionBus().call(close, QDBus::Block, 5000);
+        QElapsedTimer clock;
+        clock.start();
+        while (ends() <= before && clock.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            server.waitForReadyRead(20);
+        }
+        EXPECT_GT(ends(), before) << "the server never wrote the marker";
+        const std::size_t from = said.find(ended);
+        const std::size_t to = said.rfind(ended);
+        return from == std::string::npos || to <= from ? std::string()
+                                                       : said.substr(from + ended.size(), to - from - ended.size());
     }
 
     // The animate tool with the live source (or `fileIndex` and `path`) and one end, run.
@@ -140,11 +176,6 @@ class LiveRig {
     QTimer* poll = nullptr;
 };
 
-bool HaveBus() {
-    test::App();
-    return QDBusConnection::sessionBus().isConnected();
-}
-
 // A frame as the main window showed it.
 struct Frame {
     double time = 0, dive = 0, roll = 0;
@@ -156,7 +187,8 @@ struct Frame {
 constexpr int kRightMoved = 3;
 
 TEST(LoggedExampleLive, EachSampleOfEitherLoggedFileIsOneFrameOfTheLap) {
-    if (!HaveBus()) GTEST_SKIP() << "no session bus to run the live link on";
+    test::App();
+    KV_SKIP_WITHOUT_SESSION_BUS();
     const std::vector<kv::test::LapSample> lap = kv::test::LoggedLap();
     for (const char* name : {"track car lap.csv", "track car lap.txt"}) {
         SCOPED_TRACE(name);
@@ -214,7 +246,8 @@ TEST(LoggedExampleLive, EachSampleOfEitherLoggedFileIsOneFrameOfTheLap) {
 }
 
 TEST(LoggedExampleLive, ARefusedAnimationEndsTheLink) {
-    if (!HaveBus()) GTEST_SKIP() << "no session bus to run the live link on";
+    test::App();
+    KV_SKIP_WITHOUT_SESSION_BUS();
     // A suspension without travel sensors: the first frame is refused with the message, and the
     // server is told at once.
     {
@@ -230,17 +263,19 @@ TEST(LoggedExampleLive, ARefusedAnimationEndsTheLink) {
         EXPECT_TRUE(rig.Said("disconnected PlayBack"));
         EXPECT_EQ(m.animation.AnimationStep, 0);
         EXPECT_EQ(m.session.LoggerClient.DDEML_AdvReq_Active, 0);
-        // The main window shows the suspension as it stands, with the spring rows' moved values.
+        // The main window is back as it was before "Animate": "Dynamic" not ticked, the spring
+        // rows with their static values only.
+        EXPECT_EQ(rig.x.Main().Check3D1.Value(), 0);
         for (int row = 28; row <= 30; ++row) {
+            EXPECT_FALSE(Trim(rig.x.Main().Grid1.TextMatrix(row, kRightMoved - 1)).empty()) << row;
             for (int c : {kRightMoved, kRightMoved + 1})
-                EXPECT_FALSE(Trim(rig.x.Main().Grid1.TextMatrix(row, c)).empty()) << row << " " << c;
+                EXPECT_TRUE(Trim(rig.x.Main().Grid1.TextMatrix(row, c)).empty()) << row << " " << c;
         }
         // Nothing more is sent or taken.
-        const int sent = rig.SamplesSent();
         const int taken = rig.samplesTaken;
-        rig.RunUntil([] { return false; }, 1000);
-        EXPECT_EQ(rig.SamplesSent(), sent);
+        EXPECT_EQ(rig.SaidAfterTheLinkEnded().find("sample "), std::string::npos);
         EXPECT_EQ(rig.samplesTaken, taken);
+        EXPECT_FALSE(rig.link.Connected());
     }
     // A live animation under way, then Animate again with a data file that is not there: the file
     // is refused and the link it left running is ended.
@@ -280,9 +315,8 @@ TEST(LoggedExampleLive, ARefusedAnimationEndsTheLink) {
         EXPECT_EQ(rig.messages[0].rfind("File " + missing + " not found.", 0), 0u) << rig.messages[0];
         EXPECT_TRUE(rig.Said("advise stopped"));
         EXPECT_EQ(m.session.LoggerClient.DDEML_AdvReq_Active, 0);
-        const int sent = rig.SamplesSent();
-        rig.RunUntil([] { return false; }, 1000);
-        EXPECT_EQ(rig.SamplesSent(), sent);
+        EXPECT_EQ(rig.SaidAfterTheLinkEnded().find("sample "), std::string::npos);
+        EXPECT_FALSE(rig.link.Connected());
     }
 }
 

@@ -23,6 +23,7 @@
 #include "model/model.h"
 #include "platform/qt/dbus_conversation.h"
 #include "platform/scripted_host.h"
+#include "session_bus.h"
 #include "temporary_folder.h"
 
 namespace kv::qt {
@@ -42,7 +43,7 @@ class LoggerBusTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::App();
-        if (!QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "no session bus to run the live link on";
+        KV_SKIP_WITHOUT_SESSION_BUS();
         std::ofstream(scratch_.path() / "lap.csv") << "Time,Distance,Engine RPM,Steering,LF Shock,RF Shock,Oil Temp\n";
         std::ofstream out(scratch_.path() / "lap.csv", std::ios::app);
         for (int i = 1; i <= 10; ++i) {
@@ -107,8 +108,7 @@ class LoggerBusTest : public ::testing::Test {
     ScriptedHost host_;
     FrmMain frmMain_{host_};
     ClientForm form_{host_};
-    // The wait for a silent server, short so that a test of one does not take long.
-    DBusConversation link_{3000};
+    DBusConversation link_;
     int animateOffs_ = 0;
     LoggerClient client_{*model_, host_, form_, frmMain_, link_, LoggerClientLinks{[this] { ++animateOffs_; }}};
     std::unique_ptr<QProcess> server_;
@@ -190,39 +190,63 @@ TEST_F(LoggerBusTest, SignalsFromAnotherProgramAreIgnored) {
     EXPECT_TRUE(host_.Problems().empty());
 }
 
-// A server that stops without ending the conversation: one that stays on the bus and answers but
-// sends nothing more, and one that hangs and answers nothing (it stops as the third sample is
-// taken, before that sample's acknowledgement). Either way the live animation ends with the
-// message instead of waiting for ever.
-TEST_F(LoggerBusTest, AServerThatStopsWithoutClosedEndsTheAnimation) {
-    for (const bool hangs : {false, true}) {
-        SCOPED_TRACE(hangs ? "hangs" : "stays silent");
-        ASSERT_TRUE(StartServer(hangs ? QStringList{} : QStringList{"--stall-after", "3"}));
-        form_.Load();
-        ASSERT_TRUE(client_.LoadandSetChannels());
-        StartLiveAnimation();
-        animateOffs_ = 0;
-        int taken = 0;
-        auto store = link_.OnData;
-        link_.OnData = [&, store](const std::string& item, std::span<const std::uint8_t> data) {
-            const bool took = store(item, data);
-            if (took && ++taken == 3 && hangs) ::kill(static_cast<pid_t>(server_->processId()), SIGSTOP);
-            model_->animation.StepGo = model_->animation.StepOnce = 0;
-            return took;
-        };
-        host_.ExpectMessage("ended the live link", MsgAnswer::Ok);
-        EXPECT_TRUE(PumpUntil([&] { return model_->session.LoggerClient.DDEML_AdvReq_Active == 0; }, 10000));
-        link_.OnData = store;
-        EXPECT_EQ(taken, 3);
-        EXPECT_EQ(animateOffs_, 1);
-        EXPECT_FALSE(link_.Connected());
-        EXPECT_TRUE(host_.Problems().empty());
-        server_->kill();
-        server_->waitForFinished(2000);
-        server_.reset();
-        ASSERT_TRUE(
-            PumpUntil([] { return !QDBusConnection::sessionBus().interface()->isServiceRegistered(kLoggerBusName); }));
-    }
+// A server that hangs and answers nothing (it stops as the third sample is taken, before that
+// sample's acknowledgement): the acknowledgement is not answered in time, and the live animation
+// ends with the message instead of waiting for ever.
+TEST_F(LoggerBusTest, AServerThatHangsEndsTheAnimation) {
+    ASSERT_TRUE(StartServer());
+    form_.Load();
+    ASSERT_TRUE(client_.LoadandSetChannels());
+    StartLiveAnimation();
+    int taken = 0;
+    auto store = link_.OnData;
+    link_.OnData = [&, store](const std::string& item, std::span<const std::uint8_t> data) {
+        const bool took = store(item, data);
+        if (took && ++taken == 3) ::kill(static_cast<pid_t>(server_->processId()), SIGSTOP);
+        model_->animation.StepGo = model_->animation.StepOnce = 0;
+        return took;
+    };
+    host_.ExpectMessage("ended the live link", MsgAnswer::Ok);
+    EXPECT_TRUE(PumpUntil([&] { return model_->session.LoggerClient.DDEML_AdvReq_Active == 0; }, 10000));
+    link_.OnData = store;
+    EXPECT_EQ(taken, 3);
+    EXPECT_EQ(animateOffs_, 1);
+    EXPECT_FALSE(link_.Connected());
+    EXPECT_TRUE(host_.Problems().empty());
+}
+
+// A slow logger, 11 s between samples, is waited for: its first sample is taken with the link
+// still up; the link ends, with the message, only when the server leaves the bus.
+TEST_F(LoggerBusTest, ASlowServerIsWaitedForUntilItLeavesTheBus) {
+    ASSERT_TRUE(StartServer({"--interval", "11000"}));
+    form_.Load();
+    ASSERT_TRUE(client_.LoadandSetChannels());
+    StartLiveAnimation();
+    int taken = 0;
+    bool upBeforeFirst = true;
+    auto store = link_.OnData;
+    link_.OnData = [&, store](const std::string& item, std::span<const std::uint8_t> data) {
+        if (taken == 0) upBeforeFirst = model_->session.LoggerClient.DDEML_AdvReq_Active != 0 && link_.Connected();
+        const bool took = store(item, data);
+        if (took) ++taken;
+        model_->animation.StepGo = model_->animation.StepOnce = 0;
+        return took;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return taken == 1 || model_->session.LoggerClient.DDEML_AdvReq_Active == 0; }, 30000));
+    EXPECT_EQ(taken, 1);
+    EXPECT_TRUE(upBeforeFirst);
+    EXPECT_TRUE(link_.Connected());
+    EXPECT_EQ(animateOffs_, 0);
+    EXPECT_TRUE(host_.Problems().empty());
+
+    host_.ExpectMessage("ended the live link", MsgAnswer::Ok);
+    server_->kill();
+    server_->waitForFinished(2000);
+    EXPECT_TRUE(PumpUntil([&] { return model_->session.LoggerClient.DDEML_AdvReq_Active == 0; }));
+    link_.OnData = store;
+    EXPECT_EQ(animateOffs_, 1);
+    EXPECT_FALSE(link_.Connected());
+    EXPECT_TRUE(host_.Problems().empty());
 }
 
 TEST_F(LoggerBusTest, NoServerOnTheBus) {

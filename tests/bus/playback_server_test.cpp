@@ -18,6 +18,7 @@
 
 #include "demo_form.h"
 #include "platform/qt/dbus_conversation.h"
+#include "session_bus.h"
 #include "temporary_folder.h"
 
 namespace kv::qt {
@@ -91,7 +92,7 @@ class PlaybackServerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::App();
-        if (!QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "no session bus to run the live link on";
+        KV_SKIP_WITHOUT_SESSION_BUS();
         std::ofstream out(scratch_.path() / "lap.csv");
         out << "Time,Distance,Engine RPM,LF Shock\n";
         for (int i = 1; i <= 10; ++i) out << 0.1 * i << "," << 10 * i << "," << 3000 + i << "," << 0.5 * i << "\n";

@@ -105,11 +105,12 @@ TEST(AnimationDataFile, FifteenFieldRecordsFillThePanelArrays) {
     EXPECT_EQ(a.MapCount, 3);
     EXPECT_EQ(a.MapX.Upper(), 4);
     EXPECT_EQ(a.LoggedChannels.Upper(2), 8);
-    // Engine speed before distance; the panel keeps the distance as read, the text is rounded.
+    // Engine speed before distance; the distance text is rounded. The panel's engine-speed dial
+    // (channel 0) takes the engine speed, not the distance.
     EXPECT_EQ(a.AnimTimeData(1, 1), "4500");
     EXPECT_EQ(a.AnimTimeData(0, 1), "101");
-    EXPECT_EQ(a.LoggedChannels(1, 0), 100.5);
-    EXPECT_EQ(a.LoggedChannels(3, 0), 102.6);
+    EXPECT_EQ(a.LoggedChannels(1, 0), 4500);
+    EXPECT_EQ(a.LoggedChannels(3, 0), 4700);
     // Maps as numbers: 12.5 followed by letters is 12.5, letters are 0; the second map's y first.
     EXPECT_EQ(a.MapX(1), 10.5);
     EXPECT_EQ(a.MapX(2), 12.5);
@@ -117,8 +118,8 @@ TEST(AnimationDataFile, FifteenFieldRecordsFillThePanelArrays) {
     EXPECT_EQ(a.MapY(2), -2.5);
     EXPECT_EQ(a.Map2Y(3), 0.75);
     EXPECT_EQ(a.Map2X(2), -0.25);
-    // Speed, the five sensors, the two bar gauges.
-    const double row2[] = {101.4, 56, 0.20, -0.15, 2, 0.08, -0.05, 0, 100};
+    // Engine speed, road speed, the five sensors, the two bar gauges.
+    const double row2[] = {4600, 56, 0.20, -0.15, 2, 0.08, -0.05, 0, 100};
     for (int c = 0; c <= 8; ++c) EXPECT_EQ(a.LoggedChannels(2, c), row2[c]) << c;
     EXPECT_EQ(a.AnimChannelData(1, 2, 0), "0.20");
     EXPECT_EQ(a.AnimChannelData(3, 2, 0), "2");

@@ -36,10 +36,11 @@ std::function<void(CalculatorRig&)> Pitman(int side) {
     };
 }
 
-std::function<void(CalculatorRig&)> Bar(int kind) {
-    return [kind](CalculatorRig& t) {
+// `calc`: the calculation switch, -1 left unset.
+std::function<void(CalculatorRig&)> Bar(int kind, int calc = -1) {
+    return [kind, calc](CalculatorRig& t) {
         t.Pick(1, kind);
-        if (kind == 0) t.Pick(2, 0);  // no bar: the rate 0 with the calculation off
+        if (calc >= 0) t.Pick(2, calc);
         t.Type(3, "1");
         t.Type(5, "50");
         t.Type(6, "10");
@@ -80,7 +81,8 @@ TEST(CalculatorActionsTest, EachActionWritesOnlyTheCellItsModeAndSideName) {
          pitmanRight},
         {"front bar", kCalcAntiRollBar, 1, 0, Bar(1), {}, {36}, {"216"}},
         {"rear bar", kCalcAntiRollBar, 0, 1, Bar(2), {}, {66}, {"216"}},
-        {"no rear bar", kCalcAntiRollBar, 0, 1, Bar(0), {}, {66}, {"0"}},
+        {"no rear bar", kCalcAntiRollBar, 0, 1, Bar(0, 0), {}, {66}, {"0"}},
+        {"no front bar, calculation on", kCalcAntiRollBar, 1, 0, Bar(0, 1), {}, {36}, {"0"}},
         {"left spring", kCalcSpring, 0, 0, Coil(0), {{0, 30, 3}}, {}, {"167.8"}},
         {"right spring", kCalcSpring, 1, 0, Coil(1), {{1, 30, 0}}, {}, {"167.8"}},
         {"both springs", kCalcSpring, 1, 0, Coil(2), {{1, 30, 0}, {1, 30, 3}}, {}, {"167.8", "167.8"}},

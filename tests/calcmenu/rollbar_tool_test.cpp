@@ -80,9 +80,9 @@ TEST(RollBarToolTest, TheKindAndTheSwitchDecideTheInputsAndTheResult) {
     const Case cases[] = {
         {-1, -1, "0000", ""},    // no kind: nothing to work out
         {-1, 1, "0000", ""},     //
-        {0, 0, "0000", "0"},     // no bar, calculation off: the rate 0
-        {0, 1, "1111", ""},      // no bar, calculation on: the inputs stay as they were, no rate
-        {0, -1, "1111", ""},     //
+        {0, 0, "0000", "0"},     // no bar: the rate 0 and nothing to type, whatever the switch says
+        {0, 1, "0000", "0"},     //
+        {0, -1, "0000", "0"},    //
         {1, 0, "0000", ""},      // a bar with the calculation off: the dimensions off, no rate
         {2, 0, "0000", ""},      //
         {1, -1, "1011", "216"},  // a solid bar: no inside diameter

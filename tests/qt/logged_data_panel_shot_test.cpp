@@ -20,8 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The lap's engine speed at sample i (from 0).
+double LapEngineSpeed(int i) {
+    const double t = 2 * 3.14159265 * i / 120;
+    return 3000 + 3500 * (1 - std::fabs(std::cos(t)));
+}
+
 // One lap of an oval, 120 samples: the track position, the lateral and longitudinal g on the
-// second map, engine speed, road speed, the four shocks, steering, brake and throttle.
+// second map, engine speed, distance, road speed, the four shocks, steering, brake and throttle.
 fs::path WriteLap(const fs::path& folder) {
     const fs::path file = folder / "oval_lap.txt";
     std::ofstream out(file);
@@ -33,13 +39,14 @@ fs::path WriteLap(const fs::path& folder) {
         const double corner = std::fabs(std::cos(t));  // 1 in the turns at the ends
         const double lateral = 1.2 * corner;
         const double longitudinal = 0.6 * std::sin(2 * t);
-        const double rpm = 3000 + 3500 * (1 - corner);
+        const double rpm = LapEngineSpeed(i);
+        const double distance = 25.0 * i;
         const double speed = 45 + 60 * (1 - corner);
         const double roll = 1.2 * corner;
         const double brake = longitudinal < 0 ? -100 * longitudinal / 0.6 : 0;
         const double throttle = longitudinal > 0 ? 100 * longitudinal / 0.6 : 10;
         out << NumText(i * 0.1) << ',' << NumText(x) << ',' << NumText(y) << ',' << NumText(longitudinal) << ','
-            << NumText(lateral) << ',' << NumText(rpm) << ',' << NumText(rpm) << ',' << NumText(speed) << ','
+            << NumText(lateral) << ',' << NumText(rpm) << ',' << NumText(distance) << ',' << NumText(speed) << ','
             << NumText(-roll) << ',' << NumText(roll) << ',' << NumText(8 * corner) << ',' << NumText(-0.7 * roll)
             << ',' << NumText(0.7 * roll) << ',' << NumText(brake) << ',' << NumText(throttle) << "\n";
     }
@@ -95,7 +102,9 @@ TEST(LoggedDataPanelShotTest, AnOvalLapDrawsAReadablePanel) {
     EXPECT_GT(CountColour(image, rectOf(f.Picture9), red), 20);         // the rear axle
     EXPECT_GT(CountColour(image, rectOf(f.Picture9), blue), 20);        // the front axle
     EXPECT_EQ(f.Label5[6].Caption(), "110");
-    EXPECT_EQ(f.Label5[7].Caption(), Format(m.animation.LoggedChannels(10, 0), "#####0"));
+    // The dial shows the engine speed of sample 10 (3381.5), not its distance (225).
+    EXPECT_EQ(f.Label5[7].Caption(), "3381");
+    EXPECT_NEAR(LapEngineSpeed(9), 3381.48, 0.01);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
@@ -31,6 +32,7 @@ constexpr const char* kExample = "Track Car With Sensors";
 struct Shown {
     std::string step, time, dive, roll, steer, distance, rpm;
     std::string springMoved;  // row 28, the right side's moved spring length
+    std::string dial;         // the playback panel's engine-speed dial
 };
 
 // Grid columns of the right side's static and moved cells (the main window seen from the front).
@@ -81,7 +83,7 @@ TEST(LoggedExample, AnimatesFromItsFifteenFieldFileAsTheLapWasLogged) {
             last = now;
             frames.push_back({f.SpecData[4].Text(), f.SpecData[5].Text(), f.SpecData[0].Text(), f.SpecData[1].Text(),
                               f.SpecData[2].Text(), f.Label12[4].Caption(), f.Label12[3].Caption(),
-                              f.Grid1.TextMatrix(28, kRightMoved)});
+                              f.Grid1.TextMatrix(28, kRightMoved), f.Label5[7].Caption()});
             if (frames.size() == 12 && !jumped) {
                 jumped = true;
                 m.animation.AnimationStep = static_cast<std::int16_t>(sweeper + 1);
@@ -119,6 +121,8 @@ TEST(LoggedExample, AnimatesFromItsFifteenFieldFileAsTheLapWasLogged) {
         EXPECT_NEAR(Val(s.time), logged.time, 1e-9);
         EXPECT_EQ(s.distance, "Distance:  " + Trim(Str(std::floor(std::round(logged.distance * 10) / 10 + 0.5))));
         EXPECT_EQ(s.rpm, "Eng RPM:   " + Trim(Str(std::round(logged.rpm))));
+        // The dial shows the engine speed too, not the distance.
+        EXPECT_NEAR(Val(s.dial), logged.rpm, 0.5) << s.dial;
         EXPECT_FALSE(Trim(s.springMoved).empty());
         springByStep[s.step] = s.springMoved;
     }
@@ -147,6 +151,64 @@ TEST(LoggedExample, AnimatesFromItsFifteenFieldFileAsTheLapWasLogged) {
     EXPECT_GE(solved, 30);
     EXPECT_GT(braking, 0);
     EXPECT_GT(cornering, 0);
+}
+
+// The animation of the fifteen-field file refused for a suspension without travel sensors: after the
+// message the main window is as it was before "Animate": "Dynamic" as it was, the animation buttons,
+// the step and time boxes, the engine-speed and distance labels and the playback panel hidden.
+TEST(LoggedExample, ARefusedAnimationPutsTheWindowBack) {
+    ExampleApp x("kv-logged-refused");
+    ASSERT_TRUE(x.seeded);
+    const fs::path file = x.data / "Data Logger Files" / "track car lap.txt";
+    ASSERT_TRUE(x.OpenAndShowMain("Double A-Arm Front"));
+    QtHost& host = x.host;
+    Model& m = x.TheModel();
+    FrmMain& f = x.Main();
+    const auto state = [&] {
+        std::vector<int> out{f.Check3D1.Value(), f.Picture11.Visible(), f.SpecData[4].Visible(),
+                             f.SpecData[5].Visible()};
+        for (int i = 0; i <= 6; ++i) out.push_back(f.Command1[i].Visible());
+        for (int i = 0; i <= 4; ++i) out.push_back(f.Label12[i].Visible());
+        return out;
+    };
+    for (const int dynamic : {0, 1}) {
+        SCOPED_TRACE(dynamic == 1 ? "Dynamic ticked" : "Dynamic not ticked");
+        host.Run([&] { f.Check3D1.Value = dynamic; });
+        const std::vector<int> before = state();
+        ASSERT_EQ(before[0], dynamic);
+        ASSERT_FALSE(f.Command1[0].Visible());
+
+        host.Run([&] { f.mnuAnimate.OnClick(); });
+        FrmCalcData* w = x.app->CalcMenuWindow();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->Loaded());
+        host.Run([&] {
+            w->Combo1[9].ListIndex = 3;
+            w->CalcData[10].Text = file.string();
+            w->Combo1[11].ListIndex = 0;
+        });
+        std::vector<std::string> messages;
+        auto* poll = new QTimer(QCoreApplication::instance());
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, poll, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages.push_back(box->text().toStdString());
+                box->done(QMessageBox::Ok);
+            }
+        });
+        poll->start();
+        host.Run([&] { w->Command3.OnClick(); });
+        if (messages.empty()) host.Run([&] { f.UserActivate(); });
+        host.SyncAll();
+        poll->stop();
+        poll->deleteLater();
+
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("This 'Animation' is NOT possible."), std::string::npos) << messages[0];
+        EXPECT_EQ(m.animation.AnimationStep, 0);
+        EXPECT_EQ(state(), before);
+        if (dynamic == 0) KeepWindowShot(host, f, "logged_example_refused");
+    }
 }
 
 }  // namespace

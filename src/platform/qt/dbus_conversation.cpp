@@ -5,7 +5,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
-#include <QTimer>
 #include <QVariant>
 
 namespace kv::qt {
@@ -27,11 +26,7 @@ QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast
 
 }  // namespace
 
-DBusConversation::DBusConversation(int silenceMs) : silence_(new QTimer(this)) {
-    silence_->setSingleShot(true);
-    silence_->setInterval(silenceMs);
-    QObject::connect(silence_, &QTimer::timeout, this, &DBusConversation::OnSilence);
-}
+DBusConversation::DBusConversation() = default;
 
 DBusConversation::~DBusConversation() { Uninitialize(); }
 
@@ -87,7 +82,6 @@ void DBusConversation::Disconnect() {
     const std::uint32_t conversation = conversation_;
     conversation_ = 0;
     advising_ = false;
-    silence_->stop();
     Call("Disconnect", {QVariant::fromValue(uint{conversation})}, kLoggerTimeoutMs);
 }
 
@@ -113,7 +107,6 @@ bool DBusConversation::AdviseStart(const std::string& item, int timeoutMs) {
             Call("AdviseStart", {QVariant::fromValue(uint{conversation_}), QString::fromStdString(item)}, timeoutMs)))
         return false;
     advising_ = true;
-    silence_->start();
     return true;
 }
 
@@ -123,14 +116,11 @@ bool DBusConversation::AdviseStop(const std::string& item, int timeoutMs) {
             Call("AdviseStop", {QVariant::fromValue(uint{conversation_}), QString::fromStdString(item)}, timeoutMs)))
         return false;
     advising_ = false;
-    silence_->stop();
     return true;
 }
 
 void DBusConversation::OnDataSignal(uint conversation, const QString& item, const QByteArray& data) {
     if (conversation == 0 || conversation != conversation_) return;
-    ++pieces_;
-    silence_->stop();
     const std::string name = item.toStdString();
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
     const bool taken =
@@ -138,9 +128,9 @@ void DBusConversation::OnDataSignal(uint conversation, const QString& item, cons
     Acknowledge(conversation, item, taken);
 }
 
-// The acknowledgement lets the server send the next piece; it is not waited for. Its answer, when it
-// comes, starts the wait for that piece; a refusal, or no answer in time, means the server no longer
-// holds the advise loop for this conversation.
+// The acknowledgement lets the server send the next piece; it is not waited for. A refusal, or no
+// answer in time, means the server no longer holds the advise loop for this conversation. The next
+// piece may take as long as the logger likes.
 void DBusConversation::Acknowledge(std::uint32_t conversation, const QString& item, bool taken) {
     QDBusMessage ack =
         QDBusMessage::createMethodCall(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, "Acknowledge");
@@ -149,24 +139,8 @@ void DBusConversation::Acknowledge(std::uint32_t conversation, const QString& it
     QObject::connect(answer, &QDBusPendingCallWatcher::finished, this,
                      [this, conversation](QDBusPendingCallWatcher* w) {
                          w->deleteLater();
-                         if (!advising_ || conversation != conversation_) return;
-                         if (w->isError())
-                             OnServiceGone();
-                         else
-                             silence_->start();
+                         if (advising_ && conversation == conversation_ && w->isError()) OnServiceGone();
                      });
-}
-
-// The wait for a piece ran out. A piece the server sent in time may still be queued behind a busy
-// window thread: the check is queued after it.
-void DBusConversation::OnSilence() {
-    const std::uint64_t seen = pieces_;
-    QMetaObject::invokeMethod(
-        this,
-        [this, seen] {
-            if (advising_ && pieces_ == seen) OnServiceGone();
-        },
-        Qt::QueuedConnection);
 }
 
 void DBusConversation::OnOwnerChanged(const QString&, const QString& oldOwner, const QString&) {
@@ -183,7 +157,6 @@ void DBusConversation::OnServiceGone() {
     if (!Connected()) return;
     conversation_ = 0;
     advising_ = false;
-    silence_->stop();
     if (OnServerGone) OnServerGone();
 }
 

@@ -24,9 +24,8 @@
 // conversations when the peer leaves the bus.
 //
 // The client ends the live link as if the server had closed it when the server's owner of the name
-// changes, when an Acknowledge is refused or not answered in time, and when no piece of the advise
-// loop comes for `silenceMs` after the last was acknowledged: a server that stopped without
-// Closed is not waited for without end.
+// changes (the server left the bus) and when an Acknowledge is refused or not answered in time. A
+// server that is there but sends nothing for a while (a slow or paused logger) is waited for.
 //
 // The client's calls block without running the event loop, so data that arrives during one waits
 // in the queue and is handed over after it, on the window thread.
@@ -39,20 +38,17 @@
 #include "platform/logger_conversation.h"
 
 class QDBusServiceWatcher;
-class QTimer;
 
 namespace kv::qt {
 
 inline constexpr const char* kLoggerBusName = "org.kestrova.RaceDataServer";
 inline constexpr const char* kLoggerObjectPath = "/org/kestrova/RaceDataServer";
 inline constexpr const char* kLoggerInterface = "org.kestrova.RaceDataServer";
-// How long the advise loop may stay silent after an acknowledgement before the link is ended.
-inline constexpr int kLoggerSilenceMs = 10000;
 
 class DBusConversation : public QObject, public LoggerConversation {
     Q_OBJECT
   public:
-    explicit DBusConversation(int silenceMs = kLoggerSilenceMs);
+    DBusConversation();
     ~DBusConversation() override;
 
     bool Initialize() override;
@@ -70,7 +66,6 @@ class DBusConversation : public QObject, public LoggerConversation {
     void OnClosedSignal(uint conversation);
     void OnServiceGone();
     void OnOwnerChanged(const QString& service, const QString& oldOwner, const QString& newOwner);
-    void OnSilence();
 
   private:
     bool Subscribe(bool on);
@@ -78,11 +73,9 @@ class DBusConversation : public QObject, public LoggerConversation {
     bool initialized_ = false;
     bool subscribed_ = false;
     std::uint32_t conversation_ = 0;
-    QString server_;            // the unique bus name that answered the open conversation's Connect
-    bool advising_ = false;     // the advise loop of the open conversation runs
-    std::uint64_t pieces_ = 0;  // pieces of the advise loop received, counted for the silence check
+    QString server_;         // the unique bus name that answered the open conversation's Connect
+    bool advising_ = false;  // the advise loop of the open conversation runs
     std::unique_ptr<QDBusServiceWatcher> watcher_;
-    QTimer* silence_;
 };
 
 }  // namespace kv::qt
