@@ -83,9 +83,9 @@ bool CgHeightAction(CalcMenu& menu) {
     if (Val(typed) == Val(wheelbase)) return true;
     const MsgAnswer answer = menu.AppHost().MsgBox(
         "The Wheelbase you entered here (" + typed + ") does not match the current Wheelbase (" + wheelbase +
-            ") in the General Specs menu.\r\rDo you want this new Wheelbase of " + typed +
-            " copied back to the General Specs Menu ?",
-        MsgButtons::YesNo, MsgIcon::None, "Copy " + typed + " Wheelbase Back to General Specs ?", 2);
+            ") under General Specs on the Vehicle Specs window.\r\rDo you want this new Wheelbase of " + typed +
+            " copied back to the Vehicle Specs ?",
+        MsgButtons::YesNo, MsgIcon::None, "Copy " + typed + " Wheelbase Back to Vehicle Specs ?", 2);
     if (answer == MsgAnswer::Yes) wheelbase = typed;
     return true;
 }

@@ -1,7 +1,9 @@
 #include "files/history_printout.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "platform/conv.h"
 #include "platform/printer.h"
@@ -11,18 +13,53 @@ namespace kv {
 
 namespace {
 
-// Column starts and widths as shares of the table width, after the margin.
+// Column starts and widths as shares of the table width, after the margin: the names have the room,
+// the short values and marks the rest; together they end at 0.905.
 struct PrintColumn {
     double start;
     double width;
 };
 constexpr PrintColumn kColumns[kHistoryGridCols] = {
-    {0, 0.18},       {0.18, 0.035},  {0.215, 0.1},     {0.315, 0.035}, {0.35, 0.09},  {0.44, 0.0625},
-    {0.5025, 0.075}, {0.5775, 0.06}, {0.6375, 0.0625}, {0.7, 0.075},   {0.775, 0.03}, {0.805, 0.1},
+    {0, 0.18},     {0.18, 0.04},  {0.22, 0.12},  {0.34, 0.045}, {0.385, 0.06},  {0.445, 0.07},
+    {0.515, 0.06}, {0.575, 0.06}, {0.635, 0.08}, {0.715, 0.06}, {0.775, 0.065}, {0.84, 0.065},
 };
+// A cell takes at most this many lines; a text longer still ends in "..".
+constexpr int kMostCellLines = 4;
+// The smallest size the header's suspension name is printed in to keep it clear of the middle column.
+constexpr double kSmallestNameSize = 7;
 constexpr const char* kFirstTitle = "Log of Most Recent Tests plus Saved Tests (if any)";
 constexpr const char* kNextTitle = "Log of Most Recent Tests plus Saved Tests (if any), cont";
 constexpr const char* kHeaderMiddle = "Three-Dimensional Suspension Analysis";
+
+// `text` in lines no wider than `width` on `p` in its present font: broken after blanks, a word too
+// long for a line broken where the line is full; at most kMostCellLines lines.
+std::vector<std::string> CellLines(const Printer& p, const std::string& text, double width) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (static_cast<int>(lines.size()) == kMostCellLines - 1) {
+            std::string rest = text.substr(at);
+            if (p.TextWidth(rest) > width) {
+                while (!rest.empty() && p.TextWidth(rest + "..") > width) rest.pop_back();
+                rest += "..";
+            }
+            lines.push_back(rest);
+            break;
+        }
+        // The longest piece from `at` that fits, then back to its last blank when it has one.
+        std::size_t end = at + 1;
+        while (end < text.size() && p.TextWidth(text.substr(at, end + 1 - at)) <= width) ++end;
+        if (end < text.size()) {
+            const std::size_t blank = text.rfind(' ', end);
+            if (blank != std::string::npos && blank > at) end = blank + 1;
+        }
+        lines.push_back(RTrim(text.substr(at, end - at)));
+        at = end;
+        while (at < text.size() && text[at] == ' ') ++at;
+    }
+    if (lines.empty()) lines.emplace_back();
+    return lines;
+}
 
 std::string TwoDigits(int v) {
     char buf[8];
@@ -46,6 +83,11 @@ class HistoryPrintout {
     void Rule(bool twoLines, double gap);
     void TableTitle(const std::string& title);
     void Row(int row);
+    double CellWidth(int col) const;
+    // The lines grid row `row` takes on paper (its tallest cell).
+    int RowLines(int row);
+    // Whether the rows after `row`, up to the next group of three, would reach below the frame.
+    bool NextGroupOverruns(int row, int lastRow);
     void ColumnRules();
     void PageFrame();
     void PrintAt(double x, const std::string& text, PrintEnd end = PrintEnd::Stay) {
@@ -53,7 +95,11 @@ class HistoryPrintout {
         p_.Print(text, end);
     }
     bool Shown(int col) const { return !narrow_ || (col != 1 && col != 2); }
-    double SeparatorX(int col) const { return T_ * (m_margin_ + kColumns[col].start - 0.005 - (narrow_ ? 0.16 : 0)); }
+    // In the narrow layout the columns after the two left out move left by their widths.
+    double SeparatorX(int col) const {
+        const double left = narrow_ ? kColumns[1].width + kColumns[2].width + 0.015 : 0;
+        return T_ * (m_margin_ + kColumns[col].start - 0.005 - left);
+    }
 
     Model& m_;
     Host& host_;
@@ -110,7 +156,7 @@ void HistoryPrintout::Run(const std::function<void(Printer&)>& selectPrinterFont
     for (int i = 0; i <= rows; ++i) {
         Try([&] { Row(i); });
         if (i % 3 != 0) continue;
-        if (p_.CurrentY > 0.89 * H_) {
+        if (p_.CurrentY > 0.89 * H_ || (i != rows && NextGroupOverruns(i, rows))) {
             Try([&] { ColumnRules(); });
             Try([&] { PageFrame(); });
             Try([&] {
@@ -142,7 +188,11 @@ void HistoryPrintout::PageHeader() {
     PrintAt(x1, "Kestrova v" + m_.session.VersionText);
     PrintAt(x2, kHeaderMiddle);
     PrintAt(x3, "Date: " + date, PrintEnd::NewLine);
-    PrintAt(x1, ("Suspension: " + m_.specs.CurrentFileName).substr(0, 23));
+    // The whole name, smaller where it would reach the middle column.
+    const std::string name = "Suspension: " + m_.specs.CurrentFileName;
+    while (p_.FontSize > kSmallestNameSize && p_.TextWidth(name) > x2 - x1 - 0.01 * W_) p_.FontSize = p_.FontSize - 1;
+    PrintAt(x1, name);
+    p_.FontSize = 12;
     PrintAt(x2, m_.prefs.PrintHeaderLines[0]);
     PrintAt(x3, "Time: " + time_, PrintEnd::NewLine);
     PrintAt(x1, "Suspension History");
@@ -170,22 +220,48 @@ void HistoryPrintout::TableTitle(const std::string& title) {
     tableTop_ = p_.CurrentY - L_ / 4;
 }
 
+double HistoryPrintout::CellWidth(int col) const { return kColumns[col].width * T_ - 0.006 * T_; }
+
 void HistoryPrintout::Row(int row) {
     Grid& g = form_.Grid1;
     g.Row = row;
     double x = T_ * (narrow_ ? m_margin_ - 0.015 : m_margin_);
-    const double cut = (narrow_ ? 0.19 : 0.175) * T_;
+    const double y = p_.CurrentY;
+    const double lineHeight = p_.TextHeight("X");
+    int lines = 1;
     for (int col = 0; col < kHistoryGridCols; ++col) {
         g.Col = col;
         if (!Shown(col)) continue;
-        std::string text = RTrim(g.Text());
-        if (col == 0) {
-            while (!text.empty() && p_.TextWidth(text) >= cut) text.pop_back();
+        // Every cell keeps to its column (a little short of the next separator), in as many lines as
+        // it needs, so headings and names print whole and none runs into the next.
+        const std::vector<std::string> cell = CellLines(p_, RTrim(g.Text()), CellWidth(col));
+        for (std::size_t k = 0; k < cell.size(); ++k) {
+            p_.CurrentY = y + static_cast<double>(k) * lineHeight;
+            PrintAt(x, cell[k]);
         }
-        PrintAt(x, text);
+        lines = std::max(lines, static_cast<int>(cell.size()));
         x += kColumns[col].width * T_;
     }
-    p_.Print("");
+    p_.CurrentX = 0;
+    p_.CurrentY = y + lines * lineHeight;
+}
+
+int HistoryPrintout::RowLines(int row) {
+    const Grid& g = form_.Grid1;
+    int lines = 1;
+    for (int col = 0; col < kHistoryGridCols; ++col) {
+        if (!Shown(col)) continue;
+        const auto cell = CellLines(p_, RTrim(g.TextMatrix(row, col)), CellWidth(col));
+        lines = std::max(lines, static_cast<int>(cell.size()));
+    }
+    return lines;
+}
+
+bool HistoryPrintout::NextGroupOverruns(int row, int lastRow) {
+    // A group of rows taller than one line each must still end above the frame's foot.
+    int lines = 0;
+    for (int r = row + 1; r <= std::min(row + 3, lastRow); ++r) lines += RowLines(r);
+    return p_.CurrentY + (lines + 1) * p_.TextHeight("X") > 0.96 * H_;
 }
 
 void HistoryPrintout::ColumnRules() {

@@ -15,12 +15,26 @@ namespace kv {
 
 namespace {
 
+// Each column is headed with what it holds: the entry's file, marks and title, then the specs the
+// history keeps of it (the vehicle spec's name where the Vehicle Specs window shows one, its number
+// where no window shows it), the first setting of the last calculation and the name of the last
+// path the suspension file keeps.
 constexpr const char* kTitles[kHistoryGridCols] = {
-    "Suspension File and Path", "Graph?",    "Std Graph Title", "Save?", "Head #",      "Int Valve", "Max Int CFM",
-    "Suspension Date",          "Exh Valve", "Max Exh CFM",     "# Cyl", "Engine File",
+    "Suspension File and Path",
+    "Graph?",
+    "Std Graph Title",
+    "Save?",
+    "Spec 54 (unused)",
+    "C.G. Ht Code at % Frt Braking",
+    "Spec 125 @ 126 (unused)",
+    "Last Calc Setting",
+    "Travel Sensor Code at Steer Sensor",
+    "Spec 127 @ 128 (unused)",
+    "Springs Attach To (item #)",
+    "Last Path in File",
 };
-// Column widths in twips; column 1 keeps the grid's default.
-constexpr double kWidths[kHistoryGridCols] = {2810, 0, 1400, 600, 1400, 1000, 1200, 1200, 1000, 1200, 500, 1200};
+// Column widths in twips, each room for its heading; column 1 keeps the grid's default.
+constexpr double kWidths[kHistoryGridCols] = {2810, 0, 1400, 600, 1400, 2300, 2000, 1400, 2700, 2000, 2300, 1400};
 // The room the instruction line keeps under the grid, in twips.
 constexpr double kLineRoom = 350;
 // Fewest rows the window shows.
@@ -86,7 +100,7 @@ void HistoryWindow::LayoutHistoryWindow() {
     f.mnuCurrentOnly.Visible = true;
     f.Label1.Caption =
         "Click in 'Graph?' column to select or de-select tests for graphing.  Slide button right for more History "
-        "info. (Max CFMS corr to" +
+        "info. (Specs 125 and 127 corr to" +
         Str(h.CfmCorrectionPressure) + "\".)";
     f.Grid1.Cols = kHistoryGridCols;
     h.HistoryRows = std::max(h.HistoryRows, kFewestRows);
@@ -188,7 +202,7 @@ void HistoryWindow::ToggleMark(int slot, int col) {
     const int row = slot + 1;
     const bool graph = col == kHistoryColGraph;
     auto& mark = graph ? h.HistoryGraphPick : h.HistorySaveMark;
-    const bool inUse = !Trim(g.TextMatrix(row, kHistoryColIntValve)).empty();
+    const bool inUse = !Trim(g.TextMatrix(row, kHistoryColCgCode)).empty();
     if (g.TextMatrix(row, col) != "Yes" && inUse) {
         int count = 0;
         for (int r = 1; r <= h.HistoryRows && r < g.Rows; ++r) {

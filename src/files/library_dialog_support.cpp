@@ -69,4 +69,8 @@ std::string CategoryNotCreatedText(const Model& model, const std::string& catego
            JoinPath(LibraryFolderText(model), category) + "\r\r(" + reason + ")";
 }
 
+std::string CategoryOtherNamesText(const std::string& word) {
+    return word + " Names can also be other categories, like Race Classes (Late Model, Modified, etc.).";
+}
+
 }  // namespace kv

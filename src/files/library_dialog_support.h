@@ -44,6 +44,10 @@ struct CategoryFolderResult {
 CategoryFolderResult CreateCategoryFolder(const Model& model, const std::string& category);
 
 // The message for a category folder that could not be created.
+// The closing sentence of the refusal of the EXAMPLES category, with the word for a category: what
+// else a category may be named for.
+std::string CategoryOtherNamesText(const std::string& word);
+
 std::string CategoryNotCreatedText(const Model& model, const std::string& category, const std::string& reason);
 
 }  // namespace kv

@@ -224,8 +224,7 @@ void LibrarySaveDialog::SaveChosenName() {
                            "program may cause confusion in the future.";
         if (form_.Combo1.ListCount() == 2) {
             text += "\r\rSelect 'Add New " + word + "' from the top of the list of " + word + "s and enter a New " +
-                    word + " Name.  " + word +
-                    " Names can also be other catagories, like Engine Families (SBChev, BBChev, etc.).";
+                    word + " Name.  " + CategoryOtherNamesText(word);
         }
         host.MsgBox(text, MsgButtons::OkOnly, MsgIcon::Critical);
         return;

@@ -34,8 +34,8 @@ FrmGrCom::FrmGrCom(Host& host) : Form(host, "frmGrCom") {
     summary.Caption = "Test Summary";
     summary.Move(120, 975, 1155, 255);
     Label3.Caption =
-        "Test Summaries are created by the program and include valve and port sizes, test times and dates, etc.  "
-        "They can not be changed by the user.";
+        "Test Summaries are made by the program: camber, caster, toe, track, roll center and the values held for "
+        "the graph.  They can not be changed by the user.";
     Label3.WordWrap = true;
     Label3.FontBold = false;
     Label3.Move(1320, 945, 5715, 435);

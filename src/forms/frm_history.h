@@ -15,8 +15,8 @@ inline constexpr int kHistoryColPath = 0;
 inline constexpr int kHistoryColGraph = 1;
 inline constexpr int kHistoryColTitle = 2;
 inline constexpr int kHistoryColSave = 3;
-inline constexpr int kHistoryColIntValve = 5;
-inline constexpr int kHistoryColEngine = 11;
+inline constexpr int kHistoryColCgCode = 5;
+inline constexpr int kHistoryColLastPath = 11;
 
 class FrmHistory : public Form {
   public:

@@ -113,9 +113,8 @@ void GraphPagePrinter::PrintGraphPage() {
     g.PrintGraphSummaries = include ? 1 : 0;
     g.PrintGraphTestComments = include ? 1 : 0;
 
-    // Preparation: the page shows the standard names, on white.
-    g.UseNewGraphTitles = 0;
-    g.PrintGraphTable = 0;
+    // Preparation: the page shows the names the graph shows (the person's own when chosen), on
+    // white. The "Data Table" choice is kept as the person left it; no table is printed.
     Run run(host_.SystemPrinter());
     const DateTime now = host_.Now();
     run.date = ReportDateText(now);
@@ -235,13 +234,10 @@ void GraphPagePrinter::PageBody(Run& run) {
     int i = run.startGroup;
     if (firstPage && !run.portrait) {
         run.page = 2;
-        if (g.PrintGraphComment == 0 && g.PrintGraphSummaries == 0 && g.PrintGraphTestComments == 0 &&
-            g.PrintGraphTable == 0) {
-            run.done = true;
-        }
+        if (g.PrintGraphComment == 0 && g.PrintGraphSummaries == 0 && g.PrintGraphTestComments == 0) run.done = true;
     } else {
         ++run.page;
-        if (g.PrintGraphSummaries == 0 && g.PrintGraphTestComments == 0 && g.PrintGraphTable == 0) {
+        if (g.PrintGraphSummaries == 0 && g.PrintGraphTestComments == 0) {
             run.done = true;
         } else {
             for (; i < g.GraphGroupCount; ++i) {

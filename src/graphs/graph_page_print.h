@@ -9,9 +9,11 @@
 // under it and the double frame round its content; the first page with the plot and the legend in
 // their places; below the graph (portrait) or from the second page on (landscape) the graph
 // comment and one block per test group (its name, its condition texts in seven columns, its test
-// comment), a block that does not fit above 0.92 of the paper height starting the next page. A
-// block that does not fit on a page of its own is printed there all the same, so the run always
-// ends. The first fault of the printer ends the run: the document is abandoned and one message
+// comment), a block that does not fit above 0.92 of the paper height starting the next page. The
+// title, the legend and the blocks carry the names the graph shows (the person's own when chosen),
+// and the print changes none of the person's choices (no table is printed whatever the "Data Table"
+// box holds). A block that does not fit on a page of its own is printed there all the same, so the
+// run always ends. The first fault of the printer ends the run: the document is abandoned and one message
 // says why. Either way the screen gets its background back and the cursor goes off.
 
 #include "graphs/graph_window.h"

@@ -24,9 +24,9 @@ namespace kv {
 class Host;
 
 inline constexpr const char* kTitleEditHint =
-    "In this menu, the mouse does not work reliably at picking items from the list (except for the first "
-    "pick).\r\rWe recommend you use the up and down arrow keys for picking items from the list.\r\r(This "
-    "message only shown once.)";
+    "Pick the item to rename in the list with the mouse.  While you type in the New Name box, the up and down "
+    "arrow keys (and Enter) store the name and move to the item above or below.\r\r(This message only shown "
+    "once.)";
 
 // One item of the list.
 struct GraphTitleItem {

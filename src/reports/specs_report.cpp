@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "files/file_names.h"
+#include "model/spec_grid_headings.h"
 #include "platform/conv.h"
 #include "platform/printer.h"
 #include "reports/printer_fonts.h"
@@ -311,7 +312,9 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
         printer.Print("Dynamics: " + dynamics);
         page.DrawReportRule();
     }
-    const std::string first = g.TextMatrix(0, std::min(2, g.Cols - 1)).rfind("Lt", 0) == 0 ? "Lt " : "Rt ";
+    // The heading row printed is the point table's, whatever block the grid shows its headings for
+    // while scrolled.
+    const std::string first = SpecGridHeading(m_, 0, 2).rfind("Lt", 0) == 0 ? "Lt " : "Rt ";
     const std::string second = first == "Lt " ? "Rt " : "Lt ";
     const int cols = std::min<int>(g.Cols, 10);
     for (int r = 0; r < g.Rows; ++r) {
@@ -361,12 +364,11 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
                 }
             } else {
                 for (int c = 0; c < cols; ++c) {
-                    std::string text = g.TextMatrix(r, c);
-                    if (r == 0) text = ShortMeasurementHeading(text);
+                    std::string text = r == 0 ? ShortMeasurementHeading(SpecGridHeading(m_, 0, c)) : g.TextMatrix(r, c);
                     // On the worksheet every value column is a line to fill in; the spacer column
                     // between the two sides (no heading) has none, as its line would lie over the
                     // depth column's beside it.
-                    if (worksheet && r > 0 && c >= 2) text = Trim(g.TextMatrix(0, c)).empty() ? " " : "_______";
+                    if (worksheet && r > 0 && c >= 2) text = Trim(SpecGridHeading(m_, 0, c)).empty() ? " " : "_______";
                     if (worksheet && r > kFirstResultRow && (c == 3 || c == 4 || c == 5 || c == 7 || c == 8)) {
                         text = " ";
                     }

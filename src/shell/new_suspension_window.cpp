@@ -282,8 +282,7 @@ void NewSuspensionWindow::StartNewSuspension() {
                            " Name than 'EXAMPLES'.  Mixing in your New Tests with the Examples provided with the "
                            "program may cause confusion in the future.";
         if (list.ListCount() == 1) {
-            text += "\r\rClick on the Add button and enter a New " + word + " Name.  " + word +
-                    " Names can also be other catagories, like Engine Families (SBChev, BBChev, etc.).";
+            text += "\r\rClick on the Add button and enter a New " + word + " Name.  " + CategoryOtherNamesText(word);
         }
         host_.MsgBox(text, MsgButtons::OkOnly, MsgIcon::Critical);
         return;

@@ -1,6 +1,5 @@
 #include "shell/spec_grid_layout.h"
 
-#include <array>
 #include <string>
 
 #include "model/suspension_type.h"
@@ -9,9 +8,6 @@
 namespace kv {
 
 namespace {
-
-constexpr std::array<const char*, 7> kResultHeadings = {"Rt Static", "Rt Dynamic", "Rt Change", " ",
-                                                        "Lt Static", "Lt Dynamic", "Lt Change"};
 
 // A spec of the shown end's block of section 2 (or of the front block), as a number.
 double BlockSpec(const Model& m, int end, int offset) {
@@ -23,21 +19,12 @@ bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 }  // namespace
 
 void SetGridHeadings(Model& m, Grid& grid, int row) {
-    const Session& s = m.session;
     const int keptRow = grid.Row;
     const int keptCol = grid.Col;
     grid.Row = 0;
-    if (row < kFirstResultRow) {
-        for (int c = 0; c < grid.Cols; ++c) grid.SetTextMatrix(0, c, s.GridHeadings[c]);
-    } else {
-        for (int c = 2; c <= 8; ++c) grid.SetTextMatrix(0, c, kResultHeadings[static_cast<std::size_t>(c - 2)]);
-    }
-    if (m.prefs.ViewFromFront == 0) {
-        for (int c = 2; c <= 4; ++c) {
-            const std::string near = grid.TextMatrix(0, c);
-            grid.SetTextMatrix(0, c, grid.TextMatrix(0, c + 4));
-            grid.SetTextMatrix(0, c + 4, near);
-        }
+    for (int c = 0; c < grid.Cols; ++c) {
+        // In the result block columns 0 and 1 keep the headings they have.
+        if (row < kFirstResultRow || (c >= 2 && c <= 8)) grid.SetTextMatrix(0, c, SpecGridHeading(m, row, c));
     }
     grid.Row = keptRow;
     grid.Col = keptCol;

@@ -4,6 +4,7 @@
 // Type column, and the side letter in the row-7 title of the lateral-bar axles.
 
 #include "model/model.h"
+#include "model/spec_grid_headings.h"
 #include "platform/grid.h"
 
 namespace kv {
@@ -16,12 +17,11 @@ inline constexpr std::int16_t kShownRowHeight = 225;
 inline constexpr std::int16_t kHiddenRowHeight = 5;
 inline constexpr std::int16_t kSeparatorColWidth = 9;
 // From this grid row on the heading row names the result columns.
-inline constexpr int kFirstResultRow = 28;
+inline constexpr int kFirstResultRow = kFirstResultGridRow;
 
-// Writes the heading row for the block in which `row` lies: below row 28 `GridHeadings` in every
-// column; from row 28 "Rt Static" .. "Lt Change" over columns 2 to 8 (columns 0 and 1 keep
-// theirs). With the car seen from the rear the headings of columns 2 to 4 and 6 to 8 are
-// exchanged. The grid's current cell is kept.
+// Writes the heading row for the block in which `row` lies (`SpecGridHeading`): below row 28 every
+// column; from row 28 columns 2 to 8 (columns 0 and 1 keep theirs). The grid's current cell is
+// kept.
 void SetGridHeadings(Model& m, Grid& grid, int row);
 
 // `GridVisibleRows`: how many rows fit in the grid's height, less 4, rounded; 2 becomes 3. The

@@ -29,7 +29,7 @@ void SetStartUpTexts(Session& session) {
         "messages will be given to familiarize you with the program."
         "\r\r"
         "You can select Experienced User (turn off Beginner Level) at any time by clicking on Preferences "
-        "shown at the top of the Main Menu.  However, until you are VERY comfortable with the program, we "
+        "shown at the top of the Main Screen.  However, until you are VERY comfortable with the program, we "
         "recommend you DO NOT do this.";
 }
 

@@ -163,10 +163,10 @@ TEST(CgHeightToolTest, TheWeighedEndNamesTheCaptionsAndTheFiguresGiveTheHeight) 
 }
 
 TEST(CgHeightToolTest, TheActionStoresTheHeightAndOffersADifferentWheelbase) {
-    const std::string title = "Copy 102 Wheelbase Back to General Specs ?";
+    const std::string title = "Copy 102 Wheelbase Back to Vehicle Specs ?";
     const std::string text =
-        "The Wheelbase you entered here (102) does not match the current Wheelbase (100) in the General Specs "
-        "menu.\r\rDo you want this new Wheelbase of 102 copied back to the General Specs Menu ?";
+        "The Wheelbase you entered here (102) does not match the current Wheelbase (100) under General Specs on the "
+        "Vehicle Specs window.\r\rDo you want this new Wheelbase of 102 copied back to the Vehicle Specs ?";
     for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
         SCOPED_TRACE(static_cast<int>(answer));
         CgRig t;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "files/history_log.h"
 #include "files/history_printout.h"
@@ -58,11 +61,9 @@ TEST_F(HistoryWindowTest, OpeningRaisesTheRowsAndFillsTheGrid) {
     EXPECT_EQ(form_.Grid1.Rows, 26);
     EXPECT_EQ(form_.Label1.Caption(),
               "Click in 'Graph?' column to select or de-select tests for graphing.  Slide button right for more "
-              "History info. (Max CFMS corr to 112\".)");
+              "History info. (Specs 125 and 127 corr to 112\".)");
     EXPECT_EQ(form_.Grid1.ColWidth(0), 2810);
-    EXPECT_EQ(form_.Grid1.ColWidth(10), 500);
     EXPECT_EQ(Cell(0, 0), "Suspension File and Path");
-    EXPECT_EQ(Cell(0, 11), "Engine File");
     // A library file shows from the backslash before its category, lower case.
     EXPECT_EQ(Cell(1, 0), "\\street\\car a");
     EXPECT_EQ(Cell(1, 1), "Yes");  // the current suspension is always graphed
@@ -78,6 +79,47 @@ TEST_F(HistoryWindowTest, OpeningRaisesTheRowsAndFillsTheGrid) {
     EXPECT_EQ(Cell(3, 5), "");
     // The stored paths keep their case, so they still open where case matters.
     EXPECT_EQ(m().history.HistoryFilePath[0], Lib() + "\\Street\\Car A");
+    ExpectNoProblems();
+}
+
+// Each column is headed with what a push puts into it: the vehicle specs by the names the Vehicle
+// Specs window gives them (C.G. height is spec 30, % front braking 31, the travel sensor 40, the
+// steer sensor 41, what the springs attach to 50, that list's first item being 0), the specs no
+// window shows by their numbers.
+TEST_F(HistoryWindowTest, EachColumnIsHeadedWithWhatItHolds) {
+    Specs& sp = m().specs;
+    const struct {
+        int spec;
+        const char* text;
+    } specs[] = {{30, "21"},  {31, "53.6"}, {40, "1"},  {41, "0"},  {50, "2"},
+                 {54, "x54"}, {125, "7"},   {126, "8"}, {127, "9"}, {128, "10"}};
+    for (const auto& s : specs) sp.SpecText[s.spec] = s.text;
+    m().session.CalcSettingsText[0] = "calc";
+    sp.EngineFilePath = "C:\\kv\\ENGINE\\Untitled";
+    sp.CurrentFilePath = Lib() + "\\Street\\Car A";
+    PushCurrentToHistory(m(), kPushRefreshCurrent);
+    Open();
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Suspension File and Path", "\\street\\car a"},
+        {"Graph?", "Yes"},
+        {"Std Graph Title", "car a"},
+        {"Save?", ""},
+        {"Spec 54 (unused)", "x54"},
+        {"C.G. Ht Code at % Frt Braking", "3 at 53.6\""},  // a height above 2 has the code 3
+        {"Spec 125 @ 126 (unused)", "7.0 @ 8"},
+        {"Last Calc Setting", "calc"},
+        {"Travel Sensor Code at Steer Sensor", "2 at 0\""},
+        {"Spec 127 @ 128 (unused)", "9.0 @ 10"},
+        {"Springs Attach To (item #)", "3"},
+        {"Last Path in File", "untitled"},
+    };
+    for (int col = 0; col < kHistoryGridCols; ++col) {
+        EXPECT_EQ(Cell(0, col), expected[static_cast<std::size_t>(col)].first) << col;
+        EXPECT_EQ(Cell(1, col), expected[static_cast<std::size_t>(col)].second) << col;
+    }
+    EXPECT_EQ(form_.Label1.Caption(),
+              "Click in 'Graph?' column to select or de-select tests for graphing.  Slide button right for more "
+              "History info. (Specs 125 and 127 corr to 28\".)");
     ExpectNoProblems();
 }
 
@@ -238,7 +280,7 @@ TEST_F(HistoryPrintoutTest, OnePageWithRulesAfterEveryThirdRow) {
     ASSERT_EQ(Pages().size(), 1u);
     const DisplayList& page = Pages()[0];
     EXPECT_TRUE(HasText(page, "Kestrova v1.1"));
-    EXPECT_TRUE(HasText(page, "Suspension: A Rather Lo"));  // cut to 23 characters
+    EXPECT_TRUE(HasText(page, "Suspension: A Rather Long Name"));
     EXPECT_TRUE(HasText(page, "Date: 03-04-2026"));
     EXPECT_TRUE(HasText(page, "Time: 3:07:09 pm"));
     EXPECT_TRUE(HasText(page, "Page: 1"));
@@ -252,6 +294,75 @@ TEST_F(HistoryPrintoutTest, OnePageWithRulesAfterEveryThirdRow) {
     EXPECT_EQ(Count(page, DrawOpKind::Box), 2);
     EXPECT_FALSE(host_.Busy());
     ExpectNoProblems();
+}
+
+// On paper every heading and every name prints whole, each inside its own column: a long heading
+// or name takes more lines of its column, and no text reaches the next column's separator. The
+// header carries the whole suspension name, smaller when it would reach the middle column.
+TEST_F(HistoryPrintoutTest, HeadingsAndNamesPrintWholeInsideTheirColumns) {
+    for (const bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait, narrow" : "landscape");
+        host_.TestPrinter().Orientation = portrait ? kPortrait : kLandscape;
+        m().specs.CurrentFileName = "Triangulated Four-Link Rear With Watts Link";
+        Entry(0, Lib() + "\\Street\\Triangulated Four-Link Rear", "triangulated four-link rear");
+        m().history.HistoryColumn1[0] = "a spec text of some length";
+        Open();
+        if (portrait) host_.ExpectMessage("Stop printing now?", MsgAnswer::No);
+        host_.ExpectInput("Enter a comment", " ");
+        window_.PrintHistory();
+        ASSERT_FALSE(host_.TestPrinter().Documents().empty());
+        const DisplayList& page = Pages()[0];
+        EXPECT_TRUE(HasText(page, "Suspension: Triangulated Four-Link Rear With Watts Link"));
+        // The separators: the vertical lines.
+        std::vector<double> separators;
+        for (const DrawOp& op : page.Ops()) {
+            if (op.kind == DrawOpKind::Line && op.x1 == op.x2) separators.push_back(op.x1);
+        }
+        std::sort(separators.begin(), separators.end());
+        ASSERT_EQ(separators.size(), portrait ? 9u : 11u);
+        // The recording printer's fixed metrics: 10 twips a character for each point of size.
+        const auto right = [](const DrawOp& op) {
+            return op.x1 + 10 * op.font.size * static_cast<double>(op.text.size());
+        };
+        // The table: from its heading row down.
+        double tableTop = 0;
+        for (const DrawOp& op : page.Ops()) {
+            if (op.kind == DrawOpKind::Text && op.text == "Suspension File and Path") tableTop = op.y1;
+        }
+        ASSERT_GT(tableTop, 0);
+        std::vector<std::string> texts;
+        for (const DrawOp& op : page.Ops()) {
+            if (op.kind != DrawOpKind::Text || op.y1 < tableTop || op.text.empty()) continue;
+            texts.push_back(op.text);
+            const auto next = std::upper_bound(separators.begin(), separators.end(), op.x1);
+            if (next != separators.end()) EXPECT_LE(right(op), *next) << op.text;
+        }
+        // A cell's lines follow one another: read in order they give its heading or name whole.
+        const auto printedWhole = [&](const std::string& whole) {
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                std::string joined = texts[i];
+                for (std::size_t j = i + 1; whole.rfind(joined, 0) == 0 && joined != whole && j < texts.size(); ++j) {
+                    if (whole.rfind(joined + " " + texts[j], 0) == 0) {
+                        joined += " " + texts[j];
+                    } else if (whole.rfind(joined + texts[j], 0) == 0) {
+                        joined += texts[j];
+                    } else {
+                        break;
+                    }
+                }
+                if (joined == whole) return true;
+            }
+            return false;
+        };
+        for (const char* whole :
+             {"Suspension File and Path", "C.G. Ht Code at % Frt Braking", "Travel Sensor Code at Steer Sensor",
+              "Springs Attach To (item #)", "Last Path in File", "\\street\\triangulated four-link rear",
+              "a spec text of some length"}) {
+            EXPECT_TRUE(printedWhole(whole)) << whole;
+        }
+        if (!portrait) EXPECT_TRUE(printedWhole("triangulated four-link rear"));
+        ExpectNoProblems();
+    }
 }
 
 TEST_F(HistoryPrintoutTest, ManyRowsBreakPagesAfterAGroupOfThree) {

@@ -158,7 +158,7 @@ TEST_F(SaveDialogTest, TheExamplesCategoryIsRefusedWhateverItsCase) {
         "with the Examples provided with the program may cause confusion in the future.";
     const std::string hint =
         "\r\rSelect 'Add New Customer' from the top of the list of Customers and enter a New Customer Name.  Customer "
-        "Names can also be other catagories, like Engine Families (SBChev, BBChev, etc.).";
+        "Names can also be other categories, like Race Classes (Late Model, Modified, etc.).";
     for (const Case& c : {Case{"EXAMPLES", false}, Case{"Examples", true}, Case{"eXaMpLeS", false}}) {
         SCOPED_TRACE(c.folder);
         fs::remove_all(Library());

@@ -51,7 +51,7 @@ struct TitleRig {
     GraphTitleEditor editor{m, host, form};
     TitleRig() {
         TwoGroupsOfTwo(m);
-        host.ExpectMessage("the mouse does not work reliably", MsgAnswer::Ok);
+        host.ExpectMessage("Pick the item to rename in the list with the mouse.", MsgAnswer::Ok);
         editor.Open();
     }
     void Key(int code) {

@@ -176,6 +176,56 @@ TEST(GraphPagePrint, TheLegendStaysInsideThePageFrame) {
     }
 }
 
+// The texts drawn in the page's n-th picture (0 the plot, 1 the legend).
+std::vector<std::string> PictureTexts(const DisplayList& page, int n) {
+    for (const DrawOp& op : page.Ops()) {
+        if (op.kind != DrawOpKind::Picture || n-- > 0) continue;
+        if (op.picture == nullptr || op.picture->drawing == nullptr) return {};
+        return Texts(*op.picture->drawing);
+    }
+    return {};
+}
+bool Holds(const std::vector<std::string>& texts, const std::string& text) {
+    for (const std::string& t : texts) {
+        if (t.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The names edited in "Edit Titles/Legend" go on paper, in colour and in black and white: the title
+// over the plot, the group and line names in the legend and the group's name over its block. The
+// print leaves the person's choices (their names, the "Data Table" box) as they were, and the screen
+// shows their names again after it.
+TEST(GraphPagePrint, ThePersonsTitlesAndChoicesArePrintedAndKept) {
+    for (const bool blackWhite : {true, false}) {
+        SCOPED_TRACE(blackWhite ? "black and white" : "colour");
+        PrintRig rig;
+        GraphState& g = rig.model.graph;
+        g.GraphNewTitle = "Front camber in dive";
+        g.GraphNewGroupNames[0] = "Stiff bar";
+        g.GraphNewLineNames[0] = "Right camber";
+        g.UseNewGraphTitles = 1;
+        g.PrintGraphTable = 1;
+        rig.Answer("Study", true);
+        (blackWhite ? rig.form.mnuPrintBW : rig.form.mnuFilePrint).UserClick();
+        ASSERT_TRUE(rig.host.Problems().empty()) << rig.host.Problems()[0];
+        const DisplayList& page = rig.Pages()[0];
+        EXPECT_TRUE(Holds(PictureTexts(page, 0), "Front camber in dive"));
+        EXPECT_TRUE(Holds(PictureTexts(page, 1), "Stiff bar"));
+        EXPECT_TRUE(Holds(PictureTexts(page, 1), "Right camber"));
+        EXPECT_TRUE(Printed(page, "Suspension Summary and Comments for:   Stiff bar"));
+        // Nothing of a table is printed: the blocks are the summaries and comments asked for.
+        EXPECT_EQ(rig.Pages().size(), 1u);
+
+        EXPECT_EQ(g.UseNewGraphTitles, 1);
+        EXPECT_EQ(g.PrintGraphTable, 1);
+        EXPECT_TRUE(Holds(Texts(rig.form.Graph2.Drawing()), "Stiff bar"));
+        bool titled = false;
+        for (const ChartAnnotation& a : rig.chart().Annotations()) titled |= a.text == "Front camber in dive";
+        EXPECT_TRUE(titled);
+    }
+}
+
 TEST(GraphPagePrint, UnchangedBlankDefaultAndNoBlocks) {
     PrintRig rig;
     rig.window.Cursor().ToggleGraphCursor();

@@ -113,6 +113,12 @@ TEST(GraphCursorPrintShot, CursorLegendPrintedPageAndDialogs) {
     QWidget* comments = host.WindowOf(graphs.CommentsForm());
     ASSERT_NE(comments, nullptr);
     Keep(comments->grab().toImage(), "graph_comments");
+    EXPECT_EQ(comments->windowTitle().toStdString(), "Printed Graph Comments");
+    // The note names what a summary holds.
+    EXPECT_EQ(graphs.CommentsForm().Label3.Caption(),
+              "Test Summaries are made by the program: camber, caster, toe, track, roll center and the values held "
+              "for the graph.  They can not be changed by the user.");
+    ExpectShownAt(host, graphs.CommentsForm().Label3, 1320, 945);
     WhenModal([](QWidget* modal) { Press(modal, "OK"); });
     host.Run([&] { graphs.CommentsForm().Command1[3].UserClick(); });
     host.SyncAll();
@@ -121,6 +127,8 @@ TEST(GraphCursorPrintShot, CursorLegendPrintedPageAndDialogs) {
     QWidget* titles = host.WindowOf(graphs.TitlesForm());
     ASSERT_NE(titles, nullptr);
     Keep(titles->grab().toImage(), "graph_titles");
+    EXPECT_EQ(titles->windowTitle().toStdString(), "Edit Graph Title and Legend");
+    EXPECT_TRUE(graphs.TitlesForm().Text1.Enabled());  // the item picked is in the edit box
 
     host.Run([&] {
         if (graphs.TitlesForm().Loaded()) graphs.TitlesForm().Unload();

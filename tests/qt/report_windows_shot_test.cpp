@@ -46,6 +46,8 @@ TEST(ReportWindowsShotTest, ResultsAndItsDialogs) {
     PrntOptns& options = app.PrintOptions().Form();
     host.Run([&] { results.cmdPrint.UserClick(); });
     KeepWindowShot(host, options, "print_options");
+    EXPECT_EQ(host.WindowOf(options)->windowTitle().toStdString(), "Print Reports Options");
+    ExpectShownAt(host, options.Frame3D1, 120, 0);
     host.Run([&] { options.Unload(); });
 
     FrmDispCmnts& comments = app.Comments().Form();
@@ -55,6 +57,9 @@ TEST(ReportWindowsShotTest, ResultsAndItsDialogs) {
         comments.Show();
     });
     KeepWindowShot(host, comments, "comments_window");
+    EXPECT_EQ(host.WindowOf(comments)->windowTitle().toStdString(), "All Comments");
+    ExpectShownAt(host, comments.Command1[0], 120, 1920);
+    EXPECT_EQ(comments.Text1[0].Text(), "Baseline setup for the spring meeting.");
     host.Run([&] { comments.Unload(); });
 
     FileOptns& ascii = app.AsciiExport().Form();
@@ -63,11 +68,15 @@ TEST(ReportWindowsShotTest, ResultsAndItsDialogs) {
         ascii.Show();
     });
     KeepWindowShot(host, ascii, "ascii_export");
+    EXPECT_EQ(host.WindowOf(ascii)->windowTitle().toStdString(), "Save as ASCII File");
+    ExpectShownAt(host, ascii.Frame3D1, 120, 120);
     host.Run([&] { ascii.Unload(); });
 
     AnlsRprt& viewer = app.TextViewer();
     host.Run([&] { app.Main().mnuReadme.OnClick(); });
     KeepWindowShot(host, viewer, "text_viewer");
+    EXPECT_EQ(host.WindowOf(viewer)->windowTitle().toStdString(), "Readme.doc File");
+    EXPECT_FALSE(viewer.Text1.Text().empty());
     host.Run([&] { viewer.Unload(); });
 }
 

@@ -9,10 +9,12 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/qt/qt_host.h"
@@ -24,8 +26,27 @@ inline std::filesystem::path Kept(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
-// Saves `image` as `<name>.png` beside the test executable.
+// How many colours `image` shows, counted up to `enough`.
+inline int ColoursShown(const QImage& image, int enough) {
+    std::vector<QRgb> seen;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb rgb = image.pixel(x, y) & 0xFFFFFF;
+            if (std::find(seen.begin(), seen.end(), rgb) != seen.end()) continue;
+            seen.push_back(rgb);
+            if (static_cast<int>(seen.size()) >= enough) return enough;
+        }
+    }
+    return static_cast<int>(seen.size());
+}
+
+// Saves `image` as `<name>.png` beside the test executable. A kept picture shows something: it has
+// a size, and more colours than a blank window or a single fill.
 inline void Keep(const QImage& image, const std::string& name) {
+    EXPECT_FALSE(image.isNull()) << name;
+    EXPECT_GE(image.width(), 20) << name;
+    EXPECT_GE(image.height(), 20) << name;
+    EXPECT_GE(ColoursShown(image, 4), 4) << name << " is blank";
     const std::filesystem::path file = Kept(name + ".png");
     ASSERT_TRUE(image.save(QString::fromStdString(file.string())));
     std::cout << "kept " << file.string() << "\n";
@@ -37,6 +58,15 @@ inline void KeepWindowShot(QtHost& host, Form& form, const std::string& name) {
     QWidget* window = host.WindowOf(form);
     ASSERT_NE(window, nullptr) << name;
     Keep(window->grab().toImage(), name);
+}
+
+// Whether `control` is shown at its designed place (twips, in its container) and size, as a person
+// sees it: its widget visible, at left / 15 and top / 15 pixels.
+inline void ExpectShownAt(QtHost& host, Control& control, double left, double top) {
+    QWidget* widget = host.WidgetOf(control);
+    ASSERT_NE(widget, nullptr) << control.Name();
+    EXPECT_TRUE(widget->isVisible()) << control.Name();
+    EXPECT_EQ(widget->pos(), QPoint(static_cast<int>(left / 15), static_cast<int>(top / 15))) << control.Name();
 }
 
 // The main window with `over` drawn where it stands on it.

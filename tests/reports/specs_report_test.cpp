@@ -8,6 +8,7 @@
 
 #include "../drawing/golden_text.h"
 #include "model/model.h"
+#include "platform/conv.h"
 #include "platform/recording_printer.h"
 #include "platform/scripted_host.h"
 #include "reports/specs_report.h"
@@ -31,6 +32,11 @@ class SpecsReportTest : public ::testing::Test {
         host.SetNow(DateTime{2026, 5, 2, 16, 30, 0});
         model->specs.CurrentFilePath = "/data/3D-Data/Modifieds/Car 14.DOD";
         model->prefs.SuspensionFolderName = "Customer";
+        // The point table's headings, as the axis labels give them.
+        const char* heads[] = {"Location", "Type",       "Rt Out (X)",    "Rt Height (Y)", "Rt Depth (Z)",
+                               "",         "Lt Out (X)", "Lt Height (Y)", "Lt Depth (Z)",  "",
+                               ""};
+        for (int c = 0; c <= 10; ++c) model->session.GridHeadings[c] = heads[c];
         Grid& g = results.GrdOut;
         const std::vector<std::vector<std::string>> rows = {{"Roll", "Rt Camber Roll", "Lt Camber Roll"},
                                                             {"-1.000", "-.250", ".250"},
@@ -148,6 +154,80 @@ TEST_F(SpecsReportTest, MeasurementTableOnTheWorksheetAndWithDynamics) {
     EXPECT_NE(data.find("\"Spec./Calculation\""), std::string::npos);
     EXPECT_NE(data.find("\"Rt Static\""), std::string::npos);
     EXPECT_NE(data.find("\"Row 42\""), std::string::npos);
+}
+
+// "Print Main Screen Data Only" with the grid scrolled down to the results, where the heading row on
+// screen names the result columns: the printout's first row still heads the point table's
+// coordinates, each ending where its column's numbers end, and the result headings come once, over
+// the results.
+TEST_F(SpecsReportTest, DataOnlyHeadsThePointsWhereverTheGridIsScrolled) {
+    for (const bool fromFront : {true, false}) {
+        SCOPED_TRACE(fromFront ? "seen from the front" : "seen from the rear");
+        model->prefs.ViewFromFront = fromFront ? 1 : 0;
+        Grid& g = frmMain.Grid1;
+        g.Rows = 30;
+        g.Cols = 9;
+        // The heading row as the scrolled grid shows it.
+        const std::vector<std::string> shown =
+            fromFront ? std::vector<std::string>{"Location", "Type",      "Rt Static",  "Rt Dynamic", "Rt Change",
+                                                 " ",        "Lt Static", "Lt Dynamic", "Lt Change"}
+                      : std::vector<std::string>{"Location", "Type",      "Lt Static",  "Lt Dynamic", "Lt Change",
+                                                 " ",        "Rt Static", "Rt Dynamic", "Rt Change"};
+        for (int r = 0; r < 30; ++r) {
+            g.SetRowHeight(r, 225);
+            for (int c = 0; c < 9; ++c) {
+                g.SetTextMatrix(r, c, r == 0 ? shown[static_cast<std::size_t>(c)] : c == 5 ? "" : "1.5");
+            }
+            if (r > 0) {
+                g.SetTextMatrix(r, 0, "Row " + std::to_string(r));
+                g.SetTextMatrix(r, 1, "Input");
+            }
+        }
+        model->session.PrintRequestMode = 1;
+        options.WorksheetFlag = 0;
+        report.PrintSpecsReport();
+        ASSERT_FALSE(printer.Documents().empty());
+        std::vector<const DrawOp*> row;  // the texts of the table's first row, left to right
+        const DisplayList& page = printer.Documents().back().front();
+        for (const DrawOp& op : page.Ops()) {
+            if (op.kind == DrawOpKind::Text && op.text == "Location") row.push_back(&op);
+            if (!row.empty() && op.kind == DrawOpKind::Text && op.text != "Location" && op.y1 == row[0]->y1 &&
+                !Trim(op.text).empty()) {
+                row.push_back(&op);
+            }
+        }
+        std::vector<std::string> texts;
+        for (const DrawOp* op : row) texts.push_back(op->text);
+        const std::vector<std::string> expected =
+            fromFront ? std::vector<std::string>{"Location",   "Type",       "Rt Out (X)", "Rt Ht(Y)",
+                                                 "Rt Dpth(Z)", "Lt Out (X)", "Lt Ht(Y)",   "Lt Dpth(Z)"}
+                      : std::vector<std::string>{"Location",   "Type",       "Lt Out (X)", "Lt Ht(Y)",
+                                                 "Lt Dpth(Z)", "Rt Out (X)", "Rt Ht(Y)",   "Rt Dpth(Z)"};
+        EXPECT_EQ(texts, expected);
+        // Each heading stands over its own column: it ends where the column's numbers end.
+        const auto width = [](const DrawOp& op) { return 10 * op.font.size * static_cast<double>(op.text.size()); };
+        std::vector<const DrawOp*> values;  // the first point row's six coordinates
+        for (const DrawOp& op : page.Ops()) {
+            if (op.kind == DrawOpKind::Text && op.text == "1.5" && op.y1 > row[0]->y1 && values.size() < 6 &&
+                (values.empty() || op.y1 == values[0]->y1)) {
+                values.push_back(&op);
+            }
+        }
+        ASSERT_EQ(row.size(), 8u);
+        ASSERT_EQ(values.size(), 6u);
+        for (std::size_t i = 0; i < 6; ++i) {
+            EXPECT_NEAR(row[i + 2]->x1 + width(*row[i + 2]), values[i]->x1 + width(*values[i]), 1e-6)
+                << row[i + 2]->text;
+        }
+        // The result headings stand once, over the results, with the side seen first.
+        const std::string dump = RecordingPrinter::DumpPages(printer.Documents().back());
+        const std::string first = fromFront ? "\"Rt Static\"" : "\"Lt Static\"";
+        ASSERT_NE(dump.find(first), std::string::npos);
+        EXPECT_EQ(dump.find(first), dump.rfind(first));
+        EXPECT_LT(dump.find("\"Spec./Calculation\""), dump.find(first));
+        EXPECT_EQ(dump.find("Rt Dynamic"), std::string::npos);
+        EXPECT_EQ(dump.find("Lt Dynamic"), std::string::npos);
+    }
 }
 
 // The printed main screen: a long row title stays clear of the Type column, and each column's

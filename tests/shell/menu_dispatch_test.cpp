@@ -4,8 +4,11 @@
 // preconditions; the waiting commands; the motion captions and the result label.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,95 +30,116 @@ using testing_menus::TempFolder;
 // ---------------------------------------------------------------------------------------------
 // The table of items
 
+// The live items of the main window's menu bar in menu order, with their captions and shortcuts,
+// written out by hand from what the menus are meant to show, not from the form. A caption of
+// nullptr is set elsewhere: the removable-media items' captions when the File menu opens, the
+// feature submenu's by the program.
+struct MenuItemRow {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+};
+constexpr MenuItemRow kMenuItems[] = {
+    {"mnuFile", "&File", ""},
+    {"mnuNew", "&New (start new suspension)", "Ctrl+N"},
+    {"mnuFilLoad", "&Open (from all saved suspensions)", "Ctrl+O"},
+    {"mnuFilSave", "&Save", "Ctrl+S"},
+    {"mnuSaveAs", "Save &As", "Ctrl+A"},
+    {"mnuImport", "Import Suspension File", ""},
+    {"mnuOpenFloppy", nullptr, ""},
+    {"mnuSaveFloppy", nullptr, ""},
+    {"mnuPrintLayout", "Print Main Screen with Suspension Layout", ""},
+    {"mnuPrint", "Print Main Screen Data Only", ""},
+    {"mnuPrintWorksheet", "Print Blank Worksheet", ""},
+    {"mnuPrintSetup", "Windows Printer Setup", ""},
+    {"mnuFilExit", "E&xit Program", "Ctrl+X"},
+    {"mnuEdit", "&Edit", ""},
+    {"mnuEditSwap", "Swap Left and Right Side Specs", ""},
+    {"mnuCopyToRight", "Copy Left Side to Right Side", ""},
+    {"mnuCopyToLeft", "Copy Right Side to Left Side", ""},
+    {"mnuFlipZDirection", "Flip Z Direction (front to back) on All Points", ""},
+    {"mnuMove", "Move Groups of Measurements", ""},
+    {"mnuConvertMetric", "Convert Measurements to Metric", ""},
+    {"mnuConvertEnglish", "Convert Measurements to English", ""},
+    {"mnuGraph", "&Graphs", ""},
+    {"mnuReports", "&Reports", ""},
+    {"mnuVehicle", "&Vehicle Specs", ""},
+    {"mnuAdjust", "&Adjust", ""},
+    {"mnuAdjustLeftStrut", "Adjust Left Strut", ""},
+    {"mnuAdjustRightStrut", "Adjust Right Strut", ""},
+    {"mnuShimLeft", "Shim Left Upper Arm In/Out", ""},
+    {"mnuShimRight", "Shim Right Upper Arm In/Out", ""},
+    {"mnuShimLeftUp", "Shim Left Upper Arm Up/Down", ""},
+    {"mnuShimRightUp", "Shim Right Upper Arm Up/Down", ""},
+    {"mnuChangeLeftArm", "Change Left Upper Arm", ""},
+    {"mnuChangeRightArm", "Change Right Upper Arm", ""},
+    {"mnuRideHeight", "Ride Height", ""},
+    {"mnuLeftOffset", "Left Wheel/Tire Offset", ""},
+    {"mnuRightOffset", "Right Wheel/Tire Offset", ""},
+    {"mnuSteering", "Steering System", ""},
+    {"mnuOptimize", "Optimize", ""},
+    {"mnuZoom", "Zoom", ""},
+    {"mnuAnimate", "Anima&te", ""},
+    {"mnuPreferences", "Preferences", ""},
+    {"mnuHelp", "Help", ""},
+    {"mnuHelpHelp", "Help on Main Screen", "F1"},
+    {"mnuWindowsCommands", "Introduction to Basic Windows Commands", ""},
+    {"mnuAbout", "About Kestrova", ""},
+    {"mnuPrintDefinitions", "List Definitions for Main Screen Input/Output", ""},
+    {"mnuReadme", "Display Readme.doc File", ""},
+    {"mnuUsersManual", "Display User's Manual", ""},
+    {"mnuCNLPro", nullptr, ""},
+    {"mnuFVQuick", "Quick List", ""},
+    {"mnuFVPDF", "User's Manual Supplement (more detail)", ""},
+    {"mnuWeb", "Tolvanes on the Web", ""},
+    {"mnuOtherProducts", "Other Tolvanes Products", ""},
+    {"mnuReturnToTallowby", "Return to Tallowby", ""},
+};
+// The items a separator line follows in its menu ("after the feature submenu": after the submenu).
+constexpr const char* kSeparatorsAfter[] = {
+    "mnuNew",        "mnuSaveAs",         "mnuImport", "mnuSaveFloppy",  "mnuPrintSetup",
+    "mnuCopyToLeft", "mnuFlipZDirection", "mnuMove",   "mnuShimRightUp", "mnuChangeRightArm",
+    "mnuRideHeight", "mnuRightOffset",    "mnuAbout",  "mnuCNLPro",
+};
+
 TEST(MenuTableTest, CaptionsShortcutsAndSeparatorsInMenuOrder) {
     ScriptedHost host;
     FrmMain f(host);
-    std::vector<std::string> items;
-    for (Control* c : f.Controls()) {
-        if (c->Kind() != ControlKind::Menu) continue;
-        const auto& item = static_cast<const Menu&>(*c);
-        const std::string parent = item.Container() == &f ? "" : item.Container()->Name() + " > ";
-        std::string line = parent + item.Caption();
-        if (!item.Shortcut().empty()) line += " [" + item.Shortcut() + "]";
-        items.push_back(line);
-    }
-    const std::vector<std::string> expected = {
-        "&File",
-        "mnuFile > &New (start new suspension) [Ctrl+N]",
-        "mnuFile > -",
-        "mnuFile > &Open (from all saved suspensions) [Ctrl+O]",
-        "mnuFile > &Save [Ctrl+S]",
-        "mnuFile > Save &As [Ctrl+A]",
-        "mnuFile > -",
-        "mnuFile > Import Suspension File",
-        "mnuFile > -",
-        "mnuFile > Open from Removable Media",
-        "mnuFile > Save to Removable Media",
-        "mnuFile > -",
-        "mnuFile > Print Main Screen with Suspension Layout",
-        "mnuFile > Print Main Screen Data Only",
-        "mnuFile > Print Blank Worksheet",
-        "mnuFile > Windows Printer Setup",
-        "mnuFile > -",
-        "mnuFile > Open from History Log",
-        "mnuFile > E&xit Program [Ctrl+X]",
-        "&Edit",
-        "mnuEdit > Swap Left and Right Side Specs",
-        "mnuEdit > Copy Left Side to Right Side",
-        "mnuEdit > Copy Right Side to Left Side",
-        "mnuEdit > -",
-        "mnuEdit > Flip Z Direction (front to back) on All Points",
-        "mnuEdit > -",
-        "mnuEdit > Move Groups of Measurements",
-        "mnuEdit > -",
-        "mnuEdit > Convert Measurements to Metric",
-        "mnuEdit > Convert Measurements to English",
-        "&Graphs",
-        "&Reports",
-        "&Vehicle Specs",
-        "&Other Specs",
-        "&Adjust",
-        "mnuAdjust > Adjust Left Strut",
-        "mnuAdjust > Adjust Right Strut",
-        "mnuAdjust > Shim Left Upper Arm In/Out",
-        "mnuAdjust > Shim Right Upper Arm In/Out",
-        "mnuAdjust > Shim Left Upper Arm Up/Down",
-        "mnuAdjust > Shim Right Upper Arm Up/Down",
-        "mnuAdjust > -",
-        "mnuAdjust > Change Left Upper Arm",
-        "mnuAdjust > Change Right Upper Arm",
-        "mnuAdjust > -",
-        "mnuAdjust > Ride Height",
-        "mnuAdjust > -",
-        "mnuAdjust > Left Wheel/Tire Offset",
-        "mnuAdjust > Right Wheel/Tire Offset",
-        "mnuAdjust > -",
-        "mnuAdjust > Steering System",
-        "Optimize",
-        "Zoom",
-        "Anima&te",
-        "Preferences",
-        "Help",
-        "mnuHelp > Help on Main Screen [F1]",
-        "mnuHelp > Introduction to Basic Windows Commands",
-        "mnuHelp > About Kestrova",
-        "mnuHelp > -",
-        "mnuHelp > List Definitions for Main Screen Input/Output",
-        "mnuHelp > Display Readme.doc File",
-        "mnuHelp > Display User's Manual",
-        "mnuHelp > Kestrova Features",
-        "mnuCNLPro > Quick List",
-        "mnuCNLPro > User's Manual Supplement (more detail)",
-        "mnuHelp > -",
-        "mnuHelp > Tolvanes on the Web",
-        "mnuHelp > Other Tolvanes Products",
-        "Return to Tallowby",
-    };
-    EXPECT_EQ(items, expected);
-    // Hidden from the start: the leftover items, and the way back to the data logger.
+    // The leftover items the window keeps hidden, and the way back to the data logger, hidden
+    // from the start.
+    const std::vector<std::string> leftovers = {"mnuOpenHistory", "mnuOtherSpecs"};
     for (const Menu* hidden : {&f.mnuOpenHistory, &f.mnuOtherSpecs, &f.mnuReturnToTallowby}) {
         EXPECT_FALSE(hidden->Visible()) << hidden->Name();
     }
+    std::vector<std::string> order;
+    std::vector<std::string> separatorsAfter;
+    std::map<const Control*, std::string> lastInMenu;  // the last item met in each menu
+    for (Control* c : f.Controls()) {
+        if (c->Kind() != ControlKind::Menu) continue;
+        const auto& item = static_cast<const Menu&>(*c);
+        if (item.Caption() == "-") {
+            separatorsAfter.push_back(lastInMenu[item.Container()]);
+            continue;
+        }
+        lastInMenu[item.Container()] = item.Name();
+        if (std::find(leftovers.begin(), leftovers.end(), item.Name()) != leftovers.end()) continue;
+        order.push_back(item.Name());
+        const MenuItemRow* row = nullptr;
+        for (const MenuItemRow& p : kMenuItems) {
+            if (item.Name() == p.name) row = &p;
+        }
+        ASSERT_NE(row, nullptr) << item.Name() << " is not one of the live items";
+        if (row->caption != nullptr) EXPECT_EQ(item.Caption(), row->caption) << item.Name();
+        EXPECT_EQ(item.Shortcut(), row->shortcut) << item.Name();
+    }
+    std::vector<std::string> expectedOrder;
+    for (const MenuItemRow& p : kMenuItems) expectedOrder.emplace_back(p.name);
+    EXPECT_EQ(order, expectedOrder);
+    EXPECT_EQ(separatorsAfter, std::vector<std::string>(std::begin(kSeparatorsAfter), std::end(kSeparatorsAfter)));
+    // The submenus hold their items.
+    for (const Menu* m : {&f.mnuNew, &f.mnuPrint, &f.mnuFilExit}) EXPECT_EQ(m->Container(), &f.mnuFile);
+    for (const Menu* m : {&f.mnuFVQuick, &f.mnuFVPDF}) EXPECT_EQ(m->Container(), &f.mnuCNLPro);
+    EXPECT_EQ(f.mnuCNLPro.Container(), &f.mnuHelp);
 }
 
 // ---------------------------------------------------------------------------------------------

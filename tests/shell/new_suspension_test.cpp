@@ -228,8 +228,8 @@ TEST(NewSuspensionWindowTest, TheExamplesCategoryIsRefused) {
     EXPECT_EQ(rig.host.Prompts().back().text,
               "The program requires that you choose a different Customer Name than 'EXAMPLES'.  Mixing in your New "
               "Tests with the Examples provided with the program may cause confusion in the future.\r\rClick on the "
-              "Add button and enter a New Customer Name.  Customer Names can also be other catagories, like Engine "
-              "Families (SBChev, BBChev, etc.).");
+              "Add button and enter a New Customer Name.  Customer Names can also be other categories, like Race "
+              "Classes (Late Model, Modified, etc.).");
     EXPECT_FALSE(fs::exists(rig.Library() / "EXAMPLES" / "Mine"));
     EXPECT_TRUE(form.Loaded());
 
