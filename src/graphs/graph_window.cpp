@@ -9,6 +9,7 @@
 #include "platform/conv.h"
 #include "platform/host.h"
 #include "platform/keys.h"
+#include "platform/links.h"
 #include "platform/run_fault.h"
 
 namespace kv {
@@ -47,6 +48,25 @@ void Trap(F f) {
 }
 
 }  // namespace
+
+void RequireGraphWindowLinks(const GraphWindowLinks& l) {
+    // One line below for each member: a member added without its line changes the size.
+    static_assert(sizeof(GraphWindowLinks) == 14 * sizeof(std::function<void()>), "name every link below");
+    RequireLinks("Graph window", {{"PrintGraphPage", bool(l.PrintGraphPage)},
+                                  {"WriteCurveFitFile", bool(l.WriteCurveFitFile)},
+                                  {"ShowScalesDialog", bool(l.ShowScalesDialog)},
+                                  {"ShowTitleEditor", bool(l.ShowTitleEditor)},
+                                  {"ShowCommentsDialog", bool(l.ShowCommentsDialog)},
+                                  {"ReloadCalcMenu", bool(l.ReloadCalcMenu)},
+                                  {"OpenTestFile", bool(l.OpenTestFile)},
+                                  {"ShowHistoryWindow", bool(l.ShowHistoryWindow)},
+                                  {"UnloadHistoryWindow", bool(l.UnloadHistoryWindow)},
+                                  {"ShowHelp", bool(l.ShowHelp)},
+                                  {"ShowTip", bool(l.ShowTip)},
+                                  {"StopMainTimer", bool(l.StopMainTimer)},
+                                  {"PrinterSetup", bool(l.PrinterSetup)},
+                                  {"ScreenSize", bool(l.ScreenSize)}});
+}
 
 WindowPlace PlaceGraphWindow(double screenWidth, double screenHeight) {
     WindowPlace p{0, 0, 9615, 7230};

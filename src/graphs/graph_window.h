@@ -47,6 +47,9 @@ struct GraphWindowLinks {
     std::function<std::pair<double, double>()> ScreenSize;
 };
 
+// Throws WiringFault naming every link of `links` that is not set: the program sets them all.
+void RequireGraphWindowLinks(const GraphWindowLinks& links);
+
 // A window's place in twips.
 struct WindowPlace {
     double left = 0;

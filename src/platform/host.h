@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/form.h"
@@ -109,6 +110,9 @@ class Host {
     virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
     // The system printer (the one printer object of the program).
     virtual Printer& SystemPrinter() = 0;
+    // The screen's size in twips (width, height): the desktop's work area. A 1024 by 768 pixel
+    // screen where the host has none.
+    virtual std::pair<double, double> ScreenSize() { return {15360, 11520}; }
     // A picture of the whole screen, and of one form as it looks on the screen.
     virtual std::shared_ptr<const PictureObject> CaptureScreen() = 0;
     virtual std::shared_ptr<const PictureObject> CaptureForm(const Form& form) = 0;

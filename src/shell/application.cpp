@@ -149,6 +149,7 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
         kv::OpenTestFile(ctx, openMode);
     };
     graphLinks.PrinterSetup = [this] { host_.PrinterSetup(64); };
+    graphLinks.ScreenSize = [this] { return host_.ScreenSize(); };
     // Each graphed suspension's conditions, for the printed page's summary rows.
     graphs_.Sweeps().FormatConditionsText = [](Model& m) { FormatConditionsText(m, kConditionsGraph); };
     graphs_.DialogLinks().ShowTip = graphLinks.ShowTip;
@@ -158,18 +159,14 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
         if (const auto path = WriteCurveFitFile(graphs_.Window().Plot(), *model_, host_, dataFolder_))
             outside_.ShowHelpDocument(path->filename().string());
     };
-    // The vehicle-specs calculators are tools of the calculation menu, when it is part of the program.
-    const MenuTargets targets = Targets();
-    if (targets.ShowCalcMenu) {
-        vehicleSpecs_.Links().ShowCalcMenu = [targets] {
-            if (targets.UnloadCalcMenu) targets.UnloadCalcMenu();
-            targets.ShowCalcMenu();
-        };
-    }
+    // The vehicle-specs calculators are tools of the calculation menu (which unloads itself first).
+    vehicleSpecs_.Links().ShowCalcMenu = [this] { ShowCalcMenu(); };
     fileLinks_.OnCloseHistoryWindow = [this] {
         historyForm_.Unload();
         frmMain_.Enabled = true;
     };
+    // The menus' own links were checked as the dispatch was made; the graph window's are set above.
+    RequireGraphWindowLinks(graphLinks);
 }
 
 Application::~Application() = default;
@@ -289,7 +286,7 @@ NewSuspensionLinks Application::NewSuspensionLinksFor() {
 }
 
 MenuTargets Application::Targets() {
-    // The windows that are part of the program; the menu items of the others wait for them.
+    // The window or procedure of each menu command.
     MenuTargets targets;
     targets.ZoomDrawing = [this] { mainWindow_.mnuZoom_Click(); };
     targets.SwapSides = [this] { SwapSides(*model_, host_, mainWindow_.Hooks()); };

@@ -11,6 +11,7 @@
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
 #include "platform/folders.h"
+#include "platform/links.h"
 #include "shell/main_window.h"
 
 namespace kv {
@@ -52,16 +53,17 @@ std::string FloppyOpenQuestion(const std::string& fileName) {
 }
 
 FileCommands::FileCommands(Model& model, Host& host, MainWindow& window, FileCommandTargets targets)
-    : m_(model), host_(host), window_(window), targets_(std::move(targets)) {}
+    : m_(model), host_(host), window_(window), targets_(std::move(targets)) {
+    static_assert(sizeof(FileCommandTargets) == sizeof(std::function<void()>), "name every target below");
+    RequireLinks("File commands", {{"ShowNewTest", bool(targets_.ShowNewTest)}});
+}
 
 // The menu stores an entry still in the cell editor before the command, but a refused entry
 // leaves the editor on its cell: left over the grid, it would hold a cell of the suspension that
 // is being replaced.
 void FileCommands::CloseCellEditor() { window_.Window().Text3.Visible = false; }
 
-void FileCommands::ShowNewTest() {
-    if (targets_.ShowNewTest) targets_.ShowNewTest();
-}
+void FileCommands::ShowNewTest() { targets_.ShowNewTest(); }
 
 // ---------------------------------------------------------------------------------------------
 // New, Open, Import

@@ -49,8 +49,8 @@ std::string ExamplesSaveRefusal(const std::string& word);
 // The question of the removable-media open when the current suspension has unsaved changes.
 std::string FloppyOpenQuestion(const std::string& fileName);
 
-// What the commands open of windows outside the main window. An empty member (a test that leaves
-// the window out) does nothing.
+// What the commands open of windows outside the main window. Every member must be set: the
+// commands refuse to be made with one missing (WiringFault).
 struct FileCommandTargets {
     // Loads and shows the new-suspension window `frmNewTest` without waiting.
     std::function<void()> ShowNewTest;
@@ -59,8 +59,8 @@ struct FileCommandTargets {
 class FileCommands {
   public:
     // Everything given outlives the commands. The file routines work through the main window's
-    // file links (the library dialogs).
-    FileCommands(Model& model, Host& host, MainWindow& window, FileCommandTargets targets = {});
+    // file links (the library dialogs). Throws WiringFault when a target is not set.
+    FileCommands(Model& model, Host& host, MainWindow& window, FileCommandTargets targets);
     FileCommands(const FileCommands&) = delete;
     FileCommands& operator=(const FileCommands&) = delete;
 

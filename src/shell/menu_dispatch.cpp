@@ -6,6 +6,7 @@
 #include "files/suspension_file_writer.h"
 #include "forms/frm_main.h"
 #include "platform/conv.h"
+#include "platform/links.h"
 #include "platform/run_fault.h"
 #include "shell/bulk_edits.h"
 #include "shell/file_commands.h"
@@ -15,14 +16,34 @@ namespace kv {
 
 namespace {
 
-void CallTarget(const std::function<void()>& target) {
-    if (target) target();
+// Every command of the menus has its window or procedure: a target left unset stops the start.
+void RequireTargets(const MenuTargets& t) {
+    // One line below for each member: a member added without its line changes the size.
+    static_assert(sizeof(MenuTargets) == 17 * sizeof(std::function<void()>), "name every target below");
+    RequireLinks("Main window menus", {{"UnloadCalcMenu", bool(t.UnloadCalcMenu)},
+                                       {"ShowCalcMenu", bool(t.ShowCalcMenu)},
+                                       {"ShowVehicleSpecs", bool(t.ShowVehicleSpecs)},
+                                       {"ShowPreferences", bool(t.ShowPreferences)},
+                                       {"ShowHelpWindow", bool(t.ShowHelpWindow)},
+                                       {"ShowWindowsCommands", bool(t.ShowWindowsCommands)},
+                                       {"ShowAbout", bool(t.ShowAbout)},
+                                       {"ShowUserManual", bool(t.ShowUserManual)},
+                                       {"ShowWebSite", bool(t.ShowWebSite)},
+                                       {"SwapSides", bool(t.SwapSides)},
+                                       {"FlipZDirection", bool(t.FlipZDirection)},
+                                       {"PrintScreenLayout", bool(t.PrintScreenLayout)},
+                                       {"PrintScreenData", bool(t.PrintScreenData)},
+                                       {"PrintWorksheet", bool(t.PrintWorksheet)},
+                                       {"PrintDefinitions", bool(t.PrintDefinitions)},
+                                       {"ShowReadme", bool(t.ShowReadme)},
+                                       {"ZoomDrawing", bool(t.ZoomDrawing)}});
 }
 
 }  // namespace
 
 MenuDispatch::MenuDispatch(Model& model, Host& host, MainWindow& window, FileCommands& files, MenuTargets targets)
     : m_(model), host_(host), window_(window), frm_(window.Window()), files_(files), targets_(std::move(targets)) {
+    RequireTargets(targets_);
     FrmMain& f = frm_;
     const auto calcTool = [this](std::int16_t mode) { return [this, mode] { OpenCalcTool(mode); }; };
     const auto sideTool = [this](std::int16_t mode, std::int16_t side, std::int16_t direction) {
@@ -42,17 +63,17 @@ MenuDispatch::MenuDispatch(Model& model, Host& host, MainWindow& window, FileCom
     Bind(f.mnuImport, [this] { files_.mnuImport_Click(); });
     Bind(f.mnuOpenFloppy, [this] { files_.mnuOpenFloppy_Click(); });
     Bind(f.mnuSaveFloppy, [this] { files_.mnuSaveFloppy_Click(); });
-    Bind(f.mnuPrintLayout, [this] { CallTarget(targets_.PrintScreenLayout); });
-    Bind(f.mnuPrint, [this] { CallTarget(targets_.PrintScreenData); });
-    Bind(f.mnuPrintWorksheet, [this] { CallTarget(targets_.PrintWorksheet); });
+    Bind(f.mnuPrintLayout, [this] { targets_.PrintScreenLayout(); });
+    Bind(f.mnuPrint, [this] { targets_.PrintScreenData(); });
+    Bind(f.mnuPrintWorksheet, [this] { targets_.PrintWorksheet(); });
     Bind(f.mnuPrintSetup, [this] { mnuPrintSetup_Click(); });
 
     // Edit.
     Bind(f.mnuEdit, [this] { mnuEdit_Click(); });
-    Bind(f.mnuEditSwap, [this] { CallTarget(targets_.SwapSides); });
+    Bind(f.mnuEditSwap, [this] { targets_.SwapSides(); });
     Bind(f.mnuCopyToRight, [this] { CopySpecs(m_, host_, EditHooks(), 0); });
     Bind(f.mnuCopyToLeft, [this] { CopySpecs(m_, host_, EditHooks(), 1); });
-    Bind(f.mnuFlipZDirection, [this] { CallTarget(targets_.FlipZDirection); });
+    Bind(f.mnuFlipZDirection, [this] { targets_.FlipZDirection(); });
     Bind(f.mnuMove, calcTool(kCalcMovePoints));
     Bind(f.mnuConvertMetric, [this] {
         FileContext ctx = window_.Files();
@@ -65,7 +86,7 @@ MenuDispatch::MenuDispatch(Model& model, Host& host, MainWindow& window, FileCom
 
     Bind(f.mnuGraph, [this] { mnuGraph_Click(); });
     Bind(f.mnuReports, [this] { mnuReports_Click(); });
-    Bind(f.mnuVehicle, [this] { CallTarget(targets_.ShowVehicleSpecs); });
+    Bind(f.mnuVehicle, [this] { targets_.ShowVehicleSpecs(); });
 
     // Adjust.
     Bind(f.mnuAdjust, [this] { mnuAdjust_Click(); });
@@ -89,28 +110,22 @@ MenuDispatch::MenuDispatch(Model& model, Host& host, MainWindow& window, FileCom
     Bind(f.mnuSteering, [this] { mnuSteering_Click(); });
 
     Bind(f.mnuOptimize, [this] { mnuOptimize_Click(); });
-    Bind(f.mnuZoom, [this] { CallTarget(targets_.ZoomDrawing); });
+    Bind(f.mnuZoom, [this] { targets_.ZoomDrawing(); });
     Bind(f.mnuAnimate, [this] { mnuAnimate_Click(); });
     Bind(f.mnuPreferences, [this] { mnuPreferences_Click(); });
 
     // Help.
     Bind(f.mnuHelp, [this] { mnuHelp_Click(); });
     Bind(f.mnuHelpHelp, [this] { mnuHelpHelp_Click(); });
-    Bind(f.mnuWindowsCommands, [this] { CallTarget(targets_.ShowWindowsCommands); });
-    Bind(f.mnuAbout, [this] { CallTarget(targets_.ShowAbout); });
-    Bind(f.mnuPrintDefinitions, [this] { CallTarget(targets_.PrintDefinitions); });
-    Bind(f.mnuReadme, [this] { CallTarget(targets_.ShowReadme); });
-    Bind(f.mnuUsersManual, [this] {
-        if (targets_.ShowUserManual) targets_.ShowUserManual(kUsersManualName);
-    });
+    Bind(f.mnuWindowsCommands, [this] { targets_.ShowWindowsCommands(); });
+    Bind(f.mnuAbout, [this] { targets_.ShowAbout(); });
+    Bind(f.mnuPrintDefinitions, [this] { targets_.PrintDefinitions(); });
+    Bind(f.mnuReadme, [this] { targets_.ShowReadme(); });
+    Bind(f.mnuUsersManual, [this] { targets_.ShowUserManual(kUsersManualName); });
     Bind(f.mnuFVQuick, [this] { window_.ShowFeatureList(); });
-    Bind(f.mnuFVPDF, [this] {
-        if (targets_.ShowUserManual) targets_.ShowUserManual(kFeatureManualName);
-    });
-    Bind(f.mnuWeb, [this] {
-        if (targets_.ShowWebSite) targets_.ShowWebSite(kMakerWebAddress, kMakerWebAddress);
-    });
-    Bind(f.mnuOtherProducts, [this] { CallTarget(targets_.ShowAbout); });
+    Bind(f.mnuFVPDF, [this] { targets_.ShowUserManual(kFeatureManualName); });
+    Bind(f.mnuWeb, [this] { targets_.ShowWebSite(kMakerWebAddress, kMakerWebAddress); });
+    Bind(f.mnuOtherProducts, [this] { targets_.ShowAbout(); });
 
     f.Label5.Wire([this](Label& l) { l.OnClick = [this, &l] { Label5_Click(l.Index()); }; });
     f.Label10.Wire([this](Label& l) { l.OnDblClick = [this, &l] { Label10_DblClick(l.Index()); }; });
@@ -128,8 +143,7 @@ void MenuDispatch::Bind(Menu& item, std::function<void()> command) {
 
 ShellHooks MenuDispatch::EditHooks() {
     ShellHooks hooks = window_.Hooks();
-    hooks.ShowPreferences =
-        targets_.ShowPreferences ? std::function<void()>([this] { mnuPreferences_Click(); }) : std::function<void()>();
+    hooks.ShowPreferences = [this] { mnuPreferences_Click(); };
     return hooks;
 }
 
@@ -174,8 +188,8 @@ void MenuDispatch::OpenCalcTool(std::int16_t mode) {
     Session& s = m_.session;
     s.ChildFormOpen = 1;
     s.CalcMenuMode = mode;
-    CallTarget(targets_.UnloadCalcMenu);
-    CallTarget(targets_.ShowCalcMenu);
+    targets_.UnloadCalcMenu();
+    targets_.ShowCalcMenu();
 }
 
 void MenuDispatch::mnuGraph_Click() {
@@ -237,9 +251,9 @@ void MenuDispatch::mnuAnimate_Click() {
     SkipOnFault([&] { m_.animation.AnimationStep = 0; });
     SkipOnFault([&] { s.ChildFormOpen = 1; });
     SkipOnFault([&] { s.CalcMenuMode = kCalcAnimate; });
-    SkipOnFault([&] { CallTarget(targets_.UnloadCalcMenu); });
+    SkipOnFault([&] { targets_.UnloadCalcMenu(); });
     SkipOnFault([&] { host_.DoEvents(); });
-    SkipOnFault([&] { CallTarget(targets_.ShowCalcMenu); });
+    SkipOnFault([&] { targets_.ShowCalcMenu(); });
 }
 
 void MenuDispatch::mnuRideHeight_Click() {
@@ -276,13 +290,13 @@ void MenuDispatch::mnuSteering_Click() { host_.MsgBox(kSteeringAdvice); }
 void MenuDispatch::mnuPreferences_Click() {
     m_.animation.AnimationStep = 0;
     frm_.Text3.Visible = false;
-    CallTarget(targets_.ShowPreferences);
+    targets_.ShowPreferences();
 }
 
 void MenuDispatch::mnuHelpHelp_Click() {
     m_.session.HelpTopic = kHelpTopicMainScreen;
     m_.session.HelpPage = 0;
-    CallTarget(targets_.ShowHelpWindow);
+    targets_.ShowHelpWindow();
 }
 
 void MenuDispatch::mnuPrintSetup_Click() {

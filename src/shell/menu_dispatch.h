@@ -59,8 +59,8 @@ inline constexpr int kRideHeightSpecB = 44;
 // The point-table row of the track (column 0 the right side's, 3 the left side's).
 inline constexpr int kTrackRow = 33;
 
-// The windows and procedures the menu commands hand over to. An empty member (a test that leaves
-// the window out) makes its commands do nothing.
+// The windows and procedures the menu commands hand over to. Every member must be set: the
+// dispatch refuses to be made with one missing (WiringFault).
 struct MenuTargets {
     // The calculation menu `frmCalcData`: unloaded when loaded; loaded and shown without waiting
     // for the tool in `CalcMenuMode`.
@@ -93,8 +93,9 @@ struct MenuTargets {
 class MenuDispatch {
   public:
     // Binds every menu item of the main window to its command, and binds the motion captions and
-    // the result label. Everything given outlives the dispatch.
-    MenuDispatch(Model& model, Host& host, MainWindow& window, FileCommands& files, MenuTargets targets = {});
+    // the result label. Everything given outlives the dispatch. Throws WiringFault when a target
+    // is not set.
+    MenuDispatch(Model& model, Host& host, MainWindow& window, FileCommands& files, MenuTargets targets);
     MenuDispatch(const MenuDispatch&) = delete;
     MenuDispatch& operator=(const MenuDispatch&) = delete;
 

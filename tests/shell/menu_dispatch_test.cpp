@@ -1,7 +1,7 @@
 // The main window's menus: the table of items with captions, shortcuts and separators; their
 // states for each suspension type and state in the whole program; what opening the File, Edit,
 // Adjust and Help menus prepares; every command's target; the calculation tools' sequences and
-// preconditions; the waiting commands; the motion captions and the result label.
+// preconditions; the motion captions and the result label.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -238,7 +238,7 @@ TEST(MenuStatesTest, ByTypeAndStateInTheProgram) {
 // A running animation (the main window without its analysis, which would play it): the refresh
 // shows the animation's buttons and leaves the menus as for the type; opening a menu stops it.
 TEST(MenuStatesTest, WhileAnAnimationRuns) {
-    MenuRig rig(false);
+    MenuRig rig;
     FrmMain& f = rig.frm;
     rig.Open("EXAMPLES", "Double A-Arm Front");
     rig.m.analysis.StrutGeometryFlag = 1;

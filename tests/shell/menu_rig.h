@@ -51,11 +51,8 @@ class RecordingLinks : public FileRoutineLinks {
 };
 
 struct MenuRig {
-    // `withTargets`: every window the menus open is there (recorded); otherwise every command
-    // that needs one waits.
-    explicit MenuRig(bool withTargets = true)
-        : files(m, host, win, withTargets ? FileTargets() : FileCommandTargets{}),
-          menus(m, host, win, files, withTargets ? Targets() : MenuTargets{}) {
+    // Every window the menus open is there (recorded).
+    MenuRig() : files(m, host, win, FileTargets()), menus(m, host, win, files, Targets()) {
         m.session.DataFolder = data.path().string();
         host.SetClock(12 * 3600.0, 0.05);  // the working copy's notice wait ends
         EXPECT_TRUE(SeedExampleLibrary(kShipped, data.path()).ok);

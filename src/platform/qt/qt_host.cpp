@@ -533,6 +533,13 @@ std::shared_ptr<const PictureObject> QtHost::KeepImage(QImage image, const std::
     return picture;
 }
 
+std::pair<double, double> QtHost::ScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return Host::ScreenSize();
+    const QRect area = screen->availableGeometry();
+    return {area.width() * twips_per_pixel_, area.height() * twips_per_pixel_};
+}
+
 std::shared_ptr<const PictureObject> QtHost::CaptureScreen() {
     SyncAll();
     QScreen* screen = QGuiApplication::primaryScreen();

@@ -63,6 +63,7 @@ class QtHost final : public QObject, public Host {
     bool HasViewerFor(const std::string& pathOrUrl) override;
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override;
     Printer& SystemPrinter() override;
+    std::pair<double, double> ScreenSize() override;
     std::shared_ptr<const PictureObject> CaptureScreen() override;
     std::shared_ptr<const PictureObject> CaptureForm(const Form& form) override;
 
