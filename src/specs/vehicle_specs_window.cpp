@@ -147,8 +147,7 @@ Label& VehicleSpecsWindow::HelpBox() const { return f_.Label2[f_.SSTab1.Tab]; }
 
 void VehicleSpecsWindow::MarkChanged() {
     Specs& s = m_.specs;
-    s.SpecsChanged = 1;
-    s.ChangedForSave = 1;
+    s.MarkChanged();
     s.HeadSpecsChangedFlag = 1;
 }
 
