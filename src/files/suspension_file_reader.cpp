@@ -116,6 +116,8 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
         if (openMode == kOpenLibrary) sp.SpecsChanged = 0;
         std::string folder;
         SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
+        // The window's title names the suspension now open, whichever command opened it.
+        ctx.links.SetMainCaption();
     }
 }
 
