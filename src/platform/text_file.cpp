@@ -1,13 +1,11 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -250,15 +248,6 @@ std::size_t RemoveStaleTemporaryFiles(const fs::path& folder) {
         if (pid <= 0) continue;
         std::error_code kindError;
         if (!entry.is_regular_file(kindError) || entry.is_symlink(kindError)) continue;
-        // A commit still running in another live process (another program on the same library)
-        // keeps its file; a commit takes moments, so a file an hour old is stale whoever made it
-        // (its process id may have been given to another process since).
-        const bool otherProcessAlive = pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
-        if (otherProcessAlive) {
-            std::error_code timeError;
-            const auto written = fs::last_write_time(entry.path(), timeError);
-            if (timeError || fs::file_time_type::clock::now() - written < std::chrono::hours(1)) continue;
-        }
         std::error_code removeError;
         if (fs::remove(entry.path(), removeError)) ++removed;
     }

@@ -108,9 +108,11 @@ class TextFileReader {
 bool IsTemporaryFileName(std::string_view name);
 
 // Removes from `folder` (not its sub-folders) the temporary files of commits that never finished:
-// regular files of the temporary-name pattern made by this process, by a process no longer
-// running, or more than an hour ago. Nothing else is touched. Returns how many were removed.
-// Meant for the start, before this process commits anything.
+// every regular file of the temporary-name pattern, whichever process made it. Nothing else is
+// touched. Returns how many were removed. Only the holder of the data folder's lock calls it, at the
+// start, before it commits anything: no other program writes there while the lock is held, so a
+// temporary file found then is left by a save that was cut off (its process id may still answer,
+// as a killed process not yet reaped or a number given to another process since).
 std::size_t RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // Collects the lines of a file and replaces the file with them in one step.
