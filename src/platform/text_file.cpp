@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -122,6 +123,8 @@ class FileDescriptor {
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() { Close(); }
     int get() const { return fd_; }
+    // Gives the descriptor up without closing it.
+    int Release() { return std::exchange(fd_, -1); }
     // Closes now; false when the close reported an error.
     bool Close() {
         if (fd_ < 0) return true;
@@ -169,7 +172,17 @@ bool WriteAll(int fd, std::string_view data) {
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-std::string ReadFileBytes(const fs::path& path) {
+FileTooLarge::FileTooLarge(const fs::path& path, std::uintmax_t size, std::uintmax_t limit)
+    : RunFault(FaultCode::PathFileAccessError, std::string(FaultText(FaultCode::PathFileAccessError)) + " (" +
+                                                   path.string() + " is too large: " + std::to_string(size) +
+                                                   " bytes; no more than " + std::to_string(limit) + " are read)"),
+      size_(size) {}
+
+namespace {
+
+// Opens a regular file for reading, no larger than `limit`; the faults of ReadFileBytes. Returns
+// the descriptor (blocking) and the file's size.
+int OpenRegularFile(const fs::path& path, std::uintmax_t limit, std::uintmax_t& size) {
     const std::string& name = path.native();
     if (name.empty() || HasNul(name)) throw RunFault(FaultCode::BadFileNameOrNumber);
     // Opened without waiting (a named pipe would otherwise hold the open until a writer comes),
@@ -186,18 +199,36 @@ std::string ReadFileBytes(const fs::path& path) {
     if (!S_ISREG(st.st_mode)) throw RunFault(FaultCode::PathFileAccessError, kNotRegularFileText);
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) throw ReadFault(errno);
+    size = static_cast<std::uintmax_t>(st.st_size);
+    if (size > limit) throw FileTooLarge(path, size, limit);
+    return fd.Release();
+}
 
+}  // namespace
+
+void CheckReadableFile(const fs::path& path, std::uintmax_t limit) {
+    std::uintmax_t size = 0;
+    FileDescriptor fd(OpenRegularFile(path, limit, size));
+}
+
+std::string ReadFileBytes(const fs::path& path, std::uintmax_t limit) {
+    std::uintmax_t size = 0;
+    FileDescriptor fd(OpenRegularFile(path, limit, size));
     std::string bytes;
-    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    bytes.reserve(static_cast<std::size_t>(size));
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        // No more than one byte past the limit, whatever the file has become since.
+        const std::uintmax_t room = limit + 1 - bytes.size();
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uintmax_t>(sizeof buffer, room));
+        const ssize_t n = ::read(fd.get(), buffer, want);
         if (n < 0) {
             if (errno == EINTR) continue;
             throw ReadFault(errno);
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > limit) throw FileTooLarge(path, bytes.size(), limit);
     }
     return bytes;
 }
@@ -256,7 +287,9 @@ std::size_t RemoveStaleTemporaryFiles(const fs::path& folder) {
 
 TextFileReader::TextFileReader(std::string bytes) : bytes_(std::move(bytes)) {}
 
-TextFileReader TextFileReader::Open(const fs::path& path) { return TextFileReader(ReadFileBytes(path)); }
+TextFileReader TextFileReader::Open(const fs::path& path, std::uintmax_t limit) {
+    return TextFileReader(ReadFileBytes(path, limit));
+}
 
 void TextFileReader::RequireMore() const {
     if (AtEnd()) throw RunFault(FaultCode::InputPastEndOfFile);

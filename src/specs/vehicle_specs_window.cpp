@@ -187,7 +187,7 @@ void VehicleSpecsWindow::ReadCaptionFile() {
     if (!path) return;
     TextFileReader in;
     try {
-        in = TextFileReader::Open(path.path);
+        in = TextFileReader::Open(path.path, kLargestInstallFileRead);
     } catch (const RunFault&) {
         return;
     }
