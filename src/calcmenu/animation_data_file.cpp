@@ -125,7 +125,12 @@ AnimationFileResult ReadAnimationDataFile(Animation& a, const AnimationFileChoic
 
     std::string bytes;
     try {
-        bytes = ReadFileBytes(fs::path(path));
+        bytes = ReadFileBytes(fs::path(path), kLargestDataFileRead);
+    } catch (const FileTooLarge& fault) {
+        AnimationFileResult result;
+        result.status = AnimationFileStatus::NotOpened;
+        result.message = std::string(fault.what()) + "\r\rAnimate not possible using this file.";
+        return result;
     } catch (const RunFault&) {
         AnimationFileResult result;
         result.status = AnimationFileStatus::NotOpened;

@@ -181,7 +181,13 @@ void CalcMenu::ApplyCalcMenu() {
     }
     // A tool without an action does nothing and stays open.
     const CalcTool tool = CalcToolFor(mode);
-    if (!tool.Action || !tool.Action(*this)) return;
+    if (!tool.Action) return;
+    // Whatever a tool writes into the suspension's tables marks the suspension changed.
+    const auto points = m_.specs.PointSpecText;
+    const auto specs = m_.specs.SpecText;
+    const bool applied = tool.Action(*this);
+    if (m_.specs.PointSpecText != points || m_.specs.SpecText != specs) m_.specs.MarkChanged();
+    if (!applied) return;
     Close();
 }
 

@@ -57,10 +57,7 @@ std::string MainGridText(CalcMenu& menu, int row, int col) {
     }
 }
 
-void MarkSpecsChanged(Model& m) {
-    m.specs.SpecsChanged = 1;
-    m.specs.ChangedForSave = 1;
-}
+void MarkSpecsChanged(Model& m) { m.specs.MarkChanged(); }
 
 bool ApplyThroughAnalysis(CalcMenu& menu, std::int16_t previewJob, std::int16_t applyJob) {
     Model& m = menu.TheModel();

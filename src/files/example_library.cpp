@@ -62,7 +62,7 @@ FsResult SeedFolder(const fs::path& installFolder, const fs::path& dataFolder, c
         if (existing && FileExists(existing.path)) continue;
         std::string bytes;
         try {
-            bytes = ReadFileBytes(source.path / name);
+            bytes = ReadFileBytes(source.path / name, kLargestFileRead);
         } catch (const RunFault& fault) {
             return {false, name + ": " + fault.what()};
         }

@@ -303,7 +303,7 @@ void LibraryOpenDialog::OpenChosenFile() {
     const std::string suspension(kSuspensionWord);
     const bool fileChosen = form_.List2.ListIndex >= 0;
 
-    if (fileChosen && sp.SpecsChanged == 1 && s.SuspensionLoaded == 1 && m.history.GraphLastSuspension == 0) {
+    if (fileChosen && sp.SpecsChanged == 1 && s.SuspensionLoaded == 1) {
         const std::string& name = sp.CurrentFileName;
         const MsgAnswer answer = host.MsgBox(
             "Save your changes to " + name + " ?\r\rChanges you have made to " + name +
@@ -311,9 +311,11 @@ void LibraryOpenDialog::OpenChosenFile() {
             MsgButtons::YesNoCancel, MsgIcon::Question, "Update Current File before Opening New " + suspension);
         if (answer == MsgAnswer::Yes) {
             // The open waits for the save dialog to close, as a request of its own; the save runs
-            // without it.
+            // without it (and a save clears the graph's mark, which the request keeps).
             MakeSelectiveRequest();
-            owner_.StagePendingOpen(TakeOpenRequests(s));
+            PendingOpen open = TakeOpenRequests(s);
+            open.GraphLastSuspension = m.history.GraphLastSuspension;
+            owner_.StagePendingOpen(open);
             s.FileCommandMode = kSaveThenOpen;
             FileContext ctx = owner_.Context();
             SaveTestFile(ctx);
@@ -323,6 +325,7 @@ void LibraryOpenDialog::OpenChosenFile() {
         if (answer == MsgAnswer::No) {
             MakeSelectiveRequest();
             if (!OpenIntoCurrent()) return;
+            if (m.history.GraphLastSuspension == 1) FinishOpen();
             form_.Unload();
             CallHook(owner_.Hooks().EnableMainWindow);
             return;
@@ -341,11 +344,16 @@ void LibraryOpenDialog::OpenChosenFile() {
     }
     MakeSelectiveRequest();
     if (!OpenIntoCurrent()) return;
-    s.SuspensionLoaded = 1;
-    owner_.PushCurrentToHistory(m.history.GraphLastSuspension == 1 ? 0 : 1);
-    m.graph.GraphCommentSet = 0;
+    FinishOpen();
     form_.Unload();
     CallHook(owner_.Hooks().EnableMainWindow);
+}
+
+void LibraryOpenDialog::FinishOpen() {
+    Model& m = owner_.AppModel();
+    m.session.SuspensionLoaded = 1;
+    owner_.PushCurrentToHistory(m.history.GraphLastSuspension == 1 ? 0 : 1);
+    m.graph.GraphCommentSet = 0;
 }
 
 void LibraryOpenDialog::Command2_Click() { DeleteChosenFile(); }

@@ -34,7 +34,14 @@ class LibraryOpenDialog {
     void RefreshLibraryFileList();
     // `TargetPath` := the chosen entry of `List2`.
     void GetChosenFileName();
+    // Opens the chosen file over the current suspension, whichever window asked for the open (File
+    // -> Open, or the graph window's Add Suspension): unsaved changes are offered for saving first.
     void OpenChosenFile();
+    // What follows an open of the chosen file asked nothing: the suspension is loaded and logged
+    // (into the current history slot when the graph window asked for it). An open of the graph
+    // window's finishes so whatever the answer to the save question, so that the graph shows the
+    // suspension opened under its name. The caller closes the dialog.
+    void FinishOpen();
     void DeleteChosenFile();
 
   private:

@@ -305,10 +305,12 @@ void LibrarySaveDialog::Form_Unload(int& /*cancel*/) {
     if (std::optional<PendingOpen> open = owner_.TakePendingOpen()) {
         Session& s = owner_.AppModel().session;
         RestoreOpenRequests(s, *open);
+        owner_.AppModel().history.GraphLastSuspension = open->GraphLastSuspension;
         s.FileOpenFailed = 0;
         std::int16_t mode = kOpenLibrary;
         FileContext ctx = owner_.Context();
         OpenTestFile(ctx, mode);
+        if (s.FileOpenFailed != 1 && open->GraphLastSuspension == 1) owner_.OpenDialogWindow().FinishOpen();
         owner_.OpenDialog().Unload();
     }
     if (owner_.Hooks().EnableMainWindow) owner_.Hooks().EnableMainWindow();

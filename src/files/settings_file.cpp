@@ -1,6 +1,7 @@
 #include "files/settings_file.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -32,21 +33,28 @@ FileReadResult Refuse(const std::vector<FileItem<Target>>& items, Target& target
     return FileReadResult{};
 }
 
+// Why a file's content is refused as a whole: far larger than any this program writes, or not laid
+// out as the writer lays it out (another file under this name, one damaged or edited out of place),
+// which would put every item in the wrong place. Nothing when the content can be read.
+template <class Target>
+std::optional<RunFault> ContentRefusal(const std::vector<FileItem<Target>>& items, const std::string& bytes,
+                                       const std::string& shown, std::string_view defaults) {
+    if (bytes.size() > kLargestFileRead) return TooLarge(bytes.size(), shown, defaults);
+    TextFileReader check(bytes);
+    if (const std::size_t line = MisplacedItemLine(items, check); line != 0) {
+        return FileFault(FaultCode::TypeMismatch,
+                         "Not a file this program wrote (line " + std::to_string(line) + " should hold a whole number)",
+                         shown, defaults);
+    }
+    return std::nullopt;
+}
+
 // Reads a file's content; `shown` names the file in messages.
 template <class Target>
 FileReadResult ReadContent(const std::vector<FileItem<Target>>& items, Target& target, std::string bytes,
                            const std::string& shown, std::string_view defaults, const ReadFaultSink& onFault) {
-    if (bytes.size() > kLargestFileRead) return Refuse(items, target, TooLarge(bytes.size(), shown, defaults), onFault);
-    // A file that is not laid out as the writer lays it out (another file under this name, one
-    // damaged or edited out of place) would put every item in the wrong place: none is taken.
-    TextFileReader check(bytes);
-    if (const std::size_t line = MisplacedItemLine(items, check); line != 0) {
-        return Refuse(
-            items, target,
-            FileFault(FaultCode::TypeMismatch,
-                      "Not a file this program wrote (line " + std::to_string(line) + " should hold a whole number)",
-                      shown, defaults),
-            onFault);
+    if (std::optional<RunFault> refusal = ContentRefusal(items, bytes, shown, defaults)) {
+        return Refuse(items, target, *refusal, onFault);
     }
     TextFileReader in(std::move(bytes));
     return ReadItems(items, target, in, [&](const RunFault& fault) {
@@ -60,20 +68,36 @@ FileReadResult ReadContent(const std::vector<FileItem<Target>>& items, Target& t
     });
 }
 
+// A file that is there but cannot be used is moved aside before the program writes a new one in its
+// place (at the exit): renamed to its name with ".bad" (replacing an earlier one), and the fault's
+// text says so. Where the rename fails, the text is left as it is.
+RunFault KeptAside(const RunFault& fault, const fs::path& path) {
+    fs::path kept = path;
+    kept += kSetAsideSuffix;
+    std::error_code ec;
+    fs::rename(path, kept, ec);
+    if (ec) return fault;
+    return RunFault(fault.code(), std::string(fault.what()) + "\rThe file as it was is kept as " + kept.string() + ".");
+}
+
 template <class Target>
 FileReadResult ReadFile(const std::vector<FileItem<Target>>& items, Target& target, const fs::path& path,
                         std::string_view defaults, const ReadFaultSink& onFault) {
     std::string bytes;
     try {
-        // Refused before reading: a file far larger than any this program writes.
-        std::error_code ec;
-        const std::uintmax_t size = fs::file_size(path, ec);
-        if (!ec && size > kLargestFileRead) {
-            return Refuse(items, target, TooLarge(size, path.string(), defaults), onFault);
-        }
-        bytes = ReadFileBytes(path);
+        bytes = ReadFileBytes(path, kLargestFileRead);
+    } catch (const FileTooLarge& fault) {
+        return Refuse(items, target, KeptAside(TooLarge(fault.size(), path.string(), defaults), path), onFault);
     } catch (const RunFault& fault) {
-        return Refuse(items, target, FileFault(fault.code(), fault.what(), path.string(), defaults), onFault);
+        RunFault refusal = FileFault(fault.code(), fault.what(), path.string(), defaults);
+        // A missing file leaves nothing to keep.
+        if (fault.code() != FaultCode::FileNotFound && fault.code() != FaultCode::PathNotFound) {
+            refusal = KeptAside(refusal, path);
+        }
+        return Refuse(items, target, refusal, onFault);
+    }
+    if (std::optional<RunFault> refusal = ContentRefusal(items, bytes, path.string(), defaults)) {
+        return Refuse(items, target, KeptAside(*refusal, path), onFault);
     }
     return ReadContent(items, target, std::move(bytes), path.string(), defaults, onFault);
 }

@@ -13,8 +13,13 @@
 
 namespace kv {
 
+// What a settings or preferences file that cannot be used is renamed to, beside the new one.
+inline constexpr const char* kSetAsideSuffix = ".bad";
+
 // Reads the settings file of `folder` into the model, item by item while the file has lines left.
-// Every failure goes to `onFault`: a file that cannot be read (then nothing is read), a line that
+// Every failure goes to `onFault`: a file that cannot be read (then nothing is read, and a file
+// that is there but unusable - unreadable, too large, not laid out as written - is renamed with
+// kSetAsideSuffix and the fault's text names where it is kept), a line that
 // cannot be converted (that item keeps its value and reading goes on), a file that ends before its
 // last item (reported once; the items from there on keep their values). Afterwards every `TipShown`
 // below 2 is 0 and `AdvancedFileMode` is 0, whether the file held them or not.

@@ -116,6 +116,8 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
         if (openMode == kOpenLibrary) sp.SpecsChanged = 0;
         std::string folder;
         SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
+        // The window's title names the suspension now open, whichever command opened it.
+        ctx.links.SetMainCaption();
     }
 }
 
@@ -236,16 +238,14 @@ Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src) 
         RefuseUnreadable(ctx, src.shown, src.error);
         return Outcome::Refused;
     }
-    // Refused before reading: a file far larger than any suspension file.
-    std::error_code ec;
-    if (const std::uintmax_t size = fs::file_size(src.path, ec); !ec && size > kLargestFileRead) {
-        s.OpenFileKind = -1;
-        RefuseUnreadable(ctx, src.shown, TooLarge(size));
-        return Outcome::Refused;
-    }
     std::string bytes;
     try {
-        bytes = ReadFileBytes(src.path);
+        bytes = ReadFileBytes(src.path, kLargestFileRead);
+    } catch (const FileTooLarge& fault) {
+        // A file far larger than any suspension file.
+        s.OpenFileKind = -1;
+        RefuseUnreadable(ctx, src.shown, TooLarge(fault.size()));
+        return Outcome::Refused;
     } catch (const RunFault& fault) {
         s.OpenFileKind = -1;
         RefuseUnreadable(ctx, src.shown, fault.what());

@@ -31,6 +31,20 @@ void ReportWriteFailure(FileContext& ctx, const std::string& description, const 
                     path + "\r\r" + kNothingSavedText);
 }
 
+// The working copy as the suspension now stands, naming the file it was saved to: a restart after a
+// crash recovers it as that file, and its next Save goes there, not to the file it came from.
+// Written quietly: a failure leaves the next refresh's working-copy save to try again and report.
+void RewriteWorkingCopy(FileContext& ctx) {
+    const Model& m = ctx.model;
+    Specs filed = m.specs;
+    if (const std::optional<std::string> text = ctx.links.MainCommentsText()) filed.TestComments = *text;
+    TextFileWriter out(WorkingCopyPath(m));
+    WriteSuspensionLines(out, filed, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
+    try {
+        out.Commit();
+    } catch (const RunFault&) {}
+}
+
 // The common save dialog until it gives a usable name; false when it is cancelled.
 bool PickSavePath(FileContext& ctx, std::string& path) {
     Session& s = ctx.model.session;
@@ -173,6 +187,7 @@ bool SaveTestFile(FileContext& ctx) {
         m.history.GraphLastSuspension = 0;
         sp.CurrentFilePath = path;
         ctx.links.PushCurrentToHistory(1);
+        RewriteWorkingCopy(ctx);
     }
     if (floppy && !libraryPath.empty()) path = libraryPath;
     if (floppy || advanced) {

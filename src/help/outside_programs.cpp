@@ -37,7 +37,7 @@ class BusyPointer {
 bool ReadTextForViewer(const fs::path& path, std::string& text) {
     TextFileReader file;
     try {
-        file = TextFileReader::Open(path);
+        file = TextFileReader::Open(path, kLargestInstallFileRead);
     } catch (const RunFault&) {
         return false;
     }

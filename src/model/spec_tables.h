@@ -86,6 +86,12 @@ struct Specs {
     // `SpecsChangedAtOpen`: `SpecsChanged` kept while a tool or dialog writes the working copy.
     std::int16_t SpecsChanged = 0;
     std::int16_t ChangedForSave = 0;
+    // Every command that changes the suspension's data marks it so: File commands then ask before
+    // another suspension replaces it, and the next refresh saves the working copy.
+    void MarkChanged() {
+        SpecsChanged = 1;
+        ChangedForSave = 1;
+    }
     std::int16_t SpecsChangedAtOpen = 0;
     // Set with `SpecsChanged` by the vehicle-specs window's edits; the companion head file's mark.
     std::int16_t HeadSpecsChangedFlag = 0;

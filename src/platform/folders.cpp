@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -232,11 +233,49 @@ std::vector<std::string> ListFiles(const fs::path& folder, std::string* error) {
     return List(folder, EntryKind::kFile, error);
 }
 
+namespace {
+
+// Why `folder` is not a folder after an attempt to make it failed with `err`: the first part of
+// its path that stands in the way (a file, a link to nothing, links that go round), else the
+// system's refusal in words.
+std::string FolderFailureCause(const fs::path& folder, int err) {
+    fs::path part;
+    for (const fs::path& name : folder) {
+        part /= name;
+        struct stat st {};
+        if (::lstat(part.c_str(), &st) != 0) break;  // from here on nothing exists
+        if (S_ISLNK(st.st_mode)) {
+            if (::stat(part.c_str(), &st) != 0) {
+                const int linkErr = errno;
+                if (linkErr == ELOOP) return part.string() + ": its symbolic links go round in a loop";
+                std::error_code ec;
+                const fs::path target = fs::read_symlink(part, ec);
+                if (!ec && (linkErr == ENOENT || linkErr == ENOTDIR)) {
+                    return part.string() + " is a symbolic link to " + target.string() + ", which does not exist";
+                }
+                return part.string() + ": " + std::strerror(linkErr);
+            }
+        }
+        if (!S_ISDIR(st.st_mode)) return part.string() + " is a file, not a folder";
+    }
+    switch (err) {
+        case EACCES:
+        case EPERM: return "no permission to make the folder " + folder.string();
+        case EROFS: return "read-only disk";
+        case ENOSPC:
+        case EDQUOT: return "disk full";
+        case ELOOP: return folder.string() + ": its symbolic links go round in a loop";
+        default: return folder.string() + ": " + std::strerror(err);
+    }
+}
+
+}  // namespace
+
 FsResult CreateFolder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (FolderExists(folder)) return {};
-    return {false, ec ? ec.message() : "a file of that name exists"};
+    return {false, FolderFailureCause(folder, ec ? ec.value() : EEXIST)};
 }
 
 FsResult DeleteFile(const fs::path& path) {

@@ -61,7 +61,10 @@ bool FolderExists(const std::filesystem::path& path);
 std::vector<std::string> ListSubFolders(const std::filesystem::path& folder, std::string* error = nullptr);
 std::vector<std::string> ListFiles(const std::filesystem::path& folder, std::string* error = nullptr);
 
-// Creates a folder (and any missing parents); ok when the folder exists afterwards.
+// Creates a folder (and any missing parents); ok when the folder exists afterwards. Else the
+// message says what stands in the way, naming the part of the path that does: "<path> is a file,
+// not a folder", "<path> is a symbolic link to <target>, which does not exist", "<path>: its
+// symbolic links go round in a loop", "no permission to make the folder <folder>".
 FsResult CreateFolder(const std::filesystem::path& folder);
 // Deletes a file; a missing file, or a folder at the path, is a failure.
 FsResult DeleteFile(const std::filesystem::path& path);

@@ -1,13 +1,12 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -124,6 +123,8 @@ class FileDescriptor {
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() { Close(); }
     int get() const { return fd_; }
+    // Gives the descriptor up without closing it.
+    int Release() { return std::exchange(fd_, -1); }
     // Closes now; false when the close reported an error.
     bool Close() {
         if (fd_ < 0) return true;
@@ -171,7 +172,17 @@ bool WriteAll(int fd, std::string_view data) {
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-std::string ReadFileBytes(const fs::path& path) {
+FileTooLarge::FileTooLarge(const fs::path& path, std::uintmax_t size, std::uintmax_t limit)
+    : RunFault(FaultCode::PathFileAccessError, std::string(FaultText(FaultCode::PathFileAccessError)) + " (" +
+                                                   path.string() + " is too large: " + std::to_string(size) +
+                                                   " bytes; no more than " + std::to_string(limit) + " are read)"),
+      size_(size) {}
+
+namespace {
+
+// Opens a regular file for reading, no larger than `limit`; the faults of ReadFileBytes. Returns
+// the descriptor (blocking) and the file's size.
+int OpenRegularFile(const fs::path& path, std::uintmax_t limit, std::uintmax_t& size) {
     const std::string& name = path.native();
     if (name.empty() || HasNul(name)) throw RunFault(FaultCode::BadFileNameOrNumber);
     // Opened without waiting (a named pipe would otherwise hold the open until a writer comes),
@@ -188,18 +199,36 @@ std::string ReadFileBytes(const fs::path& path) {
     if (!S_ISREG(st.st_mode)) throw RunFault(FaultCode::PathFileAccessError, kNotRegularFileText);
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) throw ReadFault(errno);
+    size = static_cast<std::uintmax_t>(st.st_size);
+    if (size > limit) throw FileTooLarge(path, size, limit);
+    return fd.Release();
+}
 
+}  // namespace
+
+void CheckReadableFile(const fs::path& path, std::uintmax_t limit) {
+    std::uintmax_t size = 0;
+    FileDescriptor fd(OpenRegularFile(path, limit, size));
+}
+
+std::string ReadFileBytes(const fs::path& path, std::uintmax_t limit) {
+    std::uintmax_t size = 0;
+    FileDescriptor fd(OpenRegularFile(path, limit, size));
     std::string bytes;
-    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    bytes.reserve(static_cast<std::size_t>(size));
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        // No more than one byte past the limit, whatever the file has become since.
+        const std::uintmax_t room = limit + 1 - bytes.size();
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uintmax_t>(sizeof buffer, room));
+        const ssize_t n = ::read(fd.get(), buffer, want);
         if (n < 0) {
             if (errno == EINTR) continue;
             throw ReadFault(errno);
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > limit) throw FileTooLarge(path, bytes.size(), limit);
     }
     return bytes;
 }
@@ -250,15 +279,6 @@ std::size_t RemoveStaleTemporaryFiles(const fs::path& folder) {
         if (pid <= 0) continue;
         std::error_code kindError;
         if (!entry.is_regular_file(kindError) || entry.is_symlink(kindError)) continue;
-        // A commit still running in another live process (another program on the same library)
-        // keeps its file; a commit takes moments, so a file an hour old is stale whoever made it
-        // (its process id may have been given to another process since).
-        const bool otherProcessAlive = pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
-        if (otherProcessAlive) {
-            std::error_code timeError;
-            const auto written = fs::last_write_time(entry.path(), timeError);
-            if (timeError || fs::file_time_type::clock::now() - written < std::chrono::hours(1)) continue;
-        }
         std::error_code removeError;
         if (fs::remove(entry.path(), removeError)) ++removed;
     }
@@ -267,7 +287,9 @@ std::size_t RemoveStaleTemporaryFiles(const fs::path& folder) {
 
 TextFileReader::TextFileReader(std::string bytes) : bytes_(std::move(bytes)) {}
 
-TextFileReader TextFileReader::Open(const fs::path& path) { return TextFileReader(ReadFileBytes(path)); }
+TextFileReader TextFileReader::Open(const fs::path& path, std::uintmax_t limit) {
+    return TextFileReader(ReadFileBytes(path, limit));
+}
 
 void TextFileReader::RequireMore() const {
     if (AtEnd()) throw RunFault(FaultCode::InputPastEndOfFile);

@@ -21,29 +21,57 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/run_fault.h"
+
 namespace kv {
 
 // A value item: a number or a text.
 using FileValue = std::variant<double, std::string>;
 
-// The largest of the program's own files (settings, preferences, suspension files) that is read:
-// far more than it ever writes (a few hundred kilobytes with a full history or long comments), far
-// less than would hold up the program.
+// The most bytes read of a file, by kind. Every read names its limit; a file (or a device, or a
+// file still growing) that holds more is refused without more than the limit being read.
+//   The program's own files (settings, preferences, suspension files, imported suspensions): far
+//   more than it ever writes (a few hundred kilobytes with a full history or long comments), far
+//   less than would hold up the program.
 inline constexpr std::uintmax_t kLargestFileRead = 4u << 20;
+//   Logged data (animation data files, the data logger's hand-off file): the most samples the
+//   animation takes, in its widest records, with room to spare.
+inline constexpr std::uintmax_t kLargestDataFileRead = 32u << 20;
+//   The installation's own texts (layouts, list files, row titles, help texts, the readme, the
+//   axle-housing outline): a few kilobytes each.
+inline constexpr std::uintmax_t kLargestInstallFileRead = 1u << 20;
+
+// The fault of a file larger than its read's limit: PathFileAccessError (75), its text naming the
+// file, its size and the limit ("Path/File access error (<path> is too large: 5000000 bytes; no
+// more than 4194304 are read)").
+class FileTooLarge : public RunFault {
+  public:
+    FileTooLarge(const std::filesystem::path& path, std::uintmax_t size, std::uintmax_t limit);
+    // The size found (the file's, or the bytes read when it grew past the limit while read).
+    std::uintmax_t size() const noexcept { return size_; }
+
+  private:
+    std::uintmax_t size_;
+};
 
 // The texts of the faults for a name that is not a regular file.
 inline constexpr const char* kFolderNotFileText = "Path/File access error (a folder, not a file)";
 inline constexpr const char* kNotRegularFileText =
     "Path/File access error (not a regular file: a named pipe, a device or a socket)";
 
-// Reads a file whole, byte for byte. Throws RunFault: BadFileNameOrNumber (52) for an empty name
-// or one holding a NUL byte, PathNotFound (76) when the folder does not exist, FileNotFound (53)
-// when the file does not, PathFileAccessError (75) when it cannot be read, with the cause in
-// brackets ("Path/File access error (no permission to read it)", "(its symbolic links go round in
-// a loop)"), and, before anything is read, for anything that is not a regular file (a folder, a
-// named pipe, a device), with kFolderNotFileText or kNotRegularFileText. It never waits for a
-// writer.
-std::string ReadFileBytes(const std::filesystem::path& path);
+// Reads a file whole, byte for byte, when it holds no more than `limit` bytes. Throws FileTooLarge
+// for a larger one: its size is checked on the opened file and the read stops one byte past the
+// limit, so neither a file that grows meanwhile nor a device gets more read. Throws RunFault: BadFileNameOrNumber (52)
+// for an empty name or one holding a NUL byte, PathNotFound (76) when the folder does not exist, FileNotFound (53) when
+// the file does not, PathFileAccessError (75) when it cannot be read, with the cause in brackets ("Path/File access
+// error (no permission to read it)", "(its symbolic links go round in a loop)"), and, before anything is read, for
+// anything that is not a regular file (a folder, a named pipe, a device), with kFolderNotFileText or
+// kNotRegularFileText. It never waits for a writer.
+std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t limit);
+
+// Whether the file can be read: opens it as ReadFileBytes does, with the same faults, and reads
+// nothing.
+void CheckReadableFile(const std::filesystem::path& path, std::uintmax_t limit);
 
 // Why the name cannot be read as a file, in the words of ReadFileBytes's fault ("Path/File access
 // error (a folder, not a file)", "(its symbolic links go round in a loop)"); empty when it names a
@@ -56,8 +84,8 @@ class TextFileReader {
     TextFileReader() = default;
     // Reads the given bytes as a file's content.
     explicit TextFileReader(std::string bytes);
-    // Reads the file whole (see ReadFileBytes for the faults).
-    static TextFileReader Open(const std::filesystem::path& path);
+    // Reads the file whole, up to `limit` bytes (see ReadFileBytes for the faults).
+    static TextFileReader Open(const std::filesystem::path& path, std::uintmax_t limit);
 
     // True when nothing is left to read.
     bool AtEnd() const noexcept { return pos_ >= bytes_.size(); }
@@ -108,9 +136,11 @@ class TextFileReader {
 bool IsTemporaryFileName(std::string_view name);
 
 // Removes from `folder` (not its sub-folders) the temporary files of commits that never finished:
-// regular files of the temporary-name pattern made by this process, by a process no longer
-// running, or more than an hour ago. Nothing else is touched. Returns how many were removed.
-// Meant for the start, before this process commits anything.
+// every regular file of the temporary-name pattern, whichever process made it. Nothing else is
+// touched. Returns how many were removed. Only the holder of the data folder's lock calls it, at the
+// start, before it commits anything: no other program writes there while the lock is held, so a
+// temporary file found then is left by a save that was cut off (its process id may still answer,
+// as a killed process not yet reaped or a number given to another process since).
 std::size_t RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // Collects the lines of a file and replaces the file with them in one step.

@@ -109,7 +109,7 @@ class SectionPrinter {
         if (!path) return;
         TextFileReader in;
         try {
-            in = TextFileReader::Open(path.path);
+            in = TextFileReader::Open(path.path, kLargestInstallFileRead);
         } catch (const RunFault&) {
             return;
         }

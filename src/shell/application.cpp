@@ -428,8 +428,11 @@ void RemoveStaleSaves(const std::filesystem::path& dataFolder) {
 }  // namespace
 
 bool Application::Run(const std::vector<std::string>& arguments) {
-    const FsResult folder = CreateFolder(dataFolder_);
-    if (!folder) host_.MsgBox("Error " + folder.message);
+    if (const FsResult folder = CreateFolder(dataFolder_); !folder) {
+        host_.MsgBox(DataFolderUnusableText(host_.AppTitle(), dataFolder_, folder.message), MsgButtons::OkOnly,
+                     MsgIcon::Exclamation, host_.AppTitle());
+        return false;
+    }
     dataFolderLock_ = FolderLock::Acquire(dataFolder_);
     if (dataFolderLock_.state() == FolderLock::State::Taken) {
         host_.MsgBox(AlreadyRunningText(host_.AppTitle(), dataFolder_), MsgButtons::OkOnly, MsgIcon::Exclamation,
@@ -454,6 +457,12 @@ std::string AlreadyRunningText(const std::string& program, const std::filesystem
     return program + " is already running with the data folder\r\r     " + dataFolder.string() +
            "\r\rThis copy ends without opening or changing any file there.  Use the program that is running, or "
            "close it first.";
+}
+
+std::string DataFolderUnusableText(const std::string& program, const std::filesystem::path& dataFolder,
+                                   const std::string& cause) {
+    return program + " cannot use its data folder\r\r     " + dataFolder.string() + "\r\rbecause " + cause +
+           ".\r\rThis copy ends without opening or changing any file there.";
 }
 
 std::string FolderUnlockableText(const std::string& program, const std::string& cause) {

@@ -89,6 +89,10 @@ class MainWindowFileLinks : public FileRoutineLinks {
 
 // The message of a second copy of the program on a data folder that one already uses.
 std::string AlreadyRunningText(const std::string& program, const std::filesystem::path& dataFolder);
+// The message of a start whose data folder is not a folder and cannot be made one; `cause` says
+// what stands in the way (CreateFolder's message).
+std::string DataFolderUnusableText(const std::string& program, const std::filesystem::path& dataFolder,
+                                   const std::string& cause);
 // The message of a start that cannot lock the data folder; `cause` names the folder and the cause.
 std::string FolderUnlockableText(const std::string& program, const std::string& cause);
 

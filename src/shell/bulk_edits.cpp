@@ -6,15 +6,6 @@
 
 namespace kv {
 
-namespace {
-
-void MarkChanged(Model& m) {
-    m.specs.SpecsChanged = 1;
-    m.specs.ChangedForSave = 1;
-}
-
-}  // namespace
-
 void ManuallyConvertMetricEnglish(Model& m, Host& host, FileRoutineLinks& links, const ShellHooks& hooks,
                                   std::int16_t toMetric) {
     host.MsgBox(kConvertUnitsIntro);
@@ -35,7 +26,7 @@ void ManuallyConvertMetricEnglish(Model& m, Host& host, FileRoutineLinks& links,
     }
     FileContext ctx{m, host, links};
     ConvertFileUnits(ctx, toMetric == 1 ? 1 : 0, m.specs.CurrentFilePath);
-    MarkChanged(m);
+    m.specs.MarkChanged();
     Call(hooks.DrawTabs);
 }
 
@@ -58,7 +49,7 @@ void CopySpecs(Model& m, Host& host, const ShellHooks& hooks, std::int16_t right
     for (int row = 27; row <= 42; ++row) {
         if (m.session.RowIsOutput[row + 1] != 1) cells(end, row, into) = cells(end, row, from);
     }
-    MarkChanged(m);
+    m.specs.MarkChanged();
     Call(hooks.DrawTabs);
 }
 

@@ -269,8 +269,7 @@ void MainWindow::CommitGridCell() {
     const double value = Val(entry);
     if (value != Val(oldText)) {
         step(9, [&] { grid.SetTextMatrix(row, col, entry); });
-        sp.SpecsChanged = 1;
-        sp.ChangedForSave = 1;
+        sp.MarkChanged();
         step(9, [&] { store(entry); });
         step(9, [&] { KeepWorkingCopyCurrent(); });
         if (m_.prefs.Preferences[kPrefRefreshAfterChange] == 0) {

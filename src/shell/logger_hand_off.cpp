@@ -46,7 +46,7 @@ void MainWindow::OpenDataLoggerVehicle() {
     TextFileReader file;
     const std::filesystem::path handOff = HandOffFilePath(dataFolder_);
     std::string cause;
-    if (!SkipOnFault([&] { file = TextFileReader::Open(handOff); },
+    if (!SkipOnFault([&] { file = TextFileReader::Open(handOff, kLargestDataFileRead); },
                      [&](const RunFault& fault) { cause = fault.what(); })) {
         // Which file the data logger should have left, and why it could not be read.
         host_.MsgBox(std::string(kHandOffOpenError) + "\r\r     " + handOff.string() + "\r\r(" + cause + ")");

@@ -59,7 +59,7 @@ fs::path WriteDefinitionsList(const Model& model, FrmMain& frm, const fs::path& 
         ResolveRelative(installFolder, "text\\rowhelp" + model.session.RowFileSuffix + ".txt");
     if (helpPath) {
         try {
-            help = TextFileReader::Open(helpPath.path);
+            help = TextFileReader::Open(helpPath.path, kLargestInstallFileRead);
             haveHelp = true;
         } catch (const RunFault&) {
             haveHelp = false;
@@ -87,7 +87,7 @@ bool ReadmeText(const fs::path& installFolder, std::string& text) {
     if (!path) return false;
     TextFileReader file;
     try {
-        file = TextFileReader::Open(path.path);
+        file = TextFileReader::Open(path.path, kLargestInstallFileRead);
     } catch (const RunFault&) {
         return false;
     }

@@ -28,6 +28,7 @@ void SwapSides(Model& m, Host& host, const ShellHooks& hooks) {
     for (int row = kLastPointRow + 1; row <= kLastSideSpecRow; ++row) {
         if (m.session.RowIsOutput[row + 1] != 1) std::swap(cells(end, row, 0), cells(end, row, 3));
     }
+    m.specs.MarkChanged();
     Call(hooks.DrawTabs);
 }
 
@@ -41,6 +42,7 @@ void FlipZDirection(Model& m, Host& host, const ShellHooks& hooks) {
             if (depth != 0) cell = NumText(-depth);
         }
     }
+    m.specs.MarkChanged();
     Call(hooks.DrawTabs);
 }
 

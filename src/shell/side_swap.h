@@ -2,7 +2,7 @@
 // Two Edit commands that rework the current end's pick-up point table in place: the exchange of
 // the left and right sides, and the change of sign of every depth. Each asks first (any answer
 // but Yes leaves the table alone) and ends with the main-screen refresh, which recalculates and
-// redraws from the changed texts. Neither marks the specs changed; the other end is never touched.
+// redraws from the changed texts. Both mark the suspension changed; the other end is never touched.
 
 #include "model/model.h"
 #include "platform/host.h"

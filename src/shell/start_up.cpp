@@ -38,7 +38,7 @@ void Main(StartUpContext& ctx, const std::vector<std::string>& arguments) {
         step([&] { s.LoggerLinkMode = 1; });
         step([&] { s.LoggerLinkFile = HandOffFilePath(ctx.dataFolder).string(); });
         // Only whether the hand-off file can be opened; its content is read after the splash.
-        step([&] { (void)ReadFileBytes(s.LoggerLinkFile); });
+        step([&] { CheckReadableFile(s.LoggerLinkFile, kLargestDataFileRead); });
     } else if (request.LiveLinkRequested) {
         if (request.ServerType != 0) {
             step([&] {

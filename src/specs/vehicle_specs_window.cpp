@@ -147,8 +147,7 @@ Label& VehicleSpecsWindow::HelpBox() const { return f_.Label2[f_.SSTab1.Tab]; }
 
 void VehicleSpecsWindow::MarkChanged() {
     Specs& s = m_.specs;
-    s.SpecsChanged = 1;
-    s.ChangedForSave = 1;
+    s.MarkChanged();
     s.HeadSpecsChangedFlag = 1;
 }
 
@@ -188,7 +187,7 @@ void VehicleSpecsWindow::ReadCaptionFile() {
     if (!path) return;
     TextFileReader in;
     try {
-        in = TextFileReader::Open(path.path);
+        in = TextFileReader::Open(path.path, kLargestInstallFileRead);
     } catch (const RunFault&) {
         return;
     }

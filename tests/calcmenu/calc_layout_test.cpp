@@ -195,7 +195,7 @@ TEST(CalcLayoutTest, EveryShippedLayoutFits) {
             SCOPED_TRACE(name);
             names[metric].insert(name);
             EXPECT_EQ(entry.path().extension(), ".CLC");
-            TextFileReader file = TextFileReader::Open(entry.path());
+            TextFileReader file = TextFileReader::Open(entry.path(), kLargestFileRead);
             const CalcLayout l = ReadCalcLayout(file, name);
             EXPECT_TRUE(l.problems.empty());
             EXPECT_TRUE(file.AtEnd()) << "the file goes on after its last row";

@@ -115,7 +115,11 @@ TEST(CalculatorActionsTest, EachActionWritesOnlyTheCellItsModeAndSideName) {
         const auto specs = m.specs.SpecText;
         t.Open(c.mode);
         c.enter(t);
+        EXPECT_EQ(m.specs.SpecsChanged, 0) << c.name;
         EXPECT_TRUE(t.Apply()) << c.name;
+        // What the tool wrote is an edit of the suspension.
+        EXPECT_EQ(m.specs.SpecsChanged, 1) << c.name;
+        EXPECT_EQ(m.specs.ChangedForSave, 1) << c.name;
         for (int end = 0; end <= 1; ++end) {
             for (int row = 0; row <= 51; ++row) {
                 for (int col = 0; col <= 6; ++col) {

@@ -211,17 +211,36 @@ TEST_F(OpenDialogTest, OpenReplacesTheSuspensionRecordsItAndCloses) {
     ExpectNoProblems();
 }
 
-TEST_F(OpenDialogTest, AddTestOfTheGraphWindowAsksNothingAndBecomesTheLastSuspension) {
+// The graph window's Add Suspension opens through the same dialog as File -> Open, and so asks the
+// same question about unsaved changes; its open becomes the graph's last suspension.
+TEST_F(OpenDialogTest, AddTestOfTheGraphWindowAsksAboutChangesAndBecomesTheLastSuspension) {
     MakeLibrary();
     MakeCurrent();
     m().history.GraphLastSuspension = 1;
     Rtrvfile& d = ShowOpen();
     Choose(d.List2, "b");
+    host_.ExpectMessage("Save your changes", MsgAnswer::Cancel);
+    d.Command1.UserClick();
+    ExpectNoProblems();
+    EXPECT_EQ(LastPrompt().title, "Update Current File before Opening New Suspension");
+    EXPECT_EQ(m().specs.SpecText[38], "cur-chassis");
+    EXPECT_EQ(m().specs.SpecsChanged, 1);
+    EXPECT_TRUE(d.Loaded());
+
+    host_.ExpectMessage("Save your changes", MsgAnswer::No);
     d.Command1.UserClick();
     ExpectNoProblems();
     EXPECT_EQ(m().specs.SpecText[38], "b-chassis");
     EXPECT_EQ(links_.Count("PushCurrentToHistory(0)"), 1);
     EXPECT_FALSE(d.Loaded());
+
+    // Without unsaved changes nothing is asked.
+    ShowOpen();
+    Choose(d.List2, "a");
+    d.Command1.UserClick();
+    ExpectNoProblems();
+    EXPECT_EQ(m().specs.SpecText[38], "a-chassis");
+    EXPECT_EQ(links_.Count("PushCurrentToHistory(0)"), 2);
 }
 
 TEST_F(OpenDialogTest, OpenWithoutAChoiceAsksToChooseAndLeavesNoSelectiveRequest) {

@@ -61,6 +61,24 @@ TEST_F(SaveThenOpenTest, SavingThenOpensTheChosenFile) {
     EXPECT_EQ(host_.ActiveForm(), &main_);
 }
 
+// From the graph window's Add Suspension, Yes keeps the edit in the file saved, and the file chosen
+// then becomes the graph's last suspension.
+TEST_F(SaveThenOpenTest, TheGraphWindowsOpenSavesTheChangesThenAddsTheChosenFile) {
+    m().history.GraphLastSuspension = 1;
+    AskToOpenA();
+    FrmSaveFile& s = dialogs_.SaveDialog();
+    ASSERT_TRUE(s.Loaded());
+    s.SpecData[0].UserFocus();
+    s.SpecData[0].UserEdit("cur2");
+    s.Command1.UserClick();
+    ExpectNoProblems();
+    EXPECT_NE(ReadBytes(Library() / "Street" / "cur2").find("cur-chassis"), std::string::npos);
+    EXPECT_TRUE(OpenedA());
+    EXPECT_EQ(m().history.GraphLastSuspension, 1);
+    EXPECT_EQ(links_.Count("PushCurrentToHistory(0)"), 1);
+    EXPECT_FALSE(dialogs_.OpenDialog().Loaded());
+}
+
 TEST_F(SaveThenOpenTest, ClosingTheSaveDialogAnyWayOpensTheChosenFile) {
     struct Case {
         const char* way;

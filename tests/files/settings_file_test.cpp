@@ -380,9 +380,11 @@ TEST_F(SettingsFileTest, AFileThatIsNotWhatTheWriterWroteGivesTheDefaultsAndName
         {"a folder", "", 75, "Path/File access error (a folder, not a file): "},
         {"a text file", "Dear diary,\r\ntoday I edited my settings.\r\n", 13, "Not a file this program wrote"},
     };
+    const std::filesystem::path kept = SettingsPath().string() + ".bad";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(SettingsPath());
+        std::filesystem::remove_all(kept);
         if (c.bytes.empty()) {
             std::filesystem::create_directory(SettingsPath());
         } else {
@@ -396,7 +398,17 @@ TEST_F(SettingsFileTest, AFileThatIsNotWhatTheWriterWroteGivesTheDefaultsAndName
         const std::string text = faults[0].what();
         EXPECT_EQ(text.rfind(c.cause, 0), 0u) << text;
         EXPECT_NE(text.find(SettingsPath().string()), std::string::npos) << text;
-        EXPECT_NE(text.find("The program uses its default settings."), std::string::npos) << text;
+        EXPECT_NE(
+            text.find("The program uses its default settings.\rThe file as it was is kept as " + kept.string() + "."),
+            std::string::npos)
+            << text;
+        // The file is kept beside, as it was, so that the defaults written at the exit lose nothing.
+        EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+        if (c.bytes.empty()) {
+            EXPECT_TRUE(std::filesystem::is_directory(kept));
+        } else {
+            EXPECT_EQ(ReadBytes(kept), c.bytes);
+        }
         EXPECT_EQ(r.itemsRead, 0u);
         // Nothing taken: no suspension counts as loaded, every item keeps its default.
         EXPECT_EQ(m->session.SuspensionLoaded, 0);
@@ -420,21 +432,34 @@ TEST_F(SettingsFileTest, AFileThatIsNotWhatTheWriterWroteGivesTheDefaultsAndName
     EXPECT_EQ(p.Preferences[0], 0);
     EXPECT_EQ(p.SuspensionFolderName, "");
 
+    const std::filesystem::path keptPref = PrefPath().string() + ".bad";
+    EXPECT_TRUE(std::filesystem::exists(keptPref));
+    EXPECT_FALSE(std::filesystem::exists(PrefPath()));
+
     // A file far larger than the writer ever makes is refused before it is read; a named pipe
-    // is refused without waiting for a writer.
+    // is refused without waiting for a writer. Each is kept aside (replacing what was kept before).
+    WriteBytes(PrefPath(), "");
     std::filesystem::resize_file(PrefPath(), std::uintmax_t{100} << 20);
     faults.clear();
     ReadPreferencesFile(p, folder_.path(), [&](const RunFault& f) { faults.push_back(f); });
     ASSERT_EQ(faults.size(), 1u);
-    EXPECT_EQ(
-        std::string(faults[0].what()).rfind("Too large (104857600 bytes) to be this file: " + PrefPath().string(), 0),
-        0u);
-    std::filesystem::remove(PrefPath());
+    EXPECT_EQ(std::string(faults[0].what()),
+              "Too large (104857600 bytes) to be this file: " + PrefPath().string() +
+                  "\rThe program uses its default preferences.\rThe file as it was is kept as " + keptPref.string() +
+                  ".");
+    EXPECT_EQ(std::filesystem::file_size(keptPref), std::uintmax_t{100} << 20);
     ASSERT_EQ(::mkfifo(PrefPath().c_str(), 0600), 0);
     faults.clear();
     ReadPreferencesFile(p, folder_.path(), [&](const RunFault& f) { faults.push_back(f); });
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].number(), 75);
+    EXPECT_TRUE(std::filesystem::is_fifo(keptPref));
+    // A missing file leaves nothing to keep.
+    faults.clear();
+    ReadPreferencesFile(p, folder_.path(), [&](const RunFault& f) { faults.push_back(f); });
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].number(), 53);
+    EXPECT_TRUE(std::filesystem::is_fifo(keptPref));
     UserPreferences defaults;
     InitDefaultGraphColors(defaults);
     EXPECT_EQ(p.GraphColorTable, defaults.GraphColorTable);

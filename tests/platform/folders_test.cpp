@@ -199,8 +199,9 @@ TEST_F(FoldersTest, ListsCreatesAndDeletes) {
 
     EXPECT_TRUE(CreateFolder(lib / "Street" / "2024"));
     EXPECT_TRUE(CreateFolder(lib / "Street"));  // already there
-    EXPECT_FALSE(CreateFolder(lib / "alpha"));  // a file of that name
-    EXPECT_FALSE(CreateFolder(lib / "alpha" / "sub"));
+    // A failure names the part of the path that stands in the way.
+    EXPECT_EQ(CreateFolder(lib / "alpha").message, (lib / "alpha").string() + " is a file, not a folder");
+    EXPECT_EQ(CreateFolder(lib / "alpha" / "sub").message, (lib / "alpha").string() + " is a file, not a folder");
 
     EXPECT_TRUE(DeleteFile(lib / "alpha"));
     EXPECT_FALSE(FileExists(lib / "alpha"));

@@ -124,7 +124,7 @@ TEST_F(TextFileTest, ReadsBackEveryItemTheWritersWrote) {
     w.WriteText("last");
     w.Commit();
 
-    TextFileReader r = TextFileReader::Open(dir_ / "round");
+    TextFileReader r = TextFileReader::Open(dir_ / "round", kLargestFileRead);
     for (const auto& t : texts) EXPECT_EQ(r.ReadTextItem(), t);
     for (double v : numbers) EXPECT_EQ(r.ReadNumberItem(), v);
     for (int v : integers) EXPECT_EQ(r.ReadIntegerItem(), v);
@@ -219,13 +219,13 @@ TEST_F(TextFileTest, FieldReaderSplitsRecordsAtCommas) {
 }
 
 TEST_F(TextFileTest, OpenReportsMissingFilesAndFolders) {
-    EXPECT_EQ(FaultOf([&] { TextFileReader::Open(dir_ / "none"); }), 53);
-    EXPECT_EQ(FaultOf([&] { TextFileReader::Open(dir_ / "no-folder" / "f"); }), 76);
-    EXPECT_EQ(FaultOf([&] { TextFileReader::Open(dir_); }), 75);
-    EXPECT_EQ(FaultOf([&] { TextFileReader::Open(""); }), 52);
-    EXPECT_EQ(FaultOf([&] { TextFileReader::Open(std::string("a\0b", 3)); }), 52);
+    EXPECT_EQ(FaultOf([&] { TextFileReader::Open(dir_ / "none", kLargestFileRead); }), 53);
+    EXPECT_EQ(FaultOf([&] { TextFileReader::Open(dir_ / "no-folder" / "f", kLargestFileRead); }), 76);
+    EXPECT_EQ(FaultOf([&] { TextFileReader::Open(dir_, kLargestFileRead); }), 75);
+    EXPECT_EQ(FaultOf([&] { TextFileReader::Open("", kLargestFileRead); }), 52);
+    EXPECT_EQ(FaultOf([&] { TextFileReader::Open(std::string("a\0b", 3), kLargestFileRead); }), 52);
     Put(dir_ / "bytes", std::string("\0\xff\r\n", 4));
-    TextFileReader r = TextFileReader::Open(dir_ / "bytes");
+    TextFileReader r = TextFileReader::Open(dir_ / "bytes", kLargestFileRead);
     EXPECT_EQ(r.LineInput(), std::string("\0\xff", 2));
     EXPECT_TRUE(r.AtEnd());
 }
@@ -243,7 +243,7 @@ TEST_F(TextFileTest, OpenRefusesWhatIsNotARegularFileWithoutWaiting) {
          {Case{pipe, kNotRegularFileText}, Case{"/dev/zero", kNotRegularFileText}, Case{dir_, kFolderNotFileText}}) {
         SCOPED_TRACE(c.path.string());
         try {
-            (void)ReadFileBytes(c.path);
+            (void)ReadFileBytes(c.path, kLargestFileRead);
             ADD_FAILURE() << "read";
         } catch (const RunFault& e) {
             EXPECT_EQ(e.number(), 75);
@@ -251,6 +251,42 @@ TEST_F(TextFileTest, OpenRefusesWhatIsNotARegularFileWithoutWaiting) {
         }
     }
     EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+// Every read has its limit: a file larger is refused with a fault that names it, and a file whose
+// size says nothing of what it gives (one of /proc, or one that grows while read) is read no
+// further than one byte past the limit.
+TEST_F(TextFileTest, AReadStopsAtItsLimit) {
+    Put(dir_ / "ten", "0123456789");
+    struct Case {
+        fs::path path;
+        std::uintmax_t limit;
+        std::string fault;  // empty: read whole
+    };
+    const Case cases[] = {
+        {dir_ / "ten", 10, ""},
+        {dir_ / "ten", 9,
+         "Path/File access error (" + (dir_ / "ten").string() + " is too large: 10 bytes; no more than 9 are read)"},
+        {dir_ / "ten", 0,
+         "Path/File access error (" + (dir_ / "ten").string() + " is too large: 10 bytes; no more than 0 are read)"},
+        // Its size reads 0; what it gives is longer than 16 bytes.
+        {"/proc/self/maps", 16,
+         "Path/File access error (/proc/self/maps is too large: 17 bytes; no more than 16 are read)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string() + " " + std::to_string(c.limit));
+        try {
+            EXPECT_EQ(ReadFileBytes(c.path, c.limit), "0123456789");
+            EXPECT_TRUE(c.fault.empty());
+            EXPECT_NO_THROW(CheckReadableFile(c.path, c.limit));
+        } catch (const FileTooLarge& e) {
+            EXPECT_EQ(e.number(), 75);
+            EXPECT_EQ(e.what(), c.fault);
+        }
+    }
+    // The size check alone, without a read.
+    EXPECT_THROW(CheckReadableFile(dir_ / "ten", 9), FileTooLarge);
+    EXPECT_THROW(TextFileReader::Open(dir_ / "ten", 9), FileTooLarge);
 }
 
 TEST_F(TextFileTest, CommitReplacesTheFileWholeAndKeepsItsPermissions) {

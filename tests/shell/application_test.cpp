@@ -1,6 +1,10 @@
 // The whole program on a scripted host: seeded library, start with the reload of the last
 // suspension, the tip and notice windows, the analysis and drawing of the main screen, and the exit.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "files/file_names.h"
 #include "files/settings_file.h"
@@ -175,37 +179,67 @@ TEST(ApplicationTest, NothingPutInTheDataFolderLetsASecondCopyIn) {
     }
 }
 
-// A data folder that cannot be locked stops the start, with a message naming the folder and the
-// cause, before any file is read or written.
-TEST(ApplicationTest, ADataFolderThatCannotBeLockedStopsTheStart) {
-    TempFolder parent;
-    const fs::path data = parent.path() / "data";
-    testing_main::WriteBytes(data, "a file where the data folder should be");
-    ScriptedHost host;
-    host.ExpectMessage("Error ", MsgAnswer::Ok).ExpectMessage("Kestrova cannot lock its data folder", MsgAnswer::Ok);
-    Application app(host, testing_main::kShipped, data);
-    EXPECT_FALSE(app.Run({}));
-    EXPECT_TRUE(host.Problems().empty());
-    ASSERT_EQ(host.Prompts().size(), 2u);
-    EXPECT_EQ(host.Prompts()[1].text,
-              "Kestrova cannot lock its data folder, so it cannot keep another copy of itself "
-              "from changing the same files:\r\r     " +
-                  data.string() +
-                  ": it is not a folder\r\rThis copy ends without opening or "
-                  "changing any file there.");
-    EXPECT_TRUE(host.LoadedForms().empty());
-    EXPECT_EQ(testing_main::ReadBytes(data), "a file where the data folder should be");
+// A data folder that is not a folder and cannot be made one stops the start with one message that
+// names the folder and what stands in the way, before any file is read or written.
+TEST(ApplicationTest, ADataFolderThatCannotBeUsedStopsTheStartNamingTheCause) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& parent)> make;  // makes parent/data unusable
+        std::function<std::string(const fs::path& parent)> cause;
+    };
+    const Case cases[] = {
+        {"a file in its place",
+         [](const fs::path& p) { testing_main::WriteBytes(p / "data", "a file where the data folder should be"); },
+         [](const fs::path& p) { return (p / "data").string() + " is a file, not a folder"; }},
+        {"a link to a file",
+         [](const fs::path& p) {
+             testing_main::WriteBytes(p / "up", "a file");
+             fs::create_symlink(p / "up", p / "data");
+         },
+         [](const fs::path& p) { return (p / "data").string() + " is a file, not a folder"; }},
+        {"a link to nothing", [](const fs::path& p) { fs::create_symlink(p / "gone", p / "data"); },
+         [](const fs::path& p) {
+             return (p / "data").string() + " is a symbolic link to " + (p / "gone").string() +
+                    ", which does not exist";
+         }},
+        {"links that go round",
+         [](const fs::path& p) {
+             fs::create_symlink(p / "other", p / "data");
+             fs::create_symlink(p / "data", p / "other");
+         },
+         [](const fs::path& p) { return (p / "data").string() + ": its symbolic links go round in a loop"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder parent;
+        const fs::path data = parent.path() / "data";
+        c.make(parent.path());
+        ScriptedHost host;
+        host.ExpectMessage("Kestrova cannot use its data folder", MsgAnswer::Ok);
+        Application app(host, testing_main::kShipped, data);
+        EXPECT_FALSE(app.Run({}));
+        EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
+        ASSERT_EQ(host.Prompts().size(), 1u);
+        EXPECT_EQ(host.Prompts()[0].text, "Kestrova cannot use its data folder\r\r     " + data.string() +
+                                              "\r\rbecause " + c.cause(parent.path()) +
+                                              ".\r\rThis copy ends without opening or changing any file there.");
+        EXPECT_TRUE(host.LoadedForms().empty());
+    }
 }
 
 // A save killed midway leaves its temporary file; the next start removes it, and only files of
-// that pattern (in the data folder and the library's categories).
+// that pattern (in the data folder and the library's categories). The start holds the folder's
+// lock, so a file just written whose process id still answers (a killed process not yet reaped,
+// a number given to another process since) is as stale as one of a process that is gone.
 TEST(ApplicationTest, TheStartRemovesTemporaryFilesOfInterruptedSaves) {
     TempFolder data;
     const fs::path street = data.path() / "3D-Data" / "Street";
     fs::create_directories(street);
     // A process id that no process has (beyond the largest the system gives).
     const std::string gone = ".kvtmp-2147483646-0";
-    const std::vector<fs::path> stale = {data.path() / gone, street / gone, street / ".kvtmp-2147483646-17"};
+    const std::string live = ".kvtmp-" + std::to_string(::getppid()) + "-3";
+    const std::vector<fs::path> stale = {data.path() / gone, street / gone, street / ".kvtmp-2147483646-17",
+                                         data.path() / live, street / ".kvtmp-1-0"};
     const std::vector<fs::path> kept = {street / ".kvtmp-notours", street / "kvtmp-2147483646-0",
                                         street / "My .kvtmp-2147483646-0", data.path() / ".kvtmp-12x-1"};
     for (const fs::path& p : stale) testing_main::WriteBytes(p, "half a save");

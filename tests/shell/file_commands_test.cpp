@@ -366,6 +366,8 @@ TEST(FloppyTest, OpenWithoutChangesPicksAFileInTheFolder) {
     rig.frm.mnuOpenFloppy.OnClick();
     rig.ExpectNoProblems();
     EXPECT_EQ(rig.m.specs.CurrentFilePath, (rig.media / "other").string());
+    // The window's title names the suspension opened.
+    EXPECT_TRUE(rig.frm.Caption().ends_with("[ other ]")) << rig.frm.Caption();
     EXPECT_EQ(rig.m.session.SuspensionLoaded, 1);
     EXPECT_EQ(rig.m.graph.GraphCommentSet, 0);
     EXPECT_EQ(rig.win.RefreshCount, refreshes + 1);
@@ -402,6 +404,7 @@ TEST(FloppyTest, OpenWithChangesAsksFirst) {
         rig.frm.mnuOpenFloppy.OnClick();
         rig.ExpectNoProblems();
         EXPECT_EQ(rig.m.specs.CurrentFileName, "other");
+        EXPECT_TRUE(rig.frm.Caption().ends_with("[ other ]")) << rig.frm.Caption();
         EXPECT_EQ(rig.m.specs.SpecsChanged, 0);
         EXPECT_EQ(rig.m.graph.GraphCommentSet, 1);  // cleared only on the way without changes
     }
@@ -427,6 +430,7 @@ TEST(FloppyTest, OpenWithChangesAsksFirst) {
         rig.ExpectNoProblems();
         EXPECT_TRUE(Contains(ReadBytes(rig.Library() / "Street" / "car2"), "12.345"));
         EXPECT_EQ(rig.m.specs.CurrentFileName, "other");
+        EXPECT_TRUE(rig.frm.Caption().ends_with("[ other ]")) << rig.frm.Caption();
     }
 }
 

@@ -27,7 +27,7 @@ using testing::ShippedData;
 std::vector<std::string> ReadLines(const std::string& relative) {
     const ResolvedPath file = ResolveRelative(ShippedData(), relative);
     EXPECT_TRUE(file.ok()) << relative;
-    TextFileReader in = TextFileReader::Open(file.path);
+    TextFileReader in = TextFileReader::Open(file.path, kLargestFileRead);
     std::vector<std::string> lines;
     while (!in.AtEnd()) lines.push_back(in.LineInput());
     return lines;

@@ -21,6 +21,7 @@
 #include "platform/folders.h"
 #include "platform/scripted_host.h"
 #include "shell/file_commands.h"
+#include "shell/main_texts.h"
 #include "shell/main_window.h"
 #include "shell/menu_dispatch.h"
 #include "shell/row_titles.h"
@@ -40,6 +41,7 @@ class RecordingLinks : public FileRoutineLinks {
     RecordingLinks(FrmMain& frm, Model& m, std::vector<std::string>& calls) : frm_(frm), m_(m), calls_(calls) {}
     std::optional<std::string> MainCommentsText() override { return frm_.Text2.Text(); }
     void SetMainCommentsText(const std::string& text) override { frm_.Text2.Text = text; }
+    void SetMainCaption() override { frm_.Caption = MainCaptionText(m_.session, m_.specs); }
     void PushCurrentToHistory(std::int16_t mode) override {
         calls_.push_back("history " + std::to_string(mode) + " last " + std::to_string(m_.history.GraphLastSuspension));
     }

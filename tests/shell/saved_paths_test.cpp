@@ -72,6 +72,39 @@ TEST_F(SavedPathsTest, AFileSavedInTheLibraryNamesItselfWithThisSystemsPathAndRe
     EXPECT_FALSE(app_->Dialogs().SaveDialog().Loaded());
 }
 
+// Save As names the new file in the working copy at once: a program killed before its next save
+// recovers the suspension as the file saved last, and Save then writes there, not over the file it
+// was saved from.
+TEST_F(SavedPathsTest, AfterSaveAsACrashRecoversTheSuspensionAsTheFileSavedLast) {
+    Start();
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    SaveAsThroughDialog("Cars", "car0");
+    SaveAsThroughDialog("Other", "sa3");
+    ExpectNoProblems();
+    const fs::path car0 = data_ / "3D-Data" / "Cars" / "car0";
+    const fs::path sa3 = data_ / "3D-Data" / "Other" / "sa3";
+    ASSERT_TRUE(fs::exists(sa3));
+    EXPECT_NE(ReadBytes(WorkingCopyPath(app_->TheModel())).find("\r\n" + sa3.string() + "\r\n"), std::string::npos);
+
+    // Killed: no exit, no marker of a clean one (the settings as an earlier run left them).
+    WriteSettingsFile(app_->TheModel(), data_);
+    SavePreferences(app_->TheModel().prefs, data_, "");
+    app_ = std::make_unique<Application>(host_, testing_main::kShipped, data_);
+    app_->Run({});
+    host_.ExpectMessage(kRecoveryQuestion, MsgAnswer::Yes).ExpectModal("PrintScreen", [](Form& form) {
+        form.Unload();
+    });
+    app_->Splash().Timer1.Tick();
+    Model& again = app_->TheModel();
+    ASSERT_EQ(again.session.SuspensionLoaded, 1);
+    EXPECT_EQ(again.specs.CurrentFilePath, sa3.string());
+    EXPECT_EQ(again.specs.CurrentFileName, "sa3");
+    const std::string car0Bytes = ReadBytes(car0);
+    again.specs.SpecsChanged = 1;
+    EXPECT_TRUE(app_->Files().mnuFilSave_Click());
+    EXPECT_EQ(ReadBytes(car0), car0Bytes);
+}
+
 TEST(SavedPathsJoinTest, JoinedPathsUseThisSystemsSeparatorOnly) {
     const struct {
         const char* folder;

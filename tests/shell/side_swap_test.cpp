@@ -65,7 +65,9 @@ TEST_F(SideSwapTest, SwapAsksThenExchangesTheSidesOfTheCurrentEnd) {
     for (int row = 0; row <= 51; ++row) {
         for (int col = 0; col <= 6; ++col) EXPECT_EQ(Cell(0, row, col), before.PointSpecText(0, row, col));
     }
-    EXPECT_EQ(m.specs.SpecsChanged, 0);
+    // Marked changed, so that opening another file asks first and the working copy is saved.
+    EXPECT_EQ(m.specs.SpecsChanged, 1);
+    EXPECT_EQ(m.specs.ChangedForSave, 1);
 
     // A second swap gives the table back.
     host.ExpectMessage(kSwapSidesQuestion, MsgAnswer::Yes);
@@ -81,6 +83,7 @@ TEST_F(SideSwapTest, AnyAnswerButYesChangesNothing) {
     host.ExpectMessage(kFlipDepthQuestion, MsgAnswer::No);
     FlipZDirection(m, host, hooks);
     EXPECT_EQ(m.specs.PointSpecText, before.PointSpecText);
+    EXPECT_EQ(m.specs.SpecsChanged, 0);
     EXPECT_EQ(refreshes, 0);
     EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
 }
@@ -127,7 +130,8 @@ TEST_F(SideSwapTest, FlipChangesTheSignOfEveryDepthThatIsNotZero) {
     for (int r = 0; r <= 51; ++r) {
         for (int col = 0; col <= 6; ++col) EXPECT_EQ(Cell(0, r, col), before.PointSpecText(0, r, col));
     }
-    EXPECT_EQ(m.specs.SpecsChanged, 0);
+    EXPECT_EQ(m.specs.SpecsChanged, 1);
+    EXPECT_EQ(m.specs.ChangedForSave, 1);
     EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
 }
 
