@@ -24,7 +24,7 @@ struct SolverRig {
     kv::Kernel kernel{model->points, model->session, model->prefs};
     kv::NullHost host;
     kv::NullDrawingServices drawing;
-    kv::LinkSolver solver{kernel, *model, host, drawing};
+    kv::LinkSolver solver{kernel, *model, drawing, [this] { host.DoEvents(); }};
     double rollCentreHeight = 0;
     double rollCentreLateral = 0;
 

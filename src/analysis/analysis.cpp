@@ -28,7 +28,7 @@ RunSummary Completed(RunSummary summary, const PointTables& points) {
 
 Analysis::Analysis(Model& model, Kernel& kernel, Host& host, FrmMain& frmMain, DrawingServices& drawing,
                    CalcMenuLink& calcMenu, AnalysisSteps* steps)
-    : link_solver_(std::make_unique<LinkSolver>(kernel, model, host, drawing)),
+    : link_solver_(std::make_unique<LinkSolver>(kernel, model, drawing, [&host] { host.DoEvents(); })),
       context_{model,
                kernel,
                host,

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "drawing/turn_radius.h"
 #include "model/run_codes.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
@@ -517,24 +518,19 @@ bool AnalysisRun::ExitsAfterPasses() {
 // After the display step's passes, and in every batch run without a job.
 void AnalysisRun::AfterDisplayStep() {
     if (runMode == kRunInteractive && ShownFrame()) Guard([&] { steps.DisplayStepCaptions(*this); });
-    // The turn display resets grid row 42 and writes the turn captions for the main-screen display
-    // that follows it; a batch run (a step of a sweep) never gets there, so the main screen keeps
-    // what the person last saw rather than a row of bare zeros (behind a graph or a report, and in
-    // the report's printed measurements).
-    const bool batch = runMode > kRunInteractive;
-    std::array<std::string, 9> row42;
-    std::array<std::string, 2> turnCaptions;
-    if (batch) {
-        for (int c = 2; c < 9; ++c) Guard([&] { row42[c] = frmMain.Grid1.TextMatrix(42, c); });
-        turnCaptions = {frmMain.Label10[8].Caption, frmMain.Label10[9].Caption};
-    }
-    Guard([&] {
-        drawing.ShowTurnRadius(animation.BothEndsFlag, ShownEnd, AnimationFrameShown, RightGridColumn, LeftGridColumn);
-    });
-    if (batch) {
-        for (int c = 2; c < 9; ++c) Guard([&] { frmMain.Grid1.SetTextMatrix(42, c, row42[c]); });
-        frmMain.Label10[8].Caption = turnCaptions[0];
-        frmMain.Label10[9].Caption = turnCaptions[1];
+    if (runMode > kRunInteractive) {
+        // A batch run (a step of a sweep, a candidate of the optimiser) fills the model only: the
+        // main screen keeps what the person last saw.
+        Guard([&] {
+            const TurnRadius turn = ComputeTurnRadius(model, false);
+            values.AckermannError = turn.AckermannError;
+            values.WheelAngleResultB = turn.WheelAngleResultB;
+        });
+    } else {
+        Guard([&] {
+            drawing.ShowTurnRadius(animation.BothEndsFlag, ShownEnd, AnimationFrameShown, RightGridColumn,
+                                   LeftGridColumn);
+        });
     }
     if (RunErrorFlag == 1 && OtherEndPending == 0) AbortRun();
     RollCenterFromSlopes(MovedRollCenterLateral, MovedRollCenterHeight);

@@ -12,6 +12,7 @@
 #include "platform/folders.h"
 #include "platform/host.h"
 #include "platform/run_fault.h"
+#include "platform/scoped_flag.h"
 
 namespace kv {
 
@@ -66,14 +67,10 @@ void LibraryOpenDialog::Form_Load() {
 void LibraryOpenDialog::Form_Activate() {
     child_window_ = false;
     if (listing_) return;
-    listing_ = true;
-    try {
+    {
+        const ScopedFlag listing(listing_);
         InitLibraryLists();
-    } catch (...) {
-        listing_ = false;
-        throw;
     }
-    listing_ = false;
     owner_.AppModel().session.CustomPathMode = 0;
     form_.Top = kTopOnScreen;
 }

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "kernel/kernel_constants.h"
 #include "kernel/solver_display.h"
@@ -26,7 +27,6 @@
 #include "model/suspension_type.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
-#include "platform/host.h"
 #include "platform/run_fault.h"
 
 namespace kv {
@@ -86,8 +86,8 @@ bool RowsHold(const PointTable& P, const int (&rows)[M], const std::array<std::u
 
 }  // namespace
 
-LinkSolver::LinkSolver(Kernel& kernel, Model& model, Host& host, SolverDisplay& display)
-    : kernel_(&kernel), model_(&model), host_(&host), display_(&display) {}
+LinkSolver::LinkSolver(Kernel& kernel, Model& model, SolverDisplay& display, std::function<void()> yield)
+    : kernel_(&kernel), model_(&model), display_(&display), yield_(std::move(yield)) {}
 
 double LinkSolver::ToleranceForIndex(int index) {
     switch (std::max(index, 0)) {
@@ -907,7 +907,7 @@ void LinkSolver::SetDrawAxleValue() {
 
 void LinkSolver::Yield() {
     ++summary_.yields;
-    host_->DoEvents();
+    if (yield_) yield_();
 }
 
 // The failure path runs each statement under SkipOnFault: a fault leaves its target as it was.

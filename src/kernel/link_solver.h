@@ -25,11 +25,13 @@
 // the static axle placed there (-999 when even that cannot be computed). Links that cannot reach in
 // a location leave the point's number in `SolveStatus` (the run turns it into 99) and the solve goes on.
 //
-// The solver yields to pending window events through the host after every stepping trial and after
-// restoring the best offset, nowhere else. It is not reentrant.
+// The solver yields through the callback it is given (its owner lets pending window events through
+// there) after every stepping trial and after restoring the best offset, nowhere else. It is not
+// reentrant.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,6 @@
 
 namespace kv {
 
-class Host;
 class SolverDisplay;
 
 // The wheel-centre table: side 1 right, 2 left; column 1 X, 2 Y, 3 Z.
@@ -52,7 +53,7 @@ struct LinkSolveSummary {
     std::array<double, 2> finalError{};   // error of the trial each pass ended with
     std::array<double, 2> lowestError{};  // the smallest error any trial of the pass measured
     std::array<bool, 2> restoredBest{};   // the pass went back to its best offset for its last trial
-    int yields = 0;                       // calls of the host's DoEvents
+    int yields = 0;                       // calls of the yield callback
     int plainTrials = 0;                  // trials whose axle was placed in plain arithmetic
     int replayedTrials = 0;               // trials given back from an earlier trial of their pass
     bool failed = false;                  // the geometry could not be assembled (status 99)
@@ -60,9 +61,10 @@ struct LinkSolveSummary {
 
 class LinkSolver {
   public:
-    // The kernel must work on the model's point tables, session and preferences. All four must
-    // outlive the solver.
-    LinkSolver(Kernel& kernel, Model& model, Host& host, SolverDisplay& display);
+    // The kernel must work on the model's point tables, session and preferences. All three and the
+    // display must outlive the solver. `yield` is called at the solve's yields (none: it does not
+    // yield).
+    LinkSolver(Kernel& kernel, Model& model, SolverDisplay& display, std::function<void()> yield = {});
     LinkSolver(const LinkSolver&) = delete;
     LinkSolver& operator=(const LinkSolver&) = delete;
 
@@ -129,7 +131,7 @@ class LinkSolver {
 
     Kernel* kernel_;
     Model* model_;
-    Host* host_;
+    std::function<void()> yield_;
     SolverDisplay* display_;
     LinkSolveSummary summary_;
     bool quickPlacement_ = true;

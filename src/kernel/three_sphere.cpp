@@ -5,6 +5,8 @@
 // target as it was - the working storage keeps the previous call's value - and the next statement
 // runs. A condition that faults counts as not met.
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -37,6 +39,11 @@ namespace {
 // centres' plane then keeps its two roots. Only where Z is no parameter at all does the rule apply
 // to the chosen parameter's own discriminant.
 constexpr double kZChoiceFraction = 0.1;
+
+// The sign bit of a Double, and a size of coordinate below which no square, difference or 2 x 2
+// determinant of the centres' elimination can leave the finite numbers.
+constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
+constexpr double kSmallCoordinate = 1e100;
 
 // CInt of a point number: a whole number in the Integer range converts as it stands.
 std::int16_t PointNumber(double p) {
@@ -247,6 +254,11 @@ void Kernel::KeepSideStatementByStatement(const double (&centre)[3], double targ
 Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double (&L)[3], double reference,
                                         double target) {
     auto row = [](double p) -> int {
+        // The usual point number: a whole number inside the table.
+        if (p >= 0 && p < kPointCount) {
+            const int whole = static_cast<int>(p);
+            if (static_cast<double>(whole) == p) return whole;
+        }
         if (!(p > -2147483648.5 && p < 2147483647.5)) return -1;
         long long i = static_cast<long long>(p);
         if (static_cast<double>(i) != p) i = static_cast<long long>(std::nearbyint(p));
@@ -261,16 +273,24 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
     // Worked out in a scratch of its own; the working storage takes what the steps above would leave
     // in it, when the call succeeds.
     LocateScratch& t = quick_;
-    const int rows[3] = {c0, c1, c2};
-    bool sameCentres = locateCentres_.valid;
-    for (int k = 0; k < 3; ++k) {
-        for (int i = 0; i < 3; ++i) {
-            t.C[k][i] = P(rows[k], kX + i);
-            sameCentres = sameCentres && std::bit_cast<std::uint64_t>(t.C[k][i]) ==
-                                             std::bit_cast<std::uint64_t>(locateCentres_.C[k][i]);
+    LocateCentres& cache = locateCentres_;
+    std::uint64_t changed = 0;
+    // The largest coordinate's size as its bits (sign cleared): above every finite value for an
+    // infinity or a NaN.
+    std::uint64_t largestBits = 0;
+    {
+        const int rows[3] = {c0, c1, c2};
+        for (int k = 0; k < 3; ++k) {
+            const std::array<double, 4>& point = P.Point(rows[k]);
+            for (int i = 0; i < 3; ++i) {
+                t.C[k][i] = point[kX + i];
+                const auto bits = std::bit_cast<std::uint64_t>(t.C[k][i]);
+                changed |= bits ^ std::bit_cast<std::uint64_t>(cache.C[k][i]);
+                largestBits = std::max(largestBits, bits & ~kSignBit);
+            }
         }
     }
-    LocateCentres& cache = locateCentres_;
+    const bool sameCentres = cache.valid && changed == 0;
     // The fields of the working storage that the steps above write, up to a keeping of the
     // reference with degenerate centres, up to a binding, and up to a placed root.
     auto commit = [&](int upTo) {
@@ -294,6 +314,7 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
         s.e1 = t.e1;
         s.e2 = t.e2;
     };
+    static constexpr int kPair[3][2] = {{0, 1}, {2, 0}, {1, 2}};
     if (!sameCentres) {
         // Steps 1 to 5 that need the centres only; the row order is kept as the original row number
         // (pair) in each position.
@@ -302,13 +323,18 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
             const double x = t.C[k][0], y = t.C[k][1], z = t.C[k][2];
             t.N[k] = x * x + y * y + z * z;
         }
-        static constexpr int kPair[3][2] = {{0, 1}, {2, 0}, {1, 2}};
-        double M[3][3];
-        for (int r = 0; r < 3; ++r) {
-            const int a = kPair[r][0], b = kPair[r][1];
-            for (int i = 0; i < 3; ++i) M[r][i] = 2 * (t.C[a][i] - t.C[b][i]);
+        // The rows of the pairs (1, 2), (3, 1) and (2, 3).
+        double(&M)[3][3] = cache.M;
+        const double(&C)[3][3] = t.C;
+        for (int i = 0; i < 3; ++i) {
+            M[0][i] = 2 * (C[0][i] - C[1][i]);
+            M[1][i] = 2 * (C[2][i] - C[0][i]);
+            M[2][i] = 2 * (C[1][i] - C[2][i]);
         }
-        int order[3] = {0, 1, 2};
+        int(&order)[3] = cache.order;
+        order[0] = 0;
+        order[1] = 1;
+        order[2] = 2;
         auto size = [&](int r) { return Abs(M[r][0]) + Abs(M[r][1]) + Abs(M[r][2]); };
         auto exchange = [&](int r1, int r2) {
             for (int col = 0; col < 3; ++col) std::swap(M[r1][col], M[r2][col]);
@@ -324,20 +350,23 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
         t.det[0] = a[1] * b[2] - a[2] * b[1];
         t.det[1] = a[2] * b[0] - a[0] * b[2];
         t.det[2] = a[0] * b[1] - a[1] * b[0];
-        bool ok = true;
-        for (int k = 0; k < 3; ++k) {
-            ok = ok && finite(t.N[k]) && finite(t.rowSize[k]) && finite(t.det[k]);
-            for (int i = 0; i < 3; ++i) ok = ok && finite(M[k][i]);
+        // Coordinates within 1e100 keep every value above finite; only beyond is each one checked.
+        if (largestBits > std::bit_cast<std::uint64_t>(kSmallCoordinate)) {
+            bool ok = true;
+            for (int k = 0; k < 3; ++k) {
+                ok = ok && finite(t.N[k]) && finite(t.rowSize[k]) && finite(t.det[k]);
+                for (int i = 0; i < 3; ++i) ok = ok && finite(M[k][i]);
+            }
+            if (!ok) return LocateEnd::NotQuick;
         }
-        if (!ok) return LocateEnd::NotQuick;
-        const double largest = std::fmax(Abs(t.det[0]), std::fmax(Abs(t.det[1]), Abs(t.det[2])));
+        const double d0 = Abs(t.det[0]), d1 = Abs(t.det[1]), d2 = Abs(t.det[2]);
+        const double largest = std::max(d0, std::max(d1, d2));
         cache.degenerate = !(largest > kDeterminantLimit);
         if (!cache.degenerate) {
-            if (Abs(t.det[2]) > kDeterminantLimit && Abs(t.det[2]) >= kZChoiceFraction * largest) {
+            if (d2 > kDeterminantLimit && d2 >= kZChoiceFraction * largest) {
                 t.param = 2;
             } else {
-                t.param = Abs(t.det[0]) >= Abs(t.det[1]) ? (Abs(t.det[0]) >= Abs(t.det[2]) ? 0 : 2)
-                                                         : (Abs(t.det[1]) >= Abs(t.det[2]) ? 1 : 2);
+                t.param = d0 >= d1 ? (d0 >= d2 ? 0 : 2) : (d1 >= d2 ? 1 : 2);
             }
             const int k = t.param;
             const int i = k == 0 ? 1 : 0;
@@ -359,21 +388,22 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
         }
         std::memcpy(cache.C, t.C, sizeof t.C);
         std::memcpy(cache.N, t.N, sizeof t.N);
-        std::memcpy(cache.M, M, sizeof M);
         std::memcpy(cache.rowSize, t.rowSize, sizeof t.rowSize);
         std::memcpy(cache.det, t.det, sizeof t.det);
-        std::memcpy(cache.order, order, sizeof order);
         std::memcpy(cache.lineSlope, t.lineSlope, sizeof t.lineSlope);
         cache.param = t.param;
         cache.A = t.A;
         cache.valid = true;
+    } else {
+        // The centres' part, from the cache.
+        std::memcpy(t.N, cache.N, sizeof t.N);
+        std::memcpy(t.rowSize, cache.rowSize, sizeof t.rowSize);
+        std::memcpy(t.det, cache.det, sizeof t.det);
+        std::memcpy(t.lineSlope, cache.lineSlope, sizeof t.lineSlope);
+        t.param = cache.param;
+        t.A = cache.A;
     }
 
-    // The centres' part, from the cache.
-    static constexpr int kPair[3][2] = {{0, 1}, {2, 0}, {1, 2}};
-    std::memcpy(t.N, cache.N, sizeof t.N);
-    std::memcpy(t.rowSize, cache.rowSize, sizeof t.rowSize);
-    std::memcpy(t.det, cache.det, sizeof t.det);
     for (int r = 0; r < 3; ++r) {
         for (int i = 0; i < 3; ++i) t.M[r][i] = cache.M[r][i];
         const int a = kPair[cache.order[r]][0], b = kPair[cache.order[r]][1];
@@ -386,7 +416,6 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
         tables_->SolveStatus = static_cast<std::int16_t>(c0);
         return LocateEnd::Kept;
     }
-    t.param = cache.param;
     const int k = t.param;
     const int i = k == 0 ? 1 : 0;
     const int j = k == 2 ? 1 : 2;
@@ -398,8 +427,6 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
     t.lineOffset[j] = (b2 * a1i - b1 * a2i) / delta;
     t.lineOffset[i] = (b1 * a2j - b2 * a1j) / delta;
     t.lineOffset[k] = 0;
-    std::memcpy(t.lineSlope, cache.lineSlope, sizeof t.lineSlope);
-    t.A = cache.A;
 
     const double i0 = t.lineOffset[i], ki = t.lineSlope[i];
     const double j0 = t.lineOffset[j], kj = t.lineSlope[j];

@@ -10,6 +10,7 @@
 #include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
+#include "platform/scoped_flag.h"
 #include "platform/text_file.h"
 #include "shell/grid_fill.h"
 #include "shell/main_window.h"
@@ -90,8 +91,8 @@ void MainWindow::DrawTabs() {
         refreshPending_ = true;
         return;
     }
-    refreshing_ = true;
     try {
+        const ScopedFlag refreshing(refreshing_);
         Session& s = m_.session;
         FrmMain& f = frm_;
 
@@ -186,12 +187,11 @@ void MainWindow::DrawTabs() {
         int reported = 0;
         RefreshBody(reported);
     } catch (...) {
-        refreshing_ = false;
+        // A refresh that failed drops what waited for it.
         refreshPending_ = false;
         analysisPending_.reset();
         throw;
     }
-    refreshing_ = false;
     RunDeferred();
 }
 

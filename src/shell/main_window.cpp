@@ -9,6 +9,7 @@
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/run_fault.h"
+#include "platform/scoped_flag.h"
 #include "platform/text_file.h"
 #include "shell/config_read_errors.h"
 #include "shell/grid_fill.h"
@@ -107,14 +108,10 @@ void MainWindow::Form_Activate() {
     if (activating_) {
         activationSkipped_ = true;
     } else if (StartUpDone == 1) {
-        activating_ = true;
-        try {
+        {
+            const ScopedFlag activating(activating_);
             InitMainWindow();
-        } catch (...) {
-            activating_ = false;
-            throw;
         }
-        activating_ = false;
         CatchUpActivation();
     }
     const Session& s = m_.session;
@@ -139,23 +136,18 @@ void MainWindow::Form_Resize() {
     // height at once (the grid would otherwise run past the window's bottom edge, its last rows and
     // scroll arrow out of reach, until the next refresh).
     if (m_.session.SuspensionLoaded == 1 && frm_.Frame3D3.Visible && !refreshing_ && !resizing_) {
-        resizing_ = true;
+        const ScopedFlag resizing(resizing_);
         SkipOnFault([this] { LayOutWorkArea(); });
-        resizing_ = false;
     }
 }
 
 void MainWindow::StartUp() {
     if (startUpBegun_) return;
     startUpBegun_ = true;
-    activating_ = true;
-    try {
+    {
+        const ScopedFlag activating(activating_);
         InitMainWindow();
-    } catch (...) {
-        activating_ = false;
-        throw;
     }
-    activating_ = false;
     CatchUpActivation();
     const Session& s = m_.session;
     for (int i = 0; i <= 2; ++i) frm_.SpecData[i].Text = Trim(NumText(s.MotionInputs[i]));

@@ -168,13 +168,23 @@ TEST(RunSteps, InteractiveWithoutReferenceRunsGainAndDisplaySteps) {
     EXPECT_TRUE(rig.frmMain.mnuOptimize.Enabled());
 }
 
+// A batch run fills the model only: the turn's Ackermann errors and ideal angles go into the
+// analysis values without the turn-radius display (which writes the main window's grid and captions).
 TEST(RunSteps, BatchSweepPointIsOneStepIntoTheResultChannels) {
     AnalysisRig rig;
-    rig.Run(1, 1, -1, 0, 0);
-    EXPECT_EQ(rig.log, Join({IndependentStep(true), {"ShowTurnRadius", "FillSolverResults"}}));
-    rig.log.clear();
-    rig.Run(2, 1, -1, 0, 0);
-    EXPECT_EQ(rig.log, Join({IndependentStep(true), {"ShowTurnRadius", "FillSolverResults"}}));
+    AnalysisValues& v = rig.model->analysis;
+    for (std::int16_t mode : {1, 2}) {
+        rig.log.clear();
+        // No turn (steer angles 0): the errors are the static ones and the ideal angles 0.
+        v.AckermannError[1] = v.AckermannError[2] = 9;
+        v.WheelAngleResultB[1] = v.WheelAngleResultB[2] = 9;
+        rig.Run(mode, 1, -1, 0, 0);
+        EXPECT_EQ(rig.log, Join({IndependentStep(true), {"FillSolverResults"}}));
+        EXPECT_EQ(v.AckermannError[1], v.WheelAngleResultA[1]);
+        EXPECT_EQ(v.AckermannError[2], v.WheelAngleResultA[2]);
+        EXPECT_EQ(v.WheelAngleResultB[1], 0);
+        EXPECT_EQ(v.WheelAngleResultB[2], 0);
+    }
 }
 
 TEST(RunSteps, CalculationMenuJobsEndAfterThePasses) {

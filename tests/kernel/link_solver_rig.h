@@ -1,6 +1,7 @@
 #pragma once
-// A link solver with its own model, kernel, scripted host and recording drawing, filled from a
-// link-suspension fixture (see tests/fixtures/kernel/link_*.txt), for the tests and the benchmark.
+// A link solver with its own model, kernel, recording drawing and a scripted host that its yields
+// go to, filled from a link-suspension fixture (see tests/fixtures/kernel/link_*.txt), for the tests
+// and the benchmark.
 
 #include <cmath>
 #include <cstdint>
@@ -22,7 +23,7 @@ struct LinkSolverRig {
     Kernel kernel{model->points, model->session, model->prefs};
     ScriptedHost host;
     RecordingDrawingServices drawing;
-    LinkSolver solver{kernel, *model, host, drawing};
+    LinkSolver solver{kernel, *model, drawing, [this] { host.DoEvents(); }};
 
     // The run's values passed to the solver: a batch call unless a test says otherwise.
     double rollCentreHeight = 0;

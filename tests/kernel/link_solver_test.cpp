@@ -291,10 +291,39 @@ TEST(LinkSolverConvergence, NonConvergenceWarnsWithinTheAttemptLimit) {
         EXPECT_NEAR(s.finalError[pass], s.lowestError[pass], 1e-6);
         stepping += s.trials[pass] - 3;  // every trial after the first three stepped once
     }
-    // One yield after each stepping trial (and after a restore), through the host.
+    // One yield after each stepping trial (and after a restore), through the callback the solver was
+    // given.
     EXPECT_EQ(rig.host.DoEventsCount(), s.yields);
     EXPECT_GE(s.yields, stepping);
     EXPECT_EQ(rig.points.SolveStatus, 0);
+}
+
+// The solver yields only through the callback it is given: a solver given none solves all the
+// same, and the host is never asked.
+TEST(LinkSolverConvergence, YieldsThroughTheCallbackItIsGiven) {
+    LinkSolverRig rig(kTriangulated);
+    rig.SetLimits(kTightest, kTwentyFiveAttempts);
+    int yields = 0;
+    LinkSolver counted{rig.kernel, *rig.model, rig.drawing, [&yields] { ++yields; }};
+    PointTables& t = rig.points;
+    t.SolveStatus = 0;
+    counted.SolveLinkSuspension(0, 2, t.WheelCentres, t.TireDiameter, t.HalfTrack, rig.rollCentreHeight,
+                                rig.rollCentreLateral, 0, 1, 0, 0);
+    EXPECT_GT(yields, 0);
+    EXPECT_EQ(yields, counted.Summary().yields);
+    const PointTable withYields = t.PointXYZ;
+
+    LinkSolverRig quiet(kTriangulated);
+    quiet.SetLimits(kTightest, kTwentyFiveAttempts);
+    LinkSolver silent{quiet.kernel, *quiet.model, quiet.drawing};
+    PointTables& q = quiet.points;
+    q.SolveStatus = 0;
+    silent.SolveLinkSuspension(0, 2, q.WheelCentres, q.TireDiameter, q.HalfTrack, quiet.rollCentreHeight,
+                               quiet.rollCentreLateral, 0, 1, 0, 0);
+    EXPECT_EQ(silent.Summary().yields, counted.Summary().yields);
+    EXPECT_EQ(q.PointXYZ, withYields);
+    EXPECT_EQ(rig.host.DoEventsCount(), 0);
+    EXPECT_EQ(quiet.host.DoEventsCount(), 0);
 }
 
 // A trial that converges after the fourth reversal is kept, with no warning.
