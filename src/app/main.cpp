@@ -8,10 +8,14 @@
 #include "platform/folders.h"
 #include "platform/qt/dbus_conversation.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/session_bus.h"
 #include "shell/application.h"
 
 int main(int argc, char** argv) {
+    // Only the live link reaches the session bus: the start neither launches one nor waits for it.
+    kv::qt::SessionBusGuard sessionBus;
     QApplication app(argc, argv);
+    sessionBus.Release();
     // Forms hide rather than close, and a message box may be the only window for a moment: the
     // program ends when its last form is unloaded, not when a window closes.
     app.setQuitOnLastWindowClosed(false);

@@ -75,8 +75,10 @@ void Form::Hide() {
 
 bool Form::Unload() { return TryUnload(kUnloadFromCode); }
 bool Form::UserClose() {
-    // A disabled form takes no input, its close box included.
-    if (!Enabled) return false;
+    // A disabled form takes no input, its close box included; a form without a control box has no
+    // close box, and a close request of the window system (Alt+F4, a task bar's Close) is refused
+    // too: only its own buttons or its code close it.
+    if (!Enabled || !ControlBox) return false;
     return TryUnload(kUnloadFromControlMenu);
 }
 

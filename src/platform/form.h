@@ -92,7 +92,7 @@ class Form : public Control, public Appearance {
     // What the person (or the window system) does to the window.
     void UserActivate();
     // The close box: QueryUnload with kUnloadFromControlMenu, then Unload; nothing while the form
-    // is disabled (it takes no input).
+    // is disabled (it takes no input) or has no control box.
     bool UserClose();
     void UserResize(double width, double height);
     void UserSetWindowState(int state);

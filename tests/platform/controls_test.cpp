@@ -210,6 +210,12 @@ TEST_F(ControlsTest, FormLifeCycleEventsInOrder) {
     EXPECT_FALSE(form.UserClose());
     EXPECT_TRUE(form.Loaded());
     form.Enabled = true;
+    // Without a control box a close request is refused before QueryUnload.
+    form.ControlBox = false;
+    EXPECT_FALSE(form.UserClose());
+    EXPECT_TRUE(form.Loaded());
+    EXPECT_TRUE(form.Visible);
+    form.ControlBox = true;
     form.refuseUnload = true;
     EXPECT_FALSE(form.UserClose());
     EXPECT_TRUE(form.Loaded());

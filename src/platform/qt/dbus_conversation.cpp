@@ -7,11 +7,21 @@
 #include <QDBusServiceWatcher>
 #include <QVariant>
 
+#include "platform/qt/session_bus.h"
+
 namespace kv::qt {
 
 namespace {
 
-QDBusConnection Bus() { return QDBusConnection::sessionBus(); }
+// The live link's own connection to the session bus, opened on first need (and again after a
+// failed attempt); nothing else of the program opens one.
+QDBusConnection Bus() {
+    const QString name = QStringLiteral("kestrova_live_link");
+    QDBusConnection bus(name);
+    if (bus.isConnected()) return bus;
+    QDBusConnection::disconnectFromBus(name);
+    return QDBusConnection::connectToBus(LiveLinkBusAddress(), name);
+}
 
 // One blocking call of the server's interface; the reply, an error reply when it failed.
 QDBusMessage Call(const char* method, const QVariantList& arguments, int timeoutMs) {

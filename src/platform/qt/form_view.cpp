@@ -31,7 +31,11 @@ Qt::WindowFlags FlagsOf(const Form& form) {
     Qt::WindowFlags flags = border == 3 ? Qt::Dialog : Qt::Window;
     if (form.OnTop) flags |= Qt::WindowStaysOnTopHint;
     if (border == 0) return flags | Qt::FramelessWindowHint;
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags |= Qt::CustomizeWindowHint;
+    // Without a control box and a caption there is nothing to show in a title bar: the window has
+    // none, and so no close button that a window manager might add to it.
+    if (!form.ControlBox && form.Caption().empty()) return flags;
+    flags |= Qt::WindowTitleHint;
     if (form.ControlBox) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (border != 3 && form.MinButton) flags |= Qt::WindowMinimizeButtonHint;

@@ -30,6 +30,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_text_metrics.h"
+#include "platform/qt/viewer_query.h"
 #include "platform/qt/widgets.h"
 #include "platform/run_fault.h"
 #include "platform/screen_metrics.h"
@@ -466,9 +467,6 @@ bool QtHost::StartProgram(const std::string& program, const std::vector<std::str
 
 namespace {
 
-// How long the desktop is given to say which program opens a kind of document.
-constexpr int kViewerQueryMs = 3000;
-
 // The URL a document or address is handed over as: a web (or mail) address as it stands, anything
 // else as a local file.
 QUrl DocumentUrl(const std::string& pathOrUrl) {
@@ -490,18 +488,11 @@ bool QtHost::HasViewerFor(const std::string& pathOrUrl) {
     if (!url.isValid()) return false;
     // The desktop's own answer: the program registered for the document's type (or the address's
     // scheme). Arguments go to the query as a list; no command shell reads them.
-    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (!query.isEmpty()) {
-        const QString type = url.isLocalFile() ? QMimeDatabase().mimeTypeForFile(url.toLocalFile()).name()
-                                               : QStringLiteral("x-scheme-handler/") + url.scheme().toLower();
-        QProcess process;
-        process.start(query, {QStringLiteral("query"), QStringLiteral("default"), type});
-        if (process.waitForFinished(kViewerQueryMs) && process.exitStatus() == QProcess::NormalExit &&
-            process.exitCode() == 0) {
-            return !process.readAllStandardOutput().trimmed().isEmpty();
-        }
-    }
-    // No answer: whether there is a launcher at all, the desktop's opener or, for a web address,
+    const QString type = url.isLocalFile() ? QMimeDatabase().mimeTypeForFile(url.toLocalFile()).name()
+                                           : QStringLiteral("x-scheme-handler/") + url.scheme().toLower();
+    if (!viewers_) viewers_ = std::make_unique<ViewerQuery>();
+    if (const std::optional<bool> answer = viewers_->HasProgramFor(type)) return *answer;
+    // No answer (yet): whether there is a launcher at all, the desktop's opener or, for a web address,
     // a browser that Qt would find by itself.
     if (OnPath(QStringLiteral("xdg-open"))) return true;
     if (url.isLocalFile()) return false;

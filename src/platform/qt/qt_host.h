@@ -41,6 +41,7 @@ class FormView;
 class QtPrinter;
 class QtTextMetrics;
 class PictureWidget;
+class ViewerQuery;
 
 class QtHost final : public QObject, public Host {
   public:
@@ -161,6 +162,8 @@ class QtHost final : public QObject, public Host {
     double twips_per_pixel_ = 15;
     std::unique_ptr<QtTextMetrics> screen_metrics_;
     std::unique_ptr<QtPrinter> printer_;
+    // The desktop's answers about programs for kinds of document, asked on first need.
+    std::unique_ptr<ViewerQuery> viewers_;
     std::map<const Form*, std::unique_ptr<FormView>> views_;
     std::unordered_map<const QObject*, Control*> registry_;
     // Controls the person acted on since the last SyncAll (compared, never followed).

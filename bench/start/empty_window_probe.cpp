@@ -1,0 +1,14 @@
+// An empty Qt main window of the program's main window's size: the floor the program's start is
+// measured against.
+#include <QMainWindow>
+
+#include "probe.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    kv::bench::DrawnProbe probe([&] { return &window; });
+    window.resize(1024, 720);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,68 @@
+// Start-up to the drawn main window, against an empty Qt window's: each iteration starts a probe
+// (bench/start/) as a process of its own on the X server in DISPLAY and waits until it says that its
+// window is drawn. The program starts on a fresh data folder each time and without a session bus
+// in its environment, as on a plain X login.
+//   DISPLAY=:N build/bench/kestrova_bench --benchmark_filter=Start --benchmark_repetitions=10
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Starts `program` and waits for its "drawn"; false when it ended without.
+bool StartUntilDrawn(const char* program, const std::string& dataHome) {
+    int out[2];
+    if (::pipe(out) != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        ::execl(program, program, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    char buffer[16];
+    const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return n > 0 && buffer[0] == 'd';
+}
+
+void Run(benchmark::State& state, const char* program) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("needs an X server in DISPLAY");
+        return;
+    }
+    const fs::path scratch = fs::temp_directory_path() / ("kv-start-bench-" + std::to_string(::getpid()));
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path data = scratch / std::to_string(run++);
+        fs::create_directories(data);
+        state.ResumeTiming();
+        if (!StartUntilDrawn(program, data.string())) {
+            state.SkipWithError("the probe ended before its window was drawn");
+            break;
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+}
+
+void BM_StartEmptyQtWindow(benchmark::State& state) { Run(state, KV_EMPTY_WINDOW_PROBE); }
+void BM_StartProgram(benchmark::State& state) { Run(state, KV_PROGRAM_PROBE); }
+
+BENCHMARK(BM_StartEmptyQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_StartProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+}  // namespace
