@@ -10,6 +10,7 @@
 #include "files/file_names.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
+#include "platform/typed_number.h"
 
 namespace kv {
 
@@ -49,6 +50,16 @@ double RoundHalfEven(double v) {
     return r;
 }
 
+// A frame count as a whole number, halves to even. The amounts are not yet checked when a script
+// is built: a count beyond what a script may take stands as one more than that, which the script's
+// own check then refuses.
+long long FrameCount(double frames) {
+    const double n = RoundHalfEven(frames);
+    if (!(std::fabs(n) <= static_cast<double>(kMaxScriptSteps)))
+        return n < 0 ? -kMaxScriptSteps - 1 : kMaxScriptSteps + 1;
+    return static_cast<long long>(n);
+}
+
 std::array<ScriptSegment, 4> SegmentsOf(FrmCalcData& f) {
     std::array<ScriptSegment, 4> segments;
     for (int k = 1; k <= 4; ++k) {
@@ -62,15 +73,9 @@ bool TargetsInRange(CalcMenu& menu, const MotionScript& script) {
     FrmCalcData& f = menu.Window();
     for (int k = 1; k < script.closingSegment; ++k) {
         const int row = 2 * k;
-        const std::string text = Trim(f.CalcData[row].Text());
-        const double v = Val(text);
-        // A text with no number at its start is quoted as typed.
-        const bool noNumber = !text.empty() && !HasLeadingNumber(text);
-        if (noNumber || v > f.InputMax[row] || v < f.InputMin[row]) {
-            menu.AppHost().MsgBox(f.CalcSpec[row].Caption() + " = " + (noNumber ? text : NumText(v)) +
-                                      ".  Value must be between " + Str(f.InputMin[row]) + " and " +
-                                      Str(f.InputMax[row]) + " .",
-                                  MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
+        const TypedNumber typed = CheckTypedNumber(menu.CalcNumberBox(row), f.CalcData[row].Text());
+        if (!typed.accepted) {
+            menu.AppHost().MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
             return false;
         }
     }
@@ -168,17 +173,16 @@ MotionScript BuildMotionScript(const std::array<ScriptSegment, 4>& segments) {
             script.valueA = closing(total[0]);
             script.valueB = closing(total[1]);
             script.valueC = closing(total[2]);
-            script.counts[at(k)] = script.counts[at(k - 1)] + static_cast<long long>(n) - 1;
+            script.counts[at(k)] = script.counts[at(k - 1)] + FrameCount(n) - 1;
             break;
         }
         const ScriptSegment& segment = segments[at(k - 1)];
         const int motion = std::min(segment.kind, 2);
         script.kinds[at(k)] = static_cast<std::int16_t>(std::min(segment.kind + 1, 32767));
-        const double target = Val(segment.amount);
+        const double target = TypedValue(segment.amount);
         const double step = target - total[motion] < 0 ? -base[motion] : base[motion];
         script.steps[at(k)] = step;
-        script.counts[at(k)] =
-            script.counts[at(k - 1)] + static_cast<long long>(RoundHalfEven((target - total[motion]) / step));
+        script.counts[at(k)] = script.counts[at(k - 1)] + FrameCount((target - total[motion]) / step);
         total[motion] = target;
         if (k == 1) script.counts[1] += 2;
     }

@@ -220,19 +220,11 @@ void CalcMenu::CheckCalcInput(int k) {
         RefreshCalcResults();
         return;
     }
-    // A text with no number at its start is refused as typed rather than read as 0.
-    const std::string typed = Trim(box.Text());
-    const bool noNumber = !typed.empty() && !HasLeadingNumber(typed);
-    const std::string text = NumText(Val(box.Text()));
-    if (!noNumber) box.Text = text;
-    const double v = Val(text);
-    if (noNumber || v > f_.InputMax[k] || v < f_.InputMin[k]) {
-        double shownMax = f_.InputMax[k];
-        const std::string maxText = Str(shownMax);
-        if (maxText.size() >= 4 && maxText.compare(maxText.size() - 4, 4, ".001") == 0) shownMax = Int(shownMax);
-        host_.MsgBox(f_.CalcSpec[k].Caption() + " = " + (noNumber ? typed : text) + ".  Value must be between " +
-                         Str(f_.InputMin[k]) + " and " + Str(shownMax) + " .",
-                     MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
+    const TypedNumber typed = CheckTypedNumber(CalcNumberBox(k), box.Text());
+    if (!typed.text.empty()) box.Text = typed.text;
+    const double v = typed.value;
+    if (!typed.accepted) {
+        host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
         s.SuppressRangeCheck = -1;
         box.Text = f_.InputTextOnFocus;
         Step([&] { box.SetFocus(); });
@@ -249,6 +241,12 @@ void CalcMenu::CheckCalcInput(int k) {
         s.ChildDialogOpen = 0;
     }
     RefreshCalcResults();
+}
+
+NumberBox CalcMenu::CalcNumberBox(int k) {
+    NumberBox box{f_.CalcSpec[k].Caption(), f_.InputMin[k], f_.InputMax[k]};
+    if (Str(box.upper).ends_with(".001")) box.upperText = Str(Int(box.upper));
+    return box;
 }
 
 void CalcMenu::PrintCalcMenu() {

@@ -24,6 +24,7 @@
 #include "model/model.h"
 #include "platform/grid.h"
 #include "platform/host.h"
+#include "platform/typed_number.h"
 
 namespace kv {
 
@@ -106,9 +107,11 @@ class CalcMenu {
     void LoadCalcMenu();
     // The action button: the result checks, the tool's action, and the close.
     void ApplyCalcMenu();
-    // A number box lost the focus: normalise, range-check (a text with no number at its start is
-    // refused as typed), refresh.
+    // A number box lost the focus: normalise, range-check, refresh.
     void CheckCalcInput(int k);
+    // Number box k as its messages name it, with the limits its layout gives (an upper limit whose
+    // number text ends in ".001" is written as its whole part).
+    NumberBox CalcNumberBox(int k);
     // The Print button: a comment, then the window's print view on the printer.
     void PrintCalcMenu();
     void ShowCalcMenuHelp();

@@ -5,6 +5,7 @@
 
 #include "platform/conv.h"
 #include "platform/keys.h"
+#include "platform/typed_number.h"
 
 namespace kv {
 namespace {
@@ -90,12 +91,10 @@ void GraphScalesDialog::Text1_GotFocus(int i) {
 void GraphScalesDialog::Text1_LostFocus(int i) {
     TextBox& box = f_.Text1[i];
     if (Trim(box.Text()).empty()) return;
-    const double v = Val(box.Text());
-    box.Text = CanonicalNumberText(v);
-    if (v > upper_[i] || v < lower_[i]) {
-        host_.MsgBox(f_.Panel3D1[i].Caption() + " = " + box.Text() + ".  Value must be between " + Str(lower_[i]) +
-                         " and " + Str(upper_[i]) + " .",
-                     MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
+    const TypedNumber typed = CheckTypedNumber({f_.Panel3D1[i].Caption(), lower_[i], upper_[i]}, box.Text());
+    if (!typed.text.empty()) box.Text = typed.text;
+    if (!typed.accepted) {
+        host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
         m_.session.SuppressRangeCheck = -1;
         box.Text = m_.session.PrevFieldText;
         if (box.CanFocusNow()) box.SetFocus();

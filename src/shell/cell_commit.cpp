@@ -11,6 +11,7 @@
 #include "platform/keys.h"
 #include "platform/run_fault.h"
 #include "platform/tab_keys.h"
+#include "platform/typed_number.h"
 #include "shell/main_window.h"
 
 namespace kv {
@@ -91,20 +92,11 @@ int PointTableColumn(int gridCol, std::int16_t viewFromFront) {
     return -1;
 }
 
-std::string CellRefusalMessage(const Model& m, int row, int col, const std::string& entry, const CellLimits& limits) {
-    const Session& s = m.session;
-    std::string label;
-    if (InRange(row, 1, 25)) {
-        int h = col;
-        if (m.prefs.ViewFromFront != 1) h = col > 4 ? col - 4 : col + 4;
-        label = s.GridHeadings[h] + " for " + s.GridRowTitles()[row];
-    } else {
-        label = s.GridRowTitles()[row];
-    }
-    std::string message =
-        label + " = " + entry + ".  Value must be between " + Str(limits.lower) + " and " + Str(limits.upper) + " .";
-    if (!limits.reason.empty()) message += "\r\rThis entry is not used because this " + limits.reason + ".";
-    return message;
+std::string CellCaption(const Model& m, int row, int col) {
+    if (!InRange(row, 1, 25)) return m.session.GridRowTitles()[row];
+    int h = col;
+    if (m.prefs.ViewFromFront != 1) h = col > 4 ? col - 4 : col + 4;
+    return m.session.GridHeadings[h] + " for " + m.session.GridRowTitles()[row];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -230,17 +222,17 @@ void MainWindow::CommitGridCell() {
         // 4 and 5.
         CellLimits limits;
         step(4, [&] { limits = GridCellLimits(m_, row, col); });
-        // A text with no number at its start has no value to store: it is refused as typed rather
-        // than read as 0.
-        const std::string typed = Trim(entry);
-        const bool noNumber = !typed.empty() && !HasLeadingNumber(typed);
-        entry = NormaliseCellEntry(entry);
-        if (!noNumber) editor.Text = entry;
+        NumberBox box;
+        step(6, [&] { box.caption = CellCaption(m_, row, col); });
+        box.lower = limits.lower;
+        box.upper = limits.upper;
+        const TypedNumber typed = CheckTypedNumber(box, entry);
+        entry = typed.text;
+        if (!entry.empty()) editor.Text = entry;
         // 6. Refused: the warning, and the editor keeps the cell with its text from before.
-        const double value = Val(entry);
-        if (noNumber || value > limits.upper || value < limits.lower) {
-            std::string message;
-            step(6, [&] { message = CellRefusalMessage(m_, row, col, noNumber ? typed : entry, limits); });
+        if (!typed.accepted) {
+            std::string message = typed.refusal;
+            if (!limits.reason.empty()) message += "\r\rThis entry is not used because this " + limits.reason + ".";
             host_.MsgBox(message, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kWarningTitle));
             s.SuppressRangeCheck = -1;
             editor.Text = limits.reason.empty() ? s.EditOldText : std::string();

@@ -1,11 +1,10 @@
 #pragma once
 // The spec grid's cell commit: what the cell editor `Text3` holds when an entry ends (Enter, an up
 // or down arrow, the editor losing the focus, a press on the grid) is normalised (fractions, stray
-// characters), checked against the limits of its column or row, refused in cells the suspension
-// type does not use, refused when it has no number at its start (the warning quotes it as typed),
-// stored in the shown end's point table, and the editor moves on. The commit itself and the
-// editor's events are members of MainWindow (cell_commit.cpp); the pieces below are what they are
-// made of.
+// characters), checked against the limits of its column or row as every typed number is, refused
+// in cells the suspension type does not use, stored in the shown end's point table, and the
+// editor moves on. The commit itself and the editor's events are members of MainWindow
+// (cell_commit.cpp); the pieces below are what they are made of.
 
 #include <cstdint>
 #include <string>
@@ -42,10 +41,9 @@ CellLimits GridCellLimits(const Model& m, int row, int col);
 // -1 for a column that shows no point column.
 int PointTableColumn(int gridCol, std::int16_t viewFromFront);
 
-// The refusal: "<heading> for <row title>" on rows 1 to 25 (the heading of the side the column
-// shows), the row title alone from row 26, then " = ", the entry, ".  Value must be between ",
-// both limits with a leading blank when not negative, and " ."; for an unused cell two line
-// breaks and "This entry is not used because this <reason>.".
-std::string CellRefusalMessage(const Model& m, int row, int col, const std::string& entry, const CellLimits& limits);
+// What the refusal calls a cell: "<heading> for <row title>" on rows 1 to 25 (the heading of the
+// side the column shows), the row title alone from row 26. A refused entry in an unused cell is
+// followed by two line breaks and "This entry is not used because this <reason>.".
+std::string CellCaption(const Model& m, int row, int col);
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 
 #include "platform/conv.h"
 #include "platform/keys.h"
+#include "platform/typed_number.h"
 #include "shell/cell_commit.h"
 #include "shell/main_window.h"
 
@@ -81,13 +82,12 @@ void MainWindow::CommitMotionInput(int index) {
     // 3. A refused entry elsewhere: this box is neither checked nor applied.
     if (s.SuppressRangeCheck == -1) return;
 
-    // 4 and 5. A fraction reads as in the spec grid: "1 1/2" is 1.5, not 11.
-    box.Text = NumText(Val(NormaliseCellEntry(box.Text())));
-    const double value = Val(box.Text());
-    if (value > upper || value < lower) {
-        host_.MsgBox(
-            label + " = " + box.Text() + ".  Value must be between " + Str(lower) + " and " + Str(upper) + " .",
-            MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kWarningTitle));
+    // 4 and 5.
+    const TypedNumber typed = CheckTypedNumber({label, lower, upper}, box.Text());
+    if (!typed.text.empty()) box.Text = typed.text;
+    const double value = typed.value;
+    if (!typed.accepted) {
+        host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kWarningTitle));
         s.SuppressRangeCheck = -1;
         box.Text = s.EditOldText;
         if (box.Enabled && box.CanFocusNow()) box.SetFocus();

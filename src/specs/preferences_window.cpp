@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/keys.h"
 #include "platform/run_fault.h"
+#include "platform/typed_number.h"
 
 namespace kv {
 
@@ -277,12 +278,15 @@ void PreferencesWindow::CheckGainRange(int index) {
     if (index != 2 && index != 5) return;
     if (s.SuppressRangeCheck == -1) return;
     TextBox& field = f_.SpecData[index];
-    const std::string text = field.Text();
-    const double value = Val(text);
-    if (value >= kGainLowest && value <= kGainHighest) return;
-    const std::string caption = f_.DataName[index].Caption();
-    host_.MsgBox(caption + " = " + text + ".  Value must be between -3 and 3 .", MsgButtons::OkOnly,
-                 MsgIcon::Exclamation, std::string("Warning"));
+    // An empty box reads as 0, which passes; it stays empty.
+    if (IsBlankText(field.Text())) return;
+    NumberBox gain{f_.DataName[index].Caption(), kGainLowest, kGainHighest};
+    gain.lowerText = "-3";
+    gain.upperText = "3";
+    const TypedNumber typed = CheckTypedNumber(gain, field.Text());
+    if (!typed.text.empty()) field.Text = typed.text;
+    if (typed.accepted) return;
+    host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
     s.SuppressRangeCheck = -1;
     field.Text = s.PrevFieldText;
     if (field.CanFocusNow()) field.SetFocus();

@@ -8,6 +8,7 @@
 #include "platform/printer.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
+#include "platform/typed_number.h"
 #include "reports/screen_print.h"
 #include "specs/pick_lists.h"
 
@@ -356,24 +357,18 @@ void VehicleSpecsWindow::CheckSpecRange(int field) {
             const float upper = s.SpecUpperLimit[field];
             const float lower = s.SpecLowerLimit[field];
             const std::string upperText = StrSingle(upper);
-            const bool whole = upperText.find(".001") != std::string::npos;
-            // A fraction reads as in the spec grid: "4 3/8" is 4.375, not 43.
-            double v = Val(NormaliseCellEntry(box.Text()));
-            if (whole) v = Int(v + 0.5);
-            box.Text = Trim(Str(v));
-            bool inRange = false;
-            try {
-                const float x = CSng(Val(box.Text()));
-                inRange = !(x < lower || x > upper);
-            } catch (const RunFault&) {
-                // beyond the range of a Single: cannot lie within the limits
-            }
-            if (!inRange) {
-                const std::string upperShown =
-                    upperText.size() >= 4 && upperText.ends_with(".001") ? Str(Int(upper)) : upperText;
-                host_.MsgBox(f_.SpecName[field].Caption() + " = " + box.Text() + ".  Value must be between " +
-                                 StrSingle(lower) + " and " + upperShown + " .",
-                             MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
+            NumberBox number;
+            number.caption = f_.SpecName[field].Caption();
+            number.lower = lower;
+            number.upper = upper;
+            number.lowerText = StrSingle(lower);
+            number.upperText = upperText.ends_with(".001") ? Str(Int(upper)) : upperText;
+            number.single = true;
+            number.whole = upperText.find(".001") != std::string::npos;
+            const TypedNumber typed = CheckTypedNumber(number, box.Text());
+            if (!typed.text.empty()) box.Text = typed.text;
+            if (!typed.accepted) {
+                host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
                 ses.SuppressRangeCheck = -1;
                 box.Text = ses.PrevFieldText;
                 if (box.CanFocusNow()) box.SetFocus();

@@ -77,6 +77,14 @@ TEST(MotionScript, CountsAndClosingIncrements) {
         // Segment 2 without an amount drives its motion to 0; the script closes at pass 3 whatever
         // segment 3 holds.
         {"empty amount", {{kDive, "1"}, {kRoll, ""}, {kSteer, "3"}}, 3, {0, 12, 12, 21}, -0.1, 0, 0},
+        // An amount reads as its box reads it: 1 1/2 is 1.5, 15 frames.
+        {"fraction", {{kDive, "1 1/2"}}, 2, {0, 17, 31}, -0.1, 0, 0},
+        // Amounts of any size (a script is built before its amounts are checked): a count beyond
+        // what a script may take stands as 32768, so the script is refused as too long. 1e300 at
+        // 0.1 a frame back to rest: 32768 + 2, then 32768 - 1.
+        {"1e300", {{kDive, "1e300"}}, 2, {0, 32770, 65537}, -0.1, 0, 0},
+        // From the largest value to its opposite the difference overflows to an infinity.
+        {"1e308 to -1e308", {{kDive, "1e308"}, {kDive, "-1e308"}}, 3, {0, 32770, 65538, 98305}, 0, 0, 0},
         // All four segments: the fifth pass closes.
         {"four",
          {{kDive, "1"}, {kRoll, "1"}, {kSteer, "1"}, {kDive, "2"}},
@@ -360,7 +368,8 @@ TEST(AnimateTool, RefusalsKeepTheWindowOpen) {
         {"missing file", 2, "/no/such/run.txt", "1", " not found.  Animate not possible using this file."},
         {"a folder", 1, Fixture(""), "1", " not found."},
         {"target beyond its limits", 0, "", "7", "1st Move To = 7.  Value must be between -5.999 and  5.999 ."},
-        {"target with no number", 0, "", "up", "1st Move To = up.  Value must be between -5.999 and  5.999 ."},
+        {"target with no number", 0, "", "up",
+         "1st Move To: \"up\" is not a number.  Enter a number between -5.999 and  5.999 ."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

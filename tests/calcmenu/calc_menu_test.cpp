@@ -243,18 +243,18 @@ TEST_F(CalcInputTest, AValueOutOfRangeIsRefusedWithTheExactMessage) {
     rig->ExpectNoProblems();
 }
 
-TEST_F(CalcInputTest, ATextWithNoNumberIsRefusedAsTyped) {
+TEST_F(CalcInputTest, ATextWithNoNumberIsRefusedAsNotANumber) {
     rig->Open(kCalcCgHeight);
-    // 0 lies within both rows' limits; letters are refused all the same, quoted as typed, and the
-    // box gets back its text from before.
+    // 0 lies within both rows' limits; letters are refused all the same, said to be no number, and
+    // the box gets back its text from before.
     struct Case {
         int row;
         const char* typed;
         const char* message;
     };
     const Case cases[] = {
-        {2, "abc", "Angle = abc.  Value must be between  0 and  360 ."},
-        {3, " x5 ", "Total Front Weight, lb = x5.  Value must be between -100 and  100 ."},
+        {2, "abc", "Angle: \"abc\" is not a number.  Enter a number between  0 and  360 ."},
+        {3, " x5 ", "Total Front Weight, lb: \"x5\" is not a number.  Enter a number between -100 and  100 ."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

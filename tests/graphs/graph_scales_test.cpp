@@ -60,7 +60,10 @@ TEST(GraphScales, LeavingABoxRewritesAndChecksIt) {
     };
     const Case cases[] = {
         {0, "1e3", "1000", nullptr},
-        {0, "abc", "0", nullptr},
+        {0, "abc", "7",
+         "Maximum Horizontal X Value (usually roll or dive): \"abc\" is not a number.  Enter a number between -5000 "
+         "and  5000 ."},
+        {0, "18 1/2", "18.5", nullptr},
         {1, " 0.50", ".5", nullptr},
         {2, "-400", "-400", nullptr},
         {0, "", "", nullptr},

@@ -133,7 +133,9 @@ TEST(CalcCaptionFitTest, TheSpecCalculatorsShowWholeCaptionsInBothUnits) {
             FrmCalcData* w = x.app->CalcMenuWindow();
             ASSERT_NE(w, nullptr);
             ASSERT_TRUE(w->Loaded());
-            for (const auto& [list, item] : t.lists) {
+            for (const std::pair<int, int>& choice : t.lists) {
+                const int list = choice.first;
+                const int item = choice.second;
                 SCOPED_TRACE("list " + std::to_string(list) + " item " + std::to_string(item));
                 host.Run([&] { w->Combo1[list].ListIndex = item; });
                 host.SyncAll();

@@ -179,34 +179,44 @@ TEST_F(CellCommitTest, AnEntryOutsideItsLimitsIsRefusedWithTheExactWarning) {
         bool metric;
         int row, col;
         const char* typed;
-        const char* message;  // empty: accepted
+        const char* result;  // accepted: the text stored; refused: the warning
+        bool refused = true;
     };
     const Case cases[] = {
         {false, 1, 2, "150", "Rt Out (X) for Upper Ball Joint, in = 150.  Value must be between  0 and  100 ."},
         {false, 1, 2, "100.001", "Rt Out (X) for Upper Ball Joint, in = 100.001.  Value must be between  0 and  100 ."},
-        {false, 1, 2, "100", ""},
-        {false, 1, 3, "0", ""},
-        {false, 1, 4, "-100", ""},
+        {false, 1, 2, "100", "100", false},
+        {false, 1, 3, "0", "0", false},
+        {false, 1, 4, "-100", "-100", false},
         {false, 1, 4, "-100 1/2",
          "Rt Depth (Z) for Upper Ball Joint, in = -100.5.  Value must be between -100 and  100 ."},
         {false, 2, 7, "-1",
          "Lt Height (Y) for Upper Arm Pivot, Forward, in = -1.  Value must be between  0 and  100 ."},
         {false, 31, 2, "4", "Spring Rate, lb/in or kg/cm = 4.  Value must be between  5 and  3000 ."},
         {false, 37, 6, "-21", "Camber, deg = -21.  Value must be between -20 and  20 ."},
-        {false, 37, 6, "-20", ""},
+        {false, 37, 6, "-20", "-20", false},
         {true, 1, 2, "254.001", "Rt Out (X) for Upper Ball Joint, cm = 254.001.  Value must be between  0 and  254 ."},
-        {true, 1, 2, "254", ""},
-        {true, 1, 4, "-254", ""},
+        {true, 1, 2, "254", "254", false},
+        {true, 1, 4, "-254", "-254", false},
         {true, 36, 2, "1", "Tire Tread Width, cm = 1.  Value must be between  1.27 and  76.2 ."},
-        {true, 40, 2, "-12.7", ""},
-        // A text with no number at its start is refused as typed, in range or not; a leading
+        {true, 40, 2, "-12.7", "-12.7", false},
+        // Beyond any limit, however large.
+        {false, 1, 2, "1e308", "Rt Out (X) for Upper Ball Joint, in = 1E+308.  Value must be between  0 and  100 ."},
+        {false, 1, 2, "-1e308", "Rt Out (X) for Upper Ball Joint, in = -1E+308.  Value must be between  0 and  100 ."},
+        {false, 34, 2, "99999999", "Half Track, in = 99999999.  Value must be between  1 and  100 ."},
+        // A text with no number at its start is refused as no number, in range or not; a leading
         // number keeps its reading.
-        {false, 1, 3, "abc", "Rt Height (Y) for Upper Ball Joint, in = abc.  Value must be between  0 and  100 ."},
-        {false, 37, 6, " x1 ", "Camber, deg = x1.  Value must be between -20 and  20 ."},
-        {false, 1, 3, "/8", "Rt Height (Y) for Upper Ball Joint, in = /8.  Value must be between  0 and  100 ."},
-        {false, 1, 3, "-", "Rt Height (Y) for Upper Ball Joint, in = -.  Value must be between  0 and  100 ."},
-        {false, 1, 3, "12abc", ""},
-        {false, 1, 3, "18 1/2", ""},
+        {false, 1, 3, "abc",
+         "Rt Height (Y) for Upper Ball Joint, in: \"abc\" is not a number.  Enter a number between  0 and  100 ."},
+        {false, 37, 6, " x1 ", "Camber, deg: \"x1\" is not a number.  Enter a number between -20 and  20 ."},
+        {false, 1, 3, "/8",
+         "Rt Height (Y) for Upper Ball Joint, in: \"/8\" is not a number.  Enter a number between  0 and  100 ."},
+        {false, 1, 3, "-",
+         "Rt Height (Y) for Upper Ball Joint, in: \"-\" is not a number.  Enter a number between  0 and  100 ."},
+        {false, 34, 2, "inf", "Half Track, in: \"inf\" is not a number.  Enter a number between  1 and  100 ."},
+        {false, 1, 3, "12abc", "12", false},
+        {false, 1, 3, "18 1/2", "18.5", false},
+        {false, 1, 3, "3/8 1", "3/8 1", false},  // its slash before its blank: kept as typed, read as 3
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -214,17 +224,16 @@ TEST_F(CellCommitTest, AnEntryOutsideItsLimitsIsRefusedWithTheExactWarning) {
         Refresh();
         const std::string before = Table(c.row, c.col);
         const std::size_t prompts = rig.host.Prompts().size();
-        const bool refused = *c.message != '\0';
-        if (refused) rig.host.ExpectMessage(c.message, MsgAnswer::Ok);
+        if (c.refused) rig.host.ExpectMessage(c.result, MsgAnswer::Ok);
         TypeAndEnter(c.row, c.col, c.typed);
-        if (!refused) {
+        if (!c.refused) {
             EXPECT_EQ(rig.host.Prompts().size(), prompts);
-            EXPECT_EQ(Table(c.row, c.col), NormaliseCellEntry(c.typed));
+            EXPECT_EQ(Table(c.row, c.col), c.result);
             continue;
         }
         ASSERT_EQ(rig.host.Prompts().size(), prompts + 1);
         const Prompt& p = rig.host.Prompts().back();
-        EXPECT_EQ(p.text, c.message);
+        EXPECT_EQ(p.text, c.result);
         EXPECT_EQ(p.title, std::optional<std::string>("Warning"));
         EXPECT_EQ(p.icon, MsgIcon::Exclamation);
         EXPECT_EQ(p.buttons, MsgButtons::OkOnly);
@@ -322,7 +331,9 @@ TEST_F(CellCommitTest, EmptyEqualAndZeroEntries) {
     // Letters over a number are refused: the cell keeps its number.
     SetCell(2, 4, "3");
     rig.host.ExpectMessage(
-        "Rt Depth (Z) for Upper Arm Pivot, Forward, in = abc.  Value must be between -100 and  100 .", MsgAnswer::Ok);
+        "Rt Depth (Z) for Upper Arm Pivot, Forward, in: \"abc\" is not a number.  Enter a number between -100 and  100 "
+        ".",
+        MsgAnswer::Ok);
     TypeAndEnter(2, 4, "abc");
     EXPECT_EQ(Table(2, 4), "3");
     EXPECT_EQ(f.Grid1.TextMatrix(2, 4), "3");

@@ -52,6 +52,8 @@ TEST_F(MotionInputsTest, AnEntryOutsideTheLimitsIsRefusedAndTheBoxGetsItsTextBac
         {true, 2, "-51", "Steer = -51.  Value must be between -50.8 and  50.8 ."},
         {true, 1, "50.8", ""},
         {true, 2, "-50.8", ""},
+        {false, 0, "abc", "Dive: \"abc\" is not a number.  Enter a number between -20 and  20 ."},
+        {false, 0, "-1e308", "Dive = -1E+308.  Value must be between -20 and  20 ."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -86,8 +88,8 @@ TEST_F(MotionInputsTest, OnlyAChangedValueOrZeroIsAnalysedAndKept) {
         bool analysed;
     };
     const Case cases[] = {
-        {"5", "5", "5", false}, {"5", "5.0", "5", false}, {"5", "6", "6", true},    {"0", "0", "0", true},
-        {"3", "", "0", true},   {"3", "abc", "0", true},  {"3", ".50", ".5", true}, {"-1", "-1", "-1", false},
+        {"5", "5", "5", false}, {"5", "5.0", "5", false},    {"5", "6", "6", true},    {"0", "0", "0", true},
+        {"3", "", "0", true},   {"3", "1 1/2", "1.5", true}, {"3", ".50", ".5", true}, {"-1", "-1", "-1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.before) + " -> " + c.typed);

@@ -172,11 +172,22 @@ TEST(PreferencesDialogTest, ArrowKeysMoveBetweenControlsWithoutChangingAList) {
 TEST(PreferencesDialogTest, GainFieldsRefuseValuesOutsideMinusThreeToThree) {
     struct Case {
         const char* typed;
-        bool refused;
+        const char* refusal;  // after the caption; empty: accepted
+        const char* shown;    // the field's text afterwards
     };
-    const Case cases[] = {{"3", false}, {"-3", false}, {"abc", false}, {"2.5x", false}, {"3.01", true}, {"-4", true}};
+    const Case cases[] = {
+        {"3", "", "3"},
+        {"-3", "", "-3"},
+        {"2.5x", "", "2.5"},
+        {"1 1/2", "", "1.5"},  // a fraction, not 11
+        {"", "", ""},          // empty reads as 0 and stays empty
+        {"3.01", " = 3.01.  Value must be between -3 and 3 .", "1"},
+        {"-4", " = -4.  Value must be between -3 and 3 .", "1"},
+        {"abc", ": \"abc\" is not a number.  Enter a number between -3 and 3 .", "1"},
+    };
     for (int field : {2, 5}) {
         for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
             PrefRig r;
             r.m.prefs.Preferences[4] = 1;
             r.m.prefs.GainDive = "1";
@@ -188,18 +199,16 @@ TEST(PreferencesDialogTest, GainFieldsRefuseValuesOutsideMinusThreeToThree) {
             box.UserFocus();
             box.UserEdit(c.typed);
             const std::string caption = field == 2 ? "Dive for Gain Calcs." : "Roll for Gain Calcs., deg";
-            if (c.refused) {
-                r.host.ExpectMessage(caption + " = " + c.typed + ".  Value must be between -3 and 3 .", MsgAnswer::Ok);
-            }
+            const bool refused = *c.refusal != '\0';
+            if (refused) r.host.ExpectMessage(caption + c.refusal, MsgAnswer::Ok);
             r.List(18).UserFocus();
-            EXPECT_TRUE(r.host.Problems().empty()) << c.typed;
-            if (c.refused) {
+            EXPECT_TRUE(r.host.Problems().empty());
+            EXPECT_EQ(box.Text(), c.shown);
+            if (refused) {
                 EXPECT_EQ(r.host.Prompts().back().title, "Warning");
                 EXPECT_EQ(r.host.Prompts().back().icon, MsgIcon::Exclamation);
-                EXPECT_EQ(box.Text(), "1");
                 EXPECT_TRUE(box.HasFocus());
             } else {
-                EXPECT_EQ(box.Text(), c.typed);
                 EXPECT_TRUE(r.host.Prompts().empty());
             }
         }
@@ -246,7 +255,7 @@ TEST(PreferencesDialogTest, OkStoresDerivesWritesAndCloses) {
     EXPECT_EQ(p.GainSpecsMode, 1);
     EXPECT_EQ(p.GainDive, "1.25");
     EXPECT_EQ(p.GainDiveText, "1.25");
-    EXPECT_EQ(p.GainRoll, "0.5");
+    EXPECT_EQ(p.GainRoll, ".5");  // rewritten in number form as the box is left
     EXPECT_EQ(p.ProgramFolder, r.data.path().string());
     EXPECT_EQ(r.calls, (std::vector<std::string>{"axis labels", "row titles"}));
     // The file holds the new values and carries the items without a list.

@@ -120,6 +120,8 @@ TEST(VehicleSpecsWindowTest, RangeCheckWritesTheValueBackAndRefusesOutOfRange) {
         {"-6", 12.001f, -5, "7", "% Front Braking = -6.  Value must be between -5 and  12 ."},
         {"100.5", 100, 0, "7", "% Front Braking = 100.5.  Value must be between  0 and  100 ."},
         {"1e39", 100, 0, "7", "% Front Braking = 1E+39.  Value must be between  0 and  100 ."},
+        {"abc", 100, 0, "7", "% Front Braking: \"abc\" is not a number.  Enter a number between  0 and  100 ."},
+        {"18 1/2", 100, 0, "18.5", nullptr},
     };
     for (const Case& c : cases) {
         HeadRig r;

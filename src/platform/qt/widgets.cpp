@@ -42,7 +42,7 @@ Qt::PenStyle FigureStyle(int style) {
 
 // The dotted frame of a widget that has the keyboard focus but no focus mark of its own.
 void DrawFocusFrame(QPainter& p, const QRect& r) {
-    QPen pen(QColor(Qt::black));
+    QPen pen{QColor(Qt::black)};
     pen.setStyle(Qt::DotLine);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
