@@ -10,6 +10,7 @@
 // (The run itself clears `Interactive` after the gain block, and shows the turn radius, works out
 // the moved roll centre and enables the menus after the display step's captions.)
 #include "analysis/analysis_run.h"
+#include "model/mount_pairs.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -83,8 +84,8 @@ class GainStep {
     }
 
     // Motion ratios: length change per unit of wheel travel in the gain step. Without wheel travel
-    // there is no ratio (0); a solid axle whose wheel centre lies on the centre line has no ratio in
-    // roll.
+    // there is no ratio (0); a side without its spring's mounts has no spring ratio, and so no wheel
+    // rates; a solid axle whose wheel centre lies on the centre line has no ratio in roll.
     void Ratios(int s) {
         const double travel = v_.WheelTravel[s];
         if (travel == 0) {
@@ -95,19 +96,26 @@ class GainStep {
             rollRatioValid_[s] = false;
             return;
         }
-        run_.Guard(
-            [&] { v_.SpringMotionRatio[s] = Div(Checked(v_.SpringLength[s] - v_.MovedSpringLength[s]), travel); });
-        if (run_.SolidAxle()) {
-            // The spring acts in roll at its own lateral position, the right side's point 8 for both
-            // sides (the side loop leaves the right side in the working table).
-            const double wheelZ = t_.WheelCentres(s, kZ);
-            if (wheelZ == 0) {
-                v_.RollSpringMotionRatio[s] = 0;
-                rollRatioValid_[s] = false;
-            } else {
-                run_.Guard([&] {
-                    v_.RollSpringMotionRatio[s] = Div(Checked(v_.SpringMotionRatio[s] * t_.PointXYZ(8, kZ)), wheelZ);
-                });
+        if (!SpringMountsEntered(run_.specs, run_.session.CurrentEnd, s)) {
+            v_.SpringMotionRatio[s] = 0;
+            if (run_.SolidAxle()) v_.RollSpringMotionRatio[s] = 0;
+            rollRatioValid_[s] = false;
+        } else {
+            run_.Guard(
+                [&] { v_.SpringMotionRatio[s] = Div(Checked(v_.SpringLength[s] - v_.MovedSpringLength[s]), travel); });
+            if (run_.SolidAxle()) {
+                // The spring acts in roll at its own lateral position, the right side's point 8 for
+                // both sides (the side loop leaves the right side in the working table).
+                const double wheelZ = t_.WheelCentres(s, kZ);
+                if (wheelZ == 0) {
+                    v_.RollSpringMotionRatio[s] = 0;
+                    rollRatioValid_[s] = false;
+                } else {
+                    run_.Guard([&] {
+                        v_.RollSpringMotionRatio[s] =
+                            Div(Checked(v_.SpringMotionRatio[s] * t_.PointXYZ(8, kZ)), wheelZ);
+                    });
+                }
             }
         }
         if (run_.ShockUsed == 1) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analysis/analysis_run.h"
+#include "model/mount_pairs.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -192,8 +193,9 @@ class MainScreenResults {
         return f;
     }
 
-    void Row(int row, const SidePair& s, const SidePair& d, const char* mask, std::int16_t keepStatic = 0) {
-        ShowResultRow(run_, s, d, row, mask, keepStatic);
+    void Row(int row, const SidePair& s, const SidePair& d, const char* mask, std::int16_t keepStatic = 0,
+             SidesPresent present = {}) {
+        ShowResultRow(run_, s, d, row, mask, keepStatic, present);
     }
     // A value of the whole end in columns 2, 3 and 4.
     void AxleRow(int row, double staticValue, double movedValue) {
@@ -228,13 +230,16 @@ class MainScreenResults {
     void AllTypeRows() {
         const bool lengths = run_.prefs.Preferences[kPrefLengthRows] == 1;
         const double toeSign = run_.ToeSign;
-        Row(28, Sides(v_.SpringLength), Sides(v_.MovedSpringLength), kHundredths);
+        const int end = run_.session.CurrentEnd;
+        const SidesPresent springs{SpringMountsEntered(run_.specs, end, kRightSide),
+                                   SpringMountsEntered(run_.specs, end, kLeftSide)};
+        Row(28, Sides(v_.SpringLength), Sides(v_.MovedSpringLength), kHundredths, 0, springs);
         if (lengths) {
             Row(29, Sides(v_.ShockLength), Sides(v_.MovedShockLength), kHundredths);
             Row(30, Sides(v_.TravelSensorLength), Sides(v_.MovedSensorLength), kHundredths);
         } else {
-            Row(29, Sides(v_.StaticSpringAngleFront), Sides(v_.SpringAngleFront), kHundredths);
-            Row(30, Sides(v_.StaticSpringAngleSide), Sides(v_.SpringAngleSide), kHundredths);
+            Row(29, Sides(v_.StaticSpringAngleFront), Sides(v_.SpringAngleFront), kHundredths, 0, springs);
+            Row(30, Sides(v_.StaticSpringAngleSide), Sides(v_.SpringAngleSide), kHundredths, 0, springs);
         }
         Row(37, SidePair{}, Sides(v_.CamberAngles), kHundredths, 1);
 
@@ -294,7 +299,7 @@ class MainScreenResults {
 }  // namespace
 
 void ShowResultRow(AnalysisRun& run, const SidePair& staticValues, const SidePair& dynamicValues, int row,
-                   std::string_view numberFormat, std::int16_t keepStatic) {
+                   std::string_view numberFormat, std::int16_t keepStatic, SidesPresent present) {
     Grid& grid = run.frmMain.Grid1;
     bool selected = false;
     run.Guard([&] {
@@ -308,6 +313,15 @@ void ShowResultRow(AnalysisRun& run, const SidePair& staticValues, const SidePai
         const int side = i + 1;
         const int a = fromFront ? 4 * i + 2 : 6 - 4 * i;
         double s = 0;
+        if (!present[side]) {
+            for (int c = a; c <= a + 2; ++c) {
+                SkipOnFault([&] {
+                    grid.Col = c;
+                    grid.SetText("");
+                });
+            }
+            continue;
+        }
         SkipOnFault([&] { grid.Col = a; });
         if (keepStatic != 0) {
             SkipOnFault([&] { s = Val(grid.Text()); });

@@ -12,6 +12,7 @@
 
 #include "analysis/analysis_run.h"
 #include "drawing/turn_radius.h"
+#include "model/mount_pairs.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -109,9 +110,12 @@ class ChannelFill {
         Put(s, kTrail, solid_ ? 0.0 : v_.Trail[s]);
         Put(s, kAntiDive, rear_ ? 0.0 : v_.AntiDive[s]);
         Put(s, kAntiSquat, rear_ ? v_.AntiSquat[s] : 0.0);
-        Put(s, kSpringAngleFront, v_.SpringAngleFront[s]);
-        Put(s, kSpringAngleSide, v_.SpringAngleSide[s]);
-        Ratios(s);
+        // A side without its spring's mounts has no spring angles (0, as for a channel the end
+        // does not have) and no spring ratio.
+        const bool spring = SpringMountsEntered(run_.specs, run_.session.CurrentEnd, s);
+        Put(s, kSpringAngleFront, spring ? v_.SpringAngleFront[s] : 0.0);
+        Put(s, kSpringAngleSide, spring ? v_.SpringAngleSide[s] : 0.0);
+        Ratios(s, spring);
         Put(s, kFrontSwingArm, solid_ ? 0.0 : v_.FrontSwingArm[s]);
         Put(s, kSideSwingArm, v_.SideSwingArm[s]);
         const bool rearAxle = rear_ && solid_;
@@ -121,7 +125,7 @@ class ChannelFill {
         Put(s, kLinkFit, rearAxle ? t_.LinkFitError : 0.0);
     }
 
-    void Ratios(int s) {
+    void Ratios(int s, bool spring) {
         double travel = 0;
         bool valid = false;
         run_.Guard([&] {
@@ -133,7 +137,7 @@ class ChannelFill {
             return;
         }
         PutComputed(s, kSpringRatio,
-                    [&] { return Div(Checked(v_.SpringLength[s] - v_.MovedSpringLength[s]), travel); });
+                    [&] { return spring ? Div(Checked(v_.SpringLength[s] - v_.MovedSpringLength[s]), travel) : 0.0; });
         PutComputed(s, kShockRatio, [&] {
             return run_.ShockUsed == 1 ? Div(Checked(v_.ShockLength[s] - v_.MovedShockLength[s]), travel) : 0.0;
         });

@@ -7,6 +7,7 @@
 #include "drawing/suspension_drawing.h"
 #include "forms/frm_main.h"
 #include "model/model.h"
+#include "model/mount_pairs.h"
 #include "model/suspension_type.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
@@ -109,17 +110,12 @@ void SuspensionDrawing::DrawSpringsAndShocks(std::int16_t SpringLayout) {
     for (Pass pass : {Pass::Spring, Pass::Shock}) {
         // The shock of a layout with springs is drawn along the spring.
         const bool ownRows = pass == Pass::Shock && !(springs > 0);
-        const int firstRow = ownRows ? 16 : 14;
+        const int firstRow = ownRows ? kShockMountRow : kSpringMountRow;
         const int o = ownRows ? 3 : 0;
 
         for (int side : {kLeftSide, kRightSide}) {
             Guard([&] {
-                const int firstColumn = side == kLeftSide ? 3 : 0;
-                for (int row = firstRow; row <= firstRow + 1; ++row) {
-                    for (int c = firstColumn; c < firstColumn + 3; ++c) {
-                        if (specs.PointSpecText(end, row, c).empty()) return;
-                    }
-                }
+                if (!MountPairEntered(specs, end, firstRow, side)) return;
 
                 FittingLine f;
                 f.right = side == kRightSide;

@@ -12,6 +12,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/analysis_run.h"
+#include "model/mount_pairs.h"
 #include "platform/conv.h"
 #include "platform/scripted_host.h"
 
@@ -158,6 +159,11 @@ struct AnalysisRig {
     // The same text in the six columns of a point row.
     void SetRow(int end, int row, const std::string& text) {
         for (int c = 0; c <= 5; ++c) Cell(end, row, c) = text;
+    }
+    // Both sides' spring mounts of an end entered, so that the end has its springs.
+    void EnterSpringMounts(int end) {
+        SetRow(end, kSpringMountRow, "1");
+        SetRow(end, kSpringMountRow + 1, "2");
     }
     // Right (columns 0 to 2) and left (3 to 5) values of a point row as Out, Height, Depth.
     void SetRow(int end, int row, double rOut, double rHeight, double rDepth, double lOut, double lHeight,
