@@ -11,6 +11,7 @@
 #include "model/model.h"
 #include "platform/folders.h"
 #include "platform/host.h"
+#include "platform/keys.h"
 #include "platform/run_fault.h"
 #include "platform/scoped_flag.h"
 
@@ -36,6 +37,7 @@ LibraryOpenDialog::LibraryOpenDialog(LibraryDialogs& owner, Rtrvfile& form) : ow
     form_.List1.OnClick = [this] { List1_Click(); };
     form_.List2.OnClick = [this] { List2_Click(); };
     form_.List2.OnDblClick = [this] { List2_DblClick(); };
+    form_.List2.OnKeyPress = [this](int& keyAscii) { List2_KeyPress(keyAscii); };
     form_.Command1.OnClick = [this] { Command1_Click(); };
     form_.Command2.OnClick = [this] { Command2_Click(); };
     form_.Command3.OnClick = [this] { Command3_Click(); };
@@ -256,6 +258,13 @@ void LibraryOpenDialog::List2_DblClick() {
     GetChosenFileName();
     s.TargetPath = s.DialogCategory + "\\" + s.TargetPath;
     Command1_Click();
+}
+
+void LibraryOpenDialog::List2_KeyPress(int& keyAscii) {
+    // Enter on a chosen name opens it, as a double click does.
+    if (keyAscii != key::Return || form_.List2.ListIndex < 0) return;
+    keyAscii = 0;
+    List2_DblClick();
 }
 
 void LibraryOpenDialog::Command1_Click() {

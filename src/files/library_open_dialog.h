@@ -51,6 +51,7 @@ class LibraryOpenDialog {
     void List1_Click();
     void List2_Click();
     void List2_DblClick();
+    void List2_KeyPress(int& keyAscii);
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

@@ -20,7 +20,9 @@ FrmIntroHelp::FrmIntroHelp(Host& host) : Form(host, "frmIntroHelp") {
         Command1[i].Caption = captions[i];
         Command1[i].Move(lefts[i], 2160, 735, 375);
     }
+    // Enter and Escape both answer the tip as its OK does.
     Command1[0].Default = true;
+    Command1[0].Cancel = true;
     for (LineControl* line : {&Line1, &Line2, &Line3, &Line4, &Line5, &Line6, &Line7, &Line8}) {
         line->BorderColor = kTipLineColor;
     }

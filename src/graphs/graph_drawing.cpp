@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "graphs/axis_scale.h"
+#include "platform/clock_wait.h"
 #include "platform/host.h"
 #include "platform/run_fault.h"
 
@@ -258,13 +259,8 @@ std::optional<AxisRanges> GraphDrawing::ComputeAxisRanges(int mode) {
 }
 
 void GraphDrawing::Wait(double seconds) {
-    const double start = host_.SecondsSinceMidnight();
-    for (;;) {
-        // The screen must show each phase of a blink, so the wait lets the painting through.
-        host_.DoEvents();
-        const double now = host_.SecondsSinceMidnight();
-        if (now < start || now >= start + seconds) return;
-    }
+    // The screen must show each phase of a blink, so the wait lets the painting through.
+    WaitOnClock(host_, seconds, WhileWaiting::RunEvents);
 }
 
 void GraphDrawing::SetLineHidden(int set, int mode) {

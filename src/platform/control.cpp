@@ -1,34 +1,11 @@
 #include "platform/control.h"
 
-#include <set>
-
 #include "platform/basic_controls.h"
 #include "platform/form.h"
 #include "platform/keys.h"
 #include "platform/run_fault.h"
-#include "platform/tab_keys.h"
 
 namespace kv {
-
-namespace {
-
-// The controls that take Tab themselves (compared, never followed; a control leaves on destruction).
-std::set<const Control*>& TabTakers() {
-    static std::set<const Control*> takers;
-    return takers;
-}
-
-}  // namespace
-
-void SetTakesTab(const Control& control, bool takes) {
-    if (takes) {
-        TabTakers().insert(&control);
-    } else {
-        TabTakers().erase(&control);
-    }
-}
-
-bool TakesTab(const Control& control) { return TabTakers().count(&control) > 0; }
 
 const char* KindName(ControlKind kind) {
     switch (kind) {
@@ -75,7 +52,6 @@ Control::Control(Control* container, ControlKind kind, std::string name, int ind
 }
 
 Control::~Control() {
-    TabTakers().erase(this);
     if (container_ != nullptr && form_ != nullptr) form_->Unregister(*this);
 }
 
@@ -141,7 +117,7 @@ void Control::UserFocus() {
 
 int Control::UserKeyDown(int keyCode, int shiftState) {
     Form& form = *form_;
-    if (keyCode == key::Tab && (shiftState & ~shift::Shift) == 0 && !(shiftState == 0 && TakesTab(*this))) {
+    if (keyCode == key::Tab && (shiftState & ~shift::Shift) == 0 && !takes_tab_) {
         form.FocusNext((shiftState & shift::Shift) != 0);
         return 0;
     }

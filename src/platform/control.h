@@ -111,10 +111,10 @@ class Control : public PropertyOwner {
     virtual void UserDblClick();
     // The control receives the focus (a click into it, or the GUI's own focus change).
     void UserFocus();
-    // A key goes down in this control: Tab and Shift+Tab move the focus; Enter and Esc press the
-    // form's default and cancel buttons; otherwise the form's KeyDown runs first when its
-    // KeyPreview is on, then the control's. Returns the key code left after the handlers (0 when
-    // swallowed), so the GUI knows whether to let the key through.
+    // A key goes down in this control: Tab and Shift+Tab move the focus (unless the control takes
+    // them); Enter and Esc press the form's default and cancel buttons; otherwise the form's KeyDown
+    // runs first when its KeyPreview is on, then the control's. Returns the key code left after the
+    // handlers (0 when swallowed), so the GUI knows whether to let the key through.
     int UserKeyDown(int keyCode, int shift);
     // A character is typed (after KeyDown): the form's KeyPress first with KeyPreview, then the
     // control's. Returns the character left (0 when swallowed).
@@ -128,6 +128,10 @@ class Control : public PropertyOwner {
 
     // Whether Enter belongs to the control (a multi-line text box) rather than to the default button.
     virtual bool WantsReturn() const { return false; }
+    // Whether Tab and Shift+Tab belong to the control: they reach its KeyDown, as any other key does,
+    // instead of moving the focus (a cell editor that moves to the next or previous cell on them).
+    bool TakesTab() const { return takes_tab_; }
+    void SetTakesTab(bool takes) { takes_tab_ = takes; }
     // Whether a child of this container shows (a tab strip shows only the controls of its
     // selected tab).
     virtual bool ShowsChild(const Control&) const { return true; }
@@ -150,6 +154,7 @@ class Control : public PropertyOwner {
     int index_;
     Control* container_;
     Form* form_ = nullptr;
+    bool takes_tab_ = false;
 };
 
 // Colours and font of the controls that show text.

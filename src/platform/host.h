@@ -127,7 +127,9 @@ class Host {
     class InputHold {
       public:
         explicit InputHold(Host& host) : host_(host) { ++host_.input_holds_; }
-        ~InputHold() { --host_.input_holds_; }
+        ~InputHold() {
+            if (--host_.input_holds_ == 0) host_.InputHoldsEnded();
+        }
         InputHold(const InputHold&) = delete;
         InputHold& operator=(const InputHold&) = delete;
 
@@ -177,6 +179,8 @@ class Host {
     virtual void OnFormHidden(Form&) {}
     virtual void OnFormUnloaded(Form&) {}
     virtual void OnFormDestroyed(Form&) {}
+    // The last hold on the person's input has ended.
+    virtual void InputHoldsEnded() {}
 
   private:
     void ActivateTop();

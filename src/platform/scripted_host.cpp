@@ -153,6 +153,11 @@ void ScriptedHost::RunModal(Form& form) {
 
 void ScriptedHost::DoEvents() {
     ++do_events_;
+    if (!ticks_.empty()) {
+        std::function<void()> tick = std::move(ticks_.front());
+        ticks_.pop_front();
+        if (tick) tick();
+    }
     // The queued actions stand for the person's input: they wait while input is held.
     if (do_events_actions_.empty() || InputHeld()) return;
     std::function<void()> action = std::move(do_events_actions_.front());
@@ -161,6 +166,8 @@ void ScriptedHost::DoEvents() {
 }
 
 void ScriptedHost::QueueDoEvents(std::function<void()> action) { do_events_actions_.push_back(std::move(action)); }
+
+void ScriptedHost::QueueTick(std::function<void()> action) { ticks_.push_back(std::move(action)); }
 
 void ScriptedHost::SetClock(double seconds, double stepPerRead) {
     clock_ = seconds;

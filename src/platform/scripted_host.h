@@ -69,6 +69,9 @@ class ScriptedHost : public Host {
     // An action for the next DoEvents call that has none yet (in order); it stands for the
     // person's input, so it waits while input is held (Host::InputHold).
     void QueueDoEvents(std::function<void()> action);
+    // An action for the next DoEvents call that is not the person's input (a timer's tick): it
+    // runs whether input is held or not, before any queued input.
+    void QueueTick(std::function<void()> action);
     int DoEventsCount() const { return do_events_; }
     bool Busy() const { return busy_; }
     int BeepCount() const { return beeps_; }
@@ -122,6 +125,7 @@ class ScriptedHost : public Host {
     std::vector<Prompt> prompts_;
     std::vector<std::string> failures_;
     std::deque<std::function<void()>> do_events_actions_;
+    std::deque<std::function<void()>> ticks_;
     double clock_ = 12 * 3600;
     double clock_step_ = 0;
     DateTime now_{2000, 1, 1, 12, 0, 0};

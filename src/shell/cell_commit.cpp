@@ -2,15 +2,12 @@
 #include "shell/cell_commit.h"
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/keys.h"
 #include "platform/run_fault.h"
-#include "platform/tab_keys.h"
 #include "platform/typed_number.h"
 #include "shell/main_window.h"
 
@@ -20,10 +17,6 @@ namespace {
 
 // The editor's text is selected this far when it gets the focus.
 constexpr int kEditorSelection = 30;
-// How long an accepted entry rests before it is stored, yielding to the event queue meanwhile.
-constexpr double kCommitPause = 0.05;
-// A clock that has not moved in this many readings, a millisecond apart, is taken as stopped.
-constexpr int kStoppedClockReadings = 60;
 // Rows and columns narrower than this are hidden (hidden rows have 5 twips, the separator 9).
 constexpr int kHiddenBelow = 11;
 // The stepping of the editor's moves stays within the title tables' rows.
@@ -104,7 +97,7 @@ std::string CellCaption(const Model& m, int row, int col) {
 
 void MainWindow::WireCellEditor() {
     TextBox& editor = frm_.Text3;
-    SetTakesTab(editor, true);
+    editor.SetTakesTab(true);
     editor.OnGotFocus = [this] { Text3_GotFocus(); };
     editor.OnKeyDown = [this](int& keyCode, int shift) { Text3_KeyDown(keyCode, shift); };
     editor.OnKeyPress = [this](int& keyAscii) { Text3_KeyPress(keyAscii); };
@@ -116,7 +109,7 @@ void MainWindow::Text3_GotFocus() {
     frm_.Text3.SelLength = kEditorSelection;
 }
 
-void MainWindow::Text3_KeyDown(int& keyCode, int /*shift*/) {
+void MainWindow::Text3_KeyDown(int& keyCode, int shiftState) {
     if (keyCode == key::Up) {
         m_.session.EditMoveKey = "U";
         CommitGridCell();
@@ -124,9 +117,10 @@ void MainWindow::Text3_KeyDown(int& keyCode, int /*shift*/) {
         m_.session.EditMoveKey = "D";
         CommitGridCell();
     } else if (keyCode == key::Tab) {
-        // Tab moves on to the next cell, as Enter does, and stays in the grid.
+        // Tab moves on to the next cell, as Enter does, Shift+Tab back to the one before; both store
+        // the entry first and stay in the grid.
         keyCode = 0;
-        m_.session.EditMoveKey = "R";
+        m_.session.EditMoveKey = (shiftState & shift::Shift) != 0 ? "L" : "R";
         CommitGridCell();
     } else if (keyCode == key::Escape) {
         // Esc takes the edit back: the cell's text from before, selected as when the editor came.
@@ -147,6 +141,10 @@ void MainWindow::Text3_KeyPress(int& keyAscii) {
 
 void MainWindow::Text3_LostFocus() {
     Session& s = m_.session;
+    // The entry is stored before the editor's first-use tip comes up: whatever the tip's window
+    // does to the screen on its way up and down, what was typed is in the table by then.
+    s.EditMoveKey = "X";
+    CommitGridCell();
     if (s.TipShown[kTipCellEditor] == 0) {
         s.ChildFormOpen = 1;
         host_.DoEvents();
@@ -154,8 +152,6 @@ void MainWindow::Text3_LostFocus() {
         if (links_.ShowTip) links_.ShowTip();
         s.ChildFormOpen = 0;
     }
-    s.EditMoveKey = "X";
-    CommitGridCell();
 }
 
 void MainWindow::CommitPendingEntry() {
@@ -164,29 +160,10 @@ void MainWindow::CommitPendingEntry() {
     CommitGridCell();
 }
 
-void MainWindow::PauseYielding(double seconds) {
-    const double start = host_.SecondsSinceMidnight();
-    double previous = start;
-    int unchanged = 0;
-    for (;;) {
-        host_.DoEvents();
-        const double now = host_.SecondsSinceMidnight();
-        // The wait also ends when the clock passes midnight.
-        if (now >= start + seconds || now < start) break;
-        if (now == previous) {
-            if (++unchanged >= kStoppedClockReadings) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        } else {
-            unchanged = 0;
-            previous = now;
-        }
-    }
-}
-
 void MainWindow::CommitGridCell() {
     // Keys and clicks that come meanwhile wait until the entry is stored and the editor has moved:
-    // handled in the middle (in the pause below, or while the analysis yields) they would act on a
-    // cell and an editor that are about to change.
+    // handled in the middle (while the screen catches up, or while the analysis yields) they would
+    // act on a cell and an editor that are about to change.
     const Host::InputHold hold(host_);
     Session& s = m_.session;
     Specs& sp = m_.specs;
@@ -250,8 +227,8 @@ void MainWindow::CommitGridCell() {
         step(7, [&] { grid.SetTextMatrix(row, col, entry); });
     }
 
-    // 8.
-    PauseYielding(kCommitPause);
+    // 8. The cell shows the entry before it is analysed (the person's input still waits).
+    host_.DoEvents();
 
     // 9. A changed value is stored and analysed (or marked for a refresh).
     const int tableCol = PointTableColumn(col, m_.prefs.ViewFromFront);
@@ -293,6 +270,7 @@ void MainWindow::MoveCellEditor(int row, int col) {
     Grid& grid = frm_.Grid1;
     std::string moveKey = s.EditMoveKey;
     if (moveKey == "X") return;
+    const int startRow = row;
 
     const auto rowHidden = [&s](int r) { return s.GridRowHeights[r] < kHiddenBelow; };
     const auto colHidden = [&s](int c) { return s.GridColWidths[c] < kHiddenBelow; };
@@ -307,6 +285,20 @@ void MainWindow::MoveCellEditor(int row, int col) {
             grid.Col = 2;
             grid.LeftCol = 2;
             moveKey = "D";
+            s.EditMoveKey = moveKey;
+        }
+    }
+    // Shift+Tab: back to the shown column before; before the first one, up to the last shown column
+    // of the input row above.
+    bool wrapToRowEnd = false;
+    if (moveKey == "L") {
+        const int by = row <= kLastPointGridRow ? 1 : 4;
+        col -= by;
+        while (col >= 2 && colHidden(col)) col -= by;
+        if (col < 2) {
+            col = 2;
+            wrapToRowEnd = true;
+            moveKey = "U";
             s.EditMoveKey = moveKey;
         }
     }
@@ -330,6 +322,14 @@ void MainWindow::MoveCellEditor(int row, int col) {
         if (row - grid.TopRow < 1) grid.TopRow = std::max(fixed, row - 1);
         host_.Beep();
     }
+    if (wrapToRowEnd && row != startRow) {
+        const int by = row <= kLastPointGridRow ? 1 : 4;
+        for (int c = 2; c <= GridLastCol; c += by) {
+            if (!colHidden(c)) col = c;
+        }
+    }
+    // A column left of the first one shown is scrolled into view.
+    if (col < grid.LeftCol) grid.LeftCol = col;
 
     grid.Row = row;
     grid.Col = col;

@@ -1,7 +1,6 @@
 #include "shell/main_screen_prints.h"
 
-#include <cmath>
-
+#include "platform/clock_wait.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/printer.h"
@@ -13,17 +12,19 @@ namespace kv {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// How long the screen catches up before the picture of it is printed.
+constexpr double kScreenPrintSeconds = 2;
+
+}  // namespace
+
 void PrintScreenLayout(Host& host, FrmMain& frm) {
     frm.Picture5.Visible = true;
     frm.Picture5.Left = frm.Width + 500;
     frm.Picture5.Picture = CaptureDesktop(host, frm);
     // Two seconds with the events running; the picture was taken before the wait.
-    const double start = host.SecondsSinceMidnight();
-    for (;;) {
-        const double elapsed = std::fmod(host.SecondsSinceMidnight() - start + 86400.0, 86400.0);
-        if (elapsed > 2) break;
-        host.DoEvents();
-    }
+    WaitOnClock(host, kScreenPrintSeconds, WhileWaiting::RunEvents);
     Printer& printer = host.SystemPrinter();
     const OrientationRestorer restore(printer);
     try {

@@ -1,13 +1,11 @@
 // The main-screen refresh `DrawTabs`: menus and buttons by suspension type, end and animation state,
 // the row titles, the working-copy save, the screen with no suspension, the layout, the specs grid,
 // the point values and the interactive analysis, in that order.
-#include <chrono>
-#include <thread>
-
 #include "files/file_names.h"
 #include "files/suspension_file_format.h"
 #include "files/suspension_file_writer.h"
 #include "model/suspension_type.h"
+#include "platform/clock_wait.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
 #include "platform/scoped_flag.h"
@@ -32,8 +30,6 @@ constexpr int kSubTypeSpec = 18;
 // The auto-save: every ten minutes, and the notice's least showing time.
 constexpr float kAutoSaveSeconds = 600;
 constexpr double kNoticeSeconds = 0.6;
-// A clock that has not moved in this many readings, a millisecond apart, is taken as stopped.
-constexpr int kStoppedClockReadings = 2000;
 
 double SpecValue(const Model& m, int end, int item) { return Val(m.specs.Spec(2, kEndBlockSize * end + item)); }
 
@@ -215,20 +211,7 @@ void MainWindow::SaveWorkingCopy() {
     host_.DoEvents();
     if (links_.ShowNotice) links_.ShowNotice(NoticeMode);
     // The notice stays up at least 0.6 s; the wait does not let events through.
-    const double start = host_.SecondsSinceMidnight();
-    double previous = start;
-    int unchanged = 0;
-    for (;;) {
-        const double now = host_.SecondsSinceMidnight();
-        if (now > start + kNoticeSeconds || now < start) break;
-        if (now == previous) {
-            if (++unchanged >= kStoppedClockReadings) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        } else {
-            unchanged = 0;
-            previous = now;
-        }
-    }
+    WaitOnClock(host_, kNoticeSeconds, WhileWaiting::HoldEvents);
     host_.DoEvents();
     const std::int16_t end = s.CurrentEnd;
     s.FileCommandMode = kSaveWorkingCopy;

@@ -251,8 +251,6 @@ class MainWindow {
     void WireCellEditor();
     void WireMotionInputs();
     void WireViewControls();
-    // Waits `seconds`, yielding to the event queue (ends early when the clock passes midnight).
-    void PauseYielding(double seconds);
     // The editor's move after a commit of the cell (row, col), by `EditMoveKey`.
     void MoveCellEditor(int row, int col);
 

@@ -199,6 +199,17 @@ void PositionCellEditor(SpecGridContext& ctx) {
     bool shown = false;
     SkipOnFault(
         [&] { shown = s.GridColWidths[widthCol] >= kEditorMinCell && s.GridRowHeights[heightRow] >= kEditorMinCell; });
+    // The cell and the scroll are noted before the screen catches up below: the grid's scroll watch,
+    // should it tick meanwhile, takes the scroll made here for the editor's own, not the person's.
+    const auto noteCell = [&] {
+        SkipOnFault([&] {
+            s.LastGridCol = static_cast<std::int16_t>(grid.Col());
+            s.LastGridRow = static_cast<std::int16_t>(grid.Row());
+            s.LastGridLeftCol = static_cast<std::int16_t>(grid.LeftCol());
+            s.LastGridTopRow = static_cast<std::int16_t>(grid.TopRow());
+        });
+    };
+    noteCell();
     if (shown) {
         SkipOnFault([&] { editor.Visible = true; });
         SkipOnFault([&] {
@@ -215,12 +226,7 @@ void PositionCellEditor(SpecGridContext& ctx) {
         ctx.host.DoEvents();
         SkipOnFault([&] { editor.SetFocus(); });
     }
-    SkipOnFault([&] {
-        s.LastGridCol = static_cast<std::int16_t>(grid.Col());
-        s.LastGridRow = static_cast<std::int16_t>(grid.Row());
-        s.LastGridLeftCol = static_cast<std::int16_t>(grid.LeftCol());
-        s.LastGridTopRow = static_cast<std::int16_t>(grid.TopRow());
-    });
+    noteCell();
 }
 
 void ShowGridCellHelp(SpecGridContext& ctx, int /*row*/, int /*col*/) {

@@ -412,6 +412,33 @@ TEST_F(ControlsTest, TabOrderFollowsTabIndexAndSkipsWhatCannotTakeTheFocus) {
     EXPECT_TRUE(form.TabLabel1.VisibleOnForm());
 }
 
+TEST_F(ControlsTest, AControlThatTakesTabGetsTabAndShiftTabInItsKeyDown) {
+    form.Show();
+    form.Text1.TabIndex = 0;
+    form.Check1.TabIndex = 1;
+    std::vector<std::pair<int, int>> seen;
+    form.Text1.OnKeyDown = [&](int& keyCode, int shiftState) {
+        seen.emplace_back(keyCode, shiftState);
+        keyCode = 0;
+    };
+    form.Text1.SetTakesTab(true);
+    form.Text1.SetFocus();
+    EXPECT_EQ(form.Text1.UserKeyDown(key::Tab, 0), 0);
+    EXPECT_EQ(form.Text1.UserKeyDown(key::Tab, shift::Shift), 0);
+    EXPECT_EQ(form.ActiveControl(), &form.Text1);
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{key::Tab, 0}, {key::Tab, shift::Shift}}));
+    // The flag is the control's own: another box moves the focus on Tab as before.
+    form.Check1.SetFocus();
+    EXPECT_FALSE(form.Check1.TakesTab());
+    form.Check1.UserKeyDown(key::Tab, shift::Shift);
+    EXPECT_EQ(form.ActiveControl(), &form.Text1);
+    // Without the flag, Tab moves the focus on and the box's KeyDown never sees it.
+    form.Text1.SetTakesTab(false);
+    form.Text1.UserKeyDown(key::Tab, 0);
+    EXPECT_NE(form.ActiveControl(), &form.Text1);
+    EXPECT_EQ(seen.size(), 2u);
+}
+
 TEST_F(ControlsTest, GridAlignsNumbersRightAndTextLeftUnlessTheColumnSaysOtherwise) {
     Grid& g = form.Grid1;
     g.Rows = 2;

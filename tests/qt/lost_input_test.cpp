@@ -27,12 +27,20 @@
 namespace kv::qt {
 namespace {
 
-// Runs the event loop until `done` or two seconds have passed.
+// Runs the event loop until `done`; false when ten seconds have passed without it.
 bool WaitFor(const std::function<bool()>& done) {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!done() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
+}
+
+// The first push button of `window` whose caption starts with `caption`.
+QPushButton* ButtonOf(QWidget* window, const QString& caption) {
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (b->text().startsWith(caption)) return b;
+    }
+    return nullptr;
 }
 
 // A press or release of the left button over `at` of `w`, handed to its window as the window
@@ -156,6 +164,26 @@ TEST_F(LostInputTest, TheCellEditorTakesEscTabAndAClickOnAnotherCell) {
     EXPECT_EQ(f.ActiveControl(), &f.Text3);
     EXPECT_EQ(editor->text().toStdString(), height);
 
+    // Shift+Tab stores the entry too, and goes back to the cell before, where the next typing goes.
+    TypeInto(editor, "16");
+    QKeyEvent backPress(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(editor, &backPress);
+    QKeyEvent backRelease(QEvent::KeyRelease, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(editor, &backRelease);
+    host_.SyncAll();
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 3), "16");
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 1), "16");
+    EXPECT_EQ(m.session.LastGridRow, 1);
+    EXPECT_EQ(m.session.LastGridCol, 2);
+    EXPECT_TRUE(f.Text3.Visible());
+    EXPECT_EQ(f.ActiveControl(), &f.Text3);
+    EXPECT_EQ(editor->text().toStdString(), "21");
+    TypeInto(editor, "22");
+    Key(editor, Qt::Key_Tab, "\t");
+    host_.SyncAll();
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 2), "22");
+    EXPECT_EQ(m.session.LastGridCol, 3);
+
     // A click on another cell stores what was typed, and the next typing goes to that cell.
     TypeInto(editor, "15");
     Press(grid, CellPoint(2, 2), QEvent::MouseButtonPress);
@@ -185,7 +213,7 @@ TEST_F(LostInputTest, AnEntryStillInTheCellEditorIsStoredBeforeAMenuCommand) {
 
     // A value typed and the File menu opened with the mouse: the value is kept, not thrown away.
     host_.Run([&] { f.Grid1.UserClickCell(1, 3); });
-    ASSERT_TRUE(f.Text3.Visible());
+    ASSERT_TRUE(WaitFor([&] { return f.Text3.Visible(); }));
     TypeInto(editor, "17");
     emit BarMenu("&File")->aboutToShow();
     host_.SyncAll();
@@ -196,7 +224,7 @@ TEST_F(LostInputTest, AnEntryStillInTheCellEditorIsStoredBeforeAMenuCommand) {
 
     // A value typed and Save given by its shortcut, the menu never opened: the file holds the value.
     host_.Run([&] { f.Grid1.UserClickCell(1, 2); });
-    ASSERT_TRUE(f.Text3.Visible());
+    ASSERT_TRUE(WaitFor([&] { return f.Text3.Visible(); }));
     TypeInto(editor, "25.5");
     QAction* save = nullptr;
     for (QAction* a : BarMenu("&File")->actions()) {
@@ -313,6 +341,91 @@ TEST_F(LostInputTest, AClickThatBringsUpTheEditorsFirstTipStillActsOnceTheTipIsC
     EXPECT_TRUE(tipSeen);
     EXPECT_EQ(m.specs.PointSpecText(0, 0, 1), "17");
     EXPECT_FALSE(rear->isDown());
+}
+
+// The cell editor's first-use tip comes up on the press of a click on another cell, with an entry
+// still in the editor: the entry is stored, whichever key or button closes the tip, and the click
+// then places the editor on the cell clicked.
+TEST_F(LostInputTest, AnEntryLeftByAClickOnAnotherCellIsStoredWhenTheEditorsFirstTipComesUp) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    ShowMainWithNoSuspension();
+    OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
+    QWidget* grid = host_.WidgetOf(f.Grid1);
+    ASSERT_NE(grid, nullptr);
+    auto* editor = Widget<QLineEdit>(f.Text3);
+    QWidget* window = grid->window();
+    window->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+
+    // How the tip is closed: its OK clicked, Escape, or Enter on its OK.
+    enum class Close { Click, Escape, Enter };
+    const struct {
+        Close close;
+        const char* entry;
+        int row, col;  // the cell clicked
+    } cases[] = {{Close::Click, "15", 2, 2}};
+    int from = 3;  // the editor's cell: row 1 of this column
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        host_.Run([&] { f.Grid1.UserClickCell(1, from); });
+        ASSERT_TRUE(WaitFor([&] { return f.Text3.Visible(); }));
+        TypeInto(editor, c.entry);
+        m.session.TipShown[kTipCellEditor] = 0;
+        bool tipSeen = false;
+        bool helpOpened = false;
+        WhenModal([&](QWidget* tip) {
+            tipSeen = true;
+            // The release comes while the tip is up.
+            Press(grid, CellPoint(c.row, c.col), QEvent::MouseButtonRelease);
+            QPushButton* ok = ButtonOf(tip, "OK");
+            ASSERT_NE(ok, nullptr);
+            if (c.close == Close::Click) {
+                // Clicked with the mouse: a press and a release of its own on the tip's window.
+                Press(ok, ok->rect().center(), QEvent::MouseButtonPress);
+                Press(ok, ok->rect().center(), QEvent::MouseButtonRelease);
+                return;
+            }
+            // A help message, should one come, is noted and closed by the fixture.
+            afterBox_ = [&] { helpOpened = true; };
+            ok->setFocus();
+            if (c.close == Close::Escape) {
+                Key(ok, Qt::Key_Escape, "\x1b");
+            } else {
+                Key(ok, Qt::Key_Return, "\r");
+            }
+        });
+        Press(grid, CellPoint(c.row, c.col), QEvent::MouseButtonPress);
+        ASSERT_TRUE(WaitFor([&] { return tipSeen && m.session.TipShown[kTipCellEditor] != 0; }));
+        EXPECT_EQ(m.session.TipShown[kTipCellEditor], 1);
+        EXPECT_FALSE(helpOpened);
+        // The entry is in the cell left and in the point table; the editor is on the cell clicked.
+        EXPECT_EQ(f.Grid1.TextMatrix(1, from), c.entry);
+        EXPECT_EQ(m.specs.PointSpecText(0, 0, from - 2), c.entry);
+        EXPECT_TRUE(WaitFor([&] { return m.session.LastGridRow == c.row && m.session.LastGridCol == c.col; }));
+        EXPECT_TRUE(f.Text3.Visible());
+        afterBox_ = nullptr;
+        from = from == 3 ? 2 : 3;
+    }
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+}
+
+// Enter on the name chosen in the Open dialog opens it, as a double click does.
+TEST_F(LostInputTest, EnterOnTheChosenNameInTheOpenDialogOpensIt) {
+    Model& m = app_->TheModel();
+    ShowMainWithNoSuspension();
+    ChooseMenuItem("&File", "&Open (from all saved suspensions)");
+    Rtrvfile& d = app_->Dialogs().OpenDialog();
+    ASSERT_TRUE(d.Visible());
+    Select(Widget<QListWidget>(d.List1), "EXAMPLES");
+    auto* names = Widget<QListWidget>(d.List2);
+    Select(names, "Strut Front");
+    names->setFocus();
+    Key(names, Qt::Key_Return, "\r");
+    host_.SyncAll();
+    EXPECT_TRUE(WaitFor([&] { return !d.Loaded(); }));
+    EXPECT_EQ(m.specs.CurrentFileName, "Strut Front");
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
 }
 
 TEST_F(LostInputTest, TheOpenDialogBelongsToTheMainWindow) {

@@ -9,20 +9,22 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
+#include <functional>
 
 #include "analysis/sweep_driver.h"
 #include "example_app.h"
+#include "window_shot.h"
 
 namespace kv::qt {
 namespace {
 
-// Lets the event loop run for `ms` milliseconds.
-void RunEvents(int ms) {
+// Runs the event loop until `done`; false when ten seconds have passed without it.
+bool WaitFor(const std::function<bool()>& done) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!done() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
 }
 
 // A click of the left button on the menu bar's item `caption`, handed to its window as the window
@@ -76,22 +78,19 @@ class ResultsWindowInputTest : public ::testing::Test {
 TEST_F(ResultsWindowInputTest, AfterTheExportDialogTheNextClickOnTheMenuBarIsNotLost) {
     FileOptns& ascii = x_.app->AsciiExport().Form();
     bool dialogShown = false;
-    // The export dialog is modal: it is answered from inside its own loop.
-    QTimer::singleShot(300, [&] {
+    // The export dialog is modal: it is answered from inside its own loop, once it is up.
+    WhenModal([&](QWidget*) {
         dialogShown = ascii.Visible();
         auto* cancel = qobject_cast<QPushButton*>(x_.host.WidgetOf(ascii.Command1[1]));
         if (cancel != nullptr) cancel->click();
     });
     ClickBarItem(bar_, "&File");
-    RunEvents(800);
-    ASSERT_TRUE(dialogShown);
-    EXPECT_FALSE(ascii.Loaded());
+    ASSERT_TRUE(WaitFor([&] { return dialogShown && !ascii.Loaded(); }));
     // No list stays dropped down under File to take the next click or key.
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(WaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
 
     ClickBarItem(bar_, "Help(F1)");
-    RunEvents(300);
-    EXPECT_TRUE(x_.app->HelpWindowForm().Visible());
+    EXPECT_TRUE(WaitFor([&] { return x_.app->HelpWindowForm().Visible(); }));
     EXPECT_EQ(x_.TheModel().session.HelpTopic, 900);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,15 +93,22 @@ inline int CountColour(const QImage& image, const QRect& rect, QRgb rgb) {
     return n;
 }
 
-// Acts on the next modal dialog once it is open.
-inline void WhenModal(std::function<void(QWidget*)> act) {
+// Acts on the next modal dialog once it is open. The test fails when none has come up within
+// `deadlineMs`, and the watch ends there: it never acts on a dialog of a later test.
+inline void WhenModal(std::function<void(QWidget*)> act, int deadlineMs = 10000) {
     auto* poll = new QTimer(QCoreApplication::instance());
     poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act, clock, deadlineMs] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             poll->stop();
             poll->deleteLater();
             act(modal);
+        } else if (clock->elapsed() > deadlineMs) {
+            poll->stop();
+            poll->deleteLater();
+            ADD_FAILURE() << "no modal window came up within " << deadlineMs << " ms";
         }
     });
     poll->start();

@@ -137,8 +137,36 @@ TEST_F(CellCommitTest, EnterStoresAChangedValueAnalysesAndWalksThePointRow) {
     EXPECT_EQ(rig.calls.size(), 1u);
 }
 
+TEST_F(CellCommitTest, ShiftTabStoresTheEntryAndWalksBackAcrossTheRows) {
+    // Shift+Tab on row 2, column 3 with a new value: stored and analysed, the editor one cell back.
+    Click(2, 3);
+    f.Text3.UserEdit("4.5");
+    int keyCode = f.Text3.UserKeyDown(key::Tab, shift::Shift);
+    EXPECT_EQ(keyCode, 0);
+    EXPECT_EQ(Table(2, 3), "4.5");
+    EXPECT_EQ(rig.calls, std::vector<std::string>{"calc 1"});
+    EXPECT_EQ(EditorCell(), std::make_pair(2, 2));
+    EXPECT_TRUE(f.Text3.Visible());
+    EXPECT_EQ(f.Text3.Text(), f.Grid1.TextMatrix(2, 2));
+
+    // On back from column 2: up to the last column of row 1 (8), then 7, 6, the separator skipped,
+    // 4; nothing more is analysed.
+    const std::pair<int, int> walk[] = {{1, 8}, {1, 7}, {1, 6}, {1, 4}};
+    for (const auto& next : walk) {
+        keyCode = f.Text3.UserKeyDown(key::Tab, shift::Shift);
+        EXPECT_EQ(EditorCell(), next);
+    }
+    EXPECT_EQ(rig.host.BeepCount(), 1);  // the move up to the row before
+    EXPECT_EQ(rig.calls.size(), 1u);
+    // Row 1, column 2 is the first cell: Shift+Tab stays there.
+    f.Text3.UserKeyDown(key::Tab, shift::Shift);
+    f.Text3.UserKeyDown(key::Tab, shift::Shift);
+    EXPECT_EQ(EditorCell(), std::make_pair(1, 2));
+    EXPECT_TRUE(f.Text3.Visible());
+}
+
 TEST_F(CellCommitTest, KeysAndClicksDuringACommitWaitForItsEnd) {
-    // The person clicks another cell and types while Enter's commit pauses and analyses: the
+    // The person clicks another cell and types while Enter's commit yields and analyses: the
     // click and the keys are taken after the commit, in order, so the editor opens at the
     // clicked cell, stays open, and holds what was typed.
     std::vector<std::string> seen;
@@ -434,12 +462,13 @@ TEST_F(CellCommitTest, AnEntryStillBeingTypedIsKeptWhenTheWindowsCloseBoxEndsThe
     }
 }
 
-TEST_F(CellCommitTest, TheFirstLossOfFocusShowsTheEditorTip) {
+TEST_F(CellCommitTest, TheFirstLossOfFocusStoresTheEntryThenShowsTheEditorTip) {
     s.TipShown[kTipCellEditor] = 0;
     Click(1, 2);
     f.Text3.UserEdit("9");
     rig.win.Text3_LostFocus();
-    EXPECT_EQ(rig.calls, (std::vector<std::string>{"tip 11", "calc 1"}));
+    // Stored and analysed before the tip comes up: nothing the tip does can lose it.
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"calc 1", "tip 11"}));
     EXPECT_EQ(s.ChildFormOpen, 0);
     EXPECT_EQ(Table(1, 2), "9");
     Click(1, 3);

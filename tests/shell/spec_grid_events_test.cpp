@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/frm_main.h"
+#include "shell/grid_fill.h"
 #include "shell/row_titles.h"
 #include "shell/spec_grid_layout.h"
 #include "spec_grid_fixture.h"
@@ -256,6 +257,27 @@ TEST_F(SpecGridEventsTest, EditorNearTheRightEdgeScrollsTheGrid) {
     ASSERT_TRUE(cell.has_value());
     EXPECT_EQ(form.Text3.Left(), grid.Left() + cell->left);
     EXPECT_LE(form.Text3.Left() + form.Text3.Width(), grid.Left() + grid.Width() - 300);
+}
+
+TEST_F(SpecGridEventsTest, TheScrollWatchTickingWhileTheEditorIsPlacedLeavesItShown) {
+    // The editor placed over a cell near the right edge scrolls the grid; the main window's scroll
+    // watch (its one-second timer) ticks while the placing yields, before the editor has the focus.
+    Grid& grid = form.Grid1;
+    grid.Move(120, 240, 6000, 3000);
+    grid.Row = 2;
+    grid.Col = 6;
+    SpecGridContext ctx = Context();
+    bool ticked = false;
+    host.QueueTick([&] {
+        ticked = true;
+        GridScrollWatch(m, grid, form.Text3);
+    });
+    PositionCellEditor(ctx);
+    EXPECT_TRUE(ticked);
+    EXPECT_GT(grid.LeftCol(), 2);
+    // The scroll the editor made is its own: the watch leaves it shown over its cell.
+    EXPECT_TRUE(form.Text3.Visible());
+    EXPECT_EQ(m.session.LastGridLeftCol, grid.LeftCol());
 }
 
 TEST_F(SpecGridEventsTest, MouseMoveHintUntilACellHelpLineIsSet) {

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTimer>
 #include <algorithm>
 
 #include "platform/controls.h"
@@ -249,6 +248,27 @@ void FormView::HideWindow() {
 
 namespace {
 
+// Closes its menu once the menu has been shown: the close is queued behind the show, so the menu
+// bar has finished opening the list before it goes. (A list that a menu title's Click left to open
+// after a window of its own would otherwise stay dropped down, to take the person's next click.)
+class CloseWhenShown final : public QObject {
+  public:
+    explicit CloseWhenShown(QMenu* menu) : QObject(menu) {
+        setObjectName(Name());
+        menu->installEventFilter(this);
+    }
+    static QString Name() { return QStringLiteral("kv-close-when-shown"); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* menu = static_cast<QMenu*>(watched);
+            QMetaObject::invokeMethod(
+                menu, [menu] { menu->close(); }, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 // Lets go of a menu entry's action and menu (the menu may be open: it goes when it can).
 void DropMenuEntry(QtHost& host, QAction* action, QMenu* submenu, QMenuBar* bar) {
     if (action != nullptr) {
@@ -320,9 +340,10 @@ void FormView::BuildMenus() {
             // a window (the results window's File opens its export dialog) drops nothing down: the
             // list would be left open after that window, to take the person's next click or key.
             QObject::connect(menu, &QMenu::aboutToShow, menu, [host, menu] {
+                delete menu->findChild<QObject*>(CloseWhenShown::Name(), Qt::FindDirectChildrenOnly);
                 const std::uint64_t opened = host->WindowsOpened();
                 host->Act<Menu>(menu, [](Menu& item) { item.UserClick(); });
-                if (host->WindowsOpened() != opened) QTimer::singleShot(0, menu, [menu] { menu->close(); });
+                if (host->WindowsOpened() != opened) new CloseWhenShown(menu);
             });
         } else {
             auto* action = new QAction(window_);

@@ -323,17 +323,26 @@ void QtHost::RunModal(Form& form) {
     SyncAll();
     // A form shown while a click is on its way (a first-use tip that comes up when the press moves
     // the focus): the release comes while the form is up, and the window it belongs to takes none.
+    // (Clicks on the form itself, its OK, come and go meanwhile.)
     const HeldButton pressed = held_button_;
+    const QPointer<QWidget> outerAwaited = awaiting_release_;
+    awaiting_release_ = pressed.widget;
     QEventLoop loop;
     modal_loops_.push_back({&form, &loop});
     loop.exec(QEventLoop::DialogExec);
     std::erase_if(modal_loops_, [&loop](const ModalLoop& m) { return m.loop == &loop; });
+    const bool released = awaiting_release_ == nullptr;
+    awaiting_release_ = outerAwaited;
     SyncAll();
     // The release it missed is owed to it, and handed to it once the press has reached it, so that
     // the click is made.
-    if (pressed.widget != nullptr && held_button_.widget == pressed.widget) {
+    if (pressed.widget != nullptr && !released) {
         held_button_ = {};
         owed_release_ = pressed;
+        // A form that came up from the widget's own press handling: the release follows that
+        // press, once it is handled.
+        owed_press_delivered_ = pressed.pressReached;
+        if (owed_press_delivered_) InputHoldsEnded();
     }
 }
 
@@ -564,8 +573,9 @@ QImage QtHost::Image(const std::string& id) const {
 // ---- Events of the person
 
 bool QtHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event == passing_press_) return false;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) InputArrived();
-    NoteLeftButton(watched, event);
+    if (NoteLeftButton(watched, event)) return true;
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: return KeyEvent(watched, static_cast<QKeyEvent*>(event));
@@ -603,47 +613,72 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void QtHost::NoteLeftButton(QObject* watched, QEvent* event) {
+bool QtHost::NoteLeftButton(QObject* watched, QEvent* event) {
     const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return;
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton) return;
+    if (mouse->button() != Qt::LeftButton) return false;
     if (type == QEvent::MouseButtonRelease) {
         // Only a release that reaches a widget ends the click (a window under a modal one drops it).
-        if (qobject_cast<QWidget*>(watched) != nullptr) held_button_ = {};
-        return;
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+            held_button_ = {};
+            if (widget == awaiting_release_) awaiting_release_ = nullptr;
+        }
+        return false;
     }
-    if (owed_release_.widget != nullptr && owed_release_.widget == watched) {
-        QTimer::singleShot(0, this, [this] { HandOwedRelease(); });
-        return;
+    const Control* owner = owed_release_.widget != nullptr ? FormOfWindow(owed_release_.widget->window()) : nullptr;
+    if (owed_release_.widget != nullptr && owed_release_.widget == watched && !owed_press_delivered_ &&
+        (owner == nullptr || owner->ParentForm().Enabled)) {
+        // The press the modal form held up reaches its widget at last: the widget takes it, and then
+        // the release it is owed, so that the click is made.
+        owed_press_delivered_ = true;
+        const QEvent* saved = passing_press_;
+        passing_press_ = event;
+        QCoreApplication::sendEvent(watched, event);
+        passing_press_ = saved;
+        // Delivered (and passed on to the parents, where the widget left it) already.
+        event->accept();
+        HandOwedRelease();
+        return true;
     }
+    if (watched == held_button_.widget) held_button_.pressReached = true;
     // The press is seen first by the window, which moves the focus before it hands the press on to
     // the widget under it.
     auto* window = qobject_cast<QWindow*>(watched);
-    if (window == nullptr) return;
+    if (window == nullptr) return false;
+    // A new click with no modal window up: a release still owed belongs to a click that is over.
+    if (QApplication::activeModalWidget() == nullptr) owed_release_ = {};
     QWidget* top = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->windowHandle() == window) top = w;
     }
-    if (top == nullptr || FormOfWindow(top) == nullptr) return;
+    if (top == nullptr || FormOfWindow(top) == nullptr) return false;
     const QPoint at = mouse->position().toPoint();
     QWidget* widget = top->childAt(at);
     if (widget == nullptr) widget = top;
     held_button_ = {widget, widget->mapFrom(top, at), mouse->globalPosition().toPoint()};
+    return false;
 }
 
 void QtHost::HandOwedRelease() {
-    if (owed_release_.widget == nullptr) return;
-    // Not in the middle of a handler that holds the person's input back.
-    if (InputHeld()) {
-        QTimer::singleShot(10, this, [this] { HandOwedRelease(); });
-        return;
-    }
+    if (owed_release_.widget == nullptr || !owed_press_delivered_) return;
+    // Not in the middle of a handler that holds the person's input back: the release comes once
+    // the last hold has ended, as the person's own held input does.
+    if (InputHeld()) return;
     const HeldButton owed = owed_release_;
     owed_release_ = {};
     QMouseEvent release(QEvent::MouseButtonRelease, owed.local, owed.global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(owed.widget, &release);
+}
+
+void QtHost::InputHoldsEnded() {
+    // The handler that held the input (or the press) is still finishing: the release follows it in
+    // the queue.
+    if (owed_release_.widget != nullptr && owed_press_delivered_) {
+        QMetaObject::invokeMethod(
+            this, [this] { HandOwedRelease(); }, Qt::QueuedConnection);
+    }
 }
 
 bool QtHost::KeyEvent(QObject* watched, QKeyEvent* event) {

@@ -150,10 +150,13 @@ class QtHost final : public QObject, public Host {
     void EndModal(const Form& form);
     QWidget* DialogParent() const;
     bool KeyEvent(QObject* watched, QKeyEvent* event);
-    // Keeps `held_button_` up to date from the left button's presses and releases.
-    void NoteLeftButton(QObject* watched, QEvent* event);
-    // Sends `owed_release_` to its widget once no handler holds the input back.
+    // Keeps `held_button_` up to date from the left button's presses and releases; true when it
+    // has delivered the press itself (the press a release is owed to, with that release after it).
+    bool NoteLeftButton(QObject* watched, QEvent* event);
+    // Sends `owed_release_` to its widget, once its press has reached it and no handler holds the
+    // input back.
     void HandOwedRelease();
+    void InputHoldsEnded() override;
     void ReportFault(const std::string& text);
     void StopAwaiting(const Form& form);
     void InputArrived();
@@ -179,10 +182,16 @@ class QtHost final : public QObject, public Host {
         QPointer<QWidget> widget;
         QPoint local;
         QPoint global;
+        bool pressReached = false;  // the press has reached the widget itself
     };
     HeldButton held_button_;
-    // A release a modal form kept from the widget pressed when it came up.
+    // The widget pressed when the innermost modal form came up, until a release reaches it.
+    QPointer<QWidget> awaiting_release_;
+    // A release a modal form kept from the widget pressed when it came up, and whether the press
+    // has reached that widget since.
     HeldButton owed_release_;
+    bool owed_press_delivered_ = false;
+    const QEvent* passing_press_ = nullptr;
     struct KeptImage {
         QImage image;
         std::weak_ptr<const PictureObject> owner;
