@@ -335,7 +335,9 @@ TEST_F(HistoryPrintoutTest, HeadingsAndNamesPrintWholeInsideTheirColumns) {
             if (op.kind != DrawOpKind::Text || op.y1 < tableTop || op.text.empty()) continue;
             texts.push_back(op.text);
             const auto next = std::upper_bound(separators.begin(), separators.end(), op.x1);
-            if (next != separators.end()) EXPECT_LE(right(op), *next) << op.text;
+            if (next != separators.end()) {
+                EXPECT_LE(right(op), *next) << op.text;
+            }
         }
         // A cell's lines follow one another: read in order they give its heading or name whole.
         const auto printedWhole = [&](const std::string& whole) {
@@ -360,7 +362,9 @@ TEST_F(HistoryPrintoutTest, HeadingsAndNamesPrintWholeInsideTheirColumns) {
               "a spec text of some length"}) {
             EXPECT_TRUE(printedWhole(whole)) << whole;
         }
-        if (!portrait) EXPECT_TRUE(printedWhole("triangulated four-link rear"));
+        if (!portrait) {
+            EXPECT_TRUE(printedWhole("triangulated four-link rear"));
+        }
         ExpectNoProblems();
     }
 }

@@ -71,7 +71,9 @@ TEST(MainWindowShotTest, TheSplashWithItsPicture) {
     // The main window is shown after it: the splash stays in front of it.
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QWidget* mainWindow = host.WindowOf(x.Main());
-    if (mainWindow != nullptr) EXPECT_FALSE(mainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    if (mainWindow != nullptr) {
+        EXPECT_FALSE(mainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
     const QImage image = window->grab().toImage();
     Keep(image, "splash_window");
     QWidget* picture = host.WidgetOf(splash.imgSplash);

@@ -119,7 +119,9 @@ TEST_F(QuestionKeysTest, EscapeTabAndReturnInTheOpenDialogsQuestionAnswerOnlyThe
         EXPECT_EQ(seen.title, "Update Current File before Opening New Suspension");
         EXPECT_TRUE(seen.closedByKeys);
         EXPECT_TRUE(seen.focusStayedInBox);
-        if (c.tabs) EXPECT_TRUE(seen.reachedCancel);
+        if (c.tabs) {
+            EXPECT_TRUE(seen.reachedCancel);
+        }
         // Cancel: nothing happens. The open dialog is as it was, the suspension and its change kept.
         ASSERT_TRUE(d.Loaded());
         EXPECT_TRUE(d.Visible());
