@@ -131,8 +131,10 @@ TEST(LiveAnimation, EachLoggedSampleIsOneFrameOfTheExample) {
 
     EXPECT_EQ(samples, 10);
     EXPECT_EQ(unsolvedBefore, 0);
-    // The waiting frame, then one frame per sample with the sample's time.
-    const std::vector<std::string> expected{"0", " .5", " 1", " 1.5", " 2", " 2.5", " 3", " 3.5", " 4", " 4.5", " 5"};
+    // One frame per sample with the sample's time, after the waiting frame ("0"), which the first
+    // sample may replace before the poll sees it.
+    if (!times.empty() && times.front() == "0") times.erase(times.begin());
+    const std::vector<std::string> expected{" .5", " 1", " 1.5", " 2", " 2.5", " 3", " 3.5", " 4", " 4.5", " 5"};
     EXPECT_EQ(times, expected);
     EXPECT_EQ(m.session.LoggerClient.DDEML_AdvReq_Active, 0);
     EXPECT_EQ(m.animation.AnimationStep, 0);
