@@ -410,6 +410,41 @@ TEST_F(LostInputTest, AnEntryLeftByAClickOnAnotherCellIsStoredWhenTheEditorsFirs
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
 }
 
+// Escape answers a tip as its OK does, and so does Enter on its OK: the tip closes and its Help
+// message never comes.
+TEST_F(LostInputTest, EscapeAndEnterOnItsOkAnswerATip) {
+    Model& m = app_->TheModel();
+    ShowMainWithNoSuspension();
+    FrmIntroHelp& tip = app_->TipWindow();
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(key == Qt::Key_Escape ? "Escape" : "Enter");
+        bool seen = false, helpOpened = false, stillUp = false;
+        afterBox_ = [&] { helpOpened = true; };
+        WhenModal([&](QWidget* shown) {
+            seen = true;
+            QPushButton* ok = ButtonOf(shown, "OK");
+            ASSERT_NE(ok, nullptr);
+            ok->setFocus();
+            Key(ok, key, key == Qt::Key_Escape ? "\x1b" : "\r");
+            // A tip the key left up fails the test, and is answered so that the test goes on.
+            QTimer::singleShot(5000, shown, [&stillUp, ok] {
+                stillUp = true;
+                ok->click();
+            });
+        });
+        m.session.TipNumber = kTipCellEditor;
+        host_.Run([&] {
+            tip.Unload();
+            tip.Show(ShowMode::Modal);
+        });
+        EXPECT_TRUE(seen);
+        EXPECT_FALSE(stillUp);
+        EXPECT_FALSE(helpOpened);
+        EXPECT_FALSE(tip.Visible());
+        afterBox_ = nullptr;
+    }
+}
+
 // Enter on the name chosen in the Open dialog opens it, as a double click does.
 TEST_F(LostInputTest, EnterOnTheChosenNameInTheOpenDialogOpensIt) {
     Model& m = app_->TheModel();
