@@ -1,5 +1,5 @@
-// An empty Qt main window of the program's main window's size: the floor the program's start is
-// measured against.
+// An empty Qt main window shown as the program's main window is (maximised): the floor the
+// program's start is measured against.
 #include <QMainWindow>
 
 #include "probe.h"
@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
     QMainWindow window;
     kv::bench::DrawnProbe probe([&] { return &window; });
     window.resize(1024, 720);
-    window.show();
+    window.showMaximized();
     return app.exec();
 }

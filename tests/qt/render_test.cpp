@@ -193,6 +193,7 @@ TEST_F(RenderTest, PictureRedrawsOnlyNewFiguresUntilCleared) {
     pic.Line({10, 10}, {190, 10}, 0xFF0000);
     form.Show();
     PictureWidget* widget = host.PictureOf(pic);
+    widget->Image();
     const auto full = widget->FullRedraws();
 
     // Later figures go onto the image that is there; what was drawn stays.
@@ -209,9 +210,9 @@ TEST_F(RenderTest, PictureRedrawsOnlyNewFiguresUntilCleared) {
     pic.Cls();
     pic.Line({10, 40}, {190, 40}, 0xFF0000);
     host.SyncAll();
-    EXPECT_EQ(widget->FullRedraws(), full + 1);
     EXPECT_FALSE(Near(widget->Image(), 100, 10, kRed));
     EXPECT_TRUE(Near(widget->Image(), 100, 40, kRed));
+    EXPECT_EQ(widget->FullRedraws(), full + 1);
 
     // A figure far outside the picture costs nothing and shows nothing; a line from far away
     // into the picture shows its visible part.
@@ -219,6 +220,28 @@ TEST_F(RenderTest, PictureRedrawsOnlyNewFiguresUntilCleared) {
     pic.Circle({1e9, 1e9}, 5);
     host.SyncAll();
     EXPECT_TRUE(Near(widget->Image(), 100, 50, kBlue));
+}
+
+// A picture is drawn when it is painted: resized several times before it paints, it is drawn once,
+// at the size it shows at; with nothing drawn on it, it shows its back colour without an image.
+TEST_F(RenderTest, PictureIsDrawnOnceAtTheSizeItPaintsAt) {
+    PictureBox& pic = form.Picture1;
+    pic.BackColor = 0x00FFFF;
+    form.Show();
+    PictureWidget* widget = host.PictureOf(pic);
+    (void)widget->grab();
+    EXPECT_EQ(widget->FullRedraws(), 0U);
+    EXPECT_EQ(At(widget->grab().toImage(), 100, 50), 0x00FFFFU);
+
+    pic.Line({150, 150}, {1500, 150}, 0xFF0000);
+    for (const double width : {2400.0, 2700.0, 3300.0}) {
+        pic.Width = width;
+        host.SyncAll();
+    }
+    const QImage shown = widget->grab().toImage();
+    EXPECT_EQ(widget->FullRedraws(), 1U);
+    EXPECT_EQ(widget->Image().width(), 3300 / 15);
+    EXPECT_TRUE(Near(shown, 50, 10, kRed));
 }
 
 }  // namespace

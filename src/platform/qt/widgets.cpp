@@ -257,6 +257,18 @@ void PictureWidget::SetBorder(bool border) {
 
 void PictureWidget::Refresh() {
     if (picture_ == nullptr) return;
+    // The image is brought up to date when it is painted: a picture resized or drawn on several
+    // times before the window shows is drawn once, at the size it shows at.
+    update();
+}
+
+const QImage& PictureWidget::Image() {
+    Render(true);
+    return image_;
+}
+
+void PictureWidget::Render(bool evenEmpty) {
+    if (picture_ == nullptr) return;
     const qreal dpr = devicePixelRatioF();
     const QSize logical = size().expandedTo(QSize(1, 1));
     const QSize device(static_cast<int>(std::lround(logical.width() * dpr)),
@@ -264,6 +276,16 @@ void PictureWidget::Refresh() {
     const DisplayList& list = picture_->Drawing();
     const std::size_t count = list.Ops().size();
     const std::shared_ptr<const PictureObject>& under = picture_->Picture();
+    background_ = ToQColor(list.Background());
+    // Nothing drawn and no picture under it: the background is painted straight onto the window,
+    // and no image is kept (a large one costs more to make than to fill).
+    if (count == 0 && !under && !evenEmpty) {
+        image_ = QImage();
+        generation_ = list.Generation();
+        background_picture_ = nullptr;
+        drawn_ = 0;
+        return;
+    }
     const double tpp = host_.TwipsPerPixel();
 
     PaintContext ctx;
@@ -281,7 +303,7 @@ void PictureWidget::Refresh() {
         const int dotsPerMeter = static_cast<int>(std::lround(1440.0 / tpp / 0.0254));
         image_.setDotsPerMeterX(dotsPerMeter);
         image_.setDotsPerMeterY(dotsPerMeter);
-        image_.fill(ToQColor(list.Background()));
+        image_.fill(background_);
         generation_ = list.Generation();
         background_picture_ = under.get();
         drawn_ = 0;
@@ -303,13 +325,13 @@ void PictureWidget::Refresh() {
         PaintOps(p, list, drawn_, count, ctx);
         drawn_ = count;
     }
-    update();
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
+    Render(false);
     QPainter p(this);
     if (image_.isNull()) {
-        p.fillRect(rect(), palette().color(QPalette::Window));
+        p.fillRect(rect(), picture_ != nullptr ? background_ : palette().color(QPalette::Window));
     } else {
         p.drawImage(QPoint(0, 0), image_);
     }

@@ -120,11 +120,11 @@ class PictureWidget final : public EventWidget {
   public:
     PictureWidget(QtHost& host, QWidget* parent);
     void Bind(const PictureBox* picture) { picture_ = picture; }
-    // Brings the image up to date with the drawing.
+    // The drawing changed: the image is brought up to date with it at the next paint.
     void Refresh();
     void SetBorder(bool border);
-    // The image as drawn so far (for tests and captures).
-    const QImage& Image() const { return image_; }
+    // The image as drawn (for tests and captures), brought up to date first.
+    const QImage& Image();
     // How many operations were replayed in full and in increments (for tests).
     std::uint64_t FullRedraws() const { return full_redraws_; }
 
@@ -132,8 +132,13 @@ class PictureWidget final : public EventWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Brings the image up to date with the drawing; with nothing drawn and no picture under it, no
+    // image is kept unless `evenEmpty`.
+    void Render(bool evenEmpty);
+
     const PictureBox* picture_ = nullptr;
     QImage image_;
+    QColor background_;
     std::uint64_t generation_ = 0;
     std::size_t drawn_ = 0;
     const void* background_picture_ = nullptr;
