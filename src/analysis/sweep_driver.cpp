@@ -326,7 +326,7 @@ void LoadDataList(const std::filesystem::path& installFolder, const UserPreferen
     TextFileReader file;
     bool read = false;
     if (const ResolvedPath path = ResolveRelative(installFolder, kDataListFile)) {
-        read = SkipOnFault([&] { file = TextFileReader::Open(path.path, kLargestInstallFileRead); });
+        read = SkipOnFault([&] { file = TextFileReader::OpenInstallationText(path.path); });
     }
     if (!read) {
         for (std::size_t i = 0; i < lines.size() && i < kDataList.size(); ++i)

@@ -124,7 +124,7 @@ CalcLayout ReadCalcLayoutFile(const std::filesystem::path& installFolder, const 
     const ResolvedPath path = ResolveRelative(installFolder, name);
     if (path) {
         try {
-            file = TextFileReader::Open(path.path, kLargestInstallFileRead);
+            file = TextFileReader::OpenInstallationText(path.path);
         } catch (const RunFault&) {
             // a missing layout reads as an empty file
         }

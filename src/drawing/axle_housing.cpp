@@ -33,7 +33,7 @@ struct Run {
 void SuspensionDrawing::LoadAxleHousingOutline() {
     const ResolvedPath resolved = ResolveRelative(installFolder_, kOutlineFile);
     if (!resolved) throw RunFault(FaultCode::BadFileNameOrNumber);
-    TextFileReader file = TextFileReader::Open(resolved.path, kLargestInstallFileRead);
+    TextFileReader file = TextFileReader::OpenInstallationText(resolved.path);
 
     // Each line is "x<TAB>y"; past the end of the file the last line read stands for the rest.
     const double lengthFactor = LengthFactor();

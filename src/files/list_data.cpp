@@ -25,7 +25,7 @@ bool LoadComboData(BoundedArray<std::string, 0, 20>& items, std::int16_t menu, s
         [&] {
             const ResolvedPath file = ResolveRelative(installFolder, ComboFileName(menu, spec));
             if (!file) throw RunFault(FaultCode::BadFileNameOrNumber);
-            TextFileReader in = TextFileReader::Open(file.path, kLargestInstallFileRead);
+            TextFileReader in = TextFileReader::OpenInstallationText(file.path);
             int i = 0;
             for (; i <= kLastListItem; ++i) {
                 items[i] = in.LineInput();

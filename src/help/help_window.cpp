@@ -55,7 +55,7 @@ void ReadHelpTextFile(const fs::path& installFolder, const std::string& name, st
     const ResolvedPath path = ResolveRelative(installFolder, "TEXT\\" + name);
     if (!path) return;
     TextFileReader file;
-    if (!SkipOnFault([&] { file = TextFileReader::Open(path.path, kLargestInstallFileRead); })) return;
+    if (!SkipOnFault([&] { file = TextFileReader::OpenInstallationText(path.path); })) return;
     std::string line;
     if (file.LineInput(line)) title = line;
     if (file.LineInput(line)) body = line;

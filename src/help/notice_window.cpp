@@ -35,7 +35,7 @@ void Notices::ShowNotice() {
         SkipOnFault([&] {
             const ResolvedPath path = ResolveRelative(installFolder_, "\\TEXT\\WARNING.TXT");
             if (path) {
-                TextFileReader file = TextFileReader::Open(path.path, kLargestInstallFileRead);
+                TextFileReader file = TextFileReader::OpenInstallationText(path.path);
                 for (int i = 0; i <= kNoticeLastItem; ++i) {
                     if (!file.InputField(items[i])) break;
                 }

@@ -37,7 +37,7 @@ class BusyPointer {
 bool ReadTextForViewer(const fs::path& path, std::string& text) {
     TextFileReader file;
     try {
-        file = TextFileReader::Open(path, kLargestInstallFileRead);
+        file = TextFileReader::OpenInstallationText(path);
     } catch (const RunFault&) {
         return false;
     }

@@ -178,6 +178,9 @@ FileTooLarge::FileTooLarge(const fs::path& path, std::uintmax_t size, std::uintm
                                                    " bytes; no more than " + std::to_string(limit) + " are read)"),
       size_(size) {}
 
+DamagedInstallation::DamagedInstallation(const FileTooLarge& fault)
+    : std::runtime_error(std::string(fault.what()) + "\r\r" + kDamagedInstallationText) {}
+
 namespace {
 
 // Opens a regular file for reading, no larger than `limit`; the faults of ReadFileBytes. Returns
@@ -289,6 +292,14 @@ TextFileReader::TextFileReader(std::string bytes) : bytes_(std::move(bytes)) {}
 
 TextFileReader TextFileReader::Open(const fs::path& path, std::uintmax_t limit) {
     return TextFileReader(ReadFileBytes(path, limit));
+}
+
+TextFileReader TextFileReader::OpenInstallationText(const fs::path& path) {
+    try {
+        return Open(path, kLargestInstallFileRead);
+    } catch (const FileTooLarge& fault) {
+        throw DamagedInstallation(fault);
+    }
 }
 
 void TextFileReader::RequireMore() const {

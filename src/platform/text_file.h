@@ -54,6 +54,17 @@ class FileTooLarge : public RunFault {
     std::uintmax_t size_;
 };
 
+// An installation text larger than its limit: the installation is damaged. It is not a RunFault, so
+// no procedure's trap passes over it the way a missing text is passed over; it ends the person's
+// action with its message, which names the file ("Path/File access error (<path> is too large: ...)"
+// and then kDamagedInstallationText).
+class DamagedInstallation : public std::runtime_error {
+  public:
+    explicit DamagedInstallation(const FileTooLarge& fault);
+};
+inline constexpr const char* kDamagedInstallationText =
+    "This file of the installation is damaged: install Kestrova again.";
+
 // The texts of the faults for a name that is not a regular file.
 inline constexpr const char* kFolderNotFileText = "Path/File access error (a folder, not a file)";
 inline constexpr const char* kNotRegularFileText =
@@ -86,6 +97,9 @@ class TextFileReader {
     explicit TextFileReader(std::string bytes);
     // Reads the file whole, up to `limit` bytes (see ReadFileBytes for the faults).
     static TextFileReader Open(const std::filesystem::path& path, std::uintmax_t limit);
+    // Reads one of the installation's own texts whole, up to kLargestInstallFileRead bytes: the
+    // faults of ReadFileBytes, except that a larger file throws DamagedInstallation.
+    static TextFileReader OpenInstallationText(const std::filesystem::path& path);
 
     // True when nothing is left to read.
     bool AtEnd() const noexcept { return pos_ >= bytes_.size(); }

@@ -109,7 +109,7 @@ class SectionPrinter {
         if (!path) return;
         TextFileReader in;
         try {
-            in = TextFileReader::Open(path.path, kLargestInstallFileRead);
+            in = TextFileReader::OpenInstallationText(path.path);
         } catch (const RunFault&) {
             return;
         }

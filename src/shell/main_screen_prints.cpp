@@ -60,7 +60,7 @@ fs::path WriteDefinitionsList(const Model& model, FrmMain& frm, const fs::path& 
         ResolveRelative(installFolder, "text\\rowhelp" + model.session.RowFileSuffix + ".txt");
     if (helpPath) {
         try {
-            help = TextFileReader::Open(helpPath.path, kLargestInstallFileRead);
+            help = TextFileReader::OpenInstallationText(helpPath.path);
             haveHelp = true;
         } catch (const RunFault&) {
             haveHelp = false;
@@ -88,7 +88,7 @@ bool ReadmeText(const fs::path& installFolder, std::string& text) {
     if (!path) return false;
     TextFileReader file;
     try {
-        file = TextFileReader::Open(path.path, kLargestInstallFileRead);
+        file = TextFileReader::OpenInstallationText(path.path);
     } catch (const RunFault&) {
         return false;
     }

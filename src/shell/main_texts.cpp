@@ -68,7 +68,7 @@ bool FeatureListText(const fs::path& installFolder, std::string& text) {
     const ResolvedPath path = ResolveRelative(installFolder, "\\text\\pro-feat.txt");
     if (!path) return false;
     TextFileReader file;
-    if (!SkipOnFault([&] { file = TextFileReader::Open(path.path, kLargestInstallFileRead); })) return false;
+    if (!SkipOnFault([&] { file = TextFileReader::OpenInstallationText(path.path); })) return false;
     text.clear();
     std::string line;
     while (file.LineInput(line)) text += "\r\n" + line;

@@ -45,7 +45,7 @@ int ReadTitleFile(Model& m, const std::filesystem::path& installFolder) {
     int toeRow = 0;
     const ResolvedPath file = ResolveRelative(installFolder, RowTitlesFileName(s.RowFileSuffix));
     if (!file) throw RunFault(FaultCode::BadFileNameOrNumber);
-    TextFileReader in = TextFileReader::Open(file.path, kLargestInstallFileRead);
+    TextFileReader in = TextFileReader::OpenInstallationText(file.path);
     for (int k = 0; !in.AtEnd(); ++k) {
         if (k > kLastTitleRow) throw RunFault(FaultCode::SubscriptOutOfRange);
         std::string title = Trim(in.LineInput());

@@ -108,7 +108,7 @@ bool RowDefinitionText(const Model& m, const std::filesystem::path& installFolde
         [&] {
             const ResolvedPath file = ResolveRelative(installFolder, RowHelpFileName(m.session.RowFileSuffix));
             if (!file) return false;
-            TextFileReader in = TextFileReader::Open(file.path, kLargestInstallFileRead);
+            TextFileReader in = TextFileReader::OpenInstallationText(file.path);
             for (int i = 1; i <= row; ++i) {
                 if (in.AtEnd()) return false;
                 line = in.LineInput();

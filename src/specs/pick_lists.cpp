@@ -24,7 +24,7 @@ std::string Upper(std::string s) {
 std::optional<std::vector<std::string>> ReadEntries(const fs::path& path, bool& missing) {
     missing = false;
     try {
-        TextFileReader in = TextFileReader::Open(path, kLargestInstallFileRead);
+        TextFileReader in = TextFileReader::OpenInstallationText(path);
         std::vector<std::string> lines;
         std::string line;
         while (in.LineInput(line)) lines.push_back(line);

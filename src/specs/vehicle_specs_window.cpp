@@ -188,7 +188,7 @@ void VehicleSpecsWindow::ReadCaptionFile() {
     if (!path) return;
     TextFileReader in;
     try {
-        in = TextFileReader::Open(path.path, kLargestInstallFileRead);
+        in = TextFileReader::OpenInstallationText(path.path);
     } catch (const RunFault&) {
         return;
     }

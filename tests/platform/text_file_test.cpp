@@ -289,6 +289,28 @@ TEST_F(TextFileTest, AReadStopsAtItsLimit) {
     EXPECT_THROW(TextFileReader::Open(dir_ / "ten", 9), FileTooLarge);
 }
 
+// An installation text over its limit is a damaged installation: no trap passes over it as it
+// passes over a missing text, and its message names the file.
+TEST_F(TextFileTest, AnInstallationTextOverItsLimitIsNotPassedOver) {
+    ASSERT_EQ(kLargestInstallFileRead, 1048576U);
+    Put(dir_ / "fits.txt", std::string(1048576, 'a'));
+    Put(dir_ / "big.txt", std::string(1048577, 'a'));
+    EXPECT_EQ(TextFileReader::OpenInstallationText(dir_ / "fits.txt").LineInput().size(), 1048576U);
+
+    bool reached = false;
+    try {
+        SkipOnFault([&] { TextFileReader::OpenInstallationText(dir_ / "big.txt"); });
+        reached = true;
+    } catch (const DamagedInstallation& e) {
+        EXPECT_EQ(std::string(e.what()), "Path/File access error (" + (dir_ / "big.txt").string() +
+                                             " is too large: 1048577 bytes; no more than 1048576 are read)\r\r"
+                                             "This file of the installation is damaged: install Kestrova again.");
+    }
+    EXPECT_FALSE(reached);
+    // A missing text is still a fault that a trap passes over.
+    EXPECT_FALSE(SkipOnFault([&] { TextFileReader::OpenInstallationText(dir_ / "missing.txt"); }));
+}
+
 TEST_F(TextFileTest, CommitReplacesTheFileWholeAndKeepsItsPermissions) {
     const fs::path target = dir_ / "3dconFig.DOD";
     Put(target, "old content that is longer than the new\r\n");
