@@ -273,6 +273,9 @@ void Grid::NoteMouse(double x, double y) {
 
 void Grid::UserMouseDown(int button, int shiftState, double xTwips, double yTwips) {
     NoteMouse(xTwips, yTwips);
+    // The focus comes first, as with any control: the box it leaves finishes with the grid's
+    // current cell (a cell editor stores its entry there) before the press picks the cell under it.
+    UserFocus();
     auto cell = CellAt(xTwips, yTwips);
     const int rowBefore = Row, colBefore = Col;
     if (button == mouse::Left && cell) {
@@ -298,7 +301,6 @@ void Grid::UserMouseDown(int button, int shiftState, double xTwips, double yTwip
         }
     }
     if (Row != rowBefore || Col != colBefore) Raise(OnRowColChange);
-    UserFocus();
     Control::UserMouseDown(button, shiftState, xTwips, yTwips);
 }
 

@@ -519,6 +519,29 @@ TEST_F(ControlsTest, GridCellsRowHeightsAndClicks) {
     EXPECT_EQ(FaultOf([&] { g.LeftCol = 4; }), 5);
 }
 
+// A press on another cell takes the focus first: the box it leaves finishes with the cell that was
+// current (a cell editor stores its entry there), and only then does the press pick its cell.
+TEST_F(ControlsTest, APressOnAGridCellMovesTheFocusBeforeItPicksTheCell) {
+    Grid& g = form.Grid1;
+    g.Rows = 4;
+    g.Cols = 3;
+    g.SetRowHeight(0, 300);
+    for (int r = 1; r < 4; ++r) g.SetRowHeight(r, 225);
+    g.SetColWidth(0, 1000);
+    g.SetColWidth(1, 800);
+    g.SetColWidth(2, 800);
+    form.Show();
+    g.UserClickCell(1, 1);
+    form.Text1.SetFocus();
+    std::string seen;
+    form.Text1.OnLostFocus = [&] { seen = std::to_string(g.Row()) + "," + std::to_string(g.Col()); };
+    g.UserMouseDown(mouse::Left, 0, 1000 + 800 + 100, 300 + 225 + 225 + 100);  // row 3, column 2
+    EXPECT_EQ(seen, "1,1");
+    EXPECT_EQ(g.Row, 3);
+    EXPECT_EQ(g.Col, 2);
+    EXPECT_TRUE(g.HasFocus());
+}
+
 // A number cell reads as the text its mask gives, whenever and however it is read, and a cell
 // written again before anyone reads it shows only the last value.
 TEST_F(ControlsTest, GridNumberCellsReadAsTheirFormattedText) {

@@ -364,7 +364,7 @@ TEST_F(LostInputTest, AnEntryLeftByAClickOnAnotherCellIsStoredWhenTheEditorsFirs
         Close close;
         const char* entry;
         int row, col;  // the cell clicked
-    } cases[] = {{Close::Click, "15", 2, 2}};
+    } cases[] = {{Close::Click, "15", 2, 2}, {Close::Escape, "16", 3, 3}, {Close::Enter, "14.5", 2, 3}};
     int from = 3;  // the editor's cell: row 1 of this column
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
