@@ -1,37 +1,5 @@
-// Kestrova's entry point: starts Qt, builds the Qt host and the program on it, and hands the
-// command line over.
-#include <QApplication>
-#include <QStringList>
-#include <string>
-#include <vector>
-
+// Kestrova's entry point: the program started on its installation's folder.
+#include "app/start.h"
 #include "platform/folders.h"
-#include "platform/qt/dbus_conversation.h"
-#include "platform/qt/qt_host.h"
-#include "platform/qt/session_bus.h"
-#include "shell/application.h"
 
-int main(int argc, char** argv) {
-    // Only the live link reaches the session bus: the start neither launches one nor waits for it.
-    kv::qt::SessionBusGuard sessionBus;
-    QApplication app(argc, argv);
-    sessionBus.Release();
-    // Forms hide rather than close, and a message box may be the only window for a moment: the
-    // program ends when its last form is unloaded, not when a window closes.
-    app.setQuitOnLastWindowClosed(false);
-    kv::qt::QtHost host;
-    host.SetAppTitle("Kestrova");
-    host.SetQuitWhenAllUnloaded(true);
-    // The live link to the data logger rides on the user's session bus.
-    kv::qt::DBusConversation loggerLink;
-    kv::Application program(host, kv::InstallFolder(), kv::DefaultDataFolder(), &loggerLink);
-    // The command line without the program's name.
-    std::vector<std::string> arguments;
-    const QStringList all = QApplication::arguments();
-    for (qsizetype i = 1; i < all.size(); ++i) arguments.push_back(all[i].toLocal8Bit().toStdString());
-    bool started = false;
-    host.Run([&] { started = program.Run(arguments); });
-    // A second copy on a data folder in use has said so and ends here.
-    if (!started) return 1;
-    return app.exec();
-}
+int main(int argc, char** argv) { return kv::StartKestrova(argc, argv, kv::InstallFolder()); }
