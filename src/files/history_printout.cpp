@@ -25,8 +25,8 @@ constexpr PrintColumn kColumns[kHistoryGridCols] = {
 };
 // A cell takes at most this many lines; a text longer still ends in "..".
 constexpr int kMostCellLines = 4;
-// The smallest size the header's suspension name is printed in to keep it clear of the middle column.
-constexpr double kSmallestNameSize = 7;
+// The smallest size a header text is printed in to keep it clear of the next column.
+constexpr double kSmallestHeaderSize = 7;
 constexpr const char* kFirstTitle = "Log of Most Recent Tests plus Saved Tests (if any)";
 constexpr const char* kNextTitle = "Log of Most Recent Tests plus Saved Tests (if any), cont";
 constexpr const char* kHeaderMiddle = "Three-Dimensional Suspension Analysis";
@@ -182,22 +182,30 @@ void HistoryPrintout::PageHeader() {
     L_ = p_.TextHeight("X");
     p_.FontSize = 12;
     ++page_;
-    const double x1 = m_margin_ * W_, x2 = 0.35 * W_, x3 = 0.72 * W_;
+    const double x1 = m_margin_ * W_, x2 = 0.35 * W_, x3 = 0.72 * W_, x4 = 0.93 * W_;
+    // Each text whole in its column, smaller where it would reach the next one (a portrait page
+    // leaves the middle column too narrow for the program's title at the header's size).
+    // The lines keep the header size's spacing whatever size a text took.
+    const auto cell = [&](double x, double next, const std::string& text, PrintEnd end) {
+        p_.FontSize = 12;
+        while (p_.FontSize > kSmallestHeaderSize && p_.TextWidth(text) > next - x - 0.01 * W_) {
+            p_.FontSize = p_.FontSize - 1;
+        }
+        PrintAt(x, text);
+        p_.FontSize = 12;
+        if (end == PrintEnd::NewLine) p_.Print("", PrintEnd::NewLine);
+    };
     const DateTime now = host_.Now();
     const std::string date = TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + std::to_string(now.year);
-    PrintAt(x1, "Kestrova v" + m_.session.VersionText);
-    PrintAt(x2, kHeaderMiddle);
-    PrintAt(x3, "Date: " + date, PrintEnd::NewLine);
-    // The whole name, smaller where it would reach the middle column.
-    const std::string name = "Suspension: " + m_.specs.CurrentFileName;
-    while (p_.FontSize > kSmallestNameSize && p_.TextWidth(name) > x2 - x1 - 0.01 * W_) p_.FontSize = p_.FontSize - 1;
-    PrintAt(x1, name);
-    p_.FontSize = 12;
-    PrintAt(x2, m_.prefs.PrintHeaderLines[0]);
-    PrintAt(x3, "Time: " + time_, PrintEnd::NewLine);
-    PrintAt(x1, "Suspension History");
-    PrintAt(x2, m_.prefs.PrintHeaderLines[1]);
-    PrintAt(x3, "Page: " + std::to_string(page_), PrintEnd::NewLine);
+    cell(x1, x2, "Kestrova v" + m_.session.VersionText, PrintEnd::Stay);
+    cell(x2, x3, kHeaderMiddle, PrintEnd::Stay);
+    cell(x3, x4, "Date: " + date, PrintEnd::NewLine);
+    cell(x1, x2, "Suspension: " + m_.specs.CurrentFileName, PrintEnd::Stay);
+    cell(x2, x3, m_.prefs.PrintHeaderLines[0], PrintEnd::Stay);
+    cell(x3, x4, "Time: " + time_, PrintEnd::NewLine);
+    cell(x1, x2, "Suspension History", PrintEnd::Stay);
+    cell(x2, x3, m_.prefs.PrintHeaderLines[1], PrintEnd::Stay);
+    cell(x3, x4, "Page: " + std::to_string(page_), PrintEnd::NewLine);
     p_.FontSize = startSize_;
     if (!comment_.empty()) {
         Rule(true, L_ / 4);

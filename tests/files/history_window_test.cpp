@@ -298,12 +298,14 @@ TEST_F(HistoryPrintoutTest, OnePageWithRulesAfterEveryThirdRow) {
 
 // On paper every heading and every name prints whole, each inside its own column: a long heading
 // or name takes more lines of its column, and no text reaches the next column's separator. The
-// header carries the whole suspension name, smaller when it would reach the middle column.
+// header's texts print whole too, each smaller when it would reach the next column (the program's
+// title on a portrait page).
 TEST_F(HistoryPrintoutTest, HeadingsAndNamesPrintWholeInsideTheirColumns) {
     for (const bool portrait : {false, true}) {
         SCOPED_TRACE(portrait ? "portrait, narrow" : "landscape");
         host_.TestPrinter().Orientation = portrait ? kPortrait : kLandscape;
         m().specs.CurrentFileName = "Triangulated Four-Link Rear With Watts Link";
+        m().prefs.PrintHeaderLines[0] = "Northfield Chassis Works, Race Shop, Bay Four";
         Entry(0, Lib() + "\\Street\\Triangulated Four-Link Rear", "triangulated four-link rear");
         m().history.HistoryColumn1[0] = "a spec text of some length";
         Open();
@@ -313,6 +315,26 @@ TEST_F(HistoryPrintoutTest, HeadingsAndNamesPrintWholeInsideTheirColumns) {
         ASSERT_FALSE(host_.TestPrinter().Documents().empty());
         const DisplayList& page = Pages()[0];
         EXPECT_TRUE(HasText(page, "Suspension: Triangulated Four-Link Rear With Watts Link"));
+        // The recording printer's fixed metrics: 10 twips a character for each point of size.
+        const auto right = [](const DrawOp& op) {
+            return op.x1 + 10 * op.font.size * static_cast<double>(op.text.size());
+        };
+        // The header's three columns: each text ends before the next column's texts begin.
+        const DrawOp* title = nullptr;
+        const DrawOp* line = nullptr;
+        const DrawOp* date = nullptr;
+        for (const DrawOp& op : page.Ops()) {
+            if (op.kind != DrawOpKind::Text) continue;
+            if (op.text == "Three-Dimensional Suspension Analysis") title = &op;
+            if (op.text == m().prefs.PrintHeaderLines[0]) line = &op;
+            if (op.text.rfind("Date: ", 0) == 0) date = &op;
+        }
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(line, nullptr);
+        ASSERT_NE(date, nullptr);
+        EXPECT_LT(right(*title), date->x1);
+        EXPECT_LT(right(*line), date->x1);
+        EXPECT_LE(right(*date), 0.93 * host_.TestPrinter().Width());
         // The separators: the vertical lines.
         std::vector<double> separators;
         for (const DrawOp& op : page.Ops()) {
@@ -320,10 +342,6 @@ TEST_F(HistoryPrintoutTest, HeadingsAndNamesPrintWholeInsideTheirColumns) {
         }
         std::sort(separators.begin(), separators.end());
         ASSERT_EQ(separators.size(), portrait ? 9u : 11u);
-        // The recording printer's fixed metrics: 10 twips a character for each point of size.
-        const auto right = [](const DrawOp& op) {
-            return op.x1 + 10 * op.font.size * static_cast<double>(op.text.size());
-        };
         // The table: from its heading row down.
         double tableTop = 0;
         for (const DrawOp& op : page.Ops()) {
