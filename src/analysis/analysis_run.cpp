@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "drawing/turn_radius.h"
+#include "model/mount_pairs.h"
 #include "model/run_codes.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
@@ -103,6 +104,14 @@ double AnalysisRun::PointSpecValue(int end, int row, int column) {
 }
 
 bool AnalysisRun::SolidAxle() const { return IsSolidAxle(session.SuspensionType); }
+
+bool AnalysisRun::ShockOnSide(int side) const {
+    return ShockUsed == 1 && ShockMountsEntered(specs, session.CurrentEnd, side);
+}
+
+bool AnalysisRun::TravelSensorOnSide(int side) const {
+    return TravelSensorUsed == 1 && TravelSensorMountsEntered(specs, session.CurrentEnd, side);
+}
 
 bool AnalysisRun::ShownFrame() const {
     if (animation.AnimationStep == 0) return true;

@@ -162,6 +162,10 @@ class AnalysisRun : public RunState {
     double PointSpecValue(int end, int row, int column);
     // The independent suspension types (0, 1, 8, 9) as opposed to the solid axles (2 to 7).
     bool SolidAxle() const;
+    // Whether the side of the current end has a shock of its own (a layout without springs) or a
+    // travel sensor, with both its mounts entered: a side without them shows no length or ratio of it.
+    bool ShockOnSide(int side) const;
+    bool TravelSensorOnSide(int side) const;
     // Whether the step is one the animation shows (always, outside an animation): both ends are
     // not animated or this is the end on display, and the frame is a shown one.
     bool ShownFrame() const;

@@ -249,11 +249,11 @@ class Stage {
         }
 
         // 6. Without both travel sensors measured no sample can be matched. (The static lengths are
-        // measured only for an end that has the sensors: lengths left from another suspension do
-        // not count.)
+        // measured only for an end that has the sensors, mounts entered: lengths left from another
+        // suspension do not count.)
         const AnalysisValues& v = run_.values;
-        if (run_.TravelSensorUsed != 1 || v.TravelSensorLength[kRightSide] == 0 ||
-            v.TravelSensorLength[kLeftSide] == 0) {
+        if (!run_.TravelSensorOnSide(kRightSide) || !run_.TravelSensorOnSide(kLeftSide) ||
+            v.TravelSensorLength[kRightSide] == 0 || v.TravelSensorLength[kLeftSide] == 0) {
             run_.host.MsgBox(kNoSensorMessage);
             RestoreShownEnd();
             a_.AnimationStep = 0;

@@ -118,9 +118,11 @@ class GainStep {
                 }
             }
         }
-        if (run_.ShockUsed == 1) {
+        if (run_.ShockOnSide(s)) {
             run_.Guard(
                 [&] { v_.ShockMotionRatio[s] = Div(Checked(v_.ShockLength[s] - v_.MovedShockLength[s]), travel); });
+        } else if (run_.ShockUsed == 1) {
+            v_.ShockMotionRatio[s] = 0;
         }
         if (run_.RollBarUsed == 1) {
             run_.Guard([&] { v_.RollBarMotionRatio[s] = Div(Checked(travel - v_.RollBarLinkDrop[s]), travel); });
@@ -157,7 +159,7 @@ class GainStep {
         if (!ShowsGrid()) return;
         Put(kRowMotionRatio, b, ratio <= 0 ? std::string() : Format(ratio, kRatioMask));
         const double shock = v_.ShockMotionRatio[s];
-        Put(kRowMotionRatio, b + 1, run_.ShockUsed != 1 || shock <= 0 ? std::string() : Format(shock, kRatioMask));
+        Put(kRowMotionRatio, b + 1, !run_.ShockOnSide(s) || shock <= 0 ? std::string() : Format(shock, kRatioMask));
         const double bar = v_.RollBarMotionRatio[s];
         Put(kRowMotionRatio, b + 2, run_.RollBarUsed != 1 || bar <= 0 ? std::string() : Format(bar, kRatioMask));
     }

@@ -235,8 +235,12 @@ class MainScreenResults {
                                    SpringMountsEntered(run_.specs, end, kLeftSide)};
         Row(28, Sides(v_.SpringLength), Sides(v_.MovedSpringLength), kHundredths, 0, springs);
         if (lengths) {
-            Row(29, Sides(v_.ShockLength), Sides(v_.MovedShockLength), kHundredths);
-            Row(30, Sides(v_.TravelSensorLength), Sides(v_.MovedSensorLength), kHundredths);
+            const SidesPresent shocks{ShockMountsEntered(run_.specs, end, kRightSide),
+                                      ShockMountsEntered(run_.specs, end, kLeftSide)};
+            const SidesPresent sensors{TravelSensorMountsEntered(run_.specs, end, kRightSide),
+                                       TravelSensorMountsEntered(run_.specs, end, kLeftSide)};
+            Row(29, Sides(v_.ShockLength), Sides(v_.MovedShockLength), kHundredths, 0, shocks);
+            Row(30, Sides(v_.TravelSensorLength), Sides(v_.MovedSensorLength), kHundredths, 0, sensors);
         } else {
             Row(29, Sides(v_.StaticSpringAngleFront), Sides(v_.SpringAngleFront), kHundredths, 0, springs);
             Row(30, Sides(v_.StaticSpringAngleSide), Sides(v_.SpringAngleSide), kHundredths, 0, springs);

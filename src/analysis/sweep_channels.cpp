@@ -139,12 +139,12 @@ class ChannelFill {
         PutComputed(s, kSpringRatio,
                     [&] { return spring ? Div(Checked(v_.SpringLength[s] - v_.MovedSpringLength[s]), travel) : 0.0; });
         PutComputed(s, kShockRatio, [&] {
-            return run_.ShockUsed == 1 ? Div(Checked(v_.ShockLength[s] - v_.MovedShockLength[s]), travel) : 0.0;
+            return run_.ShockOnSide(s) ? Div(Checked(v_.ShockLength[s] - v_.MovedShockLength[s]), travel) : 0.0;
         });
         PutComputed(s, kBarRatio,
                     [&] { return run_.RollBarUsed == 1 ? Div(Checked(travel - v_.RollBarLinkDrop[s]), travel) : 0.0; });
         PutComputed(s, kSensorRatio, [&] {
-            return run_.TravelSensorUsed == 1 ? Div(Checked(v_.TravelSensorLength[s] - v_.MovedSensorLength[s]), travel)
+            return run_.TravelSensorOnSide(s) ? Div(Checked(v_.TravelSensorLength[s] - v_.MovedSensorLength[s]), travel)
                                               : 0.0;
         });
     }

@@ -10,10 +10,11 @@
 
 namespace kv {
 
-// Point-table rows of the mount pairs: the spring's (point 6 on the frame, point 8 on the arm) and
-// the shock's.
+// Point-table rows of the mount pairs: the spring's (point 6 on the frame, point 8 on the arm), the
+// shock's and the travel sensor's.
 inline constexpr int kSpringMountRow = 14;
 inline constexpr int kShockMountRow = 16;
+inline constexpr int kTravelSensorMountRow = 18;
 
 // Rows `firstRow` and `firstRow + 1` of `end`'s table, on `side` (kRightSide: columns 0 to 2,
 // kLeftSide: 3 to 5).
@@ -29,6 +30,14 @@ inline bool MountPairEntered(const Specs& specs, int end, int firstRow, int side
 
 inline bool SpringMountsEntered(const Specs& specs, int end, int side) {
     return MountPairEntered(specs, end, kSpringMountRow, side);
+}
+
+inline bool ShockMountsEntered(const Specs& specs, int end, int side) {
+    return MountPairEntered(specs, end, kShockMountRow, side);
+}
+
+inline bool TravelSensorMountsEntered(const Specs& specs, int end, int side) {
+    return MountPairEntered(specs, end, kTravelSensorMountRow, side);
 }
 
 }  // namespace kv

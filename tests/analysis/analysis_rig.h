@@ -160,10 +160,13 @@ struct AnalysisRig {
     void SetRow(int end, int row, const std::string& text) {
         for (int c = 0; c <= 5; ++c) Cell(end, row, c) = text;
     }
-    // Both sides' spring mounts of an end entered, so that the end has its springs.
-    void EnterSpringMounts(int end) {
-        SetRow(end, kSpringMountRow, "1");
-        SetRow(end, kSpringMountRow + 1, "2");
+    // Both sides' spring, shock and travel sensor mounts of an end entered, so that the end has
+    // each of them.
+    void EnterMounts(int end) {
+        for (const int row : {kSpringMountRow, kShockMountRow, kTravelSensorMountRow}) {
+            SetRow(end, row, "1");
+            SetRow(end, row + 1, "2");
+        }
     }
     // Right (columns 0 to 2) and left (3 to 5) values of a point row as Out, Height, Depth.
     void SetRow(int end, int row, double rOut, double rHeight, double rDepth, double lOut, double lHeight,

@@ -137,7 +137,11 @@ struct AnimationRig {
             BuildDoubleAArm();
         } else {
             SetRow(33, 30, 0, 0);  // half tracks
-            Spec(10) = "1";        // travel sensors
+            Spec(10) = "1";        // travel sensors, their mounts entered at both ends
+            for (int end : {kFrontEnd, kRearEnd}) {
+                SetRow(18, 20, 15, 0, end);
+                SetRow(19, 22, 6, 0, end);
+            }
             Spec(16) = "0";
             Spec(27) = "0";  // front only
         }

@@ -325,20 +325,24 @@ TEST(AnimationSamples, ASampleThatDoesNotConvergeTakesThePreviousFrameOrNone) {
 }
 
 // Without both travel sensors measured the animation is refused, switched off, and the end on
-// display restored, with its suspension type. Lengths left from another suspension do not count.
+// display restored, with its suspension type. Lengths left from another suspension do not count,
+// nor does a sensor whose mounts are not entered.
 TEST(AnimationSamples, WithoutMeasuredTravelSensorsTheAnimationIsRefused) {
     struct Case {
         const char* name;
         const char* sensorSpec;
         double leftStaticLength;
         bool bothEnds;
+        bool rightMountErased = false;
     };
-    for (const Case c : {Case{"NoSensorsButLengthsOfAnotherSuspension", "0", 10, false},
-                         Case{"LeftSensorUnmeasured", "1", 0, false}, Case{"BothEndsRearShown", "0", 10, true}}) {
+    for (const Case c :
+         {Case{"NoSensorsButLengthsOfAnotherSuspension", "0", 10, false}, Case{"LeftSensorUnmeasured", "1", 0, false},
+          Case{"BothEndsRearShown", "0", 10, true}, Case{"RightSensorMountNotEntered", "1", 10, false, true}}) {
         SCOPED_TRACE(c.name);
         AnimationRig rig(false);
         Model& m = *rig.model;
         rig.Spec(10) = c.sensorSpec;
+        if (c.rightMountErased) m.specs.PointSpecText(kFrontEnd, 19, 1) = "";
         // Lengths as a previous run left them, and as this end's set-up measures them.
         m.analysis.TravelSensorLength[kRightSide] = 10;
         m.analysis.TravelSensorLength[kLeftSide] = 10;

@@ -24,7 +24,7 @@ struct GainRig : ResultsRig {
         }
         Cell(kFrontEnd, 30, 0) = NumText(springRate);
         Cell(kFrontEnd, 30, 3) = NumText(springRate);
-        EnterSpringMounts(kFrontEnd);
+        EnterMounts(kFrontEnd);
     }
     void Gains() { real.GainBlock(*run); }
     const std::string& Caption(int label) { return frmMain.Label10[label].Caption(); }

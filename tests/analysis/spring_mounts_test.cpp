@@ -1,6 +1,7 @@
 // A side whose spring mounts are not entered (an import leaves them empty) has no spring: its
 // spring length and angle rows, its motion ratio and wheel rate stay empty on the main screen, and
 // its spring channels of a batch run hold no value, while the other side shows its spring as usual.
+// The same holds for a shock of its own and for a travel sensor.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -40,6 +41,10 @@ constexpr int kRowSpringAngleSide = 30;
 constexpr int kRowWheelRate = 31;
 constexpr int kRowMotionRatio = 32;
 constexpr int kSpringChannels[] = {11, 12, 13};  // spring angle front, side, spring motion ratio
+constexpr int kRowShockLength = 29;              // with the length rows chosen
+constexpr int kRowSensorLength = 30;
+constexpr int kShockRatioChannel = 14;
+constexpr int kSensorRatioChannel = 16;
 
 TEST(SpringMounts, ASideWithoutItsMountsShowsNoSpring) {
     struct Case {
@@ -86,6 +91,51 @@ TEST(SpringMounts, ASideWithoutItsMountsShowsNoSpring) {
             EXPECT_NE(rig.model.sweep.SolverResults(whole - 1, channel), 0.0f) << "channel " << channel;
         }
     }
+}
+
+TEST(SpringMounts, ASideWithoutItsShockOrSensorMountsShowsNoneOfIt) {
+    SpringRig rig;
+    Specs& specs = rig.model.specs;
+    const int block = specs.SpecSectionStart[2];
+    specs.SpecText[block + 4] = "0";      // no springs: a shock of its own
+    specs.SpecText[block + 10] = "1";     // a travel sensor
+    rig.model.prefs.Preferences[25] = 1;  // rows 29 and 30 show the shock's and the sensor's lengths
+    const auto both = [&](int row, double rOut, double rHeight, double rDepth) {
+        for (int c = 0; c < 6; ++c) {
+            const double v[3] = {rOut, rHeight, rDepth};
+            specs.PointSpecText(kFrontEnd, row, c) = NumText(v[c % 3]);
+        }
+    };
+    both(kShockMountRow, 19.3, 18.5, -0.5);
+    both(kShockMountRow + 1, 21.2, 5.4, -0.5);
+    both(kTravelSensorMountRow, 18, 17, 1);
+    both(kTravelSensorMountRow + 1, 20, 6, 1);
+    // The left side's shock and the right side's sensor lose a mount.
+    specs.PointSpecText(kFrontEnd, kShockMountRow + 1, 4) = "";
+    specs.PointSpecText(kFrontEnd, kTravelSensorMountRow, 0) = "";
+    EXPECT_TRUE(ShockMountsEntered(specs, kFrontEnd, kRightSide));
+    EXPECT_FALSE(ShockMountsEntered(specs, kFrontEnd, kLeftSide));
+    EXPECT_FALSE(TravelSensorMountsEntered(specs, kFrontEnd, kRightSide));
+    EXPECT_TRUE(TravelSensorMountsEntered(specs, kFrontEnd, kLeftSide));
+
+    rig.Interactive();
+    constexpr int kRight = 2, kLeft = 6;
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(rig.Cell(kRowShockLength, kLeft + k), "") << k;
+        EXPECT_EQ(rig.Cell(kRowSensorLength, kRight + k), "") << k;
+    }
+    // The shock's own length, from its two mounts: hypot(21.2 - 19.3, 5.4 - 18.5).
+    EXPECT_EQ(rig.Cell(kRowShockLength, kRight), "13.24");
+    EXPECT_EQ(rig.Cell(kRowSensorLength, kLeft), "11.18");  // hypot(2, 11)
+    // The motion ratios' shock column.
+    EXPECT_EQ(rig.Cell(kRowMotionRatio, kLeft + 1), "");
+    EXPECT_NE(rig.Cell(kRowMotionRatio, kRight + 1), "");
+
+    rig.Batch(1.0);
+    EXPECT_EQ(rig.model.sweep.SolverResults(kLeftSide - 1, kShockRatioChannel), 0.0f);
+    EXPECT_NE(rig.model.sweep.SolverResults(kRightSide - 1, kShockRatioChannel), 0.0f);
+    EXPECT_EQ(rig.model.sweep.SolverResults(kRightSide - 1, kSensorRatioChannel), 0.0f);
+    EXPECT_NE(rig.model.sweep.SolverResults(kLeftSide - 1, kSensorRatioChannel), 0.0f);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct ChannelRig : ResultsRig {
         model->session.SuspensionType = static_cast<std::int16_t>(type);
         model->session.CurrentEnd = static_cast<std::int16_t>(end);
         model->points.SolveRearFlag = static_cast<std::int16_t>(end);
-        EnterSpringMounts(end);
+        EnterMounts(end);
         PointTables& t = model->points;
         AnalysisValues& v = model->analysis;
         for (int s = kRightSide; s <= kLeftSide; ++s) {

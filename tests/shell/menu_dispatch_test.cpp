@@ -129,7 +129,9 @@ TEST(MenuTableTest, CaptionsShortcutsAndSeparatorsInMenuOrder) {
             if (item.Name() == p.name) row = &p;
         }
         ASSERT_NE(row, nullptr) << item.Name() << " is not one of the live items";
-        if (row->caption != nullptr) EXPECT_EQ(item.Caption(), row->caption) << item.Name();
+        if (row->caption != nullptr) {
+            EXPECT_EQ(item.Caption(), row->caption) << item.Name();
+        }
         EXPECT_EQ(item.Shortcut(), row->shortcut) << item.Name();
     }
     std::vector<std::string> expectedOrder;
