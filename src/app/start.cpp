@@ -1,8 +1,11 @@
 #include "app/start.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QStringList>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/folders.h"
@@ -22,12 +25,20 @@ int StartKestrova(int argc, char** argv, const std::filesystem::path& installFol
     // Forms hide rather than close, and a message box may be the only window for a moment: the
     // program ends when its last form is unloaded, not when a window closes.
     app.setQuitOnLastWindowClosed(false);
+    // The fonts the system offers and the image readers are gathered while the program builds its
+    // forms: the first window's text and its menu bar's icon need them. (Both are safe to gather
+    // from another thread.)
+    std::jthread gather([] {
+        (void)QFontDatabase::families();
+        (void)QImageReader::supportedImageFormats();
+    });
     qt::QtHost host;
     host.SetAppTitle("Kestrova");
     host.SetQuitWhenAllUnloaded(true);
     // The live link to the data logger rides on the user's session bus.
     qt::DBusConversation loggerLink;
     Application program(host, installFolder, DefaultDataFolder(), &loggerLink);
+    gather.join();
     if (built) built(host, program);
     // The command line without the program's name.
     std::vector<std::string> arguments;
