@@ -1,7 +1,7 @@
 // Start-up to the drawn main window, against an empty Qt window's: each iteration starts a probe
 // (bench/start/) as a process of its own on the X server in DISPLAY and waits until it says that its
-// window is drawn. The program starts on a fresh data folder each time and without a session bus
-// in its environment, as on a plain X login.
+// window has been painted and put on the screen. The program starts on a fresh data folder each time and without a
+// session bus in its environment, as on a plain X login.
 //   DISPLAY=:N build/bench/kestrova_bench --benchmark_filter=Start --benchmark_repetitions=10
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -15,8 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Starts `program` and waits for its "drawn"; false when it ended without.
-bool StartUntilDrawn(const char* program, const std::string& dataHome) {
+// Starts `program` and waits for its "drawn"; false when it ended without. The time stops at the
+// "drawn": the probe's own end afterwards (a large program takes longer to tear down) is not timed.
+bool StartUntilDrawn(benchmark::State& state, const char* program, const std::string& dataHome) {
     int out[2];
     if (::pipe(out) != 0) return false;
     const pid_t child = ::fork();
@@ -32,9 +33,11 @@ bool StartUntilDrawn(const char* program, const std::string& dataHome) {
     ::close(out[1]);
     char buffer[16];
     const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+    state.PauseTiming();
     ::close(out[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
+    state.ResumeTiming();
     return n > 0 && buffer[0] == 'd';
 }
 
@@ -50,7 +53,7 @@ void Run(benchmark::State& state, const char* program) {
         const fs::path data = scratch / std::to_string(run++);
         fs::create_directories(data);
         state.ResumeTiming();
-        if (!StartUntilDrawn(program, data.string())) {
+        if (!StartUntilDrawn(state, program, data.string())) {
             state.SkipWithError("the probe ended before its window was drawn");
             break;
         }
