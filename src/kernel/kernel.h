@@ -239,6 +239,20 @@ class Kernel {
     // reference kept (no solution), or a root placed.
     enum class LocateEnd { NotQuick, Kept, Placed };
     LocateEnd LocateQuickly(const double (&centre)[3], const double (&L)[3], double reference, double target);
+    // The row of a point number for the plain-arithmetic location; -1 where the table has none.
+    static int QuickRow(double p);
+    // The centres' part of a location in plain arithmetic, into quick_ and the kept elimination;
+    // false where it needs the statement-by-statement steps.
+    bool TakeCentresQuickly(const double (&centre)[3]);
+    // The target's part, from the centres TakeCentresQuickly took last.
+    LocateEnd PlaceFromCentres(const double (&L)[3], int refRow, int targetRow);
+    // A location without a side test, as LocatePointFromThreeDistances(centre, L, reference,
+    // target, 0, 0) makes it. `centresTaken`: the caller's last location was one of these from the
+    // same centres that answered true, and no row but its target has changed since; the centres'
+    // elimination is then taken as that location left it. Answers whether the next location from
+    // these centres may do the same: it ran in plain arithmetic and its target is none of them.
+    bool LocateWithoutSideTest(const double (&centre)[3], const double (&L)[3], int reference, int target,
+                               bool centresTaken);
     LocateEnd LocateStatementByStatement(const double (&centre)[3], const double (&L)[3], double reference,
                                          double target);
     void WriteRoot(double target, int n);
@@ -271,6 +285,7 @@ class Kernel {
     std::uint64_t quickPlacements_ = 0;
     LocateScratch quick_;  // the plain-arithmetic location's own working values
     LocateCentres locateCentres_;
+    int quickCentreRows_[3] = {};  // the rows of the centres TakeCentresQuickly took last
     // 2-D scratch of the roll-centre construction.
     Point2D line1a_, line1b_, line2a_, line2b_, crossing1_, crossing2_;
 

@@ -245,29 +245,54 @@ void Kernel::KeepSideStatementByStatement(const double (&centre)[3], double targ
     });
 }
 
+// The row of a point number held in a Double, as the point table's subscript takes it; -1 for a
+// number outside the table (the statement-by-statement steps then fault on it).
+int Kernel::QuickRow(double p) {
+    // The usual point number: a whole number inside the table.
+    if (p >= 0 && p < kPointCount) {
+        const int whole = static_cast<int>(p);
+        if (static_cast<double>(whole) == p) return whole;
+    }
+    if (!(p > -2147483648.5 && p < 2147483647.5)) return -1;
+    long long i = static_cast<long long>(p);
+    if (static_cast<double>(i) != p) i = static_cast<long long>(std::nearbyint(p));
+    return i >= 0 && i < kPointCount ? static_cast<int>(i) : -1;
+}
+
 // The same steps in plain arithmetic, for the usual call in which no statement can fail: every
 // point number inside the table, every value finite, no division by zero. Each value is computed by
 // the same expression in the same order as above, so the results are the same to the last bit; the
 // working storage is written only when the call succeeds, with the values the steps above leave.
-// Steps 1 to 5 up to the quadratic's A depend on the centres' coordinates only; they are kept from
-// the last call with the same coordinates (several points are located from one set of centres).
+// Steps 1 to 5 up to the quadratic's A depend on the centres' coordinates only (TakeCentresQuickly);
+// they are kept from the last call with the same coordinates (several points are located from one
+// set of centres). The rest is the target's own (PlaceFromCentres).
 Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double (&L)[3], double reference,
                                         double target) {
-    auto row = [](double p) -> int {
-        // The usual point number: a whole number inside the table.
-        if (p >= 0 && p < kPointCount) {
-            const int whole = static_cast<int>(p);
-            if (static_cast<double>(whole) == p) return whole;
-        }
-        if (!(p > -2147483648.5 && p < 2147483647.5)) return -1;
-        long long i = static_cast<long long>(p);
-        if (static_cast<double>(i) != p) i = static_cast<long long>(std::nearbyint(p));
-        return i >= 0 && i < kPointCount ? static_cast<int>(i) : -1;
-    };
-    const int c0 = row(centre[0]), c1 = row(centre[1]), c2 = row(centre[2]);
-    const int refRow = row(reference), targetRow = row(target);
-    if (c0 < 0 || c1 < 0 || c2 < 0 || refRow < 0 || targetRow < 0) return LocateEnd::NotQuick;
-    PointTable& P = tables_->PointXYZ;
+    const int refRow = QuickRow(reference), targetRow = QuickRow(target);
+    if (refRow < 0 || targetRow < 0 || !TakeCentresQuickly(centre)) return LocateEnd::NotQuick;
+    return PlaceFromCentres(L, refRow, targetRow);
+}
+
+bool Kernel::LocateWithoutSideTest(const double (&centre)[3], const double (&L)[3], int reference, int target,
+                                   bool centresTaken) {
+    LocateEnd end = LocateEnd::NotQuick;
+    if (centresTaken) {
+        const int refRow = QuickRow(reference), targetRow = QuickRow(target);
+        if (refRow >= 0 && targetRow >= 0) end = PlaceFromCentres(L, refRow, targetRow);
+    } else {
+        end = LocateQuickly(centre, L, reference, target);
+    }
+    if (end == LocateEnd::NotQuick) {
+        LocateStatementByStatement(centre, L, reference, target);
+        return false;
+    }
+    return target != quickCentreRows_[0] && target != quickCentreRows_[1] && target != quickCentreRows_[2];
+}
+
+bool Kernel::TakeCentresQuickly(const double (&centre)[3]) {
+    const int c0 = QuickRow(centre[0]), c1 = QuickRow(centre[1]), c2 = QuickRow(centre[2]);
+    if (c0 < 0 || c1 < 0 || c2 < 0) return false;
+    const PointTable& P = tables_->PointXYZ;
     auto finite = [](double v) { return std::isfinite(v); };
 
     // Worked out in a scratch of its own; the working storage takes what the steps above would leave
@@ -291,30 +316,6 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
         }
     }
     const bool sameCentres = cache.valid && changed == 0;
-    // The fields of the working storage that the steps above write, up to a keeping of the
-    // reference with degenerate centres, up to a binding, and up to a placed root.
-    auto commit = [&](int upTo) {
-        LocateScratch& s = locate_;
-        std::memcpy(s.C, t.C, sizeof t.C);
-        std::memcpy(s.N, t.N, sizeof t.N);
-        std::memcpy(s.M, t.M, sizeof t.M);
-        std::memcpy(s.rowSize, t.rowSize, sizeof t.rowSize);
-        std::memcpy(s.det, t.det, sizeof t.det);
-        if (upTo < 1) return;
-        s.param = t.param;
-        std::memcpy(s.lineOffset, t.lineOffset, sizeof t.lineOffset);
-        std::memcpy(s.lineSlope, t.lineSlope, sizeof t.lineSlope);
-        s.A = t.A;
-        s.B = t.B;
-        s.Cq = t.Cq;
-        s.disc = t.disc;
-        s.tangentDisc = t.tangentDisc;
-        if (upTo < 2) return;
-        std::memcpy(s.root, t.root, sizeof t.root);
-        s.e1 = t.e1;
-        s.e2 = t.e2;
-    };
-    static constexpr int kPair[3][2] = {{0, 1}, {2, 0}, {1, 2}};
     if (!sameCentres) {
         // Steps 1 to 5 that need the centres only; the row order is kept as the original row number
         // (pair) in each position.
@@ -357,7 +358,7 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
                 ok = ok && finite(t.N[k]) && finite(t.rowSize[k]) && finite(t.det[k]);
                 for (int i = 0; i < 3; ++i) ok = ok && finite(M[k][i]);
             }
-            if (!ok) return LocateEnd::NotQuick;
+            if (!ok) return false;
         }
         const double d0 = Abs(t.det[0]), d1 = Abs(t.det[1]), d2 = Abs(t.det[2]);
         const double largest = std::max(d0, std::max(d1, d2));
@@ -374,7 +375,7 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
             const double a1i = a[i], a1j = a[j], a1k = a[k];
             const double a2i = b[i], a2j = b[j], a2k = b[k];
             const double delta = a2j * a1i - a1j * a2i;
-            if (delta == 0) return LocateEnd::NotQuick;
+            if (delta == 0) return false;
             t.lineSlope[j] = (a2i * a1k - a1i * a2k) / delta;
             t.lineSlope[i] = (a1j * a2k - a2j * a1k) / delta;
             t.lineSlope[k] = 1;
@@ -382,7 +383,7 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
             t.A = 3 * (ki * ki + kj * kj + 1);
             if (!(finite(a2i * a1k - a1i * a2k) && finite(a1j * a2k - a2j * a1k) && finite(t.lineSlope[i]) &&
                   finite(t.lineSlope[j]) && finite(t.A))) {
-                return LocateEnd::NotQuick;
+                return false;
             }
             cache.delta = delta;
         }
@@ -403,7 +404,41 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
         t.param = cache.param;
         t.A = cache.A;
     }
+    quickCentreRows_[0] = c0;
+    quickCentreRows_[1] = c1;
+    quickCentreRows_[2] = c2;
+    return true;
+}
 
+Kernel::LocateEnd Kernel::PlaceFromCentres(const double (&L)[3], int refRow, int targetRow) {
+    PointTable& P = tables_->PointXYZ;
+    auto finite = [](double v) { return std::isfinite(v); };
+    LocateScratch& t = quick_;
+    const LocateCentres& cache = locateCentres_;
+    // The fields of the working storage that the steps above write, up to a keeping of the
+    // reference with degenerate centres, up to a binding, and up to a placed root.
+    auto commit = [&](int upTo) {
+        LocateScratch& s = locate_;
+        std::memcpy(s.C, t.C, sizeof t.C);
+        std::memcpy(s.N, t.N, sizeof t.N);
+        std::memcpy(s.M, t.M, sizeof t.M);
+        std::memcpy(s.rowSize, t.rowSize, sizeof t.rowSize);
+        std::memcpy(s.det, t.det, sizeof t.det);
+        if (upTo < 1) return;
+        s.param = t.param;
+        std::memcpy(s.lineOffset, t.lineOffset, sizeof t.lineOffset);
+        std::memcpy(s.lineSlope, t.lineSlope, sizeof t.lineSlope);
+        s.A = t.A;
+        s.B = t.B;
+        s.Cq = t.Cq;
+        s.disc = t.disc;
+        s.tangentDisc = t.tangentDisc;
+        if (upTo < 2) return;
+        std::memcpy(s.root, t.root, sizeof t.root);
+        s.e1 = t.e1;
+        s.e2 = t.e2;
+    };
+    static constexpr int kPair[3][2] = {{0, 1}, {2, 0}, {1, 2}};
     for (int r = 0; r < 3; ++r) {
         for (int i = 0; i < 3; ++i) t.M[r][i] = cache.M[r][i];
         const int a = kPair[cache.order[r]][0], b = kPair[cache.order[r]][1];
@@ -413,7 +448,7 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
     if (cache.degenerate) {
         commit(0);
         for (int col = kX; col <= kZ; ++col) P(targetRow, col) = P(refRow, col);
-        tables_->SolveStatus = static_cast<std::int16_t>(c0);
+        tables_->SolveStatus = static_cast<std::int16_t>(quickCentreRows_[0]);
         return LocateEnd::Kept;
     }
     const int k = t.param;
@@ -450,7 +485,7 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
     if (t.disc < 0) {
         commit(1);
         for (int col = kX; col <= kZ; ++col) P(targetRow, col) = P(refRow, col);
-        tables_->SolveStatus = static_cast<std::int16_t>(c0);
+        tables_->SolveStatus = static_cast<std::int16_t>(quickCentreRows_[0]);
         return LocateEnd::Kept;
     }
 
