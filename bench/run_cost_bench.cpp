@@ -10,24 +10,14 @@
 
 #include <algorithm>
 #include <ctime>
-#include <memory>
 #include <string>
 
-#include "analysis/analysis.h"
 #include "analysis/sweep_driver.h"
-#include "drawing/drawing_services.h"
-#include "files/file_links.h"
-#include "files/suspension_file_reader.h"
-#include "forms/calc_menu_link.h"
-#include "forms/frm_main.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
-#include "platform/conv.h"
-#include "platform/null_host.h"
+#include "run_rig.h"
 
 namespace {
-
-std::string DataFolder() { return KV_DATA_DIR; }
 
 // A double A-arm's lower ball joint placed from its two inner pivots and the moved upper ball joint,
 // the upper joint alternating between two positions so that no part of one location is reused by
@@ -95,37 +85,7 @@ void BM_RunCost_Locate(benchmark::State& state) {
 }
 BENCHMARK(BM_RunCost_Locate);
 
-struct RunRig {
-    std::unique_ptr<kv::Model> owned = std::make_unique<kv::Model>();
-    kv::Model& model = *owned;
-    kv::NullHost host;
-    kv::FileRoutineLinks links;
-    kv::Kernel kernel{model.points, model.session, model.prefs};
-    kv::FrmMain frmMain{host};
-    kv::CalcMenuLink calcMenu;
-    kv::NullDrawingServices drawing;
-    kv::Analysis analysis{model, kernel, host, frmMain, drawing, calcMenu};
-
-    RunRig(const char* file, std::int16_t end) {
-        model.prefs.ProgramFolder = DataFolder();
-        model.session.TargetPath = std::string("EXAMPLES\\") + file;
-        kv::FileContext ctx{model, host, links};
-        std::int16_t mode = kv::kOpenLibrary;
-        kv::OpenTestFile(ctx, mode);
-        model.session.CurrentEnd = end;
-        const int base = model.specs.SpecSectionStart[2] + 30 * end;
-        model.session.SuspensionType = kv::CInt(kv::Val(model.specs.SpecText[base + 16]));
-        model.session.SuspensionSubType = kv::CInt(kv::Val(model.specs.SpecText[base + 18]));
-    }
-    void Batch(std::int16_t runMode) {
-        model.sweep.HoldLabels[0] = "Roll";
-        model.sweep.HoldValues[0] = 1.5;
-        model.sweep.HoldValues[1] = -999;
-        model.sweep.SweepValues[0] = 1;
-        std::int16_t first = 1, second = -1, job = 0, reference = 0;
-        analysis.CalculateSuspension(runMode, first, second, job, reference);
-    }
-};
+using kv::bench::RunRig;
 
 // The cost of `run` in bare locations: short stretches of runs and of locations taken in turn, the
 // best stretch of each, so that both see the machine in the same state.

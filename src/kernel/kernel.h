@@ -127,7 +127,8 @@ class Kernel {
                                        double distSq3, double reference, double target, int sideMode, double sideRef);
 
     // Working storage of the three-sphere location, overwritten by every call (a statement that fails
-    // leaves the value of the previous call).
+    // leaves the value of the previous call). The fields stand in the order the steps write them: a
+    // location that ends early has written a leading part.
     struct LocateScratch {
         double C[3][3] = {};  // centre coordinates, (centre, X/Y/Z)
         double N[3] = {};     // squared norms of the centres
@@ -219,26 +220,31 @@ class Kernel {
   private:
     using Plane = std::array<double, 4>;  // nx, ny, nz, d: nx X + ny Y + nz Z + d = 0
 
-    // The part of a three-sphere location that depends on the centres' coordinates only, kept from
-    // the last call that computed it.
+    // What the plain-arithmetic location keeps of the part that depends on the centres'
+    // coordinates only, beside the values it leaves in its scratch (quick_): whether that part is
+    // whole, and what the working storage has no field for.
     struct LocateCentres {
         bool valid = false;
         bool degenerate = false;
-        double C[3][3] = {};
-        double N[3] = {};
-        double M[3][3] = {};  // coefficients of the ordered rows
-        int order[3] = {};    // the sphere pair of each ordered row
-        double rowSize[3] = {};
-        double det[3] = {};
-        int param = 2;
+        int order[3] = {};  // the sphere pair of each ordered row
         double delta = 0;
-        double lineSlope[3] = {};
-        double A = 0;
     };
     // How a location ended: not done here (the call needs the statement-by-statement steps), the
     // reference kept (no solution), or a root placed.
     enum class LocateEnd { NotQuick, Kept, Placed };
     LocateEnd LocateQuickly(const double (&centre)[3], const double (&L)[3], double reference, double target);
+    // The centres' part of a location in plain arithmetic, into quick_ and the kept elimination;
+    // false where it needs the statement-by-statement steps.
+    bool TakeCentresQuickly(const double (&centre)[3]);
+    // The target's part, from the centres TakeCentresQuickly took last.
+    LocateEnd PlaceFromCentres(const double (&L)[3], int refRow, int targetRow);
+    // A location without a side test, as LocatePointFromThreeDistances(centre, L, reference,
+    // target, 0, 0) makes it. `centresTaken`: the caller's last location was one of these from the
+    // same centres that answered true, and no row but its target has changed since; the centres'
+    // elimination is then taken as that location left it. Answers whether the next location from
+    // these centres may do the same: it ran in plain arithmetic and its target is none of them.
+    bool LocateWithoutSideTest(const double (&centre)[3], const double (&L)[3], int reference, int target,
+                               bool centresTaken);
     LocateEnd LocateStatementByStatement(const double (&centre)[3], const double (&L)[3], double reference,
                                          double target);
     void WriteRoot(double target, int n);
@@ -271,6 +277,7 @@ class Kernel {
     std::uint64_t quickPlacements_ = 0;
     LocateScratch quick_;  // the plain-arithmetic location's own working values
     LocateCentres locateCentres_;
+    int quickCentreRows_[3] = {};  // the rows of the centres TakeCentresQuickly took last
     // 2-D scratch of the roll-centre construction.
     Point2D line1a_, line1b_, line2a_, line2b_, crossing1_, crossing2_;
 

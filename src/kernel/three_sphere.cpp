@@ -9,8 +9,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "kernel/kernel.h"
@@ -40,9 +42,8 @@ namespace {
 // to the chosen parameter's own discriminant.
 constexpr double kZChoiceFraction = 0.1;
 
-// The sign bit of a Double, and a size of coordinate below which no square, difference or 2 x 2
-// determinant of the centres' elimination can leave the finite numbers.
-constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
+// A size of coordinate below which no square, difference or 2 x 2 determinant of the centres'
+// elimination can leave the finite numbers.
 constexpr double kSmallCoordinate = 1e100;
 
 // CInt of a point number: a whole number in the Integer range converts as it stands.
@@ -52,6 +53,26 @@ std::int16_t PointNumber(double p) {
         if (static_cast<double>(whole) == p) return whole;
     }
     return CInt(p);
+}
+
+// The row of a point number held in a Double that is not a whole number inside the table, as the
+// point table's subscript takes it; -1 for a number outside the table (the statement-by-statement
+// steps then fault on it).
+[[gnu::noinline]] int RoundedRow(double p) {
+    if (!(p > -2147483648.5 && p < 2147483647.5)) return -1;
+    long long i = static_cast<long long>(p);
+    if (static_cast<double>(i) != p) i = static_cast<long long>(std::nearbyint(p));
+    return i >= 0 && i < kPointCount ? static_cast<int>(i) : -1;
+}
+
+// The row of a point number held in a Double, for the plain-arithmetic location: the usual whole
+// number inside the table as it stands.
+inline int QuickRow(double p) {
+    if (p >= 0 && p < kPointCount) {
+        const int whole = static_cast<int>(p);
+        if (static_cast<double>(whole) == p) return whole;
+    }
+    return RoundedRow(p);
 }
 
 // A point number held in a Double that is a whole number, as it stands; -1 for any other value
@@ -249,171 +270,172 @@ void Kernel::KeepSideStatementByStatement(const double (&centre)[3], double targ
 // point number inside the table, every value finite, no division by zero. Each value is computed by
 // the same expression in the same order as above, so the results are the same to the last bit; the
 // working storage is written only when the call succeeds, with the values the steps above leave.
-// Steps 1 to 5 up to the quadratic's A depend on the centres' coordinates only; they are kept from
-// the last call with the same coordinates (several points are located from one set of centres).
+// Steps 1 to 5 up to the quadratic's A depend on the centres' coordinates only (TakeCentresQuickly);
+// they are kept from the last call with the same coordinates (several points are located from one
+// set of centres). The rest is the target's own (PlaceFromCentres). The small loops are unrolled:
+// the same operations in the same order, without the counting of a loop around each.
 Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double (&L)[3], double reference,
                                         double target) {
-    auto row = [](double p) -> int {
-        // The usual point number: a whole number inside the table.
-        if (p >= 0 && p < kPointCount) {
-            const int whole = static_cast<int>(p);
-            if (static_cast<double>(whole) == p) return whole;
-        }
-        if (!(p > -2147483648.5 && p < 2147483647.5)) return -1;
-        long long i = static_cast<long long>(p);
-        if (static_cast<double>(i) != p) i = static_cast<long long>(std::nearbyint(p));
-        return i >= 0 && i < kPointCount ? static_cast<int>(i) : -1;
-    };
-    const int c0 = row(centre[0]), c1 = row(centre[1]), c2 = row(centre[2]);
-    const int refRow = row(reference), targetRow = row(target);
-    if (c0 < 0 || c1 < 0 || c2 < 0 || refRow < 0 || targetRow < 0) return LocateEnd::NotQuick;
-    PointTable& P = tables_->PointXYZ;
+    const int refRow = QuickRow(reference), targetRow = QuickRow(target);
+    if (refRow < 0 || targetRow < 0 || !TakeCentresQuickly(centre)) return LocateEnd::NotQuick;
+    return PlaceFromCentres(L, refRow, targetRow);
+}
+
+bool Kernel::LocateWithoutSideTest(const double (&centre)[3], const double (&L)[3], int reference, int target,
+                                   bool centresTaken) {
+    LocateEnd end = LocateEnd::NotQuick;
+    if (centresTaken) {
+        const int refRow = QuickRow(reference), targetRow = QuickRow(target);
+        if (refRow >= 0 && targetRow >= 0) end = PlaceFromCentres(L, refRow, targetRow);
+    } else {
+        end = LocateQuickly(centre, L, reference, target);
+    }
+    if (end == LocateEnd::NotQuick) {
+        LocateStatementByStatement(centre, L, reference, target);
+        return false;
+    }
+    return target != quickCentreRows_[0] && target != quickCentreRows_[1] && target != quickCentreRows_[2];
+}
+
+bool Kernel::TakeCentresQuickly(const double (&centre)[3]) {
+    const int c0 = QuickRow(centre[0]), c1 = QuickRow(centre[1]), c2 = QuickRow(centre[2]);
+    if (c0 < 0 || c1 < 0 || c2 < 0) return false;
+    const PointTable& P = tables_->PointXYZ;
     auto finite = [](double v) { return std::isfinite(v); };
 
     // Worked out in a scratch of its own; the working storage takes what the steps above would leave
-    // in it, when the call succeeds.
+    // in it, when the call succeeds. The centres' part stays in the scratch (no later step writes
+    // it) and is taken as it stands while the centres' coordinates stay the same to the bit.
     LocateScratch& t = quick_;
-    LocateCentres& cache = locateCentres_;
+    LocateCentres& kept = locateCentres_;
+    const std::array<double, 4>* const point[3] = {&P.Point(c0), &P.Point(c1), &P.Point(c2)};
     std::uint64_t changed = 0;
-    // The largest coordinate's size as its bits (sign cleared): above every finite value for an
-    // infinity or a NaN.
-    std::uint64_t largestBits = 0;
-    {
-        const int rows[3] = {c0, c1, c2};
-        for (int k = 0; k < 3; ++k) {
-            const std::array<double, 4>& point = P.Point(rows[k]);
-            for (int i = 0; i < 3; ++i) {
-                t.C[k][i] = point[kX + i];
-                const auto bits = std::bit_cast<std::uint64_t>(t.C[k][i]);
-                changed |= bits ^ std::bit_cast<std::uint64_t>(cache.C[k][i]);
-                largestBits = std::max(largestBits, bits & ~kSignBit);
-            }
+#pragma GCC unroll 3
+    for (int k = 0; k < 3; ++k) {
+#pragma GCC unroll 3
+        for (int i = 0; i < 3; ++i) {
+            changed |= std::bit_cast<std::uint64_t>((*point[k])[kX + i]) ^ std::bit_cast<std::uint64_t>(t.C[k][i]);
         }
     }
-    const bool sameCentres = cache.valid && changed == 0;
+    quickCentreRows_[0] = c0;
+    quickCentreRows_[1] = c1;
+    quickCentreRows_[2] = c2;
+    if (kept.valid && changed == 0) return true;
+
+    // Steps 1 to 5 that need the centres only; the row order is kept as the original row number
+    // (pair) in each position.
+    kept.valid = false;
+#pragma GCC unroll 3
+    for (int k = 0; k < 3; ++k) {
+#pragma GCC unroll 3
+        for (int i = 0; i < 3; ++i) t.C[k][i] = (*point[k])[kX + i];
+    }
+#pragma GCC unroll 3
+    for (int k = 0; k < 3; ++k) {
+        const double x = t.C[k][0], y = t.C[k][1], z = t.C[k][2];
+        t.N[k] = x * x + y * y + z * z;
+    }
+    // The coefficients of the rows of the pairs (1, 2), (3, 1) and (2, 3).
+    double(&M)[3][4] = t.M;
+    const double(&C)[3][3] = t.C;
+#pragma GCC unroll 3
+    for (int i = 0; i < 3; ++i) {
+        M[0][i] = 2 * (C[0][i] - C[1][i]);
+        M[1][i] = 2 * (C[2][i] - C[0][i]);
+        M[2][i] = 2 * (C[1][i] - C[2][i]);
+    }
+    int(&order)[3] = kept.order;
+    order[0] = 0;
+    order[1] = 1;
+    order[2] = 2;
+    auto size = [&](int r) { return Abs(M[r][0]) + Abs(M[r][1]) + Abs(M[r][2]); };
+    auto exchange = [&](int r1, int r2) {
+        for (int col = 0; col < 3; ++col) std::swap(M[r1][col], M[r2][col]);
+        std::swap(order[r1], order[r2]);
+    };
+#pragma GCC unroll 3
+    for (int r = 0; r < 3; ++r) t.rowSize[r] = size(r);
+    if (t.rowSize[1] > t.rowSize[0]) exchange(1, 2);
+    t.rowSize[0] = size(0);
+    t.rowSize[2] = size(2);
+    if (t.rowSize[2] > t.rowSize[0]) exchange(0, 2);
+    const double(&a)[4] = M[0];
+    const double(&b)[4] = M[1];
+    t.det[0] = a[1] * b[2] - a[2] * b[1];
+    t.det[1] = a[2] * b[0] - a[0] * b[2];
+    t.det[2] = a[0] * b[1] - a[1] * b[0];
+    // Coordinates within 1e100 keep every value above finite, and so do norms that sum to 1e200 or
+    // less (none of their coordinates is beyond 1e100); only beyond, or for an infinity or a NaN,
+    // is each value checked.
+    if (!(t.N[0] + t.N[1] + t.N[2] <= kSmallCoordinate * kSmallCoordinate)) {
+        bool ok = true;
+        for (int k = 0; k < 3; ++k) {
+            ok = ok && finite(t.N[k]) && finite(t.rowSize[k]) && finite(t.det[k]);
+            for (int i = 0; i < 3; ++i) ok = ok && finite(M[k][i]);
+        }
+        if (!ok) return false;
+    }
+    const double d0 = Abs(t.det[0]), d1 = Abs(t.det[1]), d2 = Abs(t.det[2]);
+    const double largest = std::max(d0, std::max(d1, d2));
+    kept.degenerate = !(largest > kDeterminantLimit);
+    if (!kept.degenerate) {
+        if (d2 > kDeterminantLimit && d2 >= kZChoiceFraction * largest) {
+            t.param = 2;
+        } else {
+            t.param = d0 >= d1 ? (d0 >= d2 ? 0 : 2) : (d1 >= d2 ? 1 : 2);
+        }
+        const int k = t.param;
+        const int i = k == 0 ? 1 : 0;
+        const int j = k == 2 ? 1 : 2;
+        const double a1i = a[i], a1j = a[j], a1k = a[k];
+        const double a2i = b[i], a2j = b[j], a2k = b[k];
+        const double delta = a2j * a1i - a1j * a2i;
+        if (delta == 0) return false;
+        t.lineSlope[j] = (a2i * a1k - a1i * a2k) / delta;
+        t.lineSlope[i] = (a1j * a2k - a2j * a1k) / delta;
+        t.lineSlope[k] = 1;
+        const double ki = t.lineSlope[i], kj = t.lineSlope[j];
+        t.A = 3 * (ki * ki + kj * kj + 1);
+        if (!(finite(a2i * a1k - a1i * a2k) && finite(a1j * a2k - a2j * a1k) && finite(t.lineSlope[i]) &&
+              finite(t.lineSlope[j]) && finite(t.A))) {
+            return false;
+        }
+        kept.delta = delta;
+    }
+    kept.valid = true;
+    return true;
+}
+
+Kernel::LocateEnd Kernel::PlaceFromCentres(const double (&L)[3], int refRow, int targetRow) {
+    PointTable& P = tables_->PointXYZ;
+    auto finite = [](double v) { return std::isfinite(v); };
+    LocateScratch& t = quick_;
+    const LocateCentres& kept = locateCentres_;
     // The fields of the working storage that the steps above write, up to a keeping of the
-    // reference with degenerate centres, up to a binding, and up to a placed root.
+    // reference with degenerate centres, up to a binding, and up to a placed root: each a leading
+    // part of the storage. A placed root, the usual end, copies a size known here.
     auto commit = [&](int upTo) {
-        LocateScratch& s = locate_;
-        std::memcpy(s.C, t.C, sizeof t.C);
-        std::memcpy(s.N, t.N, sizeof t.N);
-        std::memcpy(s.M, t.M, sizeof t.M);
-        std::memcpy(s.rowSize, t.rowSize, sizeof t.rowSize);
-        std::memcpy(s.det, t.det, sizeof t.det);
-        if (upTo < 1) return;
-        s.param = t.param;
-        std::memcpy(s.lineOffset, t.lineOffset, sizeof t.lineOffset);
-        std::memcpy(s.lineSlope, t.lineSlope, sizeof t.lineSlope);
-        s.A = t.A;
-        s.B = t.B;
-        s.Cq = t.Cq;
-        s.disc = t.disc;
-        s.tangentDisc = t.tangentDisc;
-        if (upTo < 2) return;
-        std::memcpy(s.root, t.root, sizeof t.root);
-        s.e1 = t.e1;
-        s.e2 = t.e2;
+        static constexpr std::size_t kEnd[3] = {offsetof(LocateScratch, param), offsetof(LocateScratch, root),
+                                                offsetof(LocateScratch, tested)};
+        static_assert(std::is_standard_layout_v<LocateScratch> && std::is_trivially_copyable_v<LocateScratch>);
+        void* const storage = &locate_;
+        if (upTo == 2) {
+            std::memcpy(storage, &t, kEnd[2]);
+        } else {
+            std::memcpy(storage, &t, kEnd[upTo]);
+        }
     };
     static constexpr int kPair[3][2] = {{0, 1}, {2, 0}, {1, 2}};
-    if (!sameCentres) {
-        // Steps 1 to 5 that need the centres only; the row order is kept as the original row number
-        // (pair) in each position.
-        cache.valid = false;
-        for (int k = 0; k < 3; ++k) {
-            const double x = t.C[k][0], y = t.C[k][1], z = t.C[k][2];
-            t.N[k] = x * x + y * y + z * z;
-        }
-        // The rows of the pairs (1, 2), (3, 1) and (2, 3).
-        double(&M)[3][3] = cache.M;
-        const double(&C)[3][3] = t.C;
-        for (int i = 0; i < 3; ++i) {
-            M[0][i] = 2 * (C[0][i] - C[1][i]);
-            M[1][i] = 2 * (C[2][i] - C[0][i]);
-            M[2][i] = 2 * (C[1][i] - C[2][i]);
-        }
-        int(&order)[3] = cache.order;
-        order[0] = 0;
-        order[1] = 1;
-        order[2] = 2;
-        auto size = [&](int r) { return Abs(M[r][0]) + Abs(M[r][1]) + Abs(M[r][2]); };
-        auto exchange = [&](int r1, int r2) {
-            for (int col = 0; col < 3; ++col) std::swap(M[r1][col], M[r2][col]);
-            std::swap(order[r1], order[r2]);
-        };
-        for (int r = 0; r < 3; ++r) t.rowSize[r] = size(r);
-        if (t.rowSize[1] > t.rowSize[0]) exchange(1, 2);
-        t.rowSize[0] = size(0);
-        t.rowSize[2] = size(2);
-        if (t.rowSize[2] > t.rowSize[0]) exchange(0, 2);
-        const double(&a)[3] = M[0];
-        const double(&b)[3] = M[1];
-        t.det[0] = a[1] * b[2] - a[2] * b[1];
-        t.det[1] = a[2] * b[0] - a[0] * b[2];
-        t.det[2] = a[0] * b[1] - a[1] * b[0];
-        // Coordinates within 1e100 keep every value above finite; only beyond is each one checked.
-        if (largestBits > std::bit_cast<std::uint64_t>(kSmallCoordinate)) {
-            bool ok = true;
-            for (int k = 0; k < 3; ++k) {
-                ok = ok && finite(t.N[k]) && finite(t.rowSize[k]) && finite(t.det[k]);
-                for (int i = 0; i < 3; ++i) ok = ok && finite(M[k][i]);
-            }
-            if (!ok) return LocateEnd::NotQuick;
-        }
-        const double d0 = Abs(t.det[0]), d1 = Abs(t.det[1]), d2 = Abs(t.det[2]);
-        const double largest = std::max(d0, std::max(d1, d2));
-        cache.degenerate = !(largest > kDeterminantLimit);
-        if (!cache.degenerate) {
-            if (d2 > kDeterminantLimit && d2 >= kZChoiceFraction * largest) {
-                t.param = 2;
-            } else {
-                t.param = d0 >= d1 ? (d0 >= d2 ? 0 : 2) : (d1 >= d2 ? 1 : 2);
-            }
-            const int k = t.param;
-            const int i = k == 0 ? 1 : 0;
-            const int j = k == 2 ? 1 : 2;
-            const double a1i = a[i], a1j = a[j], a1k = a[k];
-            const double a2i = b[i], a2j = b[j], a2k = b[k];
-            const double delta = a2j * a1i - a1j * a2i;
-            if (delta == 0) return LocateEnd::NotQuick;
-            t.lineSlope[j] = (a2i * a1k - a1i * a2k) / delta;
-            t.lineSlope[i] = (a1j * a2k - a2j * a1k) / delta;
-            t.lineSlope[k] = 1;
-            const double ki = t.lineSlope[i], kj = t.lineSlope[j];
-            t.A = 3 * (ki * ki + kj * kj + 1);
-            if (!(finite(a2i * a1k - a1i * a2k) && finite(a1j * a2k - a2j * a1k) && finite(t.lineSlope[i]) &&
-                  finite(t.lineSlope[j]) && finite(t.A))) {
-                return LocateEnd::NotQuick;
-            }
-            cache.delta = delta;
-        }
-        std::memcpy(cache.C, t.C, sizeof t.C);
-        std::memcpy(cache.N, t.N, sizeof t.N);
-        std::memcpy(cache.rowSize, t.rowSize, sizeof t.rowSize);
-        std::memcpy(cache.det, t.det, sizeof t.det);
-        std::memcpy(cache.lineSlope, t.lineSlope, sizeof t.lineSlope);
-        cache.param = t.param;
-        cache.A = t.A;
-        cache.valid = true;
-    } else {
-        // The centres' part, from the cache.
-        std::memcpy(t.N, cache.N, sizeof t.N);
-        std::memcpy(t.rowSize, cache.rowSize, sizeof t.rowSize);
-        std::memcpy(t.det, cache.det, sizeof t.det);
-        std::memcpy(t.lineSlope, cache.lineSlope, sizeof t.lineSlope);
-        t.param = cache.param;
-        t.A = cache.A;
-    }
-
+#pragma GCC unroll 3
     for (int r = 0; r < 3; ++r) {
-        for (int i = 0; i < 3; ++i) t.M[r][i] = cache.M[r][i];
-        const int a = kPair[cache.order[r]][0], b = kPair[cache.order[r]][1];
+        const int a = kPair[kept.order[r]][0], b = kPair[kept.order[r]][1];
         t.M[r][3] = (L[b] - t.N[b]) - (L[a] - t.N[a]);
         if (!finite(t.M[r][3])) return LocateEnd::NotQuick;
     }
-    if (cache.degenerate) {
+    if (kept.degenerate) {
         commit(0);
         for (int col = kX; col <= kZ; ++col) P(targetRow, col) = P(refRow, col);
-        tables_->SolveStatus = static_cast<std::int16_t>(c0);
+        tables_->SolveStatus = static_cast<std::int16_t>(quickCentreRows_[0]);
         return LocateEnd::Kept;
     }
     const int k = t.param;
@@ -423,7 +445,7 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
     const double(&b)[4] = t.M[1];
     const double a1i = a[i], a1j = a[j], b1 = a[3];
     const double a2i = b[i], a2j = b[j], b2 = b[3];
-    const double delta = cache.delta;
+    const double delta = kept.delta;
     t.lineOffset[j] = (b2 * a1i - b1 * a2i) / delta;
     t.lineOffset[i] = (b1 * a2j - b2 * a1j) / delta;
     t.lineOffset[k] = 0;
@@ -450,13 +472,14 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
     if (t.disc < 0) {
         commit(1);
         for (int col = kX; col <= kZ; ++col) P(targetRow, col) = P(refRow, col);
-        tables_->SolveStatus = static_cast<std::int16_t>(c0);
+        tables_->SolveStatus = static_cast<std::int16_t>(quickCentreRows_[0]);
         return LocateEnd::Kept;
     }
 
     const double root = std::sqrt(t.disc);
     t.root[0][k] = (-t.B + root) / (2 * t.A);
     t.root[1][k] = (-t.B - root) / (2 * t.A);
+#pragma GCC unroll 3
     for (int n = 0; n < 2; ++n) {
         t.root[n][j] = kj * t.root[n][k] + j0;
         t.root[n][i] = ki * t.root[n][k] + i0;
@@ -464,7 +487,9 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
     const double rx = P(refRow, kX), ry = P(refRow, kY), rz = P(refRow, kZ);
     t.e1 = Abs(t.root[0][0] - rx) + Abs(t.root[0][1] - ry) + Abs(t.root[0][2] - rz);
     t.e2 = Abs(t.root[1][0] - rx) + Abs(t.root[1][1] - ry) + Abs(t.root[1][2] - rz);
+#pragma GCC unroll 3
     for (int n = 0; n < 2; ++n) {
+#pragma GCC unroll 3
         for (int c = 0; c < 3; ++c) {
             if (!finite(t.root[n][c])) return LocateEnd::NotQuick;
         }
@@ -473,6 +498,7 @@ Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double 
 
     commit(2);
     const int n = RootFlipFlag == 1 ? (t.e1 > t.e2 ? 0 : 1) : (t.e1 <= t.e2 ? 0 : 1);
+#pragma GCC unroll 3
     for (int col = 0; col < 3; ++col) P(targetRow, kX + col) = t.root[n][col];
     ++quickPlacements_;
     return LocateEnd::Placed;

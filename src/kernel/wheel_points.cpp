@@ -71,16 +71,20 @@ void Kernel::ComputeToeAngle(double first, double second, double third, int move
     const PointTable& P = tables_->PointXYZ;
     const PointTables& tables = *tables_;
 
-    // 1. The moved spindle point and wheel centre, from the distances of the static twins.
+    // 1. The moved spindle point and wheel centre, from the distances of the static twins. The
+    //    elimination of the three knuckle points is worked out for the spindle point and, where
+    //    that location runs in plain arithmetic, taken as it stands for the wheel centre.
+    const double knuckle[3] = {first, second, third};
     const int spindleOffset = movedSpindle - staticSpindle;
-    LocatePointFromThreeDistances(first, second, third, SpindleEndDistSq(first - spindleOffset),
-                                  SpindleEndDistSq(second - spindleOffset), SpindleEndDistSq(third - spindleOffset),
-                                  staticSpindle, movedSpindle, 0, 0);
+    const double spindleDistSq[3] = {SpindleEndDistSq(first - spindleOffset), SpindleEndDistSq(second - spindleOffset),
+                                     SpindleEndDistSq(third - spindleOffset)};
+    bool knuckleTaken = LocateWithoutSideTest(knuckle, spindleDistSq, staticSpindle, movedSpindle, false);
     const int centreOffset = movedWheelCentre - staticWheelCentre;
     auto locateWheelCentre = [&] {
-        LocatePointFromThreeDistances(first, second, third, WheelCentreDistSq(first - centreOffset),
-                                      WheelCentreDistSq(second - centreOffset), WheelCentreDistSq(third - centreOffset),
-                                      staticWheelCentre, movedWheelCentre, 0, 0);
+        const double centreDistSq[3] = {WheelCentreDistSq(first - centreOffset),
+                                        WheelCentreDistSq(second - centreOffset),
+                                        WheelCentreDistSq(third - centreOffset)};
+        knuckleTaken = LocateWithoutSideTest(knuckle, centreDistSq, staticWheelCentre, movedWheelCentre, knuckleTaken);
     };
     locateWheelCentre();
 

@@ -374,7 +374,8 @@ TEST(LocatePointFromThreeDistances, TangentRuleIsThatOfTheEliminationInZ) {
 
 // One kernel that locates point after point, from the same centres with other distances, from
 // centres that moved, from other centres, with and without the flip, and after a call that kept
-// its reference, places every point exactly (to the bit) where a fresh kernel places it.
+// its reference, places every point exactly (to the bit) where a fresh kernel places it, and leaves
+// the working storage as a fresh kernel leaves it.
 TEST(LocatePointFromThreeDistances, LaterCallsGiveWhatAFreshKernelGives) {
     std::mt19937 random(5);
     std::uniform_real_distribution<double> coordinate(-30, 30), unit(0, 1);
@@ -399,6 +400,11 @@ TEST(LocatePointFromThreeDistances, LaterCallsGiveWhatAFreshKernelGives) {
         }
         EXPECT_EQ(worker.Row(20), fresh.Row(20)) << "call " << call;
         EXPECT_EQ(worker.points.SolveStatus, fresh.points.SolveStatus) << "call " << call;
+        // A placed root leaves the whole working storage as the call's own values make it (a kept
+        // reference leaves the roots of the call before).
+        if (fresh.points.SolveStatus == 0) {
+            EXPECT_TRUE(worker.kernel.LocateWorkingStorage() == fresh.kernel.LocateWorkingStorage()) << "call " << call;
+        }
     }
 }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "kernel/kernel.h"
 #include "kernel_rig.h"
@@ -13,6 +18,26 @@ constexpr double kDeg = 57.295827908797776;
 // Copies the static knuckle 21, 22, 23 onto its moved twins 41, 42, 43, shifted by (dx, dy, dz).
 void MoveKnuckle(KernelRig& rig, double dx, double dy, double dz) {
     for (int p : {21, 22, 23}) rig.Set(p + 20, rig.At(p).X + dx, rig.At(p).Y + dy, rig.At(p).Z + dz);
+}
+
+// Every value of the locations' working storage, bit for bit.
+std::vector<std::uint64_t> StorageBits(const Kernel::LocateScratch& s) {
+    std::vector<std::uint64_t> bits;
+    auto put = [&](const double* v, int n) {
+        for (int i = 0; i < n; ++i) bits.push_back(std::bit_cast<std::uint64_t>(v[i]));
+    };
+    put(&s.C[0][0], 9);
+    put(s.N, 3);
+    put(&s.M[0][0], 12);
+    put(s.rowSize, 3);
+    put(s.det, 3);
+    bits.push_back(static_cast<std::uint64_t>(s.param));
+    put(s.lineOffset, 3);
+    put(s.lineSlope, 3);
+    for (const double v : {s.A, s.B, s.Cq, s.disc, s.tangentDisc}) put(&v, 1);
+    put(&s.root[0][0], 6);
+    for (const double v : {s.e1, s.e2, s.tested}) put(&v, 1);
+    return bits;
 }
 
 TEST(PlaceWheelPoints, NoCamberNoToe) {
@@ -121,6 +146,93 @@ TEST(ComputeToeAngle, MirrorRootFarFromTheStaticCamberIsReplaced) {
     rig.kernel.ComputeToeAngle(41, 43, 42, 48, 49, 28, 29, camber, toe, 1);
     EXPECT_NEAR(camber, 1.570795 * kDeg, 1e-9);
     EXPECT_NEAR(rig.At(48).Y, 10, 1e-9);
+}
+
+// The moved wheel points are placed from one elimination of the knuckle points; every pose gives
+// to the bit what two whole locations give (a third with the farther root where the camber flips):
+// the points, the status, the working storage a later failing location reads, and the count of
+// plain-arithmetic placements. Among the poses: the spindle point placed onto a knuckle point
+// (whose move the wheel centre's location must see), knuckle points in a line, spheres that do
+// not meet, and coordinates beyond plain arithmetic.
+TEST(ComputeToeAngle, WheelPointsFromOneKnuckleEliminationAreThoseOfWholeLocations) {
+    struct Call {
+        int movedWheelCentre, movedSpindle, staticWheelCentre, staticSpindle;
+    };
+    const Call usual{48, 49, 28, 29};
+    const struct {
+        const char* name;
+        const char* fixture;
+        std::function<void(KernelRig&)> pose;
+        Call call;
+        double staticCamber;
+        bool flips;  // the camber of the nearer root is far from the static one
+    } cases[] = {
+        {"static knuckle", "kernel/knuckle_vertical.txt", [](KernelRig& r) { MoveKnuckle(r, 0, 0, 0); }, usual, -1.5,
+         false},
+        {"turned and raised", "kernel/knuckle_vertical.txt",
+         [](KernelRig& r) {
+             for (int p : {21, 22, 23}) r.kernel.RotatePointAbout(21, p, 2 / kDeg, 0.5 / kDeg, -1 / kDeg, p + 20, 1);
+             for (int p : {41, 42, 43}) r.kernel.OffsetPoint(p, -0.5, 3, 0.25, p);
+         },
+         usual, -1.5, false},
+        {"mirror root", "kernel/knuckle_inclined.txt", [](KernelRig& r) { MoveKnuckle(r, 0, 3, 3); }, usual, 0, true},
+        {"spindle point onto the upper ball joint", "kernel/knuckle_vertical.txt",
+         [](KernelRig& r) { MoveKnuckle(r, 0.5, 1, 0); }, Call{48, 43, 28, 23}, -1.5, false},
+        {"knuckle points in a line", "kernel/knuckle_vertical.txt",
+         [](KernelRig& r) {
+             r.Set(41, 0, 5, 25);
+             r.Set(42, 0, 11, 25);
+             r.Set(43, 0, 17, 25);
+         },
+         usual, -1.5, false},
+        {"spheres that do not meet", "kernel/knuckle_vertical.txt",
+         [](KernelRig& r) {
+             MoveKnuckle(r, 0, 0, 0);
+             r.Set(43, 1, 40, 25);
+         },
+         usual, -1.5, false},
+        {"coordinates beyond plain arithmetic", "kernel/knuckle_vertical.txt",
+         [](KernelRig& r) { MoveKnuckle(r, 0, 1e200, 0); }, usual, -1.5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KernelRig shared(c.fixture), whole(c.fixture);
+        for (KernelRig* rig : {&shared, &whole}) {
+            rig->points.Camber(1) = c.staticCamber;
+            rig->points.StaticToe(1) = c.staticCamber == 0 ? 0 : 0.5;
+            rig->kernel.PlaceWheelPoints(21, 22, 23, 28, 29, 1);
+            c.pose(*rig);
+        }
+        double camber = 0, toe = 0;
+        shared.kernel.ComputeToeAngle(41, 43, 42, c.call.movedWheelCentre, c.call.movedSpindle,
+                                      c.call.staticWheelCentre, c.call.staticSpindle, camber, toe, 1);
+        EXPECT_EQ(shared.kernel.RootFlipFlag, 0);
+
+        Kernel& k = whole.kernel;
+        const int spindleOffset = c.call.movedSpindle - c.call.staticSpindle;
+        const int centreOffset = c.call.movedWheelCentre - c.call.staticWheelCentre;
+        k.LocatePointFromThreeDistances(41, 43, 42, k.SpindleEndDistSq(41 - spindleOffset),
+                                        k.SpindleEndDistSq(43 - spindleOffset), k.SpindleEndDistSq(42 - spindleOffset),
+                                        c.call.staticSpindle, c.call.movedSpindle, 0, 0);
+        for (int flip = 0; flip <= (c.flips ? 1 : 0); ++flip) {
+            k.RootFlipFlag = static_cast<std::int16_t>(flip);
+            k.LocatePointFromThreeDistances(
+                41, 43, 42, k.WheelCentreDistSq(41 - centreOffset), k.WheelCentreDistSq(43 - centreOffset),
+                k.WheelCentreDistSq(42 - centreOffset), c.call.staticWheelCentre, c.call.movedWheelCentre, 0, 0);
+        }
+        k.RootFlipFlag = 0;
+
+        for (int p = 0; p < kPointCount; ++p) {
+            for (int col = kX; col <= kZ; ++col) {
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(shared.PointXYZ(p, col)),
+                          std::bit_cast<std::uint64_t>(whole.PointXYZ(p, col)))
+                    << "point " << p << " column " << col;
+            }
+        }
+        EXPECT_EQ(shared.points.SolveStatus, whole.points.SolveStatus);
+        EXPECT_EQ(StorageBits(shared.kernel.LocateWorkingStorage()), StorageBits(whole.kernel.LocateWorkingStorage()));
+        EXPECT_EQ(shared.kernel.QuickPlacements(), whole.kernel.QuickPlacements());
+    }
 }
 
 TEST(ComputeToeAngle, ScrubTermReadsPoints48And29) {
