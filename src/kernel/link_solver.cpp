@@ -87,7 +87,7 @@ bool RowsHold(const PointTable& P, const int (&rows)[M], const std::array<std::u
 }  // namespace
 
 LinkSolver::LinkSolver(Kernel& kernel, Model& model, SolverDisplay& display, std::function<void()> yield)
-    : kernel_(&kernel), model_(&model), display_(&display), yield_(std::move(yield)) {}
+    : kernel_(&kernel), model_(&model), yield_(std::move(yield)), display_(&display) {}
 
 double LinkSolver::ToleranceForIndex(int index) {
     switch (std::max(index, 0)) {
