@@ -96,8 +96,13 @@ TEST(LiveAnimation, EachLoggedSampleIsOneFrameOfTheExample) {
         return took;
     };
     std::vector<std::string> times, messages;
-    std::string last;
     bool kept = false;
+    // Each frame's time as the main window shows it, however slowly the test runs.
+    TextBox& timeBox = f.SpecData[5];
+    timeBox.OnChange = [&] {
+        const std::string now = timeBox.Text();
+        if (m.animation.AnimationStep > 0 && !now.empty()) times.push_back(now);
+    };
     auto* poll = new QTimer(QCoreApplication::instance());
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, poll, [&] {
@@ -105,14 +110,9 @@ TEST(LiveAnimation, EachLoggedSampleIsOneFrameOfTheExample) {
             messages.push_back(box->text().toStdString());
             box->done(QMessageBox::Ok);
         }
-        const std::string now = f.SpecData[5].Text();
-        if (m.animation.AnimationStep > 0 && now != last && !now.empty()) {
-            last = now;
-            times.push_back(now);
-            if (times.size() == 5 && !kept) {
-                kept = true;
-                KeepWindowShot(host, f, "live_animation");
-            }
+        if (times.size() >= 5 && !kept) {
+            kept = true;
+            KeepWindowShot(host, f, "live_animation");
         }
     });
     poll->start();
@@ -127,12 +127,12 @@ TEST(LiveAnimation, EachLoggedSampleIsOneFrameOfTheExample) {
     for (int i = 0; i < 20 && messages.empty(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     poll->stop();
     poll->deleteLater();
+    timeBox.OnChange = nullptr;
     link.OnData = store;
 
     EXPECT_EQ(samples, 10);
     EXPECT_EQ(unsolvedBefore, 0);
-    // One frame per sample with the sample's time, after the waiting frame ("0"), which the first
-    // sample may replace before the poll sees it.
+    // One frame per sample with the sample's time, after the waiting frame ("0").
     if (!times.empty() && times.front() == "0") times.erase(times.begin());
     const std::vector<std::string> expected{" .5", " 1", " 1.5", " 2", " 2.5", " 3", " 3.5", " 4", " 4.5", " 5"};
     EXPECT_EQ(times, expected);

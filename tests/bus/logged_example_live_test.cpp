@@ -198,17 +198,23 @@ TEST(LoggedExampleLive, EachSampleOfEitherLoggedFileIsOneFrameOfTheLap) {
         Model& m = rig.x.TheModel();
         FrmMain& f = rig.x.Main();
         std::vector<Frame> frames;
-        std::string last;
         constexpr std::size_t kFrames = 30;
         bool off = false;
-        rig.onTick = [&] {
-            const std::string now = f.SpecData[5].Text();
-            if (m.animation.AnimationStep > 0 && now != last && !now.empty()) {
-                last = now;
+        bool shot = false;
+        // Each frame as the main window shows it: the time box is written last, once the frame's
+        // values are in place, so every frame is seen however slowly the test runs.
+        TextBox& timeBox = f.SpecData[5];
+        timeBox.OnChange = [&] {
+            const std::string now = timeBox.Text();
+            if (m.animation.AnimationStep > 0 && !now.empty()) {
                 frames.push_back({Val(now), Val(f.SpecData[0].Text()), Val(f.SpecData[1].Text()),
                                   f.Grid1.TextMatrix(28, kRightMoved), now});
-                if (frames.size() == 20 && std::string(name).find("txt") != std::string::npos)
-                    KeepWindowShot(rig.x.host, f, "logged_example_live");
+            }
+        };
+        rig.onTick = [&] {
+            if (!shot && frames.size() >= 20 && std::string(name).find("txt") != std::string::npos) {
+                shot = true;
+                KeepWindowShot(rig.x.host, f, "logged_example_live");
             }
             // Enough seen: Animate-Off, which ends the link.
             if (frames.size() > kFrames && !off) {
@@ -219,12 +225,13 @@ TEST(LoggedExampleLive, EachSampleOfEitherLoggedFileIsOneFrameOfTheLap) {
         rig.Animate();
         rig.RunUntil([&] { return off && m.animation.AnimationStep == 0 && rig.Said("advise stopped"); }, 60000);
         rig.onTick = nullptr;
+        timeBox.OnChange = nullptr;
 
         EXPECT_TRUE(rig.messages.empty()) << rig.messages.front();
         ASSERT_GT(frames.size(), kFrames);
         EXPECT_TRUE(rig.Said("advise stopped"));
-        // The waiting frame (its time "0", until the first sample comes: a slow run may replace it
-        // before the poll sees it), then one frame per sample, in the order logged.
+        // The waiting frame (its time "0", until the first sample comes), then one frame per
+        // sample, in the order logged.
         EXPECT_EQ(frames[0].time, 0);
         const std::size_t first = frames[0].timeText == "0" ? 1 : 0;
         EXPECT_GE(rig.samplesTaken, static_cast<int>(kFrames));
@@ -238,7 +245,11 @@ TEST(LoggedExampleLive, EachSampleOfEitherLoggedFileIsOneFrameOfTheLap) {
             EXPECT_NEAR(fr.dive, lap[static_cast<std::size_t>(i)].dive[0], 0.035);
             EXPECT_NEAR(fr.roll, lap[static_cast<std::size_t>(i)].roll[0], 0.06);
             hardestDive = std::max(hardestDive, fr.dive);
-            EXPECT_FALSE(Trim(fr.spring).empty()) << "the moved spring length with the frame";
+            // The moved spring length with the frame (the first sample's frame fills the grid's
+            // moved columns after it writes its time).
+            if (k > first) {
+                EXPECT_FALSE(Trim(fr.spring).empty()) << "the moved spring length with the frame";
+            }
         }
         EXPECT_GT(hardestDive, 0.5) << "the frames reach the braking for the hairpin";
         EXPECT_EQ(m.session.LoggerClient.DDEML_AdvReq_Active, 0);
