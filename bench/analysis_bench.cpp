@@ -9,25 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "analysis/analysis.h"
 #include "analysis/sweep_driver.h"
-#include "drawing/drawing_services.h"
-#include "drawing/suspension_drawing.h"
-#include "files/file_links.h"
-#include "files/suspension_file_reader.h"
-#include "forms/calc_menu_link.h"
-#include "forms/frm_main.h"
-#include "kernel/kernel.h"
-#include "model/model.h"
-#include "platform/conv.h"
-#include "platform/null_host.h"
+#include "run_rig.h"
 
 namespace {
 
-std::string DataFolder() {
-    std::string here = __FILE__;
-    return here.substr(0, here.find_last_of('/')) + "/../data";
-}
+using kv::bench::RunRig;
 
 struct Example {
     const char* file;
@@ -37,56 +24,12 @@ const Example kDoubleAArm{"Double A-Arm Front", 0};
 const Example kStrut{"Strut Front", 0};
 const Example kFourLink{"Four-Link Rear", 1};
 
-struct RunRig {
-    std::unique_ptr<kv::Model> owned = std::make_unique<kv::Model>();
-    kv::Model& model = *owned;
-    kv::NullHost host;
-    kv::FileRoutineLinks links;
-    kv::Kernel kernel{model.points, model.session, model.prefs};
-    kv::FrmMain frmMain{host};
-    kv::CalcMenuLink calcMenu;
-    std::unique_ptr<kv::DrawingServices> drawing;
-    std::unique_ptr<kv::Analysis> analysis;
-
-    RunRig(const Example& example, bool realDrawing) {
-        if (realDrawing) {
-            drawing = std::make_unique<kv::SuspensionDrawing>(model, kernel, frmMain, DataFolder());
-        } else {
-            drawing = std::make_unique<kv::NullDrawingServices>();
-        }
-        analysis = std::make_unique<kv::Analysis>(model, kernel, host, frmMain, *drawing, calcMenu);
-        model.prefs.ProgramFolder = DataFolder();
-        model.session.TargetPath = std::string("EXAMPLES\\") + example.file;
-        kv::FileContext ctx{model, host, links};
-        std::int16_t mode = kv::kOpenLibrary;
-        kv::OpenTestFile(ctx, mode);
-        model.session.CurrentEnd = example.end;
-        const int base = model.specs.SpecSectionStart[2] + 30 * example.end;
-        model.session.SuspensionType = kv::CInt(kv::Val(model.specs.SpecText[base + 16]));
-        model.session.SuspensionSubType = kv::CInt(kv::Val(model.specs.SpecText[base + 18]));
-    }
-
-    void Interactive() {
-        std::int16_t mode = 0, first = 0, second = 0, job = 0, reference = 1;
-        analysis->CalculateSuspension(mode, first, second, job, reference);
-    }
-    // One batch point at 1 in of dive and 1.5 degrees of roll.
-    void Batch(std::int16_t runMode) {
-        model.sweep.HoldLabels[0] = "Roll";
-        model.sweep.HoldValues[0] = 1.5;
-        model.sweep.HoldValues[1] = -999;
-        model.sweep.SweepValues[0] = 1;
-        std::int16_t first = 1, second = -1, job = 0, reference = 0;
-        analysis->CalculateSuspension(runMode, first, second, job, reference);
-    }
-};
-
 void Check(benchmark::State& state, const RunRig& rig) {
     if (rig.model.points.SolveStatus != kv::kSolveOk) state.SkipWithError("the run did not solve");
 }
 
 void BM_InteractiveRun(benchmark::State& state, Example example, bool realDrawing) {
-    RunRig rig(example, realDrawing);
+    RunRig rig(example.file, example.end, realDrawing);
     rig.Interactive();  // files the other end's values, as the first run of a session does
     for (auto _ : state) rig.Interactive();
     Check(state, rig);
@@ -95,7 +38,7 @@ void BM_InteractiveRun(benchmark::State& state, Example example, bool realDrawin
 // The first interactive run after the suspension was opened, saved or converted: the other end's
 // filed values are gone, so it is solved first as the reference end.
 void BM_InteractiveRunAfterOpen(benchmark::State& state, Example example) {
-    RunRig rig(example, false);
+    RunRig rig(example.file, example.end);
     for (auto _ : state) {
         rig.model.points.ClearFiledEndValues();
         rig.Interactive();
@@ -104,7 +47,7 @@ void BM_InteractiveRunAfterOpen(benchmark::State& state, Example example) {
 }
 
 void BM_BatchRun(benchmark::State& state, Example example, std::int16_t runMode) {
-    RunRig rig(example, false);
+    RunRig rig(example.file, example.end);
     rig.Batch(1);
     for (auto _ : state) {
         rig.Batch(runMode);
@@ -116,7 +59,7 @@ void BM_BatchRun(benchmark::State& state, Example example, std::int16_t runMode)
 // Left camber against dive from -2.5 to 2.5 in by .25 (21 points), one line for each roll from -3
 // to 3 degrees by .5 (13 lines).
 void BM_Sweep21x13(benchmark::State& state, Example example) {
-    RunRig rig(example, false);
+    RunRig rig(example.file, example.end);
     kv::SweepResults& s = rig.model.sweep;
     const char* items[] = {" 0", " 0", " 1", "-2.5", "2.5", ".25", " 1", "-3", "3", ".5", "", ""};
     s.GraphOutputsSelected[2] = 1;
@@ -125,7 +68,7 @@ void BM_Sweep21x13(benchmark::State& state, Example example) {
     std::int16_t points = 0, lines = 0;
     for (auto _ : state) {
         for (int i = 0; i < 12; ++i) s.GraphSettings[i] = items[i];
-        kv::ComputeSweepData(*rig.analysis, rig.model, rig.host, kv::kSweepGraph, points, lines);
+        kv::ComputeSweepData(rig.analysis, rig.model, rig.host, kv::kSweepGraph, points, lines);
     }
     if (points != 21 || lines != 13) state.SkipWithError("the sweep is not 21 by 13");
     for (int line = 0; line < lines; ++line) {

@@ -6,44 +6,19 @@
 #include <memory>
 #include <string>
 
-#include "analysis/analysis.h"
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/find_optimum.h"
-#include "drawing/drawing_services.h"
-#include "files/file_links.h"
-#include "files/suspension_file_reader.h"
-#include "forms/calc_menu_link.h"
 #include "forms/frm_calc_data.h"
-#include "forms/frm_main.h"
-#include "kernel/kernel.h"
-#include "model/model.h"
-#include "platform/conv.h"
-#include "platform/null_host.h"
+#include "run_rig.h"
 
 namespace {
 
-struct SearchRig {
-    std::unique_ptr<kv::Model> owned = std::make_unique<kv::Model>();
-    kv::Model& m = *owned;
-    kv::NullHost host;
-    kv::FileRoutineLinks links;
-    kv::Kernel kernel{m.points, m.session, m.prefs};
-    kv::FrmMain frmMain{host};
-    kv::CalcMenuLink link;
-    kv::NullDrawingServices drawing;
-    kv::Analysis analysis{m, kernel, host, frmMain, drawing, link};
+// The example opened at its front, its optimiser tip seen and the tool in optimise mode.
+struct SearchRig : kv::bench::RunRig {
+    kv::Model& m = model;
     int runs = 0;
 
-    SearchRig() {
-        m.prefs.ProgramFolder = KV_DATA_DIR;
-        m.session.TargetPath = "EXAMPLES\\Double A-Arm Front";
-        kv::FileContext ctx{m, host, links};
-        std::int16_t mode = kv::kOpenLibrary;
-        kv::OpenTestFile(ctx, mode);
-        m.session.CurrentEnd = 0;
-        const int base = m.specs.SpecSectionStart[2];
-        m.session.SuspensionType = kv::CInt(kv::Val(m.specs.SpecText[base + 16]));
-        m.session.SuspensionSubType = kv::CInt(kv::Val(m.specs.SpecText[base + 18]));
+    SearchRig() : RunRig("Double A-Arm Front", 0) {
         m.session.TipShown[kv::kCalcOptimise + 2] = 1;
         m.session.CalcMenuMode = kv::kCalcOptimise;
     }
@@ -61,7 +36,7 @@ struct SearchRig {
             std::int16_t first = firstKind, second = secondKind, job = 0, reference = 0;
             analysis.CalculateSuspension(pass, first, second, job, reference);
         };
-        kv::CalcMenu menu(m, host, form, link, KV_DATA_DIR, hooks);
+        kv::CalcMenu menu(m, host, form, calcMenu, KV_DATA_DIR, hooks);
         form.Load();
         form.Combo1[1].ListIndex = 0;
         for (int k = 2; k <= 7; ++k) form.CalcData[k].Text = ".08";

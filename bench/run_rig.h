@@ -1,12 +1,14 @@
 #pragma once
-// A shipped example opened at one end, with the analysis that runs it: what the run-cost benchmark
-// and the instruction-count probe share. Needs KV_DATA_DIR, the program's data folder.
+// A shipped example opened at one end, with the analysis that runs it: what the benchmarks of the
+// analysis, the optimiser and the run cost, and the instruction-count probe share. Needs
+// KV_DATA_DIR, the program's data folder.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "analysis/analysis.h"
 #include "drawing/drawing_services.h"
+#include "drawing/suspension_drawing.h"
 #include "files/file_links.h"
 #include "files/suspension_file_reader.h"
 #include "forms/calc_menu_link.h"
@@ -28,11 +30,16 @@ struct RunRig {
     kv::Kernel kernel{model.points, model.session, model.prefs};
     kv::FrmMain frmMain{host};
     kv::CalcMenuLink calcMenu;
-    kv::NullDrawingServices drawing;
-    kv::Analysis analysis{model, kernel, host, frmMain, drawing, calcMenu};
+    // The suspension drawn as the program draws it, or not drawn at all.
+    std::unique_ptr<kv::DrawingServices> drawing;
+    kv::Analysis analysis;
 
     // `file` from the example library; `end` 0 the front, 1 the rear.
-    RunRig(const char* file, std::int16_t end) {
+    RunRig(const char* file, std::int16_t end, bool realDrawing = false)
+        : drawing(realDrawing ? std::unique_ptr<kv::DrawingServices>(
+                                    std::make_unique<kv::SuspensionDrawing>(model, kernel, frmMain, DataFolder()))
+                              : std::make_unique<kv::NullDrawingServices>()),
+          analysis{model, kernel, host, frmMain, *drawing, calcMenu} {
         model.prefs.ProgramFolder = DataFolder();
         model.session.TargetPath = std::string("EXAMPLES\\") + file;
         kv::FileContext ctx{model, host, links};
@@ -42,6 +49,11 @@ struct RunRig {
         const int base = model.specs.SpecSectionStart[2] + 30 * end;
         model.session.SuspensionType = kv::CInt(kv::Val(model.specs.SpecText[base + 16]));
         model.session.SuspensionSubType = kv::CInt(kv::Val(model.specs.SpecText[base + 18]));
+    }
+    // One interactive run, as the main window's refresh makes it.
+    void Interactive() {
+        std::int16_t mode = 0, first = 0, second = 0, job = 0, reference = 1;
+        analysis.CalculateSuspension(mode, first, second, job, reference);
     }
     // The point of a sweep line every batch run here takes: 1 in of dive, 1.5 degrees of roll.
     void HoldBatchPoint() {
