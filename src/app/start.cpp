@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QScreen>
 #include <QStringList>
 #include <string>
 #include <thread>
@@ -10,6 +11,7 @@
 
 #include "platform/folders.h"
 #include "platform/qt/dbus_conversation.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/session_bus.h"
 #include "shell/application.h"
@@ -25,11 +27,14 @@ int StartKestrova(int argc, char** argv, const std::filesystem::path& installFol
     // Forms hide rather than close, and a message box may be the only window for a moment: the
     // program ends when its last form is unloaded, not when a window closes.
     app.setQuitOnLastWindowClosed(false);
-    // The fonts the system offers and the image readers are gathered while the program builds its
-    // forms: the first window's text and its menu bar's icon need them. (Both are safe to gather
-    // from another thread.)
-    std::jthread gather([] {
+    // The fonts the system offers, the face that stands in for the dialog face, and the image
+    // readers are gathered while the program builds its forms: the first window's text and its
+    // menu bar's icon need them. (Qt's fonts and image readers may be used from another thread.)
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
+    std::jthread gather([dpi] {
         (void)QFontDatabase::families();
+        qt::ChooseDialogFace(dpi);
         (void)QImageReader::supportedImageFormats();
     });
     qt::QtHost host;

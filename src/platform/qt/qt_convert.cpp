@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cctype>
+#include <mutex>
 
 #include "platform/keys.h"
 
@@ -142,38 +143,46 @@ bool IsDialogFace(const std::string& name) {
            lower == "ms shell dlg 2";
 }
 
+DialogFace MeasureDialogFace(double dpi) {
+    // Faces of the usual sans-serif shape, those made to Arial's widths first.
+    static constexpr const char* kStandIns[] = {"Arial",    "Liberation Sans",       "Nimbus Sans", "Helvetica",
+                                                "FreeSans", "DejaVu Sans Condensed", "DejaVu Sans"};
+    const QStringList installed = QFontDatabase::families();
+    DialogFace face;
+    for (const char* name : kStandIns) {
+        if (installed.contains(QLatin1String(name), Qt::CaseInsensitive)) {
+            face.family = QLatin1String(name);
+            break;
+        }
+    }
+    if (face.family.isEmpty()) face.family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    // The sample's width at the designed size, hinted as the screen draws it, down to the designed
+    // width; a face that is narrow enough keeps its size.
+    const double room = kDialogFaceSampleWidth * dpi / 96.0;
+    const QString sample = QString::fromLatin1(kDialogFaceSample);
+    const auto width = [&](double scale) {
+        QFont f(face.family);
+        f.setPointSizeF(8.25 * scale);
+        return QFontMetricsF(f).horizontalAdvance(sample);
+    };
+    face.scale = std::min(1.0, room / width(1.0));
+    while (face.scale > 0.6 && width(face.scale) > room) face.scale -= 0.005;
+    return face;
+}
+
+std::once_flag dialogFaceChosen;
+DialogFace dialogFace;
+
 }  // namespace
 
+void ChooseDialogFace(double logicalDpi) {
+    std::call_once(dialogFaceChosen, [logicalDpi] { dialogFace = MeasureDialogFace(logicalDpi); });
+}
+
 const DialogFace& DialogFaceStandIn() {
-    static const DialogFace chosen = [] {
-        // Faces of the usual sans-serif shape, those made to Arial's widths first.
-        static constexpr const char* kStandIns[] = {"Arial",    "Liberation Sans",       "Nimbus Sans", "Helvetica",
-                                                    "FreeSans", "DejaVu Sans Condensed", "DejaVu Sans"};
-        const QStringList installed = QFontDatabase::families();
-        DialogFace face;
-        for (const char* name : kStandIns) {
-            if (installed.contains(QLatin1String(name), Qt::CaseInsensitive)) {
-                face.family = QLatin1String(name);
-                break;
-            }
-        }
-        if (face.family.isEmpty()) face.family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-        // The sample's width at the designed size, hinted as the screen draws it, down to the
-        // designed width; a face that is narrow enough keeps its size.
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const double dpi = screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
-        const double room = kDialogFaceSampleWidth * dpi / 96.0;
-        const QString sample = QString::fromLatin1(kDialogFaceSample);
-        const auto width = [&](double scale) {
-            QFont f(face.family);
-            f.setPointSizeF(8.25 * scale);
-            return QFontMetricsF(f).horizontalAdvance(sample);
-        };
-        face.scale = std::min(1.0, room / width(1.0));
-        while (face.scale > 0.6 && width(face.scale) > room) face.scale -= 0.005;
-        return face;
-    }();
-    return chosen;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ChooseDialogFace(screen != nullptr ? screen->logicalDotsPerInch() : 96.0);
+    return dialogFace;
 }
 
 QFont ToQFont(const FontSpec& font) {

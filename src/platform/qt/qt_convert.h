@@ -49,6 +49,9 @@ struct DialogFace {
     double scale = 1;
 };
 const DialogFace& DialogFaceStandIn();
+// Chooses the stand-in once, for a screen of `logicalDpi` dots per inch; any thread may call it
+// (the start chooses it while the program builds its forms), DialogFaceStandIn waits for it.
+void ChooseDialogFace(double logicalDpi);
 // The measure of the designed face: the specs grid's title column, 154 pixels wide, holds this
 // row title in it at 8.25 points on a 96-dpi screen, in 149 pixels besides the cell's margins.
 inline constexpr const char* kDialogFaceSample = "Front View Instant Center Height, in";
