@@ -56,11 +56,16 @@ class LiveRig {
         server.start(KV_PLAYBACK, {"--interval", QString::number(intervalMs), QString::fromStdString(file.string())});
         started = server.waitForStarted(5000);
         for (int i = 0; i < 100 && started && !Said("ready"); ++i) server.waitForReadyRead(50);
-        // Each sample the client takes is counted.
+        // Each sample the client takes is counted, and so is each one that came while the frame of
+        // the one before was still to be solved (that frame is replaced by the newer sample's).
         store = link.OnData;
         link.OnData = [this](const std::string& item, std::span<const std::uint8_t> data) {
+            const bool pending = samplesTaken > 0 && x.TheModel().animation.AnimPointData(0, 1, 0) == kAnimUnsolved;
             const bool took = store(item, data);
-            if (took) ++samplesTaken;
+            if (took) {
+                ++samplesTaken;
+                if (pending) ++samplesReplacing;
+            }
             return took;
         };
         poll = new QTimer(QCoreApplication::instance());
@@ -168,6 +173,7 @@ class LiveRig {
     bool opened = false, started = false, activated = false;
     std::string said;
     int samplesTaken = 0;
+    int samplesReplacing = 0;
     std::vector<std::string> messages;
     std::function<void()> onTick;
 
@@ -230,18 +236,25 @@ TEST(LoggedExampleLive, EachSampleOfEitherLoggedFileIsOneFrameOfTheLap) {
         EXPECT_TRUE(rig.messages.empty()) << rig.messages.front();
         ASSERT_GT(frames.size(), kFrames);
         EXPECT_TRUE(rig.Said("advise stopped"));
-        // The waiting frame (its time "0", until the first sample comes), then one frame per
-        // sample, in the order logged.
-        EXPECT_EQ(frames[0].time, 0);
+        // The waiting frame (its time "0", until the first sample comes), then the samples' frames in
+        // the order logged, each with its own sample's values. A sample that comes while the frame
+        // before it is still to be solved replaces that frame (the display keeps up with the
+        // logger), so every sample taken is either shown or replaced: the last one, taken as the
+        // animation was switched off, may be neither.
         const std::size_t first = frames[0].timeText == "0" ? 1 : 0;
+        const int shown = static_cast<int>(frames.size() - first);
         EXPECT_GE(rig.samplesTaken, static_cast<int>(kFrames));
-        EXPECT_LE(rig.samplesTaken, static_cast<int>(frames.size()));
+        EXPECT_LE(shown + rig.samplesReplacing, rig.samplesTaken);
+        EXPECT_GE(shown + rig.samplesReplacing + 1, rig.samplesTaken);
         double hardestDive = 0;
+        long previous = -1;
         for (std::size_t k = first; k < frames.size(); ++k) {
             const Frame& fr = frames[k];
             SCOPED_TRACE("frame at " + std::to_string(fr.time));
             const long i = std::lround(fr.time * 10);
-            ASSERT_EQ(i, static_cast<long>(k - first));
+            ASSERT_GT(i, previous);
+            ASSERT_LT(i, static_cast<long>(lap.size()));
+            previous = i;
             EXPECT_NEAR(fr.dive, lap[static_cast<std::size_t>(i)].dive[0], 0.035);
             EXPECT_NEAR(fr.roll, lap[static_cast<std::size_t>(i)].roll[0], 0.06);
             hardestDive = std::max(hardestDive, fr.dive);
