@@ -1,9 +1,7 @@
 #include "app/start.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QImageReader>
-#include <QScreen>
 #include <QStringList>
 #include <string>
 #include <thread>
@@ -30,11 +28,8 @@ int StartKestrova(int argc, char** argv, const std::filesystem::path& installFol
     // The fonts the system offers, the face that stands in for the dialog face, and the image
     // readers are gathered while the program builds its forms: the first window's text and its
     // menu bar's icon need them. (Qt's fonts and image readers may be used from another thread.)
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
-    std::jthread gather([dpi] {
-        (void)QFontDatabase::families();
-        qt::ChooseDialogFace(dpi);
+    std::jthread gather([dpi = qt::ScreenLogicalDpi()] {
+        qt::ChooseDialogFace(dpi);  // reads the font list on its way
         (void)QImageReader::supportedImageFormats();
     });
     qt::QtHost host;

@@ -179,9 +179,13 @@ void ChooseDialogFace(double logicalDpi) {
     std::call_once(dialogFaceChosen, [logicalDpi] { dialogFace = MeasureDialogFace(logicalDpi); });
 }
 
-const DialogFace& DialogFaceStandIn() {
+double ScreenLogicalDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    ChooseDialogFace(screen != nullptr ? screen->logicalDotsPerInch() : 96.0);
+    return screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
+}
+
+const DialogFace& DialogFaceStandIn() {
+    ChooseDialogFace(ScreenLogicalDpi());
     return dialogFace;
 }
 

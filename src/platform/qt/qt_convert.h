@@ -52,6 +52,8 @@ const DialogFace& DialogFaceStandIn();
 // Chooses the stand-in once, for a screen of `logicalDpi` dots per inch; any thread may call it
 // (the start chooses it while the program builds its forms), DialogFaceStandIn waits for it.
 void ChooseDialogFace(double logicalDpi);
+// The primary screen's logical dots per inch (96 without a screen); read it on the GUI thread.
+double ScreenLogicalDpi();
 // The measure of the designed face: the specs grid's title column, 154 pixels wide, holds this
 // row title in it at 8.25 points on a 96-dpi screen, in 149 pixels besides the cell's margins.
 inline constexpr const char* kDialogFaceSample = "Front View Instant Center Height, in";
