@@ -1,7 +1,8 @@
 // Start-up to the drawn main window, against an empty Qt window's: each iteration starts a probe
 // (bench/start/) as a process of its own on the X server in DISPLAY and waits until it says that its
-// window has been painted and put on the screen. The program starts on a fresh data folder each time and without a
-// session bus in its environment, as on a plain X login.
+// window has been painted and put on the screen. The program starts without a session bus in its
+// environment, as on a plain X login: as it starts every day, on a data folder that an earlier start
+// made, and as it starts the first time, on a fresh data folder that it fills with the examples.
 //   DISPLAY=:N build/bench/kestrova_bench --benchmark_filter=Start --benchmark_repetitions=10
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -17,7 +18,8 @@ namespace fs = std::filesystem;
 
 // Starts `program` and waits for its "drawn"; false when it ended without. The time stops at the
 // "drawn": the probe's own end afterwards (a large program takes longer to tear down) is not timed.
-bool StartUntilDrawn(benchmark::State& state, const char* program, const std::string& dataHome) {
+// Without `state`, nothing is timed.
+bool StartUntilDrawn(benchmark::State* state, const char* program, const std::string& dataHome) {
     int out[2];
     if (::pipe(out) != 0) return false;
     const pid_t child = ::fork();
@@ -33,27 +35,40 @@ bool StartUntilDrawn(benchmark::State& state, const char* program, const std::st
     ::close(out[1]);
     char buffer[16];
     const ssize_t n = ::read(out[0], buffer, sizeof buffer);
-    state.PauseTiming();
+    if (state != nullptr) state->PauseTiming();
     ::close(out[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    state.ResumeTiming();
+    if (state != nullptr) state->ResumeTiming();
     return n > 0 && buffer[0] == 'd';
 }
 
-void Run(benchmark::State& state, const char* program) {
+enum class DataFolder { Used, Fresh };
+
+void Run(benchmark::State& state, const char* program, DataFolder folder) {
     if (std::getenv("DISPLAY") == nullptr) {
         state.SkipWithError("needs an X server in DISPLAY");
         return;
     }
     const fs::path scratch = fs::temp_directory_path() / ("kv-start-bench-" + std::to_string(::getpid()));
+    const fs::path used = scratch / "used";
+    fs::create_directories(used);
+    // One start ahead, not timed: it makes the used data folder, and the files both programs read
+    // are in memory for the timed starts.
+    if (!StartUntilDrawn(nullptr, program, used.string())) {
+        state.SkipWithError("the probe ended before its window was drawn");
+        return;
+    }
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const fs::path data = scratch / std::to_string(run++);
-        fs::create_directories(data);
+        fs::path data = used;
+        if (folder == DataFolder::Fresh) {
+            data = scratch / std::to_string(run++);
+            fs::create_directories(data);
+        }
         state.ResumeTiming();
-        if (!StartUntilDrawn(state, program, data.string())) {
+        if (!StartUntilDrawn(&state, program, data.string())) {
             state.SkipWithError("the probe ended before its window was drawn");
             break;
         }
@@ -62,10 +77,12 @@ void Run(benchmark::State& state, const char* program) {
     fs::remove_all(scratch, ec);
 }
 
-void BM_StartEmptyQtWindow(benchmark::State& state) { Run(state, KV_EMPTY_WINDOW_PROBE); }
-void BM_StartProgram(benchmark::State& state) { Run(state, KV_PROGRAM_PROBE); }
+void BM_StartEmptyQtWindow(benchmark::State& state) { Run(state, KV_EMPTY_WINDOW_PROBE, DataFolder::Used); }
+void BM_StartProgram(benchmark::State& state) { Run(state, KV_PROGRAM_PROBE, DataFolder::Used); }
+void BM_StartProgramFirstTime(benchmark::State& state) { Run(state, KV_PROGRAM_PROBE, DataFolder::Fresh); }
 
 BENCHMARK(BM_StartEmptyQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_StartProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_StartProgramFirstTime)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/start.h"
 
+#include <fontconfig/fontconfig.h>
 #include <QApplication>
 #include <QImageReader>
 #include <QStringList>
@@ -18,6 +19,10 @@ namespace kv {
 
 int StartKestrova(int argc, char** argv, const std::filesystem::path& installFolder,
                   const std::function<void(qt::QtHost&, Application&)>& built) {
+    // The system's font configuration (some dozens of files) is read on a thread of its own while
+    // Qt connects to the display, and Qt's font list then finds it loaded. The font list is not
+    // started before it is done, so that the configuration is read once only.
+    std::jthread fontConfiguration([] { (void)FcInit(); });
     // Only the live link reaches the session bus: the start neither launches one nor waits for it.
     qt::SessionBusGuard sessionBus;
     QApplication app(argc, argv);
@@ -25,20 +30,23 @@ int StartKestrova(int argc, char** argv, const std::filesystem::path& installFol
     // Forms hide rather than close, and a message box may be the only window for a moment: the
     // program ends when its last form is unloaded, not when a window closes.
     app.setQuitOnLastWindowClosed(false);
+    fontConfiguration.join();
     // The fonts the system offers, the face that stands in for the dialog face, and the image
-    // readers are gathered while the program builds its forms: the first window's text and its
-    // menu bar's icon need them. (Qt's fonts and image readers may be used from another thread.)
-    std::jthread gather([dpi = qt::ScreenLogicalDpi()] {
+    // readers are gathered on threads of their own while the program builds its forms: the first
+    // window's text and its menu bar's icon need them. (Qt's fonts and image readers may be used
+    // from another thread.)
+    std::jthread face([dpi = qt::ScreenLogicalDpi()] {
         qt::ChooseDialogFace(dpi);  // reads the font list on its way
-        (void)QImageReader::supportedImageFormats();
     });
+    std::jthread imageReaders([] { (void)QImageReader::supportedImageFormats(); });
     qt::QtHost host;
     host.SetAppTitle("Kestrova");
     host.SetQuitWhenAllUnloaded(true);
     // The live link to the data logger rides on the user's session bus.
     qt::DBusConversation loggerLink;
     Application program(host, installFolder, DefaultDataFolder(), &loggerLink);
-    gather.join();
+    face.join();
+    imageReaders.join();
     if (built) built(host, program);
     // The command line without the program's name.
     std::vector<std::string> arguments;

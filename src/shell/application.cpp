@@ -118,8 +118,7 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       newSuspension_(*model_, host, frmNewTest_, mainWindow_, installFolder_, NewSuspensionLinksFor()),
       fileCommands_(*model_, host, mainWindow_, FileTargets()),
       menus_(*model_, host, mainWindow_, fileCommands_, Targets()),
-      splash_(host, *model_, frmMain_),
-      graphs_(*model_, host) {
+      splash_(host, *model_, frmMain_) {
     splash_.OnHandedOver = [this] { mainWindow_.StartUp(); };
     analysis_.DrawLoggedDataPanel = [this] { loggedPanel_.DrawLoggedDataPanel(); };
     analysis_.AnimationRefused = [this](std::int16_t dynamicBefore) {
@@ -133,9 +132,31 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
                                      printOptions_.Form().Ticked(kOptMeasurements));
     };
     notices_.ShowDecimalWarning = [this] { comma_.Open(); };
-    GraphWindowLinks& graphLinks = graphs_.Links();
+    // The vehicle-specs calculators are tools of the calculation menu (which unloads itself first).
+    vehicleSpecs_.Links().ShowCalcMenu = [this] { ShowCalcMenu(); };
+    fileLinks_.OnCloseHistoryWindow = [this] {
+        historyForm_.Unload();
+        frmMain_.Enabled = true;
+    };
+}
+
+Application::~Application() = default;
+
+GraphWindowLauncher& Application::Graphs() {
+    // The graph window and its dialogs are made when first asked for: a start that never graphs
+    // does not build them.
+    if (graphs_ == nullptr) {
+        auto graphs = std::make_unique<GraphWindowLauncher>(*model_, host_);
+        WireGraphs(*graphs);
+        graphs_ = std::move(graphs);
+    }
+    return *graphs_;
+}
+
+void Application::WireGraphs(GraphWindowLauncher& graphs) {
+    GraphWindowLinks& graphLinks = graphs.Links();
     graphLinks.ShowHelp = [this] { help_.Open(); };
-    graphs_.Colors().ShowHelp = [this] { help_.Open(); };
+    graphs.Colors().ShowHelp = [this] { help_.Open(); };
     graphLinks.ShowTip = [this] {
         tip_.Unload();
         tip_.Show(ShowMode::Modal);
@@ -151,25 +172,16 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
     graphLinks.PrinterSetup = [this] { host_.PrinterSetup(64); };
     graphLinks.ScreenSize = [this] { return host_.ScreenSize(); };
     // Each graphed suspension's conditions, for the printed page's summary rows.
-    graphs_.Sweeps().FormatConditionsText = [](Model& m) { FormatConditionsText(m, kConditionsGraph); };
-    graphs_.DialogLinks().ShowTip = graphLinks.ShowTip;
-    graphs_.DialogLinks().ShowHelp = [this](bool modal) { help_.Open(modal ? ShowMode::Modal : ShowMode::Modeless); };
-    graphs_.DialogLinks().SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
-    graphLinks.WriteCurveFitFile = [this] {
-        if (const auto path = WriteCurveFitFile(graphs_.Window().Plot(), *model_, host_, dataFolder_))
+    graphs.Sweeps().FormatConditionsText = [](Model& m) { FormatConditionsText(m, kConditionsGraph); };
+    graphs.DialogLinks().ShowTip = graphLinks.ShowTip;
+    graphs.DialogLinks().ShowHelp = [this](bool modal) { help_.Open(modal ? ShowMode::Modal : ShowMode::Modeless); };
+    graphs.DialogLinks().SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
+    graphLinks.WriteCurveFitFile = [this, &graphs] {
+        if (const auto path = WriteCurveFitFile(graphs.Window().Plot(), *model_, host_, dataFolder_))
             outside_.ShowHelpDocument(path->filename().string());
     };
-    // The vehicle-specs calculators are tools of the calculation menu (which unloads itself first).
-    vehicleSpecs_.Links().ShowCalcMenu = [this] { ShowCalcMenu(); };
-    fileLinks_.OnCloseHistoryWindow = [this] {
-        historyForm_.Unload();
-        frmMain_.Enabled = true;
-    };
-    // The menus' own links were checked as the dispatch was made; the graph window's are set above.
     RequireGraphWindowLinks(graphLinks);
 }
-
-Application::~Application() = default;
 
 MainWindowLinks Application::Links() {
     MainWindowLinks links;
@@ -248,7 +260,7 @@ PreferencesLinks Application::PreferenceLinks() {
     PreferencesLinks links;
     links.SetPointAxisLabels = [this] { SetPointAxisLabels(*model_); };
     links.LoadRowTitles = [this] { kv::LoadRowTitles(*model_, host_, installFolder_); };
-    links.ShowGraphColors = [this] { graphs_.ShowGraphColors(); };
+    links.ShowGraphColors = [this] { Graphs().ShowGraphColors(); };
     links.ShowHelpWindow = [this] { help_.Open(); };
     return links;
 }
@@ -389,7 +401,7 @@ void Application::ShowCalcMenu() {
         ComputeSweepData(analysis_, *model_, host_, kind, points, lines);
         return true;
     };
-    hooks.ShowGraphWindow = [this] { graphs_.ShowGraphWindow(); };
+    hooks.ShowGraphWindow = [this] { Graphs().ShowGraphWindow(); };
     hooks.FillResultsDisplay = [this] {
         frmMain_.Picture2.Visible = false;
         frmMain_.Picture3.Visible = false;

@@ -146,7 +146,7 @@ class Application {
     FrmCalcData* CalcMenuWindow() { return calcForm_.get(); }
     CalcMenu* CalcMenuBehaviour() { return calcMenuWindow_.get(); }
     // The graph window: the calculation menu's "Make Graph" calls Graphs().ShowGraphWindow().
-    GraphWindowLauncher& Graphs() { return graphs_; }
+    GraphWindowLauncher& Graphs();
     FrmPref& PreferencesForm() { return frmPref_; }
     PreferencesWindow& Preferences() { return preferences_; }
     FrmHead& VehicleSpecsForm() { return frmHead_; }
@@ -173,6 +173,8 @@ class Application {
     void UnloadCalcMenu();
     PreferencesLinks PreferenceLinks();
     VehicleSpecsLinks VehicleSpecsLinksFor();
+    // Links the graph window and its dialogs to the other windows, and checks that none is unset.
+    void WireGraphs(GraphWindowLauncher& graphs);
 
     Host& host_;
     std::filesystem::path installFolder_;
@@ -231,7 +233,7 @@ class Application {
     // opening in case the opening came from one of its own handlers.
     std::unique_ptr<FrmCalcData> calcForm_, retiredCalcForm_;
     std::unique_ptr<CalcMenu> calcMenuWindow_, retiredCalcMenu_;
-    GraphWindowLauncher graphs_;
+    std::unique_ptr<GraphWindowLauncher> graphs_;
     LoggedDataPanel loggedPanel_{*model_, frmMain_, host_};
     TrackMapClicks trackClicks_{*model_, frmMain_, host_};
     bool ending_ = false;
