@@ -2,7 +2,7 @@
 # Installs the Debian packages that Kestrova needs to build, run and test; does nothing when all are there.
 set -euo pipefail
 packages=(g++ clang clang-format cmake ninja-build pkg-config git
-          qt6-base-dev libgl-dev libfontconfig-dev
+          qt6-base-dev libgl-dev
           libgtest-dev googletest libbenchmark-dev
           xvfb xauth locales ccache dbus-daemon)
 missing=()

@@ -1,6 +1,5 @@
 #include "app/start.h"
 
-#include <fontconfig/fontconfig.h>
 #include <QApplication>
 #include <QImageReader>
 #include <QStringList>
@@ -19,10 +18,6 @@ namespace kv {
 
 int StartKestrova(int argc, char** argv, const std::filesystem::path& installFolder,
                   const std::function<void(qt::QtHost&, Application&)>& built) {
-    // The system's font configuration (some dozens of files) is read on a thread of its own while
-    // Qt connects to the display, and Qt's font list then finds it loaded. The font list is not
-    // started before it is done, so that the configuration is read once only.
-    std::jthread fontConfiguration([] { (void)FcInit(); });
     // Only the live link reaches the session bus: the start neither launches one nor waits for it.
     qt::SessionBusGuard sessionBus;
     QApplication app(argc, argv);
@@ -30,7 +25,6 @@ int StartKestrova(int argc, char** argv, const std::filesystem::path& installFol
     // Forms hide rather than close, and a message box may be the only window for a moment: the
     // program ends when its last form is unloaded, not when a window closes.
     app.setQuitOnLastWindowClosed(false);
-    fontConfiguration.join();
     // The fonts the system offers, the face that stands in for the dialog face, and the image
     // readers are gathered on threads of their own while the program builds its forms: the first
     // window's text and its menu bar's icon need them. (Qt's fonts and image readers may be used
