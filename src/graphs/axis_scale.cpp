@@ -1,5 +1,6 @@
 #include "graphs/axis_scale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -176,6 +177,31 @@ std::string XAxisLabelFormat(double span) {
     if (span < 1) return ".000";
     if (span > 100) return "####0";
     return "#####.0";
+}
+
+namespace {
+
+// The fewest decimals that write `v` to within a millionth of itself (at most `most`).
+int DecimalsNeeded(double v, int most) {
+    double scaled = std::fabs(v);
+    if (!std::isfinite(scaled)) return 0;
+    for (int d = 0; d < most; ++d) {
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * scaled) return d;
+        scaled *= 10;
+    }
+    return most;
+}
+
+}  // namespace
+
+std::string GridlineLabelFormat(const std::string& mask, double step, double origin) {
+    constexpr int kMostDecimals = 10;
+    if (mask.empty()) return mask;
+    const int needed = std::max(DecimalsNeeded(step, kMostDecimals), DecimalsNeeded(origin, kMostDecimals));
+    const std::size_t point = mask.find('.');
+    const int has = point == std::string::npos ? 0 : static_cast<int>(mask.size() - point - 1);
+    if (needed <= has) return mask;
+    return mask + (point == std::string::npos ? "." : "") + std::string(static_cast<std::size_t>(needed - has), '0');
 }
 
 int FineGridSubdivisions(double divisionSize, int majorDivisions) {

@@ -34,6 +34,12 @@ AxisScale DegreeAxisScale(double max, double min, bool cycleMarks);
 std::string YAxisLabelFormat(double span);
 std::string XAxisLabelFormat(double span);
 
+// The mask of the labels of gridlines at `origin` + k x `step`: `mask` (the axis' mask by its span)
+// with more decimals where the step or the origin needs them, so that every label names its line's
+// value exactly (to a millionth of the value, at most 10 decimals). An empty mask stays empty (the
+// general number text).
+std::string GridlineLabelFormat(const std::string& mask, double step, double origin);
+
 // Fine-grid sub-divisions per major division of the given size, for an axis of `majorDivisions`.
 int FineGridSubdivisions(double divisionSize, int majorDivisions);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "graphs/axis_scale.h"
 #include "model/graph_colors.h"
 #include "platform/canvas.h"
 #include "platform/conv.h"
@@ -232,13 +233,17 @@ double Chart::TextWidth(double fontSize, const std::string& text, double heightT
 
 namespace {
 
-std::string TickLabel(const Chart& chart, const ChartAxis& axis, double v, int n, bool isX) {
+// The label of the gridline at `v`: its value exactly, in the axis' mask widened to the decimals
+// the gridlines need.
+std::string TickLabel(const Chart& chart, const ChartAxis& axis, const ShownAxis& shown, double v, int n, bool isX) {
     if (isX) {
         const auto it = chart.xLabelTexts.find(n);
         if (it != chart.xLabelTexts.end()) return it->second;
     }
-    if (std::fabs(v) < 1e-12) v = 0;
-    return Trim(axis.labelFormat.empty() ? NumText(v) : Format(v, axis.labelFormat));
+    if (std::fabs(v) < 1e-12 * std::max(1.0, std::fabs(shown.step))) v = 0;
+    if (axis.labelFormat.empty()) return Trim(NumText(v));
+    const double origin = shown.below > 0 || (shown.min < 0 && shown.max > 0) ? 0 : shown.min;
+    return Trim(Format(v, GridlineLabelFormat(axis.labelFormat, shown.step, origin)));
 }
 
 }  // namespace
@@ -250,7 +255,7 @@ ChartGeometry Chart::Geometry(double widthTwips, double heightTwips, const TextM
     double labelWidth = 0;
     const std::vector<double> ticks = AxisTicks(shownY_);
     for (std::size_t i = 0; i < ticks.size(); ++i) {
-        const std::string t = TickLabel(*this, yAxis, ticks[i], static_cast<int>(i) + 1, false);
+        const std::string t = TickLabel(*this, yAxis, shownY_, ticks[i], static_cast<int>(i) + 1, false);
         labelWidth = std::max(labelWidth, UnitsOfTwips(metrics.WidthTwips(font, t), heightTwips));
     }
     g.plotLeft = kLeftBlank + labelWidth + kLabelGap + kTickLength;
@@ -363,14 +368,14 @@ DisplayList Chart::Render(double widthTwips, double heightTwips, const TextMetri
     for (std::size_t i = 0; i < xTicks.size(); ++i) {
         const double x = ViewX(xTicks[i], g);
         line(x, g.plotBottom, x, g.plotBottom - kTickLength, textColor);
-        const std::string t = TickLabel(*this, xAxis, xTicks[i], static_cast<int>(i) + 1, true);
+        const std::string t = TickLabel(*this, xAxis, shownX_, xTicks[i], static_cast<int>(i) + 1, true);
         const double w = UnitsOfTwips(metrics.WidthTwips(labelFont, t), heightTwips);
         text(x - w / 2, g.plotBottom - kTickLength - 4, t, textColor, labelFont);
     }
     for (std::size_t i = 0; i < yTicks.size(); ++i) {
         const double y = ViewY(yTicks[i], g);
         line(g.plotLeft, y, g.plotLeft - kTickLength, y, textColor);
-        const std::string t = TickLabel(*this, yAxis, yTicks[i], static_cast<int>(i) + 1, false);
+        const std::string t = TickLabel(*this, yAxis, shownY_, yTicks[i], static_cast<int>(i) + 1, false);
         const double w = UnitsOfTwips(metrics.WidthTwips(labelFont, t), heightTwips);
         // The whole gap kept for it: a printer's font may set the text a little wider than measured.
         text(g.plotLeft - kTickLength - kLabelGap - w, y + lineUnits / 2, t, textColor, labelFont);

@@ -115,6 +115,25 @@ TEST(AxisLabelFormat, BySpan) {
     EXPECT_EQ(XAxisLabelFormat(150), "####0");
 }
 
+// The mask of the gridline labels: widened to the decimals of the step and of the first line.
+TEST(AxisLabelFormat, GridlinesGetTheDecimalsTheyNeed) {
+    struct Case {
+        const char* mask;
+        double step, origin;
+        const char* widened;
+    };
+    const Case cases[] = {
+        {"#####.0", 0.25, -2.5, "#####.00"}, {".000", 0.0125, 0, ".0000"},    {".000", 0.0025, 0.04, ".0000"},
+        {".000", 0.1, 0.05, ".000"},         {".000", 1.25, 0, ".000"},       {"####0", 250, 0, "####0"},
+        {"####0", 250, 12.5, "####0.0"},     {".00000", 1e-7, 0, ".0000000"}, {"", 0.0125, 0, ""},
+        {".000", 1.0 / 3, 0, ".000000"},    // never exact: to a millionth
+        {".000", 1e-12, 0, ".0000000000"},  // at most ten decimals
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GridlineLabelFormat(c.mask, c.step, c.origin), c.widened) << c.mask << " " << c.step;
+    }
+}
+
 TEST(FineGrid, SubdivisionsOfTheNiceSizes) {
     const double sizes[] = {1, 1.25, 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10};
     const int withSix[] = {2, 2, 2, 2, 2, 3, 4, 5, 3, 4, 5};

@@ -2,8 +2,12 @@
 // label masks, the title's size, line widths, and hiding, showing and blinking sets.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "graph_rig.h"
 #include "graphs/axis_scale.h"
+#include "platform/conv.h"
 
 namespace kv::test {
 namespace {
@@ -131,6 +135,67 @@ TEST(GraphDrawing, UserLimitsZoomRefusalAndFormats) {
     EXPECT_DOUBLE_EQ(rig.chart().ShownY().min, 10);
     EXPECT_DOUBLE_EQ(rig.chart().ShownY().max, 20);
     EXPECT_EQ(rig.window.Vars().GraphYFormat, ".000");
+}
+
+// Each gridline's label names its line's value exactly, with the decimals the step needs, for limits
+// set in Graph Scales or by a zoom (both are the user limits); the rest of the mask stays as the span
+// chose it.
+TEST(GraphDrawing, GridlineLabelsNameTheirLinesExactly) {
+    struct Case {
+        double xMin, xMax, yMin, yMax;
+        std::vector<std::string> xLabels, yLabels;  // from the left, from the bottom
+    };
+    const Case cases[] = {
+        {-2.5, -1, 0, 0.12, {"-2.50", "-2.25", "-2.00", "-1.75", "-1.50", "-1.25", "-1.00"}, {}},
+        {-3,
+         3,
+         0.01,
+         0.11,
+         {},
+         {".0000", ".0125", ".0250", ".0375", ".0500", ".0625", ".0750", ".0875", ".1000", ".1125"}},
+        {-3, 3, 0.04, 0.06, {}, {".0400", ".0425", ".0450", ".0475", ".0500", ".0525", ".0550", ".0575", ".0600"}},
+        // Steps the span's mask writes whole keep it as it is.
+        {-4, -1, 0, 0.12, {"-4.0", "-3.5", "-3.0", "-2.5", "-2.0", "-1.5", "-1.0"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.xMin << ".." << c.xMax << " by " << c.yMin << ".." << c.yMax);
+        GraphRig rig;
+        rig.sweeps.slots[0].lines = {ScriptedLine{"Camber ", {-3, 0, 3}, {0, 0.06, 0.12}}};
+        rig.window.BuildGraph();
+        GraphState& g = rig.model.graph;
+        g.GraphAutoScale = 0;
+        g.GraphUserXMin = c.xMin;
+        g.GraphUserXMax = c.xMax;
+        g.GraphUserYMin = c.yMin;
+        g.GraphUserYMax = c.yMax;
+        rig.window.Drawing().DrawGraph();
+
+        const GraphDrawing& d = rig.window.Drawing();
+        const DisplayList list = rig.chart().Render(d.surfaceWidth, d.surfaceHeight, *d.metrics);
+        const ChartGeometry geo = rig.chart().Geometry(d.surfaceWidth, d.surfaceHeight, *d.metrics);
+        std::vector<std::string> xLabels, yLabels;
+        for (const DrawOp& op : list.Ops()) {
+            if (op.kind != DrawOpKind::Text || op.text.empty()) continue;
+            if (op.y1 <= geo.plotBottom) {
+                xLabels.push_back(op.text);
+            } else if (op.x1 < geo.plotLeft) {
+                yLabels.push_back(op.text);
+            }
+        }
+        // Every label is its gridline's value.
+        const std::vector<double> xTicks = AxisTicks(rig.chart().ShownX());
+        const std::vector<double> yTicks = AxisTicks(rig.chart().ShownY());
+        ASSERT_EQ(xLabels.size(), xTicks.size());
+        ASSERT_EQ(yLabels.size(), yTicks.size());
+        for (std::size_t i = 0; i < xTicks.size(); ++i) EXPECT_NEAR(Val(xLabels[i]), xTicks[i], 1e-9) << xLabels[i];
+        for (std::size_t i = 0; i < yTicks.size(); ++i) EXPECT_NEAR(Val(yLabels[i]), yTicks[i], 1e-9) << yLabels[i];
+        if (!c.xLabels.empty()) {
+            EXPECT_EQ(xLabels, c.xLabels);
+        }
+        if (!c.yLabels.empty()) {
+            EXPECT_EQ(yLabels, c.yLabels);
+        }
+    }
 }
 
 TEST(GraphDrawing, LookTitleAndGrid) {
