@@ -61,6 +61,43 @@ TEST(VehicleSpecsWindowTest, CaptionFileFieldsTheShippedFilesHoldEveryRecord) {
     }
 }
 
+// The four ride-height measurements are where the ride height is measured, as the ride-height tool
+// reads them: their help says so in both units, for each end.
+TEST(VehicleSpecsWindowTest, RideHeightMeasurementHelpNamesTheMeasuringPositions) {
+    const std::string lateral = "the lateral distance of that point from the vehicle's centreline";
+    const auto foreAndAft = [](const std::string& axle, const std::string& other) {
+        return "the fore-and-aft distance of that point from the " + axle + " axle, towards the " + other + " axle";
+    };
+    for (bool metric : {false, true}) {
+        HeadRig r;
+        r.m.prefs.Preferences[kPrefMetric] = metric ? 1 : 0;
+        r.Open();
+        for (int end : {0, 30}) {
+            const std::string axle = end == 0 ? "front" : "rear";
+            const std::string other = end == 0 ? "rear" : "front";
+            const std::string expected[4] = {
+                "Where you measure the left ride height, not the height itself: " + lateral,
+                "Where you measure the left ride height, not the height itself: " + foreAndAft(axle, other),
+                "Where you measure the right ride height, not the height itself: " + lateral,
+                "Where you measure the right ride height, not the height itself: " + foreAndAft(axle, other),
+            };
+            for (int k = 0; k < 4; ++k) {
+                const int field = end + 12 + k;
+                SCOPED_TRACE(std::string(metric ? "metric, field " : "field ") + std::to_string(field));
+                EXPECT_EQ(r.form.SpecName[field].Caption(),
+                          "Ride Height Meas. #" + std::to_string(k + 1) + (metric ? ", cm" : ", inches"));
+                r.ShowTabOf(r.form.SpecData[field]);
+                r.form.SpecData[field].UserFocus();
+                const Label& help = r.form.Label2[r.form.SSTab1.Tab()];
+                EXPECT_EQ(help.Caption(), expected[k] + ".  Used by the Ride Height tool.");
+                EXPECT_EQ(help.Caption().find("ground"), std::string::npos);
+            }
+        }
+        r.Leave();
+        EXPECT_TRUE(r.host.Problems().empty());
+    }
+}
+
 TEST(VehicleSpecsWindowTest, FieldStatesFollowTheLists) {
     HeadRig r;
     r.Open();
@@ -404,6 +441,7 @@ TEST(VehicleSpecsWindowTest, PrintingTheSheetPutsTheWindowBackAsItWas) {
     EXPECT_EQ(r.form.Label2[kHeadTabFront].Caption(), help);
     EXPECT_EQ(r.form.SSFrame1.Height(), 1635);
     EXPECT_EQ(r.form.Text1.Height(), 1245);
+    EXPECT_TRUE(r.form.Frame3D6[kHeadTabVehicle].Visible());
     EXPECT_FALSE(r.host.Busy());
 }
 
