@@ -88,6 +88,8 @@ class HistoryPrintout {
     int RowLines(int row);
     // Whether the rows after `row`, up to the next group of three, would reach below the frame.
     bool NextGroupOverruns(int row, int lastRow);
+    // The room above and below the rule under a row, so that no text touches it.
+    double RowGap() const { return p_.TextHeight("X") / 8; }
     void ColumnRules();
     void PageFrame();
     void PrintAt(double x, const std::string& text, PrintEnd end = PrintEnd::Stay) {
@@ -155,8 +157,9 @@ void HistoryPrintout::Run(const std::function<void(Printer&)>& selectPrinterFont
     });
     for (int i = 0; i <= rows; ++i) {
         Try([&] { Row(i); });
-        if (i % 3 != 0) continue;
-        if (p_.CurrentY > 0.89 * H_ || (i != rows && NextGroupOverruns(i, rows))) {
+        // Each entry is a ruled row of its own, as in the window; a page ends only after a group of
+        // three.
+        if (i % 3 == 0 && (p_.CurrentY > 0.89 * H_ || (i != rows && NextGroupOverruns(i, rows)))) {
             Try([&] { ColumnRules(); });
             Try([&] { PageFrame(); });
             Try([&] {
@@ -167,7 +170,7 @@ void HistoryPrintout::Run(const std::function<void(Printer&)>& selectPrinterFont
                 p_.FontSize = 8;
             });
         } else if (i != rows) {
-            Try([&] { Rule(false, 0); });
+            Try([&] { Rule(false, RowGap()); });
         }
     }
     Try([&] { ColumnRules(); });
@@ -268,8 +271,9 @@ int HistoryPrintout::RowLines(int row) {
 bool HistoryPrintout::NextGroupOverruns(int row, int lastRow) {
     // A group of rows taller than one line each must still end above the frame's foot.
     int lines = 0;
-    for (int r = row + 1; r <= std::min(row + 3, lastRow); ++r) lines += RowLines(r);
-    return p_.CurrentY + (lines + 1) * p_.TextHeight("X") > 0.96 * H_;
+    int rows = 0;
+    for (int r = row + 1; r <= std::min(row + 3, lastRow); ++r, ++rows) lines += RowLines(r);
+    return p_.CurrentY + (lines + 1) * p_.TextHeight("X") + rows * 2 * RowGap() > 0.96 * H_;
 }
 
 void HistoryPrintout::ColumnRules() {

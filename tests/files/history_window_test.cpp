@@ -269,10 +269,14 @@ TEST(PrintoutTime, TwelveHourClock) {
     EXPECT_EQ(PrintoutTimeText({2026, 1, 1, 15, 7, 9}), "3:07:09 pm");
 }
 
-TEST_F(HistoryPrintoutTest, OnePageWithRulesAfterEveryThirdRow) {
+// Each entry prints on a ruled row of its own, as the window shows them: a rule under every row but
+// the last, which the frame closes.
+TEST_F(HistoryPrintoutTest, OnePageWithEachEntryOnItsOwnRuledRow) {
     Landscape();
     m().specs.CurrentFileName = "A Rather Long Name";
     Entry(0, Lib() + "\\Street\\a");
+    Entry(1, Lib() + "\\Street\\b");
+    Entry(2, Lib() + "\\Street\\c");
     Open();
     host_.ExpectInput("Enter a comment which will be printed at the top of each page", "  blanks only  ");
     window_.PrintHistory();
@@ -287,11 +291,36 @@ TEST_F(HistoryPrintoutTest, OnePageWithRulesAfterEveryThirdRow) {
     EXPECT_TRUE(HasText(page, "Report Comment:  blanks only"));
     EXPECT_TRUE(HasText(page, "Log of Most Recent Tests plus Saved Tests (if any)"));
     EXPECT_TRUE(HasText(page, "Suspension File and Path"));
-    EXPECT_TRUE(HasText(page, "\\street\\a"));
-    // Lines: the comment's double rule, the title's double and single rules, a rule after rows 0, 3,
-    // ..., 24 (nine), eleven column separators; two frame boxes.
-    EXPECT_EQ(Count(page, DrawOpKind::Line), 2 + 3 + 9 + 11);
+    // Lines: the comment's double rule, the title's double and single rules, a rule under each of
+    // rows 0 to 24 (25), eleven column separators; two frame boxes.
+    EXPECT_EQ(Count(page, DrawOpKind::Line), 2 + 3 + 25 + 11);
     EXPECT_EQ(Count(page, DrawOpKind::Box), 2);
+
+    // The rules across the table, from the title's single rule down, and the frame's foot: the
+    // column titles and each entry stand alone between two of them.
+    std::vector<double> rules;
+    double tableTop = 0;
+    for (const DrawOp& op : page.Ops()) {
+        if (op.kind == DrawOpKind::Text && op.text == "Log of Most Recent Tests plus Saved Tests (if any)") {
+            tableTop = op.y1;
+        }
+        if (op.kind == DrawOpKind::Line && op.y1 == op.y2 && op.y1 > tableTop && tableTop > 0) rules.push_back(op.y1);
+        if (op.kind == DrawOpKind::Box) rules.push_back(std::max(op.y1, op.y2));
+    }
+    std::sort(rules.begin(), rules.end());
+    const auto band = [&](const std::string& text) {
+        for (const DrawOp& op : page.Ops()) {
+            if (op.kind != DrawOpKind::Text || op.text != text) continue;
+            const auto below = std::upper_bound(rules.begin(), rules.end(), op.y1);
+            return static_cast<int>(below - rules.begin());
+        }
+        return -1;
+    };
+    const int titles = band("Suspension File and Path");
+    ASSERT_GT(titles, 0);
+    EXPECT_EQ(band("\\street\\a"), titles + 1);
+    EXPECT_EQ(band("\\street\\b"), titles + 2);
+    EXPECT_EQ(band("\\street\\c"), titles + 3);
     EXPECT_FALSE(host_.Busy());
     ExpectNoProblems();
 }
