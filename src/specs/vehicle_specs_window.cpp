@@ -536,8 +536,14 @@ void VehicleSpecsWindow::PrintSpecSheet() {
     f_.Height = f_.Height + 500;
     f_.Top = 1;
     for (int i = 0; i <= 1000; ++i) host_.DoEvents();
-    f_.SSFrame1.Height = 3945;
-    f_.Text1.Height = 3545;
+    // More of the comments show on paper: their box takes the room of the help box under it, which
+    // is empty while printing, so that nothing on the sheet lies over anything else.
+    Frame& helpFrame = f_.Frame3D6[kHeadTabVehicle];
+    const bool helpShown = helpFrame.Visible;
+    const double room = helpFrame.Top + helpFrame.Height - (f_.SSFrame1.Top + frameHeight);
+    helpFrame.Visible = false;
+    f_.SSFrame1.Height = frameHeight + room;
+    f_.Text1.Height = boxHeight + room;
     SkipOnFault([&] { PrintWindowImage(); });
     f_.Height = f_.Height - 500;
     f_.Top = top;
@@ -545,6 +551,7 @@ void VehicleSpecsWindow::PrintSpecSheet() {
     f_.Label3.Visible = false;
     f_.SSFrame1.Height = frameHeight;
     f_.Text1.Height = boxHeight;
+    helpFrame.Visible = helpShown;
     host_.SetBusy(false);
 }
 
