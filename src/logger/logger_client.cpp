@@ -66,6 +66,7 @@ LoggerClient::LoggerClient(Model& model, Host& host, ClientForm& form, FrmMain& 
     conversation_.OnData = [this](const std::string& item, std::span<const std::uint8_t> data) {
         return OnData(item, data);
     };
+    conversation_.OnDataAcknowledged = [this] { OnDataAcknowledged(); };
     conversation_.OnServerGone = [this] { OnServerGone(); };
 }
 
@@ -176,6 +177,7 @@ bool LoggerClient::LoadandSetChannels() {
     if (!PokeItemText(kItemChannelOrder, order)) return failed();
     c.SampleCount = count;
     sampleValues_.assign(static_cast<std::size_t>(count), 0.0);
+    notFiniteTold_ = notFinitePending_ = false;
     if (!StartAdvReq()) return failed();
     return true;
 }
@@ -205,7 +207,16 @@ void LoggerClient::EndLiveLink() {
 
 bool LoggerClient::OnData(const std::string& item, std::span<const std::uint8_t> data) {
     if (item != kItemChannelData) return false;
-    return OnAdvData(m_, sampleValues_, data) == kDdeFack;
+    SampleRefusal refusal = SampleRefusal::None;
+    const bool taken = OnAdvData(m_, sampleValues_, data, &refusal) == kDdeFack;
+    if (refusal == SampleRefusal::NotFinite && !notFiniteTold_) notFiniteTold_ = notFinitePending_ = true;
+    return taken;
+}
+
+void LoggerClient::OnDataAcknowledged() {
+    if (!notFinitePending_) return;
+    notFinitePending_ = false;
+    host_.MsgBox(kMsgSampleNotANumber);
 }
 
 void LoggerClient::OnServerGone() {

@@ -50,6 +50,9 @@ class LoggerConversation {
     // A piece of data of the advise loop on `item`; true when it was taken. The transport
     // acknowledges it either way, and the server sends the next piece only after that.
     std::function<bool(const std::string& item, std::span<const std::uint8_t> data)> OnData;
+    // After each piece's acknowledgement went out: what the client has to tell the user about the
+    // piece it was handed is told here, so that no message holds up the server's next piece.
+    std::function<void()> OnDataAcknowledged;
     // The server ended the conversation or left the bus.
     std::function<void()> OnServerGone;
 };

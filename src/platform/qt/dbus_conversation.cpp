@@ -136,6 +136,7 @@ void DBusConversation::OnDataSignal(uint conversation, const QString& item, cons
     const bool taken =
         OnData ? OnData(name, std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(data.size()))) : false;
     Acknowledge(conversation, item, taken);
+    if (OnDataAcknowledged) OnDataAcknowledged();
 }
 
 // The acknowledgement lets the server send the next piece; it is not waited for. A refusal, or no
