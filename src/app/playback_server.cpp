@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "platform/qt/dbus_conversation.h"
+#include "platform/qt/session_bus.h"
 
 namespace {
 
@@ -364,6 +365,11 @@ int main(int argc, char** argv) {
     if (path.isEmpty() || !ReadLoggedFile(path, file)) {
         std::fprintf(stderr, "kestrova_playback: no samples in %s\n", qPrintable(path));
         return 2;
+    }
+    // Like the program, the server never starts a bus of its own: one would outlive it.
+    if (kv::qt::LiveLinkBusAddress().isEmpty()) {
+        std::fprintf(stderr, "kestrova_playback: no session bus (DBUS_SESSION_BUS_ADDRESS is not set)\n");
+        return 3;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {

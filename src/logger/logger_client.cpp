@@ -127,6 +127,10 @@ bool LoggerClient::LoadandSetChannels() {
     if (c.DDEML_AdvReq_Active != 0) return false;
 
     DDE_Disconnect();
+    if (!initialized_ && !conversation_.Unavailable().empty()) {
+        host_.MsgBox(conversation_.Unavailable());
+        return false;
+    }
     if (!ConnectTopic(kTopicChannelInfo)) {
         host_.MsgBox(kMsgNoChannelInfo);
         return false;

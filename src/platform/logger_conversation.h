@@ -34,6 +34,9 @@ class LoggerConversation {
 
     // Opens the link to the desktop's message bus; false when there is none.
     virtual bool Initialize() = 0;
+    // After a failed Initialize: what is missing for the link and how to get it, in words for the
+    // user; empty when there is nothing to say beyond the failed connection.
+    virtual std::string Unavailable() const { return {}; }
     virtual void Uninitialize() = 0;
     // Opens a conversation on `topic` of `service`; false when the server cannot be reached. The
     // client holds at most one conversation: a new one replaces the old.

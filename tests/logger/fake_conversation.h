@@ -14,6 +14,7 @@ namespace kv::test {
 class FakeConversation : public LoggerConversation {
   public:
     bool Initialize() override { return busThere; }
+    std::string Unavailable() const override { return busThere ? std::string() : noBusText; }
     void Uninitialize() override { log.push_back("uninitialize"); }
     bool Connect(const std::string& service, const std::string& topic) override {
         log.push_back("connect " + service + " " + topic);

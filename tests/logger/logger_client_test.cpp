@@ -148,15 +148,22 @@ TEST(LoggerClient, FailuresTellTheUserAndLeaveNoConversation) {
         EXPECT_FALSE(rig.client.LoadandSetChannels());
         EXPECT_TRUE(rig.host.Problems().empty());
     }
-    {
-        // No bus at all: nothing can be reached.
+    // No bus at all: nothing is tried. Where the transport knows what is missing, that is what the
+    // user reads; else the first connection fails as it would with a bus.
+    for (const std::string why : {"needs a session bus, and there is none", ""}) {
+        SCOPED_TRACE(why);
         ClientRig rig;
         rig.server.busThere = false;
+        rig.server.noBusText = why;
         rig.form.Unload();
         rig.form.Load();
-        rig.host.ExpectMessage("Failed to establish connection with Server:ChannelInfo", MsgAnswer::Ok);
+        rig.server.log.clear();
+        rig.host.ExpectMessage(why.empty() ? "Failed to establish connection with Server:ChannelInfo" : why,
+                               MsgAnswer::Ok);
         EXPECT_FALSE(rig.client.LoadandSetChannels());
         EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_TRUE(rig.server.log.empty());
+        EXPECT_EQ(rig.Fields().DDEML_AdvReq_Active, 0);
     }
     {
         ClientRig rig;
