@@ -20,8 +20,9 @@
 // A conversation belongs to the bus connection that opened it; the server refuses every call on it
 // from another. Texts travel as their bytes. The server sends the next piece of an advise loop
 // only after the client's Acknowledge of the last one. A failed or refused call is an error reply.
-// A server may bound what it keeps for a peer (names, texts, conversations) and frees a peer's
-// conversations when the peer leaves the bus.
+// A server may bound what it keeps for a peer (names, texts, conversations), may end a conversation
+// (Closed) to make room for another peer's or when a piece of its advise loop waits too long for
+// its acknowledgement, and frees a peer's conversations when the peer leaves the bus.
 //
 // The client ends the live link as if the server had closed it when the server's owner of the name
 // changes (the server left the bus) and when an Acknowledge is refused or not answered in time. A
