@@ -18,7 +18,6 @@
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QMessageBox>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,6 +32,7 @@
 #include "platform/qt/session_bus.h"
 #include "shell/application.h"
 #include "temporary_folder.h"
+#include "window_shot.h"
 
 namespace kv::qt {
 namespace {
@@ -104,21 +104,6 @@ BusUse WithoutASessionBus(const std::function<void(const fs::path& scratch)>& us
     for (std::string line; std::getline(in, line);) ++result.launchesAsked;
     result.busesLeft = EndLeftBuses();
     return result;
-}
-
-// Answers the next message box with OK once it is up; its text goes into `text`.
-void AnswerNextMessage(QString& text) {
-    auto* poll = new QTimer(QCoreApplication::instance());
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, &text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
-        poll->stop();
-        poll->deleteLater();
-        text = box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll->start();
 }
 
 // Qt's own session connection, made once in a process, was made by a start in this one.
@@ -204,7 +189,12 @@ TEST(SessionBusTest, TheLiveLinkSaysItNeedsASessionBusAndLaunchesNone) {
     QString said;
     const BusUse r = Start({"/DDEML=QUIBO"}, [&](QtHost& host, Application& program) {
         EXPECT_EQ(program.TheModel().session.LoggerClient.DDEML_Server, -1);
-        AnswerNextMessage(said);
+        WhenModal([&said](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            said = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
         bool linked = true;
         host.Run([&] { linked = program.Logger().LoadandSetChannels(); });
         EXPECT_FALSE(linked);

@@ -36,6 +36,15 @@ struct LiveRig {
     std::string Channel(int channel, int end) const { return model->animation.AnimChannelData(channel, 1, end); }
     std::string Time(int q) const { return model->animation.AnimTimeData(q, 1); }
     std::uint32_t Send(const std::vector<double>& values) { return OnAdvData(*model, buffer, SampleBytes(values)); }
+    // The logger streams the time, the distance and the right-front shock; `first` is taken, and
+    // the frame it released is seen.
+    void StreamDistanceAndRightFront(const std::vector<double>& first) {
+        Client().DDEML_Dist_Valid = -1;
+        Client().DDEML_RF_Valid = -1;
+        Client().SampleCount = 3;
+        EXPECT_EQ(Send(first), kDdeFack);
+        model->animation.StepGo = model->animation.StepOnce = 0;
+    }
 };
 
 TEST(OnAdvData, StoresEveryChannelAsTextAndReleasesOneFrame) {
@@ -87,13 +96,9 @@ TEST(OnAdvData, ValuesFollowThePresentChannelsInOrder) {
 // link keeps its one row whatever the step, and arrays not yet sized take nothing.
 TEST(OnAdvData, ShortSamplesAndMissingCells) {
     LiveRig rig;
-    DdeClientFields& c = rig.Client();
-    c.DDEML_Dist_Valid = -1;
-    c.DDEML_RF_Valid = -1;
-    c.SampleCount = 3;
-    EXPECT_EQ(rig.Send({1, 100, 0.25}), kDdeFack);
+    const DdeClientFields& c = rig.Client();
+    rig.StreamDistanceAndRightFront({1, 100, 0.25});
     Animation& a = rig.model->animation;
-    a.StepGo = a.StepOnce = 0;
     std::vector<std::uint8_t> shortSample = SampleBytes({2, 200});
     shortSample.push_back(0x7f);  // a stray byte: not a whole value
     SampleRefusal why = SampleRefusal::None;
@@ -138,13 +143,8 @@ TEST(OnAdvData, SamplesWithValuesThatAreNotNumbersAreRefusedWhole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LiveRig rig;
-        DdeClientFields& client = rig.Client();
-        client.DDEML_Dist_Valid = -1;
-        client.DDEML_RF_Valid = -1;
-        client.SampleCount = 3;
-        ASSERT_EQ(rig.Send({1, 100, 0.5}), kDdeFack);
-        Animation& a = rig.model->animation;
-        a.StepGo = a.StepOnce = 0;
+        rig.StreamDistanceAndRightFront({1, 100, 0.5});
+        const Animation& a = rig.model->animation;
         SampleRefusal why = SampleRefusal::None;
         EXPECT_EQ(OnAdvData(*rig.model, rig.buffer, SampleBytes(c.values), &why), kDdeNotProcessed);
         EXPECT_EQ(why, SampleRefusal::NotFinite);
