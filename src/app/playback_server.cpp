@@ -9,7 +9,12 @@
 // records (time, two track maps, engine speed, distance, speed, the front right, front left and
 // steering sensors, the rear right and rear left sensors, two gauges). Each sample is sent after
 // the client acknowledged the one before; the file is played once, then the conversation ends.
-// One conversation at a time holds the advise loop; a peer's conversations end when it leaves.
+// One conversation at a time holds the advise loop; a sample that is not acknowledged within the
+// acknowledgement wait releases it (the holder's conversation ends, and the sample goes to the next
+// holder). A peer's conversations end when it leaves. The conversations one peer may hold are
+// bounded, and so are all of them: when all places are taken, a peer that holds fewer than another
+// takes the oldest place of the one that holds the most (that conversation ends), so no one peer
+// can fill the table for the others; the conversation that holds the advise loop keeps its place.
 // It says on standard output when it is ready, each sample it sends, and each end of the sample
 // loop ("advise stopped") or of a conversation ("disconnected" and its topic) that the client asks
 // for.
@@ -20,6 +25,7 @@
 //   --stall-after N        send nothing after N samples, yet stay on the bus and answer calls
 //   --bad-channel-list     offer analog channels without their "id:" prefixes
 //   --interval MS          at least MS milliseconds between samples (default 0)
+//   --ack-wait MS          the acknowledgement wait (default 10000)
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -37,6 +43,7 @@
 #include <vector>
 
 #include "platform/qt/dbus_conversation.h"
+#include "platform/qt/session_bus.h"
 
 namespace {
 
@@ -111,12 +118,16 @@ constexpr qsizetype kMaxNameBytes = 64;
 constexpr qsizetype kMaxOrderBytes = 255;
 constexpr std::size_t kMaxConversationsPerPeer = 4;
 constexpr std::size_t kMaxConversations = 64;
+// How long a sample may wait for its acknowledgement before the advise loop is released. A client
+// acknowledges as soon as it took the sample in.
+constexpr int kDefaultAckWaitMs = 10000;
 
 class PlaybackServer : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kestrova.RaceDataServer")
   public:
-    PlaybackServer(LoggedFile file, int shortSample, int disconnectAfter, int stallAfter, bool badList, int interval)
+    PlaybackServer(LoggedFile file, int shortSample, int disconnectAfter, int stallAfter, bool badList, int interval,
+                   int ackWait)
         : file_(std::move(file)),
           shortSample_(shortSample),
           disconnectAfter_(disconnectAfter),
@@ -126,6 +137,9 @@ class PlaybackServer : public QObject, protected QDBusContext {
         next_.setTimerType(Qt::PreciseTimer);
         next_.setInterval(interval);
         QObject::connect(&next_, &QTimer::timeout, this, [this] { SendNext(); });
+        ackWait_.setSingleShot(true);
+        ackWait_.setInterval(ackWait);
+        QObject::connect(&ackWait_, &QTimer::timeout, this, [this] { Lapse(); });
     }
 
     // Watches the bus for peers that leave, whose conversations are then freed.
@@ -142,9 +156,8 @@ class PlaybackServer : public QObject, protected QDBusContext {
             return 0;
         }
         const QString peer = message().service();
-        std::size_t held = 0;
-        for (const auto& [id, c] : conversations_) held += c.peer == peer ? 1 : 0;
-        if (held >= kMaxConversationsPerPeer || conversations_.size() >= kMaxConversations) {
+        const std::size_t held = Held(peer);
+        if (held >= kMaxConversationsPerPeer || (conversations_.size() >= kMaxConversations && !MakeRoomFor(held))) {
             sendErrorReply(QDBusError::LimitsExceeded, "too many conversations");
             return 0;
         }
@@ -152,7 +165,7 @@ class PlaybackServer : public QObject, protected QDBusContext {
         do ++id;
         while (id == 0 || conversations_.count(id) != 0);
         lastId_ = id;
-        conversations_[id] = {peer, topic, {}};
+        conversations_[id] = {peer, topic, {}, ++opened_};
         return id;
     }
     void Disconnect(uint conversation) {
@@ -229,6 +242,7 @@ class PlaybackServer : public QObject, protected QDBusContext {
         }
         if (!awaitingAck_) return;
         awaitingAck_ = false;
+        ackWait_.stop();
         if (stallAfter_ > 0 && sent_ >= static_cast<std::size_t>(stallAfter_)) return;
         next_.start();
     }
@@ -255,8 +269,52 @@ class PlaybackServer : public QObject, protected QDBusContext {
     struct Conversation {
         QString peer;  // the unique bus name of the connection that opened it
         QString topic;
-        std::vector<int> order;  // the columns of a sample, as poked into "ChannelOrder"
+        std::vector<int> order;    // the columns of a sample, as poked into "ChannelOrder"
+        std::uint64_t opened = 0;  // when, in the order of all conversations opened
     };
+    std::size_t Held(const QString& peer) const {
+        std::size_t held = 0;
+        for (const auto& [id, c] : conversations_) held += c.peer == peer ? 1 : 0;
+        return held;
+    }
+    // All places taken: the oldest conversation of the peer that holds the most, when that is more
+    // than the `held` of the one asking, ends and leaves its place. The conversation that holds the
+    // advise loop is not taken. False when no peer holds more.
+    bool MakeRoomFor(std::size_t held) {
+        uint taken = 0;
+        std::size_t most = 0;
+        std::uint64_t oldest = 0;
+        for (const auto& [id, c] : conversations_) {
+            if (id == streaming_) continue;
+            const std::size_t n = Held(c.peer);
+            if (n <= held) continue;
+            if (taken == 0 || n > most || (n == most && c.opened < oldest)) {
+                taken = id;
+                most = n;
+                oldest = c.opened;
+            }
+        }
+        if (taken == 0) return false;
+        End(taken);
+        Say("conversation ended for another peer");
+        return true;
+    }
+    // The server ends `conversation`: its client is told (Closed), and its advise loop stops.
+    void End(uint conversation) {
+        QDBusMessage signal = Signal(conversation, "Closed");
+        signal.setArguments({QVariant::fromValue(uint{conversation})});
+        QDBusConnection::sessionBus().send(signal);
+        if (conversation == streaming_) StopStreaming();
+        conversations_.erase(conversation);
+    }
+    // The sample out was not acknowledged in time: the loop is released, the holder's conversation
+    // ends, and the sample goes to the next holder.
+    void Lapse() {
+        if (streaming_ == 0 || !awaitingAck_) return;
+        --sent_;
+        End(streaming_);
+        Say("advise released: no acknowledgement");
+    }
     bool Owned(uint conversation, const QString& topic = {}) {
         const auto it = conversations_.find(conversation);
         if (it == conversations_.end() || it->second.peer != message().service() ||
@@ -270,6 +328,7 @@ class PlaybackServer : public QObject, protected QDBusContext {
         streaming_ = 0;
         awaitingAck_ = false;
         next_.stop();
+        ackWait_.stop();
     }
     int FindColumn(const QString& upperName) const {
         for (std::size_t k = 0; k < file_.columns.size(); ++k) {
@@ -286,8 +345,8 @@ class PlaybackServer : public QObject, protected QDBusContext {
         }
         return entries.join(", ").toLatin1();
     }
-    QDBusMessage Signal(const char* name) const {
-        return QDBusMessage::createTargetedSignal(conversations_.at(streaming_).peer, kv::qt::kLoggerObjectPath,
+    QDBusMessage Signal(uint conversation, const char* name) const {
+        return QDBusMessage::createTargetedSignal(conversations_.at(conversation).peer, kv::qt::kLoggerObjectPath,
                                                   kv::qt::kLoggerInterface, name);
     }
     void SendNext() {
@@ -306,19 +365,16 @@ class PlaybackServer : public QObject, protected QDBusContext {
             for (int b = 0; b < 8; ++b) data.append(static_cast<char>((bits >> (8 * b)) & 0xFF));
         }
         if (shortSample_ > 0 && sent_ == static_cast<std::size_t>(shortSample_)) data.chop(8);
-        QDBusMessage signal = Signal("Data");
+        QDBusMessage signal = Signal(streaming_, "Data");
         signal.setArguments({QVariant::fromValue(uint{streaming_}), QString("ChannelData"), data});
         QDBusConnection::sessionBus().send(signal);
         awaitingAck_ = true;
+        ackWait_.start();
         std::printf("sample %zu\n", sent_);
         std::fflush(stdout);
     }
     void Finish() {
-        QDBusMessage signal = Signal("Closed");
-        signal.setArguments({QVariant::fromValue(uint{streaming_})});
-        QDBusConnection::sessionBus().send(signal);
-        conversations_.erase(streaming_);
-        StopStreaming();
+        End(streaming_);
         QDBusConnection::sessionBus().unregisterService(kv::qt::kLoggerBusName);
         QTimer::singleShot(50, QCoreApplication::instance(), &QCoreApplication::quit);
     }
@@ -330,9 +386,11 @@ class PlaybackServer : public QObject, protected QDBusContext {
     bool badList_;
     std::map<uint, Conversation> conversations_;
     uint lastId_ = 0;
+    std::uint64_t opened_ = 0;  // conversations opened so far
     uint streaming_ = 0;
     bool awaitingAck_ = false;  // a sample went out and its acknowledgement has not come
     QTimer next_;               // paces the next sample
+    QTimer ackWait_;            // the wait for the acknowledgement of the sample out
     std::size_t sent_ = 0;
 };
 
@@ -340,7 +398,7 @@ class PlaybackServer : public QObject, protected QDBusContext {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int shortSample = 0, disconnectAfter = 0, stallAfter = 0, interval = 0;
+    int shortSample = 0, disconnectAfter = 0, stallAfter = 0, interval = 0, ackWait = kDefaultAckWaitMs;
     bool badList = false;
     QString path;
     const QStringList args = app.arguments();
@@ -355,6 +413,8 @@ int main(int argc, char** argv) {
             stallAfter = number();
         else if (a == "--interval")
             interval = number();
+        else if (a == "--ack-wait")
+            ackWait = number();
         else if (a == "--bad-channel-list")
             badList = true;
         else
@@ -365,12 +425,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kestrova_playback: no samples in %s\n", qPrintable(path));
         return 2;
     }
+    // Like the program, the server never starts a bus of its own: one would outlive it.
+    if (kv::qt::LiveLinkBusAddress().isEmpty()) {
+        std::fprintf(stderr, "kestrova_playback: no session bus (DBUS_SESSION_BUS_ADDRESS is not set)\n");
+        return 3;
+    }
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         std::fprintf(stderr, "kestrova_playback: no session bus\n");
         return 3;
     }
-    PlaybackServer server(std::move(file), shortSample, disconnectAfter, stallAfter, badList, interval);
+    PlaybackServer server(std::move(file), shortSample, disconnectAfter, stallAfter, badList, interval, ackWait);
     if (!server.WatchPeers() ||
         !bus.registerObject(kv::qt::kLoggerObjectPath, &server, QDBusConnection::ExportAllSlots) ||
         !bus.registerService(kv::qt::kLoggerBusName)) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <string>
 
 #include "platform/conv.h"
@@ -24,13 +25,23 @@ double LittleEndianDouble(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::uint32_t OnAdvData(Model& model, std::vector<double>& sampleValues, std::span<const std::uint8_t> data) {
+std::uint32_t OnAdvData(Model& model, std::vector<double>& sampleValues, std::span<const std::uint8_t> data,
+                        SampleRefusal* refusal) {
     const DdeClientFields& client = model.session.LoggerClient;
     Animation& a = model.animation;
+    auto refuse = [&](SampleRefusal why) {
+        if (refusal) *refusal = why;
+        return kDdeNotProcessed;
+    };
 
     const std::size_t count = client.SampleCount > 0 ? static_cast<std::size_t>(client.SampleCount) : 0;
     const bool liveAnimation = client.DDEML_AdvReq_Active != 0 && a.AnimationStep != 0 && a.AnimSampleCount == 1;
-    if (!liveAnimation || count == 0 || data.size() < count * kValueBytes) return kDdeNotProcessed;
+    if (!liveAnimation || count == 0) return refuse(SampleRefusal::NoLiveAnimation);
+    if (data.size() < count * kValueBytes) return refuse(SampleRefusal::Short);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!std::isfinite(LittleEndianDouble(data.subspan(i * kValueBytes)))) return refuse(SampleRefusal::NotFinite);
+    }
+    if (refusal) *refusal = SampleRefusal::None;
     sampleValues.resize(count, 0.0);
     for (std::size_t i = 0; i < count; ++i) sampleValues[i] = LittleEndianDouble(data.subspan(i * kValueBytes));
 

@@ -30,9 +30,14 @@ inline constexpr std::uint32_t kDdeNotProcessed = 0;
 // one row. Then channel 0 of `AnimPointData` of row 1 becomes -1001 for both ends, and `StepGo`
 // and `StepOnce` become 1. Returns kDdeFack.
 //
-// A sample is refused, with nothing stored and no frame released (kDdeNotProcessed), when it
-// carries fewer bytes than `SampleCount` values, or when no live animation runs (the advise loop
-// is off, the animation is off, or its arrays are not the live link's single row).
-std::uint32_t OnAdvData(Model& model, std::vector<double>& sampleValues, std::span<const std::uint8_t> data);
+// A sample is refused, with nothing stored, `sampleValues` as it was and no frame released
+// (kDdeNotProcessed), when no live animation runs (the advise loop is off, the animation is off,
+// or its arrays are not the live link's single row), when it carries fewer bytes than
+// `SampleCount` values, or when one of its values is not a finite number (NaN or an infinity: no
+// text of a value stands for one, and the readers would take it for -1 or 1). `refusal`, when
+// given, says which.
+enum class SampleRefusal { None, NoLiveAnimation, Short, NotFinite };
+std::uint32_t OnAdvData(Model& model, std::vector<double>& sampleValues, std::span<const std::uint8_t> data,
+                        SampleRefusal* refusal = nullptr);
 
 }  // namespace kv

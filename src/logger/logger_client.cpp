@@ -66,6 +66,7 @@ LoggerClient::LoggerClient(Model& model, Host& host, ClientForm& form, FrmMain& 
     conversation_.OnData = [this](const std::string& item, std::span<const std::uint8_t> data) {
         return OnData(item, data);
     };
+    conversation_.OnDataAcknowledged = [this] { OnDataAcknowledged(); };
     conversation_.OnServerGone = [this] { OnServerGone(); };
 }
 
@@ -126,6 +127,10 @@ bool LoggerClient::LoadandSetChannels() {
     if (c.DDEML_AdvReq_Active != 0) return false;
 
     DDE_Disconnect();
+    if (!initialized_ && !conversation_.Unavailable().empty()) {
+        host_.MsgBox(conversation_.Unavailable());
+        return false;
+    }
     if (!ConnectTopic(kTopicChannelInfo)) {
         host_.MsgBox(kMsgNoChannelInfo);
         return false;
@@ -176,6 +181,7 @@ bool LoggerClient::LoadandSetChannels() {
     if (!PokeItemText(kItemChannelOrder, order)) return failed();
     c.SampleCount = count;
     sampleValues_.assign(static_cast<std::size_t>(count), 0.0);
+    notFiniteTold_ = notFinitePending_ = false;
     if (!StartAdvReq()) return failed();
     return true;
 }
@@ -205,7 +211,16 @@ void LoggerClient::EndLiveLink() {
 
 bool LoggerClient::OnData(const std::string& item, std::span<const std::uint8_t> data) {
     if (item != kItemChannelData) return false;
-    return OnAdvData(m_, sampleValues_, data) == kDdeFack;
+    SampleRefusal refusal = SampleRefusal::None;
+    const bool taken = OnAdvData(m_, sampleValues_, data, &refusal) == kDdeFack;
+    if (refusal == SampleRefusal::NotFinite && !notFiniteTold_) notFiniteTold_ = notFinitePending_ = true;
+    return taken;
+}
+
+void LoggerClient::OnDataAcknowledged() {
+    if (!notFinitePending_) return;
+    notFinitePending_ = false;
+    host_.MsgBox(kMsgSampleNotANumber);
 }
 
 void LoggerClient::OnServerGone() {

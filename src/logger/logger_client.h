@@ -27,6 +27,9 @@ inline constexpr const char* kMsgNoChannels = "Failed to Load Client/Server Chan
 inline constexpr const char* kMsgNoPlayBack = "Failed to establish connection with Server:PlayBack";
 inline constexpr const char* kMsgServerGone =
     "The data logger's server ended the live link. The live animation has stopped.";
+inline constexpr const char* kMsgSampleNotANumber =
+    "The data logger sent a sample with a value that is not a number. Such samples are not animated; the "
+    "animation goes on with the next sample that holds only numbers.";
 
 // The first entry of the channel `list` (entries "id:description" separated by ", ") whose
 // description holds every word of `pattern` (words separated by "|"); its description goes into
@@ -74,8 +77,12 @@ class LoggerClient {
 
     // A piece of data of the advise loop: a sample of "ChannelData" is stored and releases one
     // frame; true when it was taken. A sample is refused (nothing stored, no frame) when it is
-    // shorter than the channels asked for, or when no live animation is running.
+    // shorter than the channels asked for, when a value of it is not a finite number, or when no
+    // live animation is running.
     bool OnData(const std::string& item, std::span<const std::uint8_t> data);
+    // After the acknowledgement of a piece: the first sample of an advise loop that held a value
+    // that is not a number is told of, once.
+    void OnDataAcknowledged();
     // The server ended the conversation or left: the link is closed, the streaming flag cleared,
     // the live animation ended and the user told.
     void OnServerGone();
@@ -91,6 +98,8 @@ class LoggerClient {
     LoggerClientLinks links_;
     bool initialized_ = false;
     std::vector<double> sampleValues_;
+    bool notFiniteTold_ = false;     // this advise loop's samples that are not numbers were told of
+    bool notFinitePending_ = false;  // and the telling waits for the acknowledgement
 };
 
 }  // namespace kv

@@ -34,6 +34,9 @@ class LoggerConversation {
 
     // Opens the link to the desktop's message bus; false when there is none.
     virtual bool Initialize() = 0;
+    // After a failed Initialize: what is missing for the link and how to get it, in words for the
+    // user; empty when there is nothing to say beyond the failed connection.
+    virtual std::string Unavailable() const { return {}; }
     virtual void Uninitialize() = 0;
     // Opens a conversation on `topic` of `service`; false when the server cannot be reached. The
     // client holds at most one conversation: a new one replaces the old.
@@ -50,6 +53,9 @@ class LoggerConversation {
     // A piece of data of the advise loop on `item`; true when it was taken. The transport
     // acknowledges it either way, and the server sends the next piece only after that.
     std::function<bool(const std::string& item, std::span<const std::uint8_t> data)> OnData;
+    // After each piece's acknowledgement went out: what the client has to tell the user about the
+    // piece it was handed is told here, so that no message holds up the server's next piece.
+    std::function<void()> OnDataAcknowledged;
     // The server ended the conversation or left the bus.
     std::function<void()> OnServerGone;
 };

@@ -1,6 +1,7 @@
 // The playback server against other programs on the same session bus: one conversation at a time
-// holds the advise loop, nobody drives a conversation that is not theirs, and what a peer can make
-// the server keep or answer is bounded. CTest runs this under its own bus (dbus-run-session).
+// holds the advise loop and lets it go when it stops acknowledging, nobody drives a conversation
+// that is not theirs, and what a peer can make the server keep or answer is bounded, without one
+// peer's share keeping another out. CTest runs this under its own bus (dbus-run-session).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -73,10 +75,14 @@ class Listener : public QObject {
     }
     std::vector<uint> data, closed;
     std::vector<qsizetype> sizes;
+    std::vector<double> times;  // the first value of each piece
   public slots:
     void OnData(uint conversation, const QString&, const QByteArray& bytes) {
         data.push_back(conversation);
         sizes.push_back(bytes.size());
+        double time = 0;
+        if (bytes.size() >= 8) std::memcpy(&time, bytes.constData(), sizeof time);  // little-endian here too
+        times.push_back(time);
     }
     void OnClosed(uint conversation) { closed.push_back(conversation); }
 };
@@ -103,10 +109,10 @@ class PlaybackServerTest : public ::testing::Test {
             server_->waitForFinished(2000);
         }
     }
-    bool StartServer() {
+    bool StartServer(QStringList options = {}) {
         server_ = std::make_unique<QProcess>();
         server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_->start(KV_PLAYBACK, {QString::fromStdString((scratch_.path() / "lap.csv").string())});
+        server_->start(KV_PLAYBACK, options << QString::fromStdString((scratch_.path() / "lap.csv").string()));
         if (!server_->waitForStarted(5000)) return false;
         QByteArray out;
         QElapsedTimer t;
@@ -195,22 +201,76 @@ TEST_F(PlaybackServerTest, TheLoopIsFreeOnceItsHolderStopsOrLeaves) {
     EXPECT_EQ(heardB.sizes, (std::vector<qsizetype>{16, 16}));
 }
 
-TEST_F(PlaybackServerTest, ConversationsAreBoundedPerPeerAndInAllAndFreedWhenThePeerLeaves) {
+// A holder that never acknowledges its sample loses the loop after the acknowledgement wait: its
+// conversation ends, and the sample it left goes to the next holder, who keeps the loop by
+// acknowledging in time.
+TEST_F(PlaybackServerTest, AHolderThatStopsAcknowledgingLosesTheLoop) {
+    ASSERT_TRUE(StartServer({"--ack-wait", "500"}));
+    Peer a("kv-peer-a"), b("kv-peer-b");
+    Listener heardA(a), heardB(b);
+    const uint ca = PlayBack(a, "XT");
+    const uint cb = PlayBack(b, "XT");
+    ASSERT_FALSE(Refused(a.Call("AdviseStart", {Id(ca), QString("ChannelData")})));
+    ASSERT_TRUE(PumpUntil([&] { return heardA.data.size() == 1; }));
+    const QDBusMessage held = b.Call("AdviseStart", {Id(cb), QString("ChannelData")});
+    EXPECT_EQ(held.errorMessage().toStdString(), "another conversation holds the advise loop");
+
+    EXPECT_TRUE(PumpUntil([&] { return !Refused(b.Call("AdviseStart", {Id(cb), QString("ChannelData")})); }));
+    EXPECT_TRUE(PumpUntil([&] { return !heardA.closed.empty(); }));
+    EXPECT_EQ(heardA.closed, std::vector<uint>{ca});
+    EXPECT_EQ(a.Call("Acknowledge", {Id(ca), QString("ChannelData"), true}).errorName().toStdString(), kAccessDenied);
+
+    Stream(b, heardB, cb, 10);
+    EXPECT_EQ(heardA.data, std::vector<uint>{ca});
+    ASSERT_EQ(heardB.data, std::vector<uint>(10, cb));
+    EXPECT_EQ(heardB.times.front(), 0.1);  // the sample a never acknowledged
+    EXPECT_EQ(heardB.times.back(), 1.0);
+}
+
+// Each peer holds at most 4 conversations, and all of them 64. When all places are taken, a peer
+// that holds fewer than another takes the oldest place of one that holds the most, never the
+// conversation with the advise loop; peers that leave the bus free their places.
+TEST_F(PlaybackServerTest, ConversationsAreBoundedPerPeerAndInAllWithoutOnePeerKeepingAnotherOut) {
     ASSERT_TRUE(StartServer());
     std::vector<std::unique_ptr<Peer>> peers;
+    std::vector<std::vector<uint>> held;
     std::string error;
     for (int p = 0; p < 16; ++p) {
         peers.push_back(std::make_unique<Peer>(QString("kv-peer-%1").arg(p)));
-        for (int k = 0; k < 4; ++k) ASSERT_NE(peers.back()->Connect("ChannelInfo"), 0u) << p << " " << k;
+        held.emplace_back();
+        for (int k = 0; k < 4; ++k) {
+            held[p].push_back(p == 0 && k == 0 ? PlayBack(*peers[0], "XT") : peers.back()->Connect("ChannelInfo"));
+            ASSERT_NE(held[p].back(), 0u) << p << " " << k;
+        }
         if (p == 0) {
+            ASSERT_FALSE(Refused(peers[0]->Call("AdviseStart", {Id(held[0][0]), QString("ChannelData")})));
             EXPECT_EQ(peers[0]->Connect("ChannelInfo", &error), 0u);
             EXPECT_EQ(error, kLimitsExceeded);
         }
     }
+    Listener heard0(*peers[0]), heard1(*peers[1]);
+
+    // All 64 places taken: the late peer gets a conversation; peer 0's oldest place holds the
+    // loop and stays, so its next one ends.
     Peer late("kv-peer-late");
-    EXPECT_EQ(late.Connect("PlayBack", &error), 0u);
+    Listener heardLate(late);
+    const uint mine = PlayBack(late, "XT");
+    EXPECT_NE(mine, 0u);
+    EXPECT_TRUE(PumpUntil([&] { return !heard0.closed.empty(); }));
+    EXPECT_EQ(heard0.closed, std::vector<uint>{held[0][1]});
+    EXPECT_EQ(peers[0]->Call("Request", {Id(held[0][1]), QString("AnalogList")}).errorName().toStdString(),
+              kAccessDenied);
+    EXPECT_FALSE(Refused(peers[0]->Call("Acknowledge", {Id(held[0][0]), QString("ChannelData"), true})));
+    // The late peer, still holding fewer, takes the next oldest place of a peer holding the most.
+    EXPECT_NE(late.Connect("ChannelInfo"), 0u);
+    EXPECT_TRUE(PumpUntil([&] { return !heard1.closed.empty(); }));
+    EXPECT_EQ(heard1.closed, std::vector<uint>{held[1][0]});
+    // A peer at its own bound gets nothing more, table full or not.
+    EXPECT_EQ(peers[2]->Connect("ChannelInfo", &error), 0u);
     EXPECT_EQ(error, kLimitsExceeded);
-    // Peers that leave the bus free their conversations: room for the late one.
+    EXPECT_TRUE(heardLate.closed.empty());
+
+    // Peers that leave the bus free their conversations: room for more of the late one's.
     peers.clear();
     EXPECT_TRUE(PumpUntil([&] { return late.Connect("PlayBack") != 0; }));
 }

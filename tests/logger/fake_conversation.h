@@ -3,6 +3,7 @@
 // reached and which transactions fail, and a record of what the client did.
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace kv::test {
 class FakeConversation : public LoggerConversation {
   public:
     bool Initialize() override { return busThere; }
+    std::string Unavailable() const override { return busThere ? std::string() : noBusText; }
     void Uninitialize() override { log.push_back("uninitialize"); }
     bool Connect(const std::string& service, const std::string& topic) override {
         log.push_back("connect " + service + " " + topic);
@@ -47,8 +49,18 @@ class FakeConversation : public LoggerConversation {
         return failing.count("advise") == 0;
     }
     const std::string& Topic() const { return topic_; }
+    // A piece of the advise loop, as the transport hands it over: to the client, acknowledged
+    // (its answer kept in `acks`), then the client's word after the acknowledgement.
+    bool Deliver(const std::string& item, std::span<const std::uint8_t> data) {
+        const bool taken = OnData && OnData(item, data);
+        acks.push_back(taken);
+        if (OnDataAcknowledged) OnDataAcknowledged();
+        return taken;
+    }
 
     bool busThere = true;
+    std::string noBusText;  // what Unavailable says without a bus
+    std::vector<bool> acks;
     std::map<std::string, std::string> replies;
     std::set<std::string> unreachable;  // topics
     std::set<std::string> failing;      // items, or "advise"

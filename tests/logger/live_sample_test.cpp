@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,15 @@ struct LiveRig {
     std::string Channel(int channel, int end) const { return model->animation.AnimChannelData(channel, 1, end); }
     std::string Time(int q) const { return model->animation.AnimTimeData(q, 1); }
     std::uint32_t Send(const std::vector<double>& values) { return OnAdvData(*model, buffer, SampleBytes(values)); }
+    // The logger streams the time, the distance and the right-front shock; `first` is taken, and
+    // the frame it released is seen.
+    void StreamDistanceAndRightFront(const std::vector<double>& first) {
+        Client().DDEML_Dist_Valid = -1;
+        Client().DDEML_RF_Valid = -1;
+        Client().SampleCount = 3;
+        EXPECT_EQ(Send(first), kDdeFack);
+        model->animation.StepGo = model->animation.StepOnce = 0;
+    }
 };
 
 TEST(OnAdvData, StoresEveryChannelAsTextAndReleasesOneFrame) {
@@ -86,16 +96,14 @@ TEST(OnAdvData, ValuesFollowThePresentChannelsInOrder) {
 // link keeps its one row whatever the step, and arrays not yet sized take nothing.
 TEST(OnAdvData, ShortSamplesAndMissingCells) {
     LiveRig rig;
-    DdeClientFields& c = rig.Client();
-    c.DDEML_Dist_Valid = -1;
-    c.DDEML_RF_Valid = -1;
-    c.SampleCount = 3;
-    EXPECT_EQ(rig.Send({1, 100, 0.25}), kDdeFack);
+    const DdeClientFields& c = rig.Client();
+    rig.StreamDistanceAndRightFront({1, 100, 0.25});
     Animation& a = rig.model->animation;
-    a.StepGo = a.StepOnce = 0;
     std::vector<std::uint8_t> shortSample = SampleBytes({2, 200});
     shortSample.push_back(0x7f);  // a stray byte: not a whole value
-    EXPECT_EQ(OnAdvData(*rig.model, rig.buffer, shortSample), kDdeNotProcessed);
+    SampleRefusal why = SampleRefusal::None;
+    EXPECT_EQ(OnAdvData(*rig.model, rig.buffer, shortSample, &why), kDdeNotProcessed);
+    EXPECT_EQ(why, SampleRefusal::Short);
     EXPECT_EQ(rig.buffer, (std::vector<double>{1, 100, 0.25}));
     EXPECT_EQ(rig.Time(0), " 100");
     EXPECT_EQ(a.StepGo, 0);
@@ -115,6 +123,47 @@ TEST(OnAdvData, ShortSamplesAndMissingCells) {
     EXPECT_EQ(OnAdvData(*fresh, buffer, SampleBytes({4, 400, 0.75})), kDdeFack);
     EXPECT_EQ(fresh->animation.StepGo, 1);
     EXPECT_EQ(fresh->animation.StepOnce, 1);
+}
+
+// A value that is not a finite number has no text the readers would take back (it would play as
+// -1 or 1 of travel): the whole sample is refused, as a short one is, and says why.
+TEST(OnAdvData, SamplesWithValuesThatAreNotNumbersAreRefusedWhole) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        std::vector<double> values;
+    } cases[] = {
+        {"NaN time", {nan, 100, 0.25}},
+        {"NaN distance", {2, nan, 0.25}},
+        {"negative NaN shock", {2, 200, -nan}},
+        {"infinite shock", {2, 200, inf}},
+        {"negatively infinite distance", {2, -inf, 0.25}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LiveRig rig;
+        rig.StreamDistanceAndRightFront({1, 100, 0.5});
+        const Animation& a = rig.model->animation;
+        SampleRefusal why = SampleRefusal::None;
+        EXPECT_EQ(OnAdvData(*rig.model, rig.buffer, SampleBytes(c.values), &why), kDdeNotProcessed);
+        EXPECT_EQ(why, SampleRefusal::NotFinite);
+        EXPECT_EQ(rig.buffer, (std::vector<double>{1, 100, 0.5}));
+        EXPECT_EQ(rig.Channel(0, 0), " 1");
+        EXPECT_EQ(rig.Channel(0, 1), " 1");
+        EXPECT_EQ(rig.Time(0), " 100");
+        EXPECT_EQ(rig.Channel(1, 0), " .5");
+        EXPECT_EQ(a.AnimPointData(0, 1, 0), -1001);
+        EXPECT_EQ(a.StepGo, 0);
+        EXPECT_EQ(a.StepOnce, 0);
+    }
+    // The largest finite values are numbers and play.
+    LiveRig rig;
+    rig.Client().SampleCount = 1;
+    SampleRefusal why = SampleRefusal::NotFinite;
+    EXPECT_EQ(OnAdvData(*rig.model, rig.buffer, SampleBytes({-std::numeric_limits<double>::max()}), &why), kDdeFack);
+    EXPECT_EQ(why, SampleRefusal::None);
+    EXPECT_EQ(rig.Channel(0, 0), "-1.79769313486232E+308");
 }
 
 // No live animation running (the loop off, the animation off, or arrays of a data file): ignored.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,15 +148,22 @@ TEST(LoggerClient, FailuresTellTheUserAndLeaveNoConversation) {
         EXPECT_FALSE(rig.client.LoadandSetChannels());
         EXPECT_TRUE(rig.host.Problems().empty());
     }
-    {
-        // No bus at all: nothing can be reached.
+    // No bus at all: nothing is tried. Where the transport knows what is missing, that is what the
+    // user reads; else the first connection fails as it would with a bus.
+    for (const std::string why : {"needs a session bus, and there is none", ""}) {
+        SCOPED_TRACE(why);
         ClientRig rig;
         rig.server.busThere = false;
+        rig.server.noBusText = why;
         rig.form.Unload();
         rig.form.Load();
-        rig.host.ExpectMessage("Failed to establish connection with Server:ChannelInfo", MsgAnswer::Ok);
+        rig.server.log.clear();
+        rig.host.ExpectMessage(why.empty() ? "Failed to establish connection with Server:ChannelInfo" : why,
+                               MsgAnswer::Ok);
         EXPECT_FALSE(rig.client.LoadandSetChannels());
         EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_TRUE(rig.server.log.empty());
+        EXPECT_EQ(rig.Fields().DDEML_AdvReq_Active, 0);
     }
     {
         ClientRig rig;
@@ -209,6 +217,45 @@ TEST(LoggerClient, ASampleReleasesExactlyOneFrame) {
     EXPECT_EQ(a.AnimChannelData(0, 1, 0), " 12.5");
     EXPECT_EQ(a.StepGo, 0);
     EXPECT_EQ(a.StepOnce, 0);
+}
+
+// A sample holding a value that is not a finite number is refused like a short one; the first of
+// an advise loop is told of once, after its acknowledgement went out, and a new loop tells again.
+TEST(LoggerClient, SamplesThatAreNotNumbersAreRefusedAndToldOfOncePerLoop) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    ClientRig rig;
+    rig.server.replies = {{"XAxisList", "1:Time"}, {"RPMList", ""}, {"AnalogList", "12:STEERING, 14:LF SHOCK"}};
+    ASSERT_TRUE(rig.client.LoadandSetChannels());
+    rig.StartLiveAnimation();
+    Animation& a = rig.model->animation;
+    ASSERT_TRUE(rig.server.Deliver("ChannelData", SampleBytes({1, -3.25, 0.5})));
+    const std::vector<std::vector<double>> bad{{2, -3, nan}, {3, inf, 0.1}, {-inf, 1, 0.2}, {4, -nan, 0.3}};
+    for (std::size_t k = 0; k < bad.size(); ++k) {
+        SCOPED_TRACE(k);
+        a.StepGo = a.StepOnce = 0;
+        if (k == 0) rig.host.ExpectMessage(kMsgSampleNotANumber, MsgAnswer::Ok);
+        EXPECT_FALSE(rig.server.Deliver("ChannelData", SampleBytes(bad[k])));
+        EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_EQ(a.AnimChannelData(0, 1, 0), " 1");
+        EXPECT_EQ(a.AnimChannelData(3, 1, 0), "-3.25");
+        EXPECT_EQ(a.AnimChannelData(2, 1, 0), " .5");
+        EXPECT_EQ(rig.client.SampleValues(), (std::vector<double>{1, -3.25, 0.5}));
+        EXPECT_EQ(a.StepGo, 0);
+        EXPECT_EQ(a.StepOnce, 0);
+    }
+    EXPECT_EQ(rig.server.acks, (std::vector<bool>{true, false, false, false, false}));
+    // The next good sample plays.
+    EXPECT_TRUE(rig.server.Deliver("ChannelData", SampleBytes({5, 2, -0.5})));
+    EXPECT_EQ(a.AnimChannelData(2, 1, 0), "-.5");
+    EXPECT_EQ(a.StepGo, 1);
+
+    // A new advise loop tells again.
+    ASSERT_TRUE(rig.client.StopAdvReq());
+    ASSERT_TRUE(rig.client.LoadandSetChannels());
+    rig.host.ExpectMessage(kMsgSampleNotANumber, MsgAnswer::Ok);
+    EXPECT_FALSE(rig.server.Deliver("ChannelData", SampleBytes({6, nan, 0})));
+    EXPECT_TRUE(rig.host.Problems().empty());
 }
 
 TEST(LoggerClient, TheServerGoingAwayEndsTheLiveAnimation) {

@@ -14,13 +14,15 @@ namespace kv::qt {
 namespace {
 
 // The live link's own connection to the session bus, opened on first need (and again after a
-// failed attempt); nothing else of the program opens one.
+// failed attempt); nothing else of the program opens one. Where there is no bus, none is tried.
 QDBusConnection Bus() {
     const QString name = QStringLiteral("kestrova_live_link");
     QDBusConnection bus(name);
     if (bus.isConnected()) return bus;
     QDBusConnection::disconnectFromBus(name);
-    return QDBusConnection::connectToBus(LiveLinkBusAddress(), name);
+    const QString address = LiveLinkBusAddress();
+    if (address.isEmpty()) return QDBusConnection(name);
+    return QDBusConnection::connectToBus(address, name);
 }
 
 // One blocking call of the server's interface; the reply, an error reply when it failed.
@@ -42,13 +44,16 @@ DBusConversation::~DBusConversation() { Uninitialize(); }
 
 bool DBusConversation::Initialize() {
     if (initialized_) return true;
-    if (!Bus().isConnected()) return false;
+    noBus_ = LiveLinkBusAddress().isEmpty();
+    if (noBus_ || !Bus().isConnected()) return false;
     watcher_ = std::make_unique<QDBusServiceWatcher>(kLoggerBusName, Bus(), QDBusServiceWatcher::WatchForOwnerChange);
     QObject::connect(watcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
                      &DBusConversation::OnOwnerChanged);
     initialized_ = Subscribe(true);
     return initialized_;
 }
+
+std::string DBusConversation::Unavailable() const { return noBus_ ? kMsgNoSessionBus : std::string(); }
 
 void DBusConversation::Uninitialize() {
     if (!initialized_) return;
@@ -136,6 +141,7 @@ void DBusConversation::OnDataSignal(uint conversation, const QString& item, cons
     const bool taken =
         OnData ? OnData(name, std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(data.size()))) : false;
     Acknowledge(conversation, item, taken);
+    if (OnDataAcknowledged) OnDataAcknowledged();
 }
 
 // The acknowledgement lets the server send the next piece; it is not waited for. A refusal, or no

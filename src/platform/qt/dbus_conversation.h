@@ -20,8 +20,9 @@
 // A conversation belongs to the bus connection that opened it; the server refuses every call on it
 // from another. Texts travel as their bytes. The server sends the next piece of an advise loop
 // only after the client's Acknowledge of the last one. A failed or refused call is an error reply.
-// A server may bound what it keeps for a peer (names, texts, conversations) and frees a peer's
-// conversations when the peer leaves the bus.
+// A server may bound what it keeps for a peer (names, texts, conversations), may end a conversation
+// (Closed) to make room for another peer's or when a piece of its advise loop waits too long for
+// its acknowledgement, and frees a peer's conversations when the peer leaves the bus.
 //
 // The client ends the live link as if the server had closed it when the server's owner of the name
 // changes (the server left the bus) and when an Acknowledge is refused or not answered in time. A
@@ -29,6 +30,9 @@
 //
 // The client's calls block without running the event loop, so data that arrives during one waits
 // in the queue and is handed over after it, on the window thread.
+//
+// The conversation rides only on a session bus that is there (session_bus.h): where there is none,
+// Initialize fails without starting one, and Unavailable says what is missing and how to get it.
 
 #include <QObject>
 #include <QString>
@@ -45,6 +49,12 @@ inline constexpr const char* kLoggerBusName = "org.kestrova.RaceDataServer";
 inline constexpr const char* kLoggerObjectPath = "/org/kestrova/RaceDataServer";
 inline constexpr const char* kLoggerInterface = "org.kestrova.RaceDataServer";
 
+inline constexpr const char* kMsgNoSessionBus =
+    "The live link to the data logger needs a D-Bus session bus, and this desktop has none "
+    "(DBUS_SESSION_BUS_ADDRESS is not set). Start Kestrova in a desktop session that has one, or start "
+    "the data logger's server and Kestrova under one bus of their own:\n\n"
+    "dbus-run-session -- sh -c \"<the logger's server> & kestrova /DDEML=QUIBO\"";
+
 class DBusConversation : public QObject, public LoggerConversation {
     Q_OBJECT
   public:
@@ -52,6 +62,7 @@ class DBusConversation : public QObject, public LoggerConversation {
     ~DBusConversation() override;
 
     bool Initialize() override;
+    std::string Unavailable() const override;
     void Uninitialize() override;
     bool Connect(const std::string& service, const std::string& topic) override;
     void Disconnect() override;
@@ -71,6 +82,7 @@ class DBusConversation : public QObject, public LoggerConversation {
     bool Subscribe(bool on);
     void Acknowledge(std::uint32_t conversation, const QString& item, bool taken);
     bool initialized_ = false;
+    bool noBus_ = false;  // the last Initialize found no session bus
     bool subscribed_ = false;
     std::uint32_t conversation_ = 0;
     QString server_;         // the unique bus name that answered the open conversation's Connect
