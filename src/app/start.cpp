@@ -1,7 +1,10 @@
 #include "app/start.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QImageReader>
+#include <QSettings>
 #include <QStringList>
 #include <string>
 #include <thread>
@@ -18,6 +21,14 @@ namespace kv {
 
 int StartKestrova(int argc, char** argv, const std::filesystem::path& installFolder,
                   const std::function<void(qt::QtHost&, Application&)>& built) {
+    const std::filesystem::path dataFolder = DefaultDataFolder();
+    // What Qt's own dialogs remember (the file dialog's last folder, its history and view) is kept
+    // in Qt's user settings: they go into the data folder with everything else the program writes,
+    // not into the user's configuration folder. Set before anything reads Qt's settings.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope,
+                           QFile::decodeName(QByteArray::fromStdString(dataFolder.string())));
+    }
     // Only the live link reaches the session bus: the start neither launches one nor waits for it.
     qt::SessionBusGuard sessionBus;
     QApplication app(argc, argv);
@@ -38,7 +49,7 @@ int StartKestrova(int argc, char** argv, const std::filesystem::path& installFol
     host.SetQuitWhenAllUnloaded(true);
     // The live link to the data logger rides on the user's session bus.
     qt::DBusConversation loggerLink;
-    Application program(host, installFolder, DefaultDataFolder(), &loggerLink);
+    Application program(host, installFolder, dataFolder, &loggerLink);
     face.join();
     imageReaders.join();
     if (built) built(host, program);

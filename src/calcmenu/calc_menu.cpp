@@ -196,6 +196,13 @@ void CalcMenu::Close() {
     f_.Unload();
 }
 
+bool CalcMenu::ChoiceMade(int k) {
+    if (f_.Combo1[k].ListIndex() >= 0) return true;
+    host_.MsgBox("You must choose something for '" + f_.CalcSpec[k].Caption() + "' before you try to '" +
+                 f_.Command3.Caption() + "'.");
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Input check and printing
 

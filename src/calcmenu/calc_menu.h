@@ -150,6 +150,9 @@ class CalcMenu {
 
     // Closes the window (after pending events have run).
     void Close();
+    // Whether list k has an item chosen. When it has none the action cannot go on, and the person
+    // is told which choice to make first (the list's caption and the action button's).
+    bool ChoiceMade(int k);
 
   private:
     void Wire();

@@ -7,7 +7,7 @@
 // or zero dimension, no kind or side chosen, a division that fails) blank the result, so that the
 // action button's empty-result check refuses to store a value left over from earlier inputs. Each
 // action copies the result text exactly as shown into its one cell or spec; an action that finds
-// no side chosen writes nothing and leaves the window open.
+// no side chosen writes nothing, says which choice is missing and leaves the window open.
 
 #include <string>
 

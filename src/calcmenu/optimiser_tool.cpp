@@ -130,11 +130,7 @@ bool OptimiserToolAction(CalcMenu& menu) {
     FrmCalcData& f = menu.Window();
     Host& host = menu.AppHost();
     for (int k : {1, 8, 9, 10, 11}) {
-        if (f.Combo1[k].ListIndex() < 0) {
-            host.MsgBox("You must choose something for '" + f.CalcSpec[k].Caption() +
-                        "' before you try to 'Find Optimum'.");
-            return false;
-        }
+        if (!menu.ChoiceMade(k)) return false;
     }
     const std::string adjust = f.Combo1[1].Text();
     const std::string criterion = f.Combo1[11].Text();

@@ -17,6 +17,8 @@ namespace {
 constexpr int kUpperAxisRow = 8;
 constexpr int kLowerAxisRow = 9;
 constexpr int kBallRow = 10;
+// The side list: 0 left (the pitman arm), 1 right (the idler arm).
+constexpr int kSideList = 1;
 constexpr double kDegreesToRadians = 2 * 3.14159 / 360;
 // The drawing area's proportions, across by down.
 constexpr double kDrawAcross = 3615;
@@ -35,7 +37,7 @@ struct Point3 {
 };
 
 // The side list: item 0 the left side, any other the right; -1 none.
-int ChosenSide(FrmCalcData& f) { return f.Combo1[1].ListIndex(); }
+int ChosenSide(FrmCalcData& f) { return f.Combo1[kSideList].ListIndex(); }
 
 void BlankResults(FrmCalcData& f) {
     for (int i = 0; i <= 5; ++i) f.CalcOutData[i].Caption = "";
@@ -247,6 +249,7 @@ void PitmanToolRefresh(CalcMenu& menu) {
 bool PitmanToolAction(CalcMenu& menu) {
     FrmCalcData& f = menu.Window();
     Model& m = menu.TheModel();
+    if (!menu.ChoiceMade(kSideList)) return false;
     const int side = ChosenSide(f);
     if (side != 0 && side != 1) return false;
     const int base = side == 1 ? 0 : 3;

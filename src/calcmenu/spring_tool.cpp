@@ -25,6 +25,8 @@ constexpr double kPolarFactor = 0.098;
 constexpr double kLeastWall = 0.02;
 // The point-table row of the spring rates.
 constexpr int kSpringRateRow = 30;
+// The list of the side or sides the rate is for: 0 left, 1 right, 2 both.
+constexpr int kSideList = 1;
 
 enum SpringKind { kNoKind = -1, kCoil = 0, kLeaf = 1, kSolidBar = 2, kHollowBar = 3 };
 
@@ -166,12 +168,13 @@ void SpringToolRefresh(CalcMenu& menu) {
 }
 
 bool SpringToolAction(CalcMenu& menu) {
+    if (!menu.ChoiceMade(kSideList)) return false;
     Model& m = menu.TheModel();
     const std::string value = menu.Window().CalcOutData[0].Caption();
     const auto cell = [&m](int column) -> std::string& {
         return m.specs.PointSpecText(m.session.CurrentEnd, kSpringRateRow, column);
     };
-    switch (menu.Window().Combo1[1].ListIndex()) {
+    switch (menu.Window().Combo1[kSideList].ListIndex()) {
         case 1: cell(0) = value; break;
         case 0: cell(3) = value; break;
         case 2:

@@ -30,7 +30,8 @@ constexpr int kCircumferenceRow = 34;
 constexpr int kTreadWidthRow = 35;
 constexpr int kRightColumn = 0;
 constexpr int kLeftColumn = 3;
-// The side list: left, right, both.
+// The side list (list row 1): left, right, both.
+constexpr int kSideList = 1;
 constexpr int kSideLeft = 0;
 constexpr int kSideRight = 1;
 constexpr int kSideBoth = 2;
@@ -58,7 +59,7 @@ void ShowResult(FrmCalcData& f, int i, const std::optional<double>& value) {
 bool WriteSide(CalcMenu& menu, int row, const std::string& text) {
     Model& m = menu.TheModel();
     const int end = m.session.CurrentEnd;
-    switch (menu.Window().Combo1[1].ListIndex()) {
+    switch (menu.Window().Combo1[kSideList].ListIndex()) {
         case kSideRight: m.specs.PointSpecText(end, row, kRightColumn) = text; return true;
         case kSideLeft: m.specs.PointSpecText(end, row, kLeftColumn) = text; return true;
         case kSideBoth:
@@ -161,6 +162,7 @@ void TireSizeRefresh(CalcMenu& menu) {
 }
 
 bool TireSizeAction(CalcMenu& menu) {
+    if (!menu.ChoiceMade(kSideList)) return false;
     FrmCalcData& f = menu.Window();
     const std::string circumference = f.CalcOutData[0].Caption();
     const std::string tread = f.CalcOutData[1].Caption();

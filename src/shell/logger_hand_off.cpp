@@ -16,6 +16,8 @@ namespace {
 
 // A record with this many commas or more has the wide form (15 fields or more).
 constexpr long kWideRecordCommas = 14;
+// Why an empty hand-off file cannot be used.
+constexpr const char* kHandOffEmpty = "the file is empty: it names no vehicle and holds no records";
 
 std::string HandOffExplanation(const std::string& reason) {
     return "Since the Kestrova File " + reason +
@@ -42,16 +44,25 @@ bool MainWindow::LibraryVehicle(std::string& category, std::string& name) const 
 
 void MainWindow::OpenDataLoggerVehicle() {
     Session& s = m_.session;
-    // 1 to 5: the hand-off file.
-    TextFileReader file;
+    // 1 to 5: the hand-off file. One that cannot be read, or holds nothing, ends the hand-off with
+    // one message that names it and says why; nothing has been promised before it.
     const std::filesystem::path handOff = HandOffFilePath(dataFolder_);
+    std::string bytes;
     std::string cause;
-    if (!SkipOnFault([&] { file = TextFileReader::Open(handOff, kLargestDataFileRead); },
-                     [&](const RunFault& fault) { cause = fault.what(); })) {
-        // Which file the data logger should have left, and why it could not be read.
+    try {
+        bytes = ReadFileBytes(handOff, kLargestDataFileRead);
+        if (bytes.empty()) cause = kHandOffEmpty;
+    } catch (const FileTooLarge& fault) {
+        cause = "it holds " + std::to_string(fault.size()) + " bytes, more than the " +
+                std::to_string(kLargestDataFileRead) + " a hand-off file may hold";
+    } catch (const RunFault& fault) {
+        cause = fault.what();
+    }
+    if (!cause.empty()) {
         host_.MsgBox(std::string(kHandOffOpenError) + "\r\r     " + handOff.string() + "\r\r(" + cause + ")");
         return;
     }
+    TextFileReader file(std::move(bytes));
     long count = 0;
     SkipOnFault([&] {
         if (!file.AtEnd()) s.LoggerVehicleFile = file.LineInput();
@@ -71,16 +82,30 @@ void MainWindow::OpenDataLoggerVehicle() {
 
     // 6. The vehicle from the library category named by the path's last folder. The folder and the
     // file name must each be one valid name; the current file's identity changes only when the
-    // file was opened.
+    // file was opened. A name that is wrong, or a vehicle file that cannot be read, is explained
+    // in one message (the reader is not asked to open a file that is not there to be read).
     const std::string& vehicle = s.LoggerVehicleFile;
     const bool hasFolder = vehicle.find_first_of("\\/") != std::string::npos;
     std::string category;
     std::string name;
     const bool valid = hasFolder && LibraryVehicle(category, name);
-    bool opened = false;
+    const std::string target = category + "\\" + name;
+    // Why the vehicle's library file cannot be read; empty when it can.
+    std::string unreadable;
     if (valid) {
+        std::filesystem::path path;
+        std::string shown = JoinPath(LibraryFolderText(m_), target);
+        std::string error;
+        if (ResolveLibraryName(m_, target, path, &error, &shown)) {
+            SkipOnFault([&] { CheckReadableFile(path, kLargestFileRead); },
+                        [&](const RunFault& fault) { error = fault.what(); });
+        }
+        if (!error.empty()) unreadable = shown + " could not be opened (" + error + ")";
+    }
+    bool opened = false;
+    if (valid && unreadable.empty()) {
         s.FileOpenFailed = 0;
-        s.TargetPath = category + "\\" + name;
+        s.TargetPath = target;
         std::int16_t mode = kOpenLibrary;
         FileContext ctx = Files();
         SkipOnFault([&] { OpenTestFile(ctx, mode); });
@@ -93,6 +118,8 @@ void MainWindow::OpenDataLoggerVehicle() {
             reason = "name (" + vehicle + ") is blank";
         } else if (!valid) {
             reason = "name (" + vehicle + ") is not correct";
+        } else if (!unreadable.empty()) {
+            reason = unreadable;
         } else {
             reason = "could not be opened";
         }
@@ -108,6 +135,8 @@ void MainWindow::OpenDataLoggerVehicle() {
         frm_.mnuReturnToTallowby.Visible = s.LoggerLinkMode == 1;
         DrawTabs();
         host_.DoEvents();
+        // The welcome says the vehicle is loaded for the logged data once it is.
+        host_.MsgBox(kLoggerWelcome);
         s.AutoRunCalcMenu = 1;
         m_.animation.AnimationStep = 0;
         s.ChildFormOpen = 1;

@@ -283,10 +283,7 @@ void MainWindow::PerActivation(ConfigReadErrors& errors, bool firstRun) {
     });
     SetUpStep(errors, 11, [&] {
         if (s.SplashClosed == 2) {
-            if (s.LoggerLinkMode == 1) {
-                host_.MsgBox(kLoggerWelcome);
-                OpenDataLoggerVehicle();
-            }
+            if (s.LoggerLinkMode == 1) OpenDataLoggerVehicle();
             s.SplashClosed = 1;
         }
     });

@@ -190,6 +190,8 @@ class MainWindow {
     // date whenever the suspension changes, so that their shortcut keys work as the open menu shows.
     void EnableSuspensionItems();
     void ShowFeatureList();
+    // The data-logger hand-off: the hand-off file, the vehicle it names, the welcome and the
+    // animate tool. Each way it can fail is told in one message, and nothing is promised first.
     void OpenDataLoggerVehicle();
     // `StoreTestComments`: the comments box into `TestComments`.
     void StoreTestComments();

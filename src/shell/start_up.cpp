@@ -3,8 +3,6 @@
 #include <exception>
 
 #include "platform/folders.h"
-#include "platform/run_fault.h"
-#include "platform/text_file.h"
 #include "shell/command_line.h"
 
 namespace kv {
@@ -36,9 +34,8 @@ void Main(StartUpContext& ctx, const std::vector<std::string>& arguments) {
     const CommandLineRequest request = ParseCommandLine(arguments);
     if (request.LoggerStart) {
         step([&] { s.LoggerLinkMode = 1; });
+        // The hand-off file is read, and any fault of it reported, once the splash has closed.
         step([&] { s.LoggerLinkFile = HandOffFilePath(ctx.dataFolder).string(); });
-        // Only whether the hand-off file can be opened; its content is read after the splash.
-        step([&] { CheckReadableFile(s.LoggerLinkFile, kLargestDataFileRead); });
     } else if (request.LiveLinkRequested) {
         if (request.ServerType != 0) {
             step([&] {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "calcmenu/spec_calculators.h"
 #include "calculator_rig.h"
 
 namespace kv::testing_calc {
@@ -144,28 +145,56 @@ TEST(CalculatorActionsTest, EachActionWritesOnlyTheCellItsModeAndSideName) {
     }
 }
 
-TEST(CalculatorActionsTest, WithoutASideChosenNothingIsWrittenAndTheWindowStaysOpen) {
-    for (std::int16_t mode : {kCalcSpring, kCalcPitman}) {
+// "Use Calc Value" with no side chosen writes nothing and keeps the window open, and says which
+// choice is missing (never nothing at all).
+TEST(CalculatorActionsTest, WithoutASideChosenNothingIsWrittenAndTheMissingChoiceIsNamed) {
+    // The metric size 225/50R16 for the left side, then the side taken away: the results stay.
+    const auto tire = [](CalculatorRig& t) {
+        t.Pick(1, 0);
+        t.Pick(2, kTireRatingMetric);
+        t.Type(3, "225");
+        t.Type(5, "50");
+        t.Type(6, "16");
+        t.Pick(1, -1);
+    };
+    struct Case {
+        std::int16_t mode;
+        std::function<void(CalculatorRig&)> enter;
+        const char* list;  // the side list's caption
+    };
+    const Case cases[] = {
+        {kCalcSpring, Coil(-1), "Use Rate For"},
+        {kCalcTireSize, tire, "Side"},
+        {kCalcTireSize2, tire, "Side"},
+        // The side taken away after the results were shown: they go blank, and with a result put
+        // back by hand the action still finds no side.
+        {kCalcPitman,
+         [](CalculatorRig& t) {
+             Pitman(0)(t);
+             t.Pick(1, -1);
+             t.f().CalcOutData[0].Caption = "1.00";
+         },
+         "Side"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
         CalculatorRig t;
         Model& m = t.m();
         m.specs.PointSpecText(0, 10, 3) = "12";
-        t.Open(mode);
-        if (mode == kCalcSpring) {
-            Coil(-1)(t);
-        } else {
-            Pitman(0)(t);
-            // The side taken away after the results were shown: they go blank, and with a
-            // result put back by hand the action still finds no side.
-            t.Pick(1, -1);
-            t.f().CalcOutData[0].Caption = "1.00";
-        }
-        ASSERT_NE(t.Result(), "") << mode;
+        t.Open(c.mode);
+        c.enter(t);
+        ASSERT_NE(t.Result(), "");
         const auto points = m.specs.PointSpecText;
-        EXPECT_FALSE(t.Apply()) << mode;
-        EXPECT_TRUE(t.f().Loaded()) << mode;
-        for (int row = 0; row <= 51; ++row) {
-            for (int col = 0; col <= 6; ++col) EXPECT_EQ(m.specs.PointSpecText(0, row, col), points(0, row, col));
-        }
+        const std::string message =
+            std::string("You must choose something for '") + c.list + "' before you try to 'Use Calc Value'.";
+        t.rig.host.ExpectMessage(message, MsgAnswer::Ok);
+        EXPECT_FALSE(t.Apply());
+        EXPECT_TRUE(t.f().Loaded());
+        ASSERT_EQ(t.rig.host.Prompts().size(), 1u);
+        EXPECT_EQ(t.rig.host.Prompts()[0].text, message);
+        EXPECT_EQ(t.rig.host.Prompts()[0].buttons, MsgButtons::OkOnly);
+        EXPECT_EQ(m.specs.PointSpecText, points);
+        EXPECT_EQ(m.specs.SpecsChanged, 0);
         t.rig.ExpectNoProblems();
     }
 }

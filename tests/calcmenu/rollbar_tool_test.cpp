@@ -65,6 +65,12 @@ TEST(RollBarToolTest, TheLayoutHasTheKindAndTheCalculationSwitch) {
         EXPECT_EQ(f.CalcSpec[5].Caption(), "Bar Length" + unit);
         EXPECT_EQ(f.CalcSpec[6].Caption(), "Lever Arm" + unit);
         EXPECT_FALSE(f.CalcData[7].Visible());
+        // The explanation says what the two lists do: no bar is the rate 0 whatever the switch.
+        EXPECT_EQ(f.Label1.Caption(),
+                  std::string("'No Bar' gives the rate 0.  For a solid or hollow bar, enter its diameters, the length "
+                              "that twists and the lever arm to its link; 'Calculate the Rate' at No gives no rate.  "
+                              "The rate is in ") +
+                      (metric ? "kg/cm" : "lb/in") + " at the link.");
         t.rig.ExpectNoProblems();
     }
 }

@@ -262,22 +262,24 @@ TEST_F(ForeignImportTest, RecognitionByExactSignatureThenByTheNameEnding) {
     ExpectNoProblems();
 }
 
+// The file's lateral values are one coordinate across the car, left positive and right negative;
+// the table holds each side's Out measured outward from the centreline, so both sides read positive.
 TEST_F(ForeignImportTest, Dot200FileFillsBothSidesAndTheVehicleSpecs) {
     EXPECT_EQ(Import(Fixture("wishbone.200"), 3, "/x/CAR.200"), kForeignDot200);
     EXPECT_TRUE(host.Prompts().empty());
     ExpectTable(0, {
-                       {0, {"-4.000", "7.0", "0.0", "4.0", "7.0", "0.0"}},
-                       {1, {"-9.250", "6.5", "8.0", "9.0", "6.5", "8.0"}},
-                       {2, {"-9.000", "6.25", "-8.0", "9.0", "6.0", "-8.0"}},
-                       {3, {"-12.500", "8.25", "3.0", "12.5", "8.25", "3.0"}},
-                       {4, {"-11.250", "14.0", "0.5", "11.5", "14.25", "0.5"}},
-                       {5, {"-8.000", "15.5", "-9.5", "8.0", "15.0", "-9.5"}},
-                       {6, {"-10.000", "9.0", "4.0", "10.0", "9.0", "4.0"}},
-                       {7, {"-3.500", "9.0", "5.0", "3.5", "9.0", "5.0"}},
-                       {8, {"-6.5", "9.0", "-4.5", "6.0", "9.0", "-4.5"}},
-                       {9, {"-2.", "9.0", "-3.0", "2.0", "9.0", "-3.0"}},
-                       {10, {"-0.5", "9.25", "-4.0", "3.0", "9.0", "-4.0"}},
-                       {33, {"-30.500", "0.0", "0.0", "30.0", "0.0", "0.0"}},
+                       {0, {"4.000", "7.0", "0.0", "4.0", "7.0", "0.0"}},
+                       {1, {"9.250", "6.5", "8.0", "9.0", "6.5", "8.0"}},
+                       {2, {"9.000", "6.25", "-8.0", "9.0", "6.0", "-8.0"}},
+                       {3, {"12.500", "8.25", "3.0", "12.5", "8.25", "3.0"}},
+                       {4, {"11.250", "14.0", "0.5", "11.5", "14.25", "0.5"}},
+                       {5, {"8.000", "15.5", "-9.5", "8.0", "15.0", "-9.5"}},
+                       {6, {"10.000", "9.0", "4.0", "10.0", "9.0", "4.0"}},
+                       {7, {"3.500", "9.0", "5.0", "3.5", "9.0", "5.0"}},
+                       {8, {"6.5", "9.0", "-4.5", "6.0", "9.0", "-4.5"}},
+                       {9, {"2.", "9.0", "-3.0", "2.0", "9.0", "-3.0"}},
+                       {10, {"0.5", "9.25", "-4.0", "3.0", "9.0", "-4.0"}},
+                       {33, {"30.500", "0.0", "0.0", "30.0", "0.0", "0.0"}},
                        // circumferences: 2 x 3.1416 x 13 and x 12.5
                        {34, {"81.68", "", "", "78.54", "", ""}},
                        {35, {"7.000", "", "", "7.000", "", ""}},
@@ -328,7 +330,7 @@ TEST_F(ForeignImportTest, Dot200LinesTakeTheirValuesAsTheBlanksSplitThem) {
     }
     // A point line with two values: the depth is empty and the height is the second value; a
     // height after more than one blank keeps the blanks after the first.
-    Import(Replaced(Replaced(full, "\r\n12.5 3.0 8.25\r\n12.5", "\r\n2.0 5.0\r\n12.5"), "\r\n11.5 0.5 14.25\r\n",
+    Import(Replaced(Replaced(full, "\r\n12.5 3.0 8.25\r\n-12.5", "\r\n2.0 5.0\r\n-12.5"), "\r\n11.5 0.5 14.25\r\n",
                     "\r\n  11.5   0.5   14.25  \r\n"),
            3, "/x/CAR.200");
     EXPECT_EQ(m.specs.PointSpecText(0, 3, 3), "2.0");
@@ -337,6 +339,12 @@ TEST_F(ForeignImportTest, Dot200LinesTakeTheirValuesAsTheBlanksSplitThem) {
     EXPECT_EQ(m.specs.PointSpecText(0, 4, 3), "11.5");
     EXPECT_EQ(m.specs.PointSpecText(0, 4, 5), "0.5");
     EXPECT_EQ(m.specs.PointSpecText(0, 4, 4), "  14.25");
+    // A right-side value on the left's side of the centreline comes out negated.
+    Import(Replaced(Replaced(full, "\r\n-12.5 3.0 8.25\r\n", "\r\n12.5 3.0 8.25\r\n"), " 9.0 -0.5 -4.0 9.25\r\n",
+                    " 9.0 0.5 -4.0 9.25\r\n"),
+           3, "/x/CAR.200");
+    EXPECT_EQ(m.specs.PointSpecText(0, 3, 0), "-12.500");
+    EXPECT_EQ(m.specs.PointSpecText(0, 10, 0), "-0.5");
     EXPECT_TRUE(host.Prompts().empty());
 }
 
@@ -347,9 +355,9 @@ TEST_F(ForeignImportTest, ShortDot200FileLeavesTheMissingValuesEmpty) {
     const std::string shortFile = full.substr(0, full.find("9.0 8.0 6.5"));  // lines 1 to 7
     EXPECT_EQ(Import(shortFile, 3, "/x/CAR.200"), kForeignDot200);
     ExpectTable(0, {
-                       {3, {"-12.500", "8.25", "3.0", "12.5", "8.25", "3.0"}},
-                       {4, {"-11.250", "14.0", "0.5", "11.5", "14.25", "0.5"}},
-                       {5, {"-8.000", "15.5", "-9.5", "8.0", "15.0", "-9.5"}},
+                       {3, {"12.500", "8.25", "3.0", "12.5", "8.25", "3.0"}},
+                       {4, {"11.250", "14.0", "0.5", "11.5", "14.25", "0.5"}},
+                       {5, {"8.000", "15.5", "-9.5", "8.0", "15.0", "-9.5"}},
                        {35, {"7.000", "", "", "7.000", "", ""}},
                    });
     ExpectSpecs({{30, ""}, {31, ""}, {32, ""}, {33, ""}, {34, "1"}, {35, "0"}, {41, "0"}});
@@ -362,7 +370,7 @@ TEST_F(ForeignImportTest, ShortDot200FileLeavesTheMissingValuesEmpty) {
 TEST_F(ForeignImportTest, Dot200ImportWhileTheRearEndIsCurrent) {
     m.session.CurrentEnd = 1;
     Import(Fixture("wishbone.200"), 3, "/x/CAR.200");
-    EXPECT_EQ(m.specs.PointSpecText(1, 3, 0), "-12.500");
+    EXPECT_EQ(m.specs.PointSpecText(1, 3, 0), "12.500");
     EXPECT_EQ(m.specs.PointSpecText(1, 34, 3), "78.54");
     ExpectTable(0, {});
     ExpectSpecs({{32, "102.5"}, {62, "old62"}});

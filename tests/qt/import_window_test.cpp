@@ -57,7 +57,14 @@ TEST_F(ImportWindowTest, ImportNoticeThenOpenTakesTheForeignFile) {
     EXPECT_FALSE(d.Loaded());
     EXPECT_EQ(m.session.OpenFileKind, 4);
     EXPECT_EQ(m.specs.CurrentFileName, "CAR.200");
-    EXPECT_EQ(m.specs.PointSpecText(0, 3, 0), "-12.500");
+    EXPECT_EQ(m.specs.PointSpecText(0, 3, 0), "12.500");
+    // The car as the file describes it, nearly the same on both sides, analysed on the main
+    // screen: each half track is the tire's distance from the centreline, and the right wheel's
+    // scrub radius is the left's within the small differences of the points.
+    EXPECT_DOUBLE_EQ(m.points.HalfTrack(1), 30.5);
+    EXPECT_DOUBLE_EQ(m.points.HalfTrack(2), 30.0);
+    EXPECT_GT(m.analysis.ScrubRadius(1), 0);
+    EXPECT_NEAR(m.analysis.ScrubRadius(1), m.analysis.ScrubRadius(2), 1.0);
 }
 
 // The window manager hands the activation back to the main window after the notice closed, when the

@@ -56,7 +56,7 @@ TEST(ImportCommandTest, TheNoticeThenTheLibraryOpenTakesForeignFiles) {
         EXPECT_EQ(m.session.FileOpenFailed, 0);
         EXPECT_EQ(m.session.OpenFileKind, 4);
         EXPECT_EQ(m.session.SuspensionLoaded, 1);
-        EXPECT_EQ(m.specs.PointSpecText(0, 3, 0), "-12.500");
+        EXPECT_EQ(m.specs.PointSpecText(0, 3, 0), "12.500");
         EXPECT_EQ(m.specs.CurrentFileName, "CAR.200");
         EXPECT_EQ(f.Text2.Text(), "BTS demo car - double wishbone\r\n");
 

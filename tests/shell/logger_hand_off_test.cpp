@@ -1,8 +1,12 @@
 // The data-logger hand-off: which library file the hand-off file's vehicle path opens, the two
-// reasons given when it cannot, and the record form.
+// reasons given when it cannot, each fault in one message, and the record form.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "main_window_rig.h"
+#include "platform/text_file.h"
+#include "shell/main_window.h"
 #include "shell/start_up.h"
 
 namespace kv {
@@ -46,6 +50,8 @@ TEST(LoggerHandOffTest, TheVehicleComesFromTheLibraryCategoryOfItsLastFolder) {
         bool reportsWhileAnimating = false;
         bool returnWhileAnimating = false;
         rig.m.session.LoggerLinkMode = 1;
+        // The welcome, once the vehicle is on the screen.
+        rig.host.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
         rig.onCalcMenu = [&] {
             captionWhileAnimating = rig.frm.Caption();
             reportsWhileAnimating = rig.frm.mnuReports.Enabled();
@@ -56,7 +62,11 @@ TEST(LoggerHandOffTest, TheVehicleComesFromTheLibraryCategoryOfItsLastFolder) {
         EXPECT_EQ(captionWhileAnimating, " Kestrova v1.1   Tolvanes   [ car.dod ]");
         EXPECT_TRUE(reportsWhileAnimating);
         EXPECT_TRUE(returnWhileAnimating);
-        EXPECT_TRUE(rig.host.Prompts().empty());
+        EXPECT_TRUE(rig.host.Problems().empty());
+        ASSERT_EQ(rig.host.Prompts().size(), 1u);
+        EXPECT_EQ(rig.host.Prompts()[0].text,
+                  "You are now in the Kestrova.\r\rThe Kestrova File you previously used with your Tallowby file will "
+                  "now be loaded automatically.");
         EXPECT_EQ(m.session.FileOpenFailed, 0);
         EXPECT_EQ(m.session.LoggerVehicleFile, path);
         EXPECT_EQ(m.session.TargetPath, "Oval\\car.dod");
@@ -76,8 +86,8 @@ TEST(LoggerHandOffTest, TheVehicleComesFromTheLibraryCategoryOfItsLastFolder) {
 TEST(LoggerHandOffTest, AVehicleThatCannotBeOpenedIsExplained) {
     struct Case {
         std::string firstLine;
-        std::string reason;
-        bool readerMessage;  // the reader reports a missing library file itself
+        std::string reason;  // "@" stands for the library folder
+        bool readerMessage;  // the reader refuses the file itself
     };
     const Case cases[] = {
         {"car.dod", "name (car.dod) is not correct", false},
@@ -85,22 +95,31 @@ TEST(LoggerHandOffTest, AVehicleThatCannotBeOpenedIsExplained) {
         {"   ", "name (   ) is blank", false},
         {"D:\\Logs\\..\\car.dod", "name (D:\\Logs\\..\\car.dod) is not correct", false},
         {"D:\\Logs\\Oval\\", "name (D:\\Logs\\Oval\\) is not correct", false},
-        {"D:\\Logs\\Road\\car.dod", "could not be opened", true},
+        // A vehicle file that is not there is named with the cause, in the one explanation.
+        {"D:\\Logs\\Road\\car.dod", "@/Road/car.dod could not be opened (Path not found)", false},
+        {"D:\\Logs\\Oval\\gone.dod", "@/Oval/gone.dod could not be opened (File not found)", false},
+        // One that is there but is no suspension file: the reader says why, then the way on.
+        {"D:\\Logs\\Oval\\notes.txt", "could not be opened", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.firstLine);
         MainRig rig;
         MakeOvalCategory(rig);
+        WriteBytes(rig.data.path() / "3D-Data" / "Oval" / "notes.txt", "not a suspension\r\n");
+        std::string reason = c.reason;
+        if (reason[0] == '@') reason = (rig.data.path() / "3D-Data").string() + reason.substr(1);
         Model& m = rig.m;
         m.session.SuspensionLoaded = 1;
         m.specs.CurrentFilePath = "before";
         m.specs.CurrentFileName = "before";
-        if (c.readerMessage) rig.host.ExpectMessage("", MsgAnswer::Ok);
-        rig.host.ExpectMessage("Since the Kestrova File " + c.reason + kExplanationTail, MsgAnswer::Ok);
+        if (c.readerMessage) rig.host.ExpectMessage("notes.txt", MsgAnswer::Ok);
+        rig.host.ExpectMessage("Since the Kestrova File " + reason + kExplanationTail, MsgAnswer::Ok);
         WriteHandOff(rig, c.firstLine + "\r\n1\r\n1,2,3,4,5,6,7,8,9\r\n");
         rig.win.OpenDataLoggerVehicle();
         EXPECT_TRUE(rig.host.Problems().empty());
-        EXPECT_EQ(rig.host.Prompts().back().text, "Since the Kestrova File " + c.reason + kExplanationTail);
+        // No welcome: nothing was loaded.
+        EXPECT_EQ(rig.host.Prompts().size(), c.readerMessage ? 2u : 1u);
+        EXPECT_EQ(rig.host.Prompts().back().text, "Since the Kestrova File " + reason + kExplanationTail);
         EXPECT_EQ(m.session.SuspensionLoaded, 0);
         EXPECT_EQ(m.session.LoggerFileWide, 0);
         // The current file keeps its identity; the screen is refreshed once, with no suspension.
@@ -131,26 +150,51 @@ TEST(LoggerHandOffTest, RecordCountAndForm) {
         rig.host.SetClock(300, 0.1);
         rig.m.session.LoggerFileWide = 5;
         WriteHandOff(rig, "C:\\Oval\\car.dod\r\n" + c.records);
+        rig.host.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
         rig.win.OpenDataLoggerVehicle();
         EXPECT_EQ(rig.m.session.LoggerFileWide, c.wide);
         EXPECT_EQ(rig.m.session.SuspensionLoaded, 1);
     }
 }
 
-TEST(LoggerHandOffTest, AMissingHandOffFileEndsTheHandOff) {
-    MainRig rig;
-    rig.m.session.SuspensionLoaded = 1;
-    rig.host.ExpectMessage("Error opening TLW File.", MsgAnswer::Ok);
-    rig.win.OpenDataLoggerVehicle();
-    EXPECT_TRUE(rig.host.Problems().empty());
-    ASSERT_EQ(rig.host.Prompts().size(), 1u);
-    // The message names the file the data logger should have left, and the cause.
-    const std::string& text = rig.host.Prompts()[0].text;
-    EXPECT_EQ(text.rfind("Error opening TLW File.\r\r     ", 0), 0u) << text;
-    EXPECT_NE(text.find((rig.data.path() / "TLW-KVF.dod").string()), std::string::npos) << text;
-    EXPECT_NE(text.find("\r\r(File not found)"), std::string::npos) << text;
-    EXPECT_EQ(rig.win.RefreshCount, 0);
-    EXPECT_EQ(rig.m.session.SuspensionLoaded, 1);
+// A hand-off file that cannot be used ends the hand-off with one message that names it and says
+// why; nothing is opened and the screen is left as it was.
+TEST(LoggerHandOffTest, AnUnusableHandOffFileEndsTheHandOffInOneMessage) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"missing", [](const fs::path&) {}, "File not found"},
+        {"too large",
+         [](const fs::path& p) {
+             WriteBytes(p, "C:\\Oval\\car.dod\r\n");
+             fs::resize_file(p, kLargestDataFileRead + 1);
+         },
+         "it holds 33554433 bytes, more than the 33554432 a hand-off file may hold"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); },
+         "Path/File access error (a folder, not a file)"},
+        {"empty", [](const fs::path& p) { WriteBytes(p, ""); },
+         "the file is empty: it names no vehicle and holds no records"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainRig rig;
+        MakeOvalCategory(rig);
+        rig.m.session.SuspensionLoaded = 1;
+        const fs::path handOff = rig.data.path() / "TLW-KVF.dod";
+        c.make(handOff);
+        const std::string text = "Error opening TLW File.\r\r     " + handOff.string() + "\r\r(" + c.cause + ")";
+        rig.host.ExpectMessage(text, MsgAnswer::Ok);
+        rig.win.OpenDataLoggerVehicle();
+        EXPECT_TRUE(rig.host.Problems().empty());
+        ASSERT_EQ(rig.host.Prompts().size(), 1u);
+        EXPECT_EQ(rig.host.Prompts()[0].text, text);
+        EXPECT_EQ(rig.win.RefreshCount, 0);
+        EXPECT_EQ(rig.m.session.SuspensionLoaded, 1);
+        EXPECT_TRUE(rig.calls.empty());
+    }
 }
 
 }  // namespace

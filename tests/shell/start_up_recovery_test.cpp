@@ -2,6 +2,9 @@
 // the reload offer, the start-up tip and notice, the data-logger start, and later activations.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "files/file_names.h"
 #include "files/settings_file.h"
 #include "main_window_rig.h"
@@ -262,22 +265,51 @@ TEST(StartUpRecoveryTest, ADataLoggerStartAsksNothingAndHandsOver) {
     EXPECT_EQ(rig.m.session.SplashClosed, 1);
 }
 
-TEST(StartUpRecoveryTest, ADataLoggerStartWithoutItsFileKeepsTheWorkingCopy) {
-    // The last run ended normally with a suspension loaded; the data logger starts the program but
-    // its hand-off file is missing. Nothing is loaded, and the working copy stays as it was.
-    StartRig rig;
-    rig.LastRun(1, true);
-    const std::string before = ReadBytes(WorkingCopyPath(rig.m));
-    rig.host.ExpectMessage("Error starting File not found", MsgAnswer::Ok)
-        .ExpectMessage(kLoggerWelcome, MsgAnswer::Ok)
-        .ExpectMessage(kHandOffOpenError, MsgAnswer::Ok);
-    rig.Start({"/TLW"});
-    EXPECT_TRUE(rig.host.Problems().empty());
-    EXPECT_EQ(rig.host.Prompts().size(), 3u);
-    EXPECT_EQ(rig.m.session.SuspensionLoaded, 0);
-    EXPECT_EQ(rig.Count("notice 4"), 0);
-    EXPECT_EQ(ReadBytes(WorkingCopyPath(rig.m)), before);
-    EXPECT_TRUE(rig.frm.Label8.Visible());
+// The data logger starts the program but its hand-off file cannot be used, or names a vehicle that
+// is not there: the whole start says so in one message that names the file and the cause, promises
+// no load, loads nothing, and the working copy stays as it was.
+TEST(StartUpRecoveryTest, ADataLoggerStartThatCannotHandOverSaysWhyOnce) {
+    const std::string tail =
+        ", you will be left at the Main Screen.  Here you can manually load a Kestrova file for use with the Tallowby "
+        "data file available.";
+    struct Case {
+        const char* name;
+        std::optional<std::string> handOff;  // none: no hand-off file; "@" stands for the data folder
+        std::string message;                 // the start of the one message
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, "Error opening TLW File.\r\r     @/TLW-KVF.dod\r\r(File not found)"},
+        {"empty", "",
+         "Error opening TLW File.\r\r     @/TLW-KVF.dod\r\r(the file is empty: it names no vehicle and holds no "
+         "records)"},
+        {"blank vehicle", "\r\n1\r\n1,2,3,4\r\n", "Since the Kestrova File name () is blank" + tail},
+        {"missing vehicle", "C:\\Tallowby\\EXAMPLES\\Gone\r\n1\r\n1,2,3,4\r\n",
+         "Since the Kestrova File @/3D-Data/EXAMPLES/Gone could not be opened (File not found)" + tail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartRig rig;
+        rig.LastRun(1, true);
+        ASSERT_TRUE(SeedExampleLibrary(testing_main::kShipped, rig.data.path()).ok);
+        const std::string before = ReadBytes(WorkingCopyPath(rig.m));
+        const auto inData = [&rig](std::string text) {
+            for (std::size_t at; (at = text.find('@')) != std::string::npos;)
+                text.replace(at, 1, rig.data.path().string());
+            return text;
+        };
+        if (c.handOff) WriteBytes(HandOffFilePath(rig.data.path()), *c.handOff);
+        const std::string message = inData(c.message);
+        rig.host.ExpectMessage(message, MsgAnswer::Ok);
+        rig.Start({"/TLW"});
+        EXPECT_TRUE(rig.host.Problems().empty());
+        ASSERT_EQ(rig.host.Prompts().size(), 1u);
+        EXPECT_EQ(rig.host.Prompts()[0].text.rfind(message, 0), 0u) << rig.host.Prompts()[0].text;
+        EXPECT_EQ(rig.m.session.SuspensionLoaded, 0);
+        EXPECT_EQ(rig.Count("notice 4"), 0);
+        EXPECT_EQ(rig.Count("calc menu 17"), 0);
+        EXPECT_EQ(ReadBytes(WorkingCopyPath(rig.m)), before);
+        EXPECT_TRUE(rig.frm.Label8.Visible());
+    }
 }
 
 TEST(StartUpRecoveryTest, TheSetUpRunsOnceEvenWhenItsWindowsGiveTheActivationBack) {

@@ -70,7 +70,8 @@ TEST(StartUpTest, CommandLineCases) {
     const std::vector<Case> cases = {
         {{}, false, 0, 0, 0, {}},
         {{"/TLW"}, true, 1, 0, 0, {}},
-        {{"/TLW"}, false, 1, 0, 0, {"Error starting File not found"}},
+        // A missing hand-off file is for the hand-off to tell, once: the start says nothing.
+        {{"/TLW"}, false, 1, 0, 0, {}},
         {{"/TLW", "/DDEML", "DDEML=QUIBO"}, true, 1, 0, 0, {}},
         {{"/tlw"}, false, 0, 0, 0, {}},
         {{"/ddeml", "DDEML=QUIBO"}, false, 0, 0, 0, {}},
