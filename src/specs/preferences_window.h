@@ -1,13 +1,14 @@
 #pragma once
 // What the preferences dialog `frmPref` does: every opening fills its lists, reads the preferences
-// file of the program's own folder afresh and shows what it holds; the enabling rules, the
-// keyboard rules (Up and Down move between controls, Enter moves on) and the range check of the
+// file of the program's own folder afresh (a file that cannot be used is set aside, written afresh
+// with the preferences in use, and the person is told) and shows what it holds; the enabling rules,
+// the keyboard rules (Up and Down move between controls, Enter moves on) and the range check of the
 // gain fields; and the button column, whose OK confirms the two changes that can damage data
 // (units, location of the data files), stores the preferences, derives what other windows read,
-// writes the preferences file and converts the current suspension when the units changed. Nothing
-// outside the dialog changes before OK (the opening itself re-reads the file into the shared
-// preferences); Cancel, or losing the activation while no dependent window is open, throws the
-// edits away.
+// writes the preferences file and the settings file together and converts the current suspension
+// when the units changed. Nothing outside the dialog changes before OK (the opening itself re-reads
+// the file into the shared preferences); Cancel, or losing the activation while no dependent window
+// is open, throws the edits away.
 
 #include <cstdint>
 #include <filesystem>
