@@ -155,6 +155,8 @@ void PreferencesWindow::SetListIndex(int list, int position) {
 
 void PreferencesWindow::LoadPreferencesForm() {
     UserPreferences& p = m_.prefs;
+    // The dive field follows the units list only once it holds the dive.
+    diveFieldSet_ = false;
     // Every opening starts from empty lists and the designed tab.
     for (ComboBox& c : f_.Combo1) {
         c.ListIndex = -1;
@@ -188,7 +190,11 @@ void PreferencesWindow::LoadPreferencesForm() {
 
     f_.SpecData[0].Text = p.PrintHeaderLines[0];
     f_.SpecData[1].Text = p.PrintHeaderLines[1];
+    // The dive is in the units of the suspension in memory until list 26 says otherwise.
     f_.SpecData[2].Text = p.GainDive;
+    diveMetric_ = metricBefore == 1 ? 1 : 0;
+    diveConversion_ = p.GainDiveConversion;
+    diveFieldSet_ = true;
     f_.SpecData[3].Text = p.SuspensionFolderName;
     f_.SpecData[4].Text = path;
     f_.SpecData[5].Text = p.GainRoll;
@@ -231,7 +237,18 @@ void PreferencesWindow::UpdatePrefDependencies(int index) {
         f_.SpecData[4].Enabled = on;
     } else if (index == kPrefMetric) {
         LoadDimensionCombos();
+        DiveFollowsUnits();
     }
+}
+
+void PreferencesWindow::DiveFollowsUnits() {
+    if (!diveFieldSet_) return;
+    const std::int16_t shown = f_.Combo1[kPrefMetric].ListIndex() == 1 ? 1 : 0;
+    if (shown == diveMetric_) return;
+    std::string text = f_.SpecData[2].Text();
+    ConvertLengthText(text, diveConversion_, shown);
+    f_.SpecData[2].Text = text;
+    diveMetric_ = shown;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -291,9 +308,11 @@ void PreferencesWindow::CheckGainRange(int index) {
     TextBox& field = f_.SpecData[index];
     // An empty box reads as 0, which passes; it stays empty.
     if (IsBlankText(field.Text())) return;
-    NumberBox gain{f_.DataName[index].Caption(), kGainLowest, kGainHighest};
-    gain.lowerText = "-3";
-    gain.upperText = "3";
+    // The dive's limits are lengths, in the units the field shows; the roll's are degrees.
+    const double factor = index == 2 && diveMetric_ == 1 ? kInchesToCm : 1.0;
+    NumberBox gain{f_.DataName[index].Caption(), kGainLowest * factor, kGainHighest * factor};
+    gain.lowerText = NumText(kGainLowest * factor);
+    gain.upperText = NumText(kGainHighest * factor);
     const TypedNumber typed = CheckTypedNumber(gain, field.Text());
     if (!typed.text.empty()) field.Text = typed.text;
     if (typed.accepted) return;
@@ -442,7 +461,9 @@ void PreferencesWindow::Ok() {
 
     p.AxisConvention = p.Preferences[kPrefAxisConvention];
     p.GainSpecsMode = p.Preferences[kGainSpecsList];
+    // In the units list 26 shows: the field followed them.
     p.GainDive = f_.SpecData[2].Text();
+    p.GainDiveConversion = diveConversion_;
     p.GainRoll = f_.SpecData[5].Text();
     if (p.GainSpecsMode == 1 && Val(p.GainDive) == 0 && Val(p.GainRoll) == 0) {
         host_.MsgBox(kGainFallbackText);

@@ -80,7 +80,8 @@ TEST(PreferencesDialogTest, LoadShowsTheFileInItsUnitsAndRemembersWhatItRead) {
 
     EXPECT_EQ(r.Field(0).Text(), "Tolvanes Racing");
     EXPECT_EQ(r.Field(1).Text(), "555-0100");
-    EXPECT_EQ(r.Field(2).Text(), "1.5");
+    // The dive in memory is in inches; the dialog shows it in the units its list 26 shows.
+    EXPECT_EQ(r.Field(2).Text(), "3.81");
     EXPECT_EQ(r.Field(3).Text(), "Car");
     EXPECT_EQ(r.Field(4).Text(), "/srv/library");
     EXPECT_EQ(r.Field(5).Text(), "-2");
@@ -287,6 +288,63 @@ TEST(PreferencesDialogTest, GainFieldsRefuseValuesOutsideMinusThreeToThree) {
             }
         }
     }
+}
+
+// The gain dive is a length: the field follows the units list as the lists of lengths do, and a
+// switch and back gives its own text again; its limits are the same lengths in either unit.
+TEST(PreferencesDialogTest, TheGainDiveFollowsTheUnitsLikeEveryLength) {
+    PrefRig r;
+    UserPreferences& p = r.m.prefs;
+    p.Preferences[4] = 1;
+    p.GainSpecsMode = 1;
+    p.GainDive = "1";
+    p.GainRoll = "2";
+    r.WritePrefs();
+    r.win.Open();
+    EXPECT_EQ(r.Field(2).Text(), "1");
+    r.Choose(26, 1);
+    EXPECT_EQ(r.Field(2).Text(), "2.54");
+    EXPECT_EQ(r.Field(5).Text(), "2");  // degrees
+    r.Choose(26, 0);
+    EXPECT_EQ(r.Field(2).Text(), "1");
+    r.Choose(26, 1);
+    // A "No" to the switch puts the list back, and the dive with it.
+    r.host.ExpectMessage("to Metric Inputs?", MsgAnswer::No);
+    r.form.Command1[kPrefOk].UserClick();
+    EXPECT_TRUE(r.form.Loaded());
+    EXPECT_EQ(r.Field(2).Text(), "1");
+    EXPECT_EQ(p.GainDive, "1");
+    // Yes: stored in centimetres, in both files.
+    r.Choose(26, 1);
+    r.host.ExpectMessage("to Metric Inputs?", MsgAnswer::Yes).ExpectMessage("Was saved with", MsgAnswer::Ok);
+    r.form.Command1[kPrefOk].UserClick();
+    EXPECT_TRUE(r.host.Problems().empty());
+    EXPECT_EQ(p.GainDive, "2.54");
+    EXPECT_EQ(p.GainDiveText, "2.54");
+    EXPECT_EQ(p.GainRoll, "2");
+    Model next;
+    ReadSettingsFile(next, r.data.path(), {});
+    EXPECT_EQ(next.prefs.GainDive, "2.54");
+
+    // In centimetres the limits are 3 inches: 7.62 cm.
+    r.win.Open();
+    EXPECT_EQ(r.Field(2).Text(), "2.54");
+    r.Type(2, "7.6");
+    r.List(18).UserFocus();
+    EXPECT_EQ(r.Field(2).Text(), "7.6");
+    r.Type(2, "7.7");
+    r.host.ExpectMessage("Dive for Gain Calcs. = 7.7.  Value must be between -7.62 and 7.62 .", MsgAnswer::Ok);
+    r.List(18).UserFocus();
+    EXPECT_TRUE(r.host.Problems().empty());
+    EXPECT_EQ(r.Field(2).Text(), "7.6");
+    r.Type(2, "2.54");
+    r.List(18).UserFocus();
+    // And back to inches: the dive's own text again.
+    r.Choose(26, 0);
+    r.host.ExpectMessage("to English Inputs?", MsgAnswer::Yes).ExpectMessage("Was saved with", MsgAnswer::Ok);
+    r.form.Command1[kPrefOk].UserClick();
+    EXPECT_TRUE(r.host.Problems().empty());
+    EXPECT_EQ(p.GainDive, "1");
 }
 
 TEST(PreferencesDialogTest, HistorySizesFollowTheirLists) {
