@@ -398,42 +398,31 @@ TEST(PreferencesDialogTest, OkStoresDerivesWritesAndCloses) {
     EXPECT_EQ(back.Preferences[4], 1);
     EXPECT_EQ(back.Preferences[35], 4);
     EXPECT_EQ(back.GainDiveText, "1.25");
-}
-
-// One OK stores all it changes at once: the gain set-up lives in the settings file, and is there
-// before the exit, so that a run that ends without one keeps it with the list that chose it.
-TEST(PreferencesDialogTest, OkStoresTheGainSetUpInTheSettingsFileAtOnce) {
-    PrefRig r;
-    r.WritePrefs();
-    r.win.Open();
-    r.Choose(1, 1);
-    r.Choose(4, 1);
-    r.Type(2, "1.25");
-    r.Type(5, "0.5");
-    r.form.Command1[kPrefOk].UserClick();
-    EXPECT_TRUE(r.host.Problems().empty());
-    // What the next start reads, with no exit in between.
+    // One OK stores all it changes at once: the gain set-up and the axis convention live in the
+    // settings file, which is written with the preferences, so that a run that ends without an
+    // exit keeps them with the list that chose them.
     Model next;
     std::vector<int> faults;
     ReadSettingsFile(next, r.data.path(), [&](const RunFault& f) { faults.push_back(f.number()); });
-    ReadPreferencesFile(next.prefs, r.data.path(), [&](const RunFault& f) { faults.push_back(f.number()); });
     EXPECT_TRUE(faults.empty());
-    EXPECT_EQ(next.prefs.Preferences[4], 1);
     EXPECT_EQ(next.prefs.GainSpecsMode, 1);
     EXPECT_EQ(next.prefs.GainDive, "1.25");
     EXPECT_EQ(next.prefs.GainRoll, ".5");
     EXPECT_EQ(next.prefs.AxisConvention, 1);
+}
 
-    // A settings file that cannot be written is named in the message.
-    fs::remove(r.data.path() / "3dconFig.DOD");
-    fs::create_directory(r.data.path() / "3dconFig.DOD");
-    fs::create_directory(r.data.path() / "3dconFig.DOD" / "inside");
+// The settings file that OK writes with the preferences cannot be written: the message names it.
+TEST(PreferencesDialogTest, OkNamesTheSettingsFileItCouldNotWrite) {
+    PrefRig r;
+    r.WritePrefs();
+    fs::create_directories(r.data.path() / "3dconFig.DOD" / "inside");
     r.win.Open();
     r.host.ExpectMessage("Err = 75    Erl = 11\rPath/File access error (a folder, not a file): " +
                              (r.data.path() / "3dconFig.DOD").string(),
                          MsgAnswer::Ok);
     r.form.Command1[kPrefOk].UserClick();
     EXPECT_TRUE(r.host.Problems().empty());
+    EXPECT_FALSE(r.form.Loaded());
 }
 
 TEST(PreferencesDialogTest, GainSpecsOfZeroFallBackToTheStandardDive) {
