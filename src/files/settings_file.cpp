@@ -1,6 +1,7 @@
 #include "files/settings_file.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,16 +14,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A fault of one of these files: its number, with a text that names the file, says what went wrong
-// and what the program does about it.
-RunFault FileFault(FaultCode code, const std::string& cause, const std::string& shown, std::string_view defaults) {
-    return RunFault(code, cause + ": " + shown + "\rThe program uses its default " + std::string(defaults) + ".");
+// What the program goes on with when it cannot take a file at all: its defaults (at the start), or
+// the values it holds (when the preferences dialog reads the file afresh).
+std::string WholeFileText(std::string_view what, FallBack fallBack) {
+    return fallBack == FallBack::Defaults ? "The program uses its default " + std::string(what) + "."
+                                          : "The program keeps the " + std::string(what) + " in use.";
 }
 
-// A fault of the files' content: a text that names the file and what the program does about it.
-RunFault TooLarge(std::uintmax_t size, const std::string& shown, std::string_view defaults) {
+// ... and when it takes the file in part: cut short, or with a line that cannot be read.
+std::string PartText(bool cut, FallBack fallBack) {
+    const char* keeps = fallBack == FallBack::Defaults ? "keeps its default." : "keeps the value in use.";
+    return std::string(cut ? "The file is cut short; what it lacks " : "What could not be read ") + keeps;
+}
+
+// A fault of one of these files: its number, with a text that names the file, says what went wrong
+// and what the program does about it (`goingOn`).
+RunFault FileFault(FaultCode code, const std::string& cause, const std::string& shown, const std::string& goingOn) {
+    return RunFault(code, cause + ": " + shown + "\r" + goingOn);
+}
+
+RunFault TooLarge(std::uintmax_t size, const std::string& shown, const std::string& goingOn) {
     return FileFault(FaultCode::PathFileAccessError, "Too large (" + std::to_string(size) + " bytes) to be this file",
-                     shown, defaults);
+                     shown, goingOn);
 }
 
 template <class Target>
@@ -38,13 +51,13 @@ FileReadResult Refuse(const std::vector<FileItem<Target>>& items, Target& target
 // which would put every item in the wrong place. Nothing when the content can be read.
 template <class Target>
 std::optional<RunFault> ContentRefusal(const std::vector<FileItem<Target>>& items, const std::string& bytes,
-                                       const std::string& shown, std::string_view defaults) {
-    if (bytes.size() > kLargestFileRead) return TooLarge(bytes.size(), shown, defaults);
+                                       const std::string& shown, const std::string& goingOn) {
+    if (bytes.size() > kLargestFileRead) return TooLarge(bytes.size(), shown, goingOn);
     TextFileReader check(bytes);
     if (const std::size_t line = MisplacedItemLine(items, check); line != 0) {
         return FileFault(FaultCode::TypeMismatch,
                          "Not a file this program wrote (line " + std::to_string(line) + " should hold a whole number)",
-                         shown, defaults);
+                         shown, goingOn);
     }
     return std::nullopt;
 }
@@ -52,57 +65,113 @@ std::optional<RunFault> ContentRefusal(const std::vector<FileItem<Target>>& item
 // Reads a file's content; `shown` names the file in messages.
 template <class Target>
 FileReadResult ReadContent(const std::vector<FileItem<Target>>& items, Target& target, std::string bytes,
-                           const std::string& shown, std::string_view defaults, const ReadFaultSink& onFault) {
-    if (std::optional<RunFault> refusal = ContentRefusal(items, bytes, shown, defaults)) {
+                           const std::string& shown, std::string_view what, const ReadFaultSink& onFault) {
+    if (std::optional<RunFault> refusal =
+            ContentRefusal(items, bytes, shown, WholeFileText(what, FallBack::Defaults))) {
         return Refuse(items, target, *refusal, onFault);
     }
     TextFileReader in(std::move(bytes));
     return ReadItems(items, target, in, [&](const RunFault& fault) {
         if (!onFault) return;
         if (fault.code() == FaultCode::InputPastEndOfFile) {
-            onFault(RunFault(fault.code(), std::string(fault.what()) + ": " + shown +
-                                               "\rThe file is cut short; what it lacks keeps its default."));
+            onFault(RunFault(fault.code(),
+                             std::string(fault.what()) + ": " + shown + "\r" + PartText(true, FallBack::Defaults)));
         } else {
             onFault(fault);
         }
     });
 }
 
-// A file that is there but cannot be used is moved aside before the program writes a new one in its
-// place (at the exit): renamed to its name with ".bad" (replacing an earlier one), and the fault's
-// text says so. Where the rename fails, the text is left as it is.
-RunFault KeptAside(const RunFault& fault, const fs::path& path) {
-    fs::path kept = path;
-    kept += kSetAsideSuffix;
-    std::error_code ec;
-    fs::rename(path, kept, ec);
-    if (ec) return fault;
-    return RunFault(fault.code(), std::string(fault.what()) + "\rThe file as it was is kept as " + kept.string() + ".");
-}
-
+// One of the two files as the rule for an unusable file sees it.
 template <class Target>
-FileReadResult ReadFile(const std::vector<FileItem<Target>>& items, Target& target, const fs::path& path,
-                        std::string_view defaults, const ReadFaultSink& onFault) {
+struct KeptFile {
+    const std::vector<FileItem<Target>>& items;
+    std::string_view name;
+    // What the messages call the file's values ("settings", "preferences"), and whether the program
+    // goes on with its defaults or with the values in use.
+    std::string_view what;
+    FallBack fallBack;
+    // Writes the file afresh from what the target holds; throws RunFault.
+    std::function<void(const Target&, const fs::path&)> write;
+};
+
+// The one rule for a settings or preferences file that cannot be used as it stands: missing,
+// refused by name (links that go round in a loop or lead out of the folder), unreadable (a folder, a
+// pipe, no permission), too large, not laid out as the writer lays it out, cut short, or holding a
+// line that cannot be read. What could be read is taken; anything that is there is set aside, never
+// replacing a file set aside before; a new file is written at once from what the program now holds,
+// so that the next start finds a whole file and nothing is said twice; and the one message says
+// what was wrong, with the path, where the old file is kept and, when it could not be, why.
+template <class Target>
+FileReadResult ReadKept(const KeptFile<Target>& file, Target& target, const fs::path& folder,
+                        const ReadFaultSink& onFault) {
+    // On a refused name the path is the name in the folder, as the user would look for it.
+    fs::path path = folder / std::string(file.name);
+    std::optional<RunFault> problem;
+    bool present = true;  // something is there to set aside
+    FileReadResult result;
+    const auto refuseWhole = [&](const RunFault& fault) {
+        problem = fault;
+        if (file.fallBack == FallBack::Defaults) ApplyMissingFile(file.items, target);
+    };
+    const std::string goingOn = WholeFileText(file.what, file.fallBack);
     std::string bytes;
     try {
+        path = DataFilePath(folder, file.name);
         bytes = ReadFileBytes(path, kLargestFileRead);
     } catch (const FileTooLarge& fault) {
-        return Refuse(items, target, KeptAside(TooLarge(fault.size(), path.string(), defaults), path), onFault);
+        refuseWhole(TooLarge(fault.size(), path.string(), goingOn));
     } catch (const RunFault& fault) {
-        RunFault refusal = FileFault(fault.code(), fault.what(), path.string(), defaults);
-        // A missing file leaves nothing to keep.
-        if (fault.code() != FaultCode::FileNotFound && fault.code() != FaultCode::PathNotFound) {
-            refusal = KeptAside(refusal, path);
+        present = fault.code() != FaultCode::FileNotFound && fault.code() != FaultCode::PathNotFound;
+        refuseWhole(FileFault(fault.code(), fault.what(), path.string(), goingOn));
+    }
+    if (!problem) {
+        if (std::optional<RunFault> refusal = ContentRefusal(file.items, bytes, path.string(), goingOn)) {
+            refuseWhole(*refusal);
         }
-        return Refuse(items, target, refusal, onFault);
     }
-    if (std::optional<RunFault> refusal = ContentRefusal(items, bytes, path.string(), defaults)) {
-        return Refuse(items, target, KeptAside(*refusal, path), onFault);
+    if (!problem) {
+        TextFileReader in(std::move(bytes));
+        result = ReadItems(file.items, target, in, [&](const RunFault& fault) {
+            if (problem) return;
+            const bool cut = fault.code() == FaultCode::InputPastEndOfFile;
+            problem = RunFault(fault.code(),
+                               std::string(fault.what()) + ": " + path.string() + "\r" + PartText(cut, file.fallBack));
+        });
     }
-    return ReadContent(items, target, std::move(bytes), path.string(), defaults, onFault);
+    if (!problem) return result;
+
+    std::string text = problem->what();
+    fs::path kept;
+    bool writable = true;
+    if (present) {
+        const SetAsideResult aside = SetAsideEntry(path.parent_path(), path.filename().string(), kSetAsideSuffix);
+        if (aside) {
+            kept = aside.kept;
+            text += "\rThe file as it was is kept as " + kept.string() + ".";
+        } else {
+            // What is there stays, and is not written over.
+            writable = false;
+            text += "\rIt could not be set aside (" + aside.message + "), so it is left as it is.";
+        }
+    }
+    bool rewritten = false;
+    if (writable) {
+        try {
+            file.write(target, folder);
+            rewritten = true;
+        } catch (const RunFault& fault) {
+            text += "\rNo new file could be written: " + std::string(fault.what()) + ".";
+        }
+    }
+    if (onFault) onFault(UnusableSettingsFile(problem->code(), text, kept, rewritten));
+    return result;
 }
 
 }  // namespace
+
+UnusableSettingsFile::UnusableSettingsFile(FaultCode code, const std::string& text, fs::path kept, bool rewritten)
+    : RunFault(code, text), kept_(std::move(kept)), rewritten_(rewritten) {}
 
 fs::path DataFilePath(const fs::path& folder, std::string_view name) {
     const ResolvedPath resolved = ResolveRelative(folder, name);
@@ -114,29 +183,17 @@ fs::path DataFilePath(const fs::path& folder, std::string_view name) {
 }
 
 FileReadResult ReadSettingsFile(Model& m, const fs::path& folder, const ReadFaultSink& onFault) {
-    fs::path path;
-    try {
-        path = DataFilePath(folder, kSettingsFileName);
-    } catch (const RunFault& fault) {
-        return Refuse(
-            SettingsFileItems(), m,
-            FileFault(fault.code(), fault.what(), (folder / std::string(kSettingsFileName)).string(), "settings"),
-            onFault);
-    }
-    return ReadFile(SettingsFileItems(), m, path, "settings", onFault);
+    const KeptFile<Model> file{SettingsFileItems(), kSettingsFileName, "settings", FallBack::Defaults,
+                               [](const Model& held, const fs::path& to) { WriteSettingsFile(held, to); }};
+    return ReadKept(file, m, folder, onFault);
 }
 
-FileReadResult ReadPreferencesFile(UserPreferences& prefs, const fs::path& folder, const ReadFaultSink& onFault) {
-    fs::path path;
-    try {
-        path = DataFilePath(folder, kPreferencesFileName);
-    } catch (const RunFault& fault) {
-        return Refuse(
-            PreferencesFileItems(), prefs,
-            FileFault(fault.code(), fault.what(), (folder / std::string(kPreferencesFileName)).string(), "preferences"),
-            onFault);
-    }
-    return ReadFile(PreferencesFileItems(), prefs, path, "preferences", onFault);
+FileReadResult ReadPreferencesFile(UserPreferences& prefs, const fs::path& folder, const ReadFaultSink& onFault,
+                                   FallBack fallBack) {
+    const KeptFile<UserPreferences> file{
+        PreferencesFileItems(), kPreferencesFileName, "preferences", fallBack,
+        [](const UserPreferences& held, const fs::path& to) { SavePreferences(held, to, held.AlternateDataFolder); }};
+    return ReadKept(file, prefs, folder, onFault);
 }
 
 FileReadResult ReadSettingsContent(Model& m, std::string bytes, const std::string& shown,
@@ -202,17 +259,26 @@ void SavePreferences(const UserPreferences& prefs, const fs::path& folder, std::
     out.Commit();
 }
 
+void StorePreferences(const Model& m, const fs::path& folder, std::string_view dataFolderText) {
+    const auto named = [&folder](std::string_view name, const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const RunFault& fault) {
+            fs::path shown = folder / std::string(name);
+            SkipOnFault([&] { shown = DataFilePath(folder, name); });
+            throw RunFault(fault.code(), std::string(fault.what()) + ": " + shown.string());
+        }
+    };
+    named(kPreferencesFileName, [&] { SavePreferences(m.prefs, folder, dataFolderText); });
+    named(kSettingsFileName, [&] { WriteSettingsFile(m, folder); });
+}
+
 bool IsFirstStart(const fs::path& folder) {
     for (const std::string_view name : {kSettingsFileName, kPreferencesFileName}) {
         const ResolvedPath resolved = ResolveRelative(folder, name);
         if (!resolved || FileExists(resolved.path)) return false;
     }
     return true;
-}
-
-void WriteFirstStartFiles(const Model& m, const fs::path& folder) {
-    WriteSettingsFile(m, folder);
-    SavePreferences(m.prefs, folder, m.prefs.AlternateDataFolder);
 }
 
 }  // namespace kv

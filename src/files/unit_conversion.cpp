@@ -70,6 +70,11 @@ void SelectEndType(Model& m, std::int16_t end) {
 
 }  // namespace
 
+void ConvertLengthText(std::string& text, ConvertedCellText& kept, std::int16_t direction) {
+    const Direction d = DirectionOf(direction);
+    Scale(text, kept, d, d.length);
+}
+
 void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path) {
     Model& m = ctx.model;
     const Direction d = DirectionOf(direction);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/file_links.h"
+#include "model/converted_text.h"
 #include "model/preferences.h"
 
 namespace kv {
@@ -26,5 +27,12 @@ inline constexpr const char* kToInchesMask = "####.###";
 // the last conversion the other way wrote there gets back the text it held before, so a round trip
 // changes no untouched cell; a cell changed in between converts by its factor and mask.
 void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path);
+
+// One length given as a text, converted to the units of `direction` (1 metric, any other value
+// inches) by the rule every cell above follows: a blank text stays blank, a text that still holds
+// what the last conversion the other way wrote gets back the text it replaced, any other text is
+// multiplied by the length factor and written through the direction's mask; `kept` records the
+// conversion. The gain dive of the preferences is converted through this too.
+void ConvertLengthText(std::string& text, ConvertedCellText& kept, std::int16_t direction);
 
 }  // namespace kv

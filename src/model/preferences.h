@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/bounded_array.h"
+#include "model/converted_text.h"
 
 namespace kv {
 
@@ -53,10 +54,13 @@ struct UserPreferences {
     std::string AlternateDataFolder;
 
     // Gain figures: 0 based on the standard dive of 1 inch, 1 on `GainDive` and `GainRoll` (texts).
-    // Kept in the settings file.
+    // Kept in the settings file. The dive is a length in the units in use, converted with them;
+    // `GainDiveConversion` is what the last conversion did to it, so that a switch of units and
+    // back gives its own text again.
     std::int16_t GainSpecsMode = 0;
     std::string GainDive;
     std::string GainRoll;
+    ConvertedCellText GainDiveConversion;
 
     // Colour number (0 to 15) of graph line k (1 to 50) on background column c (1 to 3), read as
     // GraphColorTable(c, k); every cell 0 until the preferences file is read. `UseGraphColorTable`

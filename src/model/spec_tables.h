@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/bounded_array.h"
+#include "model/converted_text.h"
 
 namespace kv {
 
@@ -36,14 +37,6 @@ inline constexpr std::int16_t kSpecEndsToAnalyze = 27;  // front block only: 0 f
 // The same two as spec numbers of the front block.
 inline constexpr int kFrontTypeSpec = kEndBlockStart + kSpecSuspType;           // 46
 inline constexpr int kEndsToAnalyzeSpec = kEndBlockStart + kSpecEndsToAnalyze;  // 57
-
-// A cell's texts around the last conversion of units that changed it: the text the conversion
-// replaced, the text it wrote, and its direction (1 to metric, 0 to inches; -1: none yet).
-struct ConvertedCellText {
-    std::string replaced;
-    std::string written;
-    std::int16_t direction = -1;
-};
 
 // What the conversions of units did to each cell of the current suspension: the numbered specs 0 to
 // 200 and the point table's cells (end, row 0 to 51, column 0 to 5). Kept while the suspension is

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -285,6 +286,54 @@ FsResult DeleteFile(const fs::path& path) {
     if (fs::is_directory(st)) return {false, "it is a folder"};
     if (!fs::remove(path, ec) || ec) return {false, ec ? ec.message() : "file not found"};
     return {};
+}
+
+namespace {
+
+// Renames `from` to `to` unless something is at `to` already; the error number of a failure.
+int RenameNoReplace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    const int err = errno;
+    if (err != EINVAL && err != ENOSYS) return err;
+    // A file system that cannot rename without replacing: the folder's lock keeps any other copy
+    // of the program out, so a look before the rename is enough.
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(to, ec))) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+SetAsideResult SetAsideEntry(const fs::path& folder, std::string_view name, std::string_view suffix) {
+    constexpr int kMostKept = 999;
+    SetAsideResult result;
+    fs::path entry = folder / fs::path(std::string(name));
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(entry, ec))) {
+        const std::optional<std::string> found = FindNoCase(folder, name);
+        if (!found) {
+            result.message = entry.string() + ": there is nothing there";
+            return result;
+        }
+        entry = folder / *found;
+    }
+    for (int n = 1; n <= kMostKept; ++n) {
+        fs::path kept = entry;
+        kept += std::string(suffix) + (n == 1 ? std::string() : std::to_string(n));
+        const int err = RenameNoReplace(entry, kept);
+        if (err == EEXIST || err == ENOTEMPTY) continue;
+        if (err != 0) {
+            result.message = entry.string() + ": " +
+                             (err == EACCES || err == EPERM ? std::string("no permission to rename it")
+                                                            : std::string(std::strerror(err)));
+            return result;
+        }
+        result.ok = true;
+        result.kept = std::move(kept);
+        return result;
+    }
+    result.message = entry.string() + ": " + std::to_string(kMostKept) + " files are kept aside already";
+    return result;
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept

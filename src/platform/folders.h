@@ -69,6 +69,23 @@ FsResult CreateFolder(const std::filesystem::path& folder);
 // Deletes a file; a missing file, or a folder at the path, is a failure.
 FsResult DeleteFile(const std::filesystem::path& path);
 
+// What SetAsideEntry did: the path the entry was moved to, or why it stayed where it was.
+struct SetAsideResult {
+    bool ok = false;
+    std::filesystem::path kept;
+    std::string message;
+    explicit operator bool() const noexcept { return ok; }
+};
+
+// Moves the entry `name` of `folder` out of the way, whatever it is (a file, a folder, a named pipe,
+// a symbolic link, which is moved itself and never followed, so that a link that goes round in a
+// loop or leads elsewhere is moved too). The entry is the one named exactly so, else the one whose
+// name is the same without regard to ASCII letter case. It is renamed within the folder to its own
+// name followed by `suffix`, or, when that name is taken, by `suffix` and 2, 3, ... up to 999: an
+// entry moved aside before is never replaced. Fails (the entry stays) when there is no such entry,
+// when every name is taken or when the rename is refused.
+SetAsideResult SetAsideEntry(const std::filesystem::path& folder, std::string_view name, std::string_view suffix);
+
 // A lock on a folder, held from Acquire until the object is destroyed: one program per data
 // folder. It is an advisory lock on the folder itself (an open descriptor of it), which the system
 // releases when the process ends, however it ends. Nothing inside the folder takes part, so no

@@ -1,8 +1,9 @@
 #pragma once
 // The failure rule of the main window's set-up: within one activation the first failure is shown
 // ("Possible Error reading Configuration File." with the error number and the step), later ones
-// are silent; while the clean-exit marker is probed a failure only records that the last run did
-// not end normally.
+// are silent, except that a settings or preferences file set aside is always said (its "Error #"
+// box, which names where the file is kept); while the clean-exit marker is probed a failure only
+// records that the last run did not end normally.
 
 #include <cstdint>
 #include <string>
@@ -30,13 +31,16 @@ class ConfigReadErrors {
 
     // Applies the rule to one failure at `step` (the step of the set-up, shown after "ERL = ").
     void Report(int number, std::string_view description, int step);
-    void Report(const RunFault& fault, int step) { Report(fault.number(), fault.what(), step); }
+    void Report(const RunFault& fault, int step);
     // A sink for the file readers that reports at `step`.
     ReadFaultSink SinkForStep(int step) {
         return [this, step](const RunFault& fault) { Report(fault, step); };
     }
 
   private:
+    // The "Error #" box: the number and the description.
+    void ShowError(int number, std::string_view description);
+
     Host& host_;
 };
 

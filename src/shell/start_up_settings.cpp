@@ -37,20 +37,18 @@ void ReadStartUpSettings(Model& m, const fs::path& dataFolder, const ReadFaultSi
                          const StartUpSettingsHooks& hooks) {
     SetStartUpTexts(m.session);
     m.prefs.ProgramFolder = dataFolder.string();
+    // On the first start of an installation neither file is there yet: nothing to report, both are
+    // written with the program's own values (the readers' rule for a missing file), and only a file
+    // that could not be written is worth a word.
+    ReadFaultSink sink = onFault;
     if (IsFirstStart(dataFolder)) {
-        // Nothing to report yet: both files start from the program's own values (the readers'
-        // handling of a missing file), and are written so that the next start reads them.
-        ReadSettingsFile(m, dataFolder, {});
-        ReadPreferencesFile(m.prefs, dataFolder, {});
-        try {
-            WriteFirstStartFiles(m, dataFolder);
-        } catch (const RunFault& fault) {
-            if (onFault) onFault(fault);
-        }
-    } else {
-        ReadSettingsFile(m, dataFolder, onFault);
-        ReadPreferencesFile(m.prefs, dataFolder, onFault);
+        sink = [&onFault](const RunFault& fault) {
+            const auto* unusable = dynamic_cast<const UnusableSettingsFile*>(&fault);
+            if (onFault && (unusable == nullptr || !unusable->rewritten())) onFault(fault);
+        };
     }
+    ReadSettingsFile(m, dataFolder, sink);
+    ReadPreferencesFile(m.prefs, dataFolder, sink);
     DeriveStartUpValues(m, dataFolder, hooks);
 }
 

@@ -25,9 +25,10 @@ void SetStartUpTexts(Session& session);
 
 // Steps 1 to 5: the shared texts; `ProgramFolder` = the data folder; the settings file, then the
 // preferences file, both from `dataFolder`; then DeriveStartUpValues. Every failure goes to
-// `onFault` and the stage goes on with the next item. On a first start (neither file there) the
-// missing files are no failure: both get the program's own values and are written to
-// `dataFolder` (only a failed write is reported).
+// `onFault` and the stage goes on with the next item; a file that cannot be used is set aside and
+// written afresh by the readers' rule (files/settings_file.h), and reported once. On a first start
+// (neither file there) the missing files are no failure: both get the program's own values and are
+// written to `dataFolder` (only a failed write is reported).
 void ReadStartUpSettings(Model& m, const std::filesystem::path& dataFolder, const ReadFaultSink& onFault,
                          const StartUpSettingsHooks& hooks = {});
 

@@ -1,13 +1,15 @@
 #pragma once
 // What the preferences dialog `frmPref` does: every opening fills its lists, reads the preferences
-// file of the program's own folder afresh and shows what it holds; the enabling rules, the
-// keyboard rules (Up and Down move between controls, Enter moves on) and the range check of the
+// file of the program's own folder afresh (a file that cannot be used is set aside, written afresh
+// with the preferences in use, and the person is told) and shows what it holds; the enabling rules,
+// the keyboard rules (Up and Down move between controls, Enter moves on) and the range check of the
 // gain fields; and the button column, whose OK confirms the two changes that can damage data
 // (units, location of the data files), stores the preferences, derives what other windows read,
-// writes the preferences file and converts the current suspension when the units changed. Nothing
-// outside the dialog changes before OK (the opening itself re-reads the file into the shared
-// preferences); Cancel, or losing the activation while no dependent window is open, throws the
-// edits away.
+// writes the preferences file and the settings file together and converts the current suspension
+// when the units changed. The dive field, a length, shows the dive in the units list 26 shows and
+// is converted as that list changes, like the wording of the lists of lengths. Nothing outside the
+// dialog changes before OK (the opening itself re-reads the file into the shared preferences);
+// Cancel, or losing the activation while no dependent window is open, throws the edits away.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,7 +26,8 @@ namespace kv {
 
 // The help topic of the dialog.
 inline constexpr std::int16_t kHelpTopicPreferences = 568;
-// The lowest and highest dive or roll for the gain figures.
+// The lowest and highest dive (inches; in centimetres the same lengths) or roll (degrees) for the
+// gain figures.
 inline constexpr double kGainLowest = -3;
 inline constexpr double kGainHighest = 3;
 
@@ -100,6 +103,8 @@ class PreferencesWindow {
     bool ConfirmLocation();
     void FlipToeSign();
     void Ok();
+    // Converts the dive field into the units list 26 now shows, when they differ from its own.
+    void DiveFollowsUnits();
 
     Model& m_;
     Host& host_;
@@ -111,6 +116,10 @@ class PreferencesWindow {
     std::int16_t loadedMetric_ = 0;
     std::string loadedDataPath_;
     std::int16_t loadedToeSign_ = 0;
+    // The units of the dive field (1 metric), and what converting it did, until OK stores them.
+    bool diveFieldSet_ = false;
+    std::int16_t diveMetric_ = 0;
+    ConvertedCellText diveConversion_;
 };
 
 }  // namespace kv

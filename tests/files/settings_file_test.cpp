@@ -402,8 +402,8 @@ TEST_F(SettingsFileTest, AFileThatIsNotWhatTheWriterWroteGivesTheDefaultsAndName
             text.find("The program uses its default settings.\rThe file as it was is kept as " + kept.string() + "."),
             std::string::npos)
             << text;
-        // The file is kept beside, as it was, so that the defaults written at the exit lose nothing.
-        EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+        // The file is kept beside, as it was, and a new one with the defaults stands in its place.
+        EXPECT_TRUE(ReadSettingsFile(*NewModel(), folder_.path(), FaultLog().Sink()).complete);
         if (c.bytes.empty()) {
             EXPECT_TRUE(std::filesystem::is_directory(kept));
         } else {
@@ -432,37 +432,172 @@ TEST_F(SettingsFileTest, AFileThatIsNotWhatTheWriterWroteGivesTheDefaultsAndName
     EXPECT_EQ(p.Preferences[0], 0);
     EXPECT_EQ(p.SuspensionFolderName, "");
 
-    const std::filesystem::path keptPref = PrefPath().string() + ".bad";
-    EXPECT_TRUE(std::filesystem::exists(keptPref));
-    EXPECT_FALSE(std::filesystem::exists(PrefPath()));
+    EXPECT_TRUE(std::filesystem::exists(PrefPath().string() + ".bad"));
+}
 
-    // A file far larger than the writer ever makes is refused before it is read; a named pipe
-    // is refused without waiting for a writer. Each is kept aside (replacing what was kept before).
-    WriteBytes(PrefPath(), "");
-    std::filesystem::resize_file(PrefPath(), std::uintmax_t{100} << 20);
-    faults.clear();
-    ReadPreferencesFile(p, folder_.path(), [&](const RunFault& f) { faults.push_back(f); });
-    ASSERT_EQ(faults.size(), 1u);
-    EXPECT_EQ(std::string(faults[0].what()),
-              "Too large (104857600 bytes) to be this file: " + PrefPath().string() +
-                  "\rThe program uses its default preferences.\rThe file as it was is kept as " + keptPref.string() +
-                  ".");
-    EXPECT_EQ(std::filesystem::file_size(keptPref), std::uintmax_t{100} << 20);
-    ASSERT_EQ(::mkfifo(PrefPath().c_str(), 0600), 0);
-    faults.clear();
-    ReadPreferencesFile(p, folder_.path(), [&](const RunFault& f) { faults.push_back(f); });
-    ASSERT_EQ(faults.size(), 1u);
-    EXPECT_EQ(faults[0].number(), 75);
-    EXPECT_TRUE(std::filesystem::is_fifo(keptPref));
-    // A missing file leaves nothing to keep.
-    faults.clear();
-    ReadPreferencesFile(p, folder_.path(), [&](const RunFault& f) { faults.push_back(f); });
-    ASSERT_EQ(faults.size(), 1u);
-    EXPECT_EQ(faults[0].number(), 53);
-    EXPECT_TRUE(std::filesystem::is_fifo(keptPref));
-    UserPreferences defaults;
-    InitDefaultGraphColors(defaults);
-    EXPECT_EQ(p.GraphColorTable, defaults.GraphColorTable);
+// Every way a settings or preferences file can be unusable, for both files: one fault, that names
+// the file and where it is kept; what was there is kept as it was (a link itself, never what it
+// leads to); a new file stands in its place at once, which the next read takes whole and silently.
+TEST_F(SettingsFileTest, EveryUnusableFileIsSetAsideReplacedAndReportedOnce) {
+    namespace fs = std::filesystem;
+    TempFolder outside;
+    const fs::path elsewhere = outside.path() / "elsewhere";
+    WriteBytes(elsewhere, "not ours\r\n");
+    std::string random(3000, '\0');
+    for (std::size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>((i * 7919 + 13) % 251);
+
+    enum class Kind { Missing, Bytes, Folder, Pipe, Huge, Loop, LinkOut };
+    struct Case {
+        const char* what;
+        Kind kind;
+        int fault;
+        const char* cause;  // the start of the message
+        std::string bytes = {};
+    };
+    for (const bool settings : {true, false}) {
+        const fs::path path = settings ? SettingsPath() : PrefPath();
+        const std::string going =
+            settings ? "The program uses its default settings." : "The program uses its default preferences.";
+        std::string good;
+        {
+            auto full = NewModel();
+            FillDistinct(SettingsFileItems(), *full);
+            FillDistinct(PreferencesFileItems(), full->prefs);
+            WriteSettingsFile(*full, folder_.path());
+            SavePreferences(full->prefs, folder_.path(), full->prefs.AlternateDataFolder);
+            good = ReadBytes(path);
+        }
+        auto lines = Lines(good);
+        std::vector<std::string> badLine = lines;
+        badLine[0] = settings ? "99999" : badLine[0];
+        if (!settings) badLine[2] = "99999";  // Preferences(0), beyond an Integer
+        const std::vector<Case> cases = {
+            {"missing", Kind::Missing, 53, "File not found: "},
+            {"empty", Kind::Bytes, 62, "Input past end of file: ", ""},
+            {"cut short", Kind::Bytes, 62, "Input past end of file: ", JoinLines(lines, 30)},
+            {"a line beyond an Integer", Kind::Bytes, 6, "Overflow: ", JoinLines(badLine, badLine.size())},
+            {"random bytes", Kind::Bytes, 13, "Not a file this program wrote (line ", random},
+            {"a folder", Kind::Folder, 75, "Path/File access error (a folder, not a file): "},
+            {"a named pipe", Kind::Pipe, 75, "Path/File access error (not a regular file"},
+            {"100 MB", Kind::Huge, 75, "Too large (104857600 bytes) to be this file: "},
+            {"links in a loop", Kind::Loop, 52, "Bad file name or number (its symbolic links go round in a loop): "},
+            {"a link out of the folder", Kind::LinkOut, 52, "Bad file name or number (it leaves its folder"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(settings ? "settings, " : "pref, ") + c.what);
+            for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove_all(entry.path());
+            switch (c.kind) {
+                case Kind::Missing: break;
+                case Kind::Bytes: WriteBytes(path, c.bytes); break;
+                case Kind::Folder: fs::create_directory(path); break;
+                case Kind::Pipe: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
+                case Kind::Huge:
+                    WriteBytes(path, "");
+                    fs::resize_file(path, std::uintmax_t{100} << 20);
+                    break;
+                case Kind::Loop: fs::create_symlink(path.filename(), path); break;
+                case Kind::LinkOut: fs::create_symlink(elsewhere, path); break;
+            }
+            auto m = NewModel();
+            std::vector<std::string> texts;
+            std::vector<int> numbers;
+            bool typed = true;
+            bool rewritten = false;
+            const auto sink = [&](const RunFault& f) {
+                texts.push_back(f.what());
+                numbers.push_back(f.number());
+                const auto* unusable = dynamic_cast<const UnusableSettingsFile*>(&f);
+                typed = typed && unusable != nullptr;
+                rewritten = unusable != nullptr && unusable->rewritten();
+            };
+            if (settings) {
+                ReadSettingsFile(*m, folder_.path(), sink);
+            } else {
+                ReadPreferencesFile(m->prefs, folder_.path(), sink);
+            }
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_TRUE(typed);
+            EXPECT_TRUE(rewritten);
+            EXPECT_EQ(numbers[0], c.fault);
+            const std::string& text = texts[0];
+            EXPECT_EQ(text.rfind(c.cause, 0), 0u) << text;
+            EXPECT_NE(text.find(path.string()), std::string::npos) << text;
+            const fs::path kept = path.string() + ".bad";
+            if (c.kind == Kind::Missing) {
+                EXPECT_EQ(text, std::string(c.cause) + path.string() + "\r" + going);
+                EXPECT_FALSE(fs::exists(fs::symlink_status(kept)));
+            } else {
+                const std::string keptText = "\rThe file as it was is kept as " + kept.string() + ".";
+                ASSERT_GE(text.size(), keptText.size());
+                EXPECT_EQ(text.substr(text.size() - keptText.size()), keptText) << text;
+                switch (c.kind) {
+                    case Kind::Bytes: EXPECT_EQ(ReadBytes(kept), c.bytes); break;
+                    case Kind::Folder: EXPECT_TRUE(fs::is_directory(kept)); break;
+                    case Kind::Pipe: EXPECT_TRUE(fs::is_fifo(kept)); break;
+                    case Kind::Huge: EXPECT_EQ(fs::file_size(kept), std::uintmax_t{100} << 20); break;
+                    case Kind::Loop: EXPECT_EQ(fs::read_symlink(kept), path.filename()); break;
+                    case Kind::LinkOut: EXPECT_EQ(fs::read_symlink(kept), elsewhere); break;
+                    case Kind::Missing: break;
+                }
+            }
+            EXPECT_EQ(ReadBytes(elsewhere), "not ours\r\n");
+            // A new file at once, read whole and without a word.
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+            FaultLog again;
+            auto next = NewModel();
+            const FileReadResult r = settings ? ReadSettingsFile(*next, folder_.path(), again.Sink())
+                                              : ReadPreferencesFile(next->prefs, folder_.path(), again.Sink());
+            EXPECT_TRUE(again.numbers.empty());
+            EXPECT_TRUE(r.complete);
+        }
+    }
+}
+
+// A file set aside never replaces one kept before: they are numbered.
+TEST_F(SettingsFileTest, EachFileSetAsideIsKeptUnderANameOfItsOwn) {
+    namespace fs = std::filesystem;
+    for (const fs::path& path : {SettingsPath(), PrefPath()}) {
+        SCOPED_TRACE(path.filename().string());
+        std::vector<fs::path> kept;
+        for (int n = 1; n <= 3; ++n) {
+            WriteBytes(path, "unusable " + std::to_string(n) + "\r\n");
+            auto m = NewModel();
+            std::vector<std::string> texts;
+            const auto sink = [&](const RunFault& f) { texts.push_back(f.what()); };
+            if (path == SettingsPath()) {
+                ReadSettingsFile(*m, folder_.path(), sink);
+            } else {
+                ReadPreferencesFile(m->prefs, folder_.path(), sink);
+            }
+            const fs::path expected = path.string() + (n == 1 ? ".bad" : ".bad" + std::to_string(n));
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_NE(texts[0].find("kept as " + expected.string() + "."), std::string::npos) << texts[0];
+            kept.push_back(expected);
+        }
+        for (int n = 1; n <= 3; ++n) EXPECT_EQ(ReadBytes(kept[n - 1]), "unusable " + std::to_string(n) + "\r\n");
+    }
+}
+
+// A file that cannot be set aside (every name it could be kept under is taken) is left as it is, not
+// written over, and the message says so.
+TEST_F(SettingsFileTest, AFileThatCannotBeSetAsideIsLeftAsItIs) {
+    WriteBytes(PrefPath(), "unusable\r\n");
+    for (int n = 1; n <= 999; ++n) WriteBytes(PrefPath().string() + ".bad" + (n == 1 ? "" : std::to_string(n)), "");
+    UserPreferences p;
+    std::vector<std::string> texts;
+    bool rewritten = true;
+    ReadPreferencesFile(p, folder_.path(), [&](const RunFault& f) {
+        texts.push_back(f.what());
+        rewritten = dynamic_cast<const UnusableSettingsFile&>(f).rewritten();
+    });
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("\rIt could not be set aside (" + PrefPath().string() +
+                            ": 999 files are kept aside already), so it is left as it is."),
+              std::string::npos)
+        << texts[0];
+    EXPECT_FALSE(rewritten);
+    EXPECT_EQ(ReadBytes(PrefPath()), "unusable\r\n");
+    EXPECT_EQ(ReadBytes(PrefPath().string() + ".bad"), "");
 }
 
 TEST_F(SettingsFileTest, LineThatCannotBeConvertedIsSkippedAndReadingGoesOn) {
@@ -644,6 +779,18 @@ TEST_F(SettingsFileTest, PreferencesFileCutInsideTheColourTableGivesTheDefaultTa
     EXPECT_FALSE(ReadPreferencesFile(missing, folder_.path(), faults.Sink()).opened);
     EXPECT_EQ(faults.numbers, std::vector<int>{53});
     EXPECT_EQ(missing.GraphColorTable, defaults.GraphColorTable);
+
+    // Read while the program runs, a file that cannot be taken leaves the colours in use as they
+    // are, and the new file holds them.
+    WriteBytes(PrefPath(), "a preferences file\r\nwith a text\r\nwhere a number belongs\r\n");
+    UserPreferences inUse = filed;
+    faults.numbers.clear();
+    ReadPreferencesFile(inUse, folder_.path(), faults.Sink(), FallBack::InUse);
+    EXPECT_EQ(faults.numbers, std::vector<int>{13});
+    EXPECT_EQ(inUse.GraphColorTable, filed.GraphColorTable);
+    UserPreferences reread;
+    ReadPreferencesFile(reread, folder_.path(), {});
+    EXPECT_TRUE(Differences(PreferencesFileItems(), reread, filed).empty());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "shell/start_up_settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,19 +77,63 @@ TEST_F(StartUpSettingsTest, FirstStartWithoutFilesGivesTheStartUpDefaultsAndWrit
     EXPECT_EQ(again->history.HistoryLogSize, 10);
 }
 
-TEST_F(StartUpSettingsTest, OneFileMissingAfterTheFirstStartIsStillReported) {
+TEST_F(StartUpSettingsTest, OneFileMissingAfterTheFirstStartIsReportedOnceAndWrittenAgain) {
     for (const char* missing : {"3dconFig.DOD", "pref"}) {
         auto first = std::make_unique<Model>();
         ASSERT_TRUE(Start(*first).empty());
         fs::remove(folder_ / missing);
         auto later = std::make_unique<Model>();
         const std::vector<int> faults = Start(*later);
-        ASSERT_FALSE(faults.empty()) << missing;
-        EXPECT_EQ(faults.front(), 53) << missing;
-        // Nothing is written in its place: the next start reports it again.
-        EXPECT_FALSE(fs::exists(folder_ / missing)) << missing;
+        EXPECT_EQ(faults, std::vector<int>{53}) << missing;
+        // A new file stands in its place: the next start says nothing.
+        EXPECT_TRUE(fs::exists(folder_ / missing)) << missing;
+        auto next = std::make_unique<Model>();
+        EXPECT_TRUE(Start(*next).empty()) << missing;
         fs::remove(folder_ / "3dconFig.DOD");
         fs::remove(folder_ / "pref");
+    }
+}
+
+// A preferences file set aside (a named pipe, 100 MB, random bytes, a folder, an empty file): the
+// start that meets it says so once, and every later start reads the new file without a word.
+TEST_F(StartUpSettingsTest, APreferencesFileSetAsideIsWrittenAfreshAndSaidOnce) {
+    struct Case {
+        const char* what;
+        int fault;
+    };
+    for (const Case& c : {Case{"a named pipe", 75}, Case{"100 MB", 75}, Case{"random bytes", 13}, Case{"a folder", 75},
+                          Case{"empty", 62}}) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(folder_)) fs::remove_all(entry.path());
+        auto first = std::make_unique<Model>();
+        first->prefs.Preferences[9] = 1;
+        ASSERT_TRUE(Start(*first).empty());
+        SavePrefs(first->prefs, "");
+        const fs::path pref = folder_ / "pref";
+        fs::remove(pref);
+        const std::string what = c.what;
+        if (what == "a named pipe") {
+            ASSERT_EQ(::mkfifo(pref.c_str(), 0600), 0);
+        } else if (what == "100 MB") {
+            std::ofstream(pref, std::ios::binary).close();
+            fs::resize_file(pref, std::uintmax_t{100} << 20);
+        } else if (what == "random bytes") {
+            std::string random(3000, '\0');
+            for (std::size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>((i * 7919 + 13) % 251);
+            std::ofstream(pref, std::ios::binary) << random;
+        } else if (what == "a folder") {
+            fs::create_directory(pref);
+        } else {
+            std::ofstream(pref, std::ios::binary).close();
+        }
+        auto later = std::make_unique<Model>();
+        EXPECT_EQ(Start(*later), std::vector<int>{c.fault});
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder_ / "pref.bad")));
+        for (int run = 0; run < 2; ++run) {
+            auto next = std::make_unique<Model>();
+            EXPECT_TRUE(Start(*next).empty()) << run;
+            EXPECT_EQ(next->prefs.ViewFromFront, 1);  // the defaults the new file was written with
+        }
     }
 }
 
