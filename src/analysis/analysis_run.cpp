@@ -394,7 +394,7 @@ void AnalysisRun::SetStepMotion() {
     } else if (runMode == kRunInteractive && dynamic && animation.AnimationStep > 0) {
         set(FrameDive, FrameRoll, -FrameSteer);
     } else if (runMode == kRunInteractive && dynamic) {
-        set(Val(frmMain.SpecData[0].Text()), Val(frmMain.SpecData[1].Text()), -Val(frmMain.SpecData[2].Text()));
+        set(session.MotionInputs[0], session.MotionInputs[1], -session.MotionInputs[2]);
     } else if (runMode == kRunInteractive) {
         set(0, 0, 0);
     }

@@ -223,11 +223,22 @@ void CalcMenu::CheckCalcInput(int k) {
         if (CalcToolFor(mode).RefreshWhenEmptied) RefreshCalcResults();
         return;
     }
-    if (mode >= kCalcTireSize2 && mode <= kCalcStrut) {
+    // The animation tool's boxes hold a file name among its amounts: it checks its amounts itself
+    // when it starts.
+    if (mode == kCalcAnimate) {
         RefreshCalcResults();
         return;
     }
-    const TypedNumber typed = CheckTypedNumber(CalcNumberBox(k), box.Text());
+    NumberBox number = CalcNumberBox(k);
+    // These tools take any number, as typed; only a text that is not one is refused.
+    number.limited = mode != kCalcTireSize2 && mode != kCalcUpperArm && mode != kCalcStrut;
+    const TypedNumber typed = CheckTypedNumber(number, box.Text());
+    if (typed.accepted && !number.limited) {
+        // A number stays as typed; a fraction becomes its value, which is what the tool reads.
+        if (Val(box.Text()) != typed.value) box.Text = typed.text;
+        RefreshCalcResults();
+        return;
+    }
     if (!typed.text.empty()) box.Text = typed.text;
     const double v = typed.value;
     if (!typed.accepted) {

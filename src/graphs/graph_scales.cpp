@@ -78,6 +78,11 @@ void GraphScalesDialog::Form_Deactivate() {
 }
 
 void GraphScalesDialog::Form_Unload(int& /*cancel*/) {
+    // An entry still in the box with the focus (the window closed, not left) is checked first, as
+    // leaving the box does: a refused one is not remembered.
+    for (int i = 0; i <= 7; ++i) {
+        if (f_.Text1[i].HasFocus() && f_.Text1[i].Text() != m_.session.PrevFieldText) Text1_LostFocus(i);
+    }
     for (int i = 0; i <= 7; ++i) Remembered(i) = Val(f_.Text1[i].Text());
 }
 

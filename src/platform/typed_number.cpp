@@ -1,5 +1,7 @@
 #include "platform/typed_number.h"
 
+#include <algorithm>
+
 #include "platform/conv.h"
 #include "platform/run_fault.h"
 
@@ -17,6 +19,7 @@ std::string Quoted(std::string_view typed) {
 }
 
 bool WithinLimits(const NumberBox& box, double v) {
+    if (!box.limited) return true;
     if (!box.single) return !(v < box.lower || v > box.upper);
     try {
         const float x = CSng(v);
@@ -24,6 +27,51 @@ bool WithinLimits(const NumberBox& box, double v) {
     } catch (const RunFault&) {
         return false;  // beyond the Single range: outside any Single limits
     }
+}
+
+// A plain number, whole: what the strict conversion reads (one beyond the largest Double is a
+// number too, read as the largest).
+bool IsPlainNumber(std::string_view text) {
+    if (IsBlankText(text)) return false;
+    try {
+        (void)CDbl(text);
+        return true;
+    } catch (const RunFault& fault) {
+        return fault.code() == FaultCode::Overflow;
+    }
+}
+
+// Digits with at most one decimal point, at least one digit: a numerator or a denominator.
+bool IsUnsignedNumber(std::string_view text) {
+    bool digit = false;
+    bool point = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+// One of the grid's fraction forms, the text trimmed: "1 3/8", "-1 3/8", "3/8", "-3/8", with "\"
+// for "/" alike.
+bool IsFraction(std::string_view text) {
+    if (std::count(text.begin(), text.end(), '/') + std::count(text.begin(), text.end(), '\\') != 1) return false;
+    const std::size_t slash = text.find_first_of("/\\");
+    if (!IsUnsignedNumber(text.substr(slash + 1))) return false;
+    const std::string_view head = text.substr(0, slash);
+    const std::size_t blank = head.find(' ');
+    if (blank == std::string_view::npos) {
+        // The fraction alone: its numerator may carry the sign.
+        const bool signed_ = !head.empty() && (head.front() == '-' || head.front() == '+');
+        return IsUnsignedNumber(head.substr(signed_ ? 1 : 0));
+    }
+    const std::string numerator = LTrim(head.substr(blank));
+    return IsPlainNumber(head.substr(0, blank)) && IsUnsignedNumber(numerator);
 }
 
 }  // namespace
@@ -34,12 +82,14 @@ TypedNumber CheckTypedNumber(const NumberBox& box, std::string_view typed) {
     const std::string lower = box.lowerText.empty() ? Str(box.lower) : box.lowerText;
     const std::string upper = box.upperText.empty() ? Str(box.upper) : box.upperText;
     TypedNumber out;
-    if (!IsBlankText(typed) && !HasLeadingNumber(Trim(typed))) {
-        out.refusal = box.caption + ": \"" + Quoted(typed) + "\" is not a number.  Enter a number between " + lower +
-                      " and " + upper + " .";
+    const std::string trimmed = Trim(typed);
+    if (!trimmed.empty() && !IsPlainNumber(trimmed) && !IsFraction(trimmed)) {
+        out.refusal = box.caption + ": \"" + Quoted(typed) + "\" is not a number";
+        out.refusal += trimmed.find(',') != std::string::npos ? ": the decimal point is \".\"." : ".";
+        if (box.limited) out.refusal += "  Enter a number between " + lower + " and " + upper + " .";
         return out;
     }
-    out.text = NormaliseCellEntry(typed);
+    out.text = NormaliseCellEntry(trimmed);
     out.value = Val(out.text);
     if (box.whole) {
         out.value = Int(out.value + 0.5);

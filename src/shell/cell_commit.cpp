@@ -154,10 +154,19 @@ void MainWindow::Text3_LostFocus() {
     }
 }
 
-void MainWindow::CommitPendingEntry() {
-    if (!frm_.Text3.Visible) return;
-    m_.session.EditMoveKey = "X";
-    CommitGridCell();
+bool MainWindow::CommitPendingEntry() {
+    if (frm_.Text3.Visible) {
+        m_.session.EditMoveKey = "X";
+        CommitGridCell();
+        // Refused: the editor stays on its cell.
+        if (frm_.Text3.Visible) return false;
+    }
+    const std::optional<int> motion = PendingMotionInput();
+    if (!motion) return true;
+    if (!CommitMotionInput(*motion)) return false;
+    // Committed: the box, which keeps the focus, holds no entry of its own until it is typed into.
+    m_.session.EditOldText = frm_.SpecData[*motion].Text;
+    return true;
 }
 
 void MainWindow::CommitGridCell() {

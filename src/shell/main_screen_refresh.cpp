@@ -54,7 +54,13 @@ void MainWindow::Recalculate(std::int16_t referenceFirst) {
         if (!analysisPending_ || referenceFirst == 1) analysisPending_ = referenceFirst;
         return;
     }
-    if (links_.CalculateSuspension) links_.CalculateSuspension(referenceFirst);
+    AnalyseShownEnd(referenceFirst);
+}
+
+void MainWindow::AnalyseShownEnd(std::int16_t referenceFirst) {
+    if (!links_.CalculateSuspension) return;
+    ShowMotionInputs();
+    links_.CalculateSuspension(referenceFirst);
 }
 
 void MainWindow::RunDeferred() {
@@ -298,9 +304,7 @@ void MainWindow::RefreshBody(int& reported) {
     trap([&] { LayOutSpecGrid(m_, f.Grid1); });
     // 20 and 21.
     trap([&] { CopyPointTableToGrid(m_, f.Grid1); });
-    trap([&] {
-        if (links_.CalculateSuspension) links_.CalculateSuspension(1);
-    });
+    trap([&] { AnalyseShownEnd(1); });
     // 22.
     trap([&] {
         f.Text2.Text = sp.TestComments;

@@ -323,7 +323,9 @@ void MainWindow::ShowStartUpTip() {
 // View tabs, timer, captions, comments, feature list
 
 void MainWindow::Label1_Click(int index) {
-    CommitPendingEntry();
+    // The tabs take no focus: an entry still in a box is committed first, and a refused one keeps
+    // the view as it is.
+    if (!CommitPendingEntry()) return;
     frm_.Text3.Visible = false;
     m_.session.ViewMode = static_cast<std::int16_t>(index);
     DrawTabs();

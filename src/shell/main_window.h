@@ -144,6 +144,8 @@ class MainWindow {
     // refresh runs it waits for the refresh's end.
     void Recalculate(std::int16_t referenceFirst);
     bool Refreshing() const { return refreshing_; }
+    // The analysis itself, at once: the motion boxes brought to the values it reads first.
+    void AnalyseShownEnd(std::int16_t referenceFirst);
 
     // ---- The controls
     void Check3D1_Click();
@@ -160,9 +162,12 @@ class MainWindow {
     // ---- The spec grid's cell editor Text3 (cell_commit.cpp)
     // `CommitGridCell`: checks and stores the editor's entry and moves the editor by `EditMoveKey`.
     void CommitGridCell();
-    // Stores an entry still in the cell editor, as leaving the editor does, before a command that
-    // does not take the focus (a menu, a view tab) goes on and hides the editor.
-    void CommitPendingEntry();
+    // Commits an entry still in the cell editor or in a motion box (Dive, Roll, Steer), as leaving
+    // it does, before a gesture that takes no focus (a menu, a view tab, a spin arrow, a scroll
+    // bar) goes on: what it does then reads accepted values, and the boxes show them. False when
+    // the entry was refused (the box or the editor has its text from before, and the focus); the
+    // gesture may then end there.
+    bool CommitPendingEntry();
     void Text3_GotFocus();
     void Text3_KeyDown(int& keyCode, int shift);
     void Text3_KeyPress(int& keyAscii);
@@ -175,7 +180,15 @@ class MainWindow {
     void SpecData_KeyDown(int index, int& keyCode, int shift);
     void SpecData_KeyPress(int index, int& keyAscii);
     void SpecData_LostFocus(int index);
-    void CommitMotionInput(int index);
+    // Checks box `index` and applies an accepted value (Dive, Roll and Steer are kept in
+    // `MotionInputs`, which is all the analysis reads, before it runs); false when it was refused.
+    bool CommitMotionInput(int index);
+    // Dive, Roll or Steer when it has the focus and its text has changed since it got it: an
+    // entry not yet committed (none while an animation shows its frames in the boxes).
+    std::optional<int> PendingMotionInput() const;
+    // Boxes 0 to 2 show `MotionInputs` (a box with an entry pending keeps it) unless an animation
+    // shows its frames in them; before each analysis of the main window.
+    void ShowMotionInputs();
     // `direction`: kSpinDown or kSpinUp (motion_inputs.h).
     void StepMotionInput(int index, int direction);
 

@@ -315,6 +315,8 @@ void MenuDispatch::Label5_Click(int index) {
 
 void MenuDispatch::Label10_DblClick(int index) {
     if (index != 2) return;
+    // A label takes no focus: an entry still in a box is committed before the screen is redrawn.
+    if (!window_.CommitPendingEntry()) return;
     const std::string typed = host_.InputBox("", std::string(), "");
     if (!(Val(typed) < kAnimationToggleThreshold)) return;
     Animation& a = m_.animation;

@@ -57,7 +57,32 @@ void MainWindow::SpecData_KeyPress(int /*index*/, int& keyAscii) {
 
 void MainWindow::SpecData_LostFocus(int index) { CommitMotionInput(index); }
 
-void MainWindow::CommitMotionInput(int index) {
+std::optional<int> MainWindow::PendingMotionInput() const {
+    // While an animation runs the boxes show its frames, not what was typed.
+    if (m_.animation.AnimationStep > 0) return std::nullopt;
+    for (int i = 0; i <= 2; ++i) {
+        const TextBox& box = frm_.SpecData[i];
+        if (box.HasFocus() && box.Text() != m_.session.EditOldText) return i;
+    }
+    return std::nullopt;
+}
+
+void MainWindow::ShowMotionInputs() {
+    const Session& s = m_.session;
+    if (m_.animation.AnimationStep > 0) return;
+    const std::optional<int> pending = PendingMotionInput();
+    for (int i = 0; i <= 2; ++i) {
+        if (pending == i) continue;
+        TextBox& box = frm_.SpecData[i];
+        const double value = s.MotionInputs[i];
+        // Shown already, in whatever form (a spun ".50").
+        if (!IsBlankText(box.Text()) && Val(box.Text()) == value) continue;
+        box.Text = Trim(NumText(value));
+        if (box.HasFocus()) m_.session.EditOldText = box.Text;
+    }
+}
+
+bool MainWindow::CommitMotionInput(int index) {
     Session& s = m_.session;
     Animation& a = m_.animation;
     TextBox& box = frm_.SpecData[index];
@@ -76,11 +101,11 @@ void MainWindow::CommitMotionInput(int index) {
         upper = a.AnimSampleCount > 0 ? a.AnimSampleCount : a.MotionStepCounts[a.MotionScriptSpeed()];
         label = frm_.Label12[0].Caption;
     } else if (index != kTimeBox) {
-        return;  // the hidden box is never edited
+        return true;  // the hidden box is never edited
     }
 
     // 3. A refused entry elsewhere: this box is neither checked nor applied.
-    if (s.SuppressRangeCheck == -1) return;
+    if (s.SuppressRangeCheck == -1) return true;
 
     // 4 and 5.
     const TypedNumber typed = CheckTypedNumber({label, lower, upper}, box.Text());
@@ -90,17 +115,24 @@ void MainWindow::CommitMotionInput(int index) {
         host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kWarningTitle));
         s.SuppressRangeCheck = -1;
         box.Text = s.EditOldText;
-        if (box.Enabled && box.CanFocusNow()) box.SetFocus();
-        return;
+        if (box.Enabled && box.CanFocusNow()) {
+            // Back with the focus, its text selected as when it got the focus (a box that kept the
+            // focus, its entry committed by a command, gets no GotFocus of its own).
+            if (box.HasFocus()) {
+                SpecData_GotFocus(index);
+            } else {
+                box.SetFocus();
+            }
+        }
+        return false;
     }
 
-    // 6.
+    // 6. The accepted value is kept first: it is what the analysis reads.
     if (index <= 2) {
         // An unchanged value other than 0 is not analysed again.
-        if (value != Val(s.EditOldText) || value == 0) {
-            Recalculate(1);
-            for (int i = 0; i <= 2; ++i) s.MotionInputs[i] = Val(frm_.SpecData[i].Text());
-        }
+        const bool analyse = value != Val(s.EditOldText) || value == 0 || value != s.MotionInputs[index];
+        s.MotionInputs[index] = value;
+        if (analyse) Recalculate(1);
     } else if (index == kStepBox) {
         // The waiting animation goes on from that step.
         a.StepByStep = 1;
@@ -108,17 +140,22 @@ void MainWindow::CommitMotionInput(int index) {
         a.StepOnce = 1;
         a.AnimationStep = CInt(value);
     }
+    return true;
 }
 
 void MainWindow::StepMotionInput(int index, int direction) {
     if (index < 0 || index > 2) return;
+    // The arrows take no focus: an entry still in a motion box is committed first, and a refused
+    // one ends the step.
+    if (!CommitPendingEntry()) return;
     const auto& p = m_.prefs.Preferences;
     TextBox& box = frm_.SpecData[index];
     const double step = (p[kPrefMetric] * 0.1 + 0.1) * (p[kPrefSpinStep] + 1);
     const bool spinDown = direction == kSpinDown;
     // Dive rises on the down arrow; Roll and Steer fall.
     const double sign = (index == 0) == spinDown ? 1.0 : -1.0;
-    const double before = Val(box.Text());
+    // From the value the drawing is made at.
+    const double before = m_.session.MotionInputs[index];
     double value = Int(10 * (before + sign * step) + 0.5) / 10;
 
     // The down arrow stops every box at 15 and the up arrow at -15; Roll and Steer, which move the
@@ -135,9 +172,10 @@ void MainWindow::StepMotionInput(int index, int direction) {
         return;
     }
 
-    box.Text = Format(value, kMotionSpinMask);
-    // Kept like a typed entry, so that the next activation shows the value the drawing was made at.
+    // Kept like a typed entry: the analysis reads it, and the next activation shows it.
     m_.session.MotionInputs[index] = value;
+    box.Text = Format(value, kMotionSpinMask);
+    if (box.HasFocus()) m_.session.EditOldText = box.Text;
     Recalculate(0);
 }
 

@@ -2,9 +2,11 @@
 // The motion inputs of the main window's tab strip: the Dive, Roll and Steer boxes (`SpecData` 0
 // to 2) with their spin buttons (`Spin1` 0 to 2), and the animation's step and time boxes
 // (`SpecData` 4 and 5). A typed entry is checked when its box loses the focus
-// (`CommitMotionInput`); a spin button steps its box by a tenth of an inch or two tenths of a
-// centimetre times the step multiplier (`StepMotionInput`). Both are members of MainWindow
-// (motion_inputs.cpp).
+// (`CommitMotionInput`), or before a gesture that takes no focus: a spin arrow, a view tab, a menu
+// command (`CommitPendingEntry`). Dive, Roll and Steer once accepted are kept in `MotionInputs`,
+// the only values the analysis reads, and the boxes show them. A spin button steps the kept value
+// by a tenth of an inch or two tenths of a centimetre times the step multiplier
+// (`StepMotionInput`). All are members of MainWindow (motion_inputs.cpp).
 
 #include <cstdint>
 

@@ -27,12 +27,17 @@ void MainWindow::mnuZoom_Click() {
     s.ZoomFactor = 1;
 }
 
+// The scroll bars take no focus: an entry still in a box is committed before the drawing moves.
 void MainWindow::HScroll1_Change() {
-    if (m_.session.ZoomOn != 0) Recalculate(0);
+    if (m_.session.ZoomOn == 0) return;
+    CommitPendingEntry();
+    Recalculate(0);
 }
 
 void MainWindow::VScroll1_Change() {
-    if (m_.session.ZoomOn != 0) Recalculate(0);
+    if (m_.session.ZoomOn == 0) return;
+    CommitPendingEntry();
+    Recalculate(0);
 }
 
 }  // namespace kv

@@ -371,7 +371,15 @@ void VehicleSpecsWindow::CheckSpecRange(int field) {
                 host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
                 ses.SuppressRangeCheck = -1;
                 box.Text = ses.PrevFieldText;
-                if (box.CanFocusNow()) box.SetFocus();
+                if (box.CanFocusNow()) {
+                    // A field that kept the focus (its entry checked before a store) gets no
+                    // GotFocus of its own.
+                    if (box.HasFocus()) {
+                        Field_GotFocus(field);
+                    } else {
+                        box.SetFocus();
+                    }
+                }
             }
         }
     }
@@ -380,6 +388,13 @@ void VehicleSpecsWindow::CheckSpecRange(int field) {
 
 void VehicleSpecsWindow::StoreSpecs() {
     Specs& s = m_.specs;
+    for (TextBox& box : f_.SpecData) {
+        if (box.HasFocus() && box.Text() != m_.session.PrevFieldText) {
+            CheckSpecRange(box.Index());
+            // Checked: nothing of its own is pending until it is typed into again.
+            m_.session.PrevFieldText = box.Text;
+        }
+    }
     SkipOnFault([&] {
         if (f_.cmbSpecData[kFieldSymmetric].ListIndex() > 0) {
             host_.MsgBox(kSymmetricChassisText);

@@ -95,6 +95,8 @@ class VehicleSpecsWindow {
     // The focus leaves text field `field`.
     void CheckSpecRange(int field);
     // Stores every field into the specs, with the corrections, and derives the current end's type.
+    // An entry still in the field with the focus (the window closing or a menu command, which
+    // take no focus) is checked first, as leaving the field does: a refused one is not stored.
     void StoreSpecs();
     // Before the window closes: asks on a change to or from a "3 Link" rear type; `cancel` keeps the
     // window open.

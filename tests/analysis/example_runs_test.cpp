@@ -85,7 +85,7 @@ TEST(ExampleBinding, TheMessageNamesEachBindingOnce) {
     rig.Open("Double A-Arm Front");
     rig.ShowEnd(0);
     rig.frmMain.Check3D1.Value = 1;  // dynamic: the motion inputs apply
-    rig.frmMain.SpecData[2].Text = "40";
+    rig.model.session.MotionInputs[2] = 40;
     rig.host.ExpectMessage("'Binding' conditions were encountered", MsgAnswer::Ok);
     rig.Interactive();
     ASSERT_EQ(rig.host.Prompts().size(), 1u);

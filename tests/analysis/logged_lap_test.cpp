@@ -68,10 +68,11 @@ std::vector<Readings> SensorReadings(const std::vector<test::LapSample>& lap) {
         for (int end = 0; end <= 1; ++end) {
             rig.ShowEnd(static_cast<std::int16_t>(end));
             rig.frmMain.Check3D1.Value = 1;
-            rig.frmMain.SpecData[0].Text = Fixed(s.dive[end], 4);
-            rig.frmMain.SpecData[1].Text = Fixed(s.roll[end], 4);
+            Session& session = rig.model.session;
+            session.MotionInputs[0] = Val(Fixed(s.dive[end], 4));
+            session.MotionInputs[1] = Val(Fixed(s.roll[end], 4));
             // The rear end has no steering channel.
-            rig.frmMain.SpecData[2].Text = end == 0 ? Fixed(s.steer, 3) : "0";
+            session.MotionInputs[2] = end == 0 ? Val(Fixed(s.steer, 3)) : 0;
             std::int16_t mode = 0, first = 0, second = 0, job = 0, reference = 1;
             rig.analysis.CalculateSuspension(mode, first, second, job, reference);
             const AnalysisValues& v = rig.model.analysis;

@@ -108,9 +108,13 @@ TEST_P(InteractiveMotion, ReferenceGainAndDisplaySteps) {
     AnalysisRig rig;
     Model& m = *rig.model;
     rig.frmMain.Check3D1.Value = c.dynamic ? 1 : 0;
-    rig.frmMain.SpecData[0].Text = "1.5";
-    rig.frmMain.SpecData[1].Text = "2";
-    rig.frmMain.SpecData[2].Text = ".25";
+    m.session.MotionInputs[0] = 1.5;
+    m.session.MotionInputs[1] = 2;
+    m.session.MotionInputs[2] = 0.25;
+    // What the boxes hold plays no part: an entry not yet committed, a refused one.
+    rig.frmMain.SpecData[0].Text = "25";
+    rig.frmMain.SpecData[1].Text = "abc";
+    rig.frmMain.SpecData[2].Text = "";
     m.prefs.Preferences[kPrefMetric] = c.metric ? 1 : 0;
     m.prefs.GainSpecsMode = static_cast<std::int16_t>(c.gainSpecsMode);
     m.prefs.GainDive = "0.5";
@@ -130,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
             "ReferenceNotDynamicMetric", 1, false, true, 0, {{0, 0, 0, 0}, {0, 2.5, 0, 0}, {0, 0, 0, 0}}},
         InteractiveMotionCase{
             "ReferenceNotDynamicGainSpecs", 1, false, false, 1, {{0, 0, 0, 0}, {0, 0.5, 1.5, 0}, {0, 0, 0, 0}}},
-        // With it the display step takes the boxes, steer negated.
+        // With it the display step takes the kept motion values, steer negated.
         InteractiveMotionCase{"ReferenceDynamic", 1, true, false, 0, {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 1.5, 2, -0.25}}},
         InteractiveMotionCase{"NoReferenceGainSpecs", 0, true, false, 1, {{0, 0.5, 1.5, 0}, {0, 1.5, 2, -0.25}}},
         InteractiveMotionCase{"NoReferenceNotDynamic", 0, false, false, 0, {{0, 1, 0, 0}, {0, 0, 0, 0}}}),

@@ -94,9 +94,9 @@ TEST(LibraryDisplay, DynamicCellsAgreeWithTheChannels) {
         SCOPED_TRACE(name);
         LibraryRig rig(name, static_cast<std::int16_t>(end));
         rig.frmMain.Check3D1.Value = 1;
-        rig.frmMain.SpecData[0].Text = "1";
-        rig.frmMain.SpecData[1].Text = "0";
-        rig.frmMain.SpecData[2].Text = "0";
+        rig.model.session.MotionInputs[0] = 1;
+        rig.model.session.MotionInputs[1] = 0;
+        rig.model.session.MotionInputs[2] = 0;
         std::int16_t mode = 0, first = 0, second = 0, job = 0, reference = 1;
         rig.analysis.CalculateSuspension(mode, first, second, job, reference);
         ASSERT_EQ(rig.model.points.SolveStatus, kSolveOk);

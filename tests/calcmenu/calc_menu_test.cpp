@@ -199,8 +199,8 @@ TEST_F(CalcInputTest, TypedNumbersAreNormalisedAndRefreshed) {
         const char* typed;
         const char* shown;
     };
-    const Case cases[] = {{".5", ".5"}, {"0.50", ".5"}, {"3.50", "3.5"}, {"12abc", "12"}, {"0", "0"},
-                          {"1", "1"},   {"-.5", "-.5"}, {"   ", "0"},    {"1,5", "1"}};
+    const Case cases[] = {{".5", ".5"}, {"0.50", ".5"}, {"3.50", "3.5"}, {"0", "0"},
+                          {"1", "1"},   {"-.5", "-.5"}, {"   ", "0"},    {"1 1/2", "1.5"}};
     for (const Case& c : cases) {
         f().CalcData[3].Text = c.typed;
         rig->menu->CheckCalcInput(3);
@@ -255,6 +255,9 @@ TEST_F(CalcInputTest, ATextWithNoNumberIsRefusedAsNotANumber) {
     const Case cases[] = {
         {2, "abc", "Angle: \"abc\" is not a number.  Enter a number between  0 and  360 ."},
         {3, " x5 ", "Total Front Weight, lb: \"x5\" is not a number.  Enter a number between -100 and  100 ."},
+        // Only part of it a number: refused, not read by its leading number.
+        {3, "12abc", "Total Front Weight, lb: \"12abc\" is not a number.  Enter a number between -100 and  100 ."},
+        {2, "1,5", "Angle: \"1,5\" is not a number: the decimal point is \".\".  Enter a number between  0 and  360 ."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -276,9 +279,30 @@ TEST_F(CalcInputTest, ATextWithNoNumberIsRefusedAsNotANumber) {
 TEST_F(CalcInputTest, TheChangingToolsKeepWhatWasTypedAndNegativeRowOneShowsTipTwoOnce) {
     WriteTestLayout(install.path(), "nas-arms");
     rig->Open(kCalcUpperArm);
-    f().CalcData[2].Text = "999";
-    rig->menu->CheckCalcInput(2);  // no range check
-    EXPECT_EQ(f().CalcData[2].Text(), "999");
+    f().CalcData[1].SetFocus();
+    f().CalcData[2].SetFocus();  // remembers the text on focus
+    // No range check; a number stays as typed, a fraction becomes its value; a text that is not a
+    // number is refused, with no limits named.
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"999", "999", nullptr},
+        {"2.50", "2.50", nullptr},
+        {"1 1/2", "1.5", nullptr},
+        {"1,5", "1.5", "Angle: \"1,5\" is not a number: the decimal point is \".\"."},
+        {"2x", "1.5", "Angle: \"2x\" is not a number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f().InputTextOnFocus = f().CalcData[2].Text();
+        f().CalcData[2].Text = c.typed;
+        if (c.message != nullptr) rig->host.ExpectMessage(c.message, MsgAnswer::Ok);
+        rig->menu->CheckCalcInput(2);
+        EXPECT_EQ(f().CalcData[2].Text(), c.shown);
+    }
 
     WriteTestLayout(install.path(), "TireDia");
     WriteLayout(install.path() / "CALC" / "TireDia.CLC",

@@ -64,6 +64,12 @@ TEST(GraphScales, LeavingABoxRewritesAndChecksIt) {
          "Maximum Horizontal X Value (usually roll or dive): \"abc\" is not a number.  Enter a number between -5000 "
          "and  5000 ."},
         {0, "18 1/2", "18.5", nullptr},
+        {0, "2.5x", "7",
+         "Maximum Horizontal X Value (usually roll or dive): \"2.5x\" is not a number.  Enter a number between -5000 "
+         "and  5000 ."},
+        {0, "12,5", "7",
+         "Maximum Horizontal X Value (usually roll or dive): \"12,5\" is not a number: the decimal point is \".\".  "
+         "Enter a number between -5000 and  5000 ."},
         {1, " 0.50", ".5", nullptr},
         {2, "-400", "-400", nullptr},
         {0, "", "", nullptr},
@@ -89,6 +95,28 @@ TEST(GraphScales, LeavingABoxRewritesAndChecksIt) {
             EXPECT_EQ(p.icon, MsgIcon::Exclamation);
             EXPECT_EQ(rig.model.session.SuppressRangeCheck, -1);
         }
+    }
+}
+
+// The dialog closed with an entry still in its box (no box left): the entry is checked first, and
+// a refused one is not remembered.
+TEST(GraphScales, AnEntryStillInItsBoxIsCheckedWhenTheDialogCloses) {
+    for (const char* typed : {"12,5", "12.5"}) {
+        SCOPED_TRACE(typed);
+        ScalesRig rig;
+        rig.model.graph.GraphAutoScale = 0;
+        rig.model.graph.GraphScaleHorizMax = 7;
+        rig.Open();
+        rig.form.Show();
+        rig.box(0).UserFocus();
+        ASSERT_TRUE(rig.box(0).HasFocus());
+        rig.box(0).UserEdit(typed);
+        const bool refused = std::string(typed) == "12,5";
+        if (refused) rig.host.ExpectMessage("\"12,5\" is not a number: the decimal point is", MsgAnswer::Ok);
+        rig.form.Unload();
+        EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_EQ(rig.host.Prompts().size(), refused ? 1u : 0u);
+        EXPECT_DOUBLE_EQ(rig.model.graph.GraphScaleHorizMax, refused ? 7 : 12.5);
     }
 }
 

@@ -22,6 +22,7 @@ const NumberBox kHalfTrack{"Half Track", 5, 3000};
 TEST(TypedNumber, EveryTextGetsAValueOrItsRefusal) {
     const std::string range = ".  Value must be between  5 and  3000 .";
     const std::string notNumber = "\" is not a number.  Enter a number between  5 and  3000 .";
+    const std::string comma = "\" is not a number: the decimal point is \".\".  Enter a number between  5 and  3000 .";
     const std::string longText(500, 'x');
     const std::string longDigits(400, '9');
     const TypedCase cases[] = {
@@ -29,9 +30,15 @@ TEST(TypedNumber, EveryTextGetsAValueOrItsRefusal) {
         {" 25.50 ", true, 25.5, "25.5", ""},
         {"18 1/2", true, 18.5, "18.5", ""},  // the grid's fractions: 18 + 1/2
         {"-18 1/2", false, -18.5, "-18.5", "Half Track = -18.5" + range},
-        {"3000", true, 3000, "3000", ""},        // a limit itself passes
-        {"12abc", true, 12, "12", ""},           // the leading number counts
-        {"30/8 100", true, 30, "30/8 100", ""},  // a slash before the first blank stays as typed, read as 30
+        {"3000", true, 3000, "3000", ""},         // a limit itself passes
+        {"18 3\\8", true, 18.375, "18.375", ""},  // a backslash reads as a slash
+        {"37/2", true, 18.5, "18.5", ""},         // a fraction alone
+        {"+37/2", true, 18.5, "18.5", ""},
+        {"1E3", true, 1000, "1000", ""},
+        {"&H1F", true, 31, "31", ""},
+        {"18 1/3", true, 18.333, "18.333", ""},             // three decimals
+        {"40/0", false, 0, "0", "Half Track = 0" + range},  // a zero denominator drops the fraction
+        {"3000 0/0", true, 3000, "3000", ""},
         // A blank reads as 0: outside these limits.
         {"", false, 0, "0", "Half Track = 0" + range},
         {"   ", false, 0, "0", "Half Track = 0" + range},
@@ -41,6 +48,22 @@ TEST(TypedNumber, EveryTextGetsAValueOrItsRefusal) {
         {"inf", false, 0, "", "Half Track: \"inf" + notNumber},
         {"nan", false, 0, "", "Half Track: \"nan" + notNumber},
         {"/8", false, 0, "", "Half Track: \"/8" + notNumber},
+        // Only part of the text is a number: refused, not read by its leading number.
+        {"12abc", false, 0, "", "Half Track: \"12abc" + notNumber},
+        {"2.5x", false, 0, "", "Half Track: \"2.5x" + notNumber},
+        {"30/8 100", false, 0, "", "Half Track: \"30/8 100" + notNumber},  // the slash before the blank
+        {"18 1/", false, 0, "", "Half Track: \"18 1/" + notNumber},        // no denominator
+        {"18 1/2x", false, 0, "", "Half Track: \"18 1/2x" + notNumber},
+        {"18 -1/2", false, 0, "", "Half Track: \"18 -1/2" + notNumber},
+        {"18 1 /2", false, 0, "", "Half Track: \"18 1 /2" + notNumber},
+        {"1/2/3", false, 0, "", "Half Track: \"1/2/3" + notNumber},
+        {"1 2", false, 0, "", "Half Track: \"1 2" + notNumber},  // a blank inside a number
+        {"- 5", false, 0, "", "Half Track: \"- 5" + notNumber},
+        {"10e", false, 0, "", "Half Track: \"10e" + notNumber},  // an exponent letter without digits
+        {"1.2.3", false, 0, "", "Half Track: \"1.2.3" + notNumber},
+        // A comma: the message says which mark is the decimal point.
+        {"112,5", false, 0, "", "Half Track: \"112,5" + comma},
+        {" 1,000 ", false, 0, "", "Half Track: \"1,000" + comma},
         {"1e308", false, 1e308, "1E+308", "Half Track = 1E+308" + range},
         {"-1e308", false, -1e308, "-1E+308", "Half Track = -1E+308" + range},
         {"99999999", false, 99999999, "99999999", "Half Track = 99999999" + range},
@@ -80,6 +103,17 @@ TEST(TypedNumber, BoxesWriteTheirLimitsAndRoundAsTheyDo) {
     EXPECT_EQ(CheckTypedNumber(single, "1e300").refusal, "Rate = 1E+300.  Value must be between  0 and  100 .");
     single.single = false;
     EXPECT_FALSE(CheckTypedNumber(single, "100.000001").accepted);
+}
+
+// A box without limits takes any number and refuses only a text that is not one, naming no limits.
+TEST(TypedNumber, ABoxWithoutLimitsRefusesOnlyWhatIsNoNumber) {
+    NumberBox amount{"Sideways Amount", 0, 3};
+    amount.limited = false;
+    EXPECT_TRUE(CheckTypedNumber(amount, "25").accepted);
+    EXPECT_EQ(CheckTypedNumber(amount, "1 1/2").text, "1.5");
+    EXPECT_EQ(CheckTypedNumber(amount, "1.5in").refusal, "Sideways Amount: \"1.5in\" is not a number.");
+    EXPECT_EQ(CheckTypedNumber(amount, "1,5").refusal,
+              "Sideways Amount: \"1,5\" is not a number: the decimal point is \".\".");
 }
 
 }  // namespace

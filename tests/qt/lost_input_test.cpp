@@ -1,5 +1,6 @@
 // Clicks and keys a person must not lose, through the real widgets, offscreen: a click that moves the
-// focus out of a box runs the box's check first and then itself; the menu shortcuts see the state the
+// focus out of a box runs the box's check first and then itself, and a message that comes while the
+// button is down ends the press (no click, no arrow repeating); the menu shortcuts see the state the
 // open menu shows; the spec grid's cell editor takes Esc, Tab and a click on another cell; a modal
 // dialog belongs to the window it was opened over; a click that answers a message box leaves the
 // window that opened the box open.
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWindow>
 #include <string>
 #include <vector>
@@ -54,12 +56,29 @@ void Press(QWidget* w, QPoint at, QEvent::Type type) {
     QCoreApplication::sendEvent(window, &e);
 }
 
-TEST(FocusCheckTest, AClickThatTakesTheFocusFromABoxRunsTheBoxsCheckWithTheClickWaitingThenTheClick) {
-    QApplication& app = test::App();
-    (void)app;
+// Shows `form` and waits until its window is the active one; then gives `box` the focus, when given.
+void ShowActive(QtHost& host, Form& form, TextBox* box = nullptr) {
+    host.Run([&] { form.Show(); });
+    QWidget* window = host.WindowOf(form);
+    window->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+    if (box == nullptr) return;
+    host.Run([&] { box->SetFocus(); });
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == host.WidgetOf(*box); }));
+}
+
+// A demo form on the Qt host, with a log its handlers write.
+class DemoFormTest : public ::testing::Test {
+  protected:
+    QApplication& app_ = test::App();
     QtHost host;
     test::DemoForm form{host};
     std::vector<std::string> log;
+};
+using FocusCheckTest = DemoFormTest;
+using PressEndedTest = DemoFormTest;
+
+TEST_F(FocusCheckTest, AClickThatTakesTheFocusFromABoxRunsTheBoxsCheckWithTheClickWaitingThenTheClick) {
     // The box's check yields to the event queue, as the calculation tools' checks do: the click's
     // release, already on its way, must not be handled in the middle of it.
     form.Text1.OnLostFocus = [&] {
@@ -67,12 +86,7 @@ TEST(FocusCheckTest, AClickThatTakesTheFocusFromABoxRunsTheBoxsCheckWithTheClick
         host.DoEvents();
     };
     form.Command2.OnClick = [&] { log.push_back("click"); };
-    host.Run([&] { form.Show(); });
-    QWidget* window = host.WindowOf(form);
-    window->activateWindow();
-    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
-    host.Run([&] { form.Text1.SetFocus(); });
-    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == host.WidgetOf(form.Text1); }));
+    ShowActive(host, form, &form.Text1);
     log.clear();
 
     auto* button = qobject_cast<QPushButton*>(host.WidgetOf(form.Command2));
@@ -86,6 +100,83 @@ TEST(FocusCheckTest, AClickThatTakesTheFocusFromABoxRunsTheBoxsCheckWithTheClick
     EXPECT_FALSE(host.InputHeld());
 }
 
+// The up arrow of a spin button's widget.
+QToolButton* UpArrow(QWidget* spin) {
+    for (QToolButton* b : spin->findChildren<QToolButton*>()) {
+        if (b->arrowType() == Qt::UpArrow) return b;
+    }
+    return nullptr;
+}
+
+// The message box `modal` answered with its first button, the release of the press under it sent
+// first to `pressed`'s window (which the box blocks: the release is lost, as the person's is).
+void AnswerWithTheReleaseLost(QWidget* modal, QWidget* pressed) {
+    Press(pressed, pressed->rect().center(), QEvent::MouseButtonRelease);
+    const auto buttons = modal->findChildren<QPushButton*>();
+    if (buttons.isEmpty()) {
+        modal->close();
+    } else {
+        buttons.front()->click();
+    }
+}
+
+// A box's check that refuses with a message, on the press of a button that takes the focus: the
+// press ends there, the button never goes down and never clicks.
+TEST_F(PressEndedTest, AMessageFromTheCheckOfTheBoxLeftEndsTheClick) {
+    form.Text1.OnLostFocus = [&] {
+        log.push_back("check");
+        host.MsgBox("refused");
+    };
+    form.Command2.OnClick = [&] { log.push_back("click"); };
+    ShowActive(host, form, &form.Text1);
+
+    auto* button = qobject_cast<QPushButton*>(host.WidgetOf(form.Command2));
+    ASSERT_NE(button, nullptr);
+    bool answered = false;
+    WhenModal([&](QWidget* modal) {
+        answered = true;
+        AnswerWithTheReleaseLost(modal, button);
+    });
+    Press(button, button->rect().center(), QEvent::MouseButtonPress);
+    host.SyncAll();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(log, std::vector<std::string>{"check"});
+    EXPECT_FALSE(button->isDown());
+    // The next click is a click of its own.
+    Press(button, button->rect().center(), QEvent::MouseButtonPress);
+    Press(button, button->rect().center(), QEvent::MouseButtonRelease);
+    host.SyncAll();
+    EXPECT_EQ(log.back(), "click");
+}
+
+// A message from a spin arrow's own click while the arrow repeats: the arrow lets go as the
+// message comes, and repeats no more once it is answered.
+TEST_F(PressEndedTest, AMessageWhileAnArrowRepeatsEndsThePress) {
+    int ups = 0;
+    form.Spin1.OnSpinUp = [&] {
+        ++ups;
+        host.MsgBox("stepped");
+    };
+    ShowActive(host, form);
+    QToolButton* up = UpArrow(host.WidgetOf(form.Spin1));
+    ASSERT_NE(up, nullptr);
+    ASSERT_TRUE(up->autoRepeat());
+
+    bool downUnderTheMessage = true;
+    WhenModal([&](QWidget* modal) {
+        downUnderTheMessage = up->isDown();
+        AnswerWithTheReleaseLost(modal, up);
+    });
+    // Held: the first repeat clicks, and its message comes while the button is still down.
+    Press(up, up->rect().center(), QEvent::MouseButtonPress);
+    ASSERT_TRUE(up->isDown());
+    ASSERT_TRUE(WaitFor([&] { return ups == 1 && QApplication::activeModalWidget() == nullptr; }));
+    host.SyncAll();
+    EXPECT_FALSE(downUnderTheMessage);
+    EXPECT_FALSE(up->isDown());
+    EXPECT_EQ(ups, 1);
+}
+
 class LostInputTest : public MenuDrivenTest {
   protected:
     LostInputTest() : MenuDrivenTest("kv-lost-input") {}
@@ -97,6 +188,17 @@ class LostInputTest : public MenuDrivenTest {
         }
         ADD_FAILURE() << "no item " << caption.toStdString();
         return nullptr;
+    }
+    // The double A-arm example on the screen, "Dynamic" ticked: the motion boxes take entries.
+    void ShowExampleWithDynamicTicked() {
+        FrmMain& f = app_->Main();
+        ShowMainWithNoSuspension();
+        OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
+        auto* dynamic = Widget<QAbstractButton>(f.Check3D1);
+        ASSERT_NE(dynamic, nullptr);
+        dynamic->click();
+        host_.SyncAll();
+        ASSERT_TRUE(f.SpecData[0].Enabled());
     }
     // The middle of a grid cell in the grid widget's pixels.
     QPoint CellPoint(int row, int col) {
@@ -281,14 +383,8 @@ TEST_F(LostInputTest, OpeningAnotherSuspensionByItsShortcutClosesTheCellEditor) 
 TEST_F(LostInputTest, AFractionTypedIntoTheDiveBoxReadsAsInTheSpecGrid) {
     Model& m = app_->TheModel();
     FrmMain& f = app_->Main();
-    ShowMainWithNoSuspension();
-    OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
     // The dynamic mode ticked, 1 1/2 typed into Dive and the Roll box clicked.
-    auto* dynamic = Widget<QAbstractButton>(f.Check3D1);
-    ASSERT_NE(dynamic, nullptr);
-    dynamic->click();
-    host_.SyncAll();
-    ASSERT_TRUE(f.SpecData[0].Enabled());
+    ShowExampleWithDynamicTicked();
     auto* dive = Widget<QLineEdit>(f.SpecData[0]);
     auto* roll = Widget<QLineEdit>(f.SpecData[1]);
     ASSERT_NE(roll, nullptr);
@@ -299,6 +395,45 @@ TEST_F(LostInputTest, AFractionTypedIntoTheDiveBoxReadsAsInTheSpecGrid) {
     EXPECT_EQ(dive->text().toStdString(), "1.5");
     EXPECT_DOUBLE_EQ(m.session.MotionInputs[0], 1.5);
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+}
+
+// Dive refused while Roll's up arrow is pressed: the press that left Dive ends with the message,
+// and Roll neither steps nor keeps stepping; the drawing stays at the values the boxes show. An
+// accepted Dive is analysed before Roll steps once.
+TEST_F(LostInputTest, DiveRefusedOnThePressOfRollsArrowEndsThatPress) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    ShowExampleWithDynamicTicked();
+    QWidget* window = host_.WindowOf(f);
+    window->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+    auto* dive = Widget<QLineEdit>(f.SpecData[0]);
+    auto* roll = Widget<QLineEdit>(f.SpecData[1]);
+    QToolButton* up = UpArrow(host_.WidgetOf(f.Spin1[1]));
+    ASSERT_NE(up, nullptr);
+    const std::string rollBefore = roll->text().toStdString();
+
+    TypeInto(dive, "25");
+    Press(up, up->rect().center(), QEvent::MouseButtonPress);
+    host_.SyncAll();
+    EXPECT_EQ(boxes_, std::vector<std::string>{"Dive = 25.  Value must be between -20 and  20 ."});
+    EXPECT_FALSE(up->isDown());
+    EXPECT_EQ(dive->text().toStdString(), "0");
+    EXPECT_EQ(roll->text().toStdString(), rollBefore);
+    EXPECT_DOUBLE_EQ(m.session.MotionInputs[0], 0);
+    EXPECT_DOUBLE_EQ(m.session.MotionInputs[1], Val(rollBefore));
+    EXPECT_EQ(f.ActiveControl(), &f.SpecData[0]);
+
+    boxes_.clear();
+    TypeInto(dive, "5");
+    Press(up, up->rect().center(), QEvent::MouseButtonPress);
+    Press(up, up->rect().center(), QEvent::MouseButtonRelease);
+    host_.SyncAll();
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+    EXPECT_FALSE(up->isDown());
+    EXPECT_DOUBLE_EQ(m.session.MotionInputs[0], 5);
+    EXPECT_DOUBLE_EQ(m.session.MotionInputs[1], Val(rollBefore) + 0.1);
+    EXPECT_EQ(roll->text().toStdString(), Format(Val(rollBefore) + 0.1, "##.00"));
 }
 
 TEST_F(LostInputTest, AClickThatBringsUpTheEditorsFirstTipStillActsOnceTheTipIsClosed) {

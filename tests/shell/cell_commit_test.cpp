@@ -232,8 +232,7 @@ TEST_F(CellCommitTest, AnEntryOutsideItsLimitsIsRefusedWithTheExactWarning) {
         {false, 1, 2, "1e308", "Rt Out (X) for Upper Ball Joint, in = 1E+308.  Value must be between  0 and  100 ."},
         {false, 1, 2, "-1e308", "Rt Out (X) for Upper Ball Joint, in = -1E+308.  Value must be between  0 and  100 ."},
         {false, 34, 2, "99999999", "Half Track, in = 99999999.  Value must be between  1 and  100 ."},
-        // A text with no number at its start is refused as no number, in range or not; a leading
-        // number keeps its reading.
+        // A text that is not wholly a number is refused as no number, in range or not.
         {false, 1, 3, "abc",
          "Rt Height (Y) for Upper Ball Joint, in: \"abc\" is not a number.  Enter a number between  0 and  100 ."},
         {false, 37, 6, " x1 ", "Camber, deg: \"x1\" is not a number.  Enter a number between -20 and  20 ."},
@@ -242,9 +241,15 @@ TEST_F(CellCommitTest, AnEntryOutsideItsLimitsIsRefusedWithTheExactWarning) {
         {false, 1, 3, "-",
          "Rt Height (Y) for Upper Ball Joint, in: \"-\" is not a number.  Enter a number between  0 and  100 ."},
         {false, 34, 2, "inf", "Half Track, in: \"inf\" is not a number.  Enter a number between  1 and  100 ."},
-        {false, 1, 3, "12abc", "12", false},
+        {false, 1, 3, "12abc",
+         "Rt Height (Y) for Upper Ball Joint, in: \"12abc\" is not a number.  Enter a number between  0 and  100 ."},
+        {false, 1, 3, "3/8 1",  // its slash before its blank
+         "Rt Height (Y) for Upper Ball Joint, in: \"3/8 1\" is not a number.  Enter a number between  0 and  100 ."},
+        {false, 34, 2, "2.5x", "Half Track, in: \"2.5x\" is not a number.  Enter a number between  1 and  100 ."},
+        {false, 34, 2, "30,5",
+         "Half Track, in: \"30,5\" is not a number: the decimal point is \".\".  Enter a number between  1 and  100 ."},
         {false, 1, 3, "18 1/2", "18.5", false},
-        {false, 1, 3, "3/8 1", "3/8 1", false},  // its slash before its blank: kept as typed, read as 3
+        {false, 1, 3, "18 1\\2", "18.5", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -505,12 +510,11 @@ TEST_F(CellCommitTest, ACommittedChangeReachesTheWorkingCopyAtOnce) {
     EXPECT_FALSE(std::filesystem::exists(WorkingCopyPath(rig.m)));
 }
 
-// A cell kept as typed may hold a comma or a quote: the file gives it back as it was.
+// A cell a file brought may hold a comma or a quote (typing one is refused): the file gives it back
+// as it was.
 TEST_F(CellCommitTest, ACellWithACommaOrAQuoteSurvivesSaveAndOpen) {
-    TypeAndEnter(1, 2, "3/8 1,5");
-    TypeAndEnter(1, 3, "3/8 \"2\"");
-    ASSERT_EQ(Table(1, 2), "3/8 1,5");
-    ASSERT_EQ(Table(1, 3), "3/8 \"2\"");
+    rig.m.specs.PointSpecText(0, 0, 0) = "3/8 1,5";
+    rig.m.specs.PointSpecText(0, 0, 1) = "3/8 \"2\"";
 
     FileContext ctx = rig.win.Files();
     s.FileCommandMode = kSaveWorkingCopy;

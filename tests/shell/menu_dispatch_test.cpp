@@ -570,6 +570,39 @@ TEST(CalcToolTest, AnimateLetsEventsRunBetweenTheUnloadAndTheShow) {
     EXPECT_EQ(rig.m.animation.AnimationStep, 0);
 }
 
+// A menu takes no focus: an entry still in a motion box is checked before the command, as
+// leaving the box would; a refused one is not kept, and the command goes on.
+TEST(MenuCommandTest, AnEntryStillInAMotionBoxIsCommittedBeforeTheCommand) {
+    struct Case {
+        const char* typed;
+        double kept;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"25", 0, "Dive = 25.  Value must be between -20 and  20 ."},
+        {"1,5", 0, "Dive: \"1,5\" is not a number: the decimal point is \".\".  Enter a number between -20 and  20 ."},
+        {"1 1/2", 1.5, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MenuRig rig;
+        FrmMain& f = rig.frm;
+        rig.Open("EXAMPLES", "Double A-Arm Front");
+        f.Check3D1.Value = 1;
+        rig.win.EnableMotionInputs();
+        f.SpecData[0].Text = "0";
+        f.SpecData[0].UserFocus();
+        f.SpecData[0].UserEdit(c.typed);
+        if (c.message != nullptr) rig.host.ExpectMessage(c.message, MsgAnswer::Ok);
+        f.mnuZoom.OnClick();
+        EXPECT_EQ(rig.calls, std::vector<std::string>{"zoom"});
+        EXPECT_EQ(rig.host.Prompts().size(), c.message != nullptr ? 1u : 0u);
+        EXPECT_DOUBLE_EQ(rig.m.session.MotionInputs[0], c.kept);
+        EXPECT_EQ(f.SpecData[0].Text(), NumText(c.kept));
+        rig.ExpectNoProblems();
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // View tabs, motion captions, result label
 

@@ -25,8 +25,10 @@ class MotionInputsTest : public ::testing::Test {
         f.SpecData[i].UserEdit(typed);
         rig.win.SpecData_LostFocus(i);
     }
+    // Box `i` shows `before`, the value kept, and its arrow is pressed.
     void Spin(int i, const std::string& before, int direction) {
         f.SpecData[i].Text = before;
+        s.MotionInputs[i] = Val(before);
         rig.win.StepMotionInput(i, direction);
     }
 
@@ -95,14 +97,19 @@ TEST_F(MotionInputsTest, OnlyAChangedValueOrZeroIsAnalysedAndKept) {
         SCOPED_TRACE(std::string(c.before) + " -> " + c.typed);
         rig.calls.clear();
         f.SpecData[1].Text = "2";
-        s.MotionInputs[0] = 7;
-        s.MotionInputs[1] = 0;
+        s.MotionInputs[0] = Val(c.before);
+        s.MotionInputs[1] = 2;
+        // The value is kept before the analysis runs: it is what the analysis reads.
+        double keptAtAnalysis = -99;
+        rig.onCalculate = [&] { keptAtAnalysis = s.MotionInputs[0]; };
         Type(0, c.before, c.typed);
         EXPECT_EQ(f.SpecData[0].Text(), c.shown);
         EXPECT_EQ(rig.Count("calc 1"), c.analysed ? 1 : 0);
-        // The three boxes are kept together after an analysis.
-        EXPECT_DOUBLE_EQ(s.MotionInputs[0], c.analysed ? Val(c.shown) : 7);
-        EXPECT_DOUBLE_EQ(s.MotionInputs[1], c.analysed ? 2 : 0);
+        EXPECT_DOUBLE_EQ(s.MotionInputs[0], Val(c.shown));
+        if (c.analysed) {
+            EXPECT_DOUBLE_EQ(keptAtAnalysis, Val(c.shown));
+        }
+        EXPECT_DOUBLE_EQ(s.MotionInputs[1], 2);
     }
 }
 
@@ -194,6 +201,7 @@ TEST_F(MotionInputsTest, SpinButtonsStepRoundAndStopAtFifteen) {
 
 TEST_F(MotionInputsTest, TheSpinButtonsOfTheWindowStepTheirOwnBox) {
     f.SpecData[2].Text = "1";
+    s.MotionInputs[2] = 1;
     f.Spin1[2].UserSpinUp();
     EXPECT_EQ(f.SpecData[2].Text(), "1.10");
     f.Spin1[2].UserSpinDown();
@@ -229,6 +237,112 @@ TEST_F(MotionInputsTest, KeysMoveTheFocusAndARefusalBringsItBack) {
     EXPECT_EQ(rig.Count("calc 1"), 1);
     f.ActiveControl()->UserKeyDown(key::Up, 0);
     EXPECT_EQ(f.ActiveControl(), &f.SpecData[0]);
+}
+
+// An entry still in a motion box when a gesture that takes no focus comes (a spin arrow, a view
+// tab, a scroll bar of the zoomed drawing) or one that does (the "Dynamic" box): the entry is
+// checked first, a refusal ends a spin or a tab there, and every analysis reads the kept values,
+// which the boxes show.
+TEST(MotionGestureTest, AnEntryIsCommittedBeforeAnyGestureThatAnalyses) {
+    struct Case {
+        const char* gesture;
+        const char* typed;  // into Dive, which showed 0
+        const char* message;
+        const char* dive;  // Dive's text afterwards
+        double roll;       // Roll's kept value afterwards (it was 2)
+        int analyses;
+    };
+    const std::string notNumber = "\" is not a number.  Enter a number between -20 and  20 .";
+    const std::string comma = "\" is not a number: the decimal point is \".\".  Enter a number between -20 and  20 .";
+    const std::string range = "Dive = 25.  Value must be between -20 and  20 .";
+    const Case cases[] = {
+        {"spin", "25", "range", "0", 2, 0},      // refused: Roll does not step
+        {"spin", "abc", "number", "0", 2, 0},    //
+        {"spin", "5", "", "5", 2.1, 2},          // Dive's analysis, then Roll's step
+        {"tab", "1,5", "comma", "0", 2, 0},      // refused: the view stays
+        {"tab", "-3", "", "-3", 2, 2},           // Dive's analysis, then the refresh's
+        {"scroll", "abc", "number", "0", 2, 1},  // the drawing moves at the kept values
+        {"scroll", "1 1/2", "", "1.5", 2, 2},    //
+        {"dynamic", "25", "range", "0", 2, 1},   // the box takes the focus: Dive is left
+        {"dynamic", "4", "", "4", 2, 2},         //
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.gesture) + " after " + c.typed);
+        MainRig rig;
+        rig.LoadExample("Double A-Arm Front");
+        FrmMain& f = rig.frm;
+        Session& s = rig.m.session;
+        f.Show();
+        f.Enabled = true;
+        f.Check3D1.Value = 1;
+        rig.win.EnableMotionInputs();
+        s.ZoomOn = 1;
+        s.ViewMode = 0;
+        s.MotionInputs[0] = 0;
+        s.MotionInputs[1] = 2;
+        f.SpecData[0].Text = "0";
+        f.SpecData[1].Text = "2";
+        // Each analysis: the values it reads, and whether the boxes show them.
+        std::vector<std::string> analyses;
+        rig.onCalculate = [&] {
+            const bool shown =
+                Val(f.SpecData[0].Text()) == s.MotionInputs[0] && Val(f.SpecData[1].Text()) == s.MotionInputs[1];
+            analyses.push_back(Str(s.MotionInputs[0]) + Str(s.MotionInputs[1]) + (shown ? "" : " not shown"));
+        };
+        const std::string message = std::string(c.message) == "range"    ? range
+                                    : std::string(c.message) == "number" ? "Dive: \"" + std::string(c.typed) + notNumber
+                                    : std::string(c.message) == "comma"  ? "Dive: \"" + std::string(c.typed) + comma
+                                                                         : "";
+        if (!message.empty()) rig.host.ExpectMessage(message, MsgAnswer::Ok);
+
+        f.SpecData[0].UserFocus();
+        f.SpecData[0].UserEdit(c.typed);
+        const std::string gesture = c.gesture;
+        if (gesture == "spin") {
+            f.Spin1[1].UserSpinUp();
+        } else if (gesture == "tab") {
+            f.Label1[2].UserClick();
+        } else if (gesture == "scroll") {
+            f.HScroll1.UserChange(60);
+        } else {
+            f.Check3D1.UserClick();
+        }
+
+        EXPECT_EQ(rig.Texts(), message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message});
+        EXPECT_EQ(f.SpecData[0].Text(), c.dive);
+        EXPECT_DOUBLE_EQ(s.MotionInputs[0], Val(c.dive));
+        EXPECT_DOUBLE_EQ(s.MotionInputs[1], c.roll);
+        EXPECT_EQ(analyses.size(), static_cast<std::size_t>(c.analyses)) << ::testing::PrintToString(analyses);
+        for (const std::string& a : analyses) EXPECT_EQ(a.find("not shown"), std::string::npos) << a;
+        if (gesture == "tab") {
+            EXPECT_EQ(s.ViewMode, message.empty() ? 2 : 0);
+        }
+        // A refused entry leaves Dive with the focus, ready for the next one.
+        if (!message.empty() && gesture != "dynamic") {
+            EXPECT_EQ(f.ActiveControl(), &f.SpecData[0]);
+            EXPECT_EQ(s.SuppressRangeCheck, 0);
+        }
+        EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
+    }
+}
+
+// After an animation the boxes show the frames' motion no longer: the next analysis is made at the
+// kept values, and the boxes show them.
+TEST_F(MotionInputsTest, AfterAnAnimationTheBoxesShowTheKeptValuesAgain) {
+    s.MotionInputs[0] = 1.5;
+    s.MotionInputs[1] = 0;
+    s.MotionInputs[2] = -2;
+    f.SpecData[0].Text = ".73";  // a frame's motion
+    f.SpecData[1].Text = "-.40";
+    f.SpecData[2].Text = "-2.00";  // the same value, in its own form
+    rig.m.animation.AnimationStep = 3;
+    rig.win.Recalculate(0);
+    EXPECT_EQ(f.SpecData[0].Text(), ".73");  // still animating
+    rig.m.animation.AnimationStep = 0;
+    rig.win.Recalculate(0);
+    EXPECT_EQ(f.SpecData[0].Text(), "1.5");
+    EXPECT_EQ(f.SpecData[1].Text(), "0");
+    EXPECT_EQ(f.SpecData[2].Text(), "-2.00");
 }
 
 }  // namespace

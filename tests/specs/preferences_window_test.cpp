@@ -253,7 +253,8 @@ TEST(PreferencesDialogTest, GainFieldsRefuseValuesOutsideMinusThreeToThree) {
     const Case cases[] = {
         {"3", "", "3"},
         {"-3", "", "-3"},
-        {"2.5x", "", "2.5"},
+        {"2.5x", ": \"2.5x\" is not a number.  Enter a number between -3 and 3 .", "1"},
+        {"1,5", ": \"1,5\" is not a number: the decimal point is \".\".  Enter a number between -3 and 3 .", "1"},
         {"1 1/2", "", "1.5"},  // a fraction, not 11
         {"", "", ""},          // empty reads as 0 and stays empty
         {"3.01", " = 3.01.  Value must be between -3 and 3 .", "1"},

@@ -144,8 +144,10 @@ TEST(VehicleSpecsWindowTest, RangeCheckWritesTheValueBackAndRefusesOutOfRange) {
         const char* warning;
     };
     const Case cases[] = {
-        {"12abc", 100, 0, "12", nullptr},
-        {"1,5", 100, 0, "1", nullptr},
+        // Only part of the text a number: refused, not read by its leading number.
+        {"12abc", 100, 0, "7", "% Front Braking: \"12abc\" is not a number.  Enter a number between  0 and  100 ."},
+        {"1,5", 100, 0, "7",
+         "% Front Braking: \"1,5\" is not a number: the decimal point is \".\".  Enter a number between  0 and  100 ."},
         {"0.5", 100, 0, ".5", nullptr},
         {"-0.5", 100, -1, "-.5", nullptr},
         {"3.5", 12.001f, -5, "4", nullptr},  // whole-number field: halves round up
@@ -177,6 +179,35 @@ TEST(VehicleSpecsWindowTest, RangeCheckWritesTheValueBackAndRefusesOutOfRange) {
             EXPECT_EQ(r.host.Prompts().back().icon, MsgIcon::Exclamation);
             EXPECT_TRUE(r.form.SpecData[1].HasFocus());
         }
+    }
+}
+
+// An entry still in its field when the window closes (Back, the close box, a click on the main
+// window: none takes the focus) is checked as leaving the field would: a refused one is not
+// stored, an accepted one is stored as read.
+TEST(VehicleSpecsWindowTest, AnEntryStillInItsFieldIsCheckedBeforeTheStore) {
+    struct Case {
+        const char* typed;
+        const char* stored;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"112,5", "100",
+         "Wheelbase, inches: \"112,5\" is not a number: the decimal point is \".\".  Enter a number between  0 and  "
+         "250 ."},
+        {"3/8 1", "100", "Wheelbase, inches: \"3/8 1\" is not a number.  Enter a number between  0 and  250 ."},
+        {"112 1/2", "112.5", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        HeadRig r;
+        r.Open();
+        r.Type(2, c.typed);
+        if (c.warning != nullptr) r.host.ExpectMessage(c.warning, MsgAnswer::Ok);
+        r.form.mnuBack.UserClick();
+        EXPECT_TRUE(r.host.Problems().empty()) << ::testing::PrintToString(r.host.Problems());
+        EXPECT_EQ(r.host.Prompts().size(), c.warning != nullptr ? 1u : 0u);
+        EXPECT_EQ(r.m.specs.SpecText[32], c.stored);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_host.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -378,7 +380,9 @@ MsgAnswer QtHost::AskMessage(const MsgBoxRequest& request) {
         if (answers[i] == MsgAnswer::Cancel) box.setEscapeButton(buttons[i]);
     }
     PlainLabels(box);
+    const HeldButton pressed = PressUnderDialog();
     box.exec();
+    EndPressAfterDialog(pressed);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (box.clickedButton() == buttons[i]) return answers[i];
     }
@@ -398,7 +402,10 @@ std::string QtHost::AskInput(const InputBoxRequest& request) {
     dialog.setLabelText(ToQtLines(request.prompt));
     dialog.setTextValue(ToQt(request.defaultText));
     PlainLabels(dialog);
-    if (dialog.exec() != QDialog::Accepted) return {};
+    const HeldButton pressed = PressUnderDialog();
+    const int answer = dialog.exec();
+    EndPressAfterDialog(pressed);
+    if (answer != QDialog::Accepted) return {};
     return FromQt(dialog.textValue());
 }
 
@@ -406,12 +413,18 @@ std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request) 
     ++windows_opened_;
     SyncAll();
     QFileDialog dialog(DialogParent(), ToQt(request.title));
+    const HeldButton pressed = PressUnderDialog();
+    const auto run = [&] {
+        const int answer = dialog.exec();
+        EndPressAfterDialog(pressed);
+        return answer;
+    };
     if (request.kind == FileDialogKind::Folder) {
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
         if (!request.initialFolder.empty())
             dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(request.initialFolder)));
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        if (run() != QDialog::Accepted) return std::nullopt;
         const QStringList chosen = dialog.selectedFiles();
         if (chosen.isEmpty()) return std::nullopt;
         return QFile::encodeName(chosen.front()).toStdString();
@@ -430,7 +443,7 @@ std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request) 
     if (!request.initialFolder.empty())
         dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(request.initialFolder)));
     if (!request.fileName.empty()) dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.fileName)));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (run() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
     return QFile::encodeName(chosen.front()).toStdString();
@@ -439,7 +452,10 @@ std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request) 
 bool QtHost::PrinterSetup(int) {
     ++windows_opened_;
     SyncAll();
-    return QtSystemPrinter().Setup(DialogParent(), true);
+    const HeldButton pressed = PressUnderDialog();
+    const bool chosen = QtSystemPrinter().Setup(DialogParent(), true);
+    EndPressAfterDialog(pressed);
+    return chosen;
 }
 
 // ---- The system
@@ -626,6 +642,11 @@ bool QtHost::NoteLeftButton(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (dropped_press_ != nullptr && dropped_press_ == watched) {
+        // A dialog ended this press before it reached its widget.
+        dropped_press_ = nullptr;
+        return true;
+    }
     const Control* owner = owed_release_.widget != nullptr ? FormOfWindow(owed_release_.widget->window()) : nullptr;
     if (owed_release_.widget != nullptr && owed_release_.widget == watched && !owed_press_delivered_ &&
         (owner == nullptr || owner->ParentForm().Enabled)) {
@@ -646,6 +667,8 @@ bool QtHost::NoteLeftButton(QObject* watched, QEvent* event) {
     // the widget under it.
     auto* window = qobject_cast<QWindow*>(watched);
     if (window == nullptr) return false;
+    // A new click: a press a dialog ended has arrived, or never will.
+    dropped_press_ = nullptr;
     // A new click with no modal window up: a release still owed belongs to a click that is over.
     if (QApplication::activeModalWidget() == nullptr) owed_release_ = {};
     QWidget* top = nullptr;
@@ -658,6 +681,31 @@ bool QtHost::NoteLeftButton(QObject* watched, QEvent* event) {
     if (widget == nullptr) widget = top;
     held_button_ = {widget, widget->mapFrom(top, at), mouse->globalPosition().toPoint()};
     return false;
+}
+
+QtHost::HeldButton QtHost::PressUnderDialog() {
+    if (held_button_.widget == nullptr || held_button_.widget == awaiting_release_) return {};
+    const HeldButton pressed = held_button_;
+    held_button_ = {};
+    // A widget that took the press lets go of it at once: an arrow stops repeating before the
+    // dialog is up, with no click. (A widget of the program's own keeps nothing of a press.)
+    QWidget* widget = pressed.widget;
+    if (!pressed.pressReached) return pressed;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setDown(false);
+    } else if (qobject_cast<QAbstractSlider*>(widget) != nullptr) {
+        // A release off it, which moves nothing.
+        const QPoint off(-1, -1);
+        QMouseEvent release(QEvent::MouseButtonRelease, off, widget->mapToGlobal(off), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &release);
+    }
+    return pressed;
+}
+
+void QtHost::EndPressAfterDialog(const HeldButton& pressed) {
+    // Still on its way (the dialog came from the focus it moves): it never reaches the widget.
+    if (pressed.widget != nullptr && !pressed.pressReached) dropped_press_ = pressed.widget;
 }
 
 void QtHost::HandOwedRelease() {

@@ -156,6 +156,17 @@ class QtHost final : public QObject, public Host {
     // Sends `owed_release_` to its widget, once its press has reached it and no handler holds the
     // input back.
     void HandOwedRelease();
+    // A dialog of the host's own (a message, input or file dialog, the printer set-up) that comes up
+    // while the left button is held on a form's widget ends that press: the release goes to the
+    // dialog or is dropped while it is up, and nothing of the press goes on behind it (no arrow
+    // repeating, no button left down, no click). PressUnderDialog, before the dialog, ends the
+    // press: a widget holding it lets go, without a click. EndPressAfterDialog, once the dialog
+    // has closed, drops a press that was still on its way to its widget (the dialog came from the
+    // focus the press moves). A press a modal form awaits the release of (a first-use tip that came
+    // up from it) is that form's to finish.
+    struct HeldButton;
+    HeldButton PressUnderDialog();
+    void EndPressAfterDialog(const HeldButton& pressed);
     void InputHoldsEnded() override;
     void ReportFault(const std::string& text);
     void StopAwaiting(const Form& form);
@@ -191,6 +202,8 @@ class QtHost final : public QObject, public Host {
     // has reached that widget since.
     HeldButton owed_release_;
     bool owed_press_delivered_ = false;
+    // The widget whose press, still on its way, a dialog ended: dropped when it arrives.
+    QPointer<QWidget> dropped_press_;
     const QEvent* passing_press_ = nullptr;
     struct KeptImage {
         QImage image;
