@@ -127,11 +127,9 @@ void GraphCommentsDialog::Text1_Change(int index) {
     }
     g.GraphCommentSet = 1;
     const std::string text = f_.Text1[1].Text();
+    // Only the printed comment of the data set. The suspension's own comments are edited on the main
+    // window: a graph keeps its comments through rebuilds, so they may be older than the suspension's.
     if (CurrentDataSet <= 20) g.GraphSetComments[CurrentDataSet] = text;
-    if (CurrentDataSet == 0) {
-        m_.specs.TestComments = text;
-        if (links_.SetMainComments) links_.SetMainComments(text);
-    }
 }
 
 void GraphCommentsDialog::Command1_Click(int index) {

@@ -4,8 +4,8 @@
 // the printed page includes, and the choice of standard or the user's titles.
 //
 // Every change of a data set's comment is stored at once (GraphCommentSet = 1 keeps it through
-// rebuilds); the first data set is the current suspension, so its comment is also the
-// suspension's comments and the main window's comment box. The include boxes reach the flags only
+// rebuilds). It is the comment printed with the graph, never the suspension's own comments: those
+// are edited on the main window only. The include boxes reach the flags only
 // when the dialog closes. The dialog closes when it loses activation, unless it has just opened
 // the title editor or its help.
 

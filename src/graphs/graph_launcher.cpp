@@ -34,9 +34,6 @@ GraphDialogLinks GraphWindowLauncher::ForwardedLinks() {
     links.ShowTip = [this] {
         if (dialogLinks_.ShowTip) dialogLinks_.ShowTip();
     };
-    links.SetMainComments = [this](const std::string& text) {
-        if (dialogLinks_.SetMainComments) dialogLinks_.SetMainComments(text);
-    };
     return links;
 }
 

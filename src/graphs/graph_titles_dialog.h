@@ -42,8 +42,6 @@ struct GraphDialogLinks {
     std::function<void(bool modal)> ShowHelp;
     // The first-use tip TipNumber, modally.
     std::function<void()> ShowTip;
-    // The main window's comment box.
-    std::function<void(const std::string&)> SetMainComments;
 };
 
 class GraphTitleEditor {

@@ -175,7 +175,6 @@ void Application::WireGraphs(GraphWindowLauncher& graphs) {
     graphs.Sweeps().FormatConditionsText = [](Model& m) { FormatConditionsText(m, kConditionsGraph); };
     graphs.DialogLinks().ShowTip = graphLinks.ShowTip;
     graphs.DialogLinks().ShowHelp = [this](bool modal) { help_.Open(modal ? ShowMode::Modal : ShowMode::Modeless); };
-    graphs.DialogLinks().SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
     graphLinks.WriteCurveFitFile = [this, &graphs] {
         if (const auto path = WriteCurveFitFile(graphs.Window().Plot(), *model_, host_, dataFolder_))
             outside_.ShowHelpDocument(path->filename().string());

@@ -126,14 +126,13 @@ struct CommentsRig {
     ScriptedHost host;
     FrmGrCom form{host};
     GraphCommentsDialog dialog{m, host, form};
-    std::string mainComments;
     int tips = 0;
     CommentsRig() {
         TwoGroupsOfTwo(m);
+        m.specs.TestComments = "The suspension's own";
         m.session.TipShown[19] = 1;
         m.graph.PrintGraphComment = 1;
         m.graph.GraphPrintComment = "On the graph";
-        dialog.Links().SetMainComments = [this](const std::string& t) { mainComments = t; };
         dialog.Links().ShowTip = [this] { ++tips; };
         dialog.Open();
     }
@@ -151,11 +150,10 @@ TEST(GraphCommentsDialog, OpeningShowsTheFirstDataSet) {
     EXPECT_EQ(rig.form.Label2.Caption(), "double a-arm front");
     EXPECT_FALSE(rig.form.Text1[1].Enabled());  // "Test Comments" not ticked
     EXPECT_TRUE(rig.form.Text1[2].Enabled());
-    // Filling the comment box is a change: the comments are kept through rebuilds from now on,
-    // and the first data set's comment is the suspension's.
+    // Filling the comment box is a change: the comments are kept through rebuilds from now on.
+    // They are the graph's: the suspension's own comments stay as they were.
     EXPECT_EQ(rig.m.graph.GraphCommentSet, 1);
-    EXPECT_EQ(rig.m.specs.TestComments, "First comment");
-    EXPECT_EQ(rig.mainComments, "First comment");
+    EXPECT_EQ(rig.m.specs.TestComments, "The suspension's own");
     EXPECT_EQ(rig.tips, 0);
     EXPECT_TRUE(rig.host.Problems().empty());
 }
@@ -171,8 +169,13 @@ TEST(GraphCommentsDialog, EditingCommentsTitlesAndIncludes) {
     EXPECT_EQ(rig.form.Text1[1].Text(), "Second comment");
     rig.form.Text1[1].UserEdit("Edited second");
     EXPECT_EQ(rig.m.graph.GraphSetComments[1], "Edited second");
-    EXPECT_EQ(rig.m.specs.TestComments, "First comment");
     EXPECT_EQ(rig.tips, 2);  // the tip is shown until it is marked as shown
+    // So is the first data set's, though it is the suspension on screen.
+    rig.form.Option3D1[0].UserClick();
+    rig.form.Text1[1].UserEdit("Edited first");
+    EXPECT_EQ(rig.m.graph.GraphSetComments[0], "Edited first");
+    EXPECT_EQ(rig.m.specs.TestComments, "The suspension's own");
+    rig.form.Option3D1[1].UserClick();
     rig.form.Text1[2].UserEdit("New graph comment");
     EXPECT_EQ(rig.m.graph.GraphPrintComment, "New graph comment");
 
