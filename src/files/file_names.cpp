@@ -10,6 +10,7 @@
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/host.h"
+#include "platform/run_fault.h"
 
 namespace kv {
 
@@ -186,6 +187,7 @@ std::string LibraryFolderText(const Model& model) { return JoinPath(ProgramFolde
 
 fs::path WorkingCopyPath(const Model& model) {
     const fs::path folder = model.session.DataFolder;
+    if (folder.empty() || !folder.is_absolute()) throw RunFault(FaultCode::PathNotFound, kNoDataFolderText);
     const ResolvedPath resolved = ResolveRelative(folder, kWorkingCopyName);
     return resolved ? resolved.path : folder / std::string(kWorkingCopyName);
 }

@@ -66,9 +66,12 @@ bool IsLibraryName(std::string_view name);
 std::string ProgramFolderText(const Model& model);
 // ProgramFolder & "/3D-Data".
 std::string LibraryFolderText(const Model& model);
-// The working copy in the data folder (`Session::DataFolder`), and how messages name it.
+// The working copy in the data folder (`Session::DataFolder`), and how messages name it. A model
+// without a data folder, or with one that is not a full path, has no working copy: PathNotFound
+// (kNoDataFolderText), never a path relative to the current folder.
 std::filesystem::path WorkingCopyPath(const Model& model);
 std::string WorkingCopyText(const Model& model);
+inline constexpr const char* kNoDataFolderText = "Path not found (no data folder is set for the working copy)";
 
 // Resolves a name relative to the library folder ("Street\car"), matching names without regard
 // to case and never leaving the library. False with a message when the name is refused.

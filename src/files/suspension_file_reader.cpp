@@ -319,8 +319,13 @@ void OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
     std::string dialogStart;
     if (!advanced) {
         if (openMode == kOpenWorkingCopy) {
-            src.path = WorkingCopyPath(ctx.model);
-            src.shown = WorkingCopyText(ctx.model);
+            src.shown = std::string(kWorkingCopyName);
+            try {
+                src.path = WorkingCopyPath(ctx.model);
+                src.shown = src.path.string();
+            } catch (const RunFault& fault) {
+                src.error = fault.what();
+            }
         } else if (openMode == kOpenFullPath) {
             src.shown = sp.CurrentCategory;
             src.path = FsPath(src.shown);

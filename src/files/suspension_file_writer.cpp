@@ -31,18 +31,25 @@ void ReportWriteFailure(FileContext& ctx, const std::string& description, const 
                     path + "\r\r" + kNothingSavedText);
 }
 
-// The working copy as the suspension now stands, naming the file it was saved to: a restart after a
-// crash recovers it as that file, and its next Save goes there, not to the file it came from.
-// Written quietly: a failure leaves the next refresh's working-copy save to try again and report.
-void RewriteWorkingCopy(FileContext& ctx) {
-    const Model& m = ctx.model;
-    Specs filed = m.specs;
-    if (const std::optional<std::string> text = ctx.links.MainCommentsText()) filed.TestComments = *text;
-    TextFileWriter out(WorkingCopyPath(m));
-    WriteSuspensionLines(out, filed, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
+// Whether a working copy that could be read back lies at its place: after it could not be
+// rewritten, a restart would bring back what that one names. A model without a data folder has
+// no working copy to rewrite, which is a fault of its own: counted as one that could be.
+bool OldWorkingCopyRemains(const Model& m) {
     try {
-        out.Commit();
-    } catch (const RunFault&) {}
+        std::error_code ec;
+        return std::filesystem::is_regular_file(WorkingCopyPath(m), ec);
+    } catch (const RunFault&) {
+        return true;
+    }
+}
+
+void ReportWorkingCopyFailure(FileContext& ctx, const std::string& description, const std::string& path) {
+    std::string workingCopy = std::string(kWorkingCopyName);
+    SkipOnFault([&] { workingCopy = WorkingCopyText(ctx.model); });
+    ctx.host.MsgBox(description + "  Could not write the working copy:\r\r" + workingCopy +
+                    "\r\rIt must name the new file before that is saved, or a restart after a crash would bring the "
+                    "Suspension back under its old name.  So the Suspension was not saved to:\r\r" +
+                    path + "\r\r" + "The file there is as it was.");
 }
 
 // The common save dialog until it gives a usable name; false when it is cancelled.
@@ -75,6 +82,18 @@ bool LibraryFilePath(const Model& model, const std::string& category, const std:
     if (!IsLibraryName(category) || !IsLibraryName(name)) return false;
     path = JoinPath(JoinPath(LibraryFolderText(model), category), name);
     return true;
+}
+
+void WriteWorkingCopy(FileContext& ctx) { WriteWorkingCopy(ctx, ctx.model.specs.CurrentFilePath); }
+
+void WriteWorkingCopy(FileContext& ctx, const std::string& identityPath) {
+    const Model& m = ctx.model;
+    Specs filed = m.specs;
+    filed.CurrentFilePath = identityPath;
+    if (const std::optional<std::string> text = ctx.links.MainCommentsText()) filed.TestComments = *text;
+    TextFileWriter out(WorkingCopyPath(m));
+    WriteSuspensionLines(out, filed, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
+    out.Commit();
 }
 
 bool SaveTestFile(FileContext& ctx) {
@@ -153,9 +172,13 @@ bool SaveTestFile(FileContext& ctx) {
                 path = s.TargetPath;
                 target = FsPath(path);
                 break;
-            case kSaveWorkingCopy:
-                path = WorkingCopyText(ctx.model);
-                target = WorkingCopyPath(ctx.model);
+            case kSaveWorkingCopy: try { target = WorkingCopyPath(ctx.model);
+                } catch (const RunFault& fault) {
+                    ReportWriteFailure(ctx, fault.what(), std::string(kWorkingCopyName), floppy);
+                    finish();
+                    return false;
+                }
+                path = target.string();
                 if (const std::optional<std::string> text = ctx.links.MainCommentsText()) sp.TestComments = *text;
                 break;
             case kSaveThenOpen:
@@ -169,12 +192,35 @@ bool SaveTestFile(FileContext& ctx) {
 
     TextFileWriter out(target);
     WriteSuspensionLines(out, sp, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
+    const auto restoreIdentity = [&] {
+        sp.CurrentFilePath = identityPath;
+        sp.CurrentCategory = identityCategory;
+    };
+    // A save that makes the file the suspension's own: the working copy names it before it is put
+    // in place, when it is another file than the one the suspension came from.
+    const bool becomesCurrent = (mode == kSaveInPlace || mode == kSaveToTarget) && !floppy;
+    const bool renamed = becomesCurrent && FsPath(path).lexically_normal() != FsPath(identityPath).lexically_normal();
+    bool workingCopyAhead = false;
+    if (renamed) {
+        try {
+            WriteWorkingCopy(ctx, path);
+            workingCopyAhead = true;
+        } catch (const RunFault& fault) {
+            if (OldWorkingCopyRemains(m)) {
+                ReportWorkingCopyFailure(ctx, fault.what(), path);
+                restoreIdentity();
+                finish();
+                return false;
+            }
+        }
+    }
     try {
         out.Commit();
     } catch (const RunFault& fault) {
+        // The working copy goes back to the name the suspension keeps.
+        if (workingCopyAhead) SkipOnFault([&] { WriteWorkingCopy(ctx, identityPath); });
         ReportWriteFailure(ctx, fault.what(), path, floppy);
-        sp.CurrentFilePath = identityPath;
-        sp.CurrentCategory = identityCategory;
+        restoreIdentity();
         finish();
         return false;
     }
@@ -182,12 +228,14 @@ bool SaveTestFile(FileContext& ctx) {
     // grid's edits go to) stays, and so do the results filed for each end by the last analysis,
     // which a refresh of the shown end takes for the other end.
 
-    if ((mode == kSaveInPlace || mode == kSaveToTarget) && !floppy) {
+    if (becomesCurrent) {
         sp.SpecsChanged = 0;
         m.history.GraphLastSuspension = 0;
         sp.CurrentFilePath = path;
         ctx.links.PushCurrentToHistory(1);
-        RewriteWorkingCopy(ctx);
+        // The same file as before: the working copy takes the saved suspension now, quietly (the
+        // next refresh's working-copy save tries again and reports a failure).
+        if (!workingCopyAhead) SkipOnFault([&] { WriteWorkingCopy(ctx, path); });
     }
     if (floppy && !libraryPath.empty()) path = libraryPath;
     if (floppy || advanced) {

@@ -21,10 +21,24 @@ inline constexpr const char* kNothingSavedText = "The suspension was not saved; 
 // Writes the current suspension where `FileCommandMode` and the requests (`AdvancedFileMode`,
 // `CustomPathMode`) say. The file is replaced in one step: a save that fails reports its error once
 // and leaves the old file, the change mark, the identity and the history as they were.
+// A save that gives the suspension another file (Save As, a save through the common dialog) first
+// writes the working copy naming that file, and only then puts the file in place: a crash at any
+// moment never leaves the new file on disk with a working copy that names the old one (whose next
+// Save would write over it). When the working copy cannot be made to name the new file while an
+// older one could still be read back, nothing is saved; a failed save puts the working copy's old
+// name back.
 // `AdvancedFileMode` and `CustomPathMode` are cleared on every way out. True when a file was
 // written; false when the save failed, was cancelled, or only showed the library save dialog. The
 // end on display (`CurrentEnd`) and the analysis results filed for each end are left as they were.
 bool SaveTestFile(FileContext& ctx);
+
+// Writes the working copy of the current suspension as it stands, with the comments as the main
+// window's comments box holds them and the file identity `identityPath` (the current file when
+// none is given). Nothing in memory changes. Throws RunFault when it cannot be written, the file
+// there then as it was; a model without a data folder has no place for it (PathNotFound, never a
+// path relative to the current folder).
+void WriteWorkingCopy(FileContext& ctx);
+void WriteWorkingCopy(FileContext& ctx, const std::string& identityPath);
 
 // The library path of a category and a file name (ProgramFolder & "\3D-Data\" & category & "\" &
 // name), when both are library names (see IsLibraryName); false otherwise.

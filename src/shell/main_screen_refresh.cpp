@@ -230,17 +230,10 @@ void MainWindow::SaveWorkingCopy() {
 
 void MainWindow::KeepWorkingCopyCurrent() {
     if (m_.session.SuspensionLoaded != 1) return;
-    // The file as the working-copy save writes it (with the comments box as it stands), written
-    // quietly and without touching the shown end or the analysis results.
-    Specs filed = m_.specs;
-    filed.TestComments = frm_.Text2.Text;
-    TextFileWriter out(WorkingCopyPath(m_));
-    WriteSuspensionLines(out, filed, m_.prefs.Preferences[kPrefMetric] == 1, m_.prefs.Preferences[kPrefToeSign] == 1);
-    try {
-        out.Commit();
-    } catch (const RunFault&) {
-        // The next refresh's save tries again and reports a failure.
-    }
+    // Written quietly, without touching the shown end or the analysis results; the next refresh's
+    // working-copy save tries again and reports a failure.
+    FileContext ctx = Files();
+    SkipOnFault([&] { WriteWorkingCopy(ctx); });
 }
 
 void MainWindow::RefreshBody(int& reported) {

@@ -50,6 +50,7 @@ TEST_F(ExampleLibrary, FilesAreWhatTheWriterMakesOfTheDefinitions) {
         SCOPED_TRACE(example.name);
         names.insert(example.name);
         auto model = Build(example);
+        model->session.DataFolder = data_.path().string();
         FileContext ctx{*model, host_, links_};
         const fs::path written = Regenerating() ? ShippedFolder() / example.name : data_.path() / example.name;
         model->session.TargetPath = written.string();
@@ -84,6 +85,7 @@ TEST_F(ExampleLibrary, EveryExampleOpensAndSavesBackUnchanged) {
         // From the library, as the open dialog opens it, and saved back to its place.
         auto model = std::make_unique<Model>();
         model->prefs.ProgramFolder = data_.path().string();
+        model->session.DataFolder = data_.path().string();
         FileContext ctx{*model, host_, links_};
         std::int16_t mode = kOpenLibrary;
         model->session.TargetPath = "EXAMPLES\\" + example.name;

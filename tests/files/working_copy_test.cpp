@@ -1,0 +1,180 @@
+// The working copy and the saves that give a suspension another file: the working copy names the
+// new file before the file is put in place, so that a crash at any moment of a Save As never brings
+// the suspension back under its old name; a failed save puts the old name back; and a model without
+// a data folder has no working copy: its saves stop with a message, never writing one relative to
+// the current folder.
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/file_names.h"
+#include "files/suspension_file_format.h"
+#include "files/suspension_file_reader.h"
+#include "files/suspension_file_writer.h"
+#include "files_fixture.h"
+#include "platform/run_fault.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using suspension_test::FillRecognisable;
+using suspension_test::ReadBytes;
+using suspension_test::WriteBytes;
+
+// The names renamed into place in the watched folders, in the order the system saw them.
+class RenameWatch {
+  public:
+    RenameWatch() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~RenameWatch() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    RenameWatch(const RenameWatch&) = delete;
+    RenameWatch& operator=(const RenameWatch&) = delete;
+    bool Watch(const fs::path& folder) {
+        return fd_ >= 0 && ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO) >= 0;
+    }
+    std::vector<std::string> Renamed() {
+        std::vector<std::string> names;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            for (char* p = buffer; p < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(p);
+                if (event->len > 0) names.emplace_back(event->name);
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return names;
+    }
+
+  private:
+    int fd_;
+};
+
+class WorkingCopyTest : public suspension_test::FilesTest {
+  protected:
+    WorkingCopyTest() {
+        FillRecognisable(m(), "car0");
+        m().specs.CurrentFilePath = Lib() + "/Street/car0";
+        m().specs.PointSpecText(0, 0, 0) = "26.8";
+        fs::create_directories(Library() / "Street");
+        // The working copy as the edit left it: the edited suspension under its old name.
+        WriteWorkingCopy(ctx_);
+    }
+    // The file the working copy names, as a restart after a crash reads it back.
+    std::string Recovered() {
+        auto restarted = std::make_unique<Model>();
+        restarted->session.DataFolder = data_.path().string();
+        restarted->prefs.ProgramFolder = data_.path().string();
+        FileContext ctx{*restarted, host_, links_};
+        std::int16_t mode = kOpenWorkingCopy;
+        OpenTestFile(ctx, mode);
+        EXPECT_EQ(restarted->session.FileOpenFailed, 0);
+        return restarted->specs.CurrentFilePath;
+    }
+    bool SaveAs(const std::string& target) {
+        m().session.TargetPath = target;
+        m().session.FileCommandMode = kSaveToTarget;
+        return SaveTestFile(ctx_);
+    }
+};
+
+TEST_F(WorkingCopyTest, SaveAsNamesTheNewFileInTheWorkingCopyBeforeTheFileIsInPlace) {
+    ASSERT_EQ(Recovered(), Lib() + "/Street/car0");
+    RenameWatch watch;
+    ASSERT_TRUE(watch.Watch(data_.path()));
+    ASSERT_TRUE(watch.Watch(Library() / "Street"));
+    const std::string sa3 = Lib() + "/Street/sa3";
+    ASSERT_TRUE(SaveAs(sa3));
+    // The only moments a crash can leave behind: before the first rename the working copy names
+    // car0 and sa3 is not there yet; after it the working copy names sa3; then sa3 is in place.
+    EXPECT_EQ(watch.Renamed(), (std::vector<std::string>{std::string(kWorkingCopyName), "sa3"}));
+    EXPECT_EQ(Recovered(), sa3);
+    EXPECT_EQ(m().specs.CurrentFilePath, sa3);
+    EXPECT_EQ(m().specs.SpecsChanged, 0);
+    EXPECT_TRUE(host_.Prompts().empty());
+
+    // A Save in place keeps the name; the working copy follows it after the file.
+    m().specs.PointSpecText(0, 0, 0) = "27";
+    m().session.FileCommandMode = kSaveInPlace;
+    ASSERT_TRUE(SaveTestFile(ctx_));
+    EXPECT_EQ(watch.Renamed(), (std::vector<std::string>{"sa3", std::string(kWorkingCopyName)}));
+    EXPECT_EQ(Recovered(), sa3);
+}
+
+TEST_F(WorkingCopyTest, AFailedSaveAsPutsTheOldNameBackIntoTheWorkingCopy) {
+    // A folder where the new file would go: it cannot be replaced by a file.
+    fs::create_directories(Library() / "Street" / "sa3");
+    host_.ExpectMessage("Could not write this file", MsgAnswer::Ok);
+    EXPECT_FALSE(SaveAs(Lib() + "/Street/sa3"));
+    EXPECT_TRUE(host_.Problems().empty());
+    EXPECT_NE(host_.Prompts().back().text.find(Lib() + "/Street/sa3"), std::string::npos);
+    EXPECT_EQ(Recovered(), Lib() + "/Street/car0");
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/car0");
+}
+
+// Restores the current folder when it goes.
+class CurrentFolder {
+  public:
+    explicit CurrentFolder(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+    ~CurrentFolder() { fs::current_path(before_); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+  private:
+    fs::path before_;
+};
+
+TEST(WorkingCopyPlace, WithoutADataFolderSavesStopAndNothingIsWrittenInTheCurrentFolder) {
+    suspension_test::TempFolder current;
+    suspension_test::TempFolder library;
+    ScriptedHost host;
+    suspension_test::RecordingLinks links;
+    for (const std::string folder : {"", "relative/data"}) {
+        SCOPED_TRACE(folder);
+        CurrentFolder here(current.path());
+        auto model = std::make_unique<Model>();
+        Model& m = *model;
+        FillRecognisable(m, "car0");
+        m.session.DataFolder = folder;
+        m.prefs.ProgramFolder = library.path().string();
+        FileContext ctx{m, host, links};
+        EXPECT_THROW(WorkingCopyPath(m), RunFault);
+
+        // The working copy's own save says why and writes nothing.
+        host.ExpectMessage(kNoDataFolderText, MsgAnswer::Ok);
+        m.session.FileCommandMode = kSaveWorkingCopy;
+        EXPECT_FALSE(SaveTestFile(ctx));
+        EXPECT_EQ(host.Prompts().back().text.rfind(kNoDataFolderText, 0), 0u);
+        EXPECT_NE(host.Prompts().back().text.find(std::string(kWorkingCopyName)), std::string::npos);
+
+        // A Save As, whose working copy must name the new file first, is stopped.
+        const fs::path target = library.path() / "sa3";
+        host.ExpectMessage("Could not write the working copy", MsgAnswer::Ok);
+        m.session.TargetPath = target.string();
+        m.session.FileCommandMode = kSaveToTarget;
+        EXPECT_FALSE(SaveTestFile(ctx));
+        EXPECT_FALSE(fs::exists(target));
+        EXPECT_EQ(m.specs.CurrentFilePath, "C:\\data\\3D-Data\\Street\\car0");
+
+        // Reading it back is refused with the same cause.
+        host.ExpectMessage(kNoDataFolderText, MsgAnswer::Ok);
+        std::int16_t mode = kOpenWorkingCopy;
+        m.session.FileOpenFailed = 0;
+        OpenTestFile(ctx, mode);
+        EXPECT_EQ(m.session.FileOpenFailed, 1);
+
+        EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
+        EXPECT_TRUE(fs::is_empty(current.path()));
+    }
+}
+
+}  // namespace
+}  // namespace kv
