@@ -218,7 +218,7 @@ MainWindowLinks Application::Links() {
         printOptionsForm_.Unload();
         dialogs_.UnloadDialogs();
     };
-    links.SaveCommand = [this] { return fileCommands_.SaveForExit(); };
+    links.SaveCommand = [this](std::string& why) { return fileCommands_.SaveForExit(why); };
     links.EndProgram = [this] { EndProgram(); };
     return links;
 }

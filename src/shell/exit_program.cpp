@@ -28,9 +28,17 @@ std::string FaultMessage(const RunFault& fault, int step) {
 
 }  // namespace
 
+namespace {
+
+std::filesystem::path HandBackFilePath(const std::filesystem::path& dataFolder) {
+    const ResolvedPath resolved = ResolveRelative(dataFolder, kHandBackFileName);
+    return resolved ? resolved.path : dataFolder / "TLW-KVF-VEH.dod";
+}
+
+}  // namespace
+
 void MainWindow::WriteHandBackFile() {
-    const ResolvedPath resolved = ResolveRelative(dataFolder_, kHandBackFileName);
-    TextFileWriter file(resolved ? resolved.path : dataFolder_ / "TLW-KVF-VEH.dod");
+    TextFileWriter file(HandBackFilePath(dataFolder_));
     file.WriteText(m_.specs.CurrentFilePath);
     file.Commit();
 }
@@ -70,9 +78,10 @@ void MainWindow::ExitProgram() {
             }
             // A save that did not write the file keeps the program running: leaving now would
             // lose the changes the person asked to keep.
-            const bool saved = links_.SaveCommand ? links_.SaveCommand() : false;
+            std::string why;
+            const bool saved = links_.SaveCommand ? links_.SaveCommand(why) : false;
             if (!saved) {
-                host_.MsgBox(kExitNotSaved);
+                host_.MsgBox(ExitNotSavedText(sp.CurrentFilePath, why));
                 ExitCancelled = 1;
                 return;
             }
@@ -98,7 +107,12 @@ void MainWindow::ExitProgram() {
                 });
     // 7. The hand-back file for the data logger.
     if (s.LoggerLinkMode > 0) {
-        SkipOnFault([&] { WriteHandBackFile(); }, [&](const RunFault& fault) { host_.MsgBox(FaultMessage(fault, 7)); });
+        SkipOnFault([&] { WriteHandBackFile(); },
+                    [&](const RunFault& fault) {
+                        host_.MsgBox(FaultMessage(fault, 7) + "\r\r" + fault.what() + ":\r\r     " +
+                                     HandBackFilePath(dataFolder_).string() +
+                                     "\r\rThe data logger is not told which Suspension was in use.");
+                    });
     }
     // 8 and 9.
     if (s.LoggerClient.DDEML_Server != 0 && links_.UnloadClientForm) links_.UnloadClientForm();

@@ -162,10 +162,20 @@ void FileCommands::mnuSaveAs_Click() {
     window_.SetMainCaption();
 }
 
-bool FileCommands::SaveForExit() {
+std::string FileCommands::NoLibraryPlaceReason() const {
+    if (HasLibraryPlace()) return "";
+    std::string folder, name, category;
+    SplitFilePath(folder, m_.specs.CurrentFilePath, name, category);
+    if (UpperAscii(name) == "UNTITLED") return "it has no name of its own yet";
+    return "it lies outside the Suspension library " + LibraryFolderText(m_) +
+           ", and Save writes a Suspension back only to its place in the library";
+}
+
+bool FileCommands::SaveForExit(std::string& why) {
     Session& s = m_.session;
     SplitCurrentFilePath(m_.specs);
-    if (!HasLibraryPlace()) return false;
+    why = NoLibraryPlaceReason();
+    if (!why.empty()) return false;
     s.FileCommandMode = kSaveInPlace;
     FileContext ctx = window_.Files();
     return SaveTestFile(ctx);

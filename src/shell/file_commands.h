@@ -75,13 +75,17 @@ class FileCommands {
     void mnuSaveFloppy_Click();
 
     // The save that the shutdown's "Save Changes ?" runs: the suspension into its place in the
-    // library. Where Save would ask for a name instead (see HasLibraryPlace), nothing is written
-    // and the answer is false, so that the program keeps running with the changes.
-    bool SaveForExit();
+    // library. Where Save would ask for a name instead (see HasLibraryPlace), nothing is written,
+    // `why` tells why and the answer is false, so that the program keeps running with the changes.
+    // A write that failed has been reported by the writer, with the file and the cause; `why` is
+    // then empty.
+    bool SaveForExit(std::string& why);
 
     // Whether the current suspension can be written back where it came from: its file lies in a
     // category folder of the library and is not named "Untitled" (any letter case).
     bool HasLibraryPlace() const;
+    // Why it cannot (for a message: "it has no name of its own yet"); empty when it can.
+    std::string NoLibraryPlaceReason() const;
 
     const FileCommandTargets& Targets() const { return targets_; }
 

@@ -27,6 +27,12 @@ std::string UnusableWorkingCopyText(const std::string& path, const std::string& 
            "renamed.";
 }
 
+std::string ExitNotSavedText(const std::string& path, const std::string& why) {
+    return "Your changes to:\r\r     " + path + "\r\rcould not be saved" + (why.empty() ? "" : " (" + why + ")") +
+           ", so the program has not been closed.  Save the Suspension under another name or in another place "
+           "(File, then Save As), or answer No to leave without saving the changes.";
+}
+
 namespace {
 
 // Step numbers of the set-up, shown after "ERL = " when a step fails.

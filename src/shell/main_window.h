@@ -75,9 +75,9 @@ inline constexpr const char* kLoggerWelcome =
     "The Kestrova File you previously used with your Tallowby file will now be loaded automatically.";
 inline constexpr const char* kHandOffOpenError = "Error opening TLW File.";
 inline constexpr const char* kSaveChangesTitle = "Save Changes ?";
-inline constexpr const char* kExitNotSaved =
-    "Your changes could not be saved, so the program has not been closed.  Save the Suspension under another name "
-    "or in another place (File, then Save As), or answer No to leave without saving the changes.";
+// The shutdown's message when the changes to the file at `path` were not saved; `why`, when not
+// empty, says why (a failed write has been reported with its cause already).
+std::string ExitNotSavedText(const std::string& path, const std::string& why);
 
 // What the main window uses of other windows and subsystems. Every member may be left empty.
 struct MainWindowLinks {
@@ -104,8 +104,9 @@ struct MainWindowLinks {
     // Unloads the vehicle-specs window, the print options and the two library dialogs (the main
     // window was minimised).
     std::function<void()> UnloadDialogsOnMinimise;
-    // The File menu's Save command; true when the suspension was written.
-    std::function<bool()> SaveCommand;
+    // The File menu's Save command for the shutdown; true when the suspension was written. When it
+    // was not, `why` tells why unless the writer has reported the failure itself.
+    std::function<bool(std::string& why)> SaveCommand;
     // Ends the program (every window closed at once).
     std::function<void()> EndProgram;
 };

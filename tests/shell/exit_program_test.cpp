@@ -153,23 +153,41 @@ TEST(ExitProgramTest, ChangesToAnExampleCannotBeSavedAtExit) {
     }
 }
 
-TEST(ExitProgramTest, AFailedSaveStopsTheExit) {
-    ExitRig rig;
-    rig.m.specs.CurrentFilePath = rig.data.path().string() + "/3D-Data/Street/car";
-    rig.saveSucceeds = false;
-    rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes)
-        .ExpectMessage("Do you want to save", MsgAnswer::Yes)
-        .ExpectMessage(kExitNotSaved, MsgAnswer::Ok);
-    int cancel = 0;
-    rig.win.Form_QueryUnload(cancel, kUnloadFromControlMenu);
-    EXPECT_TRUE(rig.host.Problems().empty());
-    EXPECT_EQ(cancel, 1);
-    EXPECT_FALSE(rig.win.Ended());
-    EXPECT_FALSE(rig.WorkingCopy());
-    EXPECT_FALSE(rig.Settings());
-    EXPECT_FALSE(rig.Marker());
-    EXPECT_EQ(rig.calls, std::vector<std::string>{"save"});
-    EXPECT_EQ(rig.m.specs.CurrentCategory, "Street");
+// The message names the file, and why when the writer has not said so already.
+TEST(ExitProgramTest, AFailedSaveStopsTheExitAndSaysWhichFileAndWhy) {
+    struct Case {
+        const char* refusal;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"it has no name of its own yet", " (it has no name of its own yet)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        ExitRig rig;
+        const std::string path = rig.data.path().string() + "/3D-Data/Street/car";
+        rig.m.specs.CurrentFilePath = path;
+        rig.saveSucceeds = false;
+        rig.saveRefusal = c.refusal;
+        rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes)
+            .ExpectMessage("Do you want to save", MsgAnswer::Yes)
+            .ExpectMessage("could not be saved", MsgAnswer::Ok);
+        int cancel = 0;
+        rig.win.Form_QueryUnload(cancel, kUnloadFromControlMenu);
+        EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_EQ(rig.host.Prompts().back().text,
+                  "Your changes to:\r\r     " + path + "\r\rcould not be saved" + c.why +
+                      ", so the program has not been closed.  Save the Suspension under another name or in another "
+                      "place (File, then Save As), or answer No to leave without saving the changes.");
+        EXPECT_EQ(cancel, 1);
+        EXPECT_FALSE(rig.win.Ended());
+        EXPECT_FALSE(rig.WorkingCopy());
+        EXPECT_FALSE(rig.Settings());
+        EXPECT_FALSE(rig.Marker());
+        EXPECT_EQ(rig.calls, std::vector<std::string>{"save"});
+        EXPECT_EQ(rig.m.specs.CurrentCategory, "Street");
+    }
 }
 
 TEST(ExitProgramTest, ASavedSuspensionExitsNormally) {

@@ -83,8 +83,9 @@ struct MainRig {
         l.UnloadClientForm = [this] { calls.push_back("unload client"); };
         l.DrawLoggedDataPanel = [this] { calls.push_back("panel " + std::to_string(m.animation.LoggedPanelPart)); };
         l.UnloadDialogsOnMinimise = [this] { calls.push_back("unload dialogs"); };
-        l.SaveCommand = [this] {
+        l.SaveCommand = [this](std::string& why) {
             calls.push_back("save");
+            why = saveRefusal;
             return saveSucceeds;
         };
         l.EndProgram = [this] { calls.push_back("end"); };
@@ -126,6 +127,8 @@ struct MainRig {
     std::function<void()> onCalcMenu;
     std::string viewerText;
     bool saveSucceeds = true;
+    // Why the save wrote nothing, as the File commands say it (empty: the writer has said why).
+    std::string saveRefusal;
     MainWindow win{m, host, frm, files, Links(), kShipped, data.path()};
 };
 
