@@ -9,6 +9,7 @@
 #include "files/history_printout.h"
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
+#include "files/suspension_replace.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -267,40 +268,27 @@ void HistoryWindow::OpenTestFromHistory() {
         s.AdvancedFileMode = 1;
     }
     FileContext ctx{m_, host_, links_};
-    const auto open = [&] {
-        s.FileOpenFailed = 0;
-        std::int16_t mode = kOpenLibrary;
-        OpenTestFile(ctx, mode);
-        if (s.FileOpenFailed == 1) {
-            sp.CurrentFilePath = remembered;
-            return false;
-        }
-        return true;
+    SuspensionReplacement how;
+    how.question = ReplaceQuestion::History;
+    how.saveFirst = [&] {
+        // The save dialog makes the open when it closes.
+        s.FileCommandMode = kSaveThenOpen;
+        SaveTestFile(ctx);
     };
-    if (sp.SpecsChanged == 1 && s.SuspensionLoaded == 1) {
-        const std::string& name = sp.CurrentFileName;
-        const MsgAnswer answer = host_.MsgBox(
-            "Save your changes to " + name + " ?\r\rChanges you have made to " + name +
-                " since you Opened it will be lost unless you save them now by clicking on Yes.",
-            MsgButtons::YesNoCancel, MsgIcon::Question, "Save Current Suspension before Opening New Suspension");
-        if (answer == MsgAnswer::Cancel) {
+    how.replace = [&] { return OpenReplacement(ctx, kOpenLibrary); };
+    switch (ReplaceSuspension(ctx, how)) {
+        case ReplaceOutcome::Replaced:
+            form_.Unload();
+            if (hooks_.EnableMainWindow) hooks_.EnableMainWindow();
+            return;
+        case ReplaceOutcome::Kept:
             sp.CurrentFilePath = remembered;
             s.HistoryOpenRequest = 0;
+            s.AdvancedFileMode = 0;
             return;
-        }
-        if (answer == MsgAnswer::Yes) {
-            s.FileCommandMode = kSaveThenOpen;
-            SaveTestFile(ctx);
-            return;
-        }
-        if (open() && hooks_.EnableMainWindow) hooks_.EnableMainWindow();
-        return;
+        case ReplaceOutcome::NotReplaced: sp.CurrentFilePath = remembered; return;
+        case ReplaceOutcome::SavingFirst: return;
     }
-    if (!open()) return;
-    s.SuspensionLoaded = 1;
-    PushCurrentToHistory(m_, kPushRefreshCurrent);
-    form_.Unload();
-    if (hooks_.EnableMainWindow) hooks_.EnableMainWindow();
 }
 
 void HistoryWindow::ClearHistory() {

@@ -37,8 +37,6 @@ struct PendingOpen {
     std::int16_t SelectiveSourceEnd = 0;
     std::int16_t SelectiveTargetEnd = 0;
     std::int16_t HistoryOpenRequest = 0;
-    // The graph window asked for the open (`GraphLastSuspension`).
-    std::int16_t GraphLastSuspension = 0;
     bool operator==(const PendingOpen&) const = default;
 };
 

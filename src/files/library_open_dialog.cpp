@@ -4,10 +4,13 @@
 
 #include "files/file_names.h"
 #include "files/file_preview.h"
+#include "files/history_log.h"
+#include "files/importing_links.h"
 #include "files/library_dialog_support.h"
 #include "files/library_dialogs.h"
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
+#include "files/suspension_replace.h"
 #include "model/model.h"
 #include "platform/folders.h"
 #include "platform/host.h"
@@ -288,78 +291,81 @@ void LibraryOpenDialog::MakeSelectiveRequest() {
     }
 }
 
-bool LibraryOpenDialog::OpenIntoCurrent() {
-    Model& m = owner_.AppModel();
-    Session& s = m.session;
-    m.specs.CurrentCategory = s.DialogCategory;
-    s.FileOpenFailed = 0;
-    // Through the common dialog the reader turns the open mode into 3 when the user picks a file;
-    // a cancelled pick leaves it as it was and nothing was opened.
-    std::int16_t mode = s.AdvancedFileMode == 1 ? kOpenAsk : kOpenLibrary;
-    FileContext ctx = owner_.Context();
-    OpenTestFile(ctx, mode);
-    return s.FileOpenFailed != 1 && mode == kOpenLibrary;
-}
-
 void LibraryOpenDialog::OpenChosenFile() {
     Model& m = owner_.AppModel();
     Session& s = m.session;
-    Specs& sp = m.specs;
     Host& host = form_.AppHost();
     const std::string suspension(kSuspensionWord);
-    const bool fileChosen = form_.List2.ListIndex >= 0;
+    const bool advanced = s.AdvancedFileMode == 1;
 
-    if (fileChosen && sp.SpecsChanged == 1 && s.SuspensionLoaded == 1) {
-        const std::string& name = sp.CurrentFileName;
-        const MsgAnswer answer = host.MsgBox(
-            "Save your changes to " + name + " ?\r\rChanges you have made to " + name +
-                " since you Opened it will be lost unless you save them now by clicking on Yes.",
-            MsgButtons::YesNoCancel, MsgIcon::Question, "Update Current File before Opening New " + suspension);
-        if (answer == MsgAnswer::Yes) {
-            // The open waits for the save dialog to close, as a request of its own; the save runs
-            // without it (and a save clears the graph's mark, which the request keeps).
-            MakeSelectiveRequest();
-            PendingOpen open = TakeOpenRequests(s);
-            open.GraphLastSuspension = m.history.GraphLastSuspension;
-            owner_.StagePendingOpen(open);
-            s.FileCommandMode = kSaveThenOpen;
-            FileContext ctx = owner_.Context();
-            SaveTestFile(ctx);
-            owner_.ClearStagedOpen();
-            return;
-        }
-        if (answer == MsgAnswer::No) {
-            MakeSelectiveRequest();
-            if (!OpenIntoCurrent()) return;
-            if (m.history.GraphLastSuspension == 1) FinishOpen();
-            form_.Unload();
-            CallHook(owner_.Hooks().EnableMainWindow);
-            return;
-        }
-        s.AdvancedFileMode = 0;  // Cancel leaves no request behind
-        return;
-    }
-
-    if (s.AdvancedFileMode != 1 && !fileChosen) {
+    if (!advanced && form_.List2.ListIndex < 0) {
         host.MsgBox("You must choose (click on) a " + suspension + " before you can open it.");
         return;
     }
-    if (s.AdvancedFileMode != 1 && form_.List1.ListIndex < 0) {
+    if (!advanced && form_.List1.ListIndex < 0) {
         host.MsgBox("You must choose (click on) a " + CategoryWord(m) + " before you can open a " + suspension + ".");
         return;
     }
-    MakeSelectiveRequest();
-    if (!OpenIntoCurrent()) return;
-    FinishOpen();
-    form_.Unload();
-    CallHook(owner_.Hooks().EnableMainWindow);
+    if (m.history.GraphLastSuspension == 1) {
+        AddChosenFileToGraph();
+        return;
+    }
+
+    FileContext ctx = owner_.Context();
+    SuspensionReplacement how;
+    how.question = ReplaceQuestion::Open;
+    how.saveFirst = [&] {
+        // The open waits for the save dialog to close, as a request of its own; the save runs
+        // without it.
+        MakeSelectiveRequest();
+        owner_.StagePendingOpen(TakeOpenRequests(s));
+        s.FileCommandMode = kSaveThenOpen;
+        SaveTestFile(ctx);
+        owner_.ClearStagedOpen();
+    };
+    how.replace = [&] {
+        MakeSelectiveRequest();
+        m.specs.CurrentCategory = s.DialogCategory;
+        // Through the common dialog the reader turns the open mode into 3 when the user picks a
+        // file; a cancelled pick leaves it as it was and nothing was opened.
+        return OpenReplacement(ctx, advanced ? kOpenAsk : kOpenLibrary);
+    };
+    switch (ReplaceSuspension(ctx, how)) {
+        case ReplaceOutcome::Replaced:
+            form_.Unload();
+            CallHook(owner_.Hooks().EnableMainWindow);
+            return;
+        case ReplaceOutcome::Kept: s.AdvancedFileMode = 0; return;  // no request is left behind
+        default: return;
+    }
 }
 
-void LibraryOpenDialog::FinishOpen() {
+void LibraryOpenDialog::AddChosenFileToGraph() {
     Model& m = owner_.AppModel();
-    m.session.SuspensionLoaded = 1;
-    owner_.PushCurrentToHistory(m.history.GraphLastSuspension == 1 ? 0 : 1);
+    Session& s = m.session;
+    Host& host = form_.AppHost();
+    // The file is read on a copy of the program's data: the suspension on screen stays, with its
+    // changes, its file and its working copy, from which the graph sweeps it as its first group.
+    auto copy = std::make_unique<Model>(m);
+    Session& cs = copy->session;
+    copy->specs.CurrentCategory = s.DialogCategory;
+    cs.SelectiveOpen = 0;
+    cs.FileOpenFailed = 0;
+    ImportingLinks links(*copy, host);
+    FileContext ctx{*copy, host, links};
+    std::int16_t mode = s.AdvancedFileMode == 1 ? kOpenAsk : kOpenLibrary;
+    OpenTestFile(ctx, mode);
+    s.AdvancedFileMode = 0;
+    s.FileDialogFolder = cs.FileDialogFolder;
+    s.OpenFileKind = cs.OpenFileKind;
+    if (cs.FileOpenFailed == 1 || mode != kOpenLibrary) return;
+    // Into slot 1, picked for the graph (`GraphLastSuspension`); the graph takes every group's
+    // comments afresh.
+    PushCurrentToHistory(*copy, kPushAddForComparison);
+    m.history = copy->history;
     m.graph.GraphCommentSet = 0;
+    form_.Unload();
+    CallHook(owner_.Hooks().EnableMainWindow);
 }
 
 void LibraryOpenDialog::Command2_Click() { DeleteChosenFile(); }

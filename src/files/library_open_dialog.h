@@ -34,14 +34,15 @@ class LibraryOpenDialog {
     void RefreshLibraryFileList();
     // `TargetPath` := the chosen entry of `List2`.
     void GetChosenFileName();
-    // Opens the chosen file over the current suspension, whichever window asked for the open (File
-    // -> Open, or the graph window's Add Suspension): unsaved changes are offered for saving first.
+    // Opens the chosen file (or, with "Advanced", the common dialog's pick) over the current
+    // suspension through ReplaceSuspension, which first offers unsaved changes for saving. The
+    // graph window's Add Suspension (`GraphLastSuspension`) replaces nothing: see
+    // AddChosenFileToGraph.
     void OpenChosenFile();
-    // What follows an open of the chosen file asked nothing: the suspension is loaded and logged
-    // (into the current history slot when the graph window asked for it). An open of the graph
-    // window's finishes so whatever the answer to the save question, so that the graph shows the
-    // suspension opened under its name. The caller closes the dialog.
-    void FinishOpen();
+    // Reads the chosen file (or the common dialog's pick) on a copy of the program's data and
+    // enters it in the history as the graph's last suspension, picked for graphing; the suspension
+    // on screen, its changes and the working copy stay as they are, so nothing is asked.
+    void AddChosenFileToGraph();
     void DeleteChosenFile();
 
   private:
@@ -65,9 +66,6 @@ class LibraryOpenDialog {
     void SetCategoryListed(bool listed);
     // The selective-open request of the Selective Open frame.
     void MakeSelectiveRequest();
-    // Opens the chosen file (or the common dialog's pick) over the current suspension; true when
-    // a file was opened.
-    bool OpenIntoCurrent();
     void ServeEvents(int times);
     // Points `Dir1` at the library folder; false (with the reason) when it cannot be listed.
     bool ListLibraryFolders(std::string& error);

@@ -7,6 +7,7 @@
 #include "files/library_dialogs.h"
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
+#include "files/suspension_replace.h"
 #include "model/model.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -303,14 +304,13 @@ void LibrarySaveDialog::Form_Unload(int& /*cancel*/) {
     if (unloading_) return;
     unloading_ = true;
     if (std::optional<PendingOpen> open = owner_.TakePendingOpen()) {
-        Session& s = owner_.AppModel().session;
-        RestoreOpenRequests(s, *open);
-        owner_.AppModel().history.GraphLastSuspension = open->GraphLastSuspension;
-        s.FileOpenFailed = 0;
-        std::int16_t mode = kOpenLibrary;
+        // The open the person asked for before the save: the question was answered.
+        RestoreOpenRequests(owner_.AppModel().session, *open);
         FileContext ctx = owner_.Context();
-        OpenTestFile(ctx, mode);
-        if (s.FileOpenFailed != 1 && open->GraphLastSuspension == 1) owner_.OpenDialogWindow().FinishOpen();
+        SuspensionReplacement how;
+        how.question = ReplaceQuestion::Answered;
+        how.replace = [&] { return OpenReplacement(ctx, kOpenLibrary); };
+        ReplaceSuspension(ctx, how);
         owner_.OpenDialog().Unload();
     }
     if (owner_.Hooks().EnableMainWindow) owner_.Hooks().EnableMainWindow();

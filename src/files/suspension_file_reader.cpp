@@ -214,7 +214,11 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
     // Another suspension: what earlier conversions of units did is no longer this one's.
     if (openMode == kOpenLibrary && !selective) sp.ConvertedTexts.Clear();
     s.ViewMode = kViewFront;
-    if (selective) return Outcome::Opened;
+    if (selective) {
+        // The copied end makes the suspension another than its file holds.
+        sp.SpecsChanged = 1;
+        return Outcome::Opened;
+    }
 
     if (openMode == kOpenPreview) {
         sp.PreviewComments = c.comments[0];

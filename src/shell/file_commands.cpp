@@ -10,6 +10,7 @@
 #include "files/library_dialog_support.h"
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
+#include "files/suspension_replace.h"
 #include "platform/folders.h"
 #include "platform/links.h"
 #include "shell/main_window.h"
@@ -47,11 +48,6 @@ std::string ExamplesSaveRefusal(const std::string& word) {
            ".  Use the 'Save As' command and save this Suspension to a new " + word + " not called 'Examples'.";
 }
 
-std::string FloppyOpenQuestion(const std::string& fileName) {
-    return "Save your changes to " + fileName + " ?\r\rChanges you have made to " + fileName +
-           " since you Opened it will be lost unless you save them now by clicking on Yes.";
-}
-
 FileCommands::FileCommands(Model& model, Host& host, MainWindow& window, FileCommandTargets targets)
     : m_(model), host_(host), window_(window), targets_(std::move(targets)) {
     static_assert(sizeof(FileCommandTargets) == sizeof(std::function<void()>), "name every target below");
@@ -72,25 +68,28 @@ void FileCommands::mnuNew_Click() {
     CloseCellEditor();
     Session& s = m_.session;
     Specs& sp = m_.specs;
-    if (sp.SpecsChanged == 1 && s.SuspensionLoaded == 1) {
-        SplitCurrentFilePath(sp);
-        if (UpperAscii(sp.CurrentFileName) == "UNTITLED") {
-            s.NewTestPending = 1;
-            mnuSaveAs_Click();
-            return;
-        }
-        const MsgAnswer answer = host_.MsgBox(kNewSaveQuestionStart + sp.CurrentFileName + kNewSaveQuestionEnd,
-                                              MsgButtons::YesNoCancel, MsgIcon::Question, std::string(kNewSaveTitle));
-        if (answer == MsgAnswer::Yes) {
-            // Save goes on to the new-suspension window once the suspension is written.
-            s.NewTestPending = 1;
-            mnuFilSave_Click();
-            return;
-        }
-        if (answer != MsgAnswer::No) return;
+    SplitCurrentFilePath(sp);
+    if (sp.SpecsChanged == 1 && s.SuspensionLoaded == 1 && UpperAscii(sp.CurrentFileName) == "UNTITLED") {
+        // Without a name of its own the changes can only be kept under a new one.
+        s.NewTestPending = 1;
+        mnuSaveAs_Click();
+        return;
     }
-    s.NewTestPending = 1;
-    ShowNewTest();
+    FileContext ctx = window_.Files();
+    SuspensionReplacement how;
+    how.question = ReplaceQuestion::New;
+    how.saveFirst = [&] {
+        // Save goes on to the new-suspension window once the suspension is written.
+        s.NewTestPending = 1;
+        mnuFilSave_Click();
+    };
+    how.replace = [&] {
+        // The new-suspension window replaces the suspension when it starts the new one.
+        s.NewTestPending = 1;
+        ShowNewTest();
+        return false;
+    };
+    ReplaceSuspension(ctx, how);
 }
 
 void FileCommands::mnuFilLoad_Click() {
@@ -207,15 +206,20 @@ void FileCommands::mnuOpenFloppy_Click() {
     s.CustomPath = WithSeparator(FloppyFolder());
     FileContext ctx = window_.Files();
 
-    // The reader shows the file dialog in the folder; a pick there turns the open mode into 3, so
-    // a mode left at 0 tells a cancelled dialog from an open.
-    const auto openFromFolder = [&] {
+    SuspensionReplacement how;
+    how.question = ReplaceQuestion::RemovableMedia;
+    how.saveFirst = [&] {
+        // The save dialog takes the open from the folder as its pending open and makes it when
+        // it closes.
+        s.FileCommandMode = kSaveThenOpen;
+        SaveTestFile(ctx);
+    };
+    how.replace = [&] {
+        // The reader shows the file dialog in the folder; a pick there turns the open mode into
+        // 3, so a mode left at 0 tells a cancelled dialog from an open.
         const std::string category = sp.CurrentCategory;
-        s.FileOpenFailed = 0;
         sp.CurrentCategory = s.DialogCategory;
-        std::int16_t mode = kOpenAsk;
-        OpenTestFile(ctx, mode);
-        if (s.FileOpenFailed == 1 || mode != kOpenLibrary) {
+        if (!OpenReplacement(ctx, kOpenAsk)) {
             sp.CurrentCategory = category;
             return false;
         }
@@ -224,32 +228,14 @@ void FileCommands::mnuOpenFloppy_Click() {
         if (!folder.empty()) floppyFolder_ = folder;
         return true;
     };
-    const auto refresh = [&] {
-        window_.DrawTabs();
-        window_.Window().SetScreenMousePointer(kPointerDefault);
-    };
-
-    if (sp.SpecsChanged == 1 && s.SuspensionLoaded == 1) {
-        const MsgAnswer answer = host_.MsgBox(FloppyOpenQuestion(sp.CurrentFileName), MsgButtons::YesNoCancel,
-                                              MsgIcon::Question, std::string(kFloppyOpenTitle));
-        if (answer == MsgAnswer::Yes) {
-            // The save dialog takes the open from the folder as its pending open and makes it
-            // when it closes.
-            s.FileCommandMode = kSaveThenOpen;
-            SaveTestFile(ctx);
+    switch (ReplaceSuspension(ctx, how)) {
+        case ReplaceOutcome::Replaced:
+            window_.DrawTabs();
+            window_.Window().SetScreenMousePointer(kPointerDefault);
             return;
-        }
-        if (answer == MsgAnswer::No) {
-            if (openFromFolder()) refresh();
-            return;
-        }
-        s.CustomPathMode = 0;  // no request is left for a later save or open
-        return;
+        case ReplaceOutcome::Kept: s.CustomPathMode = 0; return;  // no request is left for a later save or open
+        default: return;
     }
-    if (!openFromFolder()) return;
-    s.SuspensionLoaded = 1;
-    m_.graph.GraphCommentSet = 0;
-    refresh();
 }
 
 void FileCommands::mnuSaveFloppy_Click() {

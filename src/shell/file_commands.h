@@ -12,6 +12,9 @@
 // Save writes the suspension back to its place in the library only when it has one: a suspension
 // named "Untitled", or one opened from outside the library, goes to Save As, so that a save never
 // lands on a library file the person did not choose.
+//
+// New and the open from removable media replace the suspension on screen through
+// ReplaceSuspension (files/suspension_replace.h), which asks first about unsaved changes.
 
 #include <cstdint>
 #include <functional>
@@ -24,10 +27,6 @@ namespace kv {
 
 class MainWindow;
 
-inline constexpr const char* kNewSaveQuestionStart = "Do you want to save your changes to ";
-inline constexpr const char* kNewSaveQuestionEnd = " before starting a New Suspension ?";
-inline constexpr const char* kNewSaveTitle = "Save Changes ?";
-inline constexpr const char* kFloppyOpenTitle = "Update Current File before Opening New ";
 inline constexpr const char* kImportNotice =
     "The Kestrova can read suspension files from:"
     "\r\r"
@@ -46,8 +45,6 @@ inline constexpr const char* kFloppyFolderTitle = "Save to Removable Media";
 
 // The refusal of Save for a suspension of the examples' category; `word` is the category word.
 std::string ExamplesSaveRefusal(const std::string& word);
-// The question of the removable-media open when the current suspension has unsaved changes.
-std::string FloppyOpenQuestion(const std::string& fileName);
 
 // What the commands open of windows outside the main window. Every member must be set: the
 // commands refuse to be made with one missing (WiringFault).

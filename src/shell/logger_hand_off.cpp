@@ -4,6 +4,7 @@
 
 #include "files/file_names.h"
 #include "files/suspension_file_reader.h"
+#include "files/suspension_replace.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
@@ -104,12 +105,15 @@ void MainWindow::OpenDataLoggerVehicle() {
     }
     bool opened = false;
     if (valid && unreadable.empty()) {
-        s.FileOpenFailed = 0;
         s.TargetPath = target;
-        std::int16_t mode = kOpenLibrary;
         FileContext ctx = Files();
-        SkipOnFault([&] { OpenTestFile(ctx, mode); });
-        opened = s.FileOpenFailed == 0;
+        SuspensionReplacement how;
+        how.replace = [&] {
+            bool read = false;
+            SkipOnFault([&] { read = OpenReplacement(ctx, kOpenLibrary); });
+            return read;
+        };
+        opened = ReplaceSuspension(ctx, how) == ReplaceOutcome::Replaced;
     }
     if (!opened) {
         // 7.
@@ -129,7 +133,6 @@ void MainWindow::OpenDataLoggerVehicle() {
         // 8. The vehicle is the suspension on show now; the animate tool runs by itself. It runs
         // inside this activation's work, so the caption and the menus (Reports, and the way back
         // to the data logger) are brought up to date here rather than when the activation ends.
-        s.SuspensionLoaded = 1;
         SetMainCaption();
         frm_.mnuReports.Enabled = true;
         frm_.mnuReturnToTallowby.Visible = s.LoggerLinkMode == 1;

@@ -6,6 +6,7 @@
 #include "files/file_names.h"
 #include "files/settings_file.h"
 #include "files/suspension_file_reader.h"
+#include "files/suspension_replace.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/run_fault.h"
@@ -233,17 +234,16 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
         if (question != nullptr) {
             const MsgAnswer answer = host_.MsgBox(question, MsgButtons::YesNo, MsgIcon::None, std::string(title));
             if (answer == MsgAnswer::Yes) {
-                s.FileOpenFailed = 0;
-                std::int16_t mode = kOpenWorkingCopy;
                 FileContext ctx = Files();
-                SetUpStep(errors, 67, [&] { OpenTestFile(ctx, mode); });
-                if (s.FileOpenFailed == 1) {
+                SuspensionReplacement how;
+                how.replace = [&] { return OpenReplacement(ctx, kOpenWorkingCopy); };
+                bool reloaded = false;
+                SetUpStep(errors, 67, [&] { reloaded = ReplaceSuspension(ctx, how) == ReplaceOutcome::Replaced; });
+                if (!reloaded) {
                     // Nothing was loaded: the tables hold no suspension, and nothing may be saved
                     // over the working copy that could not be read.
                     reloadFailed = true;
                     s.SuspensionLoaded = 0;
-                } else {
-                    s.SuspensionLoaded = 1;
                 }
             } else {
                 s.SuspensionLoaded = 0;

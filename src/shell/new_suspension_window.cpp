@@ -7,6 +7,7 @@
 #include "files/library_dialog_support.h"
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
+#include "files/suspension_replace.h"
 #include "forms/frm_main.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -315,40 +316,45 @@ void NewSuspensionWindow::StartNewSuspension() {
         }
     }
 
-    // The pattern goes into the new file, which becomes the current one.
-    const std::int16_t end = s.CurrentEnd;
-    s.FileCommandMode = kSaveToTarget;
-    if (!SaveTestFile(ctx)) return;
-    s.SuspensionLoaded = 1;
-    sp.ConvertedTexts.Clear();  // a suspension of its own from here on
-    sp.CurrentFilePath = s.TargetPath;
-    sp.CurrentCategory = s.DialogCategory;
-    std::string folder;
-    SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
-    ctx.links.SetMainCaption();
+    // The pattern goes into the new file, which becomes the current one: the suspension on screen
+    // is replaced (the question was asked when New was chosen).
+    SuspensionReplacement how;
+    how.question = ReplaceQuestion::Answered;
+    how.replace = [&] {
+        const std::int16_t end = s.CurrentEnd;
+        s.FileCommandMode = kSaveToTarget;
+        if (!SaveTestFile(ctx)) return false;
+        sp.ConvertedTexts.Clear();  // a suspension of its own from here on
+        sp.CurrentFilePath = s.TargetPath;
+        sp.CurrentCategory = s.DialogCategory;
+        std::string folder;
+        SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
 
-    // The groups not kept are blanked.
-    sp.TestComments = form_.Text1.Text();
-    if (form_.Check1[kKeepOtherSpecs].Value() != 1) {
-        const int first = sp.SpecSectionStart[2];
-        for (int k = first; k < sp.SpecSectionStart[3]; ++k) {
-            const bool freeText = k == first + 8 || k == first + 9;
-            sp.SpecText[k] = sp.SpecKind[k] == kSpecList && !freeText ? "-1" : "";
+        // The groups not kept are blanked.
+        sp.TestComments = form_.Text1.Text();
+        ctx.links.SetMainCommentsText(sp.TestComments);
+        if (form_.Check1[kKeepOtherSpecs].Value() != 1) {
+            const int first = sp.SpecSectionStart[2];
+            for (int k = first; k < sp.SpecSectionStart[3]; ++k) {
+                const bool freeText = k == first + 8 || k == first + 9;
+                sp.SpecText[k] = sp.SpecKind[k] == kSpecList && !freeText ? "-1" : "";
+            }
         }
-    }
-    const bool keepMeasurements = form_.Check1[kKeepMeasurements].Value() == 1;
-    const bool keepSteering = form_.Check1[kKeepSteering].Value() == 1;
-    for (int row = 0; row <= kLastBlankedRow; ++row) {
-        if (IsSteeringRow(row) ? keepSteering : keepMeasurements) continue;
-        for (int col = 0; col <= 6; ++col) sp.PointSpecText(end, row, col).clear();
-    }
-    Grid& grid = main_.Window().Grid1;
-    for (int row = kGridFirstRow; row <= kGridLastRow; ++row) {
-        for (int col = 2; col <= 8; ++col) SkipOnFault([&] { grid.SetTextMatrix(row, col, ""); });
-    }
-
-    s.FileCommandMode = kSaveToTarget;
-    SaveTestFile(ctx);
+        const bool keepMeasurements = form_.Check1[kKeepMeasurements].Value() == 1;
+        const bool keepSteering = form_.Check1[kKeepSteering].Value() == 1;
+        for (int row = 0; row <= kLastBlankedRow; ++row) {
+            if (IsSteeringRow(row) ? keepSteering : keepMeasurements) continue;
+            for (int col = 0; col <= 6; ++col) sp.PointSpecText(end, row, col).clear();
+        }
+        Grid& grid = main_.Window().Grid1;
+        for (int row = kGridFirstRow; row <= kGridLastRow; ++row) {
+            for (int col = 2; col <= 8; ++col) SkipOnFault([&] { grid.SetTextMatrix(row, col, ""); });
+        }
+        s.FileCommandMode = kSaveToTarget;
+        SaveTestFile(ctx);
+        return true;
+    };
+    if (ReplaceSuspension(ctx, how) != ReplaceOutcome::Replaced) return;
     form_.Unload();
 }
 

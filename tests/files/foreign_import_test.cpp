@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "files/importing_links.h"
 #include "files/suspension_file_reader.h"
 #include "files_fixture.h"
 #include "model/model.h"
@@ -375,19 +376,6 @@ TEST_F(ForeignImportTest, Dot200ImportWhileTheRearEndIsCurrent) {
     ExpectTable(0, {});
     ExpectSpecs({{32, "102.5"}, {62, "old62"}});
 }
-
-// The reader with the importers in place.
-class ImportingLinks : public FileRoutineLinks {
-  public:
-    ImportingLinks(Model& m, Host& host) : m_(m), host_(host) {}
-    std::int16_t ImportForeignFile(const ForeignFileRequest& request) override {
-        return kv::ImportForeignFile(m_, host_, request);
-    }
-
-  private:
-    Model& m_;
-    Host& host_;
-};
 
 TEST_F(ForeignImportTest, TheReaderOpensAnImportedFileWithoutAMetricMark) {
     ImportingLinks links(m, host);

@@ -220,7 +220,8 @@ TEST_F(HistoryWindowTest, DoubleClickOpensTheFileInItsOwnCase) {
     EXPECT_EQ(m().session.FileOpenFailed, 0);
     EXPECT_EQ(m().session.SuspensionLoaded, 1);
     EXPECT_EQ(m().specs.CurrentFileName, "Mixed Case Car");
-    EXPECT_EQ(m().history.HistoryFilePath[0], m().specs.CurrentFilePath);
+    EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 1);  // slot 0 names it now
+    EXPECT_GE(links_.Count("SetMainCaption"), 1);
     EXPECT_FALSE(form_.Loaded());
     EXPECT_GE(mainEnabled_, 1);
     ExpectNoProblems();

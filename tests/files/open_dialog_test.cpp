@@ -211,36 +211,44 @@ TEST_F(OpenDialogTest, OpenReplacesTheSuspensionRecordsItAndCloses) {
     ExpectNoProblems();
 }
 
-// The graph window's Add Suspension opens through the same dialog as File -> Open, and so asks the
-// same question about unsaved changes; its open becomes the graph's last suspension.
-TEST_F(OpenDialogTest, AddTestOfTheGraphWindowAsksAboutChangesAndBecomesTheLastSuspension) {
+// The graph window's Add Suspension chooses through the same dialog as File -> Open, but replaces
+// nothing: the chosen file becomes the graph's last suspension, and the suspension on screen keeps
+// its changes, its file and its working copy, so nothing is asked.
+TEST_F(OpenDialogTest, AddTestOfTheGraphWindowKeepsTheSuspensionAndAddsTheChosenFile) {
     MakeLibrary();
     MakeCurrent();
+    const Specs before = m().specs;
     m().history.GraphLastSuspension = 1;
     Rtrvfile& d = ShowOpen();
     Choose(d.List2, "b");
-    host_.ExpectMessage("Save your changes", MsgAnswer::Cancel);
     d.Command1.UserClick();
     ExpectNoProblems();
-    EXPECT_EQ(LastPrompt().title, "Update Current File before Opening New Suspension");
-    EXPECT_EQ(m().specs.SpecText[38], "cur-chassis");
+    EXPECT_TRUE(host_.Prompts().empty());
+    EXPECT_EQ(m().specs.SpecText, before.SpecText);
+    EXPECT_EQ(m().specs.CurrentFilePath, before.CurrentFilePath);
     EXPECT_EQ(m().specs.SpecsChanged, 1);
-    EXPECT_TRUE(d.Loaded());
-
-    host_.ExpectMessage("Save your changes", MsgAnswer::No);
-    d.Command1.UserClick();
-    ExpectNoProblems();
-    EXPECT_EQ(m().specs.SpecText[38], "b-chassis");
-    EXPECT_EQ(links_.Count("PushCurrentToHistory(0)"), 1);
+    EXPECT_EQ(links_.Count("PushCurrentToHistory(0)"), 0);
+    EXPECT_EQ(links_.Count("SetMainCaption"), 0);
+    EXPECT_EQ(m().history.HistoryFilePath[1], Lib() + "/Street/b");
+    EXPECT_EQ(m().history.HistoryGraphTitle[1], "b");
+    EXPECT_EQ(m().history.HistoryGraphPick[1], 1);
+    EXPECT_EQ(m().graph.GraphCommentSet, 0);
     EXPECT_FALSE(d.Loaded());
+    EXPECT_EQ(mainEnabled_, 1);
 
-    // Without unsaved changes nothing is asked.
+    // A file that cannot be used is refused (the common dialog comes back at it), and the dialog
+    // stays.
+    WriteBytes(data_.path() / "junk", "not a suspension\r\n");
     ShowOpen();
-    Choose(d.List2, "a");
-    d.Command1.UserClick();
+    m().history.GraphLastSuspension = 1;
+    host_.ExpectFileDialog(FileDialogKind::Open, (data_.path() / "junk").string())
+        .ExpectMessage("Is not a Kestrova file", MsgAnswer::Ok)
+        .ExpectFileDialog(FileDialogKind::Open, std::nullopt);
+    d.Command5.UserClick();
     ExpectNoProblems();
-    EXPECT_EQ(m().specs.SpecText[38], "a-chassis");
-    EXPECT_EQ(links_.Count("PushCurrentToHistory(0)"), 2);
+    EXPECT_TRUE(d.Loaded());
+    EXPECT_EQ(m().history.HistoryFilePath[1], Lib() + "/Street/b");
+    EXPECT_EQ(m().specs.SpecText, before.SpecText);
 }
 
 TEST_F(OpenDialogTest, OpenWithoutAChoiceAsksToChooseAndLeavesNoSelectiveRequest) {
@@ -263,7 +271,7 @@ TEST_F(OpenDialogTest, OpenWithoutAChoiceAsksToChooseAndLeavesNoSelectiveRequest
     EXPECT_EQ(m().specs.SpecText[38], "cur-chassis");
 }
 
-TEST_F(OpenDialogTest, SaveQuestionNoOpensWithoutHistoryAndCancelDoesNothing) {
+TEST_F(OpenDialogTest, SaveQuestionNoOpensAndRecordsAndCancelDoesNothing) {
     MakeLibrary();
     MakeCurrent();
     Rtrvfile& d = ShowOpen();
@@ -286,7 +294,8 @@ TEST_F(OpenDialogTest, SaveQuestionNoOpensWithoutHistoryAndCancelDoesNothing) {
     ExpectNoProblems();
     EXPECT_EQ(m().specs.SpecText[38], "a-chassis");
     EXPECT_EQ(m().specs.SpecsChanged, 0);
-    EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 0);
+    // History slot 0 names the suspension on screen, whatever the answer was.
+    EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 1);
     EXPECT_FALSE(d.Loaded());
     EXPECT_EQ(mainEnabled_, 1);
 }

@@ -51,8 +51,8 @@ TEST_F(SaveThenOpenTest, SavingThenOpensTheChosenFile) {
     ExpectNoProblems();
     // The changes were saved under the new name...
     EXPECT_EQ(ReadBytes(Library() / "Street" / "cur2").find("cur-chassis") != std::string::npos, true);
-    EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 1);
-    // ...and the chosen file replaced them, both dialogs closed.
+    // ...and the chosen file replaced them, both dialogs closed; history slot 0 named each in turn.
+    EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 2);
     EXPECT_TRUE(OpenedA());
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/a");
     EXPECT_EQ(m().specs.SpecsChanged, 0);
@@ -61,22 +61,22 @@ TEST_F(SaveThenOpenTest, SavingThenOpensTheChosenFile) {
     EXPECT_EQ(host_.ActiveForm(), &main_);
 }
 
-// From the graph window's Add Suspension, Yes keeps the edit in the file saved, and the file chosen
-// then becomes the graph's last suspension.
-TEST_F(SaveThenOpenTest, TheGraphWindowsOpenSavesTheChangesThenAddsTheChosenFile) {
+// The graph window's Add Suspension replaces nothing, so it has nothing to save first: no question,
+// no save dialog, and the changed suspension stays on screen.
+TEST_F(SaveThenOpenTest, TheGraphWindowsAddSavesNothingFirst) {
+    WriteLibraryFile("Street", "a");
+    MakeCurrent();
     m().history.GraphLastSuspension = 1;
-    AskToOpenA();
-    FrmSaveFile& s = dialogs_.SaveDialog();
-    ASSERT_TRUE(s.Loaded());
-    s.SpecData[0].UserFocus();
-    s.SpecData[0].UserEdit("cur2");
-    s.Command1.UserClick();
+    Rtrvfile& d = ShowOpen();
+    Choose(d.List2, "a");
+    d.Command1.UserClick();
     ExpectNoProblems();
-    EXPECT_NE(ReadBytes(Library() / "Street" / "cur2").find("cur-chassis"), std::string::npos);
-    EXPECT_TRUE(OpenedA());
-    EXPECT_EQ(m().history.GraphLastSuspension, 1);
-    EXPECT_EQ(links_.Count("PushCurrentToHistory(0)"), 1);
-    EXPECT_FALSE(dialogs_.OpenDialog().Loaded());
+    EXPECT_FALSE(dialogs_.SaveDialog().Loaded());
+    EXPECT_FALSE(d.Loaded());
+    EXPECT_EQ(m().specs.SpecText[38], "cur-chassis");
+    EXPECT_EQ(m().specs.SpecsChanged, 1);
+    EXPECT_FALSE(fs::exists(Library() / "Street" / "cur"));
+    EXPECT_EQ(m().history.HistoryFilePath[1], Lib() + "/Street/a");
 }
 
 TEST_F(SaveThenOpenTest, ClosingTheSaveDialogAnyWayOpensTheChosenFile) {

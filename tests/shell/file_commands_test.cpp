@@ -415,7 +415,7 @@ TEST(FloppyTest, OpenWithChangesAsksFirst) {
         EXPECT_EQ(rig.m.specs.CurrentFileName, "other");
         EXPECT_TRUE(rig.frm.Caption().ends_with("[ other ]")) << rig.frm.Caption();
         EXPECT_EQ(rig.m.specs.SpecsChanged, 0);
-        EXPECT_EQ(rig.m.graph.GraphCommentSet, 1);  // cleared only on the way without changes
+        EXPECT_EQ(rig.m.graph.GraphCommentSet, 0);  // the graph takes the new suspension's comments
     }
     {
         SCOPED_TRACE("Yes");

@@ -1,0 +1,78 @@
+#include "files/suspension_replace.h"
+
+#include "files/file_names.h"
+#include "files/suspension_file_reader.h"
+#include "files/suspension_file_writer.h"
+#include "model/model.h"
+#include "platform/host.h"
+#include "platform/run_fault.h"
+
+namespace kv {
+
+std::string ReplaceQuestionText(ReplaceQuestion question, const std::string& fileName) {
+    if (question == ReplaceQuestion::New) {
+        return "Do you want to save your changes to " + fileName + " before starting a New Suspension ?";
+    }
+    return "Save your changes to " + fileName + " ?\r\rChanges you have made to " + fileName +
+           " since you Opened it will be lost unless you save them now by clicking on Yes.";
+}
+
+std::string ReplaceQuestionTitle(ReplaceQuestion question) {
+    switch (question) {
+        case ReplaceQuestion::RemovableMedia: return "Update Current File before Opening New ";
+        case ReplaceQuestion::History: return "Save Current Suspension before Opening New Suspension";
+        case ReplaceQuestion::New: return "Save Changes ?";
+        default: return "Update Current File before Opening New Suspension";
+    }
+}
+
+namespace {
+
+void ReportWorkingCopyNotWritten(FileContext& ctx, const std::string& description) {
+    std::string path = std::string(kWorkingCopyName);
+    SkipOnFault([&] { path = WorkingCopyText(ctx.model); });
+    ctx.host.MsgBox(description + "  Could not write the working copy:\r\r" + path +
+                        "\r\rThe Suspension on screen is not in it: a restart after a crash would bring back the one "
+                        "before.  Save the Suspension (File, then Save or Save As) to keep it.",
+                    MsgButtons::OkOnly, MsgIcon::Exclamation);
+}
+
+}  // namespace
+
+ReplaceOutcome ReplaceSuspension(FileContext& ctx, const SuspensionReplacement& how) {
+    Model& m = ctx.model;
+    Session& s = m.session;
+    Specs& sp = m.specs;
+    if (how.question != ReplaceQuestion::Answered && sp.SpecsChanged == 1 && s.SuspensionLoaded == 1) {
+        const MsgAnswer answer =
+            ctx.host.MsgBox(ReplaceQuestionText(how.question, sp.CurrentFileName), MsgButtons::YesNoCancel,
+                            MsgIcon::Question, ReplaceQuestionTitle(how.question));
+        if (answer == MsgAnswer::Yes) {
+            if (how.saveFirst) how.saveFirst();
+            return ReplaceOutcome::SavingFirst;
+        }
+        if (answer != MsgAnswer::No) return ReplaceOutcome::Kept;
+    }
+    if (!how.replace || !how.replace()) return ReplaceOutcome::NotReplaced;
+
+    s.SuspensionLoaded = 1;
+    ctx.links.PushCurrentToHistory(1);
+    m.graph.GraphCommentSet = 0;
+    ctx.links.SetMainCaption();
+    try {
+        WriteWorkingCopy(ctx);
+    } catch (const RunFault& fault) {
+        ReportWorkingCopyNotWritten(ctx, fault.what());
+    }
+    return ReplaceOutcome::Replaced;
+}
+
+bool OpenReplacement(FileContext& ctx, std::int16_t openMode) {
+    Session& s = ctx.model.session;
+    s.FileOpenFailed = 0;
+    std::int16_t mode = openMode;
+    OpenTestFile(ctx, mode);
+    return s.FileOpenFailed != 1 && (mode == kOpenLibrary || mode == kOpenWorkingCopy);
+}
+
+}  // namespace kv
