@@ -276,6 +276,7 @@ void LibrarySaveDialog::SaveChosenName() {
     sp.CurrentCategory = s.DialogCategory;
     std::string folder;
     SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
+    saved_ = true;
     form_.Unload();
 }
 
@@ -303,8 +304,13 @@ void LibrarySaveDialog::Form_Deactivate() {
 void LibrarySaveDialog::Form_Unload(int& /*cancel*/) {
     if (unloading_) return;
     unloading_ = true;
-    if (std::optional<PendingOpen> open = owner_.TakePendingOpen()) {
-        // The open the person asked for before the save: the question was answered.
+    const std::optional<PendingOpen> open = owner_.TakePendingOpen();
+    const bool saved = saved_;
+    saved_ = false;
+    if (open && saved) {
+        // The open the person asked for before the save: the question was answered and the
+        // changes are in their file. Without the save the open is dropped, so that a dialog
+        // closed any other way never throws the changes away.
         RestoreOpenRequests(owner_.AppModel().session, *open);
         FileContext ctx = owner_.Context();
         SuspensionReplacement how;

@@ -1,6 +1,7 @@
 // Saving the changes before another open: the open dialog's save question answered Yes shows the
-// save dialog, and closing that dialog (whatever closes it) opens the file the open dialog chose,
-// with the requests it was chosen with; "Advanced" and a failed save drop that open.
+// save dialog, and once the changes are saved there its closing opens the file the open dialog
+// chose, with the requests it was chosen with. Closed without that save (any way), through
+// "Advanced" or after a failed save, it opens nothing and the changes stay.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,7 +80,7 @@ TEST_F(SaveThenOpenTest, TheGraphWindowsAddSavesNothingFirst) {
     EXPECT_EQ(m().history.HistoryFilePath[1], Lib() + "/Street/a");
 }
 
-TEST_F(SaveThenOpenTest, ClosingTheSaveDialogAnyWayOpensTheChosenFile) {
+TEST_F(SaveThenOpenTest, ClosingTheSaveDialogWithoutASaveOpensNothingAndKeepsTheChanges) {
     struct Case {
         const char* way;
         std::function<void(FrmSaveFile&)> close;
@@ -101,10 +102,14 @@ TEST_F(SaveThenOpenTest, ClosingTheSaveDialogAnyWayOpensTheChosenFile) {
         Rtrvfile& d = AskToOpenA();
         c.close(dialogs_.SaveDialog());
         ExpectNoProblems();
-        EXPECT_TRUE(OpenedA());
-        EXPECT_FALSE(d.Loaded());
+        EXPECT_FALSE(OpenedA());
+        EXPECT_FALSE(dialogs_.PendingOpenRequest().has_value());
         EXPECT_FALSE(dialogs_.SaveDialog().Loaded());
         EXPECT_FALSE(fs::exists(Library() / "Street" / "cur"));
+        EXPECT_EQ(m().specs.SpecText[38], "cur-chassis");
+        EXPECT_EQ(m().specs.SpecsChanged, 1);
+        EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/cur");
+        d.Unload();
     }
 }
 
@@ -206,7 +211,9 @@ TEST_F(SaveThenOpenTest, MinimisingTheMainWindowUnloadsBothDialogs) {
     ExpectNoProblems();
     EXPECT_FALSE(d.Loaded());
     EXPECT_FALSE(dialogs_.SaveDialog().Loaded());
-    EXPECT_TRUE(OpenedA());  // the save dialog's closing still opens the chosen file
+    // Nothing was saved, so nothing replaces the changes.
+    EXPECT_FALSE(OpenedA());
+    EXPECT_EQ(m().specs.SpecsChanged, 1);
 }
 
 }  // namespace
