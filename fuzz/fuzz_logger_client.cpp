@@ -2,10 +2,12 @@
 // list requests, each cut to 255 bytes and its first NUL as the client cuts it) and then samples of
 // the advise loop, all through the live link's client over an in-memory conversation. Nothing may
 // crash; the channel order poked names the time and one identifier for each channel found, as
-// many as the sample count; a sample is taken exactly when it is long enough, and then its values
-// stand as text in the animation's live row and it releases one frame.
+// many as the sample count; a sample is taken exactly when it is long enough and each of its values
+// is a finite number, and then its values stand as text in the animation's live row and it
+// releases one frame.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -141,7 +143,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         a.StepGo = 0;
         a.StepOnce = 0;
         const bool taken = rig.server.OnData(item, sample);
-        Check(taken == (item == kv::kItemChannelData && sample.size() >= needed));
+        bool finite = sample.size() >= needed;
+        for (std::size_t i = 0; finite && i < static_cast<std::size_t>(c.SampleCount); ++i) {
+            finite = std::isfinite(ValueAt(sample, i));
+        }
+        Check(taken == (item == kv::kItemChannelData && finite));
         Check((a.StepGo == 1) == taken && (a.StepOnce == 1) == taken);
         if (!taken) continue;
         Check(a.AnimChannelData(0, 1, kv::kFrontEnd) == kv::Str(ValueAt(sample, 0)));
