@@ -117,5 +117,63 @@ TEST(VehicleSpecsWindowQtTest, AFractionTypedIntoASpecReadsAsInTheSpecGrid) {
     EXPECT_EQ(m.specs.SpecText[30], "21.5");
 }
 
+// The wheelbase's field keeps the focus while the help window is up; the window reloads its fields
+// when it is active again, and the field gets no GotFocus. A partial number typed into it then is
+// refused when the window closes, as anywhere else, and the wheelbase stays as it was.
+TEST(VehicleSpecsWindowQtTest, AnEntryInTheFieldThatKeptTheFocusWhileTheHelpWasUpIsChecked) {
+    ExampleApp x("kv-head-kept-focus");
+    ASSERT_TRUE(x.seeded);
+    ASSERT_TRUE(x.Open());
+    x.TheModel().session.TipShown[28] = 2;
+    x.ShowMain();
+    QtHost& host = x.host;
+    Model& m = x.TheModel();
+    FrmHead& head = x.app->VehicleSpecsForm();
+    std::vector<std::string> boxes;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes.push_back(box->text().toStdString());
+            box->reject();
+        }
+    });
+    poll.start();
+    const std::string wheelbaseBefore = m.specs.SpecText[32];
+    host.Run([&] { x.Main().mnuVehicle.OnClick(); });
+    host.SyncAll();
+    ASSERT_TRUE(head.Loaded());
+    host.Run([&] { head.SpecData[2].SetFocus(); });
+    host.SyncAll();
+
+    host.Run([&] { head.mnuHelp.UserClick(); });
+    host.SyncAll();
+    HelpForm& help = x.app->HelpWindowForm();
+    ASSERT_TRUE(help.Visible());
+    host.Run([&] { help.Unload(); });
+    host.SyncAll();
+    ASSERT_TRUE(head.Loaded());
+    ASSERT_EQ(x.host.ActiveForm(), &head);
+    ASSERT_EQ(head.ActiveControl(), &head.SpecData[2]);
+
+    auto* wheelbase = qobject_cast<QLineEdit*>(host.WidgetOf(head.SpecData[2]));
+    ASSERT_NE(wheelbase, nullptr);
+    wheelbase->selectAll();
+    for (QChar c : QString("112,5")) {
+        QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(wheelbase, &press);
+    }
+    ASSERT_EQ(head.SpecData[2].Text(), "112,5");
+    host.Run([&] { head.mnuBack.UserClick(); });
+    host.SyncAll();
+    // (Offscreen, the warning's window takes the activation from the closing window, whose
+    // deactivation stores the fields again: the same warning may come twice.)
+    ASSERT_FALSE(boxes.empty());
+    for (const std::string& box : boxes) {
+        EXPECT_NE(box.find("\"112,5\" is not a number: the decimal point is \".\""), std::string::npos) << box;
+    }
+    EXPECT_EQ(m.specs.SpecText[32], wheelbaseBefore);
+}
+
 }  // namespace
 }  // namespace kv::qt
