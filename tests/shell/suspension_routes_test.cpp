@@ -189,6 +189,21 @@ const std::vector<Route>& Routes() {
              f.Grid1.UserDblClick();
          },
          kNothing, kNothing, kStrut, "Strut Front", "22"},
+        // An entry outside the library opens through the common dialog; Yes saves in the library
+        // save dialog first, and the open follows it.
+        {"HistoryLog_OutsideTheLibrary", "Save Current Suspension before Opening New Suspension", kChangedQuestion,
+         [](EditedProgramTest& t) {
+             History& h = t.M().history;
+             h.HistoryFilePath[1] = t.OnMedia();
+             h.HistoryGraphTitle[1] = "strut front";
+             h.HistoryColumn2[1] = "2";
+             t.App().HistoryLog().Open();
+             FrmHistory& f = t.App().HistoryLog().Form();
+             f.Grid1.Row = 2;
+             f.Grid1.UserDblClick();
+         },
+         [](EditedProgramTest& t) { t.Host().ExpectFileDialog(FileDialogKind::Open, t.OnMedia()); }, kNothing,
+         [](EditedProgramTest& t) { return t.OnMedia(); }, "Strut Front", "22"},
         {"FileNew_StartNewSuspension", "Save Changes ?",
          "Do you want to save your changes to car0 before starting a New Suspension ?",
          [](EditedProgramTest& t) { t.App().Files().mnuNew_Click(); }, kNothing,
