@@ -147,6 +147,18 @@ const auto kNothing = [](EditedProgramTest&) {};
 const auto kStrut = [](EditedProgramTest& t) { return t.Strut(); };
 const auto kPickStrut = [](EditedProgramTest& t) { t.Host().ExpectFileDialog(FileDialogKind::Open, t.Strut()); };
 
+// The history window with `path` as its second entry, opened by a double click on it.
+void OpenFromHistory(EditedProgramTest& t, const std::string& path) {
+    History& h = t.M().history;
+    h.HistoryFilePath[1] = path;
+    h.HistoryGraphTitle[1] = "strut front";
+    h.HistoryColumn2[1] = "2";
+    t.App().HistoryLog().Open();
+    FrmHistory& f = t.App().HistoryLog().Form();
+    f.Grid1.Row = 2;
+    f.Grid1.UserDblClick();
+}
+
 const std::vector<Route>& Routes() {
     static const std::vector<Route> routes = {
         {"FileOpen_Open", kOpenTitle, kChangedQuestion,
@@ -178,30 +190,11 @@ const std::vector<Route>& Routes() {
          [](EditedProgramTest& t) { t.Host().ExpectFileDialog(FileDialogKind::Open, t.OnMedia()); }, kNothing,
          [](EditedProgramTest& t) { return t.OnMedia(); }, "Strut Front", "22"},
         {"HistoryLog_DoubleClick", "Save Current Suspension before Opening New Suspension", kChangedQuestion,
-         [](EditedProgramTest& t) {
-             History& h = t.M().history;
-             h.HistoryFilePath[1] = t.Strut();
-             h.HistoryGraphTitle[1] = "strut front";
-             h.HistoryColumn2[1] = "2";
-             t.App().HistoryLog().Open();
-             FrmHistory& f = t.App().HistoryLog().Form();
-             f.Grid1.Row = 2;
-             f.Grid1.UserDblClick();
-         },
-         kNothing, kNothing, kStrut, "Strut Front", "22"},
+         [](EditedProgramTest& t) { OpenFromHistory(t, t.Strut()); }, kNothing, kNothing, kStrut, "Strut Front", "22"},
         // An entry outside the library opens through the common dialog; Yes saves in the library
         // save dialog first, and the open follows it.
         {"HistoryLog_OutsideTheLibrary", "Save Current Suspension before Opening New Suspension", kChangedQuestion,
-         [](EditedProgramTest& t) {
-             History& h = t.M().history;
-             h.HistoryFilePath[1] = t.OnMedia();
-             h.HistoryGraphTitle[1] = "strut front";
-             h.HistoryColumn2[1] = "2";
-             t.App().HistoryLog().Open();
-             FrmHistory& f = t.App().HistoryLog().Form();
-             f.Grid1.Row = 2;
-             f.Grid1.UserDblClick();
-         },
+         [](EditedProgramTest& t) { OpenFromHistory(t, t.OnMedia()); },
          [](EditedProgramTest& t) { t.Host().ExpectFileDialog(FileDialogKind::Open, t.OnMedia()); }, kNothing,
          [](EditedProgramTest& t) { return t.OnMedia(); }, "Strut Front", "22"},
         {"FileNew_StartNewSuspension", "Save Changes ?",
