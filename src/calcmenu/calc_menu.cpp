@@ -5,6 +5,7 @@
 #include "calcmenu/calc_layout.h"
 #include "calcmenu/calc_tools.h"
 #include "calcmenu/tool_steps.h"
+#include "forms/refused_entry.h"
 #include "model/point_tables.h"
 #include "platform/conv.h"
 #include "platform/printer.h"
@@ -243,9 +244,8 @@ void CalcMenu::CheckCalcInput(int k) {
     const double v = typed.value;
     if (!typed.accepted) {
         host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
-        s.SuppressRangeCheck = -1;
         box.Text = f_.InputTextOnFocus;
-        Step([&] { box.SetFocus(); });
+        ReturnFocusToRefusedBox(s, box);
         return;
     }
     if (k == 1 && (mode == kCalcMovePoints || mode == kCalcWheelOffsets2 || mode == kCalcTireSize) && v < 0 &&

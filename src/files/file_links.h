@@ -44,6 +44,11 @@ class FileRoutineLinks {
     virtual void SetMainCommentsText(const std::string& /*text*/) {}
     // Renews the main window's caption from `CurrentFileName`.
     virtual void SetMainCaption() {}
+    // Stores an entry still being typed on the main window (in the cell editor or a motion box),
+    // as a menu command does before it runs.
+    virtual void StorePendingEntry() {}
+    // Hides the main window's cell editor.
+    virtual void CloseCellEditor() {}
     // Reloads the row titles (and `RowTitleKind`) for the current end's suspension type.
     virtual void LoadRowTitles() {}
     // Refreshes history slot 0 (mode 1) with the current suspension.

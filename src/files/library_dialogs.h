@@ -73,6 +73,8 @@ class LibraryDialogs : public FileRoutineLinks {
     std::optional<std::string> MainCommentsText() override { return rest_.MainCommentsText(); }
     void SetMainCommentsText(const std::string& text) override { rest_.SetMainCommentsText(text); }
     void SetMainCaption() override { rest_.SetMainCaption(); }
+    void StorePendingEntry() override { rest_.StorePendingEntry(); }
+    void CloseCellEditor() override { rest_.CloseCellEditor(); }
     void LoadRowTitles() override { rest_.LoadRowTitles(); }
     void PushCurrentToHistory(std::int16_t mode) override { rest_.PushCurrentToHistory(mode); }
     std::int16_t ImportForeignFile(const ForeignFileRequest& request) override {

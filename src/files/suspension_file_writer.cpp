@@ -105,9 +105,12 @@ bool SaveTestFile(FileContext& ctx) {
         if (s.CustomPathMode == 1) s.CustomPathMode = 0;
         ctx.host.SetBusy(false);
     };
-    const bool advanced = s.AdvancedFileMode == 1;
-    const bool floppy = s.CustomPathMode == 1;
     std::int16_t mode = s.FileCommandMode;
+    // Before another open, the requests set (the common dialog, for a file outside the library)
+    // are that open's: the library save dialog takes them along and makes the open once the
+    // changes are saved.
+    const bool advanced = s.AdvancedFileMode == 1 && mode != kSaveThenOpen;
+    const bool floppy = s.CustomPathMode == 1;
     // What a failed save puts back.
     const std::string identityPath = sp.CurrentFilePath;
     const std::string identityCategory = sp.CurrentCategory;

@@ -27,6 +27,8 @@ inline constexpr const char* kNothingSavedText = "The suspension was not saved; 
 // Save would write over it). When the working copy cannot be made to name the new file while an
 // older one could still be read back, nothing is saved; a failed save puts the working copy's old
 // name back.
+// Before another open (`kSaveThenOpen`) the library save dialog is shown whatever the requests:
+// they belong to the open that waits, which the dialog takes along.
 // `AdvancedFileMode` and `CustomPathMode` are cleared on every way out. True when a file was
 // written; false when the save failed, was cancelled, or only showed the library save dialog. The
 // end on display (`CurrentEnd`) and the analysis results filed for each end are left as they were.

@@ -43,6 +43,8 @@ ReplaceOutcome ReplaceSuspension(FileContext& ctx, const SuspensionReplacement& 
     Model& m = ctx.model;
     Session& s = m.session;
     Specs& sp = m.specs;
+    // An entry still being typed on the main window is a change the question covers.
+    ctx.links.StorePendingEntry();
     if (how.question != ReplaceQuestion::Answered && sp.SpecsChanged == 1 && s.SuspensionLoaded == 1) {
         const MsgAnswer answer =
             ctx.host.MsgBox(ReplaceQuestionText(how.question, sp.CurrentFileName), MsgButtons::YesNoCancel,
@@ -56,6 +58,9 @@ ReplaceOutcome ReplaceSuspension(FileContext& ctx, const SuspensionReplacement& 
     if (!how.replace || !how.replace()) return ReplaceOutcome::NotReplaced;
 
     s.SuspensionLoaded = 1;
+    // An editor left over the grid would hold a cell of the suspension replaced, and store it into
+    // this one.
+    ctx.links.CloseCellEditor();
     ctx.links.PushCurrentToHistory(1);
     m.graph.GraphCommentSet = 0;
     ctx.links.SetMainCaption();

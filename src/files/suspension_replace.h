@@ -46,8 +46,9 @@ struct SuspensionReplacement {
 std::string ReplaceQuestionText(ReplaceQuestion question, const std::string& fileName);
 std::string ReplaceQuestionTitle(ReplaceQuestion question);
 
-// Asks when `SpecsChanged` and `SuspensionLoaded` are both 1 (Yes, No and Cancel, the question
-// icon), then replaces. After a replacement: `SuspensionLoaded` = 1, history slot 0 refreshed
+// Stores an entry still being typed on the main window first. Asks when `SpecsChanged` and
+// `SuspensionLoaded` are both 1 (Yes, No and Cancel, the question icon), then replaces. After a
+// replacement: the main window's cell editor closed, `SuspensionLoaded` = 1, history slot 0 refreshed
 // (`PushCurrentToHistory`(1)), `GraphCommentSet` = 0, the main window's caption renewed, and the
 // working copy written; a working copy that cannot be written is reported with its path and why.
 ReplaceOutcome ReplaceSuspension(FileContext& ctx, const SuspensionReplacement& how);

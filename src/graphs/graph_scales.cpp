@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/refused_entry.h"
 #include "platform/conv.h"
 #include "platform/keys.h"
 #include "platform/typed_number.h"
@@ -100,9 +101,8 @@ void GraphScalesDialog::Text1_LostFocus(int i) {
     if (!typed.text.empty()) box.Text = typed.text;
     if (!typed.accepted) {
         host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
-        m_.session.SuppressRangeCheck = -1;
         box.Text = m_.session.PrevFieldText;
-        if (box.CanFocusNow()) box.SetFocus();
+        ReturnFocusToRefusedBox(m_.session, box);
     }
     host_.DoEvents();
 }

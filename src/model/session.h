@@ -215,7 +215,7 @@ struct Session {
     std::int16_t PrevListIndex = 0;
     std::string PrevListText;
     std::int16_t SharedIndex = 0;
-    std::int16_t SuppressRangeCheck = 0;  // -1 from a refused entry until a checked field has the focus
+    std::int16_t SuppressRangeCheck = 0;  // -1 while the focus goes back to a refused box (forms/refused_entry.h)
     std::string PrevFieldText;
 
     // ---- Shared texts of the main window, set once at its load

@@ -43,6 +43,12 @@ void MainWindowFileLinks::SetMainCommentsText(const std::string& text) { frmMain
 
 void MainWindowFileLinks::SetMainCaption() { frmMain_.Caption = MainCaptionText(model_.session, model_.specs); }
 
+void MainWindowFileLinks::StorePendingEntry() {
+    if (OnStorePendingEntry) OnStorePendingEntry();
+}
+
+void MainWindowFileLinks::CloseCellEditor() { frmMain_.Text3.Visible = false; }
+
 void MainWindowFileLinks::LoadRowTitles() { kv::LoadRowTitles(model_, host_, installFolder_); }
 
 void MainWindowFileLinks::PushCurrentToHistory(std::int16_t mode) { kv::PushCurrentToHistory(model_, mode); }
@@ -138,6 +144,7 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
         historyForm_.Unload();
         frmMain_.Enabled = true;
     };
+    fileLinks_.OnStorePendingEntry = [this] { mainWindow_.CommitPendingEntry(); };
 }
 
 Application::~Application() = default;

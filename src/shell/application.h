@@ -72,6 +72,8 @@ class MainWindowFileLinks : public FileRoutineLinks {
     std::optional<std::string> MainCommentsText() override;
     void SetMainCommentsText(const std::string& text) override;
     void SetMainCaption() override;
+    void StorePendingEntry() override;
+    void CloseCellEditor() override;
     void LoadRowTitles() override;
     void PushCurrentToHistory(std::int16_t mode) override;
     void CloseHistoryWindow() override;
@@ -79,6 +81,8 @@ class MainWindowFileLinks : public FileRoutineLinks {
 
     // Closes the history window and enables the main window (set by the application).
     std::function<void()> OnCloseHistoryWindow;
+    // Stores an entry still being typed on the main window (set by the application).
+    std::function<void()> OnStorePendingEntry;
 
   private:
     Model& model_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "forms/refused_entry.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/keys.h"
@@ -220,14 +221,13 @@ void MainWindow::CommitGridCell() {
             std::string message = typed.refusal;
             if (!limits.reason.empty()) message += "\r\rThis entry is not used because this " + limits.reason + ".";
             host_.MsgBox(message, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kWarningTitle));
-            s.SuppressRangeCheck = -1;
             editor.Text = limits.reason.empty() ? s.EditOldText : std::string();
-            if (editor.Enabled && editor.CanFocusNow()) {
+            if (editor.Enabled) {
                 // Back with the focus, its text selected as when it got the focus.
                 if (editor.HasFocus()) {
                     Text3_GotFocus();
                 } else {
-                    editor.SetFocus();
+                    ReturnFocusToRefusedBox(s, editor);
                 }
             }
             return;

@@ -79,9 +79,11 @@ void FileCommands::mnuNew_Click() {
     SuspensionReplacement how;
     how.question = ReplaceQuestion::New;
     how.saveFirst = [&] {
-        // Save goes on to the new-suspension window once the suspension is written.
+        // Save goes on to the new-suspension window once the suspension is written. A save that
+        // writes nothing (refused, failed, or handed to Save As) ends the New there: nothing later
+        // goes on to the window unasked.
         s.NewTestPending = 1;
-        mnuFilSave_Click();
+        if (!mnuFilSave_Click()) s.NewTestPending = 0;
     };
     how.replace = [&] {
         // The new-suspension window replaces the suspension when it starts the new one.

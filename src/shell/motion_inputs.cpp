@@ -1,6 +1,7 @@
 // The motion boxes, the animation's step and time boxes and the spin buttons of the main window.
 #include "shell/motion_inputs.h"
 
+#include "forms/refused_entry.h"
 #include "platform/conv.h"
 #include "platform/keys.h"
 #include "platform/typed_number.h"
@@ -113,15 +114,14 @@ bool MainWindow::CommitMotionInput(int index) {
     const double value = typed.value;
     if (!typed.accepted) {
         host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kWarningTitle));
-        s.SuppressRangeCheck = -1;
         box.Text = s.EditOldText;
-        if (box.Enabled && box.CanFocusNow()) {
+        if (box.Enabled) {
             // Back with the focus, its text selected as when it got the focus (a box that kept the
             // focus, its entry committed by a command, gets no GotFocus of its own).
             if (box.HasFocus()) {
                 SpecData_GotFocus(index);
             } else {
-                box.SetFocus();
+                ReturnFocusToRefusedBox(s, box);
             }
         }
         return false;

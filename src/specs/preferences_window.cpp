@@ -5,6 +5,7 @@
 
 #include "files/settings_file.h"
 #include "files/unit_conversion.h"
+#include "forms/refused_entry.h"
 #include "kernel/link_solver.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -317,9 +318,8 @@ void PreferencesWindow::CheckGainRange(int index) {
     if (!typed.text.empty()) field.Text = typed.text;
     if (typed.accepted) return;
     host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
-    s.SuppressRangeCheck = -1;
     field.Text = s.PrevFieldText;
-    if (field.CanFocusNow()) field.SetFocus();
+    ReturnFocusToRefusedBox(s, field);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "files/list_data.h"
+#include "forms/refused_entry.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/printer.h"
@@ -231,6 +232,10 @@ void VehicleSpecsWindow::LoadSpecSheet() {
             }
         });
     }
+    // Filled: the field that kept the focus while the window was away (the window gets no GotFocus
+    // of it back) is checked like any other when it is left, and a box of another window is not
+    // let through unchecked either.
+    ses.SuppressRangeCheck = 0;
     if (ses.BeginnerLevel == 1 && ses.TipShown[kTipVehicleSpecs] == 0) {
         ShowTipWith(kTipVehicleSpecs, {&f_.Line1, &f_.Line2, &f_.Line3[0]});
     }
@@ -369,16 +374,13 @@ void VehicleSpecsWindow::CheckSpecRange(int field) {
             if (!typed.text.empty()) box.Text = typed.text;
             if (!typed.accepted) {
                 host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
-                ses.SuppressRangeCheck = -1;
                 box.Text = ses.PrevFieldText;
-                if (box.CanFocusNow()) {
-                    // A field that kept the focus (its entry checked before a store) gets no
-                    // GotFocus of its own.
-                    if (box.HasFocus()) {
-                        Field_GotFocus(field);
-                    } else {
-                        box.SetFocus();
-                    }
+                // A field that kept the focus (its entry checked before a store) gets no GotFocus
+                // of its own.
+                if (box.HasFocus()) {
+                    Field_GotFocus(field);
+                } else {
+                    ReturnFocusToRefusedBox(ses, box);
                 }
             }
         }

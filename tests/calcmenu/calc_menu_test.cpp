@@ -227,7 +227,8 @@ TEST_F(CalcInputTest, AValueOutOfRangeIsRefusedWithTheExactMessage) {
     EXPECT_EQ(p.title, std::string("Warning"));
     EXPECT_EQ(p.icon, MsgIcon::Exclamation);
     EXPECT_EQ(f().CalcData[2].Text(), "45");
-    EXPECT_EQ(rig->m.session.SuppressRangeCheck, -1);
+    // Back with the focus, and nothing left behind that would let a later check pass unmade.
+    EXPECT_EQ(rig->m.session.SuppressRangeCheck, 0);
     EXPECT_TRUE(f().CalcData[2].HasFocus());
     // The limits themselves are accepted.
     for (const char* edge : {"360", "0"}) {
@@ -271,7 +272,7 @@ TEST_F(CalcInputTest, ATextWithNoNumberIsRefusedAsNotANumber) {
         ASSERT_EQ(rig->host.Prompts().size(), prompts + 1);
         EXPECT_EQ(rig->host.Prompts().back().text, c.message);
         EXPECT_EQ(f().CalcData[c.row].Text(), "45");
-        EXPECT_EQ(rig->m.session.SuppressRangeCheck, -1);
+        EXPECT_EQ(rig->m.session.SuppressRangeCheck, 0);
     }
     rig->ExpectNoProblems();
 }

@@ -93,7 +93,7 @@ TEST(GraphScales, LeavingABoxRewritesAndChecksIt) {
             EXPECT_EQ(p.text, c.message);
             EXPECT_EQ(p.title, std::optional<std::string>("Warning"));
             EXPECT_EQ(p.icon, MsgIcon::Exclamation);
-            EXPECT_EQ(rig.model.session.SuppressRangeCheck, -1);
+            EXPECT_EQ(rig.model.session.SuppressRangeCheck, 0);  // no later check is let pass
         }
     }
 }

@@ -436,6 +436,77 @@ TEST_F(LostInputTest, DiveRefusedOnThePressOfRollsArrowEndsThatPress) {
     EXPECT_EQ(roll->text().toStdString(), Format(Val(rollBefore) + 0.1, "##.00"));
 }
 
+// Dive keeps the focus of the main window while another window is used (the vehicle specs shown
+// and closed; an entry refused in the graph set-up, which is then closed) and gets no GotFocus when
+// the main window is back. What is typed into it then is checked and analysed as ever: never left
+// on the screen with the drawing still at the value before.
+TEST_F(LostInputTest, AnEntryInAMotionBoxThatKeptTheFocusMeanwhileIsCheckedAndAnalysed) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    for (int tip = 0; tip <= 40; ++tip) m.session.TipShown[tip] = 2;
+    ShowExampleWithDynamicTicked();
+    auto* dive = Widget<QLineEdit>(f.SpecData[0]);
+    ASSERT_NE(dive, nullptr);
+    const auto gridText = [&] {
+        std::string text;
+        for (int row = 0; row < f.Grid1.Rows(); ++row) {
+            for (int col = 0; col < f.Grid1.Cols(); ++col) text += f.Grid1.TextMatrix(row, col) + "|";
+        }
+        return text;
+    };
+    const auto useVehicleSpecs = [&] {
+        FrmHead& head = app_->VehicleSpecsForm();
+        host_.Run([&] { f.mnuVehicle.UserClick(); });
+        host_.SyncAll();
+        ASSERT_TRUE(head.Loaded());
+        host_.Run([&] { head.mnuBack.UserClick(); });
+        host_.SyncAll();
+        ASSERT_FALSE(head.Loaded());
+    };
+    const auto refuseInTheGraphSetUp = [&] {
+        host_.Run([&] { f.mnuGraph.UserClick(); });
+        host_.SyncAll();
+        FrmCalcData* tool = app_->CalcMenuWindow();
+        ASSERT_NE(tool, nullptr);
+        ASSERT_TRUE(tool->Visible());
+        int k = 0;
+        for (int row = 1; row <= kCalcInputRows && k == 0; ++row) {
+            if (tool->CalcData[row].Visible() && tool->CalcData[row].Enabled()) k = row;
+        }
+        ASSERT_NE(k, 0);
+        host_.Run([&] { tool->CalcData[k].SetFocus(); });
+        auto* box = Widget<QLineEdit>(tool->CalcData[k]);
+        TypeInto(box, "1,5");
+        Key(box, Qt::Key_Tab, "\t");
+        host_.SyncAll();
+        ASSERT_EQ(boxes_.size(), 1u);
+        EXPECT_NE(boxes_.front().find("\"1,5\" is not a number"), std::string::npos) << boxes_.front();
+        boxes_.clear();
+        host_.Run([&] { tool->Unload(); });
+        host_.SyncAll();
+    };
+    const struct {
+        const char* meanwhile;
+        std::function<void()> use;
+        const char* typed;
+    } cases[] = {{"vehicle specs", useVehicleSpecs, "3"}, {"graph set-up", refuseInTheGraphSetUp, "4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        host_.Run([&] { f.SpecData[0].SetFocus(); });
+        host_.SyncAll();
+        c.use();
+        ASSERT_EQ(f.ActiveControl(), &f.SpecData[0]);
+        const std::string before = gridText();
+        TypeInto(dive, c.typed);
+        Key(dive, Qt::Key_Tab, "\t");
+        host_.SyncAll();
+        EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+        EXPECT_EQ(dive->text().toStdString(), c.typed);
+        EXPECT_DOUBLE_EQ(m.session.MotionInputs[0], Val(c.typed));
+        EXPECT_TRUE(gridText() != before) << "the grid still shows the results from before";
+    }
+}
+
 TEST_F(LostInputTest, AClickThatBringsUpTheEditorsFirstTipStillActsOnceTheTipIsClosed) {
     Model& m = app_->TheModel();
     FrmMain& f = app_->Main();

@@ -70,41 +70,54 @@ TEST(VehicleSpecsWindowQtTest, ChangedSpecsReachTheMainWindowsResults) {
     EXPECT_NE(GridText(f), before);
 }
 
-TEST(VehicleSpecsWindowQtTest, AFractionTypedIntoASpecReadsAsInTheSpecGrid) {
-    ExampleApp x("kv-head-fraction");
-    ASSERT_TRUE(x.seeded);
-    ASSERT_TRUE(x.Open());
-    x.TheModel().session.TipShown[28] = 2;
-    x.ShowMain();
+// The example on the main window and the vehicle specs shown over it; each message box that comes
+// up is noted in `boxes` and closed.
+class VehicleSpecsEntryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(x.seeded);
+        ASSERT_TRUE(x.Open());
+        m.session.TipShown[28] = 2;
+        x.ShowMain();
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes.push_back(box->text().toStdString());
+                box->reject();
+            }
+        });
+        poll.start();
+        host.Run([&] { x.Main().mnuVehicle.OnClick(); });
+        host.SyncAll();
+        ASSERT_TRUE(head.Loaded());
+    }
+    QLineEdit* Field(int field) { return qobject_cast<QLineEdit*>(host.WidgetOf(head.SpecData[field])); }
+    // `text` typed key by key over the whole of the field's text.
+    static void TypeOver(QLineEdit* edit, const QString& text) {
+        edit->selectAll();
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(edit, &press);
+        }
+    }
+
+    ExampleApp x{"kv-head-entry"};
     QtHost& host = x.host;
     Model& m = x.TheModel();
     FrmHead& head = x.app->VehicleSpecsForm();
     std::vector<std::string> boxes;
     QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxes.push_back(box->text().toStdString());
-            box->reject();
-        }
-    });
-    poll.start();
-    host.Run([&] { x.Main().mnuVehicle.OnClick(); });
-    host.SyncAll();
-    ASSERT_TRUE(head.Loaded());
+};
 
+TEST_F(VehicleSpecsEntryTest, AFractionTypedIntoASpecReadsAsInTheSpecGrid) {
     // The height of the CG typed key by key as 21 1/2, then the wheelbase's box clicked.
-    auto* cg = qobject_cast<QLineEdit*>(host.WidgetOf(head.SpecData[0]));
-    auto* wheelbase = qobject_cast<QLineEdit*>(host.WidgetOf(head.SpecData[2]));
+    QLineEdit* cg = Field(0);
+    QLineEdit* wheelbase = Field(2);
     ASSERT_NE(cg, nullptr);
     ASSERT_NE(wheelbase, nullptr);
     host.Run([&] { head.SpecData[0].SetFocus(); });
     host.SyncAll();
-    cg->selectAll();
-    for (QChar c : QString("21 1/2")) {
-        QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(cg, &press);
-    }
+    TypeOver(cg, "21 1/2");
     ASSERT_EQ(cg->text().toStdString(), "21 1/2");
     QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
     QCoreApplication::sendEvent(wheelbase, &focus);
@@ -115,6 +128,38 @@ TEST(VehicleSpecsWindowQtTest, AFractionTypedIntoASpecReadsAsInTheSpecGrid) {
     host.SyncAll();
     EXPECT_FALSE(head.Loaded());
     EXPECT_EQ(m.specs.SpecText[30], "21.5");
+}
+
+// The wheelbase's field keeps the focus while the help window is up; the window reloads its fields
+// when it is active again, and the field gets no GotFocus. A partial number typed into it then is
+// refused when the window closes, as anywhere else, and the wheelbase stays as it was.
+TEST_F(VehicleSpecsEntryTest, AnEntryInTheFieldThatKeptTheFocusWhileTheHelpWasUpIsChecked) {
+    const std::string wheelbaseBefore = m.specs.SpecText[32];
+    host.Run([&] { head.SpecData[2].SetFocus(); });
+    host.SyncAll();
+    host.Run([&] { head.mnuHelp.UserClick(); });
+    host.SyncAll();
+    HelpForm& help = x.app->HelpWindowForm();
+    ASSERT_TRUE(help.Visible());
+    host.Run([&] { help.Unload(); });
+    host.SyncAll();
+    ASSERT_TRUE(head.Loaded());
+    ASSERT_EQ(host.ActiveForm(), &head);
+    ASSERT_EQ(head.ActiveControl(), &head.SpecData[2]);
+
+    QLineEdit* wheelbase = Field(2);
+    ASSERT_NE(wheelbase, nullptr);
+    TypeOver(wheelbase, "112,5");
+    ASSERT_EQ(head.SpecData[2].Text(), "112,5");
+    host.Run([&] { head.mnuBack.UserClick(); });
+    host.SyncAll();
+    // (Offscreen, the warning's window takes the activation from the closing window, whose
+    // deactivation stores the fields again: the same warning may come twice.)
+    ASSERT_FALSE(boxes.empty());
+    for (const std::string& box : boxes) {
+        EXPECT_NE(box.find("\"112,5\" is not a number: the decimal point is \".\""), std::string::npos) << box;
+    }
+    EXPECT_EQ(m.specs.SpecText[32], wheelbaseBefore);
 }
 
 }  // namespace

@@ -277,7 +277,7 @@ TEST_F(CellCommitTest, AnEntryOutsideItsLimitsIsRefusedWithTheExactWarning) {
         EXPECT_TRUE(f.Text3.Visible());
         EXPECT_EQ(f.Text3.Text(), before);
         EXPECT_EQ(EditorCell(), std::make_pair(c.row, c.col));
-        EXPECT_EQ(s.SuppressRangeCheck, -1);
+        EXPECT_EQ(s.SuppressRangeCheck, 0);  // no later check is let pass
     }
     EXPECT_TRUE(rig.host.Problems().empty());
 }

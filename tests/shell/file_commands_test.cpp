@@ -253,18 +253,36 @@ TEST(FileNewTest, QuestionAndTheWayToTheNewSuspensionWindow) {
     }
 }
 
-TEST(FileNewTest, AFailedSaveDoesNotGoOnToANewSuspension) {
-    MenuRig rig;
-    OpenChangedStreetFile(rig);
-    // The file's place became a folder: the write fails.
-    fs::remove(rig.Library() / "Street" / "car");
-    fs::create_directories(rig.Library() / "Street" / "car");
-    rig.host.ExpectMessage("before starting a New Suspension", MsgAnswer::Yes).ExpectMessage("", MsgAnswer::Ok);
-    rig.frm.mnuNew.OnClick();
-    rig.ExpectNoProblems();
-    EXPECT_EQ(rig.Count("new test"), 0);
-    EXPECT_EQ(rig.m.session.NewTestPending, 0);
-    EXPECT_EQ(rig.m.specs.SpecsChanged, 1);
+// Yes to the question, and the save writes nothing: the New is over. Nothing later (a Save of
+// another suspension, the vehicle specs closed) goes on to the new-suspension window.
+TEST(FileNewTest, ASaveThatWritesNothingDoesNotGoOnToANewSuspension) {
+    for (const bool example : {false, true}) {
+        SCOPED_TRACE(example ? "an example, which Save refuses" : "a write that fails");
+        MenuRig rig;
+        if (example) {
+            rig.Open("EXAMPLES", "Strut Front");
+            rig.m.specs.SpecsChanged = 1;
+            rig.host.ExpectMessage("before starting a New Suspension", MsgAnswer::Yes)
+                .ExpectMessage("You can NOT save", MsgAnswer::Ok);
+        } else {
+            OpenChangedStreetFile(rig);
+            // The file's place became a folder: the write fails.
+            fs::remove(rig.Library() / "Street" / "car");
+            fs::create_directories(rig.Library() / "Street" / "car");
+            rig.host.ExpectMessage("before starting a New Suspension", MsgAnswer::Yes).ExpectMessage("", MsgAnswer::Ok);
+        }
+        rig.frm.mnuNew.OnClick();
+        rig.ExpectNoProblems();
+        EXPECT_EQ(rig.Count("new test"), 0);
+        EXPECT_EQ(rig.m.session.NewTestPending, 0);
+        EXPECT_EQ(rig.m.specs.SpecsChanged, 1);
+        // A Save that writes afterwards stays a Save.
+        OpenChangedStreetFile(rig, "other");
+        rig.frm.mnuFilSave.OnClick();
+        rig.ExpectNoProblems();
+        EXPECT_TRUE(Contains(ReadBytes(rig.Library() / "Street" / "other"), "12.345"));
+        EXPECT_EQ(rig.Count("new test"), 0);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -75,7 +75,7 @@ TEST_F(MotionInputsTest, AnEntryOutsideTheLimitsIsRefusedAndTheBoxGetsItsTextBac
         EXPECT_EQ(p.title, std::optional<std::string>("Warning"));
         EXPECT_EQ(p.icon, MsgIcon::Exclamation);
         EXPECT_EQ(f.SpecData[c.box].Text(), "3");
-        EXPECT_EQ(s.SuppressRangeCheck, -1);
+        EXPECT_EQ(s.SuppressRangeCheck, 0);  // no later check is let pass
         EXPECT_TRUE(rig.calls.empty());
         EXPECT_DOUBLE_EQ(s.MotionInputs[c.box], 3);
     }

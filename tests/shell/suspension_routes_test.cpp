@@ -147,6 +147,18 @@ const auto kNothing = [](EditedProgramTest&) {};
 const auto kStrut = [](EditedProgramTest& t) { return t.Strut(); };
 const auto kPickStrut = [](EditedProgramTest& t) { t.Host().ExpectFileDialog(FileDialogKind::Open, t.Strut()); };
 
+// The history window with `path` as its second entry, opened by a double click on it.
+void OpenFromHistory(EditedProgramTest& t, const std::string& path) {
+    History& h = t.M().history;
+    h.HistoryFilePath[1] = path;
+    h.HistoryGraphTitle[1] = "strut front";
+    h.HistoryColumn2[1] = "2";
+    t.App().HistoryLog().Open();
+    FrmHistory& f = t.App().HistoryLog().Form();
+    f.Grid1.Row = 2;
+    f.Grid1.UserDblClick();
+}
+
 const std::vector<Route>& Routes() {
     static const std::vector<Route> routes = {
         {"FileOpen_Open", kOpenTitle, kChangedQuestion,
@@ -178,17 +190,13 @@ const std::vector<Route>& Routes() {
          [](EditedProgramTest& t) { t.Host().ExpectFileDialog(FileDialogKind::Open, t.OnMedia()); }, kNothing,
          [](EditedProgramTest& t) { return t.OnMedia(); }, "Strut Front", "22"},
         {"HistoryLog_DoubleClick", "Save Current Suspension before Opening New Suspension", kChangedQuestion,
-         [](EditedProgramTest& t) {
-             History& h = t.M().history;
-             h.HistoryFilePath[1] = t.Strut();
-             h.HistoryGraphTitle[1] = "strut front";
-             h.HistoryColumn2[1] = "2";
-             t.App().HistoryLog().Open();
-             FrmHistory& f = t.App().HistoryLog().Form();
-             f.Grid1.Row = 2;
-             f.Grid1.UserDblClick();
-         },
-         kNothing, kNothing, kStrut, "Strut Front", "22"},
+         [](EditedProgramTest& t) { OpenFromHistory(t, t.Strut()); }, kNothing, kNothing, kStrut, "Strut Front", "22"},
+        // An entry outside the library opens through the common dialog; Yes saves in the library
+        // save dialog first, and the open follows it.
+        {"HistoryLog_OutsideTheLibrary", "Save Current Suspension before Opening New Suspension", kChangedQuestion,
+         [](EditedProgramTest& t) { OpenFromHistory(t, t.OnMedia()); },
+         [](EditedProgramTest& t) { t.Host().ExpectFileDialog(FileDialogKind::Open, t.OnMedia()); }, kNothing,
+         [](EditedProgramTest& t) { return t.OnMedia(); }, "Strut Front", "22"},
         {"FileNew_StartNewSuspension", "Save Changes ?",
          "Do you want to save your changes to car0 before starting a New Suspension ?",
          [](EditedProgramTest& t) { t.App().Files().mnuNew_Click(); }, kNothing,
@@ -224,6 +232,14 @@ TEST_P(SuspensionRoutesTest, AsksFirstThenReplacesNamesAndKeepsTheWorkingCopy) {
         ExpectEditKept();
         return;
     }
+    // The cell editor left open on Upper Ball Joint's Rt Out, as the person had it before turning
+    // to the route.
+    FrmMain& f = app_->Main();
+    f.Grid1.Row = 1;
+    f.Grid1.Col = 2;
+    f.Grid1.OnClick();
+    ASSERT_TRUE(f.Text3.Visible());
+    ASSERT_EQ(f.Text3.Text(), "26.8");
     std::string kept = "car0";
     if (answer == MsgAnswer::No) {
         route.pick(*this);
@@ -248,6 +264,11 @@ TEST_P(SuspensionRoutesTest, AsksFirstThenReplacesNamesAndKeepsTheWorkingCopy) {
     // Yes kept the edit in the file saved; No gave it up, the file as it was saved before.
     EXPECT_EQ(StreetCell(kept), answer == MsgAnswer::Yes ? "26.8" : "26.6");
     ExpectOnScreen(route.path(*this), route.shownName, route.cell);
+    // No editor is left over the new grid holding the cell of the suspension replaced: Enter there
+    // stores nothing into the one on screen.
+    EXPECT_FALSE(f.Text3.Visible());
+    f.Text3.UserKeyPress(key::Return);
+    EXPECT_EQ(M().specs.PointSpecText(0, 0, 0), route.cell);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoute, SuspensionRoutesTest,
@@ -263,6 +284,27 @@ INSTANTIATE_TEST_SUITE_P(EveryRoute, SuspensionRoutesTest,
 
 // Selective Open copies one end of the chosen file onto the suspension on screen: it asks first
 // like any open, and the copy is a change of that suspension, in the working copy at once.
+// A value still being typed in the cell editor when the history window (a window of its own, no
+// menu of the main window) opens another suspension: it is stored first, so the question covers it
+// and Cancel keeps it.
+TEST_F(EditedProgramTest, AnEntryStillInTheCellEditorIsAChangeTheQuestionCovers) {
+    app_->Files().mnuFilSave_Click();
+    ASSERT_EQ(M().specs.SpecsChanged, 0);
+    FrmMain& f = app_->Main();
+    f.Grid1.Row = 1;
+    f.Grid1.Col = 2;
+    f.Grid1.OnClick();
+    ASSERT_TRUE(f.Text3.Visible());
+    f.Text3.UserEdit("27");
+    host_.ExpectMessage(kChangedQuestion, MsgAnswer::Cancel);
+    OpenFromHistory(*this, Strut());
+    ExpectNoProblems();
+    EXPECT_EQ(M().specs.PointSpecText(0, 0, 0), "27");
+    EXPECT_EQ(M().specs.SpecsChanged, 1);
+    EXPECT_EQ(M().specs.CurrentFilePath, Car0());
+    EXPECT_EQ(Copy().upperBallJointOut, "27");
+}
+
 TEST_F(EditedProgramTest, SelectiveOpenAsksFirstAndItsCopyIsAChangeInTheWorkingCopy) {
     host_.ExpectMessage(kChangedQuestion, MsgAnswer::Cancel)
         .ExpectMessage(kChangedQuestion, MsgAnswer::No)
