@@ -246,6 +246,47 @@ std::string TickLabel(const Chart& chart, const ChartAxis& axis, const ShownAxis
     return Trim(Format(v, GridlineLabelFormat(axis.labelFormat, shown.step, origin)));
 }
 
+// How the x axis' labels are set: in `font`, or a smaller one where the labels would otherwise run
+// into each other (long labels on a narrow plot, as on a printed page), so that each ends a label
+// gap short of the next; where even the smallest (seven tenths of the size) is too wide, only every
+// `every`-th line is labelled, counted from zero where the axis shows it, else from the first.
+struct XLabelLayout {
+    FontSpec font;
+    std::size_t every = 1;
+    std::size_t from = 0;
+    bool Shown(std::size_t i) const { return (i + every - from % every) % every == 0; }
+};
+
+XLabelLayout FitXLabels(const FontSpec& font, const std::vector<std::string>& labels, const std::vector<double>& ticks,
+                        const std::vector<double>& at, double heightTwips, const TextMetrics& metrics) {
+    constexpr double kSmallestShare = 0.7;
+    XLabelLayout layout;
+    layout.font = font;
+    const double reach = ticks.empty() ? 0 : std::max(std::fabs(ticks.front()), std::fabs(ticks.back()));
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        if (std::fabs(ticks[i]) <= 1e-9 * reach) layout.from = i;
+    }
+    const auto fits = [&](const XLabelLayout& l) {
+        std::size_t before = labels.size();
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (!l.Shown(i)) continue;
+            if (before < labels.size()) {
+                const double half = (UnitsOfTwips(metrics.WidthTwips(l.font, labels[before]), heightTwips) +
+                                     UnitsOfTwips(metrics.WidthTwips(l.font, labels[i]), heightTwips)) /
+                                    2;
+                if (std::fabs(at[i] - at[before]) < half + kLabelGap) return false;
+            }
+            before = i;
+        }
+        return true;
+    };
+    for (double share = 0.9; !fits(layout) && share >= kSmallestShare - 1e-9; share -= 0.1) {
+        layout.font.size = font.size * share;
+    }
+    while (!fits(layout) && layout.every < labels.size()) ++layout.every;
+    return layout;
+}
+
 }  // namespace
 
 ChartGeometry Chart::Geometry(double widthTwips, double heightTwips, const TextMetrics& metrics) const {
@@ -365,12 +406,18 @@ DisplayList Chart::Render(double widthTwips, double heightTwips, const TextMetri
 
     const FontSpec labelFont = FontOfEm(kLabelEm, heightTwips);
     const double lineUnits = UnitsOfTwips(metrics.LineHeightTwips(labelFont), heightTwips);
+    std::vector<std::string> xLabels;
+    std::vector<double> xAt;
     for (std::size_t i = 0; i < xTicks.size(); ++i) {
-        const double x = ViewX(xTicks[i], g);
-        line(x, g.plotBottom, x, g.plotBottom - kTickLength, textColor);
-        const std::string t = TickLabel(*this, xAxis, shownX_, xTicks[i], static_cast<int>(i) + 1, true);
-        const double w = UnitsOfTwips(metrics.WidthTwips(labelFont, t), heightTwips);
-        text(x - w / 2, g.plotBottom - kTickLength - 4, t, textColor, labelFont);
+        xLabels.push_back(TickLabel(*this, xAxis, shownX_, xTicks[i], static_cast<int>(i) + 1, true));
+        xAt.push_back(ViewX(xTicks[i], g));
+    }
+    const XLabelLayout xLayout = FitXLabels(labelFont, xLabels, xTicks, xAt, heightTwips, metrics);
+    for (std::size_t i = 0; i < xTicks.size(); ++i) {
+        line(xAt[i], g.plotBottom, xAt[i], g.plotBottom - kTickLength, textColor);
+        if (!xLayout.Shown(i)) continue;
+        const double w = UnitsOfTwips(metrics.WidthTwips(xLayout.font, xLabels[i]), heightTwips);
+        text(xAt[i] - w / 2, g.plotBottom - kTickLength - 4, xLabels[i], textColor, xLayout.font);
     }
     for (std::size_t i = 0; i < yTicks.size(); ++i) {
         const double y = ViewY(yTicks[i], g);

@@ -112,6 +112,67 @@ TEST(ChartAxes, YLabelsKeepTheirGapFromTheTicks) {
     EXPECT_GT(labels, 2);
 }
 
+// The x axis' tick labels never run into each other. Where long labels would on a narrow plot (a
+// graph on a printed page is about as wide as it is high), they are set in a smaller face, down to
+// seven tenths of the size, and where even that is too wide only every second (third, ...) line is
+// labelled, counted from zero where the axis shows it; each label shown names its line's value and
+// ends a label gap (10 units) short of the next. Labels that fit keep the face of the y labels.
+TEST(ChartAxes, XLabelsKeepALabelGapBetweenThem) {
+    struct Case {
+        ChartAxis x;
+        double widthTwips, heightTwips;
+        bool smaller;
+        std::size_t every, from;  // the lines labelled: every `every`-th from line `from`
+    };
+    const Case cases[] = {
+        // Eleven labels such as "-4999.975" (9 characters, each half the label height wide here)
+        // under a plot 1250 units wide: they fit at eight tenths of the size.
+        {ChartAxis{-4999.75, -5000, 10, true, ".000"}, 9000, 7200, true, 1, 0},
+        // Narrower plots: every second line, then every third, from the first.
+        {ChartAxis{-4999.75, -5000, 10, true, ".000"}, 6800, 7200, true, 2, 0},
+        {ChartAxis{-4999.75, -5000, 10, true, ".000"}, 4200, 7200, true, 3, 0},
+        // Across zero (-.0075 to .01 by .00125, zero the seventh line) the labelled lines are
+        // counted from zero.
+        {ChartAxis{0.01, -0.0075, 8, true, ".0000"}, 6000, 7200, true, 2, 6},
+        // The same labels in a wide window, and short ones on the page, keep the face and all show.
+        {ChartAxis{-4999.75, -5000, 10, true, ".000"}, 24000, 6455, false, 1, 0},
+        {ChartAxis{2, -2, 4, true, ".000"}, 6800, 7200, false, 1, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << k.x.min << ".." << k.x.max << " on " << k.widthTwips << " x " << k.heightTwips);
+        Chart c = ThreeSets();
+        c.xAxis = k.x;
+        c.Draw();
+        const DisplayList list = c.Render(k.widthTwips, k.heightTwips, DefaultTextMetrics());
+        const ChartGeometry g = c.Geometry(k.widthTwips, k.heightTwips, DefaultTextMetrics());
+        std::vector<const DrawOp*> xLabels;
+        double ySize = 0;
+        for (const DrawOp& op : list.Ops()) {
+            if (op.kind != DrawOpKind::Text || op.text.empty()) continue;
+            if (op.y1 <= g.plotBottom) {
+                xLabels.push_back(&op);
+            } else if (op.x1 < g.plotLeft) {
+                ySize = op.font.size;
+            }
+        }
+        const std::vector<double> ticks = AxisTicks(c.ShownX());
+        std::vector<double> labelled;
+        for (std::size_t i = k.from % k.every; i < ticks.size(); i += k.every) labelled.push_back(ticks[i]);
+        ASSERT_EQ(xLabels.size(), labelled.size());
+        for (std::size_t i = 0; i < xLabels.size(); ++i) {
+            EXPECT_NEAR(Val(xLabels[i]->text), labelled[i], 1e-9) << xLabels[i]->text;
+            EXPECT_EQ(xLabels[i]->font.size < ySize, k.smaller) << xLabels[i]->text;
+            EXPECT_GE(xLabels[i]->font.size, 0.7 * ySize - 1e-9);
+            if (i == 0) continue;
+            const DrawOp& before = *xLabels[i - 1];
+            const double end =
+                before.x1 + DefaultTextMetrics().WidthTwips(before.font, before.text) * 1000.0 / k.heightTwips;
+            EXPECT_GE(xLabels[i]->x1 - end, 10 - 1e-9) << before.text << " and " << xLabels[i]->text;
+        }
+    }
+}
+
 TEST(ChartData, HiddenSetsColoursAndHits) {
     Chart c = ThreeSets();
     c.Draw();
