@@ -352,10 +352,11 @@ void VehicleSpecsWindow::List_Click(ComboBox& list) {
 // ---------------------------------------------------------------------------------------------
 // Range check and store
 
-void VehicleSpecsWindow::CheckSpecRange(int field) {
+bool VehicleSpecsWindow::CheckSpecRange(int field) {
     Session& ses = m_.session;
     const Specs& s = m_.specs;
     TextBox& box = f_.SpecData[field];
+    bool accepted = true;
     if (!box.Text().empty()) {
         HelpBox().Caption = "";
         if (ses.SuppressRangeCheck != -1) {
@@ -373,6 +374,7 @@ void VehicleSpecsWindow::CheckSpecRange(int field) {
             const TypedNumber typed = CheckTypedNumber(number, box.Text());
             if (!typed.text.empty()) box.Text = typed.text;
             if (!typed.accepted) {
+                accepted = false;
                 host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
                 box.Text = ses.PrevFieldText;
                 // A field that kept the focus (its entry checked before a store) gets no GotFocus
@@ -386,17 +388,23 @@ void VehicleSpecsWindow::CheckSpecRange(int field) {
         }
     }
     if (field >= kFieldFirstWeight && field <= kFieldLastWeight) UpdateWeights();
+    return accepted;
+}
+
+bool VehicleSpecsWindow::CheckPendingField() {
+    for (TextBox& box : f_.SpecData) {
+        if (!box.HasFocus() || box.Text() == m_.session.PrevFieldText) continue;
+        const bool accepted = CheckSpecRange(box.Index());
+        // Checked: nothing of its own is pending until it is typed into again.
+        m_.session.PrevFieldText = box.Text;
+        return accepted;
+    }
+    return true;
 }
 
 void VehicleSpecsWindow::StoreSpecs() {
     Specs& s = m_.specs;
-    for (TextBox& box : f_.SpecData) {
-        if (box.HasFocus() && box.Text() != m_.session.PrevFieldText) {
-            CheckSpecRange(box.Index());
-            // Checked: nothing of its own is pending until it is typed into again.
-            m_.session.PrevFieldText = box.Text;
-        }
-    }
+    CheckPendingField();
     SkipOnFault([&] {
         if (f_.cmbSpecData[kFieldSymmetric].ListIndex() > 0) {
             host_.MsgBox(kSymmetricChassisText);
@@ -538,6 +546,7 @@ void VehicleSpecsWindow::Form_Unload(int& cancel) {
 // Printing
 
 void VehicleSpecsWindow::PrintSpecSheet() {
+    if (!CheckPendingField()) return;
     const std::string answer = host_.InputBox(m_.session.MsgPrintComment, std::string("Report Comment"), " ");
     if (answer.empty()) return;
     const std::string title = "Kestrova Vehicle Specs\r\nReport Comment:   " + answer;

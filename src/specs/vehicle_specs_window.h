@@ -92,11 +92,15 @@ class VehicleSpecsWindow {
     // The suspension tabs and the fields that depend on the lists; the weight results.
     void UpdateFieldStates();
     void UpdateWeights();
-    // The focus leaves text field `field`.
-    void CheckSpecRange(int field);
+    // The focus leaves text field `field`; false when its entry was refused.
+    bool CheckSpecRange(int field);
+    // An entry still in the field with the focus (a menu command or the window's closing take no
+    // focus) is checked as leaving the field does; false when it was refused (the field shows its
+    // text from before).
+    bool CheckPendingField();
     // Stores every field into the specs, with the corrections, and derives the current end's type.
-    // An entry still in the field with the focus (the window closing or a menu command, which
-    // take no focus) is checked first, as leaving the field does: a refused one is not stored.
+    // An entry still in its field is checked first (`CheckPendingField`): a refused one is not
+    // stored.
     void StoreSpecs();
     // Before the window closes: asks on a change to or from a "3 Link" rear type; `cancel` keeps the
     // window open.
@@ -105,7 +109,8 @@ class VehicleSpecsWindow {
     void EraseSpecs();
     // A calculator button (0 CG height, 1 corner weights, 6 and 36 the anti-roll-bar rates).
     void OpenSpecCalculator(int button);
-    // File > Print and File > Windows Print Setup.
+    // File > Print and File > Windows Print Setup. The sheet shows only checked entries: an entry
+    // still in its field is checked first, and a refused one ends the print.
     void PrintSpecSheet();
     void PrintSetup();
 

@@ -184,8 +184,10 @@ TEST(VehicleSpecsWindowTest, RangeCheckWritesTheValueBackAndRefusesOutOfRange) {
 
 // An entry still in its field when the window closes (Back, the close box, a click on the main
 // window: none takes the focus) is checked as leaving the field would: a refused one is not
-// stored, an accepted one is stored as read.
-TEST(VehicleSpecsWindowTest, AnEntryStillInItsFieldIsCheckedBeforeTheStore) {
+// stored, an accepted one is stored as read. File > Print (a menu, which takes no focus either)
+// checks it too before it prints the sheet: a refused entry ends the print, so no sheet shows a
+// value the field then refuses.
+TEST(VehicleSpecsWindowTest, AnEntryStillInItsFieldIsCheckedBeforeTheStoreOrThePrint) {
     struct Case {
         const char* typed;
         const char* stored;
@@ -198,16 +200,26 @@ TEST(VehicleSpecsWindowTest, AnEntryStillInItsFieldIsCheckedBeforeTheStore) {
         {"3/8 1", "100", "Wheelbase, inches: \"3/8 1\" is not a number.  Enter a number between  0 and  250 ."},
         {"112 1/2", "112.5", nullptr},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        HeadRig r;
-        r.Open();
-        r.Type(2, c.typed);
-        if (c.warning != nullptr) r.host.ExpectMessage(c.warning, MsgAnswer::Ok);
-        r.form.mnuBack.UserClick();
-        EXPECT_TRUE(r.host.Problems().empty()) << ::testing::PrintToString(r.host.Problems());
-        EXPECT_EQ(r.host.Prompts().size(), c.warning != nullptr ? 1u : 0u);
-        EXPECT_EQ(r.m.specs.SpecText[32], c.stored);
+    for (const bool print : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (print ? " print" : " back"));
+            HeadRig r;
+            r.m.session.MsgPrintComment = "Enter a comment";
+            r.Open();
+            r.Type(2, c.typed);
+            if (c.warning != nullptr) r.host.ExpectMessage(c.warning, MsgAnswer::Ok);
+            if (print) {
+                if (c.warning == nullptr) r.host.ExpectInput("Enter a comment", "Before the race");
+                r.form.mnuPrint.UserClick();
+                EXPECT_EQ(r.form.SpecData[2].Text(), c.stored);
+                EXPECT_EQ(r.host.TestPrinter().Documents().size(), c.warning != nullptr ? 0u : 1u);
+                // Checked once: the close that follows has nothing left to check.
+            }
+            r.form.mnuBack.UserClick();
+            EXPECT_TRUE(r.host.Problems().empty()) << ::testing::PrintToString(r.host.Problems());
+            EXPECT_EQ(r.host.Prompts().size(), (c.warning != nullptr ? 1u : 0u) + (print && !c.warning ? 1u : 0u));
+            EXPECT_EQ(r.m.specs.SpecText[32], c.stored);
+        }
     }
 }
 
