@@ -1,20 +1,22 @@
 // Clicks and keys a person must not lose, through the real widgets, offscreen: a click that moves the
 // focus out of a box runs the box's check first and then itself, and a message that comes while the
-// button is down ends the press (no click, no arrow repeating); the menu shortcuts see the state the
-// open menu shows; the spec grid's cell editor takes Esc, Tab and a click on another cell; a modal
-// dialog belongs to the window it was opened over; a click that answers a message box leaves the
-// window that opened the box open.
+// button is down ends the press (no click, no arrow repeating); the wheel chooses nothing in a list
+// without the focus; the menu shortcuts see the state the open menu shows; the spec grid's cell
+// editor takes Esc, Tab and a click on another cell; a modal dialog belongs to the window it was
+// opened over; a click that answers a message box leaves the window that opened the box open.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QWindow>
 #include <string>
 #include <vector>
@@ -98,6 +100,40 @@ TEST_F(FocusCheckTest, AClickThatTakesTheFocusFromABoxRunsTheBoxsCheckWithTheCli
     EXPECT_EQ(log, (std::vector<std::string>{"check, input held: yes", "click"}));
     EXPECT_EQ(form.ActiveControl(), &form.Command2);
     EXPECT_FALSE(host.InputHeld());
+}
+
+// The wheel turned over `w`: one notch down, the pointer in its middle.
+void TurnWheelDown(QWidget* w) {
+    const QPointF middle = QRectF(w->rect()).center();
+    QWheelEvent e(middle, QPointF(w->mapToGlobal(middle.toPoint())), QPoint(), QPoint(0, -120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// A list turned by the wheel acts at once, but the wheel takes no focus: over a list without the
+// focus it chooses nothing (the entry in the box is left unchecked and unread), and once the list
+// has the focus (the box left and checked) it chooses.
+TEST_F(FocusCheckTest, TheWheelOverAListWithoutTheFocusChoosesNothing) {
+    form.Text1.OnLostFocus = [&] { log.push_back("check"); };
+    form.Combo1.OnClick = [&] { log.push_back("choice " + std::to_string(form.Combo1.ListIndex)); };
+    ShowActive(host, form, &form.Text1);
+    log.clear();
+    auto* list = qobject_cast<QComboBox*>(host.WidgetOf(form.Combo1));
+    ASSERT_NE(list, nullptr);
+
+    TurnWheelDown(list);
+    host.SyncAll();
+    EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
+    EXPECT_EQ(form.Combo1.ListIndex(), 0);
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(form.ActiveControl(), &form.Text1);
+
+    host.Run([&] { form.Combo1.SetFocus(); });
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == list; }));
+    TurnWheelDown(list);
+    host.SyncAll();
+    EXPECT_EQ(log, (std::vector<std::string>{"check", "choice 1"}));
+    EXPECT_EQ(form.Combo1.ListIndex(), 1);
 }
 
 // The up arrow of a spin button's widget.

@@ -4,6 +4,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFile>
@@ -604,7 +605,15 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
             // A message box or dialog over the form is a window of its own and takes its input.
             const auto* widget = qobject_cast<const QWidget*>(watched);
             const Control* c = widget != nullptr ? FormOfWindow(widget->window()) : ControlOf(watched);
-            return c != nullptr && !c->ParentForm().Enabled;
+            if (c != nullptr && !c->ParentForm().Enabled) return true;
+            // The wheel turns a list's choice only while the list has the focus (a click or a key
+            // gives it): a choice made under the pointer alone would act before the box being
+            // typed into was left and checked.
+            if (event->type() == QEvent::Wheel) {
+                const auto* list = qobject_cast<const QComboBox*>(watched);
+                return list != nullptr && !list->hasFocus() && FormOfWindow(list->window()) != nullptr;
+            }
+            return false;
         }
         case QEvent::FocusIn: {
             if (Updating()) return false;
