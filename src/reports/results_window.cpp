@@ -174,7 +174,8 @@ void ResultsWindow::LayoutResultsWindow() {
 }
 
 void ResultsWindow::mnuClose_Click() {
-    form_.Unload();
+    // The suspension is whole again before the window goes: the main window's refresh on its return
+    // shows it and, when the comments put back are an edit, saves the working copy with them.
     Session& s = m_.session;
     Specs& sp = m_.specs;
     const std::int16_t end = s.CurrentEnd;
@@ -183,11 +184,15 @@ void ResultsWindow::mnuClose_Click() {
     if (!ok) host_.MsgBox(kReloadFailed);
     s.CurrentEnd = end;
     if (s.CommentsSaved == 1) {
+        const bool edited = sp.TestComments != sp.SavedTestComments || sp.SecondComments != sp.SavedSecondComments ||
+                            sp.ThirdComments != sp.SavedThirdComments;
         sp.SecondComments = sp.SavedSecondComments;
         sp.ThirdComments = sp.SavedThirdComments;
         sp.TestComments = sp.SavedTestComments;
         frmMain_.Text2.Text = sp.TestComments;
+        if (edited) sp.MarkChanged();
     }
+    form_.Unload();
 }
 
 void ResultsWindow::PrintResults() {

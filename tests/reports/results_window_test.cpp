@@ -215,7 +215,24 @@ TEST_F(ResultsWindowTest, CommandsAndBackWithRestoredComments) {
     EXPECT_EQ(model->specs.TestComments, "edited");
     EXPECT_EQ(model->specs.SecondComments, "second");
     EXPECT_EQ(frmMain.Text2.Text(), "edited");
+    // Comments put back that differ from the reloaded ones are an edit of the suspension.
+    EXPECT_EQ(model->specs.SpecsChanged, 1);
+    EXPECT_EQ(model->specs.ChangedForSave, 1);
     EXPECT_TRUE(host.Problems().empty());
+}
+
+TEST_F(ResultsWindowTest, BackPutsTheSuspensionBackBeforeTheWindowGoes) {
+    Sweep(1, 2, 3);
+    window.FillResultsDisplay();
+    calls.clear();
+    // The main window's refresh on its return sees the reloaded suspension with its comments back.
+    form.OnUnload = [this](int&) { calls.push_back("unload " + model->specs.TestComments); };
+    model->session.CommentsSaved = 1;
+    model->specs.SavedTestComments = "from the file";  // OK without an edit
+    form.mnuClose.OnClick();
+    EXPECT_EQ(calls, (std::vector<std::string>{"reload", "unload from the file"}));
+    EXPECT_EQ(model->specs.SpecsChanged, 0);
+    EXPECT_EQ(model->specs.ChangedForSave, 0);
 }
 
 TEST(ConditionsTextTest, HoldsAndStaticSettings) {
