@@ -4,16 +4,13 @@
 // on disk holds the new comments (a restart after a crash brings them back).
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QWindow>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +20,7 @@
 #include "files/file_names.h"
 #include "files/suspension_file_format.h"
 #include "menu_driven_test.h"
+#include "window_shot.h"
 
 namespace kv::qt {
 namespace {
@@ -51,24 +49,6 @@ void TypeAtStart(QtHost& host, const Control& box, const std::string& text) {
         QCoreApplication::sendEvent(edit, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::ShiftModifier, t);
         QCoreApplication::sendEvent(edit, &release);
-    }
-}
-
-// A click of the left button on the menu bar's item `caption`, as the window system hands it over.
-void ClickBarItem(QMenuBar* bar, const QString& caption) {
-    QAction* item = nullptr;
-    for (QAction* a : bar->actions()) {
-        if (a->text() == caption) item = a;
-    }
-    ASSERT_NE(item, nullptr) << caption.toStdString();
-    const QPoint at = bar->actionGeometry(item).center();
-    QWindow* window = bar->window()->windowHandle();
-    ASSERT_NE(window, nullptr);
-    const QPoint local = bar->mapTo(bar->window(), at);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, local, bar->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &e);
     }
 }
 
