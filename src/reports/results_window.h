@@ -4,8 +4,9 @@
 // screen), with the conditions texts above; `LayoutResultsWindow` fits the grid to the window. From
 // the window the user prints (the print options dialog in mode 0), exports the grid as ASCII,
 // edits the comments, reopens the report set-up, opens help, or goes Back to the main window, which
-// reloads the working copy saved when the report set-up opened. Closing the window in any way shows
-// the main window's panels again.
+// reloads the working copy saved when the report set-up opened and puts the comments kept by the
+// comments window's OK back (an edit of the suspension when they differ), all before the window
+// closes. Closing the window in any way shows the main window's panels again.
 
 #include <cstdint>
 #include <functional>
