@@ -93,7 +93,12 @@ TEST_F(CommentEditsTest, TheVehicleSpecsCommentsBox) {
     ExpectEditKept();
 }
 
-TEST_F(CommentEditsTest, TheResultsWindowsCommentsWindow) {
+// The comments window over the results window of a roll sweep: the comments typed and OK, then the
+// results window left through Back or through its close box.
+class ResultsCommentsTest : public CommentEditsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ResultsCommentsTest, TheCommentsWindowsEditIsKept) {
+    const bool back = GetParam();
     const char* items[] = {" 0", " 2", " 0", "-3", "3", "1", " 0"};
     for (int i = 0; i < 7; ++i) m().sweep.ReportSettings[i] = items[i];
     m().sweep.ReportOutputsSelected[0] = 1;
@@ -120,12 +125,21 @@ TEST_F(CommentEditsTest, TheResultsWindowsCommentsWindow) {
     ok->click();
     ASSERT_TRUE(WaitFor([&] { return !box.Loaded(); }));
 
-    ClickBarItem(window->menuBar(), "Back");
+    if (back) {
+        ClickBarItem(window->menuBar(), "Back");
+    } else {
+        window->close();
+    }
     ASSERT_TRUE(WaitFor([&] { return !results.Loaded(); }));
     x_.host.SyncAll();
     QCoreApplication::processEvents();
     ExpectEditKept();
 }
+
+INSTANTIATE_TEST_SUITE_P(LeftBy, ResultsCommentsTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Back" : "TheCloseBox");
+                         });
 
 }  // namespace
 }  // namespace kv::qt

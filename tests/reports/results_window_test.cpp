@@ -221,18 +221,26 @@ TEST_F(ResultsWindowTest, CommandsAndBackWithRestoredComments) {
     EXPECT_TRUE(host.Problems().empty());
 }
 
-TEST_F(ResultsWindowTest, BackPutsTheSuspensionBackBeforeTheWindowGoes) {
+TEST_F(ResultsWindowTest, EveryCloseButOnlyAnEditMarksTheSuspension) {
+    // OK without an edit, then Back: the comments are the reloaded ones, nothing is marked.
     Sweep(1, 2, 3);
     window.FillResultsDisplay();
-    calls.clear();
-    // The main window's refresh on its return sees the reloaded suspension with its comments back.
-    form.OnUnload = [this](int&) { calls.push_back("unload " + model->specs.TestComments); };
     model->session.CommentsSaved = 1;
-    model->specs.SavedTestComments = "from the file";  // OK without an edit
+    model->specs.SavedTestComments = "from the file";
     form.mnuClose.OnClick();
-    EXPECT_EQ(calls, (std::vector<std::string>{"reload", "unload from the file"}));
     EXPECT_EQ(model->specs.SpecsChanged, 0);
     EXPECT_EQ(model->specs.ChangedForSave, 0);
+    // An edit, then the close box: no reload, the comments go into the main window's comments box.
+    window.FillResultsDisplay();
+    model->specs.TestComments = "from the file";
+    frmMain.Text2.Text = "from the file";
+    model->specs.SavedTestComments = "edited";
+    form.UserClose();
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_EQ(model->specs.TestComments, "edited");
+    EXPECT_EQ(frmMain.Text2.Text(), "edited");
+    EXPECT_EQ(model->specs.SpecsChanged, 1);
+    EXPECT_EQ(model->specs.ChangedForSave, 1);
 }
 
 TEST(ConditionsTextTest, HoldsAndStaticSettings) {
