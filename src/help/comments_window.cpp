@@ -11,7 +11,7 @@ CommentsWindow::CommentsWindow(FrmDispCmnts& form, Model& model, Host& host) : f
     form_.OnDeactivate = [this] { Cancel(); };
     form_.Command1[0].OnClick = [this] { Ok(); };
     form_.Command1[2].OnClick = [this] { Cancel(); };
-    for (int i = 0; i <= 2; ++i) form_.Text1[i].OnChange = [this] { m_.specs.SpecsChanged = 1; };
+    for (int i = 0; i <= 2; ++i) form_.Text1[i].OnChange = [this] { m_.specs.MarkChanged(); };
 }
 
 void CommentsWindow::Activate() {

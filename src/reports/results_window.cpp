@@ -48,6 +48,7 @@ ResultsWindow::ResultsWindow(FrmDispGrid& form, FrmMain& frmMain, Model& model, 
     };
     f.OnResize = [this] { LayoutResultsWindow(); };
     f.OnUnload = [this](int&) {
+        PutCommentsBack();
         frmMain_.Picture2.Visible = true;
         frmMain_.Picture3.Visible = true;
     };
@@ -174,20 +175,29 @@ void ResultsWindow::LayoutResultsWindow() {
 }
 
 void ResultsWindow::mnuClose_Click() {
-    form_.Unload();
+    // The suspension is whole again before the window goes (its unload puts the comments back): the
+    // main window's refresh on its return shows it and saves the working copy with an edit.
     Session& s = m_.session;
-    Specs& sp = m_.specs;
     const std::int16_t end = s.CurrentEnd;
     s.FileOpenFailed = 0;
     const bool ok = links_.ReloadWorkingCopy ? links_.ReloadWorkingCopy() : true;
     if (!ok) host_.MsgBox(kReloadFailed);
     s.CurrentEnd = end;
-    if (s.CommentsSaved == 1) {
-        sp.SecondComments = sp.SavedSecondComments;
-        sp.ThirdComments = sp.SavedThirdComments;
-        sp.TestComments = sp.SavedTestComments;
-        frmMain_.Text2.Text = sp.TestComments;
-    }
+    form_.Unload();
+}
+
+void ResultsWindow::PutCommentsBack() {
+    Session& s = m_.session;
+    Specs& sp = m_.specs;
+    if (s.CommentsSaved != 1) return;
+    const bool edited = sp.TestComments != sp.SavedTestComments || sp.SecondComments != sp.SavedSecondComments ||
+                        sp.ThirdComments != sp.SavedThirdComments;
+    sp.SecondComments = sp.SavedSecondComments;
+    sp.ThirdComments = sp.SavedThirdComments;
+    sp.TestComments = sp.SavedTestComments;
+    // The main window's comments box is what its working-copy save takes.
+    frmMain_.Text2.Text = sp.TestComments;
+    if (edited) sp.MarkChanged();
 }
 
 void ResultsWindow::PrintResults() {

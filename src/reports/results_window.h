@@ -4,8 +4,9 @@
 // screen), with the conditions texts above; `LayoutResultsWindow` fits the grid to the window. From
 // the window the user prints (the print options dialog in mode 0), exports the grid as ASCII,
 // edits the comments, reopens the report set-up, opens help, or goes Back to the main window, which
-// reloads the working copy saved when the report set-up opened. Closing the window in any way shows
-// the main window's panels again.
+// reloads the working copy saved when the report set-up opened. Closing the window in any way puts
+// the comments kept by the comments window's OK back (an edit of the suspension when they differ)
+// and shows the main window's panels again, before the main window is active again.
 
 #include <cstdint>
 #include <functional>
@@ -66,6 +67,9 @@ class ResultsWindow {
 
     // Commands and events.
     void mnuClose_Click();
+    // Every close: the comments kept by the comments window's OK (`CommentsSaved`) go back into the
+    // suspension and the main window's comments box; a change to what it held marks an edit.
+    void PutCommentsBack();
     void PrintResults();
     void mnuWorksheet_Click();
     void mnuPrintSetup_Click();

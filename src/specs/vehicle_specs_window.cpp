@@ -131,7 +131,11 @@ VehicleSpecsWindow::VehicleSpecsWindow(Model& model, Host& host, FrmHead& form, 
     f_.Frame3D3.OnClick = [this] {
         if (f_.Command2[1].CanFocusNow()) f_.Command2[1].SetFocus();
     };
-    f_.Text1.OnChange = [this] { m_.specs.TestComments = f_.Text1.Text(); };
+    // The comments are the suspension's as much as any spec: an edit marks it changed like one.
+    f_.Text1.OnChange = [this] {
+        m_.specs.TestComments = f_.Text1.Text();
+        MarkChanged();
+    };
     f_.Command2.Wire([this](CommandButton& b) { b.OnClick = [this] { f_.Unload(); }; });
 }
 
@@ -498,8 +502,8 @@ void VehicleSpecsWindow::EraseSpecs() {
     s.HeadFileName = "";
     f_.Text1.Text = "";
     s.TestComments = "";
+    s.MarkChanged();
     s.HeadSpecsChangedFlag = 0;
-    s.SpecsChanged = 1;
     host_.DoEvents();
 }
 

@@ -4,6 +4,7 @@
 // help texts and limits from the caption file and loads every field from the specs; when it loses
 // the activation to a window it opened itself it stores the fields back and stays, otherwise it
 // closes, and every close stores (after the question on a change between "3 Link" rear types).
+// Typing in any field, the comments included, marks the suspension changed; filling them does not.
 // Typed numbers are checked against their limits when their field loses the focus; the corner
 // weights' total and shares follow the weights; four buttons open the calculation menu as a
 // calculator for a spec; File > New blanks the general specs and the comments; File > Print prints

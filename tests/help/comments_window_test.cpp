@@ -40,8 +40,11 @@ TEST_F(CommentsWindowTest, OpeningAndCancellingStoreNothing) {
     EXPECT_EQ(form.Text1[0].Text(), "Baseline setup");
     EXPECT_FALSE(form.Text1[1].Visible());
     EXPECT_EQ(sp.SpecsChanged, 0);
+    sp.ChangedForSave = 0;
     form.Text1[0].Text = "Baseline setupX";
+    // Typing marks a change as any edit does: the next refresh saves the working copy too.
     EXPECT_EQ(sp.SpecsChanged, 1);
+    EXPECT_EQ(sp.ChangedForSave, 1);
     form.Command1[2].UserClick();
     EXPECT_FALSE(form.Loaded());
     EXPECT_EQ(sp.TestComments, "Baseline setup");

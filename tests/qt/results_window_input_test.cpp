@@ -2,14 +2,10 @@
 // commands after the export dialog, which its File menu opens, has closed.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QWindow>
 #include <functional>
 
 #include "analysis/sweep_driver.h"
@@ -25,25 +21,6 @@ bool WaitFor(const std::function<bool()>& done) {
     clock.start();
     while (!done() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
-}
-
-// A click of the left button on the menu bar's item `caption`, handed to its window as the window
-// system hands it over.
-void ClickBarItem(QMenuBar* bar, const QString& caption) {
-    QAction* item = nullptr;
-    for (QAction* a : bar->actions()) {
-        if (a->text() == caption) item = a;
-    }
-    ASSERT_NE(item, nullptr) << caption.toStdString();
-    const QPoint at = bar->actionGeometry(item).center();
-    QWindow* window = bar->window()->windowHandle();
-    ASSERT_NE(window, nullptr);
-    const QPoint local = bar->mapTo(bar->window(), at);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, local, bar->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &e);
-    }
 }
 
 class ResultsWindowInputTest : public ::testing::Test {

@@ -1,15 +1,19 @@
 #pragma once
 // Keeping a shown window as a PNG beside the test executable, for a person to look at, and the small
 // helpers the window tests share around it: a composite of a window over the main window, the colour
-// count of a region, and an act on the next modal dialog.
+// count of a region, an act on the next modal dialog, and a click on a menu bar's item.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -112,6 +116,25 @@ inline void WhenModal(std::function<void(QWidget*)> act, int deadlineMs = 10000)
         }
     });
     poll->start();
+}
+
+// A click of the left button on the menu bar's item `caption`, handed to its window as the window
+// system hands it over.
+inline void ClickBarItem(QMenuBar* bar, const QString& caption) {
+    QAction* item = nullptr;
+    for (QAction* a : bar->actions()) {
+        if (a->text() == caption) item = a;
+    }
+    ASSERT_NE(item, nullptr) << caption.toStdString();
+    const QPoint at = bar->actionGeometry(item).center();
+    QWindow* window = bar->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint local = bar->mapTo(bar->window(), at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, local, bar->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &e);
+    }
 }
 
 }  // namespace kv::qt

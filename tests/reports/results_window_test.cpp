@@ -215,7 +215,32 @@ TEST_F(ResultsWindowTest, CommandsAndBackWithRestoredComments) {
     EXPECT_EQ(model->specs.TestComments, "edited");
     EXPECT_EQ(model->specs.SecondComments, "second");
     EXPECT_EQ(frmMain.Text2.Text(), "edited");
+    // Comments put back that differ from the reloaded ones are an edit of the suspension.
+    EXPECT_EQ(model->specs.SpecsChanged, 1);
+    EXPECT_EQ(model->specs.ChangedForSave, 1);
     EXPECT_TRUE(host.Problems().empty());
+}
+
+TEST_F(ResultsWindowTest, EveryCloseButOnlyAnEditMarksTheSuspension) {
+    // OK without an edit, then Back: the comments are the reloaded ones, nothing is marked.
+    Sweep(1, 2, 3);
+    window.FillResultsDisplay();
+    model->session.CommentsSaved = 1;
+    model->specs.SavedTestComments = "from the file";
+    form.mnuClose.OnClick();
+    EXPECT_EQ(model->specs.SpecsChanged, 0);
+    EXPECT_EQ(model->specs.ChangedForSave, 0);
+    // An edit, then the close box: no reload, the comments go into the main window's comments box.
+    window.FillResultsDisplay();
+    model->specs.TestComments = "from the file";
+    frmMain.Text2.Text = "from the file";
+    model->specs.SavedTestComments = "edited";
+    form.UserClose();
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_EQ(model->specs.TestComments, "edited");
+    EXPECT_EQ(frmMain.Text2.Text(), "edited");
+    EXPECT_EQ(model->specs.SpecsChanged, 1);
+    EXPECT_EQ(model->specs.ChangedForSave, 1);
 }
 
 TEST(ConditionsTextTest, HoldsAndStaticSettings) {

@@ -26,6 +26,12 @@ TEST(VehicleSpecsWindowTest, LoadShowsTheSpecsCaptionsAndLimitsWithoutMarkingACh
     EXPECT_EQ(r.m.session.CurrentSpecGroup, 2);
     EXPECT_EQ(f.SpecData[2].Text(), "100");
     EXPECT_EQ(f.Text1.Text(), "Test car");
+    // The comments are typed into the suspension at once, and mark it changed like any field.
+    f.Text1.UserEdit("Test car, new shocks");
+    EXPECT_EQ(r.m.specs.TestComments, "Test car, new shocks");
+    EXPECT_EQ(r.m.specs.SpecsChanged, 1);
+    EXPECT_EQ(r.m.specs.ChangedForSave, 1);
+    r.m.specs.SpecsChanged = 0;
     EXPECT_EQ(f.cmbSpecData[27].Text(), "Front and Rear");
     EXPECT_EQ(f.cmbSpecData[46].Text(), "Solid Axle, 3 Link, Upper Link Right");
     // The front type list offers the first two types only, the rear one all ten.
