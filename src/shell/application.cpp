@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "analysis/sweep_driver.h"
@@ -226,6 +227,7 @@ MainWindowLinks Application::Links() {
         dialogs_.UnloadDialogs();
     };
     links.SaveCommand = [this](std::string& why) { return fileCommands_.SaveForExit(why); };
+    links.CloseOtherWindows = [this] { return CloseOtherWindows(); };
     links.EndProgram = [this] { EndProgram(); };
     return links;
 }
@@ -418,6 +420,19 @@ void Application::ShowCalcMenu() {
     calcForm_->Load();
     // The automatic action may have closed it already.
     if (calcForm_->Loaded()) calcForm_->Show(ShowMode::Modeless);
+}
+
+bool Application::CloseOtherWindows() {
+    // Only the windows on screen: a hidden form (the live link's client form) ends with the program.
+    bool closed = true;
+    const std::vector<Form*> forms = host_.LoadedForms();
+    for (Form* form : forms) {
+        // A close may close (or replace) another window of the list: only one still loaded is asked.
+        const std::vector<Form*>& now = host_.LoadedForms();
+        if (form == &frmMain_ || std::find(now.begin(), now.end(), form) == now.end() || !form->Visible) continue;
+        if (!form->Unload()) closed = false;
+    }
+    return closed;
 }
 
 void Application::EndProgram() {

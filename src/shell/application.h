@@ -163,6 +163,9 @@ class Application {
     const std::filesystem::path& InstallFolderPath() const { return installFolder_; }
     const std::filesystem::path& DataFolderPath() const { return dataFolder_; }
 
+    // Every window on screen but the main window closed as its own close does (the exit's first
+    // step once the quit is confirmed); false when one of them stays open.
+    bool CloseOtherWindows();
     // Every window closed at once: the end of the program.
     void EndProgram();
 

@@ -54,6 +54,13 @@ void MainWindow::ExitProgram() {
     StoreTestComments();
     ConfirmQuit(ctx, ExitCancelled);
     if (ExitCancelled == 1) return;
+    // The windows still open close as they would on their own (the results window puts back the
+    // comments its comments window kept, say) before the suspension is looked at.
+    if (links_.CloseOtherWindows && !links_.CloseOtherWindows()) {
+        ExitCancelled = 1;
+        return;
+    }
+    StoreTestComments();
     // 4. The save prompt.
     if (sp.SpecsChanged == 1 && !(sp.CurrentFileName.empty() && s.SuspensionLoaded == 0)) {
         const MsgAnswer answer =

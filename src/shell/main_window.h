@@ -107,6 +107,9 @@ struct MainWindowLinks {
     // The File menu's Save command for the shutdown; true when the suspension was written. When it
     // was not, `why` tells why unless the writer has reported the failure itself.
     std::function<bool(std::string& why)> SaveCommand;
+    // Closes every other window the person sees, each as its own close does (what it keeps goes
+    // into the suspension); false when one of them stays open (its close was cancelled).
+    std::function<bool()> CloseOtherWindows;
     // Ends the program (every window closed at once).
     std::function<void()> EndProgram;
 };
@@ -209,7 +212,10 @@ class MainWindow {
     void OpenDataLoggerVehicle();
     // `StoreTestComments`: the comments box into `TestComments`.
     void StoreTestComments();
-    // Ends the program unless the person keeps it running (then `ExitCancelled` is 1).
+    // Ends the program unless the person keeps it running (then `ExitCancelled` is 1). Once the quit
+    // is confirmed, the other open windows close first, each doing its own close, so that the save
+    // prompt and the working copy see what they keep; a window that stays open keeps the program
+    // running.
     void ExitProgram();
     // Ends the program at once: no exit questions, no save of the suspension, the working copy or
     // the settings (the decimal-comma warning's "Stop Program Now").

@@ -2,9 +2,13 @@
 // working copy, the settings file with the clean-exit marker and the hand-back file.
 #include <gtest/gtest.h>
 
+#include "analysis/sweep_driver.h"
 #include "files/file_names.h"
 #include "files/settings_file.h"
+#include "files/suspension_file_format.h"
 #include "main_window_rig.h"
+#include "program_rig.h"
+#include "specs/vehicle_specs_window.h"
 
 namespace kv {
 namespace {
@@ -238,6 +242,106 @@ TEST(ExitProgramTest, ADataLoggerStartLeavesTheHandBackFile) {
     EXPECT_TRUE(rig.host.Problems().empty());
     EXPECT_EQ(ReadBytes(rig.data.path() / "TLW-KVF-VEH.dod"), rig.m.specs.CurrentFilePath + "\r\n");
     EXPECT_EQ(rig.calls, (std::vector<std::string>{"unload client", "end"}));
+}
+
+// The results window of a roll sweep is still open when the person leaves the program, with the
+// comments its comments window kept by OK. Both ways out (File, Exit Program and the main window's
+// close box) close it as its own close does before the suspension is looked at: the save the person
+// asks for writes the new comments into the file.
+class ExitWithWindowsOpenTest : public testing_program::ProgramTest {};
+
+TEST_F(ExitWithWindowsOpenTest, AWindowStillOpenClosesWholeBeforeTheSuspensionIsSaved) {
+    Start();
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    SaveAsThroughDialog("Street", "car0");
+    ExpectNoProblems();
+    const fs::path car0 = data_ / "3D-Data" / "Street" / "car0";
+    ASSERT_TRUE(fs::exists(car0));
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "File, Exit Program");
+        Application& app = *app_;
+        Model& m = app.TheModel();
+        const char* items[] = {" 0", " 2", " 0", "-3", "3", "1", " 0"};
+        for (int i = 0; i < 7; ++i) m.sweep.ReportSettings[i] = items[i];
+        m.sweep.ReportOutputsSelected[0] = 1;
+        std::int16_t points = 0, lines = 0;
+        ComputeSweepData(app.Analyser(), m, host_, kSweepReport, points, lines);
+        app.Results().FillResultsDisplay();
+        FrmDispGrid& results = app.Results().Form();
+        ASSERT_TRUE(results.Visible());
+        results.Command1.UserClick();
+        FrmDispCmnts& comments = app.Comments().Form();
+        ASSERT_TRUE(comments.Visible());
+        const std::string typed = (closeBox ? "NEW BARS " : "NEW SHOCKS ") + comments.Text1[0].Text();
+        comments.Text1[0].UserEdit(typed);
+        comments.Command1[0].UserClick();
+        ASSERT_FALSE(comments.Loaded());
+
+        // No to the quit question leaves everything as it is, the results window open.
+        host_.ExpectMessage("Quit Kestrova ?", MsgAnswer::No);
+        app.Main().mnuFilExit.UserClick();
+        EXPECT_TRUE(results.Visible());
+        EXPECT_FALSE(app.Window().Ended());
+
+        host_.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes)
+            .ExpectMessage("Do you want to save your changes to car0", MsgAnswer::Yes);
+        if (closeBox) {
+            EXPECT_TRUE(app.Main().UserClose());
+        } else {
+            app.Main().mnuFilExit.UserClick();
+        }
+        ExpectNoProblems();
+        EXPECT_TRUE(app.Window().Ended());
+        EXPECT_FALSE(results.Loaded());
+        EXPECT_TRUE(app.Main().Picture2.Visible());
+        EXPECT_EQ(m.specs.TestComments, typed);
+        const SuspensionFileParse saved = ParseSuspensionFile(ReadBytes(car0));
+        ASSERT_TRUE(saved.ok) << saved.problem;
+        EXPECT_EQ(saved.content.comments[0], typed);
+        // The next round starts from a running program again.
+        app_.reset();
+        Start();
+        OpenThroughDialog("Street", "car0");
+    }
+}
+
+// A window whose close is turned down keeps the program running: the vehicle specs' rear type
+// switched from 5 to a "3 Link" type and the question about erasing measurements answered No.
+// Nothing is saved, the window stays with the type it had; Yes to it lets the exit go on.
+TEST_F(ExitWithWindowsOpenTest, AWindowThatStaysOpenKeepsTheProgramRunning) {
+    Start();
+    OpenThroughDialog("EXAMPLES", "Four-Link Rear");
+    Application& app = *app_;
+    FrmHead& head = app.VehicleSpecsForm();
+    app.VehicleSpecs().Open();
+    ASSERT_TRUE(head.Visible());
+    ComboBox& rearType = head.cmbSpecData[46];
+    Control* tab = &rearType;
+    while (tab->Container() != &head.SSTab1) tab = tab->Container();
+    head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*tab));
+    rearType.UserFocus();
+    rearType.UserSelect(3);
+    ExpectNoProblems();
+
+    host_.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes).ExpectMessage(kThreeLinkText, MsgAnswer::No);
+    app.Main().mnuFilExit.UserClick();
+    ExpectNoProblems();
+    EXPECT_EQ(app.Window().ExitCancelled, 1);
+    EXPECT_FALSE(app.Window().Ended());
+    EXPECT_TRUE(head.Visible());
+    EXPECT_FALSE(CleanExitMarkerExists(data_));
+    EXPECT_EQ(rearType.ListIndex(), 5);
+
+    rearType.UserFocus();
+    rearType.UserSelect(3);
+    host_.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes)
+        .ExpectMessage(kThreeLinkText, MsgAnswer::Yes)
+        .ExpectMessage("Do you want to save your changes to Four-Link Rear", MsgAnswer::No);
+    app.Main().mnuFilExit.UserClick();
+    ExpectNoProblems();
+    EXPECT_TRUE(app.Window().Ended());
+    EXPECT_FALSE(head.Loaded());
+    EXPECT_TRUE(CleanExitMarkerExists(data_));
 }
 
 }  // namespace
