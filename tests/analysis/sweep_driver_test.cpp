@@ -271,6 +271,66 @@ TEST(SweepNames, TitlesAndLineNames) {
     }
 }
 
+// With metric units the lengths of a sweep are centimetres, and its names say so: the toe as a
+// length, and the units of a dive or steer motion; roll stays in degrees. Back in English units the
+// names are the inch ones again.
+TEST(SweepNames, MetricUnitsNameTheLengthsInCentimetres) {
+    struct Case {
+        const char* what;
+        bool graph;
+        std::vector<std::string> items;
+        std::initializer_list<int> channels;
+        bool toeOut;
+        const char* title;
+        std::vector<std::pair<int, std::string>> names;
+    };
+    const Case cases[] = {
+        {"graph of the toe length against steer",
+         true,
+         {" 0", " 2", " 2", "0", "1", "1", " 0"},
+         {5},
+         true,
+         "Front Lt & Rt ToeOut,cm , vs Steer centimeters",
+         {{0, "ToeOut,cm Lt"}, {2, "ToeOut,cm Rt"}}},
+        {"report of the toe length and camber against dive",
+         false,
+         {" 0", " 0", " 1", "0", "1", "1", " 0"},
+         {5, 2},
+         false,
+         "Front Lt Camber, ToeIn,cm, vs Dive centimeters",
+         {{0, "Camber Lt"}, {2, "ToeIn,cm Lt"}}},
+        {"graph against roll",
+         true,
+         {" 0", " 0", " 0", "0", "1", "1", " 0"},
+         {5},
+         false,
+         "Front Lt ToeIn,cm , vs Roll degrees",
+         {{0, "ToeIn,cm Lt"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SweepRig rig;
+        rig.model->prefs.Preferences[kPrefToeSign] = c.toeOut ? 1 : 0;
+        rig.model->prefs.Preferences[kPrefMetric] = 1;
+        std::vector<std::string> items = c.items;
+        items.insert(items.end(), {"", "", ""});
+        rig.SetUp(c.graph, items);
+        rig.Choose(c.graph, c.channels);
+        rig.Sweep(c.graph ? kSweepGraph : kSweepReport);
+        EXPECT_EQ(rig.model->sweep.GraphTitle, c.title);
+        for (const auto& [row, name] : c.names) EXPECT_EQ(rig.Name(row), name) << row;
+
+        rig.model->prefs.Preferences[kPrefMetric] = 0;
+        rig.Sweep(c.graph ? kSweepGraph : kSweepReport);
+        std::string inches = c.title;
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{",cm", ",in"}, {"centimeters", "inches"}}) {
+            if (const auto at = inches.find(from); at != std::string::npos) inches.replace(at, from.size(), to);
+        }
+        EXPECT_EQ(rig.model->sweep.GraphTitle, inches);
+        for (const auto& [row, name] : c.names) EXPECT_EQ(rig.Name(row).find(",cm"), std::string::npos) << row;
+    }
+}
+
 // The side decides which element a line's y values come from; both sides give two lines per
 // channel, left first.
 TEST(SweepNames, SidesTakeTheirElements) {
