@@ -136,16 +136,16 @@ class Sweep {
         xKind_ = CInt(Val(Trim(S_[2])));
         if (rcGraph_) {
             sw_.GraphXAxisName = "RC Movement Right";
-            units_ = SweepLengthUnits(model_.prefs);
+            units_ = std::string(" ") + model_.prefs.LengthWord();
         } else if (xKind_ == 0) {
             sw_.GraphXAxisName = "Roll";
             units_ = " degrees";
         } else if (xKind_ == 1) {
             sw_.GraphXAxisName = "Dive";
-            units_ = SweepLengthUnits(model_.prefs);
+            units_ = std::string(" ") + model_.prefs.LengthWord();
         } else if (xKind_ == 2) {
             sw_.GraphXAxisName = "Steer";
-            units_ = SweepLengthUnits(model_.prefs);
+            units_ = std::string(" ") + model_.prefs.LengthWord();
         } else {
             sw_.GraphXAxisName = "";
             units_ = "";
@@ -300,8 +300,6 @@ class Sweep {
 };
 
 }  // namespace
-
-std::string SweepLengthUnits(const UserPreferences& prefs) { return prefs.IsMetric() ? " centimeters" : " inches"; }
 
 std::string SweepChannelName(int channel, const UserPreferences& prefs) {
     const bool toeOut = prefs.Preferences[kPrefToeOut] == 1;

@@ -59,10 +59,6 @@ void ComputeSweepData(Analysis& analysis, Model& model, Host& host, std::int16_t
 // length unit in use ("ToeIn,in " or "ToeIn,cm "), as its values are in that unit.
 std::string SweepChannelName(int channel, const UserPreferences& prefs);
 
-// The units text of a title whose x motion is a length (dive, steer, roll-centre movement):
-// " inches", or " centimeters" with metric units.
-std::string SweepLengthUnits(const UserPreferences& prefs);
-
 // The display names of the 22 channels, in channel order, as the output list file holds them.
 const std::array<const char*, kResultChannels>& BuiltInDataList();
 
