@@ -17,7 +17,7 @@ namespace kv {
 namespace {
 
 // The names a sweep gives the channels, each with its trailing blank; channels 0 and 5 take their
-// "ToeOut" forms with the toe-out preference.
+// "ToeOut" forms with the toe-out preference, and channel 5 names the length unit in use.
 constexpr std::array<const char*, kResultChannels> kChannelNames = {
     "ToeIn deg ", "Caster ",   "Camber ",    "RC Lt/Rt ", "RC Ht ",    "ToeIn,in ", "Scrub ",    "Ackr Er ",
     "Trail ",     "AntiDive ", "AntiSquat ", "F SpAng ",  "S SpAng ",  "Sprng MR ", "Shock MR ", "R Bar MR ",
@@ -75,12 +75,7 @@ bool Before(float counter, float end, float step) { return step >= 0 ? counter <
 class Sweep {
   public:
     Sweep(Analysis& analysis, Model& model, Host& host, std::int16_t kind)
-        : analysis_(analysis),
-          model_(model),
-          host_(host),
-          sw_(model.sweep),
-          graph_(kind == kSweepGraph),
-          toeOut_(model.prefs.Preferences[kPrefToeOut] == 1) {}
+        : analysis_(analysis), model_(model), host_(host), sw_(model.sweep), graph_(kind == kSweepGraph) {}
 
     void Run(std::int16_t& pointsOut, std::int16_t& linesOut) {
         sw_.ClearGraphResults();
@@ -141,16 +136,16 @@ class Sweep {
         xKind_ = CInt(Val(Trim(S_[2])));
         if (rcGraph_) {
             sw_.GraphXAxisName = "RC Movement Right";
-            units_ = " inches";
+            units_ = std::string(" ") + model_.prefs.LengthWord();
         } else if (xKind_ == 0) {
             sw_.GraphXAxisName = "Roll";
             units_ = " degrees";
         } else if (xKind_ == 1) {
             sw_.GraphXAxisName = "Dive";
-            units_ = " inches";
+            units_ = std::string(" ") + model_.prefs.LengthWord();
         } else if (xKind_ == 2) {
             sw_.GraphXAxisName = "Steer";
-            units_ = " inches";
+            units_ = std::string(" ") + model_.prefs.LengthWord();
         } else {
             sw_.GraphXAxisName = "";
             units_ = "";
@@ -215,7 +210,7 @@ class Sweep {
     // The names of channel i's lines, at the first point of a line.
     void NameRows(int i) {
         const int c = channels_[i];
-        const std::string N = SweepChannelName(c, toeOut_);
+        const std::string N = SweepChannelName(c, model_.prefs);
         const std::string B = lineKind_ >= 0 ? "" : N;
         std::vector<int> named;
         auto name = [&](int row, const std::string& text) {
@@ -272,7 +267,7 @@ class Sweep {
         } else {
             std::string label;
             if (graph_) {
-                label = SweepChannelName(channels_.front(), toeOut_);
+                label = SweepChannelName(channels_.front(), model_.prefs);
             } else {
                 label = Trim(labels_);
                 if (!label.empty()) label.pop_back();  // the final comma
@@ -287,7 +282,6 @@ class Sweep {
     Host& host_;
     SweepResults& sw_;
     const bool graph_;
-    const bool toeOut_;
     std::string S_[12];
     bool rcGraph_ = false;
     std::string side_;
@@ -307,9 +301,10 @@ class Sweep {
 
 }  // namespace
 
-std::string SweepChannelName(int channel, bool toeOut) {
+std::string SweepChannelName(int channel, const UserPreferences& prefs) {
+    const bool toeOut = prefs.Preferences[kPrefToeOut] == 1;
+    if (channel == 5) return std::string(toeOut ? "ToeOut," : "ToeIn,") + (prefs.IsMetric() ? "cm " : "in ");
     if (toeOut && channel == 0) return "ToeOut deg ";
-    if (toeOut && channel == 5) return "ToeOut,in ";
     return kChannelNames.at(static_cast<std::size_t>(channel));
 }
 

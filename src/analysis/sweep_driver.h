@@ -55,8 +55,9 @@ void ComputeSweepData(Analysis& analysis, Model& model, Host& host, std::int16_t
                       std::int16_t& linesOut);
 
 // The name a sweep gives channel 0 to 21 (with its trailing blank): "ToeIn deg ", "Caster ", ...;
-// channels 0 and 5 say "ToeOut" when `toeOut` (preference 18 is 1).
-std::string SweepChannelName(int channel, bool toeOut);
+// channels 0 and 5 say "ToeOut" when preference 18 is 1; channel 5, the toe as a length, says the
+// length unit in use ("ToeIn,in " or "ToeIn,cm "), as its values are in that unit.
+std::string SweepChannelName(int channel, const UserPreferences& prefs);
 
 // The display names of the 22 channels, in channel order, as the output list file holds them.
 const std::array<const char*, kResultChannels>& BuiltInDataList();

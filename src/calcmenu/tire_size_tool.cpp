@@ -70,10 +70,13 @@ bool WriteSide(CalcMenu& menu, int row, const std::string& text) {
     }
 }
 
-// Asks whether the other result is to be stored too (Yes the default).
+// Asks whether the other result is to be stored too (Yes the default). The result is in the length
+// unit in use, and the question names it.
 bool AlsoUse(CalcMenu& menu, const std::string& title, const std::string& name, const std::string& value) {
-    return menu.AppHost().MsgBox("Do you want to also use the calculated:\r\r   " + name + " = " + value + " inches ?",
-                                 MsgButtons::YesNo, MsgIcon::None, title, 1) == MsgAnswer::Yes;
+    const std::string unit = menu.TheModel().prefs.LengthWord();
+    return menu.AppHost().MsgBox(
+               "Do you want to also use the calculated:\r\r   " + name + " = " + value + " " + unit + " ?",
+               MsgButtons::YesNo, MsgIcon::None, title, 1) == MsgAnswer::Yes;
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ void SuspensionDrawing::WriteGainCaption() {
         frmMain_.Label10[12].Caption =
             "Gain based on " + prefs.GainDive + mark + " Dive and " + prefs.GainRoll + " deg Roll.";
     } else {
-        const double dive = prefs.IsMetric() ? kGainDiveCentimetres : kGainDiveInches;
-        frmMain_.Label10[12].Caption = "Gain based on " + NumText(dive) + mark + " Dive.";
+        frmMain_.Label10[12].Caption =
+            std::string("Gain based on ") + StandardGainDiveText(prefs.IsMetric()) + " Dive.";
     }
 }
 

@@ -30,6 +30,8 @@ inline constexpr double kMetricRollRateFactor = 0.06597;
 // The dive of the standard gain motion: 1 in, or 2.5 cm with metric units.
 inline constexpr double kGainDiveInches = 1.0;
 inline constexpr double kGainDiveCentimetres = 2.5;
+// That dive as the program shows it, with its unit: 1" or 2.5 cm.
+inline const char* StandardGainDiveText(bool metric) { return metric ? "2.5 cm" : "1\""; }
 
 // Graph colour table: columns by background (1 black, 2 white, 3 light grey), lines 1 to 50.
 inline constexpr int kGraphColorColumns = 3;
@@ -42,6 +44,8 @@ struct UserPreferences {
     bool IsMetric() const { return Preferences[kPrefMetric] == 1; }
     // What follows a length shown in the units in use: the inch mark, or " cm" with metric units.
     const char* LengthMark() const { return IsMetric() ? " cm" : "\""; }
+    // The length unit in use as a word, where a text spells it out: "inches" or "centimeters".
+    const char* LengthWord() const { return IsMetric() ? "centimeters" : "inches"; }
 
     // The user's two header lines printed at the top of every printout (elements 0 and 1).
     BoundedArray<std::string, 0, 2> PrintHeaderLines;

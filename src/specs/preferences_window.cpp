@@ -214,6 +214,12 @@ void PreferencesWindow::LoadPreferencesForm() {
     f_.Command1[kPrefGraphColors].Enabled = static_cast<bool>(links_.ShowGraphColors);
 }
 
+DimensionCaptions DimensionCaptionsFor(bool metric) {
+    return {std::string("Tire Size Used for Toe In, ") + (metric ? "cm" : "inches"),
+            std::string("Standard ") + StandardGainDiveText(metric) +
+                " Dive produces the most accurate spring and shock motion ratios."};
+}
+
 void PreferencesWindow::LoadDimensionCombos() {
     const bool metric = f_.Combo1[kPrefMetric].ListIndex() == 1;
     for (int list : kDimensionLists) {
@@ -223,6 +229,9 @@ void PreferencesWindow::LoadDimensionCombos() {
         for (const std::string& item : DimensionListItems(list, metric)) c.AddItem(item);
         SetListIndex(list, position);
     }
+    const DimensionCaptions captions = DimensionCaptionsFor(metric);
+    f_.SpecName[kPrefToeTireSize].Caption = captions.toeTireSize;
+    f_.Label3.Caption = captions.gainNote;
 }
 
 void PreferencesWindow::UpdatePrefDependencies(int index) {

@@ -45,6 +45,13 @@ inline constexpr const char* kEmptyPathText =
 std::vector<std::string> PreferenceListItems(int list);
 // The items of lists 2, 4, 20 and 21 in English or metric wording.
 std::vector<std::string> DimensionListItems(int list, bool metric);
+// The captions whose wording follows the units as those lists do: the caption of list 2 and the
+// note under the gain specs, which names the standard dive.
+struct DimensionCaptions {
+    std::string toeTireSize;
+    std::string gainNote;
+};
+DimensionCaptions DimensionCaptionsFor(bool metric);
 
 // What the dialog calls outside itself; an empty member is skipped (its button is disabled).
 struct PreferencesLinks {

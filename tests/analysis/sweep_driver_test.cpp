@@ -184,7 +184,9 @@ TEST(SweepChannelsChosen, GraphTakesTheLowestReportTheFiveLowest) {
     EXPECT_EQ(none.Name(0), "ToeIn deg Lt");
 }
 
-// Titles, axis names and line names of sweeps without a line motion.
+// Titles, axis names and line names of sweeps without a line motion. With metric units the
+// lengths are centimetres, and the names say so: the toe as a length, and a dive or steer motion;
+// roll stays in degrees.
 TEST(SweepNames, TitlesAndLineNames) {
     struct Case {
         const char* what;
@@ -196,6 +198,7 @@ TEST(SweepNames, TitlesAndLineNames) {
         const char* title;
         const char* axis;
         std::vector<std::pair<int, std::string>> names;
+        bool metric = false;
     };
     const Case cases[] = {
         {"graph, left camber against dive",
@@ -252,6 +255,36 @@ TEST(SweepNames, TitlesAndLineNames) {
          "Front  RC Ht, Trail, vs Dive inches",
          "Dive",
          {{0, "RC Ht "}, {2, "Trail "}}},
+        {"metric graph of the toe length against steer",
+         true,
+         {" 0", " 2", " 2", "0", "1", "1", " 0"},
+         {5},
+         0,
+         true,
+         "Front Lt & Rt ToeOut,cm , vs Steer centimeters",
+         "Steer",
+         {{0, "ToeOut,cm Lt"}, {2, "ToeOut,cm Rt"}},
+         true},
+        {"metric report of camber and the toe length against dive",
+         false,
+         {" 0", " 0", " 1", "0", "1", "1", " 0"},
+         {5, 2},
+         0,
+         false,
+         "Front Lt Camber, ToeIn,cm, vs Dive centimeters",
+         "Dive",
+         {{0, "Camber Lt"}, {2, "ToeIn,cm Lt"}},
+         true},
+        {"metric graph against roll",
+         true,
+         {" 0", " 0", " 0", "0", "1", "1", " 0"},
+         {5},
+         0,
+         false,
+         "Front Lt ToeIn,cm , vs Roll degrees",
+         "Roll",
+         {{0, "ToeIn,cm Lt"}},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -259,6 +292,7 @@ TEST(SweepNames, TitlesAndLineNames) {
         rig.SetType(c.end, 0);
         rig.model->session.CurrentEnd = static_cast<std::int16_t>(c.end);
         rig.model->prefs.Preferences[kPrefToeSign] = c.toeOut ? 1 : 0;
+        rig.model->prefs.Preferences[kPrefMetric] = c.metric ? 1 : 0;
         std::vector<std::string> items = c.items;
         items.insert(items.end(), {"", "", ""});
         rig.SetUp(c.graph, items);

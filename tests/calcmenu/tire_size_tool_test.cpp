@@ -273,8 +273,8 @@ TEST(TireSizeToolTest, MetricCellsTakeCentimetresAndAnUnknownSideWritesNothing) 
     f.CalcData[5].Text = "50";
     f.CalcData[6].Text = "40.64";
     t.rig.menu->RefreshCalcResults();
-    // The question still names inches.
-    t.rig.host.ExpectMessage("Tire Width = 19.6 inches ?", MsgAnswer::Yes);
+    // The question names the unit of the value it offers.
+    t.rig.host.ExpectMessage("Tire Width = 19.6 centimeters ?", MsgAnswer::Yes);
     f.Command3.UserClick();
     EXPECT_EQ(t.rig.m.specs.PointSpecText(0, 34, 0), "198.4");
     EXPECT_EQ(t.rig.m.specs.PointSpecText(0, 35, 0), "19.6");

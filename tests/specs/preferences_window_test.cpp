@@ -199,13 +199,25 @@ TEST(PreferencesDialogTest, UnitsListRewordsTheDimensionListsKeepingPositions) {
     r.WritePrefs();
     r.win.Open();
     EXPECT_EQ(r.List(20).Text(), "Moves .30 inches");
+    const std::string inchCaption = "Tire Size Used for Toe In, inches";
+    const std::string inchNote = "Standard 1\" Dive produces the most accurate spring and shock motion ratios.";
+    EXPECT_EQ(r.form.SpecName[2].Caption(), inchCaption);
+    EXPECT_EQ(r.form.Label3.Caption(), inchNote);
     r.Choose(26, 1);
     EXPECT_EQ(r.List(20).Text(), "Moves .60 cm");
     EXPECT_EQ(r.List(2).Text(), "Use 30 cm Radius (60 cm Dia, 188 cm Circumference)");
     EXPECT_EQ(r.List(4).Text(), "Standard 2.5 cm Dive, 0 Roll");
     EXPECT_EQ(r.List(21).List(1), "Centimeters");
+    // The captions over and under those lists name the same unit as their items.
+    EXPECT_EQ(r.form.SpecName[2].Caption(), "Tire Size Used for Toe In, cm");
+    EXPECT_EQ(r.form.Label3.Caption(),
+              "Standard 2.5 cm Dive produces the most accurate spring and shock motion ratios.");
     // Nothing is converted or stored before OK.
     EXPECT_EQ(r.m.prefs.Preferences[26], 0);
+    r.Choose(26, 0);
+    EXPECT_EQ(r.List(20).Text(), "Moves .30 inches");
+    EXPECT_EQ(r.form.SpecName[2].Caption(), inchCaption);
+    EXPECT_EQ(r.form.Label3.Caption(), inchNote);
 }
 
 TEST(PreferencesDialogTest, GainAndLocationListsEnableTheirFields) {
