@@ -23,7 +23,6 @@ constexpr int kCyclePoints = 124;
 constexpr const char* kNothingToGraph =
     "No tests picked to graph.  Click on 'History Log' or 'Add Suspension' at the top of the Graph Screen, then pick a "
     "Suspension or tests to graph.\r\rAny data you see graphed here is meaningless.";
-constexpr const char* kNotFound = "This Suspension was not found for graphing:\r\r    ";
 constexpr const char* kNoData =
     "Because there was a problem with one or more of the tests you requested, no Suspension data could be graphed.  "
     "Data currently on the graph screen is meaningless.";
@@ -463,7 +462,8 @@ void GraphWindow::BuildGraph() {
             continue;
         }
         if (result.fileFailed) {
-            host_.MsgBox(kNotFound + g.GraphSourcePath);
+            // The reader has told which file could not be used and why; a second box would only
+            // repeat it, and call a damaged file one not found.
             m_.history.HistoryGraphPick[slot] = 0;
             Trap([&] { SetMenusForGraphing(); });  // "Add Suspension" is offered again
             continue;

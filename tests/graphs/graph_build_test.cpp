@@ -130,14 +130,14 @@ TEST(BuildGraph, MessagesAndWhatTheyLeave) {
         EXPECT_EQ(rig.chart().NumSets(), 1);
         EXPECT_TRUE(rig.sweeps.calls.empty());
     }
-    {  // The last suspension's file is gone: named, unpicked, the current one graphed alone.
+    {  // The last suspension's file could not be used (the reader told it): unpicked without a
+       // second word, the current one graphed alone.
         GraphRig rig;
         rig.model.history.HistoryGraphPick[1] = 1;
         rig.sweeps.slots[0].lines = Lines(1, 5);
         rig.sweeps.slots[1].fileFailed = true;
-        rig.host.ExpectMessage("This Suspension was not found for graphing:\r\r    /data/3D-Data/RACE/Last One.sus",
-                               MsgAnswer::Ok);
         rig.window.BuildGraph();
+        EXPECT_TRUE(rig.host.Prompts().empty());
         EXPECT_TRUE(rig.host.Problems().empty());
         EXPECT_EQ(rig.model.history.HistoryGraphPick[1], 0);
         EXPECT_EQ(rig.chart().NumSets(), 1);

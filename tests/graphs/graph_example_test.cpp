@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 
 #include "analysis/analysis.h"
@@ -115,6 +117,51 @@ TEST(ExampleGraph, TheLastSuspensionIsAGroupOfItsOwn) {
     EXPECT_NE(chart.Y(1, 9), chart.Y(2, 9));  // two suspensions, two curves
     // The strut's specs never reached the model in memory.
     EXPECT_EQ(ex.model.specs.CurrentFileName.find("Strut"), std::string::npos);
+}
+
+// A last suspension whose file cannot be used is told once, by the reader, with the file and why:
+// its pick is cleared, the current suspension is graphed alone, and "Add Suspension" is offered again.
+TEST(ExampleGraph, AnUnusableLastSuspensionIsToldOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* why;
+    };
+    const fs::path shipped = fs::path(KV_DATA_DIR) / "3D-Data" / "EXAMPLES" / "Strut Front";
+    const auto cut = [&](std::size_t size) {
+        return [&shipped, size](const fs::path& p) {
+            std::string bytes(size, '\0');
+            std::ifstream(shipped, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size));
+            std::ofstream(p, std::ios::binary) << bytes;
+        };
+    };
+    const Case cases[] = {
+        {"cut short", cut(900), "but it is not complete"},
+        {"empty", cut(0), "Is not a Kestrova file"},
+        {"a text file", [](const fs::path& p) { std::ofstream(p) << "shopping list\n"; }, "Is not a Kestrova file"},
+        {"missing", [](const fs::path&) {}, "Could not be read"},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p); }, "Could not be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExampleGraph ex;
+        const fs::path last = ex.data / "last";
+        c.make(last);
+        ex.model.history.HistoryFilePath[1] = last.string();
+        ex.model.history.HistoryGraphTitle[1] = "last";
+        GraphWindowLauncher graphs(ex.model, ex.host);
+        graphs.ShowGraphWindow();
+        ex.host.ExpectMessage("This file:\r\r     " + last.string() + "\r\r", MsgAnswer::Ok);
+        graphs.Window().mnuAddLastTest_Click();
+        EXPECT_TRUE(ex.host.Problems().empty());
+        ASSERT_EQ(ex.host.Prompts().size(), 1u);
+        EXPECT_NE(ex.host.Prompts()[0].text.find(c.why), std::string::npos) << ex.host.Prompts()[0].text;
+        EXPECT_EQ(ex.model.history.HistoryGraphPick[1], 0);
+        EXPECT_EQ(graphs.Window().Plot().NumSets(), 1);
+        EXPECT_EQ(ex.model.graph.GraphGroupCount, 1);
+        EXPECT_TRUE(graphs.Form().mnuQuickAddTest.Visible());
+        EXPECT_EQ(ex.model.specs.CurrentFileName, "Double A-Arm Front");
+    }
 }
 
 }  // namespace
