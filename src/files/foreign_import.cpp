@@ -45,18 +45,19 @@ struct SiblingLayout {
 constexpr SiblingLayout kTwoD{2, 44, 0, "Pivotane"};
 constexpr SiblingLayout kOvalTrack{35, 64, 135, "Ovalder Vehicle"};
 
-// Reads a sibling file into the scratch cells and `TestComments`.
-void ReadSiblingFile(Specs& sp, TextFileReader& file, std::int16_t kind) {
+// Reads a sibling file into the scratch cells and `TestComments`. A file that ends before its
+// last value changes neither and gives false.
+bool ReadSiblingFile(Specs& sp, TextFileReader& file, std::int16_t kind) {
     const SiblingLayout& layout = kind == 1 ? kTwoD : kOvalTrack;
-    auto& cell = sp.PreviewSpecText;
-    for (int n = 0; n <= 250; ++n) cell[n].clear();
+    BoundedArray<std::string, 0, 250> cell;
+    bool whole = true;
 
     std::string dropped;
     for (int n = 1; n <= layout.fieldsBefore; ++n) {
         if (kind == 1) {
-            file.InputField(dropped);
+            whole = file.InputField(dropped) && whole;
         } else {
-            file.InputField(cell[74 + n]);
+            whole = file.InputField(cell[74 + n]) && whole;
         }
     }
     int counter = 0;
@@ -70,10 +71,12 @@ void ReadSiblingFile(Specs& sp, TextFileReader& file, std::int16_t kind) {
             case 50: counter = 51; break;
             default: break;
         }
-        file.LineInput(cell[counter]);
+        whole = file.LineInput(cell[counter]) && whole;
         ++counter;
     }
-    for (int n = 0; n < layout.droppedFields; ++n) file.InputField(dropped);
+    for (int n = 0; n < layout.droppedFields; ++n) whole = file.InputField(dropped) && whole;
+    if (!whole) return false;
+    sp.PreviewSpecText = std::move(cell);
 
     sp.TestComments.clear();
     std::string line;
@@ -83,6 +86,7 @@ void ReadSiblingFile(Specs& sp, TextFileReader& file, std::int16_t kind) {
         if (file.AtEnd()) break;
         sp.TestComments += "\r\n";
     }
+    return true;
 }
 
 // The side-dependent rows of a sibling import: the cells of the right (column 0) and left
@@ -202,6 +206,9 @@ class LineValues {
     std::string rest_;
 };
 
+// The last line of a ".200" file that the import reads.
+constexpr int kDot200LastLine = 25;
+
 // Lines 2 onwards of a ".200" file; a line the file does not have is nothing.
 class Dot200Lines {
   public:
@@ -288,6 +295,13 @@ std::string SiblingImportNotice(std::int16_t kind) {
 std::int16_t ImportDot200File(Model& m, const std::string& bytes, std::int16_t openMode) {
     Specs& sp = m.specs;
     const std::int16_t end = m.session.CurrentEnd;
+    {
+        // Every line the import reads must be there before anything is taken from the file.
+        Dot200Lines counter(bytes);
+        for (int line = 2; line <= kDot200LastLine; ++line) {
+            if (!counter.Next()) return kForeignCutShort;
+        }
+    }
     Dot200Lines lines(bytes);
     {
         TextFileReader titleReader(bytes);
@@ -341,7 +355,7 @@ std::int16_t ImportForeignFile(Model& m, Host& host, const ForeignFileRequest& r
     TextFileReader file(request.bytes);
     std::string signature;
     file.LineInput(signature);
-    ReadSiblingFile(m.specs, file, kind);
+    if (!ReadSiblingFile(m.specs, file, kind)) return kForeignCutShort;
     if (request.openMode == kPreviewMode) return kForeignSibling;
     MapSiblingFile(m.specs, m.session.CurrentEnd, kind);
     host.MsgBox(SiblingImportNotice(kind));

@@ -27,6 +27,8 @@ struct Model;
 
 // `OpenFileKind` results of the importers.
 inline constexpr std::int16_t kForeignNotRecognised = -2;
+// A recognised file that ends before the last value the import reads: nothing was taken from it.
+inline constexpr std::int16_t kForeignCutShort = -3;
 inline constexpr std::int16_t kForeignSibling = 1;
 inline constexpr std::int16_t kForeignDot200 = 4;
 
@@ -38,11 +40,13 @@ std::string SiblingImportNotice(std::int16_t kind);
 
 // Recognises the file by the first line of the request (the signatures are compared exactly, case
 // included) and then by the last four characters of its path (".200"), and imports it. Returns the
-// `OpenFileKind`: 1 for a sibling file, 4 for a ".200" file, -2 when the file is none of them
-// (nothing is changed then). After a sibling import outside preview the notice is shown.
+// `OpenFileKind`: 1 for a sibling file, 4 for a ".200" file, -2 when the file is none of them and
+// -3 when it ends before the last value the import reads (nothing is changed then). After a sibling import outside
+// preview the notice is shown.
 std::int16_t ImportForeignFile(Model& m, Host& host, const ForeignFileRequest& request);
 
-// Imports a ".200" file whose content is `bytes` (its first line is the title). Returns 4.
+// Imports a ".200" file whose content is `bytes` (its first line is the title). Returns 4, or -3
+// with nothing changed when the file has fewer lines than the import reads.
 std::int16_t ImportDot200File(Model& m, const std::string& bytes, std::int16_t openMode);
 
 }  // namespace kv

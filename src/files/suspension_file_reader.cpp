@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "files/file_names.h"
+#include "files/foreign_import.h"
 #include "files/suspension_file_format.h"
 #include "files/unit_conversion.h"
 #include "model/model.h"
@@ -46,6 +47,12 @@ void RefuseForeign(FileContext& ctx, const std::string& path) {
     Refuse(ctx, FileLead(path) +
                     "Is not a Kestrova file (or a file which can be imported to Kestrova), and can NOT be used by "
                     "the program");
+}
+
+void RefuseCutShortImport(FileContext& ctx, const std::string& path) {
+    Refuse(ctx, FileLead(path) +
+                    "Is a file which can be imported to Kestrova, but it is not complete and can NOT be used by the "
+                    "program.\r\rThe file ends before the last of the values the import reads from it.");
 }
 
 void RefuseDamaged(FileContext& ctx, const std::string& path, const std::string& problem) {
@@ -135,7 +142,11 @@ Outcome OpenForeign(FileContext& ctx, std::int16_t openMode, const Source& src, 
         sp.PreviewComments = std::move(saved[0]);
         sp.PreviewSecondComments = std::move(saved[1]);
         sp.PreviewThirdComments = std::move(saved[2]);
-        RefuseForeign(ctx, src.shown);
+        if (m.session.OpenFileKind == kForeignCutShort) {
+            RefuseCutShortImport(ctx, src.shown);
+        } else {
+            RefuseForeign(ctx, src.shown);
+        }
         return Outcome::Refused;
     }
     if (openMode == kOpenLibrary) sp.ConvertedTexts.Clear();

@@ -193,27 +193,57 @@ TEST_F(ForeignImportTest, OvalTrackFileWithoutARollBarLeavesItOut) {
     ExpectNoProblems();
 }
 
-TEST_F(ForeignImportTest, ShortSiblingFilesLeaveNothingOfAnEarlierPreview) {
-    // The file ends right after its data lines: empty comments; a file that ends in its data
-    // lines leaves the cells it does not reach empty, not as the last preview had them.
+TEST_F(ForeignImportTest, ASiblingFileMayEndRightAfterItsData) {
     const std::string full = Fixture("twod_sibling.dod");
     const std::string dataOnly = full.substr(0, full.find("Two-dimensional"));
     EXPECT_EQ(Import(dataOnly, 2), kForeignSibling);
     EXPECT_EQ(m.specs.TestComments, "");
-
-    std::string cut = full.substr(0, full.find("\r\n350\r\n"));  // data lines 1 to 32 only
-    EXPECT_EQ(Import(cut, 2), kForeignSibling);
-    EXPECT_EQ(m.specs.PreviewSpecText[31], "92");
-    for (int n : {35, 40, 51, 55, 75, 100}) EXPECT_EQ(m.specs.PreviewSpecText[n], "") << n;
-
-    // An import of it estimates from empty cells: .0 and -.5 for a ball joint at 0.
-    host.ExpectMessage("Pivotane", MsgAnswer::Ok);
-    Import(full.substr(0, full.find("12\r\n20\r\n")) + "12\r\n");
-    EXPECT_EQ(m.specs.PointSpecText(0, 6, 0), ".0");
-    EXPECT_EQ(m.specs.PointSpecText(0, 7, 0), "-.5");
-    EXPECT_EQ(m.specs.PointSpecText(0, 6, 1), "2.0");
-    EXPECT_EQ(m.specs.PointSpecText(0, 33, 0), ".5");
+    EXPECT_EQ(m.specs.PreviewSpecText[0], "14.5");
     ExpectNoProblems();
+}
+
+// A file that ends before the last value its import reads is refused whole, in preview and in an
+// import alike: nothing of it reaches the point table, the specs, the preview scratch or the
+// comments.
+TEST_F(ForeignImportTest, AFileCutShortIsRefusedWithNothingTaken) {
+    const std::string twoD = Fixture("twod_sibling.dod");
+    const std::string oval = Fixture("oval_track.dod");
+    const std::string dot200 = Fixture("wishbone.200");
+    const auto lines = [](const std::string& text, int count) {
+        std::size_t at = 0;
+        for (int n = 0; n < count && at != std::string::npos; ++n) {
+            at = text.find("\r\n", at);
+            if (at != std::string::npos) at += 2;
+        }
+        return text.substr(0, at);
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"2-D, data lines 1 to 32", twoD.substr(0, twoD.find("\r\n350\r\n")), "/x/CAR"},
+        {"2-D, the signature alone", lines(twoD, 1), "/x/CAR"},
+        {"oval track, 80 of its lines", lines(oval, 80), "/x/CAR"},
+        {".200, lines 1 to 7", dot200.substr(0, dot200.find("9.0 8.0 6.5")), "/x/CAR.200"},
+        {".200, lines 1 to 24", lines(dot200, 24), "/x/CAR.200"},
+        {".200, the title alone", "only a title", "/x/CAR.200"},
+    };
+    for (const Case& c : cases) {
+        for (std::int16_t mode : {2, 3}) {
+            SCOPED_TRACE(std::string(c.name) + (mode == 2 ? " (preview)" : ""));
+            const Specs before = m.specs;
+            EXPECT_EQ(Import(c.bytes, mode, c.path), kForeignCutShort);
+            EXPECT_EQ(m.specs.PointSpecText, before.PointSpecText);
+            EXPECT_EQ(m.specs.SpecText, before.SpecText);
+            EXPECT_EQ(m.specs.PreviewSpecText, before.PreviewSpecText);
+            EXPECT_EQ(m.specs.TestComments, before.TestComments);
+        }
+    }
+    // The shortest whole ".200" file: its 25 lines.
+    EXPECT_EQ(Import(lines(dot200, 25), 3, "/x/CAR.200"), kForeignDot200);
+    EXPECT_TRUE(host.Prompts().empty());
 }
 
 TEST_F(ForeignImportTest, PreviewReadsOnlyTheScratchAndTheComments) {
@@ -249,10 +279,19 @@ TEST_F(ForeignImportTest, RecognitionByExactSignatureThenByTheNameEnding) {
         {"", "200", kForeignNotRecognised},
         {"any title", "/x/CAR.2000", kForeignNotRecognised},
     };
+    // After the first line, the body of the fixture of the kind the signature names (or a ".200"
+    // file's), so that each recognised file is whole.
+    const auto body = [](const std::string& first) {
+        const char* name = first.rfind("DOD-PV", 0) == 0    ? "twod_sibling.dod"
+                           : first.rfind("OVD-DOD", 0) == 0 ? "oval_track.dod"
+                                                            : "wishbone.200";
+        const std::string bytes = Fixture(name);
+        return bytes.substr(bytes.find("\r\n"));
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " " + c.path);
         Model fresh;
-        const std::string bytes = std::string(c.first) + "\r\n";
+        const std::string bytes = std::string(c.first) + body(c.first);
         if (c.kind == kForeignSibling) host.ExpectMessage("Several specs", MsgAnswer::Ok);
         EXPECT_EQ(ImportForeignFile(fresh, host, ForeignFileRequest{c.first, bytes, 3, c.path}), c.kind);
         if (c.kind == kForeignNotRecognised) {
@@ -349,25 +388,6 @@ TEST_F(ForeignImportTest, Dot200LinesTakeTheirValuesAsTheBlanksSplitThem) {
     EXPECT_TRUE(host.Prompts().empty());
 }
 
-TEST_F(ForeignImportTest, ShortDot200FileLeavesTheMissingValuesEmpty) {
-    // A full import first: nothing of it may be left where the short file has no line.
-    Import(Fixture("wishbone.200"), 3, "/x/CAR.200");
-    const std::string full = Fixture("wishbone.200");
-    const std::string shortFile = full.substr(0, full.find("9.0 8.0 6.5"));  // lines 1 to 7
-    EXPECT_EQ(Import(shortFile, 3, "/x/CAR.200"), kForeignDot200);
-    ExpectTable(0, {
-                       {3, {"12.500", "8.25", "3.0", "12.5", "8.25", "3.0"}},
-                       {4, {"11.250", "14.0", "0.5", "11.5", "14.25", "0.5"}},
-                       {5, {"8.000", "15.5", "-9.5", "8.0", "15.0", "-9.5"}},
-                       {35, {"7.000", "", "", "7.000", "", ""}},
-                   });
-    ExpectSpecs({{30, ""}, {31, ""}, {32, ""}, {33, ""}, {34, "1"}, {35, "0"}, {41, "0"}});
-    // The title alone.
-    EXPECT_EQ(Import("only a title", 3, "/x/CAR.200"), kForeignDot200);
-    EXPECT_EQ(m.specs.TestComments, "only a title\r\n");
-    ExpectTable(0, {{35, {"7.000", "", "", "7.000", "", ""}}});
-}
-
 TEST_F(ForeignImportTest, Dot200ImportWhileTheRearEndIsCurrent) {
     m.session.CurrentEnd = 1;
     Import(Fixture("wishbone.200"), 3, "/x/CAR.200");
@@ -404,6 +424,21 @@ TEST_F(ForeignImportTest, TheReaderOpensAnImportedFileWithoutAMetricMark) {
     EXPECT_EQ(m.specs.SpecText, before.SpecText);
     EXPECT_EQ(m.specs.PointSpecText, before.PointSpecText);
     EXPECT_EQ(m.specs.TestComments, before.TestComments);
+
+    // A file cut short is refused once, by name, with nothing of it taken.
+    const std::string full = Fixture("twod_sibling.dod");
+    host.ExpectMessage(
+        "This file:\r\r     /media/disk/CUT\r\rIs a file which can be imported to Kestrova, but it "
+        "is not complete and can NOT be used by the program.\r\rThe file ends before the last of the "
+        "values the import reads from it.",
+        MsgAnswer::Ok);
+    EXPECT_FALSE(OpenSuspensionContent(ctx, 3, "/media/disk/CUT", full.substr(0, full.find("\r\n350\r\n"))));
+    EXPECT_EQ(m.session.FileOpenFailed, 1);
+    EXPECT_EQ(m.specs.SpecText, before.SpecText);
+    EXPECT_EQ(m.specs.PointSpecText, before.PointSpecText);
+    EXPECT_EQ(m.specs.TestComments, before.TestComments);
+    EXPECT_EQ(m.specs.CurrentFilePath, before.CurrentFilePath);
+    EXPECT_EQ(m.specs.PreviewComments, before.PreviewComments);
     ExpectNoProblems();
 }
 
