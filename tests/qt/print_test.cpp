@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
 #include <QTimer>
@@ -160,6 +161,45 @@ TEST_F(PrintTest, PrintingToAFileChosenInTheSetUpAsksForTheFileEachTime) {
     EXPECT_EQ(next.offered, QString::fromStdString(second));
     std::remove(first.c_str());
     std::remove(second.c_str());
+}
+
+// A document that cannot reach its file is reported once, with the file and the cause, whichever
+// command printed it: every print ends in EndDoc.
+TEST_F(PrintTest, APrintThatCannotBeWrittenSaysWhichFileAndWhy) {
+    QtPrinter& printer = host.QtSystemPrinter();
+    const std::string plain = ::testing::TempDir() + "qt_print_not_a_folder";
+    {
+        std::ofstream file(plain);
+        file << "a file, not a folder";
+    }
+    struct Case {
+        std::string path, cause;
+    };
+    const Case cases[] = {
+        {::testing::TempDir() + "qt_print_missing_folder/out.pdf", "No such file or directory"},
+        {plain + "/out.pdf", "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::vector<std::string> boxes;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&boxes] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes.push_back(box->text().toStdString());
+                box->accept();
+            }
+        });
+        poll.start(20);
+        printer.SetPdfOutput(c.path);
+        printer.Print("lost");
+        printer.EndDoc();
+        poll.stop();
+        EXPECT_FALSE(printer.LastDeliveryOk());
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], "Printing failed: " + c.path + " could not be written: " + c.cause + ".");
+        EXPECT_FALSE(std::ifstream(c.path).good());
+    }
+    std::remove(plain.c_str());
 }
 
 TEST_F(PrintTest, TextIsMeasuredWithRealFonts) {

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_printer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPainter>
@@ -49,6 +50,17 @@ std::vector<std::string> InstalledFaces() {
     std::vector<std::string> faces;
     for (const QString& family : QFontDatabase::families()) faces.push_back(family.toStdString());
     return faces;
+}
+
+// Why the PDF file at `path` cannot be written, in the system's words. The file is opened for
+// appending only, so that a file that is there stays as it was.
+std::string WriteFault(const QString& path) {
+    const bool existed = QFileInfo::exists(path);
+    QFile file(path);
+    if (!file.open(QIODevice::Append)) return file.errorString().toStdString();
+    file.close();
+    if (!existed) file.remove();
+    return "the file could not be written";
 }
 
 }  // namespace
@@ -136,7 +148,10 @@ void QtPrinter::Deliver(std::vector<DisplayList> pages) {
     device_->setPageOrientation(Orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 
     QPainter painter;
-    if (!painter.begin(device_.get())) return;
+    if (!painter.begin(device_.get())) {
+        ReportFailure();
+        return;
+    }
     const double dpi = device_->resolution();
     PaintContext ctx;
     ctx.unitsPerTwipX = dpi / 1440.0;
@@ -152,6 +167,18 @@ void QtPrinter::Deliver(std::vector<DisplayList> pages) {
         PaintOps(painter, pages[i], 0, pages[i].Ops().size(), ctx);
     }
     last_ok_ = painter.end();
+    if (!last_ok_) ReportFailure();
+}
+
+void QtPrinter::ReportFailure() {
+    std::string what;
+    if (device_->outputFormat() == QPrinter::PdfFormat) {
+        const QString file = device_->outputFileName();
+        what = QFile::encodeName(file).toStdString() + " could not be written: " + WriteFault(file);
+    } else {
+        what = "the printer " + device_->printerName().toStdString() + " did not take the document";
+    }
+    host_.MsgBox("Printing failed: " + what + ".", MsgButtons::OkOnly, MsgIcon::Exclamation);
 }
 
 }  // namespace kv::qt

@@ -41,7 +41,8 @@ class QtPrinter final : public Printer {
     // document keeps its own.
     bool Setup(QWidget* parent, bool chooseOrientation = false);
     QPrinter& Device() { return *device_; }
-    // Whether the last document ended with EndDoc reached its printer or file.
+    // Whether the last document ended with EndDoc reached its printer or file. One that did not is
+    // reported (the file and the cause) before EndDoc returns.
     bool LastDeliveryOk() const { return last_ok_; }
 
   protected:
@@ -54,6 +55,9 @@ class QtPrinter final : public Printer {
     // The file a document goes to, asked of the person; false when cancelled.
     bool AskForOutputFile();
     bool HasTarget() const;
+    // Says that the document did not reach its printer or file, and why; every print ends here
+    // when it fails, whichever command printed it.
+    void ReportFailure();
 
     QtHost& host_;
     std::unique_ptr<QPrinter> device_;
