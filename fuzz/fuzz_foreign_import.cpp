@@ -2,7 +2,8 @@
 // file and a ".200" file, each for a preview and for an import, and once through the reader with
 // the importers in place. Nothing may crash; a preview changes neither the point table nor the
 // specs; an import changes only the current end's point rows (the other end is left empty), the
-// specs 30 to 50 and the comments; a file the importers do not take changes nothing.
+// specs 30 to 50 and the comments; a file cut short, or one the importers do not take, changes
+// nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -72,6 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             model->session.CurrentEnd = end;
             const std::int16_t kind =
                 kv::ImportForeignFile(*model, host, kv::ForeignFileRequest{first, variants[v], mode, paths[v]});
+            // A file that ends before the last value the import reads is refused whole.
+            if (kind == kv::kForeignCutShort) {
+                Check(model->specs.PointSpecText == before->specs.PointSpecText);
+                Check(model->specs.SpecText == before->specs.SpecText);
+                Check(model->specs.TestComments == before->specs.TestComments);
+                continue;
+            }
             // The raw bytes may carry a signature of their own.
             if (v < 2) Check(kind == kinds[v]);
             Check(kind == kv::kForeignSibling || kind == kv::kForeignDot200);
