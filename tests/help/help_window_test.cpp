@@ -108,6 +108,18 @@ TEST(HelpPagesTest, EveryPageTheTableReachesIsShipped) {
     }
 }
 
+// The preferences' help tells of the floppy-drive preference what the program does with it: it is
+// kept, and changes nothing (the removable-media commands open a folder).
+TEST(HelpPagesTest, TheFloppyDrivePreferenceIsToldAsChangingNothing) {
+    std::string title, text;
+    ReadHelpTextFile(kShipped, "helppf2.txt", title, text);
+    const std::size_t at = text.find("'Default Floppy Disk Drive':");
+    ASSERT_NE(at, std::string::npos);
+    const std::string item = text.substr(at, text.find("\r", at) - at);
+    EXPECT_NE(item.find("no longer changes anything"), std::string::npos) << item;
+    EXPECT_EQ(item.find("the drive of"), std::string::npos) << item;
+}
+
 struct HelpRig {
     TempFolder install{"kv-helpwin"};
     ScriptedHost host;
