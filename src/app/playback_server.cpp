@@ -14,10 +14,10 @@
 // because it is held waits for it, in the order they asked. A sample that is not acknowledged
 // within the acknowledgement wait releases the loop (the holder's conversation ends, and the
 // sample goes to the next holder); a holder that lapsed so waits behind the peers already waiting.
-// When the loop is free and peers wait, it is kept for the first of them for one acknowledgement
-// wait: another peer's start is refused meanwhile, and a first peer that does not come for it in
-// that time gives up its place to the next. A peer's conversations end, and its place in the wait
-// with them, when it leaves the bus.
+// When the loop is free and peers wait, it is kept for the first of them for a minute (time for a
+// person to read the refusal and ask again): another peer's start is refused meanwhile, and a
+// first peer that does not come for it in that time gives up its place to the next. A peer's conversations end, and its
+// place in the wait with them, when it leaves the bus.
 //
 // The conversations one peer may hold are bounded, and so are all of them. When all places are
 // taken, a place is taken only from a peer that holds more than its fair share (the places shared
@@ -143,10 +143,12 @@ constexpr std::size_t kMaxConversationsPerPeer = 4;
 constexpr std::size_t kMaxConversations = 64;
 // The peers that wait for the advise loop; one asking beyond them is refused without a place.
 constexpr std::size_t kMaxWaiting = 64;
-// How long a sample may wait for its acknowledgement before the advise loop is released, and how
-// long a free loop is kept for the first waiting peer. A client acknowledges as soon as it took the
-// sample in.
+// How long a sample may wait for its acknowledgement before the advise loop is released. A client
+// acknowledges as soon as it took the sample in.
 constexpr int kDefaultAckWaitMs = 10000;
+// How long a free loop is kept for the first waiting peer: the program asks again only when its
+// user does.
+constexpr int kWaitingTurnMs = 60000;
 
 class PlaybackServer : public QObject, protected QDBusContext {
     Q_OBJECT
@@ -167,7 +169,7 @@ class PlaybackServer : public QObject, protected QDBusContext {
         ackWait_.setInterval(ackWait);
         QObject::connect(&ackWait_, &QTimer::timeout, this, [this] { Lapse(); });
         turn_.setSingleShot(true);
-        turn_.setInterval(ackWait);
+        turn_.setInterval(kWaitingTurnMs);
         QObject::connect(&turn_, &QTimer::timeout, this, [this] { EndTurn(); });
     }
 
@@ -403,7 +405,7 @@ class PlaybackServer : public QObject, protected QDBusContext {
         waiting_.push_back(peer);
         if (waiting_.size() == 1) StartTurn();
     }
-    // The free loop is kept for the first waiting peer for one acknowledgement wait.
+    // The free loop is kept for the first waiting peer for its turn.
     void StartTurn() {
         if (streaming_ == 0 && !waiting_.empty()) turn_.start();
     }
