@@ -16,8 +16,8 @@
 // sample goes to the next holder); a holder that lapsed so waits behind the peers already waiting.
 // When the loop is free and peers wait, it is kept for the first of them for a minute (time for a
 // person to read the refusal and ask again): another peer's start is refused meanwhile, and a
-// first peer that does not come for it in that time gives up its place to the next. A peer's conversations end, and its
-// place in the wait with them, when it leaves the bus.
+// first peer that does not come for it in that time gives up its place to the next. A peer's
+// conversations end, and its place in the wait with them, when it leaves the bus.
 //
 // The conversations one peer may hold are bounded, and so are all of them. When all places are
 // taken, a place is taken only from a peer that holds more than its fair share (the places shared
@@ -386,9 +386,8 @@ class PlaybackServer : public QObject, protected QDBusContext {
         conversations_.erase(conversation);
     }
     // The sample out was not acknowledged in time: the loop is released, the holder's conversation
-    // ends, and the sample goes to the next holder.
-    // A holder that lapsed waits behind the peers already waiting; with none waiting it may take
-    // the loop again at once.
+    // ends, and the sample goes to the next holder. The holder waits behind the peers already
+    // waiting; with none waiting it may take the loop again at once.
     void Lapse() {
         if (streaming_ == 0 || !awaitingAck_) return;
         --sent_;
