@@ -9,12 +9,26 @@
 // records (time, two track maps, engine speed, distance, speed, the front right, front left and
 // steering sensors, the rear right and rear left sensors, two gauges). Each sample is sent after
 // the client acknowledged the one before; the file is played once, then the conversation ends.
-// One conversation at a time holds the advise loop; a sample that is not acknowledged within the
-// acknowledgement wait releases it (the holder's conversation ends, and the sample goes to the next
-// holder). A peer's conversations end when it leaves. The conversations one peer may hold are
-// bounded, and so are all of them: when all places are taken, a peer that holds fewer than another
-// takes the oldest place of the one that holds the most (that conversation ends), so no one peer
-// can fill the table for the others; the conversation that holds the advise loop keeps its place.
+//
+// One conversation at a time holds the advise loop. A peer whose start of the loop is refused
+// because it is held waits for it, in the order they asked. A sample that is not acknowledged
+// within the acknowledgement wait releases the loop (the holder's conversation ends, and the
+// sample goes to the next holder); a holder that lapsed so waits behind the peers already waiting.
+// When the loop is free and peers wait, it is kept for the first of them for a minute (time for a
+// person to read the refusal and ask again): another peer's start is refused meanwhile, and a
+// first peer that does not come for it in that time gives up its place to the next. A peer's
+// conversations end, and its place in the wait with them, when it leaves the bus.
+//
+// The conversations one peer may hold are bounded, and so are all of them. When all places are
+// taken, a place is taken only from a peer that holds more than its fair share (the places shared
+// evenly among the peers that hold any, the one asking counted) and more than the one asking: the
+// oldest of the peer that holds the most (that conversation ends). A peer's newest place, and the
+// conversation that holds the advise loop, are never taken, so a flood of peers cannot end a
+// conversation that a client is in the middle of.
+//
+// The server ends when the file was played or when it loses its connection to the bus (the bus
+// ended): it never outlives the session it serves.
+//
 // It says on standard output when it is ready, each sample it sends, and each end of the sample
 // loop ("advise stopped") or of a conversation ("disconnected" and its topic) that the client asks
 // for.
@@ -26,6 +40,9 @@
 //   --bad-channel-list     offer analog channels without their "id:" prefixes
 //   --interval MS          at least MS milliseconds between samples (default 0)
 //   --ack-wait MS          the acknowledgement wait (default 10000)
+//   --end-waits-on-input   each line on standard input ends at once the wait that runs: the
+//                          acknowledgement wait of the sample out, else the first waiting peer's
+//                          hold on the free loop (for tests that choose the moment themselves)
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -33,14 +50,20 @@
 #include <QDBusMessage>
 #include <QFile>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/qt/dbus_conversation.h"
 #include "platform/qt/session_bus.h"
@@ -118,9 +141,14 @@ constexpr qsizetype kMaxNameBytes = 64;
 constexpr qsizetype kMaxOrderBytes = 255;
 constexpr std::size_t kMaxConversationsPerPeer = 4;
 constexpr std::size_t kMaxConversations = 64;
+// The peers that wait for the advise loop; one asking beyond them is refused without a place.
+constexpr std::size_t kMaxWaiting = 64;
 // How long a sample may wait for its acknowledgement before the advise loop is released. A client
 // acknowledges as soon as it took the sample in.
 constexpr int kDefaultAckWaitMs = 10000;
+// How long a free loop is kept for the first waiting peer: the program asks again only when its
+// user does.
+constexpr int kWaitingTurnMs = 60000;
 
 class PlaybackServer : public QObject, protected QDBusContext {
     Q_OBJECT
@@ -140,13 +168,34 @@ class PlaybackServer : public QObject, protected QDBusContext {
         ackWait_.setSingleShot(true);
         ackWait_.setInterval(ackWait);
         QObject::connect(&ackWait_, &QTimer::timeout, this, [this] { Lapse(); });
+        turn_.setSingleShot(true);
+        turn_.setInterval(kWaitingTurnMs);
+        QObject::connect(&turn_, &QTimer::timeout, this, [this] { EndTurn(); });
     }
 
-    // Watches the bus for peers that leave, whose conversations are then freed.
-    bool WatchPeers() {
-        return QDBusConnection::sessionBus().connect("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                     "org.freedesktop.DBus", "NameOwnerChanged", this,
-                                                     SLOT(OnNameOwnerChanged(QString, QString, QString)));
+    // Watches the bus for peers that leave, whose conversations are then freed, and for the end of
+    // the server's own connection, which ends the server.
+    bool WatchBus() {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        return bus.connect("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameOwnerChanged",
+                           this, SLOT(OnNameOwnerChanged(QString, QString, QString))) &&
+               bus.connect(QString(), "/org/freedesktop/DBus/Local", "org.freedesktop.DBus.Local", "Disconnected", this,
+                           SLOT(OnBusGone()));
+    }
+    // Each line on standard input ends the wait that runs (EndWait).
+    void EndWaitsOnInput() {
+        input_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(input_.get(), &QSocketNotifier::activated, this, [this] {
+            char buffer[256];
+            const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n <= 0) {
+                input_->setEnabled(false);
+                return;
+            }
+            for (ssize_t i = 0; i < n; ++i) {
+                if (buffer[i] == '\n') EndWait();
+            }
+        });
     }
 
   public slots:
@@ -157,7 +206,8 @@ class PlaybackServer : public QObject, protected QDBusContext {
         }
         const QString peer = message().service();
         const std::size_t held = Held(peer);
-        if (held >= kMaxConversationsPerPeer || (conversations_.size() >= kMaxConversations && !MakeRoomFor(held))) {
+        if (held >= kMaxConversationsPerPeer ||
+            (conversations_.size() >= kMaxConversations && !MakeRoomFor(peer, held))) {
             sendErrorReply(QDBusError::LimitsExceeded, "too many conversations");
             return 0;
         }
@@ -220,9 +270,20 @@ class PlaybackServer : public QObject, protected QDBusContext {
             return;
         }
         if (streaming_ == conversation) return;
+        const QString peer = conversations_[conversation].peer;
         if (streaming_ != 0) {
-            sendErrorReply(QDBusError::Failed, "another conversation holds the advise loop");
+            Wait(peer);
+            sendErrorReply(kv::qt::kLoggerErrorAdviseHeld, "another conversation holds the advise loop");
             return;
+        }
+        if (!waiting_.empty() && waiting_.front() != peer) {
+            Wait(peer);
+            sendErrorReply(kv::qt::kLoggerErrorAdviseHeld, "the advise loop is kept for a peer that waited first");
+            return;
+        }
+        if (!waiting_.empty()) {
+            waiting_.pop_front();
+            turn_.stop();
         }
         streaming_ = conversation;
         next_.start();
@@ -258,6 +319,16 @@ class PlaybackServer : public QObject, protected QDBusContext {
             if (it->first == streaming_) StopStreaming();
             it = conversations_.erase(it);
         }
+        const auto waiting = std::find(waiting_.begin(), waiting_.end(), name);
+        if (waiting == waiting_.end()) return;
+        const bool first = waiting == waiting_.begin();
+        waiting_.erase(waiting);
+        if (first) StartTurn();
+    }
+    // The server's own connection ended: nothing is served any more.
+    void OnBusGone() {
+        std::fprintf(stderr, "kestrova_playback: the session bus is gone\n");
+        QCoreApplication::exit(5);
     }
 
   private:
@@ -277,17 +348,24 @@ class PlaybackServer : public QObject, protected QDBusContext {
         for (const auto& [id, c] : conversations_) held += c.peer == peer ? 1 : 0;
         return held;
     }
-    // All places taken: the oldest conversation of the peer that holds the most, when that is more
-    // than the `held` of the one asking, ends and leaves its place. The conversation that holds the
-    // advise loop is not taken. False when no peer holds more.
-    bool MakeRoomFor(std::size_t held) {
+    // All places taken: a place is taken from a peer above its fair share and above the `held` of
+    // the peer `asking` (the oldest place of the one that holds the most), never its newest place
+    // nor the conversation with the advise loop. False when no place may be taken.
+    bool MakeRoomFor(const QString& asking, std::size_t held) {
+        std::map<QString, std::size_t> count;
+        std::map<QString, std::uint64_t> newest;
+        for (const auto& [id, c] : conversations_) {
+            ++count[c.peer];
+            newest[c.peer] = std::max(newest[c.peer], c.opened);
+        }
+        const std::size_t peers = count.size() + (count.count(asking) == 0 ? 1 : 0);
+        const std::size_t fairShare = std::max<std::size_t>(1, kMaxConversations / peers);
         uint taken = 0;
         std::size_t most = 0;
         std::uint64_t oldest = 0;
         for (const auto& [id, c] : conversations_) {
-            if (id == streaming_) continue;
-            const std::size_t n = Held(c.peer);
-            if (n <= held) continue;
+            const std::size_t n = count[c.peer];
+            if (id == streaming_ || n <= fairShare || n <= held || c.opened == newest[c.peer]) continue;
             if (taken == 0 || n > most || (n == most && c.opened < oldest)) {
                 taken = id;
                 most = n;
@@ -308,12 +386,42 @@ class PlaybackServer : public QObject, protected QDBusContext {
         conversations_.erase(conversation);
     }
     // The sample out was not acknowledged in time: the loop is released, the holder's conversation
-    // ends, and the sample goes to the next holder.
+    // ends, and the sample goes to the next holder. The holder waits behind the peers already
+    // waiting; with none waiting it may take the loop again at once.
     void Lapse() {
         if (streaming_ == 0 || !awaitingAck_) return;
         --sent_;
+        const QString holder = conversations_.at(streaming_).peer;
+        const bool othersWait = !waiting_.empty();
         End(streaming_);
+        if (othersWait) Wait(holder);
         Say("advise released: no acknowledgement");
+    }
+    // `peer` waits for the loop, behind those that asked before it (once, and within the bound).
+    void Wait(const QString& peer) {
+        if (waiting_.size() >= kMaxWaiting || std::find(waiting_.begin(), waiting_.end(), peer) != waiting_.end())
+            return;
+        waiting_.push_back(peer);
+        if (waiting_.size() == 1) StartTurn();
+    }
+    // The free loop is kept for the first waiting peer for its turn.
+    void StartTurn() {
+        if (streaming_ == 0 && !waiting_.empty()) turn_.start();
+    }
+    // The first waiting peer did not come for the free loop: its place goes to the next.
+    void EndTurn() {
+        if (streaming_ != 0 || waiting_.empty()) return;
+        waiting_.pop_front();
+        Say("turn passed: the waiting peer did not come");
+        StartTurn();
+    }
+    // Ends at once the wait that runs: the sample's acknowledgement wait, else the first waiting
+    // peer's turn.
+    void EndWait() {
+        if (streaming_ != 0 && awaitingAck_)
+            Lapse();
+        else if (turn_.isActive())
+            EndTurn();
     }
     bool Owned(uint conversation, const QString& topic = {}) {
         const auto it = conversations_.find(conversation);
@@ -324,11 +432,13 @@ class PlaybackServer : public QObject, protected QDBusContext {
         }
         return true;
     }
+    // The loop is free: the first waiting peer's turn begins.
     void StopStreaming() {
         streaming_ = 0;
         awaitingAck_ = false;
         next_.stop();
         ackWait_.stop();
+        StartTurn();
     }
     int FindColumn(const QString& upperName) const {
         for (std::size_t k = 0; k < file_.columns.size(); ++k) {
@@ -388,9 +498,12 @@ class PlaybackServer : public QObject, protected QDBusContext {
     uint lastId_ = 0;
     std::uint64_t opened_ = 0;  // conversations opened so far
     uint streaming_ = 0;
-    bool awaitingAck_ = false;  // a sample went out and its acknowledgement has not come
-    QTimer next_;               // paces the next sample
-    QTimer ackWait_;            // the wait for the acknowledgement of the sample out
+    bool awaitingAck_ = false;     // a sample went out and its acknowledgement has not come
+    QTimer next_;                  // paces the next sample
+    QTimer ackWait_;               // the wait for the acknowledgement of the sample out
+    std::deque<QString> waiting_;  // the peers that wait for the advise loop, first first
+    QTimer turn_;                  // how long the free loop is kept for the first of them
+    std::unique_ptr<QSocketNotifier> input_;
     std::size_t sent_ = 0;
 };
 
@@ -399,7 +512,7 @@ class PlaybackServer : public QObject, protected QDBusContext {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int shortSample = 0, disconnectAfter = 0, stallAfter = 0, interval = 0, ackWait = kDefaultAckWaitMs;
-    bool badList = false;
+    bool badList = false, endWaitsOnInput = false;
     QString path;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -417,6 +530,8 @@ int main(int argc, char** argv) {
             ackWait = number();
         else if (a == "--bad-channel-list")
             badList = true;
+        else if (a == "--end-waits-on-input")
+            endWaitsOnInput = true;
         else
             path = a;
     }
@@ -436,7 +551,8 @@ int main(int argc, char** argv) {
         return 3;
     }
     PlaybackServer server(std::move(file), shortSample, disconnectAfter, stallAfter, badList, interval, ackWait);
-    if (!server.WatchPeers() ||
+    if (endWaitsOnInput) server.EndWaitsOnInput();
+    if (!server.WatchBus() ||
         !bus.registerObject(kv::qt::kLoggerObjectPath, &server, QDBusConnection::ExportAllSlots) ||
         !bus.registerService(kv::qt::kLoggerBusName)) {
         std::fprintf(stderr, "kestrova_playback: the logger's name is taken\n");

@@ -1,12 +1,14 @@
 #pragma once
 // The decimal-separator check and its warning window `frmComma`. The program reads and writes every
-// number with a decimal point (.) whatever the locale, so its files and settings are never affected;
-// but where the desktop's locale writes a comma, numbers that the user types or copies in the
-// locale's form would be read wrongly (12,5 is read as 12). When the start-up notice closes and the
-// locale's decimal separator is a comma, the warning explains this and how to change the setting,
-// and offers to print itself or to stop the program at once.
+// number with a decimal point (.) whatever the locale: its files, settings and history are never
+// affected, and a number typed with a comma is refused with a message that says the decimal point
+// is ".". Where the desktop's locale writes a comma, its user is the one likely to type one; so
+// when the start-up notice closes and the locale's decimal separator is a comma, the warning says
+// how the program reads numbers (nothing needs changing, and the program need not stop), and
+// offers to print itself or, as designed, to stop the program at once.
 
 #include <functional>
+#include <string>
 
 #include "forms/frm_comma.h"
 #include "platform/host.h"
@@ -20,21 +22,14 @@ inline constexpr const char* kDecimalCommaText =
     "\r\r"
     "    Your computer displays              123,45"
     "\r\r"
-    "Kestrova always reads and writes its files and settings with a decimal point, so they are not affected.  "
-    "But every number you type into this program must use a decimal point (.): a comma ends the number, so "
-    "12,5 is read as 12."
+    "Kestrova does not use this setting.  It always reads and writes numbers with a decimal point (.), in its "
+    "files, its settings and the History Log alike, so none of them is read back wrongly.  You do not need to "
+    "change the setting, nor to stop the program."
     "\r\r"
-    "Procedure to fix problem:"
+    "Type every number with a decimal point:  12.5, not 12,5.  A number typed with a comma is refused, with a "
+    "message that says the decimal point is \".\"."
     "\r\r"
-    "1) Print this message by clicking on the 'Print' button below.  Then quit this program now by clicking on the "
-    "'Stop Program Now' button below."
-    "\r\r"
-    "2) In your desktop's settings, open 'Region' (or 'Region & Language', 'Formats') and choose a format for "
-    "numbers whose decimal symbol is a period (.), for example 'United Kingdom' or 'United States'.  Log out and "
-    "back in."
-    "\r\r"
-    "3) Or start the program with the numbers setting of such a locale, for example from a terminal:  "
-    "LC_NUMERIC=en_GB.UTF-8 kestrova";
+    "Click on 'Cancel' to go on.  'Print' prints this message.";
 
 // The decimal separator of the user's locale, as the environment (LC_ALL, LC_NUMERIC, LANG) names
 // it; "." when that locale is not installed.

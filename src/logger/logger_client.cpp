@@ -182,16 +182,24 @@ bool LoggerClient::LoadandSetChannels() {
     c.SampleCount = count;
     sampleValues_.assign(static_cast<std::size_t>(count), 0.0);
     notFiniteTold_ = notFinitePending_ = false;
-    if (!StartAdvReq()) return failed();
-    return true;
+    switch (StartAdvReq()) {
+        case AdviseOutcome::Started: return true;
+        case AdviseOutcome::Held:
+            host_.MsgBox(kMsgLiveDataHeld);
+            DDE_Disconnect();
+            return false;
+        case AdviseOutcome::Failed: break;
+    }
+    return failed();
 }
 
-bool LoggerClient::StartAdvReq() {
+AdviseOutcome LoggerClient::StartAdvReq() {
     DdeClientFields& c = m_.session.LoggerClient;
-    if (c.DDEML_AdvReq_Active != 0) return true;
-    if (!conversation_.Connected() || !conversation_.AdviseStart(kItemChannelData, kLoggerTimeoutMs)) return false;
-    c.DDEML_AdvReq_Active = -1;
-    return true;
+    if (c.DDEML_AdvReq_Active != 0) return AdviseOutcome::Started;
+    if (!conversation_.Connected()) return AdviseOutcome::Failed;
+    const AdviseOutcome outcome = conversation_.AdviseStart(kItemChannelData, kLoggerTimeoutMs);
+    if (outcome == AdviseOutcome::Started) c.DDEML_AdvReq_Active = -1;
+    return outcome;
 }
 
 bool LoggerClient::StopAdvReq() {

@@ -25,6 +25,9 @@ inline constexpr const char* kMsgNoConnection = "No Connection Established Yet!"
 inline constexpr const char* kMsgNoChannelInfo = "Failed to establish connection with Server:ChannelInfo";
 inline constexpr const char* kMsgNoChannels = "Failed to Load Client/Server Channel Info!";
 inline constexpr const char* kMsgNoPlayBack = "Failed to establish connection with Server:PlayBack";
+inline constexpr const char* kMsgLiveDataHeld =
+    "Another conversation with the data logger's server holds its live data, so the live animation cannot "
+    "start now. Try again when that conversation has ended.";
 inline constexpr const char* kMsgServerGone =
     "The data logger's server ended the live link. The live animation has stopped.";
 inline constexpr const char* kMsgSampleNotANumber =
@@ -67,9 +70,10 @@ class LoggerClient {
     bool PokeItemText(const std::string& item, const std::string& text);
 
     // The discovery of the channels and the start of the advise loop; false, with the message the
-    // user saw, when it did not start.
+    // user saw, when it did not start. A loop that another conversation holds is told as such.
     bool LoadandSetChannels();
-    bool StartAdvReq();
+    // Started also when the loop runs already.
+    AdviseOutcome StartAdvReq();
     bool StopAdvReq();
     // Ends the live link after an animation was refused: the sample loop stopped, when it runs,
     // the conversation closed and the streaming flag cleared, so that no further sample is taken.

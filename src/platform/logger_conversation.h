@@ -28,6 +28,10 @@ inline constexpr int kLoggerTimeoutMs = 2000;
 // A list reply is cut to this many bytes before it is looked into.
 inline constexpr std::size_t kLoggerReplyBytes = 255;
 
+// How a start of an advise loop ended: started, refused because another conversation holds the
+// server's loop, or failed otherwise (refused, not answered, no conversation).
+enum class AdviseOutcome { Started, Held, Failed };
+
 class LoggerConversation {
   public:
     virtual ~LoggerConversation() = default;
@@ -47,7 +51,7 @@ class LoggerConversation {
     // piece of data that arrives during the wait is queued and handed over after it, never inside.
     virtual bool Request(const std::string& item, std::string& text, int timeoutMs) = 0;
     virtual bool Poke(const std::string& item, const std::string& text, int timeoutMs) = 0;
-    virtual bool AdviseStart(const std::string& item, int timeoutMs) = 0;
+    virtual AdviseOutcome AdviseStart(const std::string& item, int timeoutMs) = 0;
     virtual bool AdviseStop(const std::string& item, int timeoutMs) = 0;
 
     // A piece of data of the advise loop on `item`; true when it was taken. The transport
@@ -70,7 +74,7 @@ class NoConversation : public LoggerConversation {
     bool Connected() const override { return false; }
     bool Request(const std::string&, std::string&, int) override { return false; }
     bool Poke(const std::string&, const std::string&, int) override { return false; }
-    bool AdviseStart(const std::string&, int) override { return false; }
+    AdviseOutcome AdviseStart(const std::string&, int) override { return AdviseOutcome::Failed; }
     bool AdviseStop(const std::string&, int) override { return false; }
 };
 

@@ -91,7 +91,8 @@ void AnlsRprt::PrintTextReport() {
         printer.EndDoc();
         AppHost().DoEvents();
     } catch (const RunFault&) {
-        // Passed over silently, as every fault of this window.
+        // A fault while the text is built is passed over; the printer tells of a document that
+        // did not reach it.
     }
 }
 

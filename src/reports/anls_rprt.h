@@ -3,8 +3,9 @@
 // three-line page header. `TextViewerMode` says what it shows: -1 the readme, -2 the feature list,
 // -3 the filtered file list (shown and printed in a fixed-pitch face so its columns line up), -4 a
 // text file with `TextFileCaption` as its caption.
-// The window reads no file itself; it stays open after printing, and a fault while showing or
-// printing is passed over silently (a print without a usable printer does nothing visible).
+// The window reads no file itself and stays open after printing. A run-time fault while it sets
+// itself up or builds the printed text is passed over (it shows what it has); a print that does not
+// reach its printer or file is told by the printer, with the cause, where the document ends.
 
 #include <cstdint>
 #include <string>

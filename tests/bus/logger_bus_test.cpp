@@ -249,6 +249,31 @@ TEST_F(LoggerBusTest, ASlowServerIsWaitedForUntilItLeavesTheBus) {
     EXPECT_TRUE(host_.Problems().empty());
 }
 
+// While another program holds the server's live data, the program's start says so, and leaves no
+// conversation behind.
+TEST_F(LoggerBusTest, LiveDataHeldByAnotherProgramIsToldAsSuch) {
+    ASSERT_TRUE(StartServer());
+    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "kv-holder");
+    auto call = [&](const char* method, const QVariantList& arguments) {
+        QDBusMessage m = QDBusMessage::createMethodCall(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, method);
+        m.setArguments(arguments);
+        return other.call(m, QDBus::Block, 10000);
+    };
+    const QDBusMessage connected = call("Connect", {QString("PlayBack")});
+    ASSERT_EQ(connected.type(), QDBusMessage::ReplyMessage);
+    const QVariant held = connected.arguments().value(0);
+    ASSERT_EQ(call("Poke", {held, QString("ChannelOrder"), QByteArray("XT")}).type(), QDBusMessage::ReplyMessage);
+    ASSERT_EQ(call("AdviseStart", {held, QString("ChannelData")}).type(), QDBusMessage::ReplyMessage);
+
+    form_.Load();
+    host_.ExpectMessage("Another conversation with the data logger's server holds its live data", MsgAnswer::Ok);
+    EXPECT_FALSE(client_.LoadandSetChannels());
+    EXPECT_TRUE(host_.Problems().empty());
+    EXPECT_FALSE(link_.Connected());
+    EXPECT_EQ(model_->session.LoggerClient.DDEML_AdvReq_Active, 0);
+    QDBusConnection::disconnectFromBus("kv-holder");
+}
+
 TEST_F(LoggerBusTest, NoServerOnTheBus) {
     form_.Load();
     host_.ExpectMessage("Failed to establish connection with Server:ChannelInfo", MsgAnswer::Ok);

@@ -1,7 +1,9 @@
 // The playback server against other programs on the same session bus: one conversation at a time
-// holds the advise loop and lets it go when it stops acknowledging, nobody drives a conversation
-// that is not theirs, and what a peer can make the server keep or answer is bounded, without one
-// peer's share keeping another out. CTest runs this under its own bus (dbus-run-session).
+// holds the advise loop and lets it go when it stops acknowledging, to the peers that waited for it
+// first; nobody drives a conversation that is not theirs; what a peer can make the server keep or
+// answer is bounded, without one peer's share keeping another out; and the server ends with its
+// bus. CTest runs this under its own bus (dbus-run-session). The server's waits are ended by the
+// test itself (--end-waits-on-input), so no outcome depends on how fast the machine is.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,7 +11,9 @@
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -28,6 +32,10 @@ namespace {
 
 const std::string kLimitsExceeded = "org.freedesktop.DBus.Error.LimitsExceeded";
 const std::string kAccessDenied = "org.freedesktop.DBus.Error.AccessDenied";
+const std::string kAdviseHeld = kLoggerErrorAdviseHeld;
+// Long enough that no acknowledgement or turn runs out while a test runs: the tests end the waits
+// they mean to end themselves.
+const QStringList kWaitsEndedByTheTest = {"--ack-wait", "600000", "--end-waits-on-input"};
 
 // Another program on the bus, with a connection of its own; it leaves the bus when destroyed.
 class Peer {
@@ -109,19 +117,31 @@ class PlaybackServerTest : public ::testing::Test {
             server_->waitForFinished(2000);
         }
     }
-    bool StartServer(QStringList options = {}) {
+    bool StartServer(QStringList options = {},
+                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         server_ = std::make_unique<QProcess>();
-        server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_->setProcessEnvironment(environment);
         server_->start(KV_PLAYBACK, options << QString::fromStdString((scratch_.path() / "lap.csv").string()));
         if (!server_->waitForStarted(5000)) return false;
-        QByteArray out;
         QElapsedTimer t;
         t.start();
-        while (!out.contains("ready") && t.elapsed() < 5000) {
+        while (!said_.contains("ready") && t.elapsed() < 5000) {
             server_->waitForReadyRead(50);
-            out += server_->readAllStandardOutput();
+            said_ += server_->readAllStandardOutput();
         }
-        return out.contains("ready");
+        return said_.contains("ready");
+    }
+    // Ends the server's wait that runs, and waits until the server says `what` has happened once
+    // more.
+    bool EndWait(const QByteArray& what) {
+        const qsizetype before = said_.count(what);
+        server_->write("\n");
+        return PumpUntil(
+            [&] {
+                said_ += server_->readAllStandardOutput();
+                return said_.count(what) > before;
+            },
+            30000);
     }
     // A conversation on "PlayBack" with the channel order poked; 0 when any step was refused.
     static uint PlayBack(const Peer& peer, const QByteArray& order) {
@@ -140,6 +160,7 @@ class PlaybackServerTest : public ::testing::Test {
 
     test_support::TempFolder scratch_{"kv-playback"};
     std::unique_ptr<QProcess> server_;
+    QByteArray said_;  // what the server said on standard output so far
 };
 
 TEST_F(PlaybackServerTest, OneConversationHoldsTheAdviseLoopAndOnlyItsOwnerDrivesIt) {
@@ -201,11 +222,11 @@ TEST_F(PlaybackServerTest, TheLoopIsFreeOnceItsHolderStopsOrLeaves) {
     EXPECT_EQ(heardB.sizes, (std::vector<qsizetype>{16, 16}));
 }
 
-// A holder that never acknowledges its sample loses the loop after the acknowledgement wait: its
-// conversation ends, and the sample it left goes to the next holder, who keeps the loop by
-// acknowledging in time.
+// A holder that never acknowledges its sample loses the loop when the acknowledgement wait ends:
+// its conversation ends, and the sample it left goes to the peer that waited, which keeps the loop
+// by acknowledging.
 TEST_F(PlaybackServerTest, AHolderThatStopsAcknowledgingLosesTheLoop) {
-    ASSERT_TRUE(StartServer({"--ack-wait", "500"}));
+    ASSERT_TRUE(StartServer(kWaitsEndedByTheTest));
     Peer a("kv-peer-a"), b("kv-peer-b");
     Listener heardA(a), heardB(b);
     const uint ca = PlayBack(a, "XT");
@@ -213,18 +234,80 @@ TEST_F(PlaybackServerTest, AHolderThatStopsAcknowledgingLosesTheLoop) {
     ASSERT_FALSE(Refused(a.Call("AdviseStart", {Id(ca), QString("ChannelData")})));
     ASSERT_TRUE(PumpUntil([&] { return heardA.data.size() == 1; }));
     const QDBusMessage held = b.Call("AdviseStart", {Id(cb), QString("ChannelData")});
+    EXPECT_EQ(held.errorName().toStdString(), kAdviseHeld);
     EXPECT_EQ(held.errorMessage().toStdString(), "another conversation holds the advise loop");
 
-    EXPECT_TRUE(PumpUntil([&] { return !Refused(b.Call("AdviseStart", {Id(cb), QString("ChannelData")})); }));
+    ASSERT_TRUE(EndWait("advise released: no acknowledgement"));
     EXPECT_TRUE(PumpUntil([&] { return !heardA.closed.empty(); }));
     EXPECT_EQ(heardA.closed, std::vector<uint>{ca});
     EXPECT_EQ(a.Call("Acknowledge", {Id(ca), QString("ChannelData"), true}).errorName().toStdString(), kAccessDenied);
+    ASSERT_FALSE(Refused(b.Call("AdviseStart", {Id(cb), QString("ChannelData")})));
 
     Stream(b, heardB, cb, 10);
     EXPECT_EQ(heardA.data, std::vector<uint>{ca});
     ASSERT_EQ(heardB.data, std::vector<uint>(10, cb));
     EXPECT_EQ(heardB.times.front(), 0.1);  // the sample a never acknowledged
     EXPECT_EQ(heardB.times.back(), 1.0);
+}
+
+// A peer that asked for the loop while it was held has it before anyone else once it is free; a
+// holder that lapsed, asking again at once, waits behind it, and so does a peer that asks later.
+// A first waiting peer that does not come for the free loop in its turn gives its place up.
+TEST_F(PlaybackServerTest, PeersThatWaitForTheLoopHaveItInTheOrderTheyAsked) {
+    ASSERT_TRUE(StartServer(kWaitsEndedByTheTest));
+    Peer a("kv-peer-a"), b("kv-peer-b"), c("kv-peer-c");
+    Listener heardA(a), heardB(b);
+    auto start = [](const Peer& peer, uint conversation) {
+        return peer.Call("AdviseStart", {Id(conversation), QString("ChannelData")}).errorName().toStdString();
+    };
+    const uint ca = PlayBack(a, "XT");
+    const uint cb = PlayBack(b, "XT");
+    const uint cc = PlayBack(c, "XT");
+    ASSERT_EQ(start(a, ca), "");
+    ASSERT_TRUE(PumpUntil([&] { return heardA.data.size() == 1; }));
+    EXPECT_EQ(start(b, cb), kAdviseHeld);  // b waits
+
+    // a lapses and asks again at once, on a new conversation: b waited first.
+    ASSERT_TRUE(EndWait("advise released: no acknowledgement"));
+    const uint again = PlayBack(a, "XT");
+    ASSERT_NE(again, 0u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(start(a, again), kAdviseHeld);
+    ASSERT_EQ(start(b, cb), "");
+    Stream(b, heardB, cb, 2);
+    EXPECT_EQ(heardB.times, (std::vector<double>{0.1, 0.2}));
+
+    // c asks while b holds the loop: behind a, which waits since its lapse.
+    EXPECT_EQ(start(c, cc), kAdviseHeld);
+    ASSERT_FALSE(Refused(b.Call("AdviseStop", {Id(cb), QString("ChannelData")})));
+    EXPECT_EQ(start(c, cc), kAdviseHeld);
+    EXPECT_EQ(start(b, cb), kAdviseHeld);
+    ASSERT_EQ(start(a, again), "");
+    ASSERT_TRUE(PumpUntil([&] { return heardA.data.size() == 2; }));
+    ASSERT_FALSE(Refused(a.Call("AdviseStop", {Id(again), QString("ChannelData")})));
+
+    // c's turn now; it does not come, and the loop is anyone's again.
+    EXPECT_EQ(start(b, cb), kAdviseHeld);
+    ASSERT_TRUE(EndWait("turn passed"));
+    EXPECT_EQ(start(b, cb), "");
+}
+
+// The server ends when its bus ends, instead of running on without anyone to serve.
+TEST_F(PlaybackServerTest, TheServerEndsWithItsBus) {
+    QProcess bus;
+    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+    ASSERT_TRUE(bus.waitForStarted(5000));
+    QByteArray address;
+    while (!address.contains('\n') && bus.waitForReadyRead(5000)) address += bus.readAllStandardOutput();
+    ASSERT_TRUE(address.contains('\n'));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromLatin1(address.trimmed()));
+    ASSERT_TRUE(StartServer({}, environment));
+    bus.kill();
+    bus.waitForFinished(5000);
+    ASSERT_TRUE(server_->waitForFinished(30000));
+    EXPECT_EQ(server_->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(server_->exitCode(), 5);
+    EXPECT_TRUE(server_->readAllStandardError().contains("the session bus is gone"));
 }
 
 // Each peer holds at most 4 conversations, and all of them 64. When all places are taken, a peer
@@ -273,6 +356,43 @@ TEST_F(PlaybackServerTest, ConversationsAreBoundedPerPeerAndInAllWithoutOnePeerK
     // Peers that leave the bus free their conversations: room for more of the late one's.
     peers.clear();
     EXPECT_TRUE(PumpUntil([&] { return late.Connect("PlayBack") != 0; }));
+}
+
+// A flood of peers, one conversation each, while a client is between the steps of its discovery:
+// places are taken only from a peer above its fair share, down to its newest, and never from the
+// client; once none is above its share, the flood is refused.
+TEST_F(PlaybackServerTest, AFloodOfPeersTakesNoPlaceBelowAFairShare) {
+    ASSERT_TRUE(StartServer());
+    Peer client("kv-client"), big("kv-big");
+    Listener heardClient(client), heardBig(big);
+    const uint info = client.Connect("ChannelInfo");
+    ASSERT_NE(info, 0u);
+    ASSERT_FALSE(Refused(client.Call("Request", {Id(info), QString("XAxisList")})));
+    std::vector<uint> bigs;
+    for (int k = 0; k < 4; ++k) bigs.push_back(big.Connect("ChannelInfo"));
+    ASSERT_EQ(std::count(bigs.begin(), bigs.end(), 0u), 0);
+
+    // 59 peers fill the 64 places; the next three each take one of big's, oldest first; then big
+    // holds one, as many as any other, and the next peer is refused.
+    std::vector<std::unique_ptr<Peer>> flood;
+    std::string error;
+    for (int p = 0; p < 100; ++p) {
+        flood.push_back(std::make_unique<Peer>(QString("kv-flood-%1").arg(p)));
+        if (flood.back()->Connect("ChannelInfo", &error) == 0) break;
+    }
+    EXPECT_EQ(flood.size(), 63u);
+    EXPECT_EQ(error, kLimitsExceeded);
+    EXPECT_TRUE(PumpUntil([&] { return heardBig.closed.size() == 3; }));
+    EXPECT_EQ(heardBig.closed, (std::vector<uint>{bigs[0], bigs[1], bigs[2]}));
+    EXPECT_FALSE(Refused(big.Call("Request", {Id(bigs[3]), QString("AnalogList")})));
+
+    // The client's discovery goes on to its end: its conversation is whole, and the place it gives
+    // up is there for its next one.
+    EXPECT_FALSE(Refused(client.Call("Request", {Id(info), QString("RPMList")})));
+    EXPECT_FALSE(Refused(client.Call("Request", {Id(info), QString("AnalogList")})));
+    ASSERT_FALSE(Refused(client.Call("Disconnect", {Id(info)})));
+    EXPECT_NE(PlayBack(client, "XT,XD"), 0u);
+    EXPECT_TRUE(heardClient.closed.empty());
 }
 
 // A name, a text or an identifier far beyond anything the live link sends is refused at once, and

@@ -108,6 +108,32 @@ TEST(HelpPagesTest, EveryPageTheTableReachesIsShipped) {
     }
 }
 
+// The shipped pages say what the program does: the floppy-drive preference is kept and changes
+// nothing (the removable-media commands open a folder), and a number typed with a comma is refused
+// rather than cut short.
+TEST(HelpPagesTest, ThePagesSayWhatTheProgramDoes) {
+    const struct {
+        const char* page;
+        const char* item;  // the start of the item looked at, which runs to the end of its line
+        const char* says;
+        const char* untrue;
+    } cases[] = {
+        {"helppf2.txt", "'Default Floppy Disk Drive':", "no longer changes anything", "the drive of"},
+        {"helpms2.txt", "Always type a decimal point (.)", "a number typed with a comma is refused",
+         "a comma ends the number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        std::string title, text;
+        ReadHelpTextFile(kShipped, c.page, title, text);
+        const std::size_t at = text.find(c.item);
+        ASSERT_NE(at, std::string::npos);
+        const std::string item = text.substr(at, text.find("\r", at) - at);
+        EXPECT_NE(item.find(c.says), std::string::npos) << item;
+        EXPECT_EQ(item.find(c.untrue), std::string::npos) << item;
+    }
+}
+
 struct HelpRig {
     TempFolder install{"kv-helpwin"};
     ScriptedHost host;

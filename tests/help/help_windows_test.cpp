@@ -12,6 +12,7 @@
 #include "help/tip_window.h"
 #include "model/model.h"
 #include "platform/scripted_host.h"
+#include "platform/typed_number.h"
 
 namespace kv {
 namespace {
@@ -344,7 +345,20 @@ TEST(HelpWindowsTest, DecimalCommaWarning) {
                     "123,45\r\r",
                     0),
             0u);
-        EXPECT_NE(form.Label1.Caption().find("Procedure to fix problem:"), std::string::npos);
+        // It says what the program does, whatever the setting: a comma typed is refused with the
+        // message that names the decimal point, as the boxes' own check refuses it; nothing asks
+        // to quit or to change the setting, and nothing says that a comma cuts a number short.
+        const std::string text = form.Label1.Caption();
+        EXPECT_NE(text.find("always reads and writes numbers with a decimal point (.)"), std::string::npos);
+        const std::string refused =
+            "A number typed with a comma is refused, with a message that says the "
+            "decimal point is \".\".";
+        EXPECT_NE(text.find(refused), std::string::npos);
+        EXPECT_NE(CheckTypedNumber(NumberBox("Length", 0, 100), "12,5").refusal.find("the decimal point is \".\""),
+                  std::string::npos);
+        EXPECT_FALSE(CheckTypedNumber(NumberBox("Length", 0, 100), "12,5").accepted);
+        for (const char* untrue : {"read as 12", "quit this program", "Procedure to fix problem", "corrupted"})
+            EXPECT_EQ(text.find(untrue), std::string::npos) << untrue;
         // Print leaves the window open.
         form.Command1[2].UserClick();
         EXPECT_TRUE(form.Loaded());

@@ -40,9 +40,10 @@ class FakeConversation : public LoggerConversation {
         timeouts.push_back(timeoutMs);
         return failing.count(item) == 0;
     }
-    bool AdviseStart(const std::string& item, int) override {
+    AdviseOutcome AdviseStart(const std::string& item, int) override {
         log.push_back("advise start " + item);
-        return failing.count("advise") == 0;
+        if (failing.count("advise held") != 0) return AdviseOutcome::Held;
+        return failing.count("advise") == 0 ? AdviseOutcome::Started : AdviseOutcome::Failed;
     }
     bool AdviseStop(const std::string& item, int) override {
         log.push_back("advise stop " + item);
@@ -63,7 +64,7 @@ class FakeConversation : public LoggerConversation {
     std::vector<bool> acks;
     std::map<std::string, std::string> replies;
     std::set<std::string> unreachable;  // topics
-    std::set<std::string> failing;      // items, or "advise"
+    std::set<std::string> failing;      // items, "advise", or "advise held" (another holds the loop)
     std::vector<std::string> log;
     std::vector<int> timeouts;
 

@@ -142,6 +142,16 @@ TEST(LoggerClient, FailuresTellTheUserAndLeaveNoConversation) {
         EXPECT_EQ(rig.Fields().DDEML_AdvReq_Active, 0);
     }
     {
+        // Another conversation holds the server's advise loop: that is what the user reads.
+        ClientRig rig;
+        rig.server.failing.insert("advise held");
+        rig.host.ExpectMessage("Another conversation with the data logger's server holds its live data", MsgAnswer::Ok);
+        EXPECT_FALSE(rig.client.LoadandSetChannels());
+        EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_FALSE(rig.server.Connected());
+        EXPECT_EQ(rig.Fields().DDEML_AdvReq_Active, 0);
+    }
+    {
         ClientRig rig;
         rig.server.unreachable.insert("PlayBack");
         rig.host.ExpectMessage("Failed to establish connection with Server:PlayBack", MsgAnswer::Ok);

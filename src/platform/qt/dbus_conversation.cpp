@@ -116,13 +116,15 @@ bool DBusConversation::Poke(const std::string& item, const std::string& text, in
         Call("Poke", {QVariant::fromValue(uint{conversation_}), QString::fromStdString(item), Bytes(text)}, timeoutMs));
 }
 
-bool DBusConversation::AdviseStart(const std::string& item, int timeoutMs) {
-    if (!Connected()) return false;
-    if (!Succeeded(
-            Call("AdviseStart", {QVariant::fromValue(uint{conversation_}), QString::fromStdString(item)}, timeoutMs)))
-        return false;
+AdviseOutcome DBusConversation::AdviseStart(const std::string& item, int timeoutMs) {
+    if (!Connected()) return AdviseOutcome::Failed;
+    const QDBusMessage reply =
+        Call("AdviseStart", {QVariant::fromValue(uint{conversation_}), QString::fromStdString(item)}, timeoutMs);
+    if (!Succeeded(reply)) {
+        return reply.errorName() == QLatin1String(kLoggerErrorAdviseHeld) ? AdviseOutcome::Held : AdviseOutcome::Failed;
+    }
     advising_ = true;
-    return true;
+    return AdviseOutcome::Started;
 }
 
 bool DBusConversation::AdviseStop(const std::string& item, int timeoutMs) {

@@ -11,7 +11,9 @@
 //              Disconnect(u conversation)
 //              Request(u conversation, s item) -> (ay text)
 //              Poke(u conversation, s item, ay text)
-//              AdviseStart(u conversation, s item)       an error while another conversation holds it
+//              AdviseStart(u conversation, s item)       the error AdviseHeld (below) while another
+//                                                        conversation holds the loop or it is kept
+//                                                        for a peer that waited first
 //              AdviseStop(u conversation, s item)
 //              Acknowledge(u conversation, s item, b taken)  an error when no advise loop runs on it
 //   signals    Data(u conversation, s item, ay data)     sent to the conversation's client only
@@ -48,6 +50,8 @@ namespace kv::qt {
 inline constexpr const char* kLoggerBusName = "org.kestrova.RaceDataServer";
 inline constexpr const char* kLoggerObjectPath = "/org/kestrova/RaceDataServer";
 inline constexpr const char* kLoggerInterface = "org.kestrova.RaceDataServer";
+// The error name of a start of the advise loop refused because another conversation holds it.
+inline constexpr const char* kLoggerErrorAdviseHeld = "org.kestrova.RaceDataServer.Error.AdviseHeld";
 
 inline constexpr const char* kMsgNoSessionBus =
     "The live link to the data logger needs a D-Bus session bus, and this desktop has none "
@@ -69,7 +73,7 @@ class DBusConversation : public QObject, public LoggerConversation {
     bool Connected() const override { return conversation_ != 0; }
     bool Request(const std::string& item, std::string& text, int timeoutMs) override;
     bool Poke(const std::string& item, const std::string& text, int timeoutMs) override;
-    bool AdviseStart(const std::string& item, int timeoutMs) override;
+    AdviseOutcome AdviseStart(const std::string& item, int timeoutMs) override;
     bool AdviseStop(const std::string& item, int timeoutMs) override;
 
   private slots:
