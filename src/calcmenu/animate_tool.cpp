@@ -151,6 +151,8 @@ bool PrepareLiveLink(CalcMenu& menu) {
 
 }  // namespace
 
+bool IsScriptAmountRow(int row) { return row >= 2 && row <= kScriptRows && row % 2 == 0; }
+
 // ---------------------------------------------------------------------------------------------
 // The motion script
 

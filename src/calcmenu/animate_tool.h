@@ -63,6 +63,10 @@ MotionScript BuildMotionScript(const std::array<ScriptSegment, 4>& segments);
 // Stores the tables (all counts must fit 16 bits).
 void StoreMotionScript(Animation& a, const MotionScript& script);
 
+// Rows 2, 4, 6 and 8: the boxes of the script's amounts ("Move To"), numbers checked against the
+// layout's limits when they are left; the file box (row 10) is not one.
+bool IsScriptAmountRow(int row);
+
 void AnimateToolSetUp(CalcMenu& menu);
 // Keeps the script's segments open one after the other and the file rows open for a file source.
 void AnimateToolRefresh(CalcMenu& menu);

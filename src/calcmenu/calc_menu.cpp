@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "calcmenu/animate_tool.h"
 #include "calcmenu/calc_layout.h"
 #include "calcmenu/calc_tools.h"
 #include "calcmenu/tool_steps.h"
@@ -224,9 +225,9 @@ void CalcMenu::CheckCalcInput(int k) {
         if (CalcToolFor(mode).RefreshWhenEmptied) RefreshCalcResults();
         return;
     }
-    // The animation tool's boxes hold a file name among its amounts: it checks its amounts itself
-    // when it starts.
-    if (mode == kCalcAnimate) {
+    // The animation tool's file box holds a name, not a number: leaving it only refreshes the menu.
+    // Its script amounts are numbers, checked as every box is.
+    if (mode == kCalcAnimate && !IsScriptAmountRow(k)) {
         RefreshCalcResults();
         return;
     }

@@ -10,6 +10,10 @@ namespace kv {
 
 namespace {
 
+// The lengths among the main window's motions.
+constexpr int kDiveMotion = 0;
+constexpr int kSteerMotion = 2;
+
 struct Direction {
     std::int16_t code;  // 1 to metric, 0 to inches
     double length;
@@ -73,6 +77,14 @@ void SelectEndType(Model& m, std::int16_t end) {
 void ConvertLengthText(std::string& text, ConvertedCellText& kept, std::int16_t direction) {
     const Direction d = DirectionOf(direction);
     Scale(text, kept, d, d.length);
+}
+
+void ConvertMotionInputs(Session& session, MotionConversions& kept, std::int16_t direction) {
+    for (int i : {kDiveMotion, kSteerMotion}) {
+        std::string text = NumText(session.MotionInputs[i]);
+        ConvertLengthText(text, kept[static_cast<std::size_t>(i)], direction);
+        session.MotionInputs[i] = Val(text);
+    }
 }
 
 void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path) {

@@ -2,12 +2,14 @@
 // Converting every dimension of the current suspension between inches and centimetres: after
 // opening a file saved in the other units, and on the Edit menu's and the preferences' request.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "files/file_links.h"
 #include "model/converted_text.h"
 #include "model/preferences.h"
+#include "model/session.h"
 
 namespace kv {
 
@@ -34,5 +36,12 @@ void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::strin
 // multiplied by the length factor and written through the direction's mask; `kept` records the
 // conversion. The gain dive of the preferences is converted through this too.
 void ConvertLengthText(std::string& text, ConvertedCellText& kept, std::int16_t direction);
+
+// The main window's motions (`MotionInputs`) on a switch of the program's units (direction as
+// above): Dive and Steer are lengths and convert by the rule of `ConvertLengthText` (their value
+// as its number form), `kept` recording each conversion, so that a switch and back gives each its
+// own value; Roll, an angle, stays.
+using MotionConversions = std::array<ConvertedCellText, 3>;
+void ConvertMotionInputs(Session& session, MotionConversions& kept, std::int16_t direction);
 
 }  // namespace kv

@@ -74,6 +74,11 @@ bool IsFraction(std::string_view text) {
     return IsPlainNumber(head.substr(0, blank)) && IsUnsignedNumber(numerator);
 }
 
+// A fraction form whose denominator reads as 0 ("3/0", "1 3/0.0"): it has no value.
+bool HasZeroDenominator(std::string_view fraction) {
+    return Val(fraction.substr(fraction.find_first_of("/\\") + 1)) == 0;
+}
+
 }  // namespace
 
 double TypedValue(std::string_view typed) { return Val(NormaliseCellEntry(typed)); }
@@ -83,9 +88,16 @@ TypedNumber CheckTypedNumber(const NumberBox& box, std::string_view typed) {
     const std::string upper = box.upperText.empty() ? Str(box.upper) : box.upperText;
     TypedNumber out;
     const std::string trimmed = Trim(typed);
-    if (!trimmed.empty() && !IsPlainNumber(trimmed) && !IsFraction(trimmed)) {
+    const bool number = trimmed.empty() || IsPlainNumber(trimmed);
+    const bool fraction = !number && IsFraction(trimmed);
+    const bool zeroDenominator = fraction && HasZeroDenominator(trimmed);
+    if (!number && (!fraction || zeroDenominator)) {
         out.refusal = box.caption + ": \"" + Quoted(typed) + "\" is not a number";
-        out.refusal += trimmed.find(',') != std::string::npos ? ": the decimal point is \".\"." : ".";
+        if (zeroDenominator) {
+            out.refusal += kZeroDenominatorReason;
+        } else {
+            out.refusal += trimmed.find(',') != std::string::npos ? ": the decimal point is \".\"." : ".";
+        }
         if (box.limited) out.refusal += "  Enter a number between " + lower + " and " + upper + " .";
         return out;
     }

@@ -45,17 +45,20 @@ struct TypedNumber {
     // "<caption>: "<typed>" is not a number.  Enter a number between <lower> and <upper> ." with
     // the typed text trimmed and cut to its first kQuotedTextLength characters, "..." marking the
     // cut; for a text with a comma ("1,5") the first sentence is "... is not a number: the decimal
-    // point is "."." A box without limits ends its refusal after that sentence.
+    // point is ".".", for a fraction over 0 ("3/0", "1 3/0") "... is not a number: the fraction's
+    // denominator is 0." A box without limits ends its refusal after that sentence.
     std::string refusal;
 };
 
 inline constexpr std::size_t kQuotedTextLength = 40;
+inline constexpr const char* kZeroDenominatorReason = ": the fraction's denominator is 0.";
 
 // A typed text is a number when the whole of it, blanks around it aside, is one: a plain number
 // as the strict conversion reads it ("-1.5", ".5", "1E3", "&H1F"), or one of the spec grid's
 // fraction forms: a number, blanks and a fraction ("1 3/8", "-1 3/8") or a fraction alone ("3/8",
 // "-3/8"), whose numerator and denominator are unsigned numbers, with "\" in place of "/" read
-// alike ("1 3\8"). A zero denominator drops the fraction ("3/0" is 0, "1 3/0" is 1).
+// alike ("1 3\8"). A fraction whose denominator is 0 ("3/0", "1 3/0") has no value and is refused
+// as no number, its first sentence ending kZeroDenominatorReason.
 TypedNumber CheckTypedNumber(const NumberBox& box, std::string_view typed);
 
 // The value a box reads from a text that passed the check, limits aside: a fraction's value,

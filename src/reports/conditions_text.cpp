@@ -1,7 +1,10 @@
 #include "reports/conditions_text.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 
+#include "analysis/analysis_run.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -14,7 +17,17 @@ constexpr int kTrackRow = 33;
 constexpr int kRightColumn = 0;
 constexpr int kLeftColumn = 3;
 
-std::string Cut12(const std::string& s) { return s.size() > 12 ? s.substr(12) : std::string(); }
+// The static roll centre the end filed from its solve at no motion, as the main window's grid
+// shows it in rows 50 and 51: "Ht: " and the height; the side ("Left" when the lateral value is
+// negative, else "Right"), ": " and its size. Both lines empty while the end has filed none.
+std::pair<std::string, std::string> StaticRollCentre(const PointTables& t, int end) {
+    const double height = end == kRearEnd ? t.RearRollCenterHeight : t.FrontRollCenterHeight;
+    const double lateral = end == kRearEnd ? t.RearRollCenterLateral : t.FrontRollCenterLateral;
+    if (height == kMissingValue || lateral == kMissingValue) return {};
+    return {"Ht: " + Format(height, AnalysisRun::MagnitudeFormatFor(height)),
+            std::string(lateral < 0 ? "Left" : "Right") + ": " +
+                Format(std::fabs(lateral), AnalysisRun::MagnitudeFormatFor(lateral))};
+}
 
 }  // namespace
 
@@ -36,7 +49,8 @@ void FormatConditionsText(Model& model, std::int16_t kind) {
                          Format(Val(sp.PointSpecText(end, kToeRow, kLeftColumn)), "###.0##");
     sw.ResultLabels[4] = "Track:\r" + sp.PointSpecText(end, kTrackRow, kRightColumn) + "\r" +
                          sp.PointSpecText(end, kTrackRow, kLeftColumn);
-    sw.ResultLabels[5] = "Roll Center:\r" + Cut12(sp.SpecText[0]) + "\r" + Cut12(sp.SpecText[1]);
+    const auto [height, lateral] = StaticRollCentre(model.points, end);
+    sw.ResultLabels[5] = "Roll Center:\r" + height + "\r" + lateral;
 }
 
 }  // namespace kv

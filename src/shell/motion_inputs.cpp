@@ -90,8 +90,8 @@ bool MainWindow::CommitMotionInput(int index) {
     // 1.
     if (box.Text().empty()) box.Text = "0";
 
-    // 2. The limits and the label of the box.
-    const double motionLimit = kMotionInputLimit * m_.prefs.LengthFactor;
+    // 2. The limits and the label of the box: Roll is an angle, the others scale with the lengths.
+    const double motionLimit = kMotionInputLimit * (index == kRollBox ? 1.0 : m_.prefs.LengthFactor);
     double lower = -motionLimit;
     double upper = motionLimit;
     std::string label;
@@ -150,7 +150,9 @@ void MainWindow::StepMotionInput(int index, int direction) {
     if (!CommitPendingEntry()) return;
     const auto& p = m_.prefs.Preferences;
     TextBox& box = frm_.SpecData[index];
-    const double step = (p[kPrefMetric] * 0.1 + 0.1) * (p[kPrefSpinStep] + 1);
+    // A tenth; two tenths for a length in centimetres.
+    const double unitStep = index == kRollBox ? 0.1 : p[kPrefMetric] * 0.1 + 0.1;
+    const double step = unitStep * (p[kPrefSpinStep] + 1);
     const bool spinDown = direction == kSpinDown;
     // Dive rises on the down arrow; Roll and Steer fall.
     const double sign = (index == 0) == spinDown ? 1.0 : -1.0;

@@ -5,8 +5,9 @@
 // (`CommitMotionInput`), or before a gesture that takes no focus: a spin arrow, a view tab, a menu
 // command (`CommitPendingEntry`). Dive, Roll and Steer once accepted are kept in `MotionInputs`,
 // the only values the analysis reads, and the boxes show them. A spin button steps the kept value
-// by a tenth of an inch or two tenths of a centimetre times the step multiplier
-// (`StepMotionInput`). All are members of MainWindow (motion_inputs.cpp).
+// times the step multiplier: Dive and Steer by a tenth of an inch or two tenths of a centimetre,
+// Roll by a tenth of a degree (`StepMotionInput`). A switch of units converts Dive and Steer
+// (`ConvertMotionInputs`). All are members of MainWindow (motion_inputs.cpp).
 
 #include <cstdint>
 
@@ -17,9 +18,11 @@ namespace kv {
 inline constexpr int kSpinDown = -1;
 inline constexpr int kSpinUp = 1;
 
-// Dive, Roll and Steer (and the animation's time) are accepted from -20 to 20 times the length
-// factor; the spin buttons stop at -15 and 15.
+// Dive and Steer (lengths) and the animation's time are accepted from -20 to 20 times the length
+// factor; Roll, an angle, from -20 to 20 degrees in either units. The spin buttons stop at -15 and 15.
 inline constexpr double kMotionInputLimit = 20;
+// The Roll box: degrees, whatever the units of the lengths.
+inline constexpr int kRollBox = 1;
 inline constexpr double kMotionSpinBound = 15;
 // How a spun value is shown.
 inline constexpr const char* kMotionSpinMask = "##.00";

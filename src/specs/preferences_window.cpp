@@ -492,6 +492,7 @@ void PreferencesWindow::Ok() {
     if (p.Preferences[kPrefMetric] != loadedMetric_) {
         FileContext ctx{m_, host_, fileLinks_};
         ConvertFileUnits(ctx, p.Preferences[kPrefMetric], m_.specs.CurrentFilePath);
+        ConvertMotionInputs(m_.session, motionConversions_, p.Preferences[kPrefMetric]);
         m_.points.ClearFiledEndValues();
     }
     if (links_.SetPointAxisLabels) links_.SetPointAxisLabels();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "files/file_links.h"
+#include "files/unit_conversion.h"
 #include "forms/frm_pref.h"
 #include "model/model.h"
 #include "platform/host.h"
@@ -127,6 +128,8 @@ class PreferencesWindow {
     bool diveFieldSet_ = false;
     std::int16_t diveMetric_ = 0;
     ConvertedCellText diveConversion_;
+    // What the last switch of units did to the main window's Dive and Steer.
+    MotionConversions motionConversions_;
 };
 
 }  // namespace kv

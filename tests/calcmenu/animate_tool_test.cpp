@@ -391,6 +391,64 @@ TEST(AnimateTool, RefusalsKeepTheWindowOpen) {
     }
 }
 
+// The "Move To" boxes hold numbers: each is checked when it is left, as every box of the menu is,
+// and a refused entry gives the box back its text and the focus. The file box holds a name: leaving
+// it checks nothing.
+TEST(AnimateTool, MoveToBoxesAreCheckedWhenLeft) {
+    const std::string between = "Enter a number between -5.999 and  5.999 .";
+    struct Case {
+        int row;
+        const char* typed;
+        const char* shown;  // the box once left
+        std::string message;
+    };
+    const Case cases[] = {
+        {2, "1,5", "2", "1st Move To: \"1,5\" is not a number: the decimal point is \".\".  " + between},
+        {4, "abc", "2", "2nd Move To: \"abc\" is not a number.  " + between},
+        {6, "6", "2", "3rd Move To = 6.  Value must be between -5.999 and  5.999 ."},
+        {8, "1/0", "2", "4th Move To: \"1/0\" is not a number: the fraction's denominator is 0.  " + between},
+        {2, "-5.999", "-5.999", ""},
+        {4, "1 1/2", "1.5", ""},  // a fraction becomes its value
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CalcRig rig(KV_DATA_DIR);
+        rig.Open(kCalcAnimate);
+        FrmCalcData& f = *rig.form;
+        TextBox& box = f.CalcData[c.row];
+        box.Text = "2";
+        box.SetFocus();
+        box.UserEdit(c.typed);
+        if (!c.message.empty()) rig.host.ExpectMessage(c.message, MsgAnswer::Ok);
+        const std::size_t prompts = rig.host.Prompts().size();
+        f.Combo1[c.row + 1].SetFocus();  // the next row
+        EXPECT_EQ(box.Text(), c.shown);
+        if (c.message.empty()) {
+            EXPECT_EQ(rig.host.Prompts().size(), prompts);
+            EXPECT_TRUE(f.Combo1[c.row + 1].HasFocus());
+        } else {
+            ASSERT_EQ(rig.host.Prompts().size(), prompts + 1);
+            EXPECT_EQ(rig.host.Prompts().back().text, c.message);
+            EXPECT_EQ(rig.host.Prompts().back().title, std::optional<std::string>("Warning"));
+            EXPECT_TRUE(box.HasFocus());
+            EXPECT_EQ(rig.m.session.SuppressRangeCheck, 0);
+        }
+        rig.ExpectNoProblems();
+    }
+
+    CalcRig rig(KV_DATA_DIR);
+    rig.Open(kCalcAnimate);
+    FrmCalcData& f = *rig.form;
+    f.Combo1[9].ListIndex = 1;  // a file of 4 fields: the file box opens
+    ASSERT_TRUE(f.CalcData[10].Enabled());
+    f.CalcData[10].SetFocus();
+    f.CalcData[10].UserEdit("/runs/lap 1,5.txt");
+    f.Combo1[11].SetFocus();
+    EXPECT_EQ(f.CalcData[10].Text(), "/runs/lap 1,5.txt");
+    EXPECT_TRUE(rig.host.Prompts().empty());
+    rig.ExpectNoProblems();
+}
+
 // A script longer than the animation's 16-bit step count is refused (a layout with wide limits).
 TEST(AnimateTool, AScriptOfMoreThan32767StepsIsRefused) {
     TempFolder install;

@@ -165,5 +165,35 @@ TEST_F(UnitConversionTest, FactorsAreTheProgramsOwn) {
     EXPECT_EQ(m().specs.SpecText[30], "1.");
 }
 
+// The main window's motions on a switch of the program's units: Dive and Steer are lengths and
+// follow the cells' rule, coming back exactly; Roll is an angle and stays.
+TEST(MotionConversionTest, DiveAndSteerConvertAndComeBackRollStays) {
+    Session s;
+    MotionConversions kept;
+    s.MotionInputs[0] = 2;
+    s.MotionInputs[1] = 0.1;
+    s.MotionInputs[2] = -1.234;
+    s.MotionInputs[3] = 7;  // the box never shown
+    ConvertMotionInputs(s, kept, 1);
+    EXPECT_DOUBLE_EQ(s.MotionInputs[0], 5.08);
+    EXPECT_EQ(s.MotionInputs[1], 0.1);
+    EXPECT_DOUBLE_EQ(s.MotionInputs[2], -3.13);  // -3.13436 through "####.##"
+    EXPECT_EQ(s.MotionInputs[3], 7);
+    ConvertMotionInputs(s, kept, 0);
+    EXPECT_EQ(s.MotionInputs[0], 2);
+    EXPECT_EQ(s.MotionInputs[1], 0.1);
+    EXPECT_EQ(s.MotionInputs[2], -1.234);  // -3.13 / 2.54 would be -1.232
+
+    // A value changed in between converts by the factor and the direction's mask.
+    ConvertMotionInputs(s, kept, 1);
+    s.MotionInputs[0] = 3.3;  // typed in centimetres
+    ConvertMotionInputs(s, kept, 0);
+    EXPECT_DOUBLE_EQ(s.MotionInputs[0], 1.299);  // 1.29921 through "####.###"
+    EXPECT_EQ(s.MotionInputs[2], -1.234);
+    s.MotionInputs[0] = 0;
+    ConvertMotionInputs(s, kept, 1);
+    EXPECT_EQ(s.MotionInputs[0], 0);
+}
+
 }  // namespace
 }  // namespace kv

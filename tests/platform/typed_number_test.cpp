@@ -23,6 +23,8 @@ TEST(TypedNumber, EveryTextGetsAValueOrItsRefusal) {
     const std::string range = ".  Value must be between  5 and  3000 .";
     const std::string notNumber = "\" is not a number.  Enter a number between  5 and  3000 .";
     const std::string comma = "\" is not a number: the decimal point is \".\".  Enter a number between  5 and  3000 .";
+    const std::string overZero =
+        "\" is not a number: the fraction's denominator is 0.  Enter a number between  5 and  3000 .";
     const std::string longText(500, 'x');
     const std::string longDigits(400, '9');
     const TypedCase cases[] = {
@@ -36,9 +38,15 @@ TEST(TypedNumber, EveryTextGetsAValueOrItsRefusal) {
         {"+37/2", true, 18.5, "18.5", ""},
         {"1E3", true, 1000, "1000", ""},
         {"&H1F", true, 31, "31", ""},
-        {"18 1/3", true, 18.333, "18.333", ""},             // three decimals
-        {"40/0", false, 0, "0", "Half Track = 0" + range},  // a zero denominator drops the fraction
-        {"3000 0/0", true, 3000, "3000", ""},
+        {"18 1/3", true, 18.333, "18.333", ""},  // three decimals
+        // A fraction over 0 has no value: refused, whatever the limits, never read as 0 or as its
+        // whole part.
+        {"40/0", false, 0, "", "Half Track: \"40/0" + overZero},
+        {"3000 0/0", false, 0, "", "Half Track: \"3000 0/0" + overZero},
+        {"18 1/0", false, 0, "", "Half Track: \"18 1/0" + overZero},
+        {"-18 1\\0.0", false, 0, "", "Half Track: \"-18 1\\0.0" + overZero},
+        {"37/.0", false, 0, "", "Half Track: \"37/.0" + overZero},
+        {"18 0/2", true, 18, "18", ""},  // a numerator of 0 is only a zero fraction
         // A blank reads as 0: outside these limits.
         {"", false, 0, "0", "Half Track = 0" + range},
         {"   ", false, 0, "0", "Half Track = 0" + range},
@@ -114,6 +122,8 @@ TEST(TypedNumber, ABoxWithoutLimitsRefusesOnlyWhatIsNoNumber) {
     EXPECT_EQ(CheckTypedNumber(amount, "1.5in").refusal, "Sideways Amount: \"1.5in\" is not a number.");
     EXPECT_EQ(CheckTypedNumber(amount, "1,5").refusal,
               "Sideways Amount: \"1,5\" is not a number: the decimal point is \".\".");
+    EXPECT_EQ(CheckTypedNumber(amount, "3/0").refusal,
+              "Sideways Amount: \"3/0\" is not a number: the fraction's denominator is 0.");
 }
 
 }  // namespace

@@ -255,8 +255,14 @@ TEST(ConditionsTextTest, HoldsAndStaticSettings) {
     sp.PointSpecText(1, 33, 0) = "31";
     sp.SpecText[2] = "4.5";
     sp.SpecText[3] = "4.75";
-    sp.SpecText[0] = "Roll Center 3.25 in";
-    sp.SpecText[1] = "short";
+    // The main window's summary texts of the moved roll centre: not what the conditions show.
+    sp.SpecText[0] = "Roll Center Ht: 9.99";
+    sp.SpecText[1] = "Roll Center Left: 1.84";
+    // The static roll centre each end filed: the rear end's is reported.
+    model->points.FrontRollCenterHeight = 7.5;
+    model->points.FrontRollCenterLateral = 0.5;
+    model->points.RearRollCenterHeight = 3.254;
+    model->points.RearRollCenterLateral = 0.224;
     sw.HoldValues[0] = 2;
     sw.HoldLabels[0] = "Roll";
     FormatConditionsText(*model, 0);
@@ -265,7 +271,7 @@ TEST(ConditionsTextTest, HoldsAndStaticSettings) {
     EXPECT_EQ(sw.ResultLabels[2], "Caster:\r4.5\r4.75");
     EXPECT_EQ(sw.ResultLabels[3], "Toe In:\r1.25\r-.1");
     EXPECT_EQ(sw.ResultLabels[4], "Track:\r31\r");
-    EXPECT_EQ(sw.ResultLabels[5], "Roll Center:\r3.25 in\r");
+    EXPECT_EQ(sw.ResultLabels[5], "Roll Center:\rHt: 3.25\rRight: .22");
     sp.PointSpecText(1, 39, 0) = "";
     sw.HoldValues[1] = 0.5;
     sw.HoldLabels[1] = "Dive";
@@ -276,6 +282,41 @@ TEST(ConditionsTextTest, HoldsAndStaticSettings) {
     sw.HoldValues[1] = -999;
     FormatConditionsText(*model, 2);
     EXPECT_EQ(sw.ResultLabels[6], "Report Conditions:\r\r");
+}
+
+// The roll centre under "Std Conds:" is the static one of the end reported, its height over its side
+// and lateral size, each through the grid's magnitude mask; nothing while the end has filed none.
+TEST(ConditionsTextTest, TheRollCentreIsTheStaticOneOfTheEndReported) {
+    struct Case {
+        int end;
+        double height, lateral;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 1.812, -0.224, "Roll Center:\rHt: 1.81\rLeft: .22"},  // left of the centre line: negative
+        {1, 1.812, 0.224, "Roll Center:\rHt: 1.81\rRight: .22"},
+        {0, -0.5, 0, "Roll Center:\rHt: -.50\rRight: .00"},
+        {0, 150.04, -1234.4, "Roll Center:\rHt: 150.0\rLeft: 1234"},  // "######.0" above 100, "######0" above 1000
+        {0, 100, 1000, "Roll Center:\rHt: 100.00\rRight: 1000.0"},    // exactly 100 and 1000: the finer mask
+        {1, kMissingValue, 0.5, "Roll Center:\r\r"},                  // never solved
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto model = std::make_unique<Model>();
+        model->session.CurrentEnd = static_cast<std::int16_t>(c.end);
+        model->specs.SpecText[0] = "Roll Center Ht: 9.99";
+        model->specs.SpecText[1] = "Roll Center Right: 9.99";
+        PointTables& t = model->points;
+        (c.end == kRearEnd ? t.RearRollCenterHeight : t.FrontRollCenterHeight) = c.height;
+        (c.end == kRearEnd ? t.RearRollCenterLateral : t.FrontRollCenterLateral) = c.lateral;
+        // The other end's roll centre is another.
+        (c.end == kRearEnd ? t.FrontRollCenterHeight : t.RearRollCenterHeight) = 5;
+        (c.end == kRearEnd ? t.FrontRollCenterLateral : t.RearRollCenterLateral) = 5;
+        FormatConditionsText(*model, kConditionsReport);
+        EXPECT_EQ(model->sweep.ResultLabels[5], c.text);
+        FormatConditionsText(*model, kConditionsGraph);
+        EXPECT_EQ(model->sweep.ResultLabels[5], c.text);
+    }
 }
 
 // A grid of two blocks as the results window writes them.

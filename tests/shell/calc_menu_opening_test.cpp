@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calcmenu/calc_tools.h"
 #include "example_program_rig.h"
 #include "platform/conv.h"
@@ -86,6 +88,70 @@ TEST(CalcMenuOpeningTest, AGraphSetUpReachesTheRealSweep) {
     w->CalcData[11].Text = "0";
     ASSERT_TRUE(SweepToolAction(*rig.app->CalcMenuBehaviour()));
     EXPECT_NE(m.sweep.GraphResultTable(0, 1).Value(), held);
+    rig.ExpectNoProblems();
+}
+
+// A report made while the main window shows a moved suspension: its conditions give the static roll
+// centre of the end reported, the figures of the main window's static column and of the report's own
+// table at no motion, never the moved one of the captions over the drawing.
+TEST(CalcMenuOpeningTest, AReportsConditionsGiveTheStaticRollCentreOfTheEndReported) {
+    ProgramRig rig("Double A-Arm Front");
+    for (int tip = 0; tip <= 40; ++tip) rig.app->TheModel().session.TipShown[tip] = 2;
+    FrmMain& f = rig.app->Main();
+    f.Check3D1.UserClick();  // "Dynamic"
+    ASSERT_EQ(f.Check3D1.Value(), 1);
+    const auto type = [&](int box, const std::string& text) {
+        f.SpecData[box].SetFocus();
+        f.SpecData[box].UserEdit(text);
+        f.SpecData[box + 1].SetFocus();
+    };
+    type(0, "2");   // Dive
+    type(1, ".1");  // Roll
+    const std::string staticHeight = f.Grid1.TextMatrix(50, 2);
+    const std::string staticSide = f.Grid1.TextMatrix(51, 0);
+    const std::string staticLateral = f.Grid1.TextMatrix(51, 2);
+    ASSERT_FALSE(staticHeight.empty());
+    ASSERT_EQ(staticSide.rfind("Roll Center ", 0), 0u) << staticSide;
+    // The moved roll centre over the drawing is another.
+    const std::string moved = f.Label10[5].Caption();
+    ASSERT_NE(moved, staticSide + ": " + staticLateral);
+
+    f.mnuReports.UserClick();
+    FrmCalcData* w = rig.app->CalcMenuWindow();
+    ASSERT_NE(w, nullptr);
+    ComboBox& primary = w->Combo1[3];
+    for (int i = 0; i < primary.ListCount(); ++i) {
+        if (primary.List(i) == "Roll") primary.ListIndex = i;
+    }
+    ASSERT_EQ(primary.Text(), "Roll");
+    w->CalcData[4].Text = "-2";
+    w->CalcData[5].Text = "2";
+    w->CalcData[6].Text = "1";
+    for (int k = 0; k < w->List1.ListCount(); ++k) {
+        w->List1.SetSelected(k, w->List1.List(k).rfind("Roll Center", 0) == 0);
+    }
+    rig.app->CalcMenuBehaviour()->RefreshCalcResults();
+    ASSERT_TRUE(SweepToolAction(*rig.app->CalcMenuBehaviour()));
+
+    FrmDispGrid& results = rig.app->Results().Form();
+    // Under "Std Conds:" the rows read "Right:" and "Left:"; the roll centre's column puts its height
+    // on the first and its side and lateral size on the second.
+    EXPECT_EQ(results.Label1[0].Caption(), "Std Conds:\rRight:\rLeft:");
+    EXPECT_EQ(results.Label1[5].Caption(),
+              "Roll Center:\rHt: " + staticHeight + "\r" + staticSide.substr(12) + ": " + staticLateral);
+    // The report's table at no roll: the same roll centre, to its own three decimals.
+    Grid& g = results.GrdOut;
+    int zero = -1;
+    for (int r = 1; r < g.Rows; ++r) {
+        if (g.TextMatrix(r, 0) == ".000") zero = r;
+    }
+    ASSERT_GT(zero, 0);
+    for (int c = 1; c < g.Cols; ++c) {
+        const std::string name = g.TextMatrix(0, c);
+        const double value = Val(g.TextMatrix(zero, c));
+        if (name.rfind("RC Ht", 0) == 0) EXPECT_NEAR(value, Val(staticHeight), 0.005) << name;
+        if (name.rfind("RC Lt/Rt", 0) == 0) EXPECT_NEAR(std::fabs(value), Val(staticLateral), 0.005) << name;
+    }
     rig.ExpectNoProblems();
 }
 

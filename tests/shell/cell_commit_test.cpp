@@ -250,6 +250,13 @@ TEST_F(CellCommitTest, AnEntryOutsideItsLimitsIsRefusedWithTheExactWarning) {
          "Half Track, in: \"30,5\" is not a number: the decimal point is \".\".  Enter a number between  1 and  100 ."},
         {false, 1, 3, "18 1/2", "18.5", false},
         {false, 1, 3, "18 1\\2", "18.5", false},
+        // A fraction over 0 has no value: refused with its reason, not stored as 0 or its whole part.
+        {false, 1, 3, "3/0",
+         "Rt Height (Y) for Upper Ball Joint, in: \"3/0\" is not a number: the fraction's denominator is 0.  Enter a "
+         "number between  0 and  100 ."},
+        {false, 34, 2, "30 1/0",
+         "Half Track, in: \"30 1/0\" is not a number: the fraction's denominator is 0.  Enter a number between  1 and "
+         " 100 ."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

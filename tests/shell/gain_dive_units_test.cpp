@@ -1,11 +1,13 @@
-// The gain dive through a switch of units in the whole program: the dive is a length, so the
-// switch changes no result but its unit (the gains of the shipped example stay as they were).
+// The gain dive and the main window's motions through a switch of units in the whole program: a
+// length converts and an angle does not, so the switch changes no result but its unit (the gains
+// and the moved suspension of the shipped example stay as they were).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "example_program_rig.h"
 #include "files/settings_file.h"
+#include "platform/conv.h"
 #include "specs/preferences_window.h"
 
 namespace kv {
@@ -53,6 +55,60 @@ TEST(GainDiveUnitsTest, ASwitchOfUnitsChangesNoGainButItsUnit) {
     SwitchUnits(rig, 0);
     EXPECT_EQ(p.GainDive, "1");
     EXPECT_EQ(GainCaptions(f), inches);
+}
+
+// Dive and Steer are lengths: they convert with the suspension, so the moved wheel is where it was;
+// Roll is an angle and keeps its value, its limits and its arrow's step.
+TEST(GainDiveUnitsTest, ASwitchOfUnitsConvertsDiveAndSteerAndKeepsRoll) {
+    ExampleProgramRig rig("Double A-Arm Front", true);
+    FrmMain& f = rig.app->Main();
+    Session& s = rig.app->TheModel().session;
+    f.Check3D1.UserClick();  // "Dynamic"
+    ASSERT_EQ(f.Check3D1.Value(), 1);
+    const auto type = [&](int box, const std::string& text) {
+        f.SpecData[box].SetFocus();
+        f.SpecData[box].UserEdit(text);
+        f.SpecData[(box + 1) % 3].SetFocus();
+    };
+    type(0, "2");    // Dive, inches
+    type(1, ".1");   // Roll, degrees
+    type(2, ".25");  // Steer, inches
+    rig.app->Window().DrawTabs();
+    // The moved right camber (row 37, the first side's dynamic column) and the moved roll centre.
+    const auto camber = [&] { return Val(f.Grid1.TextMatrix(37, 3)); };
+    const double camberInches = camber();
+    const double heightInches = Val(f.Label10[4].Caption().substr(16));
+    ASSERT_NE(camberInches, Val(f.Grid1.TextMatrix(37, 2)));  // moved indeed
+
+    SwitchUnits(rig, 1);
+    EXPECT_DOUBLE_EQ(s.MotionInputs[0], 5.08);
+    EXPECT_EQ(s.MotionInputs[1], 0.1);
+    EXPECT_DOUBLE_EQ(s.MotionInputs[2], 0.64);  // .635 through "####.##"
+    EXPECT_EQ(f.SpecData[0].Text(), "5.08");
+    EXPECT_EQ(f.SpecData[1].Text(), ".1");
+    EXPECT_EQ(f.SpecData[2].Text(), ".64");
+    // The same wheel position, to the cells' rounding to a hundredth of a centimetre.
+    EXPECT_NEAR(camber(), camberInches, 0.02);
+    EXPECT_NEAR(Val(f.Label10[4].Caption().substr(16)), heightInches * 2.54, 0.05);
+    // Roll keeps its limits and its arrow's step in metric.
+    rig.host.ExpectMessage("Roll = 20.5.  Value must be between -20 and  20 .", MsgAnswer::Ok);
+    type(1, "20.5");
+    EXPECT_EQ(s.MotionInputs[1], 0.1);
+    f.Spin1[1].UserSpinUp();
+    EXPECT_EQ(f.SpecData[1].Text(), ".20");
+    f.Spin1[1].UserSpinDown();
+    EXPECT_EQ(f.SpecData[1].Text(), ".10");
+
+    // Back: each motion gets its own value again, and the example its own figures.
+    SwitchUnits(rig, 0);
+    EXPECT_EQ(s.MotionInputs[0], 2);
+    EXPECT_EQ(s.MotionInputs[1], 0.1);
+    EXPECT_EQ(s.MotionInputs[2], 0.25);
+    EXPECT_EQ(f.SpecData[0].Text(), "2");
+    EXPECT_EQ(f.SpecData[2].Text(), ".25");
+    EXPECT_EQ(camber(), camberInches);
+    EXPECT_EQ(Val(f.Label10[4].Caption().substr(16)), heightInches);
+    rig.ExpectNoProblems();
 }
 
 }  // namespace

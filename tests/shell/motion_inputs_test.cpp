@@ -50,10 +50,13 @@ TEST_F(MotionInputsTest, AnEntryOutsideTheLimitsIsRefusedAndTheBoxGetsItsTextBac
         {false, 2, "20", ""},
         {false, 0, "-20", ""},
         {true, 0, "60", "Dive = 60.  Value must be between -50.8 and  50.8 ."},
-        {true, 1, "50.9", "Roll = 50.9.  Value must be between -50.8 and  50.8 ."},
         {true, 2, "-51", "Steer = -51.  Value must be between -50.8 and  50.8 ."},
-        {true, 1, "50.8", ""},
+        {true, 0, "50.8", ""},
         {true, 2, "-50.8", ""},
+        // Roll is an angle: degrees in either units.
+        {true, 1, "20.1", "Roll = 20.1.  Value must be between -20 and  20 ."},
+        {true, 1, "-50.8", "Roll = -50.8.  Value must be between -20 and  20 ."},
+        {true, 1, "-20", ""},
         {false, 0, "abc", "Dive: \"abc\" is not a number.  Enter a number between -20 and  20 ."},
         {false, 0, "-1e308", "Dive = -1E+308.  Value must be between -20 and  20 ."},
     };
@@ -172,6 +175,9 @@ TEST_F(MotionInputsTest, SpinButtonsStepRoundAndStopAtFifteen) {
         {true, 0, 0, "1", kSpinDown, "1.20"},       // metric: two tenths; Dive rises on spin-down
         {true, 0, 0, "14.95", kSpinDown, "15.00"},  // 15.2 stops at 15
         {true, 0, 0, "15", kSpinDown, ""},          // already there: a beep
+        {true, 0, 2, "1", kSpinUp, "1.20"},         // Steer, a length, too
+        {true, 0, 1, "1", kSpinUp, "1.10"},         // Roll, an angle: a tenth in either units
+        {true, 2, 1, "0", kSpinDown, "-.30"},       // times the multiplier
         {false, 0, 0, ".5", kSpinUp, ".40"},       {false, 0, 1, "0", kSpinDown, "-.10"},  // Roll falls on spin-down
         {false, 4, 2, "0", kSpinUp, ".50"},  // the multiplier: five tenths
         {false, 0, 0, "-15", kSpinUp, ""},         {false, 0, 0, "0.04", kSpinDown, ".10"},  // rounded to a tenth
