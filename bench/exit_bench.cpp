@@ -71,12 +71,11 @@ struct ExitRig {
         if (!kv::SeedExampleLibrary(kInstall, data.path).ok) return false;
         m.prefs.ProgramFolder = data.path.string();
         m.session.TargetPath = "EXAMPLES\\Double A-Arm Front";
-        m.session.FileOpenFailed = 0;
         std::int16_t mode = kv::kOpenLibrary;
         kv::FileContext ctx = win.Files();
-        kv::OpenTestFile(ctx, mode);
+        const bool opened = kv::OpenTestFile(ctx, mode) == kv::OpenOutcome::Opened;
         m.session.SuspensionLoaded = 1;
-        return m.session.FileOpenFailed == 0;
+        return opened;
     }
 };
 

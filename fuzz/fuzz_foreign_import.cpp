@@ -98,11 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Through the reader: a file it refuses leaves the current suspension as it was.
     model->specs = before->specs;
-    model->session.FileOpenFailed = 0;
     ImportingLinks links(*model, host);
     kv::FileContext ctx{*model, host, links};
     if (!kv::OpenSuspensionContent(ctx, 3, "/fuzz/Cat/file", raw)) {
-        Check(model->session.FileOpenFailed == 1);
         Check(model->specs.SpecText == before->specs.SpecText);
         Check(model->specs.PointSpecText == before->specs.PointSpecText);
         Check(model->specs.TestComments == before->specs.TestComments);

@@ -36,7 +36,6 @@ void Prepare(kv::Model& m) {
     m.specs.CurrentCategory = kShownPath;
     m.specs.HeadFilePath = "head before";
     m.specs.SpecsChanged = 1;
-    m.session.FileOpenFailed = 0;
 }
 
 bool SameSuspension(const kv::Model& a, const kv::Model& b) {
@@ -76,10 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static bool changed = false;
     if (changed) model->specs = before->specs;
     changed = false;
-    model->session.FileOpenFailed = 0;
     kv::FileContext ctx{*model, host, links};
     if (!kv::OpenSuspensionContent(ctx, 6, kShownPath, bytes)) {
-        Check(model->session.FileOpenFailed == 1);
         Check(SameSuspension(*model, *before));
         return 0;
     }

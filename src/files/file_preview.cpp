@@ -44,12 +44,9 @@ void PreviewChosenFile(FileContext& ctx, Rtrvfile& form, const std::filesystem::
     Specs& sp = m.specs;
 
     s.TargetPath = s.DialogCategory + "\\" + s.TargetPath;
-    s.FileOpenFailed = 0;
     const std::int16_t specsChangedSaved = sp.SpecsChanged;
     std::int16_t mode = kOpenPreview;
-    OpenTestFile(ctx, mode);
-
-    if (s.FileOpenFailed == 1) {
+    if (OpenTestFile(ctx, mode) != OpenOutcome::Opened) {
         s.TargetPath.clear();
         form.Panel3D2.Caption = "Chosen File: ";
         form.Label1.Caption = "";

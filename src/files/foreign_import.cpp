@@ -29,6 +29,14 @@ void ClearPointTable(Specs& sp) {
     }
 }
 
+// Both formats hold one double A-arm end: the end the points go to becomes one, whatever type it
+// had before, so that it is analysed as the file describes it.
+constexpr int kLateralLinkItem = 18;  // the sub-type: the lateral link of a solid axle
+void SetDoubleAArmEnd(Specs& sp, std::int16_t end) {
+    sp.Spec(2, kEndBlockSize * end + kSpecSuspType) = "0";  // "Double A-Arm (Wishbone)"
+    sp.Spec(2, kEndBlockSize * end + kLateralLinkItem) = "0";
+}
+
 // F(x): the mask of the estimated coordinates.
 std::string F(double x) { return Format(x, "###.0"); }
 
@@ -166,6 +174,7 @@ void MapSiblingFile(Specs& sp, std::int16_t end, std::int16_t kind) {
     }
     FrontSpec(sp, 40) = "0";
     FrontSpec(sp, 41) = "0";
+    SetDoubleAArmEnd(sp, end);
 
     // Tie rods from the lower ball joint, by estimate.
     for (int side : {0, 3}) {
@@ -336,6 +345,7 @@ std::int16_t ImportDot200File(Model& m, const std::string& bytes, std::int16_t o
     FrontSpec(sp, 39).clear();
 
     for (int row : {10, 8, 9}) PlaceSteeringPoint(sp, end, row, lines);
+    SetDoubleAArmEnd(sp, end);
     return kForeignDot200;
 }
 

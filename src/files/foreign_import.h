@@ -7,9 +7,11 @@
 //     ".200"; the first line is a free title).
 // An import lays the file's points into the current end's rows of the point table (both ends are
 // cleared first), writes the vehicle specs of the front block of section 2 from the file or from
-// fixed estimates, and estimates what the format does not hold (every depth, the tie rods). No
-// units are converted. In preview (open mode 2) the sibling files fill only the preview scratch
-// cells and `TestComments`, a ".200" file only `TestComments`.
+// fixed estimates, and estimates what the format does not hold (every depth, the tie rods). Each
+// format describes a double A-arm end: the current end's suspension type and sub-type become
+// double A-arm ("0"), whatever the end was before. No units are converted. In preview (open
+// mode 2) the sibling files fill only the preview scratch cells and `TestComments`, a ".200" file
+// only `TestComments`.
 //
 // Reads never run past the content: a value the file does not reach is empty (the scratch cells
 // are cleared before a sibling file is read, and a line missing from a ".200" file leaves its

@@ -258,7 +258,6 @@ void HistoryWindow::OpenTestFromHistory() {
     const std::string remembered = sp.CurrentFilePath;
     // The stored path keeps its case: only the test against the library ignores it.
     const std::string path = m_.history.HistoryFilePath[slot];
-    s.HistoryOpenRequest = 1;
     if (Comparable(path).rfind(LibraryPrefix(), 0) == 0) {
         s.AdvancedFileMode = 0;
         std::string folder, name;
@@ -271,10 +270,14 @@ void HistoryWindow::OpenTestFromHistory() {
     SuspensionReplacement how;
     how.question = ReplaceQuestion::History;
     how.saveFirst = [&] {
-        // The save dialog makes the open when it closes.
+        // The save dialog makes the open when it closes, and the reader closes this window then.
+        s.HistoryOpenRequest = 1;
         s.FileCommandMode = kSaveThenOpen;
         SaveTestFile(ctx);
     };
+    // The window closes once the open is over, not inside the reader: the main window, active
+    // again, then shows the suspension recorded whole (loaded, named, in history and in the
+    // working copy), also after a start with none on screen.
     how.replace = [&] { return OpenReplacement(ctx, kOpenLibrary); };
     switch (ReplaceSuspension(ctx, how)) {
         case ReplaceOutcome::Replaced:
@@ -283,10 +286,13 @@ void HistoryWindow::OpenTestFromHistory() {
             return;
         case ReplaceOutcome::Kept:
             sp.CurrentFilePath = remembered;
-            s.HistoryOpenRequest = 0;
             s.AdvancedFileMode = 0;
             return;
-        case ReplaceOutcome::NotReplaced: sp.CurrentFilePath = remembered; return;
+        case ReplaceOutcome::NotReplaced:
+            sp.CurrentFilePath = remembered;
+            form_.Unload();
+            if (hooks_.EnableMainWindow) hooks_.EnableMainWindow();
+            return;
         case ReplaceOutcome::SavingFirst: return;
     }
 }

@@ -350,15 +350,14 @@ void LibraryOpenDialog::AddChosenFileToGraph() {
     Session& cs = copy->session;
     copy->specs.CurrentCategory = s.DialogCategory;
     cs.SelectiveOpen = 0;
-    cs.FileOpenFailed = 0;
     ImportingLinks links(*copy, host);
     FileContext ctx{*copy, host, links};
     std::int16_t mode = s.AdvancedFileMode == 1 ? kOpenAsk : kOpenLibrary;
-    OpenTestFile(ctx, mode);
+    const OpenOutcome outcome = OpenTestFile(ctx, mode);
     s.AdvancedFileMode = 0;
     s.FileDialogFolder = cs.FileDialogFolder;
     s.OpenFileKind = cs.OpenFileKind;
-    if (cs.FileOpenFailed == 1 || mode != kOpenLibrary) return;
+    if (outcome != OpenOutcome::Opened) return;
     // Into slot 1, picked for the graph (`GraphLastSuspension`); the graph takes every group's
     // comments afresh.
     PushCurrentToHistory(*copy, kPushAddForComparison);

@@ -273,9 +273,7 @@ Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src) 
 
 bool OpenSuspensionContent(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, std::string bytes) {
     const Source src{shownPath, FsPath(shownPath), {}};
-    if (OpenContent(ctx, openMode, src, std::move(bytes)) == Outcome::Opened) return true;
-    ctx.model.session.FileOpenFailed = 1;
-    return false;
+    return OpenContent(ctx, openMode, src, std::move(bytes)) == Outcome::Opened;
 }
 
 namespace {
@@ -303,18 +301,22 @@ Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, 
 
 }  // namespace
 
-void OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
+OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
     Model& m = ctx.model;
     Session& s = m.session;
     Specs& sp = m.specs;
-    const auto finish = [&] {
+    const auto finish = [&](OpenOutcome outcome) {
         s.AdvancedFileMode = 0;
+        // The folder of removable media is this open's request too: left set, it would send a
+        // later save of the working copy, or a later open, there.
+        s.CustomPathMode = 0;
         if (s.HistoryOpenRequest == 1) {
             s.HistoryOpenRequest = 0;
             ctx.links.CloseHistoryWindow();
         }
         ctx.host.SetBusy(false);
         s.SelectiveOpen = 0;
+        return outcome;
     };
 
     if (s.SelectiveOpen == 1) {
@@ -322,10 +324,7 @@ void OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
             std::string("Copy the ") + EndWord(s.SelectiveSourceEnd) + " suspension from " + s.TargetPath + " to the " +
                 EndWord(s.SelectiveTargetEnd) + " suspension of the current vehicle?",
             MsgButtons::YesNoCancel, MsgIcon::Exclamation, std::string("Selective Open"));
-        if (answer != MsgAnswer::Yes) {
-            finish();
-            return;
-        }
+        if (answer != MsgAnswer::Yes) return finish(OpenOutcome::Cancelled);
     }
 
     if (s.CustomPathMode == 1) s.AdvancedFileMode = 1;
@@ -349,9 +348,9 @@ void OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
             std::string shown;
             if (ResolveLibraryName(m, s.TargetPath, src.path, &src.error, &shown)) src.shown = shown;
         } else {
-            if (openMode == kOpenAsk) ShowOpenDialog(ctx);
-            finish();
-            return;
+            if (openMode != kOpenAsk) return finish(OpenOutcome::Cancelled);
+            ShowOpenDialog(ctx);
+            return finish(OpenOutcome::DialogShown);
         }
     } else if (s.CustomPathMode != 1) {
         if (s.FileDialogFolder.empty()) s.FileDialogFolder = LibraryFolderText(m);
@@ -363,6 +362,7 @@ void OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
     }
 
     std::string start = s.CustomPathMode == 1 ? s.CustomPath : dialogStart;
+    // Each pick in the dialog is an open of its own: a refused file before it says nothing of it.
     for (;;) {
         if (advanced) {
             FileDialogRequest request;
@@ -372,19 +372,17 @@ void OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
             request.flags = kFileMustExist;
             request.initialFolder = start;
             const std::optional<std::string> answer = ctx.host.FileDialog(request);
-            if (!answer || answer->empty()) break;
+            if (!answer || answer->empty()) return finish(OpenOutcome::Cancelled);
             std::string folder, name, category;
             SplitFilePath(folder, *answer, name, category);
             s.FileDialogFolder = folder;
             src = Source{*answer, FsPath(*answer), {}};
             openMode = kOpenLibrary;
         }
-        if (ReadAndOpen(ctx, openMode, src) == Outcome::Opened) break;
-        s.FileOpenFailed = 1;
-        if (!advanced) break;
+        if (ReadAndOpen(ctx, openMode, src) == Outcome::Opened) return finish(OpenOutcome::Opened);
+        if (!advanced) return finish(OpenOutcome::Refused);
         start = src.shown;  // the dialog comes back at the refused file
     }
-    finish();
 }
 
 }  // namespace kv

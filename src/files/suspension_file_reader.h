@@ -16,17 +16,29 @@ inline constexpr std::int16_t kOpenPreview = 2;      // a library file into the 
 inline constexpr std::int16_t kOpenLibrary = 3;      // ProgramFolder & "\3D-Data\" & TargetPath
 inline constexpr std::int16_t kOpenFullPath = 6;     // the full path in CurrentCategory, identity kept
 
+// What became of an open: the outcome of the last file tried, or of the last pick in the file
+// dialog, which comes back after each refused file until a file opens or the person cancels.
+enum class OpenOutcome {
+    Opened,       // the file was read in (into the preview scratch for open mode 2)
+    Refused,      // the file could not be used: the reader has said why, and nothing was changed
+    Cancelled,    // nothing was read: the file dialog was cancelled (or answered empty), or the
+                  // Selective Open question was not answered Yes
+    DialogShown,  // open mode 0 without the file dialog: the library open dialog is up, and it
+                  // makes the open
+};
+
 // Reads the file that the open mode and the requests (`AdvancedFileMode`, `CustomPathMode`,
 // `SelectiveOpen`, `HistoryOpenRequest`) name. A file that cannot be used is refused with a message
-// saying why and `FileOpenFailed` = 1; nothing of the current suspension changes then. A pick in
-// the common dialog changes `openMode` to 3. The one-shot requests are cleared on every way out.
-void OpenTestFile(FileContext& ctx, std::int16_t& openMode);
+// saying why; nothing of the current suspension changes then. A pick in the common dialog changes
+// `openMode` to 3. The one-shot requests are cleared on every way out, so nothing of this open is
+// left for a later one.
+OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode);
 
 // The reading of OpenTestFile for a file's content already in memory (`shownPath` names it, and
 // is the path an open of mode 3 gives the suspension): classified, imported or parsed, and opened
-// by the open mode (1, 2, 3 or 6) as OpenTestFile opens it. A refused content is reported and gives
-// `FileOpenFailed` = 1, with nothing of the current suspension changed. True when it was opened.
-// The one-shot requests are left as they are.
+// by the open mode (1, 2, 3 or 6) as OpenTestFile opens it. A refused content is reported, with
+// nothing of the current suspension changed. True when it was opened. The one-shot requests are
+// left as they are.
 bool OpenSuspensionContent(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, std::string bytes);
 
 }  // namespace kv

@@ -73,11 +73,8 @@ ReplaceOutcome ReplaceSuspension(FileContext& ctx, const SuspensionReplacement& 
 }
 
 bool OpenReplacement(FileContext& ctx, std::int16_t openMode) {
-    Session& s = ctx.model.session;
-    s.FileOpenFailed = 0;
     std::int16_t mode = openMode;
-    OpenTestFile(ctx, mode);
-    return s.FileOpenFailed != 1 && (mode == kOpenLibrary || mode == kOpenWorkingCopy);
+    return OpenTestFile(ctx, mode) == OpenOutcome::Opened;
 }
 
 }  // namespace kv

@@ -54,7 +54,8 @@ std::string ReplaceQuestionTitle(ReplaceQuestion question);
 ReplaceOutcome ReplaceSuspension(FileContext& ctx, const SuspensionReplacement& how);
 
 // The replacement of the routes that open through the reader: `OpenTestFile` in `openMode` (3, or 0
-// with the common dialog asked for) after `FileOpenFailed` = 0; true when a file was opened.
+// with the common dialog asked for); true when a file was opened, whatever was refused or picked
+// before it in the same dialog.
 bool OpenReplacement(FileContext& ctx, std::int16_t openMode);
 
 }  // namespace kv

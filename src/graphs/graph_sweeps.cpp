@@ -20,7 +20,6 @@ GroupSweep PrivateCopySweeps::SweepSlot(int slot, const std::string& path, Sweep
     auto copy = std::make_unique<Model>(model_);
     Model& m = *copy;
     const std::int16_t end = m.session.CurrentEnd;
-    m.session.FileOpenFailed = 0;
     FileRoutineLinks links;
     FileContext ctx{m, host_, links};
     std::int16_t mode = kOpenWorkingCopy;
@@ -28,9 +27,9 @@ GroupSweep PrivateCopySweeps::SweepSlot(int slot, const std::string& path, Sweep
         m.specs.CurrentCategory = path;
         mode = kOpenFullPath;
     }
-    OpenTestFile(ctx, mode);
+    const OpenOutcome outcome = OpenTestFile(ctx, mode);
     m.session.CurrentEnd = end;
-    if (m.session.FileOpenFailed == 1) {
+    if (outcome != OpenOutcome::Opened) {
         out.fileFailed = true;
         return out;
     }

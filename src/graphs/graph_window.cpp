@@ -318,7 +318,6 @@ void GraphWindow::Form_Unload(int& /*cancel*/) {
     // The graphs swept private copies, so the suspension in memory is still the main window's
     // own, with any edits made since: nothing is read back. The edit flag keeps an edit made
     // before the Graphs command wrote the working copy, and one made since.
-    m_.session.FileOpenFailed = 0;
     if (m_.specs.SpecsChangedAtOpen == 1) m_.specs.SpecsChanged = 1;
 }
 
@@ -453,7 +452,6 @@ void GraphWindow::BuildGraph() {
     bool sized = false;
     for (int slot = 0; slot <= 1 && g.GraphGroupCount < planned; ++slot) {
         if (slot == 1 && m_.history.HistoryGraphPick[1] != 1) continue;
-        m_.session.FileOpenFailed = 0;
         g.GraphSourcePath = slot == 0 ? m_.specs.CurrentFilePath : m_.history.HistoryFilePath[1];
         GroupSweep result;
         try {
@@ -736,7 +734,6 @@ void GraphWindow::mnuRemoveTest_Click() {
 
 void GraphWindow::mnuAddTestPro_Click() {
     m_.history.GraphLastSuspension = 1;
-    m_.session.FileOpenFailed = 0;
     if (links_.OpenTestFile) links_.OpenTestFile(0);
 }
 

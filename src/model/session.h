@@ -144,7 +144,6 @@ struct Session {
     std::string GridNumberFormat;  // "#####.00" or "#####.0", set by the main-screen refresh
 
     // ---- Files and the library
-    std::int16_t FileOpenFailed = 0;  // 1 after a refused file; callers set 0 before a read
     // 0 own format, 10 early own format, 1 sibling file, 4 ".200" file, -1 refused, -2 unknown.
     std::int16_t OpenFileKind = 0;
     // Save mode: -1 save first then open, 0 save as, 1 working copy, 2 the current file's place,

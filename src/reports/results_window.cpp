@@ -179,7 +179,6 @@ void ResultsWindow::mnuClose_Click() {
     // main window's refresh on its return shows it and saves the working copy with an edit.
     Session& s = m_.session;
     const std::int16_t end = s.CurrentEnd;
-    s.FileOpenFailed = 0;
     const bool ok = links_.ReloadWorkingCopy ? links_.ReloadWorkingCopy() : true;
     if (!ok) host_.MsgBox(kReloadFailed);
     s.CurrentEnd = end;

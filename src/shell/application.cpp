@@ -256,10 +256,8 @@ ResultsWindowLinks Application::ResultsLinks() {
     links.ShowCalcMenu = [this] { ShowCalcMenu(); };
     links.ReloadWorkingCopy = [this] {
         FileContext ctx = mainWindow_.Files();
-        std::int16_t mode = 1;
-        model_->session.FileOpenFailed = 0;
-        OpenTestFile(ctx, mode);
-        return model_->session.FileOpenFailed == 0;
+        std::int16_t mode = kOpenWorkingCopy;
+        return OpenTestFile(ctx, mode) == OpenOutcome::Opened;
     };
     return links;
 }

@@ -99,12 +99,10 @@ void FileCommands::mnuFilLoad_Click() {
     Session& s = m_.session;
     window_.StoreTestComments();
     m_.history.GraphLastSuspension = 0;
-    s.FileOpenFailed = 0;
     // The open dialog offers to save unsaved changes itself, before it opens another file.
     std::int16_t mode = kOpenAsk;
     FileContext ctx = window_.Files();
-    OpenTestFile(ctx, mode);
-    if (s.FileOpenFailed != 1) window_.SetMainCaption();
+    if (OpenTestFile(ctx, mode) != OpenOutcome::Refused) window_.SetMainCaption();
 }
 
 void FileCommands::mnuImport_Click() {

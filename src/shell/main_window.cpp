@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "files/file_match.h"
 #include "files/file_names.h"
 #include "files/settings_file.h"
 #include "files/suspension_file_reader.h"
@@ -199,6 +200,7 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
 
     errors.ReadErrorState = ConfigReadErrors::kProbingMarker;
     bool reloadFailed = false;
+    bool reloaded = false;
     if (s.LoggerLinkMode != 0) {
         // A data-logger start reloads nothing: the hand-off brings its own vehicle. Until then no
         // suspension is loaded, whatever the settings say, so that no refresh writes the empty
@@ -237,7 +239,6 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
                 FileContext ctx = Files();
                 SuspensionReplacement how;
                 how.replace = [&] { return OpenReplacement(ctx, kOpenWorkingCopy); };
-                bool reloaded = false;
                 SetUpStep(errors, 67, [&] { reloaded = ReplaceSuspension(ctx, how) == ReplaceOutcome::Replaced; });
                 if (!reloaded) {
                     // Nothing was loaded: the tables hold no suspension, and nothing may be saved
@@ -252,7 +253,11 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
     }
     if (!reloadFailed) {
         SetUpStep(errors, 68, [&] { DeleteCleanExitMarker(dataFolder_); });
+        // Leaving the program offers to save what was reloaded only when it is not what its file
+        // holds (a recovered working copy with edits never saved): a question after every start
+        // would teach the person to answer No.
         m_.specs.SpecsChanged = 1;
+        if (reloaded) SkipOnFault([&] { m_.specs.SpecsChanged = SuspensionMatchesItsFile(m_) ? 0 : 1; });
         StartUpDone = 1;
         TipsPending = 1;
     }

@@ -250,12 +250,9 @@ void NewSuspensionWindow::mnuHelp_Click() {
 }
 
 void NewSuspensionWindow::mnuCancel_Click() {
-    Session& s = m_.session;
-    s.FileOpenFailed = 0;
     std::int16_t mode = kOpenWorkingCopy;
     FileContext ctx = main_.Files();
-    OpenTestFile(ctx, mode);
-    if (s.FileOpenFailed == 1) host_.MsgBox(kWorkingCopyLost);
+    if (OpenTestFile(ctx, mode) != OpenOutcome::Opened) host_.MsgBox(kWorkingCopyLost);
     m_.specs.SpecsChanged = m_.specs.SpecsChangedAtOpen;
     form_.Unload();
 }

@@ -37,9 +37,9 @@ struct ExampleModelRig {
         model.session.TargetPath = "EXAMPLES\\" + name;
         FileContext ctx{model, host, links};
         std::int16_t mode = kOpenLibrary;
-        OpenTestFile(ctx, mode);
-        EXPECT_EQ(model.session.FileOpenFailed, 0) << name;
-        return model.session.FileOpenFailed == 0;
+        const OpenOutcome outcome = OpenTestFile(ctx, mode);
+        EXPECT_EQ(outcome, OpenOutcome::Opened) << name;
+        return outcome == OpenOutcome::Opened;
     }
     // Item k of an end's block of vehicle items.
     std::string& EndSpec(std::int16_t end, int k) {

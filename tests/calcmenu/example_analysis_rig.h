@@ -47,8 +47,7 @@ struct ExampleAnalysisRig {
         m.session.TargetPath = "EXAMPLES\\" + name;
         FileContext ctx{m, host, links};
         std::int16_t mode = kOpenLibrary;
-        OpenTestFile(ctx, mode);
-        EXPECT_EQ(m.session.FileOpenFailed, 0) << name;
+        EXPECT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened) << name;
         const int base = m.specs.SpecSectionStart[2];
         m.session.CurrentEnd = 0;
         m.session.SuspensionType = CInt(Val(m.specs.SpecText[base + 16]));

@@ -89,8 +89,7 @@ TEST_F(ExampleLibrary, EveryExampleOpensAndSavesBackUnchanged) {
         FileContext ctx{*model, host_, links_};
         std::int16_t mode = kOpenLibrary;
         model->session.TargetPath = "EXAMPLES\\" + example.name;
-        OpenTestFile(ctx, mode);
-        ASSERT_EQ(model->session.FileOpenFailed, 0);
+        ASSERT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
         EXPECT_EQ(model->session.OpenFileKind, 0);
         EXPECT_EQ(model->specs.SpecText, expected->specs.SpecText);
         EXPECT_TRUE(model->specs.PointSpecText == expected->specs.PointSpecText);
@@ -114,8 +113,7 @@ TEST_F(ExampleLibrary, EveryExampleOpensAndSavesBackUnchanged) {
         copy->session.DataFolder = m().session.DataFolder;
         FileContext ctx2{*copy, host_, links_};
         mode = kOpenWorkingCopy;
-        OpenTestFile(ctx2, mode);
-        ASSERT_EQ(copy->session.FileOpenFailed, 0);
+        ASSERT_EQ(OpenTestFile(ctx2, mode), OpenOutcome::Opened);
         EXPECT_EQ(copy->specs.CurrentFilePath, suspension_test::ExampleFilePath(example.name));
         copy->session.FileCommandMode = kSaveWorkingCopy;
         SaveTestFile(ctx2);

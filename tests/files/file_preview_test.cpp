@@ -143,7 +143,6 @@ TEST_F(FilePreviewTest, AFileThatCannotBeReadIsNotChosen) {
     host_.ExpectMessage("Could not be read", MsgAnswer::Ok);
     d.Command1.UserClick();
     ExpectNoProblems();
-    EXPECT_EQ(m().session.FileOpenFailed, 1);
     EXPECT_TRUE(d.Loaded());
     EXPECT_EQ(m().specs.SpecText[38], "cur-chassis");
 }

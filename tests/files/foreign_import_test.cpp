@@ -117,7 +117,8 @@ TEST_F(ForeignImportTest, TwoDSiblingFileFillsTheCurrentEndWithItsPointsAndEstim
                  {40, "0"},
                  {41, "0"},
                  {42, ""},
-                 {46, ""},
+                 {46, "0"},  // the end is a double A-arm
+                 {48, "0"},
                  {50, ""},
                  // the rest of the block and the other sections stay
                  {29, "old29"},
@@ -340,7 +341,9 @@ TEST_F(ForeignImportTest, Dot200FileFillsBothSidesAndTheVehicleSpecs) {
                  {40, "0"},
                  {41, "0"},
                  {42, "old42"},
-                 {46, "old46"},
+                 {46, "0"},  // the end is a double A-arm
+                 {47, "old47"},
+                 {48, "0"},
                  {60, "old60"}});
     EXPECT_EQ(m.specs.TestComments, "BTS demo car - double wishbone\r\n");
 }
@@ -397,6 +400,49 @@ TEST_F(ForeignImportTest, Dot200ImportWhileTheRearEndIsCurrent) {
     ExpectSpecs({{32, "102.5"}, {62, "old62"}});
 }
 
+// Every format describes one double A-arm end: imported over an end of another type (a strut, a
+// solid axle with a Watts link), that end becomes a double A-arm, sub-type and all, and the other
+// end keeps its type. Through the reader, so that the open's suspension type is the file's too.
+TEST_F(ForeignImportTest, AnImportMakesTheEndItFillsADoubleAArm) {
+    const struct {
+        const char* fixture;
+        const char* path;
+        bool notice;
+    } kFiles[] = {
+        {"wishbone.200", "/media/disk/RUN.200", false},
+        {"twod_sibling.dod", "/media/disk/CAR1", true},
+        {"oval_track.dod", "/media/disk/OVAL", true},
+    };
+    ImportingLinks links(m, host);
+    FileContext ctx{m, host, links};
+    m.prefs.ProgramFolder = "/data";
+    for (const auto& file : kFiles) {
+        for (const std::int16_t end : {0, 1}) {
+            SCOPED_TRACE(std::string(file.fixture) + (end == 0 ? " front" : " rear"));
+            m.specs.SpecText[46] = "1";  // front: McPhearson Strut
+            m.specs.SpecText[48] = "0";
+            m.specs.SpecText[76] = "5";  // rear: solid axle with a Watts link
+            m.specs.SpecText[78] = "2";
+            m.session.CurrentEnd = end;
+            if (file.notice) host.ExpectMessage("Several specs estimated", MsgAnswer::Ok);
+            ASSERT_TRUE(OpenSuspensionContent(ctx, 3, file.path, Fixture(file.fixture)));
+            const int filled = 46 + 30 * end;
+            EXPECT_EQ(m.specs.SpecText[filled], "0");
+            EXPECT_EQ(m.specs.SpecText[filled + 2], "0");
+            if (end == 1) {
+                // The front end holds no points of the file: a sibling file clears its type with
+                // the block's other specs, a ".200" file leaves it.
+                EXPECT_EQ(m.specs.SpecText[46], file.notice ? "" : "1");
+            } else {
+                EXPECT_EQ(m.session.SuspensionType, 0);
+                EXPECT_EQ(m.specs.SpecText[76], "5");
+                EXPECT_EQ(m.specs.SpecText[78], "2");
+            }
+        }
+    }
+    ExpectNoProblems();
+}
+
 TEST_F(ForeignImportTest, TheReaderOpensAnImportedFileWithoutAMetricMark) {
     ImportingLinks links(m, host);
     FileContext ctx{m, host, links};
@@ -433,7 +479,6 @@ TEST_F(ForeignImportTest, TheReaderOpensAnImportedFileWithoutAMetricMark) {
         "values the import reads from it.",
         MsgAnswer::Ok);
     EXPECT_FALSE(OpenSuspensionContent(ctx, 3, "/media/disk/CUT", full.substr(0, full.find("\r\n350\r\n"))));
-    EXPECT_EQ(m.session.FileOpenFailed, 1);
     EXPECT_EQ(m.specs.SpecText, before.SpecText);
     EXPECT_EQ(m.specs.PointSpecText, before.PointSpecText);
     EXPECT_EQ(m.specs.TestComments, before.TestComments);

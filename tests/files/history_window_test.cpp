@@ -217,7 +217,6 @@ TEST_F(HistoryWindowTest, DoubleClickOpensTheFileInItsOwnCase) {
     Open();
     form_.Grid1.Row = 4;
     window_.OpenTestFromHistory();
-    EXPECT_EQ(m().session.FileOpenFailed, 0);
     EXPECT_EQ(m().session.SuspensionLoaded, 1);
     EXPECT_EQ(m().specs.CurrentFileName, "Mixed Case Car");
     EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 1);  // slot 0 names it now

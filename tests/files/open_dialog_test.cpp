@@ -192,7 +192,6 @@ TEST_F(OpenDialogTest, OpenReplacesTheSuspensionRecordsItAndCloses) {
     Choose(d.List2, "a");
     d.Command1.UserClick();
     ExpectNoProblems();
-    EXPECT_EQ(m().session.FileOpenFailed, 0);
     EXPECT_EQ(m().specs.SpecText[38], "a-chassis");
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/a");
     EXPECT_EQ(m().specs.CurrentCategory, "Street");

@@ -56,11 +56,11 @@ class OpenSaveTest : public suspension_test::FilesTest {
         out.Commit();
         return out.Contents();
     }
-    void Open(std::int16_t mode, const std::string& target = {}) {
+    OpenOutcome Open(std::int16_t mode, const std::string& target = {}) {
         m().session.TargetPath = target;
-        m().session.FileOpenFailed = 0;
-        OpenTestFile(ctx_, mode);
+        const OpenOutcome outcome = OpenTestFile(ctx_, mode);
         lastMode_ = mode;
+        return outcome;
     }
     void Save(std::int16_t mode) {
         m().session.FileCommandMode = mode;
@@ -112,9 +112,8 @@ TEST_F(OpenSaveTest, WorkingCopyRoundTripIsByteIdenticalAndRestoresTheIdentity) 
     again.prefs.Preferences[kPrefToeSign] = 1;
     again.specs.SpecsChanged = 1;
     std::int16_t mode = kOpenWorkingCopy;
-    OpenTestFile(ctx2, mode);
+    EXPECT_EQ(OpenTestFile(ctx2, mode), OpenOutcome::Opened);
     ExpectNoProblems();
-    EXPECT_EQ(again.session.FileOpenFailed, 0);
     EXPECT_EQ(again.session.OpenFileKind, 0);
     EXPECT_EQ(again.specs.PointSpecText(0, 39, 0), "1.235");
     EXPECT_EQ(again.specs.PointSpecText(0, 39, 1), ".00");
@@ -139,9 +138,8 @@ TEST_F(OpenSaveTest, LibraryOpenReplacesTheSuspensionAndNamesIt) {
     file->specs.SpecText[46] = "-1";  // no type chosen yet
     SaveToLibrary(*file, "Street", "Car One");
     MakeCurrent();
-    Open(kOpenLibrary, "street\\CAR ONE");  // names match without regard to case
+    EXPECT_EQ(Open(kOpenLibrary, "street\\CAR ONE"), OpenOutcome::Opened);  // names match without regard to case
     ExpectNoProblems();
-    EXPECT_EQ(m().session.FileOpenFailed, 0);
     EXPECT_EQ(m().specs.SpecText, file->specs.SpecText);
     EXPECT_EQ(m().specs.PointSpecText(1, 50, 5), file->specs.PointSpecText(1, 50, 5));
     EXPECT_EQ(m().specs.TestComments, file->specs.TestComments);
@@ -180,8 +178,7 @@ TEST_F(OpenSaveTest, ARefusedFileChangesNothing) {
         WriteBytes(Library() / "Street" / "cut", bytes);
         host_.ExpectMessage(kept == 0 ? "Is not a Kestrova file" : "ends after line " + std::to_string(kept) + ",",
                             MsgAnswer::Ok);
-        Open(kOpenLibrary, "Street\\cut");
-        ASSERT_EQ(m().session.FileOpenFailed, 1) << kept;
+        ASSERT_EQ(Open(kOpenLibrary, "Street\\cut"), OpenOutcome::Refused) << kept;
         ASSERT_TRUE(Snapshot(m()) == before) << kept;
         bytes += lines[kept] + "\r\n";
     }
@@ -196,9 +193,8 @@ TEST_F(OpenSaveTest, ARefusedFileChangesNothing) {
 
     // The fixed part whole, its comments and paths missing: a complete open with empty comments.
     WriteBytes(Library() / "Street" / "cut", bytes);
-    Open(kOpenLibrary, "Street\\cut");
+    EXPECT_EQ(Open(kOpenLibrary, "Street\\cut"), OpenOutcome::Opened);
     ExpectNoProblems();
-    EXPECT_EQ(m().session.FileOpenFailed, 0);
     EXPECT_EQ(m().specs.PointSpecText(1, 50, 5), file->specs.PointSpecText(1, 50, 5));
     EXPECT_EQ(m().specs.TestComments, "");
     EXPECT_EQ(m().specs.ThirdComments, "");
@@ -229,9 +225,8 @@ TEST_F(OpenSaveTest, ForeignUnreadableAndEscapingFilesAreRefusedWithTheirOwnMess
     Open(kOpenLibrary, "Street\\pipe");
     WriteBytes(Library() / "Street" / "head", "NQB-DOD*1.11-HEAD\r\n");
     host_.ExpectMessage("Is not a Kestrova file", MsgAnswer::Ok);
-    Open(kOpenLibrary, "Street\\head");
+    EXPECT_EQ(Open(kOpenLibrary, "Street\\head"), OpenOutcome::Refused);
     ExpectNoProblems();
-    EXPECT_EQ(m().session.FileOpenFailed, 1);
     EXPECT_TRUE(Snapshot(m()) == before);
 }
 
@@ -251,9 +246,8 @@ TEST_F(OpenSaveTest, AFileBehindALoopOfLinksIsRefusedWithThatCause) {
     host_.ExpectMessage("This file:\r\r     " + loop.string() +
                             "\r\rCould not be read (Path/File access error (its symbolic links go round in a loop)).",
                         MsgAnswer::Ok);
-    Open(kOpenFullPath);
+    EXPECT_EQ(Open(kOpenFullPath), OpenOutcome::Refused);
     ExpectNoProblems();
-    EXPECT_EQ(m().session.FileOpenFailed, 1);
     m().specs.CurrentCategory = "Old";
     EXPECT_TRUE(Snapshot(m()) == before);
 }
@@ -267,9 +261,8 @@ TEST_F(OpenSaveTest, AFileAboveTheSizeLimitIsRefusedWhole) {
     bytes.resize(kLargestFileRead, 'x');
     WriteBytes(Library() / "Street" / "big", bytes);
     MakeCurrent();
-    Open(kOpenLibrary, "Street\\big");
+    EXPECT_EQ(Open(kOpenLibrary, "Street\\big"), OpenOutcome::Opened);
     ExpectNoProblems();
-    EXPECT_EQ(m().session.FileOpenFailed, 0);
     EXPECT_EQ(m().specs.PointSpecText(1, 50, 5), file->specs.PointSpecText(1, 50, 5));
 
     MakeCurrent();
@@ -284,7 +277,6 @@ TEST_F(OpenSaveTest, AFileAboveTheSizeLimitIsRefusedWhole) {
     EXPECT_FALSE(OpenSuspensionContent(ctx_, kOpenLibrary, Lib() + "/Street/big", bytes));
     ExpectNoProblems();
     EXPECT_EQ(host_.Prompts().back().text, refused);
-    EXPECT_EQ(m().session.FileOpenFailed, 1);
     EXPECT_EQ(m().session.OpenFileKind, -1);
     EXPECT_TRUE(Snapshot(m()) == before);
 }
@@ -450,7 +442,8 @@ TEST_F(OpenSaveTest, TheCommonDialogComesBackAfterARefusedPick) {
         .ExpectMessage("Is not a Kestrova file", MsgAnswer::Ok)
         .ExpectFileDialog(FileDialogKind::Open, (Library() / "Street" / "good").string());
     std::int16_t mode = kOpenAsk;
-    OpenTestFile(ctx_, mode);
+    // The pick that opened is what became of the open: the refused one before it is over.
+    EXPECT_EQ(OpenTestFile(ctx_, mode), OpenOutcome::Opened);
     ExpectNoProblems();
     EXPECT_EQ(mode, kOpenLibrary);
     EXPECT_EQ(m().session.TargetPath, "");  // a TargetPath holding "\" is no file name for the dialog
@@ -464,18 +457,25 @@ TEST_F(OpenSaveTest, TheCommonDialogComesBackAfterARefusedPick) {
     EXPECT_EQ(m().session.FileDialogFolder, (Library() / "Street").string());
     EXPECT_EQ(m().session.AdvancedFileMode, 0);
 
-    // Cancel: no message, FileOpenFailed as the caller left it.
+    // Cancel: no message, nothing opened.
     m().session.AdvancedFileMode = 1;
     host_.ExpectFileDialog(FileDialogKind::Open, std::nullopt);
-    Open(kOpenLibrary, "");
-    EXPECT_EQ(m().session.FileOpenFailed, 0);
-    // The floppy open: the dialog starts on the drive, and the request stays for the caller to clear.
+    EXPECT_EQ(Open(kOpenLibrary, ""), OpenOutcome::Cancelled);
+    // A refused pick, then Cancel: what became of the open is the cancel, nothing was opened.
+    m().session.AdvancedFileMode = 1;
+    host_.ExpectFileDialog(FileDialogKind::Open, bad)
+        .ExpectMessage("Is not a Kestrova file", MsgAnswer::Ok)
+        .ExpectFileDialog(FileDialogKind::Open, std::nullopt);
+    EXPECT_EQ(Open(kOpenLibrary, ""), OpenOutcome::Cancelled);
+    EXPECT_EQ(m().specs.CurrentFileName, "good");
+    // The removable-media open: the dialog starts in its folder, and its request ends with the
+    // open, cancelled or not, so that no later save or open goes there unasked.
     m().session.CustomPathMode = 1;
     m().session.CustomPath = "A:\\";
     host_.ExpectFileDialog(FileDialogKind::Open, std::nullopt);
-    Open(kOpenLibrary, "");
+    EXPECT_EQ(Open(kOpenLibrary, ""), OpenOutcome::Cancelled);
     EXPECT_EQ(host_.Prompts().back().file.initialFolder, "A:\\");
-    EXPECT_EQ(m().session.CustomPathMode, 1);
+    EXPECT_EQ(m().session.CustomPathMode, 0);
     EXPECT_EQ(m().session.AdvancedFileMode, 0);
     ExpectNoProblems();
 }

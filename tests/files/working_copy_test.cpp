@@ -75,8 +75,7 @@ class WorkingCopyTest : public suspension_test::FilesTest {
         restarted->prefs.ProgramFolder = data_.path().string();
         FileContext ctx{*restarted, host_, links_};
         std::int16_t mode = kOpenWorkingCopy;
-        OpenTestFile(ctx, mode);
-        EXPECT_EQ(restarted->session.FileOpenFailed, 0);
+        EXPECT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
         return restarted->specs.CurrentFilePath;
     }
     bool SaveAs(const std::string& target) {
@@ -167,9 +166,7 @@ TEST(WorkingCopyPlace, WithoutADataFolderSavesStopAndNothingIsWrittenInTheCurren
         // Reading it back is refused with the same cause.
         host.ExpectMessage(kNoDataFolderText, MsgAnswer::Ok);
         std::int16_t mode = kOpenWorkingCopy;
-        m.session.FileOpenFailed = 0;
-        OpenTestFile(ctx, mode);
-        EXPECT_EQ(m.session.FileOpenFailed, 1);
+        EXPECT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Refused);
 
         EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
         EXPECT_TRUE(fs::is_empty(current.path()));

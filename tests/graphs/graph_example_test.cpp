@@ -57,8 +57,7 @@ struct ExampleGraph {
         model.session.TargetPath = "EXAMPLES\\" + name;
         FileContext ctx{model, host, links};
         std::int16_t mode = kOpenLibrary;
-        OpenTestFile(ctx, mode);
-        ASSERT_EQ(model.session.FileOpenFailed, 0);
+        ASSERT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
         const int base = model.specs.SpecSectionStart[2];
         model.session.SuspensionType = CInt(Val(model.specs.SpecText[base + 16]));
     }

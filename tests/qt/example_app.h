@@ -45,8 +45,7 @@ class ExampleApp {
         m.session.TargetPath = "EXAMPLES\\" + name;
         std::int16_t mode = kOpenLibrary;
         FileContext ctx = app->Window().Files();
-        OpenTestFile(ctx, mode);
-        if (m.session.FileOpenFailed != 0) return false;
+        if (OpenTestFile(ctx, mode) != OpenOutcome::Opened) return false;
         m.session.SuspensionLoaded = 1;
         return true;
     }

@@ -66,8 +66,7 @@ class TextFitTest : public ::testing::Test {
             m.session.TargetPath = "EXAMPLES\\Double A-Arm Front";
             std::int16_t mode = kOpenLibrary;
             FileContext ctx = app_->Window().Files();
-            OpenTestFile(ctx, mode);
-            EXPECT_EQ(m.session.FileOpenFailed, 0);
+            EXPECT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
             m.session.SuspensionLoaded = 1;
         }
         for (int tip = 0; tip < 40; ++tip) m.session.TipShown[tip] = 2;

@@ -436,8 +436,7 @@ TEST(ExampleReportTest, RollSweepReportOpensAndExports) {
     model.session.TargetPath = "EXAMPLES\\Double A-Arm Front";
     FileContext ctx{model, host, links};
     std::int16_t mode = kOpenLibrary;
-    OpenTestFile(ctx, mode);
-    ASSERT_EQ(model.session.FileOpenFailed, 0);
+    ASSERT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
 
     // Both sides, roll from -2 to 2 by 1, no line motion; camber, caster and toe-in channels.
     const char* items[] = {" 0", " 2", " 0", "-2", "2", "1", " 0"};

@@ -529,9 +529,7 @@ TEST_F(CellCommitTest, ACellWithACommaOrAQuoteSurvivesSaveAndOpen) {
     rig.m.specs.PointSpecText(0, 0, 0).clear();
     rig.m.specs.PointSpecText(0, 0, 1).clear();
     std::int16_t mode = kOpenWorkingCopy;
-    s.FileOpenFailed = 0;
-    OpenTestFile(ctx, mode);
-    ASSERT_EQ(s.FileOpenFailed, 0);
+    ASSERT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
     EXPECT_EQ(rig.m.specs.PointSpecText(0, 0, 0), "3/8 1,5");
     EXPECT_EQ(rig.m.specs.PointSpecText(0, 0, 1), "3/8 \"2\"");
     rig.win.DrawTabs();

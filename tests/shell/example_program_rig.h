@@ -28,8 +28,7 @@ struct ExampleProgramRig {
         m.session.TargetPath = std::string("EXAMPLES\\") + example;
         std::int16_t mode = kOpenLibrary;
         FileContext ctx = app->Window().Files();
-        OpenTestFile(ctx, mode);
-        EXPECT_EQ(m.session.FileOpenFailed, 0);
+        EXPECT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
         m.session.SuspensionLoaded = 1;
         SetPointAxisLabels(m);
         LoadRowTitles(m, host, kShipped);

@@ -53,7 +53,6 @@ TEST(ImportCommandTest, TheNoticeThenTheLibraryOpenTakesForeignFiles) {
         EXPECT_EQ(d.Text1.Text(), "BTS demo car - double wishbone\r\n");
         d.Command1.UserClick();
         EXPECT_FALSE(d.Loaded());
-        EXPECT_EQ(m.session.FileOpenFailed, 0);
         EXPECT_EQ(m.session.OpenFileKind, 4);
         EXPECT_EQ(m.session.SuspensionLoaded, 1);
         EXPECT_EQ(m.specs.PointSpecText(0, 3, 0), "12.500");

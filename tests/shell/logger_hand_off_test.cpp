@@ -67,7 +67,6 @@ TEST(LoggerHandOffTest, TheVehicleComesFromTheLibraryCategoryOfItsLastFolder) {
         EXPECT_EQ(rig.host.Prompts()[0].text,
                   "You are now in the Kestrova.\r\rThe Kestrova File you previously used with your Tallowby file will "
                   "now be loaded automatically.");
-        EXPECT_EQ(m.session.FileOpenFailed, 0);
         EXPECT_EQ(m.session.LoggerVehicleFile, path);
         EXPECT_EQ(m.session.TargetPath, "Oval\\car.dod");
         EXPECT_EQ(m.specs.CurrentFileName, "car.dod");

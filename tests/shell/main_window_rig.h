@@ -97,11 +97,9 @@ struct MainRig {
         ASSERT_TRUE(SeedExampleLibrary(kShipped, data.path()).ok);
         m.prefs.ProgramFolder = data.path().string();
         m.session.TargetPath = "EXAMPLES\\" + name;
-        m.session.FileOpenFailed = 0;
         std::int16_t mode = kOpenLibrary;
         FileContext ctx = win.Files();
-        OpenTestFile(ctx, mode);
-        ASSERT_EQ(m.session.FileOpenFailed, 0);
+        ASSERT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
         m.session.SuspensionLoaded = 1;
     }
 

@@ -219,8 +219,7 @@ TEST(MenuStatesTest, ByTypeAndStateInTheProgram) {
                 m.session.TargetPath = std::string("EXAMPLES\\") + c.example;
                 std::int16_t mode = kOpenLibrary;
                 FileContext ctx = app.Window().Files();
-                OpenTestFile(ctx, mode);
-                ASSERT_EQ(m.session.FileOpenFailed, 0);
+                ASSERT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
                 m.session.SuspensionLoaded = 1;
                 SetPointAxisLabels(m);
                 LoadRowTitles(m, host, kShipped);

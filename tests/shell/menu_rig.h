@@ -112,11 +112,9 @@ struct MenuRig {
     // Opens "category\name" of the library as the current suspension.
     void Open(const std::string& category, const std::string& name) {
         m.session.TargetPath = category + "\\" + name;
-        m.session.FileOpenFailed = 0;
         std::int16_t mode = kOpenLibrary;
         FileContext ctx = win.Files();
-        OpenTestFile(ctx, mode);
-        ASSERT_EQ(m.session.FileOpenFailed, 0);
+        ASSERT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
         m.session.SuspensionLoaded = 1;
         SetPointAxisLabels(m);
         LoadRowTitles(m, host, kShipped);

@@ -39,11 +39,9 @@ TEST_F(SavedPathsTest, AFileSavedInTheLibraryNamesItselfWithThisSystemsPathAndRe
 
     // Opened by that path, it is the same file.
     m.specs.CurrentCategory = m.specs.CurrentFilePath;
-    m.session.FileOpenFailed = 0;
     std::int16_t mode = kOpenFullPath;
     FileContext ctx = app_->Window().Files();
-    OpenTestFile(ctx, mode);
-    EXPECT_EQ(m.session.FileOpenFailed, 0);
+    EXPECT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
     EXPECT_EQ(m.specs.CurrentFilePath, expected);
 
     // Exit, then start again with the working copy: the suspension still has its place, and

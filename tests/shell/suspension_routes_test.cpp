@@ -141,6 +141,8 @@ struct Route {
     bool saveDialog = true;
     // File, Import: its notice comes before the open dialog.
     bool importNotice = false;
+    // The file is picked in the file dialog, which comes back after a refused file.
+    bool fileDialog = false;
 };
 
 const auto kNothing = [](EditedProgramTest&) {};
@@ -170,7 +172,7 @@ const std::vector<Route>& Routes() {
          kNothing, kNothing, kStrut, "Strut Front", "22"},
         {"FileOpen_Advanced", kOpenTitle, kChangedQuestion,
          [](EditedProgramTest& t) { t.ShowOpenDialog().Command5.UserClick(); }, kPickStrut, kNothing, kStrut,
-         "Strut Front", "22"},
+         "Strut Front", "22", true, false, true},
         {"FileImport_DoubleClick", kOpenTitle, kChangedQuestion,
          [](EditedProgramTest& t) {
              t.App().Files().mnuImport_Click();
@@ -184,11 +186,11 @@ const std::vector<Route>& Routes() {
              t.App().Files().mnuImport_Click();
              t.App().Dialogs().OpenDialog().Command5.UserClick();
          },
-         kPickStrut, kNothing, kStrut, "Strut Front", "22", true, true},
+         kPickStrut, kNothing, kStrut, "Strut Front", "22", true, true, true},
         {"FileOpenFromRemovableMedia", "Update Current File before Opening New ", kChangedQuestion,
          [](EditedProgramTest& t) { t.App().Files().mnuOpenFloppy_Click(); },
          [](EditedProgramTest& t) { t.Host().ExpectFileDialog(FileDialogKind::Open, t.OnMedia()); }, kNothing,
-         [](EditedProgramTest& t) { return t.OnMedia(); }, "Strut Front", "22"},
+         [](EditedProgramTest& t) { return t.OnMedia(); }, "Strut Front", "22", true, false, true},
         {"HistoryLog_DoubleClick", "Save Current Suspension before Opening New Suspension", kChangedQuestion,
          [](EditedProgramTest& t) { OpenFromHistory(t, t.Strut()); }, kNothing, kNothing, kStrut, "Strut Front", "22"},
         // An entry outside the library opens through the common dialog; Yes saves in the library
@@ -196,7 +198,7 @@ const std::vector<Route>& Routes() {
         {"HistoryLog_OutsideTheLibrary", "Save Current Suspension before Opening New Suspension", kChangedQuestion,
          [](EditedProgramTest& t) { OpenFromHistory(t, t.OnMedia()); },
          [](EditedProgramTest& t) { t.Host().ExpectFileDialog(FileDialogKind::Open, t.OnMedia()); }, kNothing,
-         [](EditedProgramTest& t) { return t.OnMedia(); }, "Strut Front", "22"},
+         [](EditedProgramTest& t) { return t.OnMedia(); }, "Strut Front", "22", true, false, true},
         {"FileNew_StartNewSuspension", "Save Changes ?",
          "Do you want to save your changes to car0 before starting a New Suspension ?",
          [](EditedProgramTest& t) { t.App().Files().mnuNew_Click(); }, kNothing,
@@ -280,6 +282,119 @@ INSTANTIATE_TEST_SUITE_P(EveryRoute, SuspensionRoutesTest,
                                     (answer == MsgAnswer::Cancel ? "Cancel"
                                      : answer == MsgAnswer::No   ? "No"
                                                                  : "Yes");
+                         });
+
+// The routes whose file is picked in the file dialog.
+std::vector<std::size_t> FileDialogRoutes() {
+    std::vector<std::size_t> routes;
+    for (std::size_t i = 0; i < Routes().size(); ++i) {
+        if (Routes()[i].fileDialog) routes.push_back(i);
+    }
+    return routes;
+}
+
+// How the route starts: over the edited suspension, answering the question No or Yes, or with no
+// suspension on screen (a fresh start), where nothing is asked.
+enum class Opening { FreshStart, No, Yes };
+
+// The edited program with a file it can not use among the person's files.
+class FileDialogRig : public EditedProgramTest {
+  protected:
+    // A file the program can not use, where the person keeps other files.
+    std::string TextFile() const { return (data_ / "media" / "notes.txt").string(); }
+    void RefusePick() {
+        testing_main::WriteBytes(data_ / "media" / "notes.txt", "shopping list\r\n");
+        host_.ExpectFileDialog(FileDialogKind::Open, TextFile())
+            .ExpectMessage("This file:\r\r     " + TextFile() +
+                               "\r\rIs not a Kestrova file (or a file which can be imported to Kestrova)",
+                           MsgAnswer::Ok);
+    }
+    void BeginRoute(const Route& route, Opening start) {
+        if (route.importNotice) host_.ExpectMessage("can read suspension files from", MsgAnswer::Ok);
+        if (start == Opening::FreshStart) {
+            M().session.SuspensionLoaded = 0;
+        } else {
+            host_.ExpectMessage(route.question, start == Opening::No ? MsgAnswer::No : MsgAnswer::Yes);
+        }
+    }
+};
+
+class FileDialogRoutesTest : public FileDialogRig,
+                             public ::testing::WithParamInterface<std::tuple<std::size_t, Opening>> {};
+class CancelledPickTest : public FileDialogRig, public ::testing::WithParamInterface<std::size_t> {};
+
+// A refused file, then a good one in the dialog that comes back: the good pick is an open like
+// any other. It is on screen (the grid too), named in the title, in history slot 0 and in the
+// working copy at once, the open dialog is gone, and nothing of the refusal is left for later.
+TEST_P(FileDialogRoutesTest, ARefusedPickThenAGoodPickReplacesTheSuspensionWhole) {
+    const Route& route = Routes()[std::get<0>(GetParam())];
+    const Opening start = std::get<1>(GetParam());
+    BeginRoute(route, start);
+    if (start == Opening::Yes) {
+        route.start(*this);
+        FrmSaveFile& s = app_->Dialogs().SaveDialog();
+        ASSERT_TRUE(s.Loaded());
+        RefusePick();
+        route.pick(*this);
+        s.SpecData[0].UserFocus();
+        s.SpecData[0].UserEdit("kept");
+        s.Command1.UserClick();
+        EXPECT_EQ(StreetCell("kept"), "26.8");
+    } else {
+        RefusePick();
+        route.pick(*this);
+        route.start(*this);
+    }
+    route.finish(*this);
+    ExpectNoProblems();
+    ExpectOnScreen(route.path(*this), route.shownName, route.cell);
+    EXPECT_EQ(M().specs.SpecsChanged, 0);
+    EXPECT_EQ(app_->Main().Grid1.TextMatrix(1, 2), route.cell);
+    EXPECT_FALSE(app_->Dialogs().OpenDialog().Loaded());
+    EXPECT_FALSE(app_->HistoryLog().Form().Loaded());
+    EXPECT_EQ(M().session.AdvancedFileMode, 0);
+    EXPECT_EQ(M().session.CustomPathMode, 0);
+    EXPECT_EQ(M().session.HistoryOpenRequest, 0);
+}
+
+// The dialog cancelled, after a refused file or at once: nothing was opened, and nothing of the
+// route is left behind. The edited suspension stays under its own name; the next save of the
+// working copy (Optimize makes one) keeps that name and the title, and Save writes the
+// suspension's own file.
+TEST_P(CancelledPickTest, ACancelledPickLeavesNothingBehind) {
+    const Route& route = Routes()[GetParam()];
+    for (const bool refusedFirst : {false, true}) {
+        SCOPED_TRACE(refusedFirst ? "refused first" : "cancelled at once");
+        BeginRoute(route, Opening::No);
+        if (refusedFirst) RefusePick();
+        host_.ExpectFileDialog(FileDialogKind::Open, std::nullopt);
+        route.start(*this);
+        ExpectNoProblems();
+        ExpectEditKept();
+        EXPECT_EQ(M().history.HistoryFilePath[0], Car0());
+        app_->Menus().mnuOptimize_Click();
+        ExpectEditKept();
+        ASSERT_TRUE(app_->Files().mnuFilSave_Click());
+        EXPECT_EQ(StreetCell("car0"), "26.8");
+        // The edit again, for the next round.
+        M().specs.SpecsChanged = 1;
+    }
+    ExpectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFileDialogRoute, FileDialogRoutesTest,
+                         ::testing::Combine(::testing::ValuesIn(FileDialogRoutes()),
+                                            ::testing::Values(Opening::FreshStart, Opening::No, Opening::Yes)),
+                         [](const ::testing::TestParamInfo<FileDialogRoutesTest::ParamType>& info) {
+                             const Opening start = std::get<1>(info.param);
+                             return std::string(Routes()[std::get<0>(info.param)].route) + "_" +
+                                    (start == Opening::FreshStart ? "FreshStart"
+                                     : start == Opening::No       ? "No"
+                                                                  : "Yes");
+                         });
+INSTANTIATE_TEST_SUITE_P(EveryFileDialogRoute, CancelledPickTest, ::testing::ValuesIn(FileDialogRoutes()),
+                         [](const ::testing::TestParamInfo<CancelledPickTest::ParamType>& info) {
+                             return std::string(Routes()[info.param].route);
                          });
 
 // Selective Open copies one end of the chosen file onto the suspension on screen: it asks first
@@ -395,6 +510,35 @@ TEST_F(EditedProgramTest, TheGraphsAddSuspensionKeepsTheEditAndItsCommentsStayTh
     EXPECT_EQ(app_->Main().Text2.Text(), rewritten);
     ExpectEditKept();
     ExpectNoProblems();
+}
+
+// The graph's Add Suspension through the file dialog: a refused file, then a good one. The good
+// pick joins the graph as the suspension added, and the open dialog closes.
+TEST_F(EditedProgramTest, TheGraphsAddSuspensionTakesTheGoodPickAfterARefusedOne) {
+    Model& m = M();
+    const char* settings[] = {" 0", " 2", " 1", "-3", "3", "1", " 0", "", "", ""};
+    for (int i = 0; i < 10; ++i) m.sweep.GraphSettings[i] = settings[i];
+    m.sweep.GraphOutputsSelected[2] = 1;
+    app_->Menus().mnuGraph_Click();
+    app_->Graphs().ShowGraphWindow();
+    FrmGraphx& g = app_->Graphs().Form();
+    ASSERT_TRUE(g.Visible());
+    g.mnuAddTest.OnClick();
+    Rtrvfile& d = app_->Dialogs().OpenDialog();
+    ASSERT_TRUE(d.Loaded());
+    const fs::path notes = data_ / "media" / "notes.txt";
+    testing_main::WriteBytes(notes, "shopping list\r\n");
+    host_.ExpectFileDialog(FileDialogKind::Open, notes.string())
+        .ExpectMessage("Is not a Kestrova file", MsgAnswer::Ok)
+        .ExpectFileDialog(FileDialogKind::Open, Strut());
+    d.Command5.UserClick();
+    ExpectNoProblems();
+    EXPECT_FALSE(d.Loaded());
+    ExpectEditKept();
+    EXPECT_EQ(m.history.HistoryFilePath[1], Strut());
+    EXPECT_EQ(m.history.HistoryGraphPick[1], 1);
+    g.UserActivate();
+    EXPECT_EQ(m.graph.GraphGroupCount, 2);
 }
 
 }  // namespace

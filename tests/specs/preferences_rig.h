@@ -76,11 +76,9 @@ struct PrefRig {
     void LoadExample(const std::string& name) {
         ASSERT_TRUE(SeedExampleLibrary(kShipped, data.path()).ok);
         m.session.TargetPath = "EXAMPLES\\" + name;
-        m.session.FileOpenFailed = 0;
         std::int16_t mode = kOpenLibrary;
         FileContext ctx{m, host, files};
-        OpenTestFile(ctx, mode);
-        ASSERT_EQ(m.session.FileOpenFailed, 0);
+        ASSERT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
         kv::LoadRowTitles(m, host, kShipped);
     }
 
