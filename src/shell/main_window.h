@@ -255,7 +255,8 @@ class MainWindow {
     void FollowShownEnd();
     void SaveWorkingCopy();
     // Writes the working copy of the loaded suspension at once, without the notice (after every
-    // committed change, so that a crash loses none); nothing while no suspension is loaded.
+    // committed change, so that a crash loses none), and says so when it cannot; nothing while no
+    // suspension is loaded.
     void KeepWorkingCopyCurrent();
     void LayOutViewTabs();
     // The view tabs, the drawing, the grid and the work area's border for the window's size now.

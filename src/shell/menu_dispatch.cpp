@@ -203,14 +203,15 @@ void MenuDispatch::mnuGraph_Click() {
         ctx.links.PushCurrentToHistory(1);
         m_.history.GraphLastSuspension = 0;
     }
-    // The graph window reads the suspension back from the working copy.
+    // The graph window reads the suspension back from the working copy: not from one that could
+    // not be written (the save has said why).
     const std::int16_t end = s.CurrentEnd;
     sp.SpecsChangedAtOpen = sp.SpecsChanged;
     s.FileCommandMode = kSaveWorkingCopy;
-    SaveTestFile(ctx);
+    const bool written = SaveTestFile(ctx);
     m_.graph.GraphCaptionName = sp.CurrentFileName;
     s.CurrentEnd = end;
-    OpenCalcTool(kCalcGraph);
+    if (written) OpenCalcTool(kCalcGraph);
 }
 
 void MenuDispatch::mnuReports_Click() {
@@ -224,10 +225,11 @@ void MenuDispatch::mnuReports_Click() {
     ctx.links.PushCurrentToHistory(1);
     s.FileCommandMode = kSaveWorkingCopy;
     sp.SpecsChangedAtOpen = sp.SpecsChanged;
-    SaveTestFile(ctx);
+    // The results window's Back reads the suspension back from the working copy.
+    const bool written = SaveTestFile(ctx);
     s.CommentsSaved = 0;
     s.CurrentEnd = end;
-    OpenCalcTool(kCalcReport);
+    if (written) OpenCalcTool(kCalcReport);
 }
 
 void MenuDispatch::mnuOptimize_Click() {
@@ -239,10 +241,10 @@ void MenuDispatch::mnuOptimize_Click() {
     sp.SpecsChangedAtOpen = sp.SpecsChanged;
     s.FileCommandMode = kSaveWorkingCopy;
     FileContext ctx = window_.Files();
-    SaveTestFile(ctx);
+    const bool written = SaveTestFile(ctx);
     s.CurrentEnd = end;
     s.CommentsSaved = 0;
-    OpenCalcTool(kCalcOptimise);
+    if (written) OpenCalcTool(kCalcOptimise);
 }
 
 void MenuDispatch::mnuAnimate_Click() {
