@@ -213,6 +213,32 @@ TEST(StartUpRecoveryTest, AWorkingCopyThatIsNoFileIsSetAsideAndItsPlaceWrittenAg
     }
 }
 
+// When every name it could be kept under is taken, what is there stays as it is, and the message
+// says why and that nothing can be saved there until it is moved.
+TEST(StartUpRecoveryTest, AWorkingCopyThatCannotBeSetAsideStaysAndIsSaidSo) {
+    StartRig rig;
+    rig.LastRun(1, false);
+    const fs::path workingCopy = rig.data.path() / "3dcURDAT.DOD";
+    fs::remove(workingCopy);
+    fs::create_directory(workingCopy);
+    for (int n = 1; n <= 999; ++n) {
+        WriteBytes(rig.data.path() / ("3dcURDAT.DOD.bad" + (n == 1 ? std::string() : std::to_string(n))), "");
+    }
+    rig.host.ExpectMessage("The working copy of the last Suspension:", MsgAnswer::Ok);
+    rig.Start();
+    EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
+    ASSERT_EQ(rig.host.Prompts().size(), 1u);
+    EXPECT_EQ(
+        rig.host.Prompts()[0].text,
+        "The working copy of the last Suspension:\r\r     " + workingCopy.string() +
+            "\r\rcannot be used (Path/File access error (a folder, not a file)), and it could not be set aside (" +
+            workingCopy.string() +
+            ": 999 files are kept aside already).  No Suspension is loaded, and the working copy cannot be "
+            "saved there until that is removed or renamed.");
+    EXPECT_TRUE(fs::is_directory(workingCopy));
+    EXPECT_EQ(rig.m.session.SuspensionLoaded, 0);
+}
+
 // A settings or preferences file behind a loop of symbolic links: said once, with the cause and
 // where the link is kept; a new file stands in its place, so the exit keeps this run's settings and
 // writes the clean-exit marker, and the next start asks nothing and says nothing.
