@@ -99,8 +99,8 @@ void WriteWorkingCopy(FileContext& ctx, const std::string& identityPath) {
 std::string WorkingCopyNotWrittenText(const std::string& description, const std::string& path) {
     return description + "  Could not write the working copy:\r\r" + path +
            "\r\rIt does not hold the Suspension as it is on screen: a restart after a crash would bring back what "
-           "it held before, and Graphs, Reports, Optimize and New, which read the Suspension back from it, are "
-           "not opened until it can be written.  Save the Suspension (File, then Save or Save As) to keep it.";
+           "it held before, and Reports and New, which read the Suspension back from it, are not opened until it "
+           "can be written.  Save the Suspension (File, then Save or Save As) to keep it.";
 }
 
 bool StoreWorkingCopy(FileContext& ctx) {

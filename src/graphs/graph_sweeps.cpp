@@ -23,16 +23,20 @@ GroupSweep PrivateCopySweeps::SweepSlot(int slot, const std::string& path, Sweep
     m.session.FileOpenFailed = 0;
     FileRoutineLinks links;
     FileContext ctx{m, host_, links};
-    std::int16_t mode = kOpenWorkingCopy;
-    if (slot != 0) {
+    if (slot == 0) {
+        // The current suspension is the copy itself, with the comments as the main window's box
+        // holds them: nothing is read back from the working copy, which may not hold the last edit
+        // (a write that failed has been said where it failed).
+        if (CurrentComments) m.specs.TestComments = CurrentComments();
+    } else {
         m.specs.CurrentCategory = path;
-        mode = kOpenFullPath;
-    }
-    OpenTestFile(ctx, mode);
-    m.session.CurrentEnd = end;
-    if (m.session.FileOpenFailed == 1) {
-        out.fileFailed = true;
-        return out;
+        std::int16_t mode = kOpenFullPath;
+        OpenTestFile(ctx, mode);
+        m.session.CurrentEnd = end;
+        if (m.session.FileOpenFailed == 1) {
+            out.fileFailed = true;
+            return out;
+        }
     }
     const int base = m.specs.SpecSectionStart[2] + 30 * end;
     m.session.SuspensionType = CInt(Val(m.specs.SpecText[base + 16]));

@@ -203,15 +203,15 @@ void MenuDispatch::mnuGraph_Click() {
         ctx.links.PushCurrentToHistory(1);
         m_.history.GraphLastSuspension = 0;
     }
-    // The graph window reads the suspension back from the working copy: not from one that could
-    // not be written (the save has said why).
+    // The graph sweeps the suspension in memory, not the working copy: one that could not be
+    // written (the save has said so) stops nothing here.
     const std::int16_t end = s.CurrentEnd;
     sp.SpecsChangedAtOpen = sp.SpecsChanged;
     s.FileCommandMode = kSaveWorkingCopy;
-    const bool written = SaveTestFile(ctx);
+    SaveTestFile(ctx);
     m_.graph.GraphCaptionName = sp.CurrentFileName;
     s.CurrentEnd = end;
-    if (written) OpenCalcTool(kCalcGraph);
+    OpenCalcTool(kCalcGraph);
 }
 
 void MenuDispatch::mnuReports_Click() {
@@ -225,7 +225,8 @@ void MenuDispatch::mnuReports_Click() {
     ctx.links.PushCurrentToHistory(1);
     s.FileCommandMode = kSaveWorkingCopy;
     sp.SpecsChangedAtOpen = sp.SpecsChanged;
-    // The results window's Back reads the suspension back from the working copy.
+    // The results window's Back reads the suspension back from the working copy: the tool does not
+    // open on one that could not be written (the save has said so).
     const bool written = SaveTestFile(ctx);
     s.CommentsSaved = 0;
     s.CurrentEnd = end;
@@ -241,10 +242,12 @@ void MenuDispatch::mnuOptimize_Click() {
     sp.SpecsChangedAtOpen = sp.SpecsChanged;
     s.FileCommandMode = kSaveWorkingCopy;
     FileContext ctx = window_.Files();
-    const bool written = SaveTestFile(ctx);
+    // The optimiser works on the suspension in memory: a working copy that could not be written
+    // (the save has said so) stops nothing here.
+    SaveTestFile(ctx);
     s.CurrentEnd = end;
     s.CommentsSaved = 0;
-    if (written) OpenCalcTool(kCalcOptimise);
+    OpenCalcTool(kCalcOptimise);
 }
 
 void MenuDispatch::mnuAnimate_Click() {

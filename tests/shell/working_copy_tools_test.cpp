@@ -1,7 +1,6 @@
 // The working copy in the whole program when it cannot be written: every route that writes it says
-// so with the same message, and the tools that read the suspension back from it (Graphs, Reports,
-// Optimize, New) do not open on a copy that was not written, so an edit is never undone by the copy
-// from before it.
+// so with the same message, and the tools that read the suspension back from it (Reports, New) do
+// not open on a copy that was not written, so an edit is never undone by the copy from before it.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -82,26 +81,34 @@ TEST(WorkingCopyToolsTest, AnEditTheWorkingCopyCannotTakeIsSaidAndNoToolReadsThe
         rig.f.Text3.Visible = false;
         rig.ExpectNoProblems();
         ASSERT_EQ(rig.host.Prompts().size(), 1u);
-        const std::string& said = rig.host.Prompts()[0].text;
+        const std::string said = rig.host.Prompts()[0].text;
         const std::string fault = said.substr(0, said.find(kNotWritten));
         EXPECT_EQ(fault.rfind("Path/File access error (", 0), 0u) << said;
         EXPECT_EQ(said, WorkingCopyNotWrittenText(fault, WorkingCopyText(rig.m)));
         EXPECT_EQ(rig.EditedCell(), "27.5");
+        // The refresh that follows an edit writes it again, and says the same.
+        rig.host.ExpectMessage(kNotWritten, MsgAnswer::Ok);
+        rig.app->Window().DrawTabs();
+        rig.ExpectNoProblems();
+        EXPECT_EQ(rig.host.Prompts().back().text, said);
 
-        // Each tool that reads the suspension back from the working copy says the same and stays
-        // shut: the copy holds the suspension from before the edit.
+        // Each tool says the same. Reports, whose Back reads the suspension back from the working
+        // copy, stays shut: the copy holds the suspension from before the edit. Graphs and Optimize
+        // work on the suspension in memory and open.
         struct Tool {
             const char* name;
             Menu& item;
+            bool opens;
         };
-        for (const Tool& tool :
-             {Tool{"Graphs", rig.f.mnuGraph}, Tool{"Reports", rig.f.mnuReports}, Tool{"Optimize", rig.f.mnuOptimize}}) {
+        for (const Tool& tool : {Tool{"Graphs", rig.f.mnuGraph, true}, Tool{"Reports", rig.f.mnuReports, false},
+                                 Tool{"Optimize", rig.f.mnuOptimize, true}}) {
             SCOPED_TRACE(tool.name);
             rig.host.ExpectMessage(kNotWritten, MsgAnswer::Ok);
             tool.item.UserClick();
             rig.ExpectNoProblems();
-            EXPECT_EQ(rig.host.Prompts().back().text, rig.host.Prompts()[0].text);
-            EXPECT_FALSE(rig.CalcMenuOpen());
+            EXPECT_EQ(rig.host.Prompts().back().text, said);
+            EXPECT_EQ(rig.CalcMenuOpen(), tool.opens);
+            if (rig.CalcMenuOpen()) rig.app->CalcMenuWindow()->Unload();
             EXPECT_EQ(rig.EditedCell(), "27.5");
         }
         // New, whose Cancel reads the working copy back, does not open either.
