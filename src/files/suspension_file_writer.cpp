@@ -96,6 +96,25 @@ void WriteWorkingCopy(FileContext& ctx, const std::string& identityPath) {
     out.Commit();
 }
 
+std::string WorkingCopyNotWrittenText(const std::string& description, const std::string& path) {
+    return description + "  Could not write the working copy:\r\r" + path +
+           "\r\rIt does not hold the Suspension as it is on screen: a restart after a crash would bring back what "
+           "it held before, and Reports and New, which read the Suspension back from it, are not opened until it "
+           "can be written.  Save the Suspension (File, then Save or Save As) to keep it.";
+}
+
+bool StoreWorkingCopy(FileContext& ctx) {
+    try {
+        WriteWorkingCopy(ctx);
+        return true;
+    } catch (const RunFault& fault) {
+        std::string path = std::string(kWorkingCopyName);
+        SkipOnFault([&] { path = WorkingCopyText(ctx.model); });
+        ctx.host.MsgBox(WorkingCopyNotWrittenText(fault.what(), path), MsgButtons::OkOnly, MsgIcon::Exclamation);
+        return false;
+    }
+}
+
 bool SaveTestFile(FileContext& ctx) {
     Model& m = ctx.model;
     Session& s = m.session;
@@ -175,15 +194,14 @@ bool SaveTestFile(FileContext& ctx) {
                 path = s.TargetPath;
                 target = FsPath(path);
                 break;
-            case kSaveWorkingCopy: try { target = WorkingCopyPath(ctx.model);
-                } catch (const RunFault& fault) {
-                    ReportWriteFailure(ctx, fault.what(), std::string(kWorkingCopyName), floppy);
-                    finish();
-                    return false;
-                }
-                path = target.string();
+            case kSaveWorkingCopy: {
+                // The suspension takes the comments as the comments box holds them; the working
+                // copy has one writer, which says itself when it could not write.
                 if (const std::optional<std::string> text = ctx.links.MainCommentsText()) sp.TestComments = *text;
-                break;
+                const bool written = StoreWorkingCopy(ctx);
+                finish();
+                return written;
+            }
             case kSaveThenOpen:
             case kSaveAs:
                 ShowSaveDialog(ctx);
@@ -236,9 +254,8 @@ bool SaveTestFile(FileContext& ctx) {
         m.history.GraphLastSuspension = 0;
         sp.CurrentFilePath = path;
         ctx.links.PushCurrentToHistory(1);
-        // The same file as before: the working copy takes the saved suspension now, quietly (the
-        // next refresh's working-copy save tries again and reports a failure).
-        if (!workingCopyAhead) SkipOnFault([&] { WriteWorkingCopy(ctx, path); });
+        // The same file as before: the working copy takes the saved suspension now.
+        if (!workingCopyAhead) StoreWorkingCopy(ctx);
     }
     if (floppy && !libraryPath.empty()) path = libraryPath;
     if (floppy || advanced) {

@@ -29,6 +29,8 @@ inline constexpr const char* kNothingSavedText = "The suspension was not saved; 
 // name back.
 // Before another open (`kSaveThenOpen`) the library save dialog is shown whatever the requests:
 // they belong to the open that waits, which the dialog takes along.
+// The working copy's own mode (kSaveWorkingCopy) takes `TestComments` from the main window's comments
+// box and writes through StoreWorkingCopy, with its message on a failure.
 // `AdvancedFileMode` and `CustomPathMode` are cleared on every way out. True when a file was
 // written; false when the save failed, was cancelled, or only showed the library save dialog. The
 // end on display (`CurrentEnd`) and the analysis results filed for each end are left as they were.
@@ -41,6 +43,16 @@ bool SaveTestFile(FileContext& ctx);
 // path relative to the current folder).
 void WriteWorkingCopy(FileContext& ctx);
 void WriteWorkingCopy(FileContext& ctx, const std::string& identityPath);
+
+// What every route says when the working copy could not be written: `description` (the fault's
+// text), the working copy's path, and what follows from it.
+std::string WorkingCopyNotWrittenText(const std::string& description, const std::string& path);
+
+// Writes the working copy as WriteWorkingCopy(ctx) does and, when it cannot be written, says so
+// once (WorkingCopyNotWrittenText, an OK box). True when it was written. Every route that keeps the
+// working copy up to date goes through here (a replaced suspension, the save mode kSaveWorkingCopy,
+// a committed edit); a caller that goes on to read the working copy back must stop on false.
+bool StoreWorkingCopy(FileContext& ctx);
 
 // The library path of a category and a file name (ProgramFolder & "\3D-Data\" & category & "\" &
 // name), when both are library names (see IsLibraryName); false otherwise.

@@ -26,19 +26,6 @@ std::string ReplaceQuestionTitle(ReplaceQuestion question) {
     }
 }
 
-namespace {
-
-void ReportWorkingCopyNotWritten(FileContext& ctx, const std::string& description) {
-    std::string path = std::string(kWorkingCopyName);
-    SkipOnFault([&] { path = WorkingCopyText(ctx.model); });
-    ctx.host.MsgBox(description + "  Could not write the working copy:\r\r" + path +
-                        "\r\rThe Suspension on screen is not in it: a restart after a crash would bring back the one "
-                        "before.  Save the Suspension (File, then Save or Save As) to keep it.",
-                    MsgButtons::OkOnly, MsgIcon::Exclamation);
-}
-
-}  // namespace
-
 ReplaceOutcome ReplaceSuspension(FileContext& ctx, const SuspensionReplacement& how) {
     Model& m = ctx.model;
     Session& s = m.session;
@@ -64,11 +51,7 @@ ReplaceOutcome ReplaceSuspension(FileContext& ctx, const SuspensionReplacement& 
     ctx.links.PushCurrentToHistory(1);
     m.graph.GraphCommentSet = 0;
     ctx.links.SetMainCaption();
-    try {
-        WriteWorkingCopy(ctx);
-    } catch (const RunFault& fault) {
-        ReportWorkingCopyNotWritten(ctx, fault.what());
-    }
+    StoreWorkingCopy(ctx);
     return ReplaceOutcome::Replaced;
 }
 

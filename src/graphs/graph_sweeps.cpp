@@ -22,16 +22,20 @@ GroupSweep PrivateCopySweeps::SweepSlot(int slot, const std::string& path, Sweep
     const std::int16_t end = m.session.CurrentEnd;
     FileRoutineLinks links;
     FileContext ctx{m, host_, links};
-    std::int16_t mode = kOpenWorkingCopy;
-    if (slot != 0) {
+    if (slot == 0) {
+        // The current suspension is the copy itself, with the comments as the main window's box
+        // holds them: nothing is read back from the working copy, which may not hold the last edit
+        // (a write that failed has been said where it failed).
+        if (CurrentComments) m.specs.TestComments = CurrentComments();
+    } else {
         m.specs.CurrentCategory = path;
-        mode = kOpenFullPath;
-    }
-    const OpenOutcome outcome = OpenTestFile(ctx, mode);
-    m.session.CurrentEnd = end;
-    if (outcome != OpenOutcome::Opened) {
-        out.fileFailed = true;
-        return out;
+        std::int16_t mode = kOpenFullPath;
+        const OpenOutcome outcome = OpenTestFile(ctx, mode);
+        m.session.CurrentEnd = end;
+        if (outcome != OpenOutcome::Opened) {
+            out.fileFailed = true;
+            return out;
+        }
     }
     const int base = m.specs.SpecSectionStart[2] + 30 * end;
     m.session.SuspensionType = CInt(Val(m.specs.SpecText[base + 16]));

@@ -26,13 +26,14 @@ struct GroupSweep {
 class GraphSweepSource {
   public:
     virtual ~GraphSweepSource() = default;
-    // Sweeps history slot `slot` (0: the working copy; 1: the file at `path`) as `GraphSettings`
+    // Sweeps history slot `slot` (0: the suspension in memory; 1: the file at `path`) as `GraphSettings`
     // set up, writing the sweep's table, names, title, x-axis name and counts into `sweep`
     // (`SweepResultCount` -1 when the sweep failed).
     virtual GroupSweep SweepSlot(int slot, const std::string& path, SweepResults& sweep) = 0;
 };
 
-// The program's sweeps: a copy of the model opens the file, and the analysis runs over the copy.
+// The program's sweeps: the analysis runs over a copy of the model, which for the last suspension
+// opens its file first.
 class PrivateCopySweeps final : public GraphSweepSource {
   public:
     PrivateCopySweeps(Model& model, Host& host) : model_(model), host_(host) {}
@@ -40,6 +41,9 @@ class PrivateCopySweeps final : public GraphSweepSource {
     // Fills `ResultLabels` of the model it is given with the condition texts of its suspension
     // (the results window's conditions for a graph). Empty: no condition texts.
     std::function<void(Model&)> FormatConditionsText;
+    // The current suspension's comments as the main window's comments box holds them (what its
+    // working copy would hold). Empty: the comments the model holds.
+    std::function<std::string()> CurrentComments;
 
     GroupSweep SweepSlot(int slot, const std::string& path, SweepResults& sweep) override;
 

@@ -177,6 +177,7 @@ void Application::WireGraphs(GraphWindowLauncher& graphs) {
         FileContext ctx = mainWindow_.Files();
         kv::OpenTestFile(ctx, openMode);
     };
+    graphs.Sweeps().CurrentComments = [this] { return frmMain_.Text2.Text(); };
     graphLinks.PrinterSetup = [this] { host_.PrinterSetup(64); };
     graphLinks.ScreenSize = [this] { return host_.ScreenSize(); };
     // Each graphed suspension's conditions, for the printed page's summary rows.

@@ -230,10 +230,10 @@ void MainWindow::SaveWorkingCopy() {
 
 void MainWindow::KeepWorkingCopyCurrent() {
     if (m_.session.SuspensionLoaded != 1) return;
-    // Written quietly, without touching the shown end or the analysis results; the next refresh's
-    // working-copy save tries again and reports a failure.
+    // Without the notice, and without touching the shown end or the analysis results; a working copy
+    // that cannot be written is said at once, not left for a tool to read back as it was.
     FileContext ctx = Files();
-    SkipOnFault([&] { WriteWorkingCopy(ctx); });
+    StoreWorkingCopy(ctx);
 }
 
 void MainWindow::RefreshBody(int& reported) {

@@ -23,10 +23,17 @@ namespace kv {
 
 namespace fs = std::filesystem;
 
-std::string UnusableWorkingCopyText(const std::string& path, const std::string& cause) {
-    return "The working copy of the last Suspension:\r\r     " + path + "\r\rcannot be used (" + cause +
-           ").  No Suspension is loaded, and the working copy cannot be saved there until that is removed or "
-           "renamed.";
+std::string UnusableWorkingCopyText(const std::string& path, const std::string& cause, const std::string& kept,
+                                    const std::string& notKept) {
+    const std::string head =
+        "The working copy of the last Suspension:\r\r     " + path + "\r\rcannot be used (" + cause;
+    if (kept.empty()) {
+        return head + "), and it could not be set aside (" + notKept +
+               ").  No Suspension is loaded, and the working copy cannot be saved there until that is removed or "
+               "renamed.";
+    }
+    return head + ").  It is kept as:\r\r     " + kept +
+           "\r\rNo Suspension is loaded; a new working copy is written there with the next Suspension opened.";
 }
 
 std::string ExitNotSavedText(const std::string& path, const std::string& why) {
@@ -40,6 +47,22 @@ namespace {
 // Step numbers of the set-up, shown after "ERL = " when a step fails.
 constexpr int kStepSettings = 61;
 constexpr int kStepMarker = 64;
+
+// Whether a working copy that can be read lies in `folder`. Anything else at its place (a folder, a
+// named pipe, links that go round in a loop or lead out of the folder) would stop every save of the
+// working copy: it is set aside by the rule of the settings files, under a numbered kSetAsideSuffix
+// that never replaces one kept before, and said once with both paths (or why it could not be moved).
+bool UsableWorkingCopyThere(Host& host, const fs::path& folder) {
+    const ResolvedPath workingCopy = ResolveRelative(folder, kWorkingCopyName);
+    const std::string cause = workingCopy ? UnusableFileCause(workingCopy.path) : workingCopy.cause;
+    if (cause.empty()) return workingCopy && FileExists(workingCopy.path);
+    const fs::path shown = workingCopy ? workingCopy.path : folder / std::string(kWorkingCopyName);
+    const SetAsideResult aside = SetAsideEntry(folder, shown.filename().string(), kSetAsideSuffix);
+    host.MsgBox(
+        UnusableWorkingCopyText(shown.string(), cause, aside ? aside.kept.string() : std::string(), aside.message),
+        MsgButtons::OkOnly, MsgIcon::Exclamation);
+    return false;
+}
 
 // Runs one step of the set-up under its failure rule.
 template <class F>
@@ -201,6 +224,7 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
     errors.ReadErrorState = ConfigReadErrors::kProbingMarker;
     bool reloadFailed = false;
     bool reloaded = false;
+    const bool haveWorkingCopy = UsableWorkingCopyThere(host_, dataFolder_);
     if (s.LoggerLinkMode != 0) {
         // A data-logger start reloads nothing: the hand-off brings its own vehicle. Until then no
         // suspension is loaded, whatever the settings say, so that no refresh writes the empty
@@ -213,19 +237,10 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
         const bool crashed = errors.ReadErrorState == ConfigReadErrors::kMarkerMissing;
         const char* question = nullptr;
         const char* title = nullptr;
-        // With no working copy on disk (the very first start) there is nothing to recover or
-        // reload, so nothing is offered.
-        const ResolvedPath workingCopy = ResolveRelative(dataFolder_, kWorkingCopyName);
-        const bool haveWorkingCopy = workingCopy && FileExists(workingCopy.path);
+        // With no working copy on disk (the very first start, or one just set aside) there is
+        // nothing to recover or reload, so nothing is offered.
         if (!haveWorkingCopy) {
             s.SuspensionLoaded = 0;
-            // Something there that is no file (a folder, a loop of links) is no first start: the
-            // user is told, since every save of the working copy would fail on it.
-            const std::string cause = workingCopy ? UnusableFileCause(workingCopy.path) : workingCopy.cause;
-            if (!cause.empty()) {
-                const fs::path shown = workingCopy ? workingCopy.path : dataFolder_ / std::string(kWorkingCopyName);
-                host_.MsgBox(UnusableWorkingCopyText(shown.string(), cause), MsgButtons::OkOnly, MsgIcon::Exclamation);
-            }
         } else if (crashed) {
             question = kRecoveryQuestion;
             title = kRecoveryTitle;

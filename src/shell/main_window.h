@@ -67,8 +67,11 @@ inline constexpr const char* kRecoveryTitle = "Load Available Data for Last Susp
 inline constexpr const char* kReloadQuestion =
     "Do you want to load the Suspension which you were running when you last shut down the program?";
 inline constexpr const char* kReloadTitle = "Load Last Suspension ?";
-// The start's message about a working copy that is there but cannot be read; `cause` says why.
-std::string UnusableWorkingCopyText(const std::string& path, const std::string& cause);
+// The start's message about something at the working copy's place that cannot be read as one
+// (`cause` says why): where it is kept now (`kept`), or, when it could not be set aside, why not
+// (`notKept`).
+std::string UnusableWorkingCopyText(const std::string& path, const std::string& cause, const std::string& kept,
+                                    const std::string& notKept);
 inline constexpr const char* kLoggerWelcome =
     "You are now in the Kestrova."
     "\r\r"
@@ -255,7 +258,8 @@ class MainWindow {
     void FollowShownEnd();
     void SaveWorkingCopy();
     // Writes the working copy of the loaded suspension at once, without the notice (after every
-    // committed change, so that a crash loses none); nothing while no suspension is loaded.
+    // committed change, so that a crash loses none), and says so when it cannot; nothing while no
+    // suspension is loaded.
     void KeepWorkingCopyCurrent();
     void LayOutViewTabs();
     // The view tabs, the drawing, the grid and the work area's border for the window's size now.

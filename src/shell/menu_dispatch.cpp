@@ -203,7 +203,8 @@ void MenuDispatch::mnuGraph_Click() {
         ctx.links.PushCurrentToHistory(1);
         m_.history.GraphLastSuspension = 0;
     }
-    // The graph window reads the suspension back from the working copy.
+    // The graph sweeps the suspension in memory, not the working copy: one that could not be
+    // written (the save has said so) stops nothing here.
     const std::int16_t end = s.CurrentEnd;
     sp.SpecsChangedAtOpen = sp.SpecsChanged;
     s.FileCommandMode = kSaveWorkingCopy;
@@ -224,10 +225,12 @@ void MenuDispatch::mnuReports_Click() {
     ctx.links.PushCurrentToHistory(1);
     s.FileCommandMode = kSaveWorkingCopy;
     sp.SpecsChangedAtOpen = sp.SpecsChanged;
-    SaveTestFile(ctx);
+    // The results window's Back reads the suspension back from the working copy: the tool does not
+    // open on one that could not be written (the save has said so).
+    const bool written = SaveTestFile(ctx);
     s.CommentsSaved = 0;
     s.CurrentEnd = end;
-    OpenCalcTool(kCalcReport);
+    if (written) OpenCalcTool(kCalcReport);
 }
 
 void MenuDispatch::mnuOptimize_Click() {
@@ -239,6 +242,8 @@ void MenuDispatch::mnuOptimize_Click() {
     sp.SpecsChangedAtOpen = sp.SpecsChanged;
     s.FileCommandMode = kSaveWorkingCopy;
     FileContext ctx = window_.Files();
+    // The optimiser works on the suspension in memory: a working copy that could not be written
+    // (the save has said so) stops nothing here.
     SaveTestFile(ctx);
     s.CurrentEnd = end;
     s.CommentsSaved = 0;

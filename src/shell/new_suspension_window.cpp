@@ -113,11 +113,15 @@ void NewSuspensionWindow::Form_Load() {
     form_.mnuHelp.Enabled = static_cast<bool>(links_.ShowHelpWindow);
     form_.Text1.Text = sp.TestComments;
 
-    // What Cancel goes back to.
+    // What Cancel goes back to: the window does not open on a working copy that could not be
+    // written (the save has said why), whose Cancel would bring back what it held before.
     sp.SpecsChangedAtOpen = sp.SpecsChanged;
     s.FileCommandMode = kSaveWorkingCopy;
     FileContext ctx = main_.Files();
-    SaveTestFile(ctx);
+    if (!SaveTestFile(ctx)) {
+        form_.Unload();
+        return;
+    }
 
     form_.Label1[0].Caption = CategoryWord(m_) + " Name for New Suspension";
     std::string folder;

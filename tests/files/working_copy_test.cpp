@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "files/suspension_file_format.h"
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
+#include "files/suspension_replace.h"
 #include "files_fixture.h"
 #include "platform/run_fault.h"
 
@@ -117,6 +119,54 @@ TEST_F(WorkingCopyTest, AFailedSaveAsPutsTheOldNameBackIntoTheWorkingCopy) {
     EXPECT_NE(host_.Prompts().back().text.find(Lib() + "/Street/sa3"), std::string::npos);
     EXPECT_EQ(Recovered(), Lib() + "/Street/car0");
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/car0");
+}
+
+// The working copy has one writer, and every route that writes it says the same when it cannot: the
+// working-copy save, the open or new that replaces the suspension, and the Save that keeps its name.
+TEST_F(WorkingCopyTest, EveryRouteSaysTheSameWhenTheWorkingCopyCannotBeWritten) {
+    const fs::path place = WorkingCopyPath(m());
+    fs::remove(place);
+    fs::create_directory(place);  // a folder where the working copy goes: no file can replace it
+    const std::string said = WorkingCopyNotWrittenText("Path/File access error (a folder, not a file)", place.string());
+    struct Route {
+        const char* name;
+        std::function<bool()> run;
+        bool written;  // what the route itself reports
+    };
+    const Route routes[] = {
+        {"working-copy save",
+         [&] {
+             m().session.FileCommandMode = kSaveWorkingCopy;
+             return SaveTestFile(ctx_);
+         },
+         false},
+        {"replacing the suspension",
+         [&] {
+             SuspensionReplacement how;
+             how.question = ReplaceQuestion::Answered;
+             how.replace = [] { return true; };
+             return ReplaceSuspension(ctx_, how) == ReplaceOutcome::Replaced;
+         },
+         true},
+        {"Save in place",
+         [&] {
+             m().session.FileCommandMode = kSaveInPlace;
+             return SaveTestFile(ctx_);
+         },
+         true},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        const std::size_t before = host_.Prompts().size();
+        host_.ExpectMessage("Could not write the working copy", MsgAnswer::Ok);
+        EXPECT_EQ(route.run(), route.written);
+        EXPECT_TRUE(host_.Problems().empty()) << ::testing::PrintToString(host_.Problems());
+        ASSERT_EQ(host_.Prompts().size(), before + 1);
+        EXPECT_EQ(host_.Prompts().back().text, said);
+        EXPECT_TRUE(fs::is_directory(place));
+    }
+    // The library file of the Save is written all the same.
+    EXPECT_TRUE(fs::is_regular_file(Library() / "Street" / "car0"));
 }
 
 // Restores the current folder when it goes.

@@ -102,6 +102,28 @@ TEST(ExampleGraph, CamberAgainstDiveFollowsTheSweep) {
     EXPECT_EQ(ex.model.specs.SpecText[5], "an edit after the Graphs command");
 }
 
+// The current suspension is graphed as it is in memory, with the comments of the main window's box,
+// even when the working copy holds another (an edit whose working copy could not be written).
+TEST(ExampleGraph, TheCurrentSuspensionIsGraphedFromMemoryNotFromTheWorkingCopy) {
+    ExampleGraph ex;
+    const auto fromWorkingCopy = ExampleGraph::SweepOf(ex.model, ex.host);
+    ex.model.specs.PointSpecText(0, 0, 1) = "18.5";  // the upper ball joint raised after the copy was written
+    ex.model.specs.TestComments = "held before";
+    GraphWindowLauncher graphs(ex.model, ex.host);
+    graphs.Sweeps().CurrentComments = [] { return std::string("as the box holds them"); };
+    graphs.ShowGraphWindow();
+    ASSERT_TRUE(ex.host.Problems().empty());
+    const Chart& chart = graphs.Window().Plot();
+    ASSERT_EQ(chart.NumPoints(), 9);
+    const auto expected = ExampleGraph::SweepOf(ex.model, ex.host);
+    EXPECT_NE(expected->sweep.GraphResultTable(8, 1).Value(), fromWorkingCopy->sweep.GraphResultTable(8, 1).Value());
+    for (int j = 1; j <= 9; ++j) {
+        EXPECT_FLOAT_EQ(chart.Y(1, j), static_cast<float>(expected->sweep.GraphResultTable(j - 1, 1).Value())) << j;
+    }
+    EXPECT_EQ(ex.model.graph.GraphSetComments[0], "as the box holds them");
+    EXPECT_EQ(ex.model.specs.TestComments, "held before");
+}
+
 TEST(ExampleGraph, TheLastSuspensionIsAGroupOfItsOwn) {
     ExampleGraph ex;
     ex.model.history.HistoryFilePath[1] = (fs::path(KV_DATA_DIR) / "3D-Data" / "EXAMPLES" / "Strut Front").string();

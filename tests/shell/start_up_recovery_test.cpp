@@ -7,6 +7,7 @@
 
 #include "files/file_names.h"
 #include "files/settings_file.h"
+#include "files/suspension_file_writer.h"
 #include "main_window_rig.h"
 #include "shell/splash_form.h"
 #include "shell/start_up.h"
@@ -162,19 +163,24 @@ TEST(StartUpRecoveryTest, AFailedReloadKeepsTheMarkerAndTheWorkingCopy) {
     EXPECT_EQ(rig.win.StartUpDone, 1);
 }
 
-// A working copy that is there but is no file (a folder, a loop of links) is not taken for a first
-// start: the user is told which file it is and why it cannot be used, and nothing is offered.
-TEST(StartUpRecoveryTest, AWorkingCopyThatIsNoFileIsNamedWithItsCause) {
+// A working copy that is there but is no file (a folder, a loop of links) is set aside as the settings
+// files are: under a numbered ".bad" that never replaces one kept before, said once with both paths,
+// and its place is free again, so that the working copy can be written from then on.
+TEST(StartUpRecoveryTest, AWorkingCopyThatIsNoFileIsSetAsideAndItsPlaceWrittenAgain) {
     struct Case {
         const char* kind;
         const char* cause;
+        bool badTaken;  // a ".bad" kept from before is there already
     };
-    for (const Case& c : {Case{"folder", "Path/File access error (a folder, not a file)"},
-                          Case{"loop", "its symbolic links go round in a loop"}}) {
-        SCOPED_TRACE(c.kind);
+    for (const Case& c : {Case{"folder", "Path/File access error (a folder, not a file)", false},
+                          Case{"loop", "its symbolic links go round in a loop", false},
+                          Case{"folder", "Path/File access error (a folder, not a file)", true}}) {
+        SCOPED_TRACE(std::string(c.kind) + (c.badTaken ? ", .bad taken" : ""));
         StartRig rig;
         rig.LastRun(1, false);
         const fs::path workingCopy = rig.data.path() / "3dcURDAT.DOD";
+        const fs::path kept = rig.data.path() / (c.badTaken ? "3dcURDAT.DOD.bad2" : "3dcURDAT.DOD.bad");
+        if (c.badTaken) WriteBytes(rig.data.path() / "3dcURDAT.DOD.bad", "kept before");
         fs::remove(workingCopy);
         if (std::string(c.kind) == "folder") {
             fs::create_directory(workingCopy);
@@ -183,14 +189,54 @@ TEST(StartUpRecoveryTest, AWorkingCopyThatIsNoFileIsNamedWithItsCause) {
         }
         rig.host.ExpectMessage("The working copy of the last Suspension:", MsgAnswer::Ok);
         rig.Start();
-        EXPECT_TRUE(rig.host.Problems().empty());
-        ASSERT_FALSE(rig.host.Prompts().empty());
+        EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
+        // Said once, nothing offered: there is nothing left to reload.
+        ASSERT_EQ(rig.host.Prompts().size(), 1u);
         EXPECT_EQ(rig.host.Prompts()[0].text, "The working copy of the last Suspension:\r\r     " +
                                                   workingCopy.string() + "\r\rcannot be used (" + c.cause +
-                                                  ").  No Suspension is loaded, and the working copy cannot be "
-                                                  "saved there until that is removed or renamed.");
+                                                  ").  It is kept as:\r\r     " + kept.string() +
+                                                  "\r\rNo Suspension is loaded; a new working copy is written "
+                                                  "there with the next Suspension opened.");
         EXPECT_EQ(rig.m.session.SuspensionLoaded, 0);
+        EXPECT_TRUE(fs::is_symlink(kept) || fs::is_directory(kept));
+        if (c.badTaken) {
+            EXPECT_EQ(ReadBytes(rig.data.path() / "3dcURDAT.DOD.bad"), "kept before");
+        }
+        EXPECT_FALSE(fs::exists(fs::symlink_status(workingCopy)));
+
+        // The next suspension's working copy is written in its place.
+        rig.m.session.SuspensionLoaded = 1;
+        FileContext ctx = rig.win.Files();
+        EXPECT_TRUE(StoreWorkingCopy(ctx));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(workingCopy)));
+        EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
     }
+}
+
+// When every name it could be kept under is taken, what is there stays as it is, and the message
+// says why and that nothing can be saved there until it is moved.
+TEST(StartUpRecoveryTest, AWorkingCopyThatCannotBeSetAsideStaysAndIsSaidSo) {
+    StartRig rig;
+    rig.LastRun(1, false);
+    const fs::path workingCopy = rig.data.path() / "3dcURDAT.DOD";
+    fs::remove(workingCopy);
+    fs::create_directory(workingCopy);
+    for (int n = 1; n <= 999; ++n) {
+        WriteBytes(rig.data.path() / ("3dcURDAT.DOD.bad" + (n == 1 ? std::string() : std::to_string(n))), "");
+    }
+    rig.host.ExpectMessage("The working copy of the last Suspension:", MsgAnswer::Ok);
+    rig.Start();
+    EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
+    ASSERT_EQ(rig.host.Prompts().size(), 1u);
+    EXPECT_EQ(
+        rig.host.Prompts()[0].text,
+        "The working copy of the last Suspension:\r\r     " + workingCopy.string() +
+            "\r\rcannot be used (Path/File access error (a folder, not a file)), and it could not be set aside (" +
+            workingCopy.string() +
+            ": 999 files are kept aside already).  No Suspension is loaded, and the working copy cannot be "
+            "saved there until that is removed or renamed.");
+    EXPECT_TRUE(fs::is_directory(workingCopy));
+    EXPECT_EQ(rig.m.session.SuspensionLoaded, 0);
 }
 
 // A settings or preferences file behind a loop of symbolic links: said once, with the cause and
