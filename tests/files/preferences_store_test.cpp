@@ -26,8 +26,7 @@ namespace fs = std::filesystem;
 // The list of the gain specs in the preferences file (its index 1: "Use Specs Below").
 constexpr int kGainList = 4;
 
-// A model with the standard gain set-up, or with specs of its own (what the OK in the issue's steps
-// stores).
+// A model with the standard gain set-up, or with dive and roll specs of its own ("Use Specs Below").
 std::unique_ptr<Model> GainModel(bool ownSpecs) {
     auto m = std::make_unique<Model>();
     m->prefs.Preferences[kGainList] = ownSpecs ? 1 : 0;
@@ -108,7 +107,7 @@ TEST(PreferencesStoreTest, AChangeStoppedAnywhereIsCompletedWholeAtTheNextStart)
     }
 }
 
-// The stop of the issue, as a person meets it: the program is killed while it stores, again and
+// A stop as a person meets it: the program is killed while it stores, again and
 // again at different moments. Whatever moment it is, once the next start has completed what was
 // pending the two files are a pair that one store wrote.
 TEST(PreferencesStoreTest, AStoreKilledAtAnyMomentLeavesAPairOfOneStore) {
