@@ -11,32 +11,73 @@ namespace kv {
 
 namespace {
 
-// One cursor over the file; every read that fails leaves its target as it was.
+// One cursor over the file; every read that fails leaves its target as it was. A number read that
+// finds something other than a number is noted in `missingAt`, the first one only.
 class LayoutCursor {
   public:
-    explicit LayoutCursor(TextFileReader& file) : file_(file) {}
+    LayoutCursor(TextFileReader& file, std::optional<std::size_t>& missingAt) : file_(file), missingAt_(missingAt) {}
 
-    void Line(std::string& target) {
+    bool Line(std::string& target) {
         try {
-            file_.LineInput(target);
+            return file_.LineInput(target);
+        } catch (const RunFault&) {
+            return false;
+        }
+    }
+    // A line that holds a count.
+    void IntegerLine(std::int16_t& target) {
+        const std::size_t start = file_.Position();
+        std::string line;
+        if (!Line(line)) return;
+        Require(line, start);
+        try {
+            target = CInt(Val(line));
         } catch (const RunFault&) {}
     }
     void Number(double& target) {
         std::string field;
+        const std::size_t start = file_.Position();
         try {
-            if (file_.InputField(field)) target = Val(field);
+            if (!file_.InputField(field)) return;
+            Require(field, start);
+            target = Val(field);
         } catch (const RunFault&) {}
     }
     void Integer(std::int16_t& target) {
         std::string field;
+        const std::size_t start = file_.Position();
         try {
-            if (file_.InputField(field)) target = CInt(Val(field));
+            if (!file_.InputField(field)) return;
+            Require(field, start);
+            target = CInt(Val(field));
         } catch (const RunFault&) {}
     }
 
   private:
+    void Require(std::string_view text, std::size_t start) {
+        if (!missingAt_ && !HasLeadingNumber(text)) missingAt_ = start;
+    }
+
     TextFileReader& file_;
+    std::optional<std::size_t>& missingAt_;
 };
+
+// The number of the line that holds the byte at `position` (CR LF, LF or CR end a line).
+std::size_t LineNumberAt(std::string_view bytes, std::size_t position) {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < position && i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) ++line;
+    }
+    return line;
+}
+
+// The path of `name` in `folder` as a message shows it when the name cannot be resolved.
+std::filesystem::path ShownPath(const std::filesystem::path& folder, std::string name) {
+    for (char& c : name) {
+        if (c == '\\') c = '/';
+    }
+    return folder / name;
+}
 
 void Show(Control& c, bool on) {
     c.Visible = on;
@@ -51,7 +92,7 @@ std::string CalcLayoutName(const std::string& topic, bool metric) {
 
 CalcLayout ReadCalcLayout(TextFileReader& file, const std::string& name) {
     CalcLayout l;
-    LayoutCursor in(file);
+    LayoutCursor in(file, l.numberMissingAt);
     in.Line(l.title);
     in.Line(l.resultName);
     in.Number(l.resultHigh);
@@ -63,11 +104,7 @@ CalcLayout ReadCalcLayout(TextFileReader& file, const std::string& name) {
     l.explanation = switchLine.empty() || (switchLine[0] != 'n' && switchLine[0] != 'N');
     if (l.explanation) {
         in.Line(l.explanationCaption);
-        std::string lines;
-        in.Line(lines);
-        try {
-            l.explanationLines = CInt(Val(lines));
-        } catch (const RunFault&) {}
+        in.IntegerLine(l.explanationLines);
         in.Line(l.explanationText);
     }
     in.Integer(l.resultCount);
@@ -120,16 +157,37 @@ CalcLayout ReadCalcLayout(TextFileReader& file, const std::string& name) {
 }
 
 CalcLayout ReadCalcLayoutFile(const std::filesystem::path& installFolder, const std::string& name) {
-    TextFileReader file;
-    const ResolvedPath path = ResolveRelative(installFolder, name);
-    if (path) {
-        try {
-            file = TextFileReader::OpenInstallationText(path.path);
-        } catch (const RunFault&) {
-            // a missing layout reads as an empty file
-        }
+    const ResolvedPath resolved = ResolveRelative(installFolder, name);
+    if (!resolved) {
+        throw DamagedInstallation(ShownPath(installFolder, name),
+                                  std::string(FaultText(FaultCode::BadFileNameOrNumber)) + " (" + resolved.cause + ")");
     }
-    return ReadCalcLayout(file, name);
+    const std::filesystem::path& path = resolved.path;
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(path, kLargestInstallFileRead);
+    } catch (const FileTooLarge& fault) {
+        throw DamagedInstallation(fault);
+    } catch (const RunFault& fault) {
+        if (fault.code() != FaultCode::FileNotFound && fault.code() != FaultCode::PathNotFound) {
+            throw DamagedInstallation(path, fault.what());
+        }
+        // A missing layout reads as an empty file.
+        TextFileReader nothing;
+        return ReadCalcLayout(nothing, name);
+    }
+    if (bytes.empty()) throw DamagedInstallation(path, "Not a layout file (it is empty)");
+    TextFileReader file(bytes);
+    CalcLayout l = ReadCalcLayout(file, name);
+    if (IsBlankText(l.title))
+        throw DamagedInstallation(path, "Not a layout file (its first line, the title, is blank)");
+    if (l.numberMissingAt) {
+        throw DamagedInstallation(path, "Not a layout file (line " +
+                                            std::to_string(LineNumberAt(bytes, *l.numberMissingAt)) +
+                                            " should hold a number)");
+    }
+    if (l.rows.empty()) throw DamagedInstallation(path, "Not a layout file (it gives no input row)");
+    return l;
 }
 
 void LayOutCalcMenu(FrmCalcData& f, const CalcLayout& l, std::int16_t mode) {

@@ -15,10 +15,13 @@
 // A read that fails (the end of the file, a count beyond the Integer range) leaves its item at zero
 // or empty and reading goes on, so a missing or short file gives a window with what it did read.
 // More than 7 result captions or more than 12 input rows do not fit the window: the extras are read
-// (to stay in step) and left out, and `problems` says which file held them.
+// (to stay in step) and left out, and `problems` says which file held them. A file that is there
+// but cannot be a layout at all is refused (ReadCalcLayoutFile).
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,9 @@ struct CalcLayout {
     std::string sectionCaptions[2];
     std::vector<CalcLayoutRow> rows;  // at most 12, numbered from 1
     std::vector<std::string> problems;
+    // Where the first limit, count or line count that holds no number begins (its byte offset in
+    // the file); nothing when each one read holds a number.
+    std::optional<std::size_t> numberMissingAt;
 };
 
 // The relative name of a tool's layout file: "CALC\graph3d.CLC" or "CALC-m\graph3d.CLC".
@@ -63,7 +69,12 @@ std::string CalcLayoutName(const std::string& topic, bool metric);
 
 // Reads a layout from `file`; `name` is used in the problems.
 CalcLayout ReadCalcLayout(TextFileReader& file, const std::string& name);
-// Reads the layout file `name` in `installFolder`; a missing file reads as an empty one.
+// Reads the layout file `name` in `installFolder`; a missing file reads as an empty one. A file
+// that is there but cannot be used is refused, as a damaged installation: one that cannot be read
+// (a folder, a named pipe, a loop of symbolic links, a name that leads out of the folder), one
+// larger than kLargestInstallFileRead, an empty one, one whose first line (the title) is blank, one
+// in which a limit or a count holds no number, and one that gives no input row. Throws
+// DamagedInstallation, its text naming the file and why.
 CalcLayout ReadCalcLayoutFile(const std::filesystem::path& installFolder, const std::string& name);
 
 // Lays the window out from the layout: title, result rows, sections, rows, the window range of

@@ -108,13 +108,22 @@ void CalcMenu::LoadCalcMenu() {
     s.ChildDialogOpen = 0;
     f_.SolverPass = 0;
     CalcLayout layout;
-    Step([&] {
-        if (info != nullptr) f_.Left = info->left;
-        const std::string topic = info != nullptr ? info->topic : "";
-        layout = ReadCalcLayoutFile(installFolder_, CalcLayoutName(topic, m_.prefs.IsMetric()));
-        LayOutCalcMenu(f_, layout, mode);
-        if (info != nullptr) f_.Command3.Caption = info->action;
-    });
+    try {
+        Step([&] {
+            if (info != nullptr) f_.Left = info->left;
+            const std::string topic = info != nullptr ? info->topic : "";
+            layout = ReadCalcLayoutFile(installFolder_, CalcLayoutName(topic, m_.prefs.IsMetric()));
+            LayOutCalcMenu(f_, layout, mode);
+            if (info != nullptr) f_.Command3.Caption = info->action;
+        });
+    } catch (const DamagedInstallation& damaged) {
+        // A layout that cannot be used opens no tool: the person is told which file and why, and
+        // an automatic run that was to act in it is over.
+        s.AutoRunCalcMenu = 0;
+        host_.MsgBox(damaged.what(), MsgButtons::OkOnly, MsgIcon::Critical);
+        f_.Unload();
+        return;
+    }
     for (const std::string& problem : layout.problems) {
         Step([&] {
             host_.MsgBox(problem + "  The rows that do not fit are left out.", MsgButtons::OkOnly,

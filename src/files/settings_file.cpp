@@ -38,14 +38,6 @@ RunFault TooLarge(std::uintmax_t size, const std::string& shown, const std::stri
                      shown, goingOn);
 }
 
-template <class Target>
-FileReadResult Refuse(const std::vector<FileItem<Target>>& items, Target& target, const RunFault& fault,
-                      const ReadFaultSink& onFault) {
-    if (onFault) onFault(fault);
-    ApplyMissingFile(items, target);
-    return FileReadResult{};
-}
-
 // Why a file's content is refused as a whole: far larger than any this program writes, or not laid
 // out as the writer lays it out (another file under this name, one damaged or edited out of place),
 // which would put every item in the wrong place. Nothing when the content can be read.
@@ -60,26 +52,6 @@ std::optional<RunFault> ContentRefusal(const std::vector<FileItem<Target>>& item
                          shown, goingOn);
     }
     return std::nullopt;
-}
-
-// Reads a file's content; `shown` names the file in messages.
-template <class Target>
-FileReadResult ReadContent(const std::vector<FileItem<Target>>& items, Target& target, std::string bytes,
-                           const std::string& shown, std::string_view what, const ReadFaultSink& onFault) {
-    if (std::optional<RunFault> refusal =
-            ContentRefusal(items, bytes, shown, WholeFileText(what, FallBack::Defaults))) {
-        return Refuse(items, target, *refusal, onFault);
-    }
-    TextFileReader in(std::move(bytes));
-    return ReadItems(items, target, in, [&](const RunFault& fault) {
-        if (!onFault) return;
-        if (fault.code() == FaultCode::InputPastEndOfFile) {
-            onFault(RunFault(fault.code(),
-                             std::string(fault.what()) + ": " + shown + "\r" + PartText(true, FallBack::Defaults)));
-        } else {
-            onFault(fault);
-        }
-    });
 }
 
 // One of the two files as the rule for an unusable file sees it.
@@ -168,6 +140,78 @@ FileReadResult ReadKept(const KeptFile<Target>& file, Target& target, const fs::
     return result;
 }
 
+// Replaces the file `name` of `folder` with `content`, whole or not at all; throws RunFault.
+void WriteWholeFile(const fs::path& folder, std::string_view name, std::string_view content) {
+    TextFileWriter out(DataFilePath(folder, name));
+    out.WriteBytes(content);
+    out.Commit();
+}
+
+// The path of the file `name` of `folder` as messages show it.
+std::string ShownPath(const fs::path& folder, std::string_view name) {
+    fs::path shown = folder / std::string(name);
+    SkipOnFault([&] { shown = DataFilePath(folder, name); });
+    return shown.string();
+}
+
+// WriteWholeFile, its fault's text naming the file after the cause.
+void NamedWrite(const fs::path& folder, std::string_view name, std::string_view content) {
+    try {
+        WriteWholeFile(folder, name, content);
+    } catch (const RunFault& fault) {
+        throw RunFault(fault.code(), std::string(fault.what()) + ": " + ShownPath(folder, name));
+    }
+}
+
+// The pending-change file (settings_file.h).
+inline constexpr std::string_view kPendingStoreHead = "Kestrova preferences change";
+inline constexpr std::uintmax_t kLargestPendingStore = 2 * kLargestFileRead + 64;
+
+struct PendingStore {
+    std::string preferences;
+    std::string settings;
+
+    std::string Content() const {
+        return std::string(kPendingStoreHead) + "\r\n" + std::to_string(preferences.size()) + " " +
+               std::to_string(settings.size()) + "\r\n" + preferences + settings;
+    }
+
+    // The two contents of a pending-change file; nothing unless it is laid out exactly as Content
+    // lays it out, to the last byte.
+    static std::optional<PendingStore> Parse(const std::string& bytes) {
+        const std::string head = std::string(kPendingStoreHead) + "\r\n";
+        if (bytes.compare(0, head.size(), head) != 0) return std::nullopt;
+        const std::size_t countsEnd = bytes.find("\r\n", head.size());
+        if (countsEnd == std::string::npos) return std::nullopt;
+        const std::string counts = bytes.substr(head.size(), countsEnd - head.size());
+        const std::size_t blank = counts.find(' ');
+        const auto whole = [](std::string_view digits, std::size_t& value) {
+            if (digits.empty() || digits.size() > 9) return false;
+            value = 0;
+            for (const char c : digits) {
+                if (c < '0' || c > '9') return false;
+                value = value * 10 + static_cast<std::size_t>(c - '0');
+            }
+            return true;
+        };
+        std::size_t first = 0;
+        std::size_t second = 0;
+        if (blank == std::string::npos || !whole(std::string_view(counts).substr(0, blank), first) ||
+            !whole(std::string_view(counts).substr(blank + 1), second)) {
+            return std::nullopt;
+        }
+        const std::size_t start = countsEnd + 2;
+        if (bytes.size() - start != first + second) return std::nullopt;
+        return PendingStore{bytes.substr(start, first), bytes.substr(start + first, second)};
+    }
+};
+
+// Removes the pending-change file once the change is stored, or abandoned with its fault reported.
+void RemovePendingStore(const fs::path& folder) {
+    const ResolvedPath resolved = ResolveRelative(folder, kPendingStoreName);
+    if (resolved) (void)DeleteFile(resolved.path);
+}
+
 }  // namespace
 
 UnusableSettingsFile::UnusableSettingsFile(FaultCode code, const std::string& text, fs::path kept, bool rewritten)
@@ -196,16 +240,6 @@ FileReadResult ReadPreferencesFile(UserPreferences& prefs, const fs::path& folde
     return ReadKept(file, prefs, folder, onFault);
 }
 
-FileReadResult ReadSettingsContent(Model& m, std::string bytes, const std::string& shown,
-                                   const ReadFaultSink& onFault) {
-    return ReadContent(SettingsFileItems(), m, std::move(bytes), shown, "settings", onFault);
-}
-
-FileReadResult ReadPreferencesContent(UserPreferences& prefs, std::string bytes, const std::string& shown,
-                                      const ReadFaultSink& onFault) {
-    return ReadContent(PreferencesFileItems(), prefs, std::move(bytes), shown, "preferences", onFault);
-}
-
 std::string SettingsFileContent(const Model& m) {
     TextFileWriter out("unused");
     // The accessors only locate the items; writing reads them and changes nothing.
@@ -222,10 +256,7 @@ std::string PreferencesFileContent(const UserPreferences& prefs, std::string_vie
 }
 
 void WriteSettingsFile(const Model& m, const fs::path& folder) {
-    TextFileWriter out(DataFilePath(folder, kSettingsFileName));
-    // The accessors only locate the items; writing reads them and changes nothing.
-    WriteItems(SettingsFileItems(), const_cast<Model&>(m), out);
-    out.Commit();
+    WriteWholeFile(folder, kSettingsFileName, SettingsFileContent(m));
 }
 
 void WriteCleanExitMarker(const fs::path& folder) {
@@ -252,25 +283,71 @@ void SaveConfiguration(const Model& m, const fs::path& folder, bool workingCopyS
 }
 
 void SavePreferences(const UserPreferences& prefs, const fs::path& folder, std::string_view dataFolderText) {
-    UserPreferences filed = prefs;
-    filed.AlternateDataFolder = std::string(dataFolderText);
-    TextFileWriter out(DataFilePath(folder, kPreferencesFileName));
-    WriteItems(PreferencesFileItems(), filed, out);
-    out.Commit();
+    WriteWholeFile(folder, kPreferencesFileName, PreferencesFileContent(prefs, dataFolderText));
+}
+
+std::string PendingStoreContent(const Model& m, std::string_view dataFolderText) {
+    return PendingStore{PreferencesFileContent(m.prefs, dataFolderText), SettingsFileContent(m)}.Content();
 }
 
 void StorePreferences(const Model& m, const fs::path& folder, std::string_view dataFolderText) {
-    const auto named = [&folder](std::string_view name, const std::function<void()>& write) {
-        try {
-            write();
-        } catch (const RunFault& fault) {
-            fs::path shown = folder / std::string(name);
-            SkipOnFault([&] { shown = DataFilePath(folder, name); });
-            throw RunFault(fault.code(), std::string(fault.what()) + ": " + shown.string());
+    const PendingStore change{PreferencesFileContent(m.prefs, dataFolderText), SettingsFileContent(m)};
+    NamedWrite(folder, kPendingStoreName, change.Content());
+    try {
+        NamedWrite(folder, kPreferencesFileName, change.preferences);
+        NamedWrite(folder, kSettingsFileName, change.settings);
+    } catch (const RunFault&) {
+        RemovePendingStore(folder);
+        throw;
+    }
+    RemovePendingStore(folder);
+}
+
+PendingStoreResult CompletePendingStore(const fs::path& folder) {
+    fs::path path = folder / std::string(kPendingStoreName);
+    std::string cause;
+    PendingStore change;
+    try {
+        path = DataFilePath(folder, kPendingStoreName);
+        const std::optional<PendingStore> read = PendingStore::Parse(ReadFileBytes(path, kLargestPendingStore));
+        if (read) {
+            change = *read;
+        } else {
+            cause = "Not a file this program wrote: " + path.string();
         }
-    };
-    named(kPreferencesFileName, [&] { SavePreferences(m.prefs, folder, dataFolderText); });
-    named(kSettingsFileName, [&] { WriteSettingsFile(m, folder); });
+    } catch (const RunFault& fault) {
+        // Nothing pending.
+        if (fault.code() == FaultCode::FileNotFound || fault.code() == FaultCode::PathNotFound) return {};
+        cause = std::string(fault.what()) + ": " + path.string();
+    }
+    const std::string files =
+        "\r\r     " + ShownPath(folder, kPreferencesFileName) + "\r     " + ShownPath(folder, kSettingsFileName);
+    if (cause.empty()) {
+        try {
+            NamedWrite(folder, kPreferencesFileName, change.preferences);
+            NamedWrite(folder, kSettingsFileName, change.settings);
+        } catch (const RunFault& fault) {
+            cause = fault.what();
+        }
+    }
+    if (cause.empty()) {
+        (void)DeleteFile(path);
+        return {PendingStoreResult::State::Completed,
+                "The program was stopped while it stored a change of the Preferences.  The change is now stored "
+                "whole, in both of its files:" +
+                    files};
+    }
+    std::string text =
+        "The program was stopped while it stored a change of the Preferences, and the change cannot "
+        "be completed.\r" +
+        cause + "\r\rThe Preferences are used as these files hold them:" + files + "\r\r";
+    const SetAsideResult aside = SetAsideEntry(path.parent_path(), path.filename().string(), kSetAsideSuffix);
+    if (aside) {
+        text += "The unfinished change is kept as " + aside.kept.string() + ".";
+    } else {
+        text += "The unfinished change could not be set aside (" + aside.message + ").";
+    }
+    return {PendingStoreResult::State::Failed, text};
 }
 
 bool IsFirstStart(const fs::path& folder) {

@@ -61,11 +61,7 @@ FileReadResult ReadSettingsFile(Model& m, const std::filesystem::path& folder, c
 FileReadResult ReadPreferencesFile(UserPreferences& prefs, const std::filesystem::path& folder,
                                    const ReadFaultSink& onFault, FallBack fallBack = FallBack::Defaults);
 
-// The readers above on a file's content (`shown` names the file in messages), and the content the
-// writers below write.
-FileReadResult ReadSettingsContent(Model& m, std::string bytes, const std::string& shown, const ReadFaultSink& onFault);
-FileReadResult ReadPreferencesContent(UserPreferences& prefs, std::string bytes, const std::string& shown,
-                                      const ReadFaultSink& onFault);
+// The content the writers below write.
 std::string SettingsFileContent(const Model& m);
 std::string PreferencesFileContent(const UserPreferences& prefs, std::string_view dataFolderText);
 
@@ -91,12 +87,42 @@ void SaveConfiguration(const Model& m, const std::filesystem::path& folder, bool
 void SavePreferences(const UserPreferences& prefs, const std::filesystem::path& folder,
                      std::string_view dataFolderText);
 
-// Stores what one OK of the preferences dialog changes, in both files at once: the preferences file
-// (with `dataFolderText` as its data-folder line), then the settings file, which keeps the gain
-// set-up, the axis convention and the history rows. Throws RunFault when either cannot be written,
-// its text naming the file after the cause; a failed preferences file leaves the settings file
-// unwritten too.
+// Stores what one OK of the preferences dialog changes, in both files as one unit: the preferences
+// file (with `dataFolderText` as its data-folder line) and the settings file, which keeps the gain
+// set-up, the axis convention and the history rows. Both new contents are first written whole to
+// the pending-change file kPendingStoreName; then the preferences file, then the settings file are
+// replaced; then the pending-change file is removed. A program stopped anywhere in between leaves
+// the pending-change file, from which the next start completes the change (CompletePendingStore).
+// Throws RunFault when a file cannot be written, its text naming the file after the cause; a
+// failed preferences file leaves the settings file unwritten too, and a failure removes the
+// pending-change file, so that no later start writes this change over what was stored since.
 void StorePreferences(const Model& m, const std::filesystem::path& folder, std::string_view dataFolderText);
+
+// The pending-change file of StorePreferences, in the data folder beside the two files, and its
+// content for what StorePreferences stores: a first line of its own, the byte counts of the two
+// files' contents, then the preferences file's content and the settings file's content.
+inline constexpr std::string_view kPendingStoreName = "pref.pending";
+std::string PendingStoreContent(const Model& m, std::string_view dataFolderText);
+
+// What CompletePendingStore found and did, and what the person is told about it.
+struct PendingStoreResult {
+    enum class State {
+        None,       // no change was left pending
+        Completed,  // both files now hold the change; the pending-change file is gone
+        Failed      // the change could not be completed; the files are as they were found
+    };
+    State state = State::None;
+    std::string message;  // empty with None
+};
+
+// Completes a change of the preferences that a program stopped while storing it: when the
+// pending-change file of `folder` is there, writes the preferences file and then the settings file
+// from it (each whole or not at all) and removes it. A pending-change file that cannot be read or
+// is not one this program wrote, or a file that cannot be written, leaves the change undone: the
+// pending-change file is then set aside under its name and kSetAsideSuffix (never replacing a file
+// set aside before), so that no later start writes it over what is stored since. The message
+// names the files, the cause and where the pending change is kept. Throws nothing.
+PendingStoreResult CompletePendingStore(const std::filesystem::path& folder);
 
 // Whether `folder` holds neither the settings file nor the preferences file: the first start of
 // an installation, when the program writes both itself instead of reporting them missing.

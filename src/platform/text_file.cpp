@@ -181,6 +181,9 @@ FileTooLarge::FileTooLarge(const fs::path& path, std::uintmax_t size, std::uintm
 DamagedInstallation::DamagedInstallation(const FileTooLarge& fault)
     : std::runtime_error(std::string(fault.what()) + "\r\r" + kDamagedInstallationText) {}
 
+DamagedInstallation::DamagedInstallation(const fs::path& path, std::string_view cause)
+    : std::runtime_error(std::string(cause) + ": " + path.string() + "\r\r" + kDamagedInstallationText) {}
+
 namespace {
 
 // Opens a regular file for reading, no larger than `limit`; the faults of ReadFileBytes. Returns
@@ -420,6 +423,8 @@ void TextFileWriter::WriteValue(const FileValue& v) {
 }
 
 void TextFileWriter::WriteLine(std::string_view raw) { Append(raw); }
+
+void TextFileWriter::WriteBytes(std::string_view bytes) { contents_.append(bytes); }
 
 void TextFileWriter::Commit() const {
     const std::string& name = target_.native();

@@ -61,6 +61,9 @@ class FileTooLarge : public RunFault {
 class DamagedInstallation : public std::runtime_error {
   public:
     explicit DamagedInstallation(const FileTooLarge& fault);
+    // Any other reason the file at `path` cannot be used: "<cause>: <path>" and then
+    // kDamagedInstallationText.
+    DamagedInstallation(const std::filesystem::path& path, std::string_view cause);
 };
 inline constexpr const char* kDamagedInstallationText =
     "This file of the installation is damaged: install Kestrova again.";
@@ -176,6 +179,8 @@ class TextFileWriter {
     void WriteValue(const FileValue& v);
     // A line exactly as given.
     void WriteLine(std::string_view raw);
+    // Bytes exactly as given, line ends included: a whole file's content made before.
+    void WriteBytes(std::string_view bytes);
 
     // The file's content so far, line ends included.
     const std::string& Contents() const noexcept { return contents_; }

@@ -12,9 +12,13 @@ void ConfigReadErrors::ShowError(int number, std::string_view description) {
 
 void ConfigReadErrors::Report(const RunFault& fault, int step) {
     const auto* unusable = dynamic_cast<const UnusableSettingsFile*>(&fault);
-    if (unusable != nullptr && !unusable->kept().empty() && ReadErrorState == kReported) {
-        // The person must learn where the file went, even after an earlier failure was shown.
-        ShowError(fault.number(), fault.what());
+    if (unusable != nullptr && ReadErrorState != kProbingMarker) {
+        // Its own box names the file, the cause, what the program goes on with and where the old
+        // file is kept: the general box before it would only repeat the number without the file.
+        // A file set aside is said even after an earlier failure was shown, so that the person
+        // learns where it went.
+        if (ReadErrorState == kNoneReported || !unusable->kept().empty()) ShowError(fault.number(), fault.what());
+        ReadErrorState = kReported;
         return;
     }
     Report(fault.number(), fault.what(), step);

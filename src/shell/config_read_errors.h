@@ -1,9 +1,10 @@
 #pragma once
 // The failure rule of the main window's set-up: within one activation the first failure is shown
 // ("Possible Error reading Configuration File." with the error number and the step), later ones
-// are silent, except that a settings or preferences file set aside is always said (its "Error #"
-// box, which names where the file is kept); while the clean-exit marker is probed a failure only
-// records that the last run did not end normally.
+// are silent, except that a settings or preferences file set aside is always said. A settings or
+// preferences file that cannot be used is said by its "Error #" box alone, which names the file, the
+// cause and where the old one is kept; while the clean-exit marker is probed a failure only records
+// that the last run did not end normally.
 
 #include <cstdint>
 #include <string>

@@ -218,8 +218,14 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
     StartUpSettingsHooks hooks;
     hooks.SetPointAxisLabels = [this] { SetPointAxisLabels(m_); };
     hooks.LoadRowTitles = [this] { LoadRowTitles(m_, host_, installFolder_); };
+    PendingStoreResult pending;
     SetUpStep(errors, kStepSettings,
-              [&] { ReadStartUpSettings(m_, dataFolder_, errors.SinkForStep(kStepSettings), hooks); });
+              [&] { pending = ReadStartUpSettings(m_, dataFolder_, errors.SinkForStep(kStepSettings), hooks); });
+    if (pending.state != PendingStoreResult::State::None) {
+        host_.MsgBox(
+            pending.message, MsgButtons::OkOnly,
+            pending.state == PendingStoreResult::State::Completed ? MsgIcon::Information : MsgIcon::Exclamation);
+    }
 
     errors.ReadErrorState = ConfigReadErrors::kProbingMarker;
     bool reloadFailed = false;

@@ -33,10 +33,11 @@ void SetStartUpTexts(Session& session) {
         "recommend you DO NOT do this.";
 }
 
-void ReadStartUpSettings(Model& m, const fs::path& dataFolder, const ReadFaultSink& onFault,
-                         const StartUpSettingsHooks& hooks) {
+PendingStoreResult ReadStartUpSettings(Model& m, const fs::path& dataFolder, const ReadFaultSink& onFault,
+                                       const StartUpSettingsHooks& hooks) {
     SetStartUpTexts(m.session);
     m.prefs.ProgramFolder = dataFolder.string();
+    PendingStoreResult pending = CompletePendingStore(dataFolder);
     // On the first start of an installation neither file is there yet: nothing to report, both are
     // written with the program's own values (the readers' rule for a missing file), and only a file
     // that could not be written is worth a word.
@@ -50,6 +51,7 @@ void ReadStartUpSettings(Model& m, const fs::path& dataFolder, const ReadFaultSi
     ReadSettingsFile(m, dataFolder, sink);
     ReadPreferencesFile(m.prefs, dataFolder, sink);
     DeriveStartUpValues(m, dataFolder, hooks);
+    return pending;
 }
 
 std::string DataRootFor(const UserPreferences& prefs, const fs::path& dataFolder) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files/item_schema.h"
+#include "files/settings_file.h"
 #include "model/model.h"
 
 namespace kv {
@@ -23,14 +24,17 @@ struct StartUpSettingsHooks {
 // The five help texts of the vehicle-specs editor's buttons and the beginner-level message.
 void SetStartUpTexts(Session& session);
 
-// Steps 1 to 5: the shared texts; `ProgramFolder` = the data folder; the settings file, then the
-// preferences file, both from `dataFolder`; then DeriveStartUpValues. Every failure goes to
-// `onFault` and the stage goes on with the next item; a file that cannot be used is set aside and
-// written afresh by the readers' rule (files/settings_file.h), and reported once. On a first start
-// (neither file there) the missing files are no failure: both get the program's own values and are
-// written to `dataFolder` (only a failed write is reported).
-void ReadStartUpSettings(Model& m, const std::filesystem::path& dataFolder, const ReadFaultSink& onFault,
-                         const StartUpSettingsHooks& hooks = {});
+// Steps 1 to 5: the shared texts; `ProgramFolder` = the data folder; a change of the preferences
+// that a stopped program left half stored is completed (CompletePendingStore), so that the two
+// files read next belong together; the settings file, then the preferences file, both from
+// `dataFolder`; then DeriveStartUpValues. Every failure goes to `onFault` and the stage goes on
+// with the next item; a file that cannot be used is set aside and written afresh by the readers'
+// rule (files/settings_file.h), and reported once. On a first start (neither file there) the
+// missing files are no failure: both get the program's own values and are written to `dataFolder`
+// (only a failed write is reported). Returns what was done about a pending change, for the caller
+// to tell the person.
+PendingStoreResult ReadStartUpSettings(Model& m, const std::filesystem::path& dataFolder, const ReadFaultSink& onFault,
+                                       const StartUpSettingsHooks& hooks = {});
 
 // The values derived from the preferences, in this order: `ProgramFolder` (DataRootFor),
 // `ViewFromFront`, `AxisConvention`, `SuspensionFolderName` (trimmed; "Customer" when empty), the

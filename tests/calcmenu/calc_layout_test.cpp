@@ -4,7 +4,10 @@
 #include "calcmenu/calc_layout.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdint>
+#include <fstream>
 #include <set>
 
 #include "calc_menu_rig.h"
@@ -160,6 +163,73 @@ TEST(CalcLayoutTest, AMissingOrShortFileGivesWhatWasRead) {
     EXPECT_EQ(shortFile.rows[1].items[1], "");
 }
 
+// A layout file that is there but cannot be a layout is refused as a damaged installation, as one
+// over the size limit is: no window is laid out from it, and the message names the file and why.
+TEST(CalcLayoutTest, AFileThatCannotBeALayoutIsRefusedWithItsNameAndCause) {
+    // Bytes that are no text of ours: the same every run.
+    std::string noise;
+    std::uint32_t x = 12345;
+    for (int i = 0; i < 700; ++i) {
+        x = x * 1103515245u + 12345u;
+        noise += static_cast<char>(x >> 24);
+    }
+    const std::string noRows = Join({"T", "R", "1,0,0", "No", "0", "1,1,0,0", "S"});
+    const std::string blankTitle = Join({" ", "R", "1,0,0", "No", "0", "1,1,1,0", "S", "Row", "1,0"});
+    const std::string wordForLimit = Join({"T", "R", "1,0,0", "No", "0", "1,1,1,0", "S", "Row", "high,0"});
+    const std::string wordForCount = Join({"T", "R", "1,0,0", "Yes", "Box", "three", "Text", "0", "1,1,1,0"});
+    struct Case {
+        const char* kind;
+        std::string content;  // a file's content, or "folder", "pipe", "loop"
+        std::string cause;    // empty: only the damaged-installation text is checked
+    };
+    const Case cases[] = {
+        {"folder", "folder", "Path/File access error (a folder, not a file)"},
+        {"pipe", "pipe", "Path/File access error (not a regular file: a named pipe, a device or a socket)"},
+        {"loop", "loop", "Bad file name or number (its symbolic links go round in a loop)"},
+        {"empty", "", "Not a layout file (it is empty)"},
+        {"blank title", blankTitle, "Not a layout file (its first line, the title, is blank)"},
+        {"no rows", noRows, "Not a layout file (it gives no input row)"},
+        {"a word for a limit", wordForLimit, "Not a layout file (line 9 should hold a number)"},
+        {"a word for a line count", wordForCount, "Not a layout file (line 6 should hold a number)"},
+        {"random bytes", noise, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TempFolder install;
+        const fs::path file = install.path() / "CALC" / "animate2.CLC";
+        fs::create_directories(file.parent_path());
+        if (c.content == "folder") {
+            fs::create_directory(file);
+        } else if (c.content == "pipe") {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        } else if (c.content == "loop") {
+            fs::create_symlink("animate2.CLC", file);
+        } else {
+            std::ofstream(file, std::ios::binary) << c.content;
+        }
+        try {
+            ReadCalcLayoutFile(install.path(), "CALC\\animate2.CLC");
+            ADD_FAILURE() << "not refused";
+        } catch (const DamagedInstallation& refused) {
+            const std::string text = refused.what();
+            const std::string tail =
+                ": " + file.string() + "\r\rThis file of the installation is damaged: install Kestrova again.";
+            if (!c.cause.empty()) {
+                EXPECT_EQ(text, c.cause + tail);
+            } else {
+                EXPECT_EQ(text.rfind("Not a layout file (line ", 0), 0u) << text;
+                EXPECT_NE(text.find(tail), std::string::npos) << text;
+            }
+        }
+    }
+    // A layout over the size limit is refused the same way.
+    TempFolder install;
+    fs::create_directories(install.path() / "CALC");
+    std::ofstream(install.path() / "CALC" / "big.CLC", std::ios::binary)
+        << std::string(kLargestInstallFileRead + 1, 'a');
+    EXPECT_THROW(ReadCalcLayoutFile(install.path(), "CALC\\big.CLC"), DamagedInstallation);
+}
+
 TEST(CalcLayoutTest, RowsAndResultsBeyondTheWindowAreLeftOutAndNamed) {
     std::vector<std::string> lines = {"T", "R", "1,0,0", "No", "8"};
     for (int i = 0; i < 8; ++i) lines.push_back("Result " + std::to_string(i));
@@ -199,6 +269,8 @@ TEST(CalcLayoutTest, EveryShippedLayoutFits) {
             const CalcLayout l = ReadCalcLayout(file, name);
             EXPECT_TRUE(l.problems.empty());
             EXPECT_TRUE(file.AtEnd()) << "the file goes on after its last row";
+            EXPECT_FALSE(l.numberMissingAt.has_value());
+            EXPECT_NO_THROW(ReadCalcLayoutFile(folder.parent_path(), folder.filename().string() + "\\" + name));
             EXPECT_GE(l.resultCount, 0);
             EXPECT_LE(l.resultCount, 7);
             EXPECT_TRUE(l.sections == 1 || l.sections == 2);

@@ -74,7 +74,8 @@ TEST_F(CalcMenuLoadTest, TheModeTableGivesTopicLeftActionAndHelp) {
     }
     EXPECT_EQ(FindCalcMode(13), nullptr);
     // Metric units switch the folder, not the name.
-    WriteLayout(install.path() / "CALC-m" / "CGHT.CLC", {"Metric Tool"});
+    WriteLayout(install.path() / "CALC-m" / "CGHT.CLC",
+                {"Metric Tool", "R", "1,0,0", "No", "0", "1,1,1,0", "S", "Row", "1,0"});
     rig->m.prefs.Preferences[kPrefMetric] = 1;
     rig->Open(kCalcCgHeight);
     EXPECT_EQ(f().Caption(), "Metric Tool");
@@ -94,7 +95,8 @@ TEST_F(CalcMenuLoadTest, EachOpeningSetsTheAnalysisSwitchesForItsOwnTool) {
 TEST_F(CalcMenuLoadTest, TheAutomaticRunFiresOnceAndLaterToolsRefresh) {
     Session& s = rig->m.session;
     s.AutoRunCalcMenu = 1;
-    WriteLayout(install.path() / "CALC" / "animate2.CLC", {"Animate"});
+    WriteLayout(install.path() / "CALC" / "animate2.CLC",
+                {"Animate", "R", "1,0,0", "No", "0", "1,1,1,0", "S", "Row", "1,0"});
     rig->Open(kCalcAnimate);
     EXPECT_EQ(s.AutoRunCalcMenu, 0);
     // The strut tool opened afterwards previews as usual.
@@ -115,6 +117,31 @@ TEST_F(CalcMenuLoadTest, ALayoutThatDoesNotFitIsNamed) {
     rig->Open(kCalcCgHeight);
     EXPECT_TRUE(f().CalcData[12].Visible());
     rig->ExpectNoProblems();
+}
+
+// A layout that cannot be used opens no tool, not even an empty one: one message names the file and
+// why, and an automatic run that was to act in the tool is over (later tools refresh as usual).
+TEST_F(CalcMenuLoadTest, AnUnusableLayoutOpensNoToolAndSaysWhy) {
+    const fs::path file = install.path() / "CALC" / "animate2.CLC";
+    fs::create_directories(file);
+    Session& s = rig->m.session;
+    s.AutoRunCalcMenu = 1;
+    rig->host.ExpectMessage("Path/File access error (a folder, not a file): " + file.string() +
+                                "\r\rThis file of the installation is damaged: install Kestrova again.",
+                            MsgAnswer::Ok);
+    rig->Open(kCalcAnimate);
+    rig->ExpectNoProblems();
+    ASSERT_EQ(rig->host.Prompts().size(), 1u);
+    EXPECT_EQ(rig->host.Prompts()[0].icon, MsgIcon::Critical);
+    EXPECT_FALSE(f().Loaded());
+    EXPECT_FALSE(f().Visible());
+    EXPECT_EQ(s.AutoRunCalcMenu, 0);
+    EXPECT_TRUE(rig->calls.empty());
+    // The next tool opens and previews as usual.
+    rig->Open(kCalcCgHeight);
+    EXPECT_TRUE(f().Loaded());
+    EXPECT_EQ(f().Caption(), "Test Tool");
+    EXPECT_TRUE(f().Visible());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -176,12 +203,14 @@ TEST_F(CalcMenuActionTest, TheLimitQuestionAndItsAnswers) {
 }
 
 TEST_F(CalcMenuActionTest, ShimsGoOnWithZeroAndTheGraphToolComparesZero) {
-    WriteLayout(install.path() / "CALC" / "shimnew.CLC", {"Shims", "Shim", "1,-1,0", "No", "1", "Total"});
+    WriteLayout(install.path() / "CALC" / "shimnew.CLC",
+                {"Shims", "Shim", "1,-1,0", "No", "1", "Total", "1,1,1,0", "S", "Row", "1,0"});
     rig->Open(kCalcShims);
     f().CalcOutData[0].Caption = "";
     rig->menu->ApplyCalcMenu();  // no message: 0 lies within -1 to 1
     EXPECT_EQ(f().CalcOutData[0].Caption(), "0");
-    WriteLayout(install.path() / "CALC" / "graph3d.CLC", {"Graph", "Sweep", "5,1,0", "No", "1", "Points"});
+    WriteLayout(install.path() / "CALC" / "graph3d.CLC",
+                {"Graph", "Sweep", "5,1,0", "No", "1", "Points", "1,1,1,0", "S", "Row", "1,0"});
     rig->Open(kCalcGraph);
     rig->host.ExpectMessage("Calculated Sweep is outside normal limit of  1 to  5.", MsgAnswer::No);
     rig->menu->ApplyCalcMenu();

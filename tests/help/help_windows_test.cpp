@@ -13,6 +13,7 @@
 #include "model/model.h"
 #include "platform/scripted_host.h"
 #include "platform/typed_number.h"
+#include "temporary_folder.h"
 
 namespace kv {
 namespace {
@@ -233,9 +234,10 @@ TEST(HelpWindowsTest, TipAnswersAcrossARestart) {
     }
     EXPECT_EQ(model->session.TipShown[23], 1);
     EXPECT_EQ(model->session.TipShown[14], 2);
-    const std::string settings = SettingsFileContent(*model);
+    test_support::TempFolder data("kv-help-restart");
+    WriteSettingsFile(*model, data.path());
     auto restarted = std::make_unique<Model>();
-    ReadSettingsContent(*restarted, settings, "settings", [](const RunFault&) {});
+    ReadSettingsFile(*restarted, data.path(), [](const RunFault& fault) { ADD_FAILURE() << fault.what(); });
     EXPECT_EQ(restarted->session.TipShown[23], 0);
     EXPECT_EQ(restarted->session.TipShown[14], 2);
 }
