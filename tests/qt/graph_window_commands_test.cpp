@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -299,14 +298,12 @@ TEST_F(GraphWindowCommands, CommentsDialogShowsEachSetAndClosesOnTheFirstOk) {
     ASSERT_NE(comments, nullptr);
     Trigger(comments);
     ASSERT_TRUE(f.Visible());
-    auto* title = qobject_cast<QLabel*>(host_.WidgetOf(f.Label2));
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->text().toStdString(), "double a-arm front");
+    EXPECT_EQ(f.Label2.Caption(), "double a-arm front");
     auto* second = qobject_cast<QRadioButton*>(host_.WidgetOf(f.Option3D1[1]));
     ASSERT_NE(second, nullptr);
     second->click();
     host_.SyncAll();
-    EXPECT_EQ(title->text().toStdString(), "strut front");
+    EXPECT_EQ(f.Label2.Caption(), "strut front");
     auto* ok = qobject_cast<QPushButton*>(host_.WidgetOf(f.Command1[0]));
     ASSERT_NE(ok, nullptr);
     ok->click();
