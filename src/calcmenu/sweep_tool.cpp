@@ -2,6 +2,7 @@
 // and output choice, and the action that stores the set-up, runs the sweep and shows its result.
 
 #include "analysis/sweep_driver.h"
+#include "analysis/sweep_ranges.h"
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/calc_tools.h"
 #include "calcmenu/sweep_sizing.h"
@@ -139,6 +140,16 @@ bool SweepToolAction(CalcMenu& menu) {
     if (!MeasureSweep(f.CalcData[4].Text(), f.CalcData[5].Text(), f.CalcData[6].Text()).sweepable ||
         (secondary && !MeasureSweep(f.CalcData[8].Text(), f.CalcData[9].Text(), f.CalcData[10].Text()).sweepable)) {
         host.MsgBox("The Step Size can not be 0 when the Start and End differ.  Change the Step Size and try again.");
+        return false;
+    }
+
+    // A graph whose range would never end (blank boxes, a step of 0) is refused here, by the rule the
+    // graph window sizes its plot with, before anything is stored or swept.
+    if (graph && GraphRangeEndless([&](int item) {
+            if (item == 6) return Str(f.Combo1[7].ListIndex());
+            return f.CalcData[item + 1].Text();
+        })) {
+        host.MsgBox(kTooManyGraphIncrements);
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include "files/file_names.h"
 #include "files/settings_file.h"
+#include "forms/frm_head.h"
 #include "model/model.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -15,6 +16,17 @@ namespace fs = std::filesystem;
 std::string CategoryWord(const Model& model) {
     const std::string& word = model.prefs.SuspensionFolderName;
     return Trim(word).empty() ? std::string("Customer") : word;
+}
+
+std::string PrintedCustomer(const Model& model) {
+    const Specs& sp = model.specs;
+    // The vehicle specs' "Customer" field (Identification).
+    constexpr int kCustomerField = 9;
+    const std::string customer = Trim(sp.SpecText[kHeadFirstCell + kCustomerField]);
+    if (!customer.empty()) return customer;
+    std::string folder, name, category;
+    SplitFilePath(folder, sp.CurrentFilePath, name, category);
+    return category;
 }
 
 std::string CategoryPlural(std::string_view word) {

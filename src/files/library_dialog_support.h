@@ -18,6 +18,12 @@ inline constexpr std::string_view kSuspensionWord = "Suspension";
 // The user's word for a category: `SuspensionFolderName`, or "Customer" when it is blank.
 std::string CategoryWord(const Model& model);
 
+// The customer a printout names beside the category word at the head of its pages: the vehicle
+// specs' "Customer" field, the name the printed specs give too, else (a blank field) the category
+// of the suspension's file. One source for every page and printout: a file opened from a folder
+// outside the library (removable media) is not named after that folder.
+std::string PrintedCustomer(const Model& model);
+
 // The plural of a category word: a last letter "y" or "Y" becomes "ies", else "s" is appended
 // ("Customer" -> "Customers", "Category" -> "Categories").
 std::string CategoryPlural(std::string_view word);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "graphs/axis_scale.h"
 #include "model/graph_colors.h"
@@ -23,6 +24,7 @@ constexpr double kLabelGap = 10;
 constexpr double kTickLength = 8;
 constexpr double kLibraryFontPerUnit = 4;  // library font sizes per view unit of height
 constexpr double kEps = 1e-9;
+constexpr double kPointMark = 6;  // half the side of the square that marks a lone point
 
 FontSpec FontOfEm(double emUnits, double heightTwips) {
     FontSpec f;
@@ -472,6 +474,21 @@ DisplayList Chart::Render(double widthTwips, double heightTwips, const TextMetri
             }
             if (!Clip(x1, y1, x2, y2, g.plotLeft, g.plotBottom, right, top)) continue;
             line(x1, y1, x2, y2, color, width, style);
+        }
+        // A shown point that no line leaves (a set of one point, or one whose neighbours are hidden
+        // or lie on it) would not be seen: it is marked with a small square.
+        const auto at = [&](int j) { return std::pair{ViewX(d.x[j], g), ViewY(d.y[j], g)}; };
+        for (int j = 0; j < points_; ++j) {
+            if (d.hidden[j]) continue;
+            const auto [x, y] = at(j);
+            const auto joined = [&](int k) {
+                if (k < 0 || k >= points_ || d.hidden[k]) return false;
+                const auto [xk, yk] = at(k);
+                return std::fabs(xk - x) > kEps || std::fabs(yk - y) > kEps;
+            };
+            if (joined(j - 1) || joined(j + 1)) continue;
+            if (x < g.plotLeft - kEps || x > right + kEps || y < g.plotBottom - kEps || y > top + kEps) continue;
+            filledBox(x - kPointMark, y - kPointMark, x + kPointMark, y + kPointMark, color);
         }
     }
 

@@ -39,6 +39,9 @@ void GraphCommentsDialog::Form_Load() {
             f_.Option3D1[i].Visible = false;
         }
     }
+    // The first data set is the one shown, and its option says so.
+    CurrentDataSet = 0;
+    if (g.GraphGroupCount > 0) f_.Option3D1[0].Value = true;
     f_.Check1[0].Value = g.PrintGraphSummaries;
     f_.Check1[1].Value = g.PrintGraphTestComments;
     f_.Check1[2].Value = g.PrintGraphComment;
@@ -73,8 +76,12 @@ void GraphCommentsDialog::ShowDataSetComments() {
     for (int i = 0; i <= 14; ++i) {
         if (f_.Option3D1[i].Value) CurrentDataSet = static_cast<std::int16_t>(i);
     }
-    f_.Text1[2].Text = g.GraphPrintComment;
-    if (CurrentDataSet <= 20) f_.Text1[1].Text = g.GraphSetComments[CurrentDataSet];
+    {
+        // What the boxes are given here is no edit of the person's.
+        const FillingBoxes filling(fillingBoxes_);
+        f_.Text1[2].Text = g.GraphPrintComment;
+        if (CurrentDataSet <= 20) f_.Text1[1].Text = g.GraphSetComments[CurrentDataSet];
+    }
     TitleBoxUpdating = 1;
     if (CurrentDataSet <= 30) {
         if (g.UseNewGraphTitles == 1) {
@@ -118,7 +125,10 @@ void GraphCommentsDialog::Text1_Change(int index) {
         g.GraphPrintComment = f_.Text1[2].Text();
         return;
     }
-    if (m_.session.TipShown[19] == 0 && CommentsLoading == 0) {
+    // The person typed in the box (the dialog filling it at its opening or for another data set
+    // is no edit).
+    const bool edit = CommentsLoading == 0 && fillingBoxes_ == 0;
+    if (m_.session.TipShown[19] == 0 && edit) {
         m_.session.ChildFormOpen = 1;
         host_.DoEvents();
         m_.session.TipNumber = 19;
@@ -127,9 +137,18 @@ void GraphCommentsDialog::Text1_Change(int index) {
     }
     g.GraphCommentSet = 1;
     const std::string text = f_.Text1[1].Text();
-    // Only the printed comment of the data set. The suspension's own comments are edited on the main
-    // window: a graph keeps its comments through rebuilds, so they may be older than the suspension's.
     if (CurrentDataSet <= 20) g.GraphSetComments[CurrentDataSet] = text;
+    // The first data set's comments are the suspension's own while that set is the suspension on
+    // screen: an edit of them is an edit of the suspension, seen in the main window's comments box.
+    // (A graph keeps its comments through rebuilds, so another set, or a first set that is no
+    // longer the suspension on screen, is only the printed comment.)
+    Specs& sp = m_.specs;
+    if (edit && CurrentDataSet == 0 && FirstSetIsSuspensionOnScreen && FirstSetIsSuspensionOnScreen() &&
+        text != sp.TestComments) {
+        sp.TestComments = text;
+        if (links_.SetMainComments) links_.SetMainComments(text);
+        sp.MarkChanged();
+    }
 }
 
 void GraphCommentsDialog::Command1_Click(int index) {

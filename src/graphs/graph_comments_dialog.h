@@ -4,10 +4,12 @@
 // the printed page includes, and the choice of standard or the user's titles.
 //
 // Every change of a data set's comment is stored at once (GraphCommentSet = 1 keeps it through
-// rebuilds). It is the comment printed with the graph, never the suspension's own comments: those
-// are edited on the main window only. The include boxes reach the flags only
-// when the dialog closes. The dialog closes when it loses activation, unless it has just opened
-// the title editor or its help.
+// rebuilds) as the comment printed with the graph. An edit the person makes of the first data
+// set's comment while that set is the suspension on screen is also an edit of the suspension's own
+// comments (TestComments and the main window's comments box, and the suspension counts as
+// changed); what the dialog puts into the box itself (at its opening, for another data set) is no
+// edit and shows no tip. The include boxes reach the flags only when the dialog closes. The dialog closes when it loses
+// activation, unless it has just opened the title editor or its help.
 
 #include <cstdint>
 
@@ -32,6 +34,9 @@ class GraphCommentsDialog {
     void Open();
     // "See Titles": the title editor, loaded and shown (not modally).
     std::function<void()> ShowTitleEditor;
+    // Whether the first data set is the suspension on screen (the graph built it from that
+    // suspension's file, and no other has been opened since); none: it is not.
+    std::function<bool()> FirstSetIsSuspensionOnScreen;
 
     void Form_Load();
     void Form_Activate();
@@ -50,6 +55,19 @@ class GraphCommentsDialog {
     GraphDialogLinks& Links() { return links_; }
 
   private:
+    // While alive, the dialog is filling its boxes itself.
+    class FillingBoxes {
+      public:
+        explicit FillingBoxes(int& depth) : depth_(depth) { ++depth_; }
+        ~FillingBoxes() { --depth_; }
+        FillingBoxes(const FillingBoxes&) = delete;
+        FillingBoxes& operator=(const FillingBoxes&) = delete;
+
+      private:
+        int& depth_;
+    };
+
+    int fillingBoxes_ = 0;
     Model& m_;
     Host& host_;
     FrmGrCom& f_;

@@ -291,6 +291,7 @@ void GraphCursor::DrawGraphLegend() {
     p.BackColor = QBColor(std::clamp<int>(g.GraphBackColor, 0, 15));
     p.Cls();
     legend_ = LegendGeometry{};
+    if (v_.PlotEmpty) return;
     const int total = std::min<int>(g.GraphLineCounts[1], kGraphMaxSets);
     const int groups = std::max<int>(g.GraphGroupCount, 0);
     if (groups >= 1) g.GraphLineCounts[0] = CInt(static_cast<double>(g.GraphLineCounts[1]) / groups);

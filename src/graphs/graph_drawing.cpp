@@ -67,6 +67,16 @@ void GraphDrawing::DrawGraph() {
     Step([&] {
         if (UpdateCursorMenuCaption) UpdateCursorMenuCaption();
     });
+    if (v_.PlotEmpty) {
+        // Bare axes: no title, and no scale or label of an earlier graph.
+        chart_.xAxis = ChartAxis{};
+        chart_.yAxis = ChartAxis{};
+        chart_.xLabelTexts.clear();
+        Step([&] { chart_.Draw(); });
+        PaintNow();
+        host_.DoEvents();
+        return;
+    }
 
     // Working limits.
     double xMax = v_.GraphExtentXMax, xMin = v_.GraphExtentXMin;
@@ -116,7 +126,9 @@ void GraphDrawing::DrawGraph() {
 
     // One axis: returns false when the view is refused and the axis keeps its settings.
     auto axis = [&](bool isX, double hi, double lo, double extentSpan, ChartAxis& out, std::string& format) {
-        const bool wide = hi - lo > 0.045 * extentSpan || (!isX && extentSpan == 0);
+        // A graph whose points all share one x (or one y) has no span on that axis: the axis is
+        // still scaled about them, so that they lie on it.
+        const bool wide = hi - lo > 0.045 * extentSpan || extentSpan == 0;
         if (!wide) return;
         double top = 0, bottom = 0;
         int count = 0;
@@ -139,6 +151,14 @@ void GraphDrawing::DrawGraph() {
             }
             if (count < 1) count = 1;
         } else {
+            if (!(hi > lo)) {
+                // One value only (a sweep of one point, a line that stays level): a span about it,
+                // so that the scale has room and the value lies inside it.
+                const double v = hi;
+                const double d = std::max(0.1 * std::fabs(v), 0.5);
+                hi = v + d;
+                lo = v - d;
+            }
             try {
                 const AxisScale s =
                     ComputeNiceAxisScale(hi, lo, isX && v_.CycleGraphData == 1, m_.prefs.AxisConvention == 1);

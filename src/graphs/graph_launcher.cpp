@@ -24,6 +24,10 @@ GraphWindowLauncher::GraphWindowLauncher(Model& model, Host& host)
     window_.Links().ShowTitleEditor = [this] { titles_.Open(); };
     window_.Links().ShowCommentsDialog = [this] { comments_.Open(); };
     comments_.ShowTitleEditor = [this] { titles_.Open(); };
+    comments_.FirstSetIsSuspensionOnScreen = [this] {
+        const std::string& built = window_.Vars().Group0SuspensionPath;
+        return !built.empty() && built == model_.specs.CurrentFilePath;
+    };
 }
 
 GraphDialogLinks GraphWindowLauncher::ForwardedLinks() {
@@ -33,6 +37,9 @@ GraphDialogLinks GraphWindowLauncher::ForwardedLinks() {
     };
     links.ShowTip = [this] {
         if (dialogLinks_.ShowTip) dialogLinks_.ShowTip();
+    };
+    links.SetMainComments = [this](const std::string& text) {
+        if (dialogLinks_.SetMainComments) dialogLinks_.SetMainComments(text);
     };
     return links;
 }

@@ -196,7 +196,7 @@ void GraphPagePrinter::PageBody(Run& run) {
     const std::string rows[3][3] = {
         {"Kestrova v" + m_.session.VersionText, m_.prefs.PrintHeaderLines[0],
          "Suspension File: " + Upper(s.CurrentFileName)},
-        {kHeaderLine, m_.prefs.PrintHeaderLines[1], CategoryWord(m_) + ": " + Upper(s.CurrentCategory)},
+        {kHeaderLine, m_.prefs.PrintHeaderLines[1], CategoryWord(m_) + ": " + Upper(PrintedCustomer(m_))},
         {"Page: " + Str(run.page), "Date: " + run.date, "Time: " + run.time},
     };
     for (const auto& row : rows) {

@@ -42,6 +42,8 @@ struct GraphDialogLinks {
     std::function<void(bool modal)> ShowHelp;
     // The first-use tip TipNumber, modally.
     std::function<void()> ShowTip;
+    // The main window's comments box takes this text.
+    std::function<void(const std::string&)> SetMainComments;
 };
 
 class GraphTitleEditor {

@@ -12,6 +12,12 @@ namespace kv {
 inline constexpr int kGraphMaxSets = 36;
 
 struct GraphWindowVars {
+    // The plot holds no graph: none built yet, or the last build was refused or built no set. It is
+    // then drawn as bare axes, without a title, a legend or any data of an earlier graph.
+    bool PlotEmpty = false;
+    // The file of the suspension on screen when the last build graphed it as the first group;
+    // empty when the first group is not that suspension (its sweep failed, or nothing was built).
+    std::string Group0SuspensionPath;
     // Smallest and largest x and y of all plotted points.
     double GraphExtentXMin = 10000;
     double GraphExtentXMax = -10000;

@@ -16,7 +16,6 @@ namespace kv {
 namespace {
 
 constexpr int kMaxGraphLines = 30;
-constexpr int kMaxRangeValues = 32000;
 // Cycle-graph mode: the lines per group of a "+" kind of results, and the points of a cycle.
 constexpr int kCycleLinesPerGroup = 4;
 constexpr int kCyclePoints = 124;
@@ -26,8 +25,6 @@ constexpr const char* kNothingToGraph =
 constexpr const char* kNoData =
     "Because there was a problem with one or more of the tests you requested, no Suspension data could be graphed.  "
     "Data currently on the graph screen is meaningless.";
-constexpr const char* kTooManyIncrements =
-    "Error.  You have specified too many graph increments, probably by leaving some graph specs blank.";
 constexpr const char* kNoneToHide =
     "No graphs have been selected to 'Hide'.  Right Click on the name of the graphs you want to hide in the Graph "
     "Legend (right side of graph screen) to select to hide them.  Right Click on them again to show them.";
@@ -93,18 +90,6 @@ std::optional<GraphControlsLayout> GraphResizeLayout(double formWidth, double fo
     l.graph2Left = l.graph1Width - 8775 + 7680 - 100;
     l.graph2Width = 2035;
     return l;
-}
-
-int CountRangeValues(double start, double end, double step) {
-    const float s = static_cast<float>(step);
-    const float e = static_cast<float>(end);
-    float v = static_cast<float>(start);
-    int n = 0;
-    while (s >= 0 ? v <= e : v >= e) {
-        if (++n > kMaxRangeValues) return -1;
-        v += s;
-    }
-    return n;
 }
 
 GraphWindow::GraphWindow(Model& model, Host& host, FrmGraphx& form, GraphSweepSource& sweeps, GraphWindowLinks links)
@@ -378,12 +363,27 @@ void GraphWindow::SetMenusForGraphing() {
 void GraphWindow::NothingToGraph() {
     host_.SetBusy(false);
     host_.MsgBox(kNothingToGraph);
-    chart_.SetNumSets(1);
-    chart_.SetNumPoints(1);
-    chart_.Draw();
-    PaintPlot();
-    f_.Graph2.BackColor = QBColor(std::clamp<int>(m_.graph.GraphBackColor, 0, 15));
-    f_.Graph2.Cls();
+    ShowEmptyPlot();
+}
+
+void GraphWindow::ShowEmptyPlot(int points) {
+    GraphState& g = m_.graph;
+    vars_.PlotEmpty = true;
+    g.GraphGroupCount = 0;
+    g.GraphLineCounts[1] = 0;
+    vars_.Group0SuspensionPath.clear();
+    vars_.GraphExtentXMin = vars_.GraphExtentYMin = 0;
+    vars_.GraphExtentXMax = vars_.GraphExtentYMax = 1;
+    Trap([&] {
+        chart_.SetNumSets(1);
+        chart_.SetNumPoints(std::max(1, points));
+        for (int j = 1; j <= chart_.NumPoints(); ++j) {
+            chart_.SetPoint(1, j, 0, 0);
+            chart_.SetHidden(1, j, true);
+        }
+    });
+    drawing_.DrawGraph();
+    Trap([&] { DrawGraphLegend(); });
 }
 
 void GraphWindow::BuildGraph() {
@@ -421,7 +421,9 @@ void GraphWindow::BuildGraph() {
         linesPerGroup < 0 ? 0 : CountRangeValues(SettingNumber(m_, 3), SettingNumber(m_, 4), SettingNumber(m_, 5));
     if (linesPerGroup < 0 || expectedPoints < 0) {
         host_.SetBusy(false);
-        host_.MsgBox(kTooManyIncrements);
+        host_.MsgBox(kTooManyGraphIncrements);
+        // Nothing of an earlier graph stays on the plot as if it were this one.
+        ShowEmptyPlot();
         return;
     }
     int planned = m_.history.HistoryGraphPick[1] == 1 ? 2 : 1;
@@ -448,6 +450,7 @@ void GraphWindow::BuildGraph() {
 
     g.GraphGroupCount = 0;
     g.GraphLineCounts[1] = 0;
+    vars_.Group0SuspensionPath.clear();
     int offset = 0;
     bool sized = false;
     for (int slot = 0; slot <= 1 && g.GraphGroupCount < planned; ++slot) {
@@ -484,6 +487,7 @@ void GraphWindow::BuildGraph() {
             for (int i = 0; i <= 8; ++i) g.GraphSummaryTable(group, i) = result.conditions[i];
         }
         if (g.GraphCommentSet == 0 && group <= 20) g.GraphSetComments[group] = result.comments;
+        if (group == 0 && slot == 0) vars_.Group0SuspensionPath = m_.specs.CurrentFilePath;
         ++g.GraphGroupCount;
         for (int k = 0; k < linesPerGroup; ++k) {
             const int set = offset + k + 1;
@@ -510,8 +514,11 @@ void GraphWindow::BuildGraph() {
     }
     if (offset < 1) {
         host_.MsgBox(kNoData);
-        offset = 1;
+        host_.SetBusy(false);
+        ShowEmptyPlot(chart_.NumPoints());
+        return;
     }
+    vars_.PlotEmpty = false;
     Trap([&] { chart_.SetNumSets(offset); });
     Trap([&] { drawing_.ApplyHiddenLines(g.HideMarkedLines); });
     drawing_.DrawGraph();
@@ -553,6 +560,8 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
                 y = after;
             }
         }
+        // Every point is shown again (an emptied plot hid them); the hide marks are applied after.
+        chart_.SetHidden(set, j, false);
         if (y < -998) {
             chart_.SetPoint(set, j, static_cast<float>(prevX_), static_cast<float>(prevY));
             continue;

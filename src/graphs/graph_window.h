@@ -18,6 +18,7 @@
 #include <string>
 #include <utility>
 
+#include "analysis/sweep_ranges.h"
 #include "forms/frm_graphx.h"
 #include "graphs/chart.h"
 #include "graphs/graph_cursor.h"
@@ -74,10 +75,6 @@ struct GraphControlsLayout {
 };
 std::optional<GraphControlsLayout> GraphResizeLayout(double formWidth, double formHeight);
 
-// The values of a stepped range (a 32-bit float from start by step while it has not passed end);
-// -1 when the range holds more than 32000 values (a blank or zero step).
-int CountRangeValues(double start, double end, double step);
-
 class GraphWindow {
   public:
     GraphWindow(Model& model, Host& host, FrmGraphx& form, GraphSweepSource& sweeps, GraphWindowLinks links = {});
@@ -130,6 +127,9 @@ class GraphWindow {
     void Bind();
     void SetMenusForGraphing();
     void NothingToGraph();
+    // The plot emptied (PlotEmpty): one set of `points` points, every one hidden, drawn so, with the
+    // legend strip cleared.
+    void ShowEmptyPlot(int points = 1);
     void BuildSet(int k, int set, const std::string& name);
     void ShowTip(int tip, bool skipActivate);
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "files/file_names.h"
+#include "files/library_dialog_support.h"
 #include "model/spec_grid_headings.h"
 #include "platform/conv.h"
 #include "platform/printer.h"
@@ -99,7 +100,7 @@ void SpecsReport::PrintSpecsReport() {
     }
     std::string folder;
     SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
-    job.CategoryText = ReportCategoryText(sp.CurrentCategory);
+    job.CategoryText = ReportCategoryText(PrintedCustomer(m_));
     job.WorksheetFlag = options_.WorksheetFlag;
     job.BodyFontSize = box.Ticked(kOptLargerFonts) ? 11 : 10;
     job.LeftMarginFraction = box.Ticked(kOptMeasurements) ? 0.03 : 0.06;

@@ -183,6 +183,7 @@ void Application::WireGraphs(GraphWindowLauncher& graphs) {
     // Each graphed suspension's conditions, for the printed page's summary rows.
     graphs.Sweeps().FormatConditionsText = [](Model& m) { FormatConditionsText(m, kConditionsGraph); };
     graphs.DialogLinks().ShowTip = graphLinks.ShowTip;
+    graphs.DialogLinks().SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
     graphs.DialogLinks().ShowHelp = [this](bool modal) { help_.Open(modal ? ShowMode::Modal : ShowMode::Modeless); };
     graphLinks.WriteCurveFitFile = [this, &graphs] {
         if (const auto path = WriteCurveFitFile(graphs.Window().Plot(), *model_, host_, dataFolder_))

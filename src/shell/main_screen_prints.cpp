@@ -7,6 +7,7 @@
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
 #include "reports/screen_print.h"
+#include "shell/spec_grid_events.h"
 
 namespace kv {
 
@@ -75,7 +76,8 @@ fs::path WriteDefinitionsList(const Model& model, FrmMain& frm, const fs::path& 
         if (grid.RowHeight(r) <= 20 || title.empty()) continue;
         out.WriteLine(grid.TextMatrix(r, 0));
         out.WriteLine(" ");
-        for (const std::string& piece : DefinitionPieces(definition)) out.WriteLine(piece);
+        for (const std::string& piece : DefinitionPieces(RowDefinitionForTitle(model, r, definition)))
+            out.WriteLine(piece);
         out.WriteLine(" ");
         out.WriteLine(" ");
     }

@@ -32,8 +32,10 @@ std::vector<std::string> DefinitionPieces(std::string definition);
 
 // "List Definitions for Main Screen Input/Output": writes HelpDef.txt in the data folder from the
 // shown, titled rows of the grid and the row-help file of the current suspension type (one line
-// per grid row from row 1, shown or not), and returns its path; leaves the grid's current row at
-// the last row. A missing row-help file gives empty definitions. Faults of the write are thrown.
+// per grid row from row 1, shown or not), each explained as its title reads for the end's type and
+// specs (`RowDefinitionForTitle`, as a click on the title shows it), and returns its path; leaves
+// the grid's current row at the last row. A missing row-help file gives empty definitions. Faults
+// of the write are thrown.
 std::filesystem::path WriteDefinitionsList(const Model& model, FrmMain& frm, const std::filesystem::path& installFolder,
                                            const std::filesystem::path& dataFolder);
 

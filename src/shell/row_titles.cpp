@@ -70,6 +70,15 @@ int ReadTitleFile(Model& m, const std::filesystem::path& installFolder) {
 
 }  // namespace
 
+std::string SpringMountPlace(const Model& m) {
+    const std::int16_t type = m.session.SuspensionType;
+    if (type == kTypeTrailingArm) return "Trailing Arm";
+    if (IsSolidAxle(type) && EndSpec(m, 20) == 1) return "Axle Housing";
+    return "Lower Arm";
+}
+
+bool HasAxleUJointsRow(const Model& m) { return EndSpec(m, 19) > 0; }
+
 std::string RowFileSuffixFor(std::int16_t suspensionType, std::int16_t subType) {
     if (IsSolidAxle(suspensionType)) return subType > 1 ? "W" : "4";
     if (suspensionType == 8) return "C3";
@@ -103,8 +112,6 @@ void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFol
     // Fixed adjustments by end, type, specs and preferences.
     const double steering = EndSpec(m, 3);
     const double springs = EndSpec(m, 4);
-    const double axleUJoints = EndSpec(m, 19);
-    const double springsAttachTo = EndSpec(m, 20);
     if (steering == 1 && s.CurrentEnd == 0) {
         s.RowTitles[7] = "Tie Rod on Center Link";
     } else if (s.CurrentEnd == 1 && !IsSolidAxle(type)) {
@@ -112,12 +119,7 @@ void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFol
     }
     if (springs > 0) {
         s.RowTitles[15] = "Spring Mount on Frame";
-        std::string mount = "Lower Arm";
-        if (type == kTypeTrailingArm) {
-            mount = "Trailing Arm";
-        } else if (IsSolidAxle(type) && springsAttachTo == 1) {
-            mount = "Axle Housing";
-        }
+        const std::string mount = SpringMountPlace(m);
         if (springs == 1) {
             s.RowTitles[16] = "Spring Mount on " + mount + unit;
         } else if (springs == 3) {
@@ -133,7 +135,7 @@ void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFol
     }
     if ((type == kTypeDoubleArm || type == kTypeStrut || type == kTypeIndependentRear) && m.points.SolveRearFlag == 1)
         s.RowTitles[53] = "Anti Squat, %";
-    if (axleUJoints > 0) s.RowTitles[24] = "U Joints, Axle/Transmission" + unit;
+    if (HasAxleUJointsRow(m)) s.RowTitles[24] = "U Joints, Axle/Transmission" + unit;
     if (p.Preferences[kPrefMainScreenView] == 1) s.RowTitles[12] = "Steering Sensor Frame/Rack" + unit;
     if (p.Preferences[25] == 1) {
         s.RowTitles[29] = (type == kTypeStrut ? "Strut Length" : "Shock Length") + unit;

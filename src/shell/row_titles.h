@@ -27,6 +27,17 @@ std::string RowFileSuffixFor(std::int16_t suspensionType, std::int16_t subType);
 std::string RowTitlesFileName(const std::string& suffix);
 std::string RowHelpFileName(const std::string& suffix);
 
+// What the spring (or push rod) mount row names as the part it sits on for the current end:
+// "Trailing Arm" for a trailing arm, "Axle Housing" for a solid axle whose springs attach to the
+// housing (specs offset 20 is 1), else "Lower Arm".
+std::string SpringMountPlace(const Model& m);
+// Whether grid row 24 is the axle U-joints row of the current end (specs offset 19 above 0), and
+// the definition of that row.
+bool HasAxleUJointsRow(const Model& m);
+inline constexpr const char* kAxleUJointsDefinition =
+    "U Joints, Axle/Transmission: the centers of the drive shaft's two U-joints, the one at the axle's "
+    "pinion and the one at the transmission's output shaft.";
+
 // Fills `RowTitles`, `RowIsOutput`, `LastInputRow`, `RowTitleKind` and `RowFileSuffix` from the
 // row-title file under `installFolder` for the current end, its suspension type and specs and the
 // preferences, and sets the unit words and factors of the metric preference. Titles and flags of

@@ -112,17 +112,21 @@ bool RowDefinitionText(const Model& m, const std::filesystem::path& installFolde
             for (int i = 1; i <= row; ++i) {
                 if (in.AtEnd()) return false;
                 line = in.LineInput();
-                if (m.prefs.Preferences[kPrefToeSign] > 0) {
-                    ReplaceFirst(line, "Toe In", "Toe Out");
-                    ReplaceFirst(line, "Toe In", "Toe Out");
-                    ReplaceFirst(line, "front", "back");
-                }
             }
             return true;
         },
         false);
     if (!read) return false;
+    text = RowDefinitionForTitle(m, row, std::move(line));
+    return true;
+}
 
+std::string RowDefinitionForTitle(const Model& m, int row, std::string line) {
+    if (m.prefs.Preferences[kPrefToeSign] > 0) {
+        ReplaceFirst(line, "Toe In", "Toe Out");
+        ReplaceFirst(line, "Toe In", "Toe Out");
+        ReplaceFirst(line, "front", "back");
+    }
     if (m.points.SolveRearFlag == 1 && line.find("Anti Dive") != std::string::npos) {
         line =
             "Anti Squat, % is the amount of resistance to squat from acceleration produced by the suspension "
@@ -137,13 +141,14 @@ bool RowDefinitionText(const Model& m, const std::filesystem::path& installFolde
     if (row == 16 || row == 24) {
         const double springs = Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 30 * m.session.CurrentEnd + 4]);
         if (row == 16 && springs > 1) {
-            line = std::string("The location of the Push Rod mount on the ") + (springs == 3 ? "Upper" : "Lower") +
-                   " A Arm (wishbone).";
+            std::string place = springs == 3 ? "Upper A Arm (wishbone)" : SpringMountPlace(m);
+            if (place == "Lower Arm") place = "Lower A Arm (wishbone)";
+            line = std::string("The location of the Push Rod mount on the ") + place + ".";
         }
         if (springs == 3) ReplaceFirst(line, "Push", "Pull");
     }
-    text = line;
-    return true;
+    if (row == 24 && HasAxleUJointsRow(m)) line = kAxleUJointsDefinition;
+    return line;
 }
 
 void ShowRowDefinition(SpecGridContext& ctx) {

@@ -58,9 +58,14 @@ void GridMouseMove(SpecGridContext& ctx);
 void GridCellClick(SpecGridContext& ctx);
 
 // The definition of grid row `row` from "text\rowhelp<suffix>.txt", with the replacements of the
-// toe-out preference, the rear end's anti-squat, the strut's axis rows and the rod rows. False
-// (and `text` untouched) when the file cannot be read or has no line for the row.
+// toe-out preference, the rear end's anti-squat, the strut's axis rows, the rod rows and the axle
+// U-joints row. False (and `text` untouched) when the file cannot be read or has no line for the row.
 bool RowDefinitionText(const Model& m, const std::filesystem::path& installFolder, int row, std::string& text);
+
+// The definition of grid row `row` for the title the row shows: `line`, the row's line of the
+// row-definition file, with the replacements named above. Every list of definitions takes them
+// from here, so that a row retitled for its end's type or specs is explained as titled.
+std::string RowDefinitionForTitle(const Model& m, int row, std::string line);
 
 // Shows the current row's definition in a box titled "Help Definition", or "Help File not found".
 void ShowRowDefinition(SpecGridContext& ctx);

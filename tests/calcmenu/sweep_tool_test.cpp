@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/sweep_ranges.h"
 #include "calc_menu_rig.h"
 #include "calcmenu/calc_tools.h"
 #include "platform/conv.h"
@@ -124,6 +125,8 @@ TEST(SweepToolTest, OutputChoicesFollowTheirChannelPastSkippedRows) {
     EXPECT_TRUE(f.List1.Selected(3));
     f.List1.SetSelected(3, false);
     f.List1.SetSelected(1, true);  // "Channel 3"
+    f.CalcData[5].Text = "2";
+    f.CalcData[6].Text = "1";
     EXPECT_TRUE(SweepToolAction(*t.rig.menu));
     EXPECT_EQ(t.rig.m.sweep.GraphOutputsSelected[5], 0);
     EXPECT_EQ(t.rig.m.sweep.GraphOutputsSelected[3], 1);
@@ -153,10 +156,61 @@ TEST(SweepToolTest, TheArrangementFollowsTheMainWindowsWidthAndTheButtonWaitsFor
 TEST(SweepToolTest, ASweepIsNotMixedIntoARunUnderWay) {
     ToolRig t;
     t.rig.Open(kCalcGraph);
+    t.rig.form->CalcData[5].Text = "2";
+    t.rig.form->CalcData[6].Text = "1";
     t.rig.onSweep = [](std::int16_t) { return false; };  // a run is inside its yield
     t.rig.host.ExpectMessage("A calculation is still under way.", MsgAnswer::Ok);
     EXPECT_FALSE(SweepToolAction(*t.rig.menu));
     EXPECT_FALSE(t.rig.host.Busy());
+    t.rig.ExpectNoProblems();
+}
+
+// A graph whose range would never end (blank boxes, a step of 0 from a start to the same end, a
+// line motion with a blank range) is refused before anything is stored or swept, with the message
+// the graph window gives such a set-up; no sweep runs and no graph window opens, so nothing of an
+// earlier graph is shown as if it were this one. A report is not a graph and keeps its own rules.
+TEST(SweepToolTest, AGraphRangeThatNeverEndsIsRefusedBeforeTheSweep) {
+    struct Case {
+        const char* what;
+        const char *start, *end, *step;
+        int lineMotion;
+        const char *lineStart, *lineEnd, *lineStep;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"blank boxes", "", "", "", 0, "", "", "", true},
+        {"a step of 0 from 1 to 1", "1", "1", "0", 0, "", "", "", true},
+        {"a line motion with a blank range", "", "2", "1", 2, "", "", "", true},
+        {"blank start, end 2 by 1", "", "2", "1", 0, "", "", "", false},
+        {"one value: -3 to 3 by 10", "-3", "3", "10", 0, "", "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ToolRig t;
+        t.rig.Open(kCalcGraph);
+        FrmCalcData& f = *t.rig.form;
+        const std::string before = t.rig.m.sweep.GraphSettings[4];
+        f.CalcData[4].Text = c.start;
+        f.CalcData[5].Text = c.end;
+        f.CalcData[6].Text = c.step;
+        f.Combo1[7].ListIndex = c.lineMotion;
+        f.CalcData[8].Text = c.lineStart;
+        f.CalcData[9].Text = c.lineEnd;
+        f.CalcData[10].Text = c.lineStep;
+        if (c.refused) t.rig.host.ExpectMessage(kTooManyGraphIncrements, MsgAnswer::Ok);
+        EXPECT_EQ(SweepToolAction(*t.rig.menu), !c.refused);
+        EXPECT_EQ(t.sweeps.empty(), c.refused);
+        if (c.refused) {
+            EXPECT_EQ(t.rig.host.Prompts().back().text, kTooManyGraphIncrements);
+            EXPECT_EQ(t.rig.m.sweep.GraphSettings[4], before);  // nothing stored
+        }
+        t.rig.ExpectNoProblems();
+    }
+    // The report's own set-up with blank boxes still runs.
+    ToolRig t;
+    t.rig.Open(kCalcReport);
+    EXPECT_TRUE(SweepToolAction(*t.rig.menu));
+    EXPECT_EQ(t.sweeps.size(), 1u);
     t.rig.ExpectNoProblems();
 }
 

@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "../drawing/golden_text.h"
+#include "platform/canvas.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
 
@@ -205,6 +208,51 @@ TEST(ChartData, HiddenSetsColoursAndHits) {
     EXPECT_THROW(c.SetPoint(4, 1, 0, 0), RunFault);
     EXPECT_THROW(c.SetHidden(1, 6, true), RunFault);
     EXPECT_THROW(c.SetSetColor(1, 16), RunFault);
+}
+
+// A point no line leaves is marked with a small filled square of its set's colour, centred on it:
+// a set of one point, a point between hidden ones, a set whose points all lie on one another. A
+// point joined to a neighbour gets none.
+TEST(ChartData, LonePointsAreMarkedSoThatTheyShow) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<float, float>> points;  // (x, y) of set 1
+        std::vector<int> hidden;                      // point numbers
+        int squares;
+    };
+    const Case cases[] = {
+        {"one point", {{-3, 0.5f}}, {}, 1},
+        {"a line", {{-2, 0}, {0, 1}, {2, 0.5f}}, {}, 0},
+        {"the middle point between hidden ones", {{-2, 0}, {0, 1}, {2, 0.5f}}, {1, 3}, 1},
+        {"three points on one another", {{1, 1}, {1, 1}, {1, 1}}, {}, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Chart c;
+        c.SetNumSets(1);
+        c.SetNumPoints(static_cast<int>(k.points.size()));
+        for (std::size_t j = 0; j < k.points.size(); ++j)
+            c.SetPoint(1, static_cast<int>(j) + 1, k.points[j].first, k.points[j].second);
+        for (int j : k.hidden) c.SetHidden(1, j, true);
+        c.SetSetColor(1, 12);
+        c.xAxis = ChartAxis{3, -3, 6, true, ".0"};
+        c.yAxis = ChartAxis{2, 0, 4, true, ".00"};
+        c.Draw();
+        const ChartGeometry g = c.Geometry(8775, 6455, DefaultTextMetrics());
+        const DisplayList list = c.Render(8775, 6455, DefaultTextMetrics());
+        std::vector<const DrawOp*> squares;
+        for (const DrawOp& op : list.Ops()) {
+            if (op.kind == DrawOpKind::Box && op.fillStyle == kFillSolid && op.fillColor == QBColor(12))
+                squares.push_back(&op);
+        }
+        ASSERT_EQ(static_cast<int>(squares.size()), k.squares);
+        if (k.squares == 1) {
+            const int j = k.hidden.empty() ? 0 : 1;
+            EXPECT_NEAR((squares[0]->x1 + squares[0]->x2) / 2, c.ViewX(k.points[j].first, g), 1e-9);
+            EXPECT_NEAR((squares[0]->y1 + squares[0]->y2) / 2, c.ViewY(k.points[j].second, g), 1e-9);
+            EXPECT_GT(std::fabs(squares[0]->x2 - squares[0]->x1), 5);  // a few pixels, not a dot
+        }
+    }
 }
 
 TEST(ChartOverlay, CursorAndBandPaintLastAndLeaveThePlot) {

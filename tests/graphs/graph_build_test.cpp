@@ -2,6 +2,9 @@
 // zeros, extents and the equal-scale rule, line colours, and the build's messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "graph_rig.h"
 #include "model/graph_colors.h"
 #include "platform/conv.h"
@@ -174,6 +177,77 @@ TEST(BuildGraph, MessagesAndWhatTheyLeave) {
         EXPECT_EQ(CountRangeValues(0, 1, 0.25), 5);
         EXPECT_EQ(CountRangeValues(0, 1, -0.25), 0);
         EXPECT_EQ(CountRangeValues(1, 0, -0.25), 5);
+    }
+}
+
+// A build that is refused or builds nothing leaves an empty plot: no set, no title and no legend of
+// the graph shown before it, also after "Full View"; the next good build draws again.
+TEST(BuildGraph, RefusedOrEmptyBuildsLeaveNoEarlierGraph) {
+    struct Case {
+        const char* what;
+        const char* message;
+        void (*set)(GraphRig&);
+    };
+    const Case cases[] = {
+        {"a blank step", "too many graph increments", [](GraphRig& r) { r.model.sweep.GraphSettings[5] = ""; }},
+        {"a failed sweep", "no Suspension data could be graphed",
+         [](GraphRig& r) { r.sweeps.slots[0].sweepFailed = true; }},
+        {"nothing loaded", "No tests picked to graph", [](GraphRig& r) { r.model.session.SuspensionLoaded = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GraphRig rig;
+        rig.sweeps.slots[0].lines = Lines(2, 5);
+        rig.window.BuildGraph();
+        ASSERT_EQ(rig.chart().NumSets(), 2);
+        ASSERT_FALSE(rig.chart().Annotations().empty());  // the title
+
+        c.set(rig);
+        rig.host.ExpectMessage(c.message, MsgAnswer::Ok);
+        rig.window.BuildGraph();
+        EXPECT_TRUE(rig.host.Problems().empty());
+        auto nothingShown = [&] {
+            EXPECT_EQ(rig.chart().NumSets(), 1);
+            for (int j = 1; j <= rig.chart().NumPoints(); ++j) EXPECT_TRUE(rig.chart().Hidden(1, j)) << j;
+            EXPECT_TRUE(rig.chart().Annotations().empty());  // no title
+            EXPECT_EQ(rig.chart().ShownX().min, 0);
+            EXPECT_EQ(rig.chart().ShownX().max, 1);
+            EXPECT_EQ(rig.model.graph.GraphGroupCount, 0);
+            EXPECT_EQ(rig.model.graph.GraphLineCounts[1], 0);
+        };
+        nothingShown();
+        rig.window.mnuViewFull_Click();
+        nothingShown();
+    }
+    // The next build that works shows its graph again.
+    GraphRig rig;
+    rig.model.sweep.GraphSettings[5] = "";
+    rig.host.ExpectMessage("too many graph increments", MsgAnswer::Ok);
+    rig.window.BuildGraph();
+    rig.model.sweep.GraphSettings[5] = "1";
+    rig.sweeps.slots[0].lines = Lines(1, 5);
+    rig.window.BuildGraph();
+    EXPECT_EQ(rig.chart().NumSets(), 1);
+    EXPECT_FALSE(rig.chart().Hidden(1, 1));
+    EXPECT_FALSE(rig.chart().Annotations().empty());
+}
+
+// A sweep of one value (a step larger than the range) graphs one point, on axes scaled about it:
+// each axis has room around the point (not a sliver beside it, nor the scale of an earlier graph).
+TEST(BuildGraph, OnePointSweepIsScaledAboutItsPoint) {
+    for (const double value : {-3.0, -0.2375, -0.0036, 0.0, 0.7, 250.0}) {
+        SCOPED_TRACE(value);
+        GraphRig rig;
+        rig.sweeps.slots[0].lines = {{"Camber Rt ", {value}, {value}}};
+        rig.window.BuildGraph();
+        ASSERT_EQ(rig.chart().NumPoints(), 1);
+        for (const ShownAxis* a : {&rig.chart().ShownX(), &rig.chart().ShownY()}) {
+            const double span = a->max - a->min;
+            EXPECT_GE(span, 0.5);
+            EXPECT_LE(span, 10 * std::max(1.0, std::fabs(value)));
+            EXPECT_LT(a->min, value);
+            EXPECT_GT(a->max, value);
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 // The graph window's title editor and printed-comments dialog.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "forms/frm_edt_graph.h"
 #include "forms/frm_gr_com.h"
 #include "graphs/graph_comments_dialog.h"
@@ -167,10 +170,11 @@ TEST(GraphCommentsDialog, EditingCommentsTitlesAndIncludes) {
     rig.form.Option3D1[1].UserClick();
     EXPECT_EQ(rig.dialog.CurrentDataSet, 1);
     EXPECT_EQ(rig.form.Text1[1].Text(), "Second comment");
+    EXPECT_EQ(rig.tips, 0);  // the dialog filling the box is no edit
     rig.form.Text1[1].UserEdit("Edited second");
     EXPECT_EQ(rig.m.graph.GraphSetComments[1], "Edited second");
-    EXPECT_EQ(rig.tips, 2);  // the tip is shown until it is marked as shown
-    // So is the first data set's, though it is the suspension on screen.
+    EXPECT_EQ(rig.tips, 1);  // the tip is shown until it is marked as shown
+    // So is the first data set's where no build made it the suspension on screen.
     rig.form.Option3D1[0].UserClick();
     rig.form.Text1[1].UserEdit("Edited first");
     EXPECT_EQ(rig.m.graph.GraphSetComments[0], "Edited first");
@@ -197,6 +201,65 @@ TEST(GraphCommentsDialog, EditingCommentsTitlesAndIncludes) {
     EXPECT_EQ(rig.m.graph.PrintGraphComment, 0);
     EXPECT_EQ(rig.m.graph.PrintGraphTestComments, 1);
     EXPECT_TRUE(rig.host.Problems().empty());
+}
+
+// The first data set, built from the suspension on screen, carries that suspension's comments: an
+// edit of them the person makes is an edit of the suspension (its comments, the main window's box,
+// and it counts as changed). An OK with no edit, another data set, or a first set that is no longer
+// the suspension on screen change nothing of the suspension.
+TEST(GraphCommentsDialog, EditingTheSuspensionsOwnSetEditsTheSuspensionsComments) {
+    struct Case {
+        const char* what;
+        int set;                // the data set edited, -1: none (OK at once)
+        const char* builtFrom;  // the file the build graphed as set 1
+        bool edits;
+    };
+    const Case cases[] = {
+        {"OK with no edit", -1, "/data/front.sus", false},
+        {"the second set", 1, "/data/front.sus", false},
+        {"the first set", 0, "/data/front.sus", true},
+        {"a first set of another suspension", 0, "/data/other.sus", false},
+        {"a first set that is not the suspension", 0, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CommentsRig rig;
+        rig.m.specs.CurrentFilePath = "/data/front.sus";
+        const std::string builtFrom = c.builtFrom;
+        rig.dialog.FirstSetIsSuspensionOnScreen = [&] {
+            return !builtFrom.empty() && builtFrom == rig.m.specs.CurrentFilePath;
+        };
+        std::vector<std::string> mainBox;
+        rig.dialog.Links().SetMainComments = [&](const std::string& text) { mainBox.push_back(text); };
+        rig.form.Check1[1].UserClick();
+        if (c.set >= 0) {
+            rig.form.Option3D1[c.set].UserClick();
+            rig.form.Text1[1].UserEdit("Typed here");
+            EXPECT_EQ(rig.m.graph.GraphSetComments[c.set], "Typed here");
+        }
+        rig.form.Command1[0].UserClick();
+        EXPECT_FALSE(rig.form.Loaded());
+        EXPECT_EQ(rig.m.specs.TestComments, c.edits ? "Typed here" : "The suspension's own");
+        EXPECT_EQ(mainBox, c.edits ? std::vector<std::string>{"Typed here"} : std::vector<std::string>{});
+        EXPECT_EQ(rig.m.specs.SpecsChanged, c.edits ? 1 : 0);
+        EXPECT_EQ(rig.m.specs.ChangedForSave, c.edits ? 1 : 0);
+    }
+}
+
+// Each opening shows the first data set, its option chosen, whatever set was shown last; choosing
+// another shows that set's comment and title.
+TEST(GraphCommentsDialog, EachOpeningShowsTheFirstSetAndAChoiceShowsItsTitle) {
+    CommentsRig rig;
+    EXPECT_TRUE(rig.form.Option3D1[0].Value());
+    rig.form.Option3D1[1].UserClick();
+    EXPECT_EQ(rig.form.Label2.Caption(), "strut front");
+    EXPECT_EQ(rig.form.Text1[1].Text(), "Second comment");
+    rig.form.Command1[0].UserClick();
+    rig.dialog.Open();
+    EXPECT_EQ(rig.dialog.CurrentDataSet, 0);
+    EXPECT_TRUE(rig.form.Option3D1[0].Value());
+    EXPECT_EQ(rig.form.Label2.Caption(), "double a-arm front");
+    EXPECT_EQ(rig.form.Text1[1].Text(), "First comment");
 }
 
 TEST(GraphCommentsDialog, StandardTitlesCannotBeEditedAndSeeTitlesKeepsItOpen) {

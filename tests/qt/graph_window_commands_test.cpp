@@ -11,9 +11,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPageLayout>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -270,6 +273,61 @@ TEST_F(GraphWindowCommands, TitlesAndCommentsDialogsFromTheFormatMenu) {
     Trigger(comments);
     EXPECT_TRUE(x_.app->Graphs().CommentsForm().Visible());
     host_.Run([&] { x_.app->Graphs().CommentsForm().Unload(); });
+    EXPECT_TRUE(boxes_.empty()) << boxes_.front();
+}
+
+// The comments dialog over a graph of two suspensions, through its widgets: choosing the second
+// data set shows its title, one OK closes the dialog (no tip comes up for what the dialog put in the
+// box itself), and typing in the first set's comment is an edit of the suspension on screen, which
+// the main window's comments box shows.
+TEST_F(GraphWindowCommands, CommentsDialogShowsEachSetAndClosesOnTheFirstOk) {
+    Model& m = x_.TheModel();
+    History& h = m.history;
+    h.HistoryFilePath[1] = (x_.data / "3D-Data" / "EXAMPLES" / "Strut Front").string();
+    h.HistoryGraphTitle[1] = "Strut Front";
+    h.HistoryGraphPick[1] = 1;
+    m.session.TipShown[19] = 0;
+    int tips = 0;
+    x_.app->Graphs().DialogLinks().ShowTip = [&] { ++tips; };
+    host_.Run([&] { x_.app->Graphs().Window().Form_Activate(); });
+    host_.SyncAll();
+    ASSERT_EQ(m.graph.GraphGroupCount, 2);
+
+    FrmGrCom& f = x_.app->Graphs().CommentsForm();
+    QAction* comments = Item(x_.app->Graphs().Form(), "Format", "Edit Printed Comments and Data Output");
+    ASSERT_NE(comments, nullptr);
+    Trigger(comments);
+    ASSERT_TRUE(f.Visible());
+    EXPECT_EQ(f.Label2.Caption(), "double a-arm front");
+    auto* second = qobject_cast<QRadioButton*>(host_.WidgetOf(f.Option3D1[1]));
+    ASSERT_NE(second, nullptr);
+    second->click();
+    host_.SyncAll();
+    EXPECT_EQ(f.Label2.Caption(), "strut front");
+    auto* ok = qobject_cast<QPushButton*>(host_.WidgetOf(f.Command1[0]));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    host_.SyncAll();
+    EXPECT_FALSE(f.Visible());
+    EXPECT_EQ(tips, 0);
+    EXPECT_EQ(m.specs.SpecsChanged, 0);
+
+    // The first set is the suspension on screen: what is typed there becomes its comments.
+    Trigger(Item(x_.app->Graphs().Form(), "Format", "Edit Printed Comments and Data Output"));
+    host_.Run([&] { f.Check1[1].UserClick(); });
+    host_.SyncAll();
+    auto* box = qobject_cast<QPlainTextEdit*>(host_.WidgetOf(f.Text1[1]));
+    ASSERT_NE(box, nullptr);
+    box->moveCursor(QTextCursor::End);
+    box->insertPlainText(" Rebuilt front end.");
+    host_.SyncAll();
+    EXPECT_EQ(tips, 1);
+    const std::string typed = f.Text1[1].Text();
+    EXPECT_NE(typed.find("Rebuilt front end."), std::string::npos);
+    EXPECT_EQ(m.specs.TestComments, typed);
+    EXPECT_EQ(x_.Main().Text2.Text(), typed);
+    EXPECT_EQ(m.specs.SpecsChanged, 1);
+    host_.Run([&] { f.Unload(); });
     EXPECT_TRUE(boxes_.empty()) << boxes_.front();
 }
 

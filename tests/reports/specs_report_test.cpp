@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../drawing/golden_text.h"
+#include "forms/frm_head.h"
 #include "model/model.h"
 #include "platform/conv.h"
 #include "platform/recording_printer.h"
@@ -160,6 +161,35 @@ TEST_F(SpecsReportTest, MeasurementTableOnTheWorksheetAndWithDynamics) {
 // screen names the result columns: the printout's first row still heads the point table's
 // coordinates, each ending where its column's numbers end, and the result headings come once, over
 // the results.
+// The customer at the head of every page is the one the printed specs name, not the folder the file
+// was opened from; only a blank customer field falls back to the file's category.
+TEST_F(SpecsReportTest, EveryPageNamesTheCustomerOfTheSpecs) {
+    struct Case {
+        const char* path;
+        const char* customer;
+        const char* header;
+    };
+    for (const Case& c : {Case{"/media/front.DOD", "Examples", "Customer: EXAMPLES"},
+                          Case{"/data/3D-Data/Modifieds/Car 14.DOD", "  ", "Customer: MODIFIEDS"}}) {
+        SCOPED_TRACE(c.path);
+        model->specs.CurrentFilePath = c.path;
+        model->specs.SpecText[kHeadFirstCell + 9] = c.customer;
+        model->session.PrintRequestMode = 1;
+        options.WorksheetFlag = 0;
+        report.PrintSpecsReport();
+        ASSERT_FALSE(printer.Documents().empty());
+        int heads = 0;
+        for (const DisplayList& page : printer.Documents().back()) {
+            for (const DrawOp& op : page.Ops()) {
+                if (op.kind != DrawOpKind::Text || op.text.rfind("Customer:", 0) != 0) continue;
+                EXPECT_EQ(op.text, c.header);
+                ++heads;
+            }
+        }
+        EXPECT_GE(heads, 1);
+    }
+}
+
 TEST_F(SpecsReportTest, DataOnlyHeadsThePointsWhereverTheGridIsScrolled) {
     for (const bool fromFront : {true, false}) {
         SCOPED_TRACE(fromFront ? "seen from the front" : "seen from the rear");

@@ -25,6 +25,28 @@ QKeySequence ShortcutOf(const std::string& text) {
     return QKeySequence::fromString(s, QKeySequence::PortableText);
 }
 
+// The window system's frame around a window: its own when it has been shown, else that of another
+// window on the screen with a frame like it (a window not yet shown has none to measure), else none.
+QMargins FrameMarginsFor(const QWidget& window) {
+    auto margins = [](const QWidget& w) {
+        const QRect inner = w.geometry();
+        const QRect outer = w.frameGeometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    if (window.testAttribute(Qt::WA_WState_Created) && window.frameGeometry() != window.geometry())
+        return margins(window);
+    const bool frameless = window.windowFlags().testFlag(Qt::FramelessWindowHint);
+    QMargins best;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == &window || !other->isVisible() || other->isMinimized() || other->isMaximized()) continue;
+        if (other->windowFlags().testFlag(Qt::FramelessWindowHint) != frameless) continue;
+        const QMargins m = margins(*other);
+        if (m.top() > best.top()) best = m;
+    }
+    return best;
+}
+
 Qt::WindowFlags FlagsOf(const Form& form) {
     const int border = form.BorderStyle;
     Qt::WindowFlags flags = border == 3 ? Qt::Dialog : Qt::Window;
@@ -215,20 +237,11 @@ void FormView::ShowWindow(ShowMode mode) {
         w.setWindowModality(modality);
     }
     if (!w.isVisible()) {
-        QPoint at(host_.Pixels(form_.Left), host_.Pixels(form_.Top));
-        if (at == QPoint(0, 0)) {
-            // A form with no place of its own opens in the middle of the screen.
-            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-                const QRect area = screen->availableGeometry();
-                at = area.center() - QPoint(w.width() / 2, w.height() / 2);
-                at.setX(std::max(at.x(), area.left()));
-                at.setY(std::max(at.y(), area.top()));
-                // The form's position is where the window went.
-                form_.Left.Store(at.x() * host_.TwipsPerPixel());
-                form_.Top.Store(at.y() * host_.TwipsPerPixel());
-            }
+        if (form_.WindowState == kWindowNormal) {
+            PlaceOnScreen();
+        } else {
+            w.move(host_.Pixels(form_.Left), host_.Pixels(form_.Top));
         }
-        w.move(at);
     }
     switch (form_.WindowState) {
         case kWindowMinimized: w.showMinimized(); break;
@@ -237,6 +250,47 @@ void FormView::ShowWindow(ShowMode mode) {
     }
     w.raise();
     w.activateWindow();
+}
+
+void FormView::PlaceOnScreen() {
+    FormWindow& w = *window_;
+    QPoint at(host_.Pixels(form_.Left), host_.Pixels(form_.Top));
+    const QScreen* screen = at == QPoint(0, 0) ? nullptr : QGuiApplication::screenAt(at);
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        w.move(at);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = FrameMarginsFor(w);
+    // A window larger than the room the screen leaves is made smaller first; the form hears of its
+    // new size as of one the person gave it, so that it lays out its controls again.
+    const int roomWidth = area.width() - frame.left() - frame.right();
+    const int roomHeight = area.height() - frame.top() - frame.bottom();
+    // (The form's own size: the window's inside is laid out only once it shows.)
+    const int width = std::max(1, host_.Pixels(form_.Width));
+    const int height = std::max(1, host_.Pixels(form_.Height));
+    const int menu = std::max(0, w.height() - height);
+    if (width > roomWidth || height + menu > roomHeight) {
+        const int cw = std::max(1, std::min(width, roomWidth));
+        const int ch = std::max(1, std::min(height, roomHeight - menu));
+        const double twips = host_.TwipsPerPixel();
+        form_.UserResize(cw * twips, ch * twips);
+        Sync();
+    }
+    const int outerWidth = w.width() + frame.left() + frame.right();
+    const int outerHeight = w.height() + frame.top() + frame.bottom();
+    if (at == QPoint(0, 0)) {
+        // A form with no place of its own opens in the middle of the screen.
+        at = area.center() - QPoint(outerWidth / 2, outerHeight / 2);
+    }
+    // The whole window, its frame included, lies in the room the screen leaves.
+    at.setX(std::max(area.left(), std::min(at.x(), area.left() + area.width() - outerWidth)));
+    at.setY(std::max(area.top(), std::min(at.y(), area.top() + area.height() - outerHeight)));
+    // The form's position is where the window went.
+    if (host_.Pixels(form_.Left) != at.x()) form_.Left.Store(at.x() * host_.TwipsPerPixel());
+    if (host_.Pixels(form_.Top) != at.y()) form_.Top.Store(at.y() * host_.TwipsPerPixel());
+    w.move(at);
 }
 
 void FormView::HideWindow() {

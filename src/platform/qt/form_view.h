@@ -67,6 +67,10 @@ class FormView {
     void SyncMenus(bool force);
     void SyncFocus();
     void Restack();
+    // Before a window opens: makes it no larger than the screen's available area leaves room for,
+    // frame included, and moves it (centred when the form has no place of its own) so that all of
+    // it lies in that area; the form's size and place follow.
+    void PlaceOnScreen();
     void BuildMenus();
     void ClearMenus();
 
