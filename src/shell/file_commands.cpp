@@ -96,7 +96,6 @@ void FileCommands::mnuNew_Click() {
 
 void FileCommands::mnuFilLoad_Click() {
     CloseCellEditor();
-    Session& s = m_.session;
     window_.StoreTestComments();
     m_.history.GraphLastSuspension = 0;
     // The open dialog offers to save unsaved changes itself, before it opens another file.

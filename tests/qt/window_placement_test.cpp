@@ -63,7 +63,9 @@ TEST_F(WindowPlacement, EveryWindowOpensInsideTheAvailableArea) {
         EXPECT_EQ(host.Pixels(form.Top), window->pos().y());
         EXPECT_LE(host.Pixels(form.Height), area.height());
         EXPECT_EQ(Resizes() > 0, c.shrinks);
-        if (!c.shrinks) EXPECT_EQ(host.Pixels(form.Width), c.width);
+        if (!c.shrinks) {
+            EXPECT_EQ(host.Pixels(form.Width), c.width);
+        }
         host.Run([&] { form.Hide(); });
     }
 }

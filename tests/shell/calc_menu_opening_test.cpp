@@ -149,8 +149,12 @@ TEST(CalcMenuOpeningTest, AReportsConditionsGiveTheStaticRollCentreOfTheEndRepor
     for (int c = 1; c < g.Cols; ++c) {
         const std::string name = g.TextMatrix(0, c);
         const double value = Val(g.TextMatrix(zero, c));
-        if (name.rfind("RC Ht", 0) == 0) EXPECT_NEAR(value, Val(staticHeight), 0.005) << name;
-        if (name.rfind("RC Lt/Rt", 0) == 0) EXPECT_NEAR(std::fabs(value), Val(staticLateral), 0.005) << name;
+        if (name.rfind("RC Ht", 0) == 0) {
+            EXPECT_NEAR(value, Val(staticHeight), 0.005) << name;
+        }
+        if (name.rfind("RC Lt/Rt", 0) == 0) {
+            EXPECT_NEAR(std::fabs(value), Val(staticLateral), 0.005) << name;
+        }
     }
     rig.ExpectNoProblems();
 }
