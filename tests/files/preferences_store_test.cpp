@@ -213,7 +213,9 @@ TEST(PreferencesStoreTest, APendingChangeThatCannotBeUsedIsSetAsideAndTheFilesSt
         EXPECT_TRUE(FilesIn(folder.path()) == old);
         EXPECT_FALSE(fs::exists(pending));
         EXPECT_EQ(ReadBytes(folder.path() / "pref.pending.bad"), "kept before");
-        if (!c.content.empty()) EXPECT_EQ(ReadBytes(folder.path() / "pref.pending.bad2"), c.content);
+        if (!c.content.empty()) {
+            EXPECT_EQ(ReadBytes(folder.path() / "pref.pending.bad2"), c.content);
+        }
         EXPECT_EQ(CompletePendingStore(folder.path()).state, PendingStoreResult::State::None);
     }
 }
