@@ -6,8 +6,7 @@
 
 namespace kv {
 
-GraphColorsDialog::GraphColorsDialog(Model& model, Host& host, FrmGraphColors& form)
-    : m_(model), host_(host), f_(form) {
+GraphColorsDialog::GraphColorsDialog(Model& model, Host& /*host*/, FrmGraphColors& form) : m_(model), f_(form) {
     f_.OnLoad = [this] { Form_Load(); };
     f_.OnActivate = [this] { m_.session.ChildFormOpen = 0; };
     f_.OnDeactivate = [this] {

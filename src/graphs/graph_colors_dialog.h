@@ -40,7 +40,6 @@ class GraphColorsDialog {
     static int ColumnOf(std::int16_t background);
 
     Model& m_;
-    Host& host_;
     FrmGraphColors& f_;
     std::int16_t current_ = 0;  // CurrentColorList
     std::int16_t busy_ = 0;     // ColorPanelBusy
