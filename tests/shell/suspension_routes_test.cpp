@@ -215,6 +215,9 @@ const std::vector<Route>& Routes() {
     return routes;
 }
 
+// A case's name: the route's name, then how the case starts.
+std::string RouteCaseName(std::size_t route, const char* how) { return std::string(Routes()[route].route) + "_" + how; }
+
 class SuspensionRoutesTest : public EditedProgramTest,
                              public ::testing::WithParamInterface<std::tuple<std::size_t, MsgAnswer>> {};
 
@@ -278,10 +281,9 @@ INSTANTIATE_TEST_SUITE_P(EveryRoute, SuspensionRoutesTest,
                                             ::testing::Values(MsgAnswer::Cancel, MsgAnswer::No, MsgAnswer::Yes)),
                          [](const ::testing::TestParamInfo<SuspensionRoutesTest::ParamType>& info) {
                              const MsgAnswer answer = std::get<1>(info.param);
-                             return std::string(Routes()[std::get<0>(info.param)].route) + "_" +
-                                    (answer == MsgAnswer::Cancel ? "Cancel"
-                                     : answer == MsgAnswer::No   ? "No"
-                                                                 : "Yes");
+                             return RouteCaseName(std::get<0>(info.param), answer == MsgAnswer::Cancel ? "Cancel"
+                                                                           : answer == MsgAnswer::No   ? "No"
+                                                                                                       : "Yes");
                          });
 
 // The routes whose file is picked in the file dialog.
@@ -387,10 +389,9 @@ INSTANTIATE_TEST_SUITE_P(EveryFileDialogRoute, FileDialogRoutesTest,
                                             ::testing::Values(Opening::FreshStart, Opening::No, Opening::Yes)),
                          [](const ::testing::TestParamInfo<FileDialogRoutesTest::ParamType>& info) {
                              const Opening start = std::get<1>(info.param);
-                             return std::string(Routes()[std::get<0>(info.param)].route) + "_" +
-                                    (start == Opening::FreshStart ? "FreshStart"
-                                     : start == Opening::No       ? "No"
-                                                                  : "Yes");
+                             return RouteCaseName(std::get<0>(info.param), start == Opening::FreshStart ? "FreshStart"
+                                                                           : start == Opening::No       ? "No"
+                                                                                                        : "Yes");
                          });
 INSTANTIATE_TEST_SUITE_P(EveryFileDialogRoute, CancelledPickTest, ::testing::ValuesIn(FileDialogRoutes()),
                          [](const ::testing::TestParamInfo<CancelledPickTest::ParamType>& info) {
