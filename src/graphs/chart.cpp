@@ -480,7 +480,9 @@ DisplayList Chart::Render(double widthTwips, double heightTwips, const TextMetri
         const auto at = [&](int j) { return std::pair{ViewX(d.x[j], g), ViewY(d.y[j], g)}; };
         for (int j = 0; j < points_; ++j) {
             if (d.hidden[j]) continue;
-            const auto [x, y] = at(j);
+            const auto [px, py] = at(j);
+            const double x = px;
+            const double y = py;
             const auto joined = [&](int k) {
                 if (k < 0 || k >= points_ || d.hidden[k]) return false;
                 const auto [xk, yk] = at(k);
