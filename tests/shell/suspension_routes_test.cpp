@@ -47,6 +47,16 @@ class EditedProgramTest : public testing_program::ProgramTest {
     // Strut Front on removable media.
     std::string OnMedia() const { return (data_ / "media" / "Strut Front").string(); }
 
+    // The graph window with one output line over a sweep from -3 to 3.
+    FrmGraphx& ShowRollGraph() {
+        Model& m = M();
+        const char* settings[] = {" 0", " 2", " 1", "-3", "3", "1", " 0", "", "", ""};
+        for (int i = 0; i < 10; ++i) m.sweep.GraphSettings[i] = settings[i];
+        m.sweep.GraphOutputsSelected[2] = 1;
+        app_->Menus().mnuGraph_Click();
+        app_->Graphs().ShowGraphWindow();
+        return app_->Graphs().Form();
+    }
     Rtrvfile& ShowOpenDialog() {
         app_->Files().mnuFilLoad_Click();
         Rtrvfile& d = app_->Dialogs().OpenDialog();
@@ -456,18 +466,13 @@ TEST_F(EditedProgramTest, SelectiveOpenAsksFirstAndItsCopyIsAChangeInTheWorkingC
 }
 
 // The graph window's Add Suspension reads the chosen file for the graph only: nothing is asked,
-// and the suspension on screen keeps its edit, its name and its working copy, from which the graph
-// sweeps it beside the added one. The printed comments dialog then changes nothing of it.
+// and the suspension on screen keeps its edit, its name and its working copy; the graph sweeps it,
+// as it is in memory, beside the added one. The printed comments dialog then changes nothing of it.
 TEST_F(EditedProgramTest, TheGraphsAddSuspensionKeepsTheEditAndItsCommentsStayTheSuspensions) {
     Model& m = M();
     const std::string comments = m.specs.TestComments;
     ASSERT_NE(comments.find("double A-arm"), std::string::npos);
-    const char* settings[] = {" 0", " 2", " 1", "-3", "3", "1", " 0", "", "", ""};
-    for (int i = 0; i < 10; ++i) m.sweep.GraphSettings[i] = settings[i];
-    m.sweep.GraphOutputsSelected[2] = 1;
-    app_->Menus().mnuGraph_Click();
-    app_->Graphs().ShowGraphWindow();
-    FrmGraphx& g = app_->Graphs().Form();
+    FrmGraphx& g = ShowRollGraph();
     ASSERT_TRUE(g.Visible());
 
     for (const bool advanced : {false, true}) {
@@ -490,7 +495,7 @@ TEST_F(EditedProgramTest, TheGraphsAddSuspensionKeepsTheEditAndItsCommentsStayTh
         EXPECT_EQ(m.history.HistoryGraphPick[1], 1);
     }
 
-    // Both are graphed: the edited car0 from the working copy, and Strut Front.
+    // Both are graphed: the edited car0 as it is in memory, and Strut Front.
     g.UserActivate();
     EXPECT_EQ(m.graph.GraphGroupCount, 2);
     EXPECT_EQ(m.graph.GraphSetComments[0], comments);
@@ -517,12 +522,7 @@ TEST_F(EditedProgramTest, TheGraphsAddSuspensionKeepsTheEditAndItsCommentsStayTh
 // pick joins the graph as the suspension added, and the open dialog closes.
 TEST_F(EditedProgramTest, TheGraphsAddSuspensionTakesTheGoodPickAfterARefusedOne) {
     Model& m = M();
-    const char* settings[] = {" 0", " 2", " 1", "-3", "3", "1", " 0", "", "", ""};
-    for (int i = 0; i < 10; ++i) m.sweep.GraphSettings[i] = settings[i];
-    m.sweep.GraphOutputsSelected[2] = 1;
-    app_->Menus().mnuGraph_Click();
-    app_->Graphs().ShowGraphWindow();
-    FrmGraphx& g = app_->Graphs().Form();
+    FrmGraphx& g = ShowRollGraph();
     ASSERT_TRUE(g.Visible());
     g.mnuAddTest.OnClick();
     Rtrvfile& d = app_->Dialogs().OpenDialog();
