@@ -8,8 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "files/settings_file.h"
 #include "temp_folder.h"
@@ -109,29 +111,55 @@ TEST(PreferencesStoreTest, AChangeStoppedAnywhereIsCompletedWholeAtTheNextStart)
 
 // A stop as a person meets it: the program is killed while it stores, again and
 // again at different moments. Whatever moment it is, once the next start has completed what was
-// pending the two files are a pair that one store wrote.
+// pending the two files are a pair that one store wrote. The moments are spread over the time two
+// stores take on this machine, counted from the end of the child's first store, so that a slow
+// machine or a sanitizer build meets the same points of a store as a fast one.
 TEST(PreferencesStoreTest, AStoreKilledAtAnyMomentLeavesAPairOfOneStore) {
     const auto first = GainModel(false);
     const auto second = GainModel(true);
     const Pair pairs[] = {FilesOf(*first), FilesOf(*second)};
+
+    // How long one store takes here: the scale of the moments, not a check.
+    std::chrono::nanoseconds perStore{};
+    {
+        TempFolder scratch;
+        constexpr int kStores = 4;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kStores; ++i) StorePreferences(i % 2 == 0 ? *second : *first, scratch.path(), "");
+        perStore = (std::chrono::steady_clock::now() - start) / kStores;
+    }
+
+    constexpr int kAttempts = 60;
     int completed = 0;
-    for (int attempt = 0; attempt < 60; ++attempt) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         SCOPED_TRACE(attempt);
         TempFolder folder;
         WriteFiles(folder.path(), pairs[0]);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Stores the two set-ups in turn until it is killed.
+            // Stores the two set-ups in turn until it is killed; says so once the first is stored.
+            ::close(ready[0]);
+            StorePreferences(*second, folder.path(), "");
+            const char byte = 1;
+            if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
             for (;;) {
-                StorePreferences(*second, folder.path(), "");
                 StorePreferences(*first, folder.path(), "");
+                StorePreferences(*second, folder.path(), "");
             }
         }
-        ::usleep(static_cast<useconds_t>(2000 + 300 * attempt));
+        ::close(ready[1]);
+        char byte = 0;
+        const ssize_t got = ::read(ready[0], &byte, 1);
+        ::close(ready[0]);
+        // At attempt k of n, k/n of the way through the next two stores.
+        std::this_thread::sleep_for(perStore * 2 * attempt / kAttempts);
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_EQ(got, 1) << "the child stopped before its first store";
         ASSERT_TRUE(WIFSIGNALED(status));
 
         if (CompletePendingStore(folder.path()).state == PendingStoreResult::State::Completed) ++completed;
@@ -140,7 +168,7 @@ TEST(PreferencesStoreTest, AStoreKilledAtAnyMomentLeavesAPairOfOneStore) {
             << "the preferences of one store with the settings of another";
         EXPECT_FALSE(fs::exists(folder.path() / "pref.pending"));
     }
-    // Some kills land inside a store (each store writes three files and flushes each to disk).
+    // Some kills land inside a store, after its pending file and before its last rename.
     EXPECT_GT(completed, 0);
 }
 
