@@ -2,8 +2,8 @@
 // file and a ".200" file, each for a preview and for an import, and once through the reader with
 // the importers in place. Nothing may crash; a preview changes neither the point table nor the
 // specs; an import changes only the current end's point rows (the other end is left empty), the
-// specs 30 to 50 and the comments; a file cut short, or one the importers do not take, changes
-// nothing.
+// specs 30 to 50, the comments, and the type of the end it fills (a double A-arm end); a file cut
+// short, or one the importers do not take, changes nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -90,7 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             for (int r = 0; r <= 51; ++r)
                 for (int c = 0; c <= 6; ++c) Check(model->specs.PointSpecText(1 - end, r, c).empty());
+            // The end filled is made a double A-arm end: its type and lateral-link item (front 46
+            // and 48, inside the specs the import fills; rear 76 and 78).
+            const int type = 46 + 30 * end;
+            const int lateralLink = 48 + 30 * end;
+            Check(model->specs.SpecText[type] == "0" && model->specs.SpecText[lateralLink] == "0");
             for (int n = 0; n <= 250; ++n) {
+                if (n == type || n == lateralLink) continue;
                 if (n < 30 || n > 50) Check(model->specs.SpecText[n] == before->specs.SpecText[n]);
             }
         }

@@ -50,7 +50,7 @@ class ScriptedServer : public kv::LoggerConversation {
         if (item == kv::kItemChannelOrder) order = text;
         return true;
     }
-    bool AdviseStart(const std::string&, int) override { return true; }
+    kv::AdviseOutcome AdviseStart(const std::string&, int) override { return kv::AdviseOutcome::Started; }
     bool AdviseStop(const std::string&, int) override { return true; }
 
     std::map<std::string, std::string> replies;
