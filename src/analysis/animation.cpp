@@ -215,6 +215,14 @@ class Stage {
         return Stop();
     }
 
+    // Whether the frame of sample `step` and `end` is solved: its dive cell holds a motion, not
+    // the mark of a sample still to be solved (nor a cell outside the arrays).
+    bool Solved(std::int16_t step, std::int16_t end) {
+        double mark = kAnimUnsolved;
+        run_.Guard([&] { mark = a_.AnimPointData(kValueDive, step, end); });
+        return mark > kAnimUnsolvedLimit;
+    }
+
     // Steps 5 to 8, the frame of the current sample. True when the frame's motion is final (the
     // stage goes on to show it); false with `next` set when the run is to solve a trial motion
     // or to end.
@@ -224,18 +232,19 @@ class Stage {
         auto& points = a_.AnimPointData;
 
         // 5. A frame solved before is read back; so is the previous sample's after too many
-        // iterations.
-        double mark = kAnimUnsolved;
-        run_.Guard([&] { mark = points(kValueDive, step, end); });
-        if (mark > kAnimUnsolvedLimit || run_.FrameIterations > kMaxFrameIterations) {
+        // iterations. A mark is never read as a motion: a previous sample that is not solved
+        // gives no motion, and with both ends the other end's frame is read only once it is
+        // solved for this sample (a new live sample marks both ends), else the end's own.
+        if (Solved(step, end) || run_.FrameIterations > kMaxFrameIterations) {
             if (run_.FrameIterations > kMaxFrameIterations) {
+                // The first sample has no previous one: it takes no motion.
+                const bool previous = step > 1 && Solved(step - 1, end);
                 for (int k = kValueDive; k <= kValueSteer; ++k) {
-                    // The first sample has no previous one: it takes no motion.
-                    run_.Guard([&] { points(k, step, end) = step > 1 ? points(k, step - 1, end) : 0.0; });
+                    run_.Guard([&] { points(k, step, end) = previous ? points(k, step - 1, end) : 0.0; });
                 }
                 run_.FrameIterations = kIterationsAfterFailure;
             }
-            const std::int16_t from = bothEnds_ ? run_.FrameEnd : end;
+            const std::int16_t from = bothEnds_ && Solved(step, run_.FrameEnd) ? run_.FrameEnd : end;
             if (bothEnds_) {
                 run_.Guard([&] { run_.StoredDive = points(kValueDive, step, end); });
                 run_.Guard([&] { run_.StoredRoll = points(kValueRoll, step, end); });

@@ -453,6 +453,43 @@ TEST(AnimationBothEnds, TheShownEndIsDrawnWithTheFlexOfTheOtherEnd) {
     EXPECT_EQ(rig.model->session.CurrentEnd, kRearEnd);
 }
 
+// A sample of the end not on display that cannot be reached (its sensors stop short) takes no
+// motion after its 20 iterations; the other end's frame of the same sample is still to be solved
+// then, and its mark is neither shown in the motion boxes nor solved as a dive. The same holds for
+// a sample whose previous one is still to be solved (a pass that starts at sample 2).
+TEST(AnimationBothEnds, AFrameStillToBeSolvedIsNeverTakenAsAMotion) {
+    for (const int firstStep : {1, 2}) {
+        SCOPED_TRACE("from sample " + std::to_string(firstStep));
+        AnimationRig rig(false);
+        rig.steps.sensorStop = 0.1;
+        LoadBothEnds(rig, {{0.5, 0.5, 0.05, 0.03}, {0.5, 0.4, 0.02, 0.04}});
+        rig.model->animation.AnimationStep = static_cast<std::int16_t>(firstStep);
+        std::vector<std::string> boxes;
+        for (int i = 0; i <= 2; ++i) {
+            rig.frmMain.SpecData[i].OnChange = [&rig, &boxes, i] { boxes.push_back(rig.frmMain.SpecData[i].Text()); };
+        }
+        rig.onYield = [&] {
+            if (rig.steps.shown.size() >= 4) rig.AnimateOff();
+        };
+        rig.Run();
+        for (int i = 0; i <= 2; ++i) rig.frmMain.SpecData[i].OnChange = nullptr;
+
+        ASSERT_GE(rig.steps.shown.size(), 4u);
+        ASSERT_FALSE(boxes.empty());
+        for (const std::string& box : boxes) EXPECT_GT(Val(box), kAnimUnsolvedLimit) << box;
+        for (const SolveRecord& solve : rig.steps.solves) {
+            EXPECT_GT(solve.dive, kAnimUnsolvedLimit);
+            EXPECT_GT(solve.roll, kAnimUnsolvedLimit);
+            EXPECT_GT(solve.steer, kAnimUnsolvedLimit);
+        }
+        // The front, out of reach, took no motion; the rear reached its sensors.
+        const Animation& a = rig.model->animation;
+        EXPECT_EQ(a.AnimPointData(0, firstStep, kFrontEnd), 0.0);
+        EXPECT_EQ(a.AnimPointData(1, firstStep, kFrontEnd), 0.0);
+        for (const FrameRecord& f : rig.steps.shown) EXPECT_EQ(f.end, kRearEnd);
+    }
+}
+
 // Switching the animation off, or the program closing, while the run waits (here in a both-ends
 // animation, waiting with the end not on display current) ends the run on the end on display. A
 // refresh asked for meanwhile then runs on that end; once the program is closing it is dropped.
