@@ -11,20 +11,25 @@
 // the client acknowledged the one before; the file is played once, then the conversation ends.
 //
 // One conversation at a time holds the advise loop. A peer whose start of the loop is refused
-// because it is held waits for it, in the order they asked. A sample that is not acknowledged
-// within the acknowledgement wait releases the loop (the holder's conversation ends, and the
-// sample goes to the next holder); a holder that lapsed so waits behind the peers already waiting.
-// When the loop is free and peers wait, it is kept for the first of them for a minute (time for a
-// person to read the refusal and ask again): another peer's start is refused meanwhile, and a
-// first peer that does not come for it in that time gives up its place to the next. A peer's
-// conversations end, and its place in the wait with them, when it leaves the bus.
+// because it is held waits for it, in the order they asked, with the conversation it asked on. A
+// sample that is not acknowledged within the acknowledgement wait releases the loop (the holder's
+// conversation ends, and the sample goes to the next holder); a holder that lapsed so, asking
+// again, waits behind the peers already waiting. A peer waits only while it still asks: its place
+// in the wait ends with the conversation it asked on (ended by the peer, by the server, or by its
+// leaving the bus), and when it has not asked again for the turn (a minute, time for a person to
+// read the refusal and ask again). When the loop is free and peers wait, it is kept for the first
+// of them until its turn runs out: another peer's start is refused meanwhile, and a first peer
+// that does not come for it gives up its place to the next. So a refusal says "held" only while a
+// conversation holds the loop or a peer that still asks waits for it.
 //
 // The conversations one peer may hold are bounded, and so are all of them. When all places are
 // taken, a place is taken only from a peer that holds more than its fair share (the places shared
 // evenly among the peers that hold any, the one asking counted) and more than the one asking: the
-// oldest of the peer that holds the most (that conversation ends). A peer's newest place, and the
-// conversation that holds the advise loop, are never taken, so a flood of peers cannot end a
-// conversation that a client is in the middle of.
+// oldest of the peer that holds the most (that conversation ends). A peer's newest place is not
+// taken so, and the conversation that holds the advise loop never is, so a flood of peers cannot
+// end a conversation that a client is in the middle of. A peer that asks for its first
+// conversation is not kept out by idle ones, though: when no place can be taken by share, it takes
+// the place of the conversation that has been idle longest (no call on it for the idle time).
 //
 // The server ends when the file was played or when it loses its connection to the bus (the bus
 // ended): it never outlives the session it serves.
@@ -40,6 +45,8 @@
 //   --bad-channel-list     offer analog channels without their "id:" prefixes
 //   --interval MS          at least MS milliseconds between samples (default 0)
 //   --ack-wait MS          the acknowledgement wait (default 10000)
+//   --turn MS              how long a refused peer's ask keeps its place in the wait (default 60000)
+//   --idle-after MS        how long a conversation without a call is not idle (default 10000)
 //   --end-waits-on-input   each line on standard input ends at once the wait that runs: the
 //                          acknowledgement wait of the sample out, else the first waiting peer's
 //                          hold on the free loop (for tests that choose the moment themselves)
@@ -48,6 +55,7 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 #include <QSocketNotifier>
@@ -146,30 +154,41 @@ constexpr std::size_t kMaxWaiting = 64;
 // How long a sample may wait for its acknowledgement before the advise loop is released. A client
 // acknowledges as soon as it took the sample in.
 constexpr int kDefaultAckWaitMs = 10000;
-// How long a free loop is kept for the first waiting peer: the program asks again only when its
-// user does.
-constexpr int kWaitingTurnMs = 60000;
+// How long a refused peer's ask keeps its place in the wait, and so how long a free loop is kept
+// for it at most: a person asks again only after reading the refusal.
+constexpr int kDefaultTurnMs = 60000;
+// A conversation without a call for this long is idle: a new peer's first conversation may take its
+// place. A client in the middle of its discovery calls within fractions of a second.
+constexpr int kDefaultIdleAfterMs = 10000;
 
 class PlaybackServer : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kestrova.RaceDataServer")
   public:
-    PlaybackServer(LoggedFile file, int shortSample, int disconnectAfter, int stallAfter, bool badList, int interval,
-                   int ackWait)
+    struct Waits {
+        int interval = 0;
+        int ackWait = kDefaultAckWaitMs;
+        int turn = kDefaultTurnMs;
+        int idleAfter = kDefaultIdleAfterMs;
+    };
+    PlaybackServer(LoggedFile file, int shortSample, int disconnectAfter, int stallAfter, bool badList,
+                   const Waits& waits)
         : file_(std::move(file)),
           shortSample_(shortSample),
           disconnectAfter_(disconnectAfter),
           stallAfter_(stallAfter),
-          badList_(badList) {
+          badList_(badList),
+          turnMs_(waits.turn),
+          idleAfterMs_(waits.idleAfter) {
+        clock_.start();
         next_.setSingleShot(true);
         next_.setTimerType(Qt::PreciseTimer);
-        next_.setInterval(interval);
+        next_.setInterval(waits.interval);
         QObject::connect(&next_, &QTimer::timeout, this, [this] { SendNext(); });
         ackWait_.setSingleShot(true);
-        ackWait_.setInterval(ackWait);
+        ackWait_.setInterval(waits.ackWait);
         QObject::connect(&ackWait_, &QTimer::timeout, this, [this] { Lapse(); });
         turn_.setSingleShot(true);
-        turn_.setInterval(kWaitingTurnMs);
         QObject::connect(&turn_, &QTimer::timeout, this, [this] { EndTurn(); });
     }
 
@@ -206,8 +225,8 @@ class PlaybackServer : public QObject, protected QDBusContext {
         }
         const QString peer = message().service();
         const std::size_t held = Held(peer);
-        if (held >= kMaxConversationsPerPeer ||
-            (conversations_.size() >= kMaxConversations && !MakeRoomFor(peer, held))) {
+        if (held >= kMaxConversationsPerPeer || (conversations_.size() >= kMaxConversations &&
+                                                 !MakeRoomFor(peer, held) && (held > 0 || !TakeIdlePlace()))) {
             sendErrorReply(QDBusError::LimitsExceeded, "too many conversations");
             return 0;
         }
@@ -215,14 +234,13 @@ class PlaybackServer : public QObject, protected QDBusContext {
         do ++id;
         while (id == 0 || conversations_.count(id) != 0);
         lastId_ = id;
-        conversations_[id] = {peer, topic, {}, ++opened_};
+        conversations_[id] = {peer, topic, {}, ++opened_, clock_.elapsed()};
         return id;
     }
     void Disconnect(uint conversation) {
         if (!Owned(conversation)) return;
-        if (conversation == streaming_) StopStreaming();
         const QString topic = conversations_[conversation].topic;
-        conversations_.erase(conversation);
+        Remove(conversation);
         Say(("disconnected " + topic).toLatin1().constData());
     }
     QByteArray Request(uint conversation, const QString& item) {
@@ -270,14 +288,15 @@ class PlaybackServer : public QObject, protected QDBusContext {
             return;
         }
         if (streaming_ == conversation) return;
-        const QString peer = conversations_[conversation].peer;
         if (streaming_ != 0) {
-            Wait(peer);
+            Wait(conversation);
             sendErrorReply(kv::qt::kLoggerErrorAdviseHeld, "another conversation holds the advise loop");
             return;
         }
-        if (!waiting_.empty() && waiting_.front() != peer) {
-            Wait(peer);
+        DropLapsedAsks();
+        const QString peer = conversations_[conversation].peer;
+        if (!waiting_.empty() && PeerOf(waiting_.front()) != peer) {
+            Wait(conversation);
             sendErrorReply(kv::qt::kLoggerErrorAdviseHeld, "the advise loop is kept for a peer that waited first");
             return;
         }
@@ -311,19 +330,11 @@ class PlaybackServer : public QObject, protected QDBusContext {
   private slots:
     void OnNameOwnerChanged(const QString& name, const QString&, const QString& newOwner) {
         if (!newOwner.isEmpty() || !name.startsWith(':')) return;
-        for (auto it = conversations_.begin(); it != conversations_.end();) {
-            if (it->second.peer != name) {
-                ++it;
-                continue;
-            }
-            if (it->first == streaming_) StopStreaming();
-            it = conversations_.erase(it);
+        std::vector<uint> gone;
+        for (const auto& [id, c] : conversations_) {
+            if (c.peer == name) gone.push_back(id);
         }
-        const auto waiting = std::find(waiting_.begin(), waiting_.end(), name);
-        if (waiting == waiting_.end()) return;
-        const bool first = waiting == waiting_.begin();
-        waiting_.erase(waiting);
-        if (first) StartTurn();
+        for (uint id : gone) Remove(id);
     }
     // The server's own connection ended: nothing is served any more.
     void OnBusGone() {
@@ -342,7 +353,14 @@ class PlaybackServer : public QObject, protected QDBusContext {
         QString topic;
         std::vector<int> order;    // the columns of a sample, as poked into "ChannelOrder"
         std::uint64_t opened = 0;  // when, in the order of all conversations opened
+        qint64 lastCall = 0;       // the server's clock at the last call on it (ms)
     };
+    // A peer that waits for the advise loop: the conversation it asked on, and when it last asked.
+    struct Waiter {
+        uint conversation = 0;
+        qint64 asked = 0;
+    };
+    QString PeerOf(const Waiter& w) const { return conversations_.at(w.conversation).peer; }
     std::size_t Held(const QString& peer) const {
         std::size_t held = 0;
         for (const auto& [id, c] : conversations_) held += c.peer == peer ? 1 : 0;
@@ -377,36 +395,84 @@ class PlaybackServer : public QObject, protected QDBusContext {
         Say("conversation ended for another peer");
         return true;
     }
-    // The server ends `conversation`: its client is told (Closed), and its advise loop stops.
+    // All places taken and none above a fair share: the conversation idle longest (the oldest of
+    // those idle as long) gives its place, never the one with the advise loop. False when none is
+    // idle.
+    bool TakeIdlePlace() {
+        const qint64 now = clock_.elapsed();
+        uint taken = 0;
+        const Conversation* idlest = nullptr;
+        for (const auto& [id, c] : conversations_) {
+            if (id == streaming_ || now - c.lastCall < idleAfterMs_) continue;
+            if (idlest == nullptr || c.lastCall < idlest->lastCall ||
+                (c.lastCall == idlest->lastCall && c.opened < idlest->opened)) {
+                taken = id;
+                idlest = &c;
+            }
+        }
+        if (taken == 0) return false;
+        End(taken);
+        Say("idle conversation ended for a new peer");
+        return true;
+    }
+    // The server ends `conversation`: its client is told (Closed), and it is removed.
     void End(uint conversation) {
         QDBusMessage signal = Signal(conversation, "Closed");
         signal.setArguments({QVariant::fromValue(uint{conversation})});
         QDBusConnection::sessionBus().send(signal);
-        if (conversation == streaming_) StopStreaming();
+        Remove(conversation);
+    }
+    // `conversation` is gone: its advise loop stops, and the wait on it ends (the next waiting
+    // peer's turn begins when it was the first's).
+    void Remove(uint conversation) {
+        const bool first = !waiting_.empty() && waiting_.front().conversation == conversation;
+        waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(),
+                                      [&](const Waiter& w) { return w.conversation == conversation; }),
+                       waiting_.end());
         conversations_.erase(conversation);
+        if (conversation == streaming_)
+            StopStreaming();
+        else if (first)
+            StartTurn();
     }
     // The sample out was not acknowledged in time: the loop is released, the holder's conversation
-    // ends, and the sample goes to the next holder. The holder waits behind the peers already
-    // waiting; with none waiting it may take the loop again at once.
+    // ends, and the sample goes to the next holder. The holder, asking again, waits behind the
+    // peers already waiting; with none waiting it may take the loop again at once.
     void Lapse() {
         if (streaming_ == 0 || !awaitingAck_) return;
         --sent_;
-        const QString holder = conversations_.at(streaming_).peer;
-        const bool othersWait = !waiting_.empty();
         End(streaming_);
-        if (othersWait) Wait(holder);
         Say("advise released: no acknowledgement");
     }
-    // `peer` waits for the loop, behind those that asked before it (once, and within the bound).
-    void Wait(const QString& peer) {
-        if (waiting_.size() >= kMaxWaiting || std::find(waiting_.begin(), waiting_.end(), peer) != waiting_.end())
+    // The peer of `conversation` asks for the loop: it waits behind those that asked before it (in
+    // its place if it waits already, now on this conversation, and within the bound).
+    void Wait(uint conversation) {
+        const QString& peer = conversations_.at(conversation).peer;
+        const auto mine =
+            std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiter& w) { return PeerOf(w) == peer; });
+        if (mine != waiting_.end()) {
+            *mine = {conversation, clock_.elapsed()};
+            if (mine == waiting_.begin()) StartTurn();
             return;
-        waiting_.push_back(peer);
+        }
+        if (waiting_.size() >= kMaxWaiting) return;
+        waiting_.push_back({conversation, clock_.elapsed()});
         if (waiting_.size() == 1) StartTurn();
     }
-    // The free loop is kept for the first waiting peer for its turn.
+    // Waiting peers at the head of the wait that have not asked again for their turn no longer ask.
+    void DropLapsedAsks() {
+        while (!waiting_.empty() && clock_.elapsed() - waiting_.front().asked >= turnMs_) {
+            waiting_.pop_front();
+            Say("turn passed: the waiting peer did not come");
+        }
+    }
+    // The free loop is kept for the first waiting peer that still asks, until its ask runs out.
     void StartTurn() {
-        if (streaming_ == 0 && !waiting_.empty()) turn_.start();
+        turn_.stop();
+        if (streaming_ != 0) return;
+        DropLapsedAsks();
+        if (waiting_.empty()) return;
+        turn_.start(static_cast<int>(std::max<qint64>(0, waiting_.front().asked + turnMs_ - clock_.elapsed())));
     }
     // The first waiting peer did not come for the free loop: its place goes to the next.
     void EndTurn() {
@@ -423,6 +489,8 @@ class PlaybackServer : public QObject, protected QDBusContext {
         else if (turn_.isActive())
             EndTurn();
     }
+    // Whether the caller owns `conversation` (on `topic`, when given); a call on it by its owner
+    // keeps it from being idle.
     bool Owned(uint conversation, const QString& topic = {}) {
         const auto it = conversations_.find(conversation);
         if (it == conversations_.end() || it->second.peer != message().service() ||
@@ -430,6 +498,7 @@ class PlaybackServer : public QObject, protected QDBusContext {
             sendErrorReply(QDBusError::AccessDenied, "not your conversation");
             return false;
         }
+        it->second.lastCall = clock_.elapsed();
         return true;
     }
     // The loop is free: the first waiting peer's turn begins.
@@ -498,11 +567,14 @@ class PlaybackServer : public QObject, protected QDBusContext {
     uint lastId_ = 0;
     std::uint64_t opened_ = 0;  // conversations opened so far
     uint streaming_ = 0;
-    bool awaitingAck_ = false;     // a sample went out and its acknowledgement has not come
-    QTimer next_;                  // paces the next sample
-    QTimer ackWait_;               // the wait for the acknowledgement of the sample out
-    std::deque<QString> waiting_;  // the peers that wait for the advise loop, first first
-    QTimer turn_;                  // how long the free loop is kept for the first of them
+    bool awaitingAck_ = false;    // a sample went out and its acknowledgement has not come
+    QTimer next_;                 // paces the next sample
+    QTimer ackWait_;              // the wait for the acknowledgement of the sample out
+    std::deque<Waiter> waiting_;  // the peers that wait for the advise loop, first first
+    QTimer turn_;                 // how long the free loop is kept for the first of them
+    int turnMs_;                  // how long an ask keeps its place
+    int idleAfterMs_;             // how long a conversation without a call is not idle
+    QElapsedTimer clock_;
     std::unique_ptr<QSocketNotifier> input_;
     std::size_t sent_ = 0;
 };
@@ -511,7 +583,8 @@ class PlaybackServer : public QObject, protected QDBusContext {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int shortSample = 0, disconnectAfter = 0, stallAfter = 0, interval = 0, ackWait = kDefaultAckWaitMs;
+    int shortSample = 0, disconnectAfter = 0, stallAfter = 0;
+    PlaybackServer::Waits waits;
     bool badList = false, endWaitsOnInput = false;
     QString path;
     const QStringList args = app.arguments();
@@ -525,9 +598,13 @@ int main(int argc, char** argv) {
         else if (a == "--stall-after")
             stallAfter = number();
         else if (a == "--interval")
-            interval = number();
+            waits.interval = number();
         else if (a == "--ack-wait")
-            ackWait = number();
+            waits.ackWait = number();
+        else if (a == "--turn")
+            waits.turn = number();
+        else if (a == "--idle-after")
+            waits.idleAfter = number();
         else if (a == "--bad-channel-list")
             badList = true;
         else if (a == "--end-waits-on-input")
@@ -550,7 +627,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kestrova_playback: no session bus\n");
         return 3;
     }
-    PlaybackServer server(std::move(file), shortSample, disconnectAfter, stallAfter, badList, interval, ackWait);
+    PlaybackServer server(std::move(file), shortSample, disconnectAfter, stallAfter, badList, waits);
     if (endWaitsOnInput) server.EndWaitsOnInput();
     if (!server.WatchBus() ||
         !bus.registerObject(kv::qt::kLoggerObjectPath, &server, QDBusConnection::ExportAllSlots) ||

@@ -291,6 +291,63 @@ TEST_F(PlaybackServerTest, PeersThatWaitForTheLoopHaveItInTheOrderTheyAsked) {
     EXPECT_EQ(start(b, cb), "");
 }
 
+// A free loop is kept only for a peer that still asks: one that closed the conversation it asked
+// on (as the program does on a refusal) keeps no place, though it stays on the bus, and peers that
+// asked once and never again keep it no longer than their turn, all of them together.
+TEST_F(PlaybackServerTest, OnlyAPeerThatStillAsksHasTheFreeLoopKeptForIt) {
+    auto start = [](const Peer& peer, uint conversation) {
+        return peer.Call("AdviseStart", {Id(conversation), QString("ChannelData")}).errorName().toStdString();
+    };
+    auto stop = [](const Peer& peer, uint conversation) {
+        return !Refused(peer.Call("AdviseStop", {Id(conversation), QString("ChannelData")}));
+    };
+    {
+        SCOPED_TRACE("a peer that closed its conversation");
+        ASSERT_TRUE(StartServer({"--ack-wait", "600000"}));
+        Peer holder("kv-holder"), quitter("kv-quitter"), waiter("kv-waiter"), late("kv-late");
+        const uint h = PlayBack(holder, "XT");
+        const uint q = PlayBack(quitter, "XT");
+        const uint w = PlayBack(waiter, "XT");
+        const uint l = PlayBack(late, "XT");
+        ASSERT_EQ(start(holder, h), "");
+        EXPECT_EQ(start(quitter, q), kAdviseHeld);
+        EXPECT_EQ(start(waiter, w), kAdviseHeld);
+        ASSERT_FALSE(Refused(quitter.Call("Disconnect", {Id(q)})));
+        ASSERT_TRUE(stop(holder, h));
+        // The waiter, which still asks, comes first; the quitter has no place.
+        EXPECT_EQ(start(late, l), kAdviseHeld);
+        ASSERT_EQ(start(waiter, w), "");
+        ASSERT_TRUE(stop(waiter, w));
+        // Nobody else asks now: the late peer waited, and has it.
+        EXPECT_EQ(start(late, l), "");
+        server_->kill();
+        server_->waitForFinished(2000);
+        said_.clear();
+    }
+    {
+        SCOPED_TRACE("peers that asked once");
+        constexpr int kTurnMs = 1000;
+        ASSERT_TRUE(StartServer({"--turn", QString::number(kTurnMs), "--ack-wait", "600000"}));
+        Peer holder("kv-holder"), late("kv-late");
+        std::vector<std::unique_ptr<Peer>> idle;
+        const uint h = PlayBack(holder, "XT");
+        ASSERT_EQ(start(holder, h), "");
+        for (int p = 0; p < 5; ++p) {
+            idle.push_back(std::make_unique<Peer>(QString("kv-idle-%1").arg(p)));
+            const uint c = PlayBack(*idle.back(), "XT");
+            ASSERT_NE(c, 0u);
+            EXPECT_EQ(start(*idle.back(), c), kAdviseHeld);
+        }
+        // Longer than one turn since they asked: together they keep the free loop from nobody.
+        QElapsedTimer since;
+        since.start();
+        PumpUntil([&] { return since.elapsed() > kTurnMs + 200; }, kTurnMs + 1000);
+        ASSERT_TRUE(stop(holder, h));
+        const uint l = PlayBack(late, "XT");
+        EXPECT_EQ(start(late, l), "");
+    }
+}
+
 // The server ends when its bus ends, instead of running on without anyone to serve.
 TEST_F(PlaybackServerTest, TheServerEndsWithItsBus) {
     QProcess bus;
@@ -362,7 +419,7 @@ TEST_F(PlaybackServerTest, ConversationsAreBoundedPerPeerAndInAllWithoutOnePeerK
 // places are taken only from a peer above its fair share, down to its newest, and never from the
 // client; once none is above its share, the flood is refused.
 TEST_F(PlaybackServerTest, AFloodOfPeersTakesNoPlaceBelowAFairShare) {
-    ASSERT_TRUE(StartServer());
+    ASSERT_TRUE(StartServer({"--idle-after", "600000"}));  // nobody is idle during the flood
     Peer client("kv-client"), big("kv-big");
     Listener heardClient(client), heardBig(big);
     const uint info = client.Connect("ChannelInfo");
@@ -393,6 +450,45 @@ TEST_F(PlaybackServerTest, AFloodOfPeersTakesNoPlaceBelowAFairShare) {
     ASSERT_FALSE(Refused(client.Call("Disconnect", {Id(info)})));
     EXPECT_NE(PlayBack(client, "XT,XD"), 0u);
     EXPECT_TRUE(heardClient.closed.empty());
+}
+
+// Idle peers with one place each, all places taken, cannot keep a new peer out: its first
+// conversation takes the place idle longest (its peer is told Closed), never one a client has just
+// used nor the one with the advise loop. A peer asking for a second conversation is still refused.
+TEST_F(PlaybackServerTest, IdlePeersCannotRefuseANewPeersFirstConversation) {
+    constexpr int kIdleMs = 300;
+    ASSERT_TRUE(StartServer({"--idle-after", QString::number(kIdleMs), "--ack-wait", "600000"}));
+    Peer client("kv-client"), holder("kv-holder");
+    Listener heardClient(client), heardHolder(holder);
+    const uint info = client.Connect("ChannelInfo");
+    const uint loop = PlayBack(holder, "XT");
+    ASSERT_NE(info, 0u);
+    ASSERT_FALSE(Refused(holder.Call("AdviseStart", {Id(loop), QString("ChannelData")})));
+    std::vector<std::unique_ptr<Peer>> idle;
+    std::vector<std::unique_ptr<Listener>> heard;
+    for (int p = 0; p < 62; ++p) {
+        idle.push_back(std::make_unique<Peer>(QString("kv-idle-%1").arg(p)));
+        heard.push_back(std::make_unique<Listener>(*idle.back()));
+        ASSERT_NE(idle.back()->Connect("ChannelInfo"), 0u) << p;
+    }
+    // All 64 places taken; once every conversation has been idle, the client goes on.
+    QElapsedTimer since;
+    since.start();
+    PumpUntil([&] { return since.elapsed() > kIdleMs + 100; }, kIdleMs + 1000);
+    ASSERT_FALSE(Refused(client.Call("Request", {Id(info), QString("XAxisList")})));
+
+    Peer late("kv-late"), later("kv-later");
+    std::string error;
+    EXPECT_NE(late.Connect("ChannelInfo", &error), 0u) << error;
+    EXPECT_NE(later.Connect("ChannelInfo", &error), 0u) << error;
+    EXPECT_EQ(late.Connect("PlayBack", &error), 0u);
+    EXPECT_EQ(error, kLimitsExceeded);
+    EXPECT_TRUE(PumpUntil([&] { return heard[1]->closed.size() == 1; }));
+    EXPECT_EQ(heard[0]->closed.size(), 1u);
+    for (std::size_t p = 2; p < heard.size(); ++p) EXPECT_TRUE(heard[p]->closed.empty()) << p;
+    EXPECT_TRUE(heardClient.closed.empty());
+    EXPECT_TRUE(heardHolder.closed.empty());
+    EXPECT_FALSE(Refused(client.Call("Request", {Id(info), QString("AnalogList")})));
 }
 
 // A name, a text or an identifier far beyond anything the live link sends is refused at once, and
