@@ -67,7 +67,7 @@ LoggerClient::LoggerClient(Model& model, Host& host, ClientForm& form, FrmMain& 
         return OnData(item, data);
     };
     conversation_.OnDataAcknowledged = [this] { OnDataAcknowledged(); };
-    conversation_.OnServerGone = [this] { OnServerGone(); };
+    conversation_.OnLinkEnded = [this](LinkEnd how) { OnLinkEnded(how); };
 }
 
 void LoggerClient::FormLoad() {
@@ -231,14 +231,18 @@ void LoggerClient::OnDataAcknowledged() {
     host_.MsgBox(kMsgSampleNotANumber);
 }
 
-void LoggerClient::OnServerGone() {
+void LoggerClient::OnLinkEnded(LinkEnd how) {
     DdeClientFields& c = m_.session.LoggerClient;
     const bool streaming = c.DDEML_AdvReq_Active != 0;
     DDE_Disconnect();
     c.DDEML_AdvReq_Active = 0;
     if (!streaming) return;
-    if (m_.animation.AnimationStep != 0 && links_.AnimateOff) links_.AnimateOff();
-    host_.MsgBox(kMsgServerGone);
+    const std::string message = how == LinkEnd::BusLost ? kMsgBusLost : kMsgServerGone;
+    if (m_.animation.AnimationStep != 0 && links_.AnimateOff) {
+        links_.AnimateOff(message);
+    } else {
+        host_.MsgBox(message);
+    }
 }
 
 }  // namespace kv

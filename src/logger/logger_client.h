@@ -30,6 +30,9 @@ inline constexpr const char* kMsgLiveDataHeld =
     "start now. Try again when that conversation has ended.";
 inline constexpr const char* kMsgServerGone =
     "The data logger's server ended the live link. The live animation has stopped.";
+inline constexpr const char* kMsgBusLost =
+    "The live link to the data logger was lost: the message bus it ran on has ended. The live animation has "
+    "stopped.";
 inline constexpr const char* kMsgSampleNotANumber =
     "The data logger sent a sample with a value that is not a number. Such samples are not animated; the "
     "animation goes on with the next sample that holds only numbers.";
@@ -44,8 +47,10 @@ bool FindChannel(const std::string& list, const std::string& pattern, std::strin
 std::string GetChannelId(const std::string& list, const std::string& description);
 
 struct LoggerClientLinks {
-    // Ends the live animation as the main window's "Animate-Off" does.
-    std::function<void()> AnimateOff;
+    // Ends the live animation as the main window's "Animate-Off" does, and tells the user `message`
+    // once the main window shows the suspension at rest again, never over the animation's last
+    // frame.
+    std::function<void(const std::string& message)> AnimateOff;
 };
 
 class LoggerClient {
@@ -87,9 +92,10 @@ class LoggerClient {
     // After the acknowledgement of a piece: the first sample of an advise loop that held a value
     // that is not a number is told of, once.
     void OnDataAcknowledged();
-    // The server ended the conversation or left: the link is closed, the streaming flag cleared,
-    // the live animation ended and the user told.
-    void OnServerGone();
+    // The server ended the conversation or left, or the bus ended: the link is closed, the
+    // streaming flag cleared, and while it streamed the live animation is ended and the user told
+    // which of the two happened.
+    void OnLinkEnded(LinkEnd how);
 
     const std::vector<double>& SampleValues() const { return sampleValues_; }
 

@@ -28,6 +28,10 @@ inline constexpr int kLoggerTimeoutMs = 2000;
 // A list reply is cut to this many bytes before it is looked into.
 inline constexpr std::size_t kLoggerReplyBytes = 255;
 
+// Why the link ended without the client asking: the server ended the conversation or left the
+// bus, or the bus itself ended (the server and the client with it lost each other).
+enum class LinkEnd { ServerEnded, BusLost };
+
 // How a start of an advise loop ended: started, refused because another conversation holds the
 // server's loop, or failed otherwise (refused, not answered, no conversation).
 enum class AdviseOutcome { Started, Held, Failed };
@@ -60,8 +64,8 @@ class LoggerConversation {
     // After each piece's acknowledgement went out: what the client has to tell the user about the
     // piece it was handed is told here, so that no message holds up the server's next piece.
     std::function<void()> OnDataAcknowledged;
-    // The server ended the conversation or left the bus.
-    std::function<void()> OnServerGone;
+    // The open conversation ended without the client asking, and how.
+    std::function<void(LinkEnd how)> OnLinkEnded;
 };
 
 // Where the program has no message bus: nothing can be reached.

@@ -71,7 +71,7 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       loggerLink_(loggerLink != nullptr ? *loggerLink : noLoggerLink_),
       clientForm_(host),
       loggerClient_(*model_, host, clientForm_, frmMain_, loggerLink_,
-                    LoggerClientLinks{[this] { mainWindow_.Command1_Click(0); }}),
+                    LoggerClientLinks{[this](const std::string& message) { mainWindow_.EndAnimationSaying(message); }}),
       kernel_(model_->points, model_->session, model_->prefs),
       drawing_(*model_, kernel_, frmMain_, installFolder_),
       analysis_(*model_, kernel_, host, frmMain_, drawing_, calcMenu_),

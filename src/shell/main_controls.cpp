@@ -103,6 +103,15 @@ void MainWindow::EndAnimation(std::int16_t dynamic) {
     DrawTabs();
 }
 
+void MainWindow::EndAnimationSaying(const std::string& message) {
+    EndAnimation(0);
+    if (refreshing_) {
+        saidAfterRefresh_.push_back(message);
+    } else {
+        host_.MsgBox(message);
+    }
+}
+
 void MainWindow::Command3_Click(int index) {
     Session& s = m_.session;
     if (s.ZoomOn == 0) return;

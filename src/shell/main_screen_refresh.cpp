@@ -195,6 +195,10 @@ void MainWindow::DrawTabs() {
         throw;
     }
     RunDeferred();
+    // What waited for the screen to be up to date is said now that the refresh is done.
+    std::vector<std::string> said;
+    said.swap(saidAfterRefresh_);
+    for (const std::string& message : said) host_.MsgBox(message);
 }
 
 void MainWindow::RefreshTrapped(int& reported, const std::function<void()>& statement) {

@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "files/file_links.h"
 #include "forms/frm_main.h"
@@ -160,6 +161,10 @@ class MainWindow {
     // Animate-Off's work: the live link's sample loop stopped, the playback panel hidden, the
     // animation off and "Dynamic" set to `dynamic`, then the refresh.
     void EndAnimation(std::int16_t dynamic);
+    // Animate-Off's work for an animation that ended by itself (the live link ended), then
+    // `message`: shown once the refresh has put the suspension at rest on the screen. Inside a
+    // refresh (the animation plays inside one) it waits for that refresh's end.
+    void EndAnimationSaying(const std::string& message);
     void Command2_Click(int index);
     void Command3_Click(int index);
     void Label1_Click(int index);
@@ -292,6 +297,7 @@ class MainWindow {
     bool refreshing_ = false;
     bool resizing_ = false;
     bool refreshPending_ = false;
+    std::vector<std::string> saidAfterRefresh_;  // messages waiting for the refresh under way to end
     std::optional<std::int16_t> analysisPending_;
     bool activating_ = false;
     bool activationSkipped_ = false;

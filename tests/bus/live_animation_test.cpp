@@ -98,6 +98,9 @@ TEST(LiveAnimation, EachLoggedSampleIsOneFrameOfTheExample) {
         return took;
     };
     std::vector<std::string> times, messages;
+    // The main window as it stood behind each message: the animation's step, "Dynamic", and the
+    // three motion boxes.
+    std::vector<std::string> behindMessages;
     bool kept = false;
     // Each frame's time as the main window shows it, however slowly the test runs.
     TextBox& timeBox = f.SpecData[5];
@@ -110,6 +113,12 @@ TEST(LiveAnimation, EachLoggedSampleIsOneFrameOfTheExample) {
     QObject::connect(poll, &QTimer::timeout, poll, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             messages.push_back(box->text().toStdString());
+            std::string behind = std::to_string(m.animation.AnimationStep) + "|" + std::to_string(f.Check3D1.Value());
+            for (int i = 0; i <= 2; ++i) {
+                const std::string box = f.SpecData[i].Text();
+                behind += "|" + (Val(box) == m.session.MotionInputs[i] ? std::string("at rest") : box);
+            }
+            behindMessages.push_back(behind);
             box->done(QMessageBox::Ok);
         }
         if (times.size() >= 5 && !kept) {
@@ -156,6 +165,9 @@ TEST(LiveAnimation, EachLoggedSampleIsOneFrameOfTheExample) {
     EXPECT_EQ(m.animation.AnimationStep, 0);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("ended the live link"), std::string::npos);
+    // The message comes over the suspension at rest: the animation off, "Dynamic" clear and the
+    // motion boxes back to the values typed, not a frame's.
+    EXPECT_EQ(behindMessages, std::vector<std::string>{"0|0|at rest|at rest|at rest"});
     server.waitForFinished(3000);
 }
 

@@ -8,6 +8,7 @@
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <csignal>
 #include <filesystem>
@@ -60,8 +61,10 @@ class LoggerBusTest : public ::testing::Test {
         }
     }
     // Starts the playback server on the lap file and waits until it owns the logger's name.
-    bool StartServer(const QStringList& options = {}) {
+    bool StartServer(const QStringList& options = {},
+                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         server_ = std::make_unique<QProcess>();
+        server_->setProcessEnvironment(environment);
         server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server_->start(KV_PLAYBACK,
                        options + QStringList{QString::fromStdString((scratch_.path() / "lap.csv").string())});
@@ -110,7 +113,11 @@ class LoggerBusTest : public ::testing::Test {
     ClientForm form_{host_};
     DBusConversation link_;
     int animateOffs_ = 0;
-    LoggerClient client_{*model_, host_, form_, frmMain_, link_, LoggerClientLinks{[this] { ++animateOffs_; }}};
+    // Animate-Off of an animation that ended by itself says its message as the main window would.
+    LoggerClient client_{*model_, host_, form_, frmMain_, link_, LoggerClientLinks{[this](const std::string& message) {
+                             ++animateOffs_;
+                             host_.MsgBox(message);
+                         }}};
     std::unique_ptr<QProcess> server_;
     std::vector<std::string> times_;
 };
@@ -271,7 +278,80 @@ TEST_F(LoggerBusTest, LiveDataHeldByAnotherProgramIsToldAsSuch) {
     EXPECT_TRUE(host_.Problems().empty());
     EXPECT_FALSE(link_.Connected());
     EXPECT_EQ(model_->session.LoggerClient.DDEML_AdvReq_Active, 0);
+
+    // The program, refused, keeps no place though it stays on the bus: once the holder lets go,
+    // another program that asks is not told the live data is held.
+    ASSERT_EQ(call("AdviseStop", {held, QString("ChannelData")}).type(), QDBusMessage::ReplyMessage);
+    ASSERT_EQ(call("Disconnect", {held}).type(), QDBusMessage::ReplyMessage);
+    const QDBusMessage next = call("Connect", {QString("PlayBack")});
+    ASSERT_EQ(next.type(), QDBusMessage::ReplyMessage);
+    const QVariant mine = next.arguments().value(0);
+    ASSERT_EQ(call("Poke", {mine, QString("ChannelOrder"), QByteArray("XT")}).type(), QDBusMessage::ReplyMessage);
+    const QDBusMessage started = call("AdviseStart", {mine, QString("ChannelData")});
+    EXPECT_EQ(started.type(), QDBusMessage::ReplyMessage) << started.errorMessage().toStdString();
     QDBusConnection::disconnectFromBus("kv-holder");
+}
+
+// A bus of the test's own, which the live link and the server ride on, and which the test can end
+// as a session's end does. The live link's connection is opened anew on it, and again on the bus of
+// the tests once it is gone.
+class PrivateBus {
+  public:
+    PrivateBus() {
+        daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+        if (!daemon_.waitForStarted(5000)) return;
+        while (!address_.contains('\n') && daemon_.waitForReadyRead(5000)) address_ += daemon_.readAllStandardOutput();
+        address_ = address_.trimmed();
+        given_ = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address_);
+        QDBusConnection::disconnectFromBus(kLinkConnection);
+    }
+    ~PrivateBus() {
+        End();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", given_);
+        QDBusConnection::disconnectFromBus(kLinkConnection);
+    }
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+
+    bool Up() const { return !address_.isEmpty(); }
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromLatin1(address_));
+        return environment;
+    }
+    void End() {
+        if (daemon_.state() == QProcess::NotRunning) return;
+        daemon_.kill();
+        daemon_.waitForFinished(5000);
+    }
+
+  private:
+    static constexpr const char* kLinkConnection = "kestrova_live_link";  // the live link's own connection
+    QProcess daemon_;
+    QByteArray address_;
+    QByteArray given_;
+};
+
+// The bus ends while the live animation runs (its session ended; the server goes with it): the
+// animation ends as at a normal end, with the message that says the bus was lost.
+TEST_F(LoggerBusTest, TheBusEndingEndsTheAnimationAndSaysSo) {
+    PrivateBus bus;
+    ASSERT_TRUE(bus.Up());
+    ASSERT_TRUE(StartServer({"--interval", "20"}, bus.Environment()));
+    form_.Load();
+    ASSERT_TRUE(client_.LoadandSetChannels());
+    StartLiveAnimation();
+    ASSERT_EQ(TakeSteps(2), 2);
+
+    host_.ExpectMessage(kMsgBusLost, MsgAnswer::Ok);
+    bus.End();
+    EXPECT_TRUE(PumpUntil([&] { return model_->session.LoggerClient.DDEML_AdvReq_Active == 0; }));
+    EXPECT_EQ(animateOffs_, 1);
+    EXPECT_FALSE(link_.Connected());
+    EXPECT_TRUE(host_.Problems().empty());
+    EXPECT_TRUE(server_->waitForFinished(10000));
+    form_.Unload();
 }
 
 TEST_F(LoggerBusTest, NoServerOnTheBus) {

@@ -58,8 +58,11 @@ struct ClientRig {
     FrmMain frmMain{host};
     ClientForm form{host};
     FakeConversation server;
-    int animateOffs = 0;
-    LoggerClient client{*model, host, form, frmMain, server, LoggerClientLinks{[this] { ++animateOffs; }}};
+    // What each Animate-Off of an animation that ended by itself was to say.
+    std::vector<std::string> animateOffs;
+    LoggerClient client{
+        *model,  host,   form,
+        frmMain, server, LoggerClientLinks{[this](const std::string& message) { animateOffs.push_back(message); }}};
 
     ClientRig() {
         server.replies = {{"XAxisList", "1:Time, 2:Distance"},
@@ -268,27 +271,49 @@ TEST(LoggerClient, SamplesThatAreNotNumbersAreRefusedAndToldOfOncePerLoop) {
     EXPECT_TRUE(rig.host.Problems().empty());
 }
 
-TEST(LoggerClient, TheServerGoingAwayEndsTheLiveAnimation) {
-    ClientRig rig;
-    ASSERT_TRUE(rig.client.LoadandSetChannels());
-    rig.StartLiveAnimation();
-    rig.host.ExpectMessage("The data logger's server ended the live link", MsgAnswer::Ok);
-    rig.server.OnServerGone();
-    EXPECT_TRUE(rig.host.Problems().empty());
-    EXPECT_EQ(rig.Fields().DDEML_AdvReq_Active, 0);
-    EXPECT_FALSE(rig.server.Connected());
-    EXPECT_EQ(rig.animateOffs, 1);
-    // A new start runs the discovery again.
-    rig.server.log.clear();
-    EXPECT_TRUE(rig.client.LoadandSetChannels());
-    EXPECT_EQ(rig.server.log.front(), "connect RaceDataServer ChannelInfo");
+// The server gone, or the bus under the link: the live animation ends through Animate-Off, which
+// says which of the two happened once the screen is at rest; the client itself says nothing over
+// the animation. Without an animation the same words come at once.
+TEST(LoggerClient, TheServerOrTheBusGoingAwayEndsTheLiveAnimation) {
+    const struct {
+        LinkEnd how;
+        const char* message;
+    } cases[] = {
+        {LinkEnd::ServerEnded, "The data logger's server ended the live link. The live animation has stopped."},
+        {LinkEnd::BusLost,
+         "The live link to the data logger was lost: the message bus it ran on has ended. The live animation has "
+         "stopped."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ClientRig rig;
+        ASSERT_TRUE(rig.client.LoadandSetChannels());
+        rig.StartLiveAnimation();
+        rig.server.OnLinkEnded(c.how);
+        EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_EQ(rig.Fields().DDEML_AdvReq_Active, 0);
+        EXPECT_FALSE(rig.server.Connected());
+        EXPECT_EQ(rig.animateOffs, std::vector<std::string>{c.message});
+        // A new start runs the discovery again.
+        rig.server.log.clear();
+        EXPECT_TRUE(rig.client.LoadandSetChannels());
+        EXPECT_EQ(rig.server.log.front(), "connect RaceDataServer ChannelInfo");
 
-    // Gone while not streaming: the conversation closes quietly.
-    ClientRig idle;
-    ASSERT_TRUE(idle.server.Connect("RaceDataServer", "ChannelInfo"));
-    idle.server.OnServerGone();
-    EXPECT_TRUE(idle.host.Problems().empty());
-    EXPECT_FALSE(idle.server.Connected());
+        // Streaming with no animation running: told at once.
+        rig.model->animation.AnimationStep = 0;
+        rig.host.ExpectMessage(c.message, MsgAnswer::Ok);
+        rig.server.OnLinkEnded(c.how);
+        EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_EQ(rig.animateOffs.size(), 1u);
+
+        // Gone while not streaming: the conversation closes quietly.
+        ClientRig idle;
+        ASSERT_TRUE(idle.server.Connect("RaceDataServer", "ChannelInfo"));
+        idle.server.OnLinkEnded(c.how);
+        EXPECT_TRUE(idle.host.Problems().empty());
+        EXPECT_FALSE(idle.server.Connected());
+        EXPECT_TRUE(idle.animateOffs.empty());
+    }
 }
 
 TEST(LoggerClient, StopAndUnload) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
@@ -13,10 +14,15 @@ namespace kv::qt {
 
 namespace {
 
+constexpr const char* kLinkConnection = "kestrova_live_link";
+
+// The live link's own connection to the session bus as it stands, connected or not.
+QDBusConnection LinkConnection() { return QDBusConnection(QString::fromLatin1(kLinkConnection)); }
+
 // The live link's own connection to the session bus, opened on first need (and again after a
 // failed attempt); nothing else of the program opens one. Where there is no bus, none is tried.
 QDBusConnection Bus() {
-    const QString name = QStringLiteral("kestrova_live_link");
+    const QString name = QString::fromLatin1(kLinkConnection);
     QDBusConnection bus(name);
     if (bus.isConnected()) return bus;
     QDBusConnection::disconnectFromBus(name);
@@ -24,6 +30,10 @@ QDBusConnection Bus() {
     if (address.isEmpty()) return QDBusConnection(name);
     return QDBusConnection::connectToBus(address, name);
 }
+
+// The bus library's own signal on a connection that the bus has closed.
+constexpr const char* kLocalPath = "/org/freedesktop/DBus/Local";
+constexpr const char* kLocalInterface = "org.freedesktop.DBus.Local";
 
 // One blocking call of the server's interface; the reply, an error reply when it failed.
 QDBusMessage Call(const char* method, const QVariantList& arguments, int timeoutMs) {
@@ -50,6 +60,7 @@ bool DBusConversation::Initialize() {
     QObject::connect(watcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
                      &DBusConversation::OnOwnerChanged);
     initialized_ = Subscribe(true);
+    if (initialized_) lostBus_ = false;
     return initialized_;
 }
 
@@ -71,8 +82,10 @@ bool DBusConversation::Subscribe(bool on) {
         ok = bus.connect(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, "Data", this,
                          SLOT(OnDataSignal(uint, QString, QByteArray))) &&
              bus.connect(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, "Closed", this,
-                         SLOT(OnClosedSignal(uint)));
+                         SLOT(OnClosedSignal(uint))) &&
+             bus.connect(QString(), kLocalPath, kLocalInterface, "Disconnected", this, SLOT(OnBusGone()));
     } else {
+        bus.disconnect(QString(), kLocalPath, kLocalInterface, "Disconnected", this, SLOT(OnBusGone()));
         bus.disconnect(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, "Data", this,
                        SLOT(OnDataSignal(uint, QString, QByteArray)));
         bus.disconnect(kLoggerBusName, kLoggerObjectPath, kLoggerInterface, "Closed", this, SLOT(OnClosedSignal(uint)));
@@ -83,7 +96,8 @@ bool DBusConversation::Subscribe(bool on) {
 
 bool DBusConversation::Connect(const std::string& service, const std::string& topic) {
     // The bus carries one logger service; its name stands for "RaceDataServer".
-    if (!initialized_ || service != kLoggerService) return false;
+    if (service != kLoggerService) return false;
+    if (!initialized_ && !(lostBus_ && Initialize())) return false;
     if (Connected()) Disconnect();
     const QDBusMessage reply = Call("Connect", {QString::fromStdString(topic)}, kLoggerTimeoutMs);
     if (!Succeeded(reply) || reply.arguments().isEmpty()) return false;
@@ -157,7 +171,13 @@ void DBusConversation::Acknowledge(std::uint32_t conversation, const QString& it
     QObject::connect(answer, &QDBusPendingCallWatcher::finished, this,
                      [this, conversation](QDBusPendingCallWatcher* w) {
                          w->deleteLater();
-                         if (advising_ && conversation == conversation_ && w->isError()) OnServiceGone();
+                         if (!advising_ || conversation != conversation_ || !w->isError()) return;
+                         // Refused or unanswered because the bus closed the connection: the bus
+                         // ended, whichever of its two last words comes first.
+                         if (w->error().type() == QDBusError::Disconnected || !LinkConnection().isConnected())
+                             OnBusGone();
+                         else
+                             OnServiceGone();
                      });
 }
 
@@ -175,7 +195,22 @@ void DBusConversation::OnServiceGone() {
     if (!Connected()) return;
     conversation_ = 0;
     advising_ = false;
-    if (OnServerGone) OnServerGone();
+    if (OnLinkEnded) OnLinkEnded(LinkEnd::ServerEnded);
+}
+
+// The bus closed this program's connection: nothing on it can be reached any more. The link is
+// taken down as Uninitialize would, without calls on the closed connection, so that the next
+// Connect opens it again.
+void DBusConversation::OnBusGone() {
+    if (!initialized_) return;
+    const bool open = Connected();
+    advising_ = false;
+    conversation_ = 0;
+    subscribed_ = false;
+    watcher_.reset();
+    initialized_ = false;
+    lostBus_ = true;
+    if (open && OnLinkEnded) OnLinkEnded(LinkEnd::BusLost);
 }
 
 }  // namespace kv::qt

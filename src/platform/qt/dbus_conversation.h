@@ -13,7 +13,8 @@
 //              Poke(u conversation, s item, ay text)
 //              AdviseStart(u conversation, s item)       the error AdviseHeld (below) while another
 //                                                        conversation holds the loop or it is kept
-//                                                        for a peer that waited first
+//                                                        for a peer that waited first and still
+//                                                        asks
 //              AdviseStop(u conversation, s item)
 //              Acknowledge(u conversation, s item, b taken)  an error when no advise loop runs on it
 //   signals    Data(u conversation, s item, ay data)     sent to the conversation's client only
@@ -28,7 +29,9 @@
 //
 // The client ends the live link as if the server had closed it when the server's owner of the name
 // changes (the server left the bus) and when an Acknowledge is refused or not answered in time. A
-// server that is there but sends nothing for a while (a slow or paused logger) is waited for.
+// server that is there but sends nothing for a while (a slow or paused logger) is waited for. When
+// the bus itself ends (its session ended), the open conversation ends as lost with the bus, and the
+// next Connect opens the link again on the bus that is there then.
 //
 // The client's calls block without running the event loop, so data that arrives during one waits
 // in the queue and is handed over after it, on the window thread.
@@ -80,13 +83,15 @@ class DBusConversation : public QObject, public LoggerConversation {
     void OnDataSignal(uint conversation, const QString& item, const QByteArray& data);
     void OnClosedSignal(uint conversation);
     void OnServiceGone();
+    void OnBusGone();
     void OnOwnerChanged(const QString& service, const QString& oldOwner, const QString& newOwner);
 
   private:
     bool Subscribe(bool on);
     void Acknowledge(std::uint32_t conversation, const QString& item, bool taken);
     bool initialized_ = false;
-    bool noBus_ = false;  // the last Initialize found no session bus
+    bool noBus_ = false;    // the last Initialize found no session bus
+    bool lostBus_ = false;  // the bus closed the link's connection since it was opened
     bool subscribed_ = false;
     std::uint32_t conversation_ = 0;
     QString server_;         // the unique bus name that answered the open conversation's Connect
