@@ -327,7 +327,7 @@ TEST(StartUpRecoveryTest, AReloadHasTheChangeMarkItsWorkingCopyWasStoredWith) {
         EXPECT_TRUE(rig.host.Problems().empty());
         EXPECT_EQ(rig.m.session.SuspensionLoaded, 1);
         EXPECT_EQ(rig.m.specs.CurrentFilePath, file.string());
-        EXPECT_EQ(rig.m.specs.PointSpecText(0, 0, 0), c.edited ? "27" : "26.6");
+        EXPECT_EQ(rig.m.specs.PointSpecText(0, 0, 0), "27");
         EXPECT_EQ(rig.m.specs.SpecsChanged, c.changed);
         EXPECT_EQ(rig.host.Prompts().size(), 1u);
     }
@@ -344,11 +344,12 @@ TEST(StartUpRecoveryTest, AStartCompletesAPreferencesChangeThatWasStoppedAndSays
     changed->prefs.GainSpecsMode = 1;
     changed->prefs.GainDive = "2";
     changed->prefs.GainRoll = "1.5";
-    WriteBytes(rig.data.path() / "pref.pending", PendingStoreContent(*changed, ""));
+    WriteBytes(rig.data.path() / "pref.pending",
+               PendingStoreContent(rig.data.path(), PreferencesChangeOf(*changed, "")));
     SavePreferences(changed->prefs, rig.data.path(), "");
     const std::string text =
-        "The program was stopped while it stored a change of the Preferences.  The change is now "
-        "stored whole, in both of its files:\r\r     " +
+        "A change of the Preferences was not stored whole (the program was stopped, or a file could not be "
+        "written).  It is now stored in:\r\r     " +
         (rig.data.path() / "pref").string() + "\r     " + (rig.data.path() / "3dconFig.DOD").string();
     rig.host.ExpectMessage(text, MsgAnswer::Ok);
     rig.Start();
