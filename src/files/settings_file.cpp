@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "files/file_names.h"
 #include "platform/folders.h"
 
 namespace kv {
@@ -165,51 +168,126 @@ void NamedWrite(const fs::path& folder, std::string_view name, std::string_view 
 
 // The pending-change file (settings_file.h).
 inline constexpr std::string_view kPendingStoreHead = "Kestrova preferences change";
-inline constexpr std::uintmax_t kLargestPendingStore = 2 * kLargestFileRead + 64;
+// The files a change may hold, in the order they are written: the preferences file and the
+// settings file always, the working copy when a suspension is loaded.
+constexpr std::string_view kChangedFiles[] = {kPreferencesFileName, kSettingsFileName, kWorkingCopyName};
+constexpr std::size_t kLeastChangedFiles = 2;
+inline constexpr std::uintmax_t kLargestPendingStore = 3 * kLargestFileRead + 512;
+// The fingerprints of a file that is not there, and of one that cannot be read.
+inline constexpr std::string_view kNoFile = "none";
+inline constexpr std::string_view kUnreadableFile = "unreadable";
 
-struct PendingStore {
-    std::string preferences;
-    std::string settings;
-
-    std::string Content() const {
-        return std::string(kPendingStoreHead) + "\r\n" + std::to_string(preferences.size()) + " " +
-               std::to_string(settings.size()) + "\r\n" + preferences + settings;
+// The byte count and a 64-bit FNV-1a hash of `bytes`: enough to tell whether a file still holds
+// what it held, not a guard against a file made to look the same.
+std::string ContentFingerprint(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ULL;
     }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex(16, '0');
+    for (std::size_t i = hex.size(); i-- > 0; hash >>= 4) hex[i] = kDigits[hash & 0xF];
+    return std::to_string(bytes.size()) + ":" + hex;
+}
 
-    // The two contents of a pending-change file; nothing unless it is laid out exactly as Content
-    // lays it out, to the last byte.
-    static std::optional<PendingStore> Parse(const std::string& bytes) {
-        const std::string head = std::string(kPendingStoreHead) + "\r\n";
-        if (bytes.compare(0, head.size(), head) != 0) return std::nullopt;
-        const std::size_t countsEnd = bytes.find("\r\n", head.size());
-        if (countsEnd == std::string::npos) return std::nullopt;
-        const std::string counts = bytes.substr(head.size(), countsEnd - head.size());
-        const std::size_t blank = counts.find(' ');
-        const auto whole = [](std::string_view digits, std::size_t& value) {
-            if (digits.empty() || digits.size() > 9) return false;
-            value = 0;
-            for (const char c : digits) {
-                if (c < '0' || c > '9') return false;
-                value = value * 10 + static_cast<std::size_t>(c - '0');
-            }
-            return true;
-        };
-        std::size_t first = 0;
-        std::size_t second = 0;
-        if (blank == std::string::npos || !whole(std::string_view(counts).substr(0, blank), first) ||
-            !whole(std::string_view(counts).substr(blank + 1), second)) {
-            return std::nullopt;
-        }
-        const std::size_t start = countsEnd + 2;
-        if (bytes.size() - start != first + second) return std::nullopt;
-        return PendingStore{bytes.substr(start, first), bytes.substr(start + first, second)};
+// The fingerprint of what the file `name` of `folder` holds now.
+std::string FileFingerprint(const fs::path& folder, std::string_view name) {
+    try {
+        return ContentFingerprint(ReadFileBytes(DataFilePath(folder, name), kLargestFileRead));
+    } catch (const RunFault& fault) {
+        const bool missing = fault.code() == FaultCode::FileNotFound || fault.code() == FaultCode::PathNotFound;
+        return std::string(missing ? kNoFile : kUnreadableFile);
     }
+}
+
+// One file of a pending change: its new content, and the fingerprint of what it held before.
+struct PendingFile {
+    std::string_view name;
+    std::string content;
+    std::string before;
 };
 
-// Removes the pending-change file once the change is stored, or abandoned with its fault reported.
-void RemovePendingStore(const fs::path& folder) {
+// The files of `change`, each with the fingerprint of what `folder` holds of it now.
+std::vector<PendingFile> PendingFiles(const fs::path& folder, const PreferencesChange& change) {
+    std::vector<PendingFile> files{{kChangedFiles[0], change.preferences, {}}, {kChangedFiles[1], change.settings, {}}};
+    if (change.workingCopy) files.push_back({kChangedFiles[2], *change.workingCopy, {}});
+    for (PendingFile& f : files) f.before = FileFingerprint(folder, f.name);
+    return files;
+}
+
+std::string PendingContent(const std::vector<PendingFile>& files) {
+    std::string text = std::string(kPendingStoreHead) + "\r\n";
+    for (const PendingFile& f : files) {
+        text += std::string(f.name) + " " + std::to_string(f.content.size()) + " " + f.before + "\r\n";
+    }
+    text += "\r\n";
+    for (const PendingFile& f : files) text += f.content;
+    return text;
+}
+
+// A whole number of at most nine digits.
+bool WholeNumber(std::string_view digits, std::size_t& value) {
+    if (digits.empty() || digits.size() > 9) return false;
+    value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return true;
+}
+
+// The files of a pending-change file; nothing unless it is laid out exactly as PendingContent lays
+// it out, to the last byte.
+std::optional<std::vector<PendingFile>> ParsePendingContent(const std::string& bytes) {
+    const std::string head = std::string(kPendingStoreHead) + "\r\n";
+    if (bytes.compare(0, head.size(), head) != 0) return std::nullopt;
+    std::vector<PendingFile> files;
+    std::vector<std::size_t> sizes;
+    std::size_t at = head.size();
+    for (;;) {
+        const std::size_t lineEnd = bytes.find("\r\n", at);
+        if (lineEnd == std::string::npos) return std::nullopt;
+        const std::string_view line = std::string_view(bytes).substr(at, lineEnd - at);
+        at = lineEnd + 2;
+        if (line.empty()) break;
+        // Each file in its place, named as written: "name count fingerprint".
+        if (files.size() == std::size(kChangedFiles)) return std::nullopt;
+        const std::string_view name = kChangedFiles[files.size()];
+        const std::size_t first = line.find(' ');
+        const std::size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
+        std::size_t size = 0;
+        if (second == std::string_view::npos || line.substr(0, first) != name ||
+            !WholeNumber(line.substr(first + 1, second - first - 1), size) || second + 1 == line.size() ||
+            line.find(' ', second + 1) != std::string_view::npos) {
+            return std::nullopt;
+        }
+        files.push_back({name, {}, std::string(line.substr(second + 1))});
+        sizes.push_back(size);
+    }
+    if (files.size() < kLeastChangedFiles) return std::nullopt;
+    std::size_t total = 0;
+    for (const std::size_t size : sizes) total += size;
+    if (bytes.size() - at != total) return std::nullopt;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        files[i].content = bytes.substr(at, sizes[i]);
+        at += sizes[i];
+    }
+    return files;
+}
+
+// Removes the pending-change file once the change is stored.
+FsResult RemovePendingStore(const fs::path& folder) {
     const ResolvedPath resolved = ResolveRelative(folder, kPendingStoreName);
-    if (resolved) (void)DeleteFile(resolved.path);
+    if (!resolved) return {false, resolved.cause};
+    return DeleteFile(resolved.path);
+}
+
+// The paths of the files `names` of `folder`, each on an indented line of its own.
+std::string ListedFiles(const fs::path& folder, const std::vector<std::string_view>& names) {
+    std::string text;
+    for (const std::string_view name : names) text += "\r     " + ShownPath(folder, name);
+    return text;
 }
 
 }  // namespace
@@ -286,32 +364,55 @@ void SavePreferences(const UserPreferences& prefs, const fs::path& folder, std::
     WriteWholeFile(folder, kPreferencesFileName, PreferencesFileContent(prefs, dataFolderText));
 }
 
-std::string PendingStoreContent(const Model& m, std::string_view dataFolderText) {
-    return PendingStore{PreferencesFileContent(m.prefs, dataFolderText), SettingsFileContent(m)}.Content();
+PreferencesChange PreferencesChangeOf(const Model& m, std::string_view dataFolderText,
+                                      std::optional<std::string> workingCopy) {
+    return {PreferencesFileContent(m.prefs, dataFolderText), SettingsFileContent(m), std::move(workingCopy)};
 }
 
-void StorePreferences(const Model& m, const fs::path& folder, std::string_view dataFolderText) {
-    const PendingStore change{PreferencesFileContent(m.prefs, dataFolderText), SettingsFileContent(m)};
-    NamedWrite(folder, kPendingStoreName, change.Content());
+std::string PendingStoreContent(const fs::path& folder, const PreferencesChange& change) {
+    return PendingContent(PendingFiles(folder, change));
+}
+
+PreferencesStoreResult StorePreferences(const fs::path& folder, const PreferencesChange& change) {
+    using State = PreferencesStoreResult::State;
+    const std::vector<PendingFile> files = PendingFiles(folder, change);
+    const std::string pending = ShownPath(folder, kPendingStoreName);
     try {
-        NamedWrite(folder, kPreferencesFileName, change.preferences);
-        NamedWrite(folder, kSettingsFileName, change.settings);
-    } catch (const RunFault&) {
-        RemovePendingStore(folder);
-        throw;
+        NamedWrite(folder, kPendingStoreName, PendingContent(files));
+    } catch (const RunFault& fault) {
+        return {State::NotStored, fault,
+                std::string(fault.what()) + "\r\rThe Preferences were not stored: every file is as it was."};
     }
-    RemovePendingStore(folder);
+    for (const PendingFile& f : files) {
+        try {
+            NamedWrite(folder, f.name, f.content);
+        } catch (const RunFault& fault) {
+            // What is written stays, and so does the pending change: the next start completes it
+            // in each file that still holds what it held before.
+            return {State::Pending, fault,
+                    std::string(fault.what()) + "\r\rThe change of the Preferences is kept in:\r\r     " + pending +
+                        "\r\rThe next start stores it in each of its files that still holds what it held before "
+                        "this change."};
+        }
+    }
+    if (const FsResult removed = RemovePendingStore(folder); !removed) {
+        return {State::NotRemoved, std::nullopt,
+                "The change of the Preferences is stored, but this file could not be removed (" + removed.message +
+                    "):\r\r     " + pending + "\r\rNothing in it is written over what is stored after this change."};
+    }
+    return {};
 }
 
 PendingStoreResult CompletePendingStore(const fs::path& folder) {
+    using State = PendingStoreResult::State;
     fs::path path = folder / std::string(kPendingStoreName);
     std::string cause;
-    PendingStore change;
+    std::vector<PendingFile> files;
     try {
         path = DataFilePath(folder, kPendingStoreName);
-        const std::optional<PendingStore> read = PendingStore::Parse(ReadFileBytes(path, kLargestPendingStore));
+        std::optional<std::vector<PendingFile>> read = ParsePendingContent(ReadFileBytes(path, kLargestPendingStore));
         if (read) {
-            change = *read;
+            files = std::move(*read);
         } else {
             cause = "Not a file this program wrote: " + path.string();
         }
@@ -320,34 +421,68 @@ PendingStoreResult CompletePendingStore(const fs::path& folder) {
         if (fault.code() == FaultCode::FileNotFound || fault.code() == FaultCode::PathNotFound) return {};
         cause = std::string(fault.what()) + ": " + path.string();
     }
-    const std::string files =
-        "\r\r     " + ShownPath(folder, kPreferencesFileName) + "\r     " + ShownPath(folder, kSettingsFileName);
+    // The files that hold the change now, and those written since, which keep what they hold.
+    std::vector<std::string_view> holding;
+    std::vector<std::string_view> since;
+    bool wrote = false;
     if (cause.empty()) {
-        try {
-            NamedWrite(folder, kPreferencesFileName, change.preferences);
-            NamedWrite(folder, kSettingsFileName, change.settings);
-        } catch (const RunFault& fault) {
-            cause = fault.what();
+        for (const PendingFile& f : files) {
+            const std::string now = FileFingerprint(folder, f.name);
+            // Only a file that holds something neither before nor after the change was written
+            // since; one that is not there (or cannot be read) has nothing to keep.
+            const bool absent = now == kNoFile || now == kUnreadableFile;
+            if (now == ContentFingerprint(f.content)) {
+                holding.push_back(f.name);
+            } else if (now != f.before && !absent) {
+                since.push_back(f.name);
+            } else {
+                try {
+                    NamedWrite(folder, f.name, f.content);
+                } catch (const RunFault& fault) {
+                    cause = fault.what();
+                    break;
+                }
+                wrote = true;
+                holding.push_back(f.name);
+            }
         }
     }
     if (cause.empty()) {
-        (void)DeleteFile(path);
-        return {PendingStoreResult::State::Completed,
-                "The program was stopped while it stored a change of the Preferences.  The change is now stored "
-                "whole, in both of its files:" +
-                    files};
+        // A change that every file had taken already is worth a word; one that the run after it
+        // stored over, with nothing left to write, is not.
+        std::string text;
+        if (wrote || since.empty()) {
+            text =
+                "A change of the Preferences was not stored whole (the program was stopped, or a file could not "
+                "be written).  It is now stored in:\r" +
+                ListedFiles(folder, holding);
+            if (!since.empty()) {
+                text += "\r\rThese files were written after the change, and keep what they hold:\r" +
+                        ListedFiles(folder, since);
+            }
+        }
+        if (const FsResult removed = RemovePendingStore(folder); !removed) {
+            if (!text.empty()) text += "\r\r";
+            text += "The pending change of the Preferences could not be removed (" + removed.message + "):\r\r     " +
+                    path.string() + "\r\rNothing in it is written over what the files hold now.";
+            return {State::Failed, text};
+        }
+        if (text.empty()) return {};
+        return {State::Completed, text};
     }
+    std::vector<std::string_view> names(std::begin(kChangedFiles), std::begin(kChangedFiles) + kLeastChangedFiles);
+    if (files.size() > names.size()) names.push_back(kChangedFiles[2]);
     std::string text =
-        "The program was stopped while it stored a change of the Preferences, and the change cannot "
-        "be completed.\r" +
-        cause + "\r\rThe Preferences are used as these files hold them:" + files + "\r\r";
+        "A change of the Preferences was not stored whole (the program was stopped, or a file could not be "
+        "written), and it cannot be completed.\r" +
+        cause + "\r\rThe Preferences are used as these files hold them:\r" + ListedFiles(folder, names) + "\r\r";
     const SetAsideResult aside = SetAsideEntry(path.parent_path(), path.filename().string(), kSetAsideSuffix);
     if (aside) {
         text += "The unfinished change is kept as " + aside.kept.string() + ".";
     } else {
         text += "The unfinished change could not be set aside (" + aside.message + ").";
     }
-    return {PendingStoreResult::State::Failed, text};
+    return {State::Failed, text};
 }
 
 bool IsFirstStart(const fs::path& folder) {

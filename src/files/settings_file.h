@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -87,41 +88,75 @@ void SaveConfiguration(const Model& m, const std::filesystem::path& folder, bool
 void SavePreferences(const UserPreferences& prefs, const std::filesystem::path& folder,
                      std::string_view dataFolderText);
 
-// Stores what one OK of the preferences dialog changes, in both files as one unit: the preferences
-// file (with `dataFolderText` as its data-folder line) and the settings file, which keeps the gain
-// set-up, the axis convention and the history rows. Both new contents are first written whole to
-// the pending-change file kPendingStoreName; then the preferences file, then the settings file are
-// replaced; then the pending-change file is removed. A program stopped anywhere in between leaves
-// the pending-change file, from which the next start completes the change (CompletePendingStore).
-// Throws RunFault when a file cannot be written, its text naming the file after the cause; a
-// failed preferences file leaves the settings file unwritten too, and a failure removes the
-// pending-change file, so that no later start writes this change over what was stored since.
-void StorePreferences(const Model& m, const std::filesystem::path& folder, std::string_view dataFolderText);
+// What one OK of the preferences dialog stores, as one unit: the preferences file (with the data-
+// folder line the OK gives it), the settings file, which keeps the gain set-up, the axis
+// convention, the history rows and the main window's motions, and, while a suspension is loaded,
+// the working copy (its content as the working copy's writer makes it), so that after a switch of
+// units each file holds what is on screen, in the units in use.
+struct PreferencesChange {
+    std::string preferences;
+    std::string settings;
+    std::optional<std::string> workingCopy;
+};
+PreferencesChange PreferencesChangeOf(const Model& m, std::string_view dataFolderText,
+                                      std::optional<std::string> workingCopy = std::nullopt);
 
-// The pending-change file of StorePreferences, in the data folder beside the two files, and its
-// content for what StorePreferences stores: a first line of its own, the byte counts of the two
-// files' contents, then the preferences file's content and the settings file's content.
+// The pending-change file of StorePreferences, in the data folder beside the files it changes.
 inline constexpr std::string_view kPendingStoreName = "pref.pending";
-std::string PendingStoreContent(const Model& m, std::string_view dataFolderText);
+
+// What StorePreferences did, and what the person is told about it.
+struct PreferencesStoreResult {
+    enum class State {
+        Stored,      // every file holds the change, and nothing is left pending
+        NotStored,   // the pending-change file could not be written: no file was changed
+        Pending,     // a file could not be written after the pending-change file was: that is
+                     // kept, and the next start completes the change
+        NotRemoved,  // every file holds the change, but the pending-change file could not be removed
+    };
+    State state = State::Stored;
+    std::optional<RunFault> fault;  // the write that failed (NotStored, Pending)
+    std::string message;            // empty when Stored
+};
+
+// Stores `change` in the files of `folder`. The pending-change file is written whole first (the
+// new contents, with a fingerprint of what each file holds before); then the preferences file, the
+// settings file and the working copy are replaced in turn, each whole or not at all; then the
+// pending-change file is removed. A program stopped anywhere in between leaves the pending-change
+// file, from which the next start completes the change (CompletePendingStore). The first file
+// that cannot be written ends the store; the pending-change file is then kept, so that the next
+// start completes the change, and the message says so. The message of a fault names the file
+// after the cause. Throws nothing.
+PreferencesStoreResult StorePreferences(const std::filesystem::path& folder, const PreferencesChange& change);
+
+// The pending-change file's content for `change` over what the files of `folder` hold now: a first
+// line of its own; one line a file (its name, the byte count of its new content, and the
+// fingerprint of what it holds now: "none" when it is not there, "unreadable", or its byte count
+// and a hash of its bytes); an empty line; then the new contents in that order.
+std::string PendingStoreContent(const std::filesystem::path& folder, const PreferencesChange& change);
 
 // What CompletePendingStore found and did, and what the person is told about it.
 struct PendingStoreResult {
     enum class State {
-        None,       // no change was left pending
-        Completed,  // both files now hold the change; the pending-change file is gone
-        Failed      // the change could not be completed; the files are as they were found
+        None,       // nothing was left pending, or nothing needed doing and nothing was said
+        Completed,  // the files hold the change (those written since it excepted); the pending-
+                    // change file is gone
+        Failed      // the change could not be completed, or its file could not be removed
     };
     State state = State::None;
     std::string message;  // empty with None
 };
 
-// Completes a change of the preferences that a program stopped while storing it: when the
-// pending-change file of `folder` is there, writes the preferences file and then the settings file
-// from it (each whole or not at all) and removes it. A pending-change file that cannot be read or
-// is not one this program wrote, or a file that cannot be written, leaves the change undone: the
-// pending-change file is then set aside under its name and kSetAsideSuffix (never replacing a file
-// set aside before), so that no later start writes it over what is stored since. The message
-// names the files, the cause and where the pending change is kept. Throws nothing.
+// Completes a change of the preferences left pending by a program stopped while it stored the
+// change, or by a store that could not write a file. When the pending-change file of `folder` is
+// there, each file of the change that still holds what it held before, or is not there, is written
+// from it (whole or not at all); a file that holds the change already is left, and so is a file
+// written since, which holds neither: nothing of the change is written over what was stored after
+// it. Then the pending-change file is removed. When nothing was left to write and a file was
+// written since (the run after the change stored it itself), nothing is said. A pending-change
+// file that cannot be read or is not one this program wrote, or a file that cannot be written,
+// leaves the rest undone: the pending-change file is then set aside under its name and
+// kSetAsideSuffix (never replacing a file set aside before). The message names the files, the
+// cause and where the pending change is kept. Throws nothing.
 PendingStoreResult CompletePendingStore(const std::filesystem::path& folder);
 
 // Whether `folder` holds neither the settings file nor the preferences file: the first start of

@@ -190,6 +190,10 @@ SuspensionFileParse ParseSuspensionFile(std::string bytes) {
             c.paths[p] = Trim(line);
             c.pathsRead = p + 1;
         }
+        if (c.pathsRead == 3 && in.LineInput(line)) {
+            if (line == kChangedMark) c.changed = true;
+            if (line == kUnchangedMark) c.changed = false;
+        }
     }
 
     // Specs chosen from a list are taken as the list's index (the suspension types also index the
@@ -251,5 +255,7 @@ void WriteSuspensionLines(TextFileWriter& out, const Specs& specs, bool metric, 
     out.WriteLine(OneLine(specs.HeadFilePath));
     out.WriteLine(OneLine(specs.EngineFilePath));
 }
+
+void WriteChangeMark(TextFileWriter& out, bool changed) { out.WriteLine(changed ? kChangedMark : kUnchangedMark); }
 
 }  // namespace kv

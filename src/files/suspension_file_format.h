@@ -6,10 +6,12 @@
 //   lines 253-864   the point table: end 0 then end 1, rows 0 to 50, columns 0 to 5; cell
 //                   (end, row, column) on line 253 + 306 x end + 6 x row + column
 //   then            comment block 1, "-9999", comment block 2, "-9999", comment block 3, "-9999"
-//   last 3 lines    the current file path, the head file path, the engine file path
+//   then 3 lines    the current file path, the head file path, the engine file path
+//   working copy    one line more, its change mark: "Changed" when the suspension it holds has
+//                   changes not saved to the file it names, "Unchanged" when it has none
 //
-// A file with three empty comments has 873 lines. Older files of our own are read too: "NQB-DOD*1.11"
-// (the same layout, but the point table holds end 0, rows 0 to 39 only) and the early formats
+// A file with three empty comments has 873 lines (the working copy 874). Older files of our own are read too:
+// "NQB-DOD*1.11" (the same layout, but the point table holds end 0, rows 0 to 39 only) and the early formats
 // "NQB-DOD*1.10" and "CNL-DOD*3.00" (the current layout without the paths, rearranged after reading).
 //
 // Reading never mixes two suspensions: a file is parsed whole into a fresh SuspensionFileContent,
@@ -17,6 +19,7 @@
 // Comment blocks and paths may be missing at the end of a file; they then read as empty.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +47,9 @@ inline constexpr int kToeRow = 39;
 inline constexpr std::string_view kToeMask = "######.00#";
 // The line that ends a comment block (and every list in the program's files).
 inline constexpr std::string_view kBlockEnd = "-9999";
+// The working copy's change mark.
+inline constexpr std::string_view kChangedMark = "Changed";
+inline constexpr std::string_view kUnchangedMark = "Unchanged";
 
 // What the first line of a file says about it.
 enum class SignatureKind {
@@ -77,6 +83,9 @@ struct SuspensionFileContent {
     BoundedArray<std::string, 0, 2> comments;
     BoundedArray<std::string, 0, 2> paths;
     int pathsRead = 0;
+    // The change mark of a working copy: what the line after the paths says, when it is one of
+    // the two marks (a file saved by the user has no such line).
+    std::optional<bool> changed;
 
     bool HoldsCell(int end, int row) const { return end < pointEnds && row < pointRows; }
 };
@@ -107,5 +116,8 @@ void RearrangeEarlyFormat(SuspensionFileContent& content);
 // are one line have any line break in them removed; a comment line that reads exactly "-9999" is
 // written as "-9999 " so that it does not end its block.
 void WriteSuspensionLines(TextFileWriter& out, const Specs& specs, bool metric, bool negateToe);
+
+// Writes the working copy's change mark after the lines of WriteSuspensionLines.
+void WriteChangeMark(TextFileWriter& out, bool changed);
 
 }  // namespace kv

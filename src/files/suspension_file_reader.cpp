@@ -121,6 +121,10 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
     if (replaces) {
         sp.CurrentFilePath = firstPath;
         if (openMode == kOpenLibrary) sp.SpecsChanged = 0;
+        // The working copy brings back the change mark it was stored with; one without a mark
+        // (written before marks were kept) counts as changed, so that no edit is lost unasked.
+        if (openMode == kOpenWorkingCopy)
+            sp.SpecsChanged = own != nullptr && own->changed.has_value() && !*own->changed ? 0 : 1;
         std::string folder;
         SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
         // The window's title names the suspension now open, whichever command opened it.

@@ -27,6 +27,9 @@ enum class OpenOutcome {
                   // makes the open
 };
 
+// Opening the working copy (mode 1) restores the suspension it stood for, its file identity and
+// its change mark (`SpecsChanged`; 1 for a working copy without a mark).
+//
 // Reads the file that the open mode and the requests (`AdvancedFileMode`, `CustomPathMode`,
 // `SelectiveOpen`, `HistoryOpenRequest`) name. A file that cannot be used is refused with a message
 // saying why; nothing of the current suspension changes then. A pick in the common dialog changes

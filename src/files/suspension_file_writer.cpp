@@ -86,13 +86,21 @@ bool LibraryFilePath(const Model& model, const std::string& category, const std:
 
 void WriteWorkingCopy(FileContext& ctx) { WriteWorkingCopy(ctx, ctx.model.specs.CurrentFilePath); }
 
-void WriteWorkingCopy(FileContext& ctx, const std::string& identityPath) {
+std::string WorkingCopyContent(FileContext& ctx, const std::string& identityPath) {
     const Model& m = ctx.model;
     Specs filed = m.specs;
     filed.CurrentFilePath = identityPath;
     if (const std::optional<std::string> text = ctx.links.MainCommentsText()) filed.TestComments = *text;
-    TextFileWriter out(WorkingCopyPath(m));
+    TextFileWriter out("unused");
     WriteSuspensionLines(out, filed, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
+    WriteChangeMark(out, m.specs.SpecsChanged == 1);
+    return out.Contents();
+}
+
+void WriteWorkingCopy(FileContext& ctx, const std::string& identityPath) {
+    const std::string content = WorkingCopyContent(ctx, identityPath);
+    TextFileWriter out(WorkingCopyPath(ctx.model));
+    out.WriteBytes(content);
     out.Commit();
 }
 
@@ -254,8 +262,9 @@ bool SaveTestFile(FileContext& ctx) {
         m.history.GraphLastSuspension = 0;
         sp.CurrentFilePath = path;
         ctx.links.PushCurrentToHistory(1);
-        // The same file as before: the working copy takes the saved suspension now.
-        if (!workingCopyAhead) StoreWorkingCopy(ctx);
+        // The working copy takes the saved suspension now, with its change mark cleared (one
+        // written ahead still marks the changes that were not yet in the file).
+        StoreWorkingCopy(ctx);
     }
     if (floppy && !libraryPath.empty()) path = libraryPath;
     if (floppy || advanced) {

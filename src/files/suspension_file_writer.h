@@ -36,11 +36,16 @@ inline constexpr const char* kNothingSavedText = "The suspension was not saved; 
 // end on display (`CurrentEnd`) and the analysis results filed for each end are left as they were.
 bool SaveTestFile(FileContext& ctx);
 
-// Writes the working copy of the current suspension as it stands, with the comments as the main
-// window's comments box holds them and the file identity `identityPath` (the current file when
-// none is given). Nothing in memory changes. Throws RunFault when it cannot be written, the file
-// there then as it was; a model without a data folder has no place for it (PathNotFound, never a
-// path relative to the current folder).
+// The working copy's content for the current suspension as it stands: the suspension file with the
+// comments as the main window's comments box holds them, the file identity `identityPath`, and the
+// change mark of `SpecsChanged`, which reading the working copy back restores. Every writer of the
+// working copy writes this content. Nothing in memory changes.
+std::string WorkingCopyContent(FileContext& ctx, const std::string& identityPath);
+
+// Writes the working copy of the current suspension (WorkingCopyContent) with the file identity
+// `identityPath` (the current file when none is given). Nothing in memory changes. Throws RunFault when it cannot be
+// written, the file there then as it was; a model without a data folder has no place for it (PathNotFound, never a path
+// relative to the current folder).
 void WriteWorkingCopy(FileContext& ctx);
 void WriteWorkingCopy(FileContext& ctx, const std::string& identityPath);
 

@@ -3,7 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include "files/file_match.h"
 #include "files/file_names.h"
 #include "files/settings_file.h"
 #include "files/suspension_file_reader.h"
@@ -274,11 +273,9 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
     }
     if (!reloadFailed) {
         SetUpStep(errors, 68, [&] { DeleteCleanExitMarker(dataFolder_); });
-        // Leaving the program offers to save what was reloaded only when it is not what its file
-        // holds (a recovered working copy with edits never saved): a question after every start
-        // would teach the person to answer No.
-        m_.specs.SpecsChanged = 1;
-        if (reloaded) SkipOnFault([&] { m_.specs.SpecsChanged = SuspensionMatchesItsFile(m_) ? 0 : 1; });
+        // A reloaded suspension has the change mark its working copy was stored with: leaving the
+        // program offers to save it only when it holds changes never saved.
+        if (!reloaded) m_.specs.SpecsChanged = 1;
         StartUpDone = 1;
         TipsPending = 1;
     }

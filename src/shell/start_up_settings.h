@@ -25,8 +25,9 @@ struct StartUpSettingsHooks {
 void SetStartUpTexts(Session& session);
 
 // Steps 1 to 5: the shared texts; `ProgramFolder` = the data folder; a change of the preferences
-// that a stopped program left half stored is completed (CompletePendingStore), so that the two
-// files read next belong together; the settings file, then the preferences file, both from
+// left half stored (by a stopped program, or a file that could not be written) is completed
+// (CompletePendingStore), so that the files read next, the working copy among them, belong
+// together; the settings file, then the preferences file, both from
 // `dataFolder`; then DeriveStartUpValues. Every failure goes to `onFault` and the stage goes on
 // with the next item; a file that cannot be used is set aside and written afresh by the readers'
 // rule (files/settings_file.h), and reported once. On a first start (neither file there) the

@@ -1,9 +1,11 @@
 #include "specs/preferences_window.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "files/settings_file.h"
+#include "files/suspension_file_writer.h"
 #include "files/unit_conversion.h"
 #include "forms/refused_entry.h"
 #include "kernel/link_solver.h"
@@ -482,18 +484,22 @@ void PreferencesWindow::Ok() {
     m_.history.HistoryRows = History::RowsForPreference(p.Preferences[kPrefToeTireSize]);
     m_.history.HistoryLogSize = History::LogSizeForPreference(p.Preferences[kPrefHistorySize]);
 
-    // Both files at once: the gain set-up and the history sizes are kept in the settings file.
-    try {
-        StorePreferences(m_, ownFolder_, path);
-    } catch (const RunFault& fault) {
-        host_.MsgBox(ErrText(fault, 11) + "\r" + fault.what());
-    }
-
+    FileContext ctx{m_, host_, fileLinks_};
     if (p.Preferences[kPrefMetric] != loadedMetric_) {
-        FileContext ctx{m_, host_, fileLinks_};
         ConvertFileUnits(ctx, p.Preferences[kPrefMetric], m_.specs.CurrentFilePath);
         ConvertMotionInputs(m_.session, motionConversions_, p.Preferences[kPrefMetric]);
         m_.points.ClearFiledEndValues();
+    }
+
+    // Stored once everything the change converts is converted, as one unit: the preferences, the
+    // settings (the gain set-up, the history sizes, the main window's motions) and the working
+    // copy of a loaded suspension, so that a restart after a stop at any moment brings back what
+    // is on screen, in the units in use.
+    std::optional<std::string> workingCopy;
+    if (m_.session.SuspensionLoaded == 1) workingCopy = WorkingCopyContent(ctx, m_.specs.CurrentFilePath);
+    const PreferencesStoreResult stored = StorePreferences(ownFolder_, PreferencesChangeOf(m_, path, workingCopy));
+    if (stored.state != PreferencesStoreResult::State::Stored) {
+        host_.MsgBox(stored.fault ? ErrText(*stored.fault, 11) + "\r" + stored.message : stored.message);
     }
     if (links_.SetPointAxisLabels) links_.SetPointAxisLabels();
     if (links_.LoadRowTitles) links_.LoadRowTitles();

@@ -5,10 +5,10 @@
 // the keyboard rules (Up and Down move between controls, Enter moves on) and the range check of the
 // gain fields; and the button column, whose OK confirms the two changes that can damage data
 // (units, location of the data files), stores the preferences, derives what other windows read,
-// writes the preferences file and the settings file together and converts the current suspension
-// when the units changed. The dive field, a length, shows the dive in the units list 26 shows and
-// is converted as that list changes, like the wording of the lists of lengths. Nothing outside the
-// dialog changes before OK (the opening itself re-reads the file into the shared preferences);
+// converts the current suspension and the main window's motions when the units changed, and then
+// stores the preferences file, the settings file and the working copy together. The dive field, a length, shows the
+// dive in the units list 26 shows and is converted as that list changes, like the wording of the lists of lengths.
+// Nothing outside the dialog changes before OK (the opening itself re-reads the file into the shared preferences);
 // Cancel, or losing the activation while no dependent window is open, throws the edits away.
 
 #include <cstdint>

@@ -107,7 +107,8 @@ TEST_F(ExampleLibrary, EveryExampleOpensAndSavesBackUnchanged) {
         lines[lines.size() - 3] = back[back.size() - 3];
         EXPECT_EQ(back, lines);
 
-        // As a working copy, which keeps the identity it names: byte for byte.
+        // As a working copy, which keeps the identity it names: byte for byte, with the change mark
+        // of a working copy that had none (changed) after it.
         suspension_test::WriteBytes(WorkingCopyPath(m()), shipped);
         auto copy = std::make_unique<Model>();
         copy->session.DataFolder = m().session.DataFolder;
@@ -117,7 +118,7 @@ TEST_F(ExampleLibrary, EveryExampleOpensAndSavesBackUnchanged) {
         EXPECT_EQ(copy->specs.CurrentFilePath, suspension_test::ExampleFilePath(example.name));
         copy->session.FileCommandMode = kSaveWorkingCopy;
         SaveTestFile(ctx2);
-        EXPECT_EQ(ReadBytes(WorkingCopyPath(m())), shipped);
+        EXPECT_EQ(ReadBytes(WorkingCopyPath(m())), shipped + "Changed\r\n");
     }
     EXPECT_TRUE(host_.Prompts().empty());
 }

@@ -1,7 +1,8 @@
-// What one OK of the preferences dialog changes is stored in two files, the preferences file and the
-// settings file, as one unit: a program stopped at any point leaves either the old pair or, after the
-// next start has completed the change, the new pair; never the new preferences with the old
-// settings.
+// What one OK of the preferences dialog changes is stored as one unit: the preferences file, the
+// settings file and, while a suspension is loaded, the working copy. A program stopped at any
+// point, or a file that cannot be written, leaves either the old files or, after the next start
+// has completed the change, the new ones; never the new preferences with the old settings, and
+// never the change written over what was stored after it.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -39,54 +41,80 @@ std::unique_ptr<Model> GainModel(bool ownSpecs) {
     return m;
 }
 
-struct Pair {
+// The three files of a change; the store does not read the working copy's content, so a line of
+// text stands for it.
+struct Files {
     std::string preferences;
     std::string settings;
-    bool operator==(const Pair&) const = default;
+    std::string workingCopy;
+    bool operator==(const Files&) const = default;
 };
 
-Pair FilesOf(const Model& m) { return {PreferencesFileContent(m.prefs, ""), SettingsFileContent(m)}; }
-
-Pair FilesIn(const fs::path& folder) { return {ReadBytes(folder / "pref"), ReadBytes(folder / "3dconFig.DOD")}; }
-
-void WriteFiles(const fs::path& folder, const Pair& files) {
-    WriteBytes(folder / "pref", files.preferences);
-    WriteBytes(folder / "3dconFig.DOD", files.settings);
+Files FilesOf(const Model& m, const std::string& workingCopy) {
+    return {PreferencesFileContent(m.prefs, ""), SettingsFileContent(m), workingCopy};
 }
 
-std::string CompletedText(const fs::path& folder) {
-    return "The program was stopped while it stored a change of the Preferences.  The change is now stored whole, in "
-           "both of its files:\r\r     " +
-           (folder / "pref").string() + "\r     " + (folder / "3dconFig.DOD").string();
+PreferencesChange ChangeOf(const Files& files) { return {files.preferences, files.settings, files.workingCopy}; }
+
+const char* const kNames[] = {"pref", "3dconFig.DOD", "3dcURDAT.DOD"};
+
+// What a file holds; nothing for a folder in its place.
+std::string Held(const fs::path& file) { return fs::is_regular_file(file) ? ReadBytes(file) : ""; }
+
+Files FilesIn(const fs::path& folder) {
+    return {Held(folder / kNames[0]), Held(folder / kNames[1]), Held(folder / kNames[2])};
 }
+
+void WriteFiles(const fs::path& folder, const Files& files) {
+    WriteBytes(folder / kNames[0], files.preferences);
+    WriteBytes(folder / kNames[1], files.settings);
+    WriteBytes(folder / kNames[2], files.workingCopy);
+}
+
+std::string Listed(const fs::path& folder, std::initializer_list<const char*> names) {
+    std::string text;
+    for (const char* name : names) text += "\r     " + (folder / name).string();
+    return text;
+}
+
+const std::string kNotWhole =
+    "A change of the Preferences was not stored whole (the program was stopped, or a file could not be written).";
+
+// The old files, and the change of one OK: the gain set-up, and a working copy in other units.
+struct Scene {
+    Files old = FilesOf(*GainModel(false), "working copy, inches\r\n");
+    Files stored = FilesOf(*GainModel(true), "working copy, metric\r\n");
+};
 
 // Every point at which a store can be stopped, in the order of its writes: the next start
-// completes the change and says so, and reads back what the OK stored, in both files.
+// completes the change and says so, and reads back what the OK stored, in every file.
 TEST(PreferencesStoreTest, AChangeStoppedAnywhereIsCompletedWholeAtTheNextStart) {
-    const auto before = GainModel(false);
-    const auto after = GainModel(true);
-    const Pair old = FilesOf(*before);
-    const Pair stored = FilesOf(*after);
+    const Scene scene;
+    const Files& old = scene.old;
+    const Files& stored = scene.stored;
     ASSERT_NE(old.preferences, stored.preferences);
     ASSERT_NE(old.settings, stored.settings);
     struct Case {
         const char* stoppedAfter;
-        Pair onDisk;
+        Files onDisk;
     };
     const Case cases[] = {
         {"the pending change", old},
-        {"the preferences file", {stored.preferences, old.settings}},
-        {"the settings file", stored},
+        {"the preferences file", {stored.preferences, old.settings, old.workingCopy}},
+        {"the settings file", {stored.preferences, stored.settings, old.workingCopy}},
+        {"the working copy", stored},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stoppedAfter);
         TempFolder folder;
+        WriteFiles(folder.path(), old);
+        WriteBytes(folder.path() / "pref.pending", PendingStoreContent(folder.path(), ChangeOf(stored)));
         WriteFiles(folder.path(), c.onDisk);
-        WriteBytes(folder.path() / "pref.pending", PendingStoreContent(*after, ""));
 
         const PendingStoreResult done = CompletePendingStore(folder.path());
         EXPECT_EQ(done.state, PendingStoreResult::State::Completed);
-        EXPECT_EQ(done.message, CompletedText(folder.path()));
+        EXPECT_EQ(done.message,
+                  kNotWhole + "  It is now stored in:\r" + Listed(folder.path(), {kNames[0], kNames[1], kNames[2]}));
         EXPECT_TRUE(FilesIn(folder.path()) == stored);
         EXPECT_FALSE(fs::exists(folder.path() / "pref.pending"));
 
@@ -109,15 +137,15 @@ TEST(PreferencesStoreTest, AChangeStoppedAnywhereIsCompletedWholeAtTheNextStart)
     }
 }
 
-// A stop as a person meets it: the program is killed while it stores, again and
-// again at different moments. Whatever moment it is, once the next start has completed what was
-// pending the two files are a pair that one store wrote. The moments are spread over the time two
-// stores take on this machine, counted from the end of the child's first store, so that a slow
-// machine or a sanitizer build meets the same points of a store as a fast one.
-TEST(PreferencesStoreTest, AStoreKilledAtAnyMomentLeavesAPairOfOneStore) {
-    const auto first = GainModel(false);
-    const auto second = GainModel(true);
-    const Pair pairs[] = {FilesOf(*first), FilesOf(*second)};
+// A stop as a person meets it: the program is killed while it stores, again and again at
+// different moments. Whatever moment it is, once the next start has completed what was pending the
+// three files are those of one store. The moments are spread over the time two stores take on this
+// machine, counted from the end of the child's first store, so that a slow machine or a sanitizer
+// build meets the same points of a store as a fast one.
+TEST(PreferencesStoreTest, AStoreKilledAtAnyMomentLeavesTheFilesOfOneStore) {
+    const Files sets[] = {FilesOf(*GainModel(false), "first\r\n"), FilesOf(*GainModel(true), "second\r\n")};
+    const PreferencesChange first = ChangeOf(sets[0]);
+    const PreferencesChange second = ChangeOf(sets[1]);
 
     // How long one store takes here: the scale of the moments, not a check.
     std::chrono::nanoseconds perStore{};
@@ -125,7 +153,7 @@ TEST(PreferencesStoreTest, AStoreKilledAtAnyMomentLeavesAPairOfOneStore) {
         TempFolder scratch;
         constexpr int kStores = 4;
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kStores; ++i) StorePreferences(i % 2 == 0 ? *second : *first, scratch.path(), "");
+        for (int i = 0; i < kStores; ++i) StorePreferences(scratch.path(), i % 2 == 0 ? second : first);
         perStore = (std::chrono::steady_clock::now() - start) / kStores;
     }
 
@@ -134,20 +162,20 @@ TEST(PreferencesStoreTest, AStoreKilledAtAnyMomentLeavesAPairOfOneStore) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         SCOPED_TRACE(attempt);
         TempFolder folder;
-        WriteFiles(folder.path(), pairs[0]);
+        WriteFiles(folder.path(), sets[0]);
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Stores the two set-ups in turn until it is killed; says so once the first is stored.
+            // Stores the two changes in turn until it is killed; says so once the first is stored.
             ::close(ready[0]);
-            StorePreferences(*second, folder.path(), "");
+            StorePreferences(folder.path(), second);
             const char byte = 1;
             if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
             for (;;) {
-                StorePreferences(*first, folder.path(), "");
-                StorePreferences(*second, folder.path(), "");
+                StorePreferences(folder.path(), first);
+                StorePreferences(folder.path(), second);
             }
         }
         ::close(ready[1]);
@@ -163,49 +191,140 @@ TEST(PreferencesStoreTest, AStoreKilledAtAnyMomentLeavesAPairOfOneStore) {
         ASSERT_TRUE(WIFSIGNALED(status));
 
         if (CompletePendingStore(folder.path()).state == PendingStoreResult::State::Completed) ++completed;
-        const Pair found = FilesIn(folder.path());
-        EXPECT_TRUE(found == pairs[0] || found == pairs[1])
-            << "the preferences of one store with the settings of another";
+        const Files found = FilesIn(folder.path());
+        EXPECT_TRUE(found == sets[0] || found == sets[1]) << "the files of two different stores";
         EXPECT_FALSE(fs::exists(folder.path() / "pref.pending"));
     }
     // Some kills land inside a store, after its pending file and before its last rename.
     EXPECT_GT(completed, 0);
 }
 
-TEST(PreferencesStoreTest, AStoreLeavesNothingPending) {
+// A store writes every file of its change and leaves nothing pending; a change without a working
+// copy (no suspension loaded) leaves the one there as it is.
+TEST(PreferencesStoreTest, AStoreWritesItsFilesAndLeavesNothingPending) {
     TempFolder folder;
     const auto m = GainModel(true);
-    StorePreferences(*m, folder.path(), "/some/folder");
+    WriteBytes(folder.path() / "3dcURDAT.DOD", "the last suspension\r\n");
+    EXPECT_EQ(StorePreferences(folder.path(), PreferencesChangeOf(*m, "/some/folder")).state,
+              PreferencesStoreResult::State::Stored);
     EXPECT_EQ(ReadBytes(folder.path() / "pref"), PreferencesFileContent(m->prefs, "/some/folder"));
     EXPECT_EQ(ReadBytes(folder.path() / "3dconFig.DOD"), SettingsFileContent(*m));
+    EXPECT_EQ(ReadBytes(folder.path() / "3dcURDAT.DOD"), "the last suspension\r\n");
+    EXPECT_FALSE(fs::exists(folder.path() / "pref.pending"));
+
+    const PreferencesStoreResult stored =
+        StorePreferences(folder.path(), PreferencesChangeOf(*m, "/some/folder", "on screen\r\n"));
+    EXPECT_EQ(stored.state, PreferencesStoreResult::State::Stored);
+    EXPECT_EQ(stored.message, "");
+    EXPECT_EQ(ReadBytes(folder.path() / "3dcURDAT.DOD"), "on screen\r\n");
     EXPECT_FALSE(fs::exists(folder.path() / "pref.pending"));
     EXPECT_EQ(CompletePendingStore(folder.path()).state, PendingStoreResult::State::None);
 }
 
-// A store that fails says which file, writes no settings after a failed preferences file and leaves
-// nothing pending: no later start may write this change over what is stored after it.
-TEST(PreferencesStoreTest, AFailedStoreNamesTheFileAndLeavesNothingPending) {
-    TempFolder folder;
-    const Pair old = FilesOf(*GainModel(false));
-    WriteBytes(folder.path() / "3dconFig.DOD", old.settings);
-    fs::create_directory(folder.path() / "pref");
-    try {
-        StorePreferences(*GainModel(true), folder.path(), "");
-        ADD_FAILURE() << "the store did not fail";
-    } catch (const RunFault& fault) {
-        EXPECT_EQ(std::string(fault.what()),
-                  "Path/File access error (a folder, not a file): " + (folder.path() / "pref").string());
+// A file that cannot be written stops the store with a message that names it and says the change
+// is kept: what was written stays, the pending change stays, and the next start, once the file can
+// be written, completes the change in every file. A pending file that cannot be written changes
+// nothing at all.
+TEST(PreferencesStoreTest, AStoreThatCannotWriteAFileKeepsTheChangeForTheNextStart) {
+    const Scene scene;
+    for (int blocked = 0; blocked < 3; ++blocked) {
+        SCOPED_TRACE(kNames[blocked]);
+        TempFolder folder;
+        WriteFiles(folder.path(), scene.old);
+        const fs::path obstacle = folder.path() / kNames[blocked];
+        fs::remove(obstacle);
+        fs::create_directory(obstacle);
+
+        const PreferencesStoreResult stored = StorePreferences(folder.path(), ChangeOf(scene.stored));
+        EXPECT_EQ(stored.state, PreferencesStoreResult::State::Pending);
+        ASSERT_TRUE(stored.fault.has_value());
+        EXPECT_EQ(stored.fault->number(), 75);
+        EXPECT_EQ(stored.message, "Path/File access error (a folder, not a file): " + obstacle.string() +
+                                      "\r\rThe change of the Preferences is kept in:\r\r     " +
+                                      (folder.path() / "pref.pending").string() +
+                                      "\r\rThe next start stores it in each of its files that still holds what it "
+                                      "held before this change.");
+        ASSERT_TRUE(fs::exists(folder.path() / "pref.pending"));
+        // The files before the one that failed hold the change; the rest are as they were.
+        const Files now = FilesIn(folder.path());
+        EXPECT_EQ(now.preferences, blocked > 0 ? scene.stored.preferences : "");
+        EXPECT_EQ(now.settings, blocked > 1 ? scene.stored.settings : blocked == 1 ? "" : scene.old.settings);
+        if (blocked < 2) {
+            EXPECT_EQ(now.workingCopy, scene.old.workingCopy);
+        }
+
+        fs::remove(obstacle);
+        const PendingStoreResult done = CompletePendingStore(folder.path());
+        EXPECT_EQ(done.state, PendingStoreResult::State::Completed) << done.message;
+        EXPECT_TRUE(FilesIn(folder.path()) == scene.stored);
+        EXPECT_FALSE(fs::exists(folder.path() / "pref.pending"));
     }
-    EXPECT_EQ(ReadBytes(folder.path() / "3dconFig.DOD"), old.settings);
-    EXPECT_FALSE(fs::exists(folder.path() / "pref.pending"));
+
+    TempFolder folder;
+    WriteFiles(folder.path(), scene.old);
+    fs::create_directory(folder.path() / "pref.pending");
+    const PreferencesStoreResult stored = StorePreferences(folder.path(), ChangeOf(scene.stored));
+    EXPECT_EQ(stored.state, PreferencesStoreResult::State::NotStored);
+    EXPECT_EQ(stored.message,
+              "Path/File access error (a folder, not a file): " + (folder.path() / "pref.pending").string() +
+                  "\r\rThe Preferences were not stored: every file is as it was.");
+    EXPECT_TRUE(FilesIn(folder.path()) == scene.old);
 }
 
-// A pending change that cannot be used is not guessed at: the two files stay as they are, the
-// pending file is set aside whole (never over one kept before), and the message names the files,
-// the cause and where it is kept.
+// A pending change is never written over what was stored after it: a file that holds neither what
+// it held before the change nor the change keeps what it holds. When nothing is left to write (the
+// run after a failed store wrote its files itself, or a pending file could not be removed) nothing
+// is said; otherwise the message names what was written and what was kept.
+TEST(PreferencesStoreTest, APendingChangeIsNeverWrittenOverFilesStoredSince) {
+    const Scene scene;
+    const std::string laterSettings = SettingsFileContent(*GainModel(true)) + "later\r\n";
+    const std::string laterCopy = "working copy, edited later\r\n";
+    struct Case {
+        const char* name;
+        Files onDisk;
+        Files after;
+        bool said;
+    };
+    const Case cases[] = {
+        {"stored since",
+         {scene.stored.preferences, laterSettings, laterCopy},
+         {scene.stored.preferences, laterSettings, laterCopy},
+         false},
+        {"preferences not written, settings stored since",
+         {scene.old.preferences, laterSettings, scene.old.workingCopy},
+         {scene.stored.preferences, laterSettings, scene.stored.workingCopy},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        WriteFiles(folder.path(), scene.old);
+        WriteBytes(folder.path() / "pref.pending", PendingStoreContent(folder.path(), ChangeOf(scene.stored)));
+        WriteFiles(folder.path(), c.onDisk);
+
+        const PendingStoreResult done = CompletePendingStore(folder.path());
+        EXPECT_TRUE(FilesIn(folder.path()) == c.after);
+        EXPECT_FALSE(fs::exists(folder.path() / "pref.pending"));
+        if (c.said) {
+            EXPECT_EQ(done.state, PendingStoreResult::State::Completed);
+            EXPECT_EQ(done.message, kNotWhole + "  It is now stored in:\r" +
+                                        Listed(folder.path(), {kNames[0], kNames[2]}) +
+                                        "\r\rThese files were written after the change, and keep what they hold:\r" +
+                                        Listed(folder.path(), {kNames[1]}));
+        } else {
+            EXPECT_EQ(done.state, PendingStoreResult::State::None);
+            EXPECT_EQ(done.message, "");
+        }
+    }
+}
+
+// A pending change that cannot be used is not guessed at: the files stay as they are, the pending
+// file is set aside whole (never over one kept before), and the message names the files, the cause
+// and where it is kept.
 TEST(PreferencesStoreTest, APendingChangeThatCannotBeUsedIsSetAsideAndTheFilesStay) {
-    const Pair old = FilesOf(*GainModel(false));
-    const std::string whole = PendingStoreContent(*GainModel(true), "");
+    const Scene scene;
+    TempFolder scratch;
+    const std::string whole = PendingStoreContent(scratch.path(), ChangeOf(scene.stored));
     struct Case {
         const char* kind;
         std::string content;  // what the pending file holds; a folder when empty
@@ -215,12 +334,14 @@ TEST(PreferencesStoreTest, APendingChangeThatCannotBeUsedIsSetAsideAndTheFilesSt
         {"another file", "pending\r\n", "Not a file this program wrote"},
         {"cut short", whole.substr(0, whole.size() - 1), "Not a file this program wrote"},
         {"longer", whole + "x", "Not a file this program wrote"},
+        {"files out of order", "Kestrova preferences change\r\n3dconFig.DOD 1 none\r\npref 1 none\r\n\r\nab",
+         "Not a file this program wrote"},
         {"a folder", "", "Path/File access error (a folder, not a file)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         TempFolder folder;
-        WriteFiles(folder.path(), old);
+        WriteFiles(folder.path(), scene.old);
         const fs::path pending = folder.path() / "pref.pending";
         WriteBytes(folder.path() / "pref.pending.bad", "kept before");
         if (c.content.empty()) {
@@ -231,14 +352,12 @@ TEST(PreferencesStoreTest, APendingChangeThatCannotBeUsedIsSetAsideAndTheFilesSt
 
         const PendingStoreResult done = CompletePendingStore(folder.path());
         EXPECT_EQ(done.state, PendingStoreResult::State::Failed);
-        EXPECT_EQ(done.message,
-                  "The program was stopped while it stored a change of the Preferences, and the change cannot be "
-                  "completed.\r" +
-                      std::string(c.cause) + ": " + pending.string() +
-                      "\r\rThe Preferences are used as these files hold them:\r\r     " +
-                      (folder.path() / "pref").string() + "\r     " + (folder.path() / "3dconFig.DOD").string() +
-                      "\r\rThe unfinished change is kept as " + pending.string() + ".bad2.");
-        EXPECT_TRUE(FilesIn(folder.path()) == old);
+        EXPECT_EQ(done.message, kNotWhole.substr(0, kNotWhole.size() - 1) + ", and it cannot be completed.\r" +
+                                    std::string(c.cause) + ": " + pending.string() +
+                                    "\r\rThe Preferences are used as these files hold them:\r" +
+                                    Listed(folder.path(), {kNames[0], kNames[1]}) +
+                                    "\r\rThe unfinished change is kept as " + pending.string() + ".bad2.");
+        EXPECT_TRUE(FilesIn(folder.path()) == scene.old);
         EXPECT_FALSE(fs::exists(pending));
         EXPECT_EQ(ReadBytes(folder.path() / "pref.pending.bad"), "kept before");
         if (!c.content.empty()) {

@@ -66,20 +66,26 @@ class WorkingCopyTest : public suspension_test::FilesTest {
         FillRecognisable(m(), "car0");
         m().specs.CurrentFilePath = Lib() + "/Street/car0";
         m().specs.PointSpecText(0, 0, 0) = "26.8";
+        m().specs.SpecsChanged = 1;
         fs::create_directories(Library() / "Street");
         // The working copy as the edit left it: the edited suspension under its old name.
         WriteWorkingCopy(ctx_);
     }
-    // The file the working copy names, as a restart after a crash reads it back.
-    std::string Recovered() {
+    // The file the working copy names and its change mark, as a restart after a crash reads them.
+    struct Recovery {
+        std::string path;
+        std::int16_t changed = -1;
+    };
+    Recovery Recover() {
         auto restarted = std::make_unique<Model>();
         restarted->session.DataFolder = data_.path().string();
         restarted->prefs.ProgramFolder = data_.path().string();
         FileContext ctx{*restarted, host_, links_};
         std::int16_t mode = kOpenWorkingCopy;
         EXPECT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
-        return restarted->specs.CurrentFilePath;
+        return {restarted->specs.CurrentFilePath, restarted->specs.SpecsChanged};
     }
+    std::string Recovered() { return Recover().path; }
     bool SaveAs(const std::string& target) {
         m().session.TargetPath = target;
         m().session.FileCommandMode = kSaveToTarget;
@@ -88,6 +94,7 @@ class WorkingCopyTest : public suspension_test::FilesTest {
 };
 
 TEST_F(WorkingCopyTest, SaveAsNamesTheNewFileInTheWorkingCopyBeforeTheFileIsInPlace) {
+    ASSERT_EQ(Recover().changed, 1);
     ASSERT_EQ(Recovered(), Lib() + "/Street/car0");
     RenameWatch watch;
     ASSERT_TRUE(watch.Watch(data_.path()));
@@ -95,11 +102,14 @@ TEST_F(WorkingCopyTest, SaveAsNamesTheNewFileInTheWorkingCopyBeforeTheFileIsInPl
     const std::string sa3 = Lib() + "/Street/sa3";
     ASSERT_TRUE(SaveAs(sa3));
     // The only moments a crash can leave behind: before the first rename the working copy names
-    // car0 and sa3 is not there yet; after it the working copy names sa3; then sa3 is in place.
-    EXPECT_EQ(watch.Renamed(), (std::vector<std::string>{std::string(kWorkingCopyName), "sa3"}));
+    // car0 and sa3 is not there yet; after it the working copy names sa3, its changes still
+    // marked; then sa3 is in place, and the working copy takes the cleared mark.
+    EXPECT_EQ(watch.Renamed(),
+              (std::vector<std::string>{std::string(kWorkingCopyName), "sa3", std::string(kWorkingCopyName)}));
     EXPECT_EQ(Recovered(), sa3);
     EXPECT_EQ(m().specs.CurrentFilePath, sa3);
     EXPECT_EQ(m().specs.SpecsChanged, 0);
+    EXPECT_EQ(Recover().changed, 0);
     EXPECT_TRUE(host_.Prompts().empty());
 
     // A Save in place keeps the name; the working copy follows it after the file.

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "files/example_library.h"
+#include "files/settings_file.h"
 #include "main_window_rig.h"
 #include "shell/application.h"
 #include "shell/row_titles.h"
@@ -65,6 +67,27 @@ class ProgramTest : public ::testing::Test {
         d.SpecData[0].UserEdit(name);
         d.Command1.UserClick();
         ASSERT_FALSE(d.Loaded());
+    }
+    // The preferences and the settings files as an earlier run left them: what the program holds.
+    void KeepSettingsFiles() {
+        SavePreferences(app_->TheModel().prefs, data_, "");
+        WriteSettingsFile(app_->TheModel(), data_);
+    }
+    // File, Exit, confirmed.
+    void Exit() {
+        host_.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes);
+        app_->Main().mnuFilExit.UserClick();
+    }
+    // The program started again on the data folder, as the person starts it, after an exit or a
+    // stop that stored nothing more (a kill): the start's question (reload or recovery) answered
+    // `answer`, the messages `thenSaid` taken, the start-up notice closed.
+    void StartAgain(const std::string& question, MsgAnswer answer, const std::vector<std::string>& thenSaid = {}) {
+        app_ = std::make_unique<Application>(host_, kShipped, data_);
+        app_->Run({});
+        host_.ExpectMessage(question, answer);
+        for (const std::string& said : thenSaid) host_.ExpectMessage(said, MsgAnswer::Ok);
+        host_.ExpectModal("PrintScreen", [](Form& form) { form.Unload(); });
+        app_->Splash().Timer1.Tick();
     }
     static void Choose(ListControl& list, const std::string& text) {
         for (int i = 0; i < list.ListCount(); ++i) {

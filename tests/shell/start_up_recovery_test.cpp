@@ -287,41 +287,39 @@ TEST(StartUpRecoveryTest, ASettingsFileBehindALoopIsSetAsideAndTheRunIsKept) {
     }
 }
 
-// The reload is a change (which Exit and the next open ask about) only when what was reloaded is
-// not what the file it names holds: a suspension opened or saved and left as it was asks nothing
-// after either start, while an edit never saved, or a file that is gone, still asks.
-TEST(StartUpRecoveryTest, AReloadIsAChangeOnlyWhenItDiffersFromItsFile) {
+// A reloaded suspension has the change mark its working copy was stored with (which Exit and the
+// next open ask about), after a normal exit or a crash alike: it is recorded, not guessed from the
+// file the suspension names, so a file edited or removed since changes nothing. A working copy
+// without a mark (from a program that kept none) counts as changed.
+TEST(StartUpRecoveryTest, AReloadHasTheChangeMarkItsWorkingCopyWasStoredWith) {
     const struct {
         const char* name;
         bool crashed;
-        bool edited;
+        const char* mark;  // the working copy's last line, none when empty
         bool fileGone;
         std::int16_t changed;
     } kCases[] = {
-        {"reloaded as filed", false, false, false, 0},
-        {"recovered as filed", true, false, false, 0},
-        {"recovered with an edit never saved", true, true, false, 1},
-        {"reloaded, its file gone", false, false, true, 1},
+        {"reloaded unchanged", false, "Unchanged", false, 0},
+        {"recovered unchanged, its file gone", true, "Unchanged", true, 0},
+        {"recovered with changes", true, "Changed", false, 1},
+        {"reloaded with changes", false, "Changed", false, 1},
+        {"reloaded without a mark", false, "", false, 1},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         StartRig rig;
         ASSERT_TRUE(SeedExampleLibrary(testing_main::kShipped, rig.data.path()).ok);
         const fs::path file = rig.data.path() / "3D-Data" / "EXAMPLES" / kExample;
-        // The working copy as the program writes it: the suspension with the summary texts of its
-        // last analysis (which the shipped file does not hold), naming its file by its full path.
+        // The working copy as the program writes it, naming its file by its full path, with a
+        // cell that differs from the file (the mark alone says whether that is a change).
         std::string copy = ReadBytes(file);
-        ASSERT_EQ(copy.find("KV-DOD*1.2\r\n\r\n\r\n"), 0u);
-        copy.replace(0, 16, "KV-DOD*1.2\r\nRoll Center Ht: 1.82\r\nRoll Center Right: .00\r\n");
         const std::string named = "\\3D-Data\\EXAMPLES\\" + std::string(kExample);
         ASSERT_NE(copy.find(named), std::string::npos);
         copy.replace(copy.find(named), named.size(), file.string());
-        if (c.edited) {
-            // Upper Ball Joint's Rt Out, the first cell of the point table, from 26.6 to 27.
-            const std::string cell = "\r\n26.6\r\n";
-            ASSERT_NE(copy.find(cell), std::string::npos);
-            copy.replace(copy.find(cell), cell.size(), "\r\n27\r\n");
-        }
+        const std::string cell = "\r\n26.6\r\n";
+        ASSERT_NE(copy.find(cell), std::string::npos);
+        copy.replace(copy.find(cell), cell.size(), "\r\n27\r\n");
+        if (*c.mark != '\0') copy += std::string(c.mark) + "\r\n";
         rig.LastRun(1, !c.crashed, copy);
         if (c.fileGone) fs::remove(file);
         rig.host.ExpectMessage(c.crashed ? kRecoveryQuestion : "Do you want to load the Suspension", MsgAnswer::Yes);
@@ -329,7 +327,7 @@ TEST(StartUpRecoveryTest, AReloadIsAChangeOnlyWhenItDiffersFromItsFile) {
         EXPECT_TRUE(rig.host.Problems().empty());
         EXPECT_EQ(rig.m.session.SuspensionLoaded, 1);
         EXPECT_EQ(rig.m.specs.CurrentFilePath, file.string());
-        EXPECT_EQ(rig.m.specs.PointSpecText(0, 0, 0), c.edited ? "27" : "26.6");
+        EXPECT_EQ(rig.m.specs.PointSpecText(0, 0, 0), "27");
         EXPECT_EQ(rig.m.specs.SpecsChanged, c.changed);
         EXPECT_EQ(rig.host.Prompts().size(), 1u);
     }
@@ -346,11 +344,12 @@ TEST(StartUpRecoveryTest, AStartCompletesAPreferencesChangeThatWasStoppedAndSays
     changed->prefs.GainSpecsMode = 1;
     changed->prefs.GainDive = "2";
     changed->prefs.GainRoll = "1.5";
-    WriteBytes(rig.data.path() / "pref.pending", PendingStoreContent(*changed, ""));
+    WriteBytes(rig.data.path() / "pref.pending",
+               PendingStoreContent(rig.data.path(), PreferencesChangeOf(*changed, "")));
     SavePreferences(changed->prefs, rig.data.path(), "");
     const std::string text =
-        "The program was stopped while it stored a change of the Preferences.  The change is now "
-        "stored whole, in both of its files:\r\r     " +
+        "A change of the Preferences was not stored whole (the program was stopped, or a file could not be "
+        "written).  It is now stored in:\r\r     " +
         (rig.data.path() / "pref").string() + "\r     " + (rig.data.path() / "3dconFig.DOD").string();
     rig.host.ExpectMessage(text, MsgAnswer::Ok);
     rig.Start();

@@ -424,18 +424,29 @@ TEST(PreferencesDialogTest, OkStoresDerivesWritesAndCloses) {
     EXPECT_EQ(next.prefs.AxisConvention, 1);
 }
 
-// The settings file that OK writes with the preferences cannot be written: the message names it.
-TEST(PreferencesDialogTest, OkNamesTheSettingsFileItCouldNotWrite) {
+// The settings file that OK writes with the preferences cannot be written: the message names it and
+// says the change is kept for the next start, which completes it.
+TEST(PreferencesDialogTest, OkNamesTheSettingsFileItCouldNotWriteAndKeepsTheChange) {
     PrefRig r;
     r.WritePrefs();
-    fs::create_directories(r.data.path() / "3dconFig.DOD" / "inside");
+    const fs::path settings = r.data.path() / "3dconFig.DOD";
+    fs::create_directories(settings / "inside");
     r.win.Open();
-    r.host.ExpectMessage("Err = 75    Erl = 11\rPath/File access error (a folder, not a file): " +
-                             (r.data.path() / "3dconFig.DOD").string(),
+    r.Choose(1, 1);
+    const std::string pending = (r.data.path() / "pref.pending").string();
+    r.host.ExpectMessage("Err = 75    Erl = 11\rPath/File access error (a folder, not a file): " + settings.string() +
+                             "\r\rThe change of the Preferences is kept in:\r\r     " + pending,
                          MsgAnswer::Ok);
     r.form.Command1[kPrefOk].UserClick();
     EXPECT_TRUE(r.host.Problems().empty());
     EXPECT_FALSE(r.form.Loaded());
+    EXPECT_TRUE(fs::exists(pending));
+
+    fs::remove_all(settings);
+    EXPECT_EQ(CompletePendingStore(r.data.path()).state, PendingStoreResult::State::Completed);
+    Model next;
+    ReadSettingsFile(next, r.data.path(), [](const RunFault&) {});
+    EXPECT_EQ(next.prefs.AxisConvention, 1);
 }
 
 TEST(PreferencesDialogTest, GainSpecsOfZeroFallBackToTheStandardDive) {
@@ -506,16 +517,18 @@ TEST(PreferencesDialogTest, UnitSwitchAnsweredNoKeepsEverything) {
     EXPECT_EQ(r.PrefFile(), before);
 }
 
-TEST(PreferencesDialogTest, SwitchingUnitsConvertsTheSuspensionAfterWritingTheFileAndBack) {
+TEST(PreferencesDialogTest, SwitchingUnitsConvertsTheSuspensionThenStoresTheFileAndBack) {
     PrefRig r;
     r.LoadExample("Double A-Arm Front");
     r.WritePrefs();
+    const std::string before = r.PrefFile();
     const std::string wheelbase = r.m.specs.SpecText[32];
     const std::string point = r.m.specs.PointSpecText(0, 0, 0);
     ASSERT_GT(Val(wheelbase), 0);
     ASSERT_GT(Val(point), 0);
     r.m.points.EndReferenceFront = 3;
-    // The file already says metric when the conversion runs (it reloads the row titles last).
+    // The file is stored once everything is converted (the conversion reloads the row titles
+    // last): until then it is as it was, so that a stop in between leaves the old units whole.
     std::string fileAtConversion;
     r.files.onRowTitles = [&] { fileAtConversion = r.PrefFile(); };
 
@@ -525,7 +538,8 @@ TEST(PreferencesDialogTest, SwitchingUnitsConvertsTheSuspensionAfterWritingTheFi
         .ExpectMessage("Was saved with Inches dimensions but the program is set to Centimeters", MsgAnswer::Ok);
     r.form.Command1[kPrefOk].UserClick();
     ASSERT_TRUE(r.host.Problems().empty());
-    EXPECT_NE(fileAtConversion.find("\r\n 1 \r\n"), std::string::npos);
+    EXPECT_EQ(fileAtConversion, before);
+    EXPECT_NE(r.PrefFile(), before);
     UserPreferences back;
     ReadPreferencesFile(back, r.data.path(), [](const RunFault&) {});
     EXPECT_EQ(back.Preferences[26], 1);

@@ -1,0 +1,126 @@
+// A switch of units in the Preferences stores what is on screen, in the units now in use, with the
+// preferences: the main window's motions in the settings file and the suspension in the working
+// copy. A kill right after the switch, then a restart, brings back exactly what was on screen, in
+// the whole program, starting from inches and from metric; and a value converted there and back
+// within a run comes back as it was typed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/suspension_file_format.h"
+#include "program_rig.h"
+#include "specs/preferences_window.h"
+
+namespace kv {
+namespace {
+
+using testing_main::ReadBytes;
+
+// What the screen shows of the suspension (every text of it but the analysis' summary texts, specs
+// 0 to 3, which each refresh writes) and of the motions, and the units it is in.
+struct Screen {
+    std::vector<std::string> texts;
+    std::string dive, roll, steer;
+    std::int16_t metric = 0;
+    bool operator==(const Screen&) const = default;
+};
+
+class UnitSwitchRestartTest : public testing_program::ProgramTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    bool StartsMetric() const { return GetParam(); }
+    Screen OnScreen() {
+        app_->Window().DrawTabs();
+        const Model& m = app_->TheModel();
+        const FrmMain& f = app_->Main();
+        Screen screen{
+            {}, f.SpecData[0].Text(), f.SpecData[1].Text(), f.SpecData[2].Text(), m.prefs.Preferences[kPrefMetric]};
+        for (int n = 4; n < kFiledSpecCount; ++n) screen.texts.push_back(m.specs.SpecText[n]);
+        for (int end = 0; end <= 1; ++end) {
+            for (int row = 0; row < kFiledPointRows; ++row) {
+                for (int col = 0; col < kFiledPointColumns; ++col)
+                    screen.texts.push_back(m.specs.PointSpecText(end, row, col));
+            }
+        }
+        return screen;
+    }
+    // A motion box typed and left.
+    void Type(int box, const std::string& text) {
+        FrmMain& f = app_->Main();
+        f.SpecData[box].SetFocus();
+        f.SpecData[box].UserEdit(text);
+        f.SpecData[(box + 1) % 3].SetFocus();
+    }
+    // Preferences -> "Metric Inputs" at `metric` -> OK, confirmed.
+    void SwitchUnits(int metric) {
+        FrmPref& pref = app_->PreferencesForm();
+        app_->Preferences().Open();
+        pref.SSTab1.UserSelectTab(kPrefTabMainScreen);
+        pref.Combo1[kPrefMetric].UserSelect(metric);
+        host_.ExpectMessage(metric == 1 ? "to Metric Inputs?" : "to English Inputs?", MsgAnswer::Yes)
+            .ExpectMessage("Was saved with", MsgAnswer::Ok);
+        pref.Command1[kPrefOk].UserClick();
+        ExpectNoProblems();
+    }
+    // Killed: nothing more is stored; then started again, the recovery answered Yes.
+    void KillAndRecover() { StartAgain(kRecoveryQuestion, MsgAnswer::Yes); }
+};
+
+TEST_P(UnitSwitchRestartTest, AKillAfterAUnitSwitchBringsBackWhatWasOnScreen) {
+    const int first = StartsMetric() ? 1 : 0;
+    Start(StartsMetric());
+    KeepSettingsFiles();
+    if (StartsMetric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    app_->Main().Check3D1.UserClick();  // "Dynamic": the motions move the suspension
+    // Dive 2 in and Steer .5 in, in the units of the start.
+    Type(0, StartsMetric() ? "5.08" : "2");
+    Type(1, ".1");
+    Type(2, StartsMetric() ? "1.27" : ".5");
+    ExpectNoProblems();
+    const Screen typed = OnScreen();
+
+    SwitchUnits(1 - first);
+    const Screen switched = OnScreen();
+    EXPECT_EQ(switched.metric, 1 - first);
+    EXPECT_EQ(switched.dive, StartsMetric() ? "2" : "5.08");
+    EXPECT_EQ(switched.roll, ".1");
+    EXPECT_EQ(switched.steer, StartsMetric() ? ".5" : "1.27");
+    if (StartsMetric()) {
+        // Converted there and back within the run: the example's own texts, as its file holds
+        // them (Upper Ball Joint Rt Out 26.6, and every other).
+        const SuspensionFileParse file =
+            ParseSuspensionFile(ReadBytes(data_ / "3D-Data" / "EXAMPLES" / "Double A-Arm Front"));
+        ASSERT_TRUE(file.ok);
+        EXPECT_EQ(app_->TheModel().specs.PointSpecText(0, 0, 0), "26.6");
+        for (int end = 0; end <= 1; ++end) {
+            for (int row = 0; row < kFiledPointRows; ++row) {
+                for (int col = 0; col < kFiledPointColumns; ++col) {
+                    EXPECT_EQ(app_->TheModel().specs.PointSpecText(end, row, col), file.content.cells(end, row, col))
+                        << end << " " << row << " " << col;
+                }
+            }
+        }
+    }
+
+    KillAndRecover();
+    ExpectNoProblems();
+    EXPECT_TRUE(OnScreen() == switched) << "after the switch to " << (first == 1 ? "inches" : "metric");
+
+    // And back again in the run after the crash: the same once more.
+    SwitchUnits(first);
+    const Screen back = OnScreen();
+    EXPECT_EQ(back.metric, first);
+    EXPECT_EQ(back.dive, typed.dive);
+    EXPECT_EQ(back.steer, typed.steer);
+    KillAndRecover();
+    ExpectNoProblems();
+    EXPECT_TRUE(OnScreen() == back) << "after the switch back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, UnitSwitchRestartTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "FromMetric" : "FromInches";
+                         });
+
+}  // namespace
+}  // namespace kv
