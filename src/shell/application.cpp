@@ -479,7 +479,10 @@ bool Application::Run(const std::vector<std::string>& arguments) {
         return false;
     }
     RemoveStaleSaves(dataFolder_);
-    const FsResult examples = SeedExampleLibrary(installFolder_, dataFolder_);
+    const ExampleSeedResult examples = SeedExampleLibrary(installFolder_, dataFolder_);
+    if (!examples.skipped.empty()) {
+        host_.MsgBox(SkippedExamplesText(examples.skipped), MsgButtons::OkOnly, MsgIcon::Exclamation);
+    }
     if (!examples) host_.MsgBox("Error " + examples.message);
     StartUpContext ctx{host_, *model_, dataFolder_, frmMain_, splash_, [this] { clientForm_.Load(); }};
     kv::Main(ctx, arguments);
