@@ -71,14 +71,6 @@ std::size_t LineNumberAt(std::string_view bytes, std::size_t position) {
     return line;
 }
 
-// The path of `name` in `folder` as a message shows it when the name cannot be resolved.
-std::filesystem::path ShownPath(const std::filesystem::path& folder, std::string name) {
-    for (char& c : name) {
-        if (c == '\\') c = '/';
-    }
-    return folder / name;
-}
-
 void Show(Control& c, bool on) {
     c.Visible = on;
     c.Enabled = on;
@@ -157,26 +149,15 @@ CalcLayout ReadCalcLayout(TextFileReader& file, const std::string& name) {
 }
 
 CalcLayout ReadCalcLayoutFile(const std::filesystem::path& installFolder, const std::string& name) {
-    const ResolvedPath resolved = ResolveRelative(installFolder, name);
-    if (!resolved) {
-        throw DamagedInstallation(ShownPath(installFolder, name),
-                                  std::string(FaultText(FaultCode::BadFileNameOrNumber)) + " (" + resolved.cause + ")");
-    }
-    const std::filesystem::path& path = resolved.path;
+    const std::filesystem::path path = ResolveInstallationName(installFolder, name);
     std::string bytes;
     try {
-        bytes = ReadFileBytes(path, kLargestInstallFileRead);
-    } catch (const FileTooLarge& fault) {
-        throw DamagedInstallation(fault);
-    } catch (const RunFault& fault) {
-        if (fault.code() != FaultCode::FileNotFound && fault.code() != FaultCode::PathNotFound) {
-            throw DamagedInstallation(path, fault.what());
-        }
+        bytes = ReadInstallationFile(path, "layout file");
+    } catch (const RunFault&) {
         // A missing layout reads as an empty file.
         TextFileReader nothing;
         return ReadCalcLayout(nothing, name);
     }
-    if (bytes.empty()) throw DamagedInstallation(path, "Not a layout file (it is empty)");
     TextFileReader file(bytes);
     CalcLayout l = ReadCalcLayout(file, name);
     if (IsBlankText(l.title))

@@ -70,10 +70,10 @@ std::string CalcLayoutName(const std::string& topic, bool metric);
 // Reads a layout from `file`; `name` is used in the problems.
 CalcLayout ReadCalcLayout(TextFileReader& file, const std::string& name);
 // Reads the layout file `name` in `installFolder`; a missing file reads as an empty one. A file
-// that is there but cannot be used is refused, as a damaged installation: one that cannot be read
-// (a folder, a named pipe, a loop of symbolic links, a name that leads out of the folder), one
-// larger than kLargestInstallFileRead, an empty one, one whose first line (the title) is blank, one
-// in which a limit or a count holds no number, and one that gives no input row. Throws
+// that is there but cannot be used is refused, as a damaged installation: one that the
+// installation's rule refuses (ReadInstallationFile: unreadable, too large, empty, not text), a
+// name that leads out of the folder, one whose first line (the title) is blank, one in which a
+// limit or a count holds no number, and one that gives no input row. Throws
 // DamagedInstallation, its text naming the file and why.
 CalcLayout ReadCalcLayoutFile(const std::filesystem::path& installFolder, const std::string& name);
 

@@ -43,10 +43,11 @@ bool CopyInto(const std::string& bytes, const fs::path& target, std::string& err
 }
 
 // Copies the files of `relative` in the install folder into the same folder of the data folder;
-// a file already there is kept. Without the install folder's `relative`, nothing is copied and
-// that is no fault unless `required`.
+// a file already there is kept, a damaged one is noted in `skipped` and passed over. Without the
+// install folder's `relative`, nothing is copied and that is no fault unless `required`. Each file
+// is read as `kind` up to `limit` bytes.
 FsResult SeedFolder(const fs::path& installFolder, const fs::path& dataFolder, const std::string& relative,
-                    bool required) {
+                    bool required, std::string_view kind, std::uintmax_t limit, std::vector<std::string>& skipped) {
     const ResolvedPath source = ResolveRelative(installFolder, relative);
     if (!required && !(source && FolderExists(source.path))) return {};
     const ResolvedPath target = ResolveRelative(dataFolder, relative);
@@ -62,9 +63,13 @@ FsResult SeedFolder(const fs::path& installFolder, const fs::path& dataFolder, c
         if (existing && FileExists(existing.path)) continue;
         std::string bytes;
         try {
-            bytes = ReadFileBytes(source.path / name, kLargestFileRead);
-        } catch (const RunFault& fault) {
-            return {false, name + ": " + fault.what()};
+            bytes = ReadInstallationFile(source.path / name, kind, limit);
+        } catch (const DamagedInstallation& damaged) {
+            skipped.push_back(damaged.reason());
+            continue;
+        } catch (const RunFault&) {
+            // Listed a moment ago and gone now: nothing to copy, and nothing damaged.
+            continue;
         }
         if (!CopyInto(bytes, target.path / name, error)) return {false, error};
     }
@@ -73,10 +78,25 @@ FsResult SeedFolder(const fs::path& installFolder, const fs::path& dataFolder, c
 
 }  // namespace
 
-FsResult SeedExampleLibrary(const fs::path& installFolder, const fs::path& dataFolder) {
+ExampleSeedResult SeedExampleLibrary(const fs::path& installFolder, const fs::path& dataFolder) {
+    ExampleSeedResult result;
     const std::string examples = std::string(kLibraryFolderName) + "\\" + std::string(kExamplesCategory);
-    if (FsResult seeded = SeedFolder(installFolder, dataFolder, examples, true); !seeded) return seeded;
-    return SeedFolder(installFolder, dataFolder, std::string(kDataLoggerFilesFolder), false);
+    FsResult copied =
+        SeedFolder(installFolder, dataFolder, examples, true, "suspension file", kLargestFileRead, result.skipped);
+    if (copied) {
+        copied = SeedFolder(installFolder, dataFolder, std::string(kDataLoggerFilesFolder), false, "logged data file",
+                            kLargestDataFileRead, result.skipped);
+    }
+    static_cast<FsResult&>(result) = std::move(copied);
+    return result;
+}
+
+std::string SkippedExamplesText(const std::vector<std::string>& skipped) {
+    std::string text =
+        "These files of the installation are damaged and were left out when the examples were copied into the data "
+        "folder (the others were copied):\r";
+    for (const std::string& file : skipped) text += "\r" + file;
+    return text + "\r\rInstall Kestrova again to have them.";
 }
 
 }  // namespace kv

@@ -5,7 +5,9 @@
 // folder's folder of that name, where the animate tool's "Browse" starts.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/folders.h"
 
@@ -13,12 +15,23 @@ namespace kv {
 
 inline constexpr std::string_view kDataLoggerFilesFolder = "Data Logger Files";
 
+// What became of the copy: it fails (with the reason) when the shipped examples cannot be listed
+// or a copy cannot be written; `skipped` names each shipped file that the installation's rule
+// refused (ReadInstallationFile: unreadable, too large, empty, not text) and why, in the order met.
+struct ExampleSeedResult : FsResult {
+    std::vector<std::string> skipped;
+};
+
 // Copies every file of the install folder's "3D-Data\EXAMPLES" into the data folder's
 // "3D-Data\EXAMPLES", and every file of its "Data Logger Files" (when it has that folder) into the
 // data folder's "Data Logger Files", creating the folders as needed. A file that is already there
 // is left as it is, so the call can be repeated; each copy is written beside its target and renamed
-// into place.
-// Fails (with the reason) when the shipped examples cannot be listed or a copy cannot be made.
-FsResult SeedExampleLibrary(const std::filesystem::path& installFolder, const std::filesystem::path& dataFolder);
+// into place. A damaged shipped file is skipped and the copy goes on with the rest.
+ExampleSeedResult SeedExampleLibrary(const std::filesystem::path& installFolder,
+                                     const std::filesystem::path& dataFolder);
+
+// The message for the shipped files the copy skipped: each one with why, then that the
+// installation should be made again.
+std::string SkippedExamplesText(const std::vector<std::string>& skipped);
 
 }  // namespace kv

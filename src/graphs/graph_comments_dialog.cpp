@@ -24,6 +24,15 @@ void GraphCommentsDialog::Open() {
     f_.Load();
     f_.Enabled = true;
     f_.Show(ShowMode::Modeless);
+    // The tip on what becomes of the comments comes as the dialog opens, before anything is typed
+    // in it; the dialog keeps itself open meanwhile.
+    if (m_.session.TipShown[kTipGraphComments] == 0 && f_.Loaded()) {
+        m_.session.ChildFormOpen = 1;
+        host_.DoEvents();
+        m_.session.TipNumber = kTipGraphComments;
+        if (links_.ShowTip) links_.ShowTip();
+        m_.session.ChildFormOpen = 0;
+    }
 }
 
 void GraphCommentsDialog::Form_Load() {
@@ -128,13 +137,6 @@ void GraphCommentsDialog::Text1_Change(int index) {
     // The person typed in the box (the dialog filling it at its opening or for another data set
     // is no edit).
     const bool edit = CommentsLoading == 0 && fillingBoxes_ == 0;
-    if (m_.session.TipShown[19] == 0 && edit) {
-        m_.session.ChildFormOpen = 1;
-        host_.DoEvents();
-        m_.session.TipNumber = 19;
-        if (links_.ShowTip) links_.ShowTip();
-        m_.session.ChildFormOpen = 0;
-    }
     g.GraphCommentSet = 1;
     const std::string text = f_.Text1[1].Text();
     if (CurrentDataSet <= 20) g.GraphSetComments[CurrentDataSet] = text;

@@ -8,8 +8,11 @@
 // set's comment while that set is the suspension on screen is also an edit of the suspension's own
 // comments (TestComments and the main window's comments box, and the suspension counts as
 // changed); what the dialog puts into the box itself (at its opening, for another data set) is no
-// edit and shows no tip. The include boxes reach the flags only when the dialog closes. The dialog closes when it loses
-// activation, unless it has just opened the title editor or its help.
+// edit. The include boxes reach the flags only when the dialog closes. The dialog closes when it
+// loses activation, unless it has just opened the title editor, its help or its first-use tip.
+//
+// The first-use tip on what becomes of the comments (kTipGraphComments) comes as the dialog opens,
+// before the person types: a tip raised by a keystroke would take the keys that follow it.
 
 #include <cstdint>
 
@@ -21,6 +24,9 @@ namespace kv {
 
 class Host;
 
+// The first-use tip on the printed comments.
+inline constexpr std::int16_t kTipGraphComments = 19;
+
 inline constexpr const char* kStandardTitlesFixed =
     "Standard Titles can not be changed.  Choose 'Alt Titles' to change these titles.";
 
@@ -30,7 +36,7 @@ class GraphCommentsDialog {
     GraphCommentsDialog(const GraphCommentsDialog&) = delete;
     GraphCommentsDialog& operator=(const GraphCommentsDialog&) = delete;
 
-    // Load, enable and show (not modally).
+    // Load, enable and show (not modally); then, the first time in a run, the first-use tip.
     void Open();
     // "See Titles": the title editor, loaded and shown (not modally).
     std::function<void()> ShowTitleEditor;

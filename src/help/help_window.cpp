@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/folders.h"
+#include "platform/host.h"
 #include "platform/run_fault.h"
 #include "platform/screen_metrics.h"
 #include "platform/text_file.h"
@@ -52,10 +53,9 @@ std::string HelpPageFileName(const HelpTopicEntry& entry, std::int16_t page) {
 
 void ReadHelpTextFile(const fs::path& installFolder, const std::string& name, std::string& title, std::string& body) {
     body.clear();
-    const ResolvedPath path = ResolveRelative(installFolder, "TEXT\\" + name);
-    if (!path) return;
     TextFileReader file;
-    if (!SkipOnFault([&] { file = TextFileReader::OpenInstallationText(path.path); })) return;
+    if (!SkipOnFault([&] { file = TextFileReader::OpenInstallationText(installFolder, "TEXT\\" + name, "help page"); }))
+        return;
     std::string line;
     if (file.LineInput(line)) title = line;
     if (file.LineInput(line)) body = line;
@@ -72,11 +72,8 @@ void ReadHelpTextFile(const fs::path& installFolder, const std::string& name, st
 
 HelpWindow::HelpWindow(Model& model, HelpForm& form, fs::path installFolder)
     : m_(model), f_(form), installFolder_(std::move(installFolder)) {
-    f_.OnLoad = [this] {
-        // Every opening starts at the designed left edge.
-        f_.Left = kHelpFormLeft;
-        LoadHelpPage();
-    };
+    // Every opening starts at the designed left edge.
+    f_.OnLoad = [this] { f_.Left = kHelpFormLeft; };
     f_.Command1.OnClick = [this] { NextPage(); };
     f_.Command3.OnClick = [this] { PreviousPage(); };
     f_.Command2.OnClick = [this] { Close(); };
@@ -86,16 +83,25 @@ HelpWindow::HelpWindow(Model& model, HelpForm& form, fs::path installFolder)
 void HelpWindow::Open(ShowMode mode) {
     f_.Unload();
     f_.Load();
+    if (!LoadHelpPage()) {
+        f_.Unload();
+        return;
+    }
     f_.Show(mode);
 }
 
-void HelpWindow::LoadHelpPage() {
+bool HelpWindow::LoadHelpPage() {
     Session& s = m_.session;
     const std::optional<HelpTopicEntry> entry = HelpTopicFor(s.HelpTopic, s.CurrentSpecGroup);
     HelpLastPage = entry ? entry->lastPage : 0;
     std::string title;
     std::string text;
-    if (entry) ReadHelpTextFile(installFolder_, HelpPageFileName(*entry, s.HelpPage), title, text);
+    try {
+        if (entry) ReadHelpTextFile(installFolder_, HelpPageFileName(*entry, s.HelpPage), title, text);
+    } catch (const DamagedInstallation& damaged) {
+        f_.AppHost().MsgBox(damaged.what(), MsgButtons::OkOnly, MsgIcon::Critical);
+        return false;
+    }
     f_.Caption = title;
     f_.Label1.Caption = text;
     // The text keeps its width and grows downwards; the window follows it.
@@ -110,18 +116,19 @@ void HelpWindow::LoadHelpPage() {
     for (CommandButton* button : {&f_.Command3, &f_.Command2, &f_.Command1}) button->Top = textHeight + 300;
     f_.Command3.Enabled = s.HelpPage != 0;
     f_.Command1.Enabled = s.HelpPage != HelpLastPage;
+    return true;
 }
 
 void HelpWindow::NextPage() {
     Session& s = m_.session;
     s.HelpPage = std::min<std::int16_t>(static_cast<std::int16_t>(s.HelpPage + 1), HelpLastPage);
-    LoadHelpPage();
+    if (!LoadHelpPage()) Close();
 }
 
 void HelpWindow::PreviousPage() {
     Session& s = m_.session;
     s.HelpPage = std::max<std::int16_t>(static_cast<std::int16_t>(s.HelpPage - 1), 0);
-    LoadHelpPage();
+    if (!LoadHelpPage()) Close();
 }
 
 void HelpWindow::Close() {

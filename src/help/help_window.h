@@ -40,9 +40,11 @@ std::string HelpPageFileName(const HelpTopicEntry& entry, std::int16_t page);
 // `ReadHelpTextFile`: the help page "TEXT\<name>" of `installFolder`. `title` gets its first line,
 // `body` its second line followed by the rest: a line that does not begin with a blank continues the
 // paragraph after one blank; a line of exactly one blank adds a carriage return; a longer line that
-// begins with a blank is added as it stands, followed by a carriage return. A missing or unreadable
-// page leaves `title` as it was and gives an empty `body`; a name that would leave the folder reads
-// nothing.
+// begins with a blank is added as it stands, followed by a carriage return. A missing page leaves
+// `title` as it was and gives an empty `body`. A page that is there but cannot be used (the
+// installation's rule, ReadInstallationFile and ResolveInstallationName: unreadable, a loop of
+// links, too large, empty, not text), and a name that would leave the folder, throw
+// DamagedInstallation, naming the page and why.
 void ReadHelpTextFile(const std::filesystem::path& installFolder, const std::string& name, std::string& title,
                       std::string& body);
 
@@ -53,12 +55,15 @@ class HelpWindow {
     HelpWindow& operator=(const HelpWindow&) = delete;
 
     // A fresh window at `HelpTopic`/`HelpPage`, shown without waiting unless the asking window
-    // wants it modal.
+    // wants it modal. A damaged page opens no window: its refusal is said instead.
     void Open(ShowMode mode = ShowMode::Modeless);
-    // `LoadHelpPage`: shows page `HelpPage` of topic `HelpTopic` (the load handler; the page
-    // buttons run it again). A code outside the table shows an empty page without page buttons.
-    void LoadHelpPage();
-    // "Next Screen" and "Last (previous) Screen": one page on or back, within the topic.
+    // `LoadHelpPage`: shows page `HelpPage` of topic `HelpTopic` (Open and the page buttons run
+    // it). A code outside the table shows an empty page without page buttons. False when the page
+    // is damaged: the refusal, naming the page and why, has been said and the window shows nothing
+    // of it.
+    bool LoadHelpPage();
+    // "Next Screen" and "Last (previous) Screen": one page on or back, within the topic; a damaged
+    // page closes the window after its refusal.
     void NextPage();
     void PreviousPage();
     // "Cancel", Esc and the loss of the activation.

@@ -73,9 +73,15 @@ std::string TipText(const Model& model, int tip) {
                    "changes you will have to make in specs), click on 'Cancel' at the top.  Then click on 'File' and "
                    "'Open' at the Main Screen to select a better Suspension on which to base this New Suspension.";
         case 19:
-            return "Changes made to Suspension Comments are temporary and are not saved to the Suspension File.  "
-                   "Choosing different tests to graph or Backing out of the Graph Screen will erase them.  Therefore, "
-                   "you should print the graph soon after making changes.";
+            // Data set 1 is the suspension on the main screen only while no other has been opened
+            // since the graph was made.
+            return "Changes made to the comments of Data Set 1, while it is the Suspension on the Main Screen, "
+                   "change that Suspension's own comments: the Main Screen shows them and they are saved with the "
+                   "Suspension."
+                   "\r\r"
+                   "Changes made to the comments of the other Data Sets are temporary and are not saved to their "
+                   "Suspension Files.  Choosing different tests to graph or Backing out of the Graph Screen will "
+                   "erase them.  Therefore, you should print the graph soon after making changes.";
         case 20:
             return "Click on 'Format' at the top, left of the Graph Screen, then select 'Edit Printed Comments and "
                    "Data "
@@ -122,8 +128,18 @@ FirstUseTips::FirstUseTips(Model& model, FrmIntroHelp& form) : m_(model), f_(for
     f_.OnLoad = [this] { ShowTip(); };
 }
 
-void FirstUseTips::ShowTip() {
+void FirstUseTips::Show() {
     const Session& s = m_.session;
+    if ((f_.Loaded() && f_.Visible()) || TipText(m_, s.TipNumber).empty() || s.TipShown[s.TipNumber] != 0) return;
+    f_.Unload();
+    f_.Show(ShowMode::Modal);
+}
+
+void FirstUseTips::ShowTip() {
+    Session& s = m_.session;
+    shown_ = s.TipNumber;
+    // Shown in this run, whatever ends it: no other request brings it back before a restart.
+    if (!TipText(m_, shown_).empty()) s.TipShown[shown_] = 1;
     // Every tip starts from the designed layout.
     f_.DesignedLayout();
     f_.Check1.Visible = true;
@@ -184,6 +200,10 @@ void FirstUseTips::ShowTip() {
             taller(600);
             wider(1300, 1700);
             break;
+        case 19:
+            taller(600);
+            wider(1300, 1700);
+            break;
         case 21:
             f_.Move(2300, 2200);
             f_.Label1.FontSize = 8.25;
@@ -217,11 +237,12 @@ void FirstUseTips::ShowTip() {
 
 void FirstUseTips::RecordTipAnswer(int index) {
     Session& s = m_.session;
+    // The answer is the tip's on the screen, whatever another window asked for meanwhile.
     if (index == 0) {
-        s.TipShown[s.TipNumber] = f_.Check1.Value() == 1 ? 2 : 1;
+        s.TipShown[shown_] = f_.Check1.Value() == 1 ? 2 : 1;
         f_.Unload();
     } else if (index == 2) {
-        const bool repeating = s.TipNumber == 6 || s.TipNumber == 7;
+        const bool repeating = shown_ == 6 || shown_ == 7;
         f_.AppHost().MsgBox(repeating ? kRepeatingTipHelpText : kTipHelpText);
     }
 }

@@ -2,9 +2,15 @@
 // The first-use tips over `FrmIntroHelp`: one numbered tip with its text, its place and size and,
 // for a few tips, dark blue pointer lines towards the control it talks about; "Don't show this
 // again", and Help on how tips come back. A window asks for tip n when `TipShown`(n) is 0 by setting
-// `TipNumber` and showing the window modal; OK records the answer in `TipShown` (1 shown in this
-// run, 2 never again) and is the only way out.
+// `TipNumber` and calling FirstUseTips::Show. A tip counts as shown in this run (`TipShown` 1) from
+// the moment it is up, however it goes; OK records the answer (1, or 2 never again) and is the only
+// way out.
+//
+// A tip is modal: it comes before the work it explains (when that work's window or box opens),
+// never in the middle of the person's typing, and the command that asked for it goes on after its
+// OK.
 
+#include <cstdint>
 #include <string>
 
 #include "forms/frm_intro_help.h"
@@ -50,7 +56,11 @@ class FirstUseTips {
     FirstUseTips(const FirstUseTips&) = delete;
     FirstUseTips& operator=(const FirstUseTips&) = delete;
 
-    // `ShowTip`: lays the window out for `TipNumber` (the load handler).
+    // Shows tip `TipNumber` modally and returns when it is answered. Nothing is shown for a tip
+    // without a text, for one this run has shown already (`TipShown` not 0), nor while a tip is up
+    // (the one up stays, to be answered).
+    void Show();
+    // `ShowTip`: lays the window out for `TipNumber` (the load handler) and counts the tip as shown.
     void ShowTip();
     // `RecordTipAnswer`: OK records the answer and unloads; Help explains how tips come back.
     void RecordTipAnswer(int index);
@@ -58,6 +68,8 @@ class FirstUseTips {
   private:
     Model& m_;
     FrmIntroHelp& f_;
+    // The tip on the screen (`TipNumber` when it came up).
+    std::int16_t shown_ = 0;
 };
 
 }  // namespace kv

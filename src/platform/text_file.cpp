@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/conv.h"
+#include "platform/folders.h"
 #include "platform/run_fault.h"
 
 namespace kv {
@@ -179,10 +180,45 @@ FileTooLarge::FileTooLarge(const fs::path& path, std::uintmax_t size, std::uintm
       size_(size) {}
 
 DamagedInstallation::DamagedInstallation(const FileTooLarge& fault)
-    : std::runtime_error(std::string(fault.what()) + "\r\r" + kDamagedInstallationText) {}
+    : std::runtime_error(std::string(fault.what()) + "\r\r" + kDamagedInstallationText), reason_(fault.what()) {}
 
 DamagedInstallation::DamagedInstallation(const fs::path& path, std::string_view cause)
-    : std::runtime_error(std::string(cause) + ": " + path.string() + "\r\r" + kDamagedInstallationText) {}
+    : std::runtime_error(std::string(cause) + ": " + path.string() + "\r\r" + kDamagedInstallationText),
+      reason_(std::string(cause) + ": " + path.string()) {}
+
+std::string ReadInstallationFile(const fs::path& path, std::string_view kind, std::uintmax_t limit) {
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(path, limit);
+    } catch (const FileTooLarge& fault) {
+        throw DamagedInstallation(fault);
+    } catch (const RunFault& fault) {
+        if (fault.code() == FaultCode::FileNotFound || fault.code() == FaultCode::PathNotFound) throw;
+        throw DamagedInstallation(path, fault.what());
+    }
+    if (bytes.empty()) throw DamagedInstallation(path, "Not a " + std::string(kind) + " (it is empty)");
+    int line = 1;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        // A lone CR, a CR LF and a LF each end one line.
+        if (byte == '\n' || (byte == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++line;
+        if ((byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') || byte == 0x7F) {
+            throw DamagedInstallation(path, "Not a " + std::string(kind) + " (line " + std::to_string(line) +
+                                                " holds bytes that are not text)");
+        }
+    }
+    return bytes;
+}
+
+fs::path ResolveInstallationName(const fs::path& installFolder, std::string_view name) {
+    const ResolvedPath resolved = ResolveRelative(installFolder, name);
+    if (resolved) return resolved.path;
+    // Shown as the person would look for it.
+    std::string shown(name);
+    std::replace(shown.begin(), shown.end(), '\\', '/');
+    throw DamagedInstallation(installFolder / shown,
+                              std::string(FaultText(FaultCode::BadFileNameOrNumber)) + " (" + resolved.cause + ")");
+}
 
 namespace {
 
@@ -297,12 +333,13 @@ TextFileReader TextFileReader::Open(const fs::path& path, std::uintmax_t limit) 
     return TextFileReader(ReadFileBytes(path, limit));
 }
 
-TextFileReader TextFileReader::OpenInstallationText(const fs::path& path) {
-    try {
-        return Open(path, kLargestInstallFileRead);
-    } catch (const FileTooLarge& fault) {
-        throw DamagedInstallation(fault);
-    }
+TextFileReader TextFileReader::OpenInstallationText(const fs::path& path, std::string_view kind) {
+    return TextFileReader(ReadInstallationFile(path, kind));
+}
+
+TextFileReader TextFileReader::OpenInstallationText(const fs::path& installFolder, std::string_view name,
+                                                    std::string_view kind) {
+    return OpenInstallationText(ResolveInstallationName(installFolder, name), kind);
 }
 
 void TextFileReader::RequireMore() const {

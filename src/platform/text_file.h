@@ -64,9 +64,31 @@ class DamagedInstallation : public std::runtime_error {
     // Any other reason the file at `path` cannot be used: "<cause>: <path>" and then
     // kDamagedInstallationText.
     DamagedInstallation(const std::filesystem::path& path, std::string_view cause);
+    // The message without kDamagedInstallationText: what is wrong with which file.
+    const std::string& reason() const noexcept { return reason_; }
+
+  private:
+    std::string reason_;
 };
 inline constexpr const char* kDamagedInstallationText =
     "This file of the installation is damaged: install Kestrova again.";
+
+// Reads one of the installation's own files whole, by the one rule for every file the program reads
+// from its installation. A missing file (FileNotFound 53, PathNotFound 76) is a RunFault, left to
+// the reader's own rule for it. A file that is there but cannot be used throws DamagedInstallation,
+// naming the file and why: one that cannot be read (an empty name, a folder, a named pipe or a
+// device, a loop of symbolic links, no permission), one larger than `limit`, an empty one ("Not a
+// <kind> (it is empty)"), and one holding control bytes, which no text of the installation holds
+// ("Not a <kind> (line 3 holds bytes that are not text)"; tabs and line ends are text). `kind` names
+// the file in those words ("layout file", "help page").
+inline constexpr const char* kInstallationTextKind = "text of the installation";
+std::string ReadInstallationFile(const std::filesystem::path& path, std::string_view kind,
+                                 std::uintmax_t limit = kLargestInstallFileRead);
+// The path of the installation's file `name` (a "\"-separated relative name, "TEXT\helpg0.txt") in
+// `installFolder`, by ResolveRelative. A name that cannot be resolved there (a loop of symbolic
+// links, a link that leads out of the folder) throws DamagedInstallation: "Bad file name or number
+// (<why>): <folder>/<name>".
+std::filesystem::path ResolveInstallationName(const std::filesystem::path& installFolder, std::string_view name);
 
 // The texts of the faults for a name that is not a regular file.
 inline constexpr const char* kFolderNotFileText = "Path/File access error (a folder, not a file)";
@@ -100,9 +122,14 @@ class TextFileReader {
     explicit TextFileReader(std::string bytes);
     // Reads the file whole, up to `limit` bytes (see ReadFileBytes for the faults).
     static TextFileReader Open(const std::filesystem::path& path, std::uintmax_t limit);
-    // Reads one of the installation's own texts whole, up to kLargestInstallFileRead bytes: the
-    // faults of ReadFileBytes, except that a larger file throws DamagedInstallation.
-    static TextFileReader OpenInstallationText(const std::filesystem::path& path);
+    // Reads one of the installation's own texts by the installation's rule (ReadInstallationFile):
+    // a missing text is a RunFault, a text that is there but cannot be used throws
+    // DamagedInstallation.
+    static TextFileReader OpenInstallationText(const std::filesystem::path& path,
+                                               std::string_view kind = kInstallationTextKind);
+    // The same for the installation's file `name` in `installFolder` (ResolveInstallationName).
+    static TextFileReader OpenInstallationText(const std::filesystem::path& installFolder, std::string_view name,
+                                               std::string_view kind);
 
     // True when nothing is left to read.
     bool AtEnd() const noexcept { return pos_ >= bytes_.size(); }

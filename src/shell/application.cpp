@@ -165,10 +165,7 @@ void Application::WireGraphs(GraphWindowLauncher& graphs) {
     GraphWindowLinks& graphLinks = graphs.Links();
     graphLinks.ShowHelp = [this] { help_.Open(); };
     graphs.Colors().ShowHelp = [this] { help_.Open(); };
-    graphLinks.ShowTip = [this] {
-        tip_.Unload();
-        tip_.Show(ShowMode::Modal);
-    };
+    graphLinks.ShowTip = [this] { tips_.Show(); };
     graphLinks.StopMainTimer = [this] { frmMain_.Timer1.Enabled = false; };
     graphLinks.ShowHistoryWindow = [this] { history_.Open(); };
     graphLinks.UnloadHistoryWindow = [this] { historyForm_.Unload(); };
@@ -199,10 +196,7 @@ MainWindowLinks Application::Links() {
         analysis_.CalculateSuspension(mode, first, second, job, reference);
     };
     links.OpenCalcMenu = [this] { ShowCalcMenu(); };
-    links.ShowTip = [this] {
-        tip_.Unload();
-        tip_.Show(ShowMode::Modal);
-    };
+    links.ShowTip = [this] { tips_.Show(); };
     links.ShowNotice = [this](std::int16_t noticeMode) {
         notice_.Unload();
         notices_.NoticeMode = noticeMode;
@@ -242,10 +236,7 @@ ResultsWindowLinks Application::ResultsLinks() {
         printOptionsForm_.Enabled = true;
         printOptionsForm_.Show();
     };
-    links.ShowTip = [this] {
-        tip_.Unload();
-        tip_.Show(ShowMode::Modal);
-    };
+    links.ShowTip = [this] { tips_.Show(); };
     links.ShowHelpWindow = [this] { help_.Open(); };
     links.ShowComments = [this] {
         commentsForm_.Load();
@@ -275,12 +266,7 @@ PreferencesLinks Application::PreferenceLinks() {
 
 VehicleSpecsLinks Application::VehicleSpecsLinksFor() {
     VehicleSpecsLinks links;
-    links.ShowTip = [this] {
-        // A tip without a text of its own is not shown.
-        if (TipText(*model_, model_->session.TipNumber).empty()) return;
-        tip_.Unload();
-        tip_.Show(ShowMode::Modal);
-    };
+    links.ShowTip = [this] { tips_.Show(); };
     links.SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
     links.ShowHelpWindow = [this] { help_.Open(); };
     links.ShowNewTest = [this] { newSuspension_.Open(); };
@@ -296,11 +282,7 @@ FileCommandTargets Application::FileTargets() {
 NewSuspensionLinks Application::NewSuspensionLinksFor() {
     NewSuspensionLinks links;
     links.ShowVehicleSpecs = [this] { vehicleSpecs_.Open(); };
-    links.ShowTip = [this] {
-        if (TipText(*model_, model_->session.TipNumber).empty()) return;
-        tip_.Unload();
-        tip_.Show(ShowMode::Modal);
-    };
+    links.ShowTip = [this] { tips_.Show(); };
     links.ShowHelpWindow = [this] { help_.Open(ShowMode::Modal); };
     return links;
 }
@@ -381,10 +363,7 @@ void Application::ShowCalcMenu() {
         std::int16_t first = firstKind, second = secondKind, job = 0, reference = 0;
         analysis_.CalculateSuspension(pass, first, second, job, reference);
     };
-    hooks.ShowTip = [this] {
-        tip_.Unload();
-        tip_.Show(ShowMode::Modal);
-    };
+    hooks.ShowTip = [this] { tips_.Show(); };
     hooks.ShowHelpWindow = [this] { help_.Open(); };
     hooks.MainWindowWidth = [this] { return frmMain_.Width(); };
     hooks.MainGrid = [this] { return &frmMain_.Grid1; };
@@ -479,7 +458,10 @@ bool Application::Run(const std::vector<std::string>& arguments) {
         return false;
     }
     RemoveStaleSaves(dataFolder_);
-    const FsResult examples = SeedExampleLibrary(installFolder_, dataFolder_);
+    const ExampleSeedResult examples = SeedExampleLibrary(installFolder_, dataFolder_);
+    if (!examples.skipped.empty()) {
+        host_.MsgBox(SkippedExamplesText(examples.skipped), MsgButtons::OkOnly, MsgIcon::Exclamation);
+    }
     if (!examples) host_.MsgBox("Error " + examples.message);
     StartUpContext ctx{host_, *model_, dataFolder_, frmMain_, splash_, [this] { clientForm_.Load(); }};
     kv::Main(ctx, arguments);

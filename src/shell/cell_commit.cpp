@@ -140,19 +140,25 @@ void MainWindow::Text3_KeyPress(int& keyAscii) {
     }
 }
 
-void MainWindow::Text3_LostFocus() {
+void MainWindow::Grid1_Click() {
+    GridCellClick(grid_);
     Session& s = m_.session;
-    // The entry is stored before the editor's first-use tip comes up: whatever the tip's window
-    // does to the screen on its way up and down, what was typed is in the table by then.
-    s.EditMoveKey = "X";
+    TextBox& editor = frm_.Text3;
+    // The tip on moving the editor explains it as it first comes up, before the person types: one
+    // raised when the editor is left would come in the middle of typing into the next box, and
+    // take its keys.
+    if (!editor.Visible || s.TipShown[kTipCellEditor] != 0) return;
+    s.ChildFormOpen = 1;
+    host_.DoEvents();
+    s.TipNumber = kTipCellEditor;
+    if (links_.ShowTip) links_.ShowTip();
+    s.ChildFormOpen = 0;
+    if (editor.Visible) SkipOnFault([&] { editor.SetFocus(); });
+}
+
+void MainWindow::Text3_LostFocus() {
+    m_.session.EditMoveKey = "X";
     CommitGridCell();
-    if (s.TipShown[kTipCellEditor] == 0) {
-        s.ChildFormOpen = 1;
-        host_.DoEvents();
-        s.TipNumber = kTipCellEditor;
-        if (links_.ShowTip) links_.ShowTip();
-        s.ChildFormOpen = 0;
-    }
 }
 
 bool MainWindow::CommitPendingEntry() {

@@ -19,7 +19,7 @@ inline constexpr const char* kWarningTitle = "Warning";
 inline constexpr const char* kThreeLinkReason = "link is not present in this '3 Link' suspension";
 inline constexpr const char* kWattsLinkReason =
     "info is not needed to be entered in these right columns for this Watts Link Center pivot";
-// The first-use tip shown the first time the cell editor loses the focus.
+// The first-use tip shown the first time a click brings the cell editor up.
 inline constexpr std::int16_t kTipCellEditor = 11;
 // The last grid row of the pick-up points (checked by column); rows after it are checked by row.
 inline constexpr int kLastPointGridRow = 26;

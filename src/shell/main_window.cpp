@@ -100,7 +100,7 @@ MainWindow::MainWindow(Model& model, Host& host, FrmMain& frmMain, FileRoutineLi
         GridMouseDown(grid_, button, shift, x, y);
     };
     f.Grid1.OnMouseMove = [this](int, int, double, double) { GridMouseMove(grid_); };
-    f.Grid1.OnClick = [this] { GridCellClick(grid_); };
+    f.Grid1.OnClick = [this] { Grid1_Click(); };
     WireCellEditor();
     WireMotionInputs();
     WireViewControls();

@@ -181,6 +181,10 @@ class MainWindow {
     // gesture may then end there.
     bool CommitPendingEntry();
     void Text3_GotFocus();
+    // A click on a grid cell (`GridCellClick`); the first time in a run that it brings the cell
+    // editor up, the editor's first-use tip comes before anything is typed, and the editor then
+    // has the focus.
+    void Grid1_Click();
     void Text3_KeyDown(int& keyCode, int shift);
     void Text3_KeyPress(int& keyAscii);
     void Text3_LostFocus();

@@ -39,13 +39,13 @@ double EndSpec(const Model& m, int offset) {
 }
 
 // Reads the title file into the tables; returns the toe row (0 when no title names it). Throws
-// RunFault when the file cannot be opened or read, or has more rows than the tables hold.
+// RunFault when the file is missing or cannot be read as titles, or has more rows than the tables
+// hold; DamagedInstallation when the installation's rule refuses it.
 int ReadTitleFile(Model& m, const std::filesystem::path& installFolder) {
     Session& s = m.session;
     int toeRow = 0;
-    const ResolvedPath file = ResolveRelative(installFolder, RowTitlesFileName(s.RowFileSuffix));
-    if (!file) throw RunFault(FaultCode::BadFileNameOrNumber);
-    TextFileReader in = TextFileReader::OpenInstallationText(file.path);
+    TextFileReader in =
+        TextFileReader::OpenInstallationText(installFolder, RowTitlesFileName(s.RowFileSuffix), "row-title file");
     for (int k = 0; !in.AtEnd(); ++k) {
         if (k > kLastTitleRow) throw RunFault(FaultCode::SubscriptOutOfRange);
         std::string title = Trim(in.LineInput());
@@ -106,8 +106,12 @@ void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFol
     s.RowFileSuffix = RowFileSuffixFor(type, s.SuspensionSubType);
 
     int toeRow = 0;
-    SkipOnFault([&] { toeRow = ReadTitleFile(m, installFolder); },
-                [&](const RunFault&) { host.MsgBox(kRowTitlesReadError); });
+    try {
+        SkipOnFault([&] { toeRow = ReadTitleFile(m, installFolder); },
+                    [&](const RunFault&) { host.MsgBox(kRowTitlesReadError); });
+    } catch (const DamagedInstallation& damaged) {
+        host.MsgBox(std::string(kRowTitlesReadError) + "\r\r" + damaged.what(), MsgButtons::OkOnly, MsgIcon::Critical);
+    }
 
     // Fixed adjustments by end, type, specs and preferences.
     const double steering = EndSpec(m, 3);

@@ -43,7 +43,9 @@ inline constexpr const char* kAxleUJointsDefinition =
 // preferences, and sets the unit words and factors of the metric preference. Titles and flags of
 // every row are cleared before the file is read, so a shorter or missing file leaves no rows of
 // another type behind. A file that cannot be read (or holds more than rows 0 to 70) shows
-// kRowTitlesReadError once; the rows read so far stay and the fixed adjustments still run.
+// kRowTitlesReadError once; one that the installation's rule refuses (ReadInstallationFile:
+// unreadable, too large, empty, not text) shows it followed by the refusal, which names the file
+// and why. The rows read so far stay and the fixed adjustments still run.
 void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFolder);
 
 // `GridHeadings` 2 to 4 and 6 to 8 ("Rt Out (X)" ...; letters Y, Z, X under axis convention 1)

@@ -4,13 +4,13 @@
 #include "calcmenu/calc_layout.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdint>
 #include <fstream>
 #include <set>
 
 #include "calc_menu_rig.h"
+#include "damaged_file.h"
 #include "forms/frm_calc_data.h"
 #include "platform/folders.h"
 #include "platform/null_host.h"
@@ -167,12 +167,7 @@ TEST(CalcLayoutTest, AMissingOrShortFileGivesWhatWasRead) {
 // over the size limit is: no window is laid out from it, and the message names the file and why.
 TEST(CalcLayoutTest, AFileThatCannotBeALayoutIsRefusedWithItsNameAndCause) {
     // Bytes that are no text of ours: the same every run.
-    std::string noise;
-    std::uint32_t x = 12345;
-    for (int i = 0; i < 700; ++i) {
-        x = x * 1103515245u + 12345u;
-        noise += static_cast<char>(x >> 24);
-    }
+    const std::string noise = test_support::NoiseBytes(12345, 700);
     const std::string noRows = Join({"T", "R", "1,0,0", "No", "0", "1,1,0,0", "S"});
     const std::string blankTitle = Join({" ", "R", "1,0,0", "No", "0", "1,1,1,0", "S", "Row", "1,0"});
     const std::string wordForLimit = Join({"T", "R", "1,0,0", "No", "0", "1,1,1,0", "S", "Row", "high,0"});
@@ -198,15 +193,7 @@ TEST(CalcLayoutTest, AFileThatCannotBeALayoutIsRefusedWithItsNameAndCause) {
         TempFolder install;
         const fs::path file = install.path() / "CALC" / "animate2.CLC";
         fs::create_directories(file.parent_path());
-        if (c.content == "folder") {
-            fs::create_directory(file);
-        } else if (c.content == "pipe") {
-            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-        } else if (c.content == "loop") {
-            fs::create_symlink("animate2.CLC", file);
-        } else {
-            std::ofstream(file, std::ios::binary) << c.content;
-        }
+        ASSERT_TRUE(test_support::PutDamagedFile(file, c.content));
         try {
             ReadCalcLayoutFile(install.path(), "CALC\\animate2.CLC");
             ADD_FAILURE() << "not refused";

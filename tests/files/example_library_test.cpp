@@ -4,9 +4,11 @@
 //
 // KV_WRITE_EXAMPLES=1 test_files --gtest_filter=ExampleLibrary.* writes the files anew.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -152,6 +154,45 @@ TEST_F(ExampleLibrary, SeedingCopiesTheExamplesOnceAndLeavesTheUsersFiles) {
     const FsResult missing = SeedExampleLibrary(other.path() / "nowhere", data_.path());
     EXPECT_FALSE(missing);
     EXPECT_FALSE(missing.message.empty());
+}
+
+// A damaged shipped file (a pipe, one far too large, one of noise) is skipped and named with why;
+// every other example and the logged files are copied.
+TEST_F(ExampleLibrary, SeedingSkipsADamagedShippedFileAndCopiesTheRest) {
+    suspension_test::TempFolder install;
+    const fs::path shipped = install.path() / "3D-Data" / "EXAMPLES";
+    fs::create_directories(shipped);
+    fs::copy(fs::path(KV_DATA_DIR) / "Data Logger Files", install.path() / "Data Logger Files");
+    for (const ExampleSuspension& example : ExampleSuspensions()) {
+        fs::copy_file(ShippedFolder() / example.name, shipped / example.name);
+    }
+    // Named to come first, in the middle and last of the listing.
+    const fs::path pipe = shipped / "A Pipe", big = shipped / "Large Front", noise = shipped / "Zero Noise";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    { std::ofstream(big, std::ios::binary) << "x"; }
+    fs::resize_file(big, 40u << 20);
+    suspension_test::WriteBytes(noise, std::string("\x7f\x01\x02", 3));
+
+    const ExampleSeedResult seeded = SeedExampleLibrary(install.path(), data_.path());
+    EXPECT_TRUE(seeded) << seeded.message;
+    for (const ExampleSuspension& example : ExampleSuspensions()) {
+        EXPECT_TRUE(fs::exists(data_.path() / "3D-Data" / "EXAMPLES" / example.name)) << example.name;
+    }
+    for (const char* name : {"track car lap.csv", "track car lap.txt"}) {
+        EXPECT_TRUE(fs::exists(data_.path() / "Data Logger Files" / name)) << name;
+    }
+    for (const char* name : {"A Pipe", "Large Front", "Zero Noise"}) {
+        EXPECT_FALSE(fs::exists(data_.path() / "3D-Data" / "EXAMPLES" / name)) << name;
+    }
+    const std::vector<std::string> skipped = {
+        "Path/File access error (not a regular file: a named pipe, a device or a socket): " + pipe.string(),
+        "Path/File access error (" + big.string() + " is too large: 41943040 bytes; no more than 4194304 are read)",
+        "Not a suspension file (line 1 holds bytes that are not text): " + noise.string(),
+    };
+    EXPECT_EQ(seeded.skipped, skipped);
+    EXPECT_EQ(SkippedExamplesText({"one", "two"}),
+              "These files of the installation are damaged and were left out when the examples were copied into "
+              "the data folder (the others were copied):\r\rone\rtwo\r\rInstall Kestrova again to have them.");
 }
 
 // ---- Geometry --------------------------------------------------------------------------------

@@ -161,6 +161,30 @@ TEST(GraphCommentsDialog, OpeningShowsTheFirstDataSet) {
     EXPECT_TRUE(rig.host.Problems().empty());
 }
 
+// The first-use tip comes as the dialog opens, before anything is typed, with the dialog kept open
+// under it; the run's second opening shows none.
+TEST(GraphCommentsDialog, TheTipComesAsTheDialogOpens) {
+    CommentsRig rig;
+    rig.form.Unload();
+    rig.m.session.TipShown[kTipGraphComments] = 0;
+    std::vector<std::string> seen;
+    rig.dialog.Links().ShowTip = [&] {
+        seen.push_back("tip " + std::to_string(rig.m.session.TipNumber) + ", dialog " +
+                       (rig.form.Visible() ? "up" : "gone") + ", held open " +
+                       std::to_string(rig.m.session.ChildFormOpen));
+        rig.m.session.TipShown[rig.m.session.TipNumber] = 1;
+    };
+    rig.dialog.Open();
+    EXPECT_EQ(seen, std::vector<std::string>{"tip 19, dialog up, held open 1"});
+    EXPECT_EQ(rig.m.session.ChildFormOpen, 0);
+    rig.form.Check1[1].UserClick();
+    rig.form.Text1[1].UserEdit("Typed");
+    rig.form.Unload();
+    rig.dialog.Open();
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(rig.host.Problems().empty());
+}
+
 TEST(GraphCommentsDialog, EditingCommentsTitlesAndIncludes) {
     CommentsRig rig;
     rig.m.session.TipShown[19] = 0;
@@ -173,7 +197,7 @@ TEST(GraphCommentsDialog, EditingCommentsTitlesAndIncludes) {
     EXPECT_EQ(rig.tips, 0);  // the dialog filling the box is no edit
     rig.form.Text1[1].UserEdit("Edited second");
     EXPECT_EQ(rig.m.graph.GraphSetComments[1], "Edited second");
-    EXPECT_EQ(rig.tips, 1);  // the tip is shown until it is marked as shown
+    EXPECT_EQ(rig.tips, 0);  // typing brings no tip: it comes only as the dialog opens
     // So is the first data set's where no build made it the suspension on screen.
     rig.form.Option3D1[0].UserClick();
     rig.form.Text1[1].UserEdit("Edited first");

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "damaged_file.h"
 #include "platform/folders.h"
 #include "platform/screen_metrics.h"
 #include "platform/scripted_host.h"
@@ -51,7 +52,8 @@ TEST(HelpPagesTest, LinesJoinIntoParagraphs) {
     ReadHelpTextFile(install.path(), "missing.txt", title, body);
     EXPECT_EQ(title, "kept");
     EXPECT_EQ(body, "");
-    ReadHelpTextFile(install.path(), "..\\..\\etc\\passwd", title, body);
+    // A name that would leave the folder reads nothing: it is refused.
+    EXPECT_THROW(ReadHelpTextFile(install.path(), "..\\..\\etc\\passwd", title, body), DamagedInstallation);
     EXPECT_EQ(title, "kept");
     EXPECT_EQ(body, "");
 }
@@ -261,6 +263,48 @@ TEST(HelpWindowTest, ClosesOnCancelEscAndLosingTheActivation) {
         EXPECT_EQ(s.HelpPage, 1);
     }
     EXPECT_TRUE(rig.host.Problems().empty());
+}
+
+// A damaged page opens no window: it is refused with its name and why, and a page turned to that is
+// damaged closes the window after its refusal.
+TEST(HelpWindowTest, ADamagedPageIsRefusedWithItsNameAndWhy) {
+    const std::string noise = test_support::NoiseBytes(2024, 400);
+    const struct {
+        const char* kind;
+        std::string content;  // the page's content, or "folder", "pipe", "loop"
+        const char* cause;    // the start of the refusal
+    } cases[] = {
+        {"pipe", "pipe", "Path/File access error (not a regular file"},
+        {"folder", "folder", "Path/File access error (a folder, not a file)"},
+        {"loop", "loop", "Bad file name or number (its symbolic links go round in a loop)"},
+        {"empty", "", "Not a help page (it is empty)"},
+        {"random bytes", noise, "Not a help page (line "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        HelpRig rig;
+        const fs::path page = rig.install.path() / "TEXT" / "helpeg0.txt";
+        ASSERT_TRUE(test_support::PutDamagedFile(page, c.content));
+        rig.host.ExpectMessage(c.cause, MsgAnswer::Ok);
+        rig.Ask(566);
+        EXPECT_FALSE(rig.form.Loaded());
+        ASSERT_EQ(rig.host.Prompts().size(), 1u);
+        const Prompt& said = rig.host.Prompts()[0];
+        EXPECT_EQ(said.text.rfind(c.cause, 0), 0u) << said.text;
+        EXPECT_TRUE(said.text.ends_with(": " + page.string() + "\r\r" + kDamagedInstallationText)) << said.text;
+        EXPECT_EQ(said.icon, MsgIcon::Critical);
+        EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
+    }
+
+    // Paged to: the refusal is said and the window closes.
+    HelpRig rig;
+    WriteBytes(rig.install.path() / "TEXT" / "helppc1.txt", "");
+    rig.Ask(567);
+    ASSERT_TRUE(rig.form.Visible());
+    rig.host.ExpectMessage("Not a help page (it is empty)", MsgAnswer::Ok);
+    rig.form.Command1.UserClick();
+    EXPECT_FALSE(rig.form.Loaded());
+    EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
 }
 
 }  // namespace

@@ -114,10 +114,12 @@ TEST(HelpWindowsTest, EveryTipWithItsTextAndLayout) {
          "      Oval Track\r\rIf a different Suspension would more closely match this new Suspension (reducing the "
          "number of changes you will have to make in specs), click on 'Cancel' at the top.  Then click on 'File' and "
          "'Open' at the Main Screen to select a better Suspension on which to base this New Suspension."},
-        {19, 2040, 2100, 4680, 2640, 120, 4095, 2055, 2160, "",
-         "Changes made to Suspension Comments are temporary and are not saved to the Suspension File.  Choosing "
-         "different tests to graph or Backing out of the Graph Screen will erase them.  Therefore, you should print "
-         "the graph soon after making changes."},
+        {19, 2040, 2100, 5980, 3240, 120, 5795, 2655, 2760, "",
+         "Changes made to the comments of Data Set 1, while it is the Suspension on the Main Screen, change that "
+         "Suspension's own comments: the Main Screen shows them and they are saved with the Suspension.\r\rChanges "
+         "made to the comments of the other Data Sets are temporary and are not saved to their Suspension Files.  "
+         "Choosing different tests to graph or Backing out of the Graph Screen will erase them.  Therefore, you "
+         "should print the graph soon after making changes."},
         {20, 2040, 2100, 4680, 2640, 120, 4095, 2055, 2160, "",
          "Click on 'Format' at the top, left of the Graph Screen, then select 'Edit Printed Comments and Data Output' "
          "to add or remove comments to the printed graphs, even add tables listing the actual data values which were "
@@ -201,6 +203,41 @@ TEST(HelpWindowsTest, EveryTipWithItsTextAndLayout) {
 }
 
 // Help's message for the tips that come back each time their problem comes up.
+// A tip shown in a run is not shown again in that run, however it went; a request that comes while a
+// tip is up leaves that tip up, and its OK answers the tip on the screen.
+TEST(HelpWindowsTest, ATipShownInARunComesOnceAndOneUpStaysUp) {
+    ScriptedHost host;
+    auto model = std::make_unique<Model>();
+    Session& s = model->session;
+    FrmIntroHelp tip(host);
+    FirstUseTips tips(*model, tip);
+    s.TipNumber = 23;
+    host.ExpectModal("frmIntroHelp", [&](Form&) {
+        EXPECT_EQ(s.TipShown[23], 1);  // shown, from the moment it is up
+        // Another window asks for its tip meanwhile: the tip up stays.
+        s.TipNumber = 11;
+        tips.Show();
+        EXPECT_TRUE(tip.Visible());
+        EXPECT_EQ(tip.Label1.Caption(), TipText(*model, 23));
+        tip.Check1.Value = 1;
+        tip.Command1[0].UserClick();
+    });
+    tips.Show();
+    EXPECT_EQ(s.TipShown[23], 2);
+    EXPECT_EQ(s.TipShown[11], 0);
+
+    // Gone without its OK (the window unloaded by the program): not shown again in this run.
+    s.TipNumber = 11;
+    host.ExpectModal("frmIntroHelp", [&](Form&) { tip.Unload(); });
+    tips.Show();
+    EXPECT_EQ(s.TipShown[11], 1);
+    tips.Show();  // a second modal would fail the script
+    // A number without a tip of its own shows nothing.
+    s.TipNumber = 3;
+    tips.Show();
+    EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
+}
+
 TEST(HelpWindowsTest, HelpOnTipsSixAndSeven) {
     ScriptedHost host;
     auto model = std::make_unique<Model>();

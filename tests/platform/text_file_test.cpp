@@ -311,6 +311,70 @@ TEST_F(TextFileTest, AnInstallationTextOverItsLimitIsNotPassedOver) {
     EXPECT_FALSE(SkipOnFault([&] { TextFileReader::OpenInstallationText(dir_ / "missing.txt"); }));
 }
 
+// The installation's one rule: a file that is there but cannot be used is a damaged installation,
+// named with why; a missing one stays a fault that its reader's own rule handles.
+TEST_F(TextFileTest, TheInstallationsRuleRefusesAFileThatIsThereButCannotBeUsed) {
+    fs::create_directory(dir_ / "folder");
+    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("loop", dir_ / "loop");
+    Put(dir_ / "empty", "");
+    Put(dir_ / "noise", std::string("Title\r\nText\nmore\rthe\x01rest"));
+    Put(dir_ / "nul", std::string("Title\r\n\0", 8));
+    const struct {
+        const char* name;
+        const char* cause;
+    } cases[] = {
+        {"folder", "Path/File access error (a folder, not a file)"},
+        {"pipe", "Path/File access error (not a regular file: a named pipe, a device or a socket)"},
+        {"loop", "Path/File access error (its symbolic links go round in a loop)"},
+        {"empty", "Not a help page (it is empty)"},
+        // CR LF, LF and a lone CR each end a line.
+        {"noise", "Not a help page (line 4 holds bytes that are not text)"},
+        {"nul", "Not a help page (line 2 holds bytes that are not text)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = dir_ / c.name;
+        try {
+            ReadInstallationFile(path, "help page");
+            ADD_FAILURE() << "not refused";
+        } catch (const DamagedInstallation& refused) {
+            EXPECT_EQ(refused.reason(), std::string(c.cause) + ": " + path.string());
+            EXPECT_EQ(std::string(refused.what()),
+                      refused.reason() + "\r\rThis file of the installation is damaged: install Kestrova again.");
+        }
+        // The reader of a text takes the same rule.
+        EXPECT_THROW(TextFileReader::OpenInstallationText(path), DamagedInstallation);
+    }
+    // Text: tabs, every kind of line end and 8-bit characters.
+    const std::string text = "Title\tx\r\n30\xB0 line\nlast\r";
+    Put(dir_ / "text", text);
+    EXPECT_EQ(ReadInstallationFile(dir_ / "text", "help page"), text);
+    // A missing file is a fault that a trap passes over, for its reader's own rule.
+    EXPECT_EQ(FaultOf([&] { ReadInstallationFile(dir_ / "missing", "help page"); }), 53);
+    EXPECT_EQ(FaultOf([&] { ReadInstallationFile(dir_ / "nowhere" / "missing", "help page"); }), 76);
+
+    // A name resolved in the installation: a loop on the way, or a way out of the folder, is refused
+    // with the name as the person would look for it.
+    fs::create_directory(dir_ / "TEXT");
+    fs::create_directory_symlink("/", dir_ / "TEXT" / "out");
+    EXPECT_EQ(ResolveInstallationName(dir_, "TEXT\\text"), dir_ / "TEXT" / "text");
+    const struct {
+        const char* name;
+        const char* shown;
+    } refusedNames[] = {{"TEXT\\out\\etc", "TEXT/out/etc"}, {"..\\x", "../x"}};
+    for (const auto& c : refusedNames) {
+        SCOPED_TRACE(c.name);
+        try {
+            ResolveInstallationName(dir_, c.name);
+            ADD_FAILURE() << "not refused";
+        } catch (const DamagedInstallation& refused) {
+            EXPECT_TRUE(refused.reason().starts_with("Bad file name or number (")) << refused.reason();
+            EXPECT_TRUE(refused.reason().ends_with("): " + (dir_ / c.shown).string())) << refused.reason();
+        }
+    }
+}
+
 TEST_F(TextFileTest, CommitReplacesTheFileWholeAndKeepsItsPermissions) {
     const fs::path target = dir_ / "3dconFig.DOD";
     Put(target, "old content that is longer than the new\r\n");

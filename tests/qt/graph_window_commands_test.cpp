@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +27,7 @@
 #include <string>
 
 #include "example_app.h"
+#include "graphs/graph_comments_dialog.h"
 #include "platform/qt/qt_printer.h"
 #include "window_shot.h"
 
@@ -276,10 +278,10 @@ TEST_F(GraphWindowCommands, TitlesAndCommentsDialogsFromTheFormatMenu) {
     EXPECT_TRUE(boxes_.empty()) << boxes_.front();
 }
 
-// The comments dialog over a graph of two suspensions, through its widgets: choosing the second
-// data set shows its title, one OK closes the dialog (no tip comes up for what the dialog put in the
-// box itself), and typing in the first set's comment is an edit of the suspension on screen, which
-// the main window's comments box shows.
+// The comments dialog over a graph of two suspensions, through its widgets: its tip comes as it
+// opens, choosing the second data set shows its title, one OK closes the dialog, and typing in the
+// first set's comment is an edit of the suspension on screen, which the main window's comments box
+// shows.
 TEST_F(GraphWindowCommands, CommentsDialogShowsEachSetAndClosesOnTheFirstOk) {
     Model& m = x_.TheModel();
     History& h = m.history;
@@ -288,7 +290,10 @@ TEST_F(GraphWindowCommands, CommentsDialogShowsEachSetAndClosesOnTheFirstOk) {
     h.HistoryGraphPick[1] = 1;
     m.session.TipShown[19] = 0;
     int tips = 0;
-    x_.app->Graphs().DialogLinks().ShowTip = [&] { ++tips; };
+    x_.app->Graphs().DialogLinks().ShowTip = [&] {
+        ++tips;
+        m.session.TipShown[m.session.TipNumber] = 1;
+    };
     host_.Run([&] { x_.app->Graphs().Window().Form_Activate(); });
     host_.SyncAll();
     ASSERT_EQ(m.graph.GraphGroupCount, 2);
@@ -309,7 +314,7 @@ TEST_F(GraphWindowCommands, CommentsDialogShowsEachSetAndClosesOnTheFirstOk) {
     ok->click();
     host_.SyncAll();
     EXPECT_FALSE(f.Visible());
-    EXPECT_EQ(tips, 0);
+    EXPECT_EQ(tips, 1);
     EXPECT_EQ(m.specs.SpecsChanged, 0);
 
     // The first set is the suspension on screen: what is typed there becomes its comments.
@@ -327,6 +332,55 @@ TEST_F(GraphWindowCommands, CommentsDialogShowsEachSetAndClosesOnTheFirstOk) {
     EXPECT_EQ(m.specs.TestComments, typed);
     EXPECT_EQ(x_.Main().Text2.Text(), typed);
     EXPECT_EQ(m.specs.SpecsChanged, 1);
+    host_.Run([&] { f.Unload(); });
+    EXPECT_TRUE(boxes_.empty()) << boxes_.front();
+}
+
+// Typed as a person types, right after the dialog opens: its first-use tip has come and gone with the
+// opening, so no key of "XYZ" lands in a tip or is lost, and the first set's comments (the
+// suspension's own) take all three.
+TEST_F(GraphWindowCommands, TheCommentsDialogsTipComesAsItOpensAndTakesNoKey) {
+    Model& m = x_.TheModel();
+    m.session.TipShown[kTipGraphComments] = 0;
+    FrmIntroHelp& tip = x_.app->TipWindow();
+    int tips = 0;
+    FrmGrCom& f = x_.app->Graphs().CommentsForm();
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* up = host_.WindowOf(tip);
+        if (!tip.Visible() || up == nullptr || QApplication::activeModalWidget() != up) return;
+        ++tips;
+        for (QPushButton* b : up->findChildren<QPushButton*>()) {
+            if (b->text() == "OK") b->click();
+        }
+    });
+    answer.start();
+    Trigger(Item(x_.app->Graphs().Form(), "Format", "Edit Printed Comments and Data Output"));
+    ASSERT_TRUE(f.Visible());
+    ASSERT_EQ(tips, 1);
+    EXPECT_EQ(m.session.TipShown[kTipGraphComments], 1);
+
+    host_.Run([&] { f.Check1[1].UserClick(); });
+    host_.SyncAll();
+    auto* box = qobject_cast<QPlainTextEdit*>(host_.WidgetOf(f.Text1[1]));
+    ASSERT_NE(box, nullptr);
+    const std::string before = f.Text1[1].Text();
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    for (const char c : std::string("XYZ")) {
+        const QString t(QChar::fromLatin1(c));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (c - 'A'), Qt::ShiftModifier, t);
+        QCoreApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + (c - 'A'), Qt::ShiftModifier, t);
+        QCoreApplication::sendEvent(box, &release);
+        QCoreApplication::processEvents();
+    }
+    host_.SyncAll();
+    EXPECT_EQ(tips, 1);
+    EXPECT_EQ(f.Text1[1].Text(), before + "XYZ");
+    EXPECT_EQ(m.specs.TestComments, before + "XYZ");
+    EXPECT_EQ(x_.Main().Text2.Text(), before + "XYZ");
     host_.Run([&] { f.Unload(); });
     EXPECT_TRUE(boxes_.empty()) << boxes_.front();
 }

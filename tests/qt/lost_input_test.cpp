@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
@@ -543,52 +544,46 @@ TEST_F(LostInputTest, AnEntryInAMotionBoxThatKeptTheFocusMeanwhileIsCheckedAndAn
     }
 }
 
-TEST_F(LostInputTest, AClickThatBringsUpTheEditorsFirstTipStillActsOnceTheTipIsClosed) {
-    Model& m = app_->TheModel();
-    FrmMain& f = app_->Main();
-    ShowMainWithNoSuspension();
-    OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
-    m.session.TipShown[kTipCellEditor] = 0;
-    host_.Run([&] { f.Grid1.UserClickCell(1, 3); });
-    ASSERT_TRUE(f.Text3.Visible());
-    TypeInto(Widget<QLineEdit>(f.Text3), "17");
-
-    // Rear Suspension clicked: the press takes the focus from the editor, whose first-use tip comes
-    // up; the release comes while the tip is up, and then the tip is answered.
-    auto* rear = Widget<QPushButton>(f.Command1[9]);
-    ASSERT_NE(rear, nullptr);
-    QWidget* window = rear->window();
-    window->activateWindow();
-    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
-    const QPoint at = rear->mapTo(window, rear->rect().center());
-    const auto mouse = [&](QEvent::Type type) {
-        QMouseEvent e(type, at, window->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window->windowHandle(), &e);
-    };
-    bool tipSeen = false;
-    WhenModal([&](QWidget* modal) {
-        tipSeen = true;
-        mouse(QEvent::MouseButtonRelease);
-        for (QPushButton* b : modal->findChildren<QPushButton*>()) {
-            if (b->text().startsWith("OK")) {
-                b->click();
+// Answers every first-use tip that comes up with its OK, the way `close` says, and counts them.
+class TipAnswerer {
+  public:
+    enum class Close { Click, Escape, Enter };
+    TipAnswerer(QtHost& host, FrmIntroHelp& tip) {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this, &host, &tip] {
+            QWidget* up = host.WindowOf(tip);
+            if (!tip.Visible() || up == nullptr || QApplication::activeModalWidget() != up) return;
+            QPushButton* ok = ButtonOf(up, "OK");
+            if (ok == nullptr) return;
+            ++count;
+            if (close == Close::Click) {
+                // With the mouse: a press and a release of its own on the tip's window.
+                Press(ok, ok->rect().center(), QEvent::MouseButtonPress);
+                Press(ok, ok->rect().center(), QEvent::MouseButtonRelease);
                 return;
             }
-        }
-        modal->close();
-    });
-    mouse(QEvent::MouseButtonPress);
-    EXPECT_TRUE(WaitFor([&] { return m.session.CurrentEnd == 1; }));
-    EXPECT_TRUE(tipSeen);
-    EXPECT_EQ(m.specs.PointSpecText(0, 0, 1), "17");
-    EXPECT_FALSE(rear->isDown());
-}
+            ok->setFocus();
+            const bool escape = close == Close::Escape;
+            QKeyEvent press(QEvent::KeyPress, escape ? Qt::Key_Escape : Qt::Key_Return, Qt::NoModifier,
+                            escape ? "\x1b" : "\r");
+            QCoreApplication::sendEvent(ok, &press);
+            QKeyEvent release(QEvent::KeyRelease, escape ? Qt::Key_Escape : Qt::Key_Return, Qt::NoModifier,
+                              escape ? "\x1b" : "\r");
+            QCoreApplication::sendEvent(ok, &release);
+        });
+        poll_.start();
+    }
+    int count = 0;
+    Close close = Close::Click;
 
-// The cell editor's first-use tip comes up on the press of a click on another cell, with an entry
-// still in the editor: the entry is stored, whichever key or button closes the tip, and the click
-// then places the editor on the cell clicked.
-TEST_F(LostInputTest, AnEntryLeftByAClickOnAnotherCellIsStoredWhenTheEditorsFirstTipComesUp) {
+  private:
+    QTimer poll_;
+};
+
+// The cell editor's first-use tip comes as a click first brings the editor up on a cell, before
+// anything is typed, however it is answered: then the editor has the focus and the keys typed go
+// into it, and the entry still in the cell left is stored.
+TEST_F(LostInputTest, TheEditorsFirstTipComesAsAClickBringsTheEditorUpBeforeAnyTyping) {
     Model& m = app_->TheModel();
     FrmMain& f = app_->Main();
     ShowMainWithNoSuspension();
@@ -599,56 +594,91 @@ TEST_F(LostInputTest, AnEntryLeftByAClickOnAnotherCellIsStoredWhenTheEditorsFirs
     QWidget* window = grid->window();
     window->activateWindow();
     ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+    TipAnswerer tips(host_, app_->TipWindow());
+    bool helpOpened = false;
+    afterBox_ = [&] { helpOpened = true; };
 
-    // How the tip is closed: its OK clicked, Escape, or Enter on its OK.
-    enum class Close { Click, Escape, Enter };
     const struct {
-        Close close;
-        const char* entry;
-        int row, col;  // the cell clicked
-    } cases[] = {{Close::Click, "15", 2, 2}, {Close::Escape, "16", 3, 3}, {Close::Enter, "14.5", 2, 3}};
-    int from = 3;  // the editor's cell: row 1 of this column
+        TipAnswerer::Close close;
+        const char* entry;  // typed into the cell clicked
+        int row, col;
+    } cases[] = {{TipAnswerer::Close::Click, "15", 1, 3},
+                 {TipAnswerer::Close::Escape, "16", 2, 2},
+                 {TipAnswerer::Close::Enter, "14.5", 2, 3}};
+    std::pair<int, int> left{0, 0};  // the cell typed into before, and its entry
+    std::string leftEntry;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
-        host_.Run([&] { f.Grid1.UserClickCell(1, from); });
-        ASSERT_TRUE(WaitFor([&] { return f.Text3.Visible(); }));
-        TypeInto(editor, c.entry);
         m.session.TipShown[kTipCellEditor] = 0;
-        bool tipSeen = false;
-        bool helpOpened = false;
-        WhenModal([&](QWidget* tip) {
-            tipSeen = true;
-            // The release comes while the tip is up.
-            Press(grid, CellPoint(c.row, c.col), QEvent::MouseButtonRelease);
-            QPushButton* ok = ButtonOf(tip, "OK");
-            ASSERT_NE(ok, nullptr);
-            if (c.close == Close::Click) {
-                // Clicked with the mouse: a press and a release of its own on the tip's window.
-                Press(ok, ok->rect().center(), QEvent::MouseButtonPress);
-                Press(ok, ok->rect().center(), QEvent::MouseButtonRelease);
-                return;
-            }
-            // A help message, should one come, is noted and closed by the fixture.
-            afterBox_ = [&] { helpOpened = true; };
-            ok->setFocus();
-            if (c.close == Close::Escape) {
-                Key(ok, Qt::Key_Escape, "\x1b");
-            } else {
-                Key(ok, Qt::Key_Return, "\r");
-            }
-        });
+        tips.close = c.close;
+        const int before = tips.count;
         Press(grid, CellPoint(c.row, c.col), QEvent::MouseButtonPress);
-        ASSERT_TRUE(WaitFor([&] { return tipSeen && m.session.TipShown[kTipCellEditor] != 0; }));
+        Press(grid, CellPoint(c.row, c.col), QEvent::MouseButtonRelease);
+        ASSERT_TRUE(WaitFor([&] { return tips.count == before + 1 && QApplication::activeModalWidget() == nullptr; }));
+        host_.SyncAll();
         EXPECT_EQ(m.session.TipShown[kTipCellEditor], 1);
-        EXPECT_FALSE(helpOpened);
-        // The entry is in the cell left and in the point table; the editor is on the cell clicked.
-        EXPECT_EQ(f.Grid1.TextMatrix(1, from), c.entry);
-        EXPECT_EQ(m.specs.PointSpecText(0, 0, from - 2), c.entry);
-        EXPECT_TRUE(WaitFor([&] { return m.session.LastGridRow == c.row && m.session.LastGridCol == c.col; }));
-        EXPECT_TRUE(f.Text3.Visible());
-        afterBox_ = nullptr;
-        from = from == 3 ? 2 : 3;
+        EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == editor; }));
+        EXPECT_EQ(m.session.LastGridRow, c.row);
+        EXPECT_EQ(m.session.LastGridCol, c.col);
+        if (left.first != 0) {
+            EXPECT_EQ(f.Grid1.TextMatrix(left.first, left.second), leftEntry);
+        }
+        // Typed where the focus is, key by key.
+        editor->selectAll();
+        for (QChar ch : QString(c.entry))
+            Key(QApplication::focusWidget(), static_cast<Qt::Key>(ch.unicode()), QString(ch));
+        host_.SyncAll();
+        EXPECT_EQ(editor->text().toStdString(), c.entry);
+        left = {c.row, c.col};
+        leftEntry = c.entry;
     }
+    EXPECT_FALSE(helpOpened);
+    afterBox_ = nullptr;
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+}
+
+// The first entry of a run: the editor's tip came with the click that brought the editor up, and
+// leaving the editor brings none: every key typed into Dive reaches it, and a click on Rear
+// Suspension acts at once, with the entry stored.
+TEST_F(LostInputTest, LeavingTheEditorBringsNoTipAndLosesNoKey) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    ShowExampleWithDynamicTicked();
+    TipAnswerer tips(host_, app_->TipWindow());
+    m.session.TipShown[kTipCellEditor] = 0;
+    auto* editor = Widget<QLineEdit>(f.Text3);
+    auto* dive = Widget<QLineEdit>(f.SpecData[0]);
+    ASSERT_NE(dive, nullptr);
+    QWidget* window = dive->window();
+    window->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+
+    host_.Run([&] { f.Grid1.UserClickCell(1, 3); });
+    ASSERT_TRUE(f.Text3.Visible());
+    ASSERT_EQ(tips.count, 1);
+    TypeInto(editor, "17");
+    Press(dive, dive->rect().center(), QEvent::MouseButtonPress);
+    Press(dive, dive->rect().center(), QEvent::MouseButtonRelease);
+    host_.SyncAll();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == dive; }));
+    dive->selectAll();
+    for (QChar ch : QString("1.5")) Key(QApplication::focusWidget(), static_cast<Qt::Key>(ch.unicode()), QString(ch));
+    Key(QApplication::focusWidget(), Qt::Key_Tab, "\t");
+    host_.SyncAll();
+    EXPECT_EQ(dive->text().toStdString(), "1.5");
+    EXPECT_DOUBLE_EQ(m.session.MotionInputs[0], 1.5);
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 1), "17");
+
+    host_.Run([&] { f.Grid1.UserClickCell(1, 2); });
+    TypeInto(editor, "26");
+    auto* rear = Widget<QPushButton>(f.Command1[9]);
+    ASSERT_NE(rear, nullptr);
+    Press(rear, rear->rect().center(), QEvent::MouseButtonPress);
+    Press(rear, rear->rect().center(), QEvent::MouseButtonRelease);
+    EXPECT_TRUE(WaitFor([&] { return m.session.CurrentEnd == 1; }));
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 0), "26");
+    EXPECT_FALSE(rear->isDown());
+    EXPECT_EQ(tips.count, 1);
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
 }
 

@@ -1,5 +1,6 @@
 // The whole program on a scripted host: seeded library, start with the reload of the last
 // suspension, the tip and notice windows, the analysis and drawing of the main screen, and the exit.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -251,6 +252,31 @@ TEST(ApplicationTest, TheStartRemovesTemporaryFilesOfInterruptedSaves) {
     for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
     for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
     EXPECT_TRUE(fs::is_directory(data.path() / ".kvtmp-2147483646-5"));
+}
+
+// The first start over an installation with one unreadable example copies every other example and
+// the logged files, and says which file it left out and why.
+TEST(ApplicationTest, TheFirstStartCopiesTheExamplesAroundADamagedOne) {
+    TempFolder install;
+    TempFolder data;
+    fs::copy(testing_main::kShipped, install.path(), fs::copy_options::recursive);
+    const fs::path pipe = install.path() / "3D-Data" / "EXAMPLES" / "Another Front";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ScriptedHost host;
+    host.ExpectMessage("These files of the installation are damaged", MsgAnswer::Ok);
+    Application app(host, install.path(), data.path());
+    ASSERT_TRUE(app.Run({}));
+    EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
+    ASSERT_FALSE(host.Prompts().empty());
+    EXPECT_NE(host.Prompts()[0].text.find("Path/File access error (not a regular file: a named pipe, a device or a "
+                                          "socket): " +
+                                          pipe.string()),
+              std::string::npos)
+        << host.Prompts()[0].text;
+    for (const std::string& name : ListFiles(testing_main::kShipped / "3D-Data" / "EXAMPLES")) {
+        EXPECT_TRUE(fs::exists(data.path() / "3D-Data" / "EXAMPLES" / name)) << name;
+    }
+    EXPECT_TRUE(fs::exists(data.path() / "Data Logger Files" / "track car lap.txt"));
 }
 
 }  // namespace

@@ -474,18 +474,23 @@ TEST_F(CellCommitTest, AnEntryStillBeingTypedIsKeptWhenTheWindowsCloseBoxEndsThe
     }
 }
 
-TEST_F(CellCommitTest, TheFirstLossOfFocusStoresTheEntryThenShowsTheEditorTip) {
+// The editor's tip comes as a click first brings the editor up, before anything is typed, and the
+// editor has the focus after it; leaving the editor stores the entry and brings no tip (one there
+// would take the keys typed into the next box).
+TEST_F(CellCommitTest, TheEditorTipComesAsTheEditorFirstComesUpAndNotWhenItIsLeft) {
     s.TipShown[kTipCellEditor] = 0;
     Click(1, 2);
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"tip 11"}));
+    EXPECT_EQ(s.ChildFormOpen, 0);
+    EXPECT_EQ(f.ActiveControl(), &f.Text3);
     f.Text3.UserEdit("9");
     rig.win.Text3_LostFocus();
-    // Stored and analysed before the tip comes up: nothing the tip does can lose it.
-    EXPECT_EQ(rig.calls, (std::vector<std::string>{"calc 1", "tip 11"}));
-    EXPECT_EQ(s.ChildFormOpen, 0);
     EXPECT_EQ(Table(1, 2), "9");
     Click(1, 3);
+    f.Text3.UserEdit("8");
     rig.win.Text3_LostFocus();
-    EXPECT_EQ(rig.Count("tip 11"), 1);
+    EXPECT_EQ(Table(1, 3), "8");
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"tip 11", "calc 1", "calc 1"}));
 }
 
 // A committed change is in the working copy at once, so that a crash right after it loses nothing;

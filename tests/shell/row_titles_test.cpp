@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "damaged_file.h"
+#include "platform/text_file.h"
 #include "spec_grid_fixture.h"
 
 namespace kv {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ShippedData;
 using testing::SpecGridTest;
 
@@ -264,6 +268,38 @@ TEST_F(RowTitlesTest, ReadingEdges) {
     EXPECT_EQ(Title(70), "Row 70, in");
     EXPECT_EQ(host.Prompts().size(), 1u);
     EXPECT_TRUE(host.Problems().empty());
+}
+
+// A row-title file that is there but cannot be used is named with why, after the usual words; the
+// fixed adjustments are still made.
+TEST_F(RowTitlesTest, ADamagedFileIsNamedWithWhy) {
+    const std::string noise = test_support::NoiseBytes(77, 300);
+    const struct {
+        const char* kind;
+        std::string content;  // the file's content, or "folder", "pipe", "loop"
+        const char* cause;    // the start of the refusal
+    } cases[] = {
+        {"pipe", "pipe", "Path/File access error (not a regular file"},
+        {"folder", "folder", "Path/File access error (a folder, not a file)"},
+        {"loop", "loop", "Bad file name or number (its symbolic links go round in a loop)"},
+        {"empty", "", "Not a row-title file (it is empty)"},
+        {"random bytes", noise, "Not a row-title file (line "},
+    };
+    const fs::path file = install_ / "text" / "rowtitles.txt";
+    std::size_t told = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(test_support::PutDamagedFile(file, c.content));
+        host.ExpectMessage(kRowTitlesReadError, MsgAnswer::Ok);
+        Load();
+        ASSERT_EQ(host.Prompts().size(), ++told);
+        const std::string& said = host.Prompts().back().text;
+        EXPECT_EQ(said.rfind(std::string(kRowTitlesReadError) + "\r\r" + c.cause, 0), 0u) << said;
+        EXPECT_TRUE(said.ends_with(": " + file.string() + "\r\r" + kDamagedInstallationText)) << said;
+        EXPECT_EQ(Title(9), "");
+        EXPECT_EQ(Title(52), ", ft-lbs/deg");
+        EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
+    }
 }
 
 TEST_F(RowTitlesTest, ShippedFilesGiveTheExpectedTitles) {
