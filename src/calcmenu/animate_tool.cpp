@@ -28,8 +28,13 @@ constexpr int kFourFieldSource = 1;
 constexpr int kExtraSource = 4;
 // Ends list index that animates both ends.
 constexpr int kBothEnds = 1;
-// Amount cells restored only strictly inside this magnitude.
+// Amount cells restored only strictly inside this magnitude: degrees of roll, or inches of dive
+// and steer (their centimetres with metric units).
 constexpr double kRestoredAmountLimit = 6;
+// The motion list's index of Roll, the one angle among the motions.
+constexpr int kRollMotion = 1;
+// The layout's limits are written to three decimals.
+constexpr const char* kLimitMask = "####.###";
 
 // Frame increments of the motions, and the closing increments' resolution.
 constexpr double kDiveStep = 0.1;
@@ -153,6 +158,11 @@ bool PrepareLiveLink(CalcMenu& menu) {
 
 bool IsScriptAmountRow(int row) { return row >= 2 && row <= kScriptRows && row % 2 == 0; }
 
+void ScriptAmountLimits(NumberBox& box, int motion, double lengthFactor) {
+    if (motion != kRollMotion || lengthFactor == 1) return;
+    for (double* limit : {&box.lower, &box.upper}) *limit = Val(Format(*limit / lengthFactor, kLimitMask));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The motion script
 
@@ -269,7 +279,9 @@ void AnimateToolSetUp(CalcMenu& menu) {
                 f.CalcData[i].Text = s.LoggerLinkMode > 0 ? s.LoggerLinkFile : cell;
             } else {
                 const double v = Val(cell);
-                if (v > -kRestoredAmountLimit && v < kRestoredAmountLimit) f.CalcData[i].Text = cell;
+                const double limit =
+                    kRestoredAmountLimit * (f.Combo1[i - 1].ListIndex() == kRollMotion ? 1 : m.prefs.LengthFactor);
+                if (v > -limit && v < limit) f.CalcData[i].Text = cell;
             }
         });
     }

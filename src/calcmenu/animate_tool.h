@@ -16,6 +16,7 @@
 #include <string>
 
 #include "model/animation.h"
+#include "platform/typed_number.h"
 
 namespace kv {
 
@@ -66,6 +67,11 @@ void StoreMotionScript(Animation& a, const MotionScript& script);
 // Rows 2, 4, 6 and 8: the boxes of the script's amounts ("Move To"), numbers checked against the
 // layout's limits when they are left; the file box (row 10) is not one.
 bool IsScriptAmountRow(int row);
+// The limits of a "Move To" box for the motion chosen above it (the motion list's index). The
+// layout gives them for a length (Dive and Steer, in the units in use, whose `lengthFactor` is 2.54
+// for centimetres); Roll is an angle, held to the same number of degrees in either units: the
+// layout's limits over the length factor, to the layout's three decimals.
+void ScriptAmountLimits(NumberBox& box, int motion, double lengthFactor);
 
 void AnimateToolSetUp(CalcMenu& menu);
 // Keeps the script's segments open one after the other and the file rows open for a file source.

@@ -273,6 +273,8 @@ void CalcMenu::CheckCalcInput(int k) {
 
 NumberBox CalcMenu::CalcNumberBox(int k) {
     NumberBox box{f_.CalcSpec[k].Caption(), f_.InputMin[k], f_.InputMax[k]};
+    if (m_.session.CalcMenuMode == kCalcAnimate && IsScriptAmountRow(k))
+        ScriptAmountLimits(box, f_.Combo1[k - 1].ListIndex(), m_.prefs.LengthFactor);
     if (Str(box.upper).ends_with(".001")) box.upperText = Str(Int(box.upper));
     return box;
 }

@@ -110,7 +110,8 @@ class CalcMenu {
     // A number box lost the focus: normalise, range-check, refresh.
     void CheckCalcInput(int k);
     // Number box k as its messages name it, with the limits its layout gives (an upper limit whose
-    // number text ends in ".001" is written as its whole part).
+    // number text ends in ".001" is written as its whole part); the animate tool's "Move To" boxes
+    // by the motion chosen above them (ScriptAmountLimits).
     NumberBox CalcNumberBox(int k);
     // The Print button: a comment, then the window's print view on the printer.
     void PrintCalcMenu();

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "model/bounded_array.h"
+
 namespace kv {
 
 class Host;
@@ -21,6 +23,11 @@ struct ForeignFileRequest {
     std::int16_t openMode = 0;
     const std::string& path;
 };
+
+// The unit kind of each grid row, as `Session::RowTitleKind` holds it for the rows on show (grid
+// row r + 1 shows point row r): 0 none, 1 lengths in all six columns, 2 a "LENGTH/" row, 3 rates in
+// columns 0 and 3.
+using RowKindTable = BoundedArray<std::int16_t, 0, 100>;
 
 class FileRoutineLinks {
   public:
@@ -51,6 +58,10 @@ class FileRoutineLinks {
     virtual void CloseCellEditor() {}
     // Reloads the row titles (and `RowTitleKind`) for the current end's suspension type.
     virtual void LoadRowTitles() {}
+    // The row kinds of an end of suspension type `type` and lateral-link variant `subType`, as
+    // that type's row titles give them, whatever is loaded for the end on show. The default knows
+    // no row titles: every row has kind 0 (nothing in the point table converts).
+    virtual RowKindTable RowKindsOf(std::int16_t /*type*/, std::int16_t /*subType*/) { return {}; }
     // Refreshes history slot 0 (mode 1) with the current suspension.
     virtual void PushCurrentToHistory(std::int16_t /*mode*/) {}
     // Imports a foreign file into the current suspension (or the preview scratch in open mode 2);

@@ -76,6 +76,9 @@ class LibraryDialogs : public FileRoutineLinks {
     void StorePendingEntry() override { rest_.StorePendingEntry(); }
     void CloseCellEditor() override { rest_.CloseCellEditor(); }
     void LoadRowTitles() override { rest_.LoadRowTitles(); }
+    RowKindTable RowKindsOf(std::int16_t type, std::int16_t subType) override {
+        return rest_.RowKindsOf(type, subType);
+    }
     void PushCurrentToHistory(std::int16_t mode) override { rest_.PushCurrentToHistory(mode); }
     std::int16_t ImportForeignFile(const ForeignFileRequest& request) override {
         return rest_.ImportForeignFile(request);

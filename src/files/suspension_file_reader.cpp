@@ -1,8 +1,10 @@
 #include "files/suspension_file_reader.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "files/file_names.h"
 #include "files/foreign_import.h"
@@ -77,6 +79,18 @@ std::int16_t TypeOf(const std::string& text) {
     return (t >= 0 && t <= 9) ? t : 0;
 }
 
+// Whether an open puts another suspension in place of the one it reads into (a library file, or a
+// file read to be graphed), so that no earlier conversion of units speaks for its cells.
+bool ReadsAnotherSuspension(std::int16_t openMode) { return openMode == kOpenLibrary || openMode == kOpenFullPath; }
+
+// The conversion a file in metric units (or not) needs to be in the units of the metric preference:
+// 1 to metric, 0 to inches; nothing when it is in them already.
+std::optional<std::int16_t> ConversionTo(const Model& m, bool fileMetric) {
+    const bool metricPreferred = m.prefs.Preferences[kPrefMetric] == 1;
+    if (metricPreferred == fileMetric) return std::nullopt;
+    return static_cast<std::int16_t>(metricPreferred ? 1 : 0);
+}
+
 // Steps after the file's content has been taken: paths, suspension type, units, comments box and
 // the file identity. `own` is the content of an own-format file, null for an early or imported one.
 void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, const SuspensionFileContent* own,
@@ -104,12 +118,11 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
         m.session.SuspensionType = TypeOf(sp.SpecText[kFrontTypeSpec]);
 
         // The file's units against the metric preference.
-        const bool metricPreferred = m.prefs.Preferences[kPrefMetric] == 1;
-        if (metricPreferred && !metric) {
-            ConvertFileUnits(ctx, 1, firstPath);
-        } else if (!metricPreferred && metric) {
-            ConvertFileUnits(ctx, 0, firstPath);
-        }
+        if (const auto direction = ConversionTo(m, metric)) ConvertFileUnits(ctx, *direction, firstPath);
+    } else if (openMode == kOpenFullPath) {
+        // A suspension read to be graphed beside the one on screen is shown in the units in use
+        // too; it is converted without a word, as nothing of it is kept.
+        if (const auto direction = ConversionTo(m, metric)) ConvertSuspensionUnits(ctx, *direction);
     }
     if (openMode == kOpenPreview && imported) {
         // An importer leaves the file's comments in the current texts; the parked ones go back.
@@ -153,19 +166,23 @@ Outcome OpenForeign(FileContext& ctx, std::int16_t openMode, const Source& src, 
         }
         return Outcome::Refused;
     }
-    if (openMode == kOpenLibrary) sp.ConvertedTexts.Clear();
+    if (ReadsAnotherSuspension(openMode)) sp.ConvertedTexts.Clear();
     FinishOpen(ctx, openMode, src.shown, nullptr, false, true);
     return Outcome::Opened;
 }
 
 // Copies end `from` of the file onto end `to` of the current suspension: items 3 to 7 and 10 to
-// 20 of the end's spec block and the end's point table.
-void CopySelectiveEnd(Model& m, const SuspensionFileContent& c, std::int16_t from, std::int16_t to, bool negateToe) {
+// 20 of the end's spec block and the end's point table (the rows the file holds). Returns what it
+// wrote.
+CopiedCells CopySelectiveEnd(Model& m, const SuspensionFileContent& c, std::int16_t from, std::int16_t to,
+                             bool negateToe) {
+    CopiedCells written;
     for (int item = 3; item <= 20; ++item) {
         if (item == 8 || item == 9) continue;
         const int target = kEndBlockStart + kEndBlockSize * to + item;
         m.specs.SpecText[target] = c.specs[kEndBlockStart + kEndBlockSize * from + item];
         m.specs.ConvertedTexts.specs[target] = ConvertedCellText{};
+        written.specs.push_back(target);
     }
     // The end's cells are the file's now: no earlier conversion of units speaks for them.
     for (int row = 0; row <= 51; ++row) {
@@ -173,6 +190,7 @@ void CopySelectiveEnd(Model& m, const SuspensionFileContent& c, std::int16_t fro
     }
     for (int row = 0; row < kFiledPointRows; ++row) {
         if (!c.HoldsCell(from, row)) continue;
+        written.rows.push_back(row);
         for (int col = 0; col < kFiledPointColumns; ++col) {
             const std::string& cell = c.cells(from, row, col);
             m.specs.PointSpecText(to, row, col) = negateToe && row == kToeRow ? NegatedToeText(cell) : cell;
@@ -180,6 +198,7 @@ void CopySelectiveEnd(Model& m, const SuspensionFileContent& c, std::int16_t fro
     }
     std::string& analyze = m.specs.SpecText[kEndsToAnalyzeSpec];
     if (Val(analyze) != to) analyze = "2";
+    return written;
 }
 
 Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes) {
@@ -210,8 +229,15 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
             }
         }
     } else if (selective) {
-        // Any end other than 1 is the front, as the question named it.
-        CopySelectiveEnd(m, c, s.SelectiveSourceEnd == 1 ? 1 : 0, s.SelectiveTargetEnd == 1 ? 1 : 0, negateToe);
+        // Any end other than 1 is the front, as the question named it. The copied end takes the
+        // units of the suspension it joins.
+        const std::int16_t target = s.SelectiveTargetEnd == 1 ? 1 : 0;
+        const CopiedCells written = CopySelectiveEnd(m, c, s.SelectiveSourceEnd == 1 ? 1 : 0, target, negateToe);
+        if (const auto direction = ConversionTo(m, c.metric)) {
+            std::string folder, name, category;
+            SplitFilePath(folder, src.shown, name, category);
+            ConvertCopiedEndUnits(ctx, *direction, name, target, written);
+        }
     } else {
         sp.SpecText = c.specs;
         for (int end = 0; end < c.pointEnds; ++end) {
@@ -227,7 +253,7 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
     s.CurrentEnd = 0;
     m.points.ClearFiledEndValues();
     // Another suspension: what earlier conversions of units did is no longer this one's.
-    if (openMode == kOpenLibrary && !selective) sp.ConvertedTexts.Clear();
+    if (ReadsAnotherSuspension(openMode) && !selective) sp.ConvertedTexts.Clear();
     s.ViewMode = kViewFront;
     if (selective) {
         // The copied end makes the suspension another than its file holds.

@@ -2,6 +2,7 @@
 
 #include "files/file_names.h"
 #include "model/model.h"
+#include "model/spec_tables.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/host.h"
@@ -9,6 +10,9 @@
 namespace kv {
 
 namespace {
+
+// An end's lateral-link variant (its spec +18), which picks the row titles of a solid axle.
+constexpr int kLateralLinkOffset = 18;
 
 // The lengths among the main window's motions.
 constexpr int kDiveMotion = 0;
@@ -45,14 +49,24 @@ void Scale(std::string& text, ConvertedCellText& kept, const Direction& d, doubl
     text = std::move(converted);
 }
 
-// The point table of the current end, by the row kinds now loaded.
-void ConvertCurrentEnd(Model& m, const Direction& d) {
-    const std::int16_t end = m.session.CurrentEnd;
+// A whole-number spec of one end's block (0 when it holds no 16-bit number).
+std::int16_t EndSpecInteger(const Model& m, std::int16_t end, int offset) {
+    const double v = Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + kEndBlockSize * end + offset]);
+    return (v >= -32768 && v <= 32767) ? CInt(v) : std::int16_t{0};
+}
+
+// Rows `rows` of one end's point table, by the row kinds of that end's own suspension type.
+void ConvertEndPoints(FileContext& ctx, std::int16_t end, const std::vector<int>& rows, const Direction& d) {
+    Model& m = ctx.model;
+    const std::int16_t type = EndSpecInteger(m, end, kSpecSuspType);
+    const RowKindTable kinds =
+        ctx.links.RowKindsOf((type >= kTypeDoubleArm && type <= kTypeIndependentRear) ? type : std::int16_t{0},
+                             EndSpecInteger(m, end, kLateralLinkOffset));
     auto cell = [&](int row, int col, double factor) {
         Scale(m.specs.PointSpecText(end, row, col), m.specs.ConvertedTexts.cells(end, row, col), d, factor);
     };
-    for (int row = 0; row <= 51; ++row) {
-        const std::int16_t kind = m.session.RowTitleKind[row + 1];
+    for (int row : rows) {
+        const std::int16_t kind = kinds[row + 1];
         if (kind == 1) {
             for (int col = 0; col <= 5; ++col) cell(row, col, d.length);
         } else if (kind == 3) {
@@ -62,14 +76,22 @@ void ConvertCurrentEnd(Model& m, const Direction& d) {
     }
 }
 
-// The suspension type and lateral-link variant filed for one end (its specs +16 and +18), so that
-// the row titles loaded for that end are those of its own type.
-void SelectEndType(Model& m, std::int16_t end) {
-    const int base = m.specs.SpecSectionStart[2] + 30 * end;
-    const double type = Val(m.specs.SpecText[base + 16]);
-    const double subType = Val(m.specs.SpecText[base + 18]);
-    m.session.SuspensionType = (type >= kTypeDoubleArm && type <= kTypeIndependentRear) ? CInt(type) : std::int16_t{0};
-    m.session.SuspensionSubType = (subType >= -32768 && subType <= 32767) ? CInt(subType) : std::int16_t{0};
+// Spec `n` by its unit kind.
+void ConvertSpec(Model& m, int n, const Direction& d) {
+    ConvertedCellText& kept = m.specs.ConvertedTexts.specs[n];
+    switch (m.specs.SpecUnitKind[n]) {
+        case kUnitLength: Scale(m.specs.SpecText[n], kept, d, d.length); break;
+        case kUnitWeight: Scale(m.specs.SpecText[n], kept, d, d.weight); break;
+        case kUnitRate: Scale(m.specs.SpecText[n], kept, d, d.rate); break;
+        default: break;
+    }
+}
+
+void TellConversion(FileContext& ctx, const std::string& fileName, const Direction& d) {
+    ctx.host.MsgBox("This file:\r\r    " + fileName + "\r\rWas saved with " + d.from +
+                    " dimensions but the program is set to " + d.to +
+                    " dimensions in the Preferences menu.  All the dimensions in this file will be converted to " +
+                    d.to + ".");
 }
 
 }  // namespace
@@ -87,38 +109,28 @@ void ConvertMotionInputs(Session& session, MotionConversions& kept, std::int16_t
     }
 }
 
+void ConvertSuspensionUnits(FileContext& ctx, std::int16_t direction) {
+    const Direction d = DirectionOf(direction);
+    for (int n = 0; n <= 200; ++n) ConvertSpec(ctx.model, n, d);
+    std::vector<int> rows;
+    for (int row = 0; row <= 51; ++row) rows.push_back(row);
+    for (std::int16_t end = 0; end <= 1; ++end) ConvertEndPoints(ctx, end, rows, d);
+}
+
 void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path) {
     Model& m = ctx.model;
-    const Direction d = DirectionOf(direction);
     std::string folder;
     SplitFilePath(folder, path, m.specs.CurrentFileName, m.specs.CurrentCategory);
-    ctx.host.MsgBox("This file:\r\r    " + m.specs.CurrentFileName + "\r\rWas saved with " + d.from +
-                    " dimensions but the program is set to " + d.to +
-                    " dimensions in the Preferences menu.  All the dimensions in this file will be converted to " +
-                    d.to + ".");
+    TellConversion(ctx, m.specs.CurrentFileName, DirectionOf(direction));
+    ConvertSuspensionUnits(ctx, direction);
+}
 
-    for (int n = 0; n <= 200; ++n) {
-        ConvertedCellText& kept = m.specs.ConvertedTexts.specs[n];
-        switch (m.specs.SpecUnitKind[n]) {
-            case kUnitLength: Scale(m.specs.SpecText[n], kept, d, d.length); break;
-            case kUnitWeight: Scale(m.specs.SpecText[n], kept, d, d.weight); break;
-            case kUnitRate: Scale(m.specs.SpecText[n], kept, d, d.rate); break;
-            default: break;
-        }
-    }
-
-    const std::int16_t saved = m.session.CurrentEnd;
-    const std::int16_t savedType = m.session.SuspensionType;
-    const std::int16_t savedSubType = m.session.SuspensionSubType;
-    ConvertCurrentEnd(m, d);
-    m.session.CurrentEnd = static_cast<std::int16_t>(saved == 0 ? 1 : 0);
-    SelectEndType(m, m.session.CurrentEnd);
-    ctx.links.LoadRowTitles();
-    ConvertCurrentEnd(m, d);
-    m.session.CurrentEnd = saved;
-    m.session.SuspensionType = savedType;
-    m.session.SuspensionSubType = savedSubType;
-    ctx.links.LoadRowTitles();
+void ConvertCopiedEndUnits(FileContext& ctx, std::int16_t direction, const std::string& fileName, std::int16_t end,
+                           const CopiedCells& copied) {
+    const Direction d = DirectionOf(direction);
+    TellConversion(ctx, fileName, d);
+    for (int n : copied.specs) ConvertSpec(ctx.model, n, d);
+    ConvertEndPoints(ctx, end, copied.rows, d);
 }
 
 }  // namespace kv

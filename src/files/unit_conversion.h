@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "files/file_links.h"
 #include "model/converted_text.h"
@@ -20,15 +21,32 @@ inline constexpr double kRateToInches = kMetricRateFactor;  // (kg/cm) to (lb/in
 inline constexpr const char* kToMetricMask = "####.##";
 inline constexpr const char* kToInchesMask = "####.###";
 
-// Tells the user that the file `path` is converted, then converts: direction 1 to metric, any
-// other value to inches. Specs 0 to 200 by their unit kind; the point table of both ends by the
-// row kinds of each end's row titles (kind 1 all six cells as lengths, kind 3 columns 0 and 3 as
-// rates). Blank texts stay blank. `CurrentEnd` is restored and the row titles reloaded at the end.
-// `CurrentFileName` and `CurrentCategory` are set from `path`.
+// Converts the whole current suspension: direction 1 to metric, any other value to inches. Specs 0
+// to 200 by their unit kind; the point table of each end by the row kinds of that end's own
+// suspension type and lateral-link variant (its specs +16 and +18), which `ctx.links.RowKindsOf`
+// gives (kind 1 all six cells as lengths, kind 3 columns 0 and 3 as rates), whatever end is on
+// show and whatever row titles are loaded. Blank texts stay blank. Nothing else of the session
+// changes, and nothing is said.
 // Each converted cell's texts are kept in `Specs::ConvertedTexts`: a cell that still holds the text
 // the last conversion the other way wrote there gets back the text it held before, so a round trip
 // changes no untouched cell; a cell changed in between converts by its factor and mask.
+void ConvertSuspensionUnits(FileContext& ctx, std::int16_t direction);
+
+// Tells the user that the file `path` is converted, then converts as ConvertSuspensionUnits.
+// `CurrentFileName` and `CurrentCategory` are set from `path`.
 void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path);
+
+// What a Selective Open wrote onto one end: spec numbers, and point rows of that end.
+struct CopiedCells {
+    std::vector<int> specs;
+    std::vector<int> rows;
+};
+
+// One end copied from the file `fileName` onto end `end` of the current suspension (a Selective
+// Open): tells the user that the file is converted, then converts what the copy wrote, the specs by
+// their unit kind and the point rows by the row kinds of the end's own type, as above.
+void ConvertCopiedEndUnits(FileContext& ctx, std::int16_t direction, const std::string& fileName, std::int16_t end,
+                           const CopiedCells& copied);
 
 // One length given as a text, converted to the units of `direction` (1 metric, any other value
 // inches) by the rule every cell above follows: a blank text stays blank, a text that still holds

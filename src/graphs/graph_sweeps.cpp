@@ -15,12 +15,30 @@
 
 namespace kv {
 
+namespace {
+
+// The file routines' links of a private copy: none of the windows, only the row titles by which
+// a file is converted to the units in use.
+class PrivateCopyLinks final : public FileRoutineLinks {
+  public:
+    explicit PrivateCopyLinks(const std::function<RowKindTable(std::int16_t, std::int16_t)>& rowKinds)
+        : rowKinds_(rowKinds) {}
+    RowKindTable RowKindsOf(std::int16_t type, std::int16_t subType) override {
+        return rowKinds_ ? rowKinds_(type, subType) : RowKindTable{};
+    }
+
+  private:
+    const std::function<RowKindTable(std::int16_t, std::int16_t)>& rowKinds_;
+};
+
+}  // namespace
+
 GroupSweep PrivateCopySweeps::SweepSlot(int slot, const std::string& path, SweepResults& sweep) {
     GroupSweep out;
     auto copy = std::make_unique<Model>(model_);
     Model& m = *copy;
     const std::int16_t end = m.session.CurrentEnd;
-    FileRoutineLinks links;
+    PrivateCopyLinks links(RowKindsOf);
     FileContext ctx{m, host_, links};
     if (slot == 0) {
         // The current suspension is the copy itself, with the comments as the main window's box

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "files/file_links.h"
 #include "model/model.h"
 
 namespace kv {
@@ -44,6 +45,10 @@ class PrivateCopySweeps final : public GraphSweepSource {
     // The current suspension's comments as the main window's comments box holds them (what its
     // working copy would hold). Empty: the comments the model holds.
     std::function<std::string()> CurrentComments;
+    // The row kinds of a suspension type and lateral-link variant, as its row titles give them,
+    // by which a graphed file in the other units is converted (FileRoutineLinks::RowKindsOf).
+    // Empty: no row titles, and no point converts.
+    std::function<RowKindTable(std::int16_t, std::int16_t)> RowKindsOf;
 
     GroupSweep SweepSlot(int slot, const std::string& path, SweepResults& sweep) override;
 

@@ -25,7 +25,10 @@ inline constexpr int kPrefMetric = 26;
 inline constexpr double kMetricLengthFactor = 2.54;
 inline constexpr double kMetricWeightFactor = 2.205;
 inline constexpr double kMetricRateFactor = 5.6007;
-inline constexpr double kMetricRollRateFactor = 0.06597;
+// The roll rate is worked out as 12 T^2 k per radian with the track T taken in "feet" of twelve
+// units; with the track in centimetres and the rates in kg/cm that is kg-cm / 12, and x 12 / 100
+// makes it kg-m.
+inline constexpr double kMetricRollRateFactor = 0.12;
 
 // The dive of the standard gain motion: 1 in, or 2.5 cm with metric units.
 inline constexpr double kGainDiveInches = 1.0;
@@ -83,7 +86,7 @@ struct UserPreferences {
     // Units: English until the row titles are loaded for metric preferences.
     double LengthFactor = 1.0;            // 2.54 with metric units
     double WeightFactor = 1.0;            // 2.205 with metric units
-    double RollRateFactor = 1.0;          // 0.06597 with metric units, for rates shown per degree
+    double RollRateFactor = 1.0;          // 0.12 with metric units, for rates shown per degree
     std::string LengthUnitText = ", in";  // or ", cm"
     std::string WeightUnitText = "lb";    // or "Kg"
 };

@@ -52,6 +52,10 @@ void MainWindowFileLinks::CloseCellEditor() { frmMain_.Text3.Visible = false; }
 
 void MainWindowFileLinks::LoadRowTitles() { kv::LoadRowTitles(model_, host_, installFolder_); }
 
+RowKindTable MainWindowFileLinks::RowKindsOf(std::int16_t type, std::int16_t subType) {
+    return ReadRowKinds(installFolder_, type, subType);
+}
+
 void MainWindowFileLinks::PushCurrentToHistory(std::int16_t mode) { kv::PushCurrentToHistory(model_, mode); }
 
 std::int16_t MainWindowFileLinks::ImportForeignFile(const ForeignFileRequest& request) {
@@ -175,6 +179,9 @@ void Application::WireGraphs(GraphWindowLauncher& graphs) {
         kv::OpenTestFile(ctx, openMode);
     };
     graphs.Sweeps().CurrentComments = [this] { return frmMain_.Text2.Text(); };
+    graphs.Sweeps().RowKindsOf = [this](std::int16_t type, std::int16_t subType) {
+        return ReadRowKinds(installFolder_, type, subType);
+    };
     graphLinks.PrinterSetup = [this] { host_.PrinterSetup(64); };
     graphLinks.ScreenSize = [this] { return host_.ScreenSize(); };
     // Each graphed suspension's conditions, for the printed page's summary rows.

@@ -1,5 +1,7 @@
 #include "shell/row_titles.h"
 
+#include <functional>
+
 #include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -38,33 +40,51 @@ double EndSpec(const Model& m, int offset) {
     return Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 30 * m.session.CurrentEnd + offset]);
 }
 
-// Reads the title file into the tables; returns the toe row (0 when no title names it). Throws
-// RunFault when the file is missing or cannot be read as titles, or has more rows than the tables
-// hold; DamagedInstallation when the installation's rule refuses it.
-int ReadTitleFile(Model& m, const std::filesystem::path& installFolder) {
-    Session& s = m.session;
-    int toeRow = 0;
+// The row whose kind is always 3: the spring rates (point row 30).
+constexpr int kRateRow = 31;
+
+// The unit kind a title gives its row: 2 for a "LENGTH/" row, 1 for a length row (a title ending
+// ", in"), else 0.
+std::int16_t TitleKind(const std::string& title) {
+    if (Upper(title).find("LENGTH/") != std::string::npos) return 2;
+    return EndsWith(title, ", in") ? 1 : 0;
+}
+
+// Reads the title file of `suffix` under `installFolder`: `onTitle(k, title)` for each row's title
+// (trimmed), `onFlag(k, flag)` for the output flag after it. Throws RunFault when the file cannot
+// be opened or read, or has more rows than the tables hold; DamagedInstallation when the
+// installation's rule refuses it.
+void ReadTitles(const std::filesystem::path& installFolder, const std::string& suffix,
+                const std::function<void(int, std::string&)>& onTitle,
+                const std::function<void(int, std::int16_t)>& onFlag) {
     TextFileReader in =
-        TextFileReader::OpenInstallationText(installFolder, RowTitlesFileName(s.RowFileSuffix), "row-title file");
+        TextFileReader::OpenInstallationText(installFolder, RowTitlesFileName(suffix), "row-title file");
     for (int k = 0; !in.AtEnd(); ++k) {
         if (k > kLastTitleRow) throw RunFault(FaultCode::SubscriptOutOfRange);
         std::string title = Trim(in.LineInput());
-        if (EndsWith(title, ", in") || Upper(title).find("LENGTH/") != std::string::npos) {
-            if (Upper(title).find("LENGTH/") != std::string::npos) {
-                s.RowTitleKind[k] = 2;
-            } else {
-                s.RowTitleKind[k] = 1;
-                title = title.substr(0, title.size() - 4) + m.prefs.LengthUnitText;
-            }
-        }
-        if (Upper(title) == kToeTitle) toeRow = k;
-        if (m.prefs.Preferences[kPrefToeSign] > 0) ReplaceFirst(title, "Toe In", "Toe Out");
-        s.RowTitles[k] = title;
+        onTitle(k, title);
         if (in.AtEnd()) break;
-        const std::int16_t flag = in.ReadIntegerItem();
-        s.RowIsOutput[k] = flag;
-        if (flag == 0) s.LastInputRow = static_cast<std::int16_t>(k);
+        onFlag(k, in.ReadIntegerItem());
     }
+}
+
+// Reads the title file into the tables; returns the toe row (0 when no title names it). Throws
+// as ReadTitles.
+int ReadTitleFile(Model& m, const std::filesystem::path& installFolder) {
+    Session& s = m.session;
+    int toeRow = 0;
+    const auto title = [&](int k, std::string& text) {
+        s.RowTitleKind[k] = TitleKind(text);
+        if (s.RowTitleKind[k] == 1) text = text.substr(0, text.size() - 4) + m.prefs.LengthUnitText;
+        if (Upper(text) == kToeTitle) toeRow = k;
+        if (m.prefs.Preferences[kPrefToeSign] > 0) ReplaceFirst(text, "Toe In", "Toe Out");
+        s.RowTitles[k] = text;
+    };
+    const auto flag = [&](int k, std::int16_t value) {
+        s.RowIsOutput[k] = value;
+        if (value == 0) s.LastInputRow = static_cast<std::int16_t>(k);
+    };
+    ReadTitles(installFolder, s.RowFileSuffix, title, flag);
     return toeRow;
 }
 
@@ -155,7 +175,22 @@ void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFol
     }
     s.RowTitles[52] += rollRateUnit;
     s.RowTitles[62] += rollRateUnit;
-    s.RowTitleKind[31] = 3;
+    s.RowTitleKind[kRateRow] = 3;
+}
+
+RowKindTable ReadRowKinds(const std::filesystem::path& installFolder, std::int16_t type, std::int16_t subType) {
+    RowKindTable kinds;
+    // A damaged title file was said when the titles were loaded; its rows then convert as numbers.
+    try {
+        SkipOnFault([&] {
+            ReadTitles(
+                installFolder, RowFileSuffixFor(type, subType),
+                [&](int k, std::string& title) { kinds[k] = TitleKind(title); }, [](int, std::int16_t) {});
+        });
+    } catch (const DamagedInstallation&) {
+    }
+    kinds[kRateRow] = 3;
+    return kinds;
 }
 
 void SetPointAxisLabels(Model& m) {

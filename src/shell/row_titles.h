@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "files/file_links.h"
 #include "model/model.h"
 #include "platform/host.h"
 
@@ -47,6 +48,13 @@ inline constexpr const char* kAxleUJointsDefinition =
 // unreadable, too large, empty, not text) shows it followed by the refusal, which names the file
 // and why. The rows read so far stay and the fixed adjustments still run.
 void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFolder);
+
+// The row kinds (`RowTitleKind`) that the row-title file under `installFolder` gives an end of
+// suspension type `type` and lateral-link variant `subType`: by the same rule as LoadRowTitles, a
+// title ending ", in" marks kind 1, one holding "LENGTH/" kind 2, and row 31 (the spring rates) is
+// kind 3. Nothing of the model changes and nothing is said: a file that cannot be read gives the
+// kinds of the rows read before the fault (LoadRowTitles tells of such a file).
+RowKindTable ReadRowKinds(const std::filesystem::path& installFolder, std::int16_t type, std::int16_t subType);
 
 // `GridHeadings` 2 to 4 and 6 to 8 ("Rt Out (X)" ...; letters Y, Z, X under axis convention 1)
 // and the default point-column limits: 0 to 100 for the out and height columns, -100 to 100 for

@@ -47,7 +47,7 @@ void DeriveStartUpValues(Model& m, const std::filesystem::path& dataFolder, cons
 // alternate folder falls back to the data folder rather than to the file system's root.
 std::string DataRootFor(const UserPreferences& prefs, const std::filesystem::path& dataFolder);
 
-// The unit words and factors of the metric preference (26): ", cm", "Kg", 2.54, 2.205, 0.06597,
+// The unit words and factors of the metric preference (26): ", cm", "Kg", 2.54, 2.205, 0.12,
 // or ", in", "lb", 1, 1, 1.
 void SetUnitsFromPreferences(UserPreferences& prefs);
 

@@ -182,7 +182,8 @@ TEST(MotionRatios, WheelRateAndRatioRowsOfEachSide) {
 // Two wheels of rate k = 100 lb/in at +-15 in... in general at +-T/2: a roll of one radian moves
 // each wheel T/2 and takes k T/2 x T/2 of moment from each, k T^2 / 2 in all. With T = 60 in that
 // is 100 x 3600 / 2 = 180000 in-lb = 15000 ft-lb per radian, and the program shows it per 57.3
-// degrees: 261.78 ft-lb/deg (261.80 with 57.29583). Metric units show it x 0.06597: 17.3. A bar
+// degrees: 261.78 ft-lb/deg (261.80 with 57.29583). In metric units the same numbers are 100 kg/cm
+// at +-30 cm: 100 x 60^2 / 2 = 180000 kg-cm = 1800 kg-m per radian, 31.41 kg-m/deg. A bar
 // of 50 through a mean ratio of .7 adds 12 x 5^2 x 50 x .49 = 7350 per radian: 22350 / 57.3 =
 // 390.05. The end files its rate, track in feet and corner rates; an end whose spring does not
 // compress has no roll rate (0, cell emptied) and no track.
@@ -198,7 +199,7 @@ TEST(RollRate, WheelRatesInSeriesAcrossTheTrackPerDegree) {
     };
     const Case cases[] = {
         {"front", 0, 1, 1, 0, 15000 / 57.3, 5, "261.8", 100},
-        {"metric", 0, 0.06597, 1, 0, 15000 / 57.3, 5, "17.3", 100},
+        {"metric", 0, kMetricRollRateFactor, 1, 0, 15000 / 57.3, 5, "31.4", 100},
         {"rear, with a bar", 1, 1, 1, 50, 22350 / 57.3, 5, "390.1", 100},
         {"spring does not compress", 0, 1, 0, 0, 0, 0, "", -9999},
     };

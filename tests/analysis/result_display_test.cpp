@@ -125,7 +125,8 @@ TEST(RollStiffnessRows, WorkedCases) {
     ASSERT_EQ(Format(gradient, "######0.00"), "7.17");
     const StiffnessCase cases[] = {
         {"both ends", 300, 200, 1, 18, 50, 3000, "500.0", "60.00", "40.00", "15.00", "7.17"},
-        {"metric roll rates", 300, 200, 0.06597, 18, 50, 3000, "33.0", "60.00", "40.00", "15.00", "7.17"},
+        // 500 "ft-lb" worked out from centimetres and kg/cm is 500 x 12 kg-cm = 60 kg-m.
+        {"metric roll rates", 300, 200, kMetricRollRateFactor, 18, 50, 3000, "60.0", "60.00", "40.00", "15.00", "7.17"},
         {"front end not solved", 0, 200, 1, 18, 50, 3000, "200.0", "", "", "", ""},
         {"no CG height", 300, 200, 1, 0, 50, 3000, "500.0", "60.00", "40.00", "", ""},
         {"no weights", 300, 200, 1, 18, 50, 0, "500.0", "60.00", "40.00", "", ""},

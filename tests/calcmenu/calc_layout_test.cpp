@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "calc_menu_rig.h"
@@ -282,6 +283,106 @@ TEST(CalcLayoutTest, EveryShippedLayoutFits) {
     }
     EXPECT_EQ(names[0], names[1]);
     EXPECT_GT(checked, 0);
+}
+
+// How a limit of an English layout stands in its metric twin.
+enum class LimitUnit {
+    Same,    // a number of degrees, percent, millimetres, points, a count: the same number
+    Length,  // inches in the one, centimetres in the other: x 2.54
+    Other,   // a weight or a rate: not held to a factor here
+};
+
+// Which of the shipped layouts' limits are lengths, weights or rates: by the English caption's
+// unit when it names one, else by this table (the result row named "result").
+LimitUnit UnitOf(const std::string& file, const std::string& caption) {
+    const auto endsWith = [&](const std::string& tail) {
+        return caption.size() >= tail.size() && caption.compare(caption.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (endsWith(", in") || endsWith("(in)")) return LimitUnit::Length;
+    if (endsWith(", lb") || endsWith(", lb/in")) return LimitUnit::Other;
+    static const std::map<std::string, std::set<std::string>> lengths = {
+        {"AdjStrut.CLC", {"Sideways Amount", "Fore and Aft Amount"}},
+        {"Adjust.CLC", {"result", "Right Change", "Left Change"}},
+        {"CGHT.CLC", {"result"}},
+        {"Move.CLC", {"Amount"}},
+        {"TireDia.CLC", {"result"}},
+        // The Move To boxes give the limits of Dive and Steer; the tool holds Roll to degrees.
+        {"animate2.CLC", {"1st Move To", "2nd Move To", "3rd Move To", "4th Move To"}},
+        {"graph3d.CLC",
+         {"1st Start At", "1st End At", "1st Step Size", "2nd Start At", "2nd End At", "2nd Step Size", "Hold Dive At",
+          "Hold Steer At"}},
+        {"report3d.CLC",
+         {"1st Start At", "1st End At", "1st Step Size", "2nd Start At", "2nd End At", "2nd Step Size", "Hold Dive At",
+          "Hold Steer At"}},
+        {"nas-arms.CLC",
+         {"result", "Effective Length", "Ball Joint Position", "New Effective Length", "New Ball Joint Position"}},
+        {"offset.CLC", {"result"}},
+        {"pitman.CLC", {"result"}},
+        {"shimnew.CLC", {"result", "Custom Thickness Added"}},
+    };
+    static const std::map<std::string, std::set<std::string>> others = {
+        {"CTWtDist.CLC", {"result"}}, {"rollbar.CLC", {"result"}}, {"spring.CLC", {"result"}}};
+    const auto names = [&](const std::map<std::string, std::set<std::string>>& table) {
+        const auto it = table.find(file);
+        return it != table.end() && it->second.count(caption) > 0;
+    };
+    if (names(lengths)) return LimitUnit::Length;
+    if (names(others)) return LimitUnit::Other;
+    return LimitUnit::Same;
+}
+
+// Every metric layout against its English twin: the same rows in the same order, each length limit
+// the inch limit x 2.54 (to the three decimals a layout writes), every limit of an angle, a share
+// or a count the same number.
+TEST(CalcLayoutTest, MetricLengthLimitsAreTheInchLimitsInCentimetres) {
+    const fs::path data = KV_DATA_DIR;
+    int lengths = 0;
+    for (const auto& entry : fs::directory_iterator(data / "CALC")) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        const CalcLayout english = ReadCalcLayoutFile(data, "CALC\\" + name);
+        const CalcLayout metric = ReadCalcLayoutFile(data, "CALC-m\\" + name);
+        struct Limits {
+            std::string caption;
+            double high, low;
+        };
+        std::vector<Limits> inches{{"result", english.resultHigh, english.resultLow}};
+        std::vector<Limits> cm{{"result", metric.resultHigh, metric.resultLow}};
+        ASSERT_EQ(english.rows.size(), metric.rows.size());
+        for (std::size_t r = 0; r < english.rows.size(); ++r) {
+            ASSERT_EQ(english.rows[r].list, metric.rows[r].list) << english.rows[r].caption;
+            if (english.rows[r].list) continue;
+            inches.push_back({english.rows[r].caption, english.rows[r].max, english.rows[r].min});
+            cm.push_back({metric.rows[r].caption, metric.rows[r].max, metric.rows[r].min});
+        }
+        for (std::size_t k = 0; k < inches.size(); ++k) {
+            SCOPED_TRACE(inches[k].caption + " / " + cm[k].caption);
+            switch (UnitOf(name, inches[k].caption)) {
+                case LimitUnit::Length:
+                    EXPECT_NEAR(cm[k].high, inches[k].high * 2.54, 0.0005);
+                    EXPECT_NEAR(cm[k].low, inches[k].low * 2.54, 0.0005);
+                    ++lengths;
+                    break;
+                case LimitUnit::Same:
+                    EXPECT_EQ(cm[k].high, inches[k].high);
+                    EXPECT_EQ(cm[k].low, inches[k].low);
+                    break;
+                case LimitUnit::Other: break;
+            }
+        }
+    }
+    EXPECT_GT(lengths, 40);
+}
+
+// The animate tool's explanation names the unit of each motion: Dive and Steer are lengths.
+TEST(CalcLayoutTest, TheAnimateExplanationNamesEachMotionsUnit) {
+    const fs::path data = KV_DATA_DIR;
+    for (const auto& [folder, unit] : {std::pair{"CALC", "inches"}, std::pair{"CALC-m", "centimeters"}}) {
+        const CalcLayout l = ReadCalcLayoutFile(data, std::string(folder) + "\\animate2.CLC");
+        EXPECT_NE(l.explanationText.find(std::string("(Dive and Steer in ") + unit + ", Roll in degrees)"),
+                  std::string::npos)
+            << l.explanationText;
+    }
 }
 
 }  // namespace

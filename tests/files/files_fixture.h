@@ -64,6 +64,8 @@ class RecordingLinks : public FileRoutineLinks {
     std::optional<std::string> comments;  // the main window's comments box, when there is one
     std::int16_t importResult = -2;
     std::function<void()> onLoadRowTitles;
+    // The row kinds of a suspension type and variant; empty: none.
+    std::function<RowKindTable(std::int16_t, std::int16_t)> onRowKinds;
 
     void ShowOpenDialog() override { calls.push_back("ShowOpenDialog"); }
     void ShowSaveDialog() override { calls.push_back("ShowSaveDialog"); }
@@ -78,6 +80,10 @@ class RecordingLinks : public FileRoutineLinks {
     void LoadRowTitles() override {
         calls.push_back("LoadRowTitles");
         if (onLoadRowTitles) onLoadRowTitles();
+    }
+    RowKindTable RowKindsOf(std::int16_t type, std::int16_t subType) override {
+        calls.push_back("RowKindsOf(" + std::to_string(type) + "," + std::to_string(subType) + ")");
+        return onRowKinds ? onRowKinds(type, subType) : RowKindTable{};
     }
     void PushCurrentToHistory(std::int16_t mode) override {
         calls.push_back("PushCurrentToHistory(" + std::to_string(mode) + ")");

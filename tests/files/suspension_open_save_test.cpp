@@ -405,7 +405,8 @@ TEST_F(OpenSaveTest, UnitsFollowTheMetricPreference) {
         MsgAnswer::Ok);
     Open(kOpenLibrary, "Street\\metric");
     EXPECT_EQ(m().specs.SpecText[30], "3.937");
-    EXPECT_EQ(links_.Count("LoadRowTitles"), 2);
+    // Each end's points by the rows of its own type (both double A-arms here).
+    EXPECT_EQ(links_.Count("RowKindsOf(0,0)"), 2);
 
     file->prefs.Preferences[kPrefMetric] = 0;
     SaveToLibrary(*file, "Street", "inches");
@@ -413,10 +414,12 @@ TEST_F(OpenSaveTest, UnitsFollowTheMetricPreference) {
     host_.ExpectMessage("Was saved with Inches dimensions but the program is set to Centimeters", MsgAnswer::Ok);
     Open(kOpenLibrary, "Street\\inches");
     EXPECT_EQ(m().specs.SpecText[30], "25.4");
-    // The graph window's full-path open never converts.
+    // The graph window's full-path open converts too, without a word, and keeps the identity.
     m().specs.CurrentCategory = (Library() / "Street" / "inches").string();
+    const std::size_t prompts = host_.Prompts().size();
     Open(kOpenFullPath);
-    EXPECT_EQ(m().specs.SpecText[30], "10");
+    EXPECT_EQ(m().specs.SpecText[30], "25.4");
+    EXPECT_EQ(host_.Prompts().size(), prompts);
     EXPECT_EQ(m().specs.CurrentFileName, "inches");  // identity kept
     ExpectNoProblems();
 }

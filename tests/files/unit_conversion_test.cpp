@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "files/unit_conversion.h"
@@ -14,17 +13,17 @@ namespace {
 class UnitConversionTest : public suspension_test::FilesTest {
   protected:
     UnitConversionTest() {
-        // Row kinds by end, as the row titles of each end's suspension type give them: grid row
-        // r + 1 shows point row r. Row 5 is a length row at the front only.
-        links_.onLoadRowTitles = [this] { SetRowKinds(); };
-        SetRowKinds();
-    }
-    void SetRowKinds() {
-        auto& kinds = m().session.RowTitleKind;
-        kinds.Fill(0);
-        kinds[1] = 1;   // point row 0
-        kinds[31] = 3;  // point row 30, the spring rate
-        if (m().session.CurrentEnd == 0) kinds[6] = 1;
+        // Row kinds by suspension type, as each type's row titles give them: grid row r + 1 shows
+        // point row r. Row 5 is a length row of a double A-arm (type 0) only.
+        links_.onRowKinds = [](std::int16_t type, std::int16_t) {
+            RowKindTable kinds;
+            kinds[1] = 1;   // point row 0
+            kinds[31] = 3;  // point row 30, the spring rate
+            if (type == 0) kinds[6] = 1;
+            return kinds;
+        };
+        m().specs.SpecText[30 + 16] = "0";  // a double A-arm front
+        m().specs.SpecText[60 + 16] = "4";  // a four-link rear
     }
     void Convert(std::int16_t direction) {
         host_.ExpectMessage("", MsgAnswer::Ok);
@@ -61,7 +60,6 @@ TEST_F(UnitConversionTest, ConvertsEachKindThroughTheDirectionsMask) {
     m().specs.PointSpecText(1, 5, 0) = "10";  // not a length row at the rear
     m().specs.PointSpecText(1, 0, 1) = "-3";
     m().session.CurrentEnd = 1;
-    SetRowKinds();  // the titles on show are those of the rear
 
     Convert(1);
     EXPECT_EQ(host_.Prompts().back().text,
@@ -80,7 +78,7 @@ TEST_F(UnitConversionTest, ConvertsEachKindThroughTheDirectionsMask) {
     EXPECT_EQ(m().specs.PointSpecText(1, 5, 0), "10");
     EXPECT_EQ(m().specs.PointSpecText(1, 0, 1), "-7.62");
     EXPECT_EQ(m().session.CurrentEnd, 1);
-    EXPECT_EQ(links_.Count("LoadRowTitles"), 2);
+    EXPECT_EQ(links_.Count("LoadRowTitles"), 0);
 
     Convert(0);
     EXPECT_NE(
@@ -132,25 +130,35 @@ TEST_F(UnitConversionTest, ConvertingBackGivesEachUntouchedCellItsOwnText) {
     EXPECT_EQ(sp.PointSpecText(0, 30, 0), "99.972");
 }
 
+// Each end converts by the rows of its own type and lateral-link variant, whatever end is on show
+// and whatever row kinds are loaded for it: the session's tables are neither read nor changed.
 TEST_F(UnitConversionTest, EachEndsRowTitlesAreThoseOfItsOwnType) {
-    // Front a double A-arm (type 0), rear a four-link with a Watts link (type 5, variant 2): the
-    // rear's rows must be converted by the rear's titles even while the front is on show.
-    m().specs.SpecText[30 + 16] = "0";
+    // Front a double A-arm (type 0), rear a four-link with a Watts link (type 5, variant 2).
     m().specs.SpecText[60 + 16] = "5";
     m().specs.SpecText[60 + 18] = "2";
-    m().session.CurrentEnd = 0;
-    m().session.SuspensionType = 0;
-    m().session.SuspensionSubType = 0;
-    std::vector<std::tuple<int, int, int>> seen;
-    links_.onLoadRowTitles = [&] {
-        seen.emplace_back(m().session.CurrentEnd, m().session.SuspensionType, m().session.SuspensionSubType);
-        SetRowKinds();
-    };
-    Convert(1);
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0], std::make_tuple(1, 5, 2));
-    EXPECT_EQ(seen[1], std::make_tuple(0, 0, 0));
-    EXPECT_EQ(m().session.SuspensionType, 0);
+    for (const std::int16_t shown : {0, 1}) {
+        SCOPED_TRACE(shown == 0 ? "front on show" : "rear on show");
+        links_.calls.clear();
+        m().specs.ConvertedTexts.Clear();
+        m().session.CurrentEnd = shown;
+        m().session.SuspensionType = shown == 0 ? 0 : 5;
+        // Loaded for the end on show: kinds that neither end's type has.
+        m().session.RowTitleKind.Fill(0);
+        m().session.RowTitleKind[11] = 1;
+        for (int end = 0; end <= 1; ++end) {
+            m().specs.PointSpecText(end, 5, 0) = "10";
+            m().specs.PointSpecText(end, 10, 0) = "10";
+        }
+        Convert(1);
+        EXPECT_EQ(links_.calls, (std::vector<std::string>{"RowKindsOf(0,0)", "RowKindsOf(5,2)"}));
+        EXPECT_EQ(m().specs.PointSpecText(0, 5, 0), "25.4");  // a length row of the front's type
+        EXPECT_EQ(m().specs.PointSpecText(1, 5, 0), "10");    // not one of the rear's
+        EXPECT_EQ(m().specs.PointSpecText(0, 10, 0), "10");
+        EXPECT_EQ(m().specs.PointSpecText(1, 10, 0), "10");
+        EXPECT_EQ(m().session.CurrentEnd, shown);
+        EXPECT_EQ(m().session.SuspensionType, shown == 0 ? 0 : 5);
+        EXPECT_EQ(m().session.RowTitleKind[11], 1);
+    }
 }
 
 TEST_F(UnitConversionTest, FactorsAreTheProgramsOwn) {

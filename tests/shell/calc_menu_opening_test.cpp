@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "calcmenu/calc_tools.h"
 #include "example_program_rig.h"
@@ -157,6 +159,74 @@ TEST(CalcMenuOpeningTest, AReportsConditionsGiveTheStaticRollCentreOfTheEndRepor
         }
     }
     rig.ExpectNoProblems();
+}
+
+// The animate tool's "Move To" boxes in inches and in centimetres: Dive and Steer are lengths,
+// held to 5.999 in or 15.237 cm (5.999 x 2.54); Roll is an angle, held to 5.999 degrees in either
+// units. A target kept with the suspension comes back when the tool opens again, centimetres as
+// far as inches do.
+TEST(CalcMenuOpeningTest, TheAnimateToolHoldsEachMotionToItsOwnUnitsLimits) {
+    constexpr int kDive = 0, kRoll = 1, kSteer = 2;
+    struct Case {
+        int motion;
+        const char* typed;
+        const char* refusal;  // empty: accepted
+    };
+    const std::string inches = "Value must be between -5.999 and  5.999 .";
+    const std::string cm = "Value must be between -15.237 and  15.237 .";
+    const std::vector<Case> english = {
+        {kDive, "5.999", ""},
+        {kDive, "6", "1st Move To = 6.  "},
+        {kRoll, "-5.999", ""},
+        {kRoll, "6", "1st Move To = 6.  "},
+        {kSteer, "-6", "1st Move To = -6.  "},
+    };
+    const std::vector<Case> metric = {
+        {kDive, "15.2", ""},     {kDive, "15.3", "1st Move To = 15.3.  "},
+        {kSteer, "-15.237", ""}, {kSteer, "-16", "1st Move To = -16.  "},
+        {kRoll, "5.999", ""},    {kRoll, "6", "1st Move To = 6.  "},
+    };
+    for (const int units : {0, 1}) {
+        SCOPED_TRACE(units == 1 ? "metric" : "inches");
+        ProgramRig rig("Double A-Arm Front");
+        if (units == 1) rig.SwitchUnits(1);
+        FrmMain& f = rig.app->Main();
+        for (const Case& c : units == 1 ? metric : english) {
+            SCOPED_TRACE(std::to_string(c.motion) + " " + c.typed);
+            f.mnuAnimate.UserClick();
+            FrmCalcData* w = rig.app->CalcMenuWindow();
+            ASSERT_NE(w, nullptr);
+            w->Combo1[1].UserSelect(c.motion);
+            TextBox& box = w->CalcData[2];
+            box.SetFocus();
+            box.UserEdit(c.typed);
+            const bool refused = *c.refusal != 0;
+            if (refused) {
+                const bool roll = c.motion == kRoll;
+                rig.host.ExpectMessage(std::string(c.refusal) + (units == 1 && !roll ? cm : inches), MsgAnswer::Ok);
+            }
+            w->Combo1[3].SetFocus();
+            rig.ExpectNoProblems();
+            EXPECT_EQ(box.Text() == c.typed, !refused);
+            w->Unload();
+        }
+    }
+    // A dive of 10 cm, kept with the suspension, fills its box when the tool opens again; 10 in is
+    // beyond the box's limits and is not brought back.
+    for (const int units : {0, 1}) {
+        SCOPED_TRACE(units == 1 ? "metric" : "inches");
+        ProgramRig rig("Double A-Arm Front");
+        if (units == 1) rig.SwitchUnits(1);
+        Model& m = rig.app->TheModel();
+        m.specs.SpecText[m.specs.SpecSectionStart[3]] = "0";       // row 1: Dive
+        m.specs.SpecText[m.specs.SpecSectionStart[3] + 1] = "10";  // row 2: its target
+        rig.app->Main().mnuAnimate.UserClick();
+        FrmCalcData* w = rig.app->CalcMenuWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Combo1[1].ListIndex(), kDive);
+        EXPECT_EQ(w->CalcData[2].Text(), units == 1 ? "10" : "");
+        rig.ExpectNoProblems();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "example_program_rig.h"
 #include "files/settings_file.h"
@@ -20,19 +21,6 @@ std::vector<std::string> GainCaptions(FrmMain& f) {
     return {f.Label10[2].Caption(), f.Label10[3].Caption(), f.Label10[12].Caption()};
 }
 
-// Preferences -> "Metric Inputs" (list 26) at `metric` -> OK, confirmed.
-void SwitchUnits(ExampleProgramRig& rig, int metric) {
-    FrmPref& pref = rig.app->PreferencesForm();
-    rig.app->Preferences().Open();
-    pref.SSTab1.UserSelectTab(kPrefTabMainScreen);
-    pref.Combo1[kPrefMetric].UserSelect(metric);
-    rig.host.ExpectMessage(metric == 1 ? "to Metric Inputs?" : "to English Inputs?", MsgAnswer::Yes)
-        .ExpectMessage("Was saved with", MsgAnswer::Ok);
-    pref.Command1[kPrefOk].UserClick();
-    rig.ExpectNoProblems();
-    rig.app->Window().DrawTabs();
-}
-
 TEST(GainDiveUnitsTest, ASwitchOfUnitsChangesNoGainButItsUnit) {
     ExampleProgramRig rig("Double A-Arm Front", true);
     UserPreferences& p = rig.app->TheModel().prefs;
@@ -47,12 +35,12 @@ TEST(GainDiveUnitsTest, ASwitchOfUnitsChangesNoGainButItsUnit) {
     EXPECT_EQ(inches[2], "Gain based on 1\" Dive and 0 deg Roll.");
     EXPECT_EQ(inches[0].rfind("Camber Gain: ", 0), 0u) << inches[0];
 
-    SwitchUnits(rig, 1);
+    rig.SwitchUnits(1);
     EXPECT_EQ(p.GainDive, "2.54");
     EXPECT_EQ(GainCaptions(f),
               (std::vector<std::string>{inches[0], inches[1], "Gain based on 2.54 cm Dive and 0 deg Roll."}));
 
-    SwitchUnits(rig, 0);
+    rig.SwitchUnits(0);
     EXPECT_EQ(p.GainDive, "1");
     EXPECT_EQ(GainCaptions(f), inches);
 }
@@ -80,7 +68,7 @@ TEST(GainDiveUnitsTest, ASwitchOfUnitsConvertsDiveAndSteerAndKeepsRoll) {
     const double heightInches = Val(f.Label10[4].Caption().substr(16));
     ASSERT_NE(camberInches, Val(f.Grid1.TextMatrix(37, 2)));  // moved indeed
 
-    SwitchUnits(rig, 1);
+    rig.SwitchUnits(1);
     EXPECT_DOUBLE_EQ(s.MotionInputs[0], 5.08);
     EXPECT_EQ(s.MotionInputs[1], 0.1);
     EXPECT_DOUBLE_EQ(s.MotionInputs[2], 0.64);  // .635 through "####.##"
@@ -100,7 +88,7 @@ TEST(GainDiveUnitsTest, ASwitchOfUnitsConvertsDiveAndSteerAndKeepsRoll) {
     EXPECT_EQ(f.SpecData[1].Text(), ".10");
 
     // Back: each motion gets its own value again, and the example its own figures.
-    SwitchUnits(rig, 0);
+    rig.SwitchUnits(0);
     EXPECT_EQ(s.MotionInputs[0], 2);
     EXPECT_EQ(s.MotionInputs[1], 0.1);
     EXPECT_EQ(s.MotionInputs[2], 0.25);
@@ -109,6 +97,49 @@ TEST(GainDiveUnitsTest, ASwitchOfUnitsConvertsDiveAndSteerAndKeepsRoll) {
     EXPECT_EQ(camber(), camberInches);
     EXPECT_EQ(Val(f.Label10[4].Caption().substr(16)), heightInches);
     rig.ExpectNoProblems();
+}
+
+// The roll rate of each end (row 52) and the vehicle's roll stiffness (row 62) in metric units are
+// the English figures in kg-m: 1 ft-lb is 0.3048 m x 0.45359 kg = 0.138255 kg-m. By hand for
+// Double A-Arm Front: 1239.1 ft-lbs/deg is 171.31 kg-m/deg, 1420.4 is 196.38. The metric figures
+// come from the suspension converted to centimetres and kg/cm, to their hundredths, so they agree
+// to a few tenths. The shares and the roll gradient do not change.
+TEST(GainDiveUnitsTest, TheMetricRollRatesAreTheEnglishFiguresInKgM) {
+    struct Case {
+        const char* example;
+        const char* rollRate;  // ft-lbs/deg, as the English run shows them
+        const char* stiffness;
+    };
+    for (const Case& c : {Case{"Double A-Arm Front", "1239.1", "1420.4"}, Case{"Four-Link Rear", "", ""}}) {
+        SCOPED_TRACE(c.example);
+        ExampleProgramRig rig(c.example, true);
+        FrmMain& f = rig.app->Main();
+        rig.app->Window().DrawTabs();
+        const auto figures = [&] {
+            std::vector<std::string> cells;
+            for (int row : {52, 62, 63, 64, 65, 66}) cells.push_back(Trim(f.Grid1.TextMatrix(row, 2)));
+            return cells;
+        };
+        const std::vector<std::string> english = figures();
+        if (*c.rollRate != 0) {
+            EXPECT_EQ(english[0], c.rollRate);
+            EXPECT_EQ(english[1], c.stiffness);
+        }
+        ASSERT_GT(Val(english[0]), 0);
+        ASSERT_GT(Val(english[1]), 0);
+        EXPECT_NE(f.Grid1.TextMatrix(52, 0).find(", ft-lbs/deg"), std::string::npos);
+
+        rig.SwitchUnits(1);
+        const std::vector<std::string> metric = figures();
+        EXPECT_NE(f.Grid1.TextMatrix(52, 0).find(", kg-m/deg"), std::string::npos);
+        EXPECT_NEAR(Val(metric[0]), Val(english[0]) * 0.138255, 0.3) << metric[0];
+        EXPECT_NEAR(Val(metric[1]), Val(english[1]) * 0.138255, 0.3) << metric[1];
+        for (std::size_t k = 2; k < english.size(); ++k) EXPECT_NEAR(Val(metric[k]), Val(english[k]), 0.1) << k;
+
+        rig.SwitchUnits(0);
+        EXPECT_EQ(figures(), english);
+        rig.ExpectNoProblems();
+    }
 }
 
 }  // namespace

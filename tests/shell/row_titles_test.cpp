@@ -88,7 +88,7 @@ TEST_F(RowTitlesTest, UnitWordsAndRowKindsFollowTheMetricPreference) {
         const char* weightUnit;
     };
     for (const Case& c :
-         {Case{0, "Spring Length, in", 1, 1, 1, "lb"}, Case{1, "Spring Length, cm", 2.54, 2.205, 0.06597, "Kg"}}) {
+         {Case{0, "Spring Length, in", 1, 1, 1, "lb"}, Case{1, "Spring Length, cm", 2.54, 2.205, 0.12, "Kg"}}) {
         m.prefs.Preferences[kPrefMetric] = c.metric;
         Load();
         EXPECT_EQ(Title(1), c.row1);

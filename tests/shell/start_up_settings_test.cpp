@@ -203,7 +203,7 @@ TEST_F(StartUpSettingsTest, ValuesDerivedFromThePreferences) {
     EXPECT_EQ(m.prefs.SuspensionFolderName, "Team");
     EXPECT_EQ(m.prefs.LengthFactor, 2.54);
     EXPECT_EQ(m.prefs.WeightFactor, 2.205);
-    EXPECT_EQ(m.prefs.RollRateFactor, 0.06597);
+    EXPECT_EQ(m.prefs.RollRateFactor, 0.12);
     EXPECT_EQ(m.prefs.WeightUnitText, "Kg");
     EXPECT_EQ(m.history.HistoryRows, 101);
     EXPECT_EQ(m.history.HistoryLogSize, 28);
