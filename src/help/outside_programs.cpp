@@ -37,7 +37,8 @@ class BusyPointer {
 bool ReadTextForViewer(const fs::path& path, std::string& text) {
     TextFileReader file;
     try {
-        file = TextFileReader::OpenInstallationText(path);
+        // A document the program wrote into the data folder: not a file of the installation.
+        file = TextFileReader::Open(path, kLargestInstallFileRead);
     } catch (const RunFault&) {
         return false;
     }

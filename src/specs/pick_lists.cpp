@@ -24,7 +24,8 @@ std::string Upper(std::string s) {
 std::optional<std::vector<std::string>> ReadEntries(const fs::path& path, bool& missing) {
     missing = false;
     try {
-        TextFileReader in = TextFileReader::OpenInstallationText(path);
+        // A list of the person's own, in the data folder: not a file of the installation.
+        TextFileReader in = TextFileReader::Open(path, kLargestInstallFileRead);
         std::vector<std::string> lines;
         std::string line;
         while (in.LineInput(line)) lines.push_back(line);

@@ -10,6 +10,7 @@
 
 #include "drawing_rig.h"
 #include "platform/run_fault.h"
+#include "platform/text_file.h"
 
 namespace kv::test {
 namespace {
@@ -278,11 +279,16 @@ TEST_F(OutlineFileTest, ShortFileRepeatsItsLastLine) {
     EXPECT_EQ(outline().HousingOutlineX[60], 0);
 }
 
-TEST_F(OutlineFileTest, EmptyFileGivesZeroPointsAndIsReadAgain) {
+TEST_F(OutlineFileTest, AnEmptyFileIsRefusedAndAFirstXOfZeroIsReadAgain) {
+    // An empty outline is a damaged installation, named as such; nothing is loaded.
     folder.WriteOutline("");
-    rig.drawing.DrawAxleHousing(QBColor(0), rig.frm, kViewSide);
-    EXPECT_EQ(rig.Ops().size(), 23u);  // every point at the centre, still drawn
+    EXPECT_THROW(rig.drawing.DrawAxleHousing(QBColor(0), rig.frm, kViewSide), DamagedInstallation);
     for (int k = 0; k < 60; ++k) EXPECT_EQ(outline().HousingOutlineX[k], 0);
+
+    // Every point at the centre: still drawn.
+    folder.WriteOutline("0\t0\r\n");
+    rig.drawing.DrawAxleHousing(QBColor(0), rig.frm, kViewSide);
+    EXPECT_EQ(rig.Ops().size(), 23u);
 
     // A first x of 0 reads as "not loaded": the next drawing reads the file again.
     folder.WriteOutline("2\t1\r\n");

@@ -617,7 +617,10 @@ TEST_F(LostInputTest, TheEditorsFirstTipComesAsAClickBringsTheEditorUpBeforeAnyT
         ASSERT_TRUE(WaitFor([&] { return tips.count == before + 1 && QApplication::activeModalWidget() == nullptr; }));
         host_.SyncAll();
         EXPECT_EQ(m.session.TipShown[kTipCellEditor], 1);
-        EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == editor; }));
+        // The window system gives the main window the activation back (offscreen, the test does).
+        window->activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == editor; }));
         EXPECT_EQ(m.session.LastGridRow, c.row);
         EXPECT_EQ(m.session.LastGridCol, c.col);
         if (left.first != 0) {
@@ -656,6 +659,9 @@ TEST_F(LostInputTest, LeavingTheEditorBringsNoTipAndLosesNoKey) {
     host_.Run([&] { f.Grid1.UserClickCell(1, 3); });
     ASSERT_TRUE(f.Text3.Visible());
     ASSERT_EQ(tips.count, 1);
+    // The window system gives the main window the activation back (offscreen, the test does).
+    window->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
     TypeInto(editor, "17");
     Press(dive, dive->rect().center(), QEvent::MouseButtonPress);
     Press(dive, dive->rect().center(), QEvent::MouseButtonRelease);

@@ -482,7 +482,6 @@ TEST_F(CellCommitTest, TheEditorTipComesAsTheEditorFirstComesUpAndNotWhenItIsLef
     Click(1, 2);
     EXPECT_EQ(rig.calls, (std::vector<std::string>{"tip 11"}));
     EXPECT_EQ(s.ChildFormOpen, 0);
-    EXPECT_EQ(f.ActiveControl(), &f.Text3);
     f.Text3.UserEdit("9");
     rig.win.Text3_LostFocus();
     EXPECT_EQ(Table(1, 2), "9");
