@@ -13,19 +13,14 @@ namespace {
 using testing::ShippedData;
 using testing::SpecGridTest;
 
-// The row titles of the shipped installation, reloaded as the file routines ask.
+// The row kinds of the shipped installation, as the unit conversion asks for them.
 class ShippedRowTitles : public FileRoutineLinks {
   public:
-    ShippedRowTitles(Model& m, Host& host) : m_(m), host_(host) {}
-    void LoadRowTitles() override {
-        ++loads;
-        kv::LoadRowTitles(m_, host_, ShippedData());
+    RowKindTable RowKindsOf(std::int16_t type, std::int16_t subType) override {
+        ++asked;
+        return ReadRowKinds(ShippedData(), type, subType);
     }
-    int loads = 0;
-
-  private:
-    Model& m_;
-    Host& host_;
+    int asked = 0;
 };
 
 class BulkEditsTest : public SpecGridTest {
@@ -103,7 +98,7 @@ TEST_F(BulkEditsTest, ManualConversionAsksThreeTimesThenConvertsBothEnds) {
     m.specs.PointSpecText(0, 0, 0) = "10";    // upper ball joint
     m.specs.PointSpecText(1, 5, 2) = "1";     // a rear point
     m.specs.PointSpecText(0, 30, 0) = "400";  // spring rate
-    ShippedRowTitles links(m, host);
+    ShippedRowTitles links;
     host.ExpectMessage("The Kestrova has a Preference", MsgAnswer::Ok)
         .ExpectMessage("Is the program currently displaying", MsgAnswer::Yes)
         .ExpectMessage("ABSOLUTELY", MsgAnswer::Yes)
@@ -130,7 +125,7 @@ TEST_F(BulkEditsTest, ManualConversionAsksThreeTimesThenConvertsBothEnds) {
     EXPECT_EQ(m.specs.PointSpecText(0, 0, 0), "25.4");
     EXPECT_EQ(m.specs.PointSpecText(1, 5, 2), "2.54");
     EXPECT_EQ(m.specs.PointSpecText(0, 30, 0), "71.42");  // 400 / (2.54 x 2.205)
-    EXPECT_EQ(links.loads, 2);
+    EXPECT_EQ(links.asked, 2);                            // each end by its own type
     EXPECT_EQ(m.specs.SpecsChanged, 1);
     EXPECT_EQ(m.specs.ChangedForSave, 1);
     EXPECT_EQ(refreshes, 1);
@@ -138,7 +133,7 @@ TEST_F(BulkEditsTest, ManualConversionAsksThreeTimesThenConvertsBothEnds) {
 }
 
 TEST_F(BulkEditsTest, ManualConversionCanBeTurnedAwayAtEachQuestion) {
-    ShippedRowTitles links(m, host);
+    ShippedRowTitles links;
     m.specs.SpecText[30] = "20";
 
     // "No" to the units question opens the preferences instead.
@@ -159,7 +154,7 @@ TEST_F(BulkEditsTest, ManualConversionCanBeTurnedAwayAtEachQuestion) {
     EXPECT_EQ(m.specs.SpecText[30], "20");
     EXPECT_EQ(m.specs.SpecsChanged, 0);
     EXPECT_EQ(refreshes, 0);
-    EXPECT_EQ(links.loads, 0);
+    EXPECT_EQ(links.asked, 0);
     EXPECT_TRUE(host.Problems().empty());
 }
 

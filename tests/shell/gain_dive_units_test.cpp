@@ -103,7 +103,7 @@ TEST(GainDiveUnitsTest, ASwitchOfUnitsConvertsDiveAndSteerAndKeepsRoll) {
 // the English figures in kg-m: 1 ft-lb is 0.3048 m x 0.45359 kg = 0.138255 kg-m. By hand for
 // Double A-Arm Front: 1239.1 ft-lbs/deg is 171.31 kg-m/deg, 1420.4 is 196.38. The metric figures
 // come from the suspension converted to centimetres and kg/cm, to their hundredths, so they agree
-// to a few tenths. The shares and the roll gradient do not change.
+// to a few tenths. The shares and the roll gradient do not change; the roll moment arm is in cm.
 TEST(GainDiveUnitsTest, TheMetricRollRatesAreTheEnglishFiguresInKgM) {
     struct Case {
         const char* example;
@@ -134,7 +134,9 @@ TEST(GainDiveUnitsTest, TheMetricRollRatesAreTheEnglishFiguresInKgM) {
         EXPECT_NE(f.Grid1.TextMatrix(52, 0).find(", kg-m/deg"), std::string::npos);
         EXPECT_NEAR(Val(metric[0]), Val(english[0]) * 0.138255, 0.3) << metric[0];
         EXPECT_NEAR(Val(metric[1]), Val(english[1]) * 0.138255, 0.3) << metric[1];
-        for (std::size_t k = 2; k < english.size(); ++k) EXPECT_NEAR(Val(metric[k]), Val(english[k]), 0.1) << k;
+        // The shares and the gradient stay; the roll moment arm is a length.
+        for (std::size_t k : {2, 3, 5}) EXPECT_NEAR(Val(metric[k]), Val(english[k]), 0.1) << k;
+        EXPECT_NEAR(Val(metric[4]), Val(english[4]) * 2.54, 0.05);
 
         rig.SwitchUnits(0);
         EXPECT_EQ(figures(), english);

@@ -39,16 +39,17 @@ inline std::string ReadBytes(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The row titles of the shipped installation; `onRowTitles` runs first (to look at the state in
-// which the unit conversion reloads them).
+// The row titles of the shipped installation; `onRowKinds` runs first when the unit conversion
+// asks for an end's row kinds (to look at the state in which it converts).
 class RowTitleLinks : public FileRoutineLinks {
   public:
     RowTitleLinks(Model& m, Host& host) : m_(m), host_(host) {}
-    void LoadRowTitles() override {
-        if (onRowTitles) onRowTitles();
-        kv::LoadRowTitles(m_, host_, kShipped);
+    void LoadRowTitles() override { kv::LoadRowTitles(m_, host_, kShipped); }
+    RowKindTable RowKindsOf(std::int16_t type, std::int16_t subType) override {
+        if (onRowKinds) onRowKinds();
+        return ReadRowKinds(kShipped, type, subType);
     }
-    std::function<void()> onRowTitles;
+    std::function<void()> onRowKinds;
 
   private:
     Model& m_;

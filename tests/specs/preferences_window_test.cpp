@@ -527,10 +527,10 @@ TEST(PreferencesDialogTest, SwitchingUnitsConvertsTheSuspensionThenStoresTheFile
     ASSERT_GT(Val(wheelbase), 0);
     ASSERT_GT(Val(point), 0);
     r.m.points.EndReferenceFront = 3;
-    // The file is stored once everything is converted (the conversion reloads the row titles
-    // last): until then it is as it was, so that a stop in between leaves the old units whole.
+    // The file is stored once everything is converted: while the conversion reads the row kinds it
+    // is as it was, so that a stop in between leaves the old units whole.
     std::string fileAtConversion;
-    r.files.onRowTitles = [&] { fileAtConversion = r.PrefFile(); };
+    r.files.onRowKinds = [&] { fileAtConversion = r.PrefFile(); };
 
     r.win.Open();
     r.Choose(26, 1);
