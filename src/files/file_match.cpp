@@ -44,7 +44,6 @@ bool SuspensionMatchesItsFile(const Model& model) {
     std::string bytes;
     if (!SkipOnFault([&] { bytes = ReadFileBytes(FsPath(path), kLargestFileRead); })) return false;
     auto copy = std::make_unique<Model>(model);
-    copy->session.SelectiveOpen = 0;
     copy->session.CurrentEnd = 0;
     NullHost quiet;
     ImportingLinks links(*copy, quiet);

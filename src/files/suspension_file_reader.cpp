@@ -1,6 +1,7 @@
 #include "files/suspension_file_reader.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -178,7 +179,8 @@ void CopySelectiveEnd(Model& m, const SuspensionFileContent& c, std::int16_t fro
     if (Val(analyze) != to) analyze = "2";
 }
 
-Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes) {
+Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes,
+                const std::optional<SelectiveEnds>& selectiveEnds) {
     Model& m = ctx.model;
     Session& s = m.session;
     Specs& sp = m.specs;
@@ -193,7 +195,7 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
     const bool early = c.kind == SignatureKind::Early;
     if (early && openMode != kOpenPreview) RearrangeEarlyFormat(c);
     const bool negateToe = m.prefs.Preferences[kPrefToeSign] == 1;
-    const bool selective = s.SelectiveOpen == 1 && openMode != kOpenPreview;
+    const bool selective = selectiveEnds.has_value() && openMode != kOpenPreview;
 
     if (openMode == kOpenPreview) {
         sp.PreviewSpecText = c.specs;
@@ -207,7 +209,7 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
         }
     } else if (selective) {
         // Any end other than 1 is the front, as the question named it.
-        CopySelectiveEnd(m, c, s.SelectiveSourceEnd == 1 ? 1 : 0, s.SelectiveTargetEnd == 1 ? 1 : 0, negateToe);
+        CopySelectiveEnd(m, c, selectiveEnds->source == 1 ? 1 : 0, selectiveEnds->target == 1 ? 1 : 0, negateToe);
     } else {
         sp.SpecText = c.specs;
         for (int end = 0; end < c.pointEnds; ++end) {
@@ -244,9 +246,11 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
     return Outcome::Opened;
 }
 
-Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes);
+Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes,
+                    const std::optional<SelectiveEnds>& selective);
 
-Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src) {
+Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src,
+                    const std::optional<SelectiveEnds>& selective) {
     Session& s = ctx.model.session;
     if (!src.error.empty()) {
         s.OpenFileKind = -1;
@@ -266,19 +270,20 @@ Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src) 
         RefuseUnreadable(ctx, src.shown, fault.what());
         return Outcome::Refused;
     }
-    return OpenContent(ctx, openMode, src, std::move(bytes));
+    return OpenContent(ctx, openMode, src, std::move(bytes), selective);
 }
 
 }  // namespace
 
 bool OpenSuspensionContent(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, std::string bytes) {
     const Source src{shownPath, FsPath(shownPath), {}};
-    return OpenContent(ctx, openMode, src, std::move(bytes)) == Outcome::Opened;
+    return OpenContent(ctx, openMode, src, std::move(bytes), std::nullopt) == Outcome::Opened;
 }
 
 namespace {
 
-Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes) {
+Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes,
+                    const std::optional<SelectiveEnds>& selective) {
     Session& s = ctx.model.session;
     // Content far larger than any suspension file is refused as a whole: what lay past the
     // suspension in it would otherwise be passed over without a word.
@@ -295,40 +300,32 @@ Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, 
             s.OpenFileKind = -1;
             RefuseForeign(ctx, src.shown);
             return Outcome::Refused;
-        default: return OpenOwn(ctx, openMode, src, std::move(bytes));
+        default: return OpenOwn(ctx, openMode, src, std::move(bytes), selective);
     }
 }
 
 }  // namespace
 
-OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
+OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode, const OpenRequest& request) {
     Model& m = ctx.model;
     Session& s = m.session;
     Specs& sp = m.specs;
     const auto finish = [&](OpenOutcome outcome) {
-        s.AdvancedFileMode = 0;
-        // The folder of removable media is this open's request too: left set, it would send a
-        // later save of the working copy, or a later open, there.
-        s.CustomPathMode = 0;
-        if (s.HistoryOpenRequest == 1) {
-            s.HistoryOpenRequest = 0;
-            ctx.links.CloseHistoryWindow();
-        }
+        if (request.fromHistory) ctx.links.CloseHistoryWindow();
         ctx.host.SetBusy(false);
-        s.SelectiveOpen = 0;
         return outcome;
     };
 
-    if (s.SelectiveOpen == 1) {
+    if (request.selective) {
         const MsgAnswer answer = ctx.host.MsgBox(
-            std::string("Copy the ") + EndWord(s.SelectiveSourceEnd) + " suspension from " + s.TargetPath + " to the " +
-                EndWord(s.SelectiveTargetEnd) + " suspension of the current vehicle?",
+            std::string("Copy the ") + EndWord(request.selective->source) + " suspension from " + s.TargetPath +
+                " to the " + EndWord(request.selective->target) + " suspension of the current vehicle?",
             MsgButtons::YesNoCancel, MsgIcon::Exclamation, std::string("Selective Open"));
         if (answer != MsgAnswer::Yes) return finish(OpenOutcome::Cancelled);
     }
 
-    if (s.CustomPathMode == 1) s.AdvancedFileMode = 1;
-    const bool advanced = s.AdvancedFileMode == 1;
+    const bool media = !request.mediaFolder.empty();
+    const bool advanced = request.Picks();
     Source src;
     std::string dialogStart;
     if (!advanced) {
@@ -352,7 +349,7 @@ OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
             ShowOpenDialog(ctx);
             return finish(OpenOutcome::DialogShown);
         }
-    } else if (s.CustomPathMode != 1) {
+    } else if (!media) {
         if (s.FileDialogFolder.empty()) s.FileDialogFolder = LibraryFolderText(m);
         if (s.TargetPath.find_first_of(":\\/") != std::string::npos) s.TargetPath.clear();
         if (sp.CurrentFilePath.empty()) sp.CurrentFilePath = JoinPath(LibraryFolderText(m), "EXAMPLES/untitled");
@@ -361,17 +358,17 @@ OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
         dialogStart = JoinPath(folder, s.TargetPath);
     }
 
-    std::string start = s.CustomPathMode == 1 ? s.CustomPath : dialogStart;
+    std::string start = media ? request.mediaFolder : dialogStart;
     // Each pick in the dialog is an open of its own: a refused file before it says nothing of it.
     for (;;) {
         if (advanced) {
-            FileDialogRequest request;
-            request.kind = FileDialogKind::Open;
-            request.title = "Open a File";
-            request.filter = "All Files (*.*)|*.*";
-            request.flags = kFileMustExist;
-            request.initialFolder = start;
-            const std::optional<std::string> answer = ctx.host.FileDialog(request);
+            FileDialogRequest dialog;
+            dialog.kind = FileDialogKind::Open;
+            dialog.title = "Open a File";
+            dialog.filter = "All Files (*.*)|*.*";
+            dialog.flags = kFileMustExist;
+            dialog.initialFolder = start;
+            const std::optional<std::string> answer = ctx.host.FileDialog(dialog);
             if (!answer || answer->empty()) return finish(OpenOutcome::Cancelled);
             std::string folder, name, category;
             SplitFilePath(folder, *answer, name, category);
@@ -379,7 +376,9 @@ OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
             src = Source{*answer, FsPath(*answer), {}};
             openMode = kOpenLibrary;
         }
-        if (ReadAndOpen(ctx, openMode, src) == Outcome::Opened) return finish(OpenOutcome::Opened);
+        if (ReadAndOpen(ctx, openMode, src, request.selective) == Outcome::Opened) {
+            return finish(OpenOutcome::Opened);
+        }
         if (!advanced) return finish(OpenOutcome::Refused);
         start = src.shown;  // the dialog comes back at the refused file
     }

@@ -64,9 +64,13 @@ class RecordingLinks : public FileRoutineLinks {
     std::optional<std::string> comments;  // the main window's comments box, when there is one
     std::int16_t importResult = -2;
     std::function<void()> onLoadRowTitles;
+    std::optional<PendingOpen> saveDialogOpen;  // the open the last save dialog was shown with
 
     void ShowOpenDialog() override { calls.push_back("ShowOpenDialog"); }
-    void ShowSaveDialog() override { calls.push_back("ShowSaveDialog"); }
+    void ShowSaveDialog(const std::optional<PendingOpen>& thenOpen) override {
+        calls.push_back("ShowSaveDialog");
+        saveDialogOpen = thenOpen;
+    }
     void CloseSaveDialog() override { calls.push_back("CloseSaveDialog"); }
     void CloseHistoryWindow() override { calls.push_back("CloseHistoryWindow"); }
     std::optional<std::string> MainCommentsText() override { return comments; }
