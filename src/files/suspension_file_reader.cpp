@@ -1,18 +1,21 @@
 #include "files/suspension_file_reader.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "files/file_names.h"
 #include "files/foreign_import.h"
+#include "files/importing_links.h"
 #include "files/suspension_file_format.h"
 #include "files/unit_conversion.h"
 #include "model/model.h"
 #include "model/spec_tables.h"
 #include "platform/conv.h"
 #include "platform/host.h"
+#include "platform/null_host.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
 
@@ -64,6 +67,8 @@ void RefuseDamaged(FileContext& ctx, const std::string& path, const std::string&
 void RefuseUnreadable(FileContext& ctx, const std::string& path, const std::string& reason) {
     Refuse(ctx, FileLead(path) + "Could not be read (" + reason + ").");
 }
+
+constexpr const char* kNotOursCause = "it is not a Kestrova file";
 
 std::string TooLarge(std::uintmax_t size) {
     return "Too large (" + std::to_string(size) + " bytes) to be a suspension file";
@@ -274,6 +279,42 @@ Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src,
 }
 
 }  // namespace
+
+std::string SuspensionFileProblem(const Model& model, const fs::path& path) {
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(path, kLargestFileRead);
+    } catch (const FileTooLarge& fault) {
+        return TooLarge(fault.size());
+    } catch (const RunFault& fault) {
+        return fault.what();
+    }
+    if (bytes.empty()) return "the file is empty";
+    const std::string firstLine = FirstLineOf(bytes);
+    switch (ClassifySignature(firstLine).kind) {
+        case SignatureKind::Refused: return kNotOursCause;
+        case SignatureKind::Foreign: {
+            auto scratch = std::make_unique<Model>(model);
+            NullHost quiet;
+            ImportingLinks links(*scratch, quiet);
+            const std::string shown = path.string();
+            std::int16_t kind = -2;
+            SkipOnFault([&] {
+                kind = links.ImportForeignFile(ForeignFileRequest{firstLine, bytes, kOpenWorkingCopy, shown});
+            });
+            if (kind >= 0) return {};
+            return kind == kForeignCutShort ? "it is a file which can be imported to Kestrova, but it is not complete"
+                                            : kNotOursCause;
+        }
+        default: {
+            const SuspensionFileParse parse = ParseSuspensionFile(std::move(bytes));
+            if (parse.ok) return {};
+            std::string problem = parse.problem;
+            if (!problem.empty() && problem.back() == '.') problem.pop_back();
+            return "it is a Kestrova file, but it is not complete: " + problem;
+        }
+    }
+}
 
 bool OpenSuspensionContent(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, std::string bytes) {
     const Source src{shownPath, FsPath(shownPath), {}};
