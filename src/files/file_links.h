@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/bounded_array.h"
+#include "files/file_requests.h"
 
 namespace kv {
 
@@ -38,8 +39,9 @@ class FileRoutineLinks {
 
     // The library open dialog `Rtrvfile`: loaded and shown without waiting for it.
     virtual void ShowOpenDialog() {}
-    // The library save dialog `frmSaveFile`: loaded, shown, enabled and given the focus.
-    virtual void ShowSaveDialog() {}
+    // The library save dialog `frmSaveFile`: loaded, shown, enabled and given the focus. With
+    // `thenOpen` the dialog makes that open once it has saved the changes (a save before an open).
+    virtual void ShowSaveDialog(const std::optional<PendingOpen>& /*thenOpen*/) {}
     // Unloads the library save dialog (before the common save dialog is shown).
     virtual void CloseSaveDialog() {}
     // Unloads the history window and enables the main window (an open started by the history

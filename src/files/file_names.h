@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,7 +49,8 @@ void ConfirmQuit(FileContext& ctx, std::int16_t& answer);
 
 // The library dialogs (their windows implement the links).
 void ShowOpenDialog(FileContext& ctx);
-void ShowSaveDialog(FileContext& ctx);
+// `thenOpen`: the open the save dialog makes once it has saved the changes (a save before an open).
+void ShowSaveDialog(FileContext& ctx, const std::optional<PendingOpen>& thenOpen = std::nullopt);
 
 // A program path as a file-system path: "\" becomes "/".
 std::filesystem::path FsPath(std::string_view programPath);

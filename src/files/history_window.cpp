@@ -57,10 +57,7 @@ HistoryWindow::HistoryWindow(Model& model, Host& host, FrmHistory& form, FileRou
     : m_(model), host_(host), form_(form), links_(links), hooks_(std::move(hooks)) {
     FrmHistory& f = form_;
     f.OnResize = [this] { LayoutHistoryWindow(); };
-    f.OnActivate = [this] {
-        m_.session.CustomPathMode = 0;
-        FillHistoryGrid();
-    };
+    f.OnActivate = [this] { FillHistoryGrid(); };
     f.OnDeactivate = [this] { m_.history.HistoryWindowState = 0; };
     f.Grid1.OnMouseDown = [this](int, int, double x, double) {
         if (x < form_.Grid1.ColWidth(0)) m_.session.GridClickMode = 2;
@@ -258,36 +255,35 @@ void HistoryWindow::OpenTestFromHistory() {
     const std::string remembered = sp.CurrentFilePath;
     // The stored path keeps its case: only the test against the library ignores it.
     const std::string path = m_.history.HistoryFilePath[slot];
+    // A file outside the library is picked in the common dialog.
+    OpenRequest request;
     if (Comparable(path).rfind(LibraryPrefix(), 0) == 0) {
-        s.AdvancedFileMode = 0;
         std::string folder, name;
         SplitFilePath(folder, path, name, sp.CurrentCategory);
         s.TargetPath = sp.CurrentCategory + "\\" + name;
     } else {
-        s.AdvancedFileMode = 1;
+        request.pick = true;
     }
     FileContext ctx{m_, host_, links_};
     SuspensionReplacement how;
     how.question = ReplaceQuestion::History;
     how.saveFirst = [&] {
         // The save dialog makes the open when it closes, and the reader closes this window then.
-        s.HistoryOpenRequest = 1;
-        s.FileCommandMode = kSaveThenOpen;
-        SaveTestFile(ctx);
+        SaveRequest save(kSaveThenOpen);
+        save.thenOpen = PendingOpen{s.TargetPath, request};
+        save.thenOpen->request.fromHistory = true;
+        SaveTestFile(ctx, save);
     };
     // The window closes once the open is over, not inside the reader: the main window, active
     // again, then shows the suspension recorded whole (loaded, named, in history and in the
     // working copy), also after a start with none on screen.
-    how.replace = [&] { return OpenReplacement(ctx, kOpenLibrary); };
+    how.replace = [&] { return OpenReplacement(ctx, kOpenLibrary, request); };
     switch (ReplaceSuspension(ctx, how)) {
         case ReplaceOutcome::Replaced:
             form_.Unload();
             if (hooks_.EnableMainWindow) hooks_.EnableMainWindow();
             return;
-        case ReplaceOutcome::Kept:
-            sp.CurrentFilePath = remembered;
-            s.AdvancedFileMode = 0;
-            return;
+        case ReplaceOutcome::Kept: sp.CurrentFilePath = remembered; return;
         case ReplaceOutcome::NotReplaced:
             sp.CurrentFilePath = remembered;
             form_.Unload();

@@ -8,34 +8,6 @@
 
 namespace kv {
 
-PendingOpen TakeOpenRequests(Session& session) {
-    PendingOpen request;
-    request.TargetPath = session.TargetPath;
-    request.AdvancedFileMode = session.AdvancedFileMode;
-    request.CustomPathMode = session.CustomPathMode;
-    request.CustomPath = session.CustomPath;
-    request.SelectiveOpen = session.SelectiveOpen;
-    request.SelectiveSourceEnd = session.SelectiveSourceEnd;
-    request.SelectiveTargetEnd = session.SelectiveTargetEnd;
-    request.HistoryOpenRequest = session.HistoryOpenRequest;
-    session.AdvancedFileMode = 0;
-    session.CustomPathMode = 0;
-    session.SelectiveOpen = 0;
-    session.HistoryOpenRequest = 0;
-    return request;
-}
-
-void RestoreOpenRequests(Session& session, const PendingOpen& request) {
-    session.TargetPath = request.TargetPath;
-    session.AdvancedFileMode = request.AdvancedFileMode;
-    session.CustomPathMode = request.CustomPathMode;
-    session.CustomPath = request.CustomPath;
-    session.SelectiveOpen = request.SelectiveOpen;
-    session.SelectiveSourceEnd = request.SelectiveSourceEnd;
-    session.SelectiveTargetEnd = request.SelectiveTargetEnd;
-    session.HistoryOpenRequest = request.HistoryOpenRequest;
-}
-
 LibraryDialogs::LibraryDialogs(Model& model, Host& host, FileRoutineLinks& rest, LibraryDialogHooks hooks,
                                std::filesystem::path installFolder)
     : model_(model),
@@ -52,14 +24,8 @@ LibraryDialogs::~LibraryDialogs() = default;
 
 void LibraryDialogs::ShowOpenDialog() { open_form_.Show(); }
 
-void LibraryDialogs::ShowSaveDialog() {
-    Session& s = model_.session;
-    if (s.FileCommandMode == kSaveThenOpen) {
-        pending_ = staged_ ? *staged_ : TakeOpenRequests(s);
-    } else {
-        pending_.reset();
-    }
-    staged_.reset();
+void LibraryDialogs::ShowSaveDialog(const std::optional<PendingOpen>& thenOpen) {
+    pending_ = thenOpen;
     save_form_.Show();
     save_form_.Enabled = true;
 }

@@ -5,10 +5,10 @@
 // main window's, the history window's), so the main window plugs it in as its file links.
 //
 // Save before open: when the user wants the changes saved before another suspension is opened,
-// the open that was asked for is kept as a request of its own (the file, the common-dialog and
-// floppy requests, the selective open, the history window's request) from the moment the save
-// dialog is shown, and is made when the save dialog closes. The save itself can no longer change
-// what is opened: it runs with none of those requests set.
+// the route hands the open it was asked for (a PendingOpen: the file and its request) to the
+// writer with the save, and the save dialog keeps it from the moment it is shown and makes it when
+// it closes after a save. The save itself cannot change what is opened: the open's request is
+// never the save's.
 
 #include <cstdint>
 #include <filesystem>
@@ -25,26 +25,6 @@ namespace kv {
 
 class Host;
 struct Model;
-struct Session;
-
-// An open to be made once the save dialog has closed.
-struct PendingOpen {
-    std::string TargetPath;
-    std::int16_t AdvancedFileMode = 0;
-    std::int16_t CustomPathMode = 0;
-    std::string CustomPath;
-    std::int16_t SelectiveOpen = 0;
-    std::int16_t SelectiveSourceEnd = 0;
-    std::int16_t SelectiveTargetEnd = 0;
-    std::int16_t HistoryOpenRequest = 0;
-    bool operator==(const PendingOpen&) const = default;
-};
-
-// The requests of an open as the one-shot variables hold them now; the one-shot requests
-// (`AdvancedFileMode`, `CustomPathMode`, `SelectiveOpen`, `HistoryOpenRequest`) are cleared.
-PendingOpen TakeOpenRequests(Session& session);
-// Puts a pending open's requests back into the one-shot variables, for the reader.
-void RestoreOpenRequests(Session& session, const PendingOpen& request);
 
 // What the dialogs need of windows they do not own; either may be left empty.
 struct LibraryDialogHooks {
@@ -64,10 +44,9 @@ class LibraryDialogs : public FileRoutineLinks {
     // ---- The file routines' links
     // Loads and shows `Rtrvfile` without waiting.
     void ShowOpenDialog() override;
-    // Loads, shows and enables `frmSaveFile`. With `FileCommandMode` -1 the open asked for after
-    // the save becomes the dialog's pending open: the one staged by the open dialog, else the one
-    // the one-shot requests describe now (those are then cleared, so that nothing else takes them).
-    void ShowSaveDialog() override;
+    // Loads, shows and enables `frmSaveFile`; `thenOpen` (a save before an open) becomes the
+    // dialog's pending open, and no open is pending without it.
+    void ShowSaveDialog(const std::optional<PendingOpen>& thenOpen) override;
     void CloseSaveDialog() override;
     void CloseHistoryWindow() override { rest_.CloseHistoryWindow(); }
     std::optional<std::string> MainCommentsText() override { return rest_.MainCommentsText(); }
@@ -99,9 +78,6 @@ class LibraryDialogs : public FileRoutineLinks {
     const std::filesystem::path& InstallFolderPath() const { return install_folder_; }
 
     // ---- Save before open
-    // The open dialog stages its open just before it asks the writer for the save dialog.
-    void StagePendingOpen(const PendingOpen& request) { staged_ = request; }
-    void ClearStagedOpen() { staged_.reset(); }
     // The save dialog's pending open: taken (and so made once) when it closes, dropped when the
     // save goes through the common dialog or fails.
     std::optional<PendingOpen> TakePendingOpen();
@@ -114,7 +90,6 @@ class LibraryDialogs : public FileRoutineLinks {
     FileRoutineLinks& rest_;
     LibraryDialogHooks hooks_;
     std::filesystem::path install_folder_;
-    std::optional<PendingOpen> staged_;
     std::optional<PendingOpen> pending_;
     Rtrvfile open_form_;
     FrmSaveFile save_form_;

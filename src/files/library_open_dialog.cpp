@@ -76,7 +76,6 @@ void LibraryOpenDialog::Form_Activate() {
         const ScopedFlag listing(listing_);
         InitLibraryLists();
     }
-    owner_.AppModel().session.CustomPathMode = 0;
     form_.Top = kTopOnScreen;
 }
 
@@ -270,33 +269,26 @@ void LibraryOpenDialog::List2_KeyPress(int& keyAscii) {
     List2_DblClick();
 }
 
-void LibraryOpenDialog::Command1_Click() {
-    owner_.AppModel().session.AdvancedFileMode = 0;
-    OpenChosenFile();
-}
+void LibraryOpenDialog::Command1_Click() { OpenChosenFile(false); }
 
-void LibraryOpenDialog::Command5_Click() {
-    owner_.AppModel().session.AdvancedFileMode = 1;
-    OpenChosenFile();
-}
+void LibraryOpenDialog::Command5_Click() { OpenChosenFile(true); }
 
-void LibraryOpenDialog::MakeSelectiveRequest() {
-    Session& s = owner_.AppModel().session;
+OpenRequest LibraryOpenDialog::MakeOpenRequest(bool pick) const {
+    OpenRequest request;
+    request.pick = pick;
     if (form_.SSCheck1.Value != 0) {
-        s.SelectiveOpen = 1;
-        s.SelectiveSourceEnd = static_cast<std::int16_t>(form_.Combo1[0].ListIndex);
-        s.SelectiveTargetEnd = static_cast<std::int16_t>(form_.Combo1[1].ListIndex);
-    } else {
-        s.SelectiveOpen = 0;
+        request.selective = SelectiveEnds{static_cast<std::int16_t>(form_.Combo1[0].ListIndex),
+                                          static_cast<std::int16_t>(form_.Combo1[1].ListIndex)};
     }
+    return request;
 }
 
-void LibraryOpenDialog::OpenChosenFile() {
+void LibraryOpenDialog::OpenChosenFile(bool pick) {
     Model& m = owner_.AppModel();
     Session& s = m.session;
     Host& host = form_.AppHost();
     const std::string suspension(kSuspensionWord);
-    const bool advanced = s.AdvancedFileMode == 1;
+    const bool advanced = pick;
 
     if (!advanced && form_.List2.ListIndex < 0) {
         host.MsgBox("You must choose (click on) a " + suspension + " before you can open it.");
@@ -307,7 +299,7 @@ void LibraryOpenDialog::OpenChosenFile() {
         return;
     }
     if (m.history.GraphLastSuspension == 1) {
-        AddChosenFileToGraph();
+        AddChosenFileToGraph(pick);
         return;
     }
 
@@ -317,30 +309,23 @@ void LibraryOpenDialog::OpenChosenFile() {
     how.saveFirst = [&] {
         // The open waits for the save dialog to close, as a request of its own; the save runs
         // without it.
-        MakeSelectiveRequest();
-        owner_.StagePendingOpen(TakeOpenRequests(s));
-        s.FileCommandMode = kSaveThenOpen;
-        SaveTestFile(ctx);
-        owner_.ClearStagedOpen();
+        SaveRequest save(kSaveThenOpen);
+        save.thenOpen = PendingOpen{s.TargetPath, MakeOpenRequest(pick)};
+        SaveTestFile(ctx, save);
     };
     how.replace = [&] {
-        MakeSelectiveRequest();
         m.specs.CurrentCategory = s.DialogCategory;
         // Through the common dialog the reader turns the open mode into 3 when the user picks a
         // file; a cancelled pick leaves it as it was and nothing was opened.
-        return OpenReplacement(ctx, advanced ? kOpenAsk : kOpenLibrary);
+        return OpenReplacement(ctx, advanced ? kOpenAsk : kOpenLibrary, MakeOpenRequest(pick));
     };
-    switch (ReplaceSuspension(ctx, how)) {
-        case ReplaceOutcome::Replaced:
-            form_.Unload();
-            CallHook(owner_.Hooks().EnableMainWindow);
-            return;
-        case ReplaceOutcome::Kept: s.AdvancedFileMode = 0; return;  // no request is left behind
-        default: return;
+    if (ReplaceSuspension(ctx, how) == ReplaceOutcome::Replaced) {
+        form_.Unload();
+        CallHook(owner_.Hooks().EnableMainWindow);
     }
 }
 
-void LibraryOpenDialog::AddChosenFileToGraph() {
+void LibraryOpenDialog::AddChosenFileToGraph(bool pick) {
     Model& m = owner_.AppModel();
     Session& s = m.session;
     Host& host = form_.AppHost();
@@ -349,12 +334,13 @@ void LibraryOpenDialog::AddChosenFileToGraph() {
     auto copy = std::make_unique<Model>(m);
     Session& cs = copy->session;
     copy->specs.CurrentCategory = s.DialogCategory;
-    cs.SelectiveOpen = 0;
     ImportingLinks links(*copy, host);
     FileContext ctx{*copy, host, links};
-    std::int16_t mode = s.AdvancedFileMode == 1 ? kOpenAsk : kOpenLibrary;
-    const OpenOutcome outcome = OpenTestFile(ctx, mode);
-    s.AdvancedFileMode = 0;
+    // The whole file, whatever the Selective Open frame says: the graph compares suspensions.
+    std::int16_t mode = pick ? kOpenAsk : kOpenLibrary;
+    OpenRequest request;
+    request.pick = pick;
+    const OpenOutcome outcome = OpenTestFile(ctx, mode, request);
     s.FileDialogFolder = cs.FileDialogFolder;
     s.OpenFileKind = cs.OpenFileKind;
     if (outcome != OpenOutcome::Opened) return;

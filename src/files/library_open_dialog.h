@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "files/file_requests.h"
 #include "forms/rtrvfile.h"
 
 namespace kv {
@@ -34,15 +35,15 @@ class LibraryOpenDialog {
     void RefreshLibraryFileList();
     // `TargetPath` := the chosen entry of `List2`.
     void GetChosenFileName();
-    // Opens the chosen file (or, with "Advanced", the common dialog's pick) over the current
-    // suspension through ReplaceSuspension, which first offers unsaved changes for saving. The
-    // graph window's Add Suspension (`GraphLastSuspension`) replaces nothing: see
+    // Opens the chosen file (or, with `pick` ("Advanced"), the common dialog's pick) over the
+    // current suspension through ReplaceSuspension, which first offers unsaved changes for saving.
+    // The graph window's Add Suspension (`GraphLastSuspension`) replaces nothing: see
     // AddChosenFileToGraph.
-    void OpenChosenFile();
+    void OpenChosenFile(bool pick);
     // Reads the chosen file (or the common dialog's pick) on a copy of the program's data and
     // enters it in the history as the graph's last suspension, picked for graphing; the suspension
     // on screen, its changes and the working copy stay as they are, so nothing is asked.
-    void AddChosenFileToGraph();
+    void AddChosenFileToGraph(bool pick);
     void DeleteChosenFile();
 
   private:
@@ -64,8 +65,9 @@ class LibraryOpenDialog {
     void ShowNoCategory();
     // Open and Delete follow whether a category folder is listed.
     void SetCategoryListed(bool listed);
-    // The selective-open request of the Selective Open frame.
-    void MakeSelectiveRequest();
+    // The request of an open from this dialog: the pick, and the ends of the Selective Open frame
+    // when it is ticked.
+    OpenRequest MakeOpenRequest(bool pick) const;
     void ServeEvents(int times);
     // Points `Dir1` at the library folder; false (with the reason) when it cannot be listed.
     bool ListLibraryFolders(std::string& error);

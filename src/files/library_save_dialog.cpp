@@ -190,7 +190,7 @@ void LibrarySaveDialog::AddNewCategory() {
 
 void LibrarySaveDialog::Command1_Click() { SaveChosenName(); }
 
-void LibrarySaveDialog::SaveChosenName() {
+void LibrarySaveDialog::SaveChosenName(bool pick) {
     Model& m = owner_.AppModel();
     Session& s = m.session;
     Specs& sp = m.specs;
@@ -199,12 +199,13 @@ void LibrarySaveDialog::SaveChosenName() {
     const std::string word = CategoryWord(m);
     const std::string suspension(kSuspensionWord);
 
-    if (s.AdvancedFileMode == 1) {
+    if (pick) {
         // The common dialog takes over; the writer closes this dialog, and an open asked for
         // after the save is not made.
         owner_.DropPendingOpen();
-        s.FileCommandMode = kSaveToTarget;
-        SaveTestFile(ctx);
+        SaveRequest save(kSaveToTarget);
+        save.pick = true;
+        SaveTestFile(ctx, save);
         return;
     }
 
@@ -265,8 +266,7 @@ void LibrarySaveDialog::SaveChosenName() {
         if (answer != MsgAnswer::Yes) return;
     }
 
-    s.FileCommandMode = kSaveToTarget;
-    if (!SaveTestFile(ctx)) {
+    if (!SaveTestFile(ctx, SaveRequest(kSaveToTarget))) {
         // The writer has reported the failure and kept the identity; the unsaved suspension is
         // not replaced by an open.
         owner_.DropPendingOpen();
@@ -290,10 +290,7 @@ void LibrarySaveDialog::Command3_Click() {
     if (owner_.Hooks().ShowHelpWindow) owner_.Hooks().ShowHelpWindow();
 }
 
-void LibrarySaveDialog::Command4_Click() {
-    owner_.AppModel().session.AdvancedFileMode = 1;
-    SaveChosenName();
-}
+void LibrarySaveDialog::Command4_Click() { SaveChosenName(true); }
 
 void LibrarySaveDialog::Form_Activate() { owner_.AppModel().session.ChildFormOpen = 0; }
 
@@ -311,11 +308,11 @@ void LibrarySaveDialog::Form_Unload(int& /*cancel*/) {
         // The open the person asked for before the save: the question was answered and the
         // changes are in their file. Without the save the open is dropped, so that a dialog
         // closed any other way never throws the changes away.
-        RestoreOpenRequests(owner_.AppModel().session, *open);
+        owner_.AppModel().session.TargetPath = open->TargetPath;
         FileContext ctx = owner_.Context();
         SuspensionReplacement how;
         how.question = ReplaceQuestion::Answered;
-        how.replace = [&] { return OpenReplacement(ctx, kOpenLibrary); };
+        how.replace = [&] { return OpenReplacement(ctx, kOpenLibrary, open->request); };
         ReplaceSuspension(ctx, how);
         owner_.OpenDialog().Unload();
     }

@@ -30,8 +30,9 @@ class LibrarySaveDialog {
 
     // Lists the categories after "Add New " & word and chooses `DialogCategory` when it is one.
     void FillSaveCategoryList();
-    // The OK button: checks the name and category and saves.
-    void SaveChosenName();
+    // The OK button: checks the name and category and saves; with `pick` ("Advanced") the common
+    // save dialog names the file instead.
+    void SaveChosenName(bool pick = false);
 
   private:
     void Form_Load();

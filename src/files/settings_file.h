@@ -51,8 +51,8 @@ class UnusableSettingsFile : public RunFault {
 //     start reads a whole file and says nothing (unless the old one could not be set aside: what
 //     is there is then not written over);
 //   - reported once to `onFault`, as an UnusableSettingsFile.
-// Afterwards every `TipShown` below 2 is 0 and `AdvancedFileMode` is 0, whether the file held them
-// or not.
+// Afterwards every `TipShown` below 2 is 0, whether the file held them or not; the advanced file
+// mode's place is read and dropped.
 FileReadResult ReadSettingsFile(Model& m, const std::filesystem::path& folder, const ReadFaultSink& onFault);
 
 // Reads the preferences file of `folder` by the same rule. When the file ends before the last entry

@@ -83,10 +83,9 @@ std::vector<FileItem<Model>> BuildSettingsItems() {
         };
     }
 
-    // The advanced file mode is a one-shot request: it is filed as it stands, and every run starts
-    // with it off.
-    list.Add("AdvancedFileMode", K::Integer, KV_MEMBER(session, AdvancedFileMode));
-    list.Last().afterRead = [](Model& m) { m.session.AdvancedFileMode = 0; };
+    // The advanced file mode's place: a pick in the common dialog is the request of one open or
+    // save, never kept, so 0 is filed and what a file holds there is dropped.
+    list.Reserved("AdvancedFileMode", K::Integer);
 
     list.Add("CurrentCategory", K::Text, KV_MEMBER(specs, CurrentCategory));
     for (int i = 0; i <= 11; ++i) list.Add(Indexed("GraphSettings", i), K::Text, KV_ELEMENT(sweep, GraphSettings, i));

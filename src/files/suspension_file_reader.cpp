@@ -1,6 +1,7 @@
 #include "files/suspension_file_reader.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,12 +9,14 @@
 
 #include "files/file_names.h"
 #include "files/foreign_import.h"
+#include "files/importing_links.h"
 #include "files/suspension_file_format.h"
 #include "files/unit_conversion.h"
 #include "model/model.h"
 #include "model/spec_tables.h"
 #include "platform/conv.h"
 #include "platform/host.h"
+#include "platform/null_host.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
 
@@ -65,6 +68,8 @@ void RefuseDamaged(FileContext& ctx, const std::string& path, const std::string&
 void RefuseUnreadable(FileContext& ctx, const std::string& path, const std::string& reason) {
     Refuse(ctx, FileLead(path) + "Could not be read (" + reason + ").");
 }
+
+constexpr const char* kNotOursCause = "it is not a Kestrova file";
 
 std::string TooLarge(std::uintmax_t size) {
     return "Too large (" + std::to_string(size) + " bytes) to be a suspension file";
@@ -201,7 +206,8 @@ CopiedCells CopySelectiveEnd(Model& m, const SuspensionFileContent& c, std::int1
     return written;
 }
 
-Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes) {
+Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes,
+                const std::optional<SelectiveEnds>& selectiveEnds) {
     Model& m = ctx.model;
     Session& s = m.session;
     Specs& sp = m.specs;
@@ -216,7 +222,7 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
     const bool early = c.kind == SignatureKind::Early;
     if (early && openMode != kOpenPreview) RearrangeEarlyFormat(c);
     const bool negateToe = m.prefs.Preferences[kPrefToeSign] == 1;
-    const bool selective = s.SelectiveOpen == 1 && openMode != kOpenPreview;
+    const bool selective = selectiveEnds.has_value() && openMode != kOpenPreview;
 
     if (openMode == kOpenPreview) {
         sp.PreviewSpecText = c.specs;
@@ -231,8 +237,8 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
     } else if (selective) {
         // Any end other than 1 is the front, as the question named it. The copied end takes the
         // units of the suspension it joins.
-        const std::int16_t target = s.SelectiveTargetEnd == 1 ? 1 : 0;
-        const CopiedCells written = CopySelectiveEnd(m, c, s.SelectiveSourceEnd == 1 ? 1 : 0, target, negateToe);
+        const std::int16_t target = selectiveEnds->target == 1 ? 1 : 0;
+        const CopiedCells written = CopySelectiveEnd(m, c, selectiveEnds->source == 1 ? 1 : 0, target, negateToe);
         if (const auto direction = ConversionTo(m, c.metric)) {
             std::string folder, name, category;
             SplitFilePath(folder, src.shown, name, category);
@@ -274,9 +280,11 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
     return Outcome::Opened;
 }
 
-Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes);
+Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes,
+                    const std::optional<SelectiveEnds>& selective);
 
-Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src) {
+Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src,
+                    const std::optional<SelectiveEnds>& selective) {
     Session& s = ctx.model.session;
     if (!src.error.empty()) {
         s.OpenFileKind = -1;
@@ -296,19 +304,56 @@ Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src) 
         RefuseUnreadable(ctx, src.shown, fault.what());
         return Outcome::Refused;
     }
-    return OpenContent(ctx, openMode, src, std::move(bytes));
+    return OpenContent(ctx, openMode, src, std::move(bytes), selective);
 }
 
 }  // namespace
 
+std::string SuspensionFileProblem(const Model& model, const fs::path& path) {
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(path, kLargestFileRead);
+    } catch (const FileTooLarge& fault) {
+        return TooLarge(fault.size());
+    } catch (const RunFault& fault) {
+        return fault.what();
+    }
+    if (bytes.empty()) return "the file is empty";
+    const std::string firstLine = FirstLineOf(bytes);
+    switch (ClassifySignature(firstLine).kind) {
+        case SignatureKind::Refused: return kNotOursCause;
+        case SignatureKind::Foreign: {
+            auto scratch = std::make_unique<Model>(model);
+            NullHost quiet;
+            ImportingLinks links(*scratch, quiet);
+            const std::string shown = path.string();
+            std::int16_t kind = -2;
+            SkipOnFault([&] {
+                kind = links.ImportForeignFile(ForeignFileRequest{firstLine, bytes, kOpenWorkingCopy, shown});
+            });
+            if (kind >= 0) return {};
+            return kind == kForeignCutShort ? "it is a file which can be imported to Kestrova, but it is not complete"
+                                            : kNotOursCause;
+        }
+        default: {
+            const SuspensionFileParse parse = ParseSuspensionFile(std::move(bytes));
+            if (parse.ok) return {};
+            std::string problem = parse.problem;
+            if (!problem.empty() && problem.back() == '.') problem.pop_back();
+            return "it is a Kestrova file, but it is not complete: " + problem;
+        }
+    }
+}
+
 bool OpenSuspensionContent(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, std::string bytes) {
     const Source src{shownPath, FsPath(shownPath), {}};
-    return OpenContent(ctx, openMode, src, std::move(bytes)) == Outcome::Opened;
+    return OpenContent(ctx, openMode, src, std::move(bytes), std::nullopt) == Outcome::Opened;
 }
 
 namespace {
 
-Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes) {
+Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes,
+                    const std::optional<SelectiveEnds>& selective) {
     Session& s = ctx.model.session;
     // Content far larger than any suspension file is refused as a whole: what lay past the
     // suspension in it would otherwise be passed over without a word.
@@ -325,40 +370,32 @@ Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, 
             s.OpenFileKind = -1;
             RefuseForeign(ctx, src.shown);
             return Outcome::Refused;
-        default: return OpenOwn(ctx, openMode, src, std::move(bytes));
+        default: return OpenOwn(ctx, openMode, src, std::move(bytes), selective);
     }
 }
 
 }  // namespace
 
-OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
+OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode, const OpenRequest& request) {
     Model& m = ctx.model;
     Session& s = m.session;
     Specs& sp = m.specs;
     const auto finish = [&](OpenOutcome outcome) {
-        s.AdvancedFileMode = 0;
-        // The folder of removable media is this open's request too: left set, it would send a
-        // later save of the working copy, or a later open, there.
-        s.CustomPathMode = 0;
-        if (s.HistoryOpenRequest == 1) {
-            s.HistoryOpenRequest = 0;
-            ctx.links.CloseHistoryWindow();
-        }
+        if (request.fromHistory) ctx.links.CloseHistoryWindow();
         ctx.host.SetBusy(false);
-        s.SelectiveOpen = 0;
         return outcome;
     };
 
-    if (s.SelectiveOpen == 1) {
+    if (request.selective) {
         const MsgAnswer answer = ctx.host.MsgBox(
-            std::string("Copy the ") + EndWord(s.SelectiveSourceEnd) + " suspension from " + s.TargetPath + " to the " +
-                EndWord(s.SelectiveTargetEnd) + " suspension of the current vehicle?",
+            std::string("Copy the ") + EndWord(request.selective->source) + " suspension from " + s.TargetPath +
+                " to the " + EndWord(request.selective->target) + " suspension of the current vehicle?",
             MsgButtons::YesNoCancel, MsgIcon::Exclamation, std::string("Selective Open"));
         if (answer != MsgAnswer::Yes) return finish(OpenOutcome::Cancelled);
     }
 
-    if (s.CustomPathMode == 1) s.AdvancedFileMode = 1;
-    const bool advanced = s.AdvancedFileMode == 1;
+    const bool media = !request.mediaFolder.empty();
+    const bool advanced = request.Picks();
     Source src;
     std::string dialogStart;
     if (!advanced) {
@@ -382,7 +419,7 @@ OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
             ShowOpenDialog(ctx);
             return finish(OpenOutcome::DialogShown);
         }
-    } else if (s.CustomPathMode != 1) {
+    } else if (!media) {
         if (s.FileDialogFolder.empty()) s.FileDialogFolder = LibraryFolderText(m);
         if (s.TargetPath.find_first_of(":\\/") != std::string::npos) s.TargetPath.clear();
         if (sp.CurrentFilePath.empty()) sp.CurrentFilePath = JoinPath(LibraryFolderText(m), "EXAMPLES/untitled");
@@ -391,17 +428,17 @@ OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
         dialogStart = JoinPath(folder, s.TargetPath);
     }
 
-    std::string start = s.CustomPathMode == 1 ? s.CustomPath : dialogStart;
+    std::string start = media ? request.mediaFolder : dialogStart;
     // Each pick in the dialog is an open of its own: a refused file before it says nothing of it.
     for (;;) {
         if (advanced) {
-            FileDialogRequest request;
-            request.kind = FileDialogKind::Open;
-            request.title = "Open a File";
-            request.filter = "All Files (*.*)|*.*";
-            request.flags = kFileMustExist;
-            request.initialFolder = start;
-            const std::optional<std::string> answer = ctx.host.FileDialog(request);
+            FileDialogRequest dialog;
+            dialog.kind = FileDialogKind::Open;
+            dialog.title = "Open a File";
+            dialog.filter = "All Files (*.*)|*.*";
+            dialog.flags = kFileMustExist;
+            dialog.initialFolder = start;
+            const std::optional<std::string> answer = ctx.host.FileDialog(dialog);
             if (!answer || answer->empty()) return finish(OpenOutcome::Cancelled);
             std::string folder, name, category;
             SplitFilePath(folder, *answer, name, category);
@@ -409,7 +446,9 @@ OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode) {
             src = Source{*answer, FsPath(*answer), {}};
             openMode = kOpenLibrary;
         }
-        if (ReadAndOpen(ctx, openMode, src) == Outcome::Opened) return finish(OpenOutcome::Opened);
+        if (ReadAndOpen(ctx, openMode, src, request.selective) == Outcome::Opened) {
+            return finish(OpenOutcome::Opened);
+        }
         if (!advanced) return finish(OpenOutcome::Refused);
         start = src.shown;  // the dialog comes back at the refused file
     }

@@ -3,9 +3,11 @@
 // dialog.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "files/file_links.h"
+#include "files/file_requests.h"
 
 namespace kv {
 
@@ -30,18 +32,23 @@ enum class OpenOutcome {
 // Opening the working copy (mode 1) restores the suspension it stood for, its file identity and
 // its change mark (`SpecsChanged`; 1 for a working copy without a mark).
 //
-// Reads the file that the open mode and the requests (`AdvancedFileMode`, `CustomPathMode`,
-// `SelectiveOpen`, `HistoryOpenRequest`) name. A file that cannot be used is refused with a message
-// saying why; nothing of the current suspension changes then. A pick in the common dialog changes
-// `openMode` to 3. The one-shot requests are cleared on every way out, so nothing of this open is
-// left for a later one.
-OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode);
+// Reads the file that the open mode and the request name: a pick in the common open dialog (or
+// one in a folder of removable media) whatever the mode, one end copied (after a question), an
+// open started by the history window, which is closed when the open is over. A file that cannot
+// be used is refused with a message saying why; nothing of the current suspension changes then. A
+// pick in the common dialog changes `openMode` to 3.
+OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode, const OpenRequest& request = {});
 
 // The reading of OpenTestFile for a file's content already in memory (`shownPath` names it, and
 // is the path an open of mode 3 gives the suspension): classified, imported or parsed, and opened
 // by the open mode (1, 2, 3 or 6) as OpenTestFile opens it. A refused content is reported, with
-// nothing of the current suspension changed. True when it was opened. The one-shot requests are
-// left as they are.
+// nothing of the current suspension changed. True when it was opened; the whole file is taken.
+// Why the file at `path` cannot be opened as a suspension by the rules of the reader (it cannot be
+// read, it is too large, empty, not a Kestrova file, or not complete), in words that follow
+// "cannot be used (" in a message; empty when it can. A foreign file is tried on the importers with
+// a copy of `model`: nothing of `model`, and no window, is touched.
+std::string SuspensionFileProblem(const Model& model, const std::filesystem::path& path);
+
 bool OpenSuspensionContent(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, std::string bytes);
 
 }  // namespace kv

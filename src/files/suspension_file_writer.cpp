@@ -31,27 +31,6 @@ void ReportWriteFailure(FileContext& ctx, const std::string& description, const 
                     path + "\r\r" + kNothingSavedText);
 }
 
-// Whether a working copy that could be read back lies at its place: after it could not be
-// rewritten, a restart would bring back what that one names. A model without a data folder has
-// no working copy to rewrite, which is a fault of its own: counted as one that could be.
-bool OldWorkingCopyRemains(const Model& m) {
-    try {
-        std::error_code ec;
-        return std::filesystem::is_regular_file(WorkingCopyPath(m), ec);
-    } catch (const RunFault&) {
-        return true;
-    }
-}
-
-void ReportWorkingCopyFailure(FileContext& ctx, const std::string& description, const std::string& path) {
-    std::string workingCopy = std::string(kWorkingCopyName);
-    SkipOnFault([&] { workingCopy = WorkingCopyText(ctx.model); });
-    ctx.host.MsgBox(description + "  Could not write the working copy:\r\r" + workingCopy +
-                    "\r\rIt must name the new file before that is saved, or a restart after a crash would bring the "
-                    "Suspension back under its old name.  So the Suspension was not saved to:\r\r" +
-                    path + "\r\r" + "The file there is as it was.");
-}
-
 // The common save dialog until it gives a usable name; false when it is cancelled.
 bool PickSavePath(FileContext& ctx, std::string& path) {
     Session& s = ctx.model.session;
@@ -123,24 +102,31 @@ bool StoreWorkingCopy(FileContext& ctx) {
     }
 }
 
-bool SaveTestFile(FileContext& ctx) {
+bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
     Model& m = ctx.model;
     Session& s = m.session;
     Specs& sp = m.specs;
-    const auto finish = [&] {
-        s.AdvancedFileMode = 0;
-        if (s.CustomPathMode == 1) s.CustomPathMode = 0;
-        ctx.host.SetBusy(false);
-    };
-    std::int16_t mode = s.FileCommandMode;
-    // Before another open, the requests set (the common dialog, for a file outside the library)
-    // are that open's: the library save dialog takes them along and makes the open once the
-    // changes are saved.
-    const bool advanced = s.AdvancedFileMode == 1 && mode != kSaveThenOpen;
-    const bool floppy = s.CustomPathMode == 1;
+    const auto finish = [&] { ctx.host.SetBusy(false); };
+    std::int16_t mode = request.mode;
+    if (mode == kSaveWorkingCopy) {
+        // The suspension takes the comments as the comments box holds them; the working copy has
+        // one writer, which says itself when it could not write.
+        if (const std::optional<std::string> text = ctx.links.MainCommentsText()) sp.TestComments = *text;
+        const bool written = StoreWorkingCopy(ctx);
+        finish();
+        return written;
+    }
+    // Before another open a pick is that open's: the library save dialog takes the open along and
+    // makes it once the changes are saved.
+    const bool advanced = request.pick && mode != kSaveThenOpen;
+    const bool floppy = !request.mediaFolder.empty();
     // What a failed save puts back.
     const std::string identityPath = sp.CurrentFilePath;
     const std::string identityCategory = sp.CurrentCategory;
+    const auto restoreIdentity = [&] {
+        sp.CurrentFilePath = identityPath;
+        sp.CurrentCategory = identityCategory;
+    };
 
     std::string path;         // as messages and the identity name it
     fs::path target;          // where it is written
@@ -151,15 +137,11 @@ bool SaveTestFile(FileContext& ctx) {
         ctx.links.CloseSaveDialog();
         if (mode == kSaveInPlace) {
             path = sp.CurrentFilePath;
-            mode = kSaveToTarget;
-        } else {
-            if (!PickSavePath(ctx, path)) {
-                finish();
-                return false;
-            }
-            mode = kSaveToTarget;
+        } else if (!PickSavePath(ctx, path)) {
+            finish();
+            return false;
         }
-        s.FileCommandMode = mode;
+        mode = kSaveToTarget;
         target = FsPath(path);
     } else {
         switch (mode) {
@@ -171,15 +153,14 @@ bool SaveTestFile(FileContext& ctx) {
                     !ResolveLibraryName(m, sp.CurrentCategory + "\\" + name, target, &error)) {
                     ReportWriteFailure(ctx, FaultText(FaultCode::BadFileNameOrNumber),
                                        JoinPath(JoinPath(LibraryFolderText(m), sp.CurrentCategory), name), floppy);
-                    sp.CurrentFilePath = identityPath;
-                    sp.CurrentCategory = identityCategory;
+                    restoreIdentity();
                     finish();
                     return false;
                 }
-                sp.CurrentFilePath = libraryPath;
+                path = libraryPath;
                 if (floppy) {
-                    sp.CurrentFilePath = s.CustomPath + name;
-                    s.TargetPath = sp.CurrentFilePath;
+                    path = request.mediaFolder + name;
+                    s.TargetPath = path;
                     CheckPathExists(ctx);
                     bool stop = s.TargetPathCheck == 1;
                     if (s.TargetPathCheck == 0) {
@@ -189,30 +170,21 @@ bool SaveTestFile(FileContext& ctx) {
                         stop = answer != MsgAnswer::Yes;
                     }
                     if (stop) {
-                        sp.CurrentFilePath = libraryPath;
+                        restoreIdentity();
                         finish();
                         return false;
                     }
-                    target = FsPath(sp.CurrentFilePath);
+                    target = FsPath(path);
                 }
-                path = sp.CurrentFilePath;
                 break;
             }
             case kSaveToTarget:
                 path = s.TargetPath;
                 target = FsPath(path);
                 break;
-            case kSaveWorkingCopy: {
-                // The suspension takes the comments as the comments box holds them; the working
-                // copy has one writer, which says itself when it could not write.
-                if (const std::optional<std::string> text = ctx.links.MainCommentsText()) sp.TestComments = *text;
-                const bool written = StoreWorkingCopy(ctx);
-                finish();
-                return written;
-            }
             case kSaveThenOpen:
             case kSaveAs:
-                ShowSaveDialog(ctx);
+                ShowSaveDialog(ctx, mode == kSaveThenOpen ? request.thenOpen : std::nullopt);
                 finish();
                 return false;
             default: finish(); return false;
@@ -221,33 +193,9 @@ bool SaveTestFile(FileContext& ctx) {
 
     TextFileWriter out(target);
     WriteSuspensionLines(out, sp, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
-    const auto restoreIdentity = [&] {
-        sp.CurrentFilePath = identityPath;
-        sp.CurrentCategory = identityCategory;
-    };
-    // A save that makes the file the suspension's own: the working copy names it before it is put
-    // in place, when it is another file than the one the suspension came from.
-    const bool becomesCurrent = (mode == kSaveInPlace || mode == kSaveToTarget) && !floppy;
-    const bool renamed = becomesCurrent && FsPath(path).lexically_normal() != FsPath(identityPath).lexically_normal();
-    bool workingCopyAhead = false;
-    if (renamed) {
-        try {
-            WriteWorkingCopy(ctx, path);
-            workingCopyAhead = true;
-        } catch (const RunFault& fault) {
-            if (OldWorkingCopyRemains(m)) {
-                ReportWorkingCopyFailure(ctx, fault.what(), path);
-                restoreIdentity();
-                finish();
-                return false;
-            }
-        }
-    }
     try {
         out.Commit();
     } catch (const RunFault& fault) {
-        // The working copy goes back to the name the suspension keeps.
-        if (workingCopyAhead) SkipOnFault([&] { WriteWorkingCopy(ctx, identityPath); });
         ReportWriteFailure(ctx, fault.what(), path, floppy);
         restoreIdentity();
         finish();
@@ -257,13 +205,14 @@ bool SaveTestFile(FileContext& ctx) {
     // grid's edits go to) stays, and so do the results filed for each end by the last analysis,
     // which a refresh of the shown end takes for the other end.
 
-    if (becomesCurrent) {
+    if (!floppy) {
+        // The file is in place: the suspension takes its name, unchanged, and the working copy
+        // follows (a copy on removable media leaves the suspension as it was).
         sp.SpecsChanged = 0;
         m.history.GraphLastSuspension = 0;
         sp.CurrentFilePath = path;
         ctx.links.PushCurrentToHistory(1);
-        // The working copy takes the saved suspension now, with its change mark cleared (one
-        // written ahead still marks the changes that were not yet in the file).
+        // The working copy takes the saved suspension now, with its change mark cleared.
         StoreWorkingCopy(ctx);
     }
     if (floppy && !libraryPath.empty()) path = libraryPath;

@@ -5,36 +5,30 @@
 #include <string>
 
 #include "files/file_links.h"
+#include "files/file_requests.h"
 
 namespace kv {
-
-// Save modes (`FileCommandMode`).
-inline constexpr std::int16_t kSaveThenOpen = -1;    // the library save dialog, before another open
-inline constexpr std::int16_t kSaveAs = 0;           // the library save dialog
-inline constexpr std::int16_t kSaveWorkingCopy = 1;  // the working copy in the data folder
-inline constexpr std::int16_t kSaveInPlace = 2;      // the current file's place in the library
-inline constexpr std::int16_t kSaveToTarget = 3;     // `TargetPath`
 
 // The end of every message of a failed save.
 inline constexpr const char* kNothingSavedText = "The suspension was not saved; the file there is as it was.";
 
-// Writes the current suspension where `FileCommandMode` and the requests (`AdvancedFileMode`,
-// `CustomPathMode`) say. The file is replaced in one step: a save that fails reports its error once
-// and leaves the old file, the change mark, the identity and the history as they were.
-// A save that gives the suspension another file (Save As, a save through the common dialog) first
-// writes the working copy naming that file, and only then puts the file in place: a crash at any
-// moment never leaves the new file on disk with a working copy that names the old one (whose next
-// Save would write over it). When the working copy cannot be made to name the new file while an
-// older one could still be read back, nothing is saved; a failed save puts the working copy's old
-// name back.
-// Before another open (`kSaveThenOpen`) the library save dialog is shown whatever the requests:
-// they belong to the open that waits, which the dialog takes along.
-// The working copy's own mode (kSaveWorkingCopy) takes `TestComments` from the main window's comments
-// box and writes through StoreWorkingCopy, with its message on a failure.
-// `AdvancedFileMode` and `CustomPathMode` are cleared on every way out. True when a file was
-// written; false when the save failed, was cancelled, or only showed the library save dialog. The
-// end on display (`CurrentEnd`) and the analysis results filed for each end are left as they were.
-bool SaveTestFile(FileContext& ctx);
+// Writes the current suspension where the request says (its mode, a pick in the common save
+// dialog, a folder of removable media). The file is replaced in one step: a save that fails
+// reports its error once and leaves the old file, the working copy, the change mark, the identity
+// and the history as they were.
+// A save that makes the file the suspension's own (the current file's place, `TargetPath`, a pick)
+// gives the suspension that file's name only once the file is in place, and then writes the
+// working copy naming it through StoreWorkingCopy, the one writer of the working copy, which says
+// when it could not: a crash at any moment never brings the suspension back under the name of a
+// file that was never written.
+// Before another open (`kSaveThenOpen`) the library save dialog is shown with the open it makes
+// once the changes are saved (`thenOpen`); a pick belongs to that open, never to the save.
+// The working copy's own mode (kSaveWorkingCopy) takes `TestComments` from the main window's
+// comments box and writes through StoreWorkingCopy; it never asks for a place, whatever else the
+// request holds. True when a file was written; false when the save failed, was cancelled, or only
+// showed the library save dialog. The end on display (`CurrentEnd`) and the analysis results filed
+// for each end are left as they were.
+bool SaveTestFile(FileContext& ctx, const SaveRequest& request);
 
 // The working copy's content for the current suspension as it stands: the suspension file with the
 // comments as the main window's comments box holds them, the file identity `identityPath`, and the

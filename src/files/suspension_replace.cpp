@@ -55,9 +55,9 @@ ReplaceOutcome ReplaceSuspension(FileContext& ctx, const SuspensionReplacement& 
     return ReplaceOutcome::Replaced;
 }
 
-bool OpenReplacement(FileContext& ctx, std::int16_t openMode) {
+bool OpenReplacement(FileContext& ctx, std::int16_t openMode, const OpenRequest& request) {
     std::int16_t mode = openMode;
-    return OpenTestFile(ctx, mode) == OpenOutcome::Opened;
+    return OpenTestFile(ctx, mode, request) == OpenOutcome::Opened;
 }
 
 }  // namespace kv

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "files/file_links.h"
+#include "files/file_requests.h"
 
 namespace kv {
 
@@ -54,8 +55,8 @@ std::string ReplaceQuestionTitle(ReplaceQuestion question);
 ReplaceOutcome ReplaceSuspension(FileContext& ctx, const SuspensionReplacement& how);
 
 // The replacement of the routes that open through the reader: `OpenTestFile` in `openMode` (3, or 0
-// with the common dialog asked for); true when a file was opened, whatever was refused or picked
-// before it in the same dialog.
-bool OpenReplacement(FileContext& ctx, std::int16_t openMode);
+// with a pick asked for) with the route's request; true when a file was opened, whatever was
+// refused or picked before it in the same dialog.
+bool OpenReplacement(FileContext& ctx, std::int16_t openMode, const OpenRequest& request = {});
 
 }  // namespace kv

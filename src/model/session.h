@@ -1,6 +1,6 @@
 #pragma once
 // The state of the running program that its windows share: what the main window shows, the specs
-// grid's row tables, file requests and library conditions, the calculation menu's hand-over
+// grid's row tables, the library's files and conditions, the calculation menu's hand-over
 // values, help and tip requests, printing choices and the dialogs' keyboard state.
 
 #include <cstdint>
@@ -146,17 +146,9 @@ struct Session {
     // ---- Files and the library
     // 0 own format, 10 early own format, 1 sibling file, 4 ".200" file, -1 refused, -2 unknown.
     std::int16_t OpenFileKind = 0;
-    // Save mode: -1 save first then open, 0 save as, 1 working copy, 2 the current file's place,
-    // 3 `TargetPath`.
-    std::int16_t FileCommandMode = 0;
-    // One-shot requests, cleared by the open or save that uses them.
-    std::int16_t AdvancedFileMode = 0;  // use the common file dialog; kept in the settings file
-    std::int16_t CustomPathMode = 0;    // work on the floppy drive `CustomPath`
-    std::string CustomPath;
-    std::int16_t SelectiveOpen = 0;  // copy one end of a file onto one end of the current one
-    std::int16_t SelectiveSourceEnd = 0;
-    std::int16_t SelectiveTargetEnd = 0;
-    std::int16_t HistoryOpenRequest = 0;  // the open was started by the history window
+    // How an open or a save finds its file (the common dialog, removable media, one end copied,
+    // the history window) is its request, given to the reader or the writer as a value
+    // (files/file_requests.h), never kept here.
     // The file of the next open (relative to the library folder) or save (a full path), the result
     // of checking it (0 a file exists, 1 stop, 2 no file yet), a typed name, and the category last
     // chosen in a library dialog.

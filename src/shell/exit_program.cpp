@@ -98,8 +98,7 @@ void MainWindow::ExitProgram() {
     // are empty then, and the working copy may be the only copy of the last suspension.
     bool workingCopySaved = true;
     if (s.SuspensionLoaded == 1) {
-        s.FileCommandMode = kSaveWorkingCopy;
-        workingCopySaved = SaveTestFile(ctx);
+        workingCopySaved = SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy));
     }
     // 6. The settings, and the clean-exit marker only after a working copy that was written.
     SkipOnFault([&] { SaveConfiguration(m_, dataFolder_, workingCopySaved); },

@@ -137,9 +137,8 @@ bool FileCommands::mnuFilSave_Click() {
         mnuSaveAs_Click();
         return false;
     }
-    s.FileCommandMode = kSaveInPlace;
     FileContext ctx = window_.Files();
-    if (!SaveTestFile(ctx)) {
+    if (!SaveTestFile(ctx, SaveRequest(kSaveInPlace))) {
         // The writer has said why. A new suspension started now would leave the changes unsaved.
         s.NewTestPending = 0;
         return false;
@@ -154,9 +153,8 @@ void FileCommands::mnuSaveAs_Click() {
     // The save dialog does not go on to the new-suspension window: a New that ends here is over,
     // and neither a later Save nor the vehicle specs' close starts it.
     s.NewTestPending = 0;
-    s.FileCommandMode = kSaveAs;
     FileContext ctx = window_.Files();
-    SaveTestFile(ctx);
+    SaveTestFile(ctx, SaveRequest(kSaveAs));
     window_.SetMainCaption();
 }
 
@@ -170,13 +168,11 @@ std::string FileCommands::NoLibraryPlaceReason() const {
 }
 
 bool FileCommands::SaveForExit(std::string& why) {
-    Session& s = m_.session;
     SplitCurrentFilePath(m_.specs);
     why = NoLibraryPlaceReason();
     if (!why.empty()) return false;
-    s.FileCommandMode = kSaveInPlace;
     FileContext ctx = window_.Files();
-    return SaveTestFile(ctx);
+    return SaveTestFile(ctx, SaveRequest(kSaveInPlace));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -201,8 +197,8 @@ void FileCommands::mnuOpenFloppy_Click() {
     CloseCellEditor();
     Session& s = m_.session;
     Specs& sp = m_.specs;
-    s.CustomPathMode = 1;
-    s.CustomPath = WithSeparator(FloppyFolder());
+    OpenRequest request;
+    request.mediaFolder = WithSeparator(FloppyFolder());
     FileContext ctx = window_.Files();
 
     SuspensionReplacement how;
@@ -210,15 +206,16 @@ void FileCommands::mnuOpenFloppy_Click() {
     how.saveFirst = [&] {
         // The save dialog takes the open from the folder as its pending open and makes it when
         // it closes.
-        s.FileCommandMode = kSaveThenOpen;
-        SaveTestFile(ctx);
+        SaveRequest save(kSaveThenOpen);
+        save.thenOpen = PendingOpen{s.TargetPath, request};
+        SaveTestFile(ctx, save);
     };
     how.replace = [&] {
         // The reader shows the file dialog in the folder; a pick there turns the open mode into
         // 3, so a mode left at 0 tells a cancelled dialog from an open.
         const std::string category = sp.CurrentCategory;
         sp.CurrentCategory = s.DialogCategory;
-        if (!OpenReplacement(ctx, kOpenAsk)) {
+        if (!OpenReplacement(ctx, kOpenAsk, request)) {
             sp.CurrentCategory = category;
             return false;
         }
@@ -227,18 +224,13 @@ void FileCommands::mnuOpenFloppy_Click() {
         if (!folder.empty()) floppyFolder_ = folder;
         return true;
     };
-    switch (ReplaceSuspension(ctx, how)) {
-        case ReplaceOutcome::Replaced:
-            window_.DrawTabs();
-            window_.Window().SetScreenMousePointer(kPointerDefault);
-            return;
-        case ReplaceOutcome::Kept: s.CustomPathMode = 0; return;  // no request is left for a later save or open
-        default: return;
+    if (ReplaceSuspension(ctx, how) == ReplaceOutcome::Replaced) {
+        window_.DrawTabs();
+        window_.Window().SetScreenMousePointer(kPointerDefault);
     }
 }
 
 void FileCommands::mnuSaveFloppy_Click() {
-    Session& s = m_.session;
     Specs& sp = m_.specs;
     FileDialogRequest request;
     request.kind = FileDialogKind::Folder;
@@ -255,11 +247,10 @@ void FileCommands::mnuSaveFloppy_Click() {
     const std::string path = sp.CurrentFilePath;
     const std::string name = sp.CurrentFileName;
     const std::string category = sp.CurrentCategory;
-    s.CustomPathMode = 1;
-    s.CustomPath = WithSeparator(*folder);
-    s.FileCommandMode = kSaveInPlace;
+    SaveRequest save(kSaveInPlace);
+    save.mediaFolder = WithSeparator(*folder);
     FileContext ctx = window_.Files();
-    SaveTestFile(ctx);
+    SaveTestFile(ctx, save);
     if (keepIdentity) {
         sp.CurrentFilePath = path;
         sp.CurrentFileName = name;

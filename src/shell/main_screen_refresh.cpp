@@ -224,9 +224,8 @@ void MainWindow::SaveWorkingCopy() {
     WaitOnClock(host_, kNoticeSeconds, WhileWaiting::HoldEvents);
     host_.DoEvents();
     const std::int16_t end = s.CurrentEnd;
-    s.FileCommandMode = kSaveWorkingCopy;
     FileContext ctx = Files();
-    SaveTestFile(ctx);
+    SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy));
     if (links_.CloseNotice) links_.CloseNotice();
     s.CurrentEnd = end;
     LastAutoSaveTime = static_cast<float>(host_.SecondsSinceMidnight());
@@ -248,10 +247,6 @@ void MainWindow::RefreshBody(int& reported) {
 
     trap([&] { f.SetScreenMousePointer(kPointerHourglass); });
     ++RefreshCount;
-    // 12. A typed path was used: back to the program's own folders.
-    trap([&] {
-        if (s.CustomPathMode == 1) s.CustomPathMode = 0;
-    });
     // 13.
     trap([&] { s.GridNumberFormat = Val(sp.SpecText[sp.SpecSectionStart[1]]) != 0 ? "#####.0" : "#####.00"; });
     // 14. The working copy, only while a suspension is loaded: with none, the tables are empty and

@@ -47,14 +47,20 @@ namespace {
 constexpr int kStepSettings = 61;
 constexpr int kStepMarker = 64;
 
-// Whether a working copy that can be read lies in `folder`. Anything else at its place (a folder, a
-// named pipe, links that go round in a loop or lead out of the folder) would stop every save of the
-// working copy: it is set aside by the rule of the settings files, under a numbered kSetAsideSuffix
-// that never replaces one kept before, and said once with both paths (or why it could not be moved).
-bool UsableWorkingCopyThere(Host& host, const fs::path& folder) {
+// Whether a working copy that the reader can open lies in `folder`. Anything else at its place (a
+// folder, a named pipe, links that go round in a loop or lead out of the folder) would stop every
+// save of the working copy, and a file the reader refuses (empty, damaged, not a Kestrova file)
+// would be offered and refused at every start: either is set aside by the rule of the settings
+// files, under a numbered kSetAsideSuffix that never replaces one kept before, and said once with
+// both paths (or why it could not be moved).
+bool UsableWorkingCopyThere(const Model& model, Host& host, const fs::path& folder) {
     const ResolvedPath workingCopy = ResolveRelative(folder, kWorkingCopyName);
-    const std::string cause = workingCopy ? UnusableFileCause(workingCopy.path) : workingCopy.cause;
-    if (cause.empty()) return workingCopy && FileExists(workingCopy.path);
+    std::string cause = workingCopy ? UnusableFileCause(workingCopy.path) : workingCopy.cause;
+    if (cause.empty()) {
+        if (!workingCopy || !FileExists(workingCopy.path)) return false;
+        cause = SuspensionFileProblem(model, workingCopy.path);
+        if (cause.empty()) return true;
+    }
     const fs::path shown = workingCopy ? workingCopy.path : folder / std::string(kWorkingCopyName);
     const SetAsideResult aside = SetAsideEntry(folder, shown.filename().string(), kSetAsideSuffix);
     host.MsgBox(
@@ -229,7 +235,7 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
     errors.ReadErrorState = ConfigReadErrors::kProbingMarker;
     bool reloadFailed = false;
     bool reloaded = false;
-    const bool haveWorkingCopy = UsableWorkingCopyThere(host_, dataFolder_);
+    const bool haveWorkingCopy = UsableWorkingCopyThere(m_, host_, dataFolder_);
     if (s.LoggerLinkMode != 0) {
         // A data-logger start reloads nothing: the hand-off brings its own vehicle. Until then no
         // suspension is loaded, whatever the settings say, so that no refresh writes the empty
@@ -271,8 +277,10 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
             }
         }
     }
+    // The marker stood for the last run's end only: from now on its absence means that this run
+    // did not end normally, whatever became of the reload.
+    SetUpStep(errors, 68, [&] { DeleteCleanExitMarker(dataFolder_); });
     if (!reloadFailed) {
-        SetUpStep(errors, 68, [&] { DeleteCleanExitMarker(dataFolder_); });
         // A reloaded suspension has the change mark its working copy was stored with: leaving the
         // program offers to save it only when it holds changes never saved.
         if (!reloaded) m_.specs.SpecsChanged = 1;

@@ -153,16 +153,13 @@ double MenuDispatch::SpecNumber(int spec) const { return Val(m_.specs.SpecText[s
 // Opening a menu
 
 void MenuDispatch::mnuFile_Click() {
-    Session& s = m_.session;
     FrmMain& f = frm_;
     m_.animation.AnimationStep = 0;
     m_.specs.TestComments = f.Text2.Text;
     f.Text3.Visible = false;
-    s.CustomPathMode = 0;
     // The removable-media commands name the folder they open (the one last used, else where
     // removable media are mounted).
     const std::string folder = files_.FloppyFolder();
-    s.CustomPath = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     f.mnuOpenFloppy.Caption = "Open from Removable Media   (" + folder + ")";
     f.mnuSaveFloppy.Caption = "Save to Removable Media   (" + folder + ")";
     window_.EnableSuspensionItems();
@@ -207,8 +204,7 @@ void MenuDispatch::mnuGraph_Click() {
     // written (the save has said so) stops nothing here.
     const std::int16_t end = s.CurrentEnd;
     sp.SpecsChangedAtOpen = sp.SpecsChanged;
-    s.FileCommandMode = kSaveWorkingCopy;
-    SaveTestFile(ctx);
+    SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy));
     m_.graph.GraphCaptionName = sp.CurrentFileName;
     s.CurrentEnd = end;
     OpenCalcTool(kCalcGraph);
@@ -223,11 +219,10 @@ void MenuDispatch::mnuReports_Click() {
     const std::int16_t end = s.CurrentEnd;
     FileContext ctx = window_.Files();
     ctx.links.PushCurrentToHistory(1);
-    s.FileCommandMode = kSaveWorkingCopy;
     sp.SpecsChangedAtOpen = sp.SpecsChanged;
     // The results window's Back reads the suspension back from the working copy: the tool does not
     // open on one that could not be written (the save has said so).
-    const bool written = SaveTestFile(ctx);
+    const bool written = SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy));
     s.CommentsSaved = 0;
     s.CurrentEnd = end;
     if (written) OpenCalcTool(kCalcReport);
@@ -240,11 +235,10 @@ void MenuDispatch::mnuOptimize_Click() {
     m_.animation.AnimationStep = 0;
     frm_.Text3.Visible = false;
     sp.SpecsChangedAtOpen = sp.SpecsChanged;
-    s.FileCommandMode = kSaveWorkingCopy;
     FileContext ctx = window_.Files();
     // The optimiser works on the suspension in memory: a working copy that could not be written
     // (the save has said so) stops nothing here.
-    SaveTestFile(ctx);
+    SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy));
     s.CurrentEnd = end;
     s.CommentsSaved = 0;
     OpenCalcTool(kCalcOptimise);

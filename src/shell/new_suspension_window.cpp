@@ -116,9 +116,8 @@ void NewSuspensionWindow::Form_Load() {
     // What Cancel goes back to: the window does not open on a working copy that could not be
     // written (the save has said why), whose Cancel would bring back what it held before.
     sp.SpecsChangedAtOpen = sp.SpecsChanged;
-    s.FileCommandMode = kSaveWorkingCopy;
     FileContext ctx = main_.Files();
-    if (!SaveTestFile(ctx)) {
+    if (!SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy))) {
         form_.Unload();
         return;
     }
@@ -323,8 +322,7 @@ void NewSuspensionWindow::StartNewSuspension() {
     how.question = ReplaceQuestion::Answered;
     how.replace = [&] {
         const std::int16_t end = s.CurrentEnd;
-        s.FileCommandMode = kSaveToTarget;
-        if (!SaveTestFile(ctx)) return false;
+        if (!SaveTestFile(ctx, SaveRequest(kSaveToTarget))) return false;
         sp.ConvertedTexts.Clear();  // a suspension of its own from here on
         sp.CurrentFilePath = s.TargetPath;
         sp.CurrentCategory = s.DialogCategory;
@@ -351,8 +349,7 @@ void NewSuspensionWindow::StartNewSuspension() {
         for (int row = kGridFirstRow; row <= kGridLastRow; ++row) {
             for (int col = 2; col <= 8; ++col) SkipOnFault([&] { grid.SetTextMatrix(row, col, ""); });
         }
-        s.FileCommandMode = kSaveToTarget;
-        SaveTestFile(ctx);
+        SaveTestFile(ctx, SaveRequest(kSaveToTarget));
         return true;
     };
     if (ReplaceSuspension(ctx, how) != ReplaceOutcome::Replaced) return;

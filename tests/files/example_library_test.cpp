@@ -56,8 +56,7 @@ TEST_F(ExampleLibrary, FilesAreWhatTheWriterMakesOfTheDefinitions) {
         FileContext ctx{*model, host_, links_};
         const fs::path written = Regenerating() ? ShippedFolder() / example.name : data_.path() / example.name;
         model->session.TargetPath = written.string();
-        model->session.FileCommandMode = kSaveToTarget;
-        SaveTestFile(ctx);
+        SaveTestFile(ctx, SaveRequest(kSaveToTarget));
         ASSERT_TRUE(fs::exists(written));
         const std::string actual = ReadBytes(written);
         const std::string shipped = ReadBytes(ShippedFolder() / example.name);
@@ -99,8 +98,7 @@ TEST_F(ExampleLibrary, EveryExampleOpensAndSavesBackUnchanged) {
         EXPECT_EQ(model->session.SuspensionType, Val(expected->specs.SpecText[46]));
         EXPECT_EQ(model->specs.CurrentCategory, "EXAMPLES");
         model->session.TargetPath = (data_.path() / "3D-Data" / "EXAMPLES" / example.name).string();
-        model->session.FileCommandMode = kSaveToTarget;
-        SaveTestFile(ctx);
+        SaveTestFile(ctx, SaveRequest(kSaveToTarget));
         const auto back = SplitLines(ReadBytes(data_.path() / "3D-Data" / "EXAMPLES" / example.name));
         auto lines = SplitLines(shipped);
         ASSERT_EQ(back.size(), lines.size());
@@ -118,8 +116,7 @@ TEST_F(ExampleLibrary, EveryExampleOpensAndSavesBackUnchanged) {
         mode = kOpenWorkingCopy;
         ASSERT_EQ(OpenTestFile(ctx2, mode), OpenOutcome::Opened);
         EXPECT_EQ(copy->specs.CurrentFilePath, suspension_test::ExampleFilePath(example.name));
-        copy->session.FileCommandMode = kSaveWorkingCopy;
-        SaveTestFile(ctx2);
+        SaveTestFile(ctx2, SaveRequest(kSaveWorkingCopy));
         EXPECT_EQ(ReadBytes(WorkingCopyPath(m())), shipped + "Changed\r\n");
     }
     EXPECT_TRUE(host_.Prompts().empty());

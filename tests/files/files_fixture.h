@@ -66,9 +66,13 @@ class RecordingLinks : public FileRoutineLinks {
     std::function<void()> onLoadRowTitles;
     // The row kinds of a suspension type and variant; empty: none.
     std::function<RowKindTable(std::int16_t, std::int16_t)> onRowKinds;
+    std::optional<PendingOpen> saveDialogOpen;  // the open the last save dialog was shown with
 
     void ShowOpenDialog() override { calls.push_back("ShowOpenDialog"); }
-    void ShowSaveDialog() override { calls.push_back("ShowSaveDialog"); }
+    void ShowSaveDialog(const std::optional<PendingOpen>& thenOpen) override {
+        calls.push_back("ShowSaveDialog");
+        saveDialogOpen = thenOpen;
+    }
     void CloseSaveDialog() override { calls.push_back("CloseSaveDialog"); }
     void CloseHistoryWindow() override { calls.push_back("CloseHistoryWindow"); }
     std::optional<std::string> MainCommentsText() override { return comments; }

@@ -235,7 +235,6 @@ TEST_F(HistoryWindowTest, UnsavedChangesCancelLeavesEverything) {
     form_.Grid1.Row = 4;
     window_.OpenTestFromHistory();
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/cur");
-    EXPECT_EQ(m().session.HistoryOpenRequest, 0);
     EXPECT_TRUE(form_.Loaded());
     EXPECT_EQ(host_.Prompts()[0].title, "Save Current Suspension before Opening New Suspension");
     ExpectNoProblems();

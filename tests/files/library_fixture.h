@@ -96,9 +96,8 @@ class LibraryDialogsTest : public suspension_test::FilesTest {
         dialogs_.ShowOpenDialog();
         return dialogs_.OpenDialog();
     }
-    FrmSaveFile& ShowSave(std::int16_t mode = 0) {
-        m().session.FileCommandMode = mode;
-        dialogs_.ShowSaveDialog();
+    FrmSaveFile& ShowSave(const std::optional<PendingOpen>& thenOpen = std::nullopt) {
+        dialogs_.ShowSaveDialog(thenOpen);
         return dialogs_.SaveDialog();
     }
     static int IndexOf(const ListControl& list, const std::string& text) {

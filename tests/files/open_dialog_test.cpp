@@ -36,7 +36,6 @@ class OpenDialogTest : public LibraryDialogsTest {
 TEST_F(OpenDialogTest, ListsTheCategoriesAndStartsAtTheCurrentCategory) {
     MakeLibrary();
     MakeCurrent();
-    m().session.CustomPathMode = 1;
     Rtrvfile& d = ShowOpen();
     ExpectNoProblems();
 
@@ -57,7 +56,6 @@ TEST_F(OpenDialogTest, ListsTheCategoriesAndStartsAtTheCurrentCategory) {
     EXPECT_EQ(m().session.DialogCategory, "Street");
     EXPECT_EQ(dialogs_.OpenDialogWindow().ListedFolder, "3D-Data\\Street");
     EXPECT_EQ(m().session.TargetPath, "");
-    EXPECT_EQ(m().session.CustomPathMode, 0);
     EXPECT_EQ(d.Top(), 400);
     EXPECT_TRUE(d.Command1.Enabled() && d.Command2.Enabled() && d.Command2.Visible() && d.Command5.Visible());
 
@@ -261,7 +259,6 @@ TEST_F(OpenDialogTest, OpenWithoutAChoiceAsksToChooseAndLeavesNoSelectiveRequest
     EXPECT_EQ(LastPrompt().text, "You must choose (click on) a Suspension before you can open it.");
     EXPECT_EQ(LastPrompt().buttons, MsgButtons::OkOnly);
     EXPECT_FALSE(LastPrompt().title.has_value());
-    EXPECT_EQ(m().session.SelectiveOpen, 0);
     EXPECT_TRUE(d.Loaded());
     // The next preview asks nothing (the scripted host refuses any prompt).
     Choose(d.List2, "a");
@@ -306,7 +303,6 @@ TEST_F(OpenDialogTest, CancelAfterAdvancedLeavesNoCommonDialogRequest) {
     Choose(d.List2, "a");
     host_.ExpectMessage("Save your changes", MsgAnswer::Cancel);
     d.Command5.UserClick();
-    EXPECT_EQ(m().session.AdvancedFileMode, 0);
     Choose(d.List2, "b");  // a preview, not the common dialog
     ExpectNoProblems();
     EXPECT_EQ(d.Panel3D2.Caption(), "Chosen File: b");
@@ -329,7 +325,6 @@ TEST_F(OpenDialogTest, SelectiveOpenCopiesOneEndOfTheChosenFile) {
     EXPECT_EQ(m().specs.PointSpecText(0, 30, 0), "a1.30.0");
     EXPECT_EQ(m().specs.PointSpecText(1, 30, 0), "cur1.30.0");
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/cur");  // the identity stays
-    EXPECT_EQ(m().session.SelectiveOpen, 0);
     EXPECT_FALSE(d.Loaded());
 }
 
@@ -345,7 +340,6 @@ TEST_F(OpenDialogTest, AdvancedOpensAnyFileAndACancelledPickKeepsTheDialog) {
     EXPECT_TRUE(d.Loaded());
     EXPECT_EQ(m().session.SuspensionLoaded, 0);
     EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 0);
-    EXPECT_EQ(m().session.AdvancedFileMode, 0);
 
     // No file or category needs to be chosen.
     const std::string picked = (data_.path() / "elsewhere" / "x").string();

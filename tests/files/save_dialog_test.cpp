@@ -104,7 +104,6 @@ TEST_F(SaveDialogTest, ANewCategoryIsMadeChosenAndSavedInto) {
     EXPECT_EQ(m().specs.CurrentCategory, "Race");
     EXPECT_EQ(m().specs.SpecsChanged, 0);
     EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 1);
-    EXPECT_EQ(m().session.FileCommandMode, 3);
     EXPECT_FALSE(d.Loaded());
     EXPECT_EQ(mainEnabled_, 1);
 }
@@ -286,7 +285,6 @@ TEST_F(SaveDialogTest, AdvancedSavesThroughTheCommonDialog) {
     EXPECT_EQ(host_.Prompts().back().file.title, "Save a File");
     EXPECT_TRUE(fs::exists(data_.path() / "anywhere"));
     EXPECT_EQ(m().specs.CurrentFileName, "anywhere");
-    EXPECT_EQ(m().session.AdvancedFileMode, 0);
 }
 
 TEST_F(SaveDialogTest, ClosesWhenAnotherWindowTakesTheActivationButNotForItsHelp) {

@@ -43,7 +43,9 @@ TEST_F(SaveThenOpenTest, SavingThenOpensTheChosenFile) {
     EXPECT_TRUE(s.Loaded());
     EXPECT_TRUE(d.Loaded());  // the open dialog stays while the save dialog is up
     EXPECT_EQ(host_.ActiveForm(), &s);
-    EXPECT_EQ(m().session.FileCommandMode, -1);
+    ASSERT_TRUE(dialogs_.PendingOpenRequest().has_value());
+    EXPECT_EQ(dialogs_.PendingOpenRequest()->TargetPath, "Street\\a");
+    EXPECT_EQ(dialogs_.PendingOpenRequest()->request, OpenRequest{});
     EXPECT_EQ(s.SpecData[0].Text(), "cur");
 
     s.SpecData[0].UserFocus();
@@ -150,8 +152,8 @@ TEST_F(SaveThenOpenTest, TheSelectiveOpenWaitsForTheOpen) {
         r.SSCheck1.UserClick();
         r.Combo1[0].UserSelect(1);
     });
-    EXPECT_EQ(m().session.SelectiveOpen, 0);  // the save runs without it
-    EXPECT_EQ(dialogs_.PendingOpenRequest()->SelectiveOpen, 1);
+    ASSERT_TRUE(dialogs_.PendingOpenRequest().has_value());
+    EXPECT_EQ(dialogs_.PendingOpenRequest()->request.selective, (SelectiveEnds{1, 0}));
     host_.ExpectMessage("Copy the Rear suspension from Street\\a to the Front", MsgAnswer::Yes);
     dialogs_.SaveDialog().SpecData[0].UserFocus();
     dialogs_.SaveDialog().SpecData[0].UserEdit("cur2");
@@ -172,8 +174,9 @@ TEST_F(SaveThenOpenTest, AdvancedOpenAsksForTheFileAfterTheSave) {
     Choose(d.List2, "a");
     host_.ExpectMessage("Save your changes", MsgAnswer::Yes);
     d.Command5.UserClick();
-    EXPECT_EQ(m().session.AdvancedFileMode, 0);  // not the save's request
-    EXPECT_TRUE(dialogs_.SaveDialog().Loaded());
+    EXPECT_TRUE(dialogs_.SaveDialog().Loaded());  // the library save dialog: the pick is the open's
+    ASSERT_TRUE(dialogs_.PendingOpenRequest().has_value());
+    EXPECT_TRUE(dialogs_.PendingOpenRequest()->request.pick);
 
     const std::string picked = (data_.path() / "elsewhere" / "x").string();
     host_.ExpectFileDialog(FileDialogKind::Open, picked);
@@ -185,24 +188,22 @@ TEST_F(SaveThenOpenTest, AdvancedOpenAsksForTheFileAfterTheSave) {
 }
 
 TEST_F(SaveThenOpenTest, AnotherOpenerKeepsItsRequestsThroughTheSave) {
-    // As the history window does: the file and its request in the shared variables, then the save.
+    // As the history window does: the file and its request handed to the save, which keeps them.
     WriteLibraryFile("Street", "a");
     MakeCurrent();
-    m().session.TargetPath = "Street\\a";
-    m().session.HistoryOpenRequest = 1;
-    m().session.FileCommandMode = kSaveThenOpen;
+    SaveRequest save(kSaveThenOpen);
+    save.thenOpen = PendingOpen{"Street\\a", {}};
+    save.thenOpen->request.fromHistory = true;
     FileContext ctx = dialogs_.Context();
-    SaveTestFile(ctx);
+    SaveTestFile(ctx, save);
     FrmSaveFile& s = dialogs_.SaveDialog();
     ASSERT_TRUE(s.Loaded());
-    EXPECT_EQ(m().session.HistoryOpenRequest, 0);
 
     s.Command1.UserClick();  // the save sets TargetPath to the file it writes
     ExpectNoProblems();
     EXPECT_TRUE(fs::exists(Library() / "Street" / "cur"));
     EXPECT_TRUE(OpenedA());
     EXPECT_EQ(links_.Count("CloseHistoryWindow"), 1);
-    EXPECT_EQ(m().session.HistoryOpenRequest, 0);
 }
 
 TEST_F(SaveThenOpenTest, MinimisingTheMainWindowUnloadsBothDialogs) {

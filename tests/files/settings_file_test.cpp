@@ -108,7 +108,6 @@ TEST_F(SettingsFileTest, SettingsFileLinesStandWhereTheLayoutPutsThem) {
     m->prefs.AxisConvention = 1;
     m->session.TipShown[0] = 2;
     m->session.TipShown[39] = 1;
-    m->session.AdvancedFileMode = 1;
     m->specs.CurrentCategory = "Smith, John";
     m->sweep.GraphSettings[0] = "Graph0";
     m->sweep.ReportSettings[11] = "Report11";
@@ -157,7 +156,7 @@ TEST_F(SettingsFileTest, SettingsFileLinesStandWhereTheLayoutPutsThem) {
         {1718, " 1 "},
         {1719, " 2 "},
         {1758, " 1 "},
-        {1759, " 1 "},
+        {1759, " 0 "},  // the advanced file mode's place: a pick is never kept
         {1760, "Smith, John"},
         {1761, "Graph0"},
         {1784, "Report11"},
@@ -220,15 +219,11 @@ TEST_F(SettingsFileTest, EveryItemComesBackAfterARoundTrip) {
     EXPECT_EQ(result.itemsRead, SettingsFileItems().size());
     EXPECT_TRUE(faults.numbers.empty());
 
-    // Only the one-shot advanced file mode differs: a run always starts with it off.
-    EXPECT_EQ(Differences(SettingsFileItems(), *written, *read), std::vector<std::string>{"AdvancedFileMode"});
-    EXPECT_NE(written->session.AdvancedFileMode, 0);
-    EXPECT_EQ(read->session.AdvancedFileMode, 0);
+    EXPECT_TRUE(Differences(SettingsFileItems(), *written, *read).empty());
     EXPECT_EQ(read->graph.GraphPrintComment, "First line\r\n\r\nThird, after a blank\r\n");
 
     // Written again, the file is the same byte for byte.
     const std::string first = ReadBytes(SettingsPath());
-    read->session.AdvancedFileMode = written->session.AdvancedFileMode;
     WriteSettingsFile(*read, folder_.path());
     EXPECT_EQ(ReadBytes(SettingsPath()), first);
 }
@@ -324,7 +319,6 @@ TEST_F(SettingsFileTest, MissingEmptyOrCutFileGivesOneFaultAndKeepsTheRest) {
         m->session.FilterText[4] = "kept filter";
         m->animation.TrackMapSettings[0] = "kept map";
         m->session.TipShown[7] = 1;
-        m->session.AdvancedFileMode = 1;
         FaultLog faults;
         const FileReadResult r = ReadSettingsFile(*m, folder_.path(), faults.Sink());
         EXPECT_EQ(faults.numbers, std::vector<int>{c.fault});
@@ -352,7 +346,6 @@ TEST_F(SettingsFileTest, MissingEmptyOrCutFileGivesOneFaultAndKeepsTheRest) {
         EXPECT_EQ(m->animation.TrackMapSettings[0], "kept map");
         // The start-up rules hold whether or not the items were in the file.
         EXPECT_EQ(m->session.TipShown[7], c.keptLines >= 1758 ? full->session.TipShown[7] : 0);
-        EXPECT_EQ(m->session.AdvancedFileMode, 0);
     }
 }
 

@@ -56,16 +56,14 @@ class OpenSaveTest : public suspension_test::FilesTest {
         out.Commit();
         return out.Contents();
     }
-    OpenOutcome Open(std::int16_t mode, const std::string& target = {}) {
+    OpenOutcome Open(std::int16_t mode, const std::string& target = {}, const OpenRequest& request = {}) {
         m().session.TargetPath = target;
-        const OpenOutcome outcome = OpenTestFile(ctx_, mode);
+        const OpenOutcome outcome = OpenTestFile(ctx_, mode, request);
         lastMode_ = mode;
         return outcome;
     }
-    void Save(std::int16_t mode) {
-        m().session.FileCommandMode = mode;
-        SaveTestFile(ctx_);
-    }
+    bool Save(const SaveRequest& request) { return SaveTestFile(ctx_, request); }
+    bool Save(std::int16_t mode) { return Save(SaveRequest(mode)); }
     // A current suspension that differs from every file the tests write.
     void MakeCurrent() {
         FillRecognisable(m(), "cur");
@@ -124,8 +122,7 @@ TEST_F(OpenSaveTest, WorkingCopyRoundTripIsByteIdenticalAndRestoresTheIdentity) 
     EXPECT_EQ(again.specs.SpecsChanged, 1);  // kept by a working-copy open
     EXPECT_EQ(again.session.SuspensionType, 1);
     EXPECT_EQ(links_.comments, again.specs.TestComments);
-    again.session.FileCommandMode = kSaveWorkingCopy;
-    SaveTestFile(ctx2);
+    SaveTestFile(ctx2, SaveRequest(kSaveWorkingCopy));
     EXPECT_EQ(ReadBytes(WorkingCopyPath(m())), first);
 }
 
@@ -328,12 +325,11 @@ TEST_F(OpenSaveTest, SelectiveOpenCopiesOneEndOntoTheOther) {
     m().prefs.Preferences[kPrefToeSign] = 1;
     m().specs.SpecText[57] = "1";
     const Snapshot before(m());
-    m().session.SelectiveOpen = 1;
-    m().session.SelectiveSourceEnd = 1;
-    m().session.SelectiveTargetEnd = 0;
+    OpenRequest selective;
+    selective.selective = SelectiveEnds{1, 0};
     host_.ExpectMessage("Copy the Rear suspension from Street\\donor to the Front suspension of the current vehicle?",
                         MsgAnswer::Yes);
-    Open(kOpenLibrary, "Street\\donor");
+    Open(kOpenLibrary, "Street\\donor", selective);
     ExpectNoProblems();
     EXPECT_EQ(host_.Prompts()[0].title, std::optional<std::string>("Selective Open"));
     EXPECT_EQ(host_.Prompts()[0].buttons, MsgButtons::YesNoCancel);
@@ -347,15 +343,12 @@ TEST_F(OpenSaveTest, SelectiveOpenCopiesOneEndOntoTheOther) {
     EXPECT_EQ(m().specs.CurrentFilePath, before.identity[0]);
     EXPECT_EQ(m().specs.TestComments, before.comments[0]);
     EXPECT_EQ(m().specs.SpecsChanged, 1);
-    EXPECT_EQ(m().session.SelectiveOpen, 0);
 
-    // Answered No: nothing read, the request cleared.
+    // Answered No: nothing read.
     const Snapshot now(m());
-    m().session.SelectiveOpen = 1;
     host_.ExpectMessage("Copy the", MsgAnswer::No);
-    Open(kOpenLibrary, "Street\\donor");
+    EXPECT_EQ(Open(kOpenLibrary, "Street\\donor", selective), OpenOutcome::Cancelled);
     EXPECT_TRUE(Snapshot(m()) == now);
-    EXPECT_EQ(m().session.SelectiveOpen, 0);
     ExpectNoProblems();
 }
 
@@ -425,11 +418,10 @@ TEST_F(OpenSaveTest, UnitsFollowTheMetricPreference) {
 }
 
 TEST_F(OpenSaveTest, ModeZeroShowsTheLibraryDialog) {
-    m().session.HistoryOpenRequest = 1;
-    m().session.AdvancedFileMode = 0;
-    Open(kOpenAsk);
+    OpenRequest fromHistory;
+    fromHistory.fromHistory = true;
+    EXPECT_EQ(Open(kOpenAsk, {}, fromHistory), OpenOutcome::DialogShown);
     EXPECT_EQ(links_.calls, (std::vector<std::string>{"ShowOpenDialog", "CloseHistoryWindow"}));
-    EXPECT_EQ(m().session.HistoryOpenRequest, 0);
     ExpectNoProblems();
 }
 
@@ -439,14 +431,15 @@ TEST_F(OpenSaveTest, TheCommonDialogComesBackAfterARefusedPick) {
     SaveToLibrary(*file, "Street", "good");
     WriteBytes(data_.path() / "elsewhere" / "bad", "nothing of ours\r\n");
     const std::string bad = (data_.path() / "elsewhere" / "bad").string();
-    m().session.AdvancedFileMode = 1;
+    OpenRequest pick;
+    pick.pick = true;
     m().session.TargetPath = "Street\\x";
     host_.ExpectFileDialog(FileDialogKind::Open, bad)
         .ExpectMessage("Is not a Kestrova file", MsgAnswer::Ok)
         .ExpectFileDialog(FileDialogKind::Open, (Library() / "Street" / "good").string());
     std::int16_t mode = kOpenAsk;
     // The pick that opened is what became of the open: the refused one before it is over.
-    EXPECT_EQ(OpenTestFile(ctx_, mode), OpenOutcome::Opened);
+    EXPECT_EQ(OpenTestFile(ctx_, mode, pick), OpenOutcome::Opened);
     ExpectNoProblems();
     EXPECT_EQ(mode, kOpenLibrary);
     EXPECT_EQ(m().session.TargetPath, "");  // a TargetPath holding "\" is no file name for the dialog
@@ -458,28 +451,25 @@ TEST_F(OpenSaveTest, TheCommonDialogComesBackAfterARefusedPick) {
     EXPECT_EQ(m().specs.SpecText, file->specs.SpecText);
     EXPECT_EQ(m().specs.CurrentFileName, "good");
     EXPECT_EQ(m().session.FileDialogFolder, (Library() / "Street").string());
-    EXPECT_EQ(m().session.AdvancedFileMode, 0);
 
     // Cancel: no message, nothing opened.
-    m().session.AdvancedFileMode = 1;
     host_.ExpectFileDialog(FileDialogKind::Open, std::nullopt);
-    EXPECT_EQ(Open(kOpenLibrary, ""), OpenOutcome::Cancelled);
+    EXPECT_EQ(Open(kOpenLibrary, "", pick), OpenOutcome::Cancelled);
     // A refused pick, then Cancel: what became of the open is the cancel, nothing was opened.
-    m().session.AdvancedFileMode = 1;
     host_.ExpectFileDialog(FileDialogKind::Open, bad)
         .ExpectMessage("Is not a Kestrova file", MsgAnswer::Ok)
         .ExpectFileDialog(FileDialogKind::Open, std::nullopt);
-    EXPECT_EQ(Open(kOpenLibrary, ""), OpenOutcome::Cancelled);
+    EXPECT_EQ(Open(kOpenLibrary, "", pick), OpenOutcome::Cancelled);
     EXPECT_EQ(m().specs.CurrentFileName, "good");
-    // The removable-media open: the dialog starts in its folder, and its request ends with the
-    // open, cancelled or not, so that no later save or open goes there unasked.
-    m().session.CustomPathMode = 1;
-    m().session.CustomPath = "A:\\";
+    // The removable-media open: the dialog starts in its folder.
+    OpenRequest media;
+    media.mediaFolder = "A:\\";
     host_.ExpectFileDialog(FileDialogKind::Open, std::nullopt);
-    EXPECT_EQ(Open(kOpenLibrary, ""), OpenOutcome::Cancelled);
+    EXPECT_EQ(Open(kOpenLibrary, "", media), OpenOutcome::Cancelled);
     EXPECT_EQ(host_.Prompts().back().file.initialFolder, "A:\\");
-    EXPECT_EQ(m().session.CustomPathMode, 0);
-    EXPECT_EQ(m().session.AdvancedFileMode, 0);
+    // A request is the open's own: the next open without one reads the library file it names.
+    EXPECT_EQ(Open(kOpenLibrary, "Street\\good"), OpenOutcome::Opened);
+    EXPECT_EQ(host_.Prompts().size(), 8u);  // no dialog more
     ExpectNoProblems();
 }
 
@@ -548,9 +538,27 @@ TEST_F(OpenSaveTest, WorkingCopySaveTakesTheCommentsBoxAndAsksModesShowTheDialog
     EXPECT_EQ(SplitLines(ReadBytes(WorkingCopyPath(m())))[864], "typed in the box");
     EXPECT_EQ(m().specs.CurrentFilePath, "C:\\keep\\Street\\me");
     EXPECT_EQ(m().specs.SpecsChanged, 1);
-    Save(kSaveThenOpen);
-    Save(kSaveAs);
+    // The working copy never asks for a place, whatever the request holds besides its mode.
+    SaveRequest picked(kSaveWorkingCopy);
+    picked.pick = true;
+    links_.comments = "typed again";
+    EXPECT_TRUE(Save(picked));
+    EXPECT_EQ(SplitLines(ReadBytes(WorkingCopyPath(m())))[864], "typed again");
+    EXPECT_TRUE(host_.Prompts().empty());
+    EXPECT_EQ(links_.Count("CloseSaveDialog"), 0);
+    // Before an open the library save dialog takes that open along (a pick is the open's); Save
+    // As shows it with none.
+    OpenRequest picking;
+    picking.pick = true;
+    SaveRequest thenOpen(kSaveThenOpen);
+    thenOpen.pick = true;
+    thenOpen.thenOpen = PendingOpen{"Street\\next", picking};
+    EXPECT_FALSE(Save(thenOpen));
+    EXPECT_EQ(links_.saveDialogOpen, thenOpen.thenOpen);
+    EXPECT_FALSE(Save(kSaveAs));
+    EXPECT_EQ(links_.saveDialogOpen, std::nullopt);
     EXPECT_EQ(links_.Count("ShowSaveDialog"), 2);
+    EXPECT_TRUE(host_.Prompts().empty());
     ExpectNoProblems();
 }
 
@@ -562,17 +570,15 @@ TEST_F(OpenSaveTest, FloppySaveAsksBeforeReplacingAndKeepsTheLibraryIdentity) {
     WriteBytes(floppy / "mine", "old copy");
     m().specs.CurrentFilePath = Lib() + "/Street/mine";
     m().specs.SpecsChanged = 1;
-    m().session.CustomPath = floppy.string() + "/";
-    m().session.CustomPathMode = 1;
+    SaveRequest toMedia(kSaveInPlace);
+    toMedia.mediaFolder = floppy.string() + "/";
     host_.ExpectMessage("This file already exists.  Do you want to replace it?", MsgAnswer::No);
-    Save(kSaveInPlace);
+    EXPECT_FALSE(Save(toMedia));
     EXPECT_EQ(ReadBytes(floppy / "mine"), "old copy");
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/mine");
-    EXPECT_EQ(m().session.CustomPathMode, 0);
 
-    m().session.CustomPathMode = 1;
     host_.ExpectMessage("This file already exists.", MsgAnswer::Yes);
-    Save(kSaveInPlace);
+    EXPECT_TRUE(Save(toMedia));
     ExpectNoProblems();
     EXPECT_EQ(SplitLines(ReadBytes(floppy / "mine"))[0], "KV-DOD*1.2");
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/mine");
@@ -582,12 +588,11 @@ TEST_F(OpenSaveTest, FloppySaveAsksBeforeReplacingAndKeepsTheLibraryIdentity) {
     EXPECT_EQ(host_.Prompts()[1].title, std::optional<std::string>("File Already Exists"));
 
     // A failed floppy write: both messages, once each.
-    m().session.CustomPathMode = 1;
     fs::create_directories(data_.path() / "floppy2" / "mine");  // a folder where the file should go
-    m().session.CustomPath = (data_.path() / "floppy2").string() + "/";
+    toMedia.mediaFolder = (data_.path() / "floppy2").string() + "/";
     host_.ExpectMessage("Problem writing to Floppy Disk.", MsgAnswer::Ok)
         .ExpectMessage("Path/File access error (a folder, not a file)  Could not write this file:", MsgAnswer::Ok);
-    Save(kSaveInPlace);
+    EXPECT_FALSE(Save(toMedia));
     ExpectNoProblems();
     EXPECT_EQ(host_.Prompts().size(), 4u);
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/mine");
@@ -597,26 +602,25 @@ TEST_F(OpenSaveTest, CommonSaveDialogChecksTheNameAndTakesThePick) {
     FillRecognisable(m(), "cd");
     m().specs.CurrentFileName = "cd";
     m().specs.SpecsChanged = 1;
-    m().session.AdvancedFileMode = 1;
+    SaveRequest pick(kSaveAs);
+    pick.pick = true;
     const fs::path folder = data_.path() / "exports";
     fs::create_directories(folder);
     host_.ExpectFileDialog(FileDialogKind::Save, (folder / "what?").string())
         .ExpectMessage("Can not be used because it contains this character:\r\r      ?", MsgAnswer::Ok)
         .ExpectFileDialog(FileDialogKind::Save, (folder / "fine").string());
-    Save(kSaveAs);
+    EXPECT_TRUE(Save(pick));
     ExpectNoProblems();
     EXPECT_EQ(host_.Prompts()[0].file.title, "Save a File");
     EXPECT_EQ(host_.Prompts()[0].file.fileName, "cd");
     EXPECT_EQ(host_.Prompts()[0].file.initialFolder, Lib() + "/EXAMPLES");
     EXPECT_TRUE(fs::exists(folder / "fine"));
-    EXPECT_EQ(m().session.FileCommandMode, kSaveToTarget);
     EXPECT_EQ(m().session.FileDialogFolder, folder.string());
     EXPECT_EQ(m().specs.CurrentFileName, "fine");
     EXPECT_EQ(m().specs.CurrentCategory, "exports");
     EXPECT_EQ(m().specs.SpecsChanged, 0);
     EXPECT_EQ(links_.Count("CloseSaveDialog"), 1);
     EXPECT_EQ(links_.Count("SetMainCaption"), 1);
-    EXPECT_EQ(m().session.AdvancedFileMode, 0);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-// The working copy and the saves that give a suspension another file: the working copy names the
-// new file before the file is put in place, so that a crash at any moment of a Save As never brings
-// the suspension back under its old name; a failed save puts the old name back; and a model without
-// a data folder has no working copy: its saves stop with a message, never writing one relative to
-// the current folder.
+// The working copy and the saves that give a suspension another file: the suspension takes the new
+// name only once its file is in place, and the working copy, written by its one writer, follows;
+// so a crash at any moment of a Save As never brings the suspension back under the name of a file
+// that was never written. A failed save leaves the working copy untouched, and a model without a
+// data folder has no working copy: it is said, never written relative to the current folder.
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -88,12 +88,11 @@ class WorkingCopyTest : public suspension_test::FilesTest {
     std::string Recovered() { return Recover().path; }
     bool SaveAs(const std::string& target) {
         m().session.TargetPath = target;
-        m().session.FileCommandMode = kSaveToTarget;
-        return SaveTestFile(ctx_);
+        return SaveTestFile(ctx_, SaveRequest(kSaveToTarget));
     }
 };
 
-TEST_F(WorkingCopyTest, SaveAsNamesTheNewFileInTheWorkingCopyBeforeTheFileIsInPlace) {
+TEST_F(WorkingCopyTest, SaveAsNamesTheNewFileInTheWorkingCopyOnlyOnceTheFileIsInPlace) {
     ASSERT_EQ(Recover().changed, 1);
     ASSERT_EQ(Recovered(), Lib() + "/Street/car0");
     RenameWatch watch;
@@ -102,10 +101,10 @@ TEST_F(WorkingCopyTest, SaveAsNamesTheNewFileInTheWorkingCopyBeforeTheFileIsInPl
     const std::string sa3 = Lib() + "/Street/sa3";
     ASSERT_TRUE(SaveAs(sa3));
     // The only moments a crash can leave behind: before the first rename the working copy names
-    // car0 and sa3 is not there yet; after it the working copy names sa3, its changes still
-    // marked; then sa3 is in place, and the working copy takes the cleared mark.
-    EXPECT_EQ(watch.Renamed(),
-              (std::vector<std::string>{std::string(kWorkingCopyName), "sa3", std::string(kWorkingCopyName)}));
+    // car0 and sa3 is not there yet; after it sa3 is in place and the working copy still names
+    // car0, with its edits marked (as before the Save As); after the second it names sa3, its
+    // change mark cleared.
+    EXPECT_EQ(watch.Renamed(), (std::vector<std::string>{"sa3", std::string(kWorkingCopyName)}));
     EXPECT_EQ(Recovered(), sa3);
     EXPECT_EQ(m().specs.CurrentFilePath, sa3);
     EXPECT_EQ(m().specs.SpecsChanged, 0);
@@ -114,25 +113,35 @@ TEST_F(WorkingCopyTest, SaveAsNamesTheNewFileInTheWorkingCopyBeforeTheFileIsInPl
 
     // A Save in place keeps the name; the working copy follows it after the file.
     m().specs.PointSpecText(0, 0, 0) = "27";
-    m().session.FileCommandMode = kSaveInPlace;
-    ASSERT_TRUE(SaveTestFile(ctx_));
+    ASSERT_TRUE(SaveTestFile(ctx_, SaveRequest(kSaveInPlace)));
     EXPECT_EQ(watch.Renamed(), (std::vector<std::string>{"sa3", std::string(kWorkingCopyName)}));
     EXPECT_EQ(Recovered(), sa3);
 }
 
-TEST_F(WorkingCopyTest, AFailedSaveAsPutsTheOldNameBackIntoTheWorkingCopy) {
-    // A folder where the new file would go: it cannot be replaced by a file.
+TEST_F(WorkingCopyTest, AFailedSaveAsLeavesTheWorkingCopyAsItWasAndSaysSoOnce) {
+    m().specs.SpecsChanged = 1;
+    const std::string before = ReadBytes(WorkingCopyPath(m()));
+    RenameWatch watch;
+    ASSERT_TRUE(watch.Watch(data_.path()));
+    // A folder where the new file would go: it cannot be replaced by a file (as a full disk fails).
     fs::create_directories(Library() / "Street" / "sa3");
-    host_.ExpectMessage("Could not write this file", MsgAnswer::Ok);
+    host_.ExpectMessage("Path/File access error (a folder, not a file)  Could not write this file:\r\r" + Lib() +
+                            "/Street/sa3\r\r" + kNothingSavedText,
+                        MsgAnswer::Ok);
     EXPECT_FALSE(SaveAs(Lib() + "/Street/sa3"));
     EXPECT_TRUE(host_.Problems().empty());
-    EXPECT_NE(host_.Prompts().back().text.find(Lib() + "/Street/sa3"), std::string::npos);
+    EXPECT_EQ(host_.Prompts().size(), 1u);
+    // Nothing to roll back: the working copy was never written for the file that failed.
+    EXPECT_TRUE(watch.Renamed().empty());
+    EXPECT_EQ(ReadBytes(WorkingCopyPath(m())), before);
     EXPECT_EQ(Recovered(), Lib() + "/Street/car0");
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/car0");
+    EXPECT_EQ(m().specs.SpecsChanged, 1);
 }
 
 // The working copy has one writer, and every route that writes it says the same when it cannot: the
-// working-copy save, the open or new that replaces the suspension, and the Save that keeps its name.
+// working-copy save, the open or new that replaces the suspension, the Save that keeps its name and
+// the Save As that gives it another (whose file, in place, is the suspension's from then on).
 TEST_F(WorkingCopyTest, EveryRouteSaysTheSameWhenTheWorkingCopyCannotBeWritten) {
     const fs::path place = WorkingCopyPath(m());
     fs::remove(place);
@@ -144,12 +153,7 @@ TEST_F(WorkingCopyTest, EveryRouteSaysTheSameWhenTheWorkingCopyCannotBeWritten) 
         bool written;  // what the route itself reports
     };
     const Route routes[] = {
-        {"working-copy save",
-         [&] {
-             m().session.FileCommandMode = kSaveWorkingCopy;
-             return SaveTestFile(ctx_);
-         },
-         false},
+        {"working-copy save", [&] { return SaveTestFile(ctx_, SaveRequest(kSaveWorkingCopy)); }, false},
         {"replacing the suspension",
          [&] {
              SuspensionReplacement how;
@@ -158,12 +162,8 @@ TEST_F(WorkingCopyTest, EveryRouteSaysTheSameWhenTheWorkingCopyCannotBeWritten) 
              return ReplaceSuspension(ctx_, how) == ReplaceOutcome::Replaced;
          },
          true},
-        {"Save in place",
-         [&] {
-             m().session.FileCommandMode = kSaveInPlace;
-             return SaveTestFile(ctx_);
-         },
-         true},
+        {"Save in place", [&] { return SaveTestFile(ctx_, SaveRequest(kSaveInPlace)); }, true},
+        {"Save As", [&] { return SaveAs(Lib() + "/Street/sa4"); }, true},
     };
     for (const Route& route : routes) {
         SCOPED_TRACE(route.name);
@@ -175,8 +175,10 @@ TEST_F(WorkingCopyTest, EveryRouteSaysTheSameWhenTheWorkingCopyCannotBeWritten) 
         EXPECT_EQ(host_.Prompts().back().text, said);
         EXPECT_TRUE(fs::is_directory(place));
     }
-    // The library file of the Save is written all the same.
+    // The library files of the saves are written all the same, and the Save As named its own.
     EXPECT_TRUE(fs::is_regular_file(Library() / "Street" / "car0"));
+    EXPECT_TRUE(fs::is_regular_file(Library() / "Street" / "sa4"));
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/sa4");
 }
 
 // Restores the current folder when it goes.
@@ -209,19 +211,19 @@ TEST(WorkingCopyPlace, WithoutADataFolderSavesStopAndNothingIsWrittenInTheCurren
 
         // The working copy's own save says why and writes nothing.
         host.ExpectMessage(kNoDataFolderText, MsgAnswer::Ok);
-        m.session.FileCommandMode = kSaveWorkingCopy;
-        EXPECT_FALSE(SaveTestFile(ctx));
+        EXPECT_FALSE(SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy)));
         EXPECT_EQ(host.Prompts().back().text.rfind(kNoDataFolderText, 0), 0u);
         EXPECT_NE(host.Prompts().back().text.find(std::string(kWorkingCopyName)), std::string::npos);
 
-        // A Save As, whose working copy must name the new file first, is stopped.
+        // A Save As writes its file and says, in the same words, that the working copy was not.
         const fs::path target = library.path() / "sa3";
-        host.ExpectMessage("Could not write the working copy", MsgAnswer::Ok);
+        host.ExpectMessage(kNoDataFolderText, MsgAnswer::Ok);
         m.session.TargetPath = target.string();
-        m.session.FileCommandMode = kSaveToTarget;
-        EXPECT_FALSE(SaveTestFile(ctx));
-        EXPECT_FALSE(fs::exists(target));
-        EXPECT_EQ(m.specs.CurrentFilePath, "C:\\data\\3D-Data\\Street\\car0");
+        EXPECT_TRUE(SaveTestFile(ctx, SaveRequest(kSaveToTarget)));
+        EXPECT_TRUE(fs::is_regular_file(target));
+        EXPECT_NE(host.Prompts().back().text.find("Could not write the working copy"), std::string::npos);
+        EXPECT_EQ(m.specs.CurrentFilePath, target.string());
+        fs::remove(target);
 
         // Reading it back is refused with the same cause.
         host.ExpectMessage(kNoDataFolderText, MsgAnswer::Ok);

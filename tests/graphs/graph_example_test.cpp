@@ -43,8 +43,7 @@ struct ExampleGraph {
         Open("Double A-Arm Front");
         // The Graphs command's working copy.
         FileContext ctx{model, host, links};
-        model.session.FileCommandMode = kSaveWorkingCopy;
-        EXPECT_TRUE(SaveTestFile(ctx));
+        EXPECT_TRUE(SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy)));
         model.session.SuspensionLoaded = 1;
         for (int i = 0; i <= 40; ++i) model.session.TipShown[i] = 1;
         // Camber of the right side against dive from -2 to 2 by 0.5.

@@ -210,9 +210,8 @@ TEST_F(CellEditTest, TypingAPickUpPointChangesTheDrawingTheResultsAndTheNextSave
     std::cout << "kept " << file << "\n";
 
     // The next save holds the edit: the working copy, cell (front, row 0, column 0) on line 253.
-    m.session.FileCommandMode = kSaveWorkingCopy;
     FileContext ctx = app_->Window().Files();
-    ASSERT_TRUE(SaveTestFile(ctx));
+    ASSERT_TRUE(SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy)));
     std::ifstream in(data_ / "3dcURDAT.DOD", std::ios::binary);
     const std::vector<std::string> lines = Lines(std::string(std::istreambuf_iterator<char>(in), {}));
     ASSERT_GT(lines.size(), 253u);

@@ -62,9 +62,8 @@ class ExampleApp {
     bool SaveWorkingCopy() {
         Model& m = TheModel();
         m.session.SuspensionType = CInt(Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 16]));
-        m.session.FileCommandMode = kSaveWorkingCopy;
         FileContext ctx = app->Window().Files();
-        return SaveTestFile(ctx);
+        return SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy));
     }
 
     // Every tip seen, and the graph of the camber of both sides against dive from -3 to 3 by .5,

@@ -528,8 +528,7 @@ TEST_F(CellCommitTest, ACellWithACommaOrAQuoteSurvivesSaveAndOpen) {
     rig.m.specs.PointSpecText(0, 0, 1) = "3/8 \"2\"";
 
     FileContext ctx = rig.win.Files();
-    s.FileCommandMode = kSaveWorkingCopy;
-    ASSERT_TRUE(SaveTestFile(ctx));
+    ASSERT_TRUE(SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy)));
     rig.m.specs.PointSpecText(0, 0, 0).clear();
     rig.m.specs.PointSpecText(0, 0, 1).clear();
     std::int16_t mode = kOpenWorkingCopy;

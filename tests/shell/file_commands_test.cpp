@@ -62,7 +62,6 @@ TEST(FileSaveTest, SaveWritesTheSuspensionBackToItsPlace) {
     rig.frm.mnuFilSave.OnClick();
     rig.ExpectNoProblems();
     EXPECT_TRUE(rig.host.Prompts().empty());
-    EXPECT_EQ(rig.m.session.FileCommandMode, 2);
     EXPECT_TRUE(Contains(ReadBytes(rig.Library() / "Street" / "car"), "12.345"));
     EXPECT_EQ(rig.m.specs.SpecsChanged, 0);
     EXPECT_EQ(rig.calls, (std::vector<std::string>{"history 1 last 0"}));
@@ -90,7 +89,6 @@ TEST(FileSaveTest, SaveOfAnExampleIsRefusedWhateverTheLetterCase) {
         // Save As is allowed.
         rig.frm.mnuSaveAs.OnClick();
         EXPECT_TRUE(rig.dialogs.SaveDialog().Visible());
-        EXPECT_EQ(rig.m.session.FileCommandMode, 0);
     }
     // The user's word for a category names it.
     MenuRig rig;
@@ -113,7 +111,6 @@ TEST(FileSaveTest, SaveOfAnUntitledSuspensionGoesToSaveAs) {
         EXPECT_TRUE(rig.host.Prompts().empty());
         FrmSaveFile& d = rig.dialogs.SaveDialog();
         EXPECT_TRUE(d.Visible());
-        EXPECT_EQ(rig.m.session.FileCommandMode, 0);
         EXPECT_EQ(d.SpecData[0].Text(), name);
         EXPECT_EQ(LibraryContents(rig.Library()), before);
     }
@@ -126,11 +123,12 @@ TEST(FileSaveTest, AFileFromOutsideTheLibraryIsNeverSavedIntoIt) {
     const fs::path outside = rig.data.path() / "elsewhere" / "Street";
     fs::create_directories(outside);
     fs::copy_file(rig.Library() / "EXAMPLES" / "Strut Front", outside / "car");
-    rig.m.session.AdvancedFileMode = 1;
     rig.host.ExpectFileDialog(FileDialogKind::Open, (outside / "car").string());
     std::int16_t mode = kOpenAsk;
     FileContext ctx = rig.win.Files();
-    OpenTestFile(ctx, mode);
+    OpenRequest pick;
+    pick.pick = true;
+    OpenTestFile(ctx, mode, pick);
     ASSERT_EQ(rig.m.specs.CurrentFilePath, (outside / "car").string());
     rig.m.session.SuspensionLoaded = 1;
     rig.m.specs.SpecsChanged = 1;
@@ -197,7 +195,6 @@ TEST(FileSaveTest, ACancelledSaveLeavesEverythingAsItWas) {
     rig.host.ExpectFileDialog(FileDialogKind::Folder, std::nullopt);
     rig.frm.mnuSaveFloppy.OnClick();
     rig.ExpectNoProblems();
-    EXPECT_EQ(rig.m.session.CustomPathMode, 0);
     EXPECT_EQ(LibraryContents(rig.Library()), before);
     EXPECT_EQ(rig.m.specs.SpecsChanged, 1);
 }
@@ -353,7 +350,6 @@ TEST(FloppyTest, SaveWritesACopyIntoThePickedFolderAndKeepsTheLibraryFile) {
     EXPECT_FALSE(Contains(ReadBytes(rig.Library() / "Street" / "car"), "12.345"));
     EXPECT_EQ(rig.m.specs.CurrentFilePath, rig.Lib() + "/Street/car");
     EXPECT_EQ(rig.m.specs.SpecsChanged, 1);  // the library file still lacks the changes
-    EXPECT_EQ(rig.m.session.CustomPathMode, 0);
     // The File menu names the folder the commands now open.
     rig.frm.mnuFile.UserClick();
     EXPECT_EQ(rig.frm.mnuOpenFloppy.Caption(), "Open from Removable Media   (" + rig.media.string() + ")");
@@ -418,7 +414,6 @@ TEST(FloppyTest, OpenWithChangesAsksFirst) {
         EXPECT_EQ(q.title, std::optional<std::string>("Update Current File before Opening New "));
         EXPECT_EQ(q.buttons, MsgButtons::YesNoCancel);
         EXPECT_EQ(q.icon, MsgIcon::Question);
-        EXPECT_EQ(rig.m.session.CustomPathMode, 0);
         EXPECT_EQ(rig.m.specs.PointSpecText(0, 0, 0), "12.345");
     }
     {
@@ -441,13 +436,11 @@ TEST(FloppyTest, OpenWithChangesAsksFirst) {
         fs::copy_file(rig.Library() / "EXAMPLES" / "Double A-Arm Front", rig.media / "other");
         rig.host.ExpectMessage("Save your changes to car ?", MsgAnswer::Yes);
         rig.frm.mnuOpenFloppy.OnClick();
-        EXPECT_EQ(rig.m.session.FileCommandMode, -1);
         FrmSaveFile& d = rig.dialogs.SaveDialog();
         ASSERT_TRUE(d.Visible());
+        // The open from the folder waits for the save; the save itself goes to the library.
         ASSERT_TRUE(rig.dialogs.PendingOpenRequest().has_value());
-        EXPECT_EQ(rig.dialogs.PendingOpenRequest()->CustomPathMode, 1);
-        EXPECT_EQ(rig.dialogs.PendingOpenRequest()->CustomPath, rig.media.string() + "/");
-        EXPECT_EQ(rig.m.session.CustomPathMode, 0);  // the save itself goes to the library
+        EXPECT_EQ(rig.dialogs.PendingOpenRequest()->request.mediaFolder, rig.media.string() + "/");
         // The save dialog saves into the library, then the open from the folder follows.
         Choose(d.Combo1, "Street");
         d.SpecData[0].UserFocus();

@@ -275,17 +275,14 @@ TEST(MenuOpeningTest, FileMenuPreparesTheFloppyCaptionsAndTheSaveCommands) {
         SCOPED_TRACE(drive);
         MenuRig rig;
         FrmMain& f = rig.frm;
-        Session& s = rig.m.session;
         rig.m.prefs.Preferences[12] = static_cast<std::int16_t>(drive);
         rig.m.animation.AnimationStep = 3;
         f.Text2.Text = "typed comment";
         f.Text3.Visible = true;
-        s.CustomPathMode = 1;
         f.mnuFile.UserClick();
         // No drive letter: the captions name the folder the commands open.
         const std::string folder = rig.files.FloppyFolder();
         ASSERT_FALSE(folder.empty());
-        EXPECT_EQ(s.CustomPathMode, 0);
         EXPECT_EQ(f.mnuOpenFloppy.Caption(), "Open from Removable Media   (" + folder + ")");
         EXPECT_EQ(f.mnuSaveFloppy.Caption(), "Save to Removable Media   (" + folder + ")");
         EXPECT_EQ(rig.m.animation.AnimationStep, 0);

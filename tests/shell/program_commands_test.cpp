@@ -270,9 +270,8 @@ void ShowCamberGraph(ExampleProgramRig& rig) {
     Application& app = *rig.app;
     Model& m = app.TheModel();
     m.session.SuspensionType = CInt(Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 16]));
-    m.session.FileCommandMode = kSaveWorkingCopy;
     FileContext ctx = app.Window().Files();
-    ASSERT_TRUE(SaveTestFile(ctx));
+    ASSERT_TRUE(SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy)));
     const char* settings[] = {" 0", " 2", " 1", "-3", "3", ".5", " 0", "", "", ""};
     for (int i = 0; i < 10; ++i) m.sweep.GraphSettings[i] = settings[i];
     m.sweep.GraphOutputsSelected[2] = 1;

@@ -145,60 +145,88 @@ TEST(StartUpRecoveryTest, NormalExitWithNothingLoadedAsksNothing) {
     EXPECT_EQ(rig.calls, (std::vector<std::string>{"tip 2", "notice 1"}));
 }
 
-TEST(StartUpRecoveryTest, AFailedReloadKeepsTheMarkerAndTheWorkingCopy) {
+// The marker tells how the last run ended, so every start removes it, whatever became of the
+// reload: a crash of this run is then recognised at the next start. Here the reload fails after
+// the question (the rig's window imports nothing, so the sibling program's file the working copy
+// holds is refused by the reader); nothing is loaded and nothing is written over the working copy.
+TEST(StartUpRecoveryTest, AFailedReloadStillRemovesTheMarker) {
     StartRig rig;
-    const std::string unusable = "not a suspension file\r\n";
-    rig.LastRun(1, true, unusable);
+    const std::string importable = ReadBytes(fs::path(KV_FIXTURES_DIR) / "files" / "twod_sibling.dod");
+    ASSERT_FALSE(importable.empty());
+    rig.LastRun(1, true, importable);
     rig.host.ExpectMessage("Do you want to load the Suspension", MsgAnswer::Yes);
-    rig.host.ExpectMessage("", MsgAnswer::Ok);  // the reader's own message
+    rig.host.ExpectMessage("Is not a Kestrova file", MsgAnswer::Ok);  // the reader's own message
     rig.Start();
-    EXPECT_TRUE(rig.host.Problems().empty());
-    EXPECT_TRUE(rig.Marker());
-    EXPECT_EQ(rig.m.specs.SpecsChanged, 0);
+    EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
+    EXPECT_FALSE(rig.Marker());
     EXPECT_EQ(rig.m.session.SuspensionLoaded, 0);
-    // No tip after a failed reload; the notice still comes. The refresh at noon, more than ten
-    // minutes after midnight, does not write the empty tables over the working copy.
-    EXPECT_EQ(rig.calls, std::vector<std::string>{"notice 1"});
-    EXPECT_EQ(ReadBytes(WorkingCopyPath(rig.m)), unusable);
+    // The refresh at noon, more than ten minutes after midnight, does not write the empty tables
+    // over the working copy.
+    EXPECT_EQ(ReadBytes(WorkingCopyPath(rig.m)), importable);
     EXPECT_EQ(rig.win.StartUpDone, 1);
 }
 
-// A working copy that is there but is no file (a folder, a loop of links) is set aside as the settings
-// files are: under a numbered ".bad" that never replaces one kept before, said once with both paths,
-// and its place is free again, so that the working copy can be written from then on.
-TEST(StartUpRecoveryTest, AWorkingCopyThatIsNoFileIsSetAsideAndItsPlaceWrittenAgain) {
+// A working copy that is there but cannot be reloaded (a folder, a loop of links, a file the reader
+// refuses: random bytes, empty, cut short) is set aside as the settings files are: under a numbered
+// ".bad" that never replaces one kept before, said once with both paths, before anything is offered;
+// its place is free again, so that the working copy can be written from then on, and the marker is
+// gone, so that a crash of this run is recognised at the next start.
+TEST(StartUpRecoveryTest, AnUnusableWorkingCopyIsSetAsideAndItsPlaceWrittenAgain) {
+    static constexpr char kRandom[] = "\x9c\x01\xfe garbage\0\x7f\r\n\x80";
+    // An own file that ends after its signature and two specs.
+    const std::string cutShort = "KV-DOD*1.2\r\n1\r\n2\r\n";
     struct Case {
         const char* kind;
-        const char* cause;
+        std::string content;  // for a file
+        std::string cause;
         bool badTaken;  // a ".bad" kept from before is there already
     };
-    for (const Case& c : {Case{"folder", "Path/File access error (a folder, not a file)", false},
-                          Case{"loop", "its symbolic links go round in a loop", false},
-                          Case{"folder", "Path/File access error (a folder, not a file)", true}}) {
+    const Case cases[] = {
+        {"folder", "", "Path/File access error (a folder, not a file)", false},
+        {"loop", "", "its symbolic links go round in a loop", false},
+        {"folder", "", "Path/File access error (a folder, not a file)", true},
+        {"random bytes", std::string(kRandom, sizeof kRandom - 1), "it is not a Kestrova file", false},
+        {"empty", "", "the file is empty", true},
+        {"cut short", cutShort, "it is a Kestrova file, but it is not complete: The file ends after line 3, where ",
+         false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + (c.badTaken ? ", .bad taken" : ""));
         StartRig rig;
-        rig.LastRun(1, false);
+        rig.LastRun(1, true);
         const fs::path workingCopy = rig.data.path() / "3dcURDAT.DOD";
         const fs::path kept = rig.data.path() / (c.badTaken ? "3dcURDAT.DOD.bad2" : "3dcURDAT.DOD.bad");
         if (c.badTaken) WriteBytes(rig.data.path() / "3dcURDAT.DOD.bad", "kept before");
+        const std::string kind = c.kind;
+        const bool aFile = kind != "folder" && kind != "loop";
         fs::remove(workingCopy);
-        if (std::string(c.kind) == "folder") {
+        if (kind == "folder") {
             fs::create_directory(workingCopy);
-        } else {
+        } else if (kind == "loop") {
             fs::create_symlink("3dcURDAT.DOD", workingCopy);
+        } else {
+            WriteBytes(workingCopy, c.content);
         }
         rig.host.ExpectMessage("The working copy of the last Suspension:", MsgAnswer::Ok);
         rig.Start();
         EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
         // Said once, nothing offered: there is nothing left to reload.
         ASSERT_EQ(rig.host.Prompts().size(), 1u);
-        EXPECT_EQ(rig.host.Prompts()[0].text, "The working copy of the last Suspension:\r\r     " +
-                                                  workingCopy.string() + "\r\rcannot be used (" + c.cause +
-                                                  ").  It is kept as:\r\r     " + kept.string() +
-                                                  "\r\rNo Suspension is loaded; a new working copy is written "
-                                                  "there with the next Suspension opened.");
+        const std::string said = rig.host.Prompts()[0].text;
+        const std::string head = "The working copy of the last Suspension:\r\r     " + workingCopy.string() +
+                                 "\r\rcannot be used (" + c.cause;
+        const std::string tail = ").  It is kept as:\r\r     " + kept.string() +
+                                 "\r\rNo Suspension is loaded; a new working copy is written there with the next "
+                                 "Suspension opened.";
+        EXPECT_EQ(said.substr(0, head.size()), head);
+        EXPECT_TRUE(said.ends_with(tail)) << said;
         EXPECT_EQ(rig.m.session.SuspensionLoaded, 0);
-        EXPECT_TRUE(fs::is_symlink(kept) || fs::is_directory(kept));
+        EXPECT_FALSE(rig.Marker());
+        if (aFile) {
+            EXPECT_EQ(ReadBytes(kept), c.content);
+        } else {
+            EXPECT_TRUE(fs::is_symlink(kept) || fs::is_directory(kept));
+        }
         if (c.badTaken) {
             EXPECT_EQ(ReadBytes(rig.data.path() / "3dcURDAT.DOD.bad"), "kept before");
         }

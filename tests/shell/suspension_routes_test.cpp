@@ -80,7 +80,7 @@ class EditedProgramTest : public testing_program::ProgramTest {
         return app_->Main().Caption().find("[ " + name + " ]") != std::string::npos;
     }
 
-    // The edit is still on screen, under its name, and in the working copy; no request is left.
+    // The edit is still on screen, under its name, and in the working copy.
     void ExpectEditKept() {
         Model& m = M();
         EXPECT_EQ(m.specs.PointSpecText(0, 0, 0), "26.8");
@@ -89,10 +89,6 @@ class EditedProgramTest : public testing_program::ProgramTest {
         EXPECT_TRUE(CaptionNames("car0")) << app_->Main().Caption();
         EXPECT_EQ(Copy().path, Car0());
         EXPECT_EQ(Copy().upperBallJointOut, "26.8");
-        EXPECT_EQ(m.session.AdvancedFileMode, 0);
-        EXPECT_EQ(m.session.CustomPathMode, 0);
-        EXPECT_EQ(m.session.SelectiveOpen, 0);
-        EXPECT_EQ(m.session.HistoryOpenRequest, 0);
     }
     // `path` is on screen, named in the title and in history slot 0, and the working copy holds it
     // already: a crash now brings it back.
@@ -364,9 +360,6 @@ TEST_P(FileDialogRoutesTest, ARefusedPickThenAGoodPickReplacesTheSuspensionWhole
     EXPECT_EQ(app_->Main().Grid1.TextMatrix(1, 2), route.cell);
     EXPECT_FALSE(app_->Dialogs().OpenDialog().Loaded());
     EXPECT_FALSE(app_->HistoryLog().Form().Loaded());
-    EXPECT_EQ(M().session.AdvancedFileMode, 0);
-    EXPECT_EQ(M().session.CustomPathMode, 0);
-    EXPECT_EQ(M().session.HistoryOpenRequest, 0);
 }
 
 // The dialog cancelled, after a refused file or at once: nothing was opened, and nothing of the
