@@ -13,6 +13,7 @@
 #include "main_window_rig.h"
 #include "shell/application.h"
 #include "shell/row_titles.h"
+#include "specs/preferences_window.h"
 
 namespace kv::testing_main {
 
@@ -47,6 +48,20 @@ struct ExampleProgramRig {
     ExampleProgramRig& operator=(const ExampleProgramRig&) = delete;
 
     void ExpectNoProblems() { EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems()); }
+
+    // Preferences -> "Metric Inputs" (list 26) at `metric` -> OK, confirmed: the open suspension is
+    // converted with the preferences.
+    void SwitchUnits(int metric) {
+        FrmPref& pref = app->PreferencesForm();
+        app->Preferences().Open();
+        pref.SSTab1.UserSelectTab(kPrefTabMainScreen);
+        pref.Combo1[kPrefMetric].UserSelect(metric);
+        host.ExpectMessage(metric == 1 ? "to Metric Inputs?" : "to English Inputs?", MsgAnswer::Yes)
+            .ExpectMessage("Was saved with", MsgAnswer::Ok);
+        pref.Command1[kPrefOk].UserClick();
+        ExpectNoProblems();
+        app->Window().DrawTabs();
+    }
 
     TempFolder data;
     ScriptedHost host;

@@ -8,7 +8,6 @@
 #include "example_program_rig.h"
 #include "files/settings_file.h"
 #include "platform/conv.h"
-#include "specs/preferences_window.h"
 
 namespace kv {
 namespace {
@@ -18,19 +17,6 @@ using testing_main::ExampleProgramRig;
 // The captions the gain step writes: both camber gains and the gain caption.
 std::vector<std::string> GainCaptions(FrmMain& f) {
     return {f.Label10[2].Caption(), f.Label10[3].Caption(), f.Label10[12].Caption()};
-}
-
-// Preferences -> "Metric Inputs" (list 26) at `metric` -> OK, confirmed.
-void SwitchUnits(ExampleProgramRig& rig, int metric) {
-    FrmPref& pref = rig.app->PreferencesForm();
-    rig.app->Preferences().Open();
-    pref.SSTab1.UserSelectTab(kPrefTabMainScreen);
-    pref.Combo1[kPrefMetric].UserSelect(metric);
-    rig.host.ExpectMessage(metric == 1 ? "to Metric Inputs?" : "to English Inputs?", MsgAnswer::Yes)
-        .ExpectMessage("Was saved with", MsgAnswer::Ok);
-    pref.Command1[kPrefOk].UserClick();
-    rig.ExpectNoProblems();
-    rig.app->Window().DrawTabs();
 }
 
 TEST(GainDiveUnitsTest, ASwitchOfUnitsChangesNoGainButItsUnit) {
@@ -47,12 +33,12 @@ TEST(GainDiveUnitsTest, ASwitchOfUnitsChangesNoGainButItsUnit) {
     EXPECT_EQ(inches[2], "Gain based on 1\" Dive and 0 deg Roll.");
     EXPECT_EQ(inches[0].rfind("Camber Gain: ", 0), 0u) << inches[0];
 
-    SwitchUnits(rig, 1);
+    rig.SwitchUnits(1);
     EXPECT_EQ(p.GainDive, "2.54");
     EXPECT_EQ(GainCaptions(f),
               (std::vector<std::string>{inches[0], inches[1], "Gain based on 2.54 cm Dive and 0 deg Roll."}));
 
-    SwitchUnits(rig, 0);
+    rig.SwitchUnits(0);
     EXPECT_EQ(p.GainDive, "1");
     EXPECT_EQ(GainCaptions(f), inches);
 }
@@ -80,7 +66,7 @@ TEST(GainDiveUnitsTest, ASwitchOfUnitsConvertsDiveAndSteerAndKeepsRoll) {
     const double heightInches = Val(f.Label10[4].Caption().substr(16));
     ASSERT_NE(camberInches, Val(f.Grid1.TextMatrix(37, 2)));  // moved indeed
 
-    SwitchUnits(rig, 1);
+    rig.SwitchUnits(1);
     EXPECT_DOUBLE_EQ(s.MotionInputs[0], 5.08);
     EXPECT_EQ(s.MotionInputs[1], 0.1);
     EXPECT_DOUBLE_EQ(s.MotionInputs[2], 0.64);  // .635 through "####.##"
@@ -100,7 +86,7 @@ TEST(GainDiveUnitsTest, ASwitchOfUnitsConvertsDiveAndSteerAndKeepsRoll) {
     EXPECT_EQ(f.SpecData[1].Text(), ".10");
 
     // Back: each motion gets its own value again, and the example its own figures.
-    SwitchUnits(rig, 0);
+    rig.SwitchUnits(0);
     EXPECT_EQ(s.MotionInputs[0], 2);
     EXPECT_EQ(s.MotionInputs[1], 0.1);
     EXPECT_EQ(s.MotionInputs[2], 0.25);
