@@ -1,5 +1,6 @@
 // Tools that change or move the suspension, in the whole program in inches and in metric: they go
-// no further than what was typed. The optimiser offers and applies no move beyond a limit.
+// no further than what was typed. The optimiser offers and applies no move beyond a limit, and a
+// shim on one side writes only the cells it moves.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,6 +81,47 @@ TEST(ToolsWithinTypedTest, TheOptimiserMovesNoFurtherThanTheLimits) {
         // The best lies beyond the limits: the last step was cut to a limit and taken.
         EXPECT_TRUE(atALimit) << offer;
         EXPECT_FALSE(w->Loaded());
+    }
+}
+
+// Adjust -> Shim Left Upper Arm In/Out -> Rear: Removed, Custom Thickness 1/8 -> Use Calc Value.
+// The rear pivot moves out by the shim, the left side's points the arm carries move with it, and
+// every other cell keeps the exact text it had: the whole right side with its camber, and the
+// left frame points.
+TEST(ToolsWithinTypedTest, AShimOnOneSideWritesOnlyTheCellsItMoves) {
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "inches");
+        UnitsRig rig(metric);
+        const std::vector<std::string> before = rig.Cells();
+        const auto was = [&](int row, int col) { return before[static_cast<std::size_t>(row * 7 + col)]; };
+        rig.app->Main().mnuShimLeft.UserClick();
+        FrmCalcData* w = rig.app->CalcMenuWindow();
+        ASSERT_NE(w, nullptr);
+        w->Combo1[1].ListIndex = 1;  // removed
+        w->Combo1[2].ListIndex = 2;  // custom thickness
+        w->CalcData[5].UserFocus();
+        w->CalcData[5].UserEdit("1/8");
+        w->Combo1[6].UserFocus();
+        const std::string camber = w->CalcOutData[2].Caption();
+        ASSERT_FALSE(camber.empty());
+        w->Command3.UserClick();
+        rig.ExpectNoProblems();
+        ASSERT_FALSE(w->Loaded());
+
+        for (int r = 0; r < kPointRows; ++r) {
+            for (int c : {0, 1, 2, 6}) EXPECT_EQ(rig.Cell(r, c), was(r, c)) << r << "," << c;
+        }
+        // Removing shims with adding moving the pivots in: the rear pivot moves out by 1/8.
+        EXPECT_NEAR(Val(rig.Cell(2, 3)), Val(was(2, 3)) + 0.125, 1e-9);
+        EXPECT_EQ(rig.Cell(2, 4), was(2, 4));
+        EXPECT_EQ(rig.Cell(2, 5), was(2, 5));
+        // The front pivot, the lower arm's pivots, the inner tie-rod end and the frame mounts.
+        for (int r : {1, 4, 5, 6, 14, 16}) {
+            for (int c = 3; c <= 5; ++c) EXPECT_EQ(rig.Cell(r, c), was(r, c)) << r << "," << c;
+        }
+        // The upper ball joint moved with the arm, and the left camber is the one previewed.
+        EXPECT_NE(rig.Cell(0, 3), was(0, 3));
+        EXPECT_NEAR(Val(rig.Cell(36, 3)), Val(camber), 0.006);
     }
 }
 
