@@ -1,6 +1,6 @@
 // Tools that change or move the suspension, in the whole program in inches and in metric: they go
-// no further than what was typed. The optimiser offers and applies no move beyond a limit, and a
-// shim on one side writes only the cells it moves.
+// no further than what was typed. The optimiser offers and applies no move beyond a limit, a shim
+// on one side writes only the cells it moves, and the motion script ends on the target typed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -122,6 +122,68 @@ TEST(ToolsWithinTypedTest, AShimOnOneSideWritesOnlyTheCellsItMoves) {
         // The upper ball joint moved with the arm, and the left camber is the one previewed.
         EXPECT_NE(rig.Cell(0, 3), was(0, 3));
         EXPECT_NEAR(Val(rig.Cell(36, 3)), Val(camber), 0.006);
+    }
+}
+
+// Animate -> 1st Motion Roll, Move To 1 1/2 (and, in metric, a dive to .25 first) -> Animate: every
+// frame shown lies between rest and the target, and the target is shown exactly.
+TEST(ToolsWithinTypedTest, TheMotionScriptEndsOnTheTargetTyped) {
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "inches");
+        UnitsRig rig(metric);
+        FrmMain& f = rig.app->Main();
+        rig.app->Main().mnuAnimate.UserClick();
+        FrmCalcData* w = rig.app->CalcMenuWindow();
+        ASSERT_NE(w, nullptr);
+        int row = 1;
+        if (metric) {
+            w->Combo1[row].ListIndex = 0;  // dive
+            w->CalcData[row + 1].Text = ".25";
+            row += 2;
+        }
+        w->Combo1[row].ListIndex = 1;  // roll
+        w->CalcData[row + 1].Text = "1 1/2";
+        w->Combo1[9].ListIndex = 0;
+
+        // Each frame's dive and roll as the main window shows them, for a few rounds of the script;
+        // then Animate-Off. The tool closes and the main window, active again, plays the script.
+        struct Frame {
+            std::string step;
+            double dive, roll;
+        };
+        std::vector<Frame> frames;
+        f.SpecData[4].OnChange = [&] {
+            if (!f.SpecData[4].Text().empty())
+                frames.push_back({f.SpecData[4].Text(), Val(f.SpecData[0].Text()), Val(f.SpecData[1].Text())});
+        };
+        int ticks = 0;
+        std::function<void()> watch = [&] {
+            if (frames.size() >= 60 || ++ticks > 200000) {
+                f.Command1[0].UserClick();
+                return;
+            }
+            rig.host.QueueTick(watch);
+        };
+        rig.host.QueueTick(watch);
+        w->Command3.UserClick();
+        ASSERT_FALSE(w->Loaded());
+        f.SpecData[4].OnChange = nullptr;
+        rig.ExpectNoProblems();
+        ASSERT_GE(frames.size(), 60u);
+        EXPECT_EQ(rig.M().animation.AnimationStep, 0);
+
+        double highestRoll = 0, highestDive = 0;
+        for (const Frame& fr : frames) {
+            SCOPED_TRACE("step " + fr.step);
+            EXPECT_GE(fr.roll, 0);
+            EXPECT_LE(fr.roll, 1.5);
+            EXPECT_GE(fr.dive, 0);
+            EXPECT_LE(fr.dive, metric ? 0.25 : 0);
+            highestRoll = std::max(highestRoll, fr.roll);
+            highestDive = std::max(highestDive, fr.dive);
+        }
+        EXPECT_EQ(highestRoll, 1.5);
+        EXPECT_EQ(highestDive, metric ? 0.25 : 0);
     }
 }
 
