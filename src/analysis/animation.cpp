@@ -16,6 +16,7 @@
 // of the main window and the live link's sample callback change only the step flags there; a
 // request for another run made meanwhile waits for this one (analysis.h). Switching the animation
 // off, or the program closing, during a wait ends the run with the end on display restored.
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/analysis_run.h"
@@ -352,29 +353,39 @@ class Stage {
         run_.AnimationFrameShown = 0;
     }
 
-    // The motion that script step `step` (from 2) adds to the one before.
+    // The motion that script step `step` (from 2) adds to the one before. No step goes past the end
+    // of its segment: a segment's last step lands on its target, the closing segment's on rest.
     void AddScriptStep(int step) {
         const int last = a_.MotionScriptLastSegment();
         for (int segment = 1; segment <= last; ++segment) {
             if (segment == last) {
-                run_.Guard([&] { run_.FrameDive = Checked(run_.FrameDive + a_.AnimationValueA); });
-                run_.Guard([&] { run_.FrameRoll = Checked(run_.FrameRoll + a_.AnimationValueB); });
-                run_.Guard([&] { run_.FrameSteer = Checked(run_.FrameSteer + a_.AnimationValueC); });
+                const bool lands = step == a_.MotionStepCounts[last];
+                run_.Guard([&] { run_.FrameDive = lands ? 0.0 : Toward(run_.FrameDive, a_.AnimationValueA, 0); });
+                run_.Guard([&] { run_.FrameRoll = lands ? 0.0 : Toward(run_.FrameRoll, a_.AnimationValueB, 0); });
+                run_.Guard([&] { run_.FrameSteer = lands ? 0.0 : Toward(run_.FrameSteer, a_.AnimationValueC, 0); });
                 return;
             }
             bool inSegment = false;
             run_.Guard([&] { inSegment = step < a_.MotionStepCounts[segment]; });
             if (!inSegment) continue;
             run_.Guard([&] {
-                const double increment = a_.MotionScriptSteps[segment];
-                switch (a_.MotionScriptKinds[segment]) {
-                    case 1: run_.FrameDive = Checked(run_.FrameDive + increment); break;
-                    case 2: run_.FrameRoll = Checked(run_.FrameRoll + increment); break;
-                    default: run_.FrameSteer = Checked(run_.FrameSteer + increment); break;
-                }
+                const double target = a_.MotionScriptTargets[segment];
+                const bool lands = step == a_.MotionStepCounts[segment] - 1;
+                double& motion = a_.MotionScriptKinds[segment] == 1   ? run_.FrameDive
+                                 : a_.MotionScriptKinds[segment] == 2 ? run_.FrameRoll
+                                                                      : run_.FrameSteer;
+                motion = lands ? target : Toward(motion, a_.MotionScriptSteps[segment], target);
             });
             return;
         }
+    }
+
+    // `value` moved by `increment`, but not past `end`.
+    static double Toward(double value, double increment, double end) {
+        const double moved = Checked(value + increment);
+        if (increment > 0 && value <= end) return std::min(moved, end);
+        if (increment < 0 && value >= end) return std::max(moved, end);
+        return moved;
     }
 
     void ShowMotionBoxes() {

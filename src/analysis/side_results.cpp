@@ -110,7 +110,7 @@ class SideResultsStep {
         if (run_.calcJob == kJobApplyChange || run_.calcJob == kJobApplyRideHeight) {
             G([&] {
                 run_.drawing.StorePointsInSpecs(static_cast<std::int16_t>(s), run_.ShockUsed, run_.RollBarUsed,
-                                                run_.ToeSign, run_.points.ToeTireSize);
+                                                run_.ToeSign, run_.points.ToeTireSize, run_.calcJob == kJobApplyChange);
             });
         }
     }

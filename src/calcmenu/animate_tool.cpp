@@ -48,21 +48,16 @@ constexpr const char* kBrowseFilter = "All Files (*.*)|*.*";
 
 std::string& Cell(Model& m, int row) { return m.specs.SpecText[m.specs.SpecSectionStart[3] + row - 1]; }
 
-// Halves to the even neighbour, in a range wider than 16 bits.
-double RoundHalfEven(double v) {
-    const double r = std::round(v);
-    if (std::fabs(v - std::trunc(v)) == 0.5) return 2.0 * std::round(v / 2.0);
-    return r;
-}
+// What is left of a whole number of frames after rounding noise.
+constexpr double kFrameNoise = 1e-9;
 
-// A frame count as a whole number, halves to even. The amounts are not yet checked when a script
-// is built: a count beyond what a script may take stands as one more than that, which the script's
-// own check then refuses.
+// The frames a move of `frames` steps takes: a part step takes a frame of its own, so that no frame
+// moves by more than a step. The amounts are not yet checked when a script is built: a count beyond
+// what a script may take stands as one more than that, which the script's own check then refuses.
 long long FrameCount(double frames) {
-    const double n = RoundHalfEven(frames);
-    if (!(std::fabs(n) <= static_cast<double>(kMaxScriptSteps)))
-        return n < 0 ? -kMaxScriptSteps - 1 : kMaxScriptSteps + 1;
-    return static_cast<long long>(n);
+    const double n = std::ceil(std::fabs(frames) - kFrameNoise);
+    if (!(n <= static_cast<double>(kMaxScriptSteps))) return kMaxScriptSteps + 1;
+    return static_cast<long long>(std::max(0.0, n));
 }
 
 std::array<ScriptSegment, 4> SegmentsOf(FrmCalcData& f) {
@@ -179,7 +174,7 @@ MotionScript BuildMotionScript(const std::array<ScriptSegment, 4>& segments) {
             script.closingSegment = k;
             double n = 1;
             for (int motion = 0; motion < 3; ++motion) {
-                n = std::max(n, RoundHalfEven(std::fabs(total[motion] / base[motion])));
+                n = std::max(n, std::ceil(std::fabs(total[motion] / base[motion]) - kFrameNoise));
             }
             const auto closing = [&](double t) { return std::floor(-t / n * kClosingResolution + 0.5) * kClosingUnit; };
             script.valueA = closing(total[0]);
@@ -194,6 +189,7 @@ MotionScript BuildMotionScript(const std::array<ScriptSegment, 4>& segments) {
         const double target = TypedValue(segment.amount);
         const double step = target - total[motion] < 0 ? -base[motion] : base[motion];
         script.steps[at(k)] = step;
+        script.targets[at(k)] = target;
         script.counts[at(k)] = script.counts[at(k - 1)] + FrameCount((target - total[motion]) / step);
         total[motion] = target;
         if (k == 1) script.counts[1] += 2;
@@ -205,6 +201,7 @@ void StoreMotionScript(Animation& a, const MotionScript& script) {
     for (int k = 1; k <= 6; ++k) {
         a.MotionScriptKinds[k] = script.kinds[static_cast<std::size_t>(k)];
         a.MotionScriptSteps[k] = script.steps[static_cast<std::size_t>(k)];
+        a.MotionScriptTargets[k] = script.targets[static_cast<std::size_t>(k)];
     }
     for (int k = 0; k <= 6; ++k)
         a.MotionStepCounts[k] = static_cast<std::int16_t>(script.counts[static_cast<std::size_t>(k)]);

@@ -140,21 +140,45 @@ class OnlyCancelLive {
     std::function<void(int&, int)> closeBox_;
 };
 
-// One axis of trial moves: the values (top - i) x increment for i from 0 to count - 1, so that the
-// values are whole multiples of the increment and 0 comes out as 0.
+// One axis of trial moves: from the limit one way (`high`) down to minus the limit the other way
+// (`low`), in whole increments from 0, so that the values are whole multiples of the increment and
+// 0 comes out as 0; a limit that is not a whole number of increments is tried as it stands, as the
+// last step cut short, so that no trial moves further than a limit typed.
 struct Axis {
-    std::int64_t top = 0;
+    double high = 0;
+    double low = 0;
+    std::int64_t top = 0;    // the largest whole number of increments within the limits
+    std::int64_t whole = 0;  // how many whole numbers of increments lie within them
+    bool cutHigh = false;    // `high` is tried first, before the whole increments
+    bool cutLow = false;     // `low` is tried last, after them
     std::int64_t count = 0;
     double Value(std::int64_t i, double increment) const {
+        if (cutHigh) {
+            if (i == 0) return high;
+            --i;
+        }
+        if (i >= whole) return low;
         return Snap(static_cast<double>(top - i) * increment, increment);
     }
 };
 
-// The nearest whole number of increments (halves up) in `bound`; false beyond the Integer range.
-bool WholeIncrements(double bound, double increment, std::int64_t& k) {
-    const double q = std::floor(bound / increment + 0.5 + kNoise);
-    if (!(std::fabs(q) <= kMostSettings)) return false;
-    k = static_cast<std::int64_t>(q);
+// The axis between the limits typed for its two ways; false when it would take more trials than
+// can be counted.
+bool MakeAxis(double towards, double away, double increment, Axis& axis) {
+    axis.high = towards;
+    axis.low = -away;
+    const double top = std::floor(axis.high / increment + kNoise);
+    const double bottom = std::ceil(axis.low / increment - kNoise);
+    if (!(std::fabs(top) <= kMostSettings && std::fabs(bottom) <= kMostSettings)) return false;
+    if (axis.high < axis.low) {
+        axis.count = 0;
+        return true;
+    }
+    axis.top = static_cast<std::int64_t>(top);
+    axis.whole = std::max<std::int64_t>(0, axis.top - static_cast<std::int64_t>(bottom) + 1);
+    axis.cutHigh = axis.high - top * increment > kNoise * increment;
+    axis.cutLow = bottom * increment - axis.low > kNoise * increment && !(axis.whole == 0 && axis.low == axis.high);
+    axis.count = axis.whole + (axis.cutHigh ? 1 : 0) + (axis.cutLow ? 1 : 0);
     return true;
 }
 
@@ -260,12 +284,9 @@ bool Search::ReadPlan() {
     bool fits = increment_ > 0 && std::isfinite(increment_);
     settings_ = 1;
     for (int axis = 0; axis < 3 && fits; ++axis) {
-        std::int64_t high = 0, low = 0;
-        fits = WholeIncrements(Val(f_.CalcData[2 + 2 * axis].Text()), increment_, high) &&
-               WholeIncrements(Val(f_.CalcData[3 + 2 * axis].Text()), increment_, low);
+        fits = MakeAxis(Val(f_.CalcData[2 + 2 * axis].Text()), Val(f_.CalcData[3 + 2 * axis].Text()), increment_,
+                        axes_[axis]);
         if (!fits) break;
-        axes_[axis].top = high;
-        axes_[axis].count = std::max<std::int64_t>(0, high + low + 1);
         settings_ *= axes_[axis].count;
         fits = settings_ <= kMostSettings;
     }

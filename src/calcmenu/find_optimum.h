@@ -19,6 +19,9 @@
 // - A trial whose linkage binds at any motion step (or whose shim change fails) is never offered.
 // - Trials run in a fixed order (X, then Y, then Z from the largest value down); of trials with the
 //   same score the first one tried stays the best.
+// - Each axis runs in whole increments from 0 out to the limits typed for its two ways; a limit that
+//   is not a whole number of increments is tried as it stands (the last step cut short), so no trial
+//   offered or applied moves further than a limit.
 
 #include <cstdint>
 #include <string>

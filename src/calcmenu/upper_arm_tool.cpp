@@ -34,6 +34,14 @@ void WritePivot(CalcMenu& menu, int gridRow, int col, int tableCol, double value
     m.specs.PointSpecText(m.session.CurrentEnd, gridRow - 1, tableCol) = text;
 }
 
+// A pivot's out coordinate as it stands: the main grid's cell when there is a grid, else the point
+// table's.
+std::string PivotText(CalcMenu& menu, int gridRow, int col, int tableCol) {
+    if (MainGrid(menu) != nullptr) return MainGridText(menu, gridRow, col);
+    const Model& m = menu.TheModel();
+    return m.specs.PointSpecText(m.session.CurrentEnd, gridRow - 1, tableCol);
+}
+
 }  // namespace
 
 UpperArmShape UpperArmShapeFrom(double g2, double g3, double g4) {
@@ -175,20 +183,20 @@ bool UpperArmToolAction(CalcMenu& menu) {
     const int C = ChangedSideGridColumn(m);
     const int P = s.CalcSide == 1 ? 0 : 3;
     const int end = s.CurrentEnd;
-    // The pivots' out coordinates, from the grid when there is one.
-    const double front = Val(MainGrid(menu) != nullptr ? MainGridText(menu, 2, C) : m.specs.PointSpecText(end, 1, P));
-    const double rear = Val(MainGrid(menu) != nullptr ? MainGridText(menu, 3, C) : m.specs.PointSpecText(end, 2, P));
     if (f.Combo1[4].ListIndex() == 1) {
         // The shims: the pivots move in by the shifts, the rest stays.
-        WritePivot(menu, 2, C, P, front - s.CalcOutDiffA);
-        WritePivot(menu, 3, C, P, rear - s.CalcOutDiffB);
+        WritePivot(menu, 2, C, P, Val(PivotText(menu, 2, C, P)) - s.CalcOutDiffA);
+        WritePivot(menu, 3, C, P, Val(PivotText(menu, 3, C, P)) - s.CalcOutDiffB);
         MarkSpecsChanged(m);
         return true;
     }
-    // The new arm: the side solved with the shifted pivots, then the pivots put back where they are.
+    // The new arm: the side solved with the shifted pivots, then the pivots put back where they are,
+    // as their cells were typed.
+    const std::string frontText = PivotText(menu, 2, C, P);
+    const std::string rearText = PivotText(menu, 3, C, P);
     if (!ApplyThroughAnalysis(menu, kJobPreviewChange, kJobApplyChange)) return false;
-    WritePivot(menu, 2, C, P, front);
-    WritePivot(menu, 3, C, P, rear);
+    m.specs.PointSpecText(end, 1, P) = frontText;
+    m.specs.PointSpecText(end, 2, P) = rearText;
     return true;
 }
 

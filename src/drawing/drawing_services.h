@@ -29,8 +29,11 @@ class DrawingServices : public SolverDisplay {
                                     std::int16_t& verticalColumn, double rollAngle) = 0;
 
     // Writes the side's solved point positions back into the current end's point specs.
+    // `oneSideChange`: the run applied a change of one side (`CalcSide`); only that side's cells the
+    // change moved are written, in the chassis' frame, and every other cell keeps its text.
     virtual void StorePointsInSpecs(std::int16_t side, std::int16_t shockUsed, std::int16_t rollBarUsed,
-                                    std::int16_t toeSign, const BoundedArray<double, 1, 2>& toeTireSize) = 0;
+                                    std::int16_t toeSign, const BoundedArray<double, 1, 2>& toeTireSize,
+                                    bool oneSideChange) = 0;
 
     // The turn radius and the inner and outer wheel angles from the mean front steer angle, into the
     // per-side Ackermann results, two grid columns and the turn captions.
@@ -52,8 +55,8 @@ class NullDrawingServices final : public DrawingServices {
     void DrawSuspensionView(std::int16_t, double, double, double&, double&, double&, double&, double&, double&,
                             std::int16_t&, std::int16_t, std::int16_t, std::int16_t, std::int16_t&, std::int16_t&,
                             double) override {}
-    void StorePointsInSpecs(std::int16_t, std::int16_t, std::int16_t, std::int16_t,
-                            const BoundedArray<double, 1, 2>&) override {}
+    void StorePointsInSpecs(std::int16_t, std::int16_t, std::int16_t, std::int16_t, const BoundedArray<double, 1, 2>&,
+                            bool) override {}
     void ShowTurnRadius(std::int16_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t) override {}
     void DrawChassisFlex(double, double, float, float, double, double, double, float, double, double, double,
                          float) override {}

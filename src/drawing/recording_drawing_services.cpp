@@ -52,10 +52,11 @@ void RecordingDrawingServices::DrawSuspensionView(std::int16_t side, double colo
 }
 
 void RecordingDrawingServices::StorePointsInSpecs(std::int16_t side, std::int16_t shockUsed, std::int16_t rollBarUsed,
-                                                  std::int16_t toeSign, const BoundedArray<double, 1, 2>& toeTireSize) {
-    calls_.push_back(
-        {"StorePointsInSpecs",
-         {double(side), double(shockUsed), double(rollBarUsed), double(toeSign), toeTireSize(1), toeTireSize(2)}});
+                                                  std::int16_t toeSign, const BoundedArray<double, 1, 2>& toeTireSize,
+                                                  bool oneSideChange) {
+    calls_.push_back({"StorePointsInSpecs",
+                      {double(side), double(shockUsed), double(rollBarUsed), double(toeSign), toeTireSize(1),
+                       toeTireSize(2), oneSideChange ? 1.0 : 0.0}});
 }
 
 void RecordingDrawingServices::ShowTurnRadius(std::int16_t bothEndsFlag, std::int16_t shownEnd, std::int16_t frameDrawn,

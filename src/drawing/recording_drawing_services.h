@@ -41,7 +41,7 @@ class RecordingDrawingServices final : public DrawingServices {
                             std::int16_t travelSensorUsed, std::int16_t rollBarUsed, std::int16_t& horizontalColumn,
                             std::int16_t& verticalColumn, double rollAngle) override;
     void StorePointsInSpecs(std::int16_t side, std::int16_t shockUsed, std::int16_t rollBarUsed, std::int16_t toeSign,
-                            const BoundedArray<double, 1, 2>& toeTireSize) override;
+                            const BoundedArray<double, 1, 2>& toeTireSize, bool oneSideChange) override;
     void ShowTurnRadius(std::int16_t bothEndsFlag, std::int16_t shownEnd, std::int16_t frameDrawn,
                         std::int16_t rightGridColumn, std::int16_t leftGridColumn) override;
     void DrawChassisFlex(double shownRollCentreLateral, double shownRollCentreHeight, float otherRollCentreLateral,

@@ -70,9 +70,12 @@ class SuspensionDrawing final : public DrawingServices {
     // PointSpecText ("#####.0##", X negated on the rear end), only into cells that are not blank;
     // the left call also writes both sides' centre-link rows 8 to 10 with centre-link steering, the
     // right call the per-side results of rows 33, 36, 37, 39 and 40 (not while the optimiser
-    // solves). The shock and roll-bar flags are not used. Marks nothing changed.
+    // solves). The shock and roll-bar flags are not used. Marks nothing changed. With
+    // `oneSideChange` only the side `CalcSide` is written (its points and its results), its points
+    // turned back by the chassis roll the run gave them, and a cell whose value moved by less than
+    // its mask's last digit shows keeps its text.
     void StorePointsInSpecs(std::int16_t side, std::int16_t shockUsed, std::int16_t rollBarUsed, std::int16_t toeSign,
-                            const BoundedArray<double, 1, 2>& toeTireSize) override;
+                            const BoundedArray<double, 1, 2>& toeTireSize, bool oneSideChange) override;
     // Writes the result of ComputeTurnRadius (turn_radius.h): WheelAngleResultB, AckermannError,
     // the reset of grid row 42 and the captions Label10(8) and Label10(9), these only when the
     // frame is shown. A turn whose radius equals the half track writes the grid reset alone.

@@ -1,4 +1,5 @@
 // The write-back of the solved points and per-side results into the current end's point specs.
+#include <cmath>
 #include <string>
 
 #include "drawing/suspension_drawing.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr const char* kPointMask = "#####.0##";
 constexpr const char* kResultMask = "#####.0#";
 constexpr const char* kToeLengthMask = "###.00";
+// Half the last digit the point and the result masks show.
+constexpr double kPointHalfDigit = 0.0005;
+constexpr double kResultHalfDigit = 0.005;
 // Preference 21 above 0: toe is entered as a length.
 constexpr int kPrefToeAsLength = 21;
 constexpr int kSteeringSpec = 3;
@@ -39,7 +43,8 @@ constexpr PointRow kPointRows[] = {
 }  // namespace
 
 void SuspensionDrawing::StorePointsInSpecs(std::int16_t side, std::int16_t /*shockUsed*/, std::int16_t /*rollBarUsed*/,
-                                           std::int16_t toeSign, const BoundedArray<double, 1, 2>& toeTireSize) {
+                                           std::int16_t toeSign, const BoundedArray<double, 1, 2>& toeTireSize,
+                                           bool oneSideChange) {
     const int end = model_.session.CurrentEnd;
     auto& cells = model_.specs.PointSpecText;
     const PointTable& p = model_.points.PointXYZ;
@@ -47,15 +52,35 @@ void SuspensionDrawing::StorePointsInSpecs(std::int16_t side, std::int16_t /*sho
     const double xSign = model_.points.SolveRearFlag == 1 ? -1 : 1;
     const bool solving = model_.session.CalcMenuSolving == 1;
     const bool strut = SuspensionType() == kTypeStrut;
+    const int changedSide = model_.session.CalcSide == 0 ? kLeftSide : kRightSide;
+    // A change of one side writes that side alone.
+    const auto writes = [&](int s) { return !oneSideChange || s == changedSide; };
+
+    // A change of one side rolls the chassis a little so that both tires stay on the ground; the
+    // specs are in the chassis' own frame, so the side's points are turned back by that roll, which
+    // leaves every point the change did not move where it was.
+    const double roll = oneSideChange ? Checked((2 * side - 3) * model_.points.Roll / kDegreesPerRadian) : 0.0;
+    const double cosR = Cos(roll);
+    const double sinR = Sin(roll);
+    const double h = model_.points.RollAxisHeight;
+
+    // `value` into `cell` through `mask`; a change of one side keeps the text typed in a cell the
+    // change did not move (by less than the mask's last digit shows).
+    const auto put = [&](std::string& cell, double value, const char* mask, double halfDigit) {
+        if (oneSideChange && std::fabs(value - Val(cell)) < halfDigit) return;
+        cell = Format(value, mask);
+    };
 
     // Point n into spec row `row` of the side whose first column is `first` (0 right, 3 left): Z to
     // the out column, Y to the height, X to the depth. `zSign` -1 writes a point of the other side.
     auto writePoint = [&](int row, int n, int first, bool onlyFilled, double zSign) {
-        const double coordinate[3] = {zSign * p(n, kZ), p(n, kY), xSign * p(n, kX)};
+        const double y = Checked(p(n, kY) - h);
+        const double z = Checked(cosR * p(n, kZ) + sinR * y);
+        const double coordinate[3] = {zSign * z, Checked(cosR * y - sinR * p(n, kZ) + h), xSign * p(n, kX)};
         for (int c = 0; c < 3; ++c) {
             std::string& cell = cells(end, row, first + c);
             if (onlyFilled && Trim(cell).empty()) continue;
-            cell = Format(coordinate[c], kPointMask);
+            put(cell, coordinate[c], kPointMask, kPointHalfDigit);
         }
     };
     auto writeSidePoints = [&](int first) {
@@ -67,7 +92,7 @@ void SuspensionDrawing::StorePointsInSpecs(std::int16_t side, std::int16_t /*sho
         }
     };
 
-    if (side == kLeftSide) {
+    if (side == kLeftSide && writes(kLeftSide)) {
         const Specs& specs = model_.specs;
         if (Val(specs.SpecText[specs.SpecSectionStart[2] + kEndBlockSize * end + kSteeringSpec]) == 1) {
             // Centre-link steering: the pitman arm's axis and the centre link's left end, and the
@@ -81,20 +106,22 @@ void SuspensionDrawing::StorePointsInSpecs(std::int16_t side, std::int16_t /*sho
         }
         writeSidePoints(3);
     } else if (side == kRightSide) {
-        writeSidePoints(0);
+        if (writes(kRightSide)) writeSidePoints(0);
         if (solving) return;
         const AnalysisValues& v = model_.analysis;
         const bool toeAsLength = model_.prefs.Preferences[kPrefToeAsLength] > 0;
         for (int i = kRightSide; i <= kLeftSide; ++i) {
+            if (!writes(i)) continue;
             const int c = i == kRightSide ? 0 : 3;
             const double toe = Checked(-model_.points.SteerAngles[i] * toeSign);
-            cells(end, 37, c) = Format(v.WheelAngles[i], kResultMask);
-            cells(end, 36, c) = Format(v.CamberAngles[i], kResultMask);
-            cells(end, 39, c) = Format(toe, kResultMask);
+            put(cells(end, 37, c), v.WheelAngles[i], kResultMask, kResultHalfDigit);
+            put(cells(end, 36, c), v.CamberAngles[i], kResultMask, kResultHalfDigit);
+            put(cells(end, 39, c), toe, kResultMask, kResultHalfDigit);
             if (toeAsLength) {
-                cells(end, 40, c) = Format(Checked(toe * toeTireSize[i] / 2 / kDegreesPerRadian), kToeLengthMask);
+                put(cells(end, 40, c), Checked(toe * toeTireSize[i] / 2 / kDegreesPerRadian), kToeLengthMask,
+                    kResultHalfDigit);
             }
-            cells(end, 33, c) = Format(kernel_.ScrubTerm[i], kResultMask);
+            put(cells(end, 33, c), kernel_.ScrubTerm[i], kResultMask, kResultHalfDigit);
         }
     }
 }

@@ -61,6 +61,8 @@ struct Animation {
     BoundedArray<std::int16_t, 1, 6> MotionScriptKinds;
     // Increment per animation step of segment k.
     BoundedArray<double, 1, 6> MotionScriptSteps;
+    // The value segment k's motion ends on: its last step is cut short to land on it.
+    BoundedArray<double, 1, 6> MotionScriptTargets;
     // Element 0 is 0; element k is the first step after segment k; the closing segment's element
     // is the script's last step.
     BoundedArray<std::int16_t, 0, 6> MotionStepCounts;

@@ -98,7 +98,7 @@ class LoggingDrawing : public DrawingServices {
         log_.push_back("DrawSuspensionView " + std::to_string(side));
     }
     void StorePointsInSpecs(std::int16_t side, std::int16_t, std::int16_t, std::int16_t,
-                            const BoundedArray<double, 1, 2>&) override {
+                            const BoundedArray<double, 1, 2>&, bool) override {
         log_.push_back("StorePointsInSpecs " + std::to_string(side));
     }
     void ShowTurnRadius(std::int16_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t) override {

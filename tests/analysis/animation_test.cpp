@@ -22,18 +22,25 @@ constexpr const char* kNoSensorMessage =
 // The run's interactive steps before the animation's first frame: reference, gain and display.
 constexpr std::size_t kLeadSolves = 3;
 
-// The motion script of the example: segment 1 dives 0.1 a frame up to frame 10; the closing
-// segment 2 runs to frame 13 with its own increments.
+// The motion script of the example: segment 1 dives 0.1 a frame to 0.75 by frame 9 (its last
+// step cut to 0.05); segment 2 rolls 0.5 a frame to 1.2 by frame 12 (its last step 0.2); the
+// closing segment 3 brings both back by 0.3 and 0.5 a frame, not past rest, and lands on rest at
+// frame 16.
 void LoadScript(Animation& a) {
-    a.MotionClosingSegment = 2;
+    a.MotionClosingSegment = 3;
     a.MotionStepCounts[0] = 0;
     a.MotionStepCounts[1] = 10;
     a.MotionStepCounts[2] = 13;
+    a.MotionStepCounts[3] = 16;
     a.MotionScriptKinds[1] = 1;
     a.MotionScriptSteps[1] = 0.1;
-    a.AnimationValueA = -0.2;
-    a.AnimationValueB = 0.5;
-    a.AnimationValueC = 0.05;
+    a.MotionScriptTargets[1] = 0.75;
+    a.MotionScriptKinds[2] = 2;
+    a.MotionScriptSteps[2] = 0.5;
+    a.MotionScriptTargets[2] = 1.2;
+    a.AnimationValueA = -0.3;
+    a.AnimationValueB = -0.5;
+    a.AnimationValueC = 0;
     a.AnimationStep = 1;
 }
 
@@ -59,9 +66,10 @@ const std::vector<bool> kSteppingControls{true, true, false, true, true, true, t
 // ---------------------------------------------------------------------------------------------
 // The motion script
 
-// Frame 1 is the suspension at rest; frames 2 to 9 add 0.1 of dive each; frames 10 to 12 add the
-// closing increments; frame 13 is shown in the boxes but not solved, and the animation starts
-// over at frame 1. Continuous play leaves only "Animate-Off" and "Single Step" enabled.
+// Frame 1 is the suspension at rest; each segment's frames move its motion up to its target and no
+// further; the closing frames bring the motions back without passing rest; frame 16 is shown in
+// the boxes but not solved, and the animation starts over at frame 1. Continuous play leaves only
+// "Animate-Off" and "Single Step" enabled.
 TEST(AnimationScript, PlaysTheFramesOfTheScriptAndStartsOver) {
     AnimationRig rig(false);
     LoadScript(rig.model->animation);
@@ -81,7 +89,7 @@ TEST(AnimationScript, PlaysTheFramesOfTheScriptAndStartsOver) {
                 {step, f.SpecData[0].Text(), f.SpecData[1].Text(), f.SpecData[2].Text(), f.SpecData[5].Text()});
         }
         if (rig.steps.shown.size() == 3 && controls.empty()) controls = AnimationControls(f);
-        if (rig.steps.shown.size() >= 14) rig.AnimateOff();
+        if (rig.steps.shown.size() >= 17) rig.AnimateOff();
     };
     rig.Run();
 
@@ -90,10 +98,14 @@ TEST(AnimationScript, PlaysTheFramesOfTheScriptAndStartsOver) {
         double dive, roll, steer;
     };
     std::vector<Frame> expected{{"1", 0, 0, 0}};
-    for (int k = 2; k <= 9; ++k) expected.push_back({nullptr, 0.1 * (k - 1), 0, 0});
-    expected.push_back({"10", 0.6, 0.5, 0.05});
-    expected.push_back({"11", 0.4, 1.0, 0.10});
-    expected.push_back({"12", 0.2, 1.5, 0.15});
+    for (int k = 2; k <= 8; ++k) expected.push_back({nullptr, 0.1 * (k - 1), 0, 0});
+    expected.push_back({"9", 0.75, 0, 0});
+    expected.push_back({"10", 0.75, 0.5, 0});
+    expected.push_back({"11", 0.75, 1.0, 0});
+    expected.push_back({"12", 0.75, 1.2, 0});
+    expected.push_back({"13", 0.45, 0.7, 0});
+    expected.push_back({"14", 0.15, 0.2, 0});
+    expected.push_back({"15", 0, 0, 0});
     expected.push_back({"1", 0, 0, 0});
     expected.push_back({"2", 0.1, 0, 0});
     const auto& shown = rig.steps.shown;
@@ -106,18 +118,18 @@ TEST(AnimationScript, PlaysTheFramesOfTheScriptAndStartsOver) {
         EXPECT_NEAR(shown[i].roll, expected[i].roll, 1e-9);
         EXPECT_NEAR(shown[i].steer, -expected[i].steer, 1e-9);  // the run steers by the negated frame steer
     }
-    // Every solve of the animation was a shown frame: frame 13 was never solved.
+    // Every solve of the animation was a shown frame: frame 16 was never solved.
     EXPECT_EQ(rig.steps.solves.size(), kLeadSolves + shown.size());
 
     std::vector<std::string> steps;
     for (const Boxes& b : boxes) steps.push_back(b.step);
-    EXPECT_EQ(steps, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "1",
-                                               "2"}));
-    const Boxes& thirteen = boxes[12];
-    EXPECT_NEAR(Val(thirteen.dive), 0, 1e-9);
-    EXPECT_EQ(thirteen.roll, "2.00");
-    EXPECT_EQ(thirteen.steer, ".20");
-    EXPECT_EQ(boxes[9].dive, ".60");  // "###.00"
+    EXPECT_EQ(steps, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
+                                               "14", "15", "16", "1", "2"}));
+    const Boxes& last = boxes[15];
+    EXPECT_EQ(last.dive, ".00");  // "###.00"
+    EXPECT_EQ(last.roll, ".00");
+    EXPECT_EQ(boxes[8].dive, ".75");
+    EXPECT_EQ(boxes[11].roll, "1.20");
     // A script has no time to show.
     for (const Boxes& b : boxes) EXPECT_EQ(b.time, "") << "step " << b.step;
 

@@ -431,8 +431,8 @@ class FailingDrawing : public DrawingServices {
                             double) override {
         throw RunFault(FaultCode::DivisionByZero);
     }
-    void StorePointsInSpecs(std::int16_t, std::int16_t, std::int16_t, std::int16_t,
-                            const BoundedArray<double, 1, 2>&) override {}
+    void StorePointsInSpecs(std::int16_t, std::int16_t, std::int16_t, std::int16_t, const BoundedArray<double, 1, 2>&,
+                            bool) override {}
     void ShowTurnRadius(std::int16_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t) override {}
     void DrawChassisFlex(double, double, float, float, double, double, double, float, double, double, double,
                          float) override {}

@@ -65,9 +65,12 @@ TEST(MotionScript, CountsAndClosingIncrements) {
         {"empty", {}, 1, {0, 0}, 0, 0, 0},
         // Closing: roll 3.0 needs 15 frames, dive 1.0 then -1/15 = -0.0667 rounds to -0.067.
         {"dive 1, roll 3", {{kDive, "1"}, {kRoll, "3"}}, 3, {0, 12, 27, 41}, -0.067, -0.2, 0},
-        // 0.5 / 0.2 = 2.5 and 0.25 / 0.1 = 2.5 frames: halves to the even 2, plus 2 for segment 1.
-        {"roll 0.5", {{kRoll, ".5"}}, 2, {0, 4, 5}, 0, -0.25, 0},
-        {"dive 0.25", {{kDive, ".25"}}, 2, {0, 4, 5}, -0.125, 0, 0},
+        // 0.5 / 0.2 = 2.5 and 0.25 / 0.1 = 2.5 steps: the half step takes a frame of its own (3),
+        // plus 2 for segment 1; back to rest in 3 frames, -0.5 / 3 and -0.25 / 3 rounded to 0.001.
+        {"roll 0.5", {{kRoll, ".5"}}, 2, {0, 5, 7}, 0, -0.167, 0},
+        {"dive 0.25", {{kDive, ".25"}}, 2, {0, 5, 7}, -0.083, 0, 0},
+        // 1.5 / 0.2 = 7.5 steps: 8 frames, the last one 0.1.
+        {"roll 1 1/2", {{kRoll, "1 1/2"}}, 2, {0, 10, 17}, 0, -0.187, 0},
         // The same target twice adds no frame.
         {"same target", {{kSteer, "1"}, {kSteer, "1"}}, 3, {0, 12, 12, 21}, 0, 0, -0.1},
         // A target below the motion's last: a negative step, a positive count.
@@ -103,7 +106,11 @@ TEST(MotionScript, CountsAndClosingIncrements) {
         EXPECT_NEAR(s.valueB, c.b, 1e-12);
         EXPECT_NEAR(s.valueC, c.c, 1e-12);
     }
-    EXPECT_DOUBLE_EQ(BuildMotionScript(Script({{kDive, "1"}, {kDive, "-1"}})).steps[2], -0.1);
+    const MotionScript down = BuildMotionScript(Script({{kDive, "1"}, {kDive, "-1"}}));
+    EXPECT_DOUBLE_EQ(down.steps[2], -0.1);
+    // Each segment ends on its amount as typed.
+    EXPECT_EQ(down.targets[1], 1);
+    EXPECT_EQ(down.targets[2], -1);
 }
 
 // ---------------------------------------------------------------------------------------------

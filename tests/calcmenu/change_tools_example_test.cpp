@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "example_analysis_rig.h"
 #include "model/point_tables.h"
@@ -22,6 +23,15 @@ struct ExampleChangeRig : ExampleAnalysisRig {
         initialCamber = Camber();
     }
     std::string initialCamber;
+    // The point cells of the side that is not changed, columns 3 to 5 for the left side.
+    std::vector<std::string> OtherSide() {
+        const int first = m.session.CalcSide == 1 ? 3 : 0;
+        std::vector<std::string> cells;
+        for (int r = 0; r < 52; ++r) {
+            for (int c = first; c < first + 3; ++c) cells.push_back(m.specs.PointSpecText(0, r, c));
+        }
+        return cells;
+    }
     // The main window's refresh: the grid from the point table, then the interactive run.
     void Solve() {
         CopyPointTableToGrid(m, frmMain.Grid1);
@@ -83,14 +93,24 @@ TEST(ChangeToolsOnExamples, TheNewUpperArmPreviewsWhatItApplies) {
     f.Combo1[1].ListIndex = 1;  // the current arm from the main grid
     const double length = Val(f.CalcData[2].Text());
     ASSERT_GT(length, 0);
+    // The pivots typed with trailing zeros keep their text.
+    for (int row : {1, 2}) {
+        std::string& cell = rig.m.specs.PointSpecText(0, row, 0);
+        cell = Format(Val(cell), "####0.0000");
+    }
+    rig.Solve();
     const std::string frontPivot = rig.m.specs.PointSpecText(0, 1, 0);
+    const std::string rearPivot = rig.m.specs.PointSpecText(0, 2, 0);
+    const std::vector<std::string> left = rig.OtherSide();
     f.CalcData[5].Text = Str(length + 0.5);
     f.CalcData[6].Text = f.CalcData[3].Text();
     f.Combo1[4].ListIndex = 0;
     EXPECT_NEAR(rig.m.session.CalcOutDiffA, 0.5, 1e-9);
     rig.ApplyAndCompare(2, 4);
-    // The pivots stayed where they were.
-    EXPECT_EQ(Val(rig.m.specs.PointSpecText(0, 1, 0)), Val(frontPivot));
+    // The pivots stayed where they were, as typed; the other side was not written.
+    EXPECT_EQ(rig.m.specs.PointSpecText(0, 1, 0), frontPivot);
+    EXPECT_EQ(rig.m.specs.PointSpecText(0, 2, 0), rearPivot);
+    EXPECT_EQ(rig.OtherSide(), left);
 }
 
 TEST(ChangeToolsOnExamples, TheStrutPreviewsWhatItApplies) {
@@ -104,7 +124,9 @@ TEST(ChangeToolsOnExamples, TheStrutPreviewsWhatItApplies) {
     f.CalcData[4].Text = "0.3";
     f.Combo1[3].ListIndex = 1;
     f.Combo1[1].ListIndex = 0;
+    const std::vector<std::string> left = rig.OtherSide();
     rig.ApplyAndCompare(0, 1);
+    EXPECT_EQ(rig.OtherSide(), left);
 }
 
 TEST(ChangeToolsOnExamples, ARideHeightChangeMovesThePointsThroughTheRun) {

@@ -221,20 +221,20 @@ TEST(FindOptimumTest, TheLoopsRunTheCountedTrialsAndHitZeroExactly) {
     EXPECT_TRUE(t.firstCells.count(" 0"));
 }
 
-// Bounds go to the nearest whole increment; a roll item "2 to 2" runs +2 down to -2, a dive
-// item "1 to -1" runs 1, 0, -1, and each roll value starts with a run that reloads the specs.
+// A roll item "2 to 2" runs +2 down to -2, a dive item "1 to -1" runs 1, 0, -1, and each roll
+// value starts with a run that reloads the specs.
 TEST(FindOptimumTest, BoundsAndMotionRanges) {
     SearchRig t;
     t.toe = [](const Seen& s) { return s.dive + s.roll; };
     t.Open();
-    // .3 right by .25 is .25; 0 left.
+    // .3 right by .25: .25, then the last step cut to .3; 0 left.
     t.Choose(kRightTie, {0.3, 0}, kInc025, kTwo, kOne, kBumpSteerRight);
     t.rig.host.ExpectMessage("NO condition", MsgAnswer::Ok);
     t.Find();
     t.rig.ExpectNoProblems();
-    EXPECT_EQ(t.rig.form->CalcOutData[1].Caption(), "2");
+    EXPECT_EQ(t.rig.form->CalcOutData[1].Caption(), "3");
     EXPECT_EQ(t.rig.form->CalcOutData[2].Caption(), "15");
-    EXPECT_EQ(t.firstCells, (std::set<std::string>{" .25", " 0"}));
+    EXPECT_EQ(t.firstCells, (std::set<std::string>{" .3", " .25", " 0"}));
     std::vector<std::pair<double, double>> motions;
     std::vector<int> passes;
     for (std::size_t i = 0; i < 15; ++i) {
@@ -246,6 +246,46 @@ TEST(FindOptimumTest, BoundsAndMotionRanges) {
                                                         {-1, 0}, {-1, -1}, {-2, 1}, {-2, 0}, {-2, -1}};
     EXPECT_EQ(motions, wanted);
     EXPECT_EQ(passes, (std::vector<int>{1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2}));
+}
+
+// Each axis runs in whole increments from 0 out to its two limits, a limit between two whole
+// increments tried as it stands: no trial moves further than a limit typed, and the offer and the
+// applied move are the limit itself where the best trial lies beyond it.
+TEST(FindOptimumTest, NoTrialMovesFurtherThanALimit) {
+    struct Case {
+        const char* name;
+        double right, left;
+        int increment;
+        std::vector<std::string> trials;  // X in the order tried
+    } const cases[] = {
+        {".2 each way by .25", 0.2, 0.2, kInc025, {" .2", " 0", "-.2"}},
+        {".6 and .1 by .25", 0.6, 0.1, kInc025, {" .6", " .5", " .25", " 0", "-.1"}},
+        {"whole increments", 0.3, 0.2, kInc01, {" .3", " .2", " .1", " 0", "-.1", "-.2"}},
+        {"none", 0, 0, kInc025, {" 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SearchRig t;
+        // The further right, the better: the best trial is the right limit.
+        t.toe = [](const Seen& s) { return s.dive * (1 - s.x); };
+        t.Open();
+        t.Choose(kRightTie, {c.right, c.left}, c.increment, kNone, kOne, kBumpSteerRight);
+        const std::string best = c.trials.front();
+        if (c.right > 0) {
+            t.rig.host.ExpectMessage("Moved Right = " + best + "\r", MsgAnswer::Yes);
+        } else {
+            t.rig.host.ExpectMessage("NO condition", MsgAnswer::Ok);
+        }
+        t.Find();
+        t.rig.ExpectNoProblems();
+        EXPECT_EQ(t.rig.form->CalcOutData[1].Caption(), std::to_string(c.trials.size()));
+        std::vector<std::string> tried;
+        for (const Seen& s : t.seen) {
+            if (s.pass == 1 && tried.size() < c.trials.size()) tried.push_back(Str(s.x));
+        }
+        EXPECT_EQ(tried, c.trials);
+        EXPECT_EQ(t.Cell(7, 0), c.right > 0 ? best : " 0");
+    }
 }
 
 TEST(FindOptimumTest, RangeItems) {

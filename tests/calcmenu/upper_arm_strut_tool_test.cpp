@@ -120,9 +120,10 @@ TEST_F(ArmTool, TheNewArmPreviewsAndKeepsThePivots) {
     ASSERT_EQ(t.rig.calls.size(), 2u);
     EXPECT_EQ(t.rig.calls[1].job, 2);
     EXPECT_EQ(t.m().specs.PointSpecText(0, 0, 0), "20.2");
+    // The pivots go back as they were typed: "11" stays "11".
     EXPECT_EQ(t.m().specs.PointSpecText(0, 1, 0), "10.5");
-    EXPECT_EQ(t.m().specs.PointSpecText(0, 2, 0), "11.");
-    EXPECT_EQ(t.grid().TextMatrix(3, 2), "11.");
+    EXPECT_EQ(t.m().specs.PointSpecText(0, 2, 0), "11");
+    EXPECT_EQ(t.grid().TextMatrix(3, 2), "11");
     t.rig.ExpectNoProblems();
 }
 

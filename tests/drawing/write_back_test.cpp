@@ -1,6 +1,7 @@
 // The write-back of solved points and per-side results into the current end's point specs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "drawing_rig.h"
@@ -36,8 +37,8 @@ class WriteBackTest : public ::testing::Test {
         rig.kernel.ScrubTerm[2] = -3;
     }
     std::string& Cell(int row, int col, int end = 0) { return rig.model->specs.PointSpecText(end, row, col); }
-    void Store(std::int16_t side, std::int16_t toeSign = 1) {
-        rig.drawing.StorePointsInSpecs(side, 0, 0, toeSign, toeTireSize);
+    void Store(std::int16_t side, std::int16_t toeSign = 1, bool oneSideChange = false) {
+        rig.drawing.StorePointsInSpecs(side, 0, 0, toeSign, toeTireSize, oneSideChange);
     }
     // The three cells of a side's row: out, height, depth.
     std::string Row(int row, int first, int end = 0) {
@@ -155,6 +156,63 @@ TEST_F(WriteBackTest, CentreLinkRowsOfBothSidesOnTheLeftCall) {
     rig.session().CurrentEnd = 1;
     Store(kLeftSide);
     EXPECT_EQ(Row(8, 3, 1), "e|e|e");
+}
+
+// A change of one side: the run rolled the chassis by 3 degrees about an axis 10 up (the left side
+// by +3, the right by -3). Points 1 and 2 are the frame, rolled as they were typed; point 41 moved
+// 0.25 out from where it was typed before the roll; point 42 moved less than the mask shows.
+TEST_F(WriteBackTest, AChangeOfOneSideWritesOnlyWhatItMovedInTheChassisFrame) {
+    rig.points().Roll = 3;
+    rig.points().RollAxisHeight = 10;
+    const double r = 3 / 57.295827908797776;
+    const auto rolled = [&](int n, double x, double y, double z) {
+        rig.SetPoint(rig.points().PointXYZ, n, x, std::cos(r) * (y - 10) + std::sin(r) * z + 10,
+                     std::cos(r) * z - std::sin(r) * (y - 10));
+    };
+    Cell(5, 3) = "24.50";  // point 1, typed with a trailing zero
+    Cell(5, 4) = "8";
+    Cell(5, 5) = "-1.2";
+    rolled(1, -1.2, 8, 24.5);
+    Cell(4, 3) = "20.1";  // point 2
+    Cell(4, 4) = "9.0001";
+    Cell(4, 5) = "11";
+    rolled(2, 11, 9.0001, 20.1);
+    Cell(3, 3) = "26.6";  // point 41: 0.25 further out
+    Cell(3, 4) = "7";
+    Cell(3, 5) = "0";
+    rolled(41, 0, 7, 26.85);
+    Cell(7, 3) = "27";  // point 42: 0.0003 up
+    Cell(7, 4) = "5.8";
+    Cell(7, 5) = "3";
+    rolled(42, 3, 5.8003, 27);
+    rig.session().CalcSide = 0;
+
+    Store(kLeftSide, 1, true);
+    Store(kRightSide, 1, true);
+    EXPECT_EQ(Row(5, 3), "24.50|8|-1.2");
+    EXPECT_EQ(Row(4, 3), "20.1|9.0001|11");
+    EXPECT_EQ(Row(3, 3), "26.85|7|0");
+    EXPECT_EQ(Row(7, 3), "27|5.8|3");
+    // The left side's results move with it; the right side keeps every cell.
+    EXPECT_EQ(Cell(36, 3), ".75");
+    EXPECT_EQ(Cell(37, 3), "6.25");
+    for (int row = 0; row <= 45; ++row) EXPECT_EQ(Row(row, 0), "e|e|e") << row;
+
+    // The same change of the right side: the right side is written, rolled back by -3 degrees.
+    rig.session().CalcSide = 1;
+    const auto rolledRight = [&](int n, double x, double y, double z) {
+        rig.SetPoint(rig.points().PointXYZ, n, x, std::cos(r) * (y - 10) - std::sin(r) * z + 10,
+                     std::cos(r) * z + std::sin(r) * (y - 10));
+    };
+    Cell(3, 0) = "30";
+    Cell(3, 1) = "6.5";
+    Cell(3, 2) = ".5";
+    rolledRight(41, 0.5, 6.5, 30);
+    Store(kLeftSide, 1, true);
+    Store(kRightSide, 1, true);
+    EXPECT_EQ(Row(3, 0), "30|6.5|.5");
+    EXPECT_EQ(Cell(36, 0), "-1.5");
+    EXPECT_EQ(Row(3, 3), "26.85|7|0");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "example_program_rig.h"
 #include "files/settings_file.h"
 #include "platform/conv.h"
-#include "specs/preferences_window.h"
 
 namespace kv {
 namespace {
