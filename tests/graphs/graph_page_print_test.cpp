@@ -58,6 +58,7 @@ struct PrintRig : GraphRig {
         sweeps.slots[1].comments = "Stock.";
         window.BuildGraph();
         model.graph.GraphSummaryTable(0, 1) = "Dive\r-2 to 2\rby 1";
+        model.prefs.ProgramFolder = "/data";
         model.specs.CurrentFilePath = "/data/3D-Data/RACE/Front End.sus";
         host.SetNow(DateTime{2026, 12, 12, 21, 5, 0});
         window.Links().PrintGraphPage = [this] {
