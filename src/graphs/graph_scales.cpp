@@ -58,7 +58,16 @@ void GraphScalesDialog::Form_Activate() {
         lower_[i] = kLower[i];
         upper_[i] = kUpper[i];
     }
+    if (const std::optional<GraphScalesOnScreen> shown = Shown()) {
+        const int first = g.ValveLiftGraphMode == 1 ? 4 : 0;
+        const double values[4] = {shown->xMax, shown->xMin, shown->yMax, shown->yMin};
+        for (int k = 0; k < 4; ++k) f_.Text1[first + k].Text = CanonicalNumberText(values[k]);
+    }
     Enable();
+}
+
+std::optional<GraphScalesOnScreen> GraphScalesDialog::Shown() const {
+    return ScalesOnScreen ? ScalesOnScreen() : std::nullopt;
 }
 
 void GraphScalesDialog::Enable() {
@@ -141,6 +150,31 @@ bool GraphScalesDialog::CheckGaps() {
     return true;
 }
 
+bool GraphScalesDialog::CheckShownSpans() {
+    // Autoscaled, the graph does not use the limits.
+    if (m_.graph.GraphAutoScale != 0) return true;
+    const std::optional<GraphScalesOnScreen> shown = Shown();
+    if (!shown) return true;
+    const int first = m_.graph.ValveLiftGraphMode == 1 ? 4 : 0;
+    struct Axis {
+        int max, min;
+        double dataSpan;
+    };
+    for (const Axis& a : {Axis{first, first + 1, shown->dataXSpan}, Axis{first + 2, first + 3, shown->dataYSpan}}) {
+        const double span = Val(f_.Text1[a.max].Text()) - Val(f_.Text1[a.min].Text());
+        if (AxisTakesSpan(span, a.dataSpan)) continue;
+        const double narrowest = kNarrowestViewShare * a.dataSpan;
+        const std::string maxCaption = f_.Panel3D1[a.max].Caption();
+        const std::string minCaption = f_.Panel3D1[a.min].Caption();
+        host_.MsgBox(maxCaption + " = " + f_.Text1[a.max].Text() + "\r" + minCaption + " = " + f_.Text1[a.min].Text() +
+                     "\r\rThe graph can not show less than 4.5 % of its data's span (" +
+                     CanonicalNumberText(a.dataSpan) + ") on an axis: " + maxCaption + " must be more than " +
+                     CanonicalNumberText(narrowest) + " greater than " + minCaption);
+        return false;
+    }
+    return true;
+}
+
 void GraphScalesDialog::Command1_Click(int index) {
     GraphState& g = m_.graph;
     if (index == 1 || index == 2) {
@@ -148,7 +182,7 @@ void GraphScalesDialog::Command1_Click(int index) {
         Enable();
         return;
     }
-    if (!CheckGaps()) return;
+    if (!CheckGaps() || !CheckShownSpans()) return;
     const int first = g.ValveLiftGraphMode == 1 ? 4 : 0;
     g.GraphUserXMax = Val(f_.Text1[first].Text());
     g.GraphUserXMin = Val(f_.Text1[first + 1].Text());
