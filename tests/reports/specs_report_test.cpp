@@ -33,6 +33,7 @@ class SpecsReportTest : public ::testing::Test {
         host.SetNow(DateTime{2026, 5, 2, 16, 30, 0});
         model->prefs.ProgramFolder = "/data";
         model->specs.CurrentFilePath = "/data/3D-Data/Modifieds/Car 14.DOD";
+        model->session.SuspensionLoaded = 1;
         model->prefs.SuspensionFolderName = "Customer";
         // The point table's headings, as the axis labels give them.
         const char* heads[] = {"Location", "Type",       "Rt Out (X)",    "Rt Height (Y)", "Rt Depth (Z)",
@@ -81,6 +82,22 @@ TEST_F(SpecsReportTest, GoldenResultsTablePage) {
     EXPECT_EQ(model->specs.CurrentFileName, "Car 14.DOD");
     EXPECT_TRUE(test::MatchesGolden(
         printer.Dump(), std::filesystem::path(KV_FIXTURES_DIR) / "reports/golden/results_table.txt", "results_table"));
+}
+
+// The main screen's data with no suspension loaded: a message says there is nothing to print, and no
+// empty report comes out. The blank worksheet needs no suspension.
+TEST_F(SpecsReportTest, MainScreenDataWithNoSuspensionLoadedSaysThereIsNothingToPrint) {
+    model->session.SuspensionLoaded = 0;
+    model->session.PrintRequestMode = 1;
+    host.ExpectMessage("No Suspension is loaded, so there is nothing to print.", MsgAnswer::Ok);
+    report.PrintSpecsReport();
+    EXPECT_TRUE(host.Problems().empty());
+    EXPECT_EQ(host.Prompts().back().title, std::optional<std::string>("Nothing to Print"));
+    EXPECT_TRUE(printer.Documents().empty());
+    model->session.PrintRequestMode = 2;
+    options.WorksheetFlag = 1;
+    report.PrintSpecsReport();
+    EXPECT_EQ(printer.Documents().size(), 1u);
 }
 
 TEST_F(SpecsReportTest, LandscapeAsksAndCommentCancelPrintsNothing) {
