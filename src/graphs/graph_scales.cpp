@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "forms/refused_entry.h"
 #include "platform/conv.h"
@@ -132,17 +133,31 @@ void GraphScalesDialog::Text1_KeyPress(int /*i*/, int& keyAscii) {
 }
 
 bool GraphScalesDialog::CheckGaps() {
+    const std::optional<GraphScalesOnScreen> shown = Shown();
     for (const Gap& p : kGaps) {
         if (p.mode != m_.graph.ValveLiftGraphMode) continue;
         const double max = Val(f_.Text1[p.max].Text());
         const double min = Val(f_.Text1[p.min].Text());
+        // Data narrower than the gap (a toe change of hundredths) are shown on a narrower scale:
+        // the gap is then the narrowest scale the graph takes, so that its own scale passes.
+        double gap = p.gap;
+        std::string gapText = p.text;
+        if (shown) {
+            const bool xAxis = p.max % 4 < 2;
+            const double dataSpan = xAxis ? shown->dataXSpan : shown->dataYSpan;
+            const double narrowest = kNarrowestViewShare * dataSpan;
+            if (dataSpan > 0 && narrowest < gap) {
+                gap = narrowest;
+                gapText = CanonicalNumberText(gap) + (std::string_view(p.text).ends_with("deg") ? " deg" : " ");
+            }
+        }
         // A gap met exactly passes, whatever the binary rounding of the two values.
         const double tolerance = 1e-9 * std::max({1.0, std::fabs(max), std::fabs(min)});
-        if (min + p.gap > max + tolerance) {
+        if (min + gap > max + tolerance) {
             const std::string maxCaption = f_.Panel3D1[p.max].Caption();
             const std::string minCaption = f_.Panel3D1[p.min].Caption();
             host_.MsgBox(maxCaption + " = " + f_.Text1[p.max].Text() + "\r" + minCaption + " = " +
-                         f_.Text1[p.min].Text() + "\r\r" + maxCaption + " must be at least " + p.text +
+                         f_.Text1[p.min].Text() + "\r\r" + maxCaption + " must be at least " + gapText +
                          " greater than " + minCaption);
             return false;
         }

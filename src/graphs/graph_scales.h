@@ -9,8 +9,9 @@
 //
 // While the graph shows a plot, the boxes of the axes in use open with the scales it shows (not the
 // values remembered from an earlier opening), so that turning autoscaling off and pressing OK keeps
-// the graph as it is; and OK refuses, with a message, a scale the graph would not take (narrower
-// than 4.5 % of its data's span on that axis) instead of leaving that axis as it was unsaid.
+// the graph as it is: for data narrower than a gap, the gap is the narrowest scale the graph takes
+// (4.5 % of the data's span on that axis). OK refuses, with a message, a scale the graph would not
+// take instead of leaving that axis as it was unsaid.
 
 #include <cstdint>
 #include <functional>
