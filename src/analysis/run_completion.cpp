@@ -232,14 +232,18 @@ void AnalysisRun::ReportRunEnd() {
         frmMain.Label13.Visible = true;
     }
 
-    if (BindingCount > 0 && values.BindingWarned == 0) {
-        BindingNote = std::string("\r\r") + kBindingExplanation;
-        host.MsgBox("'Binding' conditions were encountered at the following conditions/locations:\r" + BindingList +
-                    BindingNote);
+    // The box stands over every drawing of a run that bound (the end shown again after the other
+    // one included); the message comes with the first of them.
+    if (BindingCount > 0) {
+        if (values.BindingWarned == 0) {
+            BindingNote = std::string("\r\r") + kBindingExplanation;
+            host.MsgBox("'Binding' conditions were encountered at the following conditions/locations:\r" + BindingList +
+                        BindingNote);
+            values.BindingWarned = 1;
+        }
         frmMain.Label11.Caption = "Binding Occured\rResults Not Accurate";
         frmMain.Label11.Visible = true;
-        values.BindingWarned = 1;
-    } else if (BindingCount == 0) {
+    } else {
         values.BindingWarned = 0;
         frmMain.Label11.Visible = false;
     }
@@ -248,7 +252,8 @@ void AnalysisRun::ReportRunEnd() {
 }
 
 // The error exit: a batch run marks its result channels as missing, an interactive run clears the
-// drawing and the result captions; the run then ends without its completion messages.
+// drawing, the result captions and the warning boxes; the run then ends without its completion
+// messages.
 void AnalysisRun::AbortRun() {
     if (runMode > kRunInteractive) {
         for (int side = 0; side <= 1; ++side) {
@@ -260,6 +265,10 @@ void AnalysisRun::AbortRun() {
         frmMain.Picture1.Cls();
         frmMain.SetScreenMousePointer(kPointerDefault);
         for (int i = 0; i <= 9; ++i) frmMain.Label10[i].Caption = "";
+        // The warning boxes described the drawing just cleared (the other end's, or this one's
+        // before the edit that stopped the run).
+        frmMain.Label11.Visible = false;
+        frmMain.Label13.Visible = false;
     }
     frmMain.mnuAdjust.Enabled = false;
     points.SolveStatus = kSolveRunAborted;

@@ -1,8 +1,10 @@
 // The view set-up and the chassis drawing around the linkage.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "drawing/suspension_drawing.h"
+#include "forms/drawing_captions.h"
 #include "forms/frm_main.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
@@ -22,6 +24,24 @@ constexpr double kHeightShare = 0.8 * kPictureHeightTwips / kPictureWidthTwips;
 constexpr double kExtentMargin = 1.15;
 // Half the length of the ground line, in drawing units whatever the units.
 constexpr double kGroundHalfLength = 150;
+// The ground lies this share of the picture's height above its bottom edge (but in the top view).
+constexpr double kGroundShare = 0.15;
+// The pan bars run from 0 to 100; at their middle the picture is not moved.
+constexpr double kPanMiddle = 50;
+// Either end of a pan bar moves the picture at least half its unzoomed size.
+constexpr double kLeastPanReach = 0.5;
+
+// How far either end of the vertical pan bar moves the picture, as a share of its unzoomed height,
+// zoomed by `zoom` with the upper edge of the unzoomed picture `top` of its height above the
+// origin: at least half of it, and zoomed in so far that an edge of the unzoomed picture comes clear
+// of the opaque captions over the zoomed one, so that every part of the drawing can be brought into
+// view at any zoom.
+double VerticalPanReach(double zoom, double top) {
+    const double topBand = kZoomedTopCaptionsBottom / kPictureHeightTwips;
+    const double bottomBand = (kPictureHeightTwips - kBottomCaptionsTop) / kPictureHeightTwips;
+    const double bottom = 1 - top;
+    return std::max({kLeastPanReach, top - (top - topBand) * zoom, bottom - (bottom - bottomBand) * zoom});
+}
 
 }  // namespace
 
@@ -156,10 +176,17 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
         setup_.MirrorY = 1;
     }
 
-    // Zoom and pan.
+    // Zoom and pan, from the unzoomed sizes.
     if (session.ZoomOn != 0) {
-        Guard([&] { setup_.ZoomPanX = CSng((50 - frmMain_.HScroll1.Value) * 0.01 * pic.ScaleWidth); });
-        Guard([&] { setup_.ZoomPanY = CSng((frmMain_.VScroll1.Value - 50) * 0.01 * pic.ScaleHeight); });
+        const double top = view == kViewTop ? setup_.TopAxleFraction : 1 - kGroundShare;
+        const double reach = VerticalPanReach(session.ZoomFactor, top);
+        Guard([&] {
+            setup_.ZoomPanX =
+                CSng((kPanMiddle - frmMain_.HScroll1.Value) / kPanMiddle * kLeastPanReach * pic.ScaleWidth);
+        });
+        Guard([&] {
+            setup_.ZoomPanY = CSng((frmMain_.VScroll1.Value - kPanMiddle) / kPanMiddle * reach * pic.ScaleHeight);
+        });
         Guard([&] { pic.ScaleWidth = CSng(pic.ScaleWidth * session.ZoomFactor); });
         Guard([&] { pic.ScaleHeight = CSng(pic.ScaleHeight * session.ZoomFactor); });
     } else {
@@ -180,7 +207,8 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
             pic.Scale(CSng(-sw / 2 + px), CSng(sh * setup_.TopAxleFraction + py), CSng(sw / 2 + px),
                       CSng(-sh * (1 - setup_.TopAxleFraction) + py));
         } else {
-            pic.Scale(CSng(-sw / 2 + px), CSng(0.85 * sh + py), CSng(sw / 2 + px), CSng(-0.15 * sh + py));
+            pic.Scale(CSng(-sw / 2 + px), CSng((1 - kGroundShare) * sh + py), CSng(sw / 2 + px),
+                      CSng(-kGroundShare * sh + py));
         }
     });
 

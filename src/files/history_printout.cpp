@@ -119,12 +119,8 @@ void HistoryPrintout::Run(const std::function<void(Printer&)>& selectPrinterFont
     W_ = p_.Width();
     H_ = p_.Height();
     if (H_ > W_) {
-        const MsgAnswer stop = host_.MsgBox(
-            "This version provides best printed Suspension results when Page Orientation is in 'Landscape' mode.  "
-            "Answer this question 'No', then click on 'Print' and then 'Windows Printer Setup' to change to "
-            "Landscape Orientation.\r\rStop printing now?\r\r(If you select 'No' the 'Graph?' and 'Graph Title' "
-            "columns will be omitted so the other columns will fit the page.)",
-            MsgButtons::YesNo, MsgIcon::None, "Stop Printing ?");
+        const MsgAnswer stop =
+            host_.MsgBox(kPortraitHistoryQuestion, MsgButtons::YesNo, MsgIcon::None, "Stop Printing ?");
         if (stop == MsgAnswer::Yes) return;
         narrow_ = true;
     }

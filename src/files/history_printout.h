@@ -13,6 +13,15 @@ namespace kv {
 
 class Printer;
 
+// The question before a portrait page: what Yes and No do here.
+inline constexpr const char* kPortraitHistoryQuestion =
+    "This version provides best printed History results when Page Orientation is in 'Landscape' mode.\r\r"
+    "Stop printing now?\r\r"
+    "Yes stops printing: then click on 'Print' and then 'Windows Printer Setup' in this window to change to "
+    "Landscape Orientation, and print again.\r\r"
+    "No prints now, in Portrait Orientation: the 'Graph?' and 'Graph Title' columns are left out so that the "
+    "other columns fit the page.";
+
 // The time of a printout as "h:mm:ss am/pm" (12-hour clock, no leading zero on the hour).
 std::string PrintoutTimeText(const DateTime& now);
 

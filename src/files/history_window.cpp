@@ -171,8 +171,8 @@ void HistoryWindow::HandleHistoryCellClick() {
     if (slot < 0 || slot >= h.HistoryRows || slot >= kHistorySlots) return;
     switch (col) {
         case kHistoryColPath:
-            if (Val(h.HistoryColumn2[slot]) == 0) return;
-            host_.MsgBox("Can only Open a file from the History Log from the Main Screen, not from this Graph Screen.");
+            // A double click opens the row's suspension; its first click says nothing, so that no
+            // message comes between the two clicks.
             return;
         case kHistoryColGraph:
             if (row == 1) {

@@ -18,15 +18,26 @@ std::string CategoryWord(const Model& model) {
     return Trim(word).empty() ? std::string("Customer") : word;
 }
 
+std::optional<std::string> LibraryCategoryOf(const Model& model, const std::string& path) {
+    std::string folder, name, category;
+    SplitFilePath(folder, path, name, category);
+    if (folder.empty() || !IsLibraryName(name) || UCase(name) == "UNTITLED") return std::nullopt;
+    fs::path categoryFolder;
+    if (!CategoryFolderPath(model, category, categoryFolder)) return std::nullopt;
+    const fs::path actual = FsPath(folder).lexically_normal();
+    std::error_code ec;
+    if (actual != categoryFolder.lexically_normal() && !fs::equivalent(actual, categoryFolder, ec)) {
+        return std::nullopt;
+    }
+    return categoryFolder.filename().string();
+}
+
 std::string PrintedCustomer(const Model& model) {
     const Specs& sp = model.specs;
+    if (std::optional<std::string> category = LibraryCategoryOf(model, sp.CurrentFilePath)) return *category;
     // The vehicle specs' "Customer" field (Identification).
     constexpr int kCustomerField = 9;
-    const std::string customer = Trim(sp.SpecText[kHeadFirstCell + kCustomerField]);
-    if (!customer.empty()) return customer;
-    std::string folder, name, category;
-    SplitFilePath(folder, sp.CurrentFilePath, name, category);
-    return category;
+    return Trim(sp.SpecText[kHeadFirstCell + kCustomerField]);
 }
 
 std::string CategoryPlural(std::string_view word) {

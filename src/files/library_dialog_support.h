@@ -3,6 +3,7 @@
 // from an unusable alternate data folder, and the creation of a category folder inside the library.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +19,16 @@ inline constexpr std::string_view kSuspensionWord = "Suspension";
 // The user's word for a category: `SuspensionFolderName`, or "Customer" when it is blank.
 std::string CategoryWord(const Model& model);
 
-// The customer a printout names beside the category word at the head of its pages: the vehicle
-// specs' "Customer" field, the name the printed specs give too, else (a blank field) the category
-// of the suspension's file. One source for every page and printout: a file opened from a folder
-// outside the library (removable media) is not named after that folder.
+// The library category of the suspension file at `path` (the name of its category folder, as the
+// open and save dialogs list it), or nothing when the file does not lie in a category folder of the
+// library: a file opened from removable media or through the advanced dialog, and a suspension not
+// yet saved ("untitled").
+std::optional<std::string> LibraryCategoryOf(const Model& model, const std::string& path);
+
+// The customer a printout names beside the category word at the head of its pages: for a file of
+// the library its category, the name the open and save dialogs give it; for any other file the
+// vehicle specs' "Customer" field (blank when the field is), never the name of a folder outside the
+// library. One source for every page and printout.
 std::string PrintedCustomer(const Model& model);
 
 // The plural of a category word: a last letter "y" or "Y" becomes "ies", else "s" is appended

@@ -160,11 +160,25 @@ void LibraryOpenDialog::InitLibraryLists() {
 }
 
 void LibraryOpenDialog::List1_Click() {
-    if (form_.List1.ListIndex < 0) return;
+    if (form_.List1.ListIndex < 0) {
+        if (category_listed_) SelectListedCategory();
+        return;
+    }
+    if (reselecting_) return;
     Session& s = owner_.AppModel().session;
     s.DialogCategory = form_.List1.Text();
     ListedFolder = "3D-Data\\" + s.DialogCategory;
     RefreshLibraryFileList();
+}
+
+void LibraryOpenDialog::SelectListedCategory() {
+    const std::string& listed = owner_.AppModel().session.DialogCategory;
+    for (int i = 0; i < form_.List1.ListCount(); ++i) {
+        if (form_.List1.List(i) != listed) continue;
+        const ScopedFlag reselecting(reselecting_);
+        form_.List1.ListIndex = i;
+        return;
+    }
 }
 
 void LibraryOpenDialog::ShowNoCategory() {

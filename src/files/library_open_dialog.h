@@ -6,7 +6,8 @@
 //
 // It closes when it loses the activation, except to a window of its own (the help window, the
 // save dialog asked for before an open). Open and Delete are enabled only while a category folder
-// is listed.
+// is listed, and the category list always chooses the category whose files are listed (a click
+// beside its names chooses none, and leaves the listed one chosen).
 
 #include <string>
 
@@ -68,6 +69,8 @@ class LibraryOpenDialog {
     // The request of an open from this dialog: the pick, and the ends of the Selective Open frame
     // when it is ticked.
     OpenRequest MakeOpenRequest(bool pick) const;
+    // Chooses in `List1` the category whose files `List2` lists, without listing them again.
+    void SelectListedCategory();
     void ServeEvents(int times);
     // Points `Dir1` at the library folder; false (with the reason) when it cannot be listed.
     bool ListLibraryFolders(std::string& error);
@@ -82,6 +85,8 @@ class LibraryOpenDialog {
     // again, but says so only once, so that Cancel, Esc and the close box can always be reached.
     bool listing_ = false;
     bool library_error_shown_ = false;
+    // The listed category is being chosen again in `List1` (its files stay listed).
+    bool reselecting_ = false;
 };
 
 }  // namespace kv

@@ -4,12 +4,13 @@ namespace kv {
 
 namespace {
 
-constexpr Color kRed = 0xFF0000;
+// The frame of a notice, not of a fault.
+constexpr Color kNoticeBlue = 0x000080;
 
 }  // namespace
 
 FrmComma::FrmComma(Host& host) : Form(host, "frmComma") {
-    Caption = "Critical Problem Encountered";
+    Caption = kDecimalPointTitle;
     BorderStyle = 3;
     MinButton = false;
     MaxButton = false;
@@ -18,7 +19,7 @@ FrmComma::FrmComma(Host& host) : Form(host, "frmComma") {
     FontBold = true;
     Move(1095, 975, 7470, 5475);
     Shape1.Move(120, 120, 7215, 4575);
-    Shape1.BorderColor = kRed;
+    Shape1.BorderColor = kNoticeBlue;
     Shape1.BorderWidth = 7;
     Label1.Move(240, 240, 6975, 4335);
     Label1.BorderStyle = 1;

@@ -1,13 +1,15 @@
 #pragma once
-// The decimal-comma warning `frmComma` ("Critical Problem Encountered"): the explanation in a red
-// frame, and the buttons "Cancel", "Stop Program Now" and "Print" along the bottom. The behaviour is
-// in help/decimal_check.h.
+// The decimal-comma notice `frmComma` (kDecimalPointTitle): the explanation of how the program
+// reads numbers in a blue frame (a notice, not a fault), and the buttons "Cancel", "Stop Program
+// Now" and "Print" along the bottom. The behaviour is in help/decimal_check.h.
 
 #include "platform/basic_controls.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
 
 namespace kv {
+
+inline constexpr const char* kDecimalPointTitle = "Numbers Are Typed With a Decimal Point";
 
 class FrmComma : public Form {
   public:

@@ -1,5 +1,6 @@
 #include "forms/frm_main.h"
 
+#include "forms/drawing_captions.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -28,7 +29,9 @@ constexpr double kNeedsRefreshTop = 240;
 // The zoom controls.
 constexpr double kPanBarTop = 200;
 constexpr double kPanBarSize = 240;
-constexpr double kZoomButtonsTop = 1350;  // below the lowest top caption when zoomed (870 + 240 + 210)
+// The lowest top caption, zoomed, ends at 870 + 240 + 210.
+static_assert(kZoomedTopCaptionsBottom == 870 + kPanBarSize + 210);
+constexpr double kZoomButtonsTop = kZoomedTopCaptionsBottom + 30;
 
 void PlaceCaption(Label& label, double left, double top, double width, int alignment) {
     label.Move(left, top, width, 210);
@@ -195,9 +198,9 @@ FrmMain::FrmMain(Host& host) : Form(host, "frmMain") {
         PlaceCaption(Label10[c.index], c.right ? kDrawingWidth - 3960 : 60, c.top, 3900,
                      c.right ? kAlignRight : kAlignLeft);
     }
-    PlaceCaption(Label10[4], 2767, 3630, 3600, kAlignCenter);
+    PlaceCaption(Label10[4], 2767, kBottomCaptionsTop, 3600, kAlignCenter);
     PlaceCaption(Label10[5], 2767, 3840, 3600, kAlignCenter);
-    PlaceCaption(Label10[8], 60, 3630, 2700, kAlignLeft);
+    PlaceCaption(Label10[8], 60, kBottomCaptionsTop, 2700, kAlignLeft);
     PlaceCaption(Label10[9], 60, 3840, 2700, kAlignLeft);
     PlaceCaption(Label10[12], kDrawingWidth - 3060, 3840, 3000, kAlignRight);
     Label10[12].FontBold = false;

@@ -132,16 +132,17 @@ std::string CurveFitFileText(const Chart& chart, const GraphState& graph, const 
     return out;
 }
 
-std::optional<std::filesystem::path> WriteCurveFitFile(const Chart& chart, const Model& model, Host& host,
-                                                       const std::filesystem::path& dataFolder) {
+CurveFitOutcome WriteCurveFitFile(const Chart& chart, const Model& model, Host& host,
+                                  const std::filesystem::path& dataFolder) {
     std::vector<std::string> faults;
-    const std::string text = CurveFitFileText(chart, model.graph, model.sweep.GraphXAxisName, faults);
+    CurveFitOutcome outcome;
+    outcome.text = CurveFitFileText(chart, model.graph, model.sweep.GraphXAxisName, faults);
     for (const std::string& f : faults) host.MsgBox(f);
     const std::filesystem::path target = dataFolder / kCurveFitFileName;
     try {
         TextFileWriter out(target);
         // The text holds its own line ends.
-        std::string_view rest = text;
+        std::string_view rest = outcome.text;
         while (!rest.empty()) {
             const std::size_t end = rest.find("\r\n");
             out.WriteLine(rest.substr(0, end));
@@ -149,10 +150,12 @@ std::optional<std::filesystem::path> WriteCurveFitFile(const Chart& chart, const
         }
         out.Commit();
     } catch (const RunFault& fault) {
-        host.MsgBox(std::string(kCurveFitFileName) + " could not be written: " + fault.what());
-        return std::nullopt;
+        host.MsgBox(std::string(kCurveFitFileName) + " could not be written: " + fault.what() +
+                    "\r\rThe coefficients are shown next; they are not saved.");
+        return outcome;
     }
-    return target;
+    outcome.file = target;
+    return outcome;
 }
 
 }  // namespace kv

@@ -50,10 +50,21 @@ std::string CurveFitFaultMessage(int n, const QuadraticFit& fit);
 std::string CurveFitFileText(const Chart& chart, const GraphState& graph, const std::string& xAxisName,
                              std::vector<std::string>& faults);
 
-// `mnuCoefficients`: fits every set, shows each failed fit's message once, replaces
-// CurveFit.txt in `dataFolder` and returns its path. A file that cannot be written is reported
-// ("CurveFit.txt could not be written: ...") and nothing is returned.
-std::optional<std::filesystem::path> WriteCurveFitFile(const Chart& chart, const Model& model, Host& host,
-                                                       const std::filesystem::path& dataFolder);
+// What became of the coefficients: their text (CR LF line ends), and the file that holds it, or
+// nothing when the file could not be written.
+struct CurveFitOutcome {
+    std::string text;
+    std::optional<std::filesystem::path> file;
+};
+
+// `mnuCoefficients`: fits every set, shows each failed fit's message once, and replaces
+// CurveFit.txt in `dataFolder`. A file that cannot be written is reported ("CurveFit.txt could not
+// be written: ...", and that the coefficients are shown without being saved); the text is returned
+// either way, so that the caller shows it.
+CurveFitOutcome WriteCurveFitFile(const Chart& chart, const Model& model, Host& host,
+                                  const std::filesystem::path& dataFolder);
+
+// The caption of the coefficients shown when their file could not be written.
+inline constexpr const char* kUnsavedCurveFitCaption = "2nd Order Coefficients (not saved)";
 
 }  // namespace kv

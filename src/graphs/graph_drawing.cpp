@@ -128,7 +128,7 @@ void GraphDrawing::DrawGraph() {
     auto axis = [&](bool isX, double hi, double lo, double extentSpan, ChartAxis& out, std::string& format) {
         // A graph whose points all share one x (or one y) has no span on that axis: the axis is
         // still scaled about them, so that they lie on it.
-        const bool wide = hi - lo > 0.045 * extentSpan || extentSpan == 0;
+        const bool wide = AxisTakesSpan(hi - lo, extentSpan);
         if (!wide) return;
         double top = 0, bottom = 0;
         int count = 0;

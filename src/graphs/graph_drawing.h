@@ -30,6 +30,15 @@ struct AxisRanges {
     double yDivision = 0;
 };
 
+// The narrowest share of the data's span on an axis that an axis takes as its limits.
+inline constexpr double kNarrowestViewShare = 0.045;
+
+// Whether an axis takes limits `span` apart for data of span `dataSpan` on it: a view narrower than
+// 4.5 % of the data is refused (the axis keeps its settings); data with no span take any limits.
+inline bool AxisTakesSpan(double span, double dataSpan) {
+    return span > kNarrowestViewShare * dataSpan || dataSpan == 0;
+}
+
 class GraphDrawing {
   public:
     GraphDrawing(Model& model, Host& host, Chart& chart, GraphWindowVars& vars);

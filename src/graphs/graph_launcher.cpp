@@ -21,6 +21,14 @@ GraphWindowLauncher::GraphWindowLauncher(Model& model, Host& host)
       printer_(model, host, window_) {
     window_.Links().PrintGraphPage = [this] { printer_.PrintGraphPage(); };
     window_.Links().ShowScalesDialog = [this] { scalesForm_.Show(ShowMode::Modeless); };
+    scales_.ScalesOnScreen = [this]() -> std::optional<GraphScalesOnScreen> {
+        const GraphWindowVars& v = window_.Vars();
+        if (!form_.Loaded() || v.PlotEmpty) return std::nullopt;
+        const ShownAxis& x = window_.Plot().ShownX();
+        const ShownAxis& y = window_.Plot().ShownY();
+        return GraphScalesOnScreen{
+            x.max, x.min, y.max, y.min, v.GraphExtentXMax - v.GraphExtentXMin, v.GraphExtentYMax - v.GraphExtentYMin};
+    };
     window_.Links().ShowTitleEditor = [this] { titles_.Open(); };
     window_.Links().ShowCommentsDialog = [this] { comments_.Open(); };
     comments_.ShowTitleEditor = [this] { titles_.Open(); };

@@ -345,10 +345,12 @@ void GraphPagePrinter::PlaceGraph(Run& run) {
     PictureBox& plot = f.Graph1;
     chart.fillBackground = false;
     // The plot is laid out for the shape of its place on the page, not the window's: stretched
-    // evenly, its tick labels keep the room measured for them beside the axes.
+    // evenly, its tick labels keep the room measured for them beside the axes. They are measured
+    // with the printer's fonts, not the screen's, so that the x labels that fit are those that fit
+    // on paper.
     const double pageAspect = v.plot.height > 0 ? (v.plot.width / dpiX) / (v.plot.height / dpiY) : 0;
     const double plotWidth = pageAspect > 0 ? plot.Height * pageAspect : static_cast<double>(plot.Width);
-    auto drawing = std::make_shared<const DisplayList>(chart.Render(plotWidth, plot.Height, plot.Metrics()));
+    auto drawing = std::make_shared<const DisplayList>(chart.Render(plotWidth, plot.Height, pr.Metrics()));
     chart.fillBackground = true;
     place(drawing, plotWidth, plot.Height, v.plot);
     PictureBox& legend = f.Graph2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "forms/refused_entry.h"
 #include "platform/conv.h"
@@ -58,7 +59,16 @@ void GraphScalesDialog::Form_Activate() {
         lower_[i] = kLower[i];
         upper_[i] = kUpper[i];
     }
+    if (const std::optional<GraphScalesOnScreen> shown = Shown()) {
+        const int first = g.ValveLiftGraphMode == 1 ? 4 : 0;
+        const double values[4] = {shown->xMax, shown->xMin, shown->yMax, shown->yMin};
+        for (int k = 0; k < 4; ++k) f_.Text1[first + k].Text = CanonicalNumberText(values[k]);
+    }
     Enable();
+}
+
+std::optional<GraphScalesOnScreen> GraphScalesDialog::Shown() const {
+    return ScalesOnScreen ? ScalesOnScreen() : std::nullopt;
 }
 
 void GraphScalesDialog::Enable() {
@@ -123,20 +133,59 @@ void GraphScalesDialog::Text1_KeyPress(int /*i*/, int& keyAscii) {
 }
 
 bool GraphScalesDialog::CheckGaps() {
+    const std::optional<GraphScalesOnScreen> shown = Shown();
     for (const Gap& p : kGaps) {
         if (p.mode != m_.graph.ValveLiftGraphMode) continue;
         const double max = Val(f_.Text1[p.max].Text());
         const double min = Val(f_.Text1[p.min].Text());
+        // Data narrower than the gap (a toe change of hundredths) are shown on a narrower scale:
+        // the gap is then the narrowest scale the graph takes, so that its own scale passes.
+        double gap = p.gap;
+        std::string gapText = p.text;
+        if (shown) {
+            const bool xAxis = p.max % 4 < 2;
+            const double dataSpan = xAxis ? shown->dataXSpan : shown->dataYSpan;
+            const double narrowest = kNarrowestViewShare * dataSpan;
+            if (dataSpan > 0 && narrowest < gap) {
+                gap = narrowest;
+                gapText = CanonicalNumberText(gap) + (std::string_view(p.text).ends_with("deg") ? " deg" : " ");
+            }
+        }
         // A gap met exactly passes, whatever the binary rounding of the two values.
         const double tolerance = 1e-9 * std::max({1.0, std::fabs(max), std::fabs(min)});
-        if (min + p.gap > max + tolerance) {
+        if (min + gap > max + tolerance) {
             const std::string maxCaption = f_.Panel3D1[p.max].Caption();
             const std::string minCaption = f_.Panel3D1[p.min].Caption();
             host_.MsgBox(maxCaption + " = " + f_.Text1[p.max].Text() + "\r" + minCaption + " = " +
-                         f_.Text1[p.min].Text() + "\r\r" + maxCaption + " must be at least " + p.text +
+                         f_.Text1[p.min].Text() + "\r\r" + maxCaption + " must be at least " + gapText +
                          " greater than " + minCaption);
             return false;
         }
+    }
+    return true;
+}
+
+bool GraphScalesDialog::CheckShownSpans() {
+    // Autoscaled, the graph does not use the limits.
+    if (m_.graph.GraphAutoScale != 0) return true;
+    const std::optional<GraphScalesOnScreen> shown = Shown();
+    if (!shown) return true;
+    const int first = m_.graph.ValveLiftGraphMode == 1 ? 4 : 0;
+    struct Axis {
+        int max, min;
+        double dataSpan;
+    };
+    for (const Axis& a : {Axis{first, first + 1, shown->dataXSpan}, Axis{first + 2, first + 3, shown->dataYSpan}}) {
+        const double span = Val(f_.Text1[a.max].Text()) - Val(f_.Text1[a.min].Text());
+        if (AxisTakesSpan(span, a.dataSpan)) continue;
+        const double narrowest = kNarrowestViewShare * a.dataSpan;
+        const std::string maxCaption = f_.Panel3D1[a.max].Caption();
+        const std::string minCaption = f_.Panel3D1[a.min].Caption();
+        host_.MsgBox(maxCaption + " = " + f_.Text1[a.max].Text() + "\r" + minCaption + " = " + f_.Text1[a.min].Text() +
+                     "\r\rThe graph can not show less than 4.5 % of its data's span (" +
+                     CanonicalNumberText(a.dataSpan) + ") on an axis: " + maxCaption + " must be more than " +
+                     CanonicalNumberText(narrowest) + " greater than " + minCaption);
+        return false;
     }
     return true;
 }
@@ -148,7 +197,7 @@ void GraphScalesDialog::Command1_Click(int index) {
         Enable();
         return;
     }
-    if (!CheckGaps()) return;
+    if (!CheckGaps() || !CheckShownSpans()) return;
     const int first = g.ValveLiftGraphMode == 1 ? 4 : 0;
     g.GraphUserXMax = Val(f_.Text1[first].Text());
     g.GraphUserXMin = Val(f_.Text1[first + 1].Text());

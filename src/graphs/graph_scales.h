@@ -6,12 +6,20 @@
 //
 // The gap check allows for binary rounding: a maximum exactly one gap above its minimum (0.2 and
 // 0.3) passes.
+//
+// While the graph shows a plot, the boxes of the axes in use open with the scales it shows (not the
+// values remembered from an earlier opening), so that turning autoscaling off and pressing OK keeps
+// the graph as it is: for data narrower than a gap, the gap is the narrowest scale the graph takes
+// (4.5 % of the data's span on that axis). OK refuses, with a message, a scale the graph would not
+// take instead of leaving that axis as it was unsaid.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "forms/frm_grphscal.h"
+#include "graphs/graph_drawing.h"
 #include "model/model.h"
 
 namespace kv {
@@ -20,9 +28,24 @@ namespace kv {
 // before the point (".5", "-5", "0", "1000").
 std::string CanonicalNumberText(double v);
 
+// What the graph shows: the limits of its axes, and the spans of its data (the largest value less
+// the smallest) on each.
+struct GraphScalesOnScreen {
+    double xMax = 0;
+    double xMin = 0;
+    double yMax = 0;
+    double yMin = 0;
+    double dataXSpan = 0;
+    double dataYSpan = 0;
+};
+
 class GraphScalesDialog {
   public:
     GraphScalesDialog(Model& model, Host& host, FrmGrphscal& form);
+
+    // The graph's scales, or nothing while it shows no plot (then the boxes open with the
+    // remembered values).
+    std::function<std::optional<GraphScalesOnScreen>()> ScalesOnScreen;
 
     // After OK has stored the limits: the graph window repaints (its activation rebuilds).
     std::function<void()> RepaintGraph;
@@ -43,6 +66,8 @@ class GraphScalesDialog {
     double& Remembered(int i);
     void Enable();
     bool CheckGaps();
+    bool CheckShownSpans();
+    std::optional<GraphScalesOnScreen> Shown() const;
 
     Model& m_;
     Host& host_;

@@ -90,6 +90,10 @@ void SpecsReport::PrintSpecsReport() {
     PrntOptns& box = options_.Form();
     Session& s = m_.session;
     Specs& sp = m_.specs;
+    if (s.PrintRequestMode == 1 && s.SuspensionLoaded != 1) {
+        host_.MsgBox(kNothingToPrint, MsgButtons::OkOnly, MsgIcon::Information, std::string(kNothingToPrintTitle));
+        return;
+    }
     ReportJob job;
     job.W = std::floor(printer.ScaleWidth);
     job.H = std::floor(printer.ScaleHeight);

@@ -1,6 +1,7 @@
 #pragma once
 // The specs report (`PrintSpecsReport`): one print job from the print options dialog as it stands.
-// It asks before printing on a landscape page, sets up the job (font, margins, time), asks for the
+// The main screen's data with no suspension loaded is not printed: a message says there is nothing
+// to print. Otherwise it asks before printing on a landscape page, sets up the job (font, margins, time), asks for the
 // report or worksheet comment when its box is ticked (an empty answer abandons the job and nothing
 // prints), prints the page header, the comments block, the first part by request mode, the
 // specs part, the frame of the last page, and ends the document.
@@ -27,6 +28,11 @@ inline constexpr const char* kLandscapeQuestion =
     "This version provides best printed Suspension results when Page Orientation is in 'Portrait' mode.  Select "
     "'Windows Printer Setup' in the 'File' menu of the Main Screen to change to Portrait Orientation.\r\rStop "
     "printing now?";
+// "Print Main Screen Data Only" with no suspension loaded: nothing is printed.
+inline constexpr const char* kNothingToPrintTitle = "Nothing to Print";
+inline constexpr const char* kNothingToPrint =
+    "No Suspension is loaded, so there is nothing to print.\r\rOpen a Suspension (File, Open) or start a New one "
+    "first.";
 // The grid row from which the measurement table shows calculated values.
 inline constexpr int kFirstResultRow = 27;
 // A heading of the measurement table with its first "Height" and "Depth" (and the character after

@@ -190,8 +190,12 @@ void Application::WireGraphs(GraphWindowLauncher& graphs) {
     graphs.DialogLinks().SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
     graphs.DialogLinks().ShowHelp = [this](bool modal) { help_.Open(modal ? ShowMode::Modal : ShowMode::Modeless); };
     graphLinks.WriteCurveFitFile = [this, &graphs] {
-        if (const auto path = WriteCurveFitFile(graphs.Window().Plot(), *model_, host_, dataFolder_))
-            outside_.ShowHelpDocument(path->filename().string());
+        const CurveFitOutcome fit = WriteCurveFitFile(graphs.Window().Plot(), *model_, host_, dataFolder_);
+        if (fit.file) {
+            outside_.ShowHelpDocument(fit.file->filename().string());
+        } else if (outside_.Links().ShowText) {
+            outside_.Links().ShowText(fit.text, kUnsavedCurveFitCaption);
+        }
     };
     RequireGraphWindowLinks(graphLinks);
 }

@@ -194,13 +194,15 @@ TEST_F(ViewSetupTest, ZoomMultipliesTheSizesAndPansByTheScrollBars) {
     rig.frm.VScroll1.Value = 40;
     rig.Setup(1, 30, 8, 25);
 
-    // Pan from the unzoomed sizes: -10 % of the width, -10 % of the height.
+    // Pan from the unzoomed sizes: -10 % of the width (a bar's end moves half the width); up by a
+    // fifth of the vertical bar's reach, which at half size is .85 - (.85 - 1320 / 4095) x .5 =
+    // .586172 of the height: -.2 x .586172 x 35.9375 = -4.21311.
     EXPECT_FLOAT_EQ(values().ZoomPanX, -8.016827f);
-    EXPECT_FLOAT_EQ(values().ZoomPanY, -3.59375f);
+    EXPECT_NEAR(values().ZoomPanY, -4.21311, 1e-5);
     EXPECT_FLOAT_EQ(static_cast<float>(rig.pic.ScaleWidth), 40.084135f);
     EXPECT_FLOAT_EQ(static_cast<float>(rig.pic.ScaleHeight), -17.96875f);
     EXPECT_FLOAT_EQ(static_cast<float>(rig.pic.ScaleLeft), -20.0420675f - 8.016827f);
-    EXPECT_FLOAT_EQ(static_cast<float>(rig.pic.ScaleTop), 0.85f * 17.96875f - 3.59375f);
+    EXPECT_NEAR(rig.pic.ScaleTop, 0.85 * 17.96875 - 4.21311, 1e-5);
 
     // Centred scroll bars: no pan.
     rig.frm.HScroll1.Value = 50;
@@ -216,6 +218,34 @@ TEST_F(ViewSetupTest, ZoomMultipliesTheSizesAndPansByTheScrollBars) {
     rig.Setup(1, 30, 8, 25);
     EXPECT_EQ(values().ZoomPanX, 0);
     EXPECT_FLOAT_EQ(static_cast<float>(rig.pic.ScaleWidth), 80.16827f);
+}
+
+// Zoomed, the captions at the drawing's top and bottom are opaque. At any zoom, the ends of the
+// vertical pan bar bring the unzoomed picture's upper edge below the top captions and its lower
+// edge above the bottom ones: every part of the drawing (a strut's top mount, the tires' bottoms)
+// can be seen. The factors go from the zoom mode's first (1) to many Zoom In steps (.95 ^ 30).
+TEST_F(ViewSetupTest, EveryPartOfTheDrawingCanBePannedClearOfTheCaptions) {
+    const double topBand = 1320.0 / 4095;
+    const double bottomBand = 3630.0 / 4095;
+    for (const std::int16_t view : {kViewFront, kViewTop}) {
+        rig.session().ViewMode = view;
+        rig.session().ZoomOn = 0;
+        rig.Setup(1, 30, 8, 25);
+        const double top = rig.pic.ScaleTop;
+        const double bottom = rig.pic.ScaleTop + rig.pic.ScaleHeight;
+        for (const float zoom : {1.0f, 0.5f, 0.25f, static_cast<float>(std::pow(0.95, 30))}) {
+            SCOPED_TRACE(std::to_string(view) + " zoomed by " + std::to_string(zoom));
+            rig.session().ZoomOn = -1;
+            rig.session().ZoomFactor = zoom;
+            rig.frm.HScroll1.Value = 50;
+            rig.frm.VScroll1.Value = 100;
+            rig.Setup(1, 30, 8, 25);
+            EXPECT_GE(rig.pic.ScaleTop + topBand * rig.pic.ScaleHeight, top - 1e-4);
+            rig.frm.VScroll1.Value = 0;
+            rig.Setup(1, 30, 8, 25);
+            EXPECT_LE(rig.pic.ScaleTop + bottomBand * rig.pic.ScaleHeight, bottom + 1e-4);
+        }
+    }
 }
 
 TEST_F(ViewSetupTest, NoViewWritesOnlyTheCaption) {

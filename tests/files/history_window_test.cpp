@@ -152,15 +152,15 @@ TEST_F(HistoryWindowTest, MarksAreLimitedToSixGraphedAndTenSaved) {
     ExpectNoProblems();
 }
 
-TEST_F(HistoryWindowTest, TopRowGraphNoticeOnceAndPathClicksRefuse) {
+// The top row's notice comes once. A single click on a file's name says nothing: a double click opens
+// it (below), and a message after its first click would stand between the two clicks.
+TEST_F(HistoryWindowTest, TopRowGraphNoticeOnceAndAPathClickSaysNothing) {
     Entry(0, Lib() + "\\Street\\a");
     Open();
     host_.ExpectMessage("The current Suspension (top row of History) is always marked 'Yes'", MsgAnswer::Ok);
     Click(1, kHistoryColGraph);
     Click(1, kHistoryColGraph);  // no second notice
     EXPECT_EQ(Cell(1, kHistoryColGraph), "Yes");
-    host_.ExpectMessage("Can only Open a file from the History Log from the Main Screen, not from this Graph Screen.",
-                        MsgAnswer::Ok);
     Click(1, kHistoryColPath);
     Click(5, kHistoryColPath);  // an empty slot: nothing
     Click(1, 7);                // columns 4 to 11: nothing
@@ -462,6 +462,14 @@ TEST_F(HistoryPrintoutTest, PortraitAsksAndStopsOrNarrows) {
     EXPECT_FALSE(HasText(page, "title"));
     EXPECT_TRUE(HasText(page, "Save?"));
     EXPECT_EQ(host_.Prompts()[0].title, "Stop Printing ?");
+    // The question says what each answer does here: No prints the narrow table at once, Yes stops
+    // so that the page can be turned first.
+    EXPECT_EQ(host_.Prompts()[0].text,
+              "This version provides best printed History results when Page Orientation is in 'Landscape' "
+              "mode.\r\rStop printing now?\r\rYes stops printing: then click on 'Print' and then 'Windows Printer "
+              "Setup' in this window to change to Landscape Orientation, and print again.\r\rNo prints now, in "
+              "Portrait Orientation: the 'Graph?' and 'Graph Title' columns are left out so that the other columns "
+              "fit the page.");
     ExpectNoProblems();
 }
 

@@ -208,6 +208,25 @@ TEST_F(OpenDialogTest, OpenReplacesTheSuspensionRecordsItAndCloses) {
     ExpectNoProblems();
 }
 
+// The category list always chooses the category whose files are listed: a click beside its names
+// (which chooses none) leaves it chosen, so that a double click on a listed file opens it instead
+// of asking for a category.
+TEST_F(OpenDialogTest, TheListedCategoryStaysChosen) {
+    MakeLibrary();
+    Rtrvfile& d = ShowOpen();
+    Choose(d.List1, "Street");
+    d.List1.UserSelect(-1);
+    EXPECT_EQ(d.List1.Text(), "Street");
+    EXPECT_EQ(Items(d.List2), (std::vector<std::string>{"a", "b", "c.dod"}));
+    Choose(d.List2, "b");
+    d.List1.UserSelect(-1);
+    EXPECT_EQ(d.List2.Text(), "b");  // the files are not listed again
+    d.List2.UserDblClick();
+    ExpectNoProblems();
+    EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/b");
+    EXPECT_FALSE(d.Loaded());
+}
+
 // The graph window's Add Suspension chooses through the same dialog as File -> Open, but replaces
 // nothing: the chosen file becomes the graph's last suspension, and the suspension on screen keeps
 // its changes, its file and its working copy, so nothing is asked.

@@ -166,7 +166,7 @@ TEST(WriteCurveFitFile, TwoGroupsOfThreeSetsMatchTheGoldenFile) {
     CurveFitRig rig;
     ASSERT_EQ(rig.model.graph.GraphGroupCount, 2);
     ASSERT_EQ(rig.chart().NumSets(), 6);
-    const auto path = WriteCurveFitFile(rig.chart(), rig.model, rig.host, rig.folder.path());
+    const auto path = WriteCurveFitFile(rig.chart(), rig.model, rig.host, rig.folder.path()).file;
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, rig.folder.path() / "CurveFit.txt");
     std::ifstream in(*path, std::ios::binary);
@@ -178,7 +178,7 @@ TEST(WriteCurveFitFile, TwoGroupsOfThreeSetsMatchTheGoldenFile) {
         test::MatchesGolden(written, std::filesystem::path(KV_FIXTURES_DIR) / "graphs" / "CurveFit.txt", "CurveFit"));
 
     // Written again, the file is replaced, never appended to.
-    ASSERT_TRUE(WriteCurveFitFile(rig.chart(), rig.model, rig.host, rig.folder.path()));
+    ASSERT_TRUE(WriteCurveFitFile(rig.chart(), rig.model, rig.host, rig.folder.path()).file);
     std::ifstream again(*path, std::ios::binary);
     std::stringstream second;
     second << again.rdbuf();
@@ -186,11 +186,19 @@ TEST(WriteCurveFitFile, TwoGroupsOfThreeSetsMatchTheGoldenFile) {
     EXPECT_TRUE(rig.host.Problems().empty());
 }
 
-TEST(WriteCurveFitFile, AFolderThatCannotBeWrittenIsReported) {
+// A file that cannot be written is said, and the coefficients are not lost: their text comes back
+// to be shown.
+TEST(WriteCurveFitFile, AFolderThatCannotBeWrittenIsReportedAndTheCoefficientsKept) {
     CurveFitRig rig;
     rig.host.ExpectMessage("CurveFit.txt could not be written: Path not found", MsgAnswer::Ok);
-    EXPECT_FALSE(WriteCurveFitFile(rig.chart(), rig.model, rig.host, rig.folder.path() / "missing"));
+    const CurveFitOutcome fit = WriteCurveFitFile(rig.chart(), rig.model, rig.host, rig.folder.path() / "missing");
     EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_NE(rig.host.Prompts().back().text.find("The coefficients are shown next; they are not saved."),
+              std::string::npos);
+    EXPECT_FALSE(fit.file);
+    std::vector<std::string> faults;
+    EXPECT_EQ(fit.text, CurveFitFileText(rig.chart(), rig.model.graph, rig.model.sweep.GraphXAxisName, faults));
+    EXPECT_NE(fit.text.find("    A0, A1, A2: "), std::string::npos);
 }
 
 TEST(WriteCurveFitFile, ASetOfTwoPointsGivesOneMessageAndBlankValues) {

@@ -17,6 +17,7 @@
 #include "forms/calc_menu_link.h"
 #include "forms/frm_main.h"
 #include "graphs/graph_launcher.h"
+#include "graphs/graph_scales.h"
 #include "kernel/kernel.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -99,6 +100,67 @@ TEST(ExampleGraph, CamberAgainstDiveFollowsTheSweep) {
     EXPECT_EQ(ex.model.specs.SpecText[ex.model.specs.SpecSectionStart[2] + 16], specsBefore);
     graphs.Form().Unload();
     EXPECT_EQ(ex.model.specs.SpecText[5], "an edit after the Graphs command");
+}
+
+// Graph Scales opens with the scales the graph shows, whatever was remembered from an earlier
+// opening: turning autoscaling off and pressing OK keeps both axes where they were. A scale the
+// graph would not take (narrower than 4.5 % of its data) is refused at OK with a message, instead of
+// being applied to one axis only.
+TEST(ExampleGraph, GraphScalesOpenWithTheScalesShownAndOkAppliesWhatTheyShow) {
+    ExampleGraph ex;
+    ex.model.graph.GraphScaleHorizMax = 0;  // what an earlier opening left: .1/0/.1/0 once raised
+    ex.model.graph.GraphScaleHorizMin = 0;
+    ex.model.graph.GraphScaleCalcMax = 0;
+    ex.model.graph.GraphScaleCalcMin = 0;
+    GraphWindowLauncher graphs(ex.model, ex.host);
+    graphs.ShowGraphWindow();
+    ASSERT_EQ(ex.model.graph.GraphAutoScale, 1);
+    const Chart& chart = graphs.Window().Plot();
+    const ShownAxis x = chart.ShownX();
+    const ShownAxis y = chart.ShownY();
+    EXPECT_DOUBLE_EQ(x.min, -2);
+    EXPECT_DOUBLE_EQ(x.max, 2);
+    ASSERT_LT(y.min, 0);  // the camber curve lies below zero
+
+    FrmGrphscal& scales = graphs.ScalesForm();
+    graphs.Form().Command3D1[15].UserClick();  // "Set Scales"
+    ASSERT_TRUE(scales.Loaded());
+    EXPECT_EQ(scales.Text1[0].Text(), "2");
+    EXPECT_EQ(scales.Text1[1].Text(), "-2");
+    EXPECT_EQ(scales.Text1[2].Text(), CanonicalNumberText(y.max));
+    EXPECT_EQ(scales.Text1[3].Text(), CanonicalNumberText(y.min));
+    scales.Command1[2].UserClick();  // autoscaling off
+    scales.Command1[0].UserClick();  // OK
+    EXPECT_FALSE(scales.Loaded());
+    EXPECT_EQ(ex.model.graph.GraphAutoScale, 0);
+    EXPECT_DOUBLE_EQ(chart.ShownX().min, x.min);
+    EXPECT_DOUBLE_EQ(chart.ShownX().max, x.max);
+    EXPECT_DOUBLE_EQ(chart.ShownY().min, y.min);
+    EXPECT_DOUBLE_EQ(chart.ShownY().max, y.max);
+
+    // x from 0 to .1 is 2.5 % of the dive's span of 4: refused, and nothing changes.
+    graphs.Form().Command3D1[15].UserClick();  // "Set Scales"
+    ASSERT_TRUE(scales.Loaded());
+    scales.Text1[0].Text = ".1";
+    scales.Text1[1].Text = "0";
+    ex.host.ExpectMessage(
+        "The graph can not show less than 4.5 % of its data's span (4) on an axis: Maximum "
+        "Horizontal X Value (usually roll or dive) must be more than .18 greater than Minimum "
+        "Horizontal X Value (usually roll or dive)",
+        MsgAnswer::Ok);
+    scales.Command1[0].UserClick();
+    EXPECT_TRUE(ex.host.Problems().empty());
+    EXPECT_TRUE(scales.Loaded());
+    EXPECT_DOUBLE_EQ(*ex.model.graph.GraphUserXMax, x.max);
+    // A scale it takes is applied on both axes.
+    scales.Text1[0].Text = "1";
+    scales.Text1[1].Text = "0";
+    scales.Command1[0].UserClick();
+    EXPECT_FALSE(scales.Loaded());
+    EXPECT_DOUBLE_EQ(chart.ShownX().min, 0);
+    EXPECT_DOUBLE_EQ(chart.ShownX().max, 1);
+    EXPECT_DOUBLE_EQ(chart.ShownY().min, y.min);
+    graphs.Form().Unload();
 }
 
 // The current suspension is graphed as it is in memory, with the comments of the main window's box,

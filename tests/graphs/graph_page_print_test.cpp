@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "graph_rig.h"
 #include "graphs/graph_cursor.h"
 #include "platform/printer.h"
+#include "platform/text_metrics.h"
 
 namespace kv::test {
 namespace {
@@ -58,6 +63,7 @@ struct PrintRig : GraphRig {
         sweeps.slots[1].comments = "Stock.";
         window.BuildGraph();
         model.graph.GraphSummaryTable(0, 1) = "Dive\r-2 to 2\rby 1";
+        model.prefs.ProgramFolder = "/data";
         model.specs.CurrentFilePath = "/data/3D-Data/RACE/Front End.sus";
         host.SetNow(DateTime{2026, 12, 12, 21, 5, 0});
         window.Links().PrintGraphPage = [this] {
@@ -147,6 +153,59 @@ TEST(GraphPagePrint, TheHeaderStaysOnThePageAndThePlotKeepsItsShape) {
     ASSERT_TRUE(plot != nullptr && plot->picture != nullptr);
     // The plot's own shape is the shape it is printed in.
     EXPECT_NEAR(plot->picture->widthHiMetric / plot->picture->heightHiMetric, plot->x2 / plot->y2, 0.01);
+}
+
+// Text as a printer's font may set it: every text twice as wide as the screen measures it.
+class WiderPrinterMetrics final : public TextMetrics {
+  public:
+    double WidthTwips(const FontSpec& font, std::string_view line) const override {
+        return 2 * DefaultTextMetrics().WidthTwips(font, line);
+    }
+    double LineHeightTwips(const FontSpec& font) const override { return DefaultTextMetrics().LineHeightTwips(font); }
+};
+
+// Dive from -1 to 1 gives nine x labels ("-1.00" to "1.00") that fit beside each other as the
+// screen measures them. On paper they are measured with the printer's fonts: none runs into the
+// next, however much wider than the screen's those are.
+TEST(GraphPagePrint, TheXLabelsNeverRunTogetherOnPaper) {
+    PrintRig rig;
+    ScriptedLine line{"Camber Rt", {}, {}};
+    for (int j = 0; j <= 20; ++j) {
+        line.x.push_back(-1 + 0.1 * j);
+        line.y.push_back(-0.5 + 0.02 * j);
+    }
+    rig.sweeps.slots[0].lines = {line};
+    rig.sweeps.slots[1].lines = {line};
+    rig.window.BuildGraph();
+    const WiderPrinterMetrics wider;
+    rig.printer.SetTextMetrics(wider);
+    rig.Answer("Front camber study", false);
+    rig.form.mnuFilePrint.UserClick();
+    ASSERT_TRUE(rig.host.Problems().empty()) << rig.host.Problems()[0];
+    const DrawOp* plot = nullptr;
+    for (const DrawOp& op : rig.Pages()[0].Ops()) {
+        if (op.kind == DrawOpKind::Picture) {
+            plot = &op;  // the plot comes first
+            break;
+        }
+    }
+    ASSERT_TRUE(plot != nullptr && plot->picture != nullptr && plot->picture->drawing != nullptr);
+    const double heightTwips = plot->picture->heightHiMetric * 1440 / 2540;
+    // The x labels: the lowest texts of the plot, left to right.
+    std::vector<const DrawOp*> labels;
+    double labelY = 1e9;
+    for (const DrawOp& op : plot->picture->drawing->Ops()) {
+        if (op.kind == DrawOpKind::Text) labelY = std::min(labelY, op.y1);
+    }
+    for (const DrawOp& op : plot->picture->drawing->Ops()) {
+        if (op.kind == DrawOpKind::Text && op.y1 == labelY) labels.push_back(&op);
+    }
+    ASSERT_GE(labels.size(), 3u);
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+        const DrawOp& left = *labels[i - 1];
+        const double width = wider.WidthTwips(left.font, left.text) * 1000 / heightTwips;
+        EXPECT_LT(left.x1 + width, labels[i]->x1) << left.text << " runs into " << labels[i]->text;
+    }
 }
 
 // On A4 with margins of a seventh of an inch, the legend's place (0.79 to 0.98 of the printable

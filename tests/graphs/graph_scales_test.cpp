@@ -159,6 +159,39 @@ TEST(GraphScales, OkChecksTheGapsThenSetsTheUserLimits) {
     }
 }
 
+// A toe curve of hundredths of a degree: the graph shows y from -.03 to .005, narrower than the
+// .1 gap. The dialog opens with that scale and OK takes it; the y gap is then the narrowest scale
+// the graph takes, 4.5 % of the data's span of .032 (.00144), and a narrower one is refused.
+TEST(GraphScales, DataNarrowerThanTheGapTakeTheScaleShown) {
+    ScalesRig rig;
+    rig.model.graph.GraphAutoScale = 1;
+    rig.dialog.ScalesOnScreen = [] { return GraphScalesOnScreen{1, -1, .005, -.03, 1.9, .032}; };
+    rig.Open();
+    EXPECT_EQ(rig.box(0).Text(), "1");
+    EXPECT_EQ(rig.box(1).Text(), "-1");
+    EXPECT_EQ(rig.box(2).Text(), ".005");
+    EXPECT_EQ(rig.box(3).Text(), "-.03");
+    rig.dialog.Command1_Click(2);  // autoscaling off
+    rig.dialog.Command1_Click(0);
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_FALSE(rig.form.Loaded());
+    EXPECT_DOUBLE_EQ(*rig.model.graph.GraphUserYMax, .005);
+    EXPECT_DOUBLE_EQ(*rig.model.graph.GraphUserYMin, -.03);
+    EXPECT_DOUBLE_EQ(*rig.model.graph.GraphUserXMin, -1);
+
+    rig.Open();
+    rig.box(2).Text = ".001";
+    rig.box(3).Text = "0";
+    rig.host.ExpectMessage(
+        "\r\rMaximum Calculated Vertical Y Value must be at least .00144  greater than Minimum "
+        "Calculated Vertical Y Value",
+        MsgAnswer::Ok);
+    rig.dialog.Command1_Click(0);
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_TRUE(rig.form.Loaded());
+    EXPECT_DOUBLE_EQ(*rig.model.graph.GraphUserYMax, .005);
+}
+
 TEST(GraphScales, AutoscalingButtonsEnableTheBoxes) {
     ScalesRig rig;
     rig.model.graph.GraphAutoScale = 1;

@@ -375,7 +375,9 @@ TEST(HelpWindowsTest, DecimalCommaWarning) {
     notices.ShowDecimalWarning = [&] { warning.Open(); };
     notices.NoticeMode = 1;
     host.ExpectModal("frmComma", [&](Form&) {
-        EXPECT_EQ(form.Caption(), "Critical Problem Encountered");
+        // A notice of how numbers are read, not of a fault: its title says so, its frame is not red.
+        EXPECT_EQ(form.Caption(), "Numbers Are Typed With a Decimal Point");
+        EXPECT_NE(form.Shape1.BorderColor(), Color{0xFF0000});
         EXPECT_EQ(
             std::string(form.Label1.Caption())
                 .rfind(
@@ -415,7 +417,6 @@ TEST(HelpWindowsTest, DecimalCommaWarning) {
     warning.Open();
     EXPECT_FALSE(form.Loaded());
     EXPECT_EQ(stops, 1);
-    EXPECT_EQ(form.Shape1.BorderColor(), 0xFF0000u);
     EXPECT_EQ(form.Command1[1].Caption(), "Stop Program Now");
     EXPECT_TRUE(host.Problems().empty());
 }

@@ -31,7 +31,9 @@ class SpecsReportTest : public ::testing::Test {
   protected:
     SpecsReportTest() {
         host.SetNow(DateTime{2026, 5, 2, 16, 30, 0});
+        model->prefs.ProgramFolder = "/data";
         model->specs.CurrentFilePath = "/data/3D-Data/Modifieds/Car 14.DOD";
+        model->session.SuspensionLoaded = 1;
         model->prefs.SuspensionFolderName = "Customer";
         // The point table's headings, as the axis labels give them.
         const char* heads[] = {"Location", "Type",       "Rt Out (X)",    "Rt Height (Y)", "Rt Depth (Z)",
@@ -80,6 +82,22 @@ TEST_F(SpecsReportTest, GoldenResultsTablePage) {
     EXPECT_EQ(model->specs.CurrentFileName, "Car 14.DOD");
     EXPECT_TRUE(test::MatchesGolden(
         printer.Dump(), std::filesystem::path(KV_FIXTURES_DIR) / "reports/golden/results_table.txt", "results_table"));
+}
+
+// The main screen's data with no suspension loaded: a message says there is nothing to print, and no
+// empty report comes out. The blank worksheet needs no suspension.
+TEST_F(SpecsReportTest, MainScreenDataWithNoSuspensionLoadedSaysThereIsNothingToPrint) {
+    model->session.SuspensionLoaded = 0;
+    model->session.PrintRequestMode = 1;
+    host.ExpectMessage("No Suspension is loaded, so there is nothing to print.", MsgAnswer::Ok);
+    report.PrintSpecsReport();
+    EXPECT_TRUE(host.Problems().empty());
+    EXPECT_EQ(host.Prompts().back().title, std::optional<std::string>("Nothing to Print"));
+    EXPECT_TRUE(printer.Documents().empty());
+    model->session.PrintRequestMode = 2;
+    options.WorksheetFlag = 1;
+    report.PrintSpecsReport();
+    EXPECT_EQ(printer.Documents().size(), 1u);
 }
 
 TEST_F(SpecsReportTest, LandscapeAsksAndCommentCancelPrintsNothing) {
@@ -157,20 +175,22 @@ TEST_F(SpecsReportTest, MeasurementTableOnTheWorksheetAndWithDynamics) {
     EXPECT_NE(data.find("\"Row 42\""), std::string::npos);
 }
 
-// "Print Main Screen Data Only" with the grid scrolled down to the results, where the heading row on
-// screen names the result columns: the printout's first row still heads the point table's
-// coordinates, each ending where its column's numbers end, and the result headings come once, over
-// the results.
-// The customer at the head of every page is the one the printed specs name, not the folder the file
-// was opened from; only a blank customer field falls back to the file's category.
-TEST_F(SpecsReportTest, EveryPageNamesTheCustomerOfTheSpecs) {
+// The customer at the head of every page: for a file of the library its category, as the open and
+// save dialogs call it, whatever the specs' Customer field says (a file saved from an example keeps
+// the example's field); for a file outside the library the Customer field, never a folder's name.
+TEST_F(SpecsReportTest, EveryPageNamesTheLibraryCategoryElseTheCustomerField) {
     struct Case {
         const char* path;
         const char* customer;
         const char* header;
     };
-    for (const Case& c : {Case{"/media/front.DOD", "Examples", "Customer: EXAMPLES"},
-                          Case{"/data/3D-Data/Modifieds/Car 14.DOD", "  ", "Customer: MODIFIEDS"}}) {
+    for (const Case& c :
+         {Case{"/data/3D-Data/SMITH/front.DOD", "EXAMPLES", "Customer: SMITH"},
+          Case{"/data/3D-Data/Modifieds/Car 14.DOD", "  ", "Customer: MODIFIEDS"},
+          Case{"/data/./3D-Data/Modifieds/../Smith/front.DOD", "Jones", "Customer: SMITH"},
+          Case{"/media/MEDIA/front.DOD", "Jones", "Customer: JONES"}, Case{"/media/MEDIA/front.DOD", " ", "Customer: "},
+          Case{"/data/3D-Data/front.DOD", "Jones", "Customer: JONES"},
+          Case{"/data/3D-Data/EXAMPLES/untitled", "Jones", "Customer: JONES"}}) {
         SCOPED_TRACE(c.path);
         model->specs.CurrentFilePath = c.path;
         model->specs.SpecText[kHeadFirstCell + 9] = c.customer;
@@ -190,6 +210,10 @@ TEST_F(SpecsReportTest, EveryPageNamesTheCustomerOfTheSpecs) {
     }
 }
 
+// "Print Main Screen Data Only" with the grid scrolled down to the results, where the heading row on
+// screen names the result columns: the printout's first row still heads the point table's
+// coordinates, each ending where its column's numbers end, and the result headings come once, over
+// the results.
 TEST_F(SpecsReportTest, DataOnlyHeadsThePointsWhereverTheGridIsScrolled) {
     for (const bool fromFront : {true, false}) {
         SCOPED_TRACE(fromFront ? "seen from the front" : "seen from the rear");

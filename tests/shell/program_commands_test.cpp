@@ -464,6 +464,28 @@ TEST(ProgramCommandsTest, EveryGraphMenuItemAndToolbarButtonDoesItsCommand) {
     }
 }
 
+// "2nd Order Coefficients" where CurveFit.txt cannot be written (a folder stands in its place): the
+// failure is said, and the coefficients are shown all the same, in the program's own viewer.
+TEST(ProgramCommandsTest, CoefficientsWhoseFileCannotBeWrittenAreShownAndTheFailureSaid) {
+    ExampleProgramRig rig("Double A-Arm Front", true);
+    ShowCamberGraph(rig);
+    Application& app = *rig.app;
+    std::filesystem::create_directories(app.DataFolderPath() / "CurveFit.txt");
+    rig.host.ExpectMessage("CurveFit.txt could not be written", MsgAnswer::Ok);
+    Menu* item = GraphMenu(app.Graphs().Form(), "mnuCoefficients");
+    ASSERT_NE(item, nullptr);
+    Choose(*item, app.Graphs().Form(), [&] {
+        AnlsRprt& viewer = app.TextViewer();
+        ASSERT_TRUE(viewer.Visible());
+        EXPECT_EQ(viewer.Caption(), "2nd Order Coefficients (not saved)");
+        const std::string text = viewer.Text1.Text();
+        EXPECT_EQ(text.rfind("2nd Order Curve Fit Coefficients\r\n", 0), 0u);
+        EXPECT_NE(text.find("    A0, A1, A2: "), std::string::npos);
+        EXPECT_TRUE(rig.host.OpenedDocuments().empty());
+    });
+    rig.ExpectNoProblems();
+}
+
 // ---------------------------------------------------------------------------------------------
 // A link left unset
 

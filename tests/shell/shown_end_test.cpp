@@ -182,5 +182,34 @@ TEST_F(ShownEndTest, TheStartUpTipComesAfterTheRefreshAndNotOverAReloadedSuspens
     }
 }
 
+// The "Binding Occured" box belongs to the end whose run bound: an imported front end that binds
+// shows it (after its message); the empty rear end shown next does not; the front shown again
+// shows it again, without a second message.
+TEST_F(ShownEndTest, TheBindingBoxBelongsToTheEndThatBound) {
+    fs::create_directories(data_ / "3D-Data" / "Imports");
+    fs::copy_file(fs::path(KV_FIXTURES_DIR) / "files" / "wishbone.200", data_ / "3D-Data" / "Imports" / "RUN.200");
+    Start();
+    // After an example of both ends: the import fills the front end and leaves the rear one empty.
+    OpenThroughDialog("EXAMPLES", "Strut Front");
+    host_.ExpectMessage("'Binding' conditions were encountered", MsgAnswer::Ok);
+    OpenThroughDialog("Imports", "RUN.200");
+    ExpectNoProblems();
+    FrmMain& f = app_->Main();
+    ASSERT_EQ(app_->TheModel().session.CurrentEnd, 0);
+    EXPECT_TRUE(f.Label11.Visible());
+    const std::size_t prompts = host_.Prompts().size();
+
+    f.Command1[9].UserClick();
+    ASSERT_EQ(app_->TheModel().session.CurrentEnd, 1);
+    EXPECT_FALSE(f.Label11.Visible());
+    EXPECT_FALSE(f.Label13.Visible());
+
+    f.Command1[8].UserClick();
+    EXPECT_TRUE(f.Label11.Visible());
+    EXPECT_EQ(f.Label11.Caption(), "Binding Occured\rResults Not Accurate");
+    EXPECT_EQ(host_.Prompts().size(), prompts);
+    ExpectNoProblems();
+}
+
 }  // namespace
 }  // namespace kv

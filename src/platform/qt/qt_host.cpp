@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -441,8 +442,18 @@ std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request) 
         const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size())) - 1;
         dialog.selectNameFilter(filters[index]);
     }
-    if (!request.initialFolder.empty())
-        dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(request.initialFolder)));
+    if (!request.initialFolder.empty()) {
+        // A start that names a file (the one the dialog comes back at after it was refused) opens
+        // its folder with the file chosen: set as the folder, it would show an empty list.
+        const QString start = QFile::decodeName(QByteArray::fromStdString(request.initialFolder));
+        const QFileInfo info(start);
+        if (info.isDir() || start.endsWith(QLatin1Char('/'))) {
+            dialog.setDirectory(start);
+        } else {
+            dialog.setDirectory(info.absolutePath());
+            if (request.fileName.empty()) dialog.selectFile(info.fileName());
+        }
+    }
     if (!request.fileName.empty()) dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.fileName)));
     if (run() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
