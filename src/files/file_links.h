@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "model/bounded_array.h"
 #include "files/file_requests.h"
+#include "model/bounded_array.h"
 
 namespace kv {
 

@@ -187,8 +187,7 @@ RowKindTable ReadRowKinds(const std::filesystem::path& installFolder, std::int16
                 installFolder, RowFileSuffixFor(type, subType),
                 [&](int k, std::string& title) { kinds[k] = TitleKind(title); }, [](int, std::int16_t) {});
         });
-    } catch (const DamagedInstallation&) {
-    }
+    } catch (const DamagedInstallation&) {}
     kinds[kRateRow] = 3;
     return kinds;
 }
