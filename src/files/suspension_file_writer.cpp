@@ -63,8 +63,6 @@ bool LibraryFilePath(const Model& model, const std::string& category, const std:
     return true;
 }
 
-void WriteWorkingCopy(FileContext& ctx) { WriteWorkingCopy(ctx, ctx.model.specs.CurrentFilePath); }
-
 std::string WorkingCopyContent(FileContext& ctx, const std::string& identityPath) {
     const Model& m = ctx.model;
     Specs filed = m.specs;
@@ -76,8 +74,8 @@ std::string WorkingCopyContent(FileContext& ctx, const std::string& identityPath
     return out.Contents();
 }
 
-void WriteWorkingCopy(FileContext& ctx, const std::string& identityPath) {
-    const std::string content = WorkingCopyContent(ctx, identityPath);
+void WriteWorkingCopy(FileContext& ctx) {
+    const std::string content = WorkingCopyContent(ctx, ctx.model.specs.CurrentFilePath);
     TextFileWriter out(WorkingCopyPath(ctx.model));
     out.WriteBytes(content);
     out.Commit();

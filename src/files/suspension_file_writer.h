@@ -36,12 +36,11 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request);
 // working copy writes this content. Nothing in memory changes.
 std::string WorkingCopyContent(FileContext& ctx, const std::string& identityPath);
 
-// Writes the working copy of the current suspension (WorkingCopyContent) with the file identity
-// `identityPath` (the current file when none is given). Nothing in memory changes. Throws RunFault when it cannot be
-// written, the file there then as it was; a model without a data folder has no place for it (PathNotFound, never a path
+// Writes the working copy of the current suspension (WorkingCopyContent) with the current file as
+// its identity. Nothing in memory changes. Throws RunFault when it cannot be written, the file there
+// then as it was; a model without a data folder has no place for it (PathNotFound, never a path
 // relative to the current folder).
 void WriteWorkingCopy(FileContext& ctx);
-void WriteWorkingCopy(FileContext& ctx, const std::string& identityPath);
 
 // What every route says when the working copy could not be written: `description` (the fault's
 // text), the working copy's path, and what follows from it.

@@ -112,17 +112,7 @@ void FileCommands::mnuImport_Click() {
 // ---------------------------------------------------------------------------------------------
 // Save, Save As
 
-bool FileCommands::HasLibraryPlace() const {
-    std::string folder, name, category;
-    SplitFilePath(folder, m_.specs.CurrentFilePath, name, category);
-    if (!IsLibraryName(name) || UpperAscii(name) == "UNTITLED") return false;
-    fs::path categoryFolder;
-    if (!CategoryFolderPath(m_, category, categoryFolder)) return false;
-    const fs::path actual = FsPath(folder).lexically_normal();
-    if (actual == categoryFolder.lexically_normal()) return true;
-    std::error_code ec;
-    return fs::equivalent(actual, categoryFolder, ec);
-}
+bool FileCommands::HasLibraryPlace() const { return LibraryCategoryOf(m_, m_.specs.CurrentFilePath).has_value(); }
 
 bool FileCommands::mnuFilSave_Click() {
     Session& s = m_.session;

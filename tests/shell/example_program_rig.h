@@ -17,6 +17,19 @@
 
 namespace kv::testing_main {
 
+// Preferences -> "Metric Inputs" (list 26) at `metric` -> OK, confirmed, as the person does it: the
+// open suspension is converted with the preferences, and nothing else is asked or said.
+inline void SwitchUnitsInPreferences(Application& app, ScriptedHost& host, int metric) {
+    FrmPref& pref = app.PreferencesForm();
+    app.Preferences().Open();
+    pref.SSTab1.UserSelectTab(kPrefTabMainScreen);
+    pref.Combo1[kPrefMetric].UserSelect(metric);
+    host.ExpectMessage(metric == 1 ? "to Metric Inputs?" : "to English Inputs?", MsgAnswer::Yes)
+        .ExpectMessage("Was saved with", MsgAnswer::Ok);
+    pref.Command1[kPrefOk].UserClick();
+    EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
+}
+
 struct ExampleProgramRig {
     // The library's example `example` open; with `everyTipSeen` no tip comes up, else only the first-use
     // tip of the grid is taken as seen.
@@ -52,14 +65,7 @@ struct ExampleProgramRig {
     // Preferences -> "Metric Inputs" (list 26) at `metric` -> OK, confirmed; the suspension is
     // converted and the main window redrawn.
     void SwitchUnits(int metric) {
-        FrmPref& pref = app->PreferencesForm();
-        app->Preferences().Open();
-        pref.SSTab1.UserSelectTab(kPrefTabMainScreen);
-        pref.Combo1[kPrefMetric].UserSelect(metric);
-        host.ExpectMessage(metric == 1 ? "to Metric Inputs?" : "to English Inputs?", MsgAnswer::Yes)
-            .ExpectMessage("Was saved with", MsgAnswer::Ok);
-        pref.Command1[kPrefOk].UserClick();
-        ExpectNoProblems();
+        SwitchUnitsInPreferences(*app, host, metric);
         app->Window().DrawTabs();
     }
 

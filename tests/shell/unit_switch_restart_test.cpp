@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "example_program_rig.h"
 #include "files/suspension_file_format.h"
 #include "program_rig.h"
 #include "specs/preferences_window.h"
@@ -50,17 +51,7 @@ class UnitSwitchRestartTest : public testing_program::ProgramTest, public ::test
         f.SpecData[box].UserEdit(text);
         f.SpecData[(box + 1) % 3].SetFocus();
     }
-    // Preferences -> "Metric Inputs" at `metric` -> OK, confirmed.
-    void SwitchUnits(int metric) {
-        FrmPref& pref = app_->PreferencesForm();
-        app_->Preferences().Open();
-        pref.SSTab1.UserSelectTab(kPrefTabMainScreen);
-        pref.Combo1[kPrefMetric].UserSelect(metric);
-        host_.ExpectMessage(metric == 1 ? "to Metric Inputs?" : "to English Inputs?", MsgAnswer::Yes)
-            .ExpectMessage("Was saved with", MsgAnswer::Ok);
-        pref.Command1[kPrefOk].UserClick();
-        ExpectNoProblems();
-    }
+    void SwitchUnits(int metric) { testing_main::SwitchUnitsInPreferences(*app_, host_, metric); }
     // Killed: nothing more is stored; then started again, the recovery answered Yes.
     void KillAndRecover() { StartAgain(kRecoveryQuestion, MsgAnswer::Yes); }
 };
