@@ -21,6 +21,7 @@
 
 #include "analysis/analysis_run.h"
 #include "platform/conv.h"
+#include "platform/stepped_range.h"
 
 namespace kv {
 
@@ -334,58 +335,44 @@ class Stage {
         return false;
     }
 
-    // Step 9, the frame of the motion script: frame 1 is the suspension at rest; each later frame
-    // adds the step of the segment it belongs to, and the closing segment adds the closing steps.
-    // A frame that does not follow the one before (Back, a step typed into the step box) is worked
-    // out from frame 1 by the same additions, so that each frame has one motion however it is
-    // reached.
+    // Step 9, the frame of the motion script: frame 1 is the suspension at rest; each segment walks
+    // its motion from where the segments before left it to its target by index (StepRange: the
+    // place after j steps is start + j x step, the last step cut short to land on the target), and
+    // the closing segment walks all three motions back to rest by the closing steps. A frame is
+    // worked out from the script alone, so it has one motion however it is reached (Back, a step
+    // typed into the step box).
     void FrameFromScript() {
         const std::int16_t step = a_.AnimationStep;
-        if (step > 1 && step == run_.ScriptFrameStep + 1) {
-            AddScriptStep(step);
-        } else {
-            run_.FrameDive = 0;
-            run_.FrameRoll = 0;
-            run_.FrameSteer = 0;
-            for (int k = 2; k <= step; ++k) AddScriptStep(k);
-        }
+        double motion[3] = {0, 0, 0};  // dive, roll, steer
+        run_.Guard([&] { ScriptFrame(step, motion); });
+        run_.FrameDive = motion[0];
+        run_.FrameRoll = motion[1];
+        run_.FrameSteer = motion[2];
         run_.ScriptFrameStep = step;
         run_.AnimationFrameShown = 0;
     }
 
-    // The motion that script step `step` (from 2) adds to the one before. No step goes past the end
-    // of its segment: a segment's last step lands on its target, the closing segment's on rest.
-    void AddScriptStep(int step) {
+    // The motions of script frame `step` (from 1) into `motion`.
+    void ScriptFrame(int step, double (&motion)[3]) {
         const int last = a_.MotionScriptLastSegment();
         for (int segment = 1; segment <= last; ++segment) {
+            // Segment 1 moves from frame 2; each later one from the first frame after the one before.
+            const int first = segment == 1 ? 2 : a_.MotionStepCounts[segment - 1];
+            if (step < first) return;
+            const std::int64_t moves = step - first + 1;
             if (segment == last) {
-                const bool lands = step == a_.MotionStepCounts[last];
-                run_.Guard([&] { run_.FrameDive = lands ? 0.0 : Toward(run_.FrameDive, a_.AnimationValueA, 0); });
-                run_.Guard([&] { run_.FrameRoll = lands ? 0.0 : Toward(run_.FrameRoll, a_.AnimationValueB, 0); });
-                run_.Guard([&] { run_.FrameSteer = lands ? 0.0 : Toward(run_.FrameSteer, a_.AnimationValueC, 0); });
+                const double closing[3] = {a_.AnimationValueA, a_.AnimationValueB, a_.AnimationValueC};
+                const bool lands = step >= a_.MotionStepCounts[last];
+                for (int m = 0; m < 3; ++m) motion[m] = lands ? 0.0 : StepRange(motion[m], 0, closing[m]).Along(moves);
                 return;
             }
-            bool inSegment = false;
-            run_.Guard([&] { inSegment = step < a_.MotionStepCounts[segment]; });
-            if (!inSegment) continue;
-            run_.Guard([&] {
-                const double target = a_.MotionScriptTargets[segment];
-                const bool lands = step == a_.MotionStepCounts[segment] - 1;
-                double& motion = a_.MotionScriptKinds[segment] == 1   ? run_.FrameDive
-                                 : a_.MotionScriptKinds[segment] == 2 ? run_.FrameRoll
-                                                                      : run_.FrameSteer;
-                motion = lands ? target : Toward(motion, a_.MotionScriptSteps[segment], target);
-            });
-            return;
+            const int kind = a_.MotionScriptKinds[segment];
+            double& value = motion[kind == 1 ? 0 : kind == 2 ? 1 : 2];
+            const double target = a_.MotionScriptTargets[segment];
+            value = step >= a_.MotionStepCounts[segment] - 1
+                        ? target
+                        : StepRange(value, target, a_.MotionScriptSteps[segment]).Along(moves);
         }
-    }
-
-    // `value` moved by `increment`, but not past `end`.
-    static double Toward(double value, double increment, double end) {
-        const double moved = Checked(value + increment);
-        if (increment > 0 && value <= end) return std::min(moved, end);
-        if (increment < 0 && value >= end) return std::max(moved, end);
-        return moved;
     }
 
     void ShowMotionBoxes() {

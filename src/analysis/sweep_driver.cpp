@@ -69,9 +69,6 @@ bool TurnStep(float start, float end, float& step) {
     return false;
 }
 
-// The loop rule of a Single counter: on while it has not passed the end in the step's direction.
-bool Before(float counter, float end, float step) { return step >= 0 ? counter <= end : counter >= end; }
-
 class Sweep {
   public:
     Sweep(Analysis& analysis, Model& model, Host& host, std::int16_t kind)
@@ -150,31 +147,28 @@ class Sweep {
             sw_.GraphXAxisName = "";
             units_ = "";
         }
-        a_ = CSng(Val(Trim(S_[3])));
-        b_ = CSng(Val(Trim(S_[4])));
-        d_ = CSng(Val(Trim(S_[5])));
-        if (TurnStep(a_, b_, d_)) Item(5) = Trim(StrSingle(d_));
+        float a = CSng(Val(Trim(S_[3])));
+        float b = CSng(Val(Trim(S_[4])));
+        float d = CSng(Val(Trim(S_[5])));
+        if (TurnStep(a, b, d)) Item(5) = Trim(StrSingle(d));
+        xRange_ = StepRange(Val(Trim(S_[3])), Val(Trim(S_[4])), Val(Trim(S_[5])));
     }
 
     void LineMotion() {
         lineKind_ = CInt(Val(Trim(S_[6])) - 1);
         if (lineKind_ < 0) {
-            la_ = 0;
-            lb_ = 0;
-            ld_ = 1;
+            lineRange_ = StepRange(0, 0, 1);
             return;
         }
-        la_ = CSng(Val(Trim(S_[7])));
-        lb_ = CSng(Val(Trim(S_[8])));
-        ld_ = CSng(Val(Trim(S_[9])));
-        TurnStep(la_, lb_, ld_);
-        Item(9) = Trim(StrSingle(ld_));
+        float la = CSng(Val(Trim(S_[7])));
+        float lb = CSng(Val(Trim(S_[8])));
+        float ld = CSng(Val(Trim(S_[9])));
+        TurnStep(la, lb, ld);
+        Item(9) = Trim(StrSingle(ld));
         sw_.SecondaryMotionName = lineKind_ == 0 ? "Roll" : lineKind_ == 1 ? "Dive" : "Steer";
-        if (ld_ == 0) {
-            // A step of 0 would never reach the end: the line motion takes its start value alone.
-            lb_ = la_;
-            ld_ = 1;
-        }
+        lineRange_ = StepRange(Val(Trim(S_[7])), Val(Trim(S_[8])), Val(Trim(S_[9])));
+        // A step of 0 would never reach the end: the line motion takes its start value alone.
+        if (lineRange_.endless) lineRange_ = StepRange(lineRange_.start, lineRange_.start, 0);
     }
 
     bool BothSides() const { return side_ == "Lt & Rt"; }
@@ -182,16 +176,18 @@ class Sweep {
     void Lines() {
         const int n = static_cast<int>(channels_.size());
         const int linesPerValue = BothSides() ? 2 * n : n;
-        for (float v = la_; Before(v, lb_, ld_); v = v + ld_) {
+        for (std::int64_t line = 0; line < lineRange_.count; ++line) {
             if (L_ + linesPerValue > kSweepMaxLines) {
                 cutShort_ = true;
                 break;
             }
-            sw_.SweepValues[1] = lineKind_ < 0 ? 0.0f : v;
+            sw_.SweepValues[1] = lineKind_ < 0 ? 0.0f : static_cast<float>(lineRange_.At(line));
             p_ = 0;
             std::int16_t runMode = kRunBatchFirst;
-            for (float x = a_; Before(x, b_, d_); x = x + d_) {
-                sw_.SweepValues[0] = x;
+            // A step of 0 between different values never reaches the end: it makes no point.
+            const std::int64_t points = xRange_.endless ? 0 : xRange_.count;
+            for (std::int64_t point = 0; point < points; ++point) {
+                sw_.SweepValues[0] = static_cast<float>(xRange_.At(point));
                 std::int16_t first = xKind_, second = lineKind_, job = 0, reference = 0;
                 analysis_.CalculateSuspension(runMode, first, second, job, reference);
                 runMode = kRunBatchNext;  // the later points of the line reuse the loaded specs
@@ -288,9 +284,9 @@ class Sweep {
     std::vector<int> channels_;
     std::int16_t xKind_ = 0;
     std::string units_;
-    float a_ = 0, b_ = 0, d_ = 0;
+    SteppedRange xRange_;
     std::int16_t lineKind_ = -1;
-    float la_ = 0, lb_ = 0, ld_ = 1;
+    SteppedRange lineRange_;
     std::string equals_;
     std::string labels_;
     std::int16_t p_ = 0;
@@ -333,27 +329,23 @@ void LoadDataList(const std::filesystem::path& installFolder, const UserPreferen
 
 namespace {
 
-// A value of a series stepped in single precision, with the digits of a Single; a start beyond the
-// range of a Single keeps all its digits.
-std::string SeriesValueText(double start, float product) {
-    const double v = start + product;
+// A value of a series with the digits of a Single; a value beyond the range of a Single keeps all
+// its digits.
+std::string SeriesValueText(double v) {
     if (!(std::fabs(v) <= static_cast<double>(FLT_MAX))) return Str(v);
     return StrSingle(static_cast<float>(v));
 }
 
 }  // namespace
 
-std::string SeriesLabel(std::int16_t count, double start, float step, std::int16_t multiline) {
+std::string SeriesLabel(const SteppedRange& range, std::int16_t multiline) {
     const std::string separator = multiline == 0 ? "  " : "\r";
     const int limit = multiline == 0 ? 5 : 4;
+    const std::int64_t count = range.count;
     std::string text;
-    for (int i = 0; i <= limit - 2 && i + 1 < count; ++i) {
-        const float product = static_cast<float>(i) * step;
-        text += SeriesValueText(start, product) + separator;
-    }
+    for (std::int64_t i = 0; i <= limit - 2 && i + 1 < count; ++i) text += SeriesValueText(range.At(i)) + separator;
     if (count > limit) text += "..." + separator;
-    const float last = static_cast<float>(count - 1) * step;
-    text += SeriesValueText(start, last);
+    text += SeriesValueText(range.At(count - 1));
     return text;
 }
 

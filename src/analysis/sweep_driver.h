@@ -25,6 +25,7 @@
 #include <string>
 
 #include "model/model.h"
+#include "platform/stepped_range.h"
 
 namespace kv {
 
@@ -47,7 +48,9 @@ inline constexpr int kSweepMaxLines = kSweepRows / 2;
 // end value is turned round and written back into item 5 (x) or 9 (line; always rewritten when
 // there is a line motion) of the set-up, where it stays.
 //
-// A line step of 0 gives one line, at the line start. When the next line value would need more
+// Each motion is walked by index (StepRange): point i is start + i x step, the last point is the end
+// typed when the range reaches it, and a point at zero is 0. A line step of 0 gives one line, at the
+// line start. When the next line value would need more
 // lines than the table has left, the sweep stops there and `host` tells the person how many line
 // values were made. A set-up text whose number is beyond the Integer range (items 2 and 6) or the
 // Single range (items 3 to 5 and 7 to 9) raises its RunFault to the caller.
@@ -75,12 +78,11 @@ void LoadDataList(const std::filesystem::path& installFolder, const UserPreferen
     LoadDataList(installFolder, prefs, std::span<std::string>(lines.begin(), lines.size()));
 }
 
-// The short text of a series of `count` values from `start` by `step`: up to 5 values written
-// out, each but the last followed by two blanks; a longer series gives its first 4, "..." and its
-// last value. With `multiline` not 0, Chr(13) separates them and the limit is 4 (first 3 shown).
-// Each value is start + i * step, the product taken in single precision, written as a Single
-// (StrSingle, seven significant digits): SeriesLabel(3, 0, .5, 0) = " 0   .5   1", SeriesLabel(3,
-// -3, .3, 0) = "-3  -2.7  -2.4".
-std::string SeriesLabel(std::int16_t count, double start, float step, std::int16_t multiline);
+// The short text of the values of a walked range: up to 5 values written out, each but the last
+// followed by two blanks; a longer series gives its first 4, "..." and its last value. With
+// `multiline` not 0, Chr(13) separates them and the limit is 4 (first 3 shown). Each value is the
+// range's point (StepRange: its end as typed, 0 as 0), written as a Single (StrSingle, seven
+// significant digits): -1 to 1 by .1 is "-1  -.9  -.8  -.7  ...   1".
+std::string SeriesLabel(const SteppedRange& range, std::int16_t multiline);
 
 }  // namespace kv

@@ -1,19 +1,14 @@
 #include "analysis/sweep_ranges.h"
 
 #include "platform/conv.h"
+#include "platform/stepped_range.h"
 
 namespace kv {
 
 int CountRangeValues(double start, double end, double step) {
-    const float s = static_cast<float>(step);
-    const float e = static_cast<float>(end);
-    float v = static_cast<float>(start);
-    int n = 0;
-    while (s >= 0 ? v <= e : v >= e) {
-        if (++n > kMaxRangeValues) return -1;
-        v += s;
-    }
-    return n;
+    const SteppedRange range = StepRange(start, end, step);
+    if (range.endless || range.count > kMaxRangeValues) return -1;
+    return static_cast<int>(range.count);
 }
 
 bool GraphRangeEndless(const std::function<std::string(int item)>& item) {

@@ -14,8 +14,9 @@ inline constexpr int kMaxRangeValues = 32000;
 inline constexpr const char* kTooManyGraphIncrements =
     "Error.  You have specified too many graph increments, probably by leaving some graph specs blank.";
 
-// The values of a stepped range (a 32-bit float from start by step while it has not passed end);
-// -1 when the range holds more than kMaxRangeValues values (a blank or zero step).
+// The values of a stepped range, counted as the sweep walks it (StepRange: the step turned towards
+// the end, an end within a small part of a step included); -1 when the range holds more than
+// kMaxRangeValues values (a blank or zero step).
 int CountRangeValues(double start, double end, double step);
 
 // Whether a graph set-up holds a range that never ends: the x range (items 3 to 5), or with a line

@@ -10,6 +10,7 @@
 #include "files/file_names.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
+#include "platform/stepped_range.h"
 #include "platform/typed_number.h"
 
 namespace kv {
@@ -49,15 +50,14 @@ constexpr const char* kBrowseFilter = "All Files (*.*)|*.*";
 std::string& Cell(Model& m, int row) { return m.specs.SpecText[m.specs.SpecSectionStart[3] + row - 1]; }
 
 // What is left of a whole number of frames after rounding noise.
-constexpr double kFrameNoise = 1e-9;
-
-// The frames a move of `frames` steps takes: a part step takes a frame of its own, so that no frame
-// moves by more than a step. The amounts are not yet checked when a script is built: a count beyond
-// what a script may take stands as one more than that, which the script's own check then refuses.
-long long FrameCount(double frames) {
-    const double n = std::ceil(std::fabs(frames) - kFrameNoise);
-    if (!(n <= static_cast<double>(kMaxScriptSteps))) return kMaxScriptSteps + 1;
-    return static_cast<long long>(std::max(0.0, n));
+// The frames a move from `from` to `to` by `step` takes, walked as the animation walks it
+// (StepRange): a part step takes a frame of its own, so that no frame moves by more than a step.
+// The amounts are not yet checked when a script is built: a count beyond what a script may take
+// stands as one more than that, which the script's own check then refuses.
+long long FrameCount(double from, double to, double step) {
+    const SteppedRange move = StepRange(from, to, step);
+    if (move.endless || move.Moves() > kMaxScriptSteps) return kMaxScriptSteps + 1;
+    return move.Moves();
 }
 
 std::array<ScriptSegment, 4> SegmentsOf(FrmCalcData& f) {
@@ -172,15 +172,22 @@ MotionScript BuildMotionScript(const std::array<ScriptSegment, 4>& segments) {
             k == 5 || segments[at(k - 1)].kind < 0 || (k >= 2 && Trim(segments[at(k - 2)].amount).empty());
         if (closes) {
             script.closingSegment = k;
+            // As many frames as the longest return takes; a return too long to count (a script
+            // that will be refused) divides by its number of steps.
             double n = 1;
             for (int motion = 0; motion < 3; ++motion) {
-                n = std::max(n, std::ceil(std::fabs(total[motion] / base[motion]) - kFrameNoise));
+                const SteppedRange back = StepRange(total[motion], 0, base[motion]);
+                const double frames = back.Moves() < kSteppedRangeCap ? static_cast<double>(back.Moves())
+                                                                      : std::fabs(total[motion] / base[motion]);
+                n = std::max(n, frames);
             }
             const auto closing = [&](double t) { return std::floor(-t / n * kClosingResolution + 0.5) * kClosingUnit; };
             script.valueA = closing(total[0]);
             script.valueB = closing(total[1]);
             script.valueC = closing(total[2]);
-            script.counts[at(k)] = script.counts[at(k - 1)] + FrameCount(n) - 1;
+            script.counts[at(k)] =
+                script.counts[at(k - 1)] +
+                (n > static_cast<double>(kMaxScriptSteps) ? kMaxScriptSteps + 1 : static_cast<long long>(n)) - 1;
             break;
         }
         const ScriptSegment& segment = segments[at(k - 1)];
@@ -190,7 +197,7 @@ MotionScript BuildMotionScript(const std::array<ScriptSegment, 4>& segments) {
         const double step = target - total[motion] < 0 ? -base[motion] : base[motion];
         script.steps[at(k)] = step;
         script.targets[at(k)] = target;
-        script.counts[at(k)] = script.counts[at(k - 1)] + FrameCount((target - total[motion]) / step);
+        script.counts[at(k)] = script.counts[at(k - 1)] + FrameCount(total[motion], target, step);
         total[motion] = target;
         if (k == 1) script.counts[1] += 2;
     }

@@ -144,10 +144,13 @@ class CalcMenu {
     // One call of the analysis run with the menu's values: the window's values go into the link,
     // the run works on them, and what it wrote comes back into the window.
     void CallAnalysis(std::int16_t job);
-    // The mode 1 and 2 section: sizes the motion sweep, names the held motions and explains. That a
-    // step cannot make a sweep is said only when the check of that step's box runs (the box was
-    // left); a refresh for another box shows the sweep as one point and leaves every box as it is.
-    void SweepSizesSection();
+    // The mode 1 and 2 section: sizes the motion sweep, names the held motions and explains. A
+    // motion is sized (its step doubled until the sweep fits) only when its Step box is left or,
+    // with `forUse`, when the set-up is used (Make Graph, Make Report); a refresh for another box
+    // leaves every box as it is. Only the use says what it did in a message box; otherwise the
+    // explanation says it, so that no box takes keys typed for the next input. That a step cannot
+    // make a sweep is said when its own box is left; the sweep is then shown as one point.
+    void SweepSizesSection(bool forUse = false);
 
     // Closes the window (after pending events have run).
     void Close();

@@ -13,6 +13,7 @@
 #include "model/point_tables.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
+#include "platform/stepped_range.h"
 
 namespace kv {
 
@@ -34,9 +35,6 @@ constexpr int kLeftShims = 4;
 constexpr int kScoreKinds = 11;
 
 bool SumKind(int kind) { return kind >= 3 && kind <= 7; }
-
-// A value that should be a whole multiple of `unit` and came out a hair beside 0 is 0.
-double Snap(double v, double unit) { return std::fabs(v) < kNoise * std::fabs(unit) ? 0.0 : v; }
 
 // The point-table rows the search may change (and puts back), as text.
 constexpr int kSavedRows = 12;
@@ -147,18 +145,19 @@ class OnlyCancelLive {
 struct Axis {
     double high = 0;
     double low = 0;
-    std::int64_t top = 0;    // the largest whole number of increments within the limits
+    SteppedRange grid;       // the whole numbers of increments within the limits, the largest first
     std::int64_t whole = 0;  // how many whole numbers of increments lie within them
     bool cutHigh = false;    // `high` is tried first, before the whole increments
     bool cutLow = false;     // `low` is tried last, after them
     std::int64_t count = 0;
-    double Value(std::int64_t i, double increment) const {
+    double increment = 0;
+    double Value(std::int64_t i) const {
         if (cutHigh) {
             if (i == 0) return high;
             --i;
         }
         if (i >= whole) return low;
-        return Snap(static_cast<double>(top - i) * increment, increment);
+        return grid.At(i) * increment;
     }
 };
 
@@ -167,6 +166,7 @@ struct Axis {
 bool MakeAxis(double towards, double away, double increment, Axis& axis) {
     axis.high = towards;
     axis.low = -away;
+    axis.increment = increment;
     const double top = std::floor(axis.high / increment + kNoise);
     const double bottom = std::ceil(axis.low / increment - kNoise);
     if (!(std::fabs(top) <= kMostSettings && std::fabs(bottom) <= kMostSettings)) return false;
@@ -174,8 +174,8 @@ bool MakeAxis(double towards, double away, double increment, Axis& axis) {
         axis.count = 0;
         return true;
     }
-    axis.top = static_cast<std::int64_t>(top);
-    axis.whole = std::max<std::int64_t>(0, axis.top - static_cast<std::int64_t>(bottom) + 1);
+    axis.whole = std::max<std::int64_t>(0, static_cast<std::int64_t>(top) - static_cast<std::int64_t>(bottom) + 1);
+    if (axis.whole > 0) axis.grid = StepRange(top, bottom, -1);
     axis.cutHigh = axis.high - top * increment > kNoise * increment;
     axis.cutLow = bottom * increment - axis.low > kNoise * increment && !(axis.whole == 0 && axis.low == axis.high);
     axis.count = axis.whole + (axis.cutHigh ? 1 : 0) + (axis.cutLow ? 1 : 0);
@@ -184,22 +184,20 @@ bool MakeAxis(double towards, double away, double increment, Axis& axis) {
 
 // Motion steps by whole units from `from` towards `to`; the roll runs downward only.
 struct Steps {
-    double from = 0;
-    double step = -1;
+    SteppedRange range;
     std::int64_t count = 0;
-    double Value(std::int64_t i) const { return Snap(from + step * static_cast<double>(i), 1); }
+    double Value(std::int64_t i) const { return range.At(i); }
 };
 
 Steps RollSteps(const OptimumRange& r) {
-    Steps s{r.from, -1, 0};
-    if (r.from >= r.to) s.count = static_cast<std::int64_t>(std::floor(r.from - r.to + kNoise)) + 1;
+    Steps s{StepRange(r.from, r.to, -1), 0};
+    if (r.from >= r.to) s.count = s.range.count;
     return s;
 }
 
 Steps DiveSteps(const OptimumRange& r) {
-    Steps s{r.from, r.from > r.to ? -1.0 : 1.0, 0};
-    s.count = static_cast<std::int64_t>(std::floor(std::fabs(r.to - r.from) + kNoise)) + 1;
-    return s;
+    const SteppedRange range = StepRange(r.from, r.to, 1);
+    return Steps{range, range.count};
 }
 
 OptimumRange ReadRange(const std::string& item, bool negateTo) {
@@ -444,8 +442,7 @@ void Search::Run() {
     for (std::int64_t ix = 0; ix < axes_[0].count && !stop; ++ix) {
         for (std::int64_t iy = 0; iy < axes_[1].count && !stop; ++iy) {
             for (std::int64_t iz = 0; iz < axes_[2].count && !stop; ++iz) {
-                const std::array<double, 3> move{axes_[0].Value(ix, increment_), axes_[1].Value(iy, increment_),
-                                                 axes_[2].Value(iz, increment_)};
+                const std::array<double, 3> move{axes_[0].Value(ix), axes_[1].Value(iy), axes_[2].Value(iz)};
                 Score score;
                 try {
                     score.failed = !ApplyTrial(move[0], move[1], move[2], false);

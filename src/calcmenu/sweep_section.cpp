@@ -1,6 +1,9 @@
 // The graph and report tools' section of the refresh: the sizes of the motion sweep, the names of
 // the held motions and the explanation of what the sweep will make.
 
+#include <algorithm>
+#include <vector>
+
 #include "analysis/sweep_driver.h"
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/sweep_sizing.h"
@@ -40,7 +43,7 @@ std::string MotionName(int motion) {
 
 }  // namespace
 
-void CalcMenu::SweepSizesSection() {
+void CalcMenu::SweepSizesSection(bool forUse) {
     FrmCalcData& f = f_;
     Host& host = host_;
     const std::int16_t mode = m_.session.CalcMenuMode;
@@ -57,12 +60,20 @@ void CalcMenu::SweepSizesSection() {
     }
 
     // Sizes: the secondary step doubles until at most 13 lines remain, then the primary step until
-    // at most 21 points remain; each message once per refresh. Only a chosen secondary motion is
-    // sized. The doubled step is written back and read again, so the box always holds the step the
-    // sweep will take.
+    // at most 21 points remain. A motion is sized only when its Step box is left or the set-up is
+    // used, never while its Start or End is still being typed; the doubled step is written back and
+    // read again, so the box always holds the step the sweep will take. Only a chosen secondary
+    // motion is sized. When the set-up is used each message is a box, once; otherwise a person may
+    // be typing in the next box, and the messages stand in the explanation instead.
     const int secondaryIndex = f.Combo1[7].ListIndex;
     const bool secondary = secondaryIndex >= 1;
-    bool warnedPoints = false, warnedLines = false, refusedPoints = false, refusedLines = false;
+    const bool sizePoints = forUse || checkedRow_ == kPrimaryStepRow;
+    const bool sizeLines = forUse || checkedRow_ == kSecondaryStepRow;
+    std::vector<std::string> notes;
+    const auto note = [&](const std::string& text) {
+        if (std::find(notes.begin(), notes.end(), text) == notes.end()) notes.push_back(text);
+    };
+    bool warnedPoints = false, warnedLines = false;
     SweepMeasure points, lines;
     for (int round = 0;; ++round) {
         points = MeasureSweep(f.CalcData[4].Text(), f.CalcData[5].Text(), f.CalcData[6].Text());
@@ -70,35 +81,42 @@ void CalcMenu::SweepSizesSection() {
                           : SweepMeasure{};
         const bool capped = round >= kSweepDoublingCap;
         if (secondary && (!lines.sweepable || (capped && lines.count > kSweepLineLimit))) {
-            if (!refusedLines && checkedRow_ == kSecondaryStepRow) host.MsgBox(CannotSweep("2nd"));
-            refusedLines = true;
-            lines = SweepMeasure{};
+            if (sizeLines && !forUse) note(CannotSweep("2nd"));
+            lines = StartAlone(f.CalcData[8].Text());
         }
         if (!points.sweepable || (capped && points.count > kSweepPointLimit)) {
-            if (!refusedPoints && checkedRow_ == kPrimaryStepRow) host.MsgBox(CannotSweep("1st"));
-            refusedPoints = true;
-            points = SweepMeasure{};
+            if (sizePoints && !forUse) note(CannotSweep("1st"));
+            points = StartAlone(f.CalcData[4].Text());
         }
         if (capped) break;
         if (secondary && lines.count > kSweepLineLimit) {
-            if (!warnedLines) host.MsgBox(kTooManyLines);
-            warnedLines = true;
-            f.CalcData[10].Text = DoubledStepText(lines.step);
-            continue;
+            if (!sizeLines) {
+                note(kTooManyLines);
+            } else {
+                if (forUse && !warnedLines) host.MsgBox(kTooManyLines);
+                if (!forUse) note(kTooManyLines);
+                warnedLines = true;
+                f.CalcData[10].Text = DoubledStepText(lines.step);
+                continue;
+            }
         }
         if (points.count > kSweepPointLimit) {
-            f.CalcData[6].Text = DoubledStepText(points.step);
-            if (!warnedPoints) host.MsgBox(kTooManyPoints);
-            warnedPoints = true;
-            continue;
+            if (!sizePoints) {
+                note(kTooManyPoints);
+            } else {
+                f.CalcData[6].Text = DoubledStepText(points.step);
+                if (forUse && !warnedPoints) host.MsgBox(kTooManyPoints);
+                if (!forUse) note(kTooManyPoints);
+                warnedPoints = true;
+                continue;
+            }
         }
         break;
     }
 
     const int primaryMotion = f.Combo1[3].ListIndex + 1;
-    const std::string primaryText =
-        std::to_string(points.count) + " Data Points for " + MotionName(primaryMotion) + " at:\r   " +
-        SeriesLabel(static_cast<std::int16_t>(points.count), Val(f.CalcData[4].Text()), points.step, 0);
+    const std::string primaryText = std::to_string(points.count) + " Data Points for " + MotionName(primaryMotion) +
+                                    " at:\r   " + SeriesLabel(points.range, 0);
 
     // The held motions: those that are neither primary nor secondary, in the order Roll, Dive,
     // Steer.
@@ -127,8 +145,7 @@ void CalcMenu::SweepSizesSection() {
             f.CalcData[i].Enabled = chosen;
         }
         secondaryText = "\r" + std::to_string(lines.count) + " Conditions for " + MotionName(secondaryIndex) +
-                        " at:\r   " +
-                        SeriesLabel(static_cast<std::int16_t>(lines.count), Val(f.CalcData[8].Text()), lines.step, 0);
+                        " at:\r   " + SeriesLabel(lines.range, 0);
     }
     secondaryText += "\r" + f.CalcSpec[11].Caption() + "  " + f.CalcData[11].Text();
     if (!secondary) secondaryText += "\r" + f.CalcSpec[12].Caption() + "  " + f.CalcData[12].Text();
@@ -151,7 +168,12 @@ void CalcMenu::SweepSizesSection() {
     f.List1.Enabled = true;
     f.Combo1[2].Enabled = true;
     f.CalcSpec[2].Enabled = true;
-    f.Label1.Caption = primaryText + secondaryText + columnText + "\r\r" + kMaximumNote;
+    std::string closing = kMaximumNote;
+    if (!notes.empty()) {
+        closing.clear();
+        for (const std::string& text : notes) closing += (closing.empty() ? "" : "\r") + text;
+    }
+    f.Label1.Caption = primaryText + secondaryText + columnText + "\r\r" + closing;
 }
 
 }  // namespace kv

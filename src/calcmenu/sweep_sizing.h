@@ -1,11 +1,13 @@
 #pragma once
 // The sizes of a motion sweep as the graph and report tools show them: how many values a motion
-// from a start to an end by a step takes, counted the way the sweep itself steps (a Single counter
-// that adds the step while it has not passed the end, the step turned to point from the start to
-// the end), and the doubled step that the tools write back when a sweep is too large.
+// from a start to an end by a step takes, counted the way the sweep itself walks it (StepRange: the
+// step turned to point from the start to the end, an end within a small part of a step included),
+// and the doubled step that the tools write back when a sweep is too large.
 
 #include <cstdint>
 #include <string>
+
+#include "platform/stepped_range.h"
 
 namespace kv {
 
@@ -19,17 +21,21 @@ inline constexpr int kSweepDoublingCap = 64;
 
 struct SweepMeasure {
     int count = 1;          // the values the sweep makes (at most kSweepCountCap)
-    float step = 0;         // the step, pointing from the start to the end
+    double step = 0;        // the step, pointing from the start to the end
     bool sweepable = true;  // false: a step of 0 between different start and end values
+    SteppedRange range;     // the walk itself; a refused one is its start alone
 };
 
 // The measure of a motion from the texts of its start, end and step boxes. A text beyond the Single
 // range is not sweepable.
 SweepMeasure MeasureSweep(const std::string& start, const std::string& end, const std::string& step);
 
+// The measure of a motion that cannot be swept as typed: its start alone.
+SweepMeasure StartAlone(const std::string& start);
+
 // The text of twice `step` for the step box: with the mask "####.000", or, when that mask would
 // show no digit of it (a step below .0005), the number itself. It always reads back larger in size
 // than `step`.
-std::string DoubledStepText(float step);
+std::string DoubledStepText(double step);
 
 }  // namespace kv

@@ -135,6 +135,9 @@ bool SweepToolAction(CalcMenu& menu) {
                     ".  Change either the Primary or Secondary motions and try again.");
         return false;
     }
+    // The set-up is sized now that it is used: a range typed since its Step box was left takes the
+    // step that keeps it within the points and lines a sweep can hold (and says so).
+    menu.SweepSizesSection(true);
     // A sweep that would never end is refused too (the refresh has said why).
     const bool secondary = f.Combo1[7].ListIndex > 0;
     if (!MeasureSweep(f.CalcData[4].Text(), f.CalcData[5].Text(), f.CalcData[6].Text()).sweepable ||

@@ -323,6 +323,14 @@ double Chart::DataY(double viewY, const ChartGeometry& g) const {
     return shownY_.min + (viewY - g.plotBottom) * (shownY_.max - shownY_.min) / g.plotHeight;
 }
 
+bool Chart::InView(double dataX, double dataY) const {
+    const auto within = [](double v, const ShownAxis& a) {
+        const double tol = 1e-9 * std::max(std::fabs(a.max - a.min), std::max(std::fabs(a.max), std::fabs(a.min)));
+        return v >= a.min - tol && v <= a.max + tol;
+    };
+    return within(dataX, shownX_) && within(dataY, shownY_);
+}
+
 std::optional<ChartHit> Chart::HitPoint(double viewX, double viewY, double radius, const ChartGeometry& g) const {
     std::optional<ChartHit> best;
     double bestDistance = radius;

@@ -153,6 +153,9 @@ class Chart {
     double DataY(double viewY, const ChartGeometry& g) const;
     double ViewX(double dataX, const ChartGeometry& g) const;
     double ViewY(double dataY, const ChartGeometry& g) const;
+    // Whether a data point lies on the plot as shown: within both axes, their ends included (a
+    // point on an axis end is drawn there), allowing for the rounding of the axis limits.
+    bool InView(double dataX, double dataY) const;
     // The shown point nearest to a view position within `radius` view units; ties keep the lower
     // set and point.
     std::optional<ChartHit> HitPoint(double viewX, double viewY, double radius, const ChartGeometry& g) const;

@@ -130,14 +130,14 @@ void GraphCursor::ToggleGraphCursor() {
         if (UpdateCursorMenuCaption) UpdateCursorMenuCaption();
         return;
     }
-    const ShownAxis& xs = chart_.ShownX();
-    const ShownAxis& ys = chart_.ShownY();
     v_.GraphCursorX = -9999;
     int found = 0;
+    // Every point drawn can take the cursor, also one on an axis end (a sweep's first and last
+    // points on a full view).
     ForEachSet([&](int set) {
         for (int p = 1; p <= chart_.NumPoints() && found == 0; ++p) {
             const double x = chart_.X(set, p), y = chart_.Y(set, p);
-            if (x > xs.min && x < xs.max && y > ys.min && y < ys.max) {
+            if (chart_.InView(x, y)) {
                 found = p;
                 v_.GraphCursorX = x;
             }

@@ -22,6 +22,14 @@ void Step(F f) {
 
 bool SameSideOfZero(double top, double bottom) { return (top >= 0 && bottom >= 0) || (top <= 0 && bottom <= 0); }
 
+// Whether limits are those of the scale drawn, to the digits a limit is written with.
+bool SameScale(double hi, double lo, const GraphWindowVars::DrawnScale& drawn) {
+    if (!drawn.drawn) return false;
+    const double tol =
+        1e-9 * std::max({std::fabs(drawn.top - drawn.bottom), std::fabs(drawn.top), std::fabs(drawn.bottom)});
+    return std::fabs(hi - drawn.top) <= tol && std::fabs(lo - drawn.bottom) <= tol;
+}
+
 }  // namespace
 
 GraphDrawing::GraphDrawing(Model& model, Host& host, Chart& chart, GraphWindowVars& vars)
@@ -123,6 +131,7 @@ void GraphDrawing::DrawGraph() {
         yMin = g.GraphUserYMin.value_or(0);
     }
     const bool shifting = stepPending && g.GraphShiftStep != 0;
+    const bool userLimits = g.GraphAutoScale != 1 && !stepPending;
 
     // One axis: returns false when the view is refused and the axis keeps its settings.
     auto axis = [&](bool isX, double hi, double lo, double extentSpan, ChartAxis& out, std::string& format) {
@@ -133,6 +142,8 @@ void GraphDrawing::DrawGraph() {
         double top = 0, bottom = 0;
         int count = 0;
         std::vector<std::string> labels;
+        GraphWindowVars::DrawnScale& drawn = isX ? v_.DrawnX : v_.DrawnY;
+        bool keep = false;
         if (shifting) {
             top = hi;
             bottom = lo;
@@ -150,6 +161,13 @@ void GraphDrawing::DrawGraph() {
                 count = static_cast<int>(std::floor(std::max(std::fabs(top), std::fabs(bottom)) / d + 0.5));
             }
             if (count < 1) count = 1;
+        } else if (userLimits && SameScale(hi, lo, drawn)) {
+            // The limits asked for are those shown: the axis stays exactly as it is drawn (its
+            // nice scale would round them once more).
+            top = drawn.top;
+            bottom = drawn.bottom;
+            count = drawn.count;
+            keep = true;
         } else {
             if (!(hi > lo)) {
                 // One value only (a sweep of one point, a line that stays level): a span about it,
@@ -168,13 +186,14 @@ void GraphDrawing::DrawGraph() {
                 labels = s.labels;
             } catch (const RunFault&) {}
         }
-        format = isX ? XAxisLabelFormat(hi - lo) : YAxisLabelFormat(hi - lo);
+        format = keep ? drawn.format : isX ? XAxisLabelFormat(hi - lo) : YAxisLabelFormat(hi - lo);
         out.labelFormat = format;
         out.max = top;
         out.min = bottom;
         out.divisions = static_cast<std::int16_t>(std::min(std::abs(count), 32767));
         out.userScale = true;
-        if (isX) {
+        drawn = GraphWindowVars::DrawnScale{true, top, bottom, count, format};
+        if (isX && !keep) {
             chart_.xLabelTexts.clear();
             for (std::size_t i = 0; i < labels.size(); ++i) chart_.xLabelTexts[static_cast<int>(i) + 1] = labels[i];
         }

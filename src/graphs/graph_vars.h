@@ -31,6 +31,16 @@ struct GraphWindowVars {
     // Label masks chosen by the last drawing, for the cursor read-out and the legend.
     std::string GraphYFormat;
     std::string GraphXFormat;
+    // The scale each axis was last drawn with, so that user limits that are the limits shown (Graph
+    // Scales OK with its boxes as they opened) draw that same scale again.
+    struct DrawnScale {
+        bool drawn = false;
+        double top = 0;
+        double bottom = 0;
+        int count = 0;
+        std::string format;
+    };
+    DrawnScale DrawnX, DrawnY;
     std::int16_t HiddenLinePass = 0;     // 0 after load, 2 while set 2 stands in, then 1
     std::int16_t ToolbarShiftDown = 0;   // -1 when Shift was held on a toolbar button
     std::int16_t GraphSkipActivate = 0;  // 1: the next activation returns at once

@@ -76,8 +76,8 @@ struct SweepRig : AnalysisRig {
 // The x range
 
 // A graph of left camber (channel 2) against dive over each range: the step is turned to point
-// from the start to the end (and written back), the Single counter decides the last point, and a
-// line holds at most 23 points.
+// from the start to the end (and written back), point i is start + i x step with the end typed as
+// the last point, and a line holds at most 23 points.
 TEST(SweepRange, PointsOfTheXMotion) {
     struct Case {
         const char *start, *end, *step;
@@ -86,15 +86,13 @@ TEST(SweepRange, PointsOfTheXMotion) {
         float first, last;
     };
     const Case cases[] = {
-        {"5", "0", "1", "-1", 6, 5, 0},
-        {"0", "-2", "-.5", "-.5", 5, 0, -2},
-        {"3", "1", "-1", "-1", 3, 3, 1},
-        {"0", "-2", ".5", "-.5", 5, 0, -2},
-        {"0", "30", "1", "1", 23, 0, 22},             // cut after 23 points
-        {"0", "1", ".1", ".1", 10, 0, 0.900000095f},  // 0.1 ten times in Single passes 1
-        {"0", ".9", ".3", ".3", 3, 0, 0.6f},          // and 0.3 three times passes .9
-        {"1", "1", "0", "0", 23, 1, 1},               // a step of 0 stays at the start
-        {"2", "1", "0", "0", 0, 0, 0},                // ... which is past the end: no point
+        {"5", "0", "1", "-1", 6, 5, 0},      {"0", "-2", "-.5", "-.5", 5, 0, -2}, {"3", "1", "-1", "-1", 3, 3, 1},
+        {"0", "-2", ".5", "-.5", 5, 0, -2},  {"0", "30", "1", "1", 23, 0, 22},  // cut after 23 points
+        {"0", "1", ".1", ".1", 11, 0, 1},     // walked by index: the end typed is the last point
+        {"0", ".9", ".3", ".3", 4, 0, 0.9f},  // (a Single adding .1 or .3 passes it)
+        {"0", "1", ".3", ".3", 4, 0, 0.9f},   // an end between two steps is not reached
+        {"1", "1", "0", "0", 1, 1, 1},        // a step of 0 from the start to itself: one point
+        {"2", "1", "0", "0", 0, 0, 0},        // ... and to another value never ends: no point
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " to " + c.end + " by " + c.step);
@@ -496,34 +494,33 @@ TEST(OutputList, MissingOrLongFile) {
 
 TEST(SeriesLabelText, WorkedCases) {
     struct Case {
-        int count;
-        double start;
-        float step;
+        double start, end, step;
         int multiline;
         const char* text;
     };
     const Case cases[] = {
-        {3, 0, 0.5f, 0, " 0   .5   1"},
-        {7, 1, 1, 0, " 1   2   3   4  ...   7"},
-        {7, 1, 1, 1, " 1\r 2\r 3\r...\r 7"},
-        {5, 1, 1, 0, " 1   2   3   4   5"},
-        {6, 1, 1, 0, " 1   2   3   4  ...   6"},
-        {4, 1, 1, 1, " 1\r 2\r 3\r 4"},
-        {5, 1, 1, 1, " 1\r 2\r 3\r...\r 5"},
-        {1, 2.5, 1, 0, " 2.5"},
-        {3, -1, -0.25f, 0, "-1  -1.25  -1.5"},
-        // The step is a Single and each value is shown as one: no digits of the Double sum.
-        {3, 0, 0.1f, 0, " 0   .1   .2"},
-        {3, -3, 0.3f, 0, "-3  -2.7  -2.4"},
-        {7, -3, 0.3f, 0, "-3  -2.7  -2.4  -2.1  ...  -1.2"},
-        {2, 1234.5678, 0.001f, 0, " 1234.568   1234.569"},
-        {2, 1e300, 1, 0, " 1E+300   1E+300"},
+        {0, 1, 0.5, 0, " 0   .5   1"},
+        {1, 7, 1, 0, " 1   2   3   4  ...   7"},
+        {1, 7, 1, 1, " 1\r 2\r 3\r...\r 7"},
+        {1, 5, 1, 0, " 1   2   3   4   5"},
+        {1, 6, 1, 0, " 1   2   3   4  ...   6"},
+        {1, 4, 1, 1, " 1\r 2\r 3\r 4"},
+        {1, 5, 1, 1, " 1\r 2\r 3\r...\r 5"},
+        {2.5, 2.5, 1, 0, " 2.5"},
+        {-1, -1.5, -0.25, 0, "-1  -1.25  -1.5"},
+        // Each value is shown as a Single: no digits of the Double sum.
+        {0, .2, 0.1, 0, " 0   .1   .2"},
+        {-3, -2.4, 0.3, 0, "-3  -2.7  -2.4"},
+        {-3, -1.2, 0.3, 0, "-3  -2.7  -2.4  -2.1  ...  -1.2"},
+        {1234.5678, 1234.5688, 0.001, 0, " 1234.568   1234.569"},
+        {1e300, 1e300, 1, 0, " 1E+300"},
+        // The end as typed, however the step rounds in binary; a value at zero is 0.
+        {-1, 1, 0.1, 0, "-1  -.9  -.8  -.7  ...   1"},
+        {-2.54, 2.54, 1.27, 0, "-2.54  -1.27   0   1.27   2.54"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(
-            SeriesLabel(static_cast<std::int16_t>(c.count), c.start, c.step, static_cast<std::int16_t>(c.multiline)),
-            c.text)
-            << c.count << " from " << c.start << " by " << c.step;
+        EXPECT_EQ(SeriesLabel(StepRange(c.start, c.end, c.step), static_cast<std::int16_t>(c.multiline)), c.text)
+            << c.start << " to " << c.end << " by " << c.step;
     }
 }
 

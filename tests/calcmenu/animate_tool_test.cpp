@@ -69,6 +69,11 @@ TEST(MotionScript, CountsAndClosingIncrements) {
         // plus 2 for segment 1; back to rest in 3 frames, -0.5 / 3 and -0.25 / 3 rounded to 0.001.
         {"roll 0.5", {{kRoll, ".5"}}, 2, {0, 5, 7}, 0, -0.167, 0},
         {"dive 0.25", {{kDive, ".25"}}, 2, {0, 5, 7}, -0.083, 0, 0},
+        // A part step below a half takes its frame too (a count rounded to the nearest would lose
+        // it): .23 / .1 = 2.3 steps, 3 frames, and 3 back to rest, -.23 / 3 to 0.001; .25 / .2 =
+        // 1.25 steps, 2 frames each way.
+        {"dive .23", {{kDive, ".23"}}, 2, {0, 5, 7}, -0.077, 0, 0},
+        {"roll .25", {{kRoll, ".25"}}, 2, {0, 4, 5}, 0, -0.125, 0},
         // 1.5 / 0.2 = 7.5 steps: 8 frames, the last one 0.1.
         {"roll 1 1/2", {{kRoll, "1 1/2"}}, 2, {0, 10, 17}, 0, -0.187, 0},
         // The same target twice adds no frame.

@@ -16,13 +16,10 @@ constexpr const char* kPointsMessage =
     "The Step Size for the 1st Data Type must be increased to stay within 21 as Max Number of Data Points for each "
     "Graph Line.";
 
-// The values a sweep from a to b by d makes, stepped as the sweep steps: an independent count.
-int SweptValues(float a, float b, float d) {
-    if ((d > 0 && a > b) || (d < 0 && a < b)) d = -d;
-    int n = 0;
-    for (float x = a; d >= 0 ? x <= b : x >= b; x += d) ++n;
-    return n;
-}
+// The values a sweep from a to b by d makes, counted as the sweep walks.
+int SweptValues(double a, double b, double d) { return static_cast<int>(StepRange(a, b, d).count); }
+
+bool Says(const std::string& label, const char* message) { return label.find(message) != std::string::npos; }
 
 struct SweepRig {
     explicit SweepRig(std::int16_t mode = kCalcGraph) : rig(KV_DATA_DIR) {
@@ -65,13 +62,34 @@ TEST(SweepSectionTest, PrimarySizes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " " + c.end + " " + c.step);
-        SweepRig s;
-        s.Set(4, c.start, c.end, c.step);
-        if (c.message) s.rig.host.ExpectMessage(kPointsMessage, MsgAnswer::Ok);
-        s.rig.menu->RefreshCalcResults();
-        EXPECT_EQ(s.rig.form->CalcData[6].Text(), c.stepAfter);
-        EXPECT_EQ(FirstLine(s.Label()), std::to_string(c.points) + " Data Points for Roll at:");
-        s.rig.ExpectNoProblems();
+        {  // The Step box left: sized, and said beside the boxes, not in a box.
+            SweepRig s;
+            s.Set(4, c.start, c.end, c.step);
+            s.rig.menu->CheckCalcInput(6);
+            EXPECT_EQ(s.rig.form->CalcData[6].Text(), c.stepAfter);
+            EXPECT_EQ(FirstLine(s.Label()), std::to_string(c.points) + " Data Points for Roll at:");
+            EXPECT_EQ(Says(s.Label(), kPointsMessage), c.message);
+            EXPECT_TRUE(s.rig.host.Prompts().empty());
+            s.rig.ExpectNoProblems();
+        }
+        {  // The set-up used: sized, and said once in a box.
+            SweepRig s;
+            s.Set(4, c.start, c.end, c.step);
+            if (c.message) s.rig.host.ExpectMessage(kPointsMessage, MsgAnswer::Ok);
+            s.rig.menu->SweepSizesSection(true);
+            EXPECT_EQ(s.rig.form->CalcData[6].Text(), c.stepAfter);
+            EXPECT_EQ(FirstLine(s.Label()), std::to_string(c.points) + " Data Points for Roll at:");
+            s.rig.ExpectNoProblems();
+        }
+        {  // Another box left (a Start or End being typed): nothing sized, the count as it stands.
+            SweepRig s;
+            s.Set(4, c.start, c.end, c.step);
+            s.rig.menu->CheckCalcInput(5);
+            EXPECT_EQ(s.rig.form->CalcData[6].Text(), c.step);
+            EXPECT_EQ(Says(s.Label(), kPointsMessage), c.message);
+            EXPECT_TRUE(s.rig.host.Prompts().empty());
+            s.rig.ExpectNoProblems();
+        }
     }
 }
 
@@ -95,8 +113,11 @@ TEST(SweepSectionTest, SecondarySizes) {
         s.rig.form->Combo1[7].ListIndex = 2;  // Dive
         s.Set(4, "0", "1", "1");
         s.Set(8, c.start, c.end, c.step);
-        if (c.message) s.rig.host.ExpectMessage(kLinesMessage, MsgAnswer::Ok);
         s.rig.menu->RefreshCalcResults();
+        EXPECT_EQ(s.rig.form->CalcData[10].Text(), c.step);  // not sized while another box is typed
+        s.rig.menu->CheckCalcInput(10);
+        EXPECT_EQ(Says(s.Label(), kLinesMessage), c.message);
+        EXPECT_TRUE(s.rig.host.Prompts().empty());
         EXPECT_EQ(s.rig.form->CalcData[10].Text(), c.stepAfter);
         EXPECT_NE(s.Label().find("\r" + std::to_string(c.lines) + " Conditions for Dive at:"), std::string::npos)
             << s.Label();
@@ -111,7 +132,7 @@ TEST(SweepSectionTest, StepsThatWouldNeverEndOrCannotBeSwept) {
         SweepRig s;
         s.Set(4, "0", "5", step);
         s.rig.host.ExpectMessage(kPointsMessage, MsgAnswer::Ok);
-        s.rig.menu->RefreshCalcResults();
+        s.rig.menu->SweepSizesSection(true);
         const std::string taken = s.rig.form->CalcData[6].Text();
         const int points = SweptValues(0, 5, CSng(Val(taken)));
         EXPECT_LE(points, kSweepPointLimit) << taken;
@@ -124,12 +145,13 @@ TEST(SweepSectionTest, StepsThatWouldNeverEndOrCannotBeSwept) {
         s.rig.form->Combo1[7].ListIndex = 1;
         s.Set(8, "-1", "1", ".0002");
         s.rig.host.ExpectMessage(kLinesMessage, MsgAnswer::Ok);
-        s.rig.menu->RefreshCalcResults();
+        s.rig.menu->SweepSizesSection(true);
         EXPECT_LE(SweptValues(-1, 1, CSng(Val(s.rig.form->CalcData[10].Text()))), kSweepLineLimit);
         s.rig.ExpectNoProblems();
     }
     // A step of 0 (or none yet) between different values cannot be swept: one point is shown, and
-    // it is said once when the step's own box is left, never when another box is.
+    // it is said beside the boxes when the step's own box is left, never when another box is, and
+    // never in a box that would take the keys typed next.
     for (const char* step : {"0", ""}) {
         SCOPED_TRACE(step);
         SweepRig s;
@@ -155,14 +177,14 @@ TEST(SweepSectionTest, StepsThatWouldNeverEndOrCannotBeSwept) {
             s.rig.ExpectNoProblems();
             continue;
         }
-        s.rig.host.ExpectMessage(
-            "The Step Size for the 1st Data Type can not make a sweep from its Start to its End.  "
-            "Enter a Step Size other than 0.",
-            MsgAnswer::Ok);
+        EXPECT_FALSE(Says(s.Label(), "can not make a sweep"));
         s.rig.menu->CheckCalcInput(6);
-        s.rig.host.ExpectMessage("The Step Size for the 2nd Data Type can not make a sweep", MsgAnswer::Ok);
+        EXPECT_TRUE(Says(s.Label(),
+                         "The Step Size for the 1st Data Type can not make a sweep from its Start to its End.  "
+                         "Enter a Step Size other than 0."));
         s.rig.menu->CheckCalcInput(10);
-        EXPECT_EQ(s.rig.host.Prompts().size(), 2u);
+        EXPECT_TRUE(Says(s.Label(), "The Step Size for the 2nd Data Type can not make a sweep"));
+        EXPECT_TRUE(s.rig.host.Prompts().empty());
         EXPECT_EQ(f.CalcData[4].Text(), "-3");
         s.rig.ExpectNoProblems();
     }
@@ -173,21 +195,29 @@ TEST(SweepSectionTest, TheLabelCountsWhatTheSweepMakes) {
         const char* start;
         const char* end;
         const char* step;
+        const char* label;
     };
-    // -2 to 2 by .2 and 0 to 1 by .1 stop one short of the end as the sweep adds its Single step.
-    for (const Case c : {Case{"-2", "2", ".2"}, Case{"0", "1", ".1"}, Case{"-3", "3", ".3"}}) {
+    // The end typed is reached (2 / .1 is not a whole number of binary steps) and listed as typed;
+    // the middle of a sweep across zero is 0.
+    const Case cases[] = {
+        {"-2", "2", ".2", "21 Data Points for Dive at:\r   -2  -1.8  -1.6  -1.4  ...   2"},
+        {"0", "1", ".1", "11 Data Points for Dive at:\r    0   .1   .2   .3  ...   1"},
+        {"-3", "3", ".3", "21 Data Points for Dive at:\r   -3  -2.7  -2.4  -2.1  ...   3"},
+        {"-2.54", "2.54", "1.27", "5 Data Points for Dive at:\r   -2.54  -1.27   0   1.27   2.54"},
+        {"-.3", ".3", ".1", "7 Data Points for Dive at:\r   -.3  -.2  -.1   0  ...   .3"},
+        {"0", "1", ".3", "4 Data Points for Dive at:\r    0   .3   .6   .9"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " " + c.end + " " + c.step);
         SweepRig s;
         s.rig.form->Combo1[3].ListIndex = 1;
         s.Set(4, c.start, c.end, c.step);
         s.rig.menu->RefreshCalcResults();
-        const int made = SweptValues(CSng(Val(c.start)), CSng(Val(c.end)), CSng(Val(c.step)));
-        EXPECT_EQ(MeasureSweep(c.start, c.end, c.step).count, made);
-        EXPECT_EQ(FirstLine(s.Label()), std::to_string(made) + " Data Points for Dive at:");
+        EXPECT_EQ(MeasureSweep(c.start, c.end, c.step).count, SweptValues(Val(c.start), Val(c.end), Val(c.step)));
+        const std::string label = s.Label();
+        EXPECT_EQ(label.substr(0, label.find('\r', label.find('\r') + 1)), c.label);
         s.rig.ExpectNoProblems();
     }
-    EXPECT_EQ(SweptValues(-2, 2, .2f), 20);
-    EXPECT_EQ(SweptValues(0, 1, .1f), 10);
 }
 
 TEST(SweepSectionTest, AnUnchosenSecondaryIsNotSized) {

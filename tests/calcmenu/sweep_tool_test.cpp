@@ -165,24 +165,30 @@ TEST(SweepToolTest, ASweepIsNotMixedIntoARunUnderWay) {
     t.rig.ExpectNoProblems();
 }
 
-// A graph whose range would never end (blank boxes, a step of 0 from a start to the same end, a
-// line motion with a blank range) is refused before anything is stored or swept, with the message
-// the graph window gives such a set-up; no sweep runs and no graph window opens, so nothing of an
-// earlier graph is shown as if it were this one. A report is not a graph and keeps its own rules.
+// A graph whose range would never end (a step of 0 or a blank one between different values, for the
+// x motion or the line motion) is refused before anything is stored or swept, saying why; no sweep
+// runs and no graph window opens, so nothing of an earlier graph is shown as if it were this one. A
+// range from a value to itself is one point whatever its step, blank boxes too (0 to 0). A report
+// is not a graph and keeps its own rules.
 TEST(SweepToolTest, AGraphRangeThatNeverEndsIsRefusedBeforeTheSweep) {
+    constexpr const char* kStepZero =
+        "The Step Size can not be 0 when the Start and End differ.  Change the Step Size and try again.";
     struct Case {
         const char* what;
         const char *start, *end, *step;
         int lineMotion;
         const char *lineStart, *lineEnd, *lineStep;
-        bool refused;
+        const char* refusal;  // nullptr: swept
     };
     const Case cases[] = {
-        {"blank boxes", "", "", "", 0, "", "", "", true},
-        {"a step of 0 from 1 to 1", "1", "1", "0", 0, "", "", "", true},
-        {"a line motion with a blank range", "", "2", "1", 2, "", "", "", true},
-        {"blank start, end 2 by 1", "", "2", "1", 0, "", "", "", false},
-        {"one value: -3 to 3 by 10", "-3", "3", "10", 0, "", "", "", false},
+        {"a blank step from 0 to 2", "0", "2", "", 0, "", "", "", kStepZero},
+        {"a step of 0 from 1 to 3", "1", "3", "0", 0, "", "", "", kStepZero},
+        {"a line motion with a blank step", "", "2", "1", 2, "-1", "1", "", kStepZero},
+        {"blank boxes: one point at 0", "", "", "", 0, "", "", "", nullptr},
+        {"a step of 0 from 1 to 1: one point", "1", "1", "0", 0, "", "", "", nullptr},
+        {"a line motion with a blank range: one line", "", "2", "1", 2, "", "", "", nullptr},
+        {"blank start, end 2 by 1", "", "2", "1", 0, "", "", "", nullptr},
+        {"one value: -3 to 3 by 10", "-3", "3", "10", 0, "", "", "", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,11 +203,12 @@ TEST(SweepToolTest, AGraphRangeThatNeverEndsIsRefusedBeforeTheSweep) {
         f.CalcData[8].Text = c.lineStart;
         f.CalcData[9].Text = c.lineEnd;
         f.CalcData[10].Text = c.lineStep;
-        if (c.refused) t.rig.host.ExpectMessage(kTooManyGraphIncrements, MsgAnswer::Ok);
-        EXPECT_EQ(SweepToolAction(*t.rig.menu), !c.refused);
-        EXPECT_EQ(t.sweeps.empty(), c.refused);
-        if (c.refused) {
-            EXPECT_EQ(t.rig.host.Prompts().back().text, kTooManyGraphIncrements);
+        const bool refused = c.refusal != nullptr;
+        if (refused) t.rig.host.ExpectMessage(c.refusal, MsgAnswer::Ok);
+        EXPECT_EQ(SweepToolAction(*t.rig.menu), !refused);
+        EXPECT_EQ(t.sweeps.empty(), refused);
+        if (refused) {
+            EXPECT_EQ(t.rig.host.Prompts().back().text, c.refusal);
             EXPECT_EQ(t.rig.m.sweep.GraphSettings[4], before);  // nothing stored
         }
         t.rig.ExpectNoProblems();

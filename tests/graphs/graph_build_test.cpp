@@ -107,17 +107,17 @@ TEST(BuildGraph, SetsPerGroupTheLastSuspensionAndTheLineCap) {
     }
 }
 
-// The sweep's own line count is used, whatever the set-up's stepping says: a secondary range whose
-// Single stepping counts one value less still graphs every line the sweep made.
+// The sweep's own line count is used, whatever the set-up's count says: the set-up counts a secondary
+// range as the sweep walks it (0 to .7 by .1 is 8 values, .7 included), and the sweep's count wins.
 TEST(BuildGraph, UsesTheSweepsLineCount) {
     GraphRig rig;
     const char* items[] = {" 0", " 1", " 1", "-2", "2", "1", " 1", "0", "0.7", "0.1"};
     for (int i = 0; i < 10; ++i) rig.model.sweep.GraphSettings[i] = items[i];
-    EXPECT_EQ(CountRangeValues(0, 0.7, 0.1), 7);  // in Single the eighth value passes .7
-    rig.sweeps.slots[0].lines = Lines(8, 5);
+    EXPECT_EQ(CountRangeValues(0, 0.7, 0.1), 8);  // a Single counter adding .1 passes .7 at the eighth
+    rig.sweeps.slots[0].lines = Lines(9, 5);
     rig.window.BuildGraph();
-    EXPECT_EQ(rig.chart().NumSets(), 8);
-    EXPECT_FLOAT_EQ(rig.chart().Y(8, 1), 7);
+    EXPECT_EQ(rig.chart().NumSets(), 9);
+    EXPECT_FLOAT_EQ(rig.chart().Y(9, 1), 8);
 }
 
 TEST(BuildGraph, MessagesAndWhatTheyLeave) {
@@ -175,7 +175,7 @@ TEST(BuildGraph, MessagesAndWhatTheyLeave) {
         EXPECT_TRUE(rig.sweeps.calls.empty());
         EXPECT_EQ(CountRangeValues(0, 10, 0.0003), -1);
         EXPECT_EQ(CountRangeValues(0, 1, 0.25), 5);
-        EXPECT_EQ(CountRangeValues(0, 1, -0.25), 0);
+        EXPECT_EQ(CountRangeValues(0, 1, -0.25), 5);  // the step points to the end, as the sweep turns it
         EXPECT_EQ(CountRangeValues(1, 0, -0.25), 5);
     }
 }

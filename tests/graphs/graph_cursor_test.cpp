@@ -76,17 +76,18 @@ TEST(GraphLegend, OneGroupOfTwoSets) {
     EXPECT_EQ(l.valueColumn, LegendValueColumn(rig.form.Width, rig.form.Height));
 }
 
-TEST(GraphCursor, TurnsOnAtTheFirstPointInsideTheAxesAndOff) {
+TEST(GraphCursor, TurnsOnAtTheFirstPointOnTheAxesAndOff) {
     CursorRig rig;
     const ShownAxis& x = rig.chart().ShownX();
     rig.form.mnuCursor.UserClick();
     EXPECT_EQ(rig.model.graph.GraphCursorOn, 1);
     EXPECT_EQ(rig.form.mnuCursor.Caption(), "Turn Cursor Off");
-    // The first point of set 1 strictly inside the axes.
+    // The first point of set 1 on the axes, an axis end included: the full view's first point.
     double first = -1;
     for (int p = 1; p <= 5 && first < 0; ++p) {
-        if (rig.chart().X(1, p) > x.min && rig.chart().X(1, p) < x.max) first = rig.chart().X(1, p);
+        if (rig.chart().X(1, p) >= x.min && rig.chart().X(1, p) <= x.max) first = rig.chart().X(1, p);
     }
+    EXPECT_EQ(first, x.min);
     EXPECT_DOUBLE_EQ(rig.v.GraphCursorX, first);
     ASSERT_TRUE(rig.chart().cursorX);
     EXPECT_DOUBLE_EQ(*rig.chart().cursorX, first);

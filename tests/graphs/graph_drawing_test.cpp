@@ -7,6 +7,7 @@
 
 #include "graph_rig.h"
 #include "graphs/axis_scale.h"
+#include "graphs/graph_scales.h"
 #include "platform/conv.h"
 
 namespace kv::test {
@@ -63,6 +64,47 @@ TEST(GraphSteps, ShiftAndStretchTheXAxis) {
         EXPECT_DOUBLE_EQ(rig.chart().ShownX().max, before.max);
         EXPECT_DOUBLE_EQ(*rig.model.graph.GraphUserXMin, before.min);
     }
+}
+
+// A toe curve from .0433 to .0505 is shown from .0432 to .0512 in 10 divisions of .0008. Autoscaling
+// off and the scales as shown made the user limits (Graph Scales OK as it opened): the graph stays
+// exactly as it was, also after the rebuild of the window's activation, where another rounding to a
+// readable scale would show .043 to .052. Limits typed otherwise are still rounded.
+TEST(GraphUserLimits, TheScalesAsShownKeepTheGraphAsItWas) {
+    GraphRig rig;
+    GraphState& g = rig.model.graph;
+    g.GraphAutoScale = 1;
+    rig.sweeps.slots[0].lines = {ScriptedLine{"ToeIn deg ", {-1, 0, 1}, {.0433, .0469, .0505}}};
+    rig.window.BuildGraph();
+    const ShownAxis x = rig.chart().ShownX();
+    const ShownAxis y = rig.chart().ShownY();
+    ASSERT_NEAR(y.min, .0432, 1e-12);
+    ASSERT_NEAR(y.max, .0512, 1e-12);
+    ASSERT_EQ(y.Divisions(), 10);
+    const std::string yFormat = rig.window.Vars().GraphYFormat;
+
+    g.GraphAutoScale = 0;
+    // The boxes' texts, read back as OK reads them.
+    g.GraphUserXMax = Val(CanonicalNumberText(x.max));
+    g.GraphUserXMin = Val(CanonicalNumberText(x.min));
+    g.GraphUserYMax = Val(CanonicalNumberText(y.max));
+    g.GraphUserYMin = Val(CanonicalNumberText(y.min));
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        rig.window.BuildGraph();
+        EXPECT_EQ(rig.chart().ShownY().min, y.min);
+        EXPECT_EQ(rig.chart().ShownY().max, y.max);
+        EXPECT_EQ(rig.chart().ShownY().Divisions(), y.Divisions());
+        EXPECT_EQ(rig.chart().ShownX().min, x.min);
+        EXPECT_EQ(rig.chart().ShownX().max, x.max);
+        EXPECT_EQ(rig.window.Vars().GraphYFormat, yFormat);
+    }
+
+    g.GraphUserYMax = .0505;
+    g.GraphUserYMin = .0433;
+    rig.window.BuildGraph();
+    EXPECT_NEAR(rig.chart().ShownY().min, .0432, 1e-12);
+    EXPECT_NEAR(rig.chart().ShownY().max, .0512, 1e-12);
 }
 
 TEST(GraphSteps, ButtonsSetTheirStepsWithShift) {

@@ -323,11 +323,15 @@ TEST(ProgramCommandsTest, EveryGraphMenuItemAndToolbarButtonDoesItsCommand) {
     const Step cursorShown = [graph](Application& app, ScriptedHost&) { EXPECT_EQ(graph(app).GraphCursorOn, 1); };
     const Step fixedScale = [graph](Application& app, ScriptedHost&) { graph(app).GraphAutoScale = 0; };
     const Step fullView = [graph](Application& app, ScriptedHost&) { EXPECT_EQ(graph(app).GraphAutoScale, 1); };
-    // The cursor on the plot, at its first place; a step moves it along the dive axis.
+    // The cursor on the plot, at its first place (the first point, at the left end of the axis), or
+    // for a step to the left one point further; a step moves it along the dive axis.
     double cursorX = 0;
-    const Step cursorAt = [&cursorX](Application& app, ScriptedHost&) {
-        app.Graphs().Form().Command3D1[2].UserClick();
-        cursorX = app.Graphs().Window().Vars().GraphCursorX;
+    const auto cursorAt = [&cursorX](int direction) -> Step {
+        return [&cursorX, direction](Application& app, ScriptedHost&) {
+            app.Graphs().Form().Command3D1[2].UserClick();
+            if (direction < 0) app.Graphs().Form().Command3D1[5].UserClick();
+            cursorX = app.Graphs().Window().Vars().GraphCursorX;
+        };
     };
     const auto cursorStepped = [&cursorX](int direction) -> Step {
         return [&cursorX, direction](Application& app, ScriptedHost&) {
@@ -407,8 +411,8 @@ TEST(ProgramCommandsTest, EveryGraphMenuItemAndToolbarButtonDoesItsCommand) {
         {"Command3D1(2)", cursorOff, cursorShown},
         {"Command3D1(3)", [graph](Application& app, ScriptedHost&) { graph(app).GraphCursorOn = 1; },
          [graph](Application& app, ScriptedHost&) { EXPECT_EQ(graph(app).GraphCursorOn, 0); }},
-        {"Command3D1(4)", cursorAt, cursorStepped(-1)},
-        {"Command3D1(5)", cursorAt, cursorStepped(1)},
+        {"Command3D1(4)", cursorAt(-1), cursorStepped(-1)},
+        {"Command3D1(5)", cursorAt(1), cursorStepped(1)},
         {"Command3D1(6)", none, moved},
         {"Command3D1(7)", none, moved},
         {"Command3D1(8)", none, moved},
