@@ -96,6 +96,15 @@ std::optional<std::int16_t> ConversionTo(const Model& m, bool fileMetric) {
     return static_cast<std::int16_t>(metricPreferred ? 1 : 0);
 }
 
+// Whether a save that a working copy records was done: the file it names holds what the save wrote.
+bool SaveDone(const SavingRecord& saving) {
+    try {
+        return ContentDigest(ReadFileBytes(FsPath(saving.path), kLargestFileRead)) == saving.digest;
+    } catch (const RunFault&) {
+        return false;
+    }
+}
+
 // Steps after the file's content has been taken: paths, suspension type, units, comments box and
 // the file identity. `own` is the content of an own-format file, null for an early or imported one.
 void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, const SuspensionFileContent* own,
@@ -105,9 +114,14 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
     const bool replaces = openMode == kOpenWorkingCopy || openMode == kOpenLibrary;
     const std::string programFolder = ProgramFolderText(m);
     std::string firstPath;
+    // A working copy written while a save put a file in place: the file there tells whether the
+    // save was done, and so which file the suspension is and whether it holds changes not saved.
+    const bool savedMeanwhile =
+        openMode == kOpenWorkingCopy && own != nullptr && own->saving.has_value() && SaveDone(*own->saving);
     if (replaces) {
         if (own != nullptr) {
             firstPath = openMode == kOpenWorkingCopy ? own->paths[0] : shownPath;
+            if (savedMeanwhile) firstPath = own->saving->path;
             if (firstPath.empty()) firstPath = JoinPath(programFolder, "3D-Data/my-tests/Untitled");
             sp.HeadFilePath = own->paths[1].empty() ? JoinPath(programFolder, "HEAD/Untitled") : own->paths[1];
             sp.EngineFilePath = own->paths[2].empty() ? JoinPath(programFolder, "ENGINE/Untitled") : own->paths[2];
@@ -142,7 +156,7 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
         // The working copy brings back the change mark it was stored with; one without a mark
         // (written before marks were kept) counts as changed, so that no edit is lost unasked.
         if (openMode == kOpenWorkingCopy)
-            sp.SpecsChanged = own != nullptr && own->changed.has_value() && !*own->changed ? 0 : 1;
+            sp.SpecsChanged = savedMeanwhile || (own != nullptr && own->changed.has_value() && !*own->changed) ? 0 : 1;
         std::string folder;
         SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
         // The window's title names the suspension now open, whichever command opened it.
