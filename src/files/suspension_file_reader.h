@@ -39,16 +39,17 @@ enum class OpenOutcome {
 // pick in the common dialog changes `openMode` to 3.
 OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode, const OpenRequest& request = {});
 
+// Why the file at `path` cannot be opened as a suspension (it cannot be read, it is too large,
+// empty, not a Kestrova file, or not complete), in words that follow "cannot be used (" in a
+// message; empty when it can. The decision is the reader's own, the one OpenTestFile takes: a file
+// is refused here exactly when the open would refuse it. A foreign file is tried on the importers
+// with a copy of `model`: nothing of `model`, and no window, is touched.
+std::string SuspensionFileProblem(const Model& model, const std::filesystem::path& path);
+
 // The reading of OpenTestFile for a file's content already in memory (`shownPath` names it, and
 // is the path an open of mode 3 gives the suspension): classified, imported or parsed, and opened
 // by the open mode (1, 2, 3 or 6) as OpenTestFile opens it. A refused content is reported, with
 // nothing of the current suspension changed. True when it was opened; the whole file is taken.
-// Why the file at `path` cannot be opened as a suspension by the rules of the reader (it cannot be
-// read, it is too large, empty, not a Kestrova file, or not complete), in words that follow
-// "cannot be used (" in a message; empty when it can. A foreign file is tried on the importers with
-// a copy of `model`: nothing of `model`, and no window, is touched.
-std::string SuspensionFileProblem(const Model& model, const std::filesystem::path& path);
-
 bool OpenSuspensionContent(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, std::string bytes);
 
 }  // namespace kv
