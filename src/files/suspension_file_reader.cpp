@@ -458,7 +458,7 @@ OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode, const OpenReq
 
     if (request.selective) {
         const MsgAnswer answer = ctx.host.MsgBox(
-            std::string("Copy the ") + EndWord(request.selective->source) + " suspension from " + s.TargetPath +
+            std::string("Copy the ") + EndWord(request.selective->source) + " suspension from " + request.file +
                 " to the " + EndWord(request.selective->target) + " suspension of the current vehicle?",
             MsgButtons::YesNoCancel, MsgIcon::Exclamation, std::string("Selective Open"));
         if (answer != MsgAnswer::Yes) return finish(OpenOutcome::Cancelled);
@@ -478,12 +478,12 @@ OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode, const OpenReq
                 src.error = fault.what();
             }
         } else if (openMode == kOpenFullPath) {
-            src.shown = sp.CurrentCategory;
+            src.shown = request.file;
             src.path = FsPath(src.shown);
         } else if (openMode == kOpenPreview || openMode == kOpenLibrary) {
-            src.shown = JoinPath(LibraryFolderText(m), s.TargetPath);
+            src.shown = JoinPath(LibraryFolderText(m), request.file);
             std::string shown;
-            if (ResolveLibraryName(m, s.TargetPath, src.path, &src.error, &shown)) src.shown = shown;
+            if (ResolveLibraryName(m, request.file, src.path, &src.error, &shown)) src.shown = shown;
         } else {
             if (openMode != kOpenAsk) return finish(OpenOutcome::Cancelled);
             ShowOpenDialog(ctx);
@@ -491,11 +491,12 @@ OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode, const OpenReq
         }
     } else if (!media) {
         if (s.FileDialogFolder.empty()) s.FileDialogFolder = LibraryFolderText(m);
-        if (s.TargetPath.find_first_of(":\\/") != std::string::npos) s.TargetPath.clear();
+        // The dialog starts at the request's file name, in the current file's folder.
+        const bool ownFolder = request.file.find_first_of(":\\/") != std::string::npos;
         if (sp.CurrentFilePath.empty()) sp.CurrentFilePath = JoinPath(LibraryFolderText(m), "EXAMPLES/untitled");
         std::string folder, name;
         SplitFilePath(folder, sp.CurrentFilePath, name, sp.CurrentCategory);
-        dialogStart = JoinPath(folder, s.TargetPath);
+        dialogStart = JoinPath(folder, ownFolder ? std::string() : request.file);
     }
 
     std::string start = media ? request.mediaFolder : dialogStart;

@@ -14,9 +14,9 @@ namespace kv {
 // Open modes.
 inline constexpr std::int16_t kOpenAsk = 0;          // the library open dialog (or the common dialog)
 inline constexpr std::int16_t kOpenWorkingCopy = 1;  // the working copy in the data folder
-inline constexpr std::int16_t kOpenPreview = 2;      // a library file into the preview scratch
-inline constexpr std::int16_t kOpenLibrary = 3;      // ProgramFolder & "\3D-Data\" & TargetPath
-inline constexpr std::int16_t kOpenFullPath = 6;     // the full path in CurrentCategory, identity kept
+inline constexpr std::int16_t kOpenPreview = 2;      // the request's library file into the preview scratch
+inline constexpr std::int16_t kOpenLibrary = 3;      // ProgramFolder & "\3D-Data\" & the request's file
+inline constexpr std::int16_t kOpenFullPath = 6;     // the request's file by its full path, identity kept
 
 // What became of an open: the outcome of the last file tried, or of the last pick in the file
 // dialog, which comes back after each refused file until a file opens or the person cancels.

@@ -159,8 +159,7 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
                 path = libraryPath;
                 if (floppy) {
                     path = request.mediaFolder + name;
-                    s.TargetPath = path;
-                    CheckPathExists(ctx);
+                    CheckPathExists(ctx, path);
                     bool stop = s.TargetPathCheck == 1;
                     if (s.TargetPathCheck == 0) {
                         const MsgAnswer answer = ctx.host.MsgBox(
@@ -178,7 +177,7 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
                 break;
             }
             case kSaveToTarget:
-                path = s.TargetPath;
+                path = request.path;
                 target = FsPath(path);
                 break;
             case kSaveThenOpen:

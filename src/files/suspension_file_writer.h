@@ -18,7 +18,7 @@ inline constexpr const char* kNothingSavedText = "The suspension was not saved; 
 // dialog, a folder of removable media). The file is replaced in one step: a save that fails
 // reports its error once and leaves the old file, the working copy, the change mark, the identity
 // and the history as they were.
-// A save that makes the file the suspension's own (the current file's place, `TargetPath`, a pick)
+// A save that makes the file the suspension's own (the current file's place, the request's path, a pick)
 // gives the suspension that file's name only once the file is in place, and then writes the
 // working copy naming it through StoreWorkingCopy, the one writer of the working copy, which says
 // when it could not: a crash at any moment never brings the suspension back under the name of a

@@ -87,8 +87,9 @@ class WorkingCopyTest : public suspension_test::FilesTest {
     }
     std::string Recovered() { return Recover().path; }
     bool SaveAs(const std::string& target) {
-        m().session.TargetPath = target;
-        return SaveTestFile(ctx_, SaveRequest(kSaveToTarget));
+        SaveRequest save(kSaveToTarget);
+        save.path = target;
+        return SaveTestFile(ctx_, save);
     }
 };
 
@@ -250,8 +251,9 @@ TEST(WorkingCopyPlace, WithoutADataFolderSavesStopAndNothingIsWrittenInTheCurren
         // A Save As writes its file and says, in the same words, that the working copy was not.
         const fs::path target = library.path() / "sa3";
         host.ExpectMessage(kNoDataFolderText, MsgAnswer::Ok);
-        m.session.TargetPath = target.string();
-        EXPECT_TRUE(SaveTestFile(ctx, SaveRequest(kSaveToTarget)));
+        SaveRequest save(kSaveToTarget);
+        save.path = target.string();
+        EXPECT_TRUE(SaveTestFile(ctx, save));
         EXPECT_TRUE(fs::is_regular_file(target));
         EXPECT_NE(host.Prompts().back().text.find("Could not write the working copy"), std::string::npos);
         EXPECT_EQ(m.specs.CurrentFilePath, target.string());
