@@ -70,10 +70,11 @@ struct ExitRig {
         m.session.DataFolder = data.path.string();
         if (!kv::SeedExampleLibrary(kInstall, data.path).ok) return false;
         m.prefs.ProgramFolder = data.path.string();
-        m.session.TargetPath = "EXAMPLES\\Double A-Arm Front";
+        kv::OpenRequest request;
+        request.file = "EXAMPLES\\Double A-Arm Front";
         std::int16_t mode = kv::kOpenLibrary;
         kv::FileContext ctx = win.Files();
-        const bool opened = kv::OpenTestFile(ctx, mode) == kv::OpenOutcome::Opened;
+        const bool opened = kv::OpenTestFile(ctx, mode, request) == kv::OpenOutcome::Opened;
         m.session.SuspensionLoaded = 1;
         return opened;
     }

@@ -41,10 +41,11 @@ struct RunRig {
                               : std::make_unique<kv::NullDrawingServices>()),
           analysis{model, kernel, host, frmMain, *drawing, calcMenu} {
         model.prefs.ProgramFolder = DataFolder();
-        model.session.TargetPath = std::string("EXAMPLES\\") + file;
+        kv::OpenRequest request;
+        request.file = std::string("EXAMPLES\\") + file;
         kv::FileContext ctx{model, host, links};
         std::int16_t mode = kv::kOpenLibrary;
-        kv::OpenTestFile(ctx, mode);
+        kv::OpenTestFile(ctx, mode, request);
         model.session.CurrentEnd = end;
         const int base = model.specs.SpecSectionStart[2] + 30 * end;
         model.session.SuspensionType = kv::CInt(kv::Val(model.specs.SpecText[base + 16]));

@@ -117,16 +117,16 @@ void CheckFileName(FileContext& ctx, std::string_view word) {
     name = answer == MsgAnswer::Yes ? shortened : std::string();
 }
 
-void CheckPathExists(FileContext& ctx) {
+void CheckPathExists(FileContext& ctx, const std::string& path) {
     Session& s = ctx.model.session;
     s.TargetPathCheck = 0;
-    const OpenProbe probe = ProbeForReading(s.TargetPath);
+    const OpenProbe probe = ProbeForReading(path);
     if (probe == OpenProbe::Exists) return;
     if (probe == OpenProbe::Other) {
         s.TargetPathCheck = 2;
         return;
     }
-    const bool hasFolder = s.TargetPath.find_first_of("\\/:") != std::string::npos;
+    const bool hasFolder = path.find_first_of("\\/:") != std::string::npos;
     if (probe == OpenProbe::PathNotFound && hasFolder) {
         ctx.host.MsgBox("This path or folder was not found.  Check to make sure this path or folder exists. ",
                         MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Path or Folder Not Found"));

@@ -40,9 +40,9 @@ void SplitFilePath(std::string& folder, const std::string& path, std::string& na
 // silent check, leave the empty text).
 void CheckFileName(FileContext& ctx, std::string_view word);
 
-// Tests `TargetPath` and sets `TargetPathCheck`: 0 a file exists there, 1 a bad name or a missing
-// folder (after a warning), 2 no file there yet.
-void CheckPathExists(FileContext& ctx);
+// Tests `path` and sets `TargetPathCheck`: 0 a file exists there, 1 a bad name or a missing folder
+// (after a warning), 2 no file there yet.
+void CheckPathExists(FileContext& ctx, const std::string& path);
 
 // Asks "Quit Kestrova ?"; answer 0 to quit, 1 (No or Cancel) to keep running.
 void ConfirmQuit(FileContext& ctx, std::int16_t& answer);

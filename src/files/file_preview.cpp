@@ -38,27 +38,27 @@ std::string WithoutLead(const std::string& text) {
 
 }  // namespace
 
-void PreviewChosenFile(FileContext& ctx, Rtrvfile& form, const std::filesystem::path& installFolder) {
+bool PreviewChosenFile(FileContext& ctx, Rtrvfile& form, const std::filesystem::path& installFolder,
+                       const std::string& file) {
     Model& m = ctx.model;
     Session& s = m.session;
     Specs& sp = m.specs;
 
-    s.TargetPath = s.DialogCategory + "\\" + s.TargetPath;
     const std::int16_t specsChangedSaved = sp.SpecsChanged;
     std::int16_t mode = kOpenPreview;
-    if (OpenTestFile(ctx, mode) != OpenOutcome::Opened) {
-        s.TargetPath.clear();
+    OpenRequest request;
+    request.file = file;
+    if (OpenTestFile(ctx, mode, request) != OpenOutcome::Opened) {
         form.Panel3D2.Caption = "Chosen File: ";
         form.Label1.Caption = "";
         form.Text1.Text = "";
         form.Label3.Caption = "";
         form.Label6.Caption = "";
-        return;
+        return false;
     }
 
-    const std::size_t slash = s.TargetPath.find('\\');
-    form.Panel3D2.Caption =
-        "Chosen File: " + (slash == std::string::npos ? s.TargetPath : s.TargetPath.substr(slash + 1));
+    const std::size_t slash = file.find('\\');
+    form.Panel3D2.Caption = "Chosen File: " + (slash == std::string::npos ? file : file.substr(slash + 1));
 
     std::string mark;
     switch (s.OpenFileKind) {
@@ -107,6 +107,7 @@ void PreviewChosenFile(FileContext& ctx, Rtrvfile& form, const std::filesystem::
     }
     form.Text1.Text = sp.PreviewComments;
     sp.SpecsChanged = specsChangedSaved;
+    return true;
 }
 
 }  // namespace kv

@@ -19,6 +19,10 @@ struct SelectiveEnds {
 
 // How the reader finds and takes the file of an open.
 struct OpenRequest {
+    // The file: for a library open (open modes 2 and 3) the library file as category & "\" & name,
+    // relative to the library folder; for open mode 6 its full path. A pick in the common open
+    // dialog starts at this name (when it has no folder of its own).
+    std::string file;
     // The person picks any file in the common open dialog ("Advanced"), whatever the open mode.
     bool pick = false;
     // Removable media: the pick is made in the common open dialog, starting in this folder.
@@ -33,10 +37,8 @@ struct OpenRequest {
     bool operator==(const OpenRequest&) const = default;
 };
 
-// An open to be made once the library save dialog has closed: the library file (relative to the
-// library folder, as `TargetPath` names it) and its request.
+// An open to be made once the library save dialog has closed: its request, which names its file.
 struct PendingOpen {
-    std::string TargetPath;
     OpenRequest request;
     bool operator==(const PendingOpen&) const = default;
 };
@@ -46,7 +48,7 @@ inline constexpr std::int16_t kSaveThenOpen = -1;    // the library save dialog,
 inline constexpr std::int16_t kSaveAs = 0;           // the library save dialog
 inline constexpr std::int16_t kSaveWorkingCopy = 1;  // the working copy in the data folder
 inline constexpr std::int16_t kSaveInPlace = 2;      // the current file's place in the library
-inline constexpr std::int16_t kSaveToTarget = 3;     // `TargetPath`
+inline constexpr std::int16_t kSaveToTarget = 3;     // the request's `path`
 
 // Where and how the writer saves.
 struct SaveRequest {
@@ -54,6 +56,8 @@ struct SaveRequest {
     explicit SaveRequest(std::int16_t saveMode) : mode(saveMode) {}
 
     std::int16_t mode = kSaveWorkingCopy;
+    // kSaveToTarget: the file, by its full path as the suspension's identity names it.
+    std::string path;
     // The person names the file in the common save dialog ("Advanced"); a save in place then
     // writes the current file's path as it stands. Not for the working copy, nor before an open.
     bool pick = false;

@@ -260,7 +260,7 @@ void HistoryWindow::OpenTestFromHistory() {
     if (Comparable(path).rfind(LibraryPrefix(), 0) == 0) {
         std::string folder, name;
         SplitFilePath(folder, path, name, sp.CurrentCategory);
-        s.TargetPath = sp.CurrentCategory + "\\" + name;
+        request.file = sp.CurrentCategory + "\\" + name;
     } else {
         request.pick = true;
     }
@@ -270,7 +270,7 @@ void HistoryWindow::OpenTestFromHistory() {
     how.saveFirst = [&] {
         // The save dialog makes the open when it closes, and the reader closes this window then.
         SaveRequest save(kSaveThenOpen);
-        save.thenOpen = PendingOpen{s.TargetPath, request};
+        save.thenOpen = PendingOpen{request};
         save.thenOpen->request.fromHistory = true;
         SaveTestFile(ctx, save);
     };

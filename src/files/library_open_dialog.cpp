@@ -182,8 +182,7 @@ void LibraryOpenDialog::SelectListedCategory() {
 }
 
 void LibraryOpenDialog::ShowNoCategory() {
-    Session& s = owner_.AppModel().session;
-    s.TargetPath.clear();
+    chosen_.clear();
     form_.List2.Clear();
     form_.Panel3D2.Caption = "Chosen File:";
     form_.Panel3D3.Caption = "0 " + std::string(kSuspensionWord) + "s in Library";
@@ -207,7 +206,7 @@ void LibraryOpenDialog::RefreshLibraryFileList() {
     bool created = false;
     for (;;) {
         form_.Panel3D2.Caption = "Chosen File:";
-        s.TargetPath.clear();
+        chosen_.clear();
         form_.Text1.Text = "Tip: Single click on a " + suspension +
                            " name to 'choose it' for possible Opening or Deleting. A 'preview' of that " + suspension +
                            " will be given in this frame.  Double click on a " + suspension +
@@ -261,18 +260,14 @@ void LibraryOpenDialog::RefreshLibraryFileList() {
     }
 }
 
-void LibraryOpenDialog::GetChosenFileName() { owner_.AppModel().session.TargetPath = form_.List2.Text(); }
-
 void LibraryOpenDialog::List2_Click() {
     FileContext ctx = owner_.Context();
-    GetChosenFileName();
-    PreviewChosenFile(ctx, form_, owner_.InstallFolderPath());
+    const std::string file = owner_.AppModel().session.DialogCategory + "\\" + form_.List2.Text();
+    chosen_ = PreviewChosenFile(ctx, form_, owner_.InstallFolderPath(), file) ? file : std::string();
 }
 
 void LibraryOpenDialog::List2_DblClick() {
-    Session& s = owner_.AppModel().session;
-    GetChosenFileName();
-    s.TargetPath = s.DialogCategory + "\\" + s.TargetPath;
+    chosen_ = owner_.AppModel().session.DialogCategory + "\\" + form_.List2.Text();
     Command1_Click();
 }
 
@@ -289,6 +284,7 @@ void LibraryOpenDialog::Command5_Click() { OpenChosenFile(true); }
 
 OpenRequest LibraryOpenDialog::MakeOpenRequest(bool pick) const {
     OpenRequest request;
+    request.file = chosen_;
     request.pick = pick;
     if (form_.SSCheck1.Value != 0) {
         request.selective = SelectiveEnds{static_cast<std::int16_t>(form_.Combo1[0].ListIndex),
@@ -324,7 +320,7 @@ void LibraryOpenDialog::OpenChosenFile(bool pick) {
         // The open waits for the save dialog to close, as a request of its own; the save runs
         // without it.
         SaveRequest save(kSaveThenOpen);
-        save.thenOpen = PendingOpen{s.TargetPath, MakeOpenRequest(pick)};
+        save.thenOpen = PendingOpen{MakeOpenRequest(pick)};
         SaveTestFile(ctx, save);
     };
     how.replace = [&] {
@@ -353,6 +349,7 @@ void LibraryOpenDialog::AddChosenFileToGraph(bool pick) {
     // The whole file, whatever the Selective Open frame says: the graph compares suspensions.
     std::int16_t mode = pick ? kOpenAsk : kOpenLibrary;
     OpenRequest request;
+    request.file = chosen_;
     request.pick = pick;
     const OpenOutcome outcome = OpenTestFile(ctx, mode, request);
     s.FileDialogFolder = cs.FileDialogFolder;
@@ -379,8 +376,7 @@ void LibraryOpenDialog::DeleteChosenFile() {
         return;
     }
     const int deleted = form_.List2.ListIndex;
-    GetChosenFileName();
-    const std::string name = s.TargetPath;
+    const std::string name = form_.List2.Text();
     const std::string category = s.DialogCategory;
     const MsgAnswer answer =
         host.MsgBox("Permanently delete " + suspension + " \r\r    " + name + "\r\rFrom " + CategoryWord(m) +
@@ -413,7 +409,7 @@ void LibraryOpenDialog::DeleteChosenFile() {
         refuse(removed.message);
         return;
     }
-    s.TargetPath.clear();
+    chosen_.clear();
 
     RefreshLibraryFileList();
     if (deleted > 0 && deleted - 1 < form_.List2.ListCount()) form_.List2.ListIndex = deleted - 1;  // previews it

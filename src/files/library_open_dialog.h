@@ -34,8 +34,9 @@ class LibraryOpenDialog {
     void InitLibraryLists();
     // Fills the file list from `ListedFolder`.
     void RefreshLibraryFileList();
-    // `TargetPath` := the chosen entry of `List2`.
-    void GetChosenFileName();
+    // The file chosen in the lists, as category & "\" & name; empty while none is chosen (or the
+    // one clicked could not be read).
+    const std::string& ChosenFile() const { return chosen_; }
     // Opens the chosen file (or, with `pick` ("Advanced"), the common dialog's pick) over the
     // current suspension through ReplaceSuspension, which first offers unsaved changes for saving.
     // The graph window's Add Suspension (`GraphLastSuspension`) replaces nothing: see
@@ -66,8 +67,8 @@ class LibraryOpenDialog {
     void ShowNoCategory();
     // Open and Delete follow whether a category folder is listed.
     void SetCategoryListed(bool listed);
-    // The request of an open from this dialog: the pick, and the ends of the Selective Open frame
-    // when it is ticked.
+    // The request of an open from this dialog: the chosen file, the pick, and the ends of the
+    // Selective Open frame when it is ticked.
     OpenRequest MakeOpenRequest(bool pick) const;
     // Chooses in `List1` the category whose files `List2` lists, without listing them again.
     void SelectListedCategory();
@@ -78,6 +79,7 @@ class LibraryOpenDialog {
     LibraryDialogs& owner_;
     Rtrvfile& form_;
     bool category_listed_ = false;
+    std::string chosen_;
     // A window of its own (help, or the save dialog) has taken the activation.
     bool child_window_ = false;
     // The lists are being filled (a message box of the listing gives the activation back), and the

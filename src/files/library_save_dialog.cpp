@@ -251,8 +251,7 @@ void LibrarySaveDialog::SaveChosenName(bool pick) {
         host.MsgBox(error);
         return;
     }
-    s.TargetPath = shown;
-    CheckPathExists(ctx);
+    CheckPathExists(ctx, shown);
     if (s.TargetPathCheck == 1) return;
     if (s.TargetPathCheck == 0) {
         const MsgAnswer answer =
@@ -266,13 +265,15 @@ void LibrarySaveDialog::SaveChosenName(bool pick) {
         if (answer != MsgAnswer::Yes) return;
     }
 
-    if (!SaveTestFile(ctx, SaveRequest(kSaveToTarget))) {
+    SaveRequest save(kSaveToTarget);
+    save.path = shown;
+    if (!SaveTestFile(ctx, save)) {
         // The writer has reported the failure and kept the identity; the unsaved suspension is
         // not replaced by an open.
         owner_.DropPendingOpen();
         return;
     }
-    sp.CurrentFilePath = s.TargetPath;
+    sp.CurrentFilePath = shown;
     sp.CurrentCategory = s.DialogCategory;
     std::string folder;
     SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
@@ -308,7 +309,6 @@ void LibrarySaveDialog::Form_Unload(int& /*cancel*/) {
         // The open the person asked for before the save: the question was answered and the
         // changes are in their file. Without the save the open is dropped, so that a dialog
         // closed any other way never throws the changes away.
-        owner_.AppModel().session.TargetPath = open->TargetPath;
         FileContext ctx = owner_.Context();
         SuspensionReplacement how;
         how.question = ReplaceQuestion::Answered;

@@ -1,5 +1,8 @@
 #include "files/suspension_file_format.h"
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "model/spec_tables.h"
@@ -105,7 +108,31 @@ void WriteCommentBlock(TextFileWriter& out, std::string_view text) {
     out.WriteLine(kBlockEnd);
 }
 
+// A "Saving to" line: the lead, 16 hex digits, a blank and a path that is not empty.
+std::optional<SavingRecord> ParseSavingRecord(std::string_view line) {
+    constexpr std::size_t kDigits = 16;
+    if (!StartsWith(line, kSavingLead)) return std::nullopt;
+    line.remove_prefix(kSavingLead.size());
+    if (line.size() < kDigits + 2 || line[kDigits] != ' ') return std::nullopt;
+    const std::string_view digest = line.substr(0, kDigits);
+    if (digest.find_first_not_of("0123456789abcdef") != std::string_view::npos) return std::nullopt;
+    return SavingRecord{std::string(line.substr(kDigits + 1)), std::string(digest)};
+}
+
 }  // namespace
+
+std::string ContentDigest(std::string_view bytes) {
+    // FNV-1a, 64 bits: it tells one content from another, not a guard against a forged file.
+    std::uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4) text[static_cast<std::size_t>(i)] = kHex[h & 0xF];
+    return text;
+}
 
 std::int16_t SignatureInfo::OpenFileKind() const {
     switch (kind) {
@@ -193,6 +220,10 @@ SuspensionFileParse ParseSuspensionFile(std::string bytes) {
         if (c.pathsRead == 3 && in.LineInput(line)) {
             if (line == kChangedMark) c.changed = true;
             if (line == kUnchangedMark) c.changed = false;
+            // The working copy's records follow its mark, each known by its lead.
+            while (c.changed.has_value() && in.LineInput(line)) {
+                if (std::optional<SavingRecord> saving = ParseSavingRecord(line)) c.saving = std::move(saving);
+            }
         }
     }
 
@@ -257,5 +288,9 @@ void WriteSuspensionLines(TextFileWriter& out, const Specs& specs, bool metric, 
 }
 
 void WriteChangeMark(TextFileWriter& out, bool changed) { out.WriteLine(changed ? kChangedMark : kUnchangedMark); }
+
+void WriteSavingRecord(TextFileWriter& out, const SavingRecord& saving) {
+    out.WriteLine(std::string(kSavingLead) + saving.digest + " " + OneLine(saving.path));
+}
 
 }  // namespace kv

@@ -9,6 +9,9 @@
 //   then 3 lines    the current file path, the head file path, the engine file path
 //   working copy    one line more, its change mark: "Changed" when the suspension it holds has
 //                   changes not saved to the file it names, "Unchanged" when it has none
+//   while saving    a working copy written while a save puts a file in place has one line more:
+//                   "Saving to ", the digest of the file's content (16 hex digits), a blank and the
+//                   file's path (see SavingRecord)
 //
 // A file with three empty comments has 873 lines (the working copy 874). Older files of our own are read too:
 // "NQB-DOD*1.11" (the same layout, but the point table holds end 0, rows 0 to 39 only) and the early formats
@@ -51,6 +54,18 @@ inline constexpr std::string_view kBlockEnd = "-9999";
 inline constexpr std::string_view kChangedMark = "Changed";
 inline constexpr std::string_view kUnchangedMark = "Unchanged";
 
+// The working copy's record of a save that puts a file in place: written before the file is, so
+// that a stop at any moment of the save leaves the working copy saying which file the suspension
+// goes to, and the next start can tell by the file there whether the save was done.
+inline constexpr std::string_view kSavingLead = "Saving to ";
+struct SavingRecord {
+    std::string path;    // the file, as the suspension's identity names it once saved
+    std::string digest;  // ContentDigest of what the save writes there
+};
+
+// The digest of a file's content that a SavingRecord holds: 16 lower-case hex digits.
+std::string ContentDigest(std::string_view bytes);
+
 // What the first line of a file says about it.
 enum class SignatureKind {
     Current,  // "KV-DOD*1.2": OpenFileKind 0
@@ -86,6 +101,8 @@ struct SuspensionFileContent {
     // The change mark of a working copy: what the line after the paths says, when it is one of
     // the two marks (a file saved by the user has no such line).
     std::optional<bool> changed;
+    // A working copy's record of a save under way when it was written (a line after the mark).
+    std::optional<SavingRecord> saving;
 
     bool HoldsCell(int end, int row) const { return end < pointEnds && row < pointRows; }
 };
@@ -119,5 +136,8 @@ void WriteSuspensionLines(TextFileWriter& out, const Specs& specs, bool metric, 
 
 // Writes the working copy's change mark after the lines of WriteSuspensionLines.
 void WriteChangeMark(TextFileWriter& out, bool changed);
+
+// Writes a working copy's record of a save under way, after its change mark.
+void WriteSavingRecord(TextFileWriter& out, const SavingRecord& saving);
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "files/suspension_file_reader.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,80 @@ std::string TooLarge(std::uintmax_t size) {
     return "Too large (" + std::to_string(size) + " bytes) to be a suspension file";
 }
 
+// What the reader makes of a file: the one decision that both an open and the start's check of
+// the working copy take, so that a file is accepted or refused alike by either.
+enum class Verdict {
+    Own,             // an own-format file the parser accepts
+    Foreign,         // a file an importer took
+    Unreadable,      // it could not be read (`reason`)
+    TooLarge,        // far larger than any suspension file (`size`)
+    Empty,           // nothing in it
+    NotOurs,         // neither an own file nor one an importer takes
+    CutShortImport,  // an importer's file that ends before its last value
+    Damaged,         // an own file the parser refuses (`parse.problem`)
+};
+
+struct Decision {
+    Verdict verdict = Verdict::NotOurs;
+    std::string reason;
+    std::uintmax_t size = 0;
+    SuspensionFileParse parse;
+    bool importTried = false;  // the content was tried on the importers
+};
+
+// Tries a foreign content on the importers; the import's OpenFileKind (negative: refused).
+using ImportTry = std::function<std::int16_t(const std::string& firstLine, const std::string& bytes)>;
+
+Decision DecideContent(std::string bytes, const ImportTry& tryImport) {
+    Decision d;
+    // Content far larger than any suspension file is refused as a whole: what lay past the
+    // suspension in it would otherwise be passed over without a word.
+    if (bytes.size() > kLargestFileRead) {
+        d.verdict = Verdict::TooLarge;
+        d.size = bytes.size();
+        return d;
+    }
+    if (bytes.empty()) {
+        d.verdict = Verdict::Empty;
+        return d;
+    }
+    const std::string firstLine = FirstLineOf(bytes);
+    switch (ClassifySignature(firstLine).kind) {
+        case SignatureKind::Refused: d.verdict = Verdict::NotOurs; break;
+        case SignatureKind::Foreign: {
+            const std::int16_t kind = tryImport(firstLine, bytes);
+            d.importTried = true;
+            d.verdict = kind >= 0                  ? Verdict::Foreign
+                        : kind == kForeignCutShort ? Verdict::CutShortImport
+                                                   : Verdict::NotOurs;
+            break;
+        }
+        default:
+            d.parse = ParseSuspensionFile(std::move(bytes));
+            d.verdict = d.parse.ok ? Verdict::Own : Verdict::Damaged;
+            break;
+    }
+    return d;
+}
+
+Decision DecideFile(const fs::path& path, const ImportTry& tryImport) {
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(path, kLargestFileRead);
+    } catch (const FileTooLarge& fault) {
+        Decision d;
+        d.verdict = Verdict::TooLarge;
+        d.size = fault.size();
+        return d;
+    } catch (const RunFault& fault) {
+        Decision d;
+        d.verdict = Verdict::Unreadable;
+        d.reason = fault.what();
+        return d;
+    }
+    return DecideContent(std::move(bytes), tryImport);
+}
+
 // The suspension type of a spec text; 0 (double A-arm) when it names none of the types 0 to 9,
 // as an empty spec or the "-1" of a type not yet chosen does.
 std::int16_t TypeOf(const std::string& text) {
@@ -96,6 +171,15 @@ std::optional<std::int16_t> ConversionTo(const Model& m, bool fileMetric) {
     return static_cast<std::int16_t>(metricPreferred ? 1 : 0);
 }
 
+// Whether a save that a working copy records was done: the file it names holds what the save wrote.
+bool SaveDone(const SavingRecord& saving) {
+    try {
+        return ContentDigest(ReadFileBytes(FsPath(saving.path), kLargestFileRead)) == saving.digest;
+    } catch (const RunFault&) {
+        return false;
+    }
+}
+
 // Steps after the file's content has been taken: paths, suspension type, units, comments box and
 // the file identity. `own` is the content of an own-format file, null for an early or imported one.
 void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, const SuspensionFileContent* own,
@@ -105,9 +189,14 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
     const bool replaces = openMode == kOpenWorkingCopy || openMode == kOpenLibrary;
     const std::string programFolder = ProgramFolderText(m);
     std::string firstPath;
+    // A working copy written while a save put a file in place: the file there tells whether the
+    // save was done, and so which file the suspension is and whether it holds changes not saved.
+    const bool savedMeanwhile =
+        openMode == kOpenWorkingCopy && own != nullptr && own->saving.has_value() && SaveDone(*own->saving);
     if (replaces) {
         if (own != nullptr) {
             firstPath = openMode == kOpenWorkingCopy ? own->paths[0] : shownPath;
+            if (savedMeanwhile) firstPath = own->saving->path;
             if (firstPath.empty()) firstPath = JoinPath(programFolder, "3D-Data/my-tests/Untitled");
             sp.HeadFilePath = own->paths[1].empty() ? JoinPath(programFolder, "HEAD/Untitled") : own->paths[1];
             sp.EngineFilePath = own->paths[2].empty() ? JoinPath(programFolder, "ENGINE/Untitled") : own->paths[2];
@@ -142,7 +231,7 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
         // The working copy brings back the change mark it was stored with; one without a mark
         // (written before marks were kept) counts as changed, so that no edit is lost unasked.
         if (openMode == kOpenWorkingCopy)
-            sp.SpecsChanged = own != nullptr && own->changed.has_value() && !*own->changed ? 0 : 1;
+            sp.SpecsChanged = savedMeanwhile || (own != nullptr && own->changed.has_value() && !*own->changed) ? 0 : 1;
         std::string folder;
         SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
         // The window's title names the suspension now open, whichever command opened it.
@@ -150,30 +239,30 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
     }
 }
 
-Outcome OpenForeign(FileContext& ctx, std::int16_t openMode, const Source& src, const std::string& firstLine,
-                    const std::string& bytes) {
-    Model& m = ctx.model;
-    Specs& sp = m.specs;
-    // The importers return the file's comments in the current texts; park those meanwhile.
-    std::string saved[3] = {sp.PreviewComments, sp.PreviewSecondComments, sp.PreviewThirdComments};
-    sp.PreviewComments = sp.TestComments;
-    sp.PreviewSecondComments = sp.SecondComments;
-    sp.PreviewThirdComments = sp.ThirdComments;
-    m.session.OpenFileKind = ctx.links.ImportForeignFile(ForeignFileRequest{firstLine, bytes, openMode, src.shown});
-    if (m.session.OpenFileKind < 0) {
-        sp.PreviewComments = std::move(saved[0]);
-        sp.PreviewSecondComments = std::move(saved[1]);
-        sp.PreviewThirdComments = std::move(saved[2]);
-        if (m.session.OpenFileKind == kForeignCutShort) {
-            RefuseCutShortImport(ctx, src.shown);
-        } else {
-            RefuseForeign(ctx, src.shown);
+// The reader's import of a foreign content: the importers return the file's comments in the
+// current texts, so the current ones are parked meanwhile (and put back when it is refused).
+ImportTry ImportInto(FileContext& ctx, std::int16_t openMode, const std::string& shown) {
+    return [&ctx, openMode, &shown](const std::string& firstLine, const std::string& bytes) {
+        Model& m = ctx.model;
+        Specs& sp = m.specs;
+        std::string saved[3] = {sp.PreviewComments, sp.PreviewSecondComments, sp.PreviewThirdComments};
+        sp.PreviewComments = sp.TestComments;
+        sp.PreviewSecondComments = sp.SecondComments;
+        sp.PreviewThirdComments = sp.ThirdComments;
+        m.session.OpenFileKind = ctx.links.ImportForeignFile(ForeignFileRequest{firstLine, bytes, openMode, shown});
+        if (m.session.OpenFileKind < 0) {
+            sp.PreviewComments = std::move(saved[0]);
+            sp.PreviewSecondComments = std::move(saved[1]);
+            sp.PreviewThirdComments = std::move(saved[2]);
         }
-        return Outcome::Refused;
-    }
-    if (ReadsAnotherSuspension(openMode)) sp.ConvertedTexts.Clear();
+        return m.session.OpenFileKind;
+    };
+}
+
+// The steps after an importer took the file.
+void FinishForeign(FileContext& ctx, std::int16_t openMode, const Source& src) {
+    if (ReadsAnotherSuspension(openMode)) ctx.model.specs.ConvertedTexts.Clear();
     FinishOpen(ctx, openMode, src.shown, nullptr, false, true);
-    return Outcome::Opened;
 }
 
 // Copies end `from` of the file onto end `to` of the current suspension: items 3 to 7 and 10 to
@@ -206,17 +295,11 @@ CopiedCells CopySelectiveEnd(Model& m, const SuspensionFileContent& c, std::int1
     return written;
 }
 
-Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes,
+Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, SuspensionFileParse& parse,
                 const std::optional<SelectiveEnds>& selectiveEnds) {
     Model& m = ctx.model;
     Session& s = m.session;
     Specs& sp = m.specs;
-    SuspensionFileParse parse = ParseSuspensionFile(std::move(bytes));
-    if (!parse.ok) {
-        s.OpenFileKind = -1;
-        RefuseDamaged(ctx, src.shown, parse.problem);
-        return Outcome::Refused;
-    }
     s.OpenFileKind = parse.signature.OpenFileKind();
     SuspensionFileContent& c = parse.content;
     const bool early = c.kind == SignatureKind::Early;
@@ -280,101 +363,88 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
     return Outcome::Opened;
 }
 
-Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes,
-                    const std::optional<SelectiveEnds>& selective);
+// Opens what the decision accepted, or says why it refused the file.
+Outcome OpenDecided(FileContext& ctx, std::int16_t openMode, const Source& src, Decision& d,
+                    const std::optional<SelectiveEnds>& selective) {
+    Session& s = ctx.model.session;
+    switch (d.verdict) {
+        case Verdict::Own: return OpenOwn(ctx, openMode, src, d.parse, selective);
+        case Verdict::Foreign: FinishForeign(ctx, openMode, src); return Outcome::Opened;
+        case Verdict::CutShortImport: RefuseCutShortImport(ctx, src.shown); return Outcome::Refused;
+        case Verdict::NotOurs:
+            // A refused import has left its own kind; a signature of ours that is refused has -1.
+            if (!d.importTried) s.OpenFileKind = -1;
+            RefuseForeign(ctx, src.shown);
+            return Outcome::Refused;
+        case Verdict::Empty:
+            s.OpenFileKind = -1;
+            RefuseForeign(ctx, src.shown);
+            return Outcome::Refused;
+        case Verdict::Damaged:
+            s.OpenFileKind = -1;
+            RefuseDamaged(ctx, src.shown, d.parse.problem);
+            return Outcome::Refused;
+        case Verdict::TooLarge:
+            s.OpenFileKind = -1;
+            RefuseUnreadable(ctx, src.shown, TooLarge(d.size));
+            return Outcome::Refused;
+        case Verdict::Unreadable:
+            s.OpenFileKind = -1;
+            RefuseUnreadable(ctx, src.shown, d.reason);
+            return Outcome::Refused;
+    }
+    return Outcome::Refused;
+}
 
 Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src,
                     const std::optional<SelectiveEnds>& selective) {
-    Session& s = ctx.model.session;
     if (!src.error.empty()) {
-        s.OpenFileKind = -1;
+        ctx.model.session.OpenFileKind = -1;
         RefuseUnreadable(ctx, src.shown, src.error);
         return Outcome::Refused;
     }
-    std::string bytes;
-    try {
-        bytes = ReadFileBytes(src.path, kLargestFileRead);
-    } catch (const FileTooLarge& fault) {
-        // A file far larger than any suspension file.
-        s.OpenFileKind = -1;
-        RefuseUnreadable(ctx, src.shown, TooLarge(fault.size()));
-        return Outcome::Refused;
-    } catch (const RunFault& fault) {
-        s.OpenFileKind = -1;
-        RefuseUnreadable(ctx, src.shown, fault.what());
-        return Outcome::Refused;
-    }
-    return OpenContent(ctx, openMode, src, std::move(bytes), selective);
+    Decision d = DecideFile(src.path, ImportInto(ctx, openMode, src.shown));
+    return OpenDecided(ctx, openMode, src, d, selective);
 }
 
 }  // namespace
 
 std::string SuspensionFileProblem(const Model& model, const fs::path& path) {
-    std::string bytes;
-    try {
-        bytes = ReadFileBytes(path, kLargestFileRead);
-    } catch (const FileTooLarge& fault) {
-        return TooLarge(fault.size());
-    } catch (const RunFault& fault) {
-        return fault.what();
-    }
-    if (bytes.empty()) return "the file is empty";
-    const std::string firstLine = FirstLineOf(bytes);
-    switch (ClassifySignature(firstLine).kind) {
-        case SignatureKind::Refused: return kNotOursCause;
-        case SignatureKind::Foreign: {
-            auto scratch = std::make_unique<Model>(model);
-            NullHost quiet;
-            ImportingLinks links(*scratch, quiet);
-            const std::string shown = path.string();
-            std::int16_t kind = -2;
-            SkipOnFault([&] {
-                kind = links.ImportForeignFile(ForeignFileRequest{firstLine, bytes, kOpenWorkingCopy, shown});
-            });
-            if (kind >= 0) return {};
-            return kind == kForeignCutShort ? "it is a file which can be imported to Kestrova, but it is not complete"
-                                            : kNotOursCause;
-        }
-        default: {
-            const SuspensionFileParse parse = ParseSuspensionFile(std::move(bytes));
-            if (parse.ok) return {};
-            std::string problem = parse.problem;
+    // A foreign file is tried on the importers with a copy of the model, quietly.
+    const std::string shown = path.string();
+    const ImportTry quietImport = [&model, &shown](const std::string& firstLine, const std::string& bytes) {
+        auto scratch = std::make_unique<Model>(model);
+        NullHost quiet;
+        ImportingLinks links(*scratch, quiet);
+        std::int16_t kind = -2;
+        SkipOnFault([&] {
+            kind = links.ImportForeignFile(ForeignFileRequest{firstLine, bytes, kOpenWorkingCopy, shown});
+        });
+        return kind;
+    };
+    const Decision d = DecideFile(path, quietImport);
+    switch (d.verdict) {
+        case Verdict::Own:
+        case Verdict::Foreign: return {};
+        case Verdict::Unreadable: return d.reason;
+        case Verdict::TooLarge: return TooLarge(d.size);
+        case Verdict::Empty: return "the file is empty";
+        case Verdict::NotOurs: return kNotOursCause;
+        case Verdict::CutShortImport: return "it is a file which can be imported to Kestrova, but it is not complete";
+        case Verdict::Damaged: {
+            std::string problem = d.parse.problem;
             if (!problem.empty() && problem.back() == '.') problem.pop_back();
             return "it is a Kestrova file, but it is not complete: " + problem;
         }
     }
+    return kNotOursCause;
 }
 
 bool OpenSuspensionContent(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, std::string bytes) {
     const Source src{shownPath, FsPath(shownPath), {}};
-    return OpenContent(ctx, openMode, src, std::move(bytes), std::nullopt) == Outcome::Opened;
+    Decision d = DecideContent(std::move(bytes), ImportInto(ctx, openMode, src.shown));
+    return OpenDecided(ctx, openMode, src, d, std::nullopt) == Outcome::Opened;
 }
-
-namespace {
-
-Outcome OpenContent(FileContext& ctx, std::int16_t openMode, const Source& src, std::string bytes,
-                    const std::optional<SelectiveEnds>& selective) {
-    Session& s = ctx.model.session;
-    // Content far larger than any suspension file is refused as a whole: what lay past the
-    // suspension in it would otherwise be passed over without a word.
-    if (bytes.size() > kLargestFileRead) {
-        s.OpenFileKind = -1;
-        RefuseUnreadable(ctx, src.shown, TooLarge(bytes.size()));
-        return Outcome::Refused;
-    }
-    const std::string firstLine = FirstLineOf(bytes);
-    const SignatureInfo signature = ClassifySignature(firstLine);
-    switch (signature.kind) {
-        case SignatureKind::Foreign: return OpenForeign(ctx, openMode, src, firstLine, bytes);
-        case SignatureKind::Refused:
-            s.OpenFileKind = -1;
-            RefuseForeign(ctx, src.shown);
-            return Outcome::Refused;
-        default: return OpenOwn(ctx, openMode, src, std::move(bytes), selective);
-    }
-}
-
-}  // namespace
 
 OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode, const OpenRequest& request) {
     Model& m = ctx.model;
@@ -388,7 +458,7 @@ OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode, const OpenReq
 
     if (request.selective) {
         const MsgAnswer answer = ctx.host.MsgBox(
-            std::string("Copy the ") + EndWord(request.selective->source) + " suspension from " + s.TargetPath +
+            std::string("Copy the ") + EndWord(request.selective->source) + " suspension from " + request.file +
                 " to the " + EndWord(request.selective->target) + " suspension of the current vehicle?",
             MsgButtons::YesNoCancel, MsgIcon::Exclamation, std::string("Selective Open"));
         if (answer != MsgAnswer::Yes) return finish(OpenOutcome::Cancelled);
@@ -408,12 +478,12 @@ OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode, const OpenReq
                 src.error = fault.what();
             }
         } else if (openMode == kOpenFullPath) {
-            src.shown = sp.CurrentCategory;
+            src.shown = request.file;
             src.path = FsPath(src.shown);
         } else if (openMode == kOpenPreview || openMode == kOpenLibrary) {
-            src.shown = JoinPath(LibraryFolderText(m), s.TargetPath);
+            src.shown = JoinPath(LibraryFolderText(m), request.file);
             std::string shown;
-            if (ResolveLibraryName(m, s.TargetPath, src.path, &src.error, &shown)) src.shown = shown;
+            if (ResolveLibraryName(m, request.file, src.path, &src.error, &shown)) src.shown = shown;
         } else {
             if (openMode != kOpenAsk) return finish(OpenOutcome::Cancelled);
             ShowOpenDialog(ctx);
@@ -421,11 +491,12 @@ OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode, const OpenReq
         }
     } else if (!media) {
         if (s.FileDialogFolder.empty()) s.FileDialogFolder = LibraryFolderText(m);
-        if (s.TargetPath.find_first_of(":\\/") != std::string::npos) s.TargetPath.clear();
+        // The dialog starts at the request's file name, in the current file's folder.
+        const bool ownFolder = request.file.find_first_of(":\\/") != std::string::npos;
         if (sp.CurrentFilePath.empty()) sp.CurrentFilePath = JoinPath(LibraryFolderText(m), "EXAMPLES/untitled");
         std::string folder, name;
         SplitFilePath(folder, sp.CurrentFilePath, name, sp.CurrentCategory);
-        dialogStart = JoinPath(folder, s.TargetPath);
+        dialogStart = JoinPath(folder, ownFolder ? std::string() : request.file);
     }
 
     std::string start = media ? request.mediaFolder : dialogStart;

@@ -14,9 +14,9 @@ namespace kv {
 // Open modes.
 inline constexpr std::int16_t kOpenAsk = 0;          // the library open dialog (or the common dialog)
 inline constexpr std::int16_t kOpenWorkingCopy = 1;  // the working copy in the data folder
-inline constexpr std::int16_t kOpenPreview = 2;      // a library file into the preview scratch
-inline constexpr std::int16_t kOpenLibrary = 3;      // ProgramFolder & "\3D-Data\" & TargetPath
-inline constexpr std::int16_t kOpenFullPath = 6;     // the full path in CurrentCategory, identity kept
+inline constexpr std::int16_t kOpenPreview = 2;      // the request's library file into the preview scratch
+inline constexpr std::int16_t kOpenLibrary = 3;      // ProgramFolder & "\3D-Data\" & the request's file
+inline constexpr std::int16_t kOpenFullPath = 6;     // the request's file by its full path, identity kept
 
 // What became of an open: the outcome of the last file tried, or of the last pick in the file
 // dialog, which comes back after each refused file until a file opens or the person cancels.
@@ -39,16 +39,17 @@ enum class OpenOutcome {
 // pick in the common dialog changes `openMode` to 3.
 OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode, const OpenRequest& request = {});
 
+// Why the file at `path` cannot be opened as a suspension (it cannot be read, it is too large,
+// empty, not a Kestrova file, or not complete), in words that follow "cannot be used (" in a
+// message; empty when it can. The decision is the reader's own, the one OpenTestFile takes: a file
+// is refused here exactly when the open would refuse it. A foreign file is tried on the importers
+// with a copy of `model`: nothing of `model`, and no window, is touched.
+std::string SuspensionFileProblem(const Model& model, const std::filesystem::path& path);
+
 // The reading of OpenTestFile for a file's content already in memory (`shownPath` names it, and
 // is the path an open of mode 3 gives the suspension): classified, imported or parsed, and opened
 // by the open mode (1, 2, 3 or 6) as OpenTestFile opens it. A refused content is reported, with
 // nothing of the current suspension changed. True when it was opened; the whole file is taken.
-// Why the file at `path` cannot be opened as a suspension by the rules of the reader (it cannot be
-// read, it is too large, empty, not a Kestrova file, or not complete), in words that follow
-// "cannot be used (" in a message; empty when it can. A foreign file is tried on the importers with
-// a copy of `model`: nothing of `model`, and no window, is touched.
-std::string SuspensionFileProblem(const Model& model, const std::filesystem::path& path);
-
 bool OpenSuspensionContent(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, std::string bytes);
 
 }  // namespace kv

@@ -63,7 +63,7 @@ bool LibraryFilePath(const Model& model, const std::string& category, const std:
     return true;
 }
 
-std::string WorkingCopyContent(FileContext& ctx, const std::string& identityPath) {
+std::string WorkingCopyContent(FileContext& ctx, const std::string& identityPath, const SavingRecord* saving) {
     const Model& m = ctx.model;
     Specs filed = m.specs;
     filed.CurrentFilePath = identityPath;
@@ -71,6 +71,7 @@ std::string WorkingCopyContent(FileContext& ctx, const std::string& identityPath
     TextFileWriter out("unused");
     WriteSuspensionLines(out, filed, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
     WriteChangeMark(out, m.specs.SpecsChanged == 1);
+    if (saving != nullptr) WriteSavingRecord(out, *saving);
     return out.Contents();
 }
 
@@ -158,8 +159,7 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
                 path = libraryPath;
                 if (floppy) {
                     path = request.mediaFolder + name;
-                    s.TargetPath = path;
-                    CheckPathExists(ctx);
+                    CheckPathExists(ctx, path);
                     bool stop = s.TargetPathCheck == 1;
                     if (s.TargetPathCheck == 0) {
                         const MsgAnswer answer = ctx.host.MsgBox(
@@ -177,7 +177,7 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
                 break;
             }
             case kSaveToTarget:
-                path = s.TargetPath;
+                path = request.path;
                 target = FsPath(path);
                 break;
             case kSaveThenOpen:
@@ -191,8 +191,20 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
 
     TextFileWriter out(target);
     WriteSuspensionLines(out, sp, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
+    // A save that makes the file the suspension's own records it in the working copy before the
+    // file is in place. A working copy that cannot be written stops nothing here: it is said once
+    // the file is in place, as for every save.
+    const auto recordSave = [&] {
+        if (floppy) return;
+        SkipOnFault([&] {
+            TextFileWriter copy(WorkingCopyPath(m));
+            const SavingRecord saving{path, ContentDigest(out.Contents())};
+            copy.WriteBytes(WorkingCopyContent(ctx, sp.CurrentFilePath, &saving));
+            copy.Commit();
+        });
+    };
     try {
-        out.Commit();
+        out.Commit(recordSave);
     } catch (const RunFault& fault) {
         ReportWriteFailure(ctx, fault.what(), path, floppy);
         restoreIdentity();

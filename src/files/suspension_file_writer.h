@@ -9,6 +9,8 @@
 
 namespace kv {
 
+struct SavingRecord;
+
 // The end of every message of a failed save.
 inline constexpr const char* kNothingSavedText = "The suspension was not saved; the file there is as it was.";
 
@@ -16,11 +18,14 @@ inline constexpr const char* kNothingSavedText = "The suspension was not saved; 
 // dialog, a folder of removable media). The file is replaced in one step: a save that fails
 // reports its error once and leaves the old file, the working copy, the change mark, the identity
 // and the history as they were.
-// A save that makes the file the suspension's own (the current file's place, `TargetPath`, a pick)
+// A save that makes the file the suspension's own (the current file's place, the request's path, a pick)
 // gives the suspension that file's name only once the file is in place, and then writes the
 // working copy naming it through StoreWorkingCopy, the one writer of the working copy, which says
 // when it could not: a crash at any moment never brings the suspension back under the name of a
-// file that was never written.
+// file that was never written. Just before the file is put in place the working copy records the
+// save (SavingRecord), so that a stop between the file and the working copy is settled at the next
+// start by the file there: the suspension goes back under the new name, unchanged, when the file
+// holds what the save wrote, and under its old name, as it was, when it does not.
 // Before another open (`kSaveThenOpen`) the library save dialog is shown with the open it makes
 // once the changes are saved (`thenOpen`); a pick belongs to that open, never to the save.
 // The working copy's own mode (kSaveWorkingCopy) takes `TestComments` from the main window's
@@ -32,9 +37,10 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request);
 
 // The working copy's content for the current suspension as it stands: the suspension file with the
 // comments as the main window's comments box holds them, the file identity `identityPath`, and the
-// change mark of `SpecsChanged`, which reading the working copy back restores. Every writer of the
-// working copy writes this content. Nothing in memory changes.
-std::string WorkingCopyContent(FileContext& ctx, const std::string& identityPath);
+// change mark of `SpecsChanged`, which reading the working copy back restores, and, while a save
+// puts a file in place, the record of that save (`saving`). Every writer of the working copy writes
+// this content. Nothing in memory changes.
+std::string WorkingCopyContent(FileContext& ctx, const std::string& identityPath, const SavingRecord* saving = nullptr);
 
 // Writes the working copy of the current suspension (WorkingCopyContent) with the current file as
 // its identity. Nothing in memory changes. Throws RunFault when it cannot be written, the file there

@@ -46,9 +46,10 @@ GroupSweep PrivateCopySweeps::SweepSlot(int slot, const std::string& path, Sweep
         // (a write that failed has been said where it failed).
         if (CurrentComments) m.specs.TestComments = CurrentComments();
     } else {
-        m.specs.CurrentCategory = path;
         std::int16_t mode = kOpenFullPath;
-        const OpenOutcome outcome = OpenTestFile(ctx, mode);
+        OpenRequest request;
+        request.file = path;
+        const OpenOutcome outcome = OpenTestFile(ctx, mode, request);
         m.session.CurrentEnd = end;
         if (outcome != OpenOutcome::Opened) {
             out.fileFailed = true;

@@ -149,10 +149,8 @@ struct Session {
     // How an open or a save finds its file (the common dialog, removable media, one end copied,
     // the history window) is its request, given to the reader or the writer as a value
     // (files/file_requests.h), never kept here.
-    // The file of the next open (relative to the library folder) or save (a full path), the result
-    // of checking it (0 a file exists, 1 stop, 2 no file yet), a typed name, and the category last
-    // chosen in a library dialog.
-    std::string TargetPath;
+    // The result of checking a file's place (0 a file exists, 1 stop, 2 no file yet; the file itself
+    // travels in its request), a typed name, and the category last chosen in a library dialog.
     std::int16_t TargetPathCheck = 0;
     std::string EnteredName;
     std::string DialogCategory;

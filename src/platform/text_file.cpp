@@ -463,7 +463,7 @@ void TextFileWriter::WriteLine(std::string_view raw) { Append(raw); }
 
 void TextFileWriter::WriteBytes(std::string_view bytes) { contents_.append(bytes); }
 
-void TextFileWriter::Commit() const {
+void TextFileWriter::Commit(const std::function<void()>& beforeRename) const {
     const std::string& name = target_.native();
     if (name.empty() || HasNul(name) || !target_.has_filename()) {
         throw RunFault(FaultCode::BadFileNameOrNumber);
@@ -502,6 +502,14 @@ void TextFileWriter::Commit() const {
     if (ok && exists) ok = attempt(::fchmod(fd.get(), old.st_mode & 07777) == 0);
     if (ok) ok = attempt(::fsync(fd.get()) == 0);
     ok = attempt(fd.Close()) && ok;
+    if (ok && beforeRename) {
+        try {
+            beforeRename();
+        } catch (...) {
+            ::unlink(temp.c_str());
+            throw;
+        }
+    }
     if (ok) ok = attempt(::rename(temp.c_str(), name.c_str()) == 0);
     if (!ok) {
         ::unlink(temp.c_str());

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -220,7 +221,10 @@ class TextFileWriter {
     // PathFileAccessError (75) for every other failure, its text the standard one followed by the
     // cause in brackets: "Path/File access error (disk full)", "(read-only disk)", "(no permission
     // to write there)", kFolderNotFileText for a folder in the target's place.
-    void Commit() const;
+    // `beforeRename`, when given, runs once the content is on disk beside the target and only the
+    // rename is left: a record that must be in place before the file is (the working copy naming
+    // the file a save puts in place). What it throws stops the commit, the old file as it was.
+    void Commit(const std::function<void()>& beforeRename = {}) const;
 
   private:
     void Append(std::string_view line);

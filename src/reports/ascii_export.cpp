@@ -98,14 +98,15 @@ void AsciiExportDialog::WriteAsciiDataFile() {
         return;
     }
     const bool hasPath = s.EnteredName.find_first_of(":\\/") != std::string::npos;
+    std::string target;
     if (hasPath) {
-        s.TargetPath = s.EnteredName;
+        target = s.EnteredName;
     } else {
         CheckFileName(ctx, "Data");
         if (s.EnteredName.empty() || s.EnteredName == "-~~~999") return;
-        s.TargetPath = (dataFolder_ / s.EnteredName).string();
+        target = (dataFolder_ / s.EnteredName).string();
     }
-    CheckPathExists(ctx);
+    CheckPathExists(ctx, target);
     if (s.TargetPathCheck == 0) {
         const MsgAnswer a = host_.MsgBox(kAsciiReplaceQuestion, MsgButtons::YesNoCancel, MsgIcon::Exclamation,
                                          std::string(kAsciiReplaceTitle));
@@ -122,7 +123,7 @@ void AsciiExportDialog::WriteAsciiDataFile() {
     layout.includeText = form_.Check3D1[kAsciiIncludeText].Value != 0;
     layout.columns = form_.Check3D1[kAsciiColumns].Value != 0;
     try {
-        TextFileWriter out(s.TargetPath);
+        TextFileWriter out(target);
         for (const std::string& line : AsciiExportLines(grid_, layout)) out.WriteLine(line);
         out.Commit();
     } catch (const RunFault& fault) {

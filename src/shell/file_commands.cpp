@@ -197,7 +197,7 @@ void FileCommands::mnuOpenFloppy_Click() {
         // The save dialog takes the open from the folder as its pending open and makes it when
         // it closes.
         SaveRequest save(kSaveThenOpen);
-        save.thenOpen = PendingOpen{s.TargetPath, request};
+        save.thenOpen = PendingOpen{request};
         SaveTestFile(ctx, save);
     };
     how.replace = [&] {

@@ -105,12 +105,13 @@ void MainWindow::OpenDataLoggerVehicle() {
     }
     bool opened = false;
     if (valid && unreadable.empty()) {
-        s.TargetPath = target;
         FileContext ctx = Files();
         SuspensionReplacement how;
+        OpenRequest request;
+        request.file = target;
         how.replace = [&] {
             bool read = false;
-            SkipOnFault([&] { read = OpenReplacement(ctx, kOpenLibrary); });
+            SkipOnFault([&] { read = OpenReplacement(ctx, kOpenLibrary, request); });
             return read;
         };
         opened = ReplaceSuspension(ctx, how) == ReplaceOutcome::Replaced;

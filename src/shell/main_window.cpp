@@ -223,9 +223,10 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
     StartUpSettingsHooks hooks;
     hooks.SetPointAxisLabels = [this] { SetPointAxisLabels(m_); };
     hooks.LoadRowTitles = [this] { LoadRowTitles(m_, host_, installFolder_); };
-    PendingStoreResult pending;
+    StartUpSettingsRead settings;
     SetUpStep(errors, kStepSettings,
-              [&] { pending = ReadStartUpSettings(m_, dataFolder_, errors.SinkForStep(kStepSettings), hooks); });
+              [&] { settings = ReadStartUpSettings(m_, dataFolder_, errors.SinkForStep(kStepSettings), hooks); });
+    const PendingStoreResult& pending = settings.pending;
     if (pending.state != PendingStoreResult::State::None) {
         host_.MsgBox(
             pending.message, MsgButtons::OkOnly,
@@ -249,13 +250,16 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
         const char* question = nullptr;
         const char* title = nullptr;
         // With no working copy on disk (the very first start, or one just set aside) there is
-        // nothing to recover or reload, so nothing is offered.
+        // nothing to recover or reload, so nothing is offered. A settings file that could not be
+        // taken says nothing of the last run: its "suspension loaded" is the program's own value
+        // then, and the working copy (perhaps holding changes never saved) is offered all the same,
+        // so that no open replaces it unasked.
         if (!haveWorkingCopy) {
             s.SuspensionLoaded = 0;
         } else if (crashed) {
             question = kRecoveryQuestion;
             title = kRecoveryTitle;
-        } else if (s.SuspensionLoaded == 1) {
+        } else if (s.SuspensionLoaded == 1 || !settings.settingsTaken) {
             question = kReloadQuestion;
             title = kReloadTitle;
         }

@@ -300,8 +300,7 @@ void NewSuspensionWindow::StartNewSuspension() {
         host_.MsgBox(error);
         return;
     }
-    s.TargetPath = shown;
-    CheckPathExists(ctx);
+    CheckPathExists(ctx, shown);
     if (s.TargetPathCheck == 1) return;
     if (s.TargetPathCheck == 0) {
         const std::string question = "This file:\r\r      " + UpperAscii(s.DialogCategory) + "\\" + s.EnteredName +
@@ -322,9 +321,11 @@ void NewSuspensionWindow::StartNewSuspension() {
     how.question = ReplaceQuestion::Answered;
     how.replace = [&] {
         const std::int16_t end = s.CurrentEnd;
-        if (!SaveTestFile(ctx, SaveRequest(kSaveToTarget))) return false;
+        SaveRequest save(kSaveToTarget);
+        save.path = shown;
+        if (!SaveTestFile(ctx, save)) return false;
         sp.ConvertedTexts.Clear();  // a suspension of its own from here on
-        sp.CurrentFilePath = s.TargetPath;
+        sp.CurrentFilePath = shown;
         sp.CurrentCategory = s.DialogCategory;
         std::string folder;
         SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
@@ -349,7 +350,7 @@ void NewSuspensionWindow::StartNewSuspension() {
         for (int row = kGridFirstRow; row <= kGridLastRow; ++row) {
             for (int col = 2; col <= 8; ++col) SkipOnFault([&] { grid.SetTextMatrix(row, col, ""); });
         }
-        SaveTestFile(ctx, SaveRequest(kSaveToTarget));
+        SaveTestFile(ctx, save);
         return true;
     };
     if (ReplaceSuspension(ctx, how) != ReplaceOutcome::Replaced) return;

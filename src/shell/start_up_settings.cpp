@@ -33,11 +33,12 @@ void SetStartUpTexts(Session& session) {
         "recommend you DO NOT do this.";
 }
 
-PendingStoreResult ReadStartUpSettings(Model& m, const fs::path& dataFolder, const ReadFaultSink& onFault,
-                                       const StartUpSettingsHooks& hooks) {
+StartUpSettingsRead ReadStartUpSettings(Model& m, const fs::path& dataFolder, const ReadFaultSink& onFault,
+                                        const StartUpSettingsHooks& hooks) {
     SetStartUpTexts(m.session);
     m.prefs.ProgramFolder = dataFolder.string();
-    PendingStoreResult pending = CompletePendingStore(dataFolder);
+    StartUpSettingsRead read;
+    read.pending = CompletePendingStore(dataFolder);
     // On the first start of an installation neither file is there yet: nothing to report, both are
     // written with the program's own values (the readers' rule for a missing file), and only a file
     // that could not be written is worth a word.
@@ -48,10 +49,15 @@ PendingStoreResult ReadStartUpSettings(Model& m, const fs::path& dataFolder, con
             if (onFault && (unusable == nullptr || !unusable->rewritten())) onFault(fault);
         };
     }
-    ReadSettingsFile(m, dataFolder, sink);
+    bool settingsFault = false;
+    ReadSettingsFile(m, dataFolder, [&](const RunFault& fault) {
+        settingsFault = true;
+        if (sink) sink(fault);
+    });
+    read.settingsTaken = !settingsFault;
     ReadPreferencesFile(m.prefs, dataFolder, sink);
     DeriveStartUpValues(m, dataFolder, hooks);
-    return pending;
+    return read;
 }
 
 std::string DataRootFor(const UserPreferences& prefs, const fs::path& dataFolder) {

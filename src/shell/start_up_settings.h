@@ -33,9 +33,16 @@ void SetStartUpTexts(Session& session);
 // rule (files/settings_file.h), and reported once. On a first start (neither file there) the
 // missing files are no failure: both get the program's own values and are written to `dataFolder`
 // (only a failed write is reported). Returns what was done about a pending change, for the caller
-// to tell the person.
-PendingStoreResult ReadStartUpSettings(Model& m, const std::filesystem::path& dataFolder, const ReadFaultSink& onFault,
-                                       const StartUpSettingsHooks& hooks = {});
+// to tell the person, and whether the settings file spoke for the last run.
+struct StartUpSettingsRead {
+    PendingStoreResult pending;
+    // The settings file was read whole as the last run wrote it, so that what it says of that run
+    // (a suspension loaded or not) holds; false when it was missing, damaged or set aside and the
+    // values it holds are the program's own.
+    bool settingsTaken = false;
+};
+StartUpSettingsRead ReadStartUpSettings(Model& m, const std::filesystem::path& dataFolder, const ReadFaultSink& onFault,
+                                        const StartUpSettingsHooks& hooks = {});
 
 // The values derived from the preferences, in this order: `ProgramFolder` (DataRootFor),
 // `ViewFromFront`, `AxisConvention`, `SuspensionFolderName` (trimmed; "Customer" when empty), the

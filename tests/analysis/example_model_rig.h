@@ -34,10 +34,11 @@ struct ExampleModelRig {
     // Opens the example `name` from the library; true when it opened.
     bool Open(const std::string& name) {
         model.prefs.ProgramFolder = KV_DATA_DIR;
-        model.session.TargetPath = "EXAMPLES\\" + name;
+        OpenRequest request;
+        request.file = "EXAMPLES\\" + name;
         FileContext ctx{model, host, links};
         std::int16_t mode = kOpenLibrary;
-        const OpenOutcome outcome = OpenTestFile(ctx, mode);
+        const OpenOutcome outcome = OpenTestFile(ctx, mode, request);
         EXPECT_EQ(outcome, OpenOutcome::Opened) << name;
         return outcome == OpenOutcome::Opened;
     }

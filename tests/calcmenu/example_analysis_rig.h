@@ -44,10 +44,11 @@ struct ExampleAnalysisRig {
                         : std::make_unique<NullDrawingServices>()),
           analysis{m, kernel, host, frmMain, *drawing, link} {
         m.prefs.ProgramFolder = KV_DATA_DIR;
-        m.session.TargetPath = "EXAMPLES\\" + name;
+        OpenRequest request;
+        request.file = "EXAMPLES\\" + name;
         FileContext ctx{m, host, links};
         std::int16_t mode = kOpenLibrary;
-        EXPECT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened) << name;
+        EXPECT_EQ(OpenTestFile(ctx, mode, request), OpenOutcome::Opened) << name;
         const int base = m.specs.SpecSectionStart[2];
         m.session.CurrentEnd = 0;
         m.session.SuspensionType = CInt(Val(m.specs.SpecText[base + 16]));

@@ -91,9 +91,8 @@ TEST_F(FileNamesTest, CheckPathExistsTellsWhatIsThere) {
     fs::create_directories(data_.path() / "Street");
     suspension_test::WriteBytes(data_.path() / "Street" / "car", "x");
     const auto check = [&](const std::string& path) {
-        m().session.TargetPath = path;
         m().session.TargetPathCheck = 7;
-        CheckPathExists(ctx_);
+        CheckPathExists(ctx_, path);
         return m().session.TargetPathCheck;
     };
     EXPECT_EQ(check((data_.path() / "Street" / "car").string()), 0);

@@ -51,7 +51,7 @@ TEST_F(FilePreviewTest, BothEndsShowBothTypesAndTheFrontValues) {
     const Current before(m());
     Rtrvfile& d = Preview("both");
     ExpectNoProblems();
-    EXPECT_EQ(m().session.TargetPath, "Street\\both");
+    EXPECT_EQ(dialogs_.OpenDialogWindow().ChosenFile(), "Street\\both");
     EXPECT_EQ(d.Panel3D2.Caption(), "Chosen File: both");
     EXPECT_EQ(d.Label6.Caption(),
               "Preview:  This file has Front and Rear\r   Front: McPhearson Strut\r   Rear: " + kRearType38 +
@@ -118,7 +118,7 @@ TEST_F(FilePreviewTest, ImportedAndEarlyFilesShowAMarkInstead) {
         ExpectNoProblems();
         EXPECT_EQ(d.Label6.Caption(), c.heading);
         EXPECT_EQ(d.Label1.Caption(), " ");
-        EXPECT_EQ(m().session.TargetPath, "Street\\sibling");
+        EXPECT_EQ(dialogs_.OpenDialogWindow().ChosenFile(), "Street\\sibling");
     }
 }
 
@@ -130,7 +130,7 @@ TEST_F(FilePreviewTest, AFileThatCannotBeReadIsNotChosen) {
     host_.ExpectMessage("Is not a Kestrova file", MsgAnswer::Ok);
     Choose(d.List2, "junk");
     ExpectNoProblems();
-    EXPECT_EQ(m().session.TargetPath, "");
+    EXPECT_EQ(dialogs_.OpenDialogWindow().ChosenFile(), "");
     EXPECT_EQ(d.Panel3D2.Caption(), "Chosen File: ");
     EXPECT_EQ(d.Label6.Caption(), "");
     EXPECT_EQ(d.Label1.Caption(), "");

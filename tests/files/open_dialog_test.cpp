@@ -55,7 +55,7 @@ TEST_F(OpenDialogTest, ListsTheCategoriesAndStartsAtTheCurrentCategory) {
               "it without a preview.");
     EXPECT_EQ(m().session.DialogCategory, "Street");
     EXPECT_EQ(dialogs_.OpenDialogWindow().ListedFolder, "3D-Data\\Street");
-    EXPECT_EQ(m().session.TargetPath, "");
+    EXPECT_EQ(dialogs_.OpenDialogWindow().ChosenFile(), "");
     EXPECT_EQ(d.Top(), 400);
     EXPECT_TRUE(d.Command1.Enabled() && d.Command2.Enabled() && d.Command2.Visible() && d.Command5.Visible());
 
@@ -150,7 +150,7 @@ TEST_F(OpenDialogTest, ComingBackFromHelpStartsAgainAtTheCurrentCategory) {
     Rtrvfile& d = ShowOpen();
     Choose(d.List1, "EXAMPLES");
     Choose(d.List2, "ex1");
-    EXPECT_EQ(m().session.TargetPath, "EXAMPLES\\ex1");
+    EXPECT_EQ(dialogs_.OpenDialogWindow().ChosenFile(), "EXAMPLES\\ex1");
 
     d.Command3.UserClick();
     EXPECT_EQ(m().session.HelpTopic, 500);
@@ -161,7 +161,7 @@ TEST_F(OpenDialogTest, ComingBackFromHelpStartsAgainAtTheCurrentCategory) {
     d.UserActivate();
     EXPECT_EQ(m().session.DialogCategory, "Street");
     EXPECT_EQ(d.List1.Text(), "Street");
-    EXPECT_EQ(m().session.TargetPath, "");
+    EXPECT_EQ(dialogs_.OpenDialogWindow().ChosenFile(), "");
     EXPECT_EQ(d.List2.ListIndex(), -1);
     ExpectNoProblems();
 }
@@ -398,7 +398,7 @@ TEST_F(OpenDialogTest, DeleteAsksAndChoosesTheFileAbove) {
     EXPECT_EQ(Items(d.List2), (std::vector<std::string>{"a", "c.dod"}));
     EXPECT_EQ(d.List2.ListIndex(), 0);
     EXPECT_EQ(d.Panel3D2.Caption(), "Chosen File: a");  // previewed
-    EXPECT_EQ(m().session.TargetPath, "Street\\a");
+    EXPECT_EQ(dialogs_.OpenDialogWindow().ChosenFile(), "Street\\a");
     EXPECT_EQ(d.Panel3D3.Caption(), "2 Suspensions in Library");
 
     // Deleting the first entry leaves none chosen.
@@ -407,7 +407,7 @@ TEST_F(OpenDialogTest, DeleteAsksAndChoosesTheFileAbove) {
     ExpectNoProblems();
     EXPECT_FALSE(fs::exists(Library() / "Street" / "a"));
     EXPECT_EQ(d.List2.ListIndex(), -1);
-    EXPECT_EQ(m().session.TargetPath, "");
+    EXPECT_EQ(dialogs_.OpenDialogWindow().ChosenFile(), "");
     EXPECT_EQ(m().specs.SpecText[38], "cur-chassis");  // the current suspension never changed
 }
 
@@ -481,7 +481,7 @@ TEST_F(OpenDialogTest, ACategoryThatCannotBeListedIsRefused) {
     EXPECT_EQ(d.List1.ListIndex(), -1);
     EXPECT_EQ(d.List2.ListCount(), 0);
     EXPECT_EQ(dialogs_.OpenDialogWindow().ListedFolder, "");
-    EXPECT_EQ(m().session.TargetPath, "");
+    EXPECT_EQ(dialogs_.OpenDialogWindow().ChosenFile(), "");
     EXPECT_FALSE(d.Command1.Enabled() || d.Command2.Enabled());
     EXPECT_TRUE(fs::is_regular_file(Library() / "Gone"));
     EXPECT_EQ(m().prefs.Preferences[kPrefAlternateFolder], 1);

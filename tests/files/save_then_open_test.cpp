@@ -44,8 +44,9 @@ TEST_F(SaveThenOpenTest, SavingThenOpensTheChosenFile) {
     EXPECT_TRUE(d.Loaded());  // the open dialog stays while the save dialog is up
     EXPECT_EQ(host_.ActiveForm(), &s);
     ASSERT_TRUE(dialogs_.PendingOpenRequest().has_value());
-    EXPECT_EQ(dialogs_.PendingOpenRequest()->TargetPath, "Street\\a");
-    EXPECT_EQ(dialogs_.PendingOpenRequest()->request, OpenRequest{});
+    OpenRequest chosen;
+    chosen.file = "Street\\a";
+    EXPECT_EQ(dialogs_.PendingOpenRequest()->request, chosen);
     EXPECT_EQ(s.SpecData[0].Text(), "cur");
 
     s.SpecData[0].UserFocus();
@@ -192,14 +193,15 @@ TEST_F(SaveThenOpenTest, AnotherOpenerKeepsItsRequestsThroughTheSave) {
     WriteLibraryFile("Street", "a");
     MakeCurrent();
     SaveRequest save(kSaveThenOpen);
-    save.thenOpen = PendingOpen{"Street\\a", {}};
+    save.thenOpen = PendingOpen{};
+    save.thenOpen->request.file = "Street\\a";
     save.thenOpen->request.fromHistory = true;
     FileContext ctx = dialogs_.Context();
     SaveTestFile(ctx, save);
     FrmSaveFile& s = dialogs_.SaveDialog();
     ASSERT_TRUE(s.Loaded());
 
-    s.Command1.UserClick();  // the save sets TargetPath to the file it writes
+    s.Command1.UserClick();
     ExpectNoProblems();
     EXPECT_TRUE(fs::exists(Library() / "Street" / "cur"));
     EXPECT_TRUE(OpenedA());

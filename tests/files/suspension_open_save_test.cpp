@@ -56,8 +56,8 @@ class OpenSaveTest : public suspension_test::FilesTest {
         out.Commit();
         return out.Contents();
     }
-    OpenOutcome Open(std::int16_t mode, const std::string& target = {}, const OpenRequest& request = {}) {
-        m().session.TargetPath = target;
+    OpenOutcome Open(std::int16_t mode, const std::string& target = {}, OpenRequest request = {}) {
+        request.file = target;
         const OpenOutcome outcome = OpenTestFile(ctx_, mode, request);
         lastMode_ = mode;
         return outcome;
@@ -239,13 +239,11 @@ TEST_F(OpenSaveTest, AFileBehindALoopOfLinksIsRefusedWithThatCause) {
         "in a loop.).",
         MsgAnswer::Ok);
     Open(kOpenLibrary, "Street\\loop");
-    m().specs.CurrentCategory = loop.string();
     host_.ExpectMessage("This file:\r\r     " + loop.string() +
                             "\r\rCould not be read (Path/File access error (its symbolic links go round in a loop)).",
                         MsgAnswer::Ok);
-    EXPECT_EQ(Open(kOpenFullPath), OpenOutcome::Refused);
+    EXPECT_EQ(Open(kOpenFullPath, loop.string()), OpenOutcome::Refused);
     ExpectNoProblems();
-    m().specs.CurrentCategory = "Old";
     EXPECT_TRUE(Snapshot(m()) == before);
 }
 
@@ -408,9 +406,8 @@ TEST_F(OpenSaveTest, UnitsFollowTheMetricPreference) {
     Open(kOpenLibrary, "Street\\inches");
     EXPECT_EQ(m().specs.SpecText[30], "25.4");
     // The graph window's full-path open converts too, without a word, and keeps the identity.
-    m().specs.CurrentCategory = (Library() / "Street" / "inches").string();
     const std::size_t prompts = host_.Prompts().size();
-    Open(kOpenFullPath);
+    Open(kOpenFullPath, (Library() / "Street" / "inches").string());
     EXPECT_EQ(m().specs.SpecText[30], "25.4");
     EXPECT_EQ(host_.Prompts().size(), prompts);
     EXPECT_EQ(m().specs.CurrentFileName, "inches");  // identity kept
@@ -433,7 +430,7 @@ TEST_F(OpenSaveTest, TheCommonDialogComesBackAfterARefusedPick) {
     const std::string bad = (data_.path() / "elsewhere" / "bad").string();
     OpenRequest pick;
     pick.pick = true;
-    m().session.TargetPath = "Street\\x";
+    pick.file = "Street\\x";
     host_.ExpectFileDialog(FileDialogKind::Open, bad)
         .ExpectMessage("Is not a Kestrova file", MsgAnswer::Ok)
         .ExpectFileDialog(FileDialogKind::Open, (Library() / "Street" / "good").string());
@@ -442,10 +439,10 @@ TEST_F(OpenSaveTest, TheCommonDialogComesBackAfterARefusedPick) {
     EXPECT_EQ(OpenTestFile(ctx_, mode, pick), OpenOutcome::Opened);
     ExpectNoProblems();
     EXPECT_EQ(mode, kOpenLibrary);
-    EXPECT_EQ(m().session.TargetPath, "");  // a TargetPath holding "\" is no file name for the dialog
     EXPECT_EQ(host_.Prompts()[0].file.title, "Open a File");
     EXPECT_EQ(host_.Prompts()[0].file.filter, "All Files (*.*)|*.*");
     EXPECT_EQ(host_.Prompts()[0].file.flags, kFileMustExist);
+    // A file holding "\" is no file name for the dialog: it starts in the folder.
     EXPECT_EQ(host_.Prompts()[0].file.initialFolder, Lib() + "/EXAMPLES/");
     EXPECT_EQ(host_.Prompts()[2].file.initialFolder, bad);
     EXPECT_EQ(m().specs.SpecText, file->specs.SpecText);
@@ -514,9 +511,10 @@ TEST_F(OpenSaveTest, AFailedSaveReportsOnceAndChangesNothing) {
 
     // A target that cannot be replaced keeps the file that is there.
     fs::create_directories(Library() / "Street" / "taken");
-    m().session.TargetPath = (Library() / "Street" / "taken").string();
+    SaveRequest taken(kSaveToTarget);
+    taken.path = (Library() / "Street" / "taken").string();
     host_.ExpectMessage("Path/File access error (a folder, not a file)  Could not write this file:", MsgAnswer::Ok);
-    Save(kSaveToTarget);
+    Save(taken);
     EXPECT_TRUE(fs::is_directory(Library() / "Street" / "taken"));
     EXPECT_EQ(m().specs.SpecsChanged, 1);
 
@@ -552,7 +550,8 @@ TEST_F(OpenSaveTest, WorkingCopySaveTakesTheCommentsBoxAndAsksModesShowTheDialog
     picking.pick = true;
     SaveRequest thenOpen(kSaveThenOpen);
     thenOpen.pick = true;
-    thenOpen.thenOpen = PendingOpen{"Street\\next", picking};
+    picking.file = "Street\\next";
+    thenOpen.thenOpen = PendingOpen{picking};
     EXPECT_FALSE(Save(thenOpen));
     EXPECT_EQ(links_.saveDialogOpen, thenOpen.thenOpen);
     EXPECT_FALSE(Save(kSaveAs));

@@ -87,8 +87,9 @@ class WorkingCopyTest : public suspension_test::FilesTest {
     }
     std::string Recovered() { return Recover().path; }
     bool SaveAs(const std::string& target) {
-        m().session.TargetPath = target;
-        return SaveTestFile(ctx_, SaveRequest(kSaveToTarget));
+        SaveRequest save(kSaveToTarget);
+        save.path = target;
+        return SaveTestFile(ctx_, save);
     }
 };
 
@@ -101,10 +102,12 @@ TEST_F(WorkingCopyTest, SaveAsNamesTheNewFileInTheWorkingCopyOnlyOnceTheFileIsIn
     const std::string sa3 = Lib() + "/Street/sa3";
     ASSERT_TRUE(SaveAs(sa3));
     // The only moments a crash can leave behind: before the first rename the working copy names
-    // car0 and sa3 is not there yet; after it sa3 is in place and the working copy still names
-    // car0, with its edits marked (as before the Save As); after the second it names sa3, its
-    // change mark cleared.
-    EXPECT_EQ(watch.Renamed(), (std::vector<std::string>{"sa3", std::string(kWorkingCopyName)}));
+    // car0 and sa3 is not there yet; after it the working copy still names car0, with its edits
+    // marked, and records the save of sa3, which is not there yet (the restart keeps car0); after
+    // the second sa3 is in place, and the record makes the restart take sa3, unchanged; after the
+    // third the working copy names sa3, its change mark cleared.
+    const std::vector<std::string> saved = {std::string(kWorkingCopyName), "sa3", std::string(kWorkingCopyName)};
+    EXPECT_EQ(watch.Renamed(), saved);
     EXPECT_EQ(Recovered(), sa3);
     EXPECT_EQ(m().specs.CurrentFilePath, sa3);
     EXPECT_EQ(m().specs.SpecsChanged, 0);
@@ -114,8 +117,38 @@ TEST_F(WorkingCopyTest, SaveAsNamesTheNewFileInTheWorkingCopyOnlyOnceTheFileIsIn
     // A Save in place keeps the name; the working copy follows it after the file.
     m().specs.PointSpecText(0, 0, 0) = "27";
     ASSERT_TRUE(SaveTestFile(ctx_, SaveRequest(kSaveInPlace)));
-    EXPECT_EQ(watch.Renamed(), (std::vector<std::string>{"sa3", std::string(kWorkingCopyName)}));
+    EXPECT_EQ(watch.Renamed(), saved);
     EXPECT_EQ(Recovered(), sa3);
+}
+
+// A working copy that records a save is settled by the file there: the new name, unchanged, only
+// when that file holds what the save wrote; a file missing, another content (an older file of that
+// name, a save cut short) or a record that cannot be read leaves the old name and the change mark.
+TEST_F(WorkingCopyTest, ARecordedSaveIsTakenOnlyWhenItsFileHoldsWhatTheSaveWrote) {
+    const std::string sa3 = Lib() + "/Street/sa3";
+    const std::string content = "the suspension as saved\r\n";
+    const struct {
+        const char* name;
+        const char* there;  // the file at sa3; none when null
+        std::string digest;
+        bool taken;
+    } kCases[] = {
+        {"saved", "the suspension as saved\r\n", ContentDigest(content), true},
+        {"not there", nullptr, ContentDigest(content), false},
+        {"an older file", "an older sa3\r\n", ContentDigest(content), false},
+        {"a record not ours", "the suspension as saved\r\n", "not a digest", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(Library() / "Street" / "sa3");
+        if (c.there != nullptr) WriteBytes(Library() / "Street" / "sa3", c.there);
+        const std::string record = "Saving to " + c.digest + " " + sa3 + "\r\n";
+        WriteBytes(WorkingCopyPath(m()), WorkingCopyContent(ctx_, m().specs.CurrentFilePath) + record);
+        const Recovery recovered = Recover();
+        EXPECT_EQ(recovered.path, c.taken ? sa3 : Lib() + "/Street/car0");
+        EXPECT_EQ(recovered.changed, c.taken ? 0 : 1);
+    }
+    EXPECT_EQ(ContentDigest(""), "cbf29ce484222325");
 }
 
 TEST_F(WorkingCopyTest, AFailedSaveAsLeavesTheWorkingCopyAsItWasAndSaysSoOnce) {
@@ -218,8 +251,9 @@ TEST(WorkingCopyPlace, WithoutADataFolderSavesStopAndNothingIsWrittenInTheCurren
         // A Save As writes its file and says, in the same words, that the working copy was not.
         const fs::path target = library.path() / "sa3";
         host.ExpectMessage(kNoDataFolderText, MsgAnswer::Ok);
-        m.session.TargetPath = target.string();
-        EXPECT_TRUE(SaveTestFile(ctx, SaveRequest(kSaveToTarget)));
+        SaveRequest save(kSaveToTarget);
+        save.path = target.string();
+        EXPECT_TRUE(SaveTestFile(ctx, save));
         EXPECT_TRUE(fs::is_regular_file(target));
         EXPECT_NE(host.Prompts().back().text.find("Could not write the working copy"), std::string::npos);
         EXPECT_EQ(m.specs.CurrentFilePath, target.string());

@@ -54,10 +54,11 @@ struct ExampleGraph {
         model.history.HistoryGraphTitle[0] = "double a-arm front";
     }
     void Open(const std::string& name) {
-        model.session.TargetPath = "EXAMPLES\\" + name;
+        OpenRequest request;
+        request.file = "EXAMPLES\\" + name;
         FileContext ctx{model, host, links};
         std::int16_t mode = kOpenLibrary;
-        ASSERT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
+        ASSERT_EQ(OpenTestFile(ctx, mode, request), OpenOutcome::Opened);
         const int base = model.specs.SpecSectionStart[2];
         model.session.SuspensionType = CInt(Val(model.specs.SpecText[base + 16]));
     }

@@ -391,6 +391,30 @@ TEST_F(TextFileTest, CommitReplacesTheFileWholeAndKeepsItsPermissions) {
     EXPECT_EQ(Bytes(target), "");
 }
 
+// The step before the rename runs with the new content on disk beside the old file, which is still
+// in place; what it throws stops the commit with the old file as it was and no temporary file.
+TEST_F(TextFileTest, TheStepBeforeTheRenameSeesTheOldFileAndCanStopTheCommit) {
+    const fs::path target = dir_ / "sa3";
+    Put(target, "old\r\n");
+    TextFileWriter w(target);
+    w.WriteText("new");
+    std::string seen;
+    std::size_t entries = 0;
+    w.Commit([&] {
+        seen = Bytes(target);
+        entries = Entries().size();
+    });
+    EXPECT_EQ(seen, "old\r\n");
+    EXPECT_EQ(entries, 2u);  // the old file and the new content beside it
+    EXPECT_EQ(Bytes(target), "new\r\n");
+
+    TextFileWriter again(target);
+    again.WriteText("newer");
+    EXPECT_THROW(again.Commit([] { throw RunFault(FaultCode::PathFileAccessError); }), RunFault);
+    EXPECT_EQ(Bytes(target), "new\r\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"sa3"});
+}
+
 TEST_F(TextFileTest, FailedCommitKeepsTheOldFileAndLeavesNoTemporaryFile) {
     const fs::path target = dir_ / "pref";
     Put(target, "old\r\n");

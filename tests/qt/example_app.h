@@ -42,10 +42,11 @@ class ExampleApp {
     // Opens the library's example `name` as the suspension of the last run; false when it failed.
     bool Open(const std::string& name = "Double A-Arm Front") {
         Model& m = TheModel();
-        m.session.TargetPath = "EXAMPLES\\" + name;
+        OpenRequest request;
+        request.file = "EXAMPLES\\" + name;
         std::int16_t mode = kOpenLibrary;
         FileContext ctx = app->Window().Files();
-        if (OpenTestFile(ctx, mode) != OpenOutcome::Opened) return false;
+        if (OpenTestFile(ctx, mode, request) != OpenOutcome::Opened) return false;
         m.session.SuspensionLoaded = 1;
         return true;
     }

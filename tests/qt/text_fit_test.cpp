@@ -63,10 +63,11 @@ class TextFitTest : public ::testing::Test {
         Model& m = app_->TheModel();
         m.prefs.ProgramFolder = data_.string();
         if (loaded) {
-            m.session.TargetPath = "EXAMPLES\\Double A-Arm Front";
+            OpenRequest request;
+            request.file = "EXAMPLES\\Double A-Arm Front";
             std::int16_t mode = kOpenLibrary;
             FileContext ctx = app_->Window().Files();
-            EXPECT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
+            EXPECT_EQ(OpenTestFile(ctx, mode, request), OpenOutcome::Opened);
             m.session.SuspensionLoaded = 1;
         }
         for (int tip = 0; tip < 40; ++tip) m.session.TipShown[tip] = 2;

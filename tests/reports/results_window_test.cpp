@@ -433,10 +433,11 @@ TEST(ExampleReportTest, RollSweepReportOpensAndExports) {
     NullDrawingServices drawing;
     Analysis analysis{model, kernel, host, frmMain, drawing, calcMenu};
     model.prefs.ProgramFolder = KV_DATA_DIR;
-    model.session.TargetPath = "EXAMPLES\\Double A-Arm Front";
+    OpenRequest request;
+    request.file = "EXAMPLES\\Double A-Arm Front";
     FileContext ctx{model, host, links};
     std::int16_t mode = kOpenLibrary;
-    ASSERT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
+    ASSERT_EQ(OpenTestFile(ctx, mode, request), OpenOutcome::Opened);
 
     // Both sides, roll from -2 to 2 by 1, no line motion; camber, caster and toe-in channels.
     const char* items[] = {" 0", " 2", " 0", "-2", "2", "1", " 0"};

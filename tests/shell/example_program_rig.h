@@ -39,10 +39,11 @@ struct ExampleProgramRig {
         app = std::make_unique<Application>(host, kShipped, data.path());
         Model& m = app->TheModel();
         m.prefs.ProgramFolder = data.path().string();
-        m.session.TargetPath = std::string("EXAMPLES\\") + example;
+        OpenRequest request;
+        request.file = std::string("EXAMPLES\\") + example;
         std::int16_t mode = kOpenLibrary;
         FileContext ctx = app->Window().Files();
-        EXPECT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
+        EXPECT_EQ(OpenTestFile(ctx, mode, request), OpenOutcome::Opened);
         m.session.SuspensionLoaded = 1;
         SetPointAxisLabels(m);
         LoadRowTitles(m, host, kShipped);

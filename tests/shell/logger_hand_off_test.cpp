@@ -68,7 +68,6 @@ TEST(LoggerHandOffTest, TheVehicleComesFromTheLibraryCategoryOfItsLastFolder) {
                   "You are now in the Kestrova.\r\rThe Kestrova File you previously used with your Tallowby file will "
                   "now be loaded automatically.");
         EXPECT_EQ(m.session.LoggerVehicleFile, path);
-        EXPECT_EQ(m.session.TargetPath, "Oval\\car.dod");
         EXPECT_EQ(m.specs.CurrentFileName, "car.dod");
         EXPECT_EQ(m.specs.CurrentCategory, "Oval");
         EXPECT_EQ(m.specs.CurrentFilePath, rig.data.path().string() + "/3D-Data/Oval/car.dod");

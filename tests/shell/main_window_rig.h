@@ -96,10 +96,11 @@ struct MainRig {
     void LoadExample(const std::string& name) {
         ASSERT_TRUE(SeedExampleLibrary(kShipped, data.path()).ok);
         m.prefs.ProgramFolder = data.path().string();
-        m.session.TargetPath = "EXAMPLES\\" + name;
+        OpenRequest request;
+        request.file = "EXAMPLES\\" + name;
         std::int16_t mode = kOpenLibrary;
         FileContext ctx = win.Files();
-        ASSERT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
+        ASSERT_EQ(OpenTestFile(ctx, mode, request), OpenOutcome::Opened);
         m.session.SuspensionLoaded = 1;
     }
 

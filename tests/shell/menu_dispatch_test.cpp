@@ -216,10 +216,11 @@ TEST(MenuStatesTest, ByTypeAndStateInTheProgram) {
             FrmMain& f = app.Main();
             m.prefs.ProgramFolder = data.path().string();
             if (*c.example != '\0') {
-                m.session.TargetPath = std::string("EXAMPLES\\") + c.example;
+                OpenRequest request;
+                request.file = std::string("EXAMPLES\\") + c.example;
                 std::int16_t mode = kOpenLibrary;
                 FileContext ctx = app.Window().Files();
-                ASSERT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
+                ASSERT_EQ(OpenTestFile(ctx, mode, request), OpenOutcome::Opened);
                 m.session.SuspensionLoaded = 1;
                 SetPointAxisLabels(m);
                 LoadRowTitles(m, host, kShipped);

@@ -111,10 +111,11 @@ struct MenuRig {
 
     // Opens "category\name" of the library as the current suspension.
     void Open(const std::string& category, const std::string& name) {
-        m.session.TargetPath = category + "\\" + name;
+        OpenRequest request;
+        request.file = category + "\\" + name;
         std::int16_t mode = kOpenLibrary;
         FileContext ctx = win.Files();
-        ASSERT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
+        ASSERT_EQ(OpenTestFile(ctx, mode, request), OpenOutcome::Opened);
         m.session.SuspensionLoaded = 1;
         SetPointAxisLabels(m);
         LoadRowTitles(m, host, kShipped);

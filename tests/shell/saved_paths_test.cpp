@@ -38,10 +38,11 @@ TEST_F(SavedPathsTest, AFileSavedInTheLibraryNamesItselfWithThisSystemsPathAndRe
     EXPECT_EQ(bytes.find("3D-Data\\"), std::string::npos);
 
     // Opened by that path, it is the same file.
-    m.specs.CurrentCategory = m.specs.CurrentFilePath;
     std::int16_t mode = kOpenFullPath;
     FileContext ctx = app_->Window().Files();
-    EXPECT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
+    OpenRequest byPath;
+    byPath.file = m.specs.CurrentFilePath;
+    EXPECT_EQ(OpenTestFile(ctx, mode, byPath), OpenOutcome::Opened);
     EXPECT_EQ(m.specs.CurrentFilePath, expected);
 
     // Exit, then start again with the working copy: the suspension still has its place, and

@@ -76,10 +76,11 @@ struct PrefRig {
     // Seeds the library and opens one of the shipped examples as the current suspension.
     void LoadExample(const std::string& name) {
         ASSERT_TRUE(SeedExampleLibrary(kShipped, data.path()).ok);
-        m.session.TargetPath = "EXAMPLES\\" + name;
+        OpenRequest request;
+        request.file = "EXAMPLES\\" + name;
         std::int16_t mode = kOpenLibrary;
         FileContext ctx{m, host, files};
-        ASSERT_EQ(OpenTestFile(ctx, mode), OpenOutcome::Opened);
+        ASSERT_EQ(OpenTestFile(ctx, mode, request), OpenOutcome::Opened);
         kv::LoadRowTitles(m, host, kShipped);
     }
 
