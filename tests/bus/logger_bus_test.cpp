@@ -350,7 +350,9 @@ TEST_F(LoggerBusTest, TheBusEndingEndsTheAnimationAndSaysSo) {
     EXPECT_EQ(animateOffs_, 1);
     EXPECT_FALSE(link_.Connected());
     EXPECT_TRUE(host_.Problems().empty());
-    EXPECT_TRUE(server_->waitForFinished(10000));
+    // The server may already have ended while the events were pumped; waitForFinished then says false.
+    server_->waitForFinished(10000);
+    EXPECT_EQ(server_->state(), QProcess::NotRunning);
     form_.Unload();
 }
 
