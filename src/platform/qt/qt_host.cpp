@@ -339,8 +339,8 @@ void QtHost::EndModal(const Form& form) {
 void QtHost::RunModal(Form& form) {
     if (!form.Loaded() || !form.Visible) return;
     SyncAll();
-    // A form shown while a click is on its way (a first-use tip that comes up when the press moves
-    // the focus): the release comes while the form is up, and the window it belongs to takes none.
+    // A modal form shown while a click is on its way (one that comes up when the press moves the
+    // focus): the release comes while the form is up, and the window it belongs to takes none.
     // (Clicks on the form itself, its OK, come and go meanwhile.)
     const HeldButton pressed = held_button_;
     const QPointer<QWidget> outerAwaited = awaiting_release_;
