@@ -39,7 +39,7 @@ struct CalcMenuHooks {
     std::function<void(std::int16_t& pass, std::int16_t firstKind, std::int16_t secondKind)> BatchAnalysis;
     // The help window `HelpForm` at `HelpTopic` and `HelpPage`, not modal.
     std::function<void()> ShowHelpWindow;
-    // The first-use tip `frmIntroHelp` for `TipNumber`, modal.
+    // The first-use tip `frmIntroHelp` for `TipNumber`, beside the window.
     std::function<void()> ShowTip;
     // The graph window `frmGraphx` after a graph sweep, and the results window (`FillResultsDisplay`,
     // with the main window's drawing and view tabs hidden first) after a report sweep. Without the

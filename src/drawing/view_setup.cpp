@@ -185,7 +185,8 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
                 CSng((kPanMiddle - frmMain_.HScroll1.Value) / kPanMiddle * kLeastPanReach * pic.ScaleWidth);
         });
         Guard([&] {
-            setup_.ZoomPanY = CSng((frmMain_.VScroll1.Value - kPanMiddle) / kPanMiddle * reach * pic.ScaleHeight);
+            // The bar's up arrow (towards 0) moves the view up, to the parts above.
+            setup_.ZoomPanY = CSng((kPanMiddle - frmMain_.VScroll1.Value) / kPanMiddle * reach * pic.ScaleHeight);
         });
         Guard([&] { pic.ScaleWidth = CSng(pic.ScaleWidth * session.ZoomFactor); });
         Guard([&] { pic.ScaleHeight = CSng(pic.ScaleHeight * session.ZoomFactor); });

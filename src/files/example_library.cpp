@@ -1,9 +1,11 @@
 #include "files/example_library.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
 #include "files/file_names.h"
+#include "platform/conv.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
 
@@ -54,8 +56,15 @@ FsResult SeedFolder(const fs::path& installFolder, const fs::path& dataFolder, c
     if (!source) return {false, source.error};
     if (!target) return {false, target.error};
     std::string error;
-    const std::vector<std::string> names = ListFiles(source.path, &error);
+    std::vector<std::string> names = ListFiles(source.path, &error);
     if (!error.empty()) return {false, error};
+    // The installation ships files only: a folder among them is as damaged as a pipe, and is named
+    // with the files in the order of their names.
+    const std::vector<std::string> folders = ListSubFolders(source.path, &error);
+    if (!error.empty()) return {false, error};
+    names.insert(names.end(), folders.begin(), folders.end());
+    std::stable_sort(names.begin(), names.end(),
+                     [](const std::string& a, const std::string& b) { return LCase(a) < LCase(b); });
     if (FsResult made = CreateFolder(target.path); !made) return made;
     for (const std::string& name : names) {
         if (!IsLibraryName(name) || name.rfind(".kvseed-", 0) == 0) continue;

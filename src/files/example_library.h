@@ -17,7 +17,8 @@ inline constexpr std::string_view kDataLoggerFilesFolder = "Data Logger Files";
 
 // What became of the copy: it fails (with the reason) when the shipped examples cannot be listed
 // or a copy cannot be written; `skipped` names each shipped file that the installation's rule
-// refused (ReadInstallationFile: unreadable, too large, empty, not text) and why, in the order met.
+// refused (ReadInstallationFile: unreadable, a folder, too large, empty, not text) and why, in the
+// order of their names.
 struct ExampleSeedResult : FsResult {
     std::vector<std::string> skipped;
 };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "model/model.h"
@@ -172,6 +173,12 @@ std::string JoinPath(std::string_view folder, std::string_view relative) {
     if (joined.empty() || joined.back() != '/') joined += '/';
     joined += relative;
     return NativePath(joined);
+}
+
+std::string ShownRelativePath(std::string_view relative) {
+    std::string shown(relative);
+    std::replace(shown.begin(), shown.end(), '\\', '/');
+    return shown;
 }
 
 bool IsLibraryName(std::string_view name) {

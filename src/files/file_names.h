@@ -59,6 +59,10 @@ std::string NativePath(std::string_view programPath);
 // `folder`, "/" and `relative` as one path of this system ("Street\car" becomes "Street/car").
 std::string JoinPath(std::string_view folder, std::string_view relative);
 
+// A relative path of the program's own ("EXAMPLES\Four-Link Rear") as a person knows it on this
+// system, for a message: its names joined by "/".
+std::string ShownRelativePath(std::string_view relative);
+
 // Whether a text can be the name of a library category or file: one path component, not empty,
 // not "." or "..", no "\" or "/", no control character.
 bool IsLibraryName(std::string_view name);

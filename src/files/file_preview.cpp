@@ -97,13 +97,22 @@ bool PreviewChosenFile(FileContext& ctx, Rtrvfile& form, const std::filesystem::
         form.Label6.ForeColor = QBColor(0);
         form.Label6.Caption = heading;
 
-        // Point-table rows 33 (track), 36 (camber) and 30 (spring) of each side of the shown end.
+        // Point-table rows 33 (track), 36 (camber) and 30 (spring) of each side of the shown end,
+        // in the units in use (the reader converted them), each with its unit.
         const int e = front ? 0 : 1;
         const auto& p = sp.PreviewPointCells;
-        form.Label1.Caption = "Left:\r  Track: " + p(3, e) + "\r  Camber: " + p(5, e) + "\r  Caster: " + spec[3] +
-                              "\r  Spring: " + p(1, e) + "\r  Rc" + WithoutLead(spec[1]);
-        form.Label3.Caption = "Right:\r  Track: " + p(2, e) + "\r  Camber: " + p(4, e) + "\r  Caster: " + spec[2] +
-                              "\r  Spring: " + p(0, e) + "\r  Rc" + WithoutLead(spec[0]);
+        const bool metric = m.prefs.IsMetric();
+        const auto with = [](const std::string& value, const char* unit) {
+            return Trim(value).empty() ? value : value + " " + unit;
+        };
+        const char* length = metric ? "cm" : "in";
+        const char* rate = metric ? "kg/cm" : "lb/in";
+        form.Label1.Caption = "Left:\r  Track: " + with(p(3, e), length) + "\r  Camber: " + with(p(5, e), "deg") +
+                              "\r  Caster: " + with(spec[3], "deg") + "\r  Spring: " + with(p(1, e), rate) + "\r  Rc" +
+                              WithoutLead(spec[1]);
+        form.Label3.Caption = "Right:\r  Track: " + with(p(2, e), length) + "\r  Camber: " + with(p(4, e), "deg") +
+                              "\r  Caster: " + with(spec[2], "deg") + "\r  Spring: " + with(p(0, e), rate) + "\r  Rc" +
+                              WithoutLead(spec[0]);
     }
     form.Text1.Text = sp.PreviewComments;
     sp.SpecsChanged = specsChangedSaved;

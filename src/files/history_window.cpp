@@ -143,10 +143,12 @@ void HistoryWindow::FillHistoryGrid() {
         cell(2, h.HistoryGraphTitle[i]);
         cell(3, h.HistorySaveMark[i] == 1 ? "Yes" : "");
         cell(4, h.HistoryColumn1[i]);
-        cell(5, h.HistoryColumn2[i] + " at " + h.HistoryColumn3[i] + "\"");
+        // The C.G. height's code at the front braking's share, a percentage in either units.
+        cell(5, h.HistoryColumn2[i] + " at " + h.HistoryColumn3[i] + "%");
         cell(6, Format(Val(h.HistoryColumn8[i]) * correction, mask) + " @ " + h.HistoryColumn9[i]);
         cell(7, h.HistoryColumn12[i]);
-        cell(8, h.HistoryColumn4[i] + " at " + h.HistoryColumn5[i] + "\"");
+        // The travel sensor's code at the steer sensor's kind (an item of its list).
+        cell(8, h.HistoryColumn4[i] + " at " + h.HistoryColumn5[i]);
         cell(9, Format(Val(h.HistoryColumn10[i]) * correction, mask) + " @ " + h.HistoryColumn11[i]);
         cell(10, Format(Val(h.HistoryColumn7[i]) / 2, "#0"));
         std::string folder, name, category;

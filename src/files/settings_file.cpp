@@ -408,6 +408,9 @@ PendingStoreResult CompletePendingStore(const fs::path& folder) {
     fs::path path = folder / std::string(kPendingStoreName);
     std::string cause;
     std::vector<PendingFile> files;
+    // A folder of that name is no change of the Preferences, unfinished or not (it cannot be read).
+    const ResolvedPath resolved = ResolveRelative(folder, kPendingStoreName);
+    const bool folderInPlace = resolved && FolderExists(resolved.path);
     try {
         path = DataFilePath(folder, kPendingStoreName);
         std::optional<std::vector<PendingFile>> read = ParsePendingContent(ReadFileBytes(path, kLargestPendingStore));
@@ -448,10 +451,11 @@ PendingStoreResult CompletePendingStore(const fs::path& folder) {
         }
     }
     if (cause.empty()) {
-        // A change that every file had taken already is worth a word; one that the run after it
-        // stored over, with nothing left to write, is not.
+        // Only a change that had to be written now was not stored whole: one that every file had
+        // taken already was stored whole (only the pending file was left), and one that the run
+        // after it stored over has nothing left to write; neither is worth a word.
         std::string text;
-        if (wrote || since.empty()) {
+        if (wrote) {
             text =
                 "A change of the Preferences was not stored whole (the program was stopped, or a file could not "
                 "be written).  It is now stored in:\r" +
@@ -472,15 +476,21 @@ PendingStoreResult CompletePendingStore(const fs::path& folder) {
     }
     std::vector<std::string_view> names(std::begin(kChangedFiles), std::begin(kChangedFiles) + kLeastChangedFiles);
     if (files.size() > names.size()) names.push_back(kChangedFiles[2]);
-    std::string text =
-        "A change of the Preferences was not stored whole (the program was stopped, or a file could not be "
-        "written), and it cannot be completed.\r" +
-        cause + "\r\rThe Preferences are used as these files hold them:\r" + ListedFiles(folder, names) + "\r\r";
+    const std::string used =
+        "The Preferences are used as these files hold them:\r" + ListedFiles(folder, names) + "\r\r";
+    std::string text = folderInPlace
+                           ? "A folder stands where the program keeps a change of the Preferences until every file "
+                             "of it is written:\r\r     " +
+                                 path.string() + "\r\rIt is not a change of the Preferences.  " + used
+                           : "A change of the Preferences was not stored whole (the program was stopped, or a file "
+                             "could not be written), and it cannot be completed.\r" +
+                                 cause + "\r\r" + used;
     const SetAsideResult aside = SetAsideEntry(path.parent_path(), path.filename().string(), kSetAsideSuffix);
+    const char* what = folderInPlace ? "The folder" : "The unfinished change";
     if (aside) {
-        text += "The unfinished change is kept as " + aside.kept.string() + ".";
+        text += std::string(what) + " is kept as " + aside.kept.string() + ".";
     } else {
-        text += "The unfinished change could not be set aside (" + aside.message + ").";
+        text += std::string(what) + " could not be set aside (" + aside.message + ").";
     }
     return {State::Failed, text};
 }

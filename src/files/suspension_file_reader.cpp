@@ -317,6 +317,16 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, Susp
                     c.HoldsCell(end, row) ? c.cells(end, row, kPreviewCells[cell][1]) : "";
             }
         }
+        // Shown in the units in use, as an open would convert them: the spring's rate and the
+        // track's length (the camber is an angle).
+        if (const auto direction = ConversionTo(m, c.metric)) {
+            for (int end = 0; end <= 1; ++end) {
+                for (int cell = 0; cell < 4; ++cell) {
+                    std::string& text = sp.PreviewPointCells(cell, end);
+                    text = ConvertedValueText(text, cell < 2 ? kUnitRate : kUnitLength, *direction);
+                }
+            }
+        }
     } else if (selective) {
         // Any end other than 1 is the front, as the question named it. The copied end takes the
         // units of the suspension it joins.
@@ -457,10 +467,11 @@ OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode, const OpenReq
     };
 
     if (request.selective) {
-        const MsgAnswer answer = ctx.host.MsgBox(
-            std::string("Copy the ") + EndWord(request.selective->source) + " suspension from " + request.file +
-                " to the " + EndWord(request.selective->target) + " suspension of the current vehicle?",
-            MsgButtons::YesNoCancel, MsgIcon::Exclamation, std::string("Selective Open"));
+        const MsgAnswer answer =
+            ctx.host.MsgBox(std::string("Copy the ") + EndWord(request.selective->source) + " suspension from " +
+                                ShownRelativePath(request.file) + " to the " + EndWord(request.selective->target) +
+                                " suspension of the current vehicle?",
+                            MsgButtons::YesNoCancel, MsgIcon::Exclamation, std::string("Selective Open"));
         if (answer != MsgAnswer::Yes) return finish(OpenOutcome::Cancelled);
     }
 

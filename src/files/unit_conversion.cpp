@@ -101,6 +101,16 @@ void ConvertLengthText(std::string& text, ConvertedCellText& kept, std::int16_t 
     Scale(text, kept, d, d.length);
 }
 
+std::string ConvertedValueText(const std::string& text, std::int16_t unitKind, std::int16_t direction) {
+    const Direction d = DirectionOf(direction);
+    const double factor = unitKind == kUnitLength   ? d.length
+                          : unitKind == kUnitWeight ? d.weight
+                          : unitKind == kUnitRate   ? d.rate
+                                                    : 0;
+    if (factor == 0 || Trim(text).empty()) return text;
+    return Format(Val(text) * factor, d.mask);
+}
+
 void ConvertMotionInputs(Session& session, MotionConversions& kept, std::int16_t direction) {
     for (int i : {kDiveMotion, kSteerMotion}) {
         std::string text = NumText(session.MotionInputs[i]);

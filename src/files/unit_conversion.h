@@ -55,6 +55,12 @@ void ConvertCopiedEndUnits(FileContext& ctx, std::int16_t direction, const std::
 // conversion. The gain dive of the preferences is converted through this too.
 void ConvertLengthText(std::string& text, ConvertedCellText& kept, std::int16_t direction);
 
+// A value only shown (a file's preview), of unit kind `unitKind` (kUnitLength, kUnitWeight or
+// kUnitRate; any other kind is returned as it is), in the units of `direction` (1 metric, any other
+// value inches): a blank text stays blank, any other is multiplied by the kind's factor and written
+// through the direction's mask. Nothing is recorded.
+std::string ConvertedValueText(const std::string& text, std::int16_t unitKind, std::int16_t direction);
+
 // The main window's motions (`MotionInputs`) on a switch of the program's units (direction as
 // above): Dive and Steer are lengths and convert by the rule of `ConvertLengthText` (their value
 // as its number form), `kept` recording each conversion, so that a switch and back gives each its

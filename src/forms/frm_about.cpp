@@ -9,6 +9,9 @@ constexpr Color kBlue = 0x0000FF;
 }  // namespace
 
 FrmAbout::FrmAbout(Host& host) : Form(host, "frmAbout") {
+    // Named for what it is wherever the window system gives it a title bar (without a caption of
+    // its own it would show the executable's name there).
+    Caption = "About Kestrova";
     BorderStyle = 1;
     ControlBox = false;
     MinButton = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The about window `frmAbout`: the program's picture, OK and Print, the maker's details with the
-// program's name and version, and the maker's other products. No title bar. The behaviour is in
-// help/about_window.h.
+// program's name and version, and the maker's other products; captioned "About Kestrova", with no control box. The
+// behaviour is in help/about_window.h.
 
 #include "platform/basic_controls.h"
 #include "platform/form.h"

@@ -27,7 +27,7 @@ FrmComma::FrmComma(Host& host) : Form(host, "frmComma") {
     Label1.FontName = "MS Sans Serif";
     Label1.FontSize = 8.25;
     Label1.FontBold = true;
-    const char* captions[] = {"Cancel", "Stop Program Now", "Print"};
+    const char* captions[] = {"Continue", "Stop Program Now", "Print"};
     const double lefts[] = {240, 2640, 5160};
     const double widths[] = {2055, 2175, 2055};
     for (int i = 0; i <= 2; ++i) {

@@ -17,7 +17,7 @@ class FrmComma : public Form {
 
     Shape Shape1{*this, "Shape1"};
     Label Label1{*this, "Label1"};
-    // 0 "Cancel", 1 "Stop Program Now", 2 "Print".
+    // 0 "Continue" (Esc too), 1 "Stop Program Now", 2 "Print".
     ControlArray<CommandButton> Command1{*this, "Command1", 0, 2};
 };
 

@@ -5,6 +5,8 @@ namespace kv {
 FrmIntroHelp::FrmIntroHelp(Host& host) : Form(host, "frmIntroHelp") {
     BorderStyle = 3;
     ControlBox = false;
+    // Shown beside the window the person works in: it never takes the keys typed there.
+    TakesNoFocus = true;
     MinButton = false;
     MaxButton = false;
     BackColor = kWhite;

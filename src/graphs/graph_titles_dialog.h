@@ -40,7 +40,7 @@ std::string GraphTitleListLine(const GraphTitleItem& item);
 struct GraphDialogLinks {
     // The help window for HelpTopic and HelpPage, modally or not.
     std::function<void(bool modal)> ShowHelp;
-    // The first-use tip TipNumber, modally.
+    // The first-use tip TipNumber, beside the window.
     std::function<void()> ShowTip;
     // The main window's comments box takes this text.
     std::function<void(const std::string&)> SetMainComments;

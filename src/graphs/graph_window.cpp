@@ -524,7 +524,7 @@ void GraphWindow::BuildGraph() {
     drawing_.DrawGraph();
     Trap([&] { DrawGraphLegend(); });
     host_.SetBusy(false);
-    if (m_.session.TipShown[14] == 0) ShowTip(14, false);
+    if (m_.session.TipShown[14] == 0) ShowTip(14);
 }
 
 void GraphWindow::BuildSet(int k, int set, const std::string& name) {
@@ -591,7 +591,7 @@ void GraphWindow::Command3D1_MouseDown(int shift) { vars_.ToolbarShiftDown = (sh
 
 void GraphWindow::Command3D1_Click(int index) {
     GraphState& g = m_.graph;
-    if (index >= 4 && index <= 13 && m_.session.TipShown[10] == 0) ShowTip(10, true);
+    if (index >= 4 && index <= 13 && m_.session.TipShown[10] == 0) ShowTip(10);
     const bool shiftHeld = vars_.ToolbarShiftDown != 0;
     vars_.ToolbarShiftDown = 0;
     switch (index) {
@@ -643,8 +643,8 @@ void GraphWindow::Command3D1_Click(int index) {
     UpdateCursorMenuCaption();
 }
 
-void GraphWindow::ShowTip(int tip, bool skipActivate) {
-    if (skipActivate) vars_.GraphSkipActivate = 1;
+// The tip comes beside the window, which stays active: no activation follows it to skip.
+void GraphWindow::ShowTip(int tip) {
     m_.session.ChildFormOpen = 1;
     host_.DoEvents();
     m_.session.TipNumber = static_cast<std::int16_t>(tip);
@@ -747,7 +747,7 @@ void GraphWindow::mnuAddTestPro_Click() {
 }
 
 void GraphWindow::mnuSingleMulti_Click(std::int16_t multiple) {
-    if (m_.session.TipShown[multiple == 1 ? 24 : 25] == 0) ShowTip(multiple == 1 ? 24 : 25, false);
+    if (m_.session.TipShown[multiple == 1 ? 24 : 25] == 0) ShowTip(multiple == 1 ? 24 : 25);
     m_.graph.GraphMultipleTests = multiple;
     BuildGraph();
 }

@@ -3,8 +3,8 @@
 // from the sweeps of the current and the last suspension, the toolbar, the menus and their check
 // marks, and the close that leaves the main window's suspension as it was.
 //
-// Every activation rebuilds the graph (but not the one that follows the window's own first-use tip,
-// and not while a dependent window opened from here is closing into it with GraphSkipActivate);
+// Every activation rebuilds the graph (but not while a dependent window opened from here is closing
+// into it with GraphSkipActivate; a first-use tip comes beside the window and leaves it active);
 // every other command only redraws. The sweeps run on a private copy of the model
 // (graph_sweeps.h), so the main window's suspension and its unsaved edits are never touched.
 //
@@ -41,7 +41,7 @@ struct GraphWindowLinks {
     std::function<void()> ShowHistoryWindow;
     std::function<void()> UnloadHistoryWindow;
     std::function<void()> ShowHelp;  // topic 800, page 0, not modally
-    std::function<void()> ShowTip;   // TipNumber set, modally
+    std::function<void()> ShowTip;   // TipNumber set, beside the window
     std::function<void()> StopMainTimer;
     std::function<void()> PrinterSetup;
     // The screen's size in twips.
@@ -131,7 +131,7 @@ class GraphWindow {
     // legend strip cleared.
     void ShowEmptyPlot(int points = 1);
     void BuildSet(int k, int set, const std::string& name);
-    void ShowTip(int tip, bool skipActivate);
+    void ShowTip(int tip);
 
     Model& m_;
     Host& host_;

@@ -29,7 +29,7 @@ inline constexpr const char* kDecimalCommaText =
     "Type every number with a decimal point:  12.5, not 12,5.  A number typed with a comma is refused, with a "
     "message that says the decimal point is \".\"."
     "\r\r"
-    "Click on 'Cancel' to go on.  'Print' prints this message.";
+    "Click on 'Continue' to go on.  'Print' prints this message.";
 
 // The decimal separator of the user's locale, as the environment (LC_ALL, LC_NUMERIC, LANG) names
 // it; "." when that locale is not installed.
@@ -47,7 +47,7 @@ class CommaWindow {
 
     // Loads the warning and shows it modal.
     void Open();
-    // "Cancel" closes the warning; "Stop Program Now" ends the program; "Print" prints the window's
+    // "Continue" closes the warning; "Stop Program Now" ends the program; "Print" prints the window's
     // image on one page and leaves it open.
     void Command1_Click(int index);
 

@@ -1,5 +1,7 @@
 #include "help/tip_window.h"
 
+#include <utility>
+
 namespace kv {
 
 namespace {
@@ -126,13 +128,20 @@ std::string TipText(const Model& model, int tip) {
 FirstUseTips::FirstUseTips(Model& model, FrmIntroHelp& form) : m_(model), f_(form) {
     f_.Command1.Wire([this](CommandButton& b) { b.OnClick = [this, &b] { RecordTipAnswer(b.Index()); }; });
     f_.OnLoad = [this] { ShowTip(); };
+    f_.OnUnload = [this](int&) {
+        if (std::function<void()> gone = std::exchange(when_gone_, {})) gone();
+    };
 }
 
-void FirstUseTips::Show() {
+bool FirstUseTips::Show(std::function<void()> whenGone) {
     const Session& s = m_.session;
-    if ((f_.Loaded() && f_.Visible()) || TipText(m_, s.TipNumber).empty() || s.TipShown[s.TipNumber] != 0) return;
+    if ((f_.Loaded() && f_.Visible()) || TipText(m_, s.TipNumber).empty() || s.TipShown[s.TipNumber] != 0) {
+        return false;
+    }
     f_.Unload();
-    f_.Show(ShowMode::Modal);
+    when_gone_ = std::move(whenGone);
+    f_.Show(ShowMode::Modeless);
+    return f_.Visible();
 }
 
 void FirstUseTips::ShowTip() {

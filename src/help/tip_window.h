@@ -6,11 +6,13 @@
 // the moment it is up, however it goes; OK records the answer (1, or 2 never again) and is the only
 // way out.
 //
-// A tip is modal: it comes before the work it explains (when that work's window or box opens),
-// never in the middle of the person's typing, and the command that asked for it goes on after its
-// OK.
+// A tip is shown beside the window the person works in and never takes the keyboard from it: the
+// window that asked stays active, the box with the focus keeps it, and what is typed while the tip
+// is up lands where it is typed. The command that asked for it goes on at once; the tip stays until
+// its OK is clicked.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "forms/frm_intro_help.h"
@@ -56,10 +58,12 @@ class FirstUseTips {
     FirstUseTips(const FirstUseTips&) = delete;
     FirstUseTips& operator=(const FirstUseTips&) = delete;
 
-    // Shows tip `TipNumber` modally and returns when it is answered. Nothing is shown for a tip
-    // without a text, for one this run has shown already (`TipShown` not 0), nor while a tip is up
-    // (the one up stays, to be answered).
-    void Show();
+    // Shows tip `TipNumber` beside the active window, without taking the focus, and returns at
+    // once. Nothing is shown for a tip without a text, for one this run has shown already
+    // (`TipShown` not 0), nor while a tip is up (the one up stays, to be answered).
+    // False when none is shown. `whenGone` runs once the tip shown goes (its OK): the asking
+    // window takes back what it showed beside the tip.
+    bool Show(std::function<void()> whenGone = {});
     // `ShowTip`: lays the window out for `TipNumber` (the load handler) and counts the tip as shown.
     void ShowTip();
     // `RecordTipAnswer`: OK records the answer and unloads; Help explains how tips come back.
@@ -70,6 +74,8 @@ class FirstUseTips {
     FrmIntroHelp& f_;
     // The tip on the screen (`TipNumber` when it came up).
     std::int16_t shown_ = 0;
+    // What the asking window does once the tip on the screen goes.
+    std::function<void()> when_gone_;
 };
 
 }  // namespace kv

@@ -55,6 +55,9 @@ void Form::Show(ShowMode mode) {
         Raise(OnResize);
     }
     Visible.Store(true);
+    // A form that takes no focus cannot wait for the person: the keys it would wait for belong
+    // to the window they are typed in.
+    if (TakesNoFocus) mode = ShowMode::Modeless;
     host_->FormShown(*this, mode);
     if (mode == ShowMode::Modal) {
         struct ModalScope {
@@ -101,7 +104,7 @@ bool Form::TryUnload(int mode) {
 }
 
 void Form::UserActivate() {
-    if (loaded_ && Visible) host_->ActivateForm(*this);
+    if (loaded_ && Visible && !TakesNoFocus) host_->ActivateForm(*this);
 }
 
 void Form::UserResize(double width, double height) {

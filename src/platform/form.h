@@ -7,8 +7,9 @@
 // its controls for the GUI, the tab order and the focus.
 //
 // Life cycle: Load raises Load; Show loads, raises Resize on the first showing after a load, makes
-// the form visible and active (Activate, after Deactivate of the form that was active) and, when
-// modal, waits in the host until the form is hidden or unloaded. Hide raises Deactivate when the
+// the form visible and active (Activate, after Deactivate of the form that was active; a form that
+// takes no focus is never made active) and, when modal, waits in the host until the form is hidden
+// or unloaded. Hide raises Deactivate when the
 // form was active. Unload raises QueryUnload and Unload (either may cancel), hides the form without
 // a Deactivate and marks it unloaded; the controls keep their state (a caller that wants a fresh
 // instance makes a new form object).
@@ -54,6 +55,10 @@ class Form : public Control, public Appearance {
     Property<bool> MaxButton{this, "MaxButton", true};
     // Kept above the program's other windows while shown (a window that must not be covered).
     Property<bool> OnTop{this, "OnTop", false};
+    // Shown beside the window the person works in, never in its place: showing it, a click on it
+    // and its closing leave the active window and the control with the focus as they were, so
+    // that every key typed goes on to the box it was typed for. It is shown modeless.
+    Property<bool> TakesNoFocus{this, "TakesNoFocus", false};
 
     std::function<void()> OnLoad;
     std::function<void()> OnActivate;

@@ -50,8 +50,13 @@ void Host::ActivateForm(Form& form) {
 }
 
 void Host::ActivateTop() {
-    if (active_ != nullptr || shown_.empty()) return;
-    ActivateForm(*shown_.back());
+    if (active_ != nullptr) return;
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+        if (!(*it)->TakesNoFocus) {
+            ActivateForm(**it);
+            return;
+        }
+    }
 }
 
 void Host::FormLoaded(Form& form) {
@@ -62,7 +67,7 @@ void Host::FormLoaded(Form& form) {
 void Host::FormShown(Form& form, ShowMode mode) {
     std::erase(shown_, &form);
     shown_.push_back(&form);
-    ActivateForm(form);
+    if (!form.TakesNoFocus) ActivateForm(form);
     // The form's Activate may have hidden or unloaded it again: then its window stays closed.
     if (!form.Loaded() || !form.Visible) return;
     OnFormShown(form, mode);

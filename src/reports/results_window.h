@@ -47,7 +47,7 @@ struct ResultsWindowLinks {
     std::function<void()> ShowPrintOptions;  // `PrntOptns`, modeless, after `PrintRequestMode` = 0
     std::function<void()> ShowCalcMenu;      // unload, load and show `frmCalcData` for `CalcMenuMode`
     std::function<void()> ShowHelpWindow;    // `HelpForm` at `HelpTopic`/`HelpPage`
-    std::function<void()> ShowTip;           // `frmIntroHelp`, modal, for `TipNumber`
+    std::function<void()> ShowTip;           // `frmIntroHelp`, beside the window, for `TipNumber`
     std::function<void()> ShowComments;      // `frmDispCmnts`, modeless
     std::function<void()> ShowAsciiExport;   // `FileOptns`, modal
     // `OpenTestFile` in mode 1 (the working copy); false when the file was not usable.

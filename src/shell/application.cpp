@@ -207,7 +207,7 @@ MainWindowLinks Application::Links() {
         analysis_.CalculateSuspension(mode, first, second, job, reference);
     };
     links.OpenCalcMenu = [this] { ShowCalcMenu(); };
-    links.ShowTip = [this] { tips_.Show(); };
+    links.ShowTip = [this](std::function<void()> whenGone) { return tips_.Show(std::move(whenGone)); };
     links.ShowNotice = [this](std::int16_t noticeMode) {
         notice_.Unload();
         notices_.NoticeMode = noticeMode;
@@ -277,7 +277,7 @@ PreferencesLinks Application::PreferenceLinks() {
 
 VehicleSpecsLinks Application::VehicleSpecsLinksFor() {
     VehicleSpecsLinks links;
-    links.ShowTip = [this] { tips_.Show(); };
+    links.ShowTip = [this](std::function<void()> whenGone) { return tips_.Show(std::move(whenGone)); };
     links.SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
     links.ShowHelpWindow = [this] { help_.Open(); };
     links.ShowNewTest = [this] { newSuspension_.Open(); };

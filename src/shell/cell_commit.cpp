@@ -151,7 +151,7 @@ void MainWindow::Grid1_Click() {
     s.ChildFormOpen = 1;
     host_.DoEvents();
     s.TipNumber = kTipCellEditor;
-    if (links_.ShowTip) links_.ShowTip();
+    if (links_.ShowTip) links_.ShowTip({});
     s.ChildFormOpen = 0;
     if (editor.Visible) SkipOnFault([&] { editor.SetFocus(); });
 }

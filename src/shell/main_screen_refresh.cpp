@@ -317,7 +317,7 @@ void MainWindow::RefreshBody(int& reported) {
             f.SetScreenMousePointer(kPointerDefault);
             host_.DoEvents();
             s.TipNumber = kTipCalculatedInputs;
-            if (links_.ShowTip) links_.ShowTip();
+            if (links_.ShowTip) links_.ShowTip({});
             host_.DoEvents();
         }
     });

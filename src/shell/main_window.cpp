@@ -348,16 +348,19 @@ void MainWindow::ShowStartUpTip() {
           frm_.Picture2.Visible)) {
         return;
     }
-    LineControl* lines[] = {&frm_.Line6, &frm_.Line7, &frm_.Line8, &frm_.Line9, &frm_.Line10};
-    for (LineControl* line : lines) line->Visible = true;
     s.ChildFormOpen = 1;
     host_.DoEvents();
     s.TipNumber = kTipFileOptions;
-    if (links_.ShowTip) links_.ShowTip();
+    // The lines lead from the tip to the File menu for as long as the tip is up.
+    const std::vector<LineControl*> lines{&frm_.Line6, &frm_.Line7, &frm_.Line8, &frm_.Line9, &frm_.Line10};
+    const bool shown = links_.ShowTip && links_.ShowTip([lines] {
+        for (LineControl* line : lines) line->Visible = false;
+    });
+    if (shown) {
+        for (LineControl* line : lines) line->Visible = true;
+    }
     host_.DoEvents();
     s.ChildFormOpen = 0;
-    for (LineControl* line : lines) line->Visible = false;
-    host_.DoEvents();
 }
 
 // ---------------------------------------------------------------------------------------------

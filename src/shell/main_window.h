@@ -90,8 +90,9 @@ struct MainWindowLinks {
     // Unloads, loads and shows the calculation menu `frmCalcData` without waiting, for the tool in
     // `CalcMenuMode`.
     std::function<void()> OpenCalcMenu;
-    // The tip window `frmIntroHelp`, shown modal for `TipNumber`.
-    std::function<void()> ShowTip;
+    // The tip window `frmIntroHelp` for `TipNumber`, shown beside the window; false when it is
+    // not shown. The function given (when any) runs once the tip shown goes.
+    std::function<bool(std::function<void()> whenGone)> ShowTip;
     // The notice window `PrintScreen` for the mode: modal for the start-up notice, without waiting
     // for the auto-save notice; CloseNotice unloads it.
     std::function<void(std::int16_t noticeMode)> ShowNotice;

@@ -46,7 +46,7 @@ std::string NextFileNameSuggestion(const std::string& name);
 struct NewSuspensionLinks {
     // The vehicle-specs window `frmHead`, not modal.
     std::function<void()> ShowVehicleSpecs;
-    // The tip window for `TipNumber`, modal.
+    // The tip window for `TipNumber`, beside the window.
     std::function<void()> ShowTip;
     // The help window for `HelpTopic` and `HelpPage`, modal.
     std::function<void()> ShowHelpWindow;

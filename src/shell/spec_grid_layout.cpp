@@ -1,9 +1,13 @@
 #include "shell/spec_grid_layout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "model/suspension_type.h"
 #include "platform/conv.h"
+#include "platform/screen_metrics.h"
+#include "platform/text_metrics.h"
 
 namespace kv {
 
@@ -15,6 +19,21 @@ double BlockSpec(const Model& m, int end, int offset) {
 }
 
 bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// The room a cell keeps beside its text: the grid's margins on either side and its line.
+constexpr double kCellTextRoom = 90;
+
+// The width the title column needs for the longest of the row titles, in the grid's font as the
+// screen draws it.
+double WidestTitleWidth(const Model& m, const Grid& grid) {
+    const TextMetrics& metrics = ScreenTextMetrics();
+    const FontSpec font = grid.Font();
+    double widest = 0;
+    for (int r = 1; r <= kSpecGridRowCount; ++r) {
+        widest = std::max(widest, metrics.WidthTwips(font, m.session.RowTitles[r]));
+    }
+    return widest > 0 ? std::ceil(widest + kCellTextRoom) : 0;
+}
 
 }  // namespace
 
@@ -111,7 +130,8 @@ void LayOutSpecGrid(Model& m, Grid& grid) {
     Session& s = m.session;
 
     const double w = grid.Width / 7 - 310;
-    s.GridColWidths[0] = CInt(w + 1000);
+    // The titles' column is never narrower than its longest title.
+    s.GridColWidths[0] = CInt(std::max(w + 1000, WidestTitleWidth(m, grid)));
     s.GridColWidths[1] = 800;
     s.GridColWidths[5] = kSeparatorColWidth;
     for (int c : {2, 3, 4, 6, 7, 8}) s.GridColWidths[c] = CInt(w);

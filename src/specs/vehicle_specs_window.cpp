@@ -1,6 +1,7 @@
 #include "specs/vehicle_specs_window.h"
 
 #include <utility>
+#include <vector>
 
 #include "files/list_data.h"
 #include "forms/refused_entry.h"
@@ -256,11 +257,16 @@ void VehicleSpecsWindow::ShowTipWith(std::int16_t tip, std::initializer_list<Lin
     if (!links_.ShowTip) return;
     Session& s = m_.session;
     s.ChildFormOpen = 1;
-    for (LineControl* line : lines) line->Visible = true;
     host_.DoEvents();
     s.TipNumber = tip;
-    links_.ShowTip();
-    for (LineControl* line : lines) line->Visible = false;
+    // The lines point from the tip to the spec it talks about for as long as the tip is up.
+    const std::vector<LineControl*> pointers(lines);
+    const bool shown = links_.ShowTip([pointers] {
+        for (LineControl* line : pointers) line->Visible = false;
+    });
+    if (shown) {
+        for (LineControl* line : lines) line->Visible = true;
+    }
     s.ChildFormOpen = 0;
 }
 

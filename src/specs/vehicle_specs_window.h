@@ -64,8 +64,9 @@ struct VehicleSpecsLinks {
     std::function<void()> ShowCalcMenu;
     // The help window at `HelpTopic`/`HelpPage`, modeless.
     std::function<void()> ShowHelpWindow;
-    // The first-use tip `TipNumber`, modal.
-    std::function<void()> ShowTip;
+    // The first-use tip `TipNumber`, shown beside this window; false when it is not shown. The
+    // function given runs once the tip shown goes.
+    std::function<bool(std::function<void()>)> ShowTip;
     // The new-suspension window again, after this window closed while a new suspension is set up.
     std::function<void()> ShowNewTest;
     // The main window's comments box takes the comments.

@@ -156,7 +156,7 @@ TEST_F(ExampleLibrary, SeedingCopiesTheExamplesOnceAndLeavesTheUsersFiles) {
     EXPECT_FALSE(missing.message.empty());
 }
 
-// A damaged shipped file (a pipe, one far too large, one of noise) is skipped and named with why;
+// A damaged shipped file (a pipe, one far too large, a folder, one of noise) is skipped and named with why;
 // every other example and the logged files are copied.
 TEST_F(ExampleLibrary, SeedingSkipsADamagedShippedFileAndCopiesTheRest) {
     suspension_test::TempFolder install;
@@ -168,7 +168,9 @@ TEST_F(ExampleLibrary, SeedingSkipsADamagedShippedFileAndCopiesTheRest) {
     }
     // Named to come first, in the middle and last of the listing.
     const fs::path pipe = shipped / "A Pipe", big = shipped / "Large Front", noise = shipped / "Zero Noise";
+    const fs::path folder = shipped / "M Folder";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(folder);
     { std::ofstream(big, std::ios::binary) << "x"; }
     fs::resize_file(big, 40u << 20);
     suspension_test::WriteBytes(noise, std::string("\x7f\x01\x02", 3));
@@ -181,12 +183,13 @@ TEST_F(ExampleLibrary, SeedingSkipsADamagedShippedFileAndCopiesTheRest) {
     for (const char* name : {"track car lap.csv", "track car lap.txt"}) {
         EXPECT_TRUE(fs::exists(data_.path() / "Data Logger Files" / name)) << name;
     }
-    for (const char* name : {"A Pipe", "Large Front", "Zero Noise"}) {
+    for (const char* name : {"A Pipe", "Large Front", "M Folder", "Zero Noise"}) {
         EXPECT_FALSE(fs::exists(data_.path() / "3D-Data" / "EXAMPLES" / name)) << name;
     }
     const std::vector<std::string> skipped = {
         "Path/File access error (not a regular file: a named pipe, a device or a socket): " + pipe.string(),
         "Path/File access error (" + big.string() + " is too large: 41943040 bytes; no more than 4194304 are read)",
+        "Path/File access error (a folder, not a file): " + folder.string(),
         "Not a suspension file (line 1 holds bytes that are not text): " + noise.string(),
     };
     EXPECT_EQ(seeded.skipped, skipped);

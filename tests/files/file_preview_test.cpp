@@ -58,11 +58,11 @@ TEST_F(FilePreviewTest, BothEndsShowBothTypesAndTheFrontValues) {
                   "\r   (preview specs below are for Front)\rChassis #: both-chassis");
     EXPECT_EQ(d.Label6.ForeColor(), QBColor(0));
     EXPECT_EQ(d.Label1.Caption(),
-              "Left:\r  Track: both0.33.3\r  Camber: both0.36.3\r  Caster: both-casL\r  Spring: both0.30.3\r  Rc "
-              "both-rcL");
+              "Left:\r  Track: both0.33.3 in\r  Camber: both0.36.3 deg\r  Caster: both-casL deg\r  Spring: both0.30.3 "
+              "lb/in\r  Rc both-rcL");
     EXPECT_EQ(d.Label3.Caption(),
-              "Right:\r  Track: both0.33.0\r  Camber: both0.36.0\r  Caster: both-casR\r  Spring: both0.30.0\r  Rc "
-              "both-rcR");
+              "Right:\r  Track: both0.33.0 in\r  Camber: both0.36.0 deg\r  Caster: both-casR deg\r  Spring: "
+              "both0.30.0 lb/in\r  Rc both-rcR");
     EXPECT_EQ(d.Text1.Text(), "both comment\r\n");
     EXPECT_EQ(m().session.SpecListTexts[2], "Front and Rear");  // list 27 was read last
     EXPECT_TRUE(Current(m()) == before);

@@ -67,7 +67,7 @@ TEST_F(HistoryWindowTest, OpeningRaisesTheRowsAndFillsTheGrid) {
     // A library file shows from the backslash before its category, lower case.
     EXPECT_EQ(Cell(1, 0), "\\street\\car a");
     EXPECT_EQ(Cell(1, 1), "Yes");  // the current suspension is always graphed
-    EXPECT_EQ(Cell(1, 5), "2 at .45\"");
+    EXPECT_EQ(Cell(1, 5), "2 at .45%");
     EXPECT_EQ(Cell(1, 6), "400.0 @ 0.5");
     EXPECT_EQ(Cell(1, 10), "4");
     EXPECT_EQ(Cell(1, 11), "big block");
@@ -105,10 +105,12 @@ TEST_F(HistoryWindowTest, EachColumnIsHeadedWithWhatItHolds) {
         {"Std Graph Title", "car a"},
         {"Save?", ""},
         {"Spec 54 (unused)", "x54"},
-        {"C.G. Ht Code at % Frt Braking", "3 at 53.6\""},  // a height above 2 has the code 3
+        // A height above 2 has the code 3; the braking share is a percentage, in inches and in
+        // metric alike (no inch mark).
+        {"C.G. Ht Code at % Frt Braking", "3 at 53.6%"},
         {"Spec 125 @ 126 (unused)", "7.0 @ 8"},
         {"Last Calc Setting", "calc"},
-        {"Travel Sensor Code at Steer Sensor", "2 at 0\""},
+        {"Travel Sensor Code at Steer Sensor", "2 at 0"},  // the steer sensor is a list item
         {"Spec 127 @ 128 (unused)", "9.0 @ 10"},
         {"Springs Attach To (item #)", "3"},
         {"Last Path in File", "untitled"},

@@ -340,7 +340,7 @@ TEST_F(OpenDialogTest, SelectiveOpenCopiesOneEndOfTheChosenFile) {
     d.Command1.UserClick();
     ExpectNoProblems();
     EXPECT_EQ(LastPrompt().text,
-              "Copy the Rear suspension from Street\\a to the Front suspension of the current vehicle?");
+              "Copy the Rear suspension from Street/a to the Front suspension of the current vehicle?");
     EXPECT_EQ(m().specs.PointSpecText(0, 30, 0), "a1.30.0");
     EXPECT_EQ(m().specs.PointSpecText(1, 30, 0), "cur1.30.0");
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/cur");  // the identity stays

@@ -87,7 +87,9 @@ struct Scene {
 };
 
 // Every point at which a store can be stopped, in the order of its writes: the next start
-// completes the change and says so, and reads back what the OK stored, in every file.
+// completes the change and reads back what the OK stored, in every file. It says so when it had
+// to write a file; a change whose files were all written (stopped before the pending file went)
+// was stored whole, and nothing is said.
 TEST(PreferencesStoreTest, AChangeStoppedAnywhereIsCompletedWholeAtTheNextStart) {
     const Scene scene;
     const Files& old = scene.old;
@@ -97,12 +99,13 @@ TEST(PreferencesStoreTest, AChangeStoppedAnywhereIsCompletedWholeAtTheNextStart)
     struct Case {
         const char* stoppedAfter;
         Files onDisk;
+        bool said = true;
     };
     const Case cases[] = {
         {"the pending change", old},
         {"the preferences file", {stored.preferences, old.settings, old.workingCopy}},
         {"the settings file", {stored.preferences, stored.settings, old.workingCopy}},
-        {"the working copy", stored},
+        {"the working copy", stored, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stoppedAfter);
@@ -112,9 +115,14 @@ TEST(PreferencesStoreTest, AChangeStoppedAnywhereIsCompletedWholeAtTheNextStart)
         WriteFiles(folder.path(), c.onDisk);
 
         const PendingStoreResult done = CompletePendingStore(folder.path());
-        EXPECT_EQ(done.state, PendingStoreResult::State::Completed);
-        EXPECT_EQ(done.message,
-                  kNotWhole + "  It is now stored in:\r" + Listed(folder.path(), {kNames[0], kNames[1], kNames[2]}));
+        if (c.said) {
+            EXPECT_EQ(done.state, PendingStoreResult::State::Completed);
+            EXPECT_EQ(done.message, kNotWhole + "  It is now stored in:\r" +
+                                        Listed(folder.path(), {kNames[0], kNames[1], kNames[2]}));
+        } else {
+            EXPECT_EQ(done.state, PendingStoreResult::State::None);
+            EXPECT_EQ(done.message, "");
+        }
         EXPECT_TRUE(FilesIn(folder.path()) == stored);
         EXPECT_FALSE(fs::exists(folder.path() / "pref.pending"));
 
@@ -336,7 +344,7 @@ TEST(PreferencesStoreTest, APendingChangeThatCannotBeUsedIsSetAsideAndTheFilesSt
         {"longer", whole + "x", "Not a file this program wrote"},
         {"files out of order", "Kestrova preferences change\r\n3dconFig.DOD 1 none\r\npref 1 none\r\n\r\nab",
          "Not a file this program wrote"},
-        {"a folder", "", "Path/File access error (a folder, not a file)"},
+        {"a folder", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -352,11 +360,20 @@ TEST(PreferencesStoreTest, APendingChangeThatCannotBeUsedIsSetAsideAndTheFilesSt
 
         const PendingStoreResult done = CompletePendingStore(folder.path());
         EXPECT_EQ(done.state, PendingStoreResult::State::Failed);
-        EXPECT_EQ(done.message, kNotWhole.substr(0, kNotWhole.size() - 1) + ", and it cannot be completed.\r" +
-                                    std::string(c.cause) + ": " + pending.string() +
-                                    "\r\rThe Preferences are used as these files hold them:\r" +
-                                    Listed(folder.path(), {kNames[0], kNames[1]}) +
-                                    "\r\rThe unfinished change is kept as " + pending.string() + ".bad2.");
+        const std::string used = "The Preferences are used as these files hold them:\r" +
+                                 Listed(folder.path(), {kNames[0], kNames[1]}) + "\r\r";
+        if (c.content.empty()) {
+            // A folder holds no change, unfinished or not: it is called what it is.
+            EXPECT_EQ(done.message,
+                      "A folder stands where the program keeps a change of the Preferences until "
+                      "every file of it is written:\r\r     " +
+                          pending.string() + "\r\rIt is not a change of the Preferences.  " + used +
+                          "The folder is kept as " + pending.string() + ".bad2.");
+        } else {
+            EXPECT_EQ(done.message, kNotWhole.substr(0, kNotWhole.size() - 1) + ", and it cannot be completed.\r" +
+                                        std::string(c.cause) + ": " + pending.string() + "\r\r" + used +
+                                        "The unfinished change is kept as " + pending.string() + ".bad2.");
+        }
         EXPECT_TRUE(FilesIn(folder.path()) == scene.old);
         EXPECT_FALSE(fs::exists(pending));
         EXPECT_EQ(ReadBytes(folder.path() / "pref.pending.bad"), "kept before");

@@ -155,7 +155,7 @@ TEST_F(SaveThenOpenTest, TheSelectiveOpenWaitsForTheOpen) {
     });
     ASSERT_TRUE(dialogs_.PendingOpenRequest().has_value());
     EXPECT_EQ(dialogs_.PendingOpenRequest()->request.selective, (SelectiveEnds{1, 0}));
-    host_.ExpectMessage("Copy the Rear suspension from Street\\a to the Front", MsgAnswer::Yes);
+    host_.ExpectMessage("Copy the Rear suspension from Street/a to the Front", MsgAnswer::Yes);
     dialogs_.SaveDialog().SpecData[0].UserFocus();
     dialogs_.SaveDialog().SpecData[0].UserEdit("cur2");
     dialogs_.SaveDialog().Command1.UserClick();

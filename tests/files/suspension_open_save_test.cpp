@@ -325,7 +325,7 @@ TEST_F(OpenSaveTest, SelectiveOpenCopiesOneEndOntoTheOther) {
     const Snapshot before(m());
     OpenRequest selective;
     selective.selective = SelectiveEnds{1, 0};
-    host_.ExpectMessage("Copy the Rear suspension from Street\\donor to the Front suspension of the current vehicle?",
+    host_.ExpectMessage("Copy the Rear suspension from Street/donor to the Front suspension of the current vehicle?",
                         MsgAnswer::Yes);
     Open(kOpenLibrary, "Street\\donor", selective);
     ExpectNoProblems();

@@ -146,8 +146,8 @@ TEST(GraphWindowMenus, CommandsAndTheirMessages) {
     EXPECT_EQ(help, 1);
     EXPECT_EQ(rig.model.session.HelpTopic, 800);
 
-    // The first axis step while its tip is unseen shows the tip, skips the next activation's
-    // rebuild and still applies the step.
+    // The first axis step while its tip is unseen shows the tip and still applies the step; the
+    // tip comes beside the window, which stays active, so no activation is to be skipped.
     rig.model.session.TipShown[10] = 0;
     int tips = 0;
     rig.window.Links().ShowTip = [&] {
@@ -156,7 +156,7 @@ TEST(GraphWindowMenus, CommandsAndTheirMessages) {
     };
     rig.window.Command3D1_Click(6);
     EXPECT_EQ(tips, 1);
-    EXPECT_EQ(rig.window.Vars().GraphSkipActivate, 1);
+    EXPECT_EQ(rig.window.Vars().GraphSkipActivate, 0);
     EXPECT_EQ(rig.model.graph.GraphAutoScale, 0);
 }
 

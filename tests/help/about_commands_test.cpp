@@ -17,6 +17,7 @@ TEST(AboutWindowTest, ShowsTheProgramAndPrintsItself) {
     EXPECT_EQ(form.Label2.Caption(), "Kestrova v1.1");
     EXPECT_EQ(form.Label2.FontSize(), 12);
     EXPECT_FALSE(form.ControlBox());
+    EXPECT_EQ(form.Caption(), "About Kestrova");
     EXPECT_FALSE(form.Image1.Drawing().Empty());  // the program's picture
     form.SSCommand1.UserClick();
     ASSERT_EQ(host.TestPrinter().Documents().size(), 1u);

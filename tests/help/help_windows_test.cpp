@@ -20,44 +20,68 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A tip comes beside the window the person works in: that window stays the active one with its
+// focus, nothing waits for the tip, and the tip stays until its OK, which records the answer and
+// runs what the asking window gave for the tip's going.
 TEST(HelpWindowsTest, TipAnswersAreRecorded) {
     ScriptedHost host;
     auto model = std::make_unique<Model>();
     Session& s = model->session;
+    Form work(host, "work");
+    TextBox box(work, "box");
+    work.Show();
+    box.SetFocus();
     FrmIntroHelp tip(host);
     FirstUseTips tips(*model, tip);
     for (int ticked : {0, 1}) {
         s.TipNumber = 23;
-        host.ExpectModal("frmIntroHelp", [&](Form&) {
-            EXPECT_EQ(tip.Caption(), "Kestrova v1.1 Tip");
-            EXPECT_EQ(tip.Left(), 2000);
-            EXPECT_EQ(tip.Top(), 1400);
-            EXPECT_EQ(tip.Width(), 4680 + 200);
-            EXPECT_EQ(tip.Height(), 2640 - 600);
-            EXPECT_EQ(tip.Label1.Width(), 4095 + 600);
-            EXPECT_EQ(tip.Command1[0].Top(), 2160 - 600);
-            EXPECT_FALSE(tip.Command1[1].Visible());
-            EXPECT_EQ(tip.Check1.Value(), 0);
-            tip.Command1[2].UserClick();  // Help: a message, and the tip stays
-            EXPECT_TRUE(tip.Loaded());
-            tip.Check1.Value = ticked;
-            tip.Command1[0].UserClick();
-        });
+        s.TipShown[23] = 0;
+        int gone = 0;
+        ASSERT_TRUE(tips.Show([&] { ++gone; }));
+        EXPECT_TRUE(tip.Visible());
+        EXPECT_FALSE(tip.ShownModal());
+        EXPECT_EQ(host.ActiveForm(), &work);
+        EXPECT_EQ(work.ActiveControl(), &box);
+        EXPECT_EQ(tip.Caption(), "Kestrova v1.1 Tip");
+        EXPECT_EQ(tip.Left(), 2000);
+        EXPECT_EQ(tip.Top(), 1400);
+        EXPECT_EQ(tip.Width(), 4680 + 200);
+        EXPECT_EQ(tip.Height(), 2640 - 600);
+        EXPECT_EQ(tip.Label1.Width(), 4095 + 600);
+        EXPECT_EQ(tip.Command1[0].Top(), 2160 - 600);
+        EXPECT_FALSE(tip.Command1[1].Visible());
+        EXPECT_EQ(tip.Check1.Value(), 0);
         host.ExpectMessage(kTipHelpText, MsgAnswer::Ok);
-        tip.Show(ShowMode::Modal);
-        EXPECT_FALSE(tip.Loaded());
-        EXPECT_EQ(s.TipShown[23], ticked == 1 ? 2 : 1);
-    }
-    // The next tip starts from the designed layout again.
-    s.TipNumber = 2;
-    host.ExpectModal("frmIntroHelp", [&](Form&) {
-        EXPECT_EQ(tip.Caption(), "Important Suspension File Options");
-        EXPECT_EQ(tip.Width(), 4680);
-        EXPECT_EQ(tip.Height(), 2640);
+        tip.Command1[2].UserClick();  // Help: a message, and the tip stays
+        EXPECT_TRUE(tip.Loaded());
+        // A click on the tip leaves the work where it is.
+        tip.UserActivate();
+        EXPECT_EQ(host.ActiveForm(), &work);
+        tip.Check1.Value = ticked;
+        EXPECT_EQ(gone, 0);
         tip.Command1[0].UserClick();
-    });
+        EXPECT_FALSE(tip.Loaded());
+        EXPECT_EQ(gone, 1);
+        EXPECT_EQ(s.TipShown[23], ticked == 1 ? 2 : 1);
+        EXPECT_EQ(host.ActiveForm(), &work);
+        EXPECT_EQ(work.ActiveControl(), &box);
+    }
+    // The next tip starts from the designed layout again; even asked for modally, it does not wait.
+    s.TipNumber = 2;
     tip.Show(ShowMode::Modal);
-    EXPECT_TRUE(host.Problems().empty());
+    EXPECT_TRUE(tip.Visible());
+    EXPECT_FALSE(tip.ShownModal());
+    EXPECT_EQ(tip.Caption(), "Important Suspension File Options");
+    EXPECT_EQ(tip.Width(), 4680);
+    EXPECT_EQ(tip.Height(), 2640);
+    tip.Command1[0].UserClick();
+    // The work window hidden while a tip is up: the tip is never made the active window.
+    s.TipNumber = 11;
+    ASSERT_TRUE(tips.Show());
+    work.Hide();
+    EXPECT_EQ(host.ActiveForm(), nullptr);
+    tip.Command1[0].UserClick();
+    EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
 }
 
 // Every tip with its exact text and its layout: place, window and text sizes, the top of OK (which
@@ -212,29 +236,33 @@ TEST(HelpWindowsTest, ATipShownInARunComesOnceAndOneUpStaysUp) {
     FrmIntroHelp tip(host);
     FirstUseTips tips(*model, tip);
     s.TipNumber = 23;
-    host.ExpectModal("frmIntroHelp", [&](Form&) {
-        EXPECT_EQ(s.TipShown[23], 1);  // shown, from the moment it is up
-        // Another window asks for its tip meanwhile: the tip up stays.
-        s.TipNumber = 11;
-        tips.Show();
-        EXPECT_TRUE(tip.Visible());
-        EXPECT_EQ(tip.Label1.Caption(), TipText(*model, 23));
-        tip.Check1.Value = 1;
-        tip.Command1[0].UserClick();
-    });
-    tips.Show();
+    ASSERT_TRUE(tips.Show());
+    EXPECT_EQ(s.TipShown[23], 1);  // shown, from the moment it is up
+    // Another window asks for its tip meanwhile: the tip up stays, and nothing runs for the one
+    // not shown.
+    s.TipNumber = 11;
+    int gone = 0;
+    EXPECT_FALSE(tips.Show([&] { ++gone; }));
+    EXPECT_TRUE(tip.Visible());
+    EXPECT_EQ(tip.Label1.Caption(), TipText(*model, 23));
+    tip.Check1.Value = 1;
+    tip.Command1[0].UserClick();
+    EXPECT_EQ(gone, 0);
     EXPECT_EQ(s.TipShown[23], 2);
     EXPECT_EQ(s.TipShown[11], 0);
 
     // Gone without its OK (the window unloaded by the program): not shown again in this run.
     s.TipNumber = 11;
-    host.ExpectModal("frmIntroHelp", [&](Form&) { tip.Unload(); });
-    tips.Show();
+    EXPECT_TRUE(tips.Show([&] { ++gone; }));
+    tip.Unload();
+    EXPECT_EQ(gone, 1);
     EXPECT_EQ(s.TipShown[11], 1);
-    tips.Show();  // a second modal would fail the script
+    EXPECT_FALSE(tips.Show());
+    EXPECT_FALSE(tip.Loaded());
     // A number without a tip of its own shows nothing.
     s.TipNumber = 3;
-    tips.Show();
+    EXPECT_FALSE(tips.Show());
+    EXPECT_FALSE(tip.Loaded());
     EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
 }
 
@@ -368,7 +396,7 @@ TEST(HelpWindowsTest, DecimalCommaWarning) {
     FrmComma form(host);
     int stops = 0;
     CommaWindow warning(host, form, [&] { ++stops; });
-    // The notice shows the warning modal while it closes; the start-up goes on after Cancel.
+    // The notice shows the warning modal while it closes; the start-up goes on after Continue.
     PrintScreen notice(host);
     Notices notices(notice, std::filesystem::temp_directory_path() / "kv-no-such-install");
     notices.DecimalSeparator = [] { return ','; };
@@ -400,6 +428,11 @@ TEST(HelpWindowsTest, DecimalCommaWarning) {
         EXPECT_FALSE(CheckTypedNumber(NumberBox("Length", 0, 100), "12,5").accepted);
         for (const char* untrue : {"read as 12", "quit this program", "Procedure to fix problem", "corrupted"})
             EXPECT_EQ(text.find(untrue), std::string::npos) << untrue;
+        // The way on is labelled for what it does, and the text names it so.
+        EXPECT_EQ(form.Command1[0].Caption(), "Continue");
+        EXPECT_TRUE(form.Command1[0].Cancel());
+        EXPECT_NE(text.find("Click on 'Continue' to go on."), std::string::npos);
+        EXPECT_EQ(text.find("'Cancel'"), std::string::npos);
         // Print leaves the window open.
         form.Command1[2].UserClick();
         EXPECT_TRUE(form.Loaded());

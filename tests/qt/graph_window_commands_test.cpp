@@ -336,21 +336,23 @@ TEST_F(GraphWindowCommands, CommentsDialogShowsEachSetAndClosesOnTheFirstOk) {
     EXPECT_TRUE(boxes_.empty()) << boxes_.front();
 }
 
-// Typed as a person types, right after the dialog opens: its first-use tip has come and gone with the
-// opening, so no key of "XYZ" lands in a tip or is lost, and the first set's comments (the
-// suspension's own) take all three.
+// Typed as a person types, right after the dialog opens: its first-use tip comes with the opening,
+// beside the dialog and without taking the keyboard, so no key of "XYZ" lands in the tip or is
+// lost, and the first set's comments (the suspension's own) take all three; the tip stays up until
+// its OK is clicked.
 TEST_F(GraphWindowCommands, TheCommentsDialogsTipComesAsItOpensAndTakesNoKey) {
     Model& m = x_.TheModel();
     m.session.TipShown[kTipGraphComments] = 0;
     FrmIntroHelp& tip = x_.app->TipWindow();
-    int tips = 0;
     FrmGrCom& f = x_.app->Graphs().CommentsForm();
+    // A tip that waits for its answer would hold the test: it is answered and counted as a failure.
+    bool waited = false;
     QTimer answer;
-    answer.setInterval(5);
+    answer.setInterval(50);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* up = host_.WindowOf(tip);
-        if (!tip.Visible() || up == nullptr || QApplication::activeModalWidget() != up) return;
-        ++tips;
+        if (up == nullptr || QApplication::activeModalWidget() != up) return;
+        waited = true;
         for (QPushButton* b : up->findChildren<QPushButton*>()) {
             if (b->text() == "OK") b->click();
         }
@@ -358,8 +360,10 @@ TEST_F(GraphWindowCommands, TheCommentsDialogsTipComesAsItOpensAndTakesNoKey) {
     answer.start();
     Trigger(Item(x_.app->Graphs().Form(), "Format", "Edit Printed Comments and Data Output"));
     ASSERT_TRUE(f.Visible());
-    ASSERT_EQ(tips, 1);
+    EXPECT_FALSE(waited);
+    EXPECT_TRUE(tip.Visible());
     EXPECT_EQ(m.session.TipShown[kTipGraphComments], 1);
+    EXPECT_EQ(host_.ActiveForm(), &f);
 
     host_.Run([&] { f.Check1[1].UserClick(); });
     host_.SyncAll();
@@ -377,10 +381,19 @@ TEST_F(GraphWindowCommands, TheCommentsDialogsTipComesAsItOpensAndTakesNoKey) {
         QCoreApplication::processEvents();
     }
     host_.SyncAll();
-    EXPECT_EQ(tips, 1);
+    EXPECT_FALSE(waited);
+    EXPECT_TRUE(tip.Visible());
     EXPECT_EQ(f.Text1[1].Text(), before + "XYZ");
     EXPECT_EQ(m.specs.TestComments, before + "XYZ");
     EXPECT_EQ(x_.Main().Text2.Text(), before + "XYZ");
+    // Its OK answers it.
+    QWidget* up = host_.WindowOf(tip);
+    ASSERT_NE(up, nullptr);
+    for (QPushButton* b : up->findChildren<QPushButton*>()) {
+        if (b->text() == "OK") b->click();
+    }
+    host_.SyncAll();
+    EXPECT_FALSE(tip.Loaded());
     host_.Run([&] { f.Unload(); });
     EXPECT_TRUE(boxes_.empty()) << boxes_.front();
 }

@@ -75,6 +75,9 @@ TEST(HelpWindowsShotTest, HistoryAboutCommandsAndSearch) {
         KeepWindowShot(host, app.AboutForm(), "about_window");
         EXPECT_EQ(app.AboutForm().Label2.Caption(), "Kestrova v1.1");
         ExpectShownAt(host, app.AboutForm().cmdOK, 120, 1680);
+        // Its title, where the window system shows one, names it.
+        ASSERT_NE(host.WindowOf(app.AboutForm()), nullptr);
+        EXPECT_EQ(host.WindowOf(app.AboutForm())->windowTitle().toStdString(), "About Kestrova");
         host.Run([&] { app.AboutForm().Unload(); });
 
         FrmCmmdIntro& commands = app.CommandsForm();

@@ -246,6 +246,18 @@ class LostInputTest : public MenuDrivenTest {
                           static_cast<int>((r->top + r->height / 2) / tpp))
                  : QPoint();
     }
+    // Keys typed one by one, each reaching the widget that has the focus when it is typed.
+    static void TypeWhereTheFocusIs(const QString& text) {
+        for (QChar ch : text) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            if (ch == '\r') {
+                Key(focus, Qt::Key_Return, "\r");
+            } else {
+                Key(focus, static_cast<Qt::Key>(ch.unicode()), QString(ch));
+            }
+        }
+    }
 };
 
 TEST_F(LostInputTest, TheFileMenusShortcutsFollowTheSuspensionWithoutTheMenuBeingOpened) {
@@ -544,11 +556,11 @@ TEST_F(LostInputTest, AnEntryInAMotionBoxThatKeptTheFocusMeanwhileIsCheckedAndAn
     }
 }
 
-// Answers every first-use tip that comes up with its OK, the way `close` says, and counts them.
-class TipAnswerer {
+// Counts the first-use tips that wait for their answer (a modal tip, which takes the keys typed
+// meanwhile), and answers each with its OK so that the test goes on.
+class WaitingTips {
   public:
-    enum class Close { Click, Escape, Enter };
-    TipAnswerer(QtHost& host, FrmIntroHelp& tip) {
+    WaitingTips(QtHost& host, FrmIntroHelp& tip) {
         poll_.setInterval(5);
         QObject::connect(&poll_, &QTimer::timeout, [this, &host, &tip] {
             QWidget* up = host.WindowOf(tip);
@@ -556,34 +568,21 @@ class TipAnswerer {
             QPushButton* ok = ButtonOf(up, "OK");
             if (ok == nullptr) return;
             ++count;
-            if (close == Close::Click) {
-                // With the mouse: a press and a release of its own on the tip's window.
-                Press(ok, ok->rect().center(), QEvent::MouseButtonPress);
-                Press(ok, ok->rect().center(), QEvent::MouseButtonRelease);
-                return;
-            }
-            ok->setFocus();
-            const bool escape = close == Close::Escape;
-            QKeyEvent press(QEvent::KeyPress, escape ? Qt::Key_Escape : Qt::Key_Return, Qt::NoModifier,
-                            escape ? "\x1b" : "\r");
-            QCoreApplication::sendEvent(ok, &press);
-            QKeyEvent release(QEvent::KeyRelease, escape ? Qt::Key_Escape : Qt::Key_Return, Qt::NoModifier,
-                              escape ? "\x1b" : "\r");
-            QCoreApplication::sendEvent(ok, &release);
+            ok->click();
         });
         poll_.start();
     }
     int count = 0;
-    Close close = Close::Click;
 
   private:
     QTimer poll_;
 };
 
-// The cell editor's first-use tip comes as a click first brings the editor up on a cell, before
-// anything is typed, however it is answered: then the editor has the focus and the keys typed go
-// into it, and the entry still in the cell left is stored.
-TEST_F(LostInputTest, TheEditorsFirstTipComesAsAClickBringsTheEditorUpBeforeAnyTyping) {
+// The cell editor's first-use tip comes as a click first brings the editor up on a cell, beside
+// the main window and without the keyboard: "26.75" and Return typed at once after the click, and
+// more typed once the tip is on the screen, all go into the cell clicked, which stores them. The
+// main window stays active with the editor's focus, and the tip stays up until its OK is clicked.
+TEST_F(LostInputTest, TheEditorsFirstTipTakesNoKeyTypedForTheCell) {
     Model& m = app_->TheModel();
     FrmMain& f = app_->Main();
     ShowMainWithNoSuspension();
@@ -594,60 +593,62 @@ TEST_F(LostInputTest, TheEditorsFirstTipComesAsAClickBringsTheEditorUpBeforeAnyT
     QWidget* window = grid->window();
     window->activateWindow();
     ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
-    TipAnswerer tips(host_, app_->TipWindow());
-    bool helpOpened = false;
-    afterBox_ = [&] { helpOpened = true; };
+    FrmIntroHelp& tip = app_->TipWindow();
+    WaitingTips waiting(host_, tip);
+    m.session.TipShown[kTipCellEditor] = 0;
+    ASSERT_EQ(f.Grid1.TextMatrix(1, 2), "26.6");
 
-    const struct {
-        TipAnswerer::Close close;
-        const char* entry;  // typed into the cell clicked
-        int row, col;
-    } cases[] = {{TipAnswerer::Close::Click, "15", 1, 3},
-                 {TipAnswerer::Close::Escape, "16", 2, 2},
-                 {TipAnswerer::Close::Enter, "14.5", 2, 3}};
-    std::pair<int, int> left{0, 0};  // the cell typed into before, and its entry
-    std::string leftEntry;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.entry);
-        m.session.TipShown[kTipCellEditor] = 0;
-        tips.close = c.close;
-        const int before = tips.count;
-        Press(grid, CellPoint(c.row, c.col), QEvent::MouseButtonPress);
-        Press(grid, CellPoint(c.row, c.col), QEvent::MouseButtonRelease);
-        ASSERT_TRUE(WaitFor([&] { return tips.count == before + 1 && QApplication::activeModalWidget() == nullptr; }));
-        host_.SyncAll();
-        EXPECT_EQ(m.session.TipShown[kTipCellEditor], 1);
-        // The window system gives the main window the activation back (offscreen, the test does).
-        window->activateWindow();
-        ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
-        ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == editor; }));
-        EXPECT_EQ(m.session.LastGridRow, c.row);
-        EXPECT_EQ(m.session.LastGridCol, c.col);
-        if (left.first != 0) {
-            EXPECT_EQ(f.Grid1.TextMatrix(left.first, left.second), leftEntry);
-        }
-        // Typed where the focus is, key by key.
-        editor->selectAll();
-        for (QChar ch : QString(c.entry))
-            Key(QApplication::focusWidget(), static_cast<Qt::Key>(ch.unicode()), QString(ch));
-        host_.SyncAll();
-        EXPECT_EQ(editor->text().toStdString(), c.entry);
-        left = {c.row, c.col};
-        leftEntry = c.entry;
-    }
-    EXPECT_FALSE(helpOpened);
-    afterBox_ = nullptr;
+    // Upper Ball Joint, Rt Out, clicked, and typed into at once.
+    Press(grid, CellPoint(1, 2), QEvent::MouseButtonPress);
+    Press(grid, CellPoint(1, 2), QEvent::MouseButtonRelease);
+    TypeWhereTheFocusIs("26.75\r");
+    host_.SyncAll();
+    EXPECT_EQ(waiting.count, 0);
+    EXPECT_TRUE(tip.Visible());
+    EXPECT_EQ(m.session.TipShown[kTipCellEditor], 1);
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 2), "26.75");
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 0), "26.75");
+
+    // With the tip on the screen (the window system has shown it), the main window is still the
+    // active one and the editor, now on the next cell, has the keys.
+    QWidget* up = host_.WindowOf(tip);
+    ASSERT_NE(up, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return up->isVisible(); }));
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(up->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(up->testAttribute(Qt::WA_ShowWithoutActivating));
+    ASSERT_NE(up->windowHandle(), nullptr);
+    EXPECT_EQ(up->windowHandle()->transientParent(), window->windowHandle());
+    EXPECT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+    EXPECT_EQ(host_.ActiveForm(), &f);
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(m.session.LastGridCol, 3);
+    TypeWhereTheFocusIs("17\r");
+    host_.SyncAll();
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 3), "17");
+
+    // Its OK answers it; the editor keeps the keyboard.
+    QPushButton* ok = ButtonOf(up, "OK");
+    ASSERT_NE(ok, nullptr);
+    Press(ok, ok->rect().center(), QEvent::MouseButtonPress);
+    Press(ok, ok->rect().center(), QEvent::MouseButtonRelease);
+    host_.SyncAll();
+    EXPECT_FALSE(tip.Loaded());
+    EXPECT_EQ(m.session.TipShown[kTipCellEditor], 1);
+    EXPECT_EQ(host_.ActiveForm(), &f);
+    EXPECT_EQ(f.ActiveControl(), &f.Text3);
+    EXPECT_EQ(waiting.count, 0);
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
 }
 
-// The first entry of a run: the editor's tip came with the click that brought the editor up, and
-// leaving the editor brings none: every key typed into Dive reaches it, and a click on Rear
-// Suspension acts at once, with the entry stored.
+// The first entry of a run: leaving the editor brings no tip, and nothing the tip of the click
+// before does takes a key: every key typed into Dive reaches it, and a click on Rear Suspension
+// acts at once, with the entry stored.
 TEST_F(LostInputTest, LeavingTheEditorBringsNoTipAndLosesNoKey) {
     Model& m = app_->TheModel();
     FrmMain& f = app_->Main();
     ShowExampleWithDynamicTicked();
-    TipAnswerer tips(host_, app_->TipWindow());
+    WaitingTips waiting(host_, app_->TipWindow());
     m.session.TipShown[kTipCellEditor] = 0;
     auto* editor = Widget<QLineEdit>(f.Text3);
     auto* dive = Widget<QLineEdit>(f.SpecData[0]);
@@ -658,10 +659,7 @@ TEST_F(LostInputTest, LeavingTheEditorBringsNoTipAndLosesNoKey) {
 
     host_.Run([&] { f.Grid1.UserClickCell(1, 3); });
     ASSERT_TRUE(f.Text3.Visible());
-    ASSERT_EQ(tips.count, 1);
-    // The window system gives the main window the activation back (offscreen, the test does).
-    window->activateWindow();
-    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+    ASSERT_TRUE(app_->TipWindow().Visible());
     TypeInto(editor, "17");
     Press(dive, dive->rect().center(), QEvent::MouseButtonPress);
     Press(dive, dive->rect().center(), QEvent::MouseButtonRelease);
@@ -684,43 +682,35 @@ TEST_F(LostInputTest, LeavingTheEditorBringsNoTipAndLosesNoKey) {
     EXPECT_TRUE(WaitFor([&] { return m.session.CurrentEnd == 1; }));
     EXPECT_EQ(m.specs.PointSpecText(0, 0, 0), "26");
     EXPECT_FALSE(rear->isDown());
-    EXPECT_EQ(tips.count, 1);
+    EXPECT_EQ(waiting.count, 0);
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
 }
 
-// Escape answers a tip as its OK does, and so does Enter on its OK: the tip closes and its Help
-// message never comes.
-TEST_F(LostInputTest, EscapeAndEnterOnItsOkAnswerATip) {
+// A click on a tip's OK answers it, and Help explains how tips come back while the tip stays.
+TEST_F(LostInputTest, ATipsOkAnswersItAndItsHelpKeepsIt) {
     Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
     ShowMainWithNoSuspension();
+    OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
     FrmIntroHelp& tip = app_->TipWindow();
-    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-        SCOPED_TRACE(key == Qt::Key_Escape ? "Escape" : "Enter");
-        bool seen = false, helpOpened = false, stillUp = false;
-        afterBox_ = [&] { helpOpened = true; };
-        WhenModal([&](QWidget* shown) {
-            seen = true;
-            QPushButton* ok = ButtonOf(shown, "OK");
-            ASSERT_NE(ok, nullptr);
-            ok->setFocus();
-            Key(ok, key, key == Qt::Key_Escape ? "\x1b" : "\r");
-            // A tip the key left up fails the test, and is answered so that the test goes on.
-            QTimer::singleShot(5000, shown, [&stillUp, ok] {
-                stillUp = true;
-                ok->click();
-            });
-        });
-        m.session.TipNumber = kTipCellEditor;
-        host_.Run([&] {
-            tip.Unload();
-            tip.Show(ShowMode::Modal);
-        });
-        EXPECT_TRUE(seen);
-        EXPECT_FALSE(stillUp);
-        EXPECT_FALSE(helpOpened);
-        EXPECT_FALSE(tip.Visible());
-        afterBox_ = nullptr;
-    }
+    m.session.TipShown[kTipCellEditor] = 0;
+    host_.Run([&] { f.Grid1.UserClickCell(1, 2); });
+    ASSERT_TRUE(tip.Visible());
+    QWidget* up = host_.WindowOf(tip);
+    ASSERT_NE(up, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return up->isVisible(); }));
+    boxes_.clear();
+    ButtonOf(up, "Help")->click();
+    host_.SyncAll();
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].rfind("This message will not display again", 0), 0u) << boxes_[0];
+    EXPECT_TRUE(tip.Visible());
+    ButtonOf(up, "OK")->click();
+    host_.SyncAll();
+    EXPECT_FALSE(tip.Loaded());
+    EXPECT_EQ(m.session.TipShown[kTipCellEditor], 1);
+    EXPECT_TRUE(f.Text3.Visible());
+    EXPECT_EQ(host_.ActiveForm(), &f);
 }
 
 // Enter on the name chosen in the Open dialog opens it, as a double click does.
@@ -823,7 +813,7 @@ TEST_F(LostInputTest, HelpOnTheUpperArmToolShowsItsHelpAndKeepsTheTool) {
     EXPECT_TRUE(tool->Loaded());
 }
 
-TEST(GraphKeysTest, TheArrowKeysStepTheCursorAndTheButtonsTipStaysOverTheGraphWindow) {
+TEST(GraphKeysTest, TheArrowKeysStepTheCursorAndTheButtonsTipComesBesideTheGraphWindow) {
     ExampleApp x("kv-graph-keys");
     ASSERT_TRUE(x.seeded);
     ASSERT_TRUE(x.Open());
@@ -857,29 +847,27 @@ TEST(GraphKeysTest, TheArrowKeysStepTheCursorAndTheButtonsTipStaysOverTheGraphWi
     key(Qt::Key_Left);
     EXPECT_LT(v.GraphCursorX, second);
 
-    // The first use of ">" shows its tip over the graph window (kept above it), then steps.
+    // The first use of ">" shows its tip beside the graph window (kept above it, without taking
+    // its keys) and steps at once; the arrow keys go on stepping the cursor.
     m.session.TipShown[10] = 0;
-    QWindow* tipOwner = nullptr;
-    bool tipSeen = false;
-    WhenModal([&](QWidget* modal) {
-        tipSeen = true;
-        if (modal->windowHandle() != nullptr) tipOwner = modal->windowHandle()->transientParent();
-        for (QPushButton* b : modal->findChildren<QPushButton*>()) {
-            if (b->text().startsWith("OK")) {
-                b->click();
-                return;
-            }
-        }
-        modal->close();
-    });
     const double before = v.GraphCursorX;
     QPushButton* step = qobject_cast<QPushButton*>(host.WidgetOf(f.Command3D1[5]));
     ASSERT_NE(step, nullptr);
     step->click();
     host.SyncAll();
-    EXPECT_TRUE(tipSeen);
-    EXPECT_EQ(tipOwner, window->windowHandle());
+    FrmIntroHelp& tip = x.app->TipWindow();
+    EXPECT_TRUE(tip.Visible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QWidget* up = host.WindowOf(tip);
+    ASSERT_NE(up, nullptr);
+    ASSERT_NE(up->windowHandle(), nullptr);
+    EXPECT_EQ(up->windowHandle()->transientParent(), window->windowHandle());
     EXPECT_GT(v.GraphCursorX, before);
+    EXPECT_EQ(host.ActiveForm(), &f);
+    const double stepped = v.GraphCursorX;
+    key(Qt::Key_Right);
+    EXPECT_GT(v.GraphCursorX, stepped);
+    host.Run([&] { tip.Unload(); });
     host.Run([&] { f.Unload(); });
 }
 

@@ -254,29 +254,46 @@ TEST(ApplicationTest, TheStartRemovesTemporaryFilesOfInterruptedSaves) {
     EXPECT_TRUE(fs::is_directory(data.path() / ".kvtmp-2147483646-5"));
 }
 
-// The first start over an installation with one unreadable example copies every other example and
-// the logged files, and says which file it left out and why.
+// The first start over an installation with one unreadable example (a pipe, or a folder where a
+// file belongs) copies every other example and the logged files, and says which one it left out
+// and why.
 TEST(ApplicationTest, TheFirstStartCopiesTheExamplesAroundADamagedOne) {
-    TempFolder install;
-    TempFolder data;
-    fs::copy(testing_main::kShipped, install.path(), fs::copy_options::recursive);
-    const fs::path pipe = install.path() / "3D-Data" / "EXAMPLES" / "Another Front";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    ScriptedHost host;
-    host.ExpectMessage("These files of the installation are damaged", MsgAnswer::Ok);
-    Application app(host, install.path(), data.path());
-    ASSERT_TRUE(app.Run({}));
-    EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
-    ASSERT_FALSE(host.Prompts().empty());
-    EXPECT_NE(host.Prompts()[0].text.find("Path/File access error (not a regular file: a named pipe, a device or a "
-                                          "socket): " +
-                                          pipe.string()),
-              std::string::npos)
-        << host.Prompts()[0].text;
-    for (const std::string& name : ListFiles(testing_main::kShipped / "3D-Data" / "EXAMPLES")) {
-        EXPECT_TRUE(fs::exists(data.path() / "3D-Data" / "EXAMPLES" / name)) << name;
+    struct Case {
+        const char* kind;
+        std::function<void(const fs::path&)> make;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "Path/File access error (not a regular file: a named pipe, a device or a socket): "},
+        {"a folder",
+         [](const fs::path& p) {
+             fs::create_directory(p);
+             testing_main::WriteBytes(p / "inside", "x");
+         },
+         "Path/File access error (a folder, not a file): "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TempFolder install;
+        TempFolder data;
+        fs::copy(testing_main::kShipped, install.path(), fs::copy_options::recursive);
+        const fs::path damaged = install.path() / "3D-Data" / "EXAMPLES" / "Another Front";
+        c.make(damaged);
+        ScriptedHost host;
+        host.ExpectMessage("These files of the installation are damaged", MsgAnswer::Ok);
+        Application app(host, install.path(), data.path());
+        ASSERT_TRUE(app.Run({}));
+        EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
+        ASSERT_FALSE(host.Prompts().empty());
+        EXPECT_NE(host.Prompts()[0].text.find("\r\r" + c.cause + damaged.string() + "\r\r"), std::string::npos)
+            << host.Prompts()[0].text;
+        for (const std::string& name : ListFiles(testing_main::kShipped / "3D-Data" / "EXAMPLES")) {
+            EXPECT_TRUE(fs::exists(data.path() / "3D-Data" / "EXAMPLES" / name)) << name;
+        }
+        EXPECT_FALSE(fs::exists(data.path() / "3D-Data" / "EXAMPLES" / "Another Front"));
+        EXPECT_TRUE(fs::exists(data.path() / "Data Logger Files" / "track car lap.txt"));
     }
-    EXPECT_TRUE(fs::exists(data.path() / "Data Logger Files" / "track car lap.txt"));
 }
 
 }  // namespace

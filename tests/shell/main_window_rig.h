@@ -66,9 +66,10 @@ struct MainRig {
             calls.push_back("calc menu " + std::to_string(m.session.CalcMenuMode));
             if (onCalcMenu) onCalcMenu();
         };
-        l.ShowTip = [this] {
+        l.ShowTip = [this](const std::function<void()>&) {
             calls.push_back("tip " + std::to_string(m.session.TipNumber));
             m.session.TipShown[m.session.TipNumber] = 1;
+            return true;
         };
         l.ShowNotice = [this](std::int16_t mode) { calls.push_back("notice " + std::to_string(mode)); };
         l.CloseNotice = [this] { calls.push_back("close notice"); };

@@ -4,6 +4,7 @@
 // the end's own button gives. A save keeps the end that was shown.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -159,16 +160,26 @@ TEST_F(ShownEndTest, TheStartUpTipComesAfterTheRefreshAndNotOverAReloadedSuspens
         app_ = std::make_unique<Application>(host_, kShipped, data_);
         app_->Run({});
         std::string captionUnderTip;
+        FrmIntroHelp& tip = app_->TipWindow();
+        const std::function<void()> layOut = tip.OnLoad;
+        tip.OnLoad = [&] {
+            captionUnderTip = app_->Main().Caption();
+            layOut();
+        };
         host_.ExpectMessage(kReloadQuestion, reload ? MsgAnswer::Yes : MsgAnswer::No);
-        if (!reload) {
-            host_.ExpectModal("frmIntroHelp", [&](Form& form) {
-                captionUnderTip = app_->Main().Caption();
-                form.Unload();
-            });
-        }
         host_.ExpectModal("PrintScreen", [](Form& form) { form.Unload(); });
         app_->Splash().Timer1.Tick();
         ExpectNoProblems();
+        // The tip comes beside the main window, which stays active, with the lines that lead from
+        // it to the File menu; they go with its OK.
+        EXPECT_EQ(tip.Visible(), !reload);
+        EXPECT_EQ(app_->Main().Line8.Visible(), !reload);
+        if (!reload) {
+            EXPECT_EQ(host_.ActiveForm(), &app_->Main());
+            tip.Command1[0].UserClick();
+            EXPECT_FALSE(app_->Main().Line8.Visible());
+        }
+        tip.OnLoad = layOut;
         const std::string caption = app_->Main().Caption();
         if (reload) {
             ASSERT_EQ(app_->TheModel().session.SuspensionLoaded, 1);

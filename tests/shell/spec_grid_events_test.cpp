@@ -28,6 +28,9 @@ class SpecGridEventsTest : public SpecGridTest {
         LoadRowTitles(m, host, ShippedData());
         SetPointAxisLabels(m);
         form.Grid1.Width = 8895;
+        // A font in which every title fits the title column's share of the width: column 0 is
+        // that share (1961 twips).
+        form.Grid1.FontSize = 4;
         LayOutSpecGrid(m, form.Grid1);
         LayOutSpecGrid(m, form.Grid1);
     }

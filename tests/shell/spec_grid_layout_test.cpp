@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "forms/frm_main.h"
 #include "platform/form.h"
+#include "platform/text_metrics.h"
 #include "shell/row_titles.h"
 #include "spec_grid_fixture.h"
 
@@ -120,6 +122,23 @@ TEST_F(SpecGridLayoutTest, VisibleRowsCountShownRowsEvenWhenRowThreeIsHidden) {
     }
 }
 
+// A title longer than the title column's share of the width widens the column to fit it whole;
+// the other columns keep their widths.
+TEST_F(SpecGridLayoutTest, TheTitleColumnFitsItsLongestTitle) {
+    m.session.SuspensionType = 5;
+    m.session.RowTitles[1] = "Upper Link, Frame End, in";
+    m.session.RowTitles[15] = "Panhard Bar Ends (Frame End=Lt Side), in";
+    grid.Width = 8895;
+    LayOutSpecGrid(m, grid);
+    const int w = static_cast<int>(8895.0 / 7 - 310 + 0.5);
+    const double title = DefaultTextMetrics().WidthTwips(grid.Font(), m.session.RowTitles[15]);
+    ASSERT_GT(title, w + 1000);
+    // The text, the grid's margins either side of it (2 and 3 pixels) and its line.
+    EXPECT_EQ(grid.ColWidth(0), std::ceil(title + 90));
+    EXPECT_EQ(m.session.GridColWidths[0], grid.ColWidth(0));
+    for (int c : {2, 3, 4, 6, 7, 8}) EXPECT_EQ(m.session.GridColWidths[c], w);
+}
+
 TEST_F(SpecGridLayoutTest, LayOutGivesWidthsHeightsAndTheTypeColumn) {
     m.session.SuspensionType = 1;
     m.session.RowTitles[1] = "McPhearson Strut, Top, in";
@@ -132,6 +151,7 @@ TEST_F(SpecGridLayoutTest, LayOutGivesWidthsHeightsAndTheTypeColumn) {
     m.session.RowIsOutput[14] = 0;
     grid.Rows = 30;  // fewer rows than the layout makes
     grid.Width = 8895;
+    grid.FontSize = 6;  // every title fits the title column's share of the width
     grid.SetTextMatrix(20, 4, "kept");
 
     LayOutSpecGrid(m, grid);

@@ -394,6 +394,59 @@ TEST(StartUpRecoveryTest, AStartCompletesAPreferencesChangeThatWasStoppedAndSays
     EXPECT_FALSE(fs::exists(rig.data.path() / "pref.pending"));
 }
 
+// The program was killed once every file of a preferences change was written, before the pending
+// change was removed: the change was stored whole, and the start says nothing of it; the pending
+// change goes and the preferences in use are the ones stored.
+TEST(StartUpRecoveryTest, AStartAfterAKillOnceEveryFileOfAChangeWasWrittenSaysNothing) {
+    StartRig rig;
+    rig.LastRun(0, true);
+    auto changed = std::make_unique<Model>();
+    changed->session.DataFolder = rig.data.path().string();
+    changed->prefs.Preferences[4] = 1;  // "Use Specs Below"
+    changed->prefs.GainSpecsMode = 1;
+    changed->prefs.GainDive = "2";
+    changed->prefs.GainRoll = "1.5";
+    const PreferencesChange change = PreferencesChangeOf(*changed, "");
+    WriteBytes(rig.data.path() / "pref.pending", PendingStoreContent(rig.data.path(), change));
+    WriteBytes(rig.data.path() / "pref", change.preferences);
+    WriteBytes(rig.data.path() / "3dconFig.DOD", change.settings);
+    rig.Start();
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_TRUE(rig.host.Prompts().empty()) << ::testing::PrintToString(rig.host.Prompts().front().text);
+    EXPECT_EQ(rig.m.prefs.GainSpecsMode, 1);
+    EXPECT_EQ(rig.m.prefs.GainDive, "2");
+    EXPECT_FALSE(fs::exists(rig.data.path() / "pref.pending"));
+}
+
+// A folder where the pending change is kept is called a folder, not an unfinished change: the
+// start says what it is and where it is moved, and the preferences are used as their files hold
+// them.
+TEST(StartUpRecoveryTest, AFolderInThePlaceOfAPendingChangeIsCalledAFolder) {
+    StartRig rig;
+    rig.LastRun(0, true);
+    const fs::path pending = rig.data.path() / "pref.pending";
+    fs::create_directory(pending);
+    WriteBytes(pending / "notes.txt", "the person's own\r\n");
+    rig.host.ExpectMessage("A folder stands where the program keeps a change of the Preferences", MsgAnswer::Ok);
+    rig.Start();
+    EXPECT_TRUE(rig.host.Problems().empty());
+    ASSERT_EQ(rig.host.Prompts().size(), 1u);
+    const std::string& text = rig.host.Prompts()[0].text;
+    EXPECT_EQ(text,
+              "A folder stands where the program keeps a change of the Preferences until every file of it is "
+              "written:\r\r     " +
+                  pending.string() +
+                  "\r\rIt is not a change of the Preferences.  The Preferences are used as these files hold "
+                  "them:\r\r     " +
+                  (rig.data.path() / "pref").string() + "\r     " + (rig.data.path() / "3dconFig.DOD").string() +
+                  "\r\rThe folder is kept as " + pending.string() + ".bad.");
+    for (const char* untrue : {"unfinished", "not stored whole", "cannot be completed"}) {
+        EXPECT_EQ(text.find(untrue), std::string::npos) << untrue;
+    }
+    EXPECT_FALSE(fs::exists(pending));
+    EXPECT_EQ(ReadBytes(rig.data.path() / "pref.pending.bad" / "notes.txt"), "the person's own\r\n");
+}
+
 TEST(StartUpRecoveryTest, AFirstStartIsSilentAndWritesTheSettings) {
     StartRig rig;
     // No marker, but no working copy either: there is nothing to recover, so nothing is offered;

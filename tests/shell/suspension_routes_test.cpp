@@ -427,7 +427,7 @@ TEST_F(EditedProgramTest, AnEntryStillInTheCellEditorIsAChangeTheQuestionCovers)
 TEST_F(EditedProgramTest, SelectiveOpenAsksFirstAndItsCopyIsAChangeInTheWorkingCopy) {
     host_.ExpectMessage(kChangedQuestion, MsgAnswer::Cancel)
         .ExpectMessage(kChangedQuestion, MsgAnswer::No)
-        .ExpectMessage("Copy the Front suspension from EXAMPLES\\Strut Front to the Front suspension", MsgAnswer::Yes);
+        .ExpectMessage("Copy the Front suspension from EXAMPLES/Strut Front to the Front suspension", MsgAnswer::Yes);
     Rtrvfile& d = ShowOpenDialog();
     d.SSCheck1.UserClick();
     ChooseStrut(d);
@@ -447,7 +447,7 @@ TEST_F(EditedProgramTest, SelectiveOpenAsksFirstAndItsCopyIsAChangeInTheWorkingC
     // about, and the working copy holds it.
     ASSERT_TRUE(app_->Files().mnuFilSave_Click());
     ASSERT_EQ(M().specs.SpecsChanged, 0);
-    host_.ExpectMessage("Copy the Front suspension from EXAMPLES\\Double A-Arm Front", MsgAnswer::Yes);
+    host_.ExpectMessage("Copy the Front suspension from EXAMPLES/Double A-Arm Front", MsgAnswer::Yes);
     ShowOpenDialog();
     d.SSCheck1.UserClick();
     Choose(d.List1, "EXAMPLES");

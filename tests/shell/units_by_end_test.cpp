@@ -127,7 +127,7 @@ TEST_P(UnitsByEndTest, ASelectiveOpenConvertsTheEndItCopiesByItsOwnRows) {
     const Cells fourLink = Reference("Four-Link Rear");
     const Cells front = Reference("Double A-Arm Front");
     ShowRear();
-    host_.ExpectMessage("Copy the Rear suspension from " + Category() + "\\Four-Link Rear to the Rear suspension",
+    host_.ExpectMessage("Copy the Rear suspension from " + Category() + "/Four-Link Rear to the Rear suspension",
                         MsgAnswer::Yes);
     ExpectConversionNotice("Four-Link Rear");
     app_->Files().mnuFilLoad_Click();

@@ -5,11 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "example_program_rig.h"
 #include "main_window_rig.h"
 
 namespace kv {
 namespace {
 
+using testing_main::ExampleProgramRig;
 using testing_main::MainRig;
 
 TEST(ViewControlsTest, ZoomShowsTheControlsCentredAndRedrawsNothingUntilAButton) {
@@ -121,6 +123,34 @@ TEST(ViewControlsTest, TheGridAndTheWorkAreaFollowTheWindowsHeightAtOnce) {
     const double before = f.Grid1.Height();
     f.WindowState = kWindowMinimized;
     EXPECT_EQ(f.Grid1.Height(), before);
+}
+
+// Zoomed in on Strut Front, the vertical pan bar's up arrow moves the view up, towards the strut
+// tops, and its down arrow moves it down, towards the ground: the top edge of the picture shows a
+// higher point after each step up, a lower one after each step down.
+TEST(ViewControlsTest, TheVerticalPanBarsUpArrowMovesTheViewUp) {
+    ExampleProgramRig rig("Strut Front", true);
+    FrmMain& f = rig.app->Main();
+    PictureBox& pic = f.Picture1;
+    f.mnuZoom.UserClick();
+    for (int i = 0; i < 6; ++i) f.Command3[0].UserClick();  // Zoom In
+    ASSERT_EQ(f.VScroll1.Value(), 50);
+    // The picture's y grows upwards: its top edge is its highest point.
+    ASSERT_GT(pic.ScaleTop(), pic.ScaleTop() + pic.ScaleHeight());
+    double top = pic.ScaleTop();
+    for (int step = 0; step < 3; ++step) {
+        f.VScroll1.UserStep(-1, false);  // the up arrow
+        EXPECT_GT(pic.ScaleTop(), top + 1e-6) << "up, step " << step;
+        top = pic.ScaleTop();
+    }
+    for (int step = 0; step < 6; ++step) {
+        f.VScroll1.UserStep(1, false);  // the down arrow
+        EXPECT_LT(pic.ScaleTop(), top - 1e-6) << "down, step " << step;
+        top = pic.ScaleTop();
+    }
+    // The horizontal bar is as it was: the view moves only up and down.
+    EXPECT_EQ(f.HScroll1.Value(), 50);
+    rig.ExpectNoProblems();
 }
 
 TEST(ViewControlsTest, ZoomWhileZoomedResetsTheFactorAndKeepsThePan) {

@@ -50,6 +50,9 @@ QMargins FrameMarginsFor(const QWidget& window) {
 Qt::WindowFlags FlagsOf(const Form& form) {
     const int border = form.BorderStyle;
     Qt::WindowFlags flags = border == 3 ? Qt::Dialog : Qt::Window;
+    // A window beside the one the person works in: kept above its owner, and never given the
+    // keyboard by the window system.
+    if (form.TakesNoFocus) flags = Qt::Tool | Qt::WindowDoesNotAcceptFocus;
     if (form.OnTop) flags |= Qt::WindowStaysOnTopHint;
     if (border == 0) return flags | Qt::FramelessWindowHint;
     flags |= Qt::CustomizeWindowHint;
@@ -189,6 +192,9 @@ void FormView::SyncWindow() {
             w.setWindowFlags(flags);
             if (shown) w.show();
         }
+        if (w.testAttribute(Qt::WA_ShowWithoutActivating) != form_.TakesNoFocus()) {
+            w.setAttribute(Qt::WA_ShowWithoutActivating, form_.TakesNoFocus());
+        }
         const QString title = ToQt(form_.Caption);
         if (w.windowTitle() != title) w.setWindowTitle(title);
         surface_->SetBack(form_.BackColor);
@@ -249,7 +255,7 @@ void FormView::ShowWindow(ShowMode mode) {
         default: w.show(); break;
     }
     w.raise();
-    w.activateWindow();
+    if (!form_.TakesNoFocus) w.activateWindow();
 }
 
 void FormView::PlaceOnScreen() {

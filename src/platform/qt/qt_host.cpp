@@ -226,7 +226,12 @@ void QtHost::OnFormShown(Form& form, ShowMode mode) {
     view.Sync();
     if (QWidget* window = view.Window(); window != nullptr && !window->isVisible()) {
         QWidget* owner = nullptr;
-        if (mode == ShowMode::Modal || form.BorderStyle == 3) {
+        if (form.TakesNoFocus) {
+            // Beside the window the person works in, and above it.
+            if (const Form* active = ActiveForm()) owner = WindowOf(*active);
+            if (owner != nullptr && !owner->isVisible()) owner = nullptr;
+        }
+        if (owner == nullptr && (mode == ShowMode::Modal || form.BorderStyle == 3)) {
             // The window shown last before it that is still on the screen.
             const std::vector<Form*>& shown = ShownForms();
             for (auto it = shown.rbegin(); it != shown.rend() && owner == nullptr; ++it) {
@@ -263,6 +268,15 @@ void QtHost::StopAwaiting(const Form& form) {
 void QtHost::WindowActivated(QWidget* window) {
     const Control* c = ControlOf(window);
     if (c == nullptr || c->Kind() != ControlKind::Form) return;
+    if (static_cast<const Form*>(c)->TakesNoFocus) {
+        // A window system that activates a window beside the person's work anyway (one that
+        // activates every window it shows): the activation goes back at once to the window the
+        // person works in, keys and all.
+        if (const Form* active = ActiveForm()) {
+            if (QWidget* w = WindowOf(*active); w != nullptr && w->isVisible()) w->activateWindow();
+        }
+        return;
+    }
     if (awaiting_ != nullptr && awaiting_ != c && awaiting_ == ActiveForm()) {
         // The window system is still handing the activation back to a window that had it before
         // (the window of a message box that just closed, say), after the program made another form
@@ -325,8 +339,8 @@ void QtHost::EndModal(const Form& form) {
 void QtHost::RunModal(Form& form) {
     if (!form.Loaded() || !form.Visible) return;
     SyncAll();
-    // A form shown while a click is on its way (a first-use tip that comes up when the press moves
-    // the focus): the release comes while the form is up, and the window it belongs to takes none.
+    // A modal form shown while a click is on its way (one that comes up when the press moves the
+    // focus): the release comes while the form is up, and the window it belongs to takes none.
     // (Clicks on the form itself, its OK, come and go meanwhile.)
     const HeldButton pressed = held_button_;
     const QPointer<QWidget> outerAwaited = awaiting_release_;

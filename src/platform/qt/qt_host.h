@@ -162,8 +162,8 @@ class QtHost final : public QObject, public Host {
     // repeating, no button left down, no click). PressUnderDialog, before the dialog, ends the
     // press: a widget holding it lets go, without a click. EndPressAfterDialog, once the dialog
     // has closed, drops a press that was still on its way to its widget (the dialog came from the
-    // focus the press moves). A press a modal form awaits the release of (a first-use tip that came
-    // up from it) is that form's to finish.
+    // focus the press moves). A press a modal form awaits the release of (one that came up from
+    // it) is that form's to finish.
     struct HeldButton;
     HeldButton PressUnderDialog();
     void EndPressAfterDialog(const HeldButton& pressed);
