@@ -6,6 +6,7 @@
 #include "analysis/result_display.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "analysis/analysis_run.h"
@@ -22,6 +23,10 @@ constexpr char kHundredths[] = "####.00";  // angles and lengths
 constexpr char kTenths[] = "####.0";       // percentages and swing arms
 constexpr char kRollStiffnessMask[] = "######0.0";
 constexpr char kFigureMask[] = "######0.00";
+// What a length between two lines that do not cross shows.
+constexpr char kNoCrossing[] = "None";
+
+using SwingArms = BoundedArray<std::optional<double>, 1, 2>;
 
 // The ride frequency: 0.85 of a corner's weight taken as sprung, 384 in/s^2 for gravity.
 constexpr double kSprungShare = 0.85;
@@ -197,6 +202,28 @@ class MainScreenResults {
              SidesPresent present = {}) {
         ShowResultRow(run_, s, d, row, mask, keepStatic, present);
     }
+    // A swing-arm row: where a side's arm lines do not cross there is no length to show, and the
+    // cell says so ("None", as the turn radius of wheels that do not turn), whatever the units; a
+    // change to or from no length is no figure either.
+    void SwingArmRow(int row, const SwingArms& staticArms, const SwingArms& movedArms) {
+        SidePair s, d;
+        for (int side = kRightSide; side <= kLeftSide; ++side) {
+            s[side] = staticArms[side].value_or(0);
+            d[side] = movedArms[side].value_or(0);
+        }
+        Row(row, s, d, kTenths);
+        const bool fromFront = run_.prefs.ViewFromFront == 1;
+        for (int i = 0; i <= 1; ++i) {
+            const int side = i + 1;
+            const int a = fromFront ? 4 * i + 2 : 6 - 4 * i;
+            const bool staticNone = !staticArms[side].has_value();
+            const bool movedNone = !movedArms[side].has_value();
+            if (staticNone) Put(row, a, kNoCrossing);
+            if (!Dynamic()) continue;
+            if (movedNone) Put(row, a + 1, kNoCrossing);
+            if (staticNone || movedNone) Put(row, a + 2, "");
+        }
+    }
     // A value of the whole end in columns 2, 3 and 4.
     void AxleRow(int row, double staticValue, double movedValue) {
         run_.RowStaticValue = staticValue;
@@ -288,9 +315,9 @@ class MainScreenResults {
             Row(42, Sides(t_.SolverAxleA), Sides(t_.AxleLead), kHundredths);
         } else {
             Row(39, Sides(v_.StaticTrail), Sides(v_.Trail), kHundredths);
-            Row(59, Sides(v_.StaticFrontSwingArm), Sides(v_.FrontSwingArm), kTenths);
+            SwingArmRow(59, v_.StaticFrontSwingArm, v_.FrontSwingArm);
         }
-        Row(60, Sides(v_.StaticSideSwingArm), Sides(v_.SideSwingArm), kTenths);
+        SwingArmRow(60, v_.StaticSideSwingArm, v_.SideSwingArm);
     }
 
     AnalysisRun& run_;
