@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/sweep_driver.h"
 #include "example_program_rig.h"
 #include "platform/conv.h"
 #include "program_rig.h"
@@ -94,6 +95,17 @@ const std::map<std::string, Kind> kKinds = {
     {"Ride Frequency, Rear, Hz", Kind::Same},
 };
 
+// The report's channels by the names they carry in an inch report's headings.
+const std::map<std::string, Kind> kChannelKinds = {
+    {"ToeIn deg", Kind::Same},  {"Caster", Kind::Same},     {"Camber", Kind::Same},    {"RC Lt/Rt", Kind::Length},
+    {"RC Ht", Kind::Length},    {"ToeIn,in", Kind::Length}, {"Scrub", Kind::Length},   {"Ackr Er", Kind::Same},
+    {"Trail", Kind::Length},    {"AntiDive", Kind::Same},   {"AntiSquat", Kind::Same}, {"F SpAng", Kind::Same},
+    {"S SpAng", Kind::Same},    {"Sprng MR", Kind::Same},   {"Shock MR", Kind::Same},  {"R Bar MR", Kind::Same},
+    {"Sensr MR", Kind::Same},   {"F SwArm", Kind::Length},  {"S SwArm", Kind::Length}, {"Axle Ang", Kind::Same},
+    {"Axl Lead", Kind::Length}, {"Binding", Kind::Length}};
+// Channels whose figures lie far from the points that make them (see kFarFigures).
+const char* const kFarChannels[] = {"RC Lt/Rt", "RC Ht", "F SwArm", "S SwArm"};
+
 // Figures far from the points that make them (instant centres, swing arms, roll centres): the
 // inputs' rounding to hundredths of a centimetre moves them by up to one and a half per cent on the
 // shipped examples (the trailing-arm rear of Strut Front, whose arm axis rises a tenth of an inch).
@@ -107,10 +119,26 @@ const char* const kFarFigures[] = {"Front View Instant Center Height, in",
                                    "Front View Swing Arm, in",
                                    "Side View Swing Arm, in"};
 
+bool IsFar(const std::string& title) {
+    for (const char* far : kFarFigures) {
+        if (title == far) return true;
+    }
+    for (const char* far : kFarChannels) {
+        if (title == far) return true;
+    }
+    return false;
+}
+
 double RelativeTolerance(const std::string& title) {
     for (const char* far : kFarFigures) {
         if (title == far) return 0.015;
     }
+    for (const char* far : kFarChannels) {
+        if (title == far) return 0.02;
+    }
+    // The link fit error is what is left of the link solve's iteration, which stops within a
+    // per cent of the lengths: not a figure of the geometry alone.
+    if (title == "Binding") return 0.1;
     return 0.004;
 }
 
@@ -162,6 +190,51 @@ std::vector<Figure> MainScreenFigures(FrmMain& f) {
     return out;
 }
 
+// The channel a report heading names (the title the kind tables above know it by), or the heading.
+std::string ChannelTitle(const std::string& heading) {
+    std::string best;
+    for (const auto& [name, kind] : kChannelKinds) {
+        if (heading.find(name) != std::string::npos && name.size() > best.size()) best = name;
+    }
+    return best.empty() ? heading : best;
+}
+
+// A report of every channel, both sides, over Roll -2 to 2 by 2 (an angle: the same points in both
+// units), as the results window shows it; five channels a report.
+std::vector<Figure> ReportFigures(Application& app, ScriptedHost& host) {
+    std::vector<Figure> out;
+    Model& m = app.TheModel();
+    for (int first = 0; first <= 20; first += 5) {
+        const char* items[] = {" 0", " 2", " 0", "-2", "2", "2", " 0"};
+        for (int i = 0; i < 7; ++i) m.sweep.ReportSettings[i] = items[i];
+        for (int k = 0; k < kOutputFlags; ++k) m.sweep.ReportOutputsSelected[k] = k >= first && k < first + 5 ? 1 : 0;
+        std::int16_t points = 0, lines = 0;
+        ComputeSweepData(app.Analyser(), m, host, kSweepReport, points, lines);
+        app.Results().FillResultsDisplay();
+        FrmDispGrid& results = app.Results().Form();
+        Grid& g = results.GrdOut;
+        std::string heading[64];
+        for (int r = 0; r < g.Rows; ++r) {
+            const std::string first0 = Trim(g.TextMatrix(r, 0));
+            for (int c = 0; c < g.Cols; ++c) {
+                const std::string text = Trim(g.TextMatrix(r, c));
+                if (c > 0 && (first0 == "Roll" || first0.empty()) && !text.empty() &&
+                    text.find_first_of("0123456789") == std::string::npos) {
+                    heading[c] = text;  // a heading row
+                    continue;
+                }
+                if (first0 == "Roll") continue;
+                const std::string title = c == 0 ? "Roll" : ChannelTitle(heading[c]);
+                out.push_back({"report from channel " + std::to_string(first) + " row " + std::to_string(r) + " col " +
+                                   std::to_string(c) + " (" + heading[c] + ")",
+                               title, -1, text});
+            }
+        }
+        results.Unload();
+    }
+    return out;
+}
+
 // Where the metric figures are not the inch figures converted.
 std::vector<std::string> Mismatches(const std::vector<Figure>& inches, const std::vector<Figure>& metric) {
     std::vector<std::string> out;
@@ -172,8 +245,10 @@ std::vector<std::string> Mismatches(const std::vector<Figure>& inches, const std
     for (std::size_t k = 0; k < inches.size(); ++k) {
         const Figure& in = inches[k];
         const Figure& cm = metric[k];
-        const auto kind = kKinds.find(in.title);
-        if (kind == kKinds.end()) {
+        auto kind = kKinds.find(in.title);
+        if (kind == kKinds.end()) kind = kChannelKinds.find(in.title);
+        if (kind == kChannelKinds.end() && in.title == "Roll") kind = kKinds.find("Camber, deg");
+        if (kind == kChannelKinds.end()) {
             out.push_back(in.where + ": no kind in the table");
             continue;
         }
@@ -190,8 +265,11 @@ std::vector<std::string> Mismatches(const std::vector<Figure>& inches, const std
         }
         const double factor = Factor(kind->second, in.col);
         const double expected = Val(in.text) * factor;
+        // Besides: angles to a few hundredths of a degree, and lengths to a hundredth of a
+        // centimetre (a figure near 0 made from inputs rounded to hundredths).
         const double tolerance = HalfDigit(cm.text) + HalfDigit(in.text) * factor +
-                                 RelativeTolerance(in.title) * std::fabs(expected) + (factor == 1 ? 0.02 : 0.0);
+                                 RelativeTolerance(in.title) * std::fabs(expected) + (factor == 1 ? 0.02 : 0.0) +
+                                 (factor == 2.54 ? 0.01 : 0.0) + (IsFar(in.title) ? 0.02 : 0.0);
         if (std::fabs(Val(cm.text) - expected) > tolerance) {
             out.push_back(in.where + ": " + in.text + " -> " + cm.text + " (expected " + std::to_string(expected) +
                           ")");
@@ -217,9 +295,13 @@ class MetricFiguresTest : public testing_program::ProgramTest {
         EXPECT_EQ(M().session.CurrentEnd, end);
         return true;
     }
+    // The main screen's figures, then those of a report of every channel on the end shown.
     std::vector<Figure> Figures() {
         app_->Window().DrawTabs();
-        return MainScreenFigures(F());
+        std::vector<Figure> figures = MainScreenFigures(F());
+        for (Figure& f : ReportFigures(*app_, host_)) figures.push_back(std::move(f));
+        app_->Window().DrawTabs();
+        return figures;
     }
     void Switch(int metric) {
         testing_main::SwitchUnitsInPreferences(*app_, host_, metric);
@@ -239,7 +321,11 @@ TEST_F(MetricFiguresTest, EveryMainScreenFigureInMetricIsTheInchFigureConverted)
         Open(name, false);
         for (int end : {0, 1}) {
             has[end] = Show(end);
-            if (has[end]) inches[end] = Figures();
+            if (has[end]) {
+                inches[end] = Figures();
+                // The main screen's result rows and the report of 21 channels, both sides, 3 points.
+                EXPECT_GT(inches[end].size(), 300u);
+            }
         }
         ASSERT_TRUE(has[0] || has[1]);
         const int first = has[0] ? 0 : 1;
