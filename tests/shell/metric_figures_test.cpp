@@ -10,6 +10,7 @@
 // cent; beside that each figure may differ by the rounding of the digits shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -18,6 +19,7 @@
 #include "analysis/sweep_driver.h"
 #include "example_program_rig.h"
 #include "platform/conv.h"
+#include "platform/recording_printer.h"
 #include "program_rig.h"
 
 namespace kv {
@@ -235,6 +237,51 @@ std::vector<Figure> ReportFigures(Application& app, ScriptedHost& host) {
     return out;
 }
 
+// The kind of a line of the printed specs report, whose titles are cut to fit their column
+// (ending ".."): the kind of the result row whose title begins so, or a point row's (lengths).
+std::string PrintedTitle(const std::string& printed, bool pointRows) {
+    if (pointRows) return "Half Track, in";  // a point's coordinates: lengths
+    std::string stem = printed;
+    if (stem.size() >= 2 && stem.compare(stem.size() - 2, 2, "..") == 0) stem.resize(stem.size() - 2);
+    for (const auto& [title, kind] : kKinds) {
+        if (title.compare(0, stem.size(), stem) == 0) return title;
+    }
+    return printed;
+}
+
+// The specs report of the main screen's data as printed: each value of each line, in order.
+std::vector<Figure> SpecsReportFigures(Application& app, ScriptedHost& host) {
+    app.TheModel().session.PrintRequestMode = 1;
+    app.PrintOptions().PrintSpecsReport();
+    std::vector<Figure> out;
+    const auto& documents = host.TestPrinter().Documents();
+    if (documents.empty()) return out;
+    std::map<std::pair<std::size_t, double>, std::vector<std::string>> lines;
+    const auto& pages = documents.back();
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        for (const DrawOp& op : pages[p].Ops()) {
+            if (op.kind == DrawOpKind::Text) lines[{p, op.y1}].push_back(Trim(op.text));
+        }
+    }
+    bool pointRows = false;
+    for (const auto& [at, texts] : lines) {
+        if (texts.size() < 3) continue;
+        if (texts[0] == "Location") pointRows = true;
+        if (texts[0] == "Location" || texts[0] == "Spec./Calculation") {
+            if (texts[0] == "Spec./Calculation") pointRows = false;
+            continue;
+        }
+        if (texts[1] != "Input" && texts[1] != "Output" && texts[1] != "Input (clc)") continue;
+        const std::string title = PrintedTitle(texts[0], pointRows);
+        for (std::size_t k = 2; k < texts.size(); ++k) {
+            if (texts[k].empty()) continue;
+            out.push_back(
+                {"printed " + texts[0] + " value " + std::to_string(k - 2), title, (k - 2) % 2 == 0 ? 2 : 3, texts[k]});
+        }
+    }
+    return out;
+}
+
 // Where the metric figures are not the inch figures converted.
 std::vector<std::string> Mismatches(const std::vector<Figure>& inches, const std::vector<Figure>& metric) {
     std::vector<std::string> out;
@@ -300,6 +347,7 @@ class MetricFiguresTest : public testing_program::ProgramTest {
         app_->Window().DrawTabs();
         std::vector<Figure> figures = MainScreenFigures(F());
         for (Figure& f : ReportFigures(*app_, host_)) figures.push_back(std::move(f));
+        for (Figure& f : SpecsReportFigures(*app_, host_)) figures.push_back(std::move(f));
         app_->Window().DrawTabs();
         return figures;
     }
@@ -325,6 +373,9 @@ TEST_F(MetricFiguresTest, EveryMainScreenFigureInMetricIsTheInchFigureConverted)
                 inches[end] = Figures();
                 // The main screen's result rows and the report of 21 channels, both sides, 3 points.
                 EXPECT_GT(inches[end].size(), 300u);
+                const auto printed = std::count_if(inches[end].begin(), inches[end].end(),
+                                                   [](const Figure& f) { return f.where.rfind("printed", 0) == 0; });
+                EXPECT_GT(printed, 60);
             }
         }
         ASSERT_TRUE(has[0] || has[1]);
