@@ -232,6 +232,32 @@ std::vector<Figure> ReportFigures(Application& app, ScriptedHost& host) {
                                title, -1, text});
             }
         }
+        // The conditions over the table: camber, caster and toe (angles), the half tracks and the
+        // static roll centre (lengths).
+        const std::map<std::string, std::string> labelTitles = {{"Camber:", "Camber, deg"},
+                                                                {"Caster:", "Caster, deg"},
+                                                                {"Toe In:", "Toe In, deg"},
+                                                                {"Track:", "Half Track, in"},
+                                                                {"Roll Center:", "Roll Center Height, in"}};
+        for (int i = 1; i <= 5; ++i) {
+            std::vector<std::string> parts;
+            std::string caption = results.Label1[i].Caption();
+            for (std::size_t at; (at = caption.find('\r')) != std::string::npos; caption.erase(0, at + 1))
+                parts.push_back(caption.substr(0, at));
+            parts.push_back(caption);
+            const auto title = labelTitles.find(parts[0]);
+            if (title == labelTitles.end()) {
+                out.push_back({"conditions label " + parts[0], parts[0], -1, "?"});
+                continue;
+            }
+            for (std::size_t k = 1; k < parts.size(); ++k) {
+                std::string value = Trim(parts[k]);
+                const std::size_t colon = value.find(": ");
+                if (colon != std::string::npos) value = value.substr(colon + 2);
+                out.push_back(
+                    {"conditions label " + parts[0] + " line " + std::to_string(k), title->second, -1, value});
+            }
+        }
         results.Unload();
     }
     return out;
