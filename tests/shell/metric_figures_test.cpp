@@ -468,5 +468,33 @@ TEST_F(MetricFiguresTest, ASwingArmOfLinesThatDoNotCrossSaysNoneInBothUnits) {
     }
 }
 
+// Double A-Arm Front with both arms level: the arm planes are parallel, so the arm lines do not
+// cross in front view or in side view, and there is no instant centre and no swing arm. The cells
+// say so in both units.
+TEST_F(MetricFiguresTest, ArmsThatDoNotCrossHaveNoInstantCentreInBothUnits) {
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "inches");
+        Start(metric);
+        Open("Double A-Arm Front", metric);
+        const double f = metric ? 2.54 : 1;
+        Specs& sp = M().specs;
+        // Rows 0 to 2 the upper ball joint and pivots, 3 to 5 the lower ones (out, height, depth).
+        const double rows[6][3] = {{27, 16, 0}, {16, 16, -6}, {16, 16, 6}, {28, 6, 0}, {12, 6, -8}, {12, 6, 8}};
+        for (int row = 0; row < 6; ++row) {
+            for (int c = 0; c <= 5; ++c) sp.PointSpecText(0, row, c) = NumText(rows[row][c % 3] * f);
+        }
+        F().Check3D1.UserClick();  // "Dynamic"
+        ASSERT_EQ(F().Check3D1.Value(), 1);
+        app_->Window().DrawTabs();
+        for (int row : {48, 49, 59, 60}) {
+            for (int col : {2, 3, 6, 7}) EXPECT_EQ(Trim(F().Grid1.TextMatrix(row, col)), "None") << row << "," << col;
+            for (int col : {4, 8}) EXPECT_EQ(Trim(F().Grid1.TextMatrix(row, col)), "") << row << "," << col;
+        }
+        // The arms themselves are measured.
+        EXPECT_NEAR(Val(F().Grid1.TextMatrix(57, 2)), std::sqrt(101.0) * f, 0.01);  // kingpin length
+        app_.reset();
+    }
+}
+
 }  // namespace
 }  // namespace kv
