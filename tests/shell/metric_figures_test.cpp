@@ -136,11 +136,8 @@ double RelativeTolerance(const std::string& title) {
         if (title == far) return 0.015;
     }
     for (const char* far : kFarChannels) {
-        if (title == far) return 0.02;
+        if (title == far) return 0.015;
     }
-    // The link fit error is what is left of the link solve's iteration, which stops within a
-    // per cent of the lengths: not a figure of the geometry alone.
-    if (title == "Binding") return 0.1;
     return 0.004;
 }
 
