@@ -33,6 +33,12 @@ constexpr int kSpecSpringsAttachTo = 20;
 
 constexpr int kPrefFrontViewLines = 7;
 
+// Lengths the spec rewrites build in, in inches (times LengthFactor in the units in use): the upper
+// link of the ladder-bar and leaf-spring types lies this far above the lower, and the trailing arm's
+// stand-in tie rod reaches this far from the hub in each axis.
+constexpr double kLadderBarRise = 4;
+constexpr double kTrailingArmTieRodReach = 3;
+
 }  // namespace
 
 AnalysisRun::AnalysisRun(const AnalysisContext& context, std::int16_t& runModeArg, std::int16_t& firstSweepKindArg,
@@ -173,9 +179,11 @@ void AnalysisRun::SpecRewrites() {
         case kTypeLeafSpringsPanhard:
             for (int c = 0; c <= 5; ++c) {
                 if (c == 1 || c == 4) {
-                    // A height 4 above the lower pivot; a row-5 text that is not a number fails the
-                    // statement, and row 2 keeps its text.
-                    Guard([&] { PointSpec(2, c) = Trim(Str(CDbl(PointSpec(5, c)) + 4)); });
+                    // A height 4 inches above the lower pivot; a row-5 text that is not a number
+                    // fails the statement, and row 2 keeps its text.
+                    Guard([&] {
+                        PointSpec(2, c) = Trim(Str(CDbl(PointSpec(5, c)) + kLadderBarRise * prefs.LengthFactor));
+                    });
                 } else {
                     PointSpec(2, c) = PointSpec(5, c);
                 }
@@ -186,7 +194,10 @@ void AnalysisRun::SpecRewrites() {
             for (int c = 0; c <= 5; ++c) {
                 PointSpec(4, c) = PointSpec(1, c);
                 PointSpec(6, c) = PointSpec(1, c);
-                Guard([&] { PointSpec(7, c) = Trim(Str(Checked(Val(PointSpec(0, c)) + 3))); });
+                Guard([&] {
+                    PointSpec(7, c) =
+                        Trim(Str(Checked(Val(PointSpec(0, c)) + kTrailingArmTieRodReach * prefs.LengthFactor)));
+                });
             }
             break;
         case kTypeIndependentRear:

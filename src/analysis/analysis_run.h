@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -184,8 +185,9 @@ class AnalysisRun : public RunState {
     // Keeps the side's current front-view instant centre, anti-dive, anti-squat, trail and swing
     // arms as its static values, computes the roll centre and files it for the end.
     void StoreStaticResults();
-    double FrontSwingArmLength();
-    double SideSwingArmLength();
+    // A side's swing arms: none when its arm lines do not cross in that view.
+    std::optional<double> FrontSwingArmLength();
+    std::optional<double> SideSwingArmLength();
     // The roll centre's lateral offset and height from the two sides' roll-centre slopes; sets
     // `StrutGeometryFlag`. Solid axles: both outputs keep their values.
     void RollCenterFromSlopes(double& lateralOffset, double& height);

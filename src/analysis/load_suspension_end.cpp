@@ -28,9 +28,11 @@ constexpr int kSpecCornerWeights = 28;  // LF, RF, LR, RR
 
 // Tire circumference to diameter.
 constexpr double kCircumferencePerDiameter = 3.1416;
-// Distance of the steering reference point from the left steering arm's end.
+// Distance of the steering reference point from the left steering arm's end, in inches (times
+// LengthFactor in the units in use).
 constexpr double kSteeringReferenceReach = 200;
-// Lateral offset of the right inner tie-rod point from the left with a Watts link.
+// Lateral offset of the right inner tie-rod point from the left with a Watts link, in inches (times
+// LengthFactor): the stand-in lateral link between them is shown as the end's lateral link.
 constexpr double kWattsOffset = 50;
 // Nudge that keeps the centre-link arms out of one plane.
 constexpr double kPlaneNudge = 0.001;
@@ -109,7 +111,7 @@ void AnalysisRun::LoadSuspensionEnd() {
             right(12, c) = right(3, c);
             right(3, c) = left(3, c);
         }
-        right(3, kZ) += kWattsOffset;
+        right(3, kZ) += kWattsOffset * prefs.LengthFactor;
     }
 
     // Strut: row 0 is the strut top and row 1 the strut bottom.
@@ -129,7 +131,7 @@ void AnalysisRun::LoadSuspensionEnd() {
     // distance moves the arm's end almost purely sideways.
     if (CenterLinkSteering == 1) {
         SetPoint(left, 15, right(3, kX), right(3, kY), -right(3, kZ));
-        SetPoint(left, 16, stat(17, kX), stat(17, kY), stat(17, kZ) + kSteeringReferenceReach);
+        SetPoint(left, 16, stat(17, kX), stat(17, kY), stat(17, kZ) + kSteeringReferenceReach * prefs.LengthFactor);
     }
 
     // Rear end: the side points mirrored fore and aft, the bell crank with them.

@@ -6,9 +6,11 @@
 #include "analysis/result_display.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "analysis/analysis_run.h"
+#include "kernel/kernel_constants.h"
 #include "model/mount_pairs.h"
 #include "platform/conv.h"
 
@@ -22,6 +24,11 @@ constexpr char kHundredths[] = "####.00";  // angles and lengths
 constexpr char kTenths[] = "####.0";       // percentages and swing arms
 constexpr char kRollStiffnessMask[] = "######0.0";
 constexpr char kFigureMask[] = "######0.00";
+// What a length between two lines that do not cross shows.
+constexpr char kNoCrossing[] = "None";
+
+// Per side, a figure where the arm lines cross and none where they do not.
+using CrossingFigures = BoundedArray<std::optional<double>, 1, 2>;
 
 // The ride frequency: 0.85 of a corner's weight taken as sprung, 384 in/s^2 for gravity.
 constexpr double kSprungShare = 0.85;
@@ -197,6 +204,30 @@ class MainScreenResults {
              SidesPresent present = {}) {
         ShowResultRow(run_, s, d, row, mask, keepStatic, present);
     }
+    // A row of figures that exist only where a side's arm lines cross (instant centres, swing
+    // arms): where they do not there is no figure to show, and the cell says so ("None", as the turn
+    // radius of wheels that do not turn), whatever the units; a change to or from no figure is no
+    // figure either.
+    void CrossingRow(int row, const CrossingFigures& staticFigures, const CrossingFigures& movedFigures,
+                     const char* mask) {
+        SidePair s, d;
+        for (int side = kRightSide; side <= kLeftSide; ++side) {
+            s[side] = staticFigures[side].value_or(0);
+            d[side] = movedFigures[side].value_or(0);
+        }
+        Row(row, s, d, mask);
+        const bool fromFront = run_.prefs.ViewFromFront == 1;
+        for (int i = 0; i <= 1; ++i) {
+            const int side = i + 1;
+            const int a = fromFront ? 4 * i + 2 : 6 - 4 * i;
+            const bool staticNone = !staticFigures[side].has_value();
+            const bool movedNone = !movedFigures[side].has_value();
+            if (staticNone) Put(row, a, kNoCrossing);
+            if (!Dynamic()) continue;
+            if (movedNone) Put(row, a + 1, kNoCrossing);
+            if (staticNone || movedNone) Put(row, a + 2, "");
+        }
+    }
     // A value of the whole end in columns 2, 3 and 4.
     void AxleRow(int row, double staticValue, double movedValue) {
         run_.RowStaticValue = staticValue;
@@ -266,17 +297,24 @@ class MainScreenResults {
         Row(42, ackermannStatic, ackermannMoved, kHundredths);
 
         const bool solid = run_.SolidAxle();
-        SidePair icHeightStatic, icHeight, icPlaceStatic, icPlace;
+        CrossingFigures icHeightStatic, icHeight, icPlaceStatic, icPlace;
+        // The front-view centre of an independent end whose arm planes are parallel is the
+        // kernel's parallel-planes mark, no place.
+        const auto crosses = [&](const XYZ& centre) { return solid || centre.Z != kernel::kParallelMarker; };
         for (int s = kRightSide; s <= kLeftSide; ++s) {
-            icHeightStatic[s] = k_.InstantCentresB[s].Y;
-            icHeight[s] = k_.InstantCentres[s].Y;
-            // The side-view centre's fore-and-aft place of a solid axle, the front-view centre's
-            // lateral place otherwise.
-            icPlaceStatic[s] = 0.0 - (solid ? k_.InstantCentresB[s].X : k_.InstantCentresB[s].Z);
-            icPlace[s] = 0.0 - (solid ? k_.InstantCentres[s].X : k_.InstantCentres[s].Z);
+            if (crosses(k_.InstantCentresB[s])) {
+                icHeightStatic[s] = k_.InstantCentresB[s].Y;
+                // The side-view centre's fore-and-aft place of a solid axle, the front-view centre's
+                // lateral place otherwise.
+                icPlaceStatic[s] = 0.0 - (solid ? k_.InstantCentresB[s].X : k_.InstantCentresB[s].Z);
+            }
+            if (crosses(k_.InstantCentres[s])) {
+                icHeight[s] = k_.InstantCentres[s].Y;
+                icPlace[s] = 0.0 - (solid ? k_.InstantCentres[s].X : k_.InstantCentres[s].Z);
+            }
         }
-        Row(48, icHeightStatic, icHeight, kHundredths);
-        Row(49, icPlaceStatic, icPlace, kHundredths);
+        CrossingRow(48, icHeightStatic, icHeight, kHundredths);
+        CrossingRow(49, icPlaceStatic, icPlace, kHundredths);
         if (t_.SolveRearFlag == 1) {
             Row(53, Sides(v_.StaticAntiSquat), Sides(v_.AntiSquat), kTenths);
         } else {
@@ -288,9 +326,9 @@ class MainScreenResults {
             Row(42, Sides(t_.SolverAxleA), Sides(t_.AxleLead), kHundredths);
         } else {
             Row(39, Sides(v_.StaticTrail), Sides(v_.Trail), kHundredths);
-            Row(59, Sides(v_.StaticFrontSwingArm), Sides(v_.FrontSwingArm), kTenths);
+            CrossingRow(59, v_.StaticFrontSwingArm, v_.FrontSwingArm, kTenths);
         }
-        Row(60, Sides(v_.StaticSideSwingArm), Sides(v_.SideSwingArm), kTenths);
+        CrossingRow(60, v_.StaticSideSwingArm, v_.SideSwingArm, kTenths);
     }
 
     AnalysisRun& run_;

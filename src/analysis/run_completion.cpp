@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "analysis/analysis_run.h"
+#include "kernel/kernel_constants.h"
 #include "model/run_codes.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
@@ -134,16 +135,18 @@ void AnalysisRun::StoreStaticResults() {
 
 // Front view: from the point at the side's half track and tire-radius height to the front-view
 // instant centre.
-double AnalysisRun::FrontSwingArmLength() {
+std::optional<double> AnalysisRun::FrontSwingArmLength() {
     const int s = Side;
+    if (kernel.InstantCentres[s].Z == kernel::kParallelMarker) return std::nullopt;
     const double dz = points.HalfTrack[s] - kernel.InstantCentres[s].Z;
     const double dy = points.TireDiameter[s] / 2 - kernel.InstantCentres[s].Y;
     return Sqr(Checked(Checked(dz * dz) + Checked(dy * dy)));
 }
 
 // Side view: from the point at X 0 and tire-radius height to the side-view instant centre.
-double AnalysisRun::SideSwingArmLength() {
+std::optional<double> AnalysisRun::SideSwingArmLength() {
     const int s = Side;
+    if (values.SideViewCentres(s, 1) == kernel::kParallelMarker) return std::nullopt;
     const double dx = values.SideViewCentres(s, 1);
     const double dy = points.TireDiameter[s] / 2 - values.SideViewCentres(s, 2);
     return Sqr(Checked(Checked(dx * dx) + Checked(dy * dy)));

@@ -116,8 +116,10 @@ class ChannelFill {
         Put(s, kSpringAngleFront, spring ? v_.SpringAngleFront[s] : 0.0);
         Put(s, kSpringAngleSide, spring ? v_.SpringAngleSide[s] : 0.0);
         Ratios(s, spring);
-        Put(s, kFrontSwingArm, solid_ ? 0.0 : v_.FrontSwingArm[s]);
-        Put(s, kSideSwingArm, v_.SideSwingArm[s]);
+        // Arm lines that do not cross give no swing arm: the point has no figure (-999), which a
+        // graph leaves out.
+        Put(s, kFrontSwingArm, solid_ ? 0.0 : v_.FrontSwingArm[s].value_or(kMissingValue));
+        Put(s, kSideSwingArm, v_.SideSwingArm[s].value_or(kMissingValue));
         const bool rearAxle = rear_ && solid_;
         // The moved axle U-joint angle, the value the display's axle row shows beside the static one.
         Put(s, kAxleAngle, rearAxle ? t_.SolverValueB : 0.0);

@@ -20,6 +20,9 @@ using ::kv::kSegmentDegreesPerRadian;
 inline constexpr double kVerticalSlope = 9999999;
 // Written in place of a coordinate when two planes are parallel.
 inline constexpr double kParallelMarker = 999.999;
+// Two planes count as parallel in a view when their determinant there is below this share of their
+// normals' sizes multiplied (the sine of the angle between them there: rounding alone).
+inline constexpr double kParallelShare = 1e-9;
 // A zero x replaced before an intercept is computed.
 inline constexpr double kZeroX = 0.0000001;
 // Added to or taken from the first slope when two lines are parallel.

@@ -150,8 +150,10 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
     // Tolerance, attempt limit and the step bounds.
     tolerance_ = ToleranceForIndex(m.prefs.Preferences[kPrefConvergenceLimit]);
     attemptLimit_ = AttemptLimitForIndex(m.prefs.Preferences[kPrefMaxAttempts]);
-    const float minStep = MinimumStep(tolerance_);
-    const float maxStep = kMaximumStep;
+    // The lateral offset is a length: its steps are inches times the length factor, so that the
+    // iteration takes the same steps in either unit.
+    const float minStep = CSng(MinimumStep(tolerance_) * m.prefs.LengthFactor);
+    const float maxStep = CSng(kMaximumStep * m.prefs.LengthFactor);
     // The warning is worded when a solve ends outside the tolerance, once for each tolerance and
     // attempt limit.
     auto warning = [&]() -> const std::string& {
@@ -332,7 +334,8 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
                 // centre it stood on is given up with it.)
                 KeepTrial();
                 const double offsetBefore = offset_;
-                double step = previousError * ((trials == 3 || trials == 4) ? 10 * tolerance_ : 3 * tolerance_);
+                double step = previousError * ((trials == 3 || trials == 4) ? 10 * tolerance_ : 3 * tolerance_) *
+                              m.prefs.LengthFactor;
                 if (reversals < 4) {
                     step = std::clamp(step, double(minStep), double(maxStep));
                 } else {

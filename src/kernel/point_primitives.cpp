@@ -324,6 +324,20 @@ void Kernel::IntersectNormalPlaneWithPlane(double p, double q, double r, double 
     WriteIntersectionLine(firstTarget, secondTarget, side);
 }
 
+namespace {
+
+// Whether two planes with normals (Ax, Ay, Az) and (Bx, By, Bz) count as parallel in a view whose
+// determinant is `det` (a component of the normals' cross product): when it is below a billionth of
+// the normals' sizes multiplied, the angle between the planes there is rounding alone. (Planes typed
+// parallel, two level arms, leave such a rounding, which would put the crossing a quadrillion inches
+// out.)
+bool Parallel(double det, double Ax, double Ay, double Az, double Bx, double By, double Bz) {
+    const double sizes = std::sqrt(Ax * Ax + Ay * Ay + Az * Az) * std::sqrt(Bx * Bx + By * By + Bz * Bz);
+    return std::fabs(det) <= kParallelShare * sizes;
+}
+
+}  // namespace
+
 void Kernel::WriteIntersectionLine(int firstTarget, int secondTarget, int side) {
     PointTable& P = tables_->PointXYZ;
     const double Ax = planeA_[0], Ay = planeA_[1], Az = planeA_[2], Ad = planeA_[3];
@@ -333,7 +347,7 @@ void Kernel::WriteIntersectionLine(int firstTarget, int secondTarget, int side) 
     {
         const double x = 0;
         double y, z;
-        if (Checked(By * Az - Bz * Ay) != 0) {
+        if (!Parallel(Checked(By * Az - Bz * Ay), Ax, Ay, Az, Bx, By, Bz)) {
             z = Div(Bd * Ay - Ad * By + (Bx * Ay - Ax * By) * x, Az * By - Bz * Ay);
             y = Ay != 0 ? Div(-(Az * z + Ax * x + Ad), Ay) : Div(-(Bz * z + Bx * x + Bd), By);
         } else {
@@ -348,7 +362,7 @@ void Kernel::WriteIntersectionLine(int firstTarget, int secondTarget, int side) 
     {
         const double z = tables_->HalfTrack(side);
         double x, y;
-        if (Checked(By * Ax - Bx * Ay) != 0) {
+        if (!Parallel(Checked(By * Ax - Bx * Ay), Ax, Ay, Az, Bx, By, Bz)) {
             y = Div(Az * Bx * z - Bz * Ax * z + Ad * Bx - Bd * Ax, By * Ax - Ay * Bx);
             x = Bx != 0 ? Div(-(Bz * z + By * y + Bd), Bx) : Div(-(Az * z + Ay * y + Ad), Ax);
         } else {

@@ -8,6 +8,7 @@
 // element 0 unused.
 
 #include <cstdint>
+#include <optional>
 
 #include "model/bounded_array.h"
 
@@ -53,16 +54,17 @@ struct AnalysisValues {
     // Side-view instant centre of the independent types: (side, 1) fore-aft X, (side, 2) height
     // above the tire reference point 20.
     BoundedArray2<double, 0, 2, 0, 3> SideViewCentres;
-    // Front-view and side-view swing-arm lengths.
-    BoundedArray<double, 1, 2> FrontSwingArm;
-    BoundedArray<double, 1, 2> SideSwingArm;
+    // Front-view and side-view swing-arm lengths; none where the arm lines do not cross (parallel
+    // arm planes, whose instant centre the kernel marks with kParallelMarker).
+    BoundedArray<std::optional<double>, 1, 2> FrontSwingArm;
+    BoundedArray<std::optional<double>, 1, 2> SideSwingArm;
 
     // The same results kept for the static position.
     BoundedArray<double, 0, 2> StaticAntiDive;
     BoundedArray<double, 0, 2> StaticAntiSquat;
     BoundedArray<double, 0, 2> StaticTrail;
-    BoundedArray<double, 1, 2> StaticFrontSwingArm;
-    BoundedArray<double, 1, 2> StaticSideSwingArm;
+    BoundedArray<std::optional<double>, 1, 2> StaticFrontSwingArm;
+    BoundedArray<std::optional<double>, 1, 2> StaticSideSwingArm;
 
     // Outline points for the chassis drawing, (slot, side), three slots per point in the order Z,
     // Y, X: `DrawPointsA` the chassis mounts (6, 7, 26, 53), `DrawPointsB` the moved mounts and the

@@ -94,7 +94,9 @@ void ResultsWindow::FillResultsDisplay() {
     auto value = [&](int point, int row) -> std::string {
         if (point < 0 || point >= kSweepPoints || row < 0 || row >= kSweepRows) return {};
         const ResultCell& cell = sw.GraphResultTable(point, row);
-        if (cell.IsEmpty()) return std::string();
+        // A point without a figure (the run failed there, or the swing arm's lines do not cross)
+        // shows none: the missing-value mark is not a measurement.
+        if (cell.IsEmpty() || cell.Value() == kMissingValue) return std::string();
         std::string text = Format(cell.Value(), kResultsMask);
         // Noise about zero (a solid axle's camber of -1e-16) shows as .000, not -.000.
         if (text.size() > 1 && text[0] == '-' && text.find_first_of("123456789") == std::string::npos) {

@@ -62,12 +62,17 @@ TEST_P(ExampleRuns, BothEndsSolveWithoutBinding) {
         EXPECT_TRUE(rig.host.Prompts().empty()) << rig.host.Prompts().front().text;
         EXPECT_TRUE(rig.model.points.IterationErrorText.empty()) << rig.model.points.IterationErrorText;
         EXPECT_FALSE(rig.frmMain.Label11.Visible()) << rig.frmMain.Label11.Caption();
+        const bool noFrontSwingArm = rig.frmMain.Grid1.TextMatrix(59, 2) == "None";
+        const bool noSideSwingArm = rig.frmMain.Grid1.TextMatrix(60, 2) == "None";
         std::vector<double> camber;
         for (const auto& [dive, roll] : {std::pair{1.0, 0.0}, {-1.0, 0.0}, {0.0, 2.0}, {0.0, -2.0}, {1.0, 1.5}}) {
             SCOPED_TRACE("dive " + Str(dive) + " roll " + Str(roll));
             rig.Batch(dive, roll);
             EXPECT_EQ(rig.model.points.SolveStatus, kSolveOk);
             for (int channel = 0; channel <= 20; ++channel) {
+                // A swing arm whose arm lines do not cross has no figure (the main screen says
+                // "None"), and its channel holds none either.
+                if ((channel == 17 && noFrontSwingArm) || (channel == 18 && noSideSwingArm)) continue;
                 EXPECT_NE(rig.model.sweep.SolverResults(0, channel), -999.0f) << channel;
                 EXPECT_NE(rig.model.sweep.SolverResults(1, channel), -999.0f) << channel;
             }

@@ -73,8 +73,8 @@ TEST(LinkRows, ArmAndLinkLengthsOfAnIndependentSide) {
         }
         const int other = b == 2 ? 6 : 2;
         EXPECT_EQ(rig.GridCell(55, other), "x") << where;
-        EXPECT_NEAR(v.FrontSwingArm[c.side], std::sqrt(66.0 * 66 + 49), 1e-9) << where;
-        EXPECT_NEAR(v.SideSwingArm[c.side], std::sqrt(2504.0), 1e-9) << where;
+        EXPECT_NEAR(v.FrontSwingArm[c.side].value_or(-1), std::sqrt(66.0 * 66 + 49), 1e-9) << where;
+        EXPECT_NEAR(v.SideSwingArm[c.side].value_or(-1), std::sqrt(2504.0), 1e-9) << where;
     }
 }
 

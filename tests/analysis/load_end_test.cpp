@@ -191,6 +191,53 @@ TEST(LoadEnd, WattsLinkCentrePivotTakesTheRightColumnsWhereTheLeftReadZero) {
     EXPECT_EQ(Row(right, 3), (XYZ{2, 8, 71}));
 }
 
+// The lengths the rewrites and the load build in are inches, so in metric they are 2.54 times as
+// long: the trailing arm's tie rod 3 in (7.62 cm) from the hub, the ladder bar's upper link 4 in
+// (10.16 cm) above the lower, the Watts link's stand-in lateral link 50 in (127 cm) across, the
+// steering reference 200 in (508 cm) out.
+TEST(LoadEnd, TheLengthsTheRunBuildsInAreInTheUnitsInUse) {
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "inches");
+        const double f = metric ? 2.54 : 1;
+        const auto units = [&](AnalysisRig& rig) { rig.model->prefs.LengthFactor = f; };
+        {
+            AnalysisRig rig;
+            units(rig);
+            rig.SetType(kFrontEnd, 8);
+            rig.SetRow(kFrontEnd, 0, 10, 20, 1, 10, 20, 1);
+            Load(rig);
+            EXPECT_DOUBLE_EQ(Val(rig.Cell(kFrontEnd, 7, 1)), 20 + 3 * f);
+            EXPECT_DOUBLE_EQ(Val(rig.Cell(kFrontEnd, 7, 5)), 1 + 3 * f);
+        }
+        {
+            AnalysisRig rig;
+            units(rig);
+            rig.SetType(kFrontEnd, 6);
+            rig.SetRow(kFrontEnd, 5, 1, 10, 3, 4, 10, 6);
+            Load(rig);
+            EXPECT_DOUBLE_EQ(Val(rig.Cell(kFrontEnd, 2, 1)), 10 + 4 * f);
+            EXPECT_DOUBLE_EQ(Val(rig.Cell(kFrontEnd, 2, 4)), 10 + 4 * f);
+        }
+        {
+            AnalysisRig rig;
+            units(rig);
+            rig.SetType(kFrontEnd, 5);
+            rig.SetEndSpec(kFrontEnd, 18, "2");
+            rig.SetRow(kFrontEnd, 6, 20, 9, 1, 21, 8, 2);
+            Load(rig);
+            EXPECT_DOUBLE_EQ(rig.model->points.RightPointXYZ(3, kZ), 21 + 50 * f);
+        }
+        {
+            AnalysisRig rig;
+            units(rig);
+            rig.SetEndSpec(kFrontEnd, 3, "1");
+            rig.SetRow(kFrontEnd, 10, 5, 12, 6, 8, 12, 6);
+            Load(rig);
+            EXPECT_DOUBLE_EQ(rig.model->points.LeftPointXYZ(16, kZ), 8 + 200 * f);
+        }
+    }
+}
+
 TEST(LoadEnd, ThreeLinkTypesBlankTheUnusedUpperLinkAfterLoadingIt) {
     AnalysisRig rig;
     rig.SetType(kFrontEnd, 3);

@@ -442,8 +442,8 @@ TEST(Subroutines, SwingArmsAndStaticResults) {
     m.points.SolveRearFlag = 1;
 
     // From (30, 10) to (27, 6): 3-4-5; from (0, 10) to (12, 5): 5-12-13.
-    EXPECT_DOUBLE_EQ(run->FrontSwingArmLength(), 5);
-    EXPECT_DOUBLE_EQ(run->SideSwingArmLength(), 13);
+    EXPECT_DOUBLE_EQ(run->FrontSwingArmLength().value_or(-1), 5);
+    EXPECT_DOUBLE_EQ(run->SideSwingArmLength().value_or(-1), 13);
 
     run->StoreStaticResults();
     EXPECT_EQ(rig.kernel.InstantCentresB[2].Y, 6);
@@ -451,8 +451,8 @@ TEST(Subroutines, SwingArmsAndStaticResults) {
     EXPECT_EQ(m.analysis.StaticAntiDive[2], 20);
     EXPECT_EQ(m.analysis.StaticAntiSquat[2], 30);
     EXPECT_EQ(m.analysis.StaticTrail[2], 0.8);
-    EXPECT_DOUBLE_EQ(m.analysis.StaticFrontSwingArm[2], 5);
-    EXPECT_DOUBLE_EQ(m.analysis.StaticSideSwingArm[2], 13);
+    EXPECT_DOUBLE_EQ(m.analysis.StaticFrontSwingArm[2].value_or(-1), 5);
+    EXPECT_DOUBLE_EQ(m.analysis.StaticSideSwingArm[2].value_or(-1), 13);
     EXPECT_NEAR(rig.kernel.RollCenterB, 3, 1e-12);
     EXPECT_NEAR(m.points.RearRollCenterHeight, 3, 1e-12);
     EXPECT_NEAR(m.points.RearRollCenterLateral, 0, 1e-12);

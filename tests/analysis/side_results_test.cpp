@@ -281,13 +281,14 @@ TEST(SolidAxleSideView, AntiSquatIsHeldWithin999AndTheSwingArmRunsToTheInstantCe
         rig.model->points.TireDiameter[1] = 24;
         rig.kernel.InstantCentres[1] = XYZ{c.x, c.h, 0};
         rig.kernel.InstantCentresB[1] = XYZ{c.x0, c.h0, 0};
-        v.AntiSquat[1] = v.SideSwingArm[1] = v.StaticAntiSquat[1] = v.StaticSideSwingArm[1] = 5;
+        v.AntiSquat[1] = v.StaticAntiSquat[1] = 5;
+        v.SideSwingArm[1] = v.StaticSideSwingArm[1] = 5.0;
         rig.SideResults(kRightSide);
         EXPECT_EQ(rig.run->RunErrorFlag, 0) << c.name;
         EXPECT_NEAR(v.AntiSquat[1], c.antiSquat, kTol) << c.name;
-        EXPECT_NEAR(v.SideSwingArm[1], c.swingArm, kTol) << c.name;
+        EXPECT_NEAR(v.SideSwingArm[1].value_or(-1), c.swingArm, kTol) << c.name;
         EXPECT_NEAR(v.StaticAntiSquat[1], c.staticAntiSquat, kTol) << c.name;
-        EXPECT_NEAR(v.StaticSideSwingArm[1], c.staticSwingArm, kTol) << c.name;
+        EXPECT_NEAR(v.StaticSideSwingArm[1].value_or(-1), c.staticSwingArm, kTol) << c.name;
     }
 }
 
