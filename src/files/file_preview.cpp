@@ -44,7 +44,6 @@ void PreviewChosenFile(FileContext& ctx, Rtrvfile& form, const std::filesystem::
     Specs& sp = m.specs;
 
     s.TargetPath = s.DialogCategory + "\\" + s.TargetPath;
-    const std::int16_t specsChangedSaved = sp.SpecsChanged;
     std::int16_t mode = kOpenPreview;
     if (OpenTestFile(ctx, mode) != OpenOutcome::Opened) {
         s.TargetPath.clear();
@@ -106,7 +105,6 @@ void PreviewChosenFile(FileContext& ctx, Rtrvfile& form, const std::filesystem::
                               "\r  Spring: " + p(0, e) + "\r  Rc" + WithoutLead(spec[0]);
     }
     form.Text1.Text = sp.PreviewComments;
-    sp.SpecsChanged = specsChangedSaved;
 }
 
 }  // namespace kv
