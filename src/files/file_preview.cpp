@@ -44,7 +44,6 @@ bool PreviewChosenFile(FileContext& ctx, Rtrvfile& form, const std::filesystem::
     Session& s = m.session;
     Specs& sp = m.specs;
 
-    const std::int16_t specsChangedSaved = sp.SpecsChanged;
     std::int16_t mode = kOpenPreview;
     OpenRequest request;
     request.file = file;
@@ -115,7 +114,6 @@ bool PreviewChosenFile(FileContext& ctx, Rtrvfile& form, const std::filesystem::
                               WithoutLead(spec[0]);
     }
     form.Text1.Text = sp.PreviewComments;
-    sp.SpecsChanged = specsChangedSaved;
     return true;
 }
 

@@ -45,6 +45,9 @@ ReplaceOutcome ReplaceSuspension(FileContext& ctx, const SuspensionReplacement& 
     if (!how.replace || !how.replace()) return ReplaceOutcome::NotReplaced;
 
     s.SuspensionLoaded = 1;
+    // Whatever the route read (an own file, an import, a new suspension), nothing the analysis kept
+    // of the suspension replaced is one of this one's figures: both ends are solved afresh.
+    m.points.ClearFiledEndValues();
     // An editor left over the grid would hold a cell of the suspension replaced, and store it into
     // this one.
     ctx.links.CloseCellEditor();

@@ -6,6 +6,7 @@
 #include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/host.h"
+#include "platform/run_fault.h"
 
 namespace kv {
 
@@ -116,6 +117,65 @@ void ConvertMotionInputs(Session& session, MotionConversions& kept, std::int16_t
         std::string text = NumText(session.MotionInputs[i]);
         ConvertLengthText(text, kept[static_cast<std::size_t>(i)], direction);
         session.MotionInputs[i] = Val(text);
+    }
+}
+
+namespace {
+
+// A typed length: converted by the rule of `ConvertLengthText`; a new text is written as its
+// number's shortest form (".5", not ".500"), and the record keeps that form for the way back.
+void ConvertTypedLength(std::string& text, ConvertedCellText& kept, std::int16_t direction) {
+    const Direction d = DirectionOf(direction);
+    const bool back = kept.direction >= 0 && kept.direction != d.code && text == kept.written;
+    Scale(text, kept, d, d.length);
+    if (back || Trim(text).empty()) return;
+    text = NumText(Val(text));
+    kept.written = text;
+}
+
+// The sweep motions' numbers: 1 roll, 2 dive, 3 steer.
+constexpr int kRollSweep = 1;
+
+// One kept set-up (elements 0 to 11, as the calculation menu stores its rows): the ranges of a
+// primary and a secondary motion that is not Roll, and the held values of the motions swept by
+// neither, in the order Roll, Dive, Steer (the second only without a secondary motion).
+template <long long Last>
+void ConvertSweepSetUp(BoundedArray<std::string, 0, Last>& setUp, std::array<ConvertedCellText, 12>& kept,
+                       std::int16_t direction) {
+    const auto convert = [&](int element) {
+        ConvertTypedLength(setUp[element], kept[static_cast<std::size_t>(element)], direction);
+    };
+    const int primary = CInt(Val(setUp[2])) + 1;
+    const int secondary = CInt(Val(setUp[6]));
+    if (primary != kRollSweep) {
+        for (int element = 3; element <= 5; ++element) convert(element);
+    }
+    if (secondary >= 1 && secondary != kRollSweep) {
+        for (int element = 7; element <= 9; ++element) convert(element);
+    }
+    int element = 10;
+    for (int motion = 1; motion <= 3 && element <= (secondary >= 1 ? 10 : 11); ++motion) {
+        if (motion == primary || (secondary >= 1 && motion == secondary)) continue;
+        if (motion != kRollSweep) convert(element);
+        ++element;
+    }
+}
+
+}  // namespace
+
+void ConvertKeptLengths(Model& m, KeptLengthConversions& kept, std::int16_t direction) {
+    ConvertMotionInputs(m.session, kept.motions, direction);
+    // Set-ups stored before a fault may hold any text: what is not a motion's number converts
+    // nothing.
+    SkipOnFault([&] { ConvertSweepSetUp(m.sweep.GraphSettings, kept.graphSetUp, direction); });
+    SkipOnFault([&] { ConvertSweepSetUp(m.sweep.ReportSettings, kept.reportSetUp, direction); });
+    for (int i = 0; i <= 1; ++i) {
+        double& value = m.sweep.HoldValues[i];
+        // Not held (-998 or below), or held at an angle.
+        if (value <= -998 || m.sweep.HoldLabels[i] == "Roll") continue;
+        std::string text = NumText(value);
+        ConvertLengthText(text, kept.holds[static_cast<std::size_t>(i)], direction);
+        value = Val(text);
     }
 }
 

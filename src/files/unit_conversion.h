@@ -9,6 +9,7 @@
 
 #include "files/file_links.h"
 #include "model/converted_text.h"
+#include "model/model.h"
 #include "model/preferences.h"
 #include "model/session.h"
 
@@ -67,5 +68,22 @@ std::string ConvertedValueText(const std::string& text, std::int16_t unitKind, s
 // own value; Roll, an angle, stays.
 using MotionConversions = std::array<ConvertedCellText, 3>;
 void ConvertMotionInputs(Session& session, MotionConversions& kept, std::int16_t direction);
+
+// What the last conversions did to every length a window keeps between its openings.
+struct KeptLengthConversions {
+    MotionConversions motions;
+    // The calculation menu's graph and report set-ups, element by element, and the held values.
+    std::array<ConvertedCellText, 12> graphSetUp;
+    std::array<ConvertedCellText, 12> reportSetUp;
+    std::array<ConvertedCellText, 2> holds;
+};
+
+// Every length a window keeps between its openings, on a switch of the program's units (direction
+// as above), each by the rule of `ConvertLengthText`, so that a switch and back gives each its own
+// text: the main window's motions (`ConvertMotionInputs`); of the graph and report set-ups the
+// start, end and step of a Dive or Steer motion and the value a Dive or Steer is held at (Roll, an
+// angle, stays), a new text written in its shortest number form; and the held values of the last
+// sweep by their motions' names. Nothing is said.
+void ConvertKeptLengths(Model& m, KeptLengthConversions& kept, std::int16_t direction);
 
 }  // namespace kv

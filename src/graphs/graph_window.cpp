@@ -301,9 +301,8 @@ void GraphWindow::Form_Unload(int& /*cancel*/) {
     if (links_.UnloadHistoryWindow) links_.UnloadHistoryWindow();
     host_.DoEvents();
     // The graphs swept private copies, so the suspension in memory is still the main window's
-    // own, with any edits made since: nothing is read back. The edit flag keeps an edit made
-    // before the Graphs command wrote the working copy, and one made since.
-    if (m_.specs.SpecsChangedAtOpen == 1) m_.specs.SpecsChanged = 1;
+    // own, with any edits made since, and its change mark is its own: nothing is read back or
+    // restored (a suspension opened meanwhile keeps the mark its open gave it).
 }
 
 void GraphWindow::Form_KeyDown(int& keyCode, int shift) {

@@ -11,12 +11,22 @@ CommentsWindow::CommentsWindow(FrmDispCmnts& form, Model& model, Host& host) : f
     form_.OnDeactivate = [this] { Cancel(); };
     form_.Command1[0].OnClick = [this] { Ok(); };
     form_.Command1[2].OnClick = [this] { Cancel(); };
-    for (int i = 0; i <= 2; ++i) form_.Text1[i].OnChange = [this] { m_.specs.MarkChanged(); };
+    // A box that now differs from the suspension's comments is an edit; filling a box with them is
+    // not, so the window never has a mark to put back.
+    for (int i = 0; i <= 2; ++i) {
+        form_.Text1[i].OnChange = [this, i] {
+            if (form_.Text1[i].Text() != Stored(i)) m_.specs.MarkChanged();
+        };
+    }
+}
+
+const std::string& CommentsWindow::Stored(int box) const {
+    const Specs& sp = m_.specs;
+    return box == 0 ? sp.TestComments : box == 1 ? sp.SecondComments : sp.ThirdComments;
 }
 
 void CommentsWindow::Activate() {
     Specs& sp = m_.specs;
-    const std::int16_t changed = sp.SpecsChanged;
     form_.Text1[2].Text = sp.ThirdComments;
     form_.Text1[1].Text = sp.SecondComments;
     form_.Text1[0].Text = sp.TestComments;
@@ -28,7 +38,6 @@ void CommentsWindow::Activate() {
         form_.Text1[i].Visible = false;
     }
     host_.DoEvents();
-    sp.SpecsChanged = changed;
     form_.Caption = "All Comments";
 }
 

@@ -123,11 +123,19 @@ struct PointTables {
 
     bool operator==(const PointTables&) const = default;
 
-    // Forgets both ends' filed values, so that the next analysis solves both afresh (done whenever a
-    // suspension file is read or written).
+    // Forgets both ends' filed values, so that the next analysis solves both afresh and no figure of
+    // a suspension replaced (its roll rates, tracks and wheel rates) is shown with another (done
+    // whenever a suspension file is read or written, and whenever another suspension replaces the
+    // one on screen).
     void ClearFiledEndValues() {
         EndReferenceFront = 0.0;
         EndReferenceRear = 0.0;
+        EndTrackFeetFront = 0.0;
+        EndTrackFeetRear = 0.0;
+        WheelRateLF = kMissingRate;
+        WheelRateRF = kMissingRate;
+        WheelRateLR = kMissingRate;
+        WheelRateRR = kMissingRate;
         FrontRollCenterHeight = kMissingValue;
         FrontRollCenterLateral = kMissingValue;
         RearRollCenterHeight = kMissingValue;

@@ -75,8 +75,9 @@ struct Specs {
     BoundedArray<float, 0, 70> SpecLowerLimit;
 
     // Change marks. `SpecsChanged`: edited since opened or saved. `ChangedForSave`: set with it on
-    // every edit, cleared by the main-screen refresh after its working-copy save decision.
-    // `SpecsChangedAtOpen`: `SpecsChanged` kept while a tool or dialog writes the working copy.
+    // every edit, cleared by the main-screen refresh after its working-copy save decision. A
+    // window that fills its boxes from the suspension does not mark it, so no window keeps a mark
+    // to put back: the mark stays with the suspension it was set for.
     std::int16_t SpecsChanged = 0;
     std::int16_t ChangedForSave = 0;
     // Every command that changes the suspension's data marks it so: File commands then ask before
@@ -85,7 +86,6 @@ struct Specs {
         SpecsChanged = 1;
         ChangedForSave = 1;
     }
-    std::int16_t SpecsChangedAtOpen = 0;
     // Set with `SpecsChanged` by the vehicle-specs window's edits; the companion head file's mark.
     std::int16_t HeadSpecsChangedFlag = 0;
 

@@ -203,7 +203,6 @@ void MenuDispatch::mnuGraph_Click() {
     // The graph sweeps the suspension in memory, not the working copy: one that could not be
     // written (the save has said so) stops nothing here.
     const std::int16_t end = s.CurrentEnd;
-    sp.SpecsChangedAtOpen = sp.SpecsChanged;
     SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy));
     m_.graph.GraphCaptionName = sp.CurrentFileName;
     s.CurrentEnd = end;
@@ -212,14 +211,12 @@ void MenuDispatch::mnuGraph_Click() {
 
 void MenuDispatch::mnuReports_Click() {
     Session& s = m_.session;
-    Specs& sp = m_.specs;
     m_.animation.AnimationStep = 0;
     frm_.Text3.Visible = false;
     m_.history.GraphLastSuspension = 0;
     const std::int16_t end = s.CurrentEnd;
     FileContext ctx = window_.Files();
     ctx.links.PushCurrentToHistory(1);
-    sp.SpecsChangedAtOpen = sp.SpecsChanged;
     // The results window's Back reads the suspension back from the working copy: the tool does not
     // open on one that could not be written (the save has said so).
     const bool written = SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy));
@@ -230,11 +227,9 @@ void MenuDispatch::mnuReports_Click() {
 
 void MenuDispatch::mnuOptimize_Click() {
     Session& s = m_.session;
-    Specs& sp = m_.specs;
     const std::int16_t end = s.CurrentEnd;
     m_.animation.AnimationStep = 0;
     frm_.Text3.Visible = false;
-    sp.SpecsChangedAtOpen = sp.SpecsChanged;
     FileContext ctx = window_.Files();
     // The optimiser works on the suspension in memory: a working copy that could not be written
     // (the save has said so) stops nothing here.

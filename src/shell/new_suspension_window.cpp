@@ -113,9 +113,9 @@ void NewSuspensionWindow::Form_Load() {
     form_.mnuHelp.Enabled = static_cast<bool>(links_.ShowHelpWindow);
     form_.Text1.Text = sp.TestComments;
 
-    // What Cancel goes back to: the window does not open on a working copy that could not be
-    // written (the save has said why), whose Cancel would bring back what it held before.
-    sp.SpecsChangedAtOpen = sp.SpecsChanged;
+    // What Cancel goes back to, with its change mark: the window does not open on a working copy
+    // that could not be written (the save has said why), whose Cancel would bring back what it held
+    // before.
     FileContext ctx = main_.Files();
     if (!SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy))) {
         form_.Unload();
@@ -256,7 +256,6 @@ void NewSuspensionWindow::mnuCancel_Click() {
     std::int16_t mode = kOpenWorkingCopy;
     FileContext ctx = main_.Files();
     if (OpenTestFile(ctx, mode) != OpenOutcome::Opened) host_.MsgBox(kWorkingCopyLost);
-    m_.specs.SpecsChanged = m_.specs.SpecsChangedAtOpen;
     form_.Unload();
 }
 

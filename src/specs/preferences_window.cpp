@@ -487,7 +487,7 @@ void PreferencesWindow::Ok() {
     FileContext ctx{m_, host_, fileLinks_};
     if (p.Preferences[kPrefMetric] != loadedMetric_) {
         ConvertFileUnits(ctx, p.Preferences[kPrefMetric], m_.specs.CurrentFilePath);
-        ConvertMotionInputs(m_.session, motionConversions_, p.Preferences[kPrefMetric]);
+        ConvertKeptLengths(m_, keptLengths_, p.Preferences[kPrefMetric]);
         m_.points.ClearFiledEndValues();
     }
 

@@ -1,5 +1,6 @@
 #include "specs/vehicle_specs_window.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -153,6 +154,7 @@ bool VehicleSpecsWindow::IsList(int field) const { return m_.specs.SpecKind[kHea
 Label& VehicleSpecsWindow::HelpBox() const { return f_.Label2[f_.SSTab1.Tab]; }
 
 void VehicleSpecsWindow::MarkChanged() {
+    if (filling_) return;  // the window showing the suspension is no edit of it
     Specs& s = m_.specs;
     s.MarkChanged();
     s.HeadSpecsChangedFlag = 1;
@@ -162,6 +164,7 @@ void VehicleSpecsWindow::MarkChanged() {
 // Load and activation
 
 void VehicleSpecsWindow::FillSpecLists() {
+    const Filling filling(filling_);
     for (CommandButton& b : f_.Command2) b.Left = -400;
     f_.Caption = "Vehicle Specs";
     for (int field = 0; field <= 30; ++field) {
@@ -213,8 +216,7 @@ void VehicleSpecsWindow::LoadSpecSheet() {
     Session& ses = m_.session;
     Specs& s = m_.specs;
     ses.CurrentSpecGroup = 2;
-    const std::int16_t changed = s.SpecsChanged;
-    const std::int16_t headChanged = s.HeadSpecsChangedFlag;
+    std::optional<Filling> filling(std::in_place, filling_);
     SkipOnFault([&] { f_.Text1.Text = s.TestComments; });
     ReadCaptionFile();
     for (int field = 0; field <= kHeadLastField; ++field) {
@@ -241,11 +243,10 @@ void VehicleSpecsWindow::LoadSpecSheet() {
     // of it back) is checked like any other when it is left, and a box of another window is not
     // let through unchecked either.
     ses.SuppressRangeCheck = 0;
+    filling.reset();
     if (ses.BeginnerLevel == 1 && ses.TipShown[kTipVehicleSpecs] == 0) {
         ShowTipWith(kTipVehicleSpecs, {&f_.Line1, &f_.Line2, &f_.Line3[0]});
     }
-    s.SpecsChanged = changed;
-    s.HeadSpecsChangedFlag = headChanged;
     ses.ChildFormOpen = 0;
     if (ses.TipShown[kTipSuspensionToAnalyze] == 0) {
         ShowTipWith(kTipSuspensionToAnalyze, {&f_.Line1, &f_.Line2, &f_.Line4});

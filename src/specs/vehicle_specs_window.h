@@ -139,6 +139,16 @@ class VehicleSpecsWindow {
     std::filesystem::path ownFolder_;
     VehicleSpecsLinks links_;
     std::int16_t loadedRearType_ = 0;
+    // True while the window fills its fields from the suspension: the change events that raises
+    // are no edit, and mark nothing.
+    bool filling_ = false;
+    struct Filling {
+        explicit Filling(bool& flag) : flag_(flag) { flag_ = true; }
+        ~Filling() { flag_ = false; }
+        Filling(const Filling&) = delete;
+        Filling& operator=(const Filling&) = delete;
+        bool& flag_;
+    };
 };
 
 }  // namespace kv

@@ -203,5 +203,76 @@ TEST(MotionConversionTest, DiveAndSteerConvertAndComeBackRollStays) {
     EXPECT_EQ(s.MotionInputs[0], 0);
 }
 
+// The set-ups the calculation menu keeps, by the motions each row stands for: a range converts when
+// its motion is Dive or Steer, a held value when the motion it holds is; Roll and the choices stay.
+TEST(KeptLengthConversionTest, EachSetUpRowConvertsByItsMotion) {
+    struct Case {
+        const char* name;
+        const char* primary;    // 0 roll, 1 dive, 2 steer
+        const char* secondary;  // 0 none, 1 roll, 2 dive, 3 steer
+        // Elements 3 to 5, 7 to 9, 10 and 11 after the switch to metric (each typed as "1").
+        std::vector<std::string> metric;
+    };
+    const Case cases[] = {
+        {"dive, roll and steer held", " 1", " 0", {"2.54", "2.54", "2.54", "1", "1", "1", "1", "2.54"}},
+        {"roll, steer second, dive held", " 0", " 3", {"1", "1", "1", "2.54", "2.54", "2.54", "2.54", "1"}},
+        {"steer, roll second, dive held", " 2", " 1", {"2.54", "2.54", "2.54", "1", "1", "1", "2.54", "1"}},
+        {"dive, steer second, roll held", " 1", " 3", {"2.54", "2.54", "2.54", "2.54", "2.54", "2.54", "1", "1"}},
+    };
+    const int elements[] = {3, 4, 5, 7, 8, 9, 10, 11};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        KeptLengthConversions kept;
+        const auto fill = [&](auto& setUp) {
+            for (int e : elements) setUp[e] = "1";
+            setUp[2] = c.primary;
+            setUp[6] = c.secondary;
+        };
+        fill(m.sweep.GraphSettings);
+        fill(m.sweep.ReportSettings);
+        m.sweep.ReportSettings[4] = "";  // a blank stays blank
+        ConvertKeptLengths(m, kept, 1);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(m.sweep.GraphSettings[elements[i]], c.metric[static_cast<std::size_t>(i)]) << elements[i];
+            if (elements[i] != 4)
+                EXPECT_EQ(m.sweep.ReportSettings[elements[i]], c.metric[static_cast<std::size_t>(i)]) << elements[i];
+        }
+        EXPECT_EQ(m.sweep.ReportSettings[4], "");
+        EXPECT_EQ(m.sweep.GraphSettings[2], c.primary);
+        EXPECT_EQ(m.sweep.GraphSettings[6], c.secondary);
+        // Back: every text as typed.
+        ConvertKeptLengths(m, kept, 0);
+        for (int e : elements) EXPECT_EQ(m.sweep.GraphSettings[e], "1") << e;
+    }
+}
+
+// A new text is written in its number's shortest form, and comes back as typed; the held values
+// of the last sweep convert by their motions' names, and a value not held stays.
+TEST(KeptLengthConversionTest, NewTextsAreShortAndHeldValuesFollowTheirMotions) {
+    Model m;
+    KeptLengthConversions kept;
+    m.sweep.GraphSettings[2] = " 1";
+    m.sweep.GraphSettings[3] = "-2.54";
+    m.sweep.GraphSettings[5] = "1.27";
+    m.sweep.HoldLabels[0] = "Roll";
+    m.sweep.HoldValues[0] = 2;
+    m.sweep.HoldLabels[1] = "Steer";
+    m.sweep.HoldValues[1] = 2.54;
+    ConvertKeptLengths(m, kept, 0);
+    EXPECT_EQ(m.sweep.GraphSettings[3], "-1");  // not "-1."
+    EXPECT_EQ(m.sweep.GraphSettings[5], ".5");
+    EXPECT_EQ(m.sweep.HoldValues[0], 2);
+    EXPECT_DOUBLE_EQ(m.sweep.HoldValues[1], 1);
+    ConvertKeptLengths(m, kept, 1);
+    EXPECT_EQ(m.sweep.GraphSettings[3], "-2.54");
+    EXPECT_EQ(m.sweep.GraphSettings[5], "1.27");
+    EXPECT_EQ(m.sweep.HoldValues[1], 2.54);
+    m.sweep.HoldLabels[1] = "Dive";
+    m.sweep.HoldValues[1] = -999;
+    ConvertKeptLengths(m, kept, 0);
+    EXPECT_EQ(m.sweep.HoldValues[1], -999);
+}
+
 }  // namespace
 }  // namespace kv

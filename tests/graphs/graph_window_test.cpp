@@ -165,17 +165,15 @@ TEST(GraphWindowClose, KeepsTheMainWindowsSuspensionAndEdits) {
     rig.sweeps.slots[0].lines = Lines(1, 4);
     rig.model.specs.SpecText[3] = "edited in the main window";
     rig.model.specs.SpecsChanged = 1;
-    rig.model.specs.SpecsChangedAtOpen = 0;
     rig.window.Form_Activate();
     int cancel = 0;
     rig.window.Form_Unload(cancel);
     EXPECT_EQ(rig.model.specs.SpecText[3], "edited in the main window");
     EXPECT_EQ(rig.model.specs.SpecsChanged, 1);
-    // An edit from before the Graphs command wrote the working copy is still marked.
+    // The mark is the suspension's own: an unmarked one (opened meanwhile) stays unmarked.
     rig.model.specs.SpecsChanged = 0;
-    rig.model.specs.SpecsChangedAtOpen = 1;
     rig.window.Form_Unload(cancel);
-    EXPECT_EQ(rig.model.specs.SpecsChanged, 1);
+    EXPECT_EQ(rig.model.specs.SpecsChanged, 0);
 }
 
 }  // namespace

@@ -33,14 +33,16 @@ class CommentsWindowTest : public ::testing::Test {
 };
 
 TEST_F(CommentsWindowTest, OpeningAndCancellingStoreNothing) {
+    sp.ChangedForSave = 0;
     Open();
     EXPECT_EQ(form.Caption(), "All Comments");
     EXPECT_EQ(form.Label2[0].Caption(), "Car 14.DOD");
     EXPECT_EQ(sp.CurrentCategory, "Modifieds");
     EXPECT_EQ(form.Text1[0].Text(), "Baseline setup");
     EXPECT_FALSE(form.Text1[1].Visible());
+    // Filling the boxes is no edit: nothing is marked, not even for the next working-copy save.
     EXPECT_EQ(sp.SpecsChanged, 0);
-    sp.ChangedForSave = 0;
+    EXPECT_EQ(sp.ChangedForSave, 0);
     form.Text1[0].Text = "Baseline setupX";
     // Typing marks a change as any edit does: the next refresh saves the working copy too.
     EXPECT_EQ(sp.SpecsChanged, 1);

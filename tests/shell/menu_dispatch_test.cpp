@@ -508,7 +508,6 @@ TEST(CalcToolTest, GraphsWriteTheWorkingCopyAndPushTheCurrentSuspension) {
         s.SuspensionLoaded = static_cast<std::int16_t>(loaded);
         s.CurrentEnd = 1;
         rig.m.specs.SpecsChanged = 1;
-        rig.m.specs.SpecsChangedAtOpen = 0;
         rig.m.animation.AnimationStep = 3;
         rig.frm.Text3.Visible = true;
         rig.frm.mnuGraph.OnClick();
@@ -517,7 +516,7 @@ TEST(CalcToolTest, GraphsWriteTheWorkingCopyAndPushTheCurrentSuspension) {
         EXPECT_EQ(rig.calls, expected);
         EXPECT_EQ(rig.m.history.GraphLastSuspension, 0);
         EXPECT_TRUE(fs::exists(rig.data.path() / "3dcURDAT.DOD"));
-        EXPECT_EQ(rig.m.specs.SpecsChangedAtOpen, 1);
+        EXPECT_EQ(rig.m.specs.SpecsChanged, 1);
         EXPECT_EQ(rig.m.graph.GraphCaptionName, "Strut Front");
         EXPECT_EQ(s.CurrentEnd, 1);  // the writer's own end does not stay
         EXPECT_EQ(rig.m.animation.AnimationStep, 0);
@@ -549,7 +548,7 @@ TEST(CalcToolTest, ReportsAlwaysPushOptimizeDoesNotAndBothClearTheCommentsMark) 
         EXPECT_EQ(rig.calls, c.calls);
         EXPECT_EQ(s.CommentsSaved, 0);
         EXPECT_EQ(s.CurrentEnd, 1);
-        EXPECT_EQ(rig.m.specs.SpecsChangedAtOpen, 1);
+        EXPECT_EQ(rig.m.specs.SpecsChanged, 1);
         EXPECT_TRUE(fs::exists(rig.data.path() / "3dcURDAT.DOD"));
         rig.ExpectNoProblems();
     }

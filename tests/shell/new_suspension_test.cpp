@@ -77,9 +77,8 @@ TEST(NewSuspensionWindowTest, LoadOffersTheNextNameInTheCurrentCategory) {
     EXPECT_EQ(f.cmbSpecData[0].Text(), "Street");
     EXPECT_EQ(f.cmbSpecData[0].ListCount(), 3);
     EXPECT_EQ(rig.m.session.DialogCategory, "Street");
-    // The working copy holds the pattern for Cancel, with the change mark kept aside.
+    // The working copy holds the pattern for Cancel, with its change mark.
     EXPECT_TRUE(fs::exists(rig.data.path() / "3dcURDAT.DOD"));
-    EXPECT_EQ(rig.m.specs.SpecsChangedAtOpen, 1);
     // The first activation shows the tip for a loaded suspension and the summaries.
     f.UserActivate();
     EXPECT_EQ(rig.Count("tip 18"), 1);

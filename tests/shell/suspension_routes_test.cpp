@@ -511,6 +511,29 @@ TEST_F(EditedProgramTest, TheGraphsAddSuspensionKeepsTheEditAndItsCommentsStayTh
     ExpectNoProblems();
 }
 
+// The change mark is the suspension's own: the edited car0 is marked while the graph is up; the
+// graph's History Log then opens Strut Front (No to the question), which no one has edited, and
+// closing the graph window leaves it unmarked, so Exit asks nothing about it.
+TEST_F(EditedProgramTest, ClosingTheGraphLeavesASuspensionOpenedMeanwhileUnmarked) {
+    FrmGraphx& g = ShowRollGraph();
+    ASSERT_TRUE(g.Visible());
+    ASSERT_EQ(M().specs.SpecsChanged, 1);
+    host_.ExpectMessage(kChangedQuestion, MsgAnswer::No);
+    g.mnuFormatHistory.OnClick();
+    OpenFromHistory(*this, Strut());
+    ExpectOnScreen(Strut(), "Strut Front", "22");
+    ASSERT_EQ(M().specs.SpecsChanged, 0);
+    g.mnuBack.OnClick();
+    EXPECT_FALSE(g.Loaded());
+    EXPECT_EQ(M().specs.SpecsChanged, 0);
+    ExpectNoProblems();
+    // Exit: the one question is whether to quit.
+    host_.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes);
+    app_->Main().mnuFilExit.UserClick();
+    ExpectNoProblems();
+    for (const Prompt& p : host_.Prompts()) EXPECT_EQ(p.text.find("Do you want to save"), std::string::npos) << p.text;
+}
+
 // The graph's Add Suspension through the file dialog: a refused file, then a good one. The good
 // pick joins the graph as the suspension added, and the open dialog closes.
 TEST_F(EditedProgramTest, TheGraphsAddSuspensionTakesTheGoodPickAfterARefusedOne) {

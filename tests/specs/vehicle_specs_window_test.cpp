@@ -18,8 +18,12 @@ TEST(VehicleSpecsWindowTest, LoadShowsTheSpecsCaptionsAndLimitsWithoutMarkingACh
     HeadRig r;
     r.m.specs.SpecText[46] = "";
     r.m.specs.SpecsChanged = 0;
+    r.m.specs.ChangedForSave = 0;
     r.Open();
     FrmHead& f = r.form;
+    // Filling the fields is no edit: nothing is marked, not even for the next working-copy save.
+    EXPECT_EQ(r.m.specs.SpecsChanged, 0);
+    EXPECT_EQ(r.m.specs.ChangedForSave, 0);
     EXPECT_EQ(f.Caption(), "Vehicle Specs");
     EXPECT_EQ(f.SSTab1.Tab(), kHeadTabVehicle);
     EXPECT_EQ(r.m.specs.SpecText[46], "0");  // an empty front type becomes the double A-arm
