@@ -181,8 +181,10 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
         const double top = view == kViewTop ? setup_.TopAxleFraction : 1 - kGroundShare;
         const double reach = VerticalPanReach(session.ZoomFactor, top);
         Guard([&] {
+            // The bar's right arrow moves the view to the parts on the right of the picture (the scale
+            // width's sign carries a mirrored view along).
             setup_.ZoomPanX =
-                CSng((kPanMiddle - frmMain_.HScroll1.Value) / kPanMiddle * kLeastPanReach * pic.ScaleWidth);
+                CSng((frmMain_.HScroll1.Value - kPanMiddle) / kPanMiddle * kLeastPanReach * pic.ScaleWidth);
         });
         Guard([&] {
             // The bar's up arrow (towards 0) moves the view up, to the parts above.

@@ -194,15 +194,16 @@ TEST_F(ViewSetupTest, ZoomMultipliesTheSizesAndPansByTheScrollBars) {
     rig.frm.VScroll1.Value = 40;
     rig.Setup(1, 30, 8, 25);
 
-    // Pan from the unzoomed sizes: -10 % of the width (a bar's end moves half the width); the
+    // Pan from the unzoomed sizes: the horizontal thumb a fifth right of the middle shows the parts on
+    // the right, by 10 % of the width (a bar's end moves half the width); the
     // vertical bar's thumb a fifth of its reach up from the middle shows the parts above, by a fifth
     // of that reach, which at half size is .85 - (.85 - 1320 / 4095) x .5 = .586172 of the height:
     // .2 x .586172 x 35.9375 = 4.21311 up.
-    EXPECT_FLOAT_EQ(values().ZoomPanX, -8.016827f);
+    EXPECT_FLOAT_EQ(values().ZoomPanX, 8.016827f);
     EXPECT_NEAR(values().ZoomPanY, 4.21311, 1e-5);
     EXPECT_FLOAT_EQ(static_cast<float>(rig.pic.ScaleWidth), 40.084135f);
     EXPECT_FLOAT_EQ(static_cast<float>(rig.pic.ScaleHeight), -17.96875f);
-    EXPECT_FLOAT_EQ(static_cast<float>(rig.pic.ScaleLeft), -20.0420675f - 8.016827f);
+    EXPECT_FLOAT_EQ(static_cast<float>(rig.pic.ScaleLeft), -20.0420675f + 8.016827f);
     EXPECT_NEAR(rig.pic.ScaleTop, 0.85 * 17.96875 + 4.21311, 1e-5);
 
     // Centred scroll bars: no pan.

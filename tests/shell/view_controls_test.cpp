@@ -153,6 +153,36 @@ TEST(ViewControlsTest, TheVerticalPanBarsUpArrowMovesTheViewUp) {
     rig.ExpectNoProblems();
 }
 
+TEST(ViewControlsTest, TheHorizontalPanBarsRightArrowMovesTheViewRightSeenFromEitherEnd) {
+    for (const std::int16_t fromFront : {1, 0}) {
+        SCOPED_TRACE(fromFront ? "seen from the front" : "seen from the rear");
+        ExampleProgramRig rig("Strut Front", true);
+        rig.app->TheModel().prefs.ViewFromFront = fromFront;
+        FrmMain& f = rig.app->Main();
+        PictureBox& pic = f.Picture1;
+        f.mnuZoom.UserClick();
+        for (int i = 0; i < 6; ++i) f.Command3[0].UserClick();  // Zoom In
+        ASSERT_EQ(f.HScroll1.Value(), 50);
+        // Seen from the rear the picture's x runs from right to left: the screen's right is then
+        // the side of smaller x. "Further right on the screen" is along the sign of the scale width.
+        const double right = pic.ScaleWidth() > 0 ? 1 : -1;
+        ASSERT_EQ(right, fromFront ? 1 : -1);
+        double left = pic.ScaleLeft();
+        for (int step = 0; step < 3; ++step) {
+            f.HScroll1.UserStep(1, false);  // the right arrow
+            EXPECT_GT((pic.ScaleLeft() - left) * right, 1e-6) << "right, step " << step;
+            left = pic.ScaleLeft();
+        }
+        for (int step = 0; step < 6; ++step) {
+            f.HScroll1.UserStep(-1, false);  // the left arrow
+            EXPECT_LT((pic.ScaleLeft() - left) * right, -1e-6) << "left, step " << step;
+            left = pic.ScaleLeft();
+        }
+        EXPECT_EQ(f.VScroll1.Value(), 50);
+        rig.ExpectNoProblems();
+    }
+}
+
 TEST(ViewControlsTest, ZoomWhileZoomedResetsTheFactorAndKeepsThePan) {
     MainRig rig;
     FrmMain& f = rig.frm;
