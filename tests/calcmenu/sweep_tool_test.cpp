@@ -165,8 +165,8 @@ TEST(SweepToolTest, ASweepIsNotMixedIntoARunUnderWay) {
     t.rig.ExpectNoProblems();
 }
 
-// A graph whose range would never end (blank boxes, a step of 0 from a start to the same end, a
-// line motion with a blank range) is refused before anything is stored or swept, with the message
+// A graph whose range would never end (blank boxes, a step of 0 between different ends, a line
+// motion with a blank range) is refused before anything is stored or swept, with the message
 // the graph window gives such a set-up; no sweep runs and no graph window opens, so nothing of an
 // earlier graph is shown as if it were this one. A report is not a graph and keeps its own rules.
 TEST(SweepToolTest, AGraphRangeThatNeverEndsIsRefusedBeforeTheSweep) {
@@ -179,7 +179,8 @@ TEST(SweepToolTest, AGraphRangeThatNeverEndsIsRefusedBeforeTheSweep) {
     };
     const Case cases[] = {
         {"blank boxes", "", "", "", 0, "", "", "", true},
-        {"a step of 0 from 1 to 1", "1", "1", "0", 0, "", "", "", true},
+        {"a step of 0 from 1 to 1: that one value", "1", "1", "0", 0, "", "", "", false},
+        {"a blank step from 50 to 50: that one value", "50", "50", "", 0, "", "", "", false},
         {"a line motion with a blank range", "", "2", "1", 2, "", "", "", true},
         {"blank start, end 2 by 1", "", "2", "1", 0, "", "", "", false},
         {"one value: -3 to 3 by 10", "-3", "3", "10", 0, "", "", "", false},
