@@ -154,11 +154,8 @@ class Sweep {
         b_ = CSng(Val(Trim(S_[4])));
         d_ = CSng(Val(Trim(S_[5])));
         if (TurnStep(a_, b_, d_)) Item(5) = Trim(StrSingle(d_));
-        if (d_ == 0) {
-            // A range that starts at its end (the only one a step of 0 passes) is that one value.
-            b_ = a_;
-            d_ = 1;
-        }
+        // A range that starts at its end is that one value, whatever its step.
+        if (d_ == 0 && a_ == b_) d_ = 1;
     }
 
     void LineMotion() {

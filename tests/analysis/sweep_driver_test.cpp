@@ -93,7 +93,7 @@ TEST(SweepRange, PointsOfTheXMotion) {
         {"0", "30", "1", "1", 23, 0, 22},             // cut after 23 points
         {"0", "1", ".1", ".1", 10, 0, 0.900000095f},  // 0.1 ten times in Single passes 1
         {"0", ".9", ".3", ".3", 3, 0, 0.6f},          // and 0.3 three times passes .9
-        {"1", "1", "0", "0", 23, 1, 1},               // a step of 0 stays at the start
+        {"1", "1", "0", "0", 1, 1, 1},                // a range that starts at its end: that one value
         {"2", "1", "0", "0", 0, 0, 0},                // ... which is past the end: no point
     };
     for (const Case& c : cases) {
