@@ -33,6 +33,20 @@ std::vector<int> NumberRowsInUse(bool secondary) {
     return {4, 5, 6, 11, 12};
 }
 
+// Whether the run could work out none of the sweep's points: its last solve failed and every
+// result cell holds the missing-value mark (or nothing).
+bool NoPointWorkedOut(const Model& m) {
+    if (m.points.SolveStatus == kSolveOk) return false;
+    const SweepResults& sw = m.sweep;
+    for (int p = 0; p < sw.SweepResultCount && p < kSweepPoints; ++p) {
+        for (int row = 1; row < kSweepRows; row += 2) {
+            const ResultCell& cell = sw.GraphResultTable(p, row);
+            if (!cell.IsEmpty() && cell.Value() != kMissingValue) return false;
+        }
+    }
+    return true;
+}
+
 std::string& Setting(Model& m, bool graph, int element) {
     return graph ? m.sweep.GraphSettings[element] : m.sweep.ReportSettings[element];
 }
@@ -204,6 +218,16 @@ bool SweepToolAction(CalcMenu& menu) {
         host.SetBusy(false);
         host.MsgBox(std::string("A calculation is still under way.  Click on '") +
                     (graph ? "Make Graph" : "Make Report") + "' again once it has ended.");
+        return false;
+    }
+    // A set-up at none of whose points the suspension can be worked out (a roll it can not reach)
+    // would show an empty graph or report: it is refused with the reason.
+    if (NoPointWorkedOut(m)) {
+        host.SetBusy(false);
+        host.MsgBox(std::string("The suspension can not be worked out at any point of this set-up, so there is nothing "
+                                "to ") +
+                        (graph ? "graph" : "report") + ".  Change the Start and End and try again.",
+                    MsgButtons::OkOnly, MsgIcon::Exclamation);
         return false;
     }
     if (graph) {

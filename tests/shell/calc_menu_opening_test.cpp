@@ -241,12 +241,30 @@ TEST(CalcMenuOpeningTest, TheSweepToolsHoldRollToDegreesInEitherUnits) {
     EXPECT_TRUE(w->Loaded());
     EXPECT_EQ(m.sweep.GraphSettings[3], stored);
     // Start and End the same, Step empty: a graph of that one point, with no message.
-    for (int row : {4, 5}) w->CalcData[row].Text = "50";
+    for (int row : {4, 5}) w->CalcData[row].Text = "1";
     w->Command3.UserClick();
     rig.ExpectNoProblems();
     EXPECT_FALSE(w->Loaded());
-    EXPECT_EQ(m.sweep.GraphSettings[3], "50");
+    EXPECT_EQ(m.sweep.GraphSettings[3], "1");
     EXPECT_EQ(m.sweep.SweepResultCount, 1);
+    // A roll within the limits that the suspension can not reach: no empty graph, but the reason.
+    for (const bool graph : {true, false}) {
+        (graph ? rig.app->Main().mnuGraph : rig.app->Main().mnuReports).UserClick();
+        w = rig.app->CalcMenuWindow();
+        ASSERT_NE(w, nullptr);
+        w->Combo1[3].UserSelect(kRoll);
+        w->CalcData[4].Text = "50";
+        w->CalcData[5].Text = "60";
+        w->CalcData[6].Text = "10";
+        rig.host.ExpectMessage(std::string("The suspension can not be worked out at any point of this set-up, so there "
+                                           "is nothing to ") +
+                                   (graph ? "graph" : "report") + ".  Change the Start and End and try again.",
+                               MsgAnswer::Ok);
+        w->Command3.UserClick();
+        rig.ExpectNoProblems();
+        EXPECT_TRUE(w->Loaded());
+        w->Unload();
+    }
 }
 
 // The animate tool's "Move To" boxes in inches and in centimetres: Dive and Steer are lengths,
