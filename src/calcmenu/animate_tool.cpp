@@ -34,8 +34,6 @@ constexpr int kBothEnds = 1;
 constexpr double kRestoredAmountLimit = 6;
 // The motion list's index of Roll, the one angle among the motions.
 constexpr int kRollMotion = 1;
-// The layout's limits are written to three decimals.
-constexpr const char* kLimitMask = "####.###";
 
 // Frame increments of the motions, and the closing increments' resolution.
 constexpr double kDiveStep = 0.1;
@@ -154,8 +152,7 @@ bool PrepareLiveLink(CalcMenu& menu) {
 bool IsScriptAmountRow(int row) { return row >= 2 && row <= kScriptRows && row % 2 == 0; }
 
 void ScriptAmountLimits(NumberBox& box, int motion, double lengthFactor) {
-    if (motion != kRollMotion || lengthFactor == 1) return;
-    for (double* limit : {&box.lower, &box.upper}) *limit = Val(Format(*limit / lengthFactor, kLimitMask));
+    if (motion == kRollMotion) LengthLimitsAsDegrees(box, lengthFactor);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -273,10 +273,18 @@ void CalcMenu::CheckCalcInput(int k) {
 
 NumberBox CalcMenu::CalcNumberBox(int k) {
     NumberBox box{f_.CalcSpec[k].Caption(), f_.InputMin[k], f_.InputMax[k]};
-    if (m_.session.CalcMenuMode == kCalcAnimate && IsScriptAmountRow(k))
+    const std::int16_t mode = m_.session.CalcMenuMode;
+    if (mode == kCalcAnimate && IsScriptAmountRow(k))
         ScriptAmountLimits(box, f_.Combo1[k - 1].ListIndex(), m_.prefs.LengthFactor);
+    if ((mode == kCalcGraph || mode == kCalcReport) && SweepRowHoldsRoll(f_, k))
+        LengthLimitsAsDegrees(box, m_.prefs.LengthFactor);
     if (Str(box.upper).ends_with(".001")) box.upperText = Str(Int(box.upper));
     return box;
+}
+
+void LengthLimitsAsDegrees(NumberBox& box, double lengthFactor) {
+    if (lengthFactor == 1) return;
+    for (double* limit : {&box.lower, &box.upper}) *limit = Val(Format(*limit / lengthFactor, "####.###"));
 }
 
 void CalcMenu::PrintCalcMenu() {

@@ -111,7 +111,8 @@ class CalcMenu {
     void CheckCalcInput(int k);
     // Number box k as its messages name it, with the limits its layout gives (an upper limit whose
     // number text ends in ".001" is written as its whole part); the animate tool's "Move To" boxes
-    // by the motion chosen above them (ScriptAmountLimits).
+    // by the motion chosen above them (ScriptAmountLimits), the graph and report tools' motion
+    // boxes likewise (SweepRowHoldsRoll).
     NumberBox CalcNumberBox(int k);
     // The Print button: a comment, then the window's print view on the printer.
     void PrintCalcMenu();
@@ -175,5 +176,10 @@ class CalcMenu {
     std::filesystem::path installFolder_;
     CalcMenuHooks hooks_;
 };
+
+// A row whose layout gives a length's limits but which holds an angle (a Roll row of the graph,
+// report and animate tools) is held to the same number of degrees in either units: the layout's
+// limits over the length factor (2.54 for centimetres), to the layout's three decimals.
+void LengthLimitsAsDegrees(NumberBox& box, double lengthFactor);
 
 }  // namespace kv

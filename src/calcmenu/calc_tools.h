@@ -9,6 +9,7 @@
 namespace kv {
 
 class CalcMenu;
+class FrmCalcData;
 
 struct CalcTool {
     std::function<void(CalcMenu&)> SetUp;
@@ -27,6 +28,10 @@ struct CalcTool {
 void SweepToolSetUp(CalcMenu& menu);
 bool SweepToolAction(CalcMenu& menu);
 bool SweepToolReady(CalcMenu& menu);
+// Whether number row `row` of the graph or report tool holds Roll, an angle: the primary motion's
+// start, end and step with Roll chosen in row 3, the secondary's with Roll chosen in row 7, or the
+// first hold box when neither sweeps Roll. The layout gives these rows a length's limits.
+bool SweepRowHoldsRoll(FrmCalcData& f, int row);
 
 // The optimiser tool (mode 6); its search is in find_optimum.h.
 void OptimiserToolSetUp(CalcMenu& menu);

@@ -1,6 +1,8 @@
 // The graph and report tools: the set-up that rearranges the window and restores the last set-up
 // and output choice, and the action that stores the set-up, runs the sweep and shows its result.
 
+#include <vector>
+
 #include "analysis/sweep_driver.h"
 #include "analysis/sweep_ranges.h"
 #include "calcmenu/calc_menu.h"
@@ -9,6 +11,7 @@
 #include "calcmenu/tool_steps.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
+#include "platform/typed_number.h"
 
 namespace kv {
 
@@ -18,6 +21,31 @@ namespace {
 constexpr int kOfferedOutputs = kResultChannels;
 
 bool IsListRow(int row) { return row == 1 || row == 2 || row == 3 || row == 7; }
+
+// The motion lists' entries for Roll: the primary list has no "None".
+constexpr int kPrimaryRoll = 0;
+constexpr int kSecondaryRoll = 1;
+
+// The number rows a set-up uses: the primary range and the first hold box, and the secondary range
+// or the second hold box.
+std::vector<int> NumberRowsInUse(bool secondary) {
+    if (secondary) return {4, 5, 6, 8, 9, 10, 11};
+    return {4, 5, 6, 11, 12};
+}
+
+// Whether the run could work out none of the sweep's points: its last solve failed and every
+// result cell holds the missing-value mark (or nothing).
+bool NoPointWorkedOut(const Model& m) {
+    if (m.points.SolveStatus == kSolveOk) return false;
+    const SweepResults& sw = m.sweep;
+    for (int p = 0; p < sw.SweepResultCount && p < kSweepPoints; ++p) {
+        for (int row = 1; row < kSweepRows; row += 2) {
+            const ResultCell& cell = sw.GraphResultTable(p, row);
+            if (!cell.IsEmpty() && cell.Value() != kMissingValue) return false;
+        }
+    }
+    return true;
+}
 
 std::string& Setting(Model& m, bool graph, int element) {
     return graph ? m.sweep.GraphSettings[element] : m.sweep.ReportSettings[element];
@@ -116,6 +144,15 @@ void SweepToolSetUp(CalcMenu& menu) {
     if (f.Combo1[1].ListIndex < 0) Step([&] { f.Combo1[1].ListIndex = 0; });
 }
 
+bool SweepRowHoldsRoll(FrmCalcData& f, int row) {
+    const bool primaryRoll = f.Combo1[3].ListIndex() == kPrimaryRoll;
+    const bool secondaryRoll = f.Combo1[7].ListIndex() == kSecondaryRoll;
+    if (row >= 4 && row <= 6) return primaryRoll;
+    if (row >= 8 && row <= 10) return secondaryRoll;
+    // The held motions come in the order Roll, Dive, Steer: Roll, when held, is the first.
+    return row == 11 && !primaryRoll && !secondaryRoll;
+}
+
 bool SweepToolReady(CalcMenu& menu) {
     const bool graph = menu.TheModel().session.CalcMenuMode == kCalcGraph;
     const CalcMenuHooks& h = menu.Hooks();
@@ -135,11 +172,20 @@ bool SweepToolAction(CalcMenu& menu) {
                     ".  Change either the Primary or Secondary motions and try again.");
         return false;
     }
+    // Each number the set-up uses, as the sweep reads it, is held to its limits for the motion it
+    // now belongs to (a box typed for Dive keeps its text when the motion becomes Roll).
+    const bool secondary = f.Combo1[7].ListIndex > 0;
+    for (int row : NumberRowsInUse(secondary)) {
+        const TypedNumber typed = CheckTypedNumber(menu.CalcNumberBox(row), NumText(Val(f.CalcData[row].Text())));
+        if (!typed.accepted) {
+            host.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
+            return false;
+        }
+    }
     // The set-up is sized now that it is used: a range typed since its Step box was left takes the
     // step that keeps it within the points and lines a sweep can hold (and says so).
     menu.SweepSizesSection(true);
     // A sweep that would never end is refused too (the refresh has said why).
-    const bool secondary = f.Combo1[7].ListIndex > 0;
     if (!MeasureSweep(f.CalcData[4].Text(), f.CalcData[5].Text(), f.CalcData[6].Text()).sweepable ||
         (secondary && !MeasureSweep(f.CalcData[8].Text(), f.CalcData[9].Text(), f.CalcData[10].Text()).sweepable)) {
         host.MsgBox("The Step Size can not be 0 when the Start and End differ.  Change the Step Size and try again.");
@@ -175,6 +221,16 @@ bool SweepToolAction(CalcMenu& menu) {
         host.SetBusy(false);
         host.MsgBox(std::string("A calculation is still under way.  Click on '") +
                     (graph ? "Make Graph" : "Make Report") + "' again once it has ended.");
+        return false;
+    }
+    // A set-up at none of whose points the suspension can be worked out (a roll it can not reach)
+    // would show an empty graph or report: it is refused with the reason.
+    if (NoPointWorkedOut(m)) {
+        host.SetBusy(false);
+        host.MsgBox(std::string("The suspension can not be worked out at any point of this set-up, so there is nothing "
+                                "to ") +
+                        (graph ? "graph" : "report") + ".  Change the Start and End and try again.",
+                    MsgButtons::OkOnly, MsgIcon::Exclamation);
         return false;
     }
     if (graph) {

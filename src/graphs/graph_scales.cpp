@@ -147,8 +147,12 @@ bool GraphScalesDialog::CheckGaps() {
             const double dataSpan = xAxis ? shown->dataXSpan : shown->dataYSpan;
             const double narrowest = kNarrowestViewShare * dataSpan;
             if (dataSpan > 0 && narrowest < gap) {
-                gap = narrowest;
-                gapText = CanonicalNumberText(gap) + (std::string_view(p.text).ends_with("deg") ? " deg" : " ");
+                // The gap the message names, to the digits that matter and never below the
+                // narrowest scale, is the gap held to.
+                gapText = MessageNumber(narrowest);
+                if (Val(gapText) < narrowest) gapText = MessageNumber(narrowest * 1.0005);
+                gap = Val(gapText);
+                gapText += (std::string_view(p.text).ends_with("deg") ? " deg" : " ");
             }
         }
         // A gap met exactly passes, whatever the binary rounding of the two values.
@@ -182,9 +186,9 @@ bool GraphScalesDialog::CheckShownSpans() {
         const std::string maxCaption = f_.Panel3D1[a.max].Caption();
         const std::string minCaption = f_.Panel3D1[a.min].Caption();
         host_.MsgBox(maxCaption + " = " + f_.Text1[a.max].Text() + "\r" + minCaption + " = " + f_.Text1[a.min].Text() +
-                     "\r\rThe graph can not show less than 4.5 % of its data's span (" +
-                     CanonicalNumberText(a.dataSpan) + ") on an axis: " + maxCaption + " must be more than " +
-                     CanonicalNumberText(narrowest) + " greater than " + minCaption);
+                     "\r\rThe graph can not show less than 4.5 % of its data's span (" + MessageNumber(a.dataSpan) +
+                     ") on an axis: " + maxCaption + " must be more than " + MessageNumber(narrowest) +
+                     " greater than " + minCaption);
         return false;
     }
     return true;

@@ -4,8 +4,11 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "platform/run_fault.h"
 
@@ -310,6 +313,15 @@ std::string Str(double v) { return GeneralText(v, 15, true); }
 std::string StrSingle(float v) { return GeneralText(v, 7, true); }
 std::string NumText(double v) { return GeneralText(v, 15, false); }
 std::string NumTextSingle(float v) { return GeneralText(v, 7, false); }
+std::string MessageNumber(double v) {
+    if (!std::isfinite(v) || v == 0) return NumText(v);
+    // Four significant digits; a number of more whole digits than that is written whole.
+    constexpr int kDigits = 4;
+    if (std::fabs(v) >= 1e4) return NumText(std::round(v));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*g", kDigits, v);
+    return NumText(std::strtod(text, nullptr));
+}
 
 std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
 
@@ -487,35 +499,41 @@ std::uint32_t QBColor(int n) {
     return kColors[n];
 }
 
-std::string NormaliseCellEntry(std::string_view typed) {
-    std::string text = Trim(typed);
+namespace {
+
+// The value of an entry in a fraction form: a slash ("/", or "\\" when there is no "/") after the
+// first blank, or no blank at all; none for any other text.
+std::optional<double> FractionEntryValue(const std::string& text) {
     std::size_t slashAt = text.find('/');
     if (slashAt == std::string::npos) slashAt = text.find('\\');
-    if (slashAt != std::string::npos) {
-        const std::size_t blankAt = text.find(' ');
-        // Positions counted from 1, 0 for no blank, as the rule is stated.
-        const std::size_t slash = slashAt + 1;
-        const std::size_t blank = blankAt == std::string::npos ? 0 : blankAt + 1;
-        if (slash > blank) {
-            const double whole = blank == 0 ? 0.0 : Val(text.substr(0, blank - 1));
-            const double numerator = Val(Trim(text.substr(blank, slash - 1 - blank)));
-            const double denominator = Val(text.substr(slash));
-            const double fraction = denominator != 0 ? numerator / denominator : 0.0;
-            double value = 0;
-            if (blank == 0) {
-                value = fraction;  // the numerator carries the sign: "-3/8"
-            } else if (Val(text) < 0) {
-                value = whole - fraction;
-            } else {
-                value = whole + fraction;
-            }
-            text = Format(value, "######.###");
-        }
-    }
+    if (slashAt == std::string::npos) return std::nullopt;
+    const std::size_t blankAt = text.find(' ');
+    // Positions counted from 1, 0 for no blank, as the rule is stated.
+    const std::size_t slash = slashAt + 1;
+    const std::size_t blank = blankAt == std::string::npos ? 0 : blankAt + 1;
+    if (slash <= blank) return std::nullopt;
+    const double whole = blank == 0 ? 0.0 : Val(text.substr(0, blank - 1));
+    const double numerator = Val(Trim(text.substr(blank, slash - 1 - blank)));
+    const double denominator = Val(text.substr(slash));
+    const double fraction = denominator != 0 ? numerator / denominator : 0.0;
+    if (blank == 0) return fraction;  // the numerator carries the sign: "-3/8"
+    return Val(text) < 0 ? whole - fraction : whole + fraction;
+}
+
+}  // namespace
+
+std::string NormaliseCellEntry(std::string_view typed) {
+    std::string text = Trim(typed);
+    if (const std::optional<double> value = FractionEntryValue(text)) text = Format(*value, "######.###");
     const std::size_t backslash = text.find('\\');
     if (backslash != std::string::npos) text[backslash] = '/';
     if (text.find('/') == std::string::npos) text = NumText(Val(text));
     return text;
+}
+
+double CellEntryValue(std::string_view typed) {
+    if (const std::optional<double> value = FractionEntryValue(Trim(typed))) return *value;
+    return Val(NormaliseCellEntry(typed));
 }
 
 }  // namespace kv

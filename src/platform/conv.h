@@ -53,6 +53,10 @@ std::string StrSingle(float v);
 // The shortest form without the leading blank ("canonical number text"): NumText(0.5) = ".5".
 std::string NumText(double v);
 std::string NumTextSingle(float v);
+// A number the program worked out, as a message writes it: four significant digits (all the whole
+// digits of a larger number) in the shortest number form (MessageNumber(.000318927224725485)
+// ".0003189", MessageNumber(254 / 2.54) "100", MessageNumber(123456.7) "123457").
+std::string MessageNumber(double v);
 
 // Blanks (spaces only) removed from both ends, the start, the end.
 std::string Trim(std::string_view s);
@@ -105,5 +109,8 @@ std::uint32_t QBColor(int n);
 // before the first blank ("3/8 1") keeps the text as typed; it counts as its leading number. A
 // zero or missing denominator drops the fraction part ("3/0" 0, "1 3/" 1).
 std::string NormaliseCellEntry(std::string_view typed);
+// The value of a typed number as typed: a fraction's exact value ("1/16" .0625, where the stored
+// text is ".063"), otherwise the value of NormaliseCellEntry's text.
+double CellEntryValue(std::string_view typed);
 
 }  // namespace kv

@@ -81,7 +81,7 @@ bool HasZeroDenominator(std::string_view fraction) {
 
 }  // namespace
 
-double TypedValue(std::string_view typed) { return Val(NormaliseCellEntry(typed)); }
+double TypedValue(std::string_view typed) { return CellEntryValue(typed); }
 
 TypedNumber CheckTypedNumber(const NumberBox& box, std::string_view typed) {
     const std::string lower = box.lowerText.empty() ? Str(box.lower) : box.lowerText;
@@ -101,8 +101,10 @@ TypedNumber CheckTypedNumber(const NumberBox& box, std::string_view typed) {
         if (box.limited) out.refusal += "  Enter a number between " + lower + " and " + upper + " .";
         return out;
     }
-    out.text = NormaliseCellEntry(trimmed);
-    out.value = Val(out.text);
+    // A fraction is used as typed: its exact value, written whole ("1/16" .0625), so that the box
+    // reads back what was typed.
+    out.value = CellEntryValue(trimmed);
+    out.text = fraction ? NumText(out.value) : NormaliseCellEntry(trimmed);
     if (box.whole) {
         out.value = Int(out.value + 0.5);
         out.text = NumText(out.value);

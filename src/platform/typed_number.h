@@ -38,7 +38,8 @@ struct TypedNumber {
     // text; never NaN or an infinity.
     double value = 0;
     // The entry as the box shows it once read: the value in number form ("2.50" "2.5", "-0" "0",
-    // "1e308" "1E+308", "1 3/8" "1.375"). Empty for a text that is not a number.
+    // "1e308" "1E+308", "1 3/8" "1.375", "1/16" ".0625"), which reads back as `value`. Empty for a
+    // text that is not a number.
     std::string text;
     // Empty when accepted. Out of range: "<caption> = <text>.  Value must be between <lower> and
     // <upper> ."; a text that is not wholly a number ("abc", "-", "inf", "2.5x", "3/8 1", "1 2"):

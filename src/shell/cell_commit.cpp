@@ -220,7 +220,8 @@ void MainWindow::CommitGridCell() {
         box.lower = limits.lower;
         box.upper = limits.upper;
         const TypedNumber typed = CheckTypedNumber(box, entry);
-        entry = typed.text;
+        // The cell holds the stored form of the entry: a fraction's value to three decimals.
+        entry = typed.text.empty() ? std::string() : NormaliseCellEntry(entry);
         if (!entry.empty()) editor.Text = entry;
         // 6. Refused: the warning, and the editor keeps the cell with its text from before.
         if (!typed.accepted) {

@@ -13,6 +13,7 @@
 #include "calc_menu_rig.h"
 #include "damaged_file.h"
 #include "forms/frm_calc_data.h"
+#include "model/preferences.h"
 #include "platform/folders.h"
 #include "platform/null_host.h"
 
@@ -285,58 +286,104 @@ TEST(CalcLayoutTest, EveryShippedLayoutFits) {
     EXPECT_GT(checked, 0);
 }
 
-// How a limit of an English layout stands in its metric twin.
-enum class LimitUnit {
-    Same,    // a number of degrees, percent, millimetres, points, a count: the same number
-    Length,  // inches in the one, centimetres in the other: x 2.54
-    Other,   // a weight or a rate: not held to a factor here
+// How a limit of an English layout stands in its metric twin, by the factors the program converts
+// its figures with.
+enum class LimitKind {
+    Unknown,  // a row this test does not know: it fails, so that no new row passes unread
+    Same,     // degrees, percent, millimetres, a scale, a count, a limit no figure meets: the same number
+    Length,   // inches in the one, centimetres in the other: x 2.54
+    Weight,   // pounds and kilograms: / 2.205
+    Rate,     // pounds per inch and kilograms per centimetre: / (2.205 x 2.54)
 };
 
-// Which of the shipped layouts' limits are lengths, weights or rates: by the English caption's
-// unit when it names one, else by this table (the result row named "result").
-LimitUnit UnitOf(const std::string& file, const std::string& caption) {
+// The kind of a limit: by the unit an English caption ends in, with the metric caption's unit to
+// match; else by the table of the shipped layouts' rows ("result" is the tool's result).
+struct KindOfLimit {
+    LimitKind kind = LimitKind::Unknown;
+    std::string metricUnit;  // the unit the metric caption must end in; empty when it names none
+};
+
+KindOfLimit KindOf(const std::string& file, const std::string& caption) {
     const auto endsWith = [&](const std::string& tail) {
         return caption.size() >= tail.size() && caption.compare(caption.size() - tail.size(), tail.size(), tail) == 0;
     };
-    if (endsWith(", in") || endsWith("(in)")) return LimitUnit::Length;
-    if (endsWith(", lb") || endsWith(", lb/in")) return LimitUnit::Other;
-    static const std::map<std::string, std::set<std::string>> lengths = {
-        {"AdjStrut.CLC", {"Sideways Amount", "Fore and Aft Amount"}},
-        {"Adjust.CLC", {"result", "Right Change", "Left Change"}},
-        {"CGHT.CLC", {"result"}},
-        {"Move.CLC", {"Amount"}},
-        {"TireDia.CLC", {"result"}},
-        // The Move To boxes give the limits of Dive and Steer; the tool holds Roll to degrees.
-        {"animate2.CLC", {"1st Move To", "2nd Move To", "3rd Move To", "4th Move To"}},
-        {"graph3d.CLC",
-         {"1st Start At", "1st End At", "1st Step Size", "2nd Start At", "2nd End At", "2nd Step Size", "Hold Dive At",
-          "Hold Steer At"}},
-        {"report3d.CLC",
-         {"1st Start At", "1st End At", "1st Step Size", "2nd Start At", "2nd End At", "2nd Step Size", "Hold Dive At",
-          "Hold Steer At"}},
+    static const std::pair<const char*, KindOfLimit> units[] = {
+        {", in", {LimitKind::Length, ", cm"}}, {"(in)", {LimitKind::Length, "(cm)"}},
+        {", lb", {LimitKind::Weight, ", Kg"}}, {", lb/in", {LimitKind::Rate, ", Kg/cm"}},
+        {", deg", {LimitKind::Same, ", deg"}}, {", %", {LimitKind::Same, ", %"}},
+        {", mm", {LimitKind::Same, ", mm"}},
+    };
+    for (const auto& [tail, kind] : units) {
+        if (endsWith(tail)) return kind;
+    }
+    using K = LimitKind;
+    // The rows of the graph, report and animate tools hold Dive and Steer (lengths) or Roll: the
+    // layout gives a length's limits, and the menu holds a Roll row to the same number of degrees
+    // (pinned through the program in sweep_tool_test.cpp and animate_tool_test.cpp).
+    const std::map<std::string, K> sweep = {
+        {"result", K::Same},          {"1st Start At", K::Length}, {"1st End At", K::Length},
+        {"1st Step Size", K::Length}, {"2nd Start At", K::Length}, {"2nd End At", K::Length},
+        {"2nd Step Size", K::Length}, {"Hold Dive At", K::Length}, {"Hold Steer At", K::Length}};
+    static const std::map<std::string, std::map<std::string, K>> rows = {
+        {"AdjStrut.CLC", {{"result", K::Same}, {"Sideways Amount", K::Length}, {"Fore and Aft Amount", K::Length}}},
+        {"Adjust.CLC", {{"result", K::Length}, {"Right Change", K::Length}, {"Left Change", K::Length}}},
+        {"CGHT.CLC", {{"result", K::Length}}},
+        {"CTWtDist.CLC", {{"result", K::Weight}}},
+        {"Move.CLC", {{"result", K::Same}, {"Amount", K::Length}}},
+        {"TireDia.CLC", {{"result", K::Length}}},
+        {"TrackMap.CLC", {{"result", K::Same}, {"2nd Map Full Scale", K::Same}}},
+        {"animate2.CLC",
+         {{"result", K::Same},
+          {"1st Move To", K::Length},
+          {"2nd Move To", K::Length},
+          {"3rd Move To", K::Length},
+          {"4th Move To", K::Length},
+          {"File", K::Same}}},
+        {"graph3d.CLC", sweep},
+        {"report3d.CLC", sweep},
         {"nas-arms.CLC",
-         {"result", "Effective Length", "Ball Joint Position", "New Effective Length", "New Ball Joint Position"}},
-        {"offset.CLC", {"result"}},
-        {"pitman.CLC", {"result"}},
-        {"shimnew.CLC", {"result", "Custom Thickness Added"}},
+         {{"result", K::Length},
+          {"Effective Length", K::Length},
+          {"Ball Joint Position", K::Length},
+          {"New Effective Length", K::Length},
+          {"New Ball Joint Position", K::Length}}},
+        {"offset.CLC", {{"result", K::Length}}},
+        {"optimize.CLC", {{"result", K::Same}}},
+        {"pitman.CLC", {{"result", K::Length}}},
+        {"rollbar.CLC", {{"result", K::Rate}}},
+        {"shimnew.CLC", {{"result", K::Length}, {"Custom Thickness Added", K::Length}}},
+        // The spring tool sets the limits of its dimension rows by the spring's kind.
+        {"spring.CLC",
+         {{"result", K::Rate},
+          {"Dimension 1", K::Same},
+          {"Dimension 2", K::Same},
+          {"Dimension 3", K::Same},
+          {"Dimension 4", K::Same},
+          {"Dimension 5", K::Same}}},
     };
-    static const std::map<std::string, std::set<std::string>> others = {
-        {"CTWtDist.CLC", {"result"}}, {"rollbar.CLC", {"result"}}, {"spring.CLC", {"result"}}};
-    const auto names = [&](const std::map<std::string, std::set<std::string>>& table) {
-        const auto it = table.find(file);
-        return it != table.end() && it->second.count(caption) > 0;
-    };
-    if (names(lengths)) return LimitUnit::Length;
-    if (names(others)) return LimitUnit::Other;
-    return LimitUnit::Same;
+    const auto tool = rows.find(file);
+    if (tool == rows.end()) return {};
+    const auto row = tool->second.find(caption);
+    if (row == tool->second.end()) return {};
+    return {row->second, ""};
 }
 
-// Every metric layout against its English twin: the same rows in the same order, each length limit
-// the inch limit x 2.54 (to the three decimals a layout writes), every limit of an angle, a share
-// or a count the same number.
-TEST(CalcLayoutTest, MetricLengthLimitsAreTheInchLimitsInCentimetres) {
+// The metric limit an English limit stands for, as the program converts a figure of its kind.
+double Converted(LimitKind kind, double inchLimit) {
+    switch (kind) {
+        case LimitKind::Length: return inchLimit * kMetricLengthFactor;
+        case LimitKind::Weight: return inchLimit / kMetricWeightFactor;
+        case LimitKind::Rate: return inchLimit / (kMetricWeightFactor * kMetricLengthFactor);
+        default: return inchLimit;
+    }
+}
+
+// Every metric layout against its English twin: the same rows in the same order, and each limit
+// the English limit converted by its row's kind, to the three decimals a layout writes (an angle,
+// a share or a count the same number). A row of unknown kind fails.
+TEST(CalcLayoutTest, MetricLimitsAreTheInchLimitsConvertedByTheirKind) {
     const fs::path data = KV_DATA_DIR;
-    int lengths = 0;
+    std::map<LimitKind, int> checked;
     for (const auto& entry : fs::directory_iterator(data / "CALC")) {
         const std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
@@ -357,31 +404,68 @@ TEST(CalcLayoutTest, MetricLengthLimitsAreTheInchLimitsInCentimetres) {
         }
         for (std::size_t k = 0; k < inches.size(); ++k) {
             SCOPED_TRACE(inches[k].caption + " / " + cm[k].caption);
-            switch (UnitOf(name, inches[k].caption)) {
-                case LimitUnit::Length:
-                    EXPECT_NEAR(cm[k].high, inches[k].high * 2.54, 0.0005);
-                    EXPECT_NEAR(cm[k].low, inches[k].low * 2.54, 0.0005);
-                    ++lengths;
-                    break;
-                case LimitUnit::Same:
-                    EXPECT_EQ(cm[k].high, inches[k].high);
-                    EXPECT_EQ(cm[k].low, inches[k].low);
-                    break;
-                case LimitUnit::Other: break;
+            const KindOfLimit kind = KindOf(name, inches[k].caption);
+            if (kind.kind == LimitKind::Unknown) {
+                ADD_FAILURE() << "a limit of unknown kind: name its kind in KindOf";
+                continue;
             }
+            if (kind.metricUnit.empty()) {
+                EXPECT_EQ(cm[k].caption, inches[k].caption);
+            } else {
+                EXPECT_TRUE(cm[k].caption.ends_with(kind.metricUnit)) << "the metric caption's unit";
+            }
+            EXPECT_NEAR(cm[k].high, Converted(kind.kind, inches[k].high), 0.0005);
+            EXPECT_NEAR(cm[k].low, Converted(kind.kind, inches[k].low), 0.0005);
+            ++checked[kind.kind];
         }
     }
-    EXPECT_GT(lengths, 40);
+    EXPECT_GT(checked[LimitKind::Length], 40);
+    EXPECT_EQ(checked[LimitKind::Weight], 5);
+    EXPECT_EQ(checked[LimitKind::Rate], 2);
 }
 
-// The animate tool's explanation names the unit of each motion: Dive and Steer are lengths.
-TEST(CalcLayoutTest, TheAnimateExplanationNamesEachMotionsUnit) {
+// The unit word an explanation names right after `motion` ("Dive and Steer in inches": Dive's
+// and Steer's are "inches"), or empty.
+std::string UnitNamedFor(const std::string& text, const std::string& motion) {
+    const std::size_t at = text.find(motion);
+    if (at == std::string::npos) return "";
+    std::size_t best = std::string::npos;
+    std::string unit;
+    for (const char* word : {"inches", "centimeters", "degrees"}) {
+        const std::size_t w = text.find(word, at);
+        if (w < best) {
+            best = w;
+            unit = word;
+        }
+    }
+    return unit;
+}
+
+// The explanations that name the motions' units name, for each motion, the unit its boxes are held
+// in: Dive and Steer lengths in the folder's unit, Roll degrees in both; and no explanation of a
+// folder names a unit of the other.
+TEST(CalcLayoutTest, TheExplanationsNameEachMotionsUnit) {
     const fs::path data = KV_DATA_DIR;
-    for (const auto& [folder, unit] : {std::pair{"CALC", "inches"}, std::pair{"CALC-m", "centimeters"}}) {
-        const CalcLayout l = ReadCalcLayoutFile(data, std::string(folder) + "\\animate2.CLC");
-        EXPECT_NE(l.explanationText.find(std::string("(Dive and Steer in ") + unit + ", Roll in degrees)"),
-                  std::string::npos)
-            << l.explanationText;
+    struct Folder {
+        const char* name;
+        const char* length;
+        std::vector<std::string> foreign;
+    };
+    for (const Folder& folder :
+         {Folder{"CALC", "inches", {"centimeters", "kg/cm"}}, Folder{"CALC-m", "centimeters", {"inches", "lb/in"}}}) {
+        int named = 0;
+        for (const auto& entry : fs::directory_iterator(data / folder.name)) {
+            const std::string file = entry.path().filename().string();
+            SCOPED_TRACE(std::string(folder.name) + "\\" + file);
+            const CalcLayout l = ReadCalcLayoutFile(data, std::string(folder.name) + "\\" + file);
+            for (const std::string& word : folder.foreign) EXPECT_EQ(l.explanationText.find(word), std::string::npos);
+            if (file != "animate2.CLC" && file != "graph3d.CLC" && file != "report3d.CLC") continue;
+            EXPECT_EQ(UnitNamedFor(l.explanationText, "Dive"), folder.length) << l.explanationText;
+            EXPECT_EQ(UnitNamedFor(l.explanationText, "Steer"), folder.length) << l.explanationText;
+            EXPECT_EQ(UnitNamedFor(l.explanationText, "Roll"), "degrees") << l.explanationText;
+            ++named;
+        }
+        EXPECT_EQ(named, 3);
     }
 }
 

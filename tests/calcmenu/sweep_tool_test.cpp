@@ -186,6 +186,7 @@ TEST(SweepToolTest, AGraphRangeThatNeverEndsIsRefusedBeforeTheSweep) {
         {"a line motion with a blank step", "", "2", "1", 2, "-1", "1", "", kStepZero},
         {"blank boxes: one point at 0", "", "", "", 0, "", "", "", nullptr},
         {"a step of 0 from 1 to 1: one point", "1", "1", "0", 0, "", "", "", nullptr},
+        {"a blank step from 50 to 50: one point", "50", "50", "", 0, "", "", "", nullptr},
         {"a line motion with a blank range: one line", "", "2", "1", 2, "", "", "", nullptr},
         {"blank start, end 2 by 1", "", "2", "1", 0, "", "", "", nullptr},
         {"one value: -3 to 3 by 10", "-3", "3", "10", 0, "", "", "", nullptr},

@@ -192,6 +192,31 @@ TEST(GraphScales, DataNarrowerThanTheGapTakeTheScaleShown) {
     EXPECT_DOUBLE_EQ(*rig.model.graph.GraphUserYMax, .005);
 }
 
+// A toe change whose span has many digits (.0070872716...): the gap the message names is written
+// to the digits that matter (4.5 % of the span is .000318927...), never below the narrowest scale,
+// and a scale of that gap passes.
+TEST(GraphScales, TheGapAMessageNamesIsWrittenToTheDigitsThatMatter) {
+    ScalesRig rig;
+    rig.model.graph.GraphAutoScale = 1;
+    rig.dialog.ScalesOnScreen = [] { return GraphScalesOnScreen{1, -1, .0512, .0432, 1.9, .00708727166056633}; };
+    rig.Open();
+    rig.dialog.Command1_Click(2);  // autoscaling off
+    rig.box(2).Text = ".05";
+    rig.box(3).Text = ".05";
+    rig.host.ExpectMessage(
+        "\r\rMaximum Calculated Vertical Y Value must be at least .0003191  greater than Minimum "
+        "Calculated Vertical Y Value",
+        MsgAnswer::Ok);
+    rig.dialog.Command1_Click(0);
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_TRUE(rig.form.Loaded());
+    rig.box(2).Text = ".0503191";
+    rig.dialog.Command1_Click(0);
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_FALSE(rig.form.Loaded());
+    EXPECT_DOUBLE_EQ(*rig.model.graph.GraphUserYMax, .0503191);
+}
+
 TEST(GraphScales, AutoscalingButtonsEnableTheBoxes) {
     ScalesRig rig;
     rig.model.graph.GraphAutoScale = 1;

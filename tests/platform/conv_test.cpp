@@ -218,6 +218,22 @@ TEST(NumText, CanonicalWithoutBlank) {
     EXPECT_EQ(NumText(kInf), "1.#INF");
 }
 
+// A worked-out number in a message: four significant digits, a larger one whole.
+TEST(NumText, MessageNumberKeepsTheDigitsThatMatter) {
+    const std::pair<double, const char*> cases[] = {
+        {0.000318927224725485, ".0003189"},  // the narrowest gap of a toe graph
+        {254 / 2.54, "100"},                 // a metric limit over the length factor
+        {0.1 + 0.2, ".3"},
+        {-5.999 / 2.54, "-2.362"},
+        {0.0625, ".0625"},
+        {123456.7, "123457"},
+        {9999.6, "10000"},
+        {0, "0"},
+        {0.00001234567, "1.235E-05"},
+    };
+    for (const auto& [v, expected] : cases) EXPECT_EQ(MessageNumber(v), expected) << v;
+}
+
 struct ValCase {
     std::string text;
     double expected;

@@ -19,6 +19,14 @@ struct TypedCase {
 // A box held to 5 .. 3000, as the grid's Half Track row is.
 const NumberBox kHalfTrack{"Half Track", 5, 3000};
 
+// What a box reads from a text that passed: a fraction as typed (a shim of 1/16 is .0625, not the
+// .063 a grid cell stores).
+TEST(TypedNumber, AFractionIsReadAsTyped) {
+    const std::pair<const char*, double> cases[] = {
+        {"1/16", 0.0625}, {"-1 1/2", -1.5}, {"3\\64", 3.0 / 64}, {"2.50", 2.5}, {"abc", 0}};
+    for (const auto& [typed, value] : cases) EXPECT_EQ(TypedValue(typed), value) << typed;
+}
+
 TEST(TypedNumber, EveryTextGetsAValueOrItsRefusal) {
     const std::string range = ".  Value must be between  5 and  3000 .";
     const std::string notNumber = "\" is not a number.  Enter a number between  5 and  3000 .";
@@ -38,7 +46,9 @@ TEST(TypedNumber, EveryTextGetsAValueOrItsRefusal) {
         {"+37/2", true, 18.5, "18.5", ""},
         {"1E3", true, 1000, "1000", ""},
         {"&H1F", true, 31, "31", ""},
-        {"18 1/3", true, 18.333, "18.333", ""},  // three decimals
+        // A fraction is used as typed, not to three decimals; its text is that value written whole.
+        {"18 1/3", true, 18 + 1.0 / 3, "18.3333333333333", ""},
+        {"5 1/16", true, 5.0625, "5.0625", ""},
         // A fraction over 0 has no value: refused, whatever the limits, never read as 0 or as its
         // whole part.
         {"40/0", false, 0, "", "Half Track: \"40/0" + overZero},

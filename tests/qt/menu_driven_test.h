@@ -44,7 +44,8 @@ class MenuDrivenTest : public ::testing::Test {
         poll->setInterval(20);
         QObject::connect(poll, &QTimer::timeout, poll, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                boxes_.push_back(box->text().toStdString());
+                // As read: without the word joiners that keep its numbers whole on a line.
+                boxes_.push_back(box->text().remove(QChar(0x2060)).toStdString());
                 box->reject();
                 if (afterBox_) afterBox_();
             }

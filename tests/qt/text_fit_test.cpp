@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextLayout>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -151,6 +152,62 @@ TEST(DialogFaceTest, TheStandInIsAnInstalledFaceNoWiderThanTheDesignedOne) {
     const QFont courier = ToQFont(FontSpec{"Courier New", 9, false, false, false});
     EXPECT_EQ(courier.family(), QStringLiteral("Courier New"));
     EXPECT_DOUBLE_EQ(courier.pointSizeF(), 9);
+}
+
+// A message box wraps its text at word boundaries: whatever the width, no number of a message is
+// split across two lines (" .254" after its point, "-.5" after its sign).
+TEST(MessageTextTest, ANumberIsNeverSplitAcrossLines) {
+    test::App();
+    const QFont font = QGuiApplication::font();
+    const std::string messages[] = {
+        "Maximum Calculated Vertical Y Value = .05\rMinimum Calculated Vertical Y Value = .05\r\rMaximum "
+        "Calculated Vertical Y Value must be at least .000319  greater than Minimum Calculated Vertical Y Value",
+        "Arm Length, cm = .1.  Value must be between  .254 and  76.2 .",
+        "1st Start At = -300.  Value must be between -.5 and  -.25 or +.75 and  1E-05 .",
+    };
+    int breaks = 0;
+    for (const std::string& message : messages) {
+        const QString text = ToQtMessage(message);
+        // The numbers: runs of digits, points, signs and joiners that hold a digit.
+        const auto inNumber = [](QChar c) {
+            return c.isDigit() || c == u'.' || c == u'-' || c == u'+' || c == QChar(0x2060);
+        };
+        std::vector<std::pair<qsizetype, qsizetype>> numbers;
+        for (qsizetype i = 0; i < text.size();) {
+            qsizetype j = i;
+            bool digit = false;
+            for (; j < text.size() && inNumber(text[j]); ++j) {
+                if (text[j].isDigit()) digit = true;
+            }
+            if (digit) numbers.push_back({i, j});
+            i = j > i ? j : i + 1;
+        }
+        for (int width = 30; width <= 600; width += 3) {
+            for (const QString& paragraph : text.split(u'\n')) {
+                QTextLayout layout(paragraph, font);
+                QTextOption option;
+                option.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                std::vector<qsizetype> starts;
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(width);
+                    starts.push_back(line.textStart());
+                }
+                layout.endLayout();
+                const qsizetype offset = text.indexOf(paragraph);
+                for (qsizetype start : starts) {
+                    if (start == 0) continue;
+                    ++breaks;
+                    for (const auto& [from, to] : numbers) {
+                        EXPECT_FALSE(offset + start > from && offset + start < to)
+                            << FromQt(paragraph) << " broken at " << start << " in " << width << " pixels";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(breaks, 100);  // the widths did wrap the messages
 }
 
 }  // namespace

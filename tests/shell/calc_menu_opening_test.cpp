@@ -161,6 +161,112 @@ TEST(CalcMenuOpeningTest, AReportsConditionsGiveTheStaticRollCentreOfTheEndRepor
     rig.ExpectNoProblems();
 }
 
+// The graph and report tools' motion boxes in inches and in centimetres: a Dive or Steer range is
+// a length, held to 100 in or 254 cm; a Roll range (primary, secondary or held) is an angle, held
+// to 100 degrees in either units. A set-up whose numbers no longer fit the motion they belong to is
+// refused at Make Graph with the reason.
+TEST(CalcMenuOpeningTest, TheSweepToolsHoldRollToDegreesInEitherUnits) {
+    constexpr int kRoll = 0, kDive = 1;
+    struct Case {
+        int primary;    // row 3's entry
+        int secondary;  // row 7's entry: 0 none, 1 Roll
+        int row;
+        const char* typed;
+        bool inInches, inCm;  // accepted
+        const char* caption;
+    };
+    const Case cases[] = {
+        {kRoll, 0, 4, "100", true, true, "1st Start At"},    {kRoll, 0, 4, "200", false, false, "1st Start At"},
+        {kRoll, 0, 5, "-101", false, false, "1st End At"},   {kDive, 0, 4, "200", false, true, "1st Start At"},
+        {kDive, 0, 6, "255", false, false, "1st Step Size"}, {kDive, 0, 11, "150", false, false, "Hold Roll At"},
+        {kDive, 0, 12, "150", false, true, "Hold Steer At"}, {kDive, 1, 8, "150", false, false, "2nd Start At"},
+        {kDive, 1, 11, "150", false, true, "Hold Steer At"},
+    };
+    for (const int units : {0, 1}) {
+        for (const bool graph : {true, false}) {
+            SCOPED_TRACE(std::string(units == 1 ? "metric " : "inches ") + (graph ? "graph" : "report"));
+            ProgramRig rig("Double A-Arm Front");
+            if (units == 1) rig.SwitchUnits(1);
+            FrmMain& f = rig.app->Main();
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.caption) + " " + c.typed);
+                (graph ? f.mnuGraph : f.mnuReports).UserClick();
+                FrmCalcData* w = rig.app->CalcMenuWindow();
+                ASSERT_NE(w, nullptr);
+                w->Combo1[3].UserSelect(c.primary);
+                w->Combo1[7].UserSelect(c.secondary);
+                TextBox& box = w->CalcData[c.row];
+                box.SetFocus();
+                box.UserEdit(c.typed);
+                const bool accepted = units == 1 ? c.inCm : c.inInches;
+                if (!accepted) {
+                    const bool length =
+                        c.row == 12 || (c.row == 11 && c.secondary == 1) || (c.row <= 6 && c.primary == kDive);
+                    const std::string limits = units == 1 && length ? "-254 and  254" : "-100 and  100";
+                    rig.host.ExpectMessage(
+                        std::string(c.caption) + " = " + c.typed + ".  Value must be between " + limits + " .",
+                        MsgAnswer::Ok);
+                }
+                w->Combo1[2].SetFocus();
+                rig.ExpectNoProblems();
+                EXPECT_EQ(w->CalcSpec[c.row].Caption(), c.caption);
+                EXPECT_EQ(box.Text() == c.typed, accepted);
+                w->Unload();
+            }
+        }
+    }
+    // Metric: 200 typed for a Dive, then the motion made Roll: Make Graph says why it refuses, and
+    // nothing is stored or swept.
+    ProgramRig rig("Double A-Arm Front");
+    rig.SwitchUnits(1);
+    Model& m = rig.app->TheModel();
+    for (int tip = 0; tip <= 40; ++tip) m.session.TipShown[tip] = 2;
+    rig.app->Main().mnuGraph.UserClick();
+    FrmCalcData* w = rig.app->CalcMenuWindow();
+    ASSERT_NE(w, nullptr);
+    w->Combo1[3].UserSelect(kDive);
+    w->Combo1[7].UserSelect(0);
+    for (int row : {4, 5}) {
+        w->CalcData[row].SetFocus();
+        w->CalcData[row].UserEdit("200");
+    }
+    w->CalcData[6].SetFocus();
+    w->CalcData[6].UserEdit("");
+    w->Combo1[3].SetFocus();
+    w->Combo1[3].UserSelect(kRoll);
+    const std::string stored = m.sweep.GraphSettings[3];
+    rig.host.ExpectMessage("1st Start At = 200.  Value must be between -100 and  100 .", MsgAnswer::Ok);
+    w->Command3.UserClick();
+    rig.ExpectNoProblems();
+    EXPECT_TRUE(w->Loaded());
+    EXPECT_EQ(m.sweep.GraphSettings[3], stored);
+    // Start and End the same, Step empty: a graph of that one point, with no message.
+    for (int row : {4, 5}) w->CalcData[row].Text = "1";
+    w->Command3.UserClick();
+    rig.ExpectNoProblems();
+    EXPECT_FALSE(w->Loaded());
+    EXPECT_EQ(m.sweep.GraphSettings[3], "1");
+    EXPECT_EQ(m.sweep.SweepResultCount, 1);
+    // A roll within the limits that the suspension can not reach: no empty graph, but the reason.
+    for (const bool graph : {true, false}) {
+        (graph ? rig.app->Main().mnuGraph : rig.app->Main().mnuReports).UserClick();
+        w = rig.app->CalcMenuWindow();
+        ASSERT_NE(w, nullptr);
+        w->Combo1[3].UserSelect(kRoll);
+        w->CalcData[4].Text = "50";
+        w->CalcData[5].Text = "60";
+        w->CalcData[6].Text = "10";
+        rig.host.ExpectMessage(std::string("The suspension can not be worked out at any point of this set-up, so there "
+                                           "is nothing to ") +
+                                   (graph ? "graph" : "report") + ".  Change the Start and End and try again.",
+                               MsgAnswer::Ok);
+        w->Command3.UserClick();
+        rig.ExpectNoProblems();
+        EXPECT_TRUE(w->Loaded());
+        w->Unload();
+    }
+}
+
 // The animate tool's "Move To" boxes in inches and in centimetres: Dive and Steer are lengths,
 // held to 5.999 in or 15.237 cm (5.999 x 2.54); Roll is an angle, held to 5.999 degrees in either
 // units. A target kept with the suspension comes back when the tool opens again, centimetres as

@@ -125,6 +125,38 @@ TEST(ToolsWithinTypedTest, AShimOnOneSideWritesOnlyTheCellsItMoves) {
     }
 }
 
+// Shim Right Upper Arm In/Out -> Rear Added -> Custom 1/16: the shim is 1/16 of the unit as typed
+// (.0625, not the .063 a grid cell would store), in the total shown and in the pivot's move, in
+// inches and in centimetres alike; the box shows the value it uses.
+TEST(ToolsWithinTypedTest, ACustomShimTypedAsAFractionIsUsedAsTyped) {
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "inches");
+        std::string pivot[2];
+        for (const char* typed : {"1/16", ".0625"}) {
+            SCOPED_TRACE(typed);
+            UnitsRig rig(metric);
+            const std::string before = rig.Cell(2, 0);
+            rig.app->Main().mnuShimRight.UserClick();
+            FrmCalcData* w = rig.app->CalcMenuWindow();
+            ASSERT_NE(w, nullptr);
+            w->Combo1[1].UserSelect(0);  // added
+            w->Combo1[2].UserSelect(2);  // custom thickness
+            w->CalcData[5].UserFocus();
+            w->CalcData[5].UserEdit(typed);
+            w->Combo1[6].UserFocus();
+            EXPECT_EQ(w->CalcData[5].Text(), ".0625");
+            EXPECT_EQ(w->CalcOutData[0].Caption(), "-.0625");
+            w->Command3.UserClick();
+            rig.ExpectNoProblems();
+            ASSERT_FALSE(w->Loaded());
+            // Adding shims moves the rear pivot in by the shim, to the cell's three decimals.
+            EXPECT_NEAR(Val(rig.Cell(2, 0)), Val(before) - 0.0625, 0.00051);
+            pivot[typed[0] == '.' ? 1 : 0] = rig.Cell(2, 0);
+        }
+        EXPECT_EQ(pivot[0], pivot[1]);
+    }
+}
+
 // Animate -> 1st Motion Roll, Move To 1 1/2 (and, in metric, a dive to .25 first) -> Animate: every
 // frame shown lies between rest and the target, and the target is shown exactly.
 TEST(ToolsWithinTypedTest, TheMotionScriptEndsOnTheTargetTyped) {

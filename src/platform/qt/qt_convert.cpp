@@ -87,6 +87,21 @@ QString ToQtLines(std::string_view text) {
     return ToQt(s);
 }
 
+QString ToQtMessage(std::string_view text) {
+    const QString lines = ToQtLines(text);
+    QString out;
+    out.reserve(lines.size() + 16);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QChar c = lines[i];
+        out += c;
+        const bool joins = c == u'.' || c == u'-' || c == u'+';
+        if (joins && i + 1 < lines.size() && (lines[i + 1].isDigit() || lines[i + 1] == u'.')) {
+            out += QChar(0x2060);  // WORD JOINER: no line break here
+        }
+    }
+    return out;
+}
+
 QString ToQtCaption(std::string_view text) {
     const QString lines = ToQtLines(text);
     QString out;

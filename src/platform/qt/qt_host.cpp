@@ -384,7 +384,7 @@ MsgAnswer QtHost::AskMessage(const MsgBoxRequest& request) {
     SyncAll();
     QMessageBox box(DialogParent());
     box.setTextFormat(Qt::PlainText);
-    box.setText(ToQtLines(request.prompt));
+    box.setText(ToQtMessage(request.prompt));
     box.setWindowTitle(ToQt(TitleOf(request.title)));
     box.setIcon(IconOf(request.icon));
     const std::vector<MsgAnswer> answers = ButtonsOf(request.buttons);
@@ -415,7 +415,7 @@ std::string QtHost::AskInput(const InputBoxRequest& request) {
     QInputDialog dialog(DialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(ToQt(TitleOf(request.title)));
-    dialog.setLabelText(ToQtLines(request.prompt));
+    dialog.setLabelText(ToQtMessage(request.prompt));
     dialog.setTextValue(ToQt(request.defaultText));
     PlainLabels(dialog);
     const HeldButton pressed = PressUnderDialog();
