@@ -9,7 +9,6 @@
 
 #include "files/file_names.h"
 #include "files/foreign_import.h"
-#include "files/importing_links.h"
 #include "files/suspension_file_format.h"
 #include "files/unit_conversion.h"
 #include "model/model.h"
@@ -69,6 +68,12 @@ void RefuseUnreadable(FileContext& ctx, const std::string& path, const std::stri
     Refuse(ctx, FileLead(path) + "Could not be read (" + reason + ").");
 }
 
+// A file in the other units whose conversion cannot know which rows hold lengths.
+void RefuseUnconvertible(FileContext& ctx, const std::string& path, std::int16_t direction,
+                         const std::string& problem) {
+    Refuse(ctx, FileLead(path) + "Can NOT be opened.  " + UnknownRowsText(direction, problem));
+}
+
 constexpr const char* kNotOursCause = "it is not a Kestrova file";
 
 std::string TooLarge(std::uintmax_t size) {
@@ -96,10 +101,16 @@ std::optional<std::int16_t> ConversionTo(const Model& m, bool fileMetric) {
     return static_cast<std::int16_t>(metricPreferred ? 1 : 0);
 }
 
-// Steps after the file's content has been taken: paths, suspension type, units, comments box and
-// the file identity. `own` is the content of an own-format file, null for an early or imported one.
+// Whether an open in `openMode` converts what it reads into the units in use (FinishOpen).
+bool ConvertsUnits(std::int16_t openMode) {
+    return openMode == kOpenWorkingCopy || openMode == kOpenLibrary || openMode == kOpenFullPath;
+}
+
+// Steps after the file's content has been taken: paths, suspension type, units (by `kinds`, the
+// row kinds of the content taken, known whenever a conversion is due), comments box and the file
+// identity. `own` is the content of an own-format file, null for an early or imported one.
 void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, const SuspensionFileContent* own,
-                bool metric, bool imported) {
+                bool metric, bool imported, const EndRowKinds& kinds) {
     Model& m = ctx.model;
     Specs& sp = m.specs;
     const bool replaces = openMode == kOpenWorkingCopy || openMode == kOpenLibrary;
@@ -123,11 +134,11 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
         m.session.SuspensionType = TypeOf(sp.SpecText[kFrontTypeSpec]);
 
         // The file's units against the metric preference.
-        if (const auto direction = ConversionTo(m, metric)) ConvertFileUnits(ctx, *direction, firstPath);
+        if (const auto direction = ConversionTo(m, metric)) ConvertFileUnits(ctx, *direction, firstPath, kinds);
     } else if (openMode == kOpenFullPath) {
         // A suspension read to be graphed beside the one on screen is shown in the units in use
         // too; it is converted without a word, as nothing of it is kept.
-        if (const auto direction = ConversionTo(m, metric)) ConvertSuspensionUnits(ctx, *direction);
+        if (const auto direction = ConversionTo(m, metric)) ConvertSuspensionUnits(ctx, *direction, kinds);
     }
     if (openMode == kOpenPreview && imported) {
         // An importer leaves the file's comments in the current texts; the parked ones go back.
@@ -154,12 +165,28 @@ Outcome OpenForeign(FileContext& ctx, std::int16_t openMode, const Source& src, 
                     const std::string& bytes) {
     Model& m = ctx.model;
     Specs& sp = m.specs;
+    // An import is in inches: a conversion into metric must know the rows of the suspension the
+    // import makes, or the suspension on screen stays as it was.
+    const std::optional<std::int16_t> direction =
+        ConvertsUnits(openMode) ? ConversionTo(m, false) : std::optional<std::int16_t>{};
+    std::optional<Specs> before;
+    if (direction) before = sp;
     // The importers return the file's comments in the current texts; park those meanwhile.
     std::string saved[3] = {sp.PreviewComments, sp.PreviewSecondComments, sp.PreviewThirdComments};
     sp.PreviewComments = sp.TestComments;
     sp.PreviewSecondComments = sp.SecondComments;
     sp.PreviewThirdComments = sp.ThirdComments;
     m.session.OpenFileKind = ctx.links.ImportForeignFile(ForeignFileRequest{firstLine, bytes, openMode, src.shown});
+    EndRowKinds kinds;
+    if (direction && m.session.OpenFileKind >= 0) {
+        kinds = RowKindsOfEnds(ctx.links, sp.SpecText);
+        if (!kinds.problem.empty()) {
+            sp = std::move(*before);
+            m.session.OpenFileKind = -1;
+            RefuseUnconvertible(ctx, src.shown, *direction, kinds.problem);
+            return Outcome::Refused;
+        }
+    }
     if (m.session.OpenFileKind < 0) {
         sp.PreviewComments = std::move(saved[0]);
         sp.PreviewSecondComments = std::move(saved[1]);
@@ -172,7 +199,7 @@ Outcome OpenForeign(FileContext& ctx, std::int16_t openMode, const Source& src, 
         return Outcome::Refused;
     }
     if (ReadsAnotherSuspension(openMode)) sp.ConvertedTexts.Clear();
-    FinishOpen(ctx, openMode, src.shown, nullptr, false, true);
+    FinishOpen(ctx, openMode, src.shown, nullptr, false, true, kinds);
     return Outcome::Opened;
 }
 
@@ -223,6 +250,20 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
     if (early && openMode != kOpenPreview) RearrangeEarlyFormat(c);
     const bool negateToe = m.prefs.Preferences[kPrefToeSign] == 1;
     const bool selective = selectiveEnds.has_value() && openMode != kOpenPreview;
+    // A conversion of units that cannot know the rows of what the file holds refuses the open
+    // before anything of it is taken.
+    const std::int16_t copiedFrom = selective && selectiveEnds->source == 1 ? 1 : 0;
+    const std::optional<std::int16_t> direction =
+        selective || ConvertsUnits(openMode) ? ConversionTo(m, c.metric) : std::optional<std::int16_t>{};
+    EndRowKinds kinds;
+    if (direction) {
+        kinds = selective ? RowKindsOfEnd(ctx.links, c.specs, copiedFrom) : RowKindsOfEnds(ctx.links, c.specs);
+        if (!kinds.problem.empty()) {
+            s.OpenFileKind = -1;
+            RefuseUnconvertible(ctx, src.shown, *direction, kinds.problem);
+            return Outcome::Refused;
+        }
+    }
 
     if (openMode == kOpenPreview) {
         sp.PreviewSpecText = c.specs;
@@ -238,11 +279,14 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
         // Any end other than 1 is the front, as the question named it. The copied end takes the
         // units of the suspension it joins.
         const std::int16_t target = selectiveEnds->target == 1 ? 1 : 0;
-        const CopiedCells written = CopySelectiveEnd(m, c, selectiveEnds->source == 1 ? 1 : 0, target, negateToe);
-        if (const auto direction = ConversionTo(m, c.metric)) {
+        const CopiedCells written = CopySelectiveEnd(m, c, copiedFrom, target, negateToe);
+        if (direction) {
             std::string folder, name, category;
             SplitFilePath(folder, src.shown, name, category);
-            ConvertCopiedEndUnits(ctx, *direction, name, target, written);
+            // The copied end's kinds, read from the file's end, stand for the end they land on.
+            EndRowKinds landed;
+            landed.ends[target] = kinds.ends[copiedFrom];
+            ConvertCopiedEndUnits(ctx, *direction, name, target, written, landed);
         }
     } else {
         sp.SpecText = c.specs;
@@ -276,7 +320,7 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
         sp.SecondComments = c.comments[1];
         sp.ThirdComments = c.comments[2];
     }
-    FinishOpen(ctx, openMode, src.shown, early ? nullptr : &c, c.metric, false);
+    FinishOpen(ctx, openMode, src.shown, early ? nullptr : &c, c.metric, false, kinds);
     return Outcome::Opened;
 }
 
@@ -325,11 +369,11 @@ std::string SuspensionFileProblem(const Model& model, const fs::path& path) {
         case SignatureKind::Foreign: {
             auto scratch = std::make_unique<Model>(model);
             NullHost quiet;
-            ImportingLinks links(*scratch, quiet);
             const std::string shown = path.string();
             std::int16_t kind = -2;
             SkipOnFault([&] {
-                kind = links.ImportForeignFile(ForeignFileRequest{firstLine, bytes, kOpenWorkingCopy, shown});
+                kind =
+                    ImportForeignFile(*scratch, quiet, ForeignFileRequest{firstLine, bytes, kOpenWorkingCopy, shown});
             });
             if (kind >= 0) return {};
             return kind == kForeignCutShort ? "it is a file which can be imported to Kestrova, but it is not complete"

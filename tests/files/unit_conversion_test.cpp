@@ -27,7 +27,9 @@ class UnitConversionTest : public suspension_test::FilesTest {
     }
     void Convert(std::int16_t direction) {
         host_.ExpectMessage("", MsgAnswer::Ok);
-        ConvertFileUnits(ctx_, direction, "C:\\data\\3D-Data\\Street\\car");
+        const EndRowKinds kinds = RowKindsOfEnds(links_, m().specs.SpecText);
+        ASSERT_TRUE(kinds.problem.empty());
+        ConvertFileUnits(ctx_, direction, "C:\\data\\3D-Data\\Street\\car", kinds);
     }
 };
 

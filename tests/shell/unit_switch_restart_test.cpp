@@ -15,6 +15,7 @@
 namespace kv {
 namespace {
 
+namespace fs = std::filesystem;
 using testing_main::ReadBytes;
 
 // What the screen shows of the suspension (every text of it but the analysis' summary texts, specs
@@ -106,6 +107,50 @@ TEST_P(UnitSwitchRestartTest, AKillAfterAUnitSwitchBringsBackWhatWasOnScreen) {
     KillAndRecover();
     ExpectNoProblems();
     EXPECT_TRUE(OnScreen() == back) << "after the switch back";
+}
+
+// Preferences OK when not even the pending change can be written (a folder in its place): no file
+// took the change, and neither does the screen; the message says so. A clean exit and a restart
+// then bring back the suspension and the motions as they were typed, in the units of the start.
+TEST_P(UnitSwitchRestartTest, ASwitchNoFileCouldTakeChangesNothingOnScreen) {
+    const int first = StartsMetric() ? 1 : 0;
+    Start(StartsMetric());
+    KeepSettingsFiles();
+    if (StartsMetric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    app_->Main().Check3D1.UserClick();
+    Type(0, StartsMetric() ? "5.08" : "2");
+    Type(2, StartsMetric() ? "1.27" : ".5");
+    ExpectNoProblems();
+    const Screen typed = OnScreen();
+    const std::string prefBefore = ReadBytes(data_ / "pref");
+    fs::create_directory(data_ / "pref.pending");
+
+    FrmPref& pref = app_->PreferencesForm();
+    app_->Preferences().Open();
+    pref.SSTab1.UserSelectTab(kPrefTabMainScreen);
+    pref.Combo1[kPrefMetric].UserSelect(1 - first);
+    host_.ExpectMessage(first == 0 ? "to Metric Inputs?" : "to English Inputs?", MsgAnswer::Yes)
+        .ExpectMessage("Was saved with", MsgAnswer::Ok)
+        .ExpectMessage("The Preferences were not stored: every file is as it was.", MsgAnswer::Ok);
+    pref.Command1[kPrefOk].UserClick();
+    ExpectNoProblems();
+    EXPECT_NE(host_.Prompts().back().text.find(kNothingChangedText), std::string::npos);
+    EXPECT_TRUE(pref.Loaded());
+    pref.Command1[kPrefCancel].UserClick();
+    EXPECT_TRUE(OnScreen() == typed);
+    EXPECT_EQ(app_->TheModel().prefs.LengthUnitText, first == 1 ? ", cm" : ", in");
+    EXPECT_EQ(ReadBytes(data_ / "pref"), prefBefore);
+
+    fs::remove(data_ / "pref.pending");
+    Exit();
+    StartAgain(kReloadQuestion, MsgAnswer::Yes);
+    ExpectNoProblems();
+    EXPECT_TRUE(OnScreen() == typed);
+    // And a switch that can be stored goes on from the texts typed.
+    SwitchUnits(1 - first);
+    SwitchUnits(first);
+    EXPECT_TRUE(OnScreen() == typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, UnitSwitchRestartTest, ::testing::Values(false, true),
