@@ -413,6 +413,7 @@ TEST(StartUpRecoveryTest, AStartCompletesAChangeLeftPendingByTheBuildBefore) {
     EXPECT_EQ(rig.m.prefs.GainSpecsMode, 1);
     EXPECT_EQ(rig.m.prefs.GainDive, "5.08");
     EXPECT_EQ(rig.m.session.MotionInputs[0], 5.08);
+    EXPECT_EQ(rig.m.session.DynamicMode, 1);
     EXPECT_FALSE(fs::exists(rig.data.path() / "pref.pending"));
     EXPECT_FALSE(fs::exists(rig.data.path() / "pref.pending.bad"));
 }

@@ -153,6 +153,47 @@ TEST_P(UnitSwitchRestartTest, ASwitchNoFileCouldTakeChangesNothingOnScreen) {
     EXPECT_TRUE(OnScreen() == typed);
 }
 
+// The main window's motions and its Dynamic mode, typed with no Preferences OK in the run: a kill
+// brings them back as an exit does, and a spin of a box as well.
+TEST_P(UnitSwitchRestartTest, AKillBringsBackTheMotionsAndTheDynamicMode) {
+    Start(StartsMetric());
+    KeepSettingsFiles();
+    if (StartsMetric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    app_->Main().Check3D1.UserClick();
+    Type(0, StartsMetric() ? "5.08" : "2");
+    Type(2, StartsMetric() ? "1.27" : ".5");
+    ExpectNoProblems();
+    const Screen typed = OnScreen();
+    ASSERT_EQ(app_->Main().Check3D1.Value(), 1);
+
+    KillAndRecover();
+    ExpectNoProblems();
+    EXPECT_TRUE(OnScreen() == typed) << typed.dive << " " << typed.steer;
+    EXPECT_EQ(OnScreen().dive, StartsMetric() ? "5.08" : "2");
+    EXPECT_EQ(app_->Main().Check3D1.Value(), 1);
+    EXPECT_EQ(app_->TheModel().session.DynamicMode, 1);
+    EXPECT_TRUE(app_->Main().SpecData[0].Enabled());
+
+    // A spin of Roll, then the Dynamic mode turned off: both kept through the next kill.
+    app_->Main().Spin1[1].UserSpinUp();
+    app_->Main().Check3D1.UserClick();
+    Screen spun = OnScreen();
+    EXPECT_EQ(spun.roll, ".10");  // the spin's form; the restart shows the value's own, ".1"
+    spun.roll = ".1";
+    KillAndRecover();
+    ExpectNoProblems();
+    EXPECT_TRUE(OnScreen() == spun) << spun.roll;
+    EXPECT_EQ(app_->Main().Check3D1.Value(), 0);
+
+    // And an exit as before.
+    Exit();
+    StartAgain(kReloadQuestion, MsgAnswer::Yes);
+    ExpectNoProblems();
+    EXPECT_TRUE(OnScreen() == spun);
+    EXPECT_EQ(app_->Main().Check3D1.Value(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Units, UnitSwitchRestartTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "FromMetric" : "FromInches";
