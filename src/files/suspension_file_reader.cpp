@@ -304,6 +304,9 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, std:
     m.points.ClearFiledEndValues();
     // Another suspension: what earlier conversions of units did is no longer this one's.
     if (ReadsAnotherSuspension(openMode) && !selective) sp.ConvertedTexts.Clear();
+    // The working copy brings back what the conversions of units did to its cells, before any
+    // conversion of its own, so that a switch back after a restart is exact too.
+    if (openMode == kOpenWorkingCopy && c.converted) sp.ConvertedTexts = *c.converted;
     s.ViewMode = kViewFront;
     if (selective) {
         // The copied end makes the suspension another than its file holds.

@@ -71,6 +71,7 @@ std::string WorkingCopyContent(FileContext& ctx, const std::string& identityPath
     TextFileWriter out("unused");
     WriteSuspensionLines(out, filed, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
     WriteChangeMark(out, m.specs.SpecsChanged == 1);
+    WriteConvertedTexts(out, filed);
     return out.Contents();
 }
 

@@ -36,13 +36,22 @@ Direction DirectionOf(std::int16_t direction) {
     return {0, 1.0 / kInchesToCm, kPoundsPerKg, kRateToInches, kToInchesMask, "Centimeters", "Inches"};
 }
 
+// `value` through the direction's mask, a whole number without the point the mask leaves after it
+// ("19" for "19.", "0" for ".").
+std::string MaskedText(double value, const Direction& d) {
+    std::string text = Format(value, d.mask);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    if (text.empty() || text == "-") text = "0";
+    return text;
+}
+
 // A non-blank text times the factor, through the mask. A text that still holds what the last
 // conversion the other way wrote there gets back the text that conversion replaced, so that a
 // round trip gives every untouched cell its own text; `kept` then records this conversion.
 void Scale(std::string& text, ConvertedCellText& kept, const Direction& d, double factor) {
     if (Trim(text).empty()) return;
     const bool back = kept.direction >= 0 && kept.direction != d.code && text == kept.written;
-    std::string converted = back ? kept.replaced : Format(Val(text) * factor, d.mask);
+    std::string converted = back ? kept.replaced : MaskedText(Val(text) * factor, d);
     kept.replaced = std::move(text);
     kept.written = converted;
     kept.direction = d.code;

@@ -48,6 +48,7 @@ std::string UnknownRowsText(std::int16_t direction, const std::string& problem);
 // changes no untouched cell; a cell changed in between converts by its factor and mask.
 void ConvertSuspensionUnits(FileContext& ctx, std::int16_t direction, const EndRowKinds& kinds);
 
+// A converted value is written through the direction's mask, a whole number without a point after it.
 // Tells the user that the file `path` is converted, then converts as ConvertSuspensionUnits.
 // `CurrentFileName` and `CurrentCategory` are set from `path`.
 void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path, const EndRowKinds& kinds);

@@ -16,6 +16,7 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_main::kShipped;
 using testing_main::ReadBytes;
 
 // What the screen shows of the suspension (every text of it but the analysis' summary texts, specs
@@ -192,6 +193,45 @@ TEST_P(UnitSwitchRestartTest, AKillBringsBackTheMotionsAndTheDynamicMode) {
     ExpectNoProblems();
     EXPECT_TRUE(OnScreen() == spun);
     EXPECT_EQ(app_->Main().Check3D1.Value(), 0);
+}
+
+// A switch of units and back gives every cell the text typed, whether the program was killed or
+// left and started again between the two switches: what the conversion did is stored with the
+// working copy. Double A-Arm Front: 107 of its cells would change (26.6 to 26.598, 19 to "19.").
+TEST_P(UnitSwitchRestartTest, ASwitchBackAfterARestartGivesEveryCellItsTextAgain) {
+    const int first = StartsMetric() ? 1 : 0;
+    Start(StartsMetric());
+    KeepSettingsFiles();
+    if (StartsMetric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    const Screen opened = OnScreen();
+
+    SwitchUnits(1 - first);
+    KillAndRecover();
+    ExpectNoProblems();
+    SwitchUnits(first);
+    EXPECT_TRUE(OnScreen() == opened) << "switched back after a kill";
+    if (!StartsMetric()) EXPECT_EQ(app_->TheModel().specs.PointSpecText(0, 0, 0), "26.6");
+
+    SwitchUnits(1 - first);
+    Exit();
+    StartAgain(kReloadQuestion, MsgAnswer::Yes);
+    ExpectNoProblems();
+    SwitchUnits(first);
+    EXPECT_TRUE(OnScreen() == opened) << "switched back after an exit";
+
+    // Saved, the person's file holds the texts typed.
+    if (!StartsMetric()) {
+        SaveAsThroughDialog("Mine", "Round Trip");
+        ExpectNoProblems();
+        const SuspensionFileParse saved = ParseSuspensionFile(ReadBytes(data_ / "3D-Data" / "Mine" / "Round Trip"));
+        const SuspensionFileParse shipped =
+            ParseSuspensionFile(ReadBytes(kShipped / "3D-Data" / "EXAMPLES" / "Double A-Arm Front"));
+        ASSERT_TRUE(saved.ok && shipped.ok);
+        EXPECT_TRUE(saved.content.cells == shipped.content.cells);
+        // Specs 0 to 3 hold the summary texts each refresh writes.
+        for (int n = 4; n < kFiledSpecCount; ++n) EXPECT_EQ(saved.content.specs[n], shipped.content.specs[n]) << n;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, UnitSwitchRestartTest, ::testing::Values(false, true),
