@@ -148,6 +148,8 @@ std::optional<ConvertedUnitTexts> ReadConvertedTexts(TextFileReader& in, std::st
         ConvertedCellText* record = nullptr;
         if (w.size() == 3 && w[0] == "S" && NumberIn(w[1], 0, 200, spec) && NumberIn(w[2], 0, 1, direction)) {
             record = &texts.specs[spec];
+        } else if (w.size() == 3 && w[0] == "M" && NumberIn(w[1], 0, 2, spec) && NumberIn(w[2], 0, 1, direction)) {
+            record = &texts.motions[spec];
         } else if (w.size() == 5 && w[0] == "P" && NumberIn(w[1], 0, 1, end) && NumberIn(w[2], 0, 51, row) &&
                    NumberIn(w[3], 0, 5, col) && NumberIn(w[4], 0, 1, direction)) {
             record = &texts.cells(end, row, col);
@@ -336,6 +338,12 @@ void WriteConvertedTexts(TextFileWriter& out, const Specs& specs) {
                      "P " + std::to_string(end) + " " + std::to_string(row) + " " + std::to_string(col));
             }
         }
+    }
+    // The motions' values are not the suspension's: their records are kept as they stand (one
+    // that no longer matches its box is never used).
+    for (int i = 0; i <= 2; ++i) {
+        const ConvertedCellText& kept = specs.ConvertedTexts.motions[i];
+        if (kept.direction >= 0) keep(kept.written, kept, "M " + std::to_string(i));
     }
     if (count == 0) return;
     out.WriteLine(std::string(kConvertedTextsHead) + " " + std::to_string(count));

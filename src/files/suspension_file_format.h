@@ -128,7 +128,8 @@ void WriteChangeMark(TextFileWriter& out, bool changed);
 
 // The working copy's record of the conversions of units: a line "Converted texts <count>", then
 // for each record a line naming its cell and the direction of the conversion ("S <spec> <dir>" or
-// "P <end> <row> <column> <dir>"), the text it replaced and the text it wrote. Only the records of
+// "P <end> <row> <column> <dir>", "M <motion> <dir>" for the main window's motions), the text it
+// replaced and the text it wrote. Only the records of
 // cells that still hold the text their conversion wrote are kept: any other would never be used;
 // without such a cell nothing is written.
 // A reader takes the block whole, wherever it stands after the change mark, or not at all.

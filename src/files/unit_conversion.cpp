@@ -145,7 +145,7 @@ void ConvertLengthText(std::string& text, ConvertedCellText& kept, std::int16_t 
 void ConvertMotionInputs(Session& session, MotionConversions& kept, std::int16_t direction) {
     for (int i : {kDiveMotion, kSteerMotion}) {
         std::string text = NumText(session.MotionInputs[i]);
-        ConvertLengthText(text, kept[static_cast<std::size_t>(i)], direction);
+        ConvertLengthText(text, kept[i], direction);
         session.MotionInputs[i] = Val(text);
     }
 }

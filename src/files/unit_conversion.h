@@ -76,7 +76,7 @@ void ConvertLengthText(std::string& text, ConvertedCellText& kept, std::int16_t 
 // above): Dive and Steer are lengths and convert by the rule of `ConvertLengthText` (their value
 // as its number form), `kept` recording each conversion, so that a switch and back gives each its
 // own value; Roll, an angle, stays.
-using MotionConversions = std::array<ConvertedCellText, 3>;
+using MotionConversions = BoundedArray<ConvertedCellText, 0, 2>;
 void ConvertMotionInputs(Session& session, MotionConversions& kept, std::int16_t direction);
 
 }  // namespace kv

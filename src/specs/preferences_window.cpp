@@ -475,12 +475,11 @@ void PreferencesWindow::Ok() {
         UserPreferences prefs;
         Specs specs;
         BoundedArray<double, 0, 3> motions;
-        MotionConversions motionConversions;
         std::int16_t historyRows;
         std::int16_t historyLogSize;
     };
-    const auto before = std::make_unique<Before>(Before{m_.prefs, m_.specs, m_.session.MotionInputs, motionConversions_,
-                                                        m_.history.HistoryRows, m_.history.HistoryLogSize});
+    const auto before = std::make_unique<Before>(
+        Before{m_.prefs, m_.specs, m_.session.MotionInputs, m_.history.HistoryRows, m_.history.HistoryLogSize});
 
     UserPreferences& p = m_.prefs;
     const std::string path = f_.SpecData[4].Text();
@@ -514,7 +513,9 @@ void PreferencesWindow::Ok() {
 
     if (switching) {
         ConvertFileUnits(ctx, metric, m_.specs.CurrentFilePath, kinds);
-        ConvertMotionInputs(m_.session, motionConversions_, metric);
+        // What the switch does to Dive and Steer is kept with the suspension's cells, and stored
+        // with them in the working copy.
+        ConvertMotionInputs(m_.session, m_.specs.ConvertedTexts.motions, metric);
     }
 
     // Stored once everything the change converts is converted, as one unit: the preferences, the
@@ -529,7 +530,6 @@ void PreferencesWindow::Ok() {
         m_.prefs = before->prefs;
         m_.specs = before->specs;
         m_.session.MotionInputs = before->motions;
-        motionConversions_ = before->motionConversions;
         m_.history.HistoryRows = before->historyRows;
         m_.history.HistoryLogSize = before->historyLogSize;
         host_.MsgBox((stored.fault ? ErrText(*stored.fault, 11) + "\r" : std::string()) + stored.message + "\r\r" +

@@ -132,8 +132,6 @@ class PreferencesWindow {
     bool diveFieldSet_ = false;
     std::int16_t diveMetric_ = 0;
     ConvertedCellText diveConversion_;
-    // What the last switch of units did to the main window's Dive and Steer.
-    MotionConversions motionConversions_;
 };
 
 }  // namespace kv

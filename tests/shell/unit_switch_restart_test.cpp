@@ -204,6 +204,9 @@ TEST_P(UnitSwitchRestartTest, ASwitchBackAfterARestartGivesEveryCellItsTextAgain
     KeepSettingsFiles();
     if (StartsMetric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
     OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    // A Dive whose conversion is not exact either way (.3 in is .76 cm; 1.11 cm is .437 in).
+    app_->Main().Check3D1.UserClick();
+    Type(0, StartsMetric() ? "1.11" : ".3");
     const Screen opened = OnScreen();
 
     SwitchUnits(1 - first);
