@@ -45,10 +45,10 @@ std::string UnknownRowsText(std::int16_t direction, const std::string& problem);
 // Blank texts stay blank. Nothing else of the session changes, and nothing is said.
 // Each converted cell's texts are kept in `Specs::ConvertedTexts`: a cell that still holds the text
 // the last conversion the other way wrote there gets back the text it held before, so a round trip
-// changes no untouched cell; a cell changed in between converts by its factor and mask.
+// changes no untouched cell; a cell changed in between converts by its factor and mask, a whole
+// number without the point the mask leaves after it ("19", not "19.").
 void ConvertSuspensionUnits(FileContext& ctx, std::int16_t direction, const EndRowKinds& kinds);
 
-// A converted value is written through the direction's mask, a whole number without a point after it.
 // Tells the user that the file `path` is converted, then converts as ConvertSuspensionUnits.
 // `CurrentFileName` and `CurrentCategory` are set from `path`.
 void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path, const EndRowKinds& kinds);
