@@ -214,7 +214,9 @@ TEST_P(UnitSwitchRestartTest, ASwitchBackAfterARestartGivesEveryCellItsTextAgain
     ExpectNoProblems();
     SwitchUnits(first);
     EXPECT_TRUE(OnScreen() == opened) << "switched back after a kill";
-    if (!StartsMetric()) EXPECT_EQ(app_->TheModel().specs.PointSpecText(0, 0, 0), "26.6");
+    if (!StartsMetric()) {
+        EXPECT_EQ(app_->TheModel().specs.PointSpecText(0, 0, 0), "26.6");
+    }
 
     SwitchUnits(1 - first);
     Exit();
