@@ -22,6 +22,7 @@
 #include "model/model.h"
 #include "platform/scripted_host.h"
 #include "shell/main_window.h"
+#include "shell/row_titles.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ class CommentsLinks : public kv::FileRoutineLinks {
     explicit CommentsLinks(kv::FrmMain& frm) : frm_(frm) {}
     std::optional<std::string> MainCommentsText() override { return frm_.Text2.Text(); }
     void SetMainCommentsText(const std::string& text) override { frm_.Text2.Text = text; }
+    kv::RowKindsRead RowKindsOf(std::int16_t type, std::int16_t subType) override {
+        return kv::ReadRowKinds(kInstall, type, subType);
+    }
 
   private:
     kv::FrmMain& frm_;

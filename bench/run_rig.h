@@ -17,16 +17,25 @@
 #include "model/model.h"
 #include "platform/conv.h"
 #include "platform/null_host.h"
+#include "shell/row_titles.h"
 
 namespace kv::bench {
 
 inline std::string DataFolder() { return KV_DATA_DIR; }
 
+// The file routines' links of a model of its own: the shipped row titles only.
+class ShippedRowTitleLinks : public kv::FileRoutineLinks {
+  public:
+    kv::RowKindsRead RowKindsOf(std::int16_t type, std::int16_t subType) override {
+        return kv::ReadRowKinds(DataFolder(), type, subType);
+    }
+};
+
 struct RunRig {
     std::unique_ptr<kv::Model> owned = std::make_unique<kv::Model>();
     kv::Model& model = *owned;
     kv::NullHost host;
-    kv::FileRoutineLinks links;
+    ShippedRowTitleLinks links;
     kv::Kernel kernel{model.points, model.session, model.prefs};
     kv::FrmMain frmMain{host};
     kv::CalcMenuLink calcMenu;

@@ -42,6 +42,8 @@ class ImportingLinks : public kv::FileRoutineLinks {
     std::int16_t ImportForeignFile(const kv::ForeignFileRequest& request) override {
         return kv::ImportForeignFile(m_, host_, request);
     }
+    // No row titles here: an open that would convert is refused, and leaves the model as it was.
+    kv::RowKindsRead RowKindsOf(std::int16_t, std::int16_t) override { return {{}, "no row titles"}; }
 
   private:
     kv::Model& m_;

@@ -71,7 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return m;
     }();
     static kv::NullHost host;
-    static kv::FileRoutineLinks links;
+    // No row titles here: an open that would convert is refused, and leaves the model as it was.
+    struct NoRowTitles : kv::FileRoutineLinks {
+        kv::RowKindsRead RowKindsOf(std::int16_t, std::int16_t) override { return {{}, "no row titles"}; }
+    };
+    static NoRowTitles links;
     static bool changed = false;
     if (changed) model->specs = before->specs;
     changed = false;

@@ -1,8 +1,10 @@
 #pragma once
 // What the suspension-file routines need of the rest of the program: the library dialogs they
 // open, the main window's comments box and caption, the row titles, the history log and the
-// importers of foreign files. The windows that own these implement the hooks; every hook has a
-// harmless default, so the file routines run headless (and a test can record the calls).
+// importers of foreign files. The windows that own these implement the hooks; every hook but the
+// row kinds has a harmless default, so the file routines run headless (and a test can record the
+// calls). The row kinds have none: a conversion of units that did not know which rows hold lengths
+// would leave them as they are, so every link says where its row titles come from.
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +31,13 @@ struct ForeignFileRequest {
 // row r + 1 shows point row r): 0 none, 1 lengths in all six columns, 2 a "LENGTH/" row, 3 rates in
 // columns 0 and 3.
 using RowKindTable = BoundedArray<std::int16_t, 0, 100>;
+
+// The row kinds of one suspension type as its row-title file gives them, or why that file cannot
+// give them: the installation's message, naming the file (a missing, empty or damaged file).
+struct RowKindsRead {
+    RowKindTable kinds;
+    std::string problem;  // empty when the kinds were read
+};
 
 class FileRoutineLinks {
   public:
@@ -61,9 +70,9 @@ class FileRoutineLinks {
     // Reloads the row titles (and `RowTitleKind`) for the current end's suspension type.
     virtual void LoadRowTitles() {}
     // The row kinds of an end of suspension type `type` and lateral-link variant `subType`, as
-    // that type's row titles give them, whatever is loaded for the end on show. The default knows
-    // no row titles: every row has kind 0 (nothing in the point table converts).
-    virtual RowKindTable RowKindsOf(std::int16_t /*type*/, std::int16_t /*subType*/) { return {}; }
+    // that type's row titles give them, whatever is loaded for the end on show; or why they cannot
+    // be known. Required of every link.
+    virtual RowKindsRead RowKindsOf(std::int16_t type, std::int16_t subType) = 0;
     // Refreshes history slot 0 (mode 1) with the current suspension.
     virtual void PushCurrentToHistory(std::int16_t /*mode*/) {}
     // Imports a foreign file into the current suspension (or the preview scratch in open mode 2);

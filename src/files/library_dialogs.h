@@ -55,7 +55,7 @@ class LibraryDialogs : public FileRoutineLinks {
     void StorePendingEntry() override { rest_.StorePendingEntry(); }
     void CloseCellEditor() override { rest_.CloseCellEditor(); }
     void LoadRowTitles() override { rest_.LoadRowTitles(); }
-    RowKindTable RowKindsOf(std::int16_t type, std::int16_t subType) override {
+    RowKindsRead RowKindsOf(std::int16_t type, std::int16_t subType) override {
         return rest_.RowKindsOf(type, subType);
     }
     void PushCurrentToHistory(std::int16_t mode) override { rest_.PushCurrentToHistory(mode); }

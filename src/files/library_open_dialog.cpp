@@ -344,7 +344,7 @@ void LibraryOpenDialog::AddChosenFileToGraph(bool pick) {
     auto copy = std::make_unique<Model>(m);
     Session& cs = copy->session;
     copy->specs.CurrentCategory = s.DialogCategory;
-    ImportingLinks links(*copy, host);
+    ImportingLinks links(*copy, host, owner_);
     FileContext ctx{*copy, host, links};
     // The whole file, whatever the Selective Open frame says: the graph compares suspensions.
     std::int16_t mode = pick ? kOpenAsk : kOpenLibrary;

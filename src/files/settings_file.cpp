@@ -201,11 +201,12 @@ std::string FileFingerprint(const fs::path& folder, std::string_view name) {
     }
 }
 
-// One file of a pending change: its new content, and the fingerprint of what it held before.
+// One file of a pending change: its new content, and the fingerprint of what it held before
+// (nothing when the pending-change file does not say: the earlier layout below).
 struct PendingFile {
     std::string_view name;
     std::string content;
-    std::string before;
+    std::optional<std::string> before;
 };
 
 // The files of `change`, each with the fingerprint of what `folder` holds of it now.
@@ -219,7 +220,7 @@ std::vector<PendingFile> PendingFiles(const fs::path& folder, const PreferencesC
 std::string PendingContent(const std::vector<PendingFile>& files) {
     std::string text = std::string(kPendingStoreHead) + "\r\n";
     for (const PendingFile& f : files) {
-        text += std::string(f.name) + " " + std::to_string(f.content.size()) + " " + f.before + "\r\n";
+        text += std::string(f.name) + " " + std::to_string(f.content.size()) + " " + f.before.value_or("") + "\r\n";
     }
     text += "\r\n";
     for (const PendingFile& f : files) text += f.content;
@@ -237,11 +238,35 @@ bool WholeNumber(std::string_view digits, std::size_t& value) {
     return true;
 }
 
+// The earlier layout of the pending-change file, under the same first line, as the builds before
+// the working copy joined the change wrote it: one line with the byte counts of the preferences
+// file's and the settings file's new contents ("1234 5678"), then the two contents. It says
+// nothing of what the files held before; the build that wrote it completed or set aside its own
+// pending change at its next start, so a file of that layout was left by a run stopped with
+// nothing run since, and each of its files that does not hold the change yet is written.
+std::optional<std::vector<PendingFile>> ParseEarlierPendingContent(const std::string& bytes, std::size_t at) {
+    const std::size_t lineEnd = bytes.find("\r\n", at);
+    if (lineEnd == std::string::npos) return std::nullopt;
+    const std::string_view counts = std::string_view(bytes).substr(at, lineEnd - at);
+    const std::size_t blank = counts.find(' ');
+    std::size_t preferences = 0;
+    std::size_t settings = 0;
+    if (blank == std::string_view::npos || !WholeNumber(counts.substr(0, blank), preferences) ||
+        !WholeNumber(counts.substr(blank + 1), settings)) {
+        return std::nullopt;
+    }
+    const std::size_t start = lineEnd + 2;
+    if (bytes.size() - start != preferences + settings) return std::nullopt;
+    return std::vector<PendingFile>{{kChangedFiles[0], bytes.substr(start, preferences), std::nullopt},
+                                    {kChangedFiles[1], bytes.substr(start + preferences, settings), std::nullopt}};
+}
+
 // The files of a pending-change file; nothing unless it is laid out exactly as PendingContent lays
-// it out, to the last byte.
+// it out, or as the earlier layout above, to the last byte.
 std::optional<std::vector<PendingFile>> ParsePendingContent(const std::string& bytes) {
     const std::string head = std::string(kPendingStoreHead) + "\r\n";
     if (bytes.compare(0, head.size(), head) != 0) return std::nullopt;
+    if (auto earlier = ParseEarlierPendingContent(bytes, head.size())) return earlier;
     std::vector<PendingFile> files;
     std::vector<std::size_t> sizes;
     std::size_t at = head.size();
@@ -436,7 +461,7 @@ PendingStoreResult CompletePendingStore(const fs::path& folder) {
             const bool absent = now == kNoFile || now == kUnreadableFile;
             if (now == ContentFingerprint(f.content)) {
                 holding.push_back(f.name);
-            } else if (now != f.before && !absent) {
+            } else if (f.before && now != *f.before && !absent) {
                 since.push_back(f.name);
             } else {
                 try {

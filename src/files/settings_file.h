@@ -151,12 +151,13 @@ struct PendingStoreResult {
 // there, each file of the change that still holds what it held before, or is not there, is written
 // from it (whole or not at all); a file that holds the change already is left, and so is a file
 // written since, which holds neither: nothing of the change is written over what was stored after
-// it. Then the pending-change file is removed. When nothing was left to write and a file was
-// written since (the run after the change stored it itself), nothing is said. A pending-change
-// file that cannot be read or is not one this program wrote, or a file that cannot be written,
-// leaves the rest undone: the pending-change file is then set aside under its name and
-// kSetAsideSuffix (never replacing a file set aside before). The message names the files, the
-// cause and where the pending change is kept. Throws nothing.
+// it. Then the pending-change file is removed. A pending-change file of the earlier layout (the
+// byte counts of the preferences and the settings file only, no fingerprints, no working copy) is
+// completed too: each of its two files that does not hold the change yet is written. When nothing was left to write and
+// a file was written since (the run after the change stored it itself), nothing is said. A pending-change file that
+// cannot be read or is not one this program wrote, or a file that cannot be written, leaves the rest undone: the
+// pending-change file is then set aside under its name and kSetAsideSuffix (never replacing a file set aside before).
+// The message names the files, the cause and where the pending change is kept. Throws nothing.
 PendingStoreResult CompletePendingStore(const std::filesystem::path& folder);
 
 // Whether `folder` holds neither the settings file nor the preferences file: the first start of

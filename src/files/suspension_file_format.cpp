@@ -1,9 +1,11 @@
 #include "files/suspension_file_format.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "model/spec_tables.h"
 #include "platform/conv.h"
@@ -119,6 +121,60 @@ std::optional<SavingRecord> ParseSavingRecord(std::string_view line) {
     return SavingRecord{std::string(line.substr(kDigits + 1)), std::string(digest)};
 }
 
+// A whole number from `lo` to `hi`, all of `text`.
+bool NumberIn(std::string_view text, int lo, int hi, int& value) {
+    if (text.empty() || text.size() > 4) return false;
+    bool negative = text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.empty()) return false;
+    value = 0;
+    for (const char ch : text) {
+        if (ch < '0' || ch > '9') return false;
+        value = value * 10 + (ch - '0');
+    }
+    if (negative) value = -value;
+    return value >= lo && value <= hi;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
+}
+
+// The record block after its head line `head` (kConvertedTextsHead and the count); nothing unless
+// every record is whole and names a cell that exists.
+std::optional<ConvertedUnitTexts> ReadConvertedTexts(TextFileReader& in, std::string_view head) {
+    int count = 0;
+    const std::vector<std::string_view> counted = Words(head.substr(kConvertedTextsHead.size()));
+    if (counted.size() != 2 || !counted[0].empty() || !NumberIn(counted[1], 0, 2000, count)) return std::nullopt;
+    ConvertedUnitTexts texts;
+    std::string line, replaced, written;
+    for (int k = 0; k < count; ++k) {
+        if (!in.LineInput(line) || !in.LineInput(replaced) || !in.LineInput(written)) return std::nullopt;
+        const std::vector<std::string_view> w = Words(line);
+        int direction = 0, spec = 0, end = 0, row = 0, col = 0;
+        ConvertedCellText* record = nullptr;
+        if (w.size() == 3 && w[0] == "S" && NumberIn(w[1], 0, 200, spec) && NumberIn(w[2], 0, 1, direction)) {
+            record = &texts.specs[spec];
+        } else if (w.size() == 3 && w[0] == "M" && NumberIn(w[1], 0, 2, spec) && NumberIn(w[2], 0, 1, direction)) {
+            record = &texts.motions[spec];
+        } else if (w.size() == 5 && w[0] == "P" && NumberIn(w[1], 0, 1, end) && NumberIn(w[2], 0, 51, row) &&
+                   NumberIn(w[3], 0, 5, col) && NumberIn(w[4], 0, 1, direction)) {
+            record = &texts.cells(end, row, col);
+        } else {
+            return std::nullopt;
+        }
+        *record = ConvertedCellText{replaced, written, static_cast<std::int16_t>(direction)};
+    }
+    return texts;
+}
+
 }  // namespace
 
 std::string ContentDigest(std::string_view bytes) {
@@ -222,7 +278,11 @@ SuspensionFileParse ParseSuspensionFile(std::string bytes) {
             if (line == kUnchangedMark) c.changed = false;
             // The working copy's records follow its mark, each known by its lead.
             while (c.changed.has_value() && in.LineInput(line)) {
-                if (std::optional<SavingRecord> saving = ParseSavingRecord(line)) c.saving = std::move(saving);
+                if (std::optional<SavingRecord> saving = ParseSavingRecord(line)) {
+                    c.saving = std::move(saving);
+                } else if (line.rfind(kConvertedTextsHead, 0) == 0) {
+                    c.converted = ReadConvertedTexts(in, line);
+                }
             }
         }
     }
@@ -291,6 +351,36 @@ void WriteChangeMark(TextFileWriter& out, bool changed) { out.WriteLine(changed 
 
 void WriteSavingRecord(TextFileWriter& out, const SavingRecord& saving) {
     out.WriteLine(std::string(kSavingLead) + saving.digest + " " + OneLine(saving.path));
+}
+
+void WriteConvertedTexts(TextFileWriter& out, const Specs& specs) {
+    std::vector<std::string> lines;
+    int count = 0;
+    const auto keep = [&](const std::string& cell, const ConvertedCellText& kept, std::string name) {
+        if (kept.direction < 0 || OneLine(kept.written) != OneLine(cell)) return;
+        lines.push_back(name + " " + std::to_string(kept.direction));
+        lines.push_back(OneLine(kept.replaced));
+        lines.push_back(OneLine(kept.written));
+        ++count;
+    };
+    for (int n = 0; n <= 200; ++n) keep(specs.SpecText[n], specs.ConvertedTexts.specs[n], "S " + std::to_string(n));
+    for (int end = 0; end <= 1; ++end) {
+        for (int row = 0; row < kFiledPointRows; ++row) {
+            for (int col = 0; col < kFiledPointColumns; ++col) {
+                keep(specs.PointSpecText(end, row, col), specs.ConvertedTexts.cells(end, row, col),
+                     "P " + std::to_string(end) + " " + std::to_string(row) + " " + std::to_string(col));
+            }
+        }
+    }
+    // The motions' values are not the suspension's: their records are kept as they stand (one
+    // that no longer matches its box is never used).
+    for (int i = 0; i <= 2; ++i) {
+        const ConvertedCellText& kept = specs.ConvertedTexts.motions[i];
+        if (kept.direction >= 0) keep(kept.written, kept, "M " + std::to_string(i));
+    }
+    if (count == 0) return;
+    out.WriteLine(std::string(kConvertedTextsHead) + " " + std::to_string(count));
+    for (const std::string& line : lines) out.WriteLine(line);
 }
 
 }  // namespace kv

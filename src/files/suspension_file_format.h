@@ -8,14 +8,17 @@
 //   then            comment block 1, "-9999", comment block 2, "-9999", comment block 3, "-9999"
 //   then 3 lines    the current file path, the head file path, the engine file path
 //   working copy    one line more, its change mark: "Changed" when the suspension it holds has
-//                   changes not saved to the file it names, "Unchanged" when it has none
+//                   changes not saved to the file it names, "Unchanged" when it has none; then
+//                   what the conversions of units did to its cells that still hold what they
+//                   wrote (WriteConvertedTexts), so that a switch back after a restart gives each
+//                   its own text again, as within a run
 //   while saving    a working copy written while a save puts a file in place has one line more:
 //                   "Saving to ", the digest of the file's content (16 hex digits), a blank and the
 //                   file's path (see SavingRecord)
 //
-// A file with three empty comments has 873 lines (the working copy 874). Older files of our own are read too:
-// "NQB-DOD*1.11" (the same layout, but the point table holds end 0, rows 0 to 39 only) and the early formats
-// "NQB-DOD*1.10" and "CNL-DOD*3.00" (the current layout without the paths, rearranged after reading).
+// A file with three empty comments has 873 lines (the working copy 874, and its record block). Older files of our own
+// are read too: "NQB-DOD*1.11" (the same layout, but the point table holds end 0, rows 0 to 39 only) and the early
+// formats "NQB-DOD*1.10" and "CNL-DOD*3.00" (the current layout without the paths, rearranged after reading).
 //
 // Reading never mixes two suspensions: a file is parsed whole into a fresh SuspensionFileContent,
 // and only a file whose fixed part (signature, specs, point table) is complete is accepted.
@@ -103,6 +106,9 @@ struct SuspensionFileContent {
     std::optional<bool> changed;
     // A working copy's record of a save under way when it was written (a line after the mark).
     std::optional<SavingRecord> saving;
+    // What the conversions of units did to the cells of a working copy (its record block), when
+    // it holds one whole.
+    std::optional<ConvertedUnitTexts> converted;
 
     bool HoldsCell(int end, int row) const { return end < pointEnds && row < pointRows; }
 };
@@ -139,5 +145,15 @@ void WriteChangeMark(TextFileWriter& out, bool changed);
 
 // Writes a working copy's record of a save under way, after its change mark.
 void WriteSavingRecord(TextFileWriter& out, const SavingRecord& saving);
+
+// The working copy's record of the conversions of units: a line "Converted texts <count>", then
+// for each record a line naming its cell and the direction of the conversion ("S <spec> <dir>" or
+// "P <end> <row> <column> <dir>", "M <motion> <dir>" for the main window's motions), the text it
+// replaced and the text it wrote. Only the records of
+// cells that still hold the text their conversion wrote are kept: any other would never be used;
+// without such a cell nothing is written.
+// A reader takes the block whole, wherever it stands after the change mark, or not at all.
+inline constexpr std::string_view kConvertedTextsHead = "Converted texts";
+void WriteConvertedTexts(TextFileWriter& out, const Specs& specs);
 
 }  // namespace kv

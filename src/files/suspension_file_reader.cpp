@@ -10,7 +10,6 @@
 
 #include "files/file_names.h"
 #include "files/foreign_import.h"
-#include "files/importing_links.h"
 #include "files/suspension_file_format.h"
 #include "files/unit_conversion.h"
 #include "model/model.h"
@@ -68,6 +67,12 @@ void RefuseDamaged(FileContext& ctx, const std::string& path, const std::string&
 
 void RefuseUnreadable(FileContext& ctx, const std::string& path, const std::string& reason) {
     Refuse(ctx, FileLead(path) + "Could not be read (" + reason + ").");
+}
+
+// A file in the other units whose conversion cannot know which rows hold lengths.
+void RefuseUnconvertible(FileContext& ctx, const std::string& path, std::int16_t direction,
+                         const std::string& problem) {
+    Refuse(ctx, FileLead(path) + "Can NOT be opened.  " + UnknownRowsText(direction, problem));
 }
 
 constexpr const char* kNotOursCause = "it is not a Kestrova file";
@@ -180,10 +185,16 @@ bool SaveDone(const SavingRecord& saving) {
     }
 }
 
-// Steps after the file's content has been taken: paths, suspension type, units, comments box and
-// the file identity. `own` is the content of an own-format file, null for an early or imported one.
+// Whether an open in `openMode` converts what it reads into the units in use (FinishOpen).
+bool ConvertsUnits(std::int16_t openMode) {
+    return openMode == kOpenWorkingCopy || openMode == kOpenLibrary || openMode == kOpenFullPath;
+}
+
+// Steps after the file's content has been taken: paths, suspension type, units (by `kinds`, the
+// row kinds of the content taken, known whenever a conversion is due), comments box and the file
+// identity. `own` is the content of an own-format file, null for an early or imported one.
 void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, const SuspensionFileContent* own,
-                bool metric, bool imported) {
+                bool metric, bool imported, const EndRowKinds& kinds) {
     Model& m = ctx.model;
     Specs& sp = m.specs;
     const bool replaces = openMode == kOpenWorkingCopy || openMode == kOpenLibrary;
@@ -212,11 +223,11 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
         m.session.SuspensionType = TypeOf(sp.SpecText[kFrontTypeSpec]);
 
         // The file's units against the metric preference.
-        if (const auto direction = ConversionTo(m, metric)) ConvertFileUnits(ctx, *direction, firstPath);
+        if (const auto direction = ConversionTo(m, metric)) ConvertFileUnits(ctx, *direction, firstPath, kinds);
     } else if (openMode == kOpenFullPath) {
         // A suspension read to be graphed beside the one on screen is shown in the units in use
         // too; it is converted without a word, as nothing of it is kept.
-        if (const auto direction = ConversionTo(m, metric)) ConvertSuspensionUnits(ctx, *direction);
+        if (const auto direction = ConversionTo(m, metric)) ConvertSuspensionUnits(ctx, *direction, kinds);
     }
     if (openMode == kOpenPreview && imported) {
         // An importer leaves the file's comments in the current texts; the parked ones go back.
@@ -240,11 +251,15 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
 }
 
 // The reader's import of a foreign content: the importers return the file's comments in the
-// current texts, so the current ones are parked meanwhile (and put back when it is refused).
-ImportTry ImportInto(FileContext& ctx, std::int16_t openMode, const std::string& shown) {
-    return [&ctx, openMode, &shown](const std::string& firstLine, const std::string& bytes) {
+// current texts, so the current ones are parked meanwhile (and put back when it is refused). When
+// the import will be converted into the units in use, the suspension before it is kept in `before`,
+// to be put back should the conversion not know the imported rows.
+ImportTry ImportInto(FileContext& ctx, std::int16_t openMode, const std::string& shown, std::optional<Specs>& before) {
+    return [&ctx, openMode, &shown, &before](const std::string& firstLine, const std::string& bytes) {
         Model& m = ctx.model;
         Specs& sp = m.specs;
+        // An import is in inches.
+        if (ConvertsUnits(openMode) && ConversionTo(m, false)) before = sp;
         std::string saved[3] = {sp.PreviewComments, sp.PreviewSecondComments, sp.PreviewThirdComments};
         sp.PreviewComments = sp.TestComments;
         sp.PreviewSecondComments = sp.SecondComments;
@@ -259,10 +274,26 @@ ImportTry ImportInto(FileContext& ctx, std::int16_t openMode, const std::string&
     };
 }
 
-// The steps after an importer took the file.
-void FinishForeign(FileContext& ctx, std::int16_t openMode, const Source& src) {
-    if (ReadsAnotherSuspension(openMode)) ctx.model.specs.ConvertedTexts.Clear();
-    FinishOpen(ctx, openMode, src.shown, nullptr, false, true);
+// The steps after an importer took the file. A conversion into the units in use must know the rows
+// of the suspension the import made, or the suspension on screen (`before` the import) stays.
+Outcome FinishForeign(FileContext& ctx, std::int16_t openMode, const Source& src, std::optional<Specs>& before) {
+    Model& m = ctx.model;
+    Specs& sp = m.specs;
+    const std::optional<std::int16_t> direction =
+        ConvertsUnits(openMode) ? ConversionTo(m, false) : std::optional<std::int16_t>{};
+    EndRowKinds kinds;
+    if (direction) {
+        kinds = RowKindsOfEnds(ctx.links, sp.SpecText);
+        if (!kinds.problem.empty()) {
+            if (before) sp = std::move(*before);
+            m.session.OpenFileKind = -1;
+            RefuseUnconvertible(ctx, src.shown, *direction, kinds.problem);
+            return Outcome::Refused;
+        }
+    }
+    if (ReadsAnotherSuspension(openMode)) sp.ConvertedTexts.Clear();
+    FinishOpen(ctx, openMode, src.shown, nullptr, false, true, kinds);
+    return Outcome::Opened;
 }
 
 // Copies end `from` of the file onto end `to` of the current suspension: items 3 to 7 and 10 to
@@ -306,6 +337,20 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, Susp
     if (early && openMode != kOpenPreview) RearrangeEarlyFormat(c);
     const bool negateToe = m.prefs.Preferences[kPrefToeSign] == 1;
     const bool selective = selectiveEnds.has_value() && openMode != kOpenPreview;
+    // A conversion of units that cannot know the rows of what the file holds refuses the open
+    // before anything of it is taken.
+    const std::int16_t copiedFrom = selective && selectiveEnds->source == 1 ? 1 : 0;
+    const std::optional<std::int16_t> direction =
+        selective || ConvertsUnits(openMode) ? ConversionTo(m, c.metric) : std::optional<std::int16_t>{};
+    EndRowKinds kinds;
+    if (direction) {
+        kinds = selective ? RowKindsOfEnd(ctx.links, c.specs, copiedFrom) : RowKindsOfEnds(ctx.links, c.specs);
+        if (!kinds.problem.empty()) {
+            s.OpenFileKind = -1;
+            RefuseUnconvertible(ctx, src.shown, *direction, kinds.problem);
+            return Outcome::Refused;
+        }
+    }
 
     if (openMode == kOpenPreview) {
         sp.PreviewSpecText = c.specs;
@@ -331,11 +376,14 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, Susp
         // Any end other than 1 is the front, as the question named it. The copied end takes the
         // units of the suspension it joins.
         const std::int16_t target = selectiveEnds->target == 1 ? 1 : 0;
-        const CopiedCells written = CopySelectiveEnd(m, c, selectiveEnds->source == 1 ? 1 : 0, target, negateToe);
-        if (const auto direction = ConversionTo(m, c.metric)) {
+        const CopiedCells written = CopySelectiveEnd(m, c, copiedFrom, target, negateToe);
+        if (direction) {
             std::string folder, name, category;
             SplitFilePath(folder, src.shown, name, category);
-            ConvertCopiedEndUnits(ctx, *direction, name, target, written);
+            // The copied end's kinds, read from the file's end, stand for the end they land on.
+            EndRowKinds landed;
+            landed.ends[target] = kinds.ends[copiedFrom];
+            ConvertCopiedEndUnits(ctx, *direction, name, target, written, landed);
         }
     } else {
         sp.SpecText = c.specs;
@@ -353,6 +401,9 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, Susp
     m.points.ClearFiledEndValues();
     // Another suspension: what earlier conversions of units did is no longer this one's.
     if (ReadsAnotherSuspension(openMode) && !selective) sp.ConvertedTexts.Clear();
+    // The working copy brings back what the conversions of units did to its cells, before any
+    // conversion of its own, so that a switch back after a restart is exact too.
+    if (openMode == kOpenWorkingCopy && c.converted) sp.ConvertedTexts = *c.converted;
     s.ViewMode = kViewFront;
     if (selective) {
         // The copied end makes the suspension another than its file holds.
@@ -369,17 +420,17 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, Susp
         sp.SecondComments = c.comments[1];
         sp.ThirdComments = c.comments[2];
     }
-    FinishOpen(ctx, openMode, src.shown, early ? nullptr : &c, c.metric, false);
+    FinishOpen(ctx, openMode, src.shown, early ? nullptr : &c, c.metric, false, kinds);
     return Outcome::Opened;
 }
 
 // Opens what the decision accepted, or says why it refused the file.
 Outcome OpenDecided(FileContext& ctx, std::int16_t openMode, const Source& src, Decision& d,
-                    const std::optional<SelectiveEnds>& selective) {
+                    const std::optional<SelectiveEnds>& selective, std::optional<Specs>& before) {
     Session& s = ctx.model.session;
     switch (d.verdict) {
         case Verdict::Own: return OpenOwn(ctx, openMode, src, d.parse, selective);
-        case Verdict::Foreign: FinishForeign(ctx, openMode, src); return Outcome::Opened;
+        case Verdict::Foreign: return FinishForeign(ctx, openMode, src, before);
         case Verdict::CutShortImport: RefuseCutShortImport(ctx, src.shown); return Outcome::Refused;
         case Verdict::NotOurs:
             // A refused import has left its own kind; a signature of ours that is refused has -1.
@@ -413,8 +464,9 @@ Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src,
         RefuseUnreadable(ctx, src.shown, src.error);
         return Outcome::Refused;
     }
-    Decision d = DecideFile(src.path, ImportInto(ctx, openMode, src.shown));
-    return OpenDecided(ctx, openMode, src, d, selective);
+    std::optional<Specs> before;
+    Decision d = DecideFile(src.path, ImportInto(ctx, openMode, src.shown, before));
+    return OpenDecided(ctx, openMode, src, d, selective, before);
 }
 
 }  // namespace
@@ -425,10 +477,9 @@ std::string SuspensionFileProblem(const Model& model, const fs::path& path) {
     const ImportTry quietImport = [&model, &shown](const std::string& firstLine, const std::string& bytes) {
         auto scratch = std::make_unique<Model>(model);
         NullHost quiet;
-        ImportingLinks links(*scratch, quiet);
         std::int16_t kind = -2;
         SkipOnFault([&] {
-            kind = links.ImportForeignFile(ForeignFileRequest{firstLine, bytes, kOpenWorkingCopy, shown});
+            kind = ImportForeignFile(*scratch, quiet, ForeignFileRequest{firstLine, bytes, kOpenWorkingCopy, shown});
         });
         return kind;
     };
@@ -452,8 +503,9 @@ std::string SuspensionFileProblem(const Model& model, const fs::path& path) {
 
 bool OpenSuspensionContent(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, std::string bytes) {
     const Source src{shownPath, FsPath(shownPath), {}};
-    Decision d = DecideContent(std::move(bytes), ImportInto(ctx, openMode, src.shown));
-    return OpenDecided(ctx, openMode, src, d, std::nullopt) == Outcome::Opened;
+    std::optional<Specs> before;
+    Decision d = DecideContent(std::move(bytes), ImportInto(ctx, openMode, src.shown, before));
+    return OpenDecided(ctx, openMode, src, d, std::nullopt, before) == Outcome::Opened;
 }
 
 OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode, const OpenRequest& request) {

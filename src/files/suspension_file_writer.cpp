@@ -72,6 +72,7 @@ std::string WorkingCopyContent(FileContext& ctx, const std::string& identityPath
     WriteSuspensionLines(out, filed, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
     WriteChangeMark(out, m.specs.SpecsChanged == 1);
     if (saving != nullptr) WriteSavingRecord(out, *saving);
+    WriteConvertedTexts(out, filed);
     return out.Contents();
 }
 

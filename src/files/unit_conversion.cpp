@@ -37,13 +37,22 @@ Direction DirectionOf(std::int16_t direction) {
     return {0, 1.0 / kInchesToCm, kPoundsPerKg, kRateToInches, kToInchesMask, "Centimeters", "Inches"};
 }
 
+// `value` through the direction's mask, a whole number without the point the mask leaves after it
+// ("19" for "19.", "0" for ".").
+std::string MaskedText(double value, const Direction& d) {
+    std::string text = Format(value, d.mask);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    if (text.empty() || text == "-") text = "0";
+    return text;
+}
+
 // A non-blank text times the factor, through the mask. A text that still holds what the last
 // conversion the other way wrote there gets back the text that conversion replaced, so that a
 // round trip gives every untouched cell its own text; `kept` then records this conversion.
 void Scale(std::string& text, ConvertedCellText& kept, const Direction& d, double factor) {
     if (Trim(text).empty()) return;
     const bool back = kept.direction >= 0 && kept.direction != d.code && text == kept.written;
-    std::string converted = back ? kept.replaced : Format(Val(text) * factor, d.mask);
+    std::string converted = back ? kept.replaced : MaskedText(Val(text) * factor, d);
     kept.replaced = std::move(text);
     kept.written = converted;
     kept.direction = d.code;
@@ -51,18 +60,30 @@ void Scale(std::string& text, ConvertedCellText& kept, const Direction& d, doubl
 }
 
 // A whole-number spec of one end's block (0 when it holds no 16-bit number).
-std::int16_t EndSpecInteger(const Model& m, std::int16_t end, int offset) {
-    const double v = Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + kEndBlockSize * end + offset]);
+std::int16_t EndSpecInteger(const BoundedArray<std::string, 0, 250>& specText, std::int16_t end, int offset) {
+    const double v = Val(specText[kEndBlockStart + kEndBlockSize * end + offset]);
     return (v >= -32768 && v <= 32767) ? CInt(v) : std::int16_t{0};
 }
 
-// Rows `rows` of one end's point table, by the row kinds of that end's own suspension type.
-void ConvertEndPoints(FileContext& ctx, std::int16_t end, const std::vector<int>& rows, const Direction& d) {
+// The kinds of end `end` into `into`; false, with the problem, when they cannot be known.
+bool ReadEndKinds(FileRoutineLinks& links, const BoundedArray<std::string, 0, 250>& specText, std::int16_t end,
+                  EndRowKinds& into) {
+    const std::int16_t type = EndSpecInteger(specText, end, kSpecSuspType);
+    RowKindsRead read =
+        links.RowKindsOf((type >= kTypeDoubleArm && type <= kTypeIndependentRear) ? type : std::int16_t{0},
+                         EndSpecInteger(specText, end, kLateralLinkOffset));
+    if (!read.problem.empty()) {
+        into.problem = std::move(read.problem);
+        return false;
+    }
+    into.ends[static_cast<std::size_t>(end)] = read.kinds;
+    return true;
+}
+
+// Rows `rows` of one end's point table, by that end's row kinds.
+void ConvertEndPoints(FileContext& ctx, std::int16_t end, const std::vector<int>& rows, const Direction& d,
+                      const RowKindTable& kinds) {
     Model& m = ctx.model;
-    const std::int16_t type = EndSpecInteger(m, end, kSpecSuspType);
-    const RowKindTable kinds =
-        ctx.links.RowKindsOf((type >= kTypeDoubleArm && type <= kTypeIndependentRear) ? type : std::int16_t{0},
-                             EndSpecInteger(m, end, kLateralLinkOffset));
     auto cell = [&](int row, int col, double factor) {
         Scale(m.specs.PointSpecText(end, row, col), m.specs.ConvertedTexts.cells(end, row, col), d, factor);
     };
@@ -97,6 +118,26 @@ void TellConversion(FileContext& ctx, const std::string& fileName, const Directi
 
 }  // namespace
 
+EndRowKinds RowKindsOfEnds(FileRoutineLinks& links, const BoundedArray<std::string, 0, 250>& specText) {
+    EndRowKinds kinds;
+    for (std::int16_t end = 0; end <= 1; ++end) {
+        if (!ReadEndKinds(links, specText, end, kinds)) break;
+    }
+    return kinds;
+}
+
+EndRowKinds RowKindsOfEnd(FileRoutineLinks& links, const BoundedArray<std::string, 0, 250>& specText,
+                          std::int16_t end) {
+    EndRowKinds kinds;
+    ReadEndKinds(links, specText, end == 1 ? 1 : 0, kinds);
+    return kinds;
+}
+
+std::string UnknownRowsText(std::int16_t direction, const std::string& problem) {
+    return std::string("The dimensions can NOT be converted to ") + DirectionOf(direction).to +
+           ": the row titles that tell which of the points are lengths cannot be read.\r\r" + problem;
+}
+
 void ConvertLengthText(std::string& text, ConvertedCellText& kept, std::int16_t direction) {
     const Direction d = DirectionOf(direction);
     Scale(text, kept, d, d.length);
@@ -115,7 +156,7 @@ std::string ConvertedValueText(const std::string& text, std::int16_t unitKind, s
 void ConvertMotionInputs(Session& session, MotionConversions& kept, std::int16_t direction) {
     for (int i : {kDiveMotion, kSteerMotion}) {
         std::string text = NumText(session.MotionInputs[i]);
-        ConvertLengthText(text, kept[static_cast<std::size_t>(i)], direction);
+        ConvertLengthText(text, kept[i], direction);
         session.MotionInputs[i] = Val(text);
     }
 }
@@ -164,7 +205,6 @@ void ConvertSweepSetUp(BoundedArray<std::string, 0, Last>& setUp, std::array<Con
 }  // namespace
 
 void ConvertKeptLengths(Model& m, KeptLengthConversions& kept, std::int16_t direction) {
-    ConvertMotionInputs(m.session, kept.motions, direction);
     // Set-ups stored before a fault may hold any text: what is not a motion's number converts
     // nothing.
     SkipOnFault([&] { ConvertSweepSetUp(m.sweep.GraphSettings, kept.graphSetUp, direction); });
@@ -179,28 +219,30 @@ void ConvertKeptLengths(Model& m, KeptLengthConversions& kept, std::int16_t dire
     }
 }
 
-void ConvertSuspensionUnits(FileContext& ctx, std::int16_t direction) {
+void ConvertSuspensionUnits(FileContext& ctx, std::int16_t direction, const EndRowKinds& kinds) {
     const Direction d = DirectionOf(direction);
     for (int n = 0; n <= 200; ++n) ConvertSpec(ctx.model, n, d);
     std::vector<int> rows;
     for (int row = 0; row <= 51; ++row) rows.push_back(row);
-    for (std::int16_t end = 0; end <= 1; ++end) ConvertEndPoints(ctx, end, rows, d);
+    for (std::int16_t end = 0; end <= 1; ++end) {
+        ConvertEndPoints(ctx, end, rows, d, kinds.ends[static_cast<std::size_t>(end)]);
+    }
 }
 
-void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path) {
+void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path, const EndRowKinds& kinds) {
     Model& m = ctx.model;
     std::string folder;
     SplitFilePath(folder, path, m.specs.CurrentFileName, m.specs.CurrentCategory);
     TellConversion(ctx, m.specs.CurrentFileName, DirectionOf(direction));
-    ConvertSuspensionUnits(ctx, direction);
+    ConvertSuspensionUnits(ctx, direction, kinds);
 }
 
 void ConvertCopiedEndUnits(FileContext& ctx, std::int16_t direction, const std::string& fileName, std::int16_t end,
-                           const CopiedCells& copied) {
+                           const CopiedCells& copied, const EndRowKinds& kinds) {
     const Direction d = DirectionOf(direction);
     TellConversion(ctx, fileName, d);
     for (int n : copied.specs) ConvertSpec(ctx.model, n, d);
-    ConvertEndPoints(ctx, end, copied.rows, d);
+    ConvertEndPoints(ctx, end, copied.rows, d, kinds.ends[end == 1 ? 1 : 0]);
 }
 
 }  // namespace kv

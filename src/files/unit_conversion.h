@@ -22,20 +22,37 @@ inline constexpr double kRateToInches = kMetricRateFactor;  // (kg/cm) to (lb/in
 inline constexpr const char* kToMetricMask = "####.##";
 inline constexpr const char* kToInchesMask = "####.###";
 
+// The row kinds of each end of a suspension, by that end's own suspension type and lateral-link
+// variant (its specs +16 and +18), as `links.RowKindsOf` gives them, whatever end is on show and
+// whatever row titles are loaded; or, when a row-title file cannot give them, its problem (the
+// installation's message). A conversion takes them before anything converts: one that cannot know
+// its rows converts nothing and is refused with that message (UnknownRowsText).
+struct EndRowKinds {
+    std::array<RowKindTable, 2> ends;
+    std::string problem;  // empty when both ends' kinds are known
+};
+// Of the suspension whose numbered specs are `specText` (the current one's, or a file's before it
+// is taken).
+EndRowKinds RowKindsOfEnds(FileRoutineLinks& links, const BoundedArray<std::string, 0, 250>& specText);
+// Of end `end` alone.
+EndRowKinds RowKindsOfEnd(FileRoutineLinks& links, const BoundedArray<std::string, 0, 250>& specText, std::int16_t end);
+// What is said when a conversion to the units of `direction` is refused for `problem`: the
+// dimensions cannot be converted, why, and the problem.
+std::string UnknownRowsText(std::int16_t direction, const std::string& problem);
+
 // Converts the whole current suspension: direction 1 to metric, any other value to inches. Specs 0
-// to 200 by their unit kind; the point table of each end by the row kinds of that end's own
-// suspension type and lateral-link variant (its specs +16 and +18), which `ctx.links.RowKindsOf`
-// gives (kind 1 all six cells as lengths, kind 3 columns 0 and 3 as rates), whatever end is on
-// show and whatever row titles are loaded. Blank texts stay blank. Nothing else of the session
-// changes, and nothing is said.
+// to 200 by their unit kind; the point table of each end by `kinds` (RowKindsOfEnds of the
+// suspension as it stands: kind 1 all six cells as lengths, kind 3 columns 0 and 3 as rates).
+// Blank texts stay blank. Nothing else of the session changes, and nothing is said.
 // Each converted cell's texts are kept in `Specs::ConvertedTexts`: a cell that still holds the text
 // the last conversion the other way wrote there gets back the text it held before, so a round trip
-// changes no untouched cell; a cell changed in between converts by its factor and mask.
-void ConvertSuspensionUnits(FileContext& ctx, std::int16_t direction);
+// changes no untouched cell; a cell changed in between converts by its factor and mask, a whole
+// number without the point the mask leaves after it ("19", not "19.").
+void ConvertSuspensionUnits(FileContext& ctx, std::int16_t direction, const EndRowKinds& kinds);
 
 // Tells the user that the file `path` is converted, then converts as ConvertSuspensionUnits.
 // `CurrentFileName` and `CurrentCategory` are set from `path`.
-void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path);
+void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path, const EndRowKinds& kinds);
 
 // What a Selective Open wrote onto one end: spec numbers, and point rows of that end.
 struct CopiedCells {
@@ -45,9 +62,9 @@ struct CopiedCells {
 
 // One end copied from the file `fileName` onto end `end` of the current suspension (a Selective
 // Open): tells the user that the file is converted, then converts what the copy wrote, the specs by
-// their unit kind and the point rows by the row kinds of the end's own type, as above.
+// their unit kind and the point rows by `kinds` (RowKindsOfEnd of the end as copied).
 void ConvertCopiedEndUnits(FileContext& ctx, std::int16_t direction, const std::string& fileName, std::int16_t end,
-                           const CopiedCells& copied);
+                           const CopiedCells& copied, const EndRowKinds& kinds);
 
 // One length given as a text, converted to the units of `direction` (1 metric, any other value
 // inches) by the rule every cell above follows: a blank text stays blank, a text that still holds
@@ -66,12 +83,11 @@ std::string ConvertedValueText(const std::string& text, std::int16_t unitKind, s
 // above): Dive and Steer are lengths and convert by the rule of `ConvertLengthText` (their value
 // as its number form), `kept` recording each conversion, so that a switch and back gives each its
 // own value; Roll, an angle, stays.
-using MotionConversions = std::array<ConvertedCellText, 3>;
+using MotionConversions = BoundedArray<ConvertedCellText, 0, 2>;
 void ConvertMotionInputs(Session& session, MotionConversions& kept, std::int16_t direction);
 
 // What the last conversions did to every length a window keeps between its openings.
 struct KeptLengthConversions {
-    MotionConversions motions;
     // The calculation menu's graph and report set-ups, element by element, and the held values.
     std::array<ConvertedCellText, 12> graphSetUp;
     std::array<ConvertedCellText, 12> reportSetUp;
@@ -80,7 +96,8 @@ struct KeptLengthConversions {
 
 // Every length a window keeps between its openings, on a switch of the program's units (direction
 // as above), each by the rule of `ConvertLengthText`, so that a switch and back gives each its own
-// text: the main window's motions (`ConvertMotionInputs`); of the graph and report set-ups the
+// text (the main window's motions, whose records go with the working copy, convert by
+// `ConvertMotionInputs` beside it): of the graph and report set-ups the
 // start, end and step of a Dive or Steer motion and the value a Dive or Steer is held at (Roll, an
 // angle, stays), a new text written in its shortest number form; and the held values of the last
 // sweep by their motions' names. Nothing is said.

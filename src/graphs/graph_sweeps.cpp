@@ -21,14 +21,17 @@ namespace {
 // a file is converted to the units in use.
 class PrivateCopyLinks final : public FileRoutineLinks {
   public:
-    explicit PrivateCopyLinks(const std::function<RowKindTable(std::int16_t, std::int16_t)>& rowKinds)
+    explicit PrivateCopyLinks(const std::function<RowKindsRead(std::int16_t, std::int16_t)>& rowKinds)
         : rowKinds_(rowKinds) {}
-    RowKindTable RowKindsOf(std::int16_t type, std::int16_t subType) override {
-        return rowKinds_ ? rowKinds_(type, subType) : RowKindTable{};
+    RowKindsRead RowKindsOf(std::int16_t type, std::int16_t subType) override {
+        // Without row titles no conversion can know its rows: the file is refused, not left in
+        // the other units.
+        if (!rowKinds_) return {{}, "No row titles were given to the graph's conversion of units."};
+        return rowKinds_(type, subType);
     }
 
   private:
-    const std::function<RowKindTable(std::int16_t, std::int16_t)>& rowKinds_;
+    const std::function<RowKindsRead(std::int16_t, std::int16_t)>& rowKinds_;
 };
 
 }  // namespace

@@ -47,8 +47,8 @@ class PrivateCopySweeps final : public GraphSweepSource {
     std::function<std::string()> CurrentComments;
     // The row kinds of a suspension type and lateral-link variant, as its row titles give them,
     // by which a graphed file in the other units is converted (FileRoutineLinks::RowKindsOf).
-    // Empty: no row titles, and no point converts.
-    std::function<RowKindTable(std::int16_t, std::int16_t)> RowKindsOf;
+    // Empty: no row titles, and a file in the other units is refused.
+    std::function<RowKindsRead(std::int16_t, std::int16_t)> RowKindsOf;
 
     GroupSweep SweepSlot(int slot, const std::string& path, SweepResults& sweep) override;
 

@@ -40,10 +40,13 @@ inline constexpr int kEndsToAnalyzeSpec = kEndBlockStart + kSpecEndsToAnalyze;  
 
 // What the conversions of units did to each cell of the current suspension: the numbered specs 0 to
 // 200 and the point table's cells (end, row 0 to 51, column 0 to 5). Kept while the suspension is
-// open, so that a conversion back gives each untouched cell its own text again.
+// open, so that a conversion back gives each untouched cell its own text again. `motions`: the
+// same for the main window's motions (by their index in `MotionInputs`), which belong to the
+// window, not to the suspension: Clear leaves them.
 struct ConvertedUnitTexts {
     BoundedArray<ConvertedCellText, 0, 200> specs;
     BoundedArray3<ConvertedCellText, 0, 1, 0, 51, 0, 5> cells;
+    BoundedArray<ConvertedCellText, 0, 2> motions;
     void Clear() {
         specs.Fill(ConvertedCellText{});
         cells.Fill(ConvertedCellText{});

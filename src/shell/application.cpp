@@ -52,7 +52,7 @@ void MainWindowFileLinks::CloseCellEditor() { frmMain_.Text3.Visible = false; }
 
 void MainWindowFileLinks::LoadRowTitles() { kv::LoadRowTitles(model_, host_, installFolder_); }
 
-RowKindTable MainWindowFileLinks::RowKindsOf(std::int16_t type, std::int16_t subType) {
+RowKindsRead MainWindowFileLinks::RowKindsOf(std::int16_t type, std::int16_t subType) {
     return ReadRowKinds(installFolder_, type, subType);
 }
 

@@ -75,7 +75,7 @@ class MainWindowFileLinks : public FileRoutineLinks {
     void StorePendingEntry() override;
     void CloseCellEditor() override;
     void LoadRowTitles() override;
-    RowKindTable RowKindsOf(std::int16_t type, std::int16_t subType) override;
+    RowKindsRead RowKindsOf(std::int16_t type, std::int16_t subType) override;
     void PushCurrentToHistory(std::int16_t mode) override;
     void CloseHistoryWindow() override;
     std::int16_t ImportForeignFile(const ForeignFileRequest& request) override;

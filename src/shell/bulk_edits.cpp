@@ -25,7 +25,13 @@ void ManuallyConvertMetricEnglish(Model& m, Host& host, FileRoutineLinks& links,
         return;
     }
     FileContext ctx{m, host, links};
-    ConvertFileUnits(ctx, toMetric == 1 ? 1 : 0, m.specs.CurrentFilePath);
+    const std::int16_t direction = toMetric == 1 ? 1 : 0;
+    const EndRowKinds kinds = RowKindsOfEnds(links, m.specs.SpecText);
+    if (!kinds.problem.empty()) {
+        host.MsgBox(UnknownRowsText(direction, kinds.problem), MsgButtons::OkOnly, MsgIcon::Critical);
+        return;
+    }
+    ConvertFileUnits(ctx, direction, m.specs.CurrentFilePath, kinds);
     m.specs.MarkChanged();
     Call(hooks.DrawTabs);
 }

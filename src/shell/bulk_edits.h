@@ -36,8 +36,9 @@ inline constexpr const char* kChangeNumbersTitle = "Are You Sure You Want to Cha
 // "Convert Measurements to Metric" (toMetric 1) or "to English" (0): explains the command, asks
 // whether the units shown are the ones wanted (No opens the preferences instead) and whether the
 // numbers really are to change; on Yes converts every length, weight and rate of both ends through
-// ConvertFileUnits (each end by the row kinds of its own type, which `links` gives; the row titles
-// loaded are left as they are), marks the specs changed and refreshes the main screen.
+// ConvertFileUnits, by the row kinds `links` gives, marks the specs changed and refreshes the main
+// screen. When the row kinds cannot be known the conversion is refused with the installation's
+// message (UnknownRowsText) and nothing changes.
 void ManuallyConvertMetricEnglish(Model& m, Host& host, FileRoutineLinks& links, const ShellHooks& hooks,
                                   std::int16_t toMetric);
 

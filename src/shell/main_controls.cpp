@@ -17,6 +17,10 @@ constexpr double kZoomOutFactor = 1.05;
 
 void MainWindow::Check3D1_Click() {
     EnableMotionInputs();
+    // The start's set-up only shows the mode the settings hold: nothing is loaded to analyse yet,
+    // and nothing new to store.
+    if (showingStoredMode_) return;
+    KeepMotionsStored();
     Recalculate(1);
 }
 

@@ -227,6 +227,11 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
     SetUpStep(errors, kStepSettings,
               [&] { settings = ReadStartUpSettings(m_, dataFolder_, errors.SinkForStep(kStepSettings), hooks); });
     const PendingStoreResult& pending = settings.pending;
+    // The Dynamic box shows the mode the settings hold before the first refresh reads it.
+    SetUpStep(errors, kStepSettings, [&] {
+        const ScopedFlag showing(showingStoredMode_);
+        frm_.Check3D1.Value = s.DynamicMode != 0 ? 1 : 0;
+    });
     if (pending.state != PendingStoreResult::State::None) {
         host_.MsgBox(
             pending.message, MsgButtons::OkOnly,

@@ -271,6 +271,10 @@ class MainWindow {
     // committed change, so that a crash loses none), and says so when it cannot; nothing while no
     // suspension is loaded.
     void KeepWorkingCopyCurrent();
+    // Writes the settings file at once, whole or not at all, after the main window's motions or its
+    // Dynamic mode changed (they live there), so that a crash brings them back as an exit does;
+    // one that cannot be written is said once in a run.
+    void KeepMotionsStored();
     void LayOutViewTabs();
     // The view tabs, the drawing, the grid and the work area's border for the window's size now.
     void LayOutWorkArea();
@@ -309,6 +313,8 @@ class MainWindow {
     bool startUpBegun_ = false;
     bool ended_ = false;
     bool closingWindow_ = false;
+    bool motionsNotStoredSaid_ = false;
+    bool showingStoredMode_ = false;
 };
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 // The motion boxes, the animation's step and time boxes and the spin buttons of the main window.
 #include "shell/motion_inputs.h"
 
+#include "files/settings_file.h"
 #include "forms/refused_entry.h"
 #include "platform/conv.h"
 #include "platform/keys.h"
@@ -131,7 +132,9 @@ bool MainWindow::CommitMotionInput(int index) {
     if (index <= 2) {
         // An unchanged value other than 0 is not analysed again.
         const bool analyse = value != Val(s.EditOldText) || value == 0 || value != s.MotionInputs[index];
+        const bool changed = value != s.MotionInputs[index];
         s.MotionInputs[index] = value;
+        if (changed) KeepMotionsStored();
         if (analyse) Recalculate(1);
     } else if (index == kStepBox) {
         // The waiting animation goes on from that step.
@@ -178,7 +181,23 @@ void MainWindow::StepMotionInput(int index, int direction) {
     m_.session.MotionInputs[index] = value;
     box.Text = Format(value, kMotionSpinMask);
     if (box.HasFocus()) m_.session.EditOldText = box.Text;
+    KeepMotionsStored();
     Recalculate(0);
+}
+
+void MainWindow::KeepMotionsStored() {
+    try {
+        WriteSettingsFile(m_, dataFolder_);
+    } catch (const RunFault& fault) {
+        if (motionsNotStoredSaid_) return;
+        motionsNotStoredSaid_ = true;
+        std::string path = (dataFolder_ / std::string(kSettingsFileName)).string();
+        SkipOnFault([&] { path = DataFilePath(dataFolder_, kSettingsFileName).string(); });
+        host_.MsgBox(std::string(fault.what()) + "  Could not write the settings file:\r\r" + path +
+                         "\r\rThe Dive, Roll and Steer and the Dynamic mode on screen are not stored: a restart "
+                         "after a crash would bring back those stored before.  This is said once.",
+                     MsgButtons::OkOnly, MsgIcon::Exclamation);
+    }
 }
 
 }  // namespace kv

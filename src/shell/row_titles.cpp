@@ -178,18 +178,25 @@ void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFol
     s.RowTitleKind[kRateRow] = 3;
 }
 
-RowKindTable ReadRowKinds(const std::filesystem::path& installFolder, std::int16_t type, std::int16_t subType) {
-    RowKindTable kinds;
-    // A damaged title file was said when the titles were loaded; its rows then convert as numbers.
+RowKindsRead ReadRowKinds(const std::filesystem::path& installFolder, std::int16_t type, std::int16_t subType) {
+    RowKindsRead read;
+    const std::string name = RowTitlesFileName(RowFileSuffixFor(type, subType));
     try {
-        SkipOnFault([&] {
-            ReadTitles(
-                installFolder, RowFileSuffixFor(type, subType),
-                [&](int k, std::string& title) { kinds[k] = TitleKind(title); }, [](int, std::int16_t) {});
-        });
-    } catch (const DamagedInstallation&) {}
-    kinds[kRateRow] = 3;
-    return kinds;
+        ReadTitles(
+            installFolder, RowFileSuffixFor(type, subType),
+            [&](int k, std::string& title) { read.kinds[k] = TitleKind(title); }, [](int, std::int16_t) {});
+    } catch (const DamagedInstallation& damaged) {
+        return {{}, damaged.what()};
+    } catch (const RunFault& fault) {
+        // Missing, or more rows than the tables hold: the installation is damaged all the same.
+        std::string shown = name;
+        for (char& c : shown) {
+            if (c == '\\') c = '/';
+        }
+        return {{}, DamagedInstallation(installFolder / shown, fault.what()).what()};
+    }
+    read.kinds[kRateRow] = 3;
+    return read;
 }
 
 void SetPointAxisLabels(Model& m) {

@@ -52,9 +52,10 @@ void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFol
 // The row kinds (`RowTitleKind`) that the row-title file under `installFolder` gives an end of
 // suspension type `type` and lateral-link variant `subType`: by the same rule as LoadRowTitles, a
 // title ending ", in" marks kind 1, one holding "LENGTH/" kind 2, and row 31 (the spring rates) is
-// kind 3. Nothing of the model changes and nothing is said: a file that cannot be read gives the
-// kinds of the rows read before the fault (LoadRowTitles tells of such a file).
-RowKindTable ReadRowKinds(const std::filesystem::path& installFolder, std::int16_t type, std::int16_t subType);
+// kind 3. Nothing of the model changes and nothing is said. A file that cannot be read whole
+// (missing, unreadable, empty, not text, holding more than rows 0 to 70) gives no kinds but its
+// problem: the installation's message (kDamagedInstallationText), naming the file and why.
+RowKindsRead ReadRowKinds(const std::filesystem::path& installFolder, std::int16_t type, std::int16_t subType);
 
 // `GridHeadings` 2 to 4 and 6 to 8 ("Rt Out (X)" ...; letters Y, Z, X under axis convention 1)
 // and the default point-column limits: 0 to 100 for the out and height columns, -100 to 100 for

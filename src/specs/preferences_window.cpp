@@ -1,6 +1,7 @@
 #include "specs/preferences_window.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -454,6 +455,35 @@ void PreferencesWindow::Ok() {
     if (!ConfirmUnits()) return;
     if (!ConfirmLocation()) return;
 
+    FileContext ctx{m_, host_, fileLinks_};
+    const std::int16_t metric = static_cast<std::int16_t>(f_.Combo1[kPrefMetric].ListIndex());
+    const bool switching = metric != loadedMetric_;
+    // A switch of units that cannot know which rows hold lengths changes nothing: the dialog stays,
+    // with what was chosen, for another try or Cancel.
+    EndRowKinds kinds;
+    if (switching) {
+        kinds = RowKindsOfEnds(fileLinks_, m_.specs.SpecText);
+        if (!kinds.problem.empty()) {
+            host_.MsgBox(UnknownRowsText(metric, kinds.problem) + "\r\r" + kNothingChangedText, MsgButtons::OkOnly,
+                         MsgIcon::Critical);
+            return;
+        }
+    }
+    // What the OK changes before it stores, kept so that a change no file could take is undone on
+    // screen too.
+    struct Before {
+        UserPreferences prefs;
+        Specs specs;
+        BoundedArray<double, 0, 3> motions;
+        std::int16_t historyRows;
+        std::int16_t historyLogSize;
+        SweepResults sweep;
+        KeptLengthConversions keptLengths;
+    };
+    const auto before =
+        std::make_unique<Before>(Before{m_.prefs, m_.specs, m_.session.MotionInputs, m_.history.HistoryRows,
+                                        m_.history.HistoryLogSize, m_.sweep, keptLengths_});
+
     UserPreferences& p = m_.prefs;
     const std::string path = f_.SpecData[4].Text();
     p.PrintHeaderLines[0] = f_.SpecData[0].Text();
@@ -484,11 +514,12 @@ void PreferencesWindow::Ok() {
     m_.history.HistoryRows = History::RowsForPreference(p.Preferences[kPrefToeTireSize]);
     m_.history.HistoryLogSize = History::LogSizeForPreference(p.Preferences[kPrefHistorySize]);
 
-    FileContext ctx{m_, host_, fileLinks_};
-    if (p.Preferences[kPrefMetric] != loadedMetric_) {
-        ConvertFileUnits(ctx, p.Preferences[kPrefMetric], m_.specs.CurrentFilePath);
-        ConvertKeptLengths(m_, keptLengths_, p.Preferences[kPrefMetric]);
-        m_.points.ClearFiledEndValues();
+    if (switching) {
+        ConvertFileUnits(ctx, metric, m_.specs.CurrentFilePath, kinds);
+        // What the switch does to Dive and Steer is kept with the suspension's cells, and stored
+        // with them in the working copy; the set-ups the windows keep convert beside them.
+        ConvertMotionInputs(m_.session, m_.specs.ConvertedTexts.motions, metric);
+        ConvertKeptLengths(m_, keptLengths_, metric);
     }
 
     // Stored once everything the change converts is converted, as one unit: the preferences, the
@@ -498,9 +529,23 @@ void PreferencesWindow::Ok() {
     std::optional<std::string> workingCopy;
     if (m_.session.SuspensionLoaded == 1) workingCopy = WorkingCopyContent(ctx, m_.specs.CurrentFilePath);
     const PreferencesStoreResult stored = StorePreferences(ownFolder_, PreferencesChangeOf(m_, path, workingCopy));
+    if (stored.state == PreferencesStoreResult::State::NotStored) {
+        // No file took the change: neither does the screen.
+        m_.prefs = before->prefs;
+        m_.specs = before->specs;
+        m_.session.MotionInputs = before->motions;
+        m_.history.HistoryRows = before->historyRows;
+        m_.history.HistoryLogSize = before->historyLogSize;
+        m_.sweep = before->sweep;
+        keptLengths_ = before->keptLengths;
+        host_.MsgBox((stored.fault ? ErrText(*stored.fault, 11) + "\r" : std::string()) + stored.message + "\r\r" +
+                     kNothingChangedText);
+        return;
+    }
     if (stored.state != PreferencesStoreResult::State::Stored) {
         host_.MsgBox(stored.fault ? ErrText(*stored.fault, 11) + "\r" + stored.message : stored.message);
     }
+    if (switching) m_.points.ClearFiledEndValues();
     if (links_.SetPointAxisLabels) links_.SetPointAxisLabels();
     if (links_.LoadRowTitles) links_.LoadRowTitles();
     f_.Unload();

@@ -38,6 +38,10 @@ inline constexpr const char* kGainFallbackText =
     "will be used";
 inline constexpr const char* kLocationQuestionTitle = "Major Errors Are Possible if You Continue!";
 // An alternate location without a path is refused: the files would land at the file system's root.
+// Said after an OK that could not store or convert anything: the screen is as it was.
+inline constexpr const char* kNothingChangedText =
+    "Nothing was changed: the Preferences and the units in use, and the Suspension on screen, are as they were.  "
+    "The Preferences window stays open: OK tries again, Cancel leaves everything as it is.";
 inline constexpr const char* kEmptyPathText =
     "Please enter the 'Path to Files' of the alternate location, or set ' Use Alternate Location for Files' to "
     "'No'.";

@@ -17,6 +17,7 @@
 #include "model/model.h"
 #include "platform/conv.h"
 #include "platform/scripted_host.h"
+#include "shipped_row_titles.h"
 
 namespace kv::test {
 
@@ -24,7 +25,7 @@ struct ExampleModelRig {
     std::unique_ptr<Model> owned = std::make_unique<Model>();
     Model& model = *owned;
     ScriptedHost host;
-    FileRoutineLinks links;
+    test_support::ShippedRowTitleLinks links;
     Kernel kernel{model.points, model.session, model.prefs};
     FrmMain frmMain{host};
     CalcMenuLink calcMenu;

@@ -20,6 +20,7 @@
 #include "model/model.h"
 #include "platform/conv.h"
 #include "platform/scripted_host.h"
+#include "shipped_row_titles.h"
 
 namespace kv::testing_calc {
 
@@ -27,7 +28,7 @@ struct ExampleAnalysisRig {
     std::unique_ptr<Model> owned = std::make_unique<Model>();
     Model& m = *owned;
     ScriptedHost host;
-    FileRoutineLinks links;
+    test_support::ShippedRowTitleLinks links;
     Kernel kernel{m.points, m.session, m.prefs};
     FrmMain frmMain{host};
     CalcMenuLink link;

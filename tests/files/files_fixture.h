@@ -64,8 +64,10 @@ class RecordingLinks : public FileRoutineLinks {
     std::optional<std::string> comments;  // the main window's comments box, when there is one
     std::int16_t importResult = -2;
     std::function<void()> onLoadRowTitles;
-    // The row kinds of a suspension type and variant; empty: none.
+    // The row kinds of a suspension type and variant; empty: none. `rowKindsProblem`, when not
+    // empty, is what every call answers instead (a damaged row-title file).
     std::function<RowKindTable(std::int16_t, std::int16_t)> onRowKinds;
+    std::string rowKindsProblem;
     std::optional<PendingOpen> saveDialogOpen;  // the open the last save dialog was shown with
 
     void ShowOpenDialog() override { calls.push_back("ShowOpenDialog"); }
@@ -85,9 +87,10 @@ class RecordingLinks : public FileRoutineLinks {
         calls.push_back("LoadRowTitles");
         if (onLoadRowTitles) onLoadRowTitles();
     }
-    RowKindTable RowKindsOf(std::int16_t type, std::int16_t subType) override {
+    RowKindsRead RowKindsOf(std::int16_t type, std::int16_t subType) override {
         calls.push_back("RowKindsOf(" + std::to_string(type) + "," + std::to_string(subType) + ")");
-        return onRowKinds ? onRowKinds(type, subType) : RowKindTable{};
+        if (!rowKindsProblem.empty()) return {{}, rowKindsProblem};
+        return {onRowKinds ? onRowKinds(type, subType) : RowKindTable{}, {}};
     }
     void PushCurrentToHistory(std::int16_t mode) override {
         calls.push_back("PushCurrentToHistory(" + std::to_string(mode) + ")");

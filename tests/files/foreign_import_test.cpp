@@ -413,7 +413,8 @@ TEST_F(ForeignImportTest, AnImportMakesTheEndItFillsADoubleAArm) {
         {"twod_sibling.dod", "/media/disk/CAR1", true},
         {"oval_track.dod", "/media/disk/OVAL", true},
     };
-    ImportingLinks links(m, host);
+    suspension_test::RecordingLinks rowTitles;
+    ImportingLinks links(m, host, rowTitles);
     FileContext ctx{m, host, links};
     m.prefs.ProgramFolder = "/data";
     for (const auto& file : kFiles) {
@@ -444,7 +445,8 @@ TEST_F(ForeignImportTest, AnImportMakesTheEndItFillsADoubleAArm) {
 }
 
 TEST_F(ForeignImportTest, TheReaderOpensAnImportedFileWithoutAMetricMark) {
-    ImportingLinks links(m, host);
+    suspension_test::RecordingLinks rowTitles;
+    ImportingLinks links(m, host, rowTitles);
     FileContext ctx{m, host, links};
     m.prefs.ProgramFolder = "/data";
     host.ExpectMessage("Pivotane file", MsgAnswer::Ok);

@@ -15,6 +15,7 @@
 #include "platform/null_host.h"
 #include "platform/scripted_host.h"
 #include "platform/text_file.h"
+#include "shipped_row_titles.h"
 
 namespace kv {
 namespace {
@@ -78,7 +79,8 @@ TEST(ReaderDecisionTest, TheStartsCheckAndTheReloadAcceptAndRefuseTheSameFiles) 
 
         ScriptedHost host;
         NullHost quiet;
-        ImportingLinks links(m, quiet);
+        test_support::ShippedRowTitleLinks rowTitles;
+        ImportingLinks links(m, quiet, rowTitles);
         FileContext ctx{m, host, links};
         if (!cause.empty()) host.ExpectMessage("This file:\r\r     " + workingCopy.string(), MsgAnswer::Ok);
         std::int16_t mode = kOpenWorkingCopy;

@@ -360,6 +360,51 @@ TEST(SuspensionFileReader, ReadsOlderLayouts) {
     EXPECT_EQ(parse.content.comments[2], m->specs.ThirdComments);
 }
 
+// The working copy's record of the conversions of units: only records whose cell still holds what
+// the conversion wrote are written, and read back whole; a block that is not whole is not taken,
+// and the rest of the working copy reads as ever.
+TEST(WorkingCopyConversions, LiveRecordsAreWrittenAndReadBackWholeOrNotAtAll) {
+    auto m = Sample();
+    Specs& sp = m->specs;
+    sp.SpecText[30] = "25.4";
+    sp.ConvertedTexts.specs[30] = {"10", "25.4", 1};
+    sp.SpecText[31] = "typed since";
+    sp.ConvertedTexts.specs[31] = {"5", "12.7", 1};  // the cell was changed since: not kept
+    sp.PointSpecText(1, 50, 5) = "26.6";
+    sp.ConvertedTexts.cells(1, 50, 5) = {"67.56", "26.6", 0};
+    TextFileWriter out("unused");
+    WriteSuspensionLines(out, sp, false, false);
+    WriteChangeMark(out, true);
+    WriteConvertedTexts(out, sp);
+    const std::string whole = out.Contents();
+    EXPECT_NE(whole.find("\r\nChanged\r\nConverted texts 2\r\nS 30 1\r\n10\r\n25.4\r\nP 1 50 5 0\r\n67.56\r\n26.6\r\n"),
+              std::string::npos);
+
+    const SuspensionFileParse read = ParseSuspensionFile(whole);
+    ASSERT_TRUE(read.ok);
+    ASSERT_TRUE(read.content.converted.has_value());
+    const ConvertedUnitTexts& back = *read.content.converted;
+    EXPECT_EQ(back.specs[30].replaced, "10");
+    EXPECT_EQ(back.specs[30].written, "25.4");
+    EXPECT_EQ(back.specs[30].direction, 1);
+    EXPECT_EQ(back.specs[31].direction, -1);
+    EXPECT_EQ(back.cells(1, 50, 5).replaced, "67.56");
+    EXPECT_EQ(back.cells(1, 50, 5).direction, 0);
+
+    const std::string head = whole.substr(0, whole.find("Converted texts"));
+    for (const std::string& block :
+         {std::string("Converted texts 3\r\nS 30 1\r\n10\r\n25.4\r\n"),
+          std::string("Converted texts 1\r\nS 201 1\r\n10\r\n25.4\r\n"),
+          std::string("Converted texts 1\r\nP 0 52 0 1\r\n10\r\n25.4\r\n"),
+          std::string("Converted texts 1\r\nS 30 2\r\n10\r\n25.4\r\n"), std::string("Converted texts x\r\n")}) {
+        SCOPED_TRACE(block);
+        const SuspensionFileParse damaged = ParseSuspensionFile(head + block);
+        ASSERT_TRUE(damaged.ok);
+        EXPECT_FALSE(damaged.content.converted.has_value());
+        EXPECT_EQ(damaged.content.changed, std::optional<bool>(true));
+    }
+}
+
 TEST(EarlyFormat, RearrangesTheFrontEnd) {
     SuspensionFileContent c;
     for (int r = 0; r <= 50; ++r)

@@ -27,7 +27,9 @@ class UnitConversionTest : public suspension_test::FilesTest {
     }
     void Convert(std::int16_t direction) {
         host_.ExpectMessage("", MsgAnswer::Ok);
-        ConvertFileUnits(ctx_, direction, "C:\\data\\3D-Data\\Street\\car");
+        const EndRowKinds kinds = RowKindsOfEnds(links_, m().specs.SpecText);
+        ASSERT_TRUE(kinds.problem.empty());
+        ConvertFileUnits(ctx_, direction, "C:\\data\\3D-Data\\Street\\car", kinds);
     }
 };
 
@@ -43,12 +45,12 @@ TEST_F(UnitConversionTest, ConvertsEachKindThroughTheDirectionsMask) {
     } specs[] = {
         {30, {"10", "25.4", "10"}},
         {32, {"108.5", "275.59", "108.5"}},
-        {58, {"2205", "1000.", "2205"}},
+        {58, {"2205", "1000", "2205"}},  // a whole number without the point the mask leaves
         {36, {"100", "17.85", "100"}},
         {31, {"55", "55", "55"}},  // no unit
         {33, {"", "", ""}},
         {42, {"  ", "  ", "  "}},  // blank stays as it is
-        {45, {"0", ".", "0"}},
+        {45, {"0", "0", "0"}},
     };
     for (const auto& s : specs) m().specs.SpecText[s.spec] = s.c.in;
     m().specs.PointSpecText(0, 30, 0) = "100";
@@ -170,7 +172,11 @@ TEST_F(UnitConversionTest, FactorsAreTheProgramsOwn) {
     // Any direction other than 1 goes to inches.
     m().specs.SpecText[30] = "2.54";
     Convert(7);
-    EXPECT_EQ(m().specs.SpecText[30], "1.");
+    EXPECT_EQ(m().specs.SpecText[30], "1");
+    // Through a cell changed in between (no record to go back by): a whole number, no point.
+    m().specs.SpecText[30] = "48.26";
+    Convert(0);
+    EXPECT_EQ(m().specs.SpecText[30], "19");
 }
 
 // The main window's motions on a switch of the program's units: Dive and Steer are lengths and

@@ -22,6 +22,7 @@
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/scripted_host.h"
+#include "shipped_row_titles.h"
 #include "temporary_folder.h"
 
 namespace kv::test {
@@ -35,7 +36,7 @@ struct ExampleGraph {
     std::unique_ptr<Model> owned = std::make_unique<Model>();
     Model& model = *owned;
     ScriptedHost host;
-    FileRoutineLinks links;
+    test_support::ShippedRowTitleLinks links;
 
     ExampleGraph() {
         fs::create_directories(data);

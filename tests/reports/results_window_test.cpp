@@ -23,6 +23,7 @@
 #include "reports/ascii_export.h"
 #include "reports/conditions_text.h"
 #include "reports/results_window.h"
+#include "shipped_row_titles.h"
 #include "temporary_folder.h"
 
 namespace kv {
@@ -373,7 +374,7 @@ class AsciiDialogTest : public ::testing::Test {
 
     ScriptedHost host;
     std::unique_ptr<Model> model = std::make_unique<Model>();
-    FileRoutineLinks links;
+    test_support::ShippedRowTitleLinks links;
     FrmDispGrid grid{host};
     FileOptns form{host};
     test_support::TempFolder scratch{"kv_ascii"};
@@ -426,7 +427,7 @@ TEST(ExampleReportTest, RollSweepReportOpensAndExports) {
     auto owned = std::make_unique<Model>();
     Model& model = *owned;
     ScriptedHost host;
-    FileRoutineLinks links;
+    test_support::ShippedRowTitleLinks links;
     Kernel kernel{model.points, model.session, model.prefs};
     FrmMain frmMain{host};
     CalcMenuLink calcMenu;

@@ -16,7 +16,7 @@ using testing::SpecGridTest;
 // The row kinds of the shipped installation, as the unit conversion asks for them.
 class ShippedRowTitles : public FileRoutineLinks {
   public:
-    RowKindTable RowKindsOf(std::int16_t type, std::int16_t subType) override {
+    RowKindsRead RowKindsOf(std::int16_t type, std::int16_t subType) override {
         ++asked;
         return ReadRowKinds(ShippedData(), type, subType);
     }

@@ -21,6 +21,7 @@
 #include "platform/folders.h"
 #include "platform/scripted_host.h"
 #include "shell/main_window.h"
+#include "shell/row_titles.h"
 #include "temporary_folder.h"
 
 namespace kv::testing_main {
@@ -46,6 +47,9 @@ class WindowFileLinks : public FileRoutineLinks {
     explicit WindowFileLinks(FrmMain& frm) : frm_(frm) {}
     std::optional<std::string> MainCommentsText() override { return frm_.Text2.Text(); }
     void SetMainCommentsText(const std::string& text) override { frm_.Text2.Text = text; }
+    RowKindsRead RowKindsOf(std::int16_t type, std::int16_t subType) override {
+        return ReadRowKinds(fs::path(KV_DATA_DIR), type, subType);
+    }
 
   private:
     FrmMain& frm_;

@@ -42,6 +42,9 @@ class RecordingLinks : public FileRoutineLinks {
     std::optional<std::string> MainCommentsText() override { return frm_.Text2.Text(); }
     void SetMainCommentsText(const std::string& text) override { frm_.Text2.Text = text; }
     void SetMainCaption() override { frm_.Caption = MainCaptionText(m_.session, m_.specs); }
+    RowKindsRead RowKindsOf(std::int16_t type, std::int16_t subType) override {
+        return ReadRowKinds(kShipped, type, subType);
+    }
     void PushCurrentToHistory(std::int16_t mode) override {
         calls_.push_back("history " + std::to_string(mode) + " last " + std::to_string(m_.history.GraphLastSuspension));
     }

@@ -34,7 +34,7 @@ class ProgramTest : public ::testing::Test {
     void TearDown() override { app_.reset(); }
     // The program with the main window up and no suspension, tips off.
     void Start(bool metric = false) {
-        app_ = std::make_unique<Application>(host_, kShipped, data_);
+        app_ = std::make_unique<Application>(host_, install_, data_);
         Model& m = app_->TheModel();
         m.prefs.ProgramFolder = data_.string();
         m.prefs.Preferences[kPrefMetric] = metric ? 1 : 0;
@@ -43,7 +43,7 @@ class ProgramTest : public ::testing::Test {
         app_->Window().StartUpDone = 1;
         app_->Main().Show();
         SetPointAxisLabels(m);
-        LoadRowTitles(m, host_, kShipped);
+        LoadRowTitles(m, host_, install_);
     }
     // Opens a library file through the open dialog, as the person does.
     void OpenThroughDialog(const std::string& category, const std::string& name) {
@@ -82,7 +82,7 @@ class ProgramTest : public ::testing::Test {
     // stop that stored nothing more (a kill): the start's question (reload or recovery) answered
     // `answer`, the messages `thenSaid` taken, the start-up notice closed.
     void StartAgain(const std::string& question, MsgAnswer answer, const std::vector<std::string>& thenSaid = {}) {
-        app_ = std::make_unique<Application>(host_, kShipped, data_);
+        app_ = std::make_unique<Application>(host_, install_, data_);
         app_->Run({});
         host_.ExpectMessage(question, answer);
         for (const std::string& said : thenSaid) host_.ExpectMessage(said, MsgAnswer::Ok);
@@ -104,6 +104,8 @@ class ProgramTest : public ::testing::Test {
 
     testing_main::TempFolder temp_;
     fs::path data_;
+    // The installation the program runs from: the shipped one unless a test gives one of its own.
+    fs::path install_ = kShipped;
     ScriptedHost host_;
     std::unique_ptr<Application> app_;
 };

@@ -302,6 +302,44 @@ TEST_F(RowTitlesTest, ADamagedFileIsNamedWithWhy) {
     }
 }
 
+// The row kinds a conversion of units goes by: a file that cannot give them whole gives none, but
+// the installation's message, naming the file and why; never the kinds of the rows read before.
+TEST_F(RowTitlesTest, RowKindsOfAFileThatCannotBeReadWholeAreItsProblem) {
+    const fs::path file = install_ / "text" / "rowtitles.txt";
+    WriteLines("text/rowtitles.txt", TitleLines(3, {}));
+    const RowKindsRead good = ReadRowKinds(install_, 0, 0);
+    EXPECT_EQ(good.problem, "");
+    EXPECT_EQ(good.kinds[0], 1);
+    EXPECT_EQ(good.kinds[31], 3);
+
+    const struct {
+        const char* kind;
+        std::string content;  // the file's content, or "folder", "missing", "long"
+        const char* cause;
+    } cases[] = {
+        {"empty", "", "Not a row-title file (it is empty)"},
+        {"folder", "folder", "Path/File access error (a folder, not a file)"},
+        {"missing", "missing", "File not found"},
+        {"more rows than the tables hold", "long", "Subscript out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        fs::remove_all(file);
+        if (c.content == "missing") {
+        } else if (c.content == "long") {
+            WriteLines("text/rowtitles.txt", TitleLines(80, {}));
+        } else {
+            ASSERT_TRUE(test_support::PutDamagedFile(file, c.content));
+        }
+        const RowKindsRead read = ReadRowKinds(install_, 0, 0);
+        EXPECT_EQ(read.problem.rfind(c.cause, 0), 0u) << read.problem;
+        EXPECT_TRUE(read.problem.ends_with(": " + file.string() + "\r\r" + kDamagedInstallationText)) << read.problem;
+        EXPECT_EQ(read.kinds[0], 0);
+        EXPECT_EQ(read.kinds[31], 0);
+    }
+    EXPECT_TRUE(host.Prompts().empty());
+}
+
 TEST_F(RowTitlesTest, ShippedFilesGiveTheExpectedTitles) {
     struct Case {
         std::int16_t type, sub, metric;

@@ -447,6 +447,33 @@ TEST(StartUpRecoveryTest, AFolderInThePlaceOfAPendingChangeIsCalledAFolder) {
     EXPECT_EQ(ReadBytes(rig.data.path() / "pref.pending.bad" / "notes.txt"), "the person's own\r\n");
 }
 
+// A change left pending by the build before this one, whose pending-change file held only the byte
+// counts of the preferences and the settings (tests/fixtures/files/pref.pending.earlier: a switch
+// to metric with gain specs of its own and the motions converted): the start completes it, says so
+// as of any change, and the program runs in metric, with the settings that change stored.
+TEST(StartUpRecoveryTest, AStartCompletesAChangeLeftPendingByTheBuildBefore) {
+    StartRig rig;
+    rig.LastRun(0, true);
+    fs::copy_file(fs::path(KV_FIXTURES_DIR) / "files" / "pref.pending.earlier", rig.data.path() / "pref.pending");
+    rig.host.ExpectMessage(
+        "A change of the Preferences was not stored whole (the program was stopped, or a file could not be "
+        "written).  It is now stored in:\r\r     " +
+            (rig.data.path() / "pref").string() + "\r     " + (rig.data.path() / "3dconFig.DOD").string(),
+        MsgAnswer::Ok);
+    rig.Start();
+    EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
+    ASSERT_EQ(rig.host.Prompts().size(), 1u);
+    EXPECT_EQ(rig.host.Prompts()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(rig.m.prefs.Preferences[kPrefMetric], 1);
+    EXPECT_EQ(rig.m.prefs.LengthUnitText, ", cm");
+    EXPECT_EQ(rig.m.prefs.GainSpecsMode, 1);
+    EXPECT_EQ(rig.m.prefs.GainDive, "5.08");
+    EXPECT_EQ(rig.m.session.MotionInputs[0], 5.08);
+    EXPECT_EQ(rig.m.session.DynamicMode, 1);
+    EXPECT_FALSE(fs::exists(rig.data.path() / "pref.pending"));
+    EXPECT_FALSE(fs::exists(rig.data.path() / "pref.pending.bad"));
+}
+
 TEST(StartUpRecoveryTest, AFirstStartIsSilentAndWritesTheSettings) {
     StartRig rig;
     // No marker, but no working copy either: there is nothing to recover, so nothing is offered;

@@ -15,6 +15,8 @@
 namespace kv {
 namespace {
 
+namespace fs = std::filesystem;
+using testing_main::kShipped;
 using testing_main::ReadBytes;
 
 // What the screen shows of the suspension (every text of it but the analysis' summary texts, specs
@@ -106,6 +108,135 @@ TEST_P(UnitSwitchRestartTest, AKillAfterAUnitSwitchBringsBackWhatWasOnScreen) {
     KillAndRecover();
     ExpectNoProblems();
     EXPECT_TRUE(OnScreen() == back) << "after the switch back";
+}
+
+// Preferences OK when not even the pending change can be written (a folder in its place): no file
+// took the change, and neither does the screen; the message says so. A clean exit and a restart
+// then bring back the suspension and the motions as they were typed, in the units of the start.
+TEST_P(UnitSwitchRestartTest, ASwitchNoFileCouldTakeChangesNothingOnScreen) {
+    const int first = StartsMetric() ? 1 : 0;
+    Start(StartsMetric());
+    KeepSettingsFiles();
+    if (StartsMetric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    app_->Main().Check3D1.UserClick();
+    Type(0, StartsMetric() ? "5.08" : "2");
+    Type(2, StartsMetric() ? "1.27" : ".5");
+    ExpectNoProblems();
+    const Screen typed = OnScreen();
+    const std::string prefBefore = ReadBytes(data_ / "pref");
+    fs::create_directory(data_ / "pref.pending");
+
+    FrmPref& pref = app_->PreferencesForm();
+    app_->Preferences().Open();
+    pref.SSTab1.UserSelectTab(kPrefTabMainScreen);
+    pref.Combo1[kPrefMetric].UserSelect(1 - first);
+    host_.ExpectMessage(first == 0 ? "to Metric Inputs?" : "to English Inputs?", MsgAnswer::Yes)
+        .ExpectMessage("Was saved with", MsgAnswer::Ok)
+        .ExpectMessage("The Preferences were not stored: every file is as it was.", MsgAnswer::Ok);
+    pref.Command1[kPrefOk].UserClick();
+    ExpectNoProblems();
+    EXPECT_NE(host_.Prompts().back().text.find(kNothingChangedText), std::string::npos);
+    EXPECT_TRUE(pref.Loaded());
+    pref.Command1[kPrefCancel].UserClick();
+    EXPECT_TRUE(OnScreen() == typed);
+    EXPECT_EQ(app_->TheModel().prefs.LengthUnitText, first == 1 ? ", cm" : ", in");
+    EXPECT_EQ(ReadBytes(data_ / "pref"), prefBefore);
+
+    fs::remove(data_ / "pref.pending");
+    Exit();
+    StartAgain(kReloadQuestion, MsgAnswer::Yes);
+    ExpectNoProblems();
+    EXPECT_TRUE(OnScreen() == typed);
+    // And a switch that can be stored goes on from the texts typed.
+    SwitchUnits(1 - first);
+    SwitchUnits(first);
+    EXPECT_TRUE(OnScreen() == typed);
+}
+
+// The main window's motions and its Dynamic mode, typed with no Preferences OK in the run: a kill
+// brings them back as an exit does, and a spin of a box as well.
+TEST_P(UnitSwitchRestartTest, AKillBringsBackTheMotionsAndTheDynamicMode) {
+    Start(StartsMetric());
+    KeepSettingsFiles();
+    if (StartsMetric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    app_->Main().Check3D1.UserClick();
+    Type(0, StartsMetric() ? "5.08" : "2");
+    Type(2, StartsMetric() ? "1.27" : ".5");
+    ExpectNoProblems();
+    const Screen typed = OnScreen();
+    ASSERT_EQ(app_->Main().Check3D1.Value(), 1);
+
+    KillAndRecover();
+    ExpectNoProblems();
+    EXPECT_TRUE(OnScreen() == typed) << typed.dive << " " << typed.steer;
+    EXPECT_EQ(OnScreen().dive, StartsMetric() ? "5.08" : "2");
+    EXPECT_EQ(app_->Main().Check3D1.Value(), 1);
+    EXPECT_EQ(app_->TheModel().session.DynamicMode, 1);
+    EXPECT_TRUE(app_->Main().SpecData[0].Enabled());
+
+    // A spin of Roll, then the Dynamic mode turned off: both kept through the next kill.
+    app_->Main().Spin1[1].UserSpinUp();
+    app_->Main().Check3D1.UserClick();
+    Screen spun = OnScreen();
+    EXPECT_EQ(spun.roll, ".10");  // the spin's form; the restart shows the value's own, ".1"
+    spun.roll = ".1";
+    KillAndRecover();
+    ExpectNoProblems();
+    EXPECT_TRUE(OnScreen() == spun) << spun.roll;
+    EXPECT_EQ(app_->Main().Check3D1.Value(), 0);
+
+    // And an exit as before.
+    Exit();
+    StartAgain(kReloadQuestion, MsgAnswer::Yes);
+    ExpectNoProblems();
+    EXPECT_TRUE(OnScreen() == spun);
+    EXPECT_EQ(app_->Main().Check3D1.Value(), 0);
+}
+
+// A switch of units and back gives every cell the text typed, whether the program was killed or
+// left and started again between the two switches: what the conversion did is stored with the
+// working copy. Double A-Arm Front: 107 of its cells would change (26.6 to 26.598, 19 to "19.").
+TEST_P(UnitSwitchRestartTest, ASwitchBackAfterARestartGivesEveryCellItsTextAgain) {
+    const int first = StartsMetric() ? 1 : 0;
+    Start(StartsMetric());
+    KeepSettingsFiles();
+    if (StartsMetric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    // A Dive whose conversion is not exact either way (.3 in is .76 cm; 1.11 cm is .437 in).
+    app_->Main().Check3D1.UserClick();
+    Type(0, StartsMetric() ? "1.11" : ".3");
+    const Screen opened = OnScreen();
+
+    SwitchUnits(1 - first);
+    KillAndRecover();
+    ExpectNoProblems();
+    SwitchUnits(first);
+    EXPECT_TRUE(OnScreen() == opened) << "switched back after a kill";
+    if (!StartsMetric()) {
+        EXPECT_EQ(app_->TheModel().specs.PointSpecText(0, 0, 0), "26.6");
+    }
+
+    SwitchUnits(1 - first);
+    Exit();
+    StartAgain(kReloadQuestion, MsgAnswer::Yes);
+    ExpectNoProblems();
+    SwitchUnits(first);
+    EXPECT_TRUE(OnScreen() == opened) << "switched back after an exit";
+
+    // Saved, the person's file holds the texts typed.
+    if (!StartsMetric()) {
+        SaveAsThroughDialog("Mine", "Round Trip");
+        ExpectNoProblems();
+        const SuspensionFileParse saved = ParseSuspensionFile(ReadBytes(data_ / "3D-Data" / "Mine" / "Round Trip"));
+        const SuspensionFileParse shipped =
+            ParseSuspensionFile(ReadBytes(kShipped / "3D-Data" / "EXAMPLES" / "Double A-Arm Front"));
+        ASSERT_TRUE(saved.ok && shipped.ok);
+        EXPECT_TRUE(saved.content.cells == shipped.content.cells);
+        // Specs 0 to 3 hold the summary texts each refresh writes.
+        for (int n = 4; n < kFiledSpecCount; ++n) EXPECT_EQ(saved.content.specs[n], shipped.content.specs[n]) << n;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, UnitSwitchRestartTest, ::testing::Values(false, true),

@@ -45,7 +45,7 @@ class RowTitleLinks : public FileRoutineLinks {
   public:
     RowTitleLinks(Model& m, Host& host) : m_(m), host_(host) {}
     void LoadRowTitles() override { kv::LoadRowTitles(m_, host_, kShipped); }
-    RowKindTable RowKindsOf(std::int16_t type, std::int16_t subType) override {
+    RowKindsRead RowKindsOf(std::int16_t type, std::int16_t subType) override {
         if (onRowKinds) onRowKinds();
         return ReadRowKinds(kShipped, type, subType);
     }
