@@ -156,6 +156,15 @@ TEST(DialogFaceTest, TheStandInIsAnInstalledFaceNoWiderThanTheDesignedOne) {
 
 // A message box wraps its text at word boundaries: whatever the width, no number of a message is
 // split across two lines (" .254" after its point, "-.5" after its sign).
+// Only a number's leading point or sign is joined to it: a file's name in a message ("lap-2",
+// "run.200") is shown, and copied, as it stands.
+TEST(MessageTextTest, AFilesNameKeepsItsTextAsItStands) {
+    for (const char* text : {"File /tmp/kv-live-24182-2/lap-2.txt not found.", "RUN.200 is not a file of 1E-05"}) {
+        EXPECT_EQ(ToQtMessage(text), QString::fromUtf8(text));
+    }
+    EXPECT_EQ(ToQtMessage("between .254 and -.5"), QString::fromUtf8("between .\u2060254 and -\u2060.\u20605"));
+}
+
 TEST(MessageTextTest, ANumberIsNeverSplitAcrossLines) {
     test::App();
     const QFont font = QGuiApplication::font();

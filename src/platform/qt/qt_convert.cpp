@@ -94,7 +94,9 @@ QString ToQtMessage(std::string_view text) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QChar c = lines[i];
         out += c;
-        const bool joins = c == u'.' || c == u'-' || c == u'+';
+        // Only a point or sign that starts a number: within a word ("file-2", a path) it stays as typed.
+        const bool starts = i == 0 || !lines[i - 1].isLetterOrNumber();
+        const bool joins = starts && (c == u'.' || c == u'-' || c == u'+');
         if (joins && i + 1 < lines.size() && (lines[i + 1].isDigit() || lines[i + 1] == u'.')) {
             out += QChar(0x2060);  // WORD JOINER: no line break here
         }

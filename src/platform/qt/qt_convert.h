@@ -30,8 +30,9 @@ std::string FromQt(const QString& text);
 // A caption or message: its CR LF, CR and LF line breaks become LF.
 QString ToQtLines(std::string_view text);
 // A message's text as a message box shows it: line breaks as ToQtLines, and no number split across
-// two lines when the box wraps it (a word joiner after a point or a sign that a digit follows, so
-// that " .254" or "-.5" is never broken after its point or sign).
+// two lines when the box wraps it (a word joiner after a point or a sign that starts a number, so
+// that " .254" or "-.5" is never broken after its point or sign; one within a word, as in a
+// file's name "lap-2", is left as it stands).
 QString ToQtMessage(std::string_view text);
 // A control's caption as Qt shows it with access keys: line breaks as ToQtLines; "&" before a
 // letter or digit marks the access key, "&&" is one "&", and any other "&" ("4 Link & Panhard
