@@ -67,6 +67,9 @@ class FileRoutineLinks {
     virtual void StorePendingEntry() {}
     // Hides the main window's cell editor.
     virtual void CloseCellEditor() {}
+    // Takes down the first-use tip on how to open or start a suspension, should it still be up:
+    // a suspension is on the screen now.
+    virtual void WithdrawOpeningTip() {}
     // Reloads the row titles (and `RowTitleKind`) for the current end's suspension type.
     virtual void LoadRowTitles() {}
     // The row kinds of an end of suspension type `type` and lateral-link variant `subType`, as

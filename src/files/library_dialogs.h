@@ -54,6 +54,7 @@ class LibraryDialogs : public FileRoutineLinks {
     void SetMainCaption() override { rest_.SetMainCaption(); }
     void StorePendingEntry() override { rest_.StorePendingEntry(); }
     void CloseCellEditor() override { rest_.CloseCellEditor(); }
+    void WithdrawOpeningTip() override { rest_.WithdrawOpeningTip(); }
     void LoadRowTitles() override { rest_.LoadRowTitles(); }
     RowKindsRead RowKindsOf(std::int16_t type, std::int16_t subType) override {
         return rest_.RowKindsOf(type, subType);

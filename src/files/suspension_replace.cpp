@@ -51,6 +51,7 @@ ReplaceOutcome ReplaceSuspension(FileContext& ctx, const SuspensionReplacement& 
     // An editor left over the grid would hold a cell of the suspension replaced, and store it into
     // this one.
     ctx.links.CloseCellEditor();
+    ctx.links.WithdrawOpeningTip();
     ctx.links.PushCurrentToHistory(1);
     m.graph.GraphCommentSet = 0;
     ctx.links.SetMainCaption();

@@ -144,6 +144,10 @@ bool FirstUseTips::Show(std::function<void()> whenGone) {
     return f_.Visible();
 }
 
+void FirstUseTips::Withdraw(std::int16_t tip) {
+    if (f_.Loaded() && f_.Visible() && shown_ == tip) f_.Unload();
+}
+
 void FirstUseTips::ShowTip() {
     Session& s = m_.session;
     shown_ = s.TipNumber;

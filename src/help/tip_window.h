@@ -64,6 +64,9 @@ class FirstUseTips {
     // False when none is shown. `whenGone` runs once the tip shown goes (its OK): the asking
     // window takes back what it showed beside the tip.
     bool Show(std::function<void()> whenGone = {});
+    // Takes tip `tip` down when it is the one up, as its OK would but with no answer recorded (it
+    // stays shown for this run): the person has done what it tells by another way.
+    void Withdraw(std::int16_t tip);
     // `ShowTip`: lays the window out for `TipNumber` (the load handler) and counts the tip as shown.
     void ShowTip();
     // `RecordTipAnswer`: OK records the answer and unloads; Help explains how tips come back.

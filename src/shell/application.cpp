@@ -50,6 +50,10 @@ void MainWindowFileLinks::StorePendingEntry() {
 
 void MainWindowFileLinks::CloseCellEditor() { frmMain_.Text3.Visible = false; }
 
+void MainWindowFileLinks::WithdrawOpeningTip() {
+    if (OnWithdrawOpeningTip) OnWithdrawOpeningTip();
+}
+
 void MainWindowFileLinks::LoadRowTitles() { kv::LoadRowTitles(model_, host_, installFolder_); }
 
 RowKindsRead MainWindowFileLinks::RowKindsOf(std::int16_t type, std::int16_t subType) {
@@ -150,6 +154,7 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
         frmMain_.Enabled = true;
     };
     fileLinks_.OnStorePendingEntry = [this] { mainWindow_.CommitPendingEntry(); };
+    fileLinks_.OnWithdrawOpeningTip = [this] { tips_.Withdraw(kTipFileOptions); };
 }
 
 Application::~Application() = default;

@@ -74,6 +74,7 @@ class MainWindowFileLinks : public FileRoutineLinks {
     void SetMainCaption() override;
     void StorePendingEntry() override;
     void CloseCellEditor() override;
+    void WithdrawOpeningTip() override;
     void LoadRowTitles() override;
     RowKindsRead RowKindsOf(std::int16_t type, std::int16_t subType) override;
     void PushCurrentToHistory(std::int16_t mode) override;
@@ -84,6 +85,8 @@ class MainWindowFileLinks : public FileRoutineLinks {
     std::function<void()> OnCloseHistoryWindow;
     // Stores an entry still being typed on the main window (set by the application).
     std::function<void()> OnStorePendingEntry;
+    // Takes the tip on how to open or start a suspension down (set by the application).
+    std::function<void()> OnWithdrawOpeningTip;
 
   private:
     Model& model_;

@@ -193,6 +193,34 @@ TEST_F(ShownEndTest, TheStartUpTipComesAfterTheRefreshAndNotOverAReloadedSuspens
     }
 }
 
+// The tip on how to open or start a suspension goes, with its lines to the File menu, once a
+// suspension is opened while it is up: no advice to open one stands over the one opened. It counts
+// as shown in this run, with no answer recorded.
+TEST_F(ShownEndTest, TheTipOnOpeningGoesWhenASuspensionIsOpened) {
+    auto last = std::make_unique<Model>();
+    for (int tip = 0; tip < 40; ++tip) last->session.TipShown[tip] = 2;
+    last->session.TipShown[kTipFileOptions] = 0;
+    last->prefs.ProgramFolder = data_.string();
+    WriteSettingsFile(*last, data_);
+    SavePreferences(last->prefs, data_, "");
+    WriteCleanExitMarker(data_);
+    app_ = std::make_unique<Application>(host_, kShipped, data_);
+    app_->Run({});
+    host_.ExpectModal("PrintScreen", [](Form& form) { form.Unload(); });
+    app_->Splash().Timer1.Tick();
+    ExpectNoProblems();
+    Model& m = app_->TheModel();
+    FrmIntroHelp& tip = app_->TipWindow();
+    ASSERT_TRUE(tip.Visible());
+    ASSERT_TRUE(app_->Main().Line8.Visible());
+    OpenThroughDialog("EXAMPLES", "Four-Link Rear");
+    ASSERT_EQ(m.session.SuspensionLoaded, 1);
+    EXPECT_FALSE(tip.Loaded() && tip.Visible());
+    EXPECT_FALSE(app_->Main().Line8.Visible());
+    EXPECT_EQ(m.session.TipShown[kTipFileOptions], 1);
+    ExpectNoProblems();
+}
+
 // The "Binding Occured" box belongs to the end whose run bound: an imported front end that binds
 // shows it (after its message); the empty rear end shown next does not; the front shown again
 // shows it again, without a second message.
