@@ -129,9 +129,12 @@ void ApplyRow7SideLetter(Model& m, Grid& grid) {
 void LayOutSpecGrid(Model& m, Grid& grid) {
     Session& s = m.session;
 
-    const double w = grid.Width / 7 - 310;
-    // The titles' column is never narrower than its longest title.
-    s.GridColWidths[0] = CInt(std::max(w + 1000, WidestTitleWidth(m, grid)));
+    double w = grid.Width / 7 - 310;
+    // The titles' column is never narrower than its longest title; the room it takes beyond its
+    // share comes from the six value columns alike, so that the grid still shows every column.
+    const double title = std::max(w + 1000, WidestTitleWidth(m, grid));
+    w -= (title - (w + 1000)) / 6;
+    s.GridColWidths[0] = CInt(title);
     s.GridColWidths[1] = 800;
     s.GridColWidths[5] = kSeparatorColWidth;
     for (int c : {2, 3, 4, 6, 7, 8}) s.GridColWidths[c] = CInt(w);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/frm_main.h"
+#include "platform/conv.h"
 #include "platform/form.h"
 #include "platform/text_metrics.h"
 #include "shell/row_titles.h"
@@ -136,7 +137,13 @@ TEST_F(SpecGridLayoutTest, TheTitleColumnFitsItsLongestTitle) {
     // The text, the grid's margins either side of it (2 and 3 pixels) and its line.
     EXPECT_EQ(grid.ColWidth(0), std::ceil(title + 90));
     EXPECT_EQ(m.session.GridColWidths[0], grid.ColWidth(0));
-    for (int c : {2, 3, 4, 6, 7, 8}) EXPECT_EQ(m.session.GridColWidths[c], w);
+    // The value columns give up what the titles take beyond their share: the columns together are
+    // as wide as the titles at their share, and every column stays within the grid.
+    const int value = CInt(w - (std::ceil(title + 90) - (w + 1000)) / 6);
+    for (int c : {2, 3, 4, 6, 7, 8}) EXPECT_EQ(m.session.GridColWidths[c], value);
+    int total = 0;
+    for (int c = 0; c < 9; ++c) total += grid.ColWidth(c);
+    EXPECT_LE(total, (w + 1000) + 800 + 9 + 6 * w + 6);
 }
 
 TEST_F(SpecGridLayoutTest, LayOutGivesWidthsHeightsAndTheTypeColumn) {
