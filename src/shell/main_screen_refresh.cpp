@@ -294,6 +294,7 @@ void MainWindow::RefreshBody(int& reported) {
     // 18 and 19.
     trap([&] { LayOutViewTabs(); });
     trap([&] { LayOutSpecGrid(m_, f.Grid1); });
+    trap([&] { PlaceSideRules(); });
     // 20 and 21.
     trap([&] { CopyPointTableToGrid(m_, f.Grid1); });
     trap([&] { AnalyseShownEnd(1); });

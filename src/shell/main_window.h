@@ -278,6 +278,9 @@ class MainWindow {
     void LayOutViewTabs();
     // The view tabs, the drawing, the grid and the work area's border for the window's size now.
     void LayOutWorkArea();
+    // The blue rule over the right side's columns and the red one over the left side's, over the
+    // columns as the grid's layout made them.
+    void PlaceSideRules();
     void DrawTabStrip(int selected);
     void ShowStartUpTip();
     void RunOnceOnlySetUp(class ConfigReadErrors& errors);

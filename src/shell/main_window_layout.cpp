@@ -1,5 +1,7 @@
 // The main window's layout, by code from the window's size: the grid frame and the grid, the
 // drawing, the playback panel, the view tab strip drawn with lines, and the work area's border.
+#include <algorithm>
+
 #include "platform/conv.h"
 #include "platform/run_fault.h"
 #include "shell/main_window.h"
@@ -70,6 +72,21 @@ void MainWindow::LayOutViewTabs() {
     host_.DoEvents();
 }
 
+void MainWindow::PlaceSideRules() {
+    FrmMain& f = frm_;
+    const Session& s = m_.session;
+    const double scale = f.Frame3D3.Width / kDrawingWidth;
+    LineControl& nearRule = m_.prefs.ViewFromFront == 1 ? f.Line11[0] : f.Line11[1];
+    LineControl& farRule = m_.prefs.ViewFromFront == 1 ? f.Line11[1] : f.Line11[0];
+    // A title column wider than its share (a long row title) takes room `extra` from the six value
+    // columns alike (the grid's layout): the rules follow the columns they stand over.
+    const double extra = std::max(0.0, (s.GridColWidths[0] - s.GridColWidths[2] - 1000.0) * 6 / 7);
+    nearRule.X1 = 2620 * scale + extra;
+    nearRule.X2 = 5660 * scale + extra / 2;
+    farRule.X1 = 5760 * scale + extra / 2;
+    farRule.X2 = 8800 * scale;
+}
+
 void MainWindow::LayOutWorkArea() {
     FrmMain& f = frm_;
     Session& s = m_.session;
@@ -81,14 +98,8 @@ void MainWindow::LayOutWorkArea() {
     // 2. A wide window gives the grid the wider frame.
     f.Frame3D3.Width = w > 11900 ? 11550 : kDrawingWidth;
     f.Grid1.Width = f.Frame3D3.Width - 200;
-    // 3. The blue rule over the right side's columns, the red one over the left side's.
-    const double scale = f.Frame3D3.Width / kDrawingWidth;
-    LineControl& nearRule = p.ViewFromFront == 1 ? f.Line11[0] : f.Line11[1];
-    LineControl& farRule = p.ViewFromFront == 1 ? f.Line11[1] : f.Line11[0];
-    nearRule.X1 = 2620 * scale;
-    nearRule.X2 = 5660 * scale;
-    farRule.X1 = 5760 * scale;
-    farRule.X2 = 8800 * scale;
+    // 3.
+    PlaceSideRules();
     // 4. "No View" gives the grid the whole work area; the other views lay the drawing out and say
     // from where it is seen.
     const double height = f.Height;

@@ -3,6 +3,9 @@
 // save with a scripted clock, the layout, and refreshes asked for while one runs.
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "example_program_rig.h"
 #include "files/file_names.h"
 #include "main_window_rig.h"
 #include "platform/conv.h"
@@ -290,6 +293,34 @@ TEST(MainScreenRefreshTest, GridFrameAndRulesFollowTheStripWidthAndViewingSide) 
                                                        : "This is a view from the rear of car (right side of screen "
                                                          "is actually right side of car).");
     }
+}
+
+// A row title longer than the title column's share (the rear of Four-Link Rear: "Panhard Bar Ends
+// (Frame End=Lt Side), in") widens that column; the rules over each side's columns move with the
+// columns, standing where they stand over a grid whose titles fit their share.
+TEST(MainScreenRefreshTest, TheSideRulesStandOverTheirColumnsWhateverTheTitlesTake) {
+    testing_main::ExampleProgramRig rig("Four-Link Rear", true);
+    FrmMain& f = rig.app->Main();
+    const auto offsets = [&f] {
+        double titles = f.Grid1.ColWidth(0) + f.Grid1.ColWidth(1);
+        double all = titles + f.Grid1.ColWidth(5);
+        for (int c : {2, 3, 4, 6, 7, 8}) all += f.Grid1.ColWidth(c);
+        return std::array<double, 2>{f.Line11[0].X1() - titles, f.Line11[1].X2() - all};
+    };
+    // Where the rules stand over columns of the grid's designed widths, titles within their share.
+    const double base = f.Grid1.Width() / 7 - 310;
+    const double designedTitles = CInt(base + 1000) + 800;
+    const double designedAll = designedTitles + 9 + 6 * CInt(base);
+    const double scale = f.Frame3D3.Width() / 9135;
+    for (const int end : {8, 9}) {
+        SCOPED_TRACE(end == 8 ? "front" : "rear");
+        f.Command1[end].UserClick();
+        ASSERT_GT(f.Grid1.ColWidth(0), CInt(base + 1000) + 100);  // the titles take more than their share
+        const std::array<double, 2> at = offsets();
+        EXPECT_NEAR(at[0], 2620 * scale - designedTitles, 2);
+        EXPECT_NEAR(at[1], 8800 * scale - designedAll, 7);
+    }
+    rig.ExpectNoProblems();
 }
 
 TEST(MainScreenRefreshTest, ViewTabsAndLayoutOfEachView) {
