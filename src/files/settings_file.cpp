@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/file_names.h"
+#include "files/suspension_file_format.h"
 #include "platform/folders.h"
 
 namespace kv {
@@ -180,15 +181,7 @@ inline constexpr std::string_view kUnreadableFile = "unreadable";
 // The byte count and a 64-bit FNV-1a hash of `bytes`: enough to tell whether a file still holds
 // what it held, not a guard against a file made to look the same.
 std::string ContentFingerprint(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 1099511628211ULL;
-    }
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex(16, '0');
-    for (std::size_t i = hex.size(); i-- > 0; hash >>= 4) hex[i] = kDigits[hash & 0xF];
-    return std::to_string(bytes.size()) + ":" + hex;
+    return std::to_string(bytes.size()) + ":" + ContentDigest(bytes);
 }
 
 // The fingerprint of what the file `name` of `folder` holds now.

@@ -54,6 +54,19 @@ class UnitSwitchRestartTest : public testing_program::ProgramTest, public ::test
         f.SpecData[(box + 1) % 3].SetFocus();
     }
     void SwitchUnits(int metric) { testing_main::SwitchUnitsInPreferences(*app_, host_, metric); }
+    // Started in the units of the parameter with the settings files of a run before, Double A-Arm
+    // Front opened, "Dynamic" ticked and Dive 2 in and Steer .5 in typed in those units: the screen.
+    Screen OpenWithMotionsTyped() {
+        Start(StartsMetric());
+        KeepSettingsFiles();
+        if (StartsMetric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+        OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+        app_->Main().Check3D1.UserClick();
+        Type(0, StartsMetric() ? "5.08" : "2");
+        Type(2, StartsMetric() ? "1.27" : ".5");
+        ExpectNoProblems();
+        return OnScreen();
+    }
     // Killed: nothing more is stored; then started again, the recovery answered Yes.
     void KillAndRecover() { StartAgain(kRecoveryQuestion, MsgAnswer::Yes); }
 };
@@ -115,15 +128,7 @@ TEST_P(UnitSwitchRestartTest, AKillAfterAUnitSwitchBringsBackWhatWasOnScreen) {
 // then bring back the suspension and the motions as they were typed, in the units of the start.
 TEST_P(UnitSwitchRestartTest, ASwitchNoFileCouldTakeChangesNothingOnScreen) {
     const int first = StartsMetric() ? 1 : 0;
-    Start(StartsMetric());
-    KeepSettingsFiles();
-    if (StartsMetric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
-    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
-    app_->Main().Check3D1.UserClick();
-    Type(0, StartsMetric() ? "5.08" : "2");
-    Type(2, StartsMetric() ? "1.27" : ".5");
-    ExpectNoProblems();
-    const Screen typed = OnScreen();
+    const Screen typed = OpenWithMotionsTyped();
     const std::string prefBefore = ReadBytes(data_ / "pref");
     fs::create_directory(data_ / "pref.pending");
 
@@ -157,15 +162,7 @@ TEST_P(UnitSwitchRestartTest, ASwitchNoFileCouldTakeChangesNothingOnScreen) {
 // The main window's motions and its Dynamic mode, typed with no Preferences OK in the run: a kill
 // brings them back as an exit does, and a spin of a box as well.
 TEST_P(UnitSwitchRestartTest, AKillBringsBackTheMotionsAndTheDynamicMode) {
-    Start(StartsMetric());
-    KeepSettingsFiles();
-    if (StartsMetric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
-    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
-    app_->Main().Check3D1.UserClick();
-    Type(0, StartsMetric() ? "5.08" : "2");
-    Type(2, StartsMetric() ? "1.27" : ".5");
-    ExpectNoProblems();
-    const Screen typed = OnScreen();
+    const Screen typed = OpenWithMotionsTyped();
     ASSERT_EQ(app_->Main().Check3D1.Value(), 1);
 
     KillAndRecover();
