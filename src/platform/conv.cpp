@@ -4,8 +4,6 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -318,9 +316,13 @@ std::string MessageNumber(double v) {
     // Four significant digits; a number of more whole digits than that is written whole.
     constexpr int kDigits = 4;
     if (std::fabs(v) >= 1e4) return NumText(std::round(v));
+    // Rounded to those digits without the C library's locale (a decimal comma would not read back).
     char text[32];
-    std::snprintf(text, sizeof text, "%.*g", kDigits, v);
-    return NumText(std::strtod(text, nullptr));
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, v, std::chars_format::general, kDigits);
+    double rounded = v;
+    std::from_chars(text, written.ptr, rounded, std::chars_format::general);
+    return NumText(rounded);
 }
 
 std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
