@@ -364,11 +364,11 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, Susp
         }
         // Shown in the units in use, as an open would convert them: the spring's rate and the
         // track's length (the camber is an angle).
-        if (const auto direction = ConversionTo(m, c.metric)) {
+        if (const auto shownIn = ConversionTo(m, c.metric)) {
             for (int end = 0; end <= 1; ++end) {
                 for (int cell = 0; cell < 4; ++cell) {
                     std::string& text = sp.PreviewPointCells(cell, end);
-                    text = ConvertedValueText(text, cell < 2 ? kUnitRate : kUnitLength, *direction);
+                    text = ConvertedValueText(text, cell < 2 ? kUnitRate : kUnitLength, *shownIn);
                 }
             }
         }
