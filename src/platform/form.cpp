@@ -95,6 +95,9 @@ bool Form::TryUnload(int mode) {
     loaded_ = false;
     resized_since_load_ = false;
     Visible.Store(false);
+    // A window minimised when it went (with the program, by the window system) opens again as a
+    // window of its own: a fresh load never starts out of sight.
+    if (WindowState == kWindowMinimized) WindowState.Store(kWindowNormal);
     if (active_control_ != nullptr) {
         active_control_ = nullptr;
         NoteChange();

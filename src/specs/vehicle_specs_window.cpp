@@ -86,7 +86,14 @@ VehicleSpecsWindow::VehicleSpecsWindow(Model& model, Host& host, FrmHead& form, 
     f_.OnLoad = [this] { FillSpecLists(); };
     f_.OnActivate = [this] { LoadSpecSheet(); };
     f_.OnDeactivate = [this] { Form_Deactivate(); };
-    f_.OnQueryUnload = [this](int& cancel, int) { ConfirmThreeLinkChange(cancel); };
+    f_.OnQueryUnload = [this](int& cancel, int) {
+        // Not under the message box of a refused entry: the box is answered first.
+        if (refusing_ >= 0) {
+            cancel = 1;
+            return;
+        }
+        ConfirmThreeLinkChange(cancel);
+    };
     f_.OnUnload = [this](int& cancel) { Form_Unload(cancel); };
     f_.mnuBack.OnClick = [this] { f_.Unload(); };
     f_.mnuNew.OnClick = [this] { EraseSpecs(); };
@@ -244,31 +251,37 @@ void VehicleSpecsWindow::LoadSpecSheet() {
     // let through unchecked either.
     ses.SuppressRangeCheck = 0;
     filling.reset();
+    bool tipShown = false;
     if (ses.BeginnerLevel == 1 && ses.TipShown[kTipVehicleSpecs] == 0) {
-        ShowTipWith(kTipVehicleSpecs, {&f_.Line1, &f_.Line2, &f_.Line3[0]});
+        tipShown = ShowTipWith(kTipVehicleSpecs, {&f_.Line1, &f_.Line2, &f_.Line3[0]});
     }
     ses.ChildFormOpen = 0;
-    if (ses.TipShown[kTipSuspensionToAnalyze] == 0) {
+    // One tip at a time: the second waits for a later activation rather than take the first one's
+    // place before it is read.
+    if (!tipShown && ses.TipShown[kTipSuspensionToAnalyze] == 0) {
         ShowTipWith(kTipSuspensionToAnalyze, {&f_.Line1, &f_.Line2, &f_.Line4});
     }
     UpdateFieldStates();
 }
 
-void VehicleSpecsWindow::ShowTipWith(std::int16_t tip, std::initializer_list<LineControl*> lines) {
-    if (!links_.ShowTip) return;
+bool VehicleSpecsWindow::ShowTipWith(std::int16_t tip, std::initializer_list<LineControl*> lines) {
+    if (!links_.ShowTip) return false;
     Session& s = m_.session;
     s.ChildFormOpen = 1;
     host_.DoEvents();
     s.TipNumber = tip;
     // The lines point from the tip to the spec it talks about for as long as the tip is up.
     const std::vector<LineControl*> pointers(lines);
-    const bool shown = links_.ShowTip([pointers] {
+    const bool shown = links_.ShowTip([this, pointers] {
         for (LineControl* line : pointers) line->Visible = false;
+        pointers_.clear();
     });
     if (shown) {
         for (LineControl* line : lines) line->Visible = true;
+        pointers_ = pointers;
     }
     s.ChildFormOpen = 0;
+    return shown;
 }
 
 void VehicleSpecsWindow::UpdateFieldStates() {
@@ -386,8 +399,17 @@ bool VehicleSpecsWindow::CheckSpecRange(int field) {
             if (!typed.text.empty()) box.Text = typed.text;
             if (!typed.accepted) {
                 accepted = false;
+                // While the box is up the entry is refused already: a store meanwhile keeps the text
+                // from before, and the window stays loaded until the box is answered.
+                const std::string before = ses.PrevFieldText;
+                refusing_ = field;
+                refusedKeeps_ = before;
+                struct Answered {
+                    int& field;
+                    ~Answered() { field = -1; }
+                } answered{refusing_};
                 host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
-                box.Text = ses.PrevFieldText;
+                box.Text = before;
                 // A field that kept the focus (its entry checked before a store) gets no GotFocus
                 // of its own.
                 if (box.HasFocus()) {
@@ -443,7 +465,7 @@ void VehicleSpecsWindow::StoreSpecs() {
                     cell = std::to_string(list.ListIndex());
                 }
             } else {
-                cell = f_.SpecData[field].Text();
+                cell = field == refusing_ ? refusedKeeps_ : f_.SpecData[field].Text();
             }
         });
     }
@@ -548,7 +570,10 @@ void VehicleSpecsWindow::Form_Deactivate() {
 }
 
 void VehicleSpecsWindow::Form_Unload(int& cancel) {
-    (void)cancel;
+    if (refusing_ >= 0) {
+        cancel = 1;
+        return;
+    }
     StoreSpecs();
     if (m_.session.NewTestPending == 1 && links_.ShowNewTest) links_.ShowNewTest();
 }
@@ -581,7 +606,15 @@ void VehicleSpecsWindow::PrintSpecSheet() {
     helpFrame.Visible = false;
     f_.SSFrame1.Height = frameHeight + room;
     f_.Text1.Height = boxHeight + room;
+    // A tip's pointer lines lead to a window beside the sheet, not on it.
+    const std::vector<LineControl*> pointers = pointers_;
+    for (LineControl* line : pointers) line->Visible = false;
+    host_.DoEvents();
     SkipOnFault([&] { PrintWindowImage(); });
+    // Back while their tip is still up.
+    if (pointers_ == pointers) {
+        for (LineControl* line : pointers) line->Visible = true;
+    }
     f_.Height = f_.Height - 500;
     f_.Top = top;
     help.Caption = helpText;

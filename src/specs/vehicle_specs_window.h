@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "forms/frm_head.h"
 #include "model/model.h"
@@ -130,7 +131,8 @@ class VehicleSpecsWindow {
     void Form_Deactivate();
     void Form_Unload(int& cancel);
     void PrintWindowImage();
-    void ShowTipWith(std::int16_t tip, std::initializer_list<LineControl*> lines);
+    // True when the tip came up.
+    bool ShowTipWith(std::int16_t tip, std::initializer_list<LineControl*> lines);
 
     Model& m_;
     Host& host_;
@@ -139,6 +141,14 @@ class VehicleSpecsWindow {
     std::filesystem::path ownFolder_;
     VehicleSpecsLinks links_;
     std::int16_t loadedRearType_ = 0;
+    // The field whose typed entry is being refused while its message box is up (-1 for none), and
+    // the text it goes back to: what a store takes for it meanwhile. The window is not unloaded
+    // under that box.
+    int refusing_ = -1;
+    std::string refusedKeeps_;
+    // The pointer lines of the tip up: they belong to the tip, not to the sheet, and are left out
+    // of its print.
+    std::vector<LineControl*> pointers_;
     // True while the window fills its fields from the suspension: the change events that raises
     // are no edit, and mark nothing.
     bool filling_ = false;

@@ -14,11 +14,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "example_app.h"
+#include "files/file_names.h"
 
 namespace kv::qt {
 namespace {
@@ -160,6 +163,65 @@ TEST_F(VehicleSpecsEntryTest, AnEntryInTheFieldThatKeptTheFocusWhileTheHelpWasUp
         EXPECT_NE(box.find("\"112,5\" is not a number: the decimal point is \".\""), std::string::npos) << box;
     }
     EXPECT_EQ(m.specs.SpecText[32], wheelbaseBefore);
+}
+
+// The height of the CG typed as "abc" and left: while its warning is up, the warning's minimise
+// button takes the program out of sight (the main window minimised, which unloads the dialogs), and
+// the main window comes back. The vehicle specs stay loaded under their warning, which comes back
+// with the main window; "abc" reaches neither the suspension nor the working copy, then or after.
+TEST_F(VehicleSpecsEntryTest, ARefusedEntryStaysOutWhileItsWarningIsUpAndTheProgramGoesOutOfSight) {
+    poll.stop();
+    const std::string before = m.specs.SpecText[30];
+    QWidget* mainWindow = host.WindowOf(x.Main());
+    ASSERT_NE(mainWindow, nullptr);
+    bool headLoadedUnderBox = false;
+    bool boxCameBack = false;
+    std::string storedUnderBox;
+    QTimer underBox;
+    underBox.setInterval(20);
+    QObject::connect(&underBox, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        underBox.stop();
+        boxes.push_back(box->text().toStdString());
+        box->showMinimized();
+        mainWindow->showMinimized();
+        headLoadedUnderBox = head.Loaded();
+        storedUnderBox = m.specs.SpecText[30];
+        mainWindow->showNormal();
+        boxCameBack = box->isVisible() && !box->isMinimized();
+        box->accept();
+    });
+    underBox.start();
+    QLineEdit* cg = Field(0);
+    QLineEdit* wheelbase = Field(2);
+    ASSERT_NE(cg, nullptr);
+    ASSERT_NE(wheelbase, nullptr);
+    host.Run([&] { head.SpecData[0].SetFocus(); });
+    host.SyncAll();
+    TypeOver(cg, "abc");
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(wheelbase, &focus);
+    host.SyncAll();
+    underBox.stop();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("is not a number"), std::string::npos) << boxes[0];
+    EXPECT_TRUE(headLoadedUnderBox);
+    EXPECT_EQ(storedUnderBox, before);
+    EXPECT_TRUE(boxCameBack);
+    EXPECT_TRUE(head.Loaded());
+    EXPECT_EQ(head.SpecData[0].Text(), before);
+    EXPECT_EQ(m.specs.SpecText[30], before);
+    // Back to the main window, which writes its working copy: the height as it was.
+    poll.start();
+    host.Run([&] { head.mnuBack.UserClick(); });
+    host.SyncAll();
+    EXPECT_FALSE(head.Loaded());
+    EXPECT_EQ(m.specs.SpecText[30], before);
+    ASSERT_TRUE(x.SaveWorkingCopy());
+    std::ifstream copy(WorkingCopyPath(m), std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(copy)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written.find("abc"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -461,6 +462,46 @@ TEST(VehicleSpecsWindowTest, AnotherWindowClosesItAndTheCloseStores) {
     EXPECT_FALSE(r.form.Loaded());
     EXPECT_EQ(r.m.specs.SpecText[32], "120");
     EXPECT_EQ(r.calls.back(), "new test");
+}
+
+// The pointer lines of the tip up lead to the tip beside the window: the printed sheet shows
+// none of them, and they are back for as long as the tip is up.
+TEST(VehicleSpecsWindowTest, ATipsPointerLinesAreNotPrinted) {
+    HeadRig r;
+    r.m.session.MsgPrintComment = "Enter a comment";
+    r.m.session.TipShown[kTipVehicleSpecs] = 1;
+    r.m.session.TipShown[kTipSuspensionToAnalyze] = 0;
+    std::function<void()> tipGone;
+    r.win.Links().ShowTip = [&](std::function<void()> whenGone) {
+        tipGone = std::move(whenGone);
+        return true;
+    };
+    r.Open();
+    ASSERT_TRUE(tipGone);
+    ASSERT_TRUE(r.form.Line4.Visible());
+    // What the window shows at each pass of the event loop, and whether the sheet was printed yet.
+    struct Seen {
+        bool line;
+        std::size_t printed;
+    };
+    std::vector<Seen> seen;
+    for (int i = 0; i < 1200; ++i) {
+        r.host.QueueTick([&] { seen.push_back({r.form.Line4.Visible(), r.host.TestPrinter().Documents().size()}); });
+    }
+    r.host.ExpectInput("Enter a comment", "Before the race");
+    r.form.mnuPrint.UserClick();
+    ASSERT_EQ(r.host.TestPrinter().Documents().size(), 1u);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(seen.front().line);
+    const Seen* last = nullptr;
+    for (const Seen& s : seen) {
+        if (s.printed == 0) last = &s;
+    }
+    ASSERT_NE(last, nullptr);
+    EXPECT_FALSE(last->line);  // as the window was when its picture went to the printer
+    EXPECT_TRUE(r.form.Line4.Visible());
+    tipGone();
+    EXPECT_FALSE(r.form.Line4.Visible());
 }
 
 TEST(VehicleSpecsWindowTest, PrintingTheSheetPutsTheWindowBackAsItWas) {
