@@ -135,9 +135,9 @@ FirstUseTips::FirstUseTips(Model& model, FrmIntroHelp& form) : m_(model), f_(for
 
 bool FirstUseTips::Show(std::function<void()> whenGone) {
     const Session& s = m_.session;
-    if ((f_.Loaded() && f_.Visible()) || TipText(m_, s.TipNumber).empty() || s.TipShown[s.TipNumber] != 0) {
-        return false;
-    }
+    if (TipText(m_, s.TipNumber).empty() || s.TipShown[s.TipNumber] != 0) return false;
+    // A tip still up gives way (it has been shown): the one asked for now speaks of what the person
+    // has just reached, and comes at once.
     f_.Unload();
     when_gone_ = std::move(whenGone);
     f_.Show(ShowMode::Modeless);

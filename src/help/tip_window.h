@@ -59,9 +59,9 @@ class FirstUseTips {
     FirstUseTips& operator=(const FirstUseTips&) = delete;
 
     // Shows tip `TipNumber` beside the active window, without taking the focus, and returns at
-    // once. Nothing is shown for a tip without a text, for one this run has shown already
-    // (`TipShown` not 0), nor while a tip is up (the one up stays, to be answered).
-    // False when none is shown. `whenGone` runs once the tip shown goes (its OK): the asking
+    // once. Nothing is shown for a tip without a text, nor for one this run has shown already
+    // (`TipShown` not 0). A tip still up goes first, as when withdrawn (it stays shown for this
+    // run). False when none is shown. `whenGone` runs once the tip shown goes (its OK): the asking
     // window takes back what it showed beside the tip.
     bool Show(std::function<void()> whenGone = {});
     // Takes tip `tip` down when it is the one up, as its OK would but with no answer recorded (it

@@ -228,28 +228,43 @@ TEST(HelpWindowsTest, EveryTipWithItsTextAndLayout) {
 
 // Help's message for the tips that come back each time their problem comes up.
 // A tip shown in a run is not shown again in that run, however it went; a request that comes while a
-// tip is up leaves that tip up, and its OK answers the tip on the screen.
-TEST(HelpWindowsTest, ATipShownInARunComesOnceAndOneUpStaysUp) {
+// tip is up comes at once, in the place of the tip up (which has been shown, and whose window takes
+// back what it showed beside it); OK answers the tip on the screen.
+TEST(HelpWindowsTest, ATipShownInARunComesOnceAndTheNextComesAtItsMoment) {
     ScriptedHost host;
     auto model = std::make_unique<Model>();
     Session& s = model->session;
     FrmIntroHelp tip(host);
     FirstUseTips tips(*model, tip);
     s.TipNumber = 23;
-    ASSERT_TRUE(tips.Show());
+    int firstGone = 0;
+    ASSERT_TRUE(tips.Show([&] { ++firstGone; }));
     EXPECT_EQ(s.TipShown[23], 1);  // shown, from the moment it is up
-    // Another window asks for its tip meanwhile: the tip up stays, and nothing runs for the one
-    // not shown.
+    // Another window asks for its tip meanwhile: it comes now; the one up goes as withdrawn.
     s.TipNumber = 11;
     int gone = 0;
-    EXPECT_FALSE(tips.Show([&] { ++gone; }));
+    EXPECT_TRUE(tips.Show([&] { ++gone; }));
+    EXPECT_EQ(firstGone, 1);
     EXPECT_TRUE(tip.Visible());
-    EXPECT_EQ(tip.Label1.Caption(), TipText(*model, 23));
+    EXPECT_EQ(tip.Label1.Caption(), TipText(*model, 11));
+    EXPECT_EQ(s.TipShown[23], 1);
+    EXPECT_EQ(s.TipShown[11], 1);
     tip.Check1.Value = 1;
     tip.Command1[0].UserClick();
-    EXPECT_EQ(gone, 0);
-    EXPECT_EQ(s.TipShown[23], 2);
-    EXPECT_EQ(s.TipShown[11], 0);
+    EXPECT_EQ(gone, 1);
+    EXPECT_EQ(s.TipShown[23], 1);
+    EXPECT_EQ(s.TipShown[11], 2);
+    // The same tip asked again while it is up stays as it is.
+    s.TipNumber = 23;
+    s.TipShown[23] = 0;
+    ASSERT_TRUE(tips.Show([&] { ++gone; }));
+    EXPECT_FALSE(tips.Show());
+    EXPECT_TRUE(tip.Visible());
+    EXPECT_EQ(gone, 1);
+    tip.Command1[0].UserClick();
+    EXPECT_EQ(gone, 2);
+    s.TipShown[11] = 0;
+    gone = 0;
 
     // Gone without its OK (the window unloaded by the program): not shown again in this run.
     s.TipNumber = 11;

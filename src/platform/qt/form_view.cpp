@@ -49,7 +49,10 @@ QMargins FrameMarginsFor(const QWidget& window) {
 
 Qt::WindowFlags FlagsOf(const Form& form) {
     const int border = form.BorderStyle;
-    Qt::WindowFlags flags = border == 3 ? Qt::Dialog : Qt::Window;
+    // A window that cannot be minimised by itself is a dialog of the window it belongs to: the
+    // window system keeps it above that one (it keeps a window of its own type wherever the
+    // person clicks).
+    Qt::WindowFlags flags = border == 3 || !form.MinButton ? Qt::Dialog : Qt::Window;
     // A window beside the one the person works in: kept above its owner, and never given the
     // keyboard by the window system.
     if (form.TakesNoFocus) flags = Qt::Tool | Qt::WindowDoesNotAcceptFocus;
@@ -252,7 +255,14 @@ void FormView::ShowWindow(ShowMode mode) {
     switch (form_.WindowState) {
         case kWindowMinimized: w.showMinimized(); break;
         case kWindowMaximized: w.showMaximized(); break;
-        default: w.show(); break;
+        default:
+            // A window that went minimised (or maximised) when it was last up opens as the form asks.
+            if ((w.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) != 0) {
+                w.showNormal();
+            } else {
+                w.show();
+            }
+            break;
     }
     w.raise();
     if (!form_.TakesNoFocus) w.activateWindow();

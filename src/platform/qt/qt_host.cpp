@@ -195,6 +195,7 @@ void QtHost::SyncAll() {
     std::vector<FormView*> views;
     for (auto& [form, view] : views_) views.push_back(view.get());
     for (FormView* view : views) view->Sync(touched);
+    KeepBesideClear();
 }
 
 void QtHost::Run(const std::function<void()>& action) {
@@ -221,25 +222,22 @@ void QtHost::OnFormLoaded(Form& form) { EnsureView(form); }
 void QtHost::OnFormShown(Form& form, ShowMode mode) {
     ++windows_opened_;
     FormView& view = EnsureView(form);
+    view.Sync();
+    if (form.TakesNoFocus) {
+        // Beside the window the person works in: it belongs to that one.
+        const Form* owner = ActiveForm() != &form ? ActiveForm() : nullptr;
+        beside_[&form] = owner;
+        const QWidget* ownerWindow = owner != nullptr ? WindowOf(*owner) : nullptr;
+        // That window is still opening (its Activate asked for this one): this one opens once it is
+        // up, so that it stands above it.
+        if (ownerWindow != nullptr && !ownerWindow->isVisible() && owner->Visible) return;
+        ShowBeside(form);
+        return;
+    }
     // A modal form's window, and a dialog's, belongs to the window it was opened over: the window
     // system keeps it above that one, whatever the person clicks.
-    view.Sync();
     if (QWidget* window = view.Window(); window != nullptr && !window->isVisible()) {
-        QWidget* owner = nullptr;
-        if (form.TakesNoFocus) {
-            // Beside the window the person works in, and above it.
-            if (const Form* active = ActiveForm()) owner = WindowOf(*active);
-            if (owner != nullptr && !owner->isVisible()) owner = nullptr;
-        }
-        if (owner == nullptr && (mode == ShowMode::Modal || form.BorderStyle == 3)) {
-            // The window shown last before it that is still on the screen.
-            const std::vector<Form*>& shown = ShownForms();
-            for (auto it = shown.rbegin(); it != shown.rend() && owner == nullptr; ++it) {
-                QWidget* w = *it != &form ? WindowOf(**it) : nullptr;
-                if (w != nullptr && w->isVisible()) owner = w;
-            }
-            if (owner == nullptr && QApplication::activeWindow() != window) owner = QApplication::activeWindow();
-        }
+        QWidget* owner = OwnerWindowFor(form, mode);
         window->winId();
         if (QWindow* handle = window->windowHandle()) {
             handle->setTransientParent(owner != nullptr && owner->windowHandle() != nullptr ? owner->windowHandle()
@@ -250,6 +248,112 @@ void QtHost::OnFormShown(Form& form, ShowMode mode) {
     // The window system gives a window that opens the focus of its first control in tab order.
     if (form.ActiveControl() == nullptr) form.FocusNext();
     view.Sync();
+    // The windows beside it that waited for it open now, above it.
+    std::vector<Form*> waiting;
+    for (auto& [beside, owner] : beside_) {
+        const QWidget* w = WindowOf(*beside);
+        if (owner == &form && beside->Visible && w != nullptr && !w->isVisible()) waiting.push_back(beside);
+    }
+    for (Form* beside : waiting) ShowBeside(*beside);
+}
+
+QWidget* QtHost::OwnerWindowFor(const Form& form, ShowMode mode) const {
+    const auto shownAndNotIt = [this, &form](const Form* f) -> QWidget* {
+        QWidget* w = f != nullptr && f != &form ? WindowOf(*f) : nullptr;
+        return w != nullptr && w->isVisible() ? w : nullptr;
+    };
+    const std::vector<Form*>& shown = ShownForms();
+    if (mode == ShowMode::Modal || form.BorderStyle == 3) {
+        // The window shown last before it that is still on the screen (not a tip beside one, which
+        // may go first).
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+            if ((*it)->TakesNoFocus) continue;
+            if (QWidget* w = shownAndNotIt(*it)) return w;
+        }
+        return QApplication::activeWindow() != WindowOf(form) ? QApplication::activeWindow() : nullptr;
+    }
+    if (!form.MinButton && form.BorderStyle != 0) {
+        // A window that cannot be minimised by itself belongs to the last window shown that can
+        // (the one it was opened from, or the window that one belongs to): it stays above it and
+        // goes out of sight only with it.
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+            if (!(*it)->MinButton || (*it)->TakesNoFocus) continue;
+            if (QWidget* w = shownAndNotIt(*it)) return w;
+        }
+    }
+    return nullptr;
+}
+
+void QtHost::ShowBeside(Form& form) {
+    FormView* view = ViewOf(form);
+    if (view == nullptr || view->Window() == nullptr) return;
+    QWidget* window = view->Window();
+    auto it = beside_.find(&form);
+    const Form* owner = it != beside_.end() ? it->second : nullptr;
+    QWidget* ownerWindow = owner != nullptr ? WindowOf(*owner) : nullptr;
+    if (ownerWindow != nullptr && !ownerWindow->isVisible()) ownerWindow = nullptr;
+    if (!window->isVisible()) {
+        window->winId();
+        if (QWindow* handle = window->windowHandle()) {
+            handle->setTransientParent(ownerWindow != nullptr ? ownerWindow->windowHandle() : nullptr);
+        }
+    }
+    view->ShowWindow(ShowMode::Modeless);
+    if (form.ActiveControl() == nullptr) form.FocusNext();
+    view->Sync();
+    KeepBesideClear();
+}
+
+void QtHost::KeepBesideClear() {
+    for (auto& [beside, owner] : beside_) {
+        QWidget* window = WindowOf(*beside);
+        if (owner == nullptr || window == nullptr || !window->isVisible() || window->isMinimized()) continue;
+        // A box typed in: a text box, or a list one types into (a tab strip or a grid with the
+        // focus is the place of a whole page, which a tip may cover).
+        const Control* typed = owner->ActiveControl();
+        const bool typedIn =
+            typed != nullptr && (typed->Kind() == ControlKind::TextBox || typed->Kind() == ControlKind::ComboBox);
+        const QWidget* box = typedIn ? WidgetOf(*typed) : nullptr;
+        if (box == nullptr || !box->isVisible()) continue;
+        const QRect boxArea(box->mapToGlobal(QPoint(0, 0)), box->size());
+        const QRect frame = window->frameGeometry();
+        if (!frame.intersects(boxArea)) continue;
+        // Below the box when the screen has room there, else above it, else beside it on the right.
+        const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+        const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), frame.size());
+        constexpr int kGap = 6;
+        QPoint at = frame.topLeft();
+        if (boxArea.bottom() + 1 + kGap + frame.height() <= area.bottom() + 1) {
+            at.setY(boxArea.bottom() + 1 + kGap);
+        } else if (boxArea.top() - kGap - frame.height() >= area.top()) {
+            at.setY(boxArea.top() - kGap - frame.height());
+        } else {
+            at.setX(std::min(boxArea.right() + 1 + kGap, area.right() + 1 - frame.width()));
+        }
+        if (at == frame.topLeft()) continue;
+        // The form's place is where its window went.
+        beside->Left.Store(at.x() * twips_per_pixel_);
+        beside->Top.Store(at.y() * twips_per_pixel_);
+        UpdateScope scope(*this);
+        window->move(at);
+    }
+}
+
+void QtHost::WithdrawBeside(const Form& owner) {
+    std::vector<Form*> going;
+    for (auto& [beside, o] : beside_) {
+        if (o == &owner && beside->Loaded()) going.push_back(beside);
+    }
+    for (Form* beside : going) beside->Unload();
+}
+
+bool QtHost::BringBackHiddenModal(const QWidget* window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == window || (window != nullptr && modal->isAncestorOf(window))) return false;
+    if (modal->isMinimized()) modal->showNormal();
+    modal->raise();
+    modal->activateWindow();
+    return true;
 }
 
 void QtHost::OnFormActivated(Form& form) {
@@ -268,6 +372,9 @@ void QtHost::StopAwaiting(const Form& form) {
 void QtHost::WindowActivated(QWidget* window) {
     const Control* c = ControlOf(window);
     if (c == nullptr || c->Kind() != ControlKind::Form) return;
+    // A window under a box or a modal window takes no activation: the person is brought back to
+    // the box, wherever it went.
+    if (BringBackHiddenModal(window)) return;
     if (static_cast<const Form*>(c)->TakesNoFocus) {
         // A window system that activates a window beside the person's work anyway (one that
         // activates every window it shows): the activation goes back at once to the window the
@@ -306,12 +413,15 @@ void QtHost::InputArrived() {
 
 void QtHost::OnFormHidden(Form& form) {
     StopAwaiting(form);
+    WithdrawBeside(form);
     if (FormView* view = ViewOf(form)) view->HideWindow();
     EndModal(form);
 }
 
 void QtHost::OnFormUnloaded(Form& form) {
     StopAwaiting(form);
+    WithdrawBeside(form);
+    beside_.erase(&form);
     if (FormView* view = ViewOf(form)) {
         view->HideWindow();
         view->Sync();
@@ -326,6 +436,10 @@ void QtHost::OnFormUnloaded(Form& form) {
 
 void QtHost::OnFormDestroyed(Form& form) {
     StopAwaiting(form);
+    beside_.erase(&form);
+    for (auto& [beside, owner] : beside_) {
+        if (owner == &form) owner = nullptr;
+    }
     EndModal(form);
     views_.erase(&form);
 }

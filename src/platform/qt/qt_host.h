@@ -126,6 +126,10 @@ class QtHost final : public QObject, public Host {
     // The window system made `window` the active window: its form becomes the active one, unless
     // the program has made another form active that the window system has not caught up with yet.
     void WindowActivated(QWidget* window);
+    // A box or modal window the window system hid (minimised with the program, say) comes back
+    // above the window the person returned to, which it blocks: nothing hidden keeps a window
+    // the person sees from taking clicks. True when there was one.
+    bool BringBackHiddenModal(const QWidget* window);
 
     // How many windows the program has opened so far: forms shown, message boxes, input and file
     // dialogs, the printer dialog. Compared before and after a handler to tell whether it opened one.
@@ -149,6 +153,14 @@ class QtHost final : public QObject, public Host {
     FormView& EnsureView(Form& form);
     void EndModal(const Form& form);
     QWidget* DialogParent() const;
+    // The window a form's window belongs to when it opens (nullptr for one of its own).
+    QWidget* OwnerWindowFor(const Form& form, ShowMode mode) const;
+    // A form that takes no focus belongs to the form that was active when it was shown: its window
+    // stands above that form's (it opens once that window is up, when that one is still opening),
+    // keeps clear of the box being typed in there, and goes when that form is hidden or unloaded.
+    void ShowBeside(Form& form);
+    void KeepBesideClear();
+    void WithdrawBeside(const Form& owner);
     bool KeyEvent(QObject* watched, QKeyEvent* event);
     // Keeps `held_button_` up to date from the left button's presses and releases; true when it
     // has delivered the press itself (the press a release is owed to, with that release after it).
@@ -179,6 +191,8 @@ class QtHost final : public QObject, public Host {
     // The desktop's answers about programs for kinds of document, asked on first need.
     std::unique_ptr<ViewerQuery> viewers_;
     std::map<const Form*, std::unique_ptr<FormView>> views_;
+    // The forms that take no focus, shown or waiting for their owner's window, with their owners.
+    std::map<Form*, const Form*> beside_;
     std::unordered_map<const QObject*, Control*> registry_;
     // Controls the person acted on since the last SyncAll (compared, never followed).
     std::set<const Control*> touched_;

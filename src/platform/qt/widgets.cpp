@@ -216,7 +216,17 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     }
     // The window goes only when the form unloads (the host hides it then).
     event->ignore();
-    host_.Act<Form>(this, [](Form& f) { f.UserClose(); });
+    host_.Act<Form>(this, [](Form& f) {
+        if (f.ControlBox || !f.Enabled) {
+            f.UserClose();
+            return;
+        }
+        // A window manager that shows a close box on a window without a control box anyway: the
+        // box does what the form's Cancel button does (a tip's OK), so that it does not stand
+        // there doing nothing. A form without a Cancel button keeps to its own buttons.
+        CommandButton* cancel = f.CancelButton();
+        if (cancel != nullptr && cancel->Visible && cancel->Enabled) cancel->UserClick();
+    });
 }
 
 void FormWindow::changeEvent(QEvent* event) {
@@ -226,6 +236,8 @@ void FormWindow::changeEvent(QEvent* event) {
         host_.Act<Form>(this, [state](Form& f) {
             if (f.WindowState != state) f.UserSetWindowState(state);
         });
+        // Back on the screen under a box that went out of sight with it: the box comes back too.
+        if (state != kWindowMinimized && isVisible()) host_.BringBackHiddenModal(this);
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         host_.WindowActivated(this);
     }

@@ -1,0 +1,248 @@
+// Which window a window belongs to, and what follows from it: a window beside another (a tip)
+// stands above the window that was active when it was asked for, even when that window was still
+// opening; it keeps clear of the box being typed in there and goes when that window goes; a window
+// with no minimise box opened from another belongs to it; the close box a window manager shows on a
+// window without a control box does what its Cancel button does; a window minimised when it went
+// opens again as a window of its own; a box minimised out of sight comes back with its window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include "demo_form.h"
+#include "platform/qt/qt_host.h"
+
+namespace kv::qt {
+namespace {
+
+using test::App;
+using test::DemoForm;
+
+// A small window beside the person's work, without a control box: OK (its default and Cancel
+// button) unloads it.
+class BesideForm : public Form {
+  public:
+    explicit BesideForm(Host& host) : Form(host, "frmBeside") {
+        Caption = "Tip";
+        BorderStyle = 3;
+        ControlBox = false;
+        MinButton = false;
+        MaxButton = false;
+        TakesNoFocus = true;
+        Move(0, 0, 3000, 1500);
+        Label1.Caption = "A tip";
+        Label1.Move(120, 120, 2700, 600);
+        Ok.Caption = "OK";
+        Ok.Move(1800, 900, 900, 375);
+        Ok.Default = true;
+        Ok.Cancel = true;
+        Ok.OnClick = [this] { Unload(); };
+    }
+    Label Label1{*this, "Label1"};
+    CommandButton Ok{*this, "Ok"};
+};
+
+// A window of its own that asks for the tip on its Activate, as the vehicle specs do.
+class AskingForm : public Form {
+  public:
+    AskingForm(Host& host, Form& tip, const char* name = "frmAsking") : Form(host, name) {
+        Caption = "Asking";
+        Move(1500, 1500, 6000, 4000);
+        Text1.Move(600, 600, 2400, 315);
+        OnActivate = [this, &tip] {
+            if (askOnActivate) tip.Show();
+        };
+    }
+    TextBox Text1{*this, "Text1"};
+    bool askOnActivate = true;
+};
+
+QWindow* TransientParentOf(QtHost& host, const Form& form) {
+    QWidget* w = host.WindowOf(form);
+    return w != nullptr && w->windowHandle() != nullptr ? w->windowHandle()->transientParent() : nullptr;
+}
+
+QWindow* HandleOf(QtHost& host, const Form& form) {
+    QWidget* w = host.WindowOf(form);
+    return w != nullptr ? w->windowHandle() : nullptr;
+}
+
+class WindowOwnership : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        host.Run([&] { main.Show(); });
+        host.SyncAll();
+    }
+    QApplication& app_ = App();
+    QtHost host;
+    DemoForm main{host};
+    BesideForm tip{host};
+};
+
+TEST_F(WindowOwnership, ATipStandsAboveTheWindowThatAskedAndGoesWithIt) {
+    AskingForm asking(host, tip);
+    // Asked for while its window is still opening (from its Activate): it opens once that window
+    // is up, above it, not above the window under it.
+    host.Run([&] { asking.Show(); });
+    host.SyncAll();
+    ASSERT_TRUE(tip.Visible());
+    QWidget* tipWindow = host.WindowOf(tip);
+    ASSERT_NE(tipWindow, nullptr);
+    EXPECT_TRUE(tipWindow->isVisible());
+    EXPECT_TRUE(host.WindowOf(asking)->isVisible());
+    EXPECT_EQ(TransientParentOf(host, tip), HandleOf(host, asking));
+    EXPECT_EQ(host.ActiveForm(), &asking);
+
+    // Its window goes (Back): the tip goes with it, and stands over no other window.
+    host.Run([&] { asking.Unload(); });
+    host.SyncAll();
+    EXPECT_FALSE(tip.Loaded());
+    EXPECT_FALSE(tipWindow->isVisible());
+
+    // Hidden goes as well.
+    host.Run([&] { asking.Show(); });
+    host.SyncAll();
+    ASSERT_TRUE(tip.Visible());
+    host.Run([&] { asking.Hide(); });
+    host.SyncAll();
+    EXPECT_FALSE(tip.Loaded());
+}
+
+TEST_F(WindowOwnership, ATipKeepsClearOfTheBoxBeingTypedIn) {
+    AskingForm asking(host, tip);
+    asking.askOnActivate = false;
+    host.Run([&] { asking.Show(); });
+    host.Run([&] { asking.Text1.SetFocus(); });
+    host.SyncAll();
+    QWidget* box = host.WidgetOf(asking.Text1);
+    ASSERT_NE(box, nullptr);
+    const QRect boxArea(box->mapToGlobal(QPoint(0, 0)), box->size());
+    // The tip's own place lies over the box.
+    const double twips = host.TwipsPerPixel();
+    tip.Move((boxArea.left() - 20) * twips, (boxArea.top() - 10) * twips, 3000, 1500);
+    host.Run([&] { tip.Show(); });
+    host.SyncAll();
+    QWidget* tipWindow = host.WindowOf(tip);
+    ASSERT_NE(tipWindow, nullptr);
+    EXPECT_EQ(TransientParentOf(host, tip), HandleOf(host, asking));
+    EXPECT_FALSE(tipWindow->frameGeometry().intersects(boxArea))
+        << tipWindow->frameGeometry().y() << " " << boxArea.y() << " " << boxArea.height();
+    // The form knows where its window went; the box kept the focus.
+    EXPECT_EQ(host.Pixels(tip.Left), tipWindow->pos().x());
+    EXPECT_EQ(host.Pixels(tip.Top), tipWindow->pos().y());
+    EXPECT_EQ(host.ActiveForm(), &asking);
+    EXPECT_EQ(asking.ActiveControl(), &asking.Text1);
+}
+
+TEST_F(WindowOwnership, AWindowWithoutAMinimiseBoxBelongsToTheWindowItWasOpenedFrom) {
+    struct Case {
+        const char* what;
+        bool minButton;
+        int borderStyle;
+        bool tipUp;
+        bool owned;
+    };
+    const Case cases[] = {
+        {"no minimise box (the new-suspension window)", false, 2, false, true},
+        {"a minimise box of its own", true, 2, false, false},
+        // A dialog belongs to the window, not to the tip beside it, which may go first.
+        {"a dialog opened while a tip stands beside the window", false, 3, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.tipUp) {
+            host.Run([&] { tip.Show(); });
+            host.SyncAll();
+            ASSERT_TRUE(host.WindowOf(tip)->isVisible());
+        }
+        AskingForm other(host, tip, "frmOther");
+        other.askOnActivate = false;
+        other.MinButton = c.minButton;
+        other.MaxButton = c.minButton;
+        other.BorderStyle = c.borderStyle;
+        host.Run([&] { other.Show(); });
+        host.SyncAll();
+        EXPECT_EQ(TransientParentOf(host, other), c.owned ? HandleOf(host, main) : nullptr);
+        // Only a dialog's owner is kept by the window system (an ordinary window's is not told).
+        EXPECT_EQ(HandleOf(host, other)->type(), c.owned ? Qt::Dialog : Qt::Window);
+        host.Run([&] { other.Unload(); });
+        host.Run([&] { tip.Unload(); });
+        host.SyncAll();
+    }
+}
+
+TEST_F(WindowOwnership, TheCloseBoxOfAWindowWithoutAControlBoxDoesWhatItsCancelButtonDoes) {
+    host.Run([&] { tip.Show(); });
+    host.SyncAll();
+    QWidget* tipWindow = host.WindowOf(tip);
+    ASSERT_NE(tipWindow, nullptr);
+    // The close box the window manager put on it.
+    tipWindow->close();
+    host.SyncAll();
+    EXPECT_FALSE(tip.Loaded());
+
+    // Without a Cancel button the close box asks nothing of the form.
+    tip.Ok.Cancel = false;
+    host.Run([&] { tip.Show(); });
+    host.SyncAll();
+    tipWindow->close();
+    host.SyncAll();
+    EXPECT_TRUE(tip.Visible());
+    host.Run([&] { tip.Unload(); });
+}
+
+TEST_F(WindowOwnership, AWindowMinimisedWhenItWentOpensAgainAsAWindow) {
+    AskingForm other(host, tip, "frmOther");
+    other.askOnActivate = false;
+    host.Run([&] { other.Show(); });
+    host.SyncAll();
+    QWidget* window = host.WindowOf(other);
+    ASSERT_NE(window, nullptr);
+    // Minimised with the program by the window manager, then unloaded under it.
+    window->showMinimized();
+    host.SyncAll();
+    ASSERT_EQ(other.WindowState(), kWindowMinimized);
+    host.Run([&] { other.Unload(); });
+    host.SyncAll();
+    host.Run([&] { other.Show(); });
+    host.SyncAll();
+    EXPECT_EQ(other.WindowState(), kWindowNormal);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+    host.Run([&] { other.Unload(); });
+}
+
+TEST_F(WindowOwnership, ABoxMinimisedOutOfSightComesBackWithTheWindowItBlocks) {
+    QWidget* mainWindow = host.WindowOf(main);
+    ASSERT_NE(mainWindow, nullptr);
+    bool minimised = false;
+    bool cameBack = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        if (!minimised) {
+            // The box's minimise button: the window manager takes the program out of sight with it.
+            minimised = true;
+            box->showMinimized();
+            mainWindow->showMinimized();
+            // The person brings the main window back.
+            mainWindow->showNormal();
+            cameBack = !box->isMinimized() && box->isVisible();
+            box->accept();
+        }
+    });
+    poll.start();
+    host.Run([&] { host.MsgBox("Warning"); });
+    poll.stop();
+    EXPECT_TRUE(minimised);
+    EXPECT_TRUE(cameBack);
+}
+
+}  // namespace
+}  // namespace kv::qt
