@@ -10,6 +10,7 @@
 // calculator for a spec; File > New blanks the general specs and the comments; File > Print prints
 // the window as a spec sheet.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -139,6 +140,9 @@ class VehicleSpecsWindow {
     std::filesystem::path ownFolder_;
     VehicleSpecsLinks links_;
     std::int16_t loadedRearType_ = 0;
+    // The item each numbered list showed when the sheet was filled: a list left at it keeps its
+    // cell as it was (a blank cell stays blank, not -1).
+    std::array<int, kHeadLastField + 1> shownListIndex_{};
     // True while the window fills its fields from the suspension: the change events that raises
     // are no edit, and mark nothing.
     bool filling_ = false;
