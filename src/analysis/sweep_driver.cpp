@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "model/no_crossing.h"
 #include "model/run_codes.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -50,6 +51,10 @@ constexpr std::array<const char*, kResultChannels> kDataList = {
     "Axle Lead",
     "Binding, Link Fit Error",
 };
+
+// The swing-arm channels: figures only where the arm lines cross.
+constexpr int kFrontSwingArmChannel = 17;
+constexpr int kSideSwingArmChannel = 18;
 
 constexpr int kPrefToeOut = kPrefToeSign;  // 1: toe is shown as toe out
 constexpr const char* kDataListFile = "calc\\datalist.txt";
@@ -123,7 +128,7 @@ class Sweep {
                 }
             } else if (sw_.ReportOutputsSelected[k] == 1) {
                 channels_.push_back(k);
-                if (channels_.size() == 5) break;
+                if (channels_.size() == kReportMaxOutputs) break;
             }
         }
         if (channels_.empty()) channels_ = {0};
@@ -189,7 +194,8 @@ class Sweep {
             for (std::int64_t point = 0; point < points; ++point) {
                 sw_.SweepValues[0] = static_cast<float>(xRange_.At(point));
                 std::int16_t first = xKind_, second = lineKind_, job = 0, reference = 0;
-                analysis_.CalculateSuspension(runMode, first, second, job, reference);
+                pointCompleted_ = analysis_.CalculateSuspension(runMode, first, second, job, reference).ending ==
+                                  RunEnding::Completed;
                 runMode = kRunBatchNext;  // the later points of the line reuse the loaded specs
                 for (int i = 0; i < n; ++i) {
                     if (p_ == 0) NameRows(i);
@@ -236,7 +242,14 @@ class Sweep {
     void CopyPoint(int i) {
         const int c = channels_[i];
         auto& table = sw_.GraphResultTable;
-        const auto& results = sw_.SolverResults;
+        // A channel's figure at this point; a swing arm that a completed run left without one is a
+        // point whose arm lines do not cross.
+        auto results = [&](int side, int channel) {
+            const float value = sw_.SolverResults(side, channel);
+            const bool swingArm = channel == kFrontSwingArmChannel || channel == kSideSwingArmChannel;
+            return swingArm && pointCompleted_ && value == static_cast<float>(kMissingValue) ? NoCrossingCell()
+                                                                                             : ResultCell(value);
+        };
         const float x = sw_.SweepValues[0];
         if (BothSides()) {
             const int row = 4 * i + 2 * L_;
@@ -280,6 +293,7 @@ class Sweep {
     const bool graph_;
     std::string S_[12];
     bool rcGraph_ = false;
+    bool pointCompleted_ = false;  // the run of the point being copied went to its end
     std::string side_;
     std::vector<int> channels_;
     std::int16_t xKind_ = 0;

@@ -39,6 +39,8 @@ inline constexpr std::int16_t kSweepReport = 3;
 // Points per line and lines that the sweep table holds.
 inline constexpr int kSweepMaxPoints = 23;
 inline constexpr int kSweepMaxLines = kSweepRows / 2;
+// Outputs a report sweeps: the first chosen ones in list order (a graph sweeps its first).
+inline constexpr int kReportMaxOutputs = 5;
 
 // Runs the sweep set up for `kind` through `analysis` (which works on `model`): one batch run per
 // point, only the first point of each line reloading the specs. Fills `GraphResultTable`,

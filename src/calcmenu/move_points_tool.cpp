@@ -1,6 +1,8 @@
 // The move-points tool: a group of the current end's pick-up points moved up, down, sideways or
 // fore and aft by an amount, or all points centred between the two half tracks.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,28 @@ void HalfTracks(const Model& m, double& right, double& left) {
     const int end = m.session.CurrentEnd;
     right = Val(m.specs.PointSpecText(end, kTrackRow, 0));
     left = Val(m.specs.PointSpecText(end, kTrackRow, 3));
+}
+
+// The digits after the point of a number as written.
+int DecimalsOf(const std::string& text) {
+    const std::string t = Trim(text);
+    const std::size_t point = t.find('.');
+    if (point == std::string::npos) return 0;
+    std::size_t end = point + 1;
+    while (end < t.size() && t[end] >= '0' && t[end] <= '9') ++end;
+    return static_cast<int>(end - point - 1);
+}
+
+// The amount that centres the suspension: half the difference of the half tracks, to the digits
+// they are written with and one more (a half adds at most one), so that the box shows the
+// difference itself (.01, not the binary fraction's .009999999).
+double CenteringAmount(const Model& m, double right, double left) {
+    const int end = m.session.CurrentEnd;
+    const int decimals = std::max(DecimalsOf(m.specs.PointSpecText(end, kTrackRow, 0)),
+                                  DecimalsOf(m.specs.PointSpecText(end, kTrackRow, 3))) +
+                         1;
+    const double scale = std::pow(10.0, std::min(decimals, 9));
+    return std::round(std::fabs(right - left) / 2 * scale) / scale;
 }
 
 struct Direction {
@@ -103,7 +127,7 @@ void MovePointsToolRefresh(CalcMenu& menu) {
             }
         } else {
             const bool toLeft = right > left;
-            const double half = (toLeft ? right - left : left - right) / 2;
+            const double half = CenteringAmount(m, right, left);
             // Choosing the item raises its click, which refreshes once more and finds the same.
             if (f.Combo1[2].ListIndex() != (toLeft ? kMoveLeftItem : kMoveRightItem))
                 f.Combo1[2].ListIndex = toLeft ? kMoveLeftItem : kMoveRightItem;

@@ -152,9 +152,12 @@ void CalcMenu::SweepSizesSection(bool forUse) {
 
     std::string columnText;
     if (mode == kCalcReport) {
-        int columns = f.List1.SelCount();
-        if (f.Combo1[2].ListIndex == 2) columns *= 2;
-        if (secondary) columns *= lines.count;
+        // The columns the report will show: its first outputs (the first alone when none is
+        // chosen), on each side asked for, for each value of the second motion the table holds.
+        int perValue = std::clamp(f.List1.SelCount(), 1, kReportMaxOutputs);
+        if (f.Combo1[2].ListIndex == 2) perValue *= 2;
+        const int values = secondary ? std::min(lines.count, kSweepMaxLines / perValue) : 1;
+        const int columns = perValue * values;
         columnText = "\r\r" + std::to_string(columns) + " Columns of Data";
     }
 

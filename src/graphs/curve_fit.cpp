@@ -91,6 +91,9 @@ QuadraticFit FitQuadratic(const std::vector<float>& xs, const std::vector<float>
     } catch (const Fault& f) {
         fit.failedStage = f.stage;
         fit.errorText = FaultText(FaultCode::DivisionByZero);
+        std::vector<float> distinct(xs.begin(), xs.begin() + static_cast<std::ptrdiff_t>(n));
+        std::sort(distinct.begin(), distinct.end());
+        fit.tooFewPoints = static_cast<int>(std::unique(distinct.begin(), distinct.end()) - distinct.begin());
     } catch (const RunFault& f) {
         fit.failedStage = stage;
         fit.errorText = FaultText(f.code());
@@ -98,7 +101,12 @@ QuadraticFit FitQuadratic(const std::vector<float>& xs, const std::vector<float>
     return fit;
 }
 
-std::string CurveFitFaultMessage(int n, const QuadraticFit& fit) {
+std::string CurveFitFaultMessage(int n, const QuadraticFit& fit, const std::string& lineName) {
+    if (fit.tooFewPoints) {
+        const int k = *fit.tooFewPoints;
+        return (lineName.empty() ? std::string() : Trim(lineName) + ": ") + kCurveFitNeedsThreePoints +
+               "; this line has " + std::to_string(k) + (k == 1 ? " point." : " points.");
+    }
     return "L%=" + Str(n) + "   Erl " + Str(fit.failedStage) + "   Error " + fit.errorText;
 }
 
@@ -123,8 +131,14 @@ std::string CurveFitFileText(const Chart& chart, const GraphState& graph, const 
                 y.push_back(chart.Y(set, j));
             }
             const QuadraticFit fit = FitQuadratic(x, y);
-            if (fit.failedStage != 0) faults.push_back(CurveFitFaultMessage(static_cast<int>(x.size()), fit));
-            line("  " + (set <= 38 ? graph.GraphLineNames[set - 1] : std::string()) + " vs " + xAxisName);
+            const std::string name = set <= 38 ? graph.GraphLineNames[set - 1] : std::string();
+            if (fit.failedStage != 0) faults.push_back(CurveFitFaultMessage(static_cast<int>(x.size()), fit, name));
+            line("  " + name + " vs " + xAxisName);
+            if (fit.tooFewPoints) {
+                line(std::string("    A0, A1, A2: none (") + kCurveFitNeedsThreePoints + ")");
+                line("    Std Error:  none");
+                continue;
+            }
             line("    A0, A1, A2: " + number(fit.A0) + "  " + number(fit.A1) + "  " + number(fit.A2) + "  ");
             line("    Std Error:  " + number(fit.StdError));
         }

@@ -37,13 +37,20 @@ struct QuadraticFit {
     std::optional<double> StdError;  // square root of (sum of squared residuals / (n - 2))
     int failedStage = 0;             // 0, or the stage of the first failure
     std::string errorText;           // its description
+    // The set has fewer than three distinct x values (the singular case): how many it has.
+    std::optional<int> tooFewPoints;
 };
+
+// What a set too short for a fit says, in the message and in place of its coefficients.
+inline constexpr const char* kCurveFitNeedsThreePoints = "a 2nd order curve fit needs three points";
 
 // The fit of the points (x[i], y[i]), i from 0 to n - 1 (both vectors hold n values).
 QuadraticFit FitQuadratic(const std::vector<float>& x, const std::vector<float>& y);
 
-// The message of a failed fit of n points: "L%= 2   Erl  13112   Error Division by zero".
-std::string CurveFitFaultMessage(int n, const QuadraticFit& fit);
+// The message of a failed fit of n points: "L%= 2   Erl  13112   Error Division by zero"; for a
+// set too short for a fit, that it needs three points: "Camber Rt: a 2nd order curve fit needs
+// three points; this line has 2."
+std::string CurveFitFaultMessage(int n, const QuadraticFit& fit, const std::string& lineName = {});
 
 // The text of CurveFit.txt for the sets of the chart, grouped as the graph is (CR LF line ends);
 // each failed fit adds its message to `faults`.

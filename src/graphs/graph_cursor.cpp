@@ -23,6 +23,22 @@ int Whole(double v) { return CInt(v); }
 
 std::string FormatValue(double v, const std::string& mask) { return mask.empty() ? Str(v) : Format(v, mask); }
 
+// A point's own value in the axis' mask, with the decimals the mask leaves out (up to three, as the
+// results show them) where the value has them: a Dive point at -2.54 reads -2.54 on an axis
+// labelled -2.5, 1 reads 1.0 and 0 reads .0 as the axis does.
+std::string PointValueText(double v, const std::string& axisMask) {
+    if (axisMask.empty()) return FormatValue(v, axisMask);
+    constexpr std::size_t kPointDecimals = 3;
+    const std::size_t point = axisMask.find('.');
+    const std::size_t decimals = point == std::string::npos ? 0 : axisMask.size() - point - 1;
+    if (decimals >= kPointDecimals) return Format(v, axisMask);
+    const std::string mask =
+        axisMask + (point == std::string::npos ? "." : "") + std::string(kPointDecimals - decimals, '#');
+    std::string text = Format(v, mask);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
 }  // namespace
 
 LegendSizes LegendSizesFor(int groups, int sets, bool blackWhite) {
@@ -390,7 +406,7 @@ void GraphCursor::DrawGraphLegend() {
     font(100);
     write(20, 45, m_.sweep.GraphXAxisName, text);
     if (cursorOn) {
-        write(u, 45, "   " + FormatValue(v_.GraphCursorX, v_.GraphXFormat), text);
+        write(u, 45, "   " + PointValueText(v_.GraphCursorX, v_.GraphXFormat), text);
         // The cursor controls of the top zone, marked for the person (not on the printed page).
         if (g.GraphPagePrinting != 1) {
             font(85);

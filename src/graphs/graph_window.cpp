@@ -6,6 +6,7 @@
 
 #include "files/file_names.h"
 #include "model/graph_colors.h"
+#include "model/no_crossing.h"
 #include "platform/conv.h"
 #include "platform/host.h"
 #include "platform/keys.h"
@@ -25,6 +26,9 @@ constexpr const char* kNothingToGraph =
 constexpr const char* kNoData =
     "Because there was a problem with one or more of the tests you requested, no Suspension data could be graphed.  "
     "Data currently on the graph screen is meaningless.";
+constexpr const char* kNoCrossingGraphNote =
+    "A swing arm exists only where its arm lines cross: the points where they do not have no figure and are not "
+    "graphed.";
 constexpr const char* kNoneToHide =
     "No graphs have been selected to 'Hide'.  Right Click on the name of the graphs you want to hide in the Graph "
     "Legend (right side of graph screen) to select to hide them.  Right Click on them again to show them.";
@@ -450,6 +454,7 @@ void GraphWindow::BuildGraph() {
     g.GraphGroupCount = 0;
     g.GraphLineCounts[1] = 0;
     vars_.Group0SuspensionPath.clear();
+    noCrossingNotes_.clear();
     int offset = 0;
     bool sized = false;
     for (int slot = 0; slot <= 1 && g.GraphGroupCount < planned; ++slot) {
@@ -523,6 +528,12 @@ void GraphWindow::BuildGraph() {
     drawing_.DrawGraph();
     Trap([&] { DrawGraphLegend(); });
     host_.SetBusy(false);
+    // A line left empty, or with gaps, because its lines do not cross says so.
+    if (!noCrossingNotes_.empty()) {
+        std::string text;
+        for (const std::string& note : noCrossingNotes_) text += note + "\r";
+        host_.MsgBox(text + "\r" + kNoCrossingGraphNote);
+    }
     if (m_.session.TipShown[14] == 0) ShowTip(14);
 }
 
@@ -544,7 +555,9 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
     auto cell = [&](int j0, int row) { return m_.sweep.GraphResultTable(j0, row).Value(); };
     auto valid = [](double y) { return !(y < -998); };
     double prevY = -999;
+    int noCrossing = 0;
     for (int j = 1; j <= points; ++j) {
+        if (j - 1 < kSweepPoints && IsNoCrossing(m_.sweep.GraphResultTable(j - 1, 2 * k + 1))) ++noCrossing;
         const double x = j - 1 < kSweepPoints ? cell(j - 1, 2 * k) : -999;
         double y = j - 1 < kSweepPoints ? cell(j - 1, 2 * k + 1) : -999;
         if (motionRatio && y == 0 && j != 1 && j != points) {
@@ -572,6 +585,10 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
         vars_.GraphExtentXMin = std::min(vars_.GraphExtentXMin, x);
         vars_.GraphExtentYMax = std::max(vars_.GraphExtentYMax, y);
         vars_.GraphExtentYMin = std::min(vars_.GraphExtentYMin, y);
+    }
+    if (noCrossing > 0) {
+        noCrossingNotes_.push_back(Trim(name) + ": " + kNoCrossingWord + " at " + std::to_string(noCrossing) + " of " +
+                                   std::to_string(points) + " points, " + kNoCrossingReason + " there.");
     }
     float px = static_cast<float>(prevX_), py = static_cast<float>(prevY);
     for (int j = points; j >= 1; --j) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "analysis/sweep_ranges.h"
 #include "forms/frm_graphx.h"
@@ -143,6 +144,9 @@ class GraphWindow {
     GraphDrawing drawing_;
     GraphCursor cursor_;
     double prevX_ = 0;  // the x a missing point takes, carried from set to set
+    // The lines of the graph being built that have points where their lines do not cross, each
+    // with what it says of them.
+    std::vector<std::string> noCrossingNotes_;
     bool activationFaultShown_ = false;
 };
 

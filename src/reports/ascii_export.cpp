@@ -11,17 +11,34 @@ namespace {
 
 bool Capital(const std::string& s) { return !s.empty() && s[0] >= 'A' && s[0] <= 'Z'; }
 
+// A comma-separated text field holds no comma ("ToeIn,in Lt" reads "ToeIn in Lt", "Lt, Dive=1"
+// reads "Lt Dive=1"), and no field of either layout holds a line break.
+std::string WithoutSeparators(const std::string& cell, bool comma) {
+    std::string out;
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        const char c = cell[i];
+        if (c == '\r' || c == '\n' || (comma && c == ',')) {
+            const bool blankFollows = i + 1 < cell.size() && cell[i + 1] == ' ';
+            if (!blankFollows && !out.empty() && out.back() != ' ') out += ' ';
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
 std::string Field(std::string cell, const AsciiLayout& layout) {
     cell = Trim(cell);
     if (cell.empty()) return cell;
     if (Capital(cell)) {
         if (!layout.includeText) {
-            if (cell == "None") return "0";
+            // "None" where a figure does not exist (lines that do not cross) is no figure, not 0.
             if (cell == "Some") return "1";
             if (cell == "Moderate") return "2";
             if (cell == "Severe") return "3";
             return {};
         }
+        cell = WithoutSeparators(cell, layout.comma);
         if (!layout.comma) {
             for (int i = 0; i < 2; ++i) {
                 const std::size_t blank = cell.find(' ');
@@ -35,32 +52,99 @@ std::string Field(std::string cell, const AsciiLayout& layout) {
     return cell;
 }
 
+// The line of these cells: every cell is a field, an empty one where the grid shows a blank, so
+// that each field stands under its heading.
+std::string Line(const std::vector<std::string>& cells, const AsciiLayout& layout) {
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::string cell = Field(cells[i], layout);
+        if (layout.comma) {
+            if (i > 0) line += ",";
+            line += cell;
+        } else {
+            // A field fills its 14 columns; a longer one is written whole with one blank after it.
+            line += cell;
+            line += std::string(cell.size() < kAsciiFieldWidth ? kAsciiFieldWidth - cell.size() : 1, ' ');
+        }
+    }
+    return layout.comma ? line : RTrim(line);
+}
+
+bool Blank(const std::string& text) { return Trim(text).empty(); }
+
+// The results grid in blocks: a heading row (the motion's name over the line names), a row for each
+// point, and a blank row that closes the block.
+struct GridBlock {
+    int heading = 0;   // the heading row
+    int firstRow = 0;  // the point rows
+    int lastRow = -1;
+    int columns = 0;  // the columns with a heading: the motion and the block's lines
+};
+
+std::vector<GridBlock> BlocksOf(const Grid& grid) {
+    const int rows = grid.Rows;
+    const int cols = grid.Cols;
+    auto rowBlank = [&](int r) {
+        for (int c = 0; c < cols; ++c) {
+            if (!Blank(grid.TextMatrix(r, c))) return false;
+        }
+        return true;
+    };
+    std::vector<GridBlock> blocks;
+    for (int r = 0; r < rows; ++r) {
+        if (rowBlank(r)) continue;
+        // A row that names its motion heads a block; the rows before the first heading (a grid
+        // without one) stand under all of the grid's columns.
+        if (Capital(Trim(grid.TextMatrix(r, 0))) || blocks.empty()) {
+            GridBlock b;
+            b.heading = r;
+            b.firstRow = Capital(Trim(grid.TextMatrix(r, 0))) ? r + 1 : r;
+            b.lastRow = b.firstRow - 1;
+            b.columns = cols;
+            if (b.firstRow > r) {
+                while (b.columns > 1 && Blank(grid.TextMatrix(r, b.columns - 1))) --b.columns;
+            }
+            blocks.push_back(b);
+            if (b.firstRow > r) continue;
+        }
+        blocks.back().lastRow = r;
+    }
+    return blocks;
+}
+
 }  // namespace
 
 std::vector<std::string> AsciiExportLines(const Grid& grid, const AsciiLayout& layout) {
     std::vector<std::string> lines;
-    const int rows = grid.Rows;
-    const int cols = grid.Cols;
-    const int outer = layout.columns ? cols : rows;
-    const int inner = layout.columns ? rows : cols;
-    for (int o = 0; o < outer; ++o) {
-        std::string line;
-        for (int i = 0; i < inner; ++i) {
-            const std::string& text = layout.columns ? grid.TextMatrix(i, o) : grid.TextMatrix(o, i);
-            if (Trim(text).empty()) continue;
-            const std::string cell = Field(text, layout);
-            if (layout.comma) {
-                if (!line.empty() && !cell.empty()) line += ",";
-                line += cell;
-            } else {
-                // A field fills its 14 columns; a longer one is written whole with one blank after it.
-                line += cell;
-                line += std::string(cell.size() < kAsciiFieldWidth ? kAsciiFieldWidth - cell.size() : 1, ' ');
-            }
-        }
-        line = Trim(line);
-        if (line.empty() || (Capital(line) && !layout.includeText)) continue;
+    const std::vector<GridBlock> blocks = BlocksOf(grid);
+    auto keep = [&](const std::string& line, bool heading) {
+        if (heading && !layout.includeText) return;
         lines.push_back(line);
+    };
+    if (!layout.columns) {
+        for (const GridBlock& b : blocks) {
+            auto rowCells = [&](int r) {
+                std::vector<std::string> cells;
+                for (int c = 0; c < b.columns; ++c) cells.push_back(grid.TextMatrix(r, c));
+                return cells;
+            };
+            if (b.firstRow > b.heading) keep(Line(rowCells(b.heading), layout), true);
+            for (int r = b.firstRow; r <= b.lastRow; ++r) keep(Line(rowCells(r), layout), false);
+        }
+        return lines;
+    }
+    // One line for each grid column: the line of each block that has one in that column (its
+    // heading, then a field for each point), blocks after one another.
+    for (int c = 0; c < grid.Cols; ++c) {
+        std::vector<std::string> cells;
+        bool any = false;
+        for (const GridBlock& b : blocks) {
+            if (c >= b.columns) continue;
+            any = true;
+            if (b.firstRow > b.heading && layout.includeText) cells.push_back(grid.TextMatrix(b.heading, c));
+            for (int r = b.firstRow; r <= b.lastRow; ++r) cells.push_back(grid.TextMatrix(r, c));
+        }
+        if (any) lines.push_back(Line(cells, layout));
     }
     return lines;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The ASCII export of the results grid (`FileOptns`, `WriteAsciiDataFile`): one line per grid row
 // (or per grid column with "Convert to Columns"), fields separated by commas or left-aligned in
-// 14-character columns, text cells kept (blanks of a name become "_" in the column layout) or left
-// out, with the severity words None, Some, Moderate and Severe written as 0 to 3.
+// 14-character columns, text cells kept (the first two blanks of a name become "_" in the column
+// layout; a comma-separated field holds no comma) or left out, with the severity words Some,
+// Moderate and Severe written as 1 to 3. Every row has the fields of its block's heading, an empty
+// one where the grid shows a blank or "None" (a figure whose lines do not cross); with "Convert to
+// Columns" every channel's line is written, a field for each point, blank or not.
 //
 // A name with a folder in it (":", "\" or "/") is written where it says; a plain name goes to the
 // data folder. An existing file is replaced only after the user agrees. A file that cannot be
@@ -31,7 +34,9 @@ struct AsciiLayout {
     bool columns = false;
 };
 
-// The lines of the file for the grid in that layout (without line ends).
+// The lines of the file for the grid in that layout (without line ends). The grid is read in
+// blocks as the results window writes them: a heading row (a capital first cell), its point rows,
+// and blank rows between blocks, which give no line.
 std::vector<std::string> AsciiExportLines(const Grid& grid, const AsciiLayout& layout);
 
 class AsciiExportDialog {

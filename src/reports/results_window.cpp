@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/no_crossing.h"
 #include "platform/conv.h"
 #include "platform/keys.h"
 #include "platform/run_fault.h"
@@ -94,8 +95,10 @@ void ResultsWindow::FillResultsDisplay() {
     auto value = [&](int point, int row) -> std::string {
         if (point < 0 || point >= kSweepPoints || row < 0 || row >= kSweepRows) return {};
         const ResultCell& cell = sw.GraphResultTable(point, row);
-        // A point without a figure (the run failed there, or the swing arm's lines do not cross)
-        // shows none: the missing-value mark is not a measurement.
+        // A point without a figure shows none: the missing-value mark is not a measurement. Where
+        // the swing arm's lines do not cross the cell says so, as the main screen does; where the
+        // run failed it stays blank.
+        if (IsNoCrossing(cell)) return std::string(kNoCrossingWord);
         if (cell.IsEmpty() || cell.Value() == kMissingValue) return std::string();
         std::string text = Format(cell.Value(), kResultsMask);
         // Noise about zero (a solid axle's camber of -1e-16) shows as .000, not -.000.

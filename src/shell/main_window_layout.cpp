@@ -20,6 +20,13 @@ constexpr double kTabCaptionTop = 110;
 constexpr double kTabCaptionWidth = 920;
 const char* const kTabCaptions[] = {"Front View", "Side View", "Top View", "No View"};
 
+// The side rules over the grid's point columns (near side: columns 2 to 4, far side: 6 to 8), as
+// designed for the drawing's width.
+constexpr double kNearRuleStart = 2620;
+constexpr double kNearRuleEnd = 5660;
+constexpr double kFarRuleStart = 5760;
+constexpr double kFarRuleEnd = 8800;
+
 }  // namespace
 
 void MainWindow::ArrangeMainWindow() {
@@ -78,13 +85,16 @@ void MainWindow::PlaceSideRules() {
     const double scale = f.Frame3D3.Width / kDrawingWidth;
     LineControl& nearRule = m_.prefs.ViewFromFront == 1 ? f.Line11[0] : f.Line11[1];
     LineControl& farRule = m_.prefs.ViewFromFront == 1 ? f.Line11[1] : f.Line11[0];
-    // A title column wider than its share (a long row title) takes room `extra` from the six value
-    // columns alike (the grid's layout): the rules follow the columns they stand over.
-    const double extra = std::max(0.0, (s.GridColWidths[0] - s.GridColWidths[2] - 1000.0) * 6 / 7);
-    nearRule.X1 = 2620 * scale + extra;
-    nearRule.X2 = 5660 * scale + extra / 2;
-    farRule.X1 = 5760 * scale + extra / 2;
-    farRule.X2 = 8800 * scale;
+    // The rules stand where they are designed to over a grid whose titles fit their share, and move
+    // with the columns they stand over when a long row title widens the titles' column (the grid's
+    // own layout gives both).
+    const SpecGridColumns fitting = SpecGridColumnWidths(f.Grid1.Width, 0);
+    const SpecGridColumns laidOut = SpecGridColumnWidths(f.Grid1.Width, s.GridColWidths[0]);
+    const auto moved = [&](int col) { return SpecGridColumnLeft(laidOut, col) - SpecGridColumnLeft(fitting, col); };
+    nearRule.X1 = kNearRuleStart * scale + moved(2);
+    nearRule.X2 = kNearRuleEnd * scale + moved(5);
+    farRule.X1 = kFarRuleStart * scale + moved(6);
+    farRule.X2 = kFarRuleEnd * scale + moved(kSpecGridCols);
 }
 
 void MainWindow::LayOutWorkArea() {

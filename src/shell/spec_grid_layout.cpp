@@ -126,18 +126,31 @@ void ApplyRow7SideLetter(Model& m, Grid& grid) {
     s.RowTitles[7] = title;
 }
 
+SpecGridColumns SpecGridColumnWidths(double gridWidth, double titleWidth) {
+    double w = gridWidth / 7 - 310;
+    // The titles' column is never narrower than its longest title; the room it takes beyond its
+    // share comes from the six value columns alike, so that the grid still shows every column.
+    const double title = std::max(w + 1000, titleWidth);
+    w -= (title - (w + 1000)) / 6;
+    SpecGridColumns widths{};
+    widths[0] = CInt(title);
+    widths[1] = 800;
+    widths[5] = kSeparatorColWidth;
+    for (int c : {2, 3, 4, 6, 7, 8}) widths[static_cast<std::size_t>(c)] = CInt(w);
+    return widths;
+}
+
+double SpecGridColumnLeft(const SpecGridColumns& widths, int col) {
+    double left = 0;
+    for (int c = 0; c < col && c < kSpecGridCols; ++c) left += widths[static_cast<std::size_t>(c)];
+    return left;
+}
+
 void LayOutSpecGrid(Model& m, Grid& grid) {
     Session& s = m.session;
 
-    double w = grid.Width / 7 - 310;
-    // The titles' column is never narrower than its longest title; the room it takes beyond its
-    // share comes from the six value columns alike, so that the grid still shows every column.
-    const double title = std::max(w + 1000, WidestTitleWidth(m, grid));
-    w -= (title - (w + 1000)) / 6;
-    s.GridColWidths[0] = CInt(title);
-    s.GridColWidths[1] = 800;
-    s.GridColWidths[5] = kSeparatorColWidth;
-    for (int c : {2, 3, 4, 6, 7, 8}) s.GridColWidths[c] = CInt(w);
+    const SpecGridColumns widths = SpecGridColumnWidths(grid.Width, WidestTitleWidth(m, grid));
+    for (int c = 0; c < kSpecGridCols; ++c) s.GridColWidths[c] = widths[static_cast<std::size_t>(c)];
 
     // Heights for the rows the grid has now; rows added below keep the grid's default height.
     for (int r = 0; r < grid.Rows; ++r) {

@@ -3,6 +3,9 @@
 // the column widths, which rows the suspension type hides, the heading row, the titles and the
 // Type column, and the side letter in the row-7 title of the lateral-bar axles.
 
+#include <array>
+#include <cstdint>
+
 #include "model/model.h"
 #include "model/spec_grid_headings.h"
 #include "platform/grid.h"
@@ -37,6 +40,16 @@ bool SpecGridRowHidden(const Model& m, int row);
 // "=" becomes "R" for lateral-link variant 0, "L" for variant 1, and is removed for any other. The
 // result goes into `RowTitles(7)` and into grid cell (7, 0).
 void ApplyRow7SideLetter(Model& m, Grid& grid);
+
+// The widths of the grid's columns, in twips, for a grid `gridWidth` wide whose longest row title
+// needs `titleWidth` (0: every title fits): the titles' column takes its share of the width, or
+// its longest title where that is wider, and the room it takes beyond its share comes from the six
+// value columns alike; the Type column is 800 wide and the separator kSeparatorColWidth.
+using SpecGridColumns = std::array<std::int16_t, kSpecGridCols>;
+SpecGridColumns SpecGridColumnWidths(double gridWidth, double titleWidth);
+
+// The left edge of column `col` from the grid's left edge, for those widths.
+double SpecGridColumnLeft(const SpecGridColumns& widths, int col);
 
 // Steps 2 to 6 of the refresh's grid set-up, after the layout has given the grid its width:
 // column widths, row heights by suspension type (for the rows the grid has now), 69 rows and 9

@@ -24,6 +24,7 @@ namespace {
 // Fields by their meaning (the rear's lie kHeadRearOffset further on).
 constexpr int kFieldSwayBar = 5;
 constexpr int kFieldSymmetric = 7;
+constexpr int kNoListShown = -2;  // a list the sheet did not fill from its cell
 constexpr int kFieldChassis = 8;
 constexpr int kFieldCustomer = 9;
 constexpr int kFieldType = 16;
@@ -83,6 +84,7 @@ VehicleSpecsWindow::VehicleSpecsWindow(Model& model, Host& host, FrmHead& form, 
       installFolder_(std::move(installFolder)),
       ownFolder_(std::move(ownFolder)),
       links_(std::move(links)) {
+    shownListIndex_.fill(kNoListShown);
     f_.OnLoad = [this] { FillSpecLists(); };
     f_.OnActivate = [this] { LoadSpecSheet(); };
     f_.OnDeactivate = [this] { Form_Deactivate(); };
@@ -226,6 +228,7 @@ void VehicleSpecsWindow::LoadSpecSheet() {
     std::optional<Filling> filling(std::in_place, filling_);
     SkipOnFault([&] { f_.Text1.Text = s.TestComments; });
     ReadCaptionFile();
+    shownListIndex_.fill(kNoListShown);
     for (int field = 0; field <= kHeadLastField; ++field) {
         const std::string& cell = s.SpecText[kHeadFirstCell + field];
         SkipOnFault([&] {
@@ -243,6 +246,11 @@ void VehicleSpecsWindow::LoadSpecSheet() {
                 TextBox& box = f_.SpecData[field];
                 ses.SuppressRangeCheck = -1;
                 box.Text = cell;
+            }
+        });
+        SkipOnFault([&] {
+            if (IsList(field) && !IsPickList(field)) {
+                shownListIndex_[static_cast<std::size_t>(field)] = f_.cmbSpecData[field].ListIndex();
             }
         });
     }
@@ -461,8 +469,9 @@ void VehicleSpecsWindow::StoreSpecs() {
                 if (IsPickList(field)) {
                     UpdateSpecPickList(m_, list, field, field == kFieldChassis ? kChassisList : kCustomerList,
                                        kPickListStore, ownFolder_);
-                } else {
+                } else if (list.ListIndex() != shownListIndex_[static_cast<std::size_t>(field)]) {
                     cell = std::to_string(list.ListIndex());
+                    shownListIndex_[static_cast<std::size_t>(field)] = list.ListIndex();  // the cell says it now
                 }
             } else {
                 cell = field == refusing_ ? refusedKeeps_ : f_.SpecData[field].Text();
@@ -516,6 +525,7 @@ void VehicleSpecsWindow::EraseSpecs() {
             if (IsList(field) && !IsPickList(field)) {
                 f_.cmbSpecData[field].ListIndex = -1;
                 cell = "-1";
+                shownListIndex_[static_cast<std::size_t>(field)] = -1;
             } else if (IsList(field)) {
                 f_.cmbSpecData[field].Text = "";
                 cell = "";

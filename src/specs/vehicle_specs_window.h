@@ -10,6 +10,7 @@
 // calculator for a spec; File > New blanks the general specs and the comments; File > Print prints
 // the window as a spec sheet.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -149,6 +150,9 @@ class VehicleSpecsWindow {
     // The pointer lines of the tip up: they belong to the tip, not to the sheet, and are left out
     // of its print.
     std::vector<LineControl*> pointers_;
+    // The item each numbered list showed when the sheet was filled: a list left at it keeps its
+    // cell as it was (a blank cell stays blank, not -1).
+    std::array<int, kHeadLastField + 1> shownListIndex_{};
     // True while the window fills its fields from the suspension: the change events that raises
     // are no edit, and mark nothing.
     bool filling_ = false;

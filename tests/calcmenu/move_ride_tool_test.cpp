@@ -116,7 +116,10 @@ TEST_F(MoveTool, Centering) {
         int direction;
         const char* amount;
     };
-    for (const Case c : {Case{"31", "30", 2, ".5"}, Case{"30", "31", 3, ".5"}, Case{"30", "30", 3, "0"}}) {
+    // The amount is the difference itself, not its binary fraction (.009999999).
+    for (const Case c : {Case{"31", "30", 2, ".5"}, Case{"30", "31", 3, ".5"}, Case{"30", "30", 3, "0"},
+                         Case{"30.5", "30.48", 2, ".01"}, Case{"30.49", "30.51", 3, ".01"},
+                         Case{"30.3", "30.25", 2, ".025"}, Case{"76.2", "76.17", 2, ".015"}}) {
         SCOPED_TRACE(std::string(c.right) + " " + c.left);
         Cell(t, 33, 0) = c.right;
         Cell(t, 33, 3) = c.left;

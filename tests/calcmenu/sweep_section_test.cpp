@@ -229,6 +229,35 @@ TEST(SweepSectionTest, AnUnchosenSecondaryIsNotSized) {
     s.rig.ExpectNoProblems();
 }
 
+// The count of columns is what the report will show: its first five outputs, and no more lines
+// than its table holds.
+TEST(SweepSectionTest, TheColumnCountIsWhatTheReportShows) {
+    SweepRig s(kCalcReport);
+    FrmCalcData& f = *s.rig.form;
+    for (int k = 0; k < 11; ++k) {
+        f.List1.AddItem("Output " + std::to_string(k));
+        f.List1.SetSelected(k, true);
+    }
+    f.Combo1[2].ListIndex = 0;
+    s.Set(4, "-3", "3", "1");
+    s.rig.menu->RefreshCalcResults();
+    EXPECT_NE(s.Label().find("\r\r5 Columns of Data"), std::string::npos) << s.Label();
+    // Both sides, eight conditions of a second motion: ten lines a condition, the first five
+    // conditions of which the table holds.
+    f.Combo1[2].ListIndex = 2;
+    f.Combo1[7].ListIndex = 3;  // Steer
+    s.Set(8, "0", "7", "1");
+    s.rig.menu->RefreshCalcResults();
+    EXPECT_NE(s.Label().find("\r\r50 Columns of Data"), std::string::npos) << s.Label();
+    // Nothing chosen: the report shows its first output.
+    for (int k = 0; k < 11; ++k) f.List1.SetSelected(k, false);
+    f.Combo1[2].ListIndex = 0;
+    f.Combo1[7].ListIndex = 0;
+    s.rig.menu->RefreshCalcResults();
+    EXPECT_NE(s.Label().find("\r\r1 Columns of Data"), std::string::npos) << s.Label();
+    s.rig.ExpectNoProblems();
+}
+
 TEST(SweepSectionTest, TheReportExplainsRowsHoldsAndColumns) {
     SweepRig s(kCalcReport);
     FrmCalcData& f = *s.rig.form;

@@ -110,7 +110,8 @@ TEST(FitQuadratic, ShortSweepsAndNearlySingularSetsThatDefeatThePowerSums) {
     fit = FitQuadratic(two, twoY);
     EXPECT_EQ(fit.failedStage, 13112);
     EXPECT_FALSE(fit.A2 || fit.A1 || fit.A0 || fit.StdError);
-    EXPECT_EQ(CurveFitFaultMessage(2, fit), "L%= 2   Erl  13112   Error Division by zero");
+    EXPECT_EQ(CurveFitFaultMessage(2, fit, "Camber Rt"),
+              "Camber Rt: a 2nd order curve fit needs three points; this line has 2 points.");
 }
 
 TEST(FitQuadratic, SetsThatCannotCarryAParabola) {
@@ -119,20 +120,22 @@ TEST(FitQuadratic, SetsThatCannotCarryAParabola) {
         std::vector<float> x, y;
         int stage;
         bool coefficients;
+        std::optional<int> distinct;  // the distinct x values a set too short for a fit has
     };
     const Case cases[] = {
-        {"no points", {}, {}, 13111, false},
-        {"one point", F({2}), F({3}), 13111, false},
-        {"all at one x", F({2, 2, 2}), F({1, 2, 3}), 13111, false},
-        {"two distinct x among three points", F({0.1, 0.7, 0.7}), F({1, 2, 3}), 13112, false},
+        {"no points", {}, {}, 13111, false, 0},
+        {"one point", F({2}), F({3}), 13111, false, 1},
+        {"all at one x", F({2, 2, 2}), F({1, 2, 3}), 13111, false, 1},
+        {"two distinct x among three points", F({0.1, 0.7, 0.7}), F({1, 2, 3}), 13112, false, 2},
         // A parabola through three points, but no degree of freedom is left for the error.
-        {"three points, no error estimate", F({0, 1, 2}), F({0, 1, 4}), 0, true},
+        {"three points, no error estimate", F({0, 1, 2}), F({0, 1, 4}), 0, true, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QuadraticFit fit = FitQuadratic(c.x, c.y);
         EXPECT_EQ(fit.failedStage, c.stage);
         EXPECT_EQ(fit.A2.has_value(), c.coefficients);
+        EXPECT_EQ(fit.tooFewPoints, c.distinct);
     }
     // n - 2 = 1 is fine for three points: the error is 0.
     EXPECT_NEAR(*FitQuadratic(F({0, 1, 2}), F({0, 1, 4})).StdError, 0, 1e-12);
@@ -201,7 +204,7 @@ TEST(WriteCurveFitFile, AFolderThatCannotBeWrittenIsReportedAndTheCoefficientsKe
     EXPECT_NE(fit.text.find("    A0, A1, A2: "), std::string::npos);
 }
 
-TEST(WriteCurveFitFile, ASetOfTwoPointsGivesOneMessageAndBlankValues) {
+TEST(WriteCurveFitFile, ASetOfTwoPointsSaysAFitNeedsThreePoints) {
     GraphRig rig;
     rig.model.sweep.GraphSettings[3] = "0";
     rig.model.sweep.GraphSettings[4] = "1";
@@ -210,8 +213,11 @@ TEST(WriteCurveFitFile, ASetOfTwoPointsGivesOneMessageAndBlankValues) {
     ASSERT_EQ(rig.chart().NumPoints(), 2);
     std::vector<std::string> faults;
     const std::string text = CurveFitFileText(rig.chart(), rig.model.graph, "Dive", faults);
-    EXPECT_EQ(faults, std::vector<std::string>{"L%= 2   Erl  13112   Error Division by zero"});
-    EXPECT_NE(text.find("  Camber Rt vs Dive\r\n    A0, A1, A2:       \r\n    Std Error:  \r\n"), std::string::npos)
+    EXPECT_EQ(faults,
+              std::vector<std::string>{"Camber Rt: a 2nd order curve fit needs three points; this line has 2 points."});
+    EXPECT_NE(text.find("  Camber Rt vs Dive\r\n    A0, A1, A2: none (a 2nd order curve fit needs three points)\r\n    "
+                        "Std Error:  none\r\n"),
+              std::string::npos)
         << text;
 }
 

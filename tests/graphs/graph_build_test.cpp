@@ -120,6 +120,28 @@ TEST(BuildGraph, UsesTheSweepsLineCount) {
     EXPECT_FLOAT_EQ(rig.chart().Y(9, 1), 8);
 }
 
+// A line with points where its lines do not cross (a swing arm of arms parallel in that view) is
+// not left as bare axes: the graph says how many of its points have no figure, and why.
+TEST(BuildGraph, SaysWhereTheLinesDoNotCross) {
+    GraphRig rig;
+    const double none = std::nan("");
+    rig.sweeps.slots[0].lines = {ScriptedLine{"S SwArm Lt", {-2, -1, 0, 1, 2}, {none, none, none, none, none}},
+                                 ScriptedLine{"S SwArm Rt", {-2, -1, 0, 1, 2}, {40, 80, none, 80, 40}},
+                                 ScriptedLine{"Camber Rt", {-2, -1, 0, 1, 2}, {1, 2, 3, 4, 5}}};
+    rig.host.ExpectMessage(
+        "S SwArm Lt: None at 5 of 5 points, the lines do not cross there.\r"
+        "S SwArm Rt: None at 1 of 5 points, the lines do not cross there.\r\r"
+        "A swing arm exists only where its arm lines cross",
+        MsgAnswer::Ok);
+    rig.window.BuildGraph();
+    EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
+    EXPECT_EQ(rig.chart().NumSets(), 3);
+    // A graph whose every point has a figure says nothing of the kind.
+    rig.sweeps.slots[0].lines = Lines(1, 5);
+    rig.window.BuildGraph();
+    EXPECT_EQ(rig.host.Prompts().size(), 1u);
+}
+
 TEST(BuildGraph, MessagesAndWhatTheyLeave) {
     {  // Nothing loaded and nothing picked.
         GraphRig rig;

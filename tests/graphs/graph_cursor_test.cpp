@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "graph_rig.h"
 #include "platform/conv.h"
 
@@ -147,6 +149,37 @@ TEST(GraphCursor, ReadOutInterpolatesAndKeepsTheNearerPoint) {
     v.GraphCursorX = 4.5;
     c.ShowCursorValues(2);
     EXPECT_EQ(v.CursorValueTexts[1], "@");
+}
+
+// The cursor's read-out of the x axis is the point's own value, not the axis labels' rounding:
+// metric dive points at -2.54, -1.27, 1.27 read so on an axis labelled in tenths.
+TEST(GraphCursor, TheReadOutShowsThePointsOwnValue) {
+    GraphRig rig;
+    rig.model.sweep.GraphSettings[3] = "-2.54";
+    rig.model.sweep.GraphSettings[4] = "2.54";
+    rig.model.sweep.GraphSettings[5] = "1.27";
+    const std::vector<double> x = {-2.54, -1.27, 0, 1.27, 2.54};
+    rig.sweeps.slots[0].lines = {ScriptedLine{"Camber Rt", x, {1, 2, 3, 4, 5}}};
+    rig.window.BuildGraph();
+    GraphWindowVars& v = rig.window.Vars();
+    ASSERT_EQ(v.GraphXFormat, "#####.0");
+    rig.form.mnuCursor.UserClick();
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const DrawOp& op : rig.form.Graph2.Drawing().Ops()) {
+            if (op.kind == DrawOpKind::Text && op.text.rfind("   ", 0) == 0) texts.push_back(Trim(op.text));
+        }
+        return texts;
+    };
+    const char* expected[] = {"-2.54", "-1.27", ".0", "1.27", "2.54"};
+    for (int p = 0; p < 5; ++p) {
+        SCOPED_TRACE(p);
+        ASSERT_FLOAT_EQ(static_cast<float>(v.GraphCursorX), static_cast<float>(x[static_cast<std::size_t>(p)]));
+        const std::vector<std::string> texts = shown();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected[p]), texts.end()) << ::testing::PrintToString(texts);
+        rig.window.Cursor().StepGraphCursor(true, false);
+    }
+    EXPECT_TRUE(rig.host.Problems().empty());
 }
 
 TEST(GraphCursor, StepsJumpsAndBeeps) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "forms/frm_graphx.h"
 #include "graphs/graph_window.h"
 #include "model/model.h"
+#include "model/no_crossing.h"
 #include "platform/scripted_host.h"
 
 namespace kv::test {
@@ -48,7 +50,12 @@ class ScriptedSweeps : public GraphSweepSource {
             sweep.GraphResultNames[2 * k] = l.name;
             for (std::size_t j = 0; j < l.y.size(); ++j) {
                 sweep.GraphResultTable(j, 2 * k) = j < l.x.size() ? l.x[j] : static_cast<double>(j);
-                sweep.GraphResultTable(j, 2 * k + 1) = l.y[j];
+                // A NaN stands for a point at which the line's lines do not cross; -999 for one at
+                // which the run failed, as the sweep writes it.
+                const double y = l.y[j];
+                sweep.GraphResultTable(j, 2 * k + 1) = std::isnan(y)        ? NoCrossingCell()
+                                                       : y == kMissingValue ? ResultCell(static_cast<float>(y))
+                                                                            : ResultCell(y);
             }
             points = std::max(points, static_cast<int>(l.y.size()));
         }

@@ -18,6 +18,7 @@
 #include "forms/calc_menu_link.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
+#include "model/no_crossing.h"
 #include "platform/conv.h"
 #include "platform/scripted_host.h"
 #include "reports/ascii_export.h"
@@ -140,6 +141,20 @@ TEST_F(ResultsWindowTest, NoiseAboutZeroShowsWithoutASign) {
     for (int p = 0; p < 4; ++p) sw.GraphResultTable(p, 1) = cases[p].value;
     window.FillResultsDisplay();
     for (int p = 0; p < 4; ++p) EXPECT_EQ(form.GrdOut.TextMatrix(p + 1, 1), cases[p].shown) << cases[p].value;
+}
+
+// A point without a figure: "None" where the swing arm's lines do not cross (as the main screen
+// says), a blank where the run failed.
+TEST_F(ResultsWindowTest, APointWithoutAFigureSaysWhy) {
+    Sweep(1, 1, 3);
+    SweepResults& sw = model->sweep;
+    sw.GraphResultTable(0, 1) = NoCrossingCell();
+    sw.GraphResultTable(1, 1) = static_cast<float>(kMissingValue);
+    sw.GraphResultTable(2, 1) = 12.5;
+    window.FillResultsDisplay();
+    EXPECT_EQ(form.GrdOut.TextMatrix(1, 1), "None");
+    EXPECT_EQ(form.GrdOut.TextMatrix(2, 1), "");
+    EXPECT_EQ(form.GrdOut.TextMatrix(3, 1), "12.500");
 }
 
 // With the history window open from the graph window, moving the grid's current cell (or the
@@ -344,18 +359,68 @@ TEST(AsciiExportTest, LayoutsOfTheGrid) {
     FrmDispGrid form(host);
     FillGrid(form.GrdOut);
     using L = std::vector<std::string>;
+    // "None" is no figure (lines that do not cross): an empty field, not 0.
     EXPECT_EQ(AsciiExportLines(form.GrdOut, {true, false, false}),
-              (L{"-2.000,1.234,5.678,0", "-1.000,1.5,-.125,3", ".000,12.250"}));
+              (L{"-2.000,1.234,5.678,", "-1.000,1.5,-.125,3", ".000,12.250"}));
     EXPECT_EQ(AsciiExportLines(form.GrdOut, {false, false, false}),
-              (L{"-2.000        1.234         5.678         0", "-1.000        1.5           -.125         3",
+              (L{"-2.000        1.234         5.678", "-1.000        1.5           -.125         3",
                  ".000          12.250"}));
     EXPECT_EQ(AsciiExportLines(form.GrdOut, {false, true, false})[0],
               "Roll          Lt_Camber_Roll Rt_Camber_Roll Binding");
     EXPECT_EQ(AsciiExportLines(form.GrdOut, {true, true, false})[0], "Roll,Lt Camber Roll,Rt Camber Roll,Binding");
-    // By columns: the motion values of both blocks on one line; in the fixed layout the second
-    // block's heading leaves a gap of 14 blanks.
+    // By columns: the motion values of both blocks on one line; a heading left out is no field.
     EXPECT_EQ(AsciiExportLines(form.GrdOut, {true, false, true})[0], "-2.000,-1.000,.000");
-    EXPECT_EQ(AsciiExportLines(form.GrdOut, {false, false, true})[0], "-2.000        -1.000                      .000");
+    EXPECT_EQ(AsciiExportLines(form.GrdOut, {false, false, true})[0], "-2.000        -1.000        .000");
+    EXPECT_EQ(AsciiExportLines(form.GrdOut, {true, true, true})[0], "Roll,-2.000,-1.000,Roll,.000");
+}
+
+// Every row has the fields of its heading, an empty one where the window shows a blank (a swing
+// arm whose lines do not cross at some points, a point at which the run failed); a channel's line
+// stays when its column is blank; a comma-separated heading field holds no comma and no field a
+// line break.
+TEST(AsciiExportTest, EveryRowHasTheFieldsOfItsHeading) {
+    ScriptedHost host;
+    FrmDispGrid form(host);
+    Grid& g = form.GrdOut;
+    const std::vector<std::vector<std::string>> rows = {
+        {"Dive", "S SwArm ", "Axle Ang ", "ToeIn,in Lt"},
+        {"-1.000", "None", ".000", ".010"},
+        {"-.500", "None", "", ""},
+        {".000", "None", "1.250", "-.020"},
+        {"", "", "", ""},
+    };
+    g.Rows = static_cast<int>(rows.size());
+    g.Cols = 4;
+    for (int r = 0; r < g.Rows; ++r) {
+        for (int c = 0; c < 4; ++c)
+            g.SetTextMatrix(r, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    }
+    using L = std::vector<std::string>;
+    EXPECT_EQ(AsciiExportLines(g, {true, true, false}), (L{"Dive,S SwArm,Axle Ang,ToeIn in Lt", "-1.000,None,.000,.010",
+                                                           "-.500,None,,", ".000,None,1.250,-.020"}));
+    EXPECT_EQ(AsciiExportLines(g, {true, false, false}), (L{"-1.000,,.000,.010", "-.500,,,", ".000,,1.250,-.020"}));
+    // The fixed layout keeps every field in its 14 columns.
+    EXPECT_EQ(AsciiExportLines(g, {false, false, false})[1], "-.500");
+    EXPECT_EQ(AsciiExportLines(g, {false, false, false})[2], ".000" + std::string(24, ' ') + "1.250         -.020");
+    // By columns: one line for each channel, its points in order, blank ones kept.
+    EXPECT_EQ(AsciiExportLines(g, {true, false, true}), (L{"-1.000,-.500,.000", ",,", ".000,,1.250", ".010,,-.020"}));
+    EXPECT_EQ(AsciiExportLines(g, {true, true, true})[1], "S SwArm,None,None,None");
+    EXPECT_EQ(AsciiExportLines(g, {false, false, true})[1], "");
+    // Every comma-separated line has as many fields as its heading.
+    for (bool columns : {false, true}) {
+        for (bool text : {false, true}) {
+            const L lines = AsciiExportLines(g, {true, text, columns});
+            ASSERT_FALSE(lines.empty());
+            const auto fields = [](const std::string& l) { return std::count(l.begin(), l.end(), ',') + 1; };
+            for (const std::string& l : lines) EXPECT_EQ(fields(l), fields(lines[0])) << l;
+        }
+    }
+    // A line name with a break and three blanks: no break in a field; the fixed layout joins the
+    // name's first two blanks only.
+    g.SetTextMatrix(0, 3, "ToeIn deg \rLt, Dive=1");
+    EXPECT_EQ(AsciiExportLines(g, {true, true, false})[0], "Dive,S SwArm,Axle Ang,ToeIn deg Lt Dive=1");
+    EXPECT_EQ(AsciiExportLines(g, {false, true, false})[0],
+              "Dive          S_SwArm       Axle_Ang      ToeIn_deg_Lt, Dive=1");
 }
 
 class AsciiDialogTest : public ::testing::Test {
@@ -393,7 +458,7 @@ TEST_F(AsciiDialogTest, NamesPathsReplaceAndFailures) {
     form.Check3D1[kAsciiComma].Value = 1;
     host.ExpectMessage("ASCII Data File:\r\r    " + out.string() + "\r\rWritten.", MsgAnswer::Ok);
     form.Command1[0].UserClick();
-    EXPECT_EQ(Read(out), "-2.000,1.234,5.678,0\r\n-1.000,1.5,-.125,3\r\n.000,12.250\r\n");
+    EXPECT_EQ(Read(out), "-2.000,1.234,5.678,\r\n-1.000,1.5,-.125,3\r\n.000,12.250\r\n");
     // An existing file: No keeps it and the dialog; Yes replaces it.
     form.Check3D1[kAsciiComma].Value = 0;
     host.ExpectMessage(kAsciiReplaceQuestion, MsgAnswer::No);

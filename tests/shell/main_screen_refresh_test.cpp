@@ -12,6 +12,7 @@
 #include "platform/run_fault.h"
 
 namespace kv {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -295,31 +296,33 @@ TEST(MainScreenRefreshTest, GridFrameAndRulesFollowTheStripWidthAndViewingSide) 
     }
 }
 
-// A row title longer than the title column's share (the rear of Four-Link Rear: "Panhard Bar Ends
-// (Frame End=Lt Side), in") widens that column; the rules over each side's columns move with the
-// columns, standing where they stand over a grid whose titles fit their share.
+// A row title longer than the title column's share widens that column (Four-Link Rear: its front's
+// longest title less, its rear's "Panhard Bar Ends (Frame End=Lt Side), in" more); the rules over
+// each side's columns move with the columns: each end of each rule stands the same way against the
+// grid's columns as drawn, whatever the titles take.
 TEST(MainScreenRefreshTest, TheSideRulesStandOverTheirColumnsWhateverTheTitlesTake) {
+    // Each rule end less the drawn edge it stands nearest: the start of column 2, the end of
+    // column 4, the start of column 6 and the grid's last column's end.
+    const auto offsets = [](FrmMain& f) {
+        std::array<double, 10> edge{};
+        for (int c = 0; c < 9; ++c) {
+            edge[static_cast<std::size_t>(c + 1)] = edge[static_cast<std::size_t>(c)] + f.Grid1.ColWidth(c);
+        }
+        const bool fromFront = f.Line11[0].X1() < f.Line11[1].X1();
+        const LineControl& nearRule = fromFront ? f.Line11[0] : f.Line11[1];
+        const LineControl& farRule = fromFront ? f.Line11[1] : f.Line11[0];
+        return std::array<double, 4>{nearRule.X1() - edge[2], nearRule.X2() - edge[5], farRule.X1() - edge[6],
+                                     farRule.X2() - edge[9]};
+    };
     testing_main::ExampleProgramRig rig("Four-Link Rear", true);
     FrmMain& f = rig.app->Main();
-    const auto offsets = [&f] {
-        double titles = f.Grid1.ColWidth(0) + f.Grid1.ColWidth(1);
-        double all = titles + f.Grid1.ColWidth(5);
-        for (int c : {2, 3, 4, 6, 7, 8}) all += f.Grid1.ColWidth(c);
-        return std::array<double, 2>{f.Line11[0].X1() - titles, f.Line11[1].X2() - all};
-    };
-    // Where the rules stand over columns of the grid's designed widths, titles within their share.
-    const double base = f.Grid1.Width() / 7 - 310;
-    const double designedTitles = CInt(base + 1000) + 800;
-    const double designedAll = designedTitles + 9 + 6 * CInt(base);
-    const double scale = f.Frame3D3.Width() / 9135;
-    for (const int end : {8, 9}) {
-        SCOPED_TRACE(end == 8 ? "front" : "rear");
-        f.Command1[end].UserClick();
-        ASSERT_GT(f.Grid1.ColWidth(0), CInt(base + 1000) + 100);  // the titles take more than their share
-        const std::array<double, 2> at = offsets();
-        EXPECT_NEAR(at[0], 2620 * scale - designedTitles, 2);
-        EXPECT_NEAR(at[1], 8800 * scale - designedAll, 7);
-    }
+    f.Command1[8].UserClick();
+    const double frontTitles = f.Grid1.ColWidth(0);
+    const std::array<double, 4> front = offsets(f);
+    f.Command1[9].UserClick();
+    ASSERT_GT(f.Grid1.ColWidth(0), frontTitles + 50);  // the rear's titles take more
+    const std::array<double, 4> rear = offsets(f);
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(rear[k], front[k], 3) << k;
     rig.ExpectNoProblems();
 }
 

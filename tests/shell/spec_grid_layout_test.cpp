@@ -124,26 +124,37 @@ TEST_F(SpecGridLayoutTest, VisibleRowsCountShownRowsEvenWhenRowThreeIsHidden) {
 }
 
 // A title longer than the title column's share of the width widens the column to fit it whole;
-// the other columns keep their widths.
+// the room it takes comes from the six value columns alike, and the columns together are no wider
+// than those the same grid draws when its titles fit their share.
 TEST_F(SpecGridLayoutTest, TheTitleColumnFitsItsLongestTitle) {
     m.session.SuspensionType = 5;
     m.session.RowTitles[1] = "Upper Link, Frame End, in";
-    m.session.RowTitles[15] = "Panhard Bar Ends (Frame End=Lt Side), in";
     grid.Width = 8895;
     LayOutSpecGrid(m, grid);
-    const int w = static_cast<int>(8895.0 / 7 - 310 + 0.5);
+    std::vector<double> fitting;
+    for (int c = 0; c < 9; ++c) fitting.push_back(grid.ColWidth(c));
+
+    m.session.RowTitles[15] = "Panhard Bar Ends (Frame End=Lt Side), in";
+    LayOutSpecGrid(m, grid);
     const double title = DefaultTextMetrics().WidthTwips(grid.Font(), m.session.RowTitles[15]);
-    ASSERT_GT(title, w + 1000);
-    // The text, the grid's margins either side of it (2 and 3 pixels) and its line.
-    EXPECT_EQ(grid.ColWidth(0), std::ceil(title + 90));
+    ASSERT_GT(title, fitting[0]);
+    // The title as drawn, with the grid's margins either side of it (2 and 3 pixels), fits whole.
+    EXPECT_GE(grid.ColWidth(0), title + 5 * 15);
     EXPECT_EQ(m.session.GridColWidths[0], grid.ColWidth(0));
-    // The value columns give up what the titles take beyond their share: the columns together are
-    // as wide as the titles at their share, and every column stays within the grid.
-    const int value = CInt(w - (std::ceil(title + 90) - (w + 1000)) / 6);
-    for (int c : {2, 3, 4, 6, 7, 8}) EXPECT_EQ(m.session.GridColWidths[c], value);
-    int total = 0;
-    for (int c = 0; c < 9; ++c) total += grid.ColWidth(c);
-    EXPECT_LE(total, (w + 1000) + 800 + 9 + 6 * w + 6);
+    EXPECT_EQ(grid.ColWidth(1), fitting[1]);
+    EXPECT_EQ(grid.ColWidth(5), fitting[5]);
+    double total = 0, fittingTotal = 0;
+    for (int c = 0; c < 9; ++c) {
+        total += grid.ColWidth(c);
+        fittingTotal += fitting[static_cast<std::size_t>(c)];
+        if (c >= 2 && c != 5) {
+            EXPECT_EQ(grid.ColWidth(c), grid.ColWidth(2)) << c;
+            EXPECT_LT(grid.ColWidth(c), fitting[static_cast<std::size_t>(c)]) << c;
+            EXPECT_EQ(m.session.GridColWidths[c], grid.ColWidth(c)) << c;
+        }
+    }
+    EXPECT_NEAR(total, fittingTotal, 6);
+    EXPECT_LE(total, grid.Width());
 }
 
 TEST_F(SpecGridLayoutTest, LayOutGivesWidthsHeightsAndTheTypeColumn) {

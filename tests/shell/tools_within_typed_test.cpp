@@ -149,8 +149,9 @@ TEST(ToolsWithinTypedTest, ACustomShimTypedAsAFractionIsUsedAsTyped) {
             w->Command3.UserClick();
             rig.ExpectNoProblems();
             ASSERT_FALSE(w->Loaded());
-            // Adding shims moves the rear pivot in by the shim, to the cell's three decimals.
-            EXPECT_NEAR(Val(rig.Cell(2, 0)), Val(before) - 0.0625, 0.00051);
+            // Adding shims moves the rear pivot in by the shim, to the cell's three decimals: the
+            // shim as typed, not rounded to the box's .063.
+            EXPECT_EQ(rig.Cell(2, 0), metric ? "42.098" : "16.538") << before;
             pivot[typed[0] == '.' ? 1 : 0] = rig.Cell(2, 0);
         }
         EXPECT_EQ(pivot[0], pivot[1]);

@@ -329,6 +329,29 @@ TEST(VehicleSpecsWindowTest, StoreWritesEveryFieldWithItsCorrections) {
     EXPECT_FALSE(r.host.Busy());
 }
 
+// A window that only shows a spec does not change it: a list whose blank cell shows no item
+// ("Symetric Chassis" of the examples) keeps its cell through Back, and so does every list left at
+// what it showed; a list chosen again is stored.
+TEST(VehicleSpecsWindowTest, BackWithoutAnEditLeavesEveryListCellAsItWas) {
+    HeadRig r;
+    r.m.specs.SpecText[37] = "";
+    r.m.specs.SpecText[67] = "";
+    r.m.specs.SpecText[40] = " 1";
+    r.m.specs.SpecText[49] = "0";  // the front axle's U-joints, which the store sets off
+    const auto before = r.m.specs.SpecText;
+    r.Open();
+    EXPECT_EQ(r.form.cmbSpecData[7].ListIndex(), -1);
+    r.form.mnuBack.UserClick();
+    ASSERT_FALSE(r.form.Loaded());
+    for (int cell = 30; cell <= 80; ++cell) EXPECT_EQ(r.m.specs.SpecText[cell], before[cell]) << cell;
+    r.Open();
+    r.Choose(10, 0);
+    r.form.mnuBack.UserClick();
+    EXPECT_EQ(r.m.specs.SpecText[40], "0");
+    EXPECT_EQ(r.m.specs.SpecText[37], "");
+    EXPECT_TRUE(r.host.Problems().empty());
+}
+
 TEST(VehicleSpecsWindowTest, StrutsAtBothEndsResetBothSpringLists) {
     HeadRig r;
     r.m.specs.SpecText[46] = "1";
