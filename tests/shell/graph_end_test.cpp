@@ -56,6 +56,15 @@ TEST_P(GraphEndTest, ASuspensionAddedToARearGraphIsGraphedOnItsRearEnd) {
     const std::string rearTitle = M().sweep.GraphTitle;
     ASSERT_EQ(rearTitle.rfind("Rear ", 0), 0u) << rearTitle;
 
+    // The main window's front shown meanwhile: the graph stays one of the rear.
+    FrmMain& shown = app_->Main();
+    shown.Command1[8].UserClick();
+    ASSERT_EQ(M().session.CurrentEnd, 0);
+    app_->Graphs().Form().UserActivate();
+    EXPECT_EQ(M().sweep.GraphTitle, rearTitle);
+    EXPECT_EQ(Lines(), std::vector<std::string>{rearLine});
+    shown.Command1[9].UserClick();
+
     // Add New Suspension: the triangulated four-link, from the library.
     FrmGraphx& graph = app_->Graphs().Form();
     if (GetParam()) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
