@@ -58,6 +58,7 @@ TEST_P(GraphEndTest, ASuspensionAddedToARearGraphIsGraphedOnItsRearEnd) {
 
     // The main window's front shown meanwhile: the graph stays one of the rear.
     FrmMain& shown = app_->Main();
+    shown.UserActivate();
     shown.Command1[8].UserClick();
     ASSERT_EQ(M().session.CurrentEnd, 0);
     app_->Graphs().Form().UserActivate();
