@@ -78,6 +78,7 @@ RunSummary Analysis::RunOne(std::int16_t& runMode, std::int16_t& firstSweepKind,
     AnalysisRun run(context_, runMode, firstSweepKind, secondSweepKind, calcJob, referenceFirst);
     run.loggedDataPanel = &DrawLoggedDataPanel;
     run.animationRefused = &AnimationRefused;
+    run.warningsBesideOnly = WarningsBesideOnly;
     try {
         run.Execute();
     } catch (const RunEnd&) {

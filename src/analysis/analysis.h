@@ -51,6 +51,11 @@ class Analysis {
     // animation: the live link's sample loop ends, so that the data logger stops sending, and the
     // main window goes back as it was before the animation. Empty: the program has no such window.
     std::function<void(std::int16_t dynamicBefore)> AnimationRefused;
+    // True while the runs asked for are started by a person moving from one box to the next, who
+    // may already be typing in the next one: an interactive run's iteration and binding warnings
+    // then stand in their labels over the drawing, and their message boxes wait for a run the
+    // person asks for (their once-shown marks stay 0).
+    bool WarningsBesideOnly = false;
 
   private:
     struct Request {

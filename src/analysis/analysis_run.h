@@ -110,6 +110,9 @@ class AnalysisRun : public RunState {
     // The end of an animation that cannot play (`Analysis::AnimationRefused`); none when the
     // program has no main window to put back.
     const std::function<void(std::int16_t)>* animationRefused = nullptr;
+    // The run was started as a person left one box for the next (`Analysis::WarningsBesideOnly`):
+    // its warnings stand in their labels only.
+    bool warningsBesideOnly = false;
     // How the call is going: the error exit, the bindings and the first fault of the end, as
     // recorded; the entry completes it when the call ends.
     RunSummary summary;

@@ -217,14 +217,16 @@ void AnalysisRun::RefreshAnimationButtons() {
 // The end of a run
 
 // Each warning is shown in a message box once, and then only as a label over the drawing until a
-// run ends without it.
+// run ends without it. A run started as a box is left shows the labels only: the box comes with
+// the next run the person asks for.
 void AnalysisRun::ReportRunEnd() {
+    const bool boxes = !warningsBesideOnly;
     const std::string& iteration = points.IterationErrorText;
     if (iteration.empty()) {
         values.IterationWarned = 0;
         frmMain.Label13.Visible = false;
     } else {
-        if (values.IterationWarned == 0) {
+        if (values.IterationWarned == 0 && boxes) {
             values.IterationWarned = 1;
             host.MsgBox("An error greater than " + iteration +
                         " attempts for a solution occurred during calculations.  This means the calculations could "
@@ -238,7 +240,7 @@ void AnalysisRun::ReportRunEnd() {
     // The box stands over every drawing of a run that bound (the end shown again after the other
     // one included); the message comes with the first of them.
     if (BindingCount > 0) {
-        if (values.BindingWarned == 0) {
+        if (values.BindingWarned == 0 && boxes) {
             BindingNote = std::string("\r\r") + kBindingExplanation;
             host.MsgBox("'Binding' conditions were encountered at the following conditions/locations:\r" + BindingList +
                         BindingNote);

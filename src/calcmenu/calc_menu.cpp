@@ -252,6 +252,12 @@ void CalcMenu::CheckCalcInput(int k) {
     }
     if (!typed.text.empty()) box.Text = typed.text;
     const double v = typed.value;
+    if (!typed.accepted && CalcToolFor(mode).RefusalInExplanation) {
+        // The person may already be typing in the box clicked next: the entry stays as typed, the
+        // explanation says what is wrong with it, and the action says it again in a box.
+        RefreshCalcResults();
+        return;
+    }
     if (!typed.accepted) {
         host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
         box.Text = f_.InputTextOnFocus;

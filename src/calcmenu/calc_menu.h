@@ -14,9 +14,11 @@
 // list clicks from refreshing while the optimiser runs, and `ChildDialogOpen` keeps the window from
 // closing itself while one of its own dialogs or tips has the activation.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "forms/calc_menu_link.h"
@@ -107,7 +109,8 @@ class CalcMenu {
     void LoadCalcMenu();
     // The action button: the result checks, the tool's action, and the close.
     void ApplyCalcMenu();
-    // A number box lost the focus: normalise, range-check, refresh.
+    // A number box lost the focus: normalise, range-check, refresh. A refusal is a message box, or
+    // in a tool that says it in its explanation (CalcTool::RefusalInExplanation) no box at all.
     void CheckCalcInput(int k);
     // Number box k as its messages name it, with the limits its layout gives (an upper limit whose
     // number text ends in ".001" is written as its whole part); the animate tool's "Move To" boxes
@@ -150,7 +153,9 @@ class CalcMenu {
     // with `forUse`, when the set-up is used (Make Graph, Make Report); a refresh for another box
     // leaves every box as it is. Only the use says what it did in a message box; otherwise the
     // explanation says it, so that no box takes keys typed for the next input. That a step cannot
-    // make a sweep is said when its own box is left; the sweep is then shown as one point.
+    // make a sweep is said when its own box is left; the sweep is then shown as one point. An entry
+    // its limits refuse is said in the explanation too. Each held motion keeps its own value: a
+    // change of the motions puts each motion's value in the hold box that now stands for it.
     void SweepSizesSection(bool forUse = false);
 
     // Closes the window (after pending events have run).
@@ -164,6 +169,12 @@ class CalcMenu {
     bool loading_ = false;
     // The row whose box is being checked (CheckCalcInput), 0 outside a check.
     int checkedRow_ = 0;
+    // The graph and report tools' held motions: the motion (1 Roll, 2 Dive, 3 Steer; 0 none) each
+    // hold box (rows 11 and 12) stands for, and the text last shown for each motion; see
+    // SweepSizesSection.
+    std::array<int, 2> holdRowMotion_{};
+    std::array<std::optional<std::string>, 4> heldMotionText_;
+    bool holdRowsOwned_ = false;
     void ShowTipNow(std::int16_t tip);
     // The result checks of the action button; false when the window stays open or closes without
     // the action.

@@ -19,6 +19,8 @@ CalcTool CalcToolFor(std::int16_t mode) {
             tool.Refresh = [](CalcMenu& menu) { menu.SweepSizesSection(); };
             tool.Action = SweepToolAction;
             tool.ActionReady = SweepToolReady;
+            tool.RefreshWhenEmptied = true;
+            tool.RefusalInExplanation = true;
             break;
         case kCalcShims: tool = {ShimToolSetUp, ShimToolRefresh, ShimToolAction, {}, true}; break;
         case kCalcMovePoints: tool = {MovePointsToolSetUp, MovePointsToolRefresh, MovePointsToolAction, {}}; break;

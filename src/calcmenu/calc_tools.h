@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace kv {
 
@@ -22,6 +23,10 @@ struct CalcTool {
     // Whether a box left empty refreshes the results (a tool whose result depends on every box
     // blanks it then); otherwise an emptied box is neither checked nor refreshed.
     bool RefreshWhenEmptied = false;
+    // Whether a refused entry is said in the explanation as its box is left, and in a message box
+    // only when the action is asked for (the action then checks every box it uses); otherwise the
+    // refusal is a message box as the box is left, and the box gets back its text and the focus.
+    bool RefusalInExplanation = false;
 };
 
 // The graph and report tools (modes 1 and 2).
@@ -32,6 +37,9 @@ bool SweepToolReady(CalcMenu& menu);
 // start, end and step with Roll chosen in row 3, the secondary's with Roll chosen in row 7, or the
 // first hold box when neither sweeps Roll. The layout gives these rows a length's limits.
 bool SweepRowHoldsRoll(FrmCalcData& f, int row);
+// The number rows a graph or report set-up uses: the primary range and the first hold box, and the
+// secondary range (with a secondary motion) or the second hold box (without one).
+std::vector<int> SweepRowsInUse(bool secondary);
 
 // The optimiser tool (mode 6); its search is in find_optimum.h.
 void OptimiserToolSetUp(CalcMenu& menu);

@@ -2,12 +2,15 @@
 // the held motions and the explanation of what the sweep will make.
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "analysis/sweep_driver.h"
 #include "calcmenu/calc_menu.h"
+#include "calcmenu/calc_tools.h"
 #include "calcmenu/sweep_sizing.h"
 #include "platform/conv.h"
+#include "platform/typed_number.h"
 
 namespace kv {
 
@@ -41,6 +44,9 @@ std::string MotionName(int motion) {
     }
 }
 
+// A hold box's text as the sweep will use it: an empty box holds its motion at 0.
+std::string HeldAt(const std::string& text) { return IsBlankText(text) ? std::string("0") : text; }
+
 }  // namespace
 
 void CalcMenu::SweepSizesSection(bool forUse) {
@@ -59,20 +65,54 @@ void CalcMenu::SweepSizesSection(bool forUse) {
         }
     }
 
+    const int secondaryIndex = f.Combo1[7].ListIndex;
+    const bool secondary = secondaryIndex >= 1;
+    const int primaryMotion = f.Combo1[3].ListIndex + 1;
+    // The held motions: those that are neither primary nor secondary, in the order Roll, Dive,
+    // Steer.
+    std::vector<int> held;
+    for (int motion = 1; motion <= 3; ++motion) {
+        if (motion != primaryMotion && !(secondary && motion == secondaryIndex)) held.push_back(motion);
+    }
+    // Each held motion keeps its own value. A hold box's text is kept for the motion it was shown
+    // for; a box that comes to stand for another motion shows that motion's value (0 for one not
+    // held before in this opening). The first refresh takes the texts the set-up was stored with,
+    // which belong to the motions it was stored with. Beside a secondary motion row 12 is hidden
+    // and stands for none.
+    const std::size_t holdRows = secondary ? 1 : 2;
+    for (int r = 0; r < 2; ++r) {
+        const int motion = holdRowMotion_[static_cast<std::size_t>(r)];
+        if (motion != 0) heldMotionText_[static_cast<std::size_t>(motion)] = f.CalcData[11 + r].Text();
+    }
+    for (std::size_t r = 0; r < 2; ++r) {
+        const int motion = r < holdRows && r < held.size() ? held[r] : 0;
+        if (motion != 0 && holdRowsOwned_ && motion != holdRowMotion_[r]) {
+            const std::optional<std::string>& kept = heldMotionText_[static_cast<std::size_t>(motion)];
+            f.CalcData[11 + static_cast<int>(r)].Text = kept ? *kept : std::string("0");
+        }
+        holdRowMotion_[r] = motion;
+    }
+    holdRowsOwned_ = true;
     // Sizes: the secondary step doubles until at most 13 lines remain, then the primary step until
     // at most 21 points remain. A motion is sized only when its Step box is left or the set-up is
     // used, never while its Start or End is still being typed; the doubled step is written back and
     // read again, so the box always holds the step the sweep will take. Only a chosen secondary
     // motion is sized. When the set-up is used each message is a box, once; otherwise a person may
     // be typing in the next box, and the messages stand in the explanation instead.
-    const int secondaryIndex = f.Combo1[7].ListIndex;
-    const bool secondary = secondaryIndex >= 1;
     const bool sizePoints = forUse || checkedRow_ == kPrimaryStepRow;
     const bool sizeLines = forUse || checkedRow_ == kSecondaryStepRow;
     std::vector<std::string> notes;
     const auto note = [&](const std::string& text) {
         if (std::find(notes.begin(), notes.end(), text) == notes.end()) notes.push_back(text);
     };
+    // An entry its box refused as it was left (out of its limits, or no number) is said first; the
+    // action refuses it in a box.
+    if (chosen) {
+        for (int row : SweepRowsInUse(secondary)) {
+            const TypedNumber typed = CheckTypedNumber(CalcNumberBox(row), f.CalcData[row].Text());
+            if (!typed.accepted) note(typed.refusal);
+        }
+    }
     bool warnedPoints = false, warnedLines = false;
     SweepMeasure points, lines;
     for (int round = 0;; ++round) {
@@ -114,16 +154,9 @@ void CalcMenu::SweepSizesSection(bool forUse) {
         break;
     }
 
-    const int primaryMotion = f.Combo1[3].ListIndex + 1;
     const std::string primaryText = std::to_string(points.count) + " Data Points for " + MotionName(primaryMotion) +
                                     " at:\r   " + SeriesLabel(points.range, 0);
 
-    // The held motions: those that are neither primary nor secondary, in the order Roll, Dive,
-    // Steer.
-    std::vector<int> held;
-    for (int motion = 1; motion <= 3; ++motion) {
-        if (motion != primaryMotion && !(secondary && motion == secondaryIndex)) held.push_back(motion);
-    }
     auto& labels = m_.sweep.HoldLabels;
     for (std::size_t i = 0; i < held.size() && i < 2; ++i) {
         labels[static_cast<int>(i)] = MotionName(held[i]);
@@ -147,8 +180,8 @@ void CalcMenu::SweepSizesSection(bool forUse) {
         secondaryText = "\r" + std::to_string(lines.count) + " Conditions for " + MotionName(secondaryIndex) +
                         " at:\r   " + SeriesLabel(lines.range, 0);
     }
-    secondaryText += "\r" + f.CalcSpec[11].Caption() + "  " + f.CalcData[11].Text();
-    if (!secondary) secondaryText += "\r" + f.CalcSpec[12].Caption() + "  " + f.CalcData[12].Text();
+    secondaryText += "\r" + f.CalcSpec[11].Caption() + "  " + HeldAt(f.CalcData[11].Text());
+    if (!secondary) secondaryText += "\r" + f.CalcSpec[12].Caption() + "  " + HeldAt(f.CalcData[12].Text());
 
     std::string columnText;
     if (mode == kCalcReport) {

@@ -26,13 +26,6 @@ bool IsListRow(int row) { return row == 1 || row == 2 || row == 3 || row == 7; }
 constexpr int kPrimaryRoll = 0;
 constexpr int kSecondaryRoll = 1;
 
-// The number rows a set-up uses: the primary range and the first hold box, and the secondary range
-// or the second hold box.
-std::vector<int> NumberRowsInUse(bool secondary) {
-    if (secondary) return {4, 5, 6, 8, 9, 10, 11};
-    return {4, 5, 6, 11, 12};
-}
-
 // Whether the run could work out none of the sweep's points: its last solve failed and every
 // result cell holds the missing-value mark (or nothing).
 bool NoPointWorkedOut(const Model& m) {
@@ -144,6 +137,11 @@ void SweepToolSetUp(CalcMenu& menu) {
     if (f.Combo1[1].ListIndex < 0) Step([&] { f.Combo1[1].ListIndex = 0; });
 }
 
+std::vector<int> SweepRowsInUse(bool secondary) {
+    if (secondary) return {4, 5, 6, 8, 9, 10, 11};
+    return {4, 5, 6, 11, 12};
+}
+
 bool SweepRowHoldsRoll(FrmCalcData& f, int row) {
     const bool primaryRoll = f.Combo1[3].ListIndex() == kPrimaryRoll;
     const bool secondaryRoll = f.Combo1[7].ListIndex() == kSecondaryRoll;
@@ -172,15 +170,18 @@ bool SweepToolAction(CalcMenu& menu) {
                     ".  Change either the Primary or Secondary motions and try again.");
         return false;
     }
-    // Each number the set-up uses, as the sweep reads it, is held to its limits for the motion it
-    // now belongs to (a box typed for Dive keeps its text when the motion becomes Roll).
+    // Each number the set-up uses is held to its limits for the motion it now belongs to (a box
+    // typed for Dive keeps its text when the motion becomes Roll). Leaving a box only says what is
+    // wrong in the explanation, so a refused text may still stand in its box: it is refused here.
     const bool secondary = f.Combo1[7].ListIndex > 0;
-    for (int row : NumberRowsInUse(secondary)) {
-        const TypedNumber typed = CheckTypedNumber(menu.CalcNumberBox(row), NumText(Val(f.CalcData[row].Text())));
+    for (int row : SweepRowsInUse(secondary)) {
+        const TypedNumber typed = CheckTypedNumber(menu.CalcNumberBox(row), f.CalcData[row].Text());
         if (!typed.accepted) {
             host.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
             return false;
         }
+        // A fraction becomes its value, which is what the sweep reads.
+        if (Val(f.CalcData[row].Text()) != typed.value) f.CalcData[row].Text = typed.text;
     }
     // The set-up is sized now that it is used: a range typed since its Step box was left takes the
     // step that keeps it within the points and lines a sweep can hold (and says so).

@@ -397,14 +397,18 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, Susp
         }
     }
 
-    s.CurrentEnd = 0;
-    m.points.ClearFiledEndValues();
+    // A preview fills the preview's texts only: the suspension on screen keeps its shown end, its
+    // view and its figures (a graph built of its rear end stays one of the rear).
+    if (openMode != kOpenPreview) {
+        s.CurrentEnd = 0;
+        m.points.ClearFiledEndValues();
+        s.ViewMode = kViewFront;
+    }
     // Another suspension: what earlier conversions of units did is no longer this one's.
     if (ReadsAnotherSuspension(openMode) && !selective) sp.ConvertedTexts.Clear();
     // The working copy brings back what the conversions of units did to its cells, before any
     // conversion of its own, so that a switch back after a restart is exact too.
     if (openMode == kOpenWorkingCopy && c.converted) sp.ConvertedTexts = *c.converted;
-    s.ViewMode = kViewFront;
     if (selective) {
         // The copied end makes the suspension another than its file holds.
         sp.SpecsChanged = 1;

@@ -29,6 +29,7 @@ GraphWindowLauncher::GraphWindowLauncher(Model& model, Host& host)
         return GraphScalesOnScreen{
             x.max, x.min, y.max, y.min, v.GraphExtentXMax - v.GraphExtentXMin, v.GraphExtentYMax - v.GraphExtentYMin};
     };
+    sweeps_.GraphedEnd = [this] { return window_.Vars().GraphEnd; };
     window_.Links().ShowTitleEditor = [this] { titles_.Open(); };
     window_.Links().ShowCommentsDialog = [this] { comments_.Open(); };
     comments_.ShowTitleEditor = [this] { titles_.Open(); };
@@ -59,6 +60,8 @@ void GraphWindowLauncher::ShowGraphColors() {
 
 void GraphWindowLauncher::ShowGraphWindow() {
     model_.history.HistoryFromGraph = 1;
+    // Made of the end on screen; an added suspension and every rebuild keep to that end.
+    window_.Vars().GraphEnd = model_.session.CurrentEnd;
     form_.Show(ShowMode::Modeless);
     host_.DoEvents();
 }

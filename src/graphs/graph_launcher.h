@@ -5,7 +5,8 @@
 // ShowGraphWindow is what the calculation menu's "Make Graph" (after a sweep that did not fail)
 // and the results window's graph command do: HistoryFromGraph = 1, load and show the window (not
 // modally) and let pending events run. Showing it while it is loaded only activates it; every
-// activation rebuilds the graph from the sweep set up in GraphSettings.
+// activation rebuilds the graph from the sweep set up in GraphSettings, on the end that was shown
+// when ShowGraphWindow was last called.
 
 #include <memory>
 

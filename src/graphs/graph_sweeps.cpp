@@ -40,7 +40,8 @@ GroupSweep PrivateCopySweeps::SweepSlot(int slot, const std::string& path, Sweep
     GroupSweep out;
     auto copy = std::make_unique<Model>(model_);
     Model& m = *copy;
-    const std::int16_t end = m.session.CurrentEnd;
+    const std::int16_t end = GraphedEnd ? GraphedEnd() : m.session.CurrentEnd;
+    m.session.CurrentEnd = end;
     PrivateCopyLinks links(RowKindsOf);
     FileContext ctx{m, host_, links};
     if (slot == 0) {

@@ -49,6 +49,9 @@ class PrivateCopySweeps final : public GraphSweepSource {
     // by which a graphed file in the other units is converted (FileRoutineLinks::RowKindsOf).
     // Empty: no row titles, and a file in the other units is refused.
     std::function<RowKindsRead(std::int16_t, std::int16_t)> RowKindsOf;
+    // The end the graph was made for, on which every slot is swept. Empty: the end the main
+    // window shows.
+    std::function<std::int16_t()> GraphedEnd;
 
     GroupSweep SweepSlot(int slot, const std::string& path, SweepResults& sweep) override;
 

@@ -44,6 +44,9 @@ struct GraphWindowVars {
     std::int16_t HiddenLinePass = 0;     // 0 after load, 2 while set 2 stands in, then 1
     std::int16_t ToolbarShiftDown = 0;   // -1 when Shift was held on a toolbar button
     std::int16_t GraphSkipActivate = 0;  // 1: the next activation returns at once
+    // The end (0 front, 1 rear) the graph was made for: every build sweeps each graphed suspension
+    // on it, whichever end the main window shows meanwhile.
+    std::int16_t GraphEnd = 0;
 
     // The cursor: the x where its line stands, and per set (element = set number) the point at or
     // nearest to it and the read-out the legend shows ("@": no value at the cursor).

@@ -209,7 +209,10 @@ MainWindowLinks Application::Links() {
     MainWindowLinks links;
     links.CalculateSuspension = [this](std::int16_t referenceFirst) {
         std::int16_t mode = 0, first = 0, second = 0, job = 0, reference = referenceFirst;
+        const bool before = analysis_.WarningsBesideOnly;
+        analysis_.WarningsBesideOnly = mainWindow_.WarningsBesideOnly();
         analysis_.CalculateSuspension(mode, first, second, job, reference);
+        analysis_.WarningsBesideOnly = before;
     };
     links.OpenCalcMenu = [this] { ShowCalcMenu(); };
     links.ShowTip = [this](std::function<void()> whenGone) { return tips_.Show(std::move(whenGone)); };

@@ -199,7 +199,12 @@ class MainWindow {
     void SpecData_LostFocus(int index);
     // Checks box `index` and applies an accepted value (Dive, Roll and Steer are kept in
     // `MotionInputs`, which is all the analysis reads, before it runs); false when it was refused.
-    bool CommitMotionInput(int index);
+    // Without `warningsInBoxes` (the box left for another) the run's warnings stand in their labels
+    // only (see WarningsBesideOnly).
+    bool CommitMotionInput(int index, bool warningsInBoxes = true);
+    // True while the analysis asked for comes from a motion box left for another box: the run's
+    // warnings are to stand in their labels, not in message boxes (Analysis::WarningsBesideOnly).
+    bool WarningsBesideOnly() const { return warningsBesideOnly_; }
     // Dive, Roll or Steer when it has the focus and its text has changed since it got it: an
     // entry not yet committed (none while an animation shows its frames in the boxes).
     std::optional<int> PendingMotionInput() const;
@@ -307,6 +312,8 @@ class MainWindow {
     SpecGridContext grid_;
 
     bool refreshing_ = false;
+    bool motionEntryAsked_ = false;    // Return pressed in a motion box: its entry is asked for
+    bool warningsBesideOnly_ = false;  // see WarningsBesideOnly
     bool resizing_ = false;
     bool refreshPending_ = false;
     std::vector<std::string> saidAfterRefresh_;  // messages waiting for the refresh under way to end

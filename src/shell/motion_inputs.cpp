@@ -5,6 +5,7 @@
 #include "forms/refused_entry.h"
 #include "platform/conv.h"
 #include "platform/keys.h"
+#include "platform/scoped_flag.h"
 #include "platform/typed_number.h"
 #include "shell/cell_commit.h"
 #include "shell/main_window.h"
@@ -52,12 +53,16 @@ void MainWindow::SpecData_KeyDown(int /*index*/, int& keyCode, int /*shift*/) {
 
 void MainWindow::SpecData_KeyPress(int /*index*/, int& keyAscii) {
     if (keyAscii == key::Return) {
+        // Return asks for the entry: what its run finds may be said in a box.
+        const ScopedFlag asked(motionEntryAsked_);
         frm_.FocusNext(false);
         keyAscii = 0;
     }
 }
 
-void MainWindow::SpecData_LostFocus(int index) { CommitMotionInput(index); }
+// Left for another box (a click, Tab, an arrow), the person may already be typing in the next box:
+// what the run finds stands beside the drawing, not in a box that would take those keys.
+void MainWindow::SpecData_LostFocus(int index) { CommitMotionInput(index, motionEntryAsked_); }
 
 std::optional<int> MainWindow::PendingMotionInput() const {
     // While an animation runs the boxes show its frames, not what was typed.
@@ -84,7 +89,7 @@ void MainWindow::ShowMotionInputs() {
     }
 }
 
-bool MainWindow::CommitMotionInput(int index) {
+bool MainWindow::CommitMotionInput(int index, bool warningsInBoxes) {
     Session& s = m_.session;
     Animation& a = m_.animation;
     TextBox& box = frm_.SpecData[index];
@@ -135,7 +140,12 @@ bool MainWindow::CommitMotionInput(int index) {
         const bool changed = value != s.MotionInputs[index];
         s.MotionInputs[index] = value;
         if (changed) KeepMotionsStored();
-        if (analyse) Recalculate(1);
+        if (analyse) {
+            const bool before = warningsBesideOnly_;
+            warningsBesideOnly_ = !warningsInBoxes;
+            Recalculate(1);
+            warningsBesideOnly_ = before;
+        }
     } else if (index == kStepBox) {
         // The waiting animation goes on from that step.
         a.StepByStep = 1;

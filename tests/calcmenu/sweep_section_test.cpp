@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calc_menu_rig.h"
+#include "calcmenu/calc_tools.h"
 #include "calcmenu/sweep_sizing.h"
 #include "platform/conv.h"
 
@@ -311,6 +312,103 @@ TEST(SweepSectionTest, InputsWaitForTheFirstTwoListsAndTheRollCentreGraphNeedsNo
     EXPECT_FALSE(f.Combo1[2].Enabled());
     EXPECT_EQ(f.Label1.Caption(),
               "Roll Center Height and movement Left/Right will be graphed for the Settings selected to the left.");
+    rig.ExpectNoProblems();
+}
+
+// Keys typed for the next box all land: an entry refused as its box is left is said in the
+// explanation, and in a message box only when the set-up is used.
+TEST(SweepSectionTest, ARefusalAsABoxIsLeftTakesNoKeysAndTheUseSaysIt) {
+    CalcRig rig(KV_DATA_DIR);
+    std::vector<double> holds;
+    rig.onSweep = [&](std::int16_t) {
+        holds = {rig.m.sweep.HoldValues[0], rig.m.sweep.HoldValues[1]};
+        return true;
+    };
+    rig.Open(kCalcGraph);  // Roll, no secondary motion: Dive and Steer held
+    FrmCalcData& f = *rig.form;
+    const std::string start = "1st Start At = 150.  Value must be between -100 and  100 .";
+    const std::string end = "1st End At = 160.  Value must be between -100 and  100 .";
+    const std::string hold = "Hold Dive At: \"abc\" is not a number.";
+    const std::pair<int, const char*> typed[] = {{4, "150"}, {5, "160"}, {6, "1"}, {11, "abc"}, {12, ".5"}};
+    for (const auto& [row, text] : typed) {
+        f.CalcData[row].UserFocus();
+        f.CalcData[row].UserEdit(text);
+    }
+    f.CalcData[4].UserFocus();
+    EXPECT_TRUE(rig.host.Prompts().empty());
+    for (const auto& [row, text] : typed) EXPECT_EQ(f.CalcData[row].Text(), text) << row;
+    for (const std::string& said : {start, end, hold}) EXPECT_TRUE(Says(f.Label1.Caption(), said.c_str())) << said;
+    EXPECT_TRUE(f.CalcData[4].HasFocus());
+
+    // The use says the first refusal in a box; nothing is stored or swept.
+    rig.host.ExpectMessage(start, MsgAnswer::Ok);
+    EXPECT_FALSE(SweepToolAction(*rig.menu));
+    EXPECT_EQ(rig.m.sweep.GraphSettings[3], "");
+    EXPECT_TRUE(holds.empty());
+
+    // Put right, the explanation no longer speaks of them and the set-up is used as typed.
+    const std::pair<int, const char*> mended[] = {{4, "-1"}, {5, "1"}, {11, "1 1/2"}};
+    for (const auto& [row, text] : mended) {
+        f.CalcData[row].UserFocus();
+        f.CalcData[row].UserEdit(text);
+    }
+    f.CalcData[4].UserFocus();
+    for (const std::string& said : {start, end, hold}) EXPECT_FALSE(Says(f.Label1.Caption(), said.c_str())) << said;
+    EXPECT_TRUE(Says(f.Label1.Caption(), "(21 Data Points for 13 Graph Lines is the Maximum possible.)"));
+    EXPECT_TRUE(SweepToolAction(*rig.menu));
+    EXPECT_EQ(rig.m.sweep.GraphSettings[10], "1.5");
+    EXPECT_EQ(holds, (std::vector<double>{1.5, 0.5}));
+    rig.ExpectNoProblems();
+}
+
+// A held value belongs to its motion: a change of the motions puts each motion's own value in the
+// box that now holds it, and the explanation says what the sweep will hold, an empty box as 0.
+TEST(SweepSectionTest, EachHeldMotionKeepsItsOwnValue) {
+    CalcRig rig(KV_DATA_DIR);
+    std::vector<std::string> labels;
+    std::vector<double> holds;
+    rig.onSweep = [&](std::int16_t) {
+        labels = {rig.m.sweep.HoldLabels[0], rig.m.sweep.HoldLabels[1]};
+        holds = {rig.m.sweep.HoldValues[0], rig.m.sweep.HoldValues[1]};
+        return true;
+    };
+    rig.Open(kCalcReport);
+    FrmCalcData& f = *rig.form;
+    const auto type = [&](int row, const char* text) {
+        f.CalcData[row].UserFocus();
+        f.CalcData[row].UserEdit(text);
+        f.CalcData[4].UserFocus();
+    };
+    const auto holdRows = [&] {
+        return std::vector<std::string>{f.CalcSpec[11].Caption() + " " + f.CalcData[11].Text(),
+                                        f.CalcSpec[12].Caption() + " " + f.CalcData[12].Text()};
+    };
+    using Rows = std::vector<std::string>;
+    f.Combo1[3].ListIndex = 1;  // Dive: Roll, not held before, at 0
+    EXPECT_EQ(holdRows(), (Rows{"Hold Roll At 0", "Hold Steer At "}));
+    type(11, "1.5");
+    type(12, ".375");
+    EXPECT_EQ(holdRows(), (Rows{"Hold Roll At 1.5", "Hold Steer At .375"}));
+    f.Combo1[3].ListIndex = 0;  // Roll: Dive as the opening held it (empty)
+    EXPECT_EQ(holdRows(), (Rows{"Hold Dive At ", "Hold Steer At .375"}));
+    type(11, "-.5");
+    f.Combo1[3].ListIndex = 2;  // Steer
+    EXPECT_EQ(holdRows(), (Rows{"Hold Roll At 1.5", "Hold Dive At -.5"}));
+    f.Combo1[7].ListIndex = 2;  // Dive as the secondary motion: Roll alone held
+    EXPECT_EQ(f.CalcData[11].Text(), "1.5");
+    EXPECT_FALSE(f.CalcData[12].Visible());
+    f.Combo1[7].ListIndex = 0;
+    f.Combo1[3].ListIndex = 1;  // Dive again
+    EXPECT_EQ(holdRows(), (Rows{"Hold Roll At 1.5", "Hold Steer At .375"}));
+
+    // An emptied box holds its motion at 0, and the explanation says so.
+    type(12, "");
+    EXPECT_TRUE(Says(f.Label1.Caption(), "\rHold Roll At  1.5\rHold Steer At  0\r")) << f.Label1.Caption();
+    for (int row : {4, 5, 6}) f.CalcData[row].Text = "1";
+    EXPECT_TRUE(SweepToolAction(*rig.menu));
+    EXPECT_EQ(labels, (Rows{"Roll", "Steer"}));
+    EXPECT_EQ(holds, (std::vector<double>{1.5, 0}));
+    EXPECT_EQ(rig.m.sweep.ReportSettings[10], "1.5");
     rig.ExpectNoProblems();
 }
 

@@ -93,13 +93,14 @@ TEST(SweepToolTest, TheSameMotionTwiceIsRefusedAndNothingStored) {
     EXPECT_EQ(t.rig.host.Prompts().back().text, kSameMotion);
     EXPECT_EQ(t.rig.m.sweep.GraphSettings[6], "");
     EXPECT_TRUE(t.sweeps.empty());
-    // Without a secondary motion the second hold is the number in row 12; a graph sweep is kind 4.
+    // Without a secondary motion the second hold is the number in row 12 (an empty box holds at
+    // 0); a graph sweep is kind 4.
     f.Combo1[7].ListIndex = 0;
     f.CalcData[4].Text = "-1";
     f.CalcData[5].Text = "1";
     f.CalcData[6].Text = "1";
     f.CalcData[11].Text = ".5";
-    f.CalcData[12].Text = "abc";
+    f.CalcData[12].Text = "";
     EXPECT_TRUE(SweepToolAction(*t.rig.menu));
     EXPECT_EQ(t.sweeps, std::vector<int>{4});
     EXPECT_EQ(t.holds, (std::vector<double>{0.5, 0}));

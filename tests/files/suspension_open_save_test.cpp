@@ -295,6 +295,8 @@ TEST_F(OpenSaveTest, PreviewFillsOnlyTheScratch) {
     file->specs.SecondComments = "second\r\n";
     SaveToLibrary(*file, "Street", "preview");
     MakeCurrent();
+    m().session.CurrentEnd = 1;  // the rear on screen
+    m().session.ViewMode = kViewSide;
     const Snapshot before(m());
     Open(kOpenPreview, "Street\\preview");
     ExpectNoProblems();
@@ -310,7 +312,9 @@ TEST_F(OpenSaveTest, PreviewFillsOnlyTheScratch) {
     EXPECT_EQ(after.identity[0], before.identity[0]);
     EXPECT_EQ(after.comments[0], before.comments[0]);
     EXPECT_EQ(after.changed, 1);
-    EXPECT_EQ(m().session.CurrentEnd, 0);  // as every open leaves it
+    // The suspension on screen keeps its shown end and view.
+    EXPECT_EQ(m().session.CurrentEnd, 1);
+    EXPECT_EQ(m().session.ViewMode, kViewSide);
     EXPECT_EQ(links_.Count("SetMainCommentsText"), 0);
 }
 

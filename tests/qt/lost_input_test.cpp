@@ -528,6 +528,11 @@ TEST_F(LostInputTest, AnEntryInAMotionBoxThatKeptTheFocusMeanwhileIsCheckedAndAn
         TypeInto(box, "1,5");
         Key(box, Qt::Key_Tab, "\t");
         host_.SyncAll();
+        // Left for the next box, the refusal stands in the explanation; Make Graph says it in a box.
+        EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+        EXPECT_NE(tool->Label1.Caption().find("\"1,5\" is not a number"), std::string::npos);
+        host_.Run([&] { tool->Command3.UserClick(); });
+        host_.SyncAll();
         ASSERT_EQ(boxes_.size(), 1u);
         EXPECT_NE(boxes_.front().find("\"1,5\" is not a number"), std::string::npos) << boxes_.front();
         boxes_.clear();

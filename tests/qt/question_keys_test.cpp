@@ -167,9 +167,10 @@ TEST_F(QuestionKeysTest, EscapeTabAndReturnInARangeMessageOverACalculationToolAn
         SCOPED_TRACE(c.name);
         Seen seen;
         OnNextBox(seen, c.keys);
+        // The graph tool says a refused entry in a box when Make Graph is asked for.
         host_.Run([&] {
             w->CalcData[5].Text = "1000";
-            app_->CalcMenuBehaviour()->CheckCalcInput(5);
+            app_->CalcMenuBehaviour()->ApplyCalcMenu();
         });
         EXPECT_FALSE(seen.title.empty());
         EXPECT_TRUE(seen.closedByKeys);

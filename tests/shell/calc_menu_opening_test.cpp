@@ -199,18 +199,20 @@ TEST(CalcMenuOpeningTest, TheSweepToolsHoldRollToDegreesInEitherUnits) {
                 box.SetFocus();
                 box.UserEdit(c.typed);
                 const bool accepted = units == 1 ? c.inCm : c.inInches;
-                if (!accepted) {
-                    const bool length =
-                        c.row == 12 || (c.row == 11 && c.secondary == 1) || (c.row <= 6 && c.primary == kDive);
-                    const std::string limits = units == 1 && length ? "-254 and  254" : "-100 and  100";
-                    rig.host.ExpectMessage(
-                        std::string(c.caption) + " = " + c.typed + ".  Value must be between " + limits + " .",
-                        MsgAnswer::Ok);
-                }
+                const bool length =
+                    c.row == 12 || (c.row == 11 && c.secondary == 1) || (c.row <= 6 && c.primary == kDive);
+                const std::string limits = units == 1 && length ? "-254 and  254" : "-100 and  100";
+                const std::string refusal =
+                    std::string(c.caption) + " = " + c.typed + ".  Value must be between " + limits + " .";
+                // Left for another box, the entry stays as typed and the explanation says whether
+                // the set-up can use it; no box takes the keys typed next.
+                const std::size_t asked = rig.host.Prompts().size();
                 w->Combo1[2].SetFocus();
                 rig.ExpectNoProblems();
+                EXPECT_EQ(rig.host.Prompts().size(), asked);
                 EXPECT_EQ(w->CalcSpec[c.row].Caption(), c.caption);
-                EXPECT_EQ(box.Text() == c.typed, accepted);
+                EXPECT_EQ(box.Text(), c.typed);
+                EXPECT_EQ(w->Label1.Caption().find(refusal) == std::string::npos, accepted) << w->Label1.Caption();
                 w->Unload();
             }
         }
