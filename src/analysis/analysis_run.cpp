@@ -580,8 +580,10 @@ void AnalysisRun::ConstructionLines() {
     PictureBox& pic = frmMain.Picture1;
     pic.DrawStyle = kDrawDot;
 
+    // A centre at infinity (arm lines parallel in front view) has no lines drawn to it, as one far
+    // out has none.
     const XYZ& leftCentre = kernel.InstantCentres[kLeftSide];
-    if (leftCentre.Z < 300) {
+    if (!kernel.InstantCentreDirections[kLeftSide] && leftCentre.Z < 300) {
         Guard([&] {
             const Color colour = QBColor(CInt(LeftColorOut));
             const At centre{leftCentre.Z, leftCentre.Y};
@@ -592,7 +594,7 @@ void AnalysisRun::ConstructionLines() {
         });
     }
     const XYZ& rightCentre = kernel.InstantCentres[kRightSide];
-    if (rightCentre.Z < 300) {
+    if (!kernel.InstantCentreDirections[kRightSide] && rightCentre.Z < 300) {
         Guard([&] {
             const Color colour = QBColor(CInt(RightColorOut));
             const double sign = RightSign;

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "analysis/analysis_run.h"
-#include "kernel/kernel_constants.h"
 #include "model/mount_pairs.h"
 #include "platform/conv.h"
 
@@ -298,17 +297,16 @@ class MainScreenResults {
 
         const bool solid = run_.SolidAxle();
         CrossingFigures icHeightStatic, icHeight, icPlaceStatic, icPlace;
-        // The front-view centre of an independent end whose arm planes are parallel is the
-        // kernel's parallel-planes mark, no place.
-        const auto crosses = [&](const XYZ& centre) { return solid || centre.Z != kernel::kParallelMarker; };
+        // The front-view centre of an independent end whose arm lines are parallel in front view is
+        // at infinity: a direction, no place.
         for (int s = kRightSide; s <= kLeftSide; ++s) {
-            if (crosses(k_.InstantCentresB[s])) {
+            if (solid || !k_.InstantCentreDirectionsB[s]) {
                 icHeightStatic[s] = k_.InstantCentresB[s].Y;
                 // The side-view centre's fore-and-aft place of a solid axle, the front-view centre's
                 // lateral place otherwise.
                 icPlaceStatic[s] = 0.0 - (solid ? k_.InstantCentresB[s].X : k_.InstantCentresB[s].Z);
             }
-            if (crosses(k_.InstantCentres[s])) {
+            if (solid || !k_.InstantCentreDirections[s]) {
                 icHeight[s] = k_.InstantCentres[s].Y;
                 icPlace[s] = 0.0 - (solid ? k_.InstantCentres[s].X : k_.InstantCentres[s].Z);
             }

@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "analysis/analysis_run.h"
-#include "kernel/kernel_constants.h"
 #include "model/run_codes.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
@@ -122,6 +121,7 @@ void AnalysisRun::StoreStaticResults() {
     const int s = Side;
     Guard([&] { kernel.InstantCentresB[s].Y = kernel.InstantCentres[s].Y; });
     Guard([&] { kernel.InstantCentresB[s].Z = kernel.InstantCentres[s].Z; });
+    kernel.InstantCentreDirectionsB[s] = kernel.InstantCentreDirections[s];
     Guard([&] { values.StaticAntiDive[s] = values.AntiDive[s]; });
     Guard([&] { values.StaticAntiSquat[s] = values.AntiSquat[s]; });
     Guard([&] { values.StaticTrail[s] = values.Trail[s]; });
@@ -134,19 +134,20 @@ void AnalysisRun::StoreStaticResults() {
 }
 
 // Front view: from the point at the side's half track and tire-radius height to the front-view
-// instant centre.
+// instant centre; none where that centre is at infinity.
 std::optional<double> AnalysisRun::FrontSwingArmLength() {
     const int s = Side;
-    if (kernel.InstantCentres[s].Z == kernel::kParallelMarker) return std::nullopt;
+    if (kernel.InstantCentreDirections[s]) return std::nullopt;
     const double dz = points.HalfTrack[s] - kernel.InstantCentres[s].Z;
     const double dy = points.TireDiameter[s] / 2 - kernel.InstantCentres[s].Y;
     return Sqr(Checked(Checked(dz * dz) + Checked(dy * dy)));
 }
 
-// Side view: from the point at X 0 and tire-radius height to the side-view instant centre.
+// Side view: from the point at X 0 and tire-radius height to the side-view instant centre; none
+// where that centre is at infinity.
 std::optional<double> AnalysisRun::SideSwingArmLength() {
     const int s = Side;
-    if (values.SideViewCentres(s, 1) == kernel::kParallelMarker) return std::nullopt;
+    if (kernel.SideViewDirections[s]) return std::nullopt;
     const double dx = values.SideViewCentres(s, 1);
     const double dy = points.TireDiameter[s] / 2 - values.SideViewCentres(s, 2);
     return Sqr(Checked(Checked(dx * dx) + Checked(dy * dy)));

@@ -16,6 +16,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "analysis/analysis_run.h"
 #include "model/run_codes.h"
@@ -233,15 +234,33 @@ class SideResultsStep {
         G([&] { k.ComputeToeAngle(41, 43, 42, 48, 49, 28, 29, v.CamberAngles[s], run_.points.SteerAngles[s], s); });
     }
 
+    // Where the arm lines are parallel in a view their crossing is at infinity along their
+    // direction: the line from the ground point to it runs parallel to the arms, and its slope is
+    // the arms' (the limit of the slope to a crossing that moves out along them).
     void InstantCentresAndSlope() {
         const int c = strut ? 51 : 50;
-        G([&] {
-            v.RollCenterSlope[s] = Div(Checked(P(c, kY) - P(20, kY)), Checked(run_.points.HalfTrack[o] - P(c, kZ)));
-        });
-        k.InstantCentres[s].Y = P(c, kY);
-        k.InstantCentres[s].Z = P(c, kZ);
-        G([&] { v.SideViewCentres(s, 2) = Checked(P(52, kY) - P(20, kY)); });
-        v.SideViewCentres(s, 1) = P(52, kX);
+        const std::optional<ViewDirection> front = k.FrontCrossingDirection;
+        k.InstantCentreDirections[s] = front;
+        if (front) {
+            // Rise over the distance inboard of the ground point.
+            G([&] { v.RollCenterSlope[s] = Div(front->v, -front->h); });
+            k.InstantCentres[s].Y = 0;
+            k.InstantCentres[s].Z = 0;
+        } else {
+            G([&] {
+                v.RollCenterSlope[s] = Div(Checked(P(c, kY) - P(20, kY)), Checked(run_.points.HalfTrack[o] - P(c, kZ)));
+            });
+            k.InstantCentres[s].Y = P(c, kY);
+            k.InstantCentres[s].Z = P(c, kZ);
+        }
+        k.SideViewDirections[s] = k.SideCrossingDirection;
+        if (k.SideCrossingDirection) {
+            v.SideViewCentres(s, 2) = 0;
+            v.SideViewCentres(s, 1) = 0;
+        } else {
+            G([&] { v.SideViewCentres(s, 2) = Checked(P(52, kY) - P(20, kY)); });
+            v.SideViewCentres(s, 1) = P(52, kX);
+        }
     }
 
     void CasterAndTrail() {
@@ -256,15 +275,18 @@ class SideResultsStep {
         });
     }
 
-    // Anti-dive and anti-squat from the side-view instant centre (unlimited).
+    // Anti-dive and anti-squat from the side-view instant centre (unlimited): from the slope h / x
+    // of the line from the ground point at X 0 to the centre, which for a centre at infinity is the
+    // slope of the arm lines.
     void AntiDiveAndSquat() {
         if (v.CGHeight == 0) {
             v.AntiDive[s] = 0;
             v.AntiSquat[s] = 0;
             return;
         }
-        const double x = v.SideViewCentres(s, 1);
-        const double h = v.SideViewCentres(s, 2);
+        const std::optional<ViewDirection>& along = k.SideViewDirections[s];
+        const double x = along ? along->h : v.SideViewCentres(s, 1);
+        const double h = along ? along->v : v.SideViewCentres(s, 2);
         const double wb = v.Wheelbase;
         G([&] {
             const double cg = Checked(v.CGHeight - run_.points.Dive);

@@ -86,9 +86,15 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
         pen.Width(1);
     }
 
-    // The side-view instant-centre construction point P52, its X pulled in to five picture widths.
-    auto limitedP52 = [&]() {
+    // The side-view instant-centre construction point P52, its X pulled in to five picture widths,
+    // for a line from `from`; where the arm lines are parallel in side view (their crossing at
+    // infinity) the point five picture widths along them from `from`.
+    auto limitedP52 = [&](const Point2D& from) {
         const double sw = pic.ScaleWidth;
+        if (const auto& along = kernel_.SideViewDirections[call.Side]) {
+            const double reach = 5 * std::fabs(sw);
+            return Point2D{from.x + s * along->h * reach, from.y + along->v * reach};
+        }
         double x = P(52, kX);
         if (CSng(5 * sw) < CSng(std::fabs(x))) x = sw * (5 * Sgn(x));
         return Point2D{s * x, P(52, kY)};
@@ -120,9 +126,10 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
     };
     // The independent arms' pivot lines run on to the instant-centre construction point.
     auto toP52 = [&](double upperColour, double lowerColour) {
-        const Point2D target = limitedP52();
-        pen.Line(pen.Of(P, 1, s), target, upperColour);
-        pen.Line(pen.Of(P, 4, s), target, lowerColour);
+        const Point2D lowerPivot = pen.Of(P, 1, s);
+        const Point2D upperPivot = pen.Of(P, 4, s);
+        pen.Line(lowerPivot, limitedP52(lowerPivot), upperColour);
+        pen.Line(upperPivot, limitedP52(upperPivot), lowerColour);
     };
 
     if (call.Side == kLeftSide) {

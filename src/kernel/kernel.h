@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 
 #include "kernel/line_2d.h"
 #include "model/bounded_array.h"
@@ -110,7 +111,12 @@ class Kernel {
     // (the outputs then undefined) where PlaneIntersectionDirection would raise a fault.
     bool PlaneIntersectionDirectionQuick(int o, int p, int q, int r, double& outX, double& outY, double& outZ) const;
     // Two points of the intersection line of plane (a1, a2, a3) and plane (b1, b2, b3): the first at
-    // X = 0, the second at Z = HalfTrack(side). Parallel planes write the 999.999 markers.
+    // X = 0 (the front view's crossing of the two planes' lines there), the second at Z =
+    // HalfTrack(side) (the side view's). Where the line does not reach such a plane (it runs parallel
+    // to it, or the planes are parallel and there is no line) the crossing of that view is at
+    // infinity: its target gets the plane's own coordinate and 0 for the other two, and
+    // FrontCrossingDirection or SideCrossingDirection the direction of the planes' lines in that
+    // view (parallel there); each is empty where its crossing is a point.
     void IntersectTwoPlanes(double a1, double a2, double a3, double b1, double b2, double b3, int firstTarget,
                             int secondTarget, int side);
     // As IntersectTwoPlanes, with the first plane through r perpendicular to the line p-q.
@@ -200,6 +206,23 @@ class Kernel {
     // Squared distances of knuckle points (by point number) from the spindle point and the wheel centre.
     BoundedArray<double, 0, 120> SpindleEndDistSq;
     BoundedArray<double, 0, 120> WheelCentreDistSq;
+
+    // Where the last intersection line (IntersectTwoPlanes, IntersectNormalPlaneWithPlane) meets its
+    // planes at infinity: the direction of the planes' lines in the front view (Z, Y), pointing
+    // inboard (towards -Z), and in the side view (X, Y), pointing towards +X; empty where the
+    // crossing is a point.
+    std::optional<ViewDirection> FrontCrossingDirection;
+    std::optional<ViewDirection> SideCrossingDirection;
+
+    // Independent types: a side's front-view instant centre at infinity (its arm lines parallel in
+    // front view) is no point: InstantCentres then holds 0 in Y and Z, and this the arm lines'
+    // direction (lateral, rise) as FrontCrossingDirection gives it. Moved, then static.
+    BoundedArray<std::optional<ViewDirection>, 1, 2> InstantCentreDirections;
+    BoundedArray<std::optional<ViewDirection>, 1, 2> InstantCentreDirectionsB;
+    // Independent types: a side's side-view instant centre at infinity (its arm lines parallel in
+    // side view): the arm lines' direction (fore-aft, rise) as SideCrossingDirection gives it; the
+    // side's SideViewCentres then hold 0. Empty where the centre is a point.
+    BoundedArray<std::optional<ViewDirection>, 1, 2> SideViewDirections;
 
     // Solid-axle roll centre of the static axle: lateral position and height.
     double RollCenterA = 0;

@@ -18,8 +18,6 @@ using ::kv::kSegmentDegreesPerRadian;
 // Stand-in for an infinite slope: the arctangent of a vertical segment is taken of it, and
 // LineSlope returns it for two points above each other.
 inline constexpr double kVerticalSlope = 9999999;
-// Written in place of a coordinate when two planes are parallel.
-inline constexpr double kParallelMarker = 999.999;
 // Two planes count as parallel in a view when their determinant there is below this share of their
 // normals' sizes multiplied (the sine of the angle between them there: rounding alone).
 inline constexpr double kParallelShare = 1e-9;

@@ -12,6 +12,14 @@ struct Point2D {
     bool operator==(const Point2D&) const = default;
 };
 
+// A direction in a view (horizontal, vertical), of unit length. Two lines of a view that are
+// parallel cross at infinity: their crossing is carried as their direction, never as a point.
+struct ViewDirection {
+    double h = 0;
+    double v = 0;
+    bool operator==(const ViewDirection&) const = default;
+};
+
 // (a.y - b.y) / (a.x - b.x); 9999999 when a.x = b.x.
 double LineSlope(const Point2D& a, const Point2D& b);
 // The y at x = 0 of the line through a and b; 0 when a.x = b.x. A zero x is first replaced.

@@ -336,38 +336,58 @@ bool Parallel(double det, double Ax, double Ay, double Az, double Bx, double By,
     return std::fabs(det) <= kParallelShare * sizes;
 }
 
+// The direction (h, v) of the line that a plane with normal components (nh, nv) in a view leaves
+// there, from plane A's components, or plane B's where A's are both 0 (a plane seen flat); of unit
+// length, pointing towards -h when `towardsMinusH` (else +h), upwards when it runs straight up. Both
+// planes' lines are parallel there, so either gives the direction of their crossing at infinity.
+ViewDirection LineDirection(double Ah, double Av, double Bh, double Bv, bool towardsMinusH) {
+    double h = Av, v = -Ah;
+    if (h == 0 && v == 0) {
+        h = Bv;
+        v = -Bh;
+    }
+    const double size = std::sqrt(h * h + v * v);
+    if (size == 0) return {};  // two planes seen flat: no lines in this view
+    h /= size;
+    v /= size;
+    const bool flip = h != 0 ? (towardsMinusH ? h > 0 : h < 0) : v < 0;
+    return flip ? ViewDirection{-h, -v} : ViewDirection{h, v};
+}
+
 }  // namespace
 
 void Kernel::WriteIntersectionLine(int firstTarget, int secondTarget, int side) {
     PointTable& P = tables_->PointXYZ;
     const double Ax = planeA_[0], Ay = planeA_[1], Az = planeA_[2], Ad = planeA_[3];
     const double Bx = planeB_[0], By = planeB_[1], Bz = planeB_[2], Bd = planeB_[3];
+    FrontCrossingDirection.reset();
+    SideCrossingDirection.reset();
 
-    // First point: on the plane X = 0.
+    // First point: on the plane X = 0 (the front view's crossing).
     {
         const double x = 0;
-        double y, z;
+        double y = 0, z = 0;
         if (!Parallel(Checked(By * Az - Bz * Ay), Ax, Ay, Az, Bx, By, Bz)) {
             z = Div(Bd * Ay - Ad * By + (Bx * Ay - Ax * By) * x, Az * By - Bz * Ay);
             y = Ay != 0 ? Div(-(Az * z + Ax * x + Ad), Ay) : Div(-(Bz * z + Bx * x + Bd), By);
         } else {
-            z = kParallelMarker;
-            y = 0;
+            constexpr bool kInboard = true;
+            FrontCrossingDirection = LineDirection(Az, Ay, Bz, By, kInboard);
         }
         P(firstTarget, kX) = x;
         P(firstTarget, kY) = y;
         P(firstTarget, kZ) = z;
     }
-    // Second point: on the plane Z = half track of the side.
+    // Second point: on the plane Z = half track of the side (the side view's crossing).
     {
         const double z = tables_->HalfTrack(side);
-        double x, y;
+        double x = 0, y = 0;
         if (!Parallel(Checked(By * Ax - Bx * Ay), Ax, Ay, Az, Bx, By, Bz)) {
             y = Div(Az * Bx * z - Bz * Ax * z + Ad * Bx - Bd * Ax, By * Ax - Ay * Bx);
             x = Bx != 0 ? Div(-(Bz * z + By * y + Bd), Bx) : Div(-(Az * z + Ay * y + Ad), Ax);
         } else {
-            x = kParallelMarker;
-            y = tables_->Dive;
+            constexpr bool kRearwards = false;
+            SideCrossingDirection = LineDirection(Ax, Ay, Bx, By, kRearwards);
         }
         P(secondTarget, kX) = x;
         P(secondTarget, kY) = y;

@@ -55,7 +55,7 @@ struct AnalysisValues {
     // above the tire reference point 20.
     BoundedArray2<double, 0, 2, 0, 3> SideViewCentres;
     // Front-view and side-view swing-arm lengths; none where the arm lines do not cross (parallel
-    // arm planes, whose instant centre the kernel marks with kParallelMarker).
+    // in that view: the kernel carries their crossing at infinity as the arms' direction).
     BoundedArray<std::optional<double>, 1, 2> FrontSwingArm;
     BoundedArray<std::optional<double>, 1, 2> SideSwingArm;
 

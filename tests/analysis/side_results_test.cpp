@@ -36,9 +36,10 @@ constexpr double kTol = 1e-9;
 // Equal, parallel, horizontal arms 15 long: in 1 in of dive the chassis pivots drop to Y 4 and 14,
 // both arms turn by the same angle (sin = 1/15 keeps the lower ball joint at Y 5) and the knuckle
 // moves without turning: camber and toe stay at their static 0. The arm planes are parallel, so
-// the front-view instant centre is at infinity along the arms; the line from the contact patch
-// towards it is level and the roll centre lies on the ground.
-TEST(FrontViewGeometry, EqualParallelArmsKeepCamberInDiveAndPutTheRollCentreOnTheGround) {
+// the front-view instant centre is at infinity along the arms, which now rise 1 in sqrt(224)
+// outboard: the line from each contact patch runs parallel to them, falling 1 in sqrt(224)
+// inboard, and the two lines meet on the centre line 30 / sqrt(224) = 2.00 below the ground.
+TEST(FrontViewGeometry, EqualParallelArmsKeepCamberInDiveAndPutTheRollCentreOnLinesParallelToThem) {
     const double reach = 10 + std::sqrt(224.0);  // Z of the ball joints after the arms turned
     const PointFixture f = ParsePointFixture(R"(
 point 1: 5 4 10
@@ -68,12 +69,13 @@ TireDiameter: 24
     for (int side : {kLeftSide, kRightSide}) {
         EXPECT_NEAR(rig.model->analysis.CamberAngles[side], 0, kTol) << side;
         EXPECT_NEAR(rig.model->points.SteerAngles[side], 0, kTol) << side;
-        EXPECT_EQ(rig.model->analysis.RollCenterSlope[side], 0) << side;
+        EXPECT_NEAR(rig.model->analysis.RollCenterSlope[side], -1 / std::sqrt(224.0), kTol) << side;
+        EXPECT_TRUE(rig.kernel.InstantCentreDirections[side].has_value()) << side;
     }
     double lateral = 5, height = 5;
     rig.run->RollCenterFromSlopes(lateral, height);
-    EXPECT_EQ(height, 0);
-    EXPECT_EQ(lateral, 0);
+    EXPECT_NEAR(height, -30 / std::sqrt(224.0), kTol);
+    EXPECT_NEAR(lateral, 0, kTol);
 }
 
 // Converging arms (kConvergingArms): in the front view the lower arm is the line Y = 5 and the

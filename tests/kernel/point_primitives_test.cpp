@@ -20,7 +20,6 @@ TEST(KernelConstants, ExactFigures) {
     EXPECT_EQ(kernel::kSegmentDegreesPerRadian, 57.296);
     EXPECT_EQ(kernel::kRoundDegreesPerRadian, 57.3);
     EXPECT_EQ(kernel::kVerticalSlope, 9999999);
-    EXPECT_EQ(kernel::kParallelMarker, 999.999);
     EXPECT_EQ(kernel::kZeroX, 0.0000001);
     EXPECT_EQ(kernel::kParallelSlopeNudge, 0.01);
     EXPECT_EQ(kernel::kDeterminantLimit, 0.001);
@@ -264,12 +263,47 @@ TEST(IntersectTwoPlanes, PointsAtXZeroAndAtTheHalfTrack) {
     EXPECT_EQ(FaultOf([&] { rig.kernel.IntersectTwoPlanes(1, 2, 3, 4, 5, 6, 50, 52, 3); }), 9);
 }
 
-TEST(IntersectTwoPlanes, ParallelPlanesWriteMarkers) {
+// A line that does not reach a view's plane crosses it at infinity: the target gets the plane's
+// own coordinate and 0, and the view's crossing is the direction of the two planes' lines there,
+// of unit length, inboard in the front view and rearwards in the side view.
+TEST(IntersectTwoPlanes, ACrossingAtInfinityIsTheDirectionOfThePlanesLines) {
     KernelRig rig;
     SetUpPlanes(rig);
+    rig.kernel.IntersectTwoPlanes(1, 2, 3, 4, 5, 6, 50, 52, 2);
+    EXPECT_FALSE(rig.kernel.FrontCrossingDirection.has_value());
+    EXPECT_FALSE(rig.kernel.SideCrossingDirection.has_value());
+
+    // Parallel level planes (Y = 2 and Y = 5): no line at all, level lines in both views.
     rig.kernel.IntersectTwoPlanes(1, 2, 3, 11, 12, 13, 50, 52, 2);
-    EXPECT_EQ(rig.At(50), (XYZ{0, 0, 999.999}));
-    EXPECT_EQ(rig.At(52), (XYZ{999.999, 1.25, 28}));
+    EXPECT_EQ(rig.At(50), (XYZ{0, 0, 0}));
+    EXPECT_EQ(rig.At(52), (XYZ{0, 0, 28}));
+    EXPECT_EQ(rig.kernel.FrontCrossingDirection, (ViewDirection{-1, 0}));
+    EXPECT_EQ(rig.kernel.SideCrossingDirection, (ViewDirection{1, 0}));
+
+    // Planes rising 1 in 10 outboard (through 21 to 23 and 24 to 26) and 1 in 12 rearwards: parallel.
+    rig.Set(21, 0, 0, 0);
+    rig.Set(22, 12, 1, 0);
+    rig.Set(23, 0, 1, 10);
+    rig.Set(24, 0, 3, 0);
+    rig.Set(25, 12, 4, 0);
+    rig.Set(26, 0, 4, 10);
+    rig.kernel.IntersectTwoPlanes(21, 22, 23, 24, 25, 26, 50, 52, 1);
+    const ViewDirection front = rig.kernel.FrontCrossingDirection.value();
+    EXPECT_NEAR(front.h, -10 / std::sqrt(101.0), 1e-15);
+    EXPECT_NEAR(front.v, -1 / std::sqrt(101.0), 1e-15);
+    const ViewDirection side = rig.kernel.SideCrossingDirection.value();
+    EXPECT_NEAR(side.h, 12 / std::sqrt(145.0), 1e-15);
+    EXPECT_NEAR(side.v, 1 / std::sqrt(145.0), 1e-15);
+
+    // Level pivot axes, the second plane level too: the line runs fore and aft, crossing X = 0 at
+    // a point, and in side view the lines are level.
+    rig.Set(22, 12, 0, 0);
+    rig.Set(25, 12, 3, 0);
+    rig.Set(26, 0, 3, 10);
+    rig.kernel.IntersectTwoPlanes(21, 22, 23, 24, 25, 26, 50, 52, 1);
+    EXPECT_FALSE(rig.kernel.FrontCrossingDirection.has_value());
+    EXPECT_EQ(rig.At(50), (XYZ{0, 3, 30}));
+    EXPECT_EQ(rig.kernel.SideCrossingDirection, (ViewDirection{1, 0}));
 }
 
 TEST(IntersectNormalPlaneWithPlane, PlaneThroughRNormalToTheLine) {
@@ -279,8 +313,10 @@ TEST(IntersectNormalPlaneWithPlane, PlaneThroughRNormalToTheLine) {
     EXPECT_EQ(rig.At(51), (XYZ{0, 2, 10}));
     EXPECT_EQ(rig.At(52), (XYZ{-20, 2, 30}));
     rig.kernel.IntersectNormalPlaneWithPlane(7, 8, 9, 11, 12, 13, 51, 52, 1);
-    EXPECT_EQ(rig.At(51), (XYZ{0, 0, 999.999}));
-    EXPECT_EQ(rig.At(52), (XYZ{999.999, 1.25, 30}));
+    EXPECT_EQ(rig.At(51), (XYZ{0, 0, 0}));
+    EXPECT_EQ(rig.At(52), (XYZ{0, 0, 30}));
+    EXPECT_EQ(rig.kernel.FrontCrossingDirection, (ViewDirection{-1, 0}));
+    EXPECT_EQ(rig.kernel.SideCrossingDirection, (ViewDirection{1, 0}));
     // p and q in one place: 0 / 0.
     EXPECT_EQ(FaultOf([&] { rig.kernel.IntersectNormalPlaneWithPlane(7, 11, 9, 4, 5, 6, 51, 52, 1); }), 6);
 }
