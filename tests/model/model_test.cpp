@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/model.h"
+#include "model/no_crossing.h"
 
 namespace kv {
 namespace {
@@ -215,6 +216,14 @@ TEST_F(ModelTest, EmptyResultCellsAreDistinctFromMissingValues) {
     EXPECT_EQ(s.GraphResultTable(3, 4).Value(), static_cast<double>(0.1f));
     EXPECT_EQ(s.GraphResultTable(3, 6).kind(), ResultCell::Kind::Double);
     EXPECT_NE(s.GraphResultTable(3, 4), s.GraphResultTable(3, 6));
+
+    // A point whose lines do not cross holds the missing mark too, but is not a failed run's
+    // point, whatever the precision the mark was written in.
+    s.GraphResultTable(3, 7) = NoCrossingCell();
+    EXPECT_EQ(s.GraphResultTable(3, 7).Value(), kMissingValue);
+    EXPECT_TRUE(IsNoCrossing(s.GraphResultTable(3, 7)));
+    EXPECT_FALSE(IsNoCrossing(failed));
+    EXPECT_FALSE(IsNoCrossing(ResultCell(kMissingValue)));
 
     s.ClearGraphResults();
     EXPECT_TRUE(s.GraphResultTable(3, 5).IsEmpty());
