@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "analysis/calculated_rows.h"
 #include "drawing/turn_radius.h"
 #include "model/mount_pairs.h"
 #include "model/run_codes.h"
@@ -201,14 +202,8 @@ void AnalysisRun::SpecRewrites() {
             }
             break;
         case kTypeIndependentRear:
-            for (int s = 0; s <= 1; ++s) {
-                for (int c = 3 * s; c <= 3 * s + 2; ++c) {
-                    double d = 0;
-                    Guard([&] { d = Checked(Val(PointSpec(5, c)) - Val(PointSpec(4, c))); });
-                    Guard([&] { PointSpec(6, c) = Format(Checked(Val(PointSpec(5, c)) + d), "#####.####"); });
-                    Guard([&] { PointSpec(2, c) = Format(Checked(Val(PointSpec(1, c)) + d), "#####.####"); });
-                }
-            }
+            WriteIndependentRearRows([&](int row, int c) -> std::string& { return PointSpec(row, c); },
+                                     [&](auto&& statement) { Guard(statement); });
             break;
         default: break;
     }

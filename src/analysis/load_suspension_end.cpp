@@ -34,7 +34,7 @@ constexpr double kSteeringReferenceReach = 200;
 // Lateral offset of the right inner tie-rod point from the left with a Watts link, in inches (times
 // LengthFactor): the stand-in lateral link between them is shown as the end's lateral link.
 constexpr double kWattsOffset = 50;
-// Nudge that keeps the centre-link arms out of one plane.
+// Nudge that keeps the centre-link arms out of one plane, in inches (times LengthFactor).
 constexpr double kPlaneNudge = 0.001;
 
 // Point spec row -> point number of the side inputs.
@@ -73,8 +73,8 @@ void AnalysisRun::LoadSuspensionEnd() {
         // Both arms and the centre link in one lateral plane would make the solve degenerate.
         if (left(11, kZ) == left(12, kZ) && stat(17, kZ) == left(11, kZ) && left(13, kZ) == left(14, kZ) &&
             stat(18, kZ) == left(13, kZ) && stat(18, kX) == stat(17, kX) && stat(18, kY) == stat(17, kY)) {
-            left(11, kZ) += kPlaneNudge;
-            left(13, kZ) -= kPlaneNudge;
+            left(11, kZ) += kPlaneNudge * prefs.LengthFactor;
+            left(13, kZ) -= kPlaneNudge * prefs.LengthFactor;
         }
         for (int c = kX; c <= kZ; ++c) {
             stat(37, c) = (left(11, c) + left(12, c)) / 2;

@@ -6,7 +6,7 @@
 // (Ackermann error, anti-dive) is 0 on the rear, one of the rear end (anti-squat) is 0 on the
 // front, and the solid-axle channels (axle angle, axle lead, link fit error) are 0 unless the end
 // is a rear solid axle. The motion ratios divide the length change of a spring, shock, bar link or
-// sensor by the wheel travel of the step, and are 0 where that travel is 0.3 or less.
+// sensor by the wheel travel of the step, and are 0 where that travel is 0.3 in (0.762 cm) or less.
 #include <cfloat>
 #include <cmath>
 
@@ -43,7 +43,8 @@ constexpr int kAxleAngle = 19;
 constexpr int kAxleLead = 20;
 constexpr int kLinkFit = 21;
 
-// Below this wheel travel (in size) a motion ratio is not formed.
+// Up to this wheel travel, in inches (times LengthFactor in the units in use), a motion ratio is
+// not formed.
 constexpr double kLeastRatioTravel = 0.3;
 
 class ChannelFill {
@@ -134,7 +135,7 @@ class ChannelFill {
             travel = WheelTravel(s);
             valid = true;
         });
-        if (!valid || std::fabs(travel) <= kLeastRatioTravel) {
+        if (!valid || std::fabs(travel) <= kLeastRatioTravel * run_.prefs.LengthFactor) {
             for (int c = kSpringRatio; c <= kSensorRatio; ++c) Put(s, c, 0.0);
             return;
         }

@@ -35,7 +35,8 @@ constexpr double kRestoredAmountLimit = 6;
 // The motion list's index of Roll, the one angle among the motions.
 constexpr int kRollMotion = 1;
 
-// Frame increments of the motions, and the closing increments' resolution.
+// Frame increments of the motions (dive and steer in inches, times the length factor in the units
+// in use; roll in degrees), and the closing increments' resolution.
 constexpr double kDiveStep = 0.1;
 constexpr double kRollStep = 0.2;
 constexpr double kSteerStep = 0.1;
@@ -158,10 +159,10 @@ void ScriptAmountLimits(NumberBox& box, int motion, double lengthFactor) {
 // ---------------------------------------------------------------------------------------------
 // The motion script
 
-MotionScript BuildMotionScript(const std::array<ScriptSegment, 4>& segments) {
+MotionScript BuildMotionScript(const std::array<ScriptSegment, 4>& segments, double lengthFactor) {
     MotionScript script;
     double total[3] = {0, 0, 0};  // dive, roll, steer
-    const double base[3] = {kDiveStep, kRollStep, kSteerStep};
+    const double base[3] = {kDiveStep * lengthFactor, kRollStep, kSteerStep * lengthFactor};
     script.counts[0] = 0;
     for (int k = 1; k <= 5; ++k) {
         const auto at = [](int i) { return static_cast<std::size_t>(i); };
@@ -420,9 +421,9 @@ bool AnimateToolAction(CalcMenu& menu) {
     const bool scriptOnly = source <= kScriptSource;
 
     // The script is checked before anything changes when it is what plays.
-    MotionScript script = BuildMotionScript(SegmentsOf(f));
+    MotionScript script = BuildMotionScript(SegmentsOf(f), m.prefs.LengthFactor);
     if (scriptOnly && !TargetsInRange(menu, script)) return false;
-    if (script.LastStep() > kMaxScriptSteps) script = BuildMotionScript({});
+    if (script.LastStep() > kMaxScriptSteps) script = BuildMotionScript({}, m.prefs.LengthFactor);
 
     // 1.
     a.AnimSampleCount = 0;

@@ -56,13 +56,14 @@ struct MotionScript {
 };
 
 // Segment k (from 1) moves its motion from where the segments before left it to its amount, a step
-// of 0.1 (dive, steer) or 0.2 (roll) a frame, the last step cut short so that the segment ends on
-// its amount exactly; the first segment without a motion, or after an empty amount, closes the
-// script by bringing all three motions back to 0 in as many frames as the longest needs. Amounts
+// of 0.1 in (dive, steer; times `lengthFactor`, 2.54 for centimetres) or 0.2 degrees (roll) a
+// frame, the last step cut short so that the segment ends on its amount exactly; the first segment
+// without a motion, or after an empty amount, closes the script by bringing all three motions back
+// to 0 in as many frames as the longest needs. Amounts
 // are read as their boxes read them ("1 1/2" is 1.5) and need not be checked yet: a segment's frame
 // count beyond kMaxScriptSteps stands as kMaxScriptSteps + 1. The closing increments are rounded
 // to 0.001; the analysis keeps every frame between a segment's start and its end.
-MotionScript BuildMotionScript(const std::array<ScriptSegment, 4>& segments);
+MotionScript BuildMotionScript(const std::array<ScriptSegment, 4>& segments, double lengthFactor);
 // Stores the tables (all counts must fit 16 bits).
 void StoreMotionScript(Animation& a, const MotionScript& script);
 

@@ -39,12 +39,14 @@ void SuspensionDrawing::FrontViewAxleLinks(const LinkageCall& call) {
         pen.Width(1);
     };
     // A bracket from an axle-side point down (or up) to the axle line: three black lines fanning
-    // out to a foot one drawing unit wide at the height the link solver left.
+    // out to a foot an inch wide (times LengthFactor in the units in use) at the height the link
+    // solver left.
+    const double lengthFactor = LengthFactor();
     auto bracket = [&](const PointTable& table, int n) {
         const Point2D q = at(table, n);
         wide(4, [&] {
             for (float k = -0.5f; k <= 0.5f; k += 0.5f) {
-                pen.Line(q, Point2D{q.x + k, tables.DrawAxleValue}, kLinkBlack);
+                pen.Line(q, Point2D{q.x + k * lengthFactor, tables.DrawAxleValue}, kLinkBlack);
             }
         });
     };

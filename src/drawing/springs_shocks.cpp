@@ -16,7 +16,8 @@ namespace kv {
 namespace {
 
 constexpr int kSpringsSpec = 4;
-// Below this height (drawing units) a spring or shock lies flat: only the top view draws it.
+// Up to this height, in inches (times LengthFactor in the units in use), a spring or shock lies
+// flat: only the top view draws it.
 constexpr double kFlat = 0.1;
 
 enum class Pass { Spring, Shock };
@@ -160,7 +161,7 @@ void SuspensionDrawing::DrawSpringsAndShocks(std::int16_t SpringLayout) {
 
                 const double dx = f.x2 - f.x1;
                 double dy = f.y2 - f.y1;
-                if (std::fabs(dy) > kFlat) {
+                if (std::fabs(dy) > kFlat * lengthFactor) {
                     double g = -Atn(Div(dx, dy));
                     if (f.negate) g = -g;
                     const At start{sign * f.x1, f.y1};

@@ -22,7 +22,7 @@ constexpr double kPictureHeightTwips = 4095;
 constexpr double kHeightShare = 0.8 * kPictureHeightTwips / kPictureWidthTwips;
 // The scale width is this many times the extent.
 constexpr double kExtentMargin = 1.15;
-// Half the length of the ground line, in drawing units whatever the units.
+// Half the length of the ground line, in inches (times LengthFactor in the units in use).
 constexpr double kGroundHalfLength = 150;
 // The ground lies this share of the picture's height above its bottom edge (but in the top view).
 constexpr double kGroundShare = 0.15;
@@ -97,6 +97,7 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
     const std::int16_t type = SuspensionType();
     const double lengthFactor = LengthFactor();
     const double markSize = 0.5 * lengthFactor;
+    const double groundHalf = kGroundHalfLength * lengthFactor;
     PictureBox& pic = Picture();
 
     // Half width: the wider side, tire included, rounded halves to even.
@@ -218,12 +219,10 @@ void SuspensionDrawing::SetUpView(double LeftHalfTrack, double LeftTireWidth, do
     // Ground.
     if (view == kViewTop) {
         Guard([&] { pic.DrawStyle = kDrawDot; });
-        Guard([&] { pic.Line(At{-kGroundHalfLength, 0}, At{kGroundHalfLength, 0}, QBColor(7)); });
+        Guard([&] { pic.Line(At{-groundHalf, 0}, At{groundHalf, 0}, QBColor(7)); });
         Guard([&] { pic.DrawStyle = kDrawSolid; });
     } else {
-        Guard([&] {
-            pic.Line(At{-kGroundHalfLength, 0}, At{kGroundHalfLength, -0.3 * markSize}, QBColor(7), LineForm::Box);
-        });
+        Guard([&] { pic.Line(At{-groundHalf, 0}, At{groundHalf, -0.3 * markSize}, QBColor(7), LineForm::Box); });
     }
 
     // Marker limits from the picture as now scaled.

@@ -1,5 +1,8 @@
 #include "files/unit_conversion.h"
 
+#include <algorithm>
+
+#include "analysis/calculated_rows.h"
 #include "files/file_names.h"
 #include "model/model.h"
 #include "model/spec_tables.h"
@@ -80,10 +83,48 @@ bool ReadEndKinds(FileRoutineLinks& links, const BoundedArray<std::string, 0, 25
     return true;
 }
 
+// The rows an independent rear works out from others.
+constexpr int kCalculatedRows[] = {2, 6};
+
+// An independent rear's calculated rows among `rows`, once the rows they are worked out from are
+// converted: a cell that the conversion gave back its own text keeps it; any other converted cell
+// is written by the run's own rule from the converted rows, and its record keeps that text, so that
+// the next run leaves the cell as the conversion wrote it and the way back finds it untouched.
+void WriteCalculatedRows(Model& m, std::int16_t end, const std::vector<int>& rows, const Direction& d,
+                         const BoundedArray2<bool, 0, 1, 0, 5>& given) {
+    auto& cells = m.specs.PointSpecText;
+    // The rule applied to a copy of rows 0 to 6 of the end.
+    BoundedArray2<std::string, 0, 6, 0, 5> rule;
+    for (int row = 0; row <= 6; ++row) {
+        for (int col = 0; col <= 5; ++col) rule(row, col) = cells(end, row, col);
+    }
+    WriteIndependentRearRows([&](int row, int col) -> std::string& { return rule(row, col); },
+                             [](auto&& statement) { SkipOnFault(statement); });
+    for (int k = 0; k <= 1; ++k) {
+        const int row = kCalculatedRows[k];
+        if (std::find(rows.begin(), rows.end(), row) == rows.end()) continue;
+        for (int col = 0; col <= 5; ++col) {
+            ConvertedCellText& kept = m.specs.ConvertedTexts.cells(end, row, col);
+            if (given(k, col) || Trim(cells(end, row, col)).empty() || kept.direction != d.code) continue;
+            cells(end, row, col) = rule(row, col);
+            kept.written = rule(row, col);
+        }
+    }
+}
+
 // Rows `rows` of one end's point table, by that end's row kinds.
 void ConvertEndPoints(FileContext& ctx, std::int16_t end, const std::vector<int>& rows, const Direction& d,
                       const RowKindTable& kinds) {
     Model& m = ctx.model;
+    // The calculated rows' cells that the conversion gives back their own texts.
+    BoundedArray2<bool, 0, 1, 0, 5> given;
+    for (int k = 0; k <= 1; ++k) {
+        for (int col = 0; col <= 5; ++col) {
+            const ConvertedCellText& kept = m.specs.ConvertedTexts.cells(end, kCalculatedRows[k], col);
+            given(k, col) = kept.direction >= 0 && kept.direction != d.code &&
+                            m.specs.PointSpecText(end, kCalculatedRows[k], col) == kept.written;
+        }
+    }
     auto cell = [&](int row, int col, double factor) {
         Scale(m.specs.PointSpecText(end, row, col), m.specs.ConvertedTexts.cells(end, row, col), d, factor);
     };
@@ -96,6 +137,8 @@ void ConvertEndPoints(FileContext& ctx, std::int16_t end, const std::vector<int>
             cell(row, 3, d.rate);
         }
     }
+    if (EndSpecInteger(m.specs.SpecText, end, kSpecSuspType) == kTypeIndependentRear)
+        WriteCalculatedRows(m, end, rows, d, given);
 }
 
 // Spec `n` by its unit kind.

@@ -31,7 +31,8 @@ inline constexpr double kParallelSlopeNudge = 0.01;
 inline constexpr double kDeterminantLimit = 0.001;
 inline constexpr double kTangentLimit = 0.05;
 
-// The spindle length never comes nearer to 0 than this.
+// The spindle length never comes nearer to 0 than this, in inches (times LengthFactor in the units
+// in use).
 inline constexpr double kMinSpindleLength = 0.1;
 // A moved camber further than this (degrees) from the static camber means the wrong wheel-centre
 // root was taken.

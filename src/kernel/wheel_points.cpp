@@ -37,7 +37,8 @@ void Kernel::PlaceWheelPoints(double first, double second, double third, int whe
         if (pass == 1) sinCamber = Sin(camber);
         T = Checked(T + sinCamber * ys);
         // 3.3
-        if (Abs(T) < kMinSpindleLength) T = T >= 0 ? kMinSpindleLength : -kMinSpindleLength;
+        const double shortest = kMinSpindleLength * prefs_->LengthFactor;
+        if (Abs(T) < shortest) T = T >= 0 ? shortest : -shortest;
         SpindleLength(side) = T;
         // 3.4 Wheel centre along the spindle axis.
         if (pass == 1) sinToe = Sin(toe);

@@ -175,6 +175,20 @@ TEST(LoadEnd, CentreLinkArmsInOnePlaneAreNudgedApart) {
     EXPECT_EQ(Row(left, 16), (XYZ{6, 12, 208}));
 }
 
+// The nudge is a thousandth of an inch in either unit: .00254 cm in metric.
+TEST(LoadEnd, CentreLinkArmsAreNudgedApartByALength) {
+    AnalysisRig rig;
+    rig.model->prefs.LengthFactor = 2.54;
+    rig.SetEndSpec(kFrontEnd, 3, "1");
+    rig.SetRow(kFrontEnd, 8, 5, 10, 2, 8, 10, 2);
+    rig.SetRow(kFrontEnd, 9, 5, 14, 2, 8, 14, 2);
+    rig.SetRow(kFrontEnd, 10, 5, 12, 6, 8, 12, 6);
+    rig.SetRow(kFrontEnd, 6, 12, 11, 0, 12, 11, 0);
+    Load(rig);
+    EXPECT_DOUBLE_EQ(rig.model->points.LeftPointXYZ(11, kZ), 8.00254);
+    EXPECT_DOUBLE_EQ(rig.model->points.LeftPointXYZ(13, kZ), -5.00254);
+}
+
 TEST(LoadEnd, WattsLinkCentrePivotTakesTheRightColumnsWhereTheLeftReadZero) {
     AnalysisRig rig;
     rig.SetType(kFrontEnd, 5);

@@ -136,26 +136,30 @@ TEST(SweepChannels, FrontSolidAxleHasNoAxleChannels) {
 
 // The motion ratios divide by the side's wheel travel: under 2 degrees of roll without dive the
 // right wheel rises by sin(2 deg) x its half track and the left one falls by as much, so the two
-// sides' ratios have opposite signs. A travel of 0.3 or less gives no ratio.
+// sides' ratios have opposite signs. A travel of 0.3 in or less gives no ratio: .762 cm in metric
+// (a dive of .25 in, .635 cm, gives none in either unit).
 TEST(SweepChannels, MotionRatiosUseEachSidesWheelTravel) {
     struct Case {
-        double dive, roll;
+        double lengthFactor, dive, roll;
         double travelRight, travelLeft;  // 0: no ratio
     };
     const double rise = std::sin(2 / K) * 31;
     const Case cases[] = {
-        {0, 2, rise, -rise}, {0, -2, -rise, rise}, {0.5, 2, 0.5 + rise, 0.5 - rise},
-        {0.3, 0, 0, 0},      {-0.3, 0, 0, 0},      {0.31, 0, 0.31, 0.31},
+        {1, 0, 2, rise, -rise},    {1, 0, -2, -rise, rise}, {1, 0.5, 2, 0.5 + rise, 0.5 - rise},
+        {1, 0.3, 0, 0, 0},         {1, -0.3, 0, 0, 0},      {1, 0.31, 0, 0.31, 0.31},
+        {2.54, 0.635, 0, 0, 0},    {2.54, -0.762, 0, 0, 0}, {2.54, 0.77, 0, 0.77, 0.77},
+        {2.54, 0, 2, rise, -rise},
     };
     for (const Case& c : cases) {
         ChannelRig rig(0, kFrontEnd);
+        rig.model->prefs.LengthFactor = c.lengthFactor;
         rig.model->points.Dive = c.dive;
         rig.model->points.Roll = c.roll;
         rig.Fill();
         for (int side : {kRightSide, kLeftSide}) {
             const double t = side == kRightSide ? c.travelRight : c.travelLeft;
-            SCOPED_TRACE("dive " + std::to_string(c.dive) + " roll " + std::to_string(c.roll) + " side " +
-                         std::to_string(side));
+            SCOPED_TRACE("length factor " + std::to_string(c.lengthFactor) + " dive " + std::to_string(c.dive) +
+                         " roll " + std::to_string(c.roll) + " side " + std::to_string(side));
             EXPECT_FLOAT_EQ(rig.Channel(side, 13), t == 0 ? 0.0f : static_cast<float>(0.6 / t));
             EXPECT_FLOAT_EQ(rig.Channel(side, 14), t == 0 ? 0.0f : static_cast<float>(0.8 / t));
             EXPECT_FLOAT_EQ(rig.Channel(side, 15), t == 0 ? 0.0f : static_cast<float>((t - 0.5) / t));

@@ -32,7 +32,7 @@ constexpr int kSteer = 2;
 TEST(MotionScript, DiveThenRollThenBackToRest) {
     // Dive 1.0 in steps of 0.1: 10 frames, 2 more for segment 1 (12); roll 2.0 in steps of 0.2: 10
     // frames (22); closing: the longest return is 10 frames, so 9 more (31).
-    const MotionScript s = BuildMotionScript(Script({{kDive, "1.0"}, {kRoll, "2.0"}}));
+    const MotionScript s = BuildMotionScript(Script({{kDive, "1.0"}, {kRoll, "2.0"}}), 1);
     EXPECT_EQ(s.closingSegment, 3);
     EXPECT_EQ(s.counts[0], 0);
     EXPECT_EQ(s.counts[1], 12);
@@ -104,18 +104,33 @@ TEST(MotionScript, CountsAndClosingIncrements) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const MotionScript s = BuildMotionScript(Script(c.segments));
+        const MotionScript s = BuildMotionScript(Script(c.segments), 1);
         EXPECT_EQ(s.closingSegment, c.closing);
         for (std::size_t k = 0; k < c.counts.size(); ++k) EXPECT_EQ(s.counts[k], c.counts[k]) << k;
         EXPECT_NEAR(s.valueA, c.a, 1e-12);
         EXPECT_NEAR(s.valueB, c.b, 1e-12);
         EXPECT_NEAR(s.valueC, c.c, 1e-12);
     }
-    const MotionScript down = BuildMotionScript(Script({{kDive, "1"}, {kDive, "-1"}}));
+    const MotionScript down = BuildMotionScript(Script({{kDive, "1"}, {kDive, "-1"}}), 1);
     EXPECT_DOUBLE_EQ(down.steps[2], -0.1);
     // Each segment ends on its amount as typed.
     EXPECT_EQ(down.targets[1], 1);
     EXPECT_EQ(down.targets[2], -1);
+}
+
+// In centimetres a script takes the frames it takes in inches: dive and steer move .254 cm (.1 in)
+// a frame, roll .2 degrees as before; the closing increments are the inch ones converted.
+TEST(MotionScript, AScriptInCentimetresHasTheFramesOfTheSameScriptInInches) {
+    const auto inches = BuildMotionScript(Script({{kDive, "1"}, {kRoll, "3"}, {kSteer, "-.5"}}), 1);
+    const auto metric = BuildMotionScript(Script({{kDive, "2.54"}, {kRoll, "3"}, {kSteer, "-1.27"}}), 2.54);
+    EXPECT_EQ(metric.closingSegment, inches.closingSegment);
+    EXPECT_EQ(metric.counts, inches.counts);
+    EXPECT_DOUBLE_EQ(metric.steps[1], 0.254);
+    EXPECT_DOUBLE_EQ(metric.steps[2], 0.2);
+    EXPECT_DOUBLE_EQ(metric.steps[3], -0.254);
+    EXPECT_NEAR(metric.valueA, -0.169, 1e-12);  // -2.54 / 15 frames back to rest, -.067 in
+    EXPECT_NEAR(inches.valueA, -0.067, 1e-12);
+    EXPECT_NEAR(metric.valueB, inches.valueB, 1e-12);
 }
 
 // ---------------------------------------------------------------------------------------------

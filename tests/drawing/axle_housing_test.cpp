@@ -2,6 +2,7 @@
 // turning, and the cases in which the housing is left out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -191,6 +192,23 @@ TEST_F(AxleHousingTest, SideViewDrawsThreeRunsAWhiteDiscAndTheDriveLine) {
     const double a = 0.1;
     EXPECT_NEAR(rig.Ops()[0].x1, x[0] * std::cos(a) - y[0] * std::sin(a) + 3, 1e-5);
     EXPECT_NEAR(rig.Ops()[0].y1, x[0] * std::sin(a) + y[0] * std::cos(a) + 13, 1e-5);
+}
+
+// The disc is 1.5 in across the centre in either unit: 3.81 cm in metric.
+TEST_F(AxleHousingTest, TheSideViewDiscIsALengthInEitherUnit) {
+    rig.session().ViewMode = kViewSide;
+    rig.SetWheelCentres(-2, 12, 30, -4, 14, 30);
+    for (const auto& [metric, radius] : {std::pair{0, 1.5}, std::pair{1, 3.81}}) {
+        rig.model->prefs.Preferences[kPrefMetric] = static_cast<std::int16_t>(metric);
+        rig.model->prefs.LengthFactor = metric == 1 ? 2.54 : 1.0;
+        rig.pic.Cls();
+        rig.drawing.DrawAxleHousing(QBColor(7), rig.frm, kViewSide);
+        const auto& ops = rig.Ops();
+        const auto disc =
+            std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) { return op.kind == DrawOpKind::Circle; });
+        ASSERT_NE(disc, ops.end()) << metric;
+        EXPECT_NEAR(disc->radius, radius, 1e-12) << metric;
+    }
 }
 
 TEST_F(AxleHousingTest, GreyUnderTheLinkageAndBlackOverIt) {

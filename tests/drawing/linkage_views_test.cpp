@@ -172,6 +172,29 @@ TEST(LinkageViewFigures, WorkedByHand) {
     }
 }
 
+// A bracket's foot is an inch wide in either unit: 2.54 cm in metric. Type 4's bracket at P78
+// (20.3, 16 in the front view) down to the axle line at 13.25.
+TEST(LinkageViewFigures, ABracketFootIsAnInchWideInEitherUnit) {
+    for (const bool metric : {false, true}) {
+        LinkageViewCase c = Bare("three_link_left_upper_sub0");
+        c.metric = metric;
+        const PointFixture f = LoadLinkageFixture(c.fixture);
+        DrawingRig rig;
+        const LinkageViewDrawn drawn = DrawLinkageView(f, c, kViewFront, *rig.model, rig.kernel, rig.drawing, rig.pic);
+        std::vector<double> feet;
+        for (auto op = rig.Ops().begin() + drawn.leftFrom; op != rig.Ops().begin() + drawn.rightFrom; ++op) {
+            if (op->kind == DrawOpKind::Line && op->width == 4 && std::abs(op->x1 - 20.3) < 1e-6 &&
+                std::abs(op->y1 - 16) < 1e-6)
+                feet.push_back(op->x2);
+        }
+        const double half = metric ? 1.27 : 0.5;
+        ASSERT_EQ(feet.size(), 3u) << metric;
+        EXPECT_NEAR(feet[0], 20.3 - half, 1e-6) << metric;
+        EXPECT_NEAR(feet[1], 20.3, 1e-6) << metric;
+        EXPECT_NEAR(feet[2], 20.3 + half, 1e-6) << metric;
+    }
+}
+
 // What the sub-types leave out, beyond the goldens: the lateral bar's line gives way to the Watts
 // link, and type 4 with a Watts link draws its right upper link rows nowhere in the front view.
 TEST(LinkageViewFigures, WattsLinkReplacesTheBar) {

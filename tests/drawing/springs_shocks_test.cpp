@@ -181,6 +181,11 @@ TEST_F(SpringsShocksTest, CoilsDownwardAndShortEndAtTheirFarMount) {
     Set(A(), 0, kLeftSide, 25, 5.05, 1);
     ops = Fittings();
     EXPECT_EQ(ops.size(), 3u);
+    // Flat up to a tenth of an inch in centimetres too: .2 cm (.079 in) draws no spring.
+    rig.model->prefs.LengthFactor = 2.54;
+    Set(A(), 0, kLeftSide, 25, 5.2, 1);
+    ops = Fittings();
+    EXPECT_EQ(ops.size(), 3u);
 }
 
 TEST_F(SpringsShocksTest, WhichSidesGetASpringOrAShock) {

@@ -73,6 +73,8 @@ TEST_F(ViewSetupTest, MetricSizesScaleTheGroundAndCentreMark) {
     rig.Setup(1, 76.2, 20.32, 63.5);
     const auto& ops = rig.Ops();
     ASSERT_EQ(ops.size(), 2u);
+    EXPECT_DOUBLE_EQ(ops[0].x1, -150 * 2.54);
+    EXPECT_DOUBLE_EQ(ops[0].x2, 150 * 2.54);
     EXPECT_DOUBLE_EQ(ops[0].y2, -0.3 * 0.5 * 2.54);
     EXPECT_TRUE(IsLine(ops[1], 0, 2.54, 0, 0));
 }

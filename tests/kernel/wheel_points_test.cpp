@@ -56,11 +56,14 @@ TEST(PlaceWheelPoints, NoCamberNoToe) {
 }
 
 TEST(PlaceWheelPoints, SpindleLengthKeepsClearOfZero) {
+    // A tenth of an inch in either unit: .254 cm in metric.
     const struct {
-        double halfTrack, spindleLength;
-    } cases[] = {{25, 0.1}, {24.95, -0.1}, {25.05, 0.1}, {25.2, 25.2 - 25}, {24.8, 24.8 - 25}};
+        double lengthFactor, halfTrack, spindleLength;
+    } cases[] = {{1, 25, 0.1},         {1, 24.95, -0.1},    {1, 25.05, 0.1},      {1, 25.2, 25.2 - 25},
+                 {1, 24.8, 24.8 - 25}, {2.54, 25.2, 0.254}, {2.54, 24.8, -0.254}, {2.54, 25.3, 25.3 - 25}};
     for (const auto& c : cases) {
         KernelRig rig("kernel/knuckle_vertical.txt");
+        rig.prefs.LengthFactor = c.lengthFactor;
         rig.points.HalfTrack(1) = c.halfTrack;
         rig.kernel.PlaceWheelPoints(21, 22, 23, 28, 29, 1);
         EXPECT_DOUBLE_EQ(rig.kernel.SpindleLength(1), c.spindleLength) << c.halfTrack;

@@ -21,6 +21,7 @@
 #include "platform/conv.h"
 #include "platform/recording_printer.h"
 #include "program_rig.h"
+#include "reports/ascii_export.h"
 
 namespace kv {
 namespace {
@@ -198,35 +199,98 @@ std::string ChannelTitle(const std::string& heading) {
     return best.empty() ? heading : best;
 }
 
-// A report of every channel, both sides, over Roll -2 to 2 by 2 (an angle: the same points in both
-// units), as the results window shows it; five channels a report.
-std::vector<Figure> ReportFigures(Application& app, ScriptedHost& host) {
+// A report's motions, in inches: the primary motion (0 Roll, 1 Dive, 2 Steer) from, to, by, and a
+// secondary one (0 none, 1 Roll, 2 Dive, 3 Steer) from, to, by. In metric the Dive and Steer
+// figures are the same lengths in centimetres.
+struct ReportSweep {
+    const char* what;
+    int primary;
+    double from, to, by;
+    int secondary = 0;
+    double from2 = 0, to2 = 0, by2 = 0;
+};
+// Roll -2 to 2 by 2 (an angle: the same points in both units).
+const ReportSweep kRollSweep{"Roll -2 to 2 by 2", 0, -2, 2, 2};
+// Small travel (a wheel moving less than the least travel a motion ratio is formed over) as large,
+// each motion alone and two together.
+const ReportSweep kSweeps[] = {
+    kRollSweep,
+    {"Dive -.25 to .25 by .25", 1, -0.25, 0.25, 0.25},
+    {"Dive -2 to 2 by 2", 1, -2, 2, 2},
+    {"Steer -.25 to .25 by .25", 2, -0.25, 0.25, 0.25},
+    {"Steer -1 to 1 by 1", 2, -1, 1, 1},
+    {"Dive -1 to 1 by 1, Roll -1 to 1 by 1", 1, -1, 1, 1, 1, -1, 1, 1},
+    {"Steer -.25 to .25 by .25, Dive -.25 to .25 by .25", 2, -0.25, 0.25, 0.25, 2, -0.25, 0.25, 0.25},
+};
+
+// The names of a report's x column by the primary motion.
+const char* const kMotionNames[] = {"Roll", "Dive", "Steer"};
+
+// Where the rows of an ASCII export (comma separated, text included) of the results grid do not
+// have the fields of the heading over them.
+std::vector<std::string> ExportFieldProblems(const Grid& grid, const std::string& xName, const std::string& where) {
+    std::vector<std::string> out;
+    std::size_t fields = 0;
+    for (const std::string& line : AsciiExportLines(grid, {true, true, false})) {
+        if (line.empty()) continue;
+        const std::size_t count = static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
+        if (line.rfind(xName, 0) == 0) {
+            fields = count;
+        } else if (count != fields) {
+            out.push_back(where + ": " + std::to_string(fields) + " heading fields over \"" + line + "\"");
+        }
+    }
+    return out;
+}
+
+// A report of every channel, both sides, over the sweep's motions, as the results window shows it;
+// five channels a report. Where an ASCII export of a report has a row without its heading's fields,
+// that goes to `exportProblems`.
+std::vector<Figure> ReportFigures(Application& app, ScriptedHost& host, const ReportSweep& sweep = kRollSweep,
+                                  std::vector<std::string>* exportProblems = nullptr) {
     std::vector<Figure> out;
     Model& m = app.TheModel();
+    const double lengthFactor = m.prefs.LengthFactor;
+    const auto motionText = [&](int motion, double value) {  // motion: 0 Roll, 1 Dive, 2 Steer
+        return NumText(motion == 0 ? value : value * lengthFactor);
+    };
+    const std::string xName = kMotionNames[sweep.primary];
     for (int first = 0; first <= 20; first += 5) {
-        const char* items[] = {" 0", " 2", " 0", "-2", "2", "2", " 0"};
-        for (int i = 0; i < 7; ++i) m.sweep.ReportSettings[i] = items[i];
+        m.sweep.ReportSettings[0] = " 0";
+        m.sweep.ReportSettings[1] = " 2";
+        m.sweep.ReportSettings[2] = " " + std::to_string(sweep.primary);
+        m.sweep.ReportSettings[3] = motionText(sweep.primary, sweep.from);
+        m.sweep.ReportSettings[4] = motionText(sweep.primary, sweep.to);
+        m.sweep.ReportSettings[5] = motionText(sweep.primary, sweep.by);
+        m.sweep.ReportSettings[6] = " " + std::to_string(sweep.secondary);
+        m.sweep.ReportSettings[7] = sweep.secondary > 0 ? motionText(sweep.secondary - 1, sweep.from2) : "0";
+        m.sweep.ReportSettings[8] = sweep.secondary > 0 ? motionText(sweep.secondary - 1, sweep.to2) : "0";
+        m.sweep.ReportSettings[9] = sweep.secondary > 0 ? motionText(sweep.secondary - 1, sweep.by2) : "0";
+        m.sweep.ReportSettings[10] = "0";  // the motions swept by neither are held at 0
+        m.sweep.ReportSettings[11] = "0";
         for (int k = 0; k < kOutputFlags; ++k) m.sweep.ReportOutputsSelected[k] = k >= first && k < first + 5 ? 1 : 0;
         std::int16_t points = 0, lines = 0;
         ComputeSweepData(app.Analyser(), m, host, kSweepReport, points, lines);
         app.Results().FillResultsDisplay();
         FrmDispGrid& results = app.Results().Form();
         Grid& g = results.GrdOut;
+        const std::string where = std::string(sweep.what) + ", report from channel " + std::to_string(first);
+        if (exportProblems != nullptr) {
+            for (std::string& problem : ExportFieldProblems(g, xName, where)) exportProblems->push_back(problem);
+        }
         std::string heading[64];
         for (int r = 0; r < g.Rows; ++r) {
             const std::string first0 = Trim(g.TextMatrix(r, 0));
+            if (first0 == xName) {
+                for (int c = 1; c < g.Cols && c < 64; ++c) heading[c] = Trim(g.TextMatrix(r, c));
+                continue;
+            }
             for (int c = 0; c < g.Cols; ++c) {
                 const std::string text = Trim(g.TextMatrix(r, c));
-                if (c > 0 && (first0 == "Roll" || first0.empty()) && !text.empty() &&
-                    text.find_first_of("0123456789") == std::string::npos) {
-                    heading[c] = text;  // a heading row
-                    continue;
-                }
-                if (first0 == "Roll") continue;
-                const std::string title = c == 0 ? "Roll" : ChannelTitle(heading[c]);
-                out.push_back({"report from channel " + std::to_string(first) + " row " + std::to_string(r) + " col " +
-                                   std::to_string(c) + " (" + heading[c] + ")",
-                               title, -1, text});
+                const std::string title = c == 0 ? xName : ChannelTitle(heading[c]);
+                out.push_back(
+                    {where + " row " + std::to_string(r) + " col " + std::to_string(c) + " (" + heading[c] + ")", title,
+                     -1, text});
             }
         }
         // The conditions over the table: camber, caster and toe (angles), the half tracks and the
@@ -318,6 +382,7 @@ std::vector<std::string> Mismatches(const std::vector<Figure>& inches, const std
         auto kind = kKinds.find(in.title);
         if (kind == kKinds.end()) kind = kChannelKinds.find(in.title);
         if (kind == kChannelKinds.end() && in.title == "Roll") kind = kKinds.find("Camber, deg");
+        if (kind == kChannelKinds.end() && (in.title == "Dive" || in.title == "Steer")) kind = kKinds.find("Trail, in");
         if (kind == kChannelKinds.end()) {
             out.push_back(in.where + ": no kind in the table");
             continue;
@@ -442,6 +507,55 @@ TEST_F(MetricFiguresTest, EveryMainScreenFigureInMetricIsTheInchFigureConverted)
             EXPECT_EQ(Mismatches(inches[end], Figures()), std::vector<std::string>{});
         }
         app_.reset();
+    }
+}
+
+// Reports over Dive, Steer and two motions together, at small travel as at large: every figure of
+// every channel, the motion ratios among them, in metric is the inch figure converted, on every
+// shipped example and each end.
+TEST_F(MetricFiguresTest, EveryReportOfEveryMotionInMetricIsTheInchReportConverted) {
+    for (const char* name : kExamples) {
+        SCOPED_TRACE(name);
+        std::vector<Figure> inches[2][std::size(kSweeps)];
+        bool has[2] = {false, false};
+        Start(false);
+        Open(name, false);
+        for (int end : {0, 1}) {
+            has[end] = Show(end);
+            if (!has[end]) continue;
+            for (std::size_t k = 0; k < std::size(kSweeps); ++k)
+                inches[end][k] = ReportFigures(*app_, host_, kSweeps[k]);
+        }
+        Switch(1);
+        for (int end : {0, 1}) {
+            if (!has[end]) continue;
+            Show(end);
+            for (std::size_t k = 0; k < std::size(kSweeps); ++k) {
+                SCOPED_TRACE(std::string(kSweeps[k].what) + ", end " + std::to_string(end));
+                EXPECT_EQ(Mismatches(inches[end][k], ReportFigures(*app_, host_, kSweeps[k])),
+                          std::vector<std::string>{});
+            }
+        }
+        app_.reset();
+    }
+}
+
+// The same reports exported (comma separated, text included): every row has the fields of the
+// heading over it, in inches and in metric, on every shipped example and each end.
+TEST_F(MetricFiguresTest, EveryExportedRowOfEveryReportHasItsHeadingsFields) {
+    for (const char* name : kExamples) {
+        for (const bool metric : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (metric ? ", metric" : ", inches"));
+            Start(metric);
+            Open(name, metric);
+            std::vector<std::string> problems;
+            for (int end : {0, 1}) {
+                if (!Show(end)) continue;
+                for (const ReportSweep& sweep : kSweeps) ReportFigures(*app_, host_, sweep, &problems);
+            }
+            EXPECT_EQ(problems, std::vector<std::string>{});
+            app_.reset();
+        }
     }
 }
 

@@ -236,6 +236,55 @@ TEST_P(UnitSwitchRestartTest, ASwitchBackAfterARestartGivesEveryCellItsTextAgain
     }
 }
 
+// Rows the run works out from others (the independent rear's second upper pivot and toe link inner
+// end, hidden) are cells of the suspension like any other: a switch and back, each end run in both
+// units on the way, gives each its text, and Save writes it (the toe link's 6.3 came back as 6.299).
+TEST_P(UnitSwitchRestartTest, ASwitchAndBackGivesTheCalculatedRowsTheirTextsToo) {
+    const int first = StartsMetric() ? 1 : 0;
+    for (const char* name : {"Independent Rear", "Track Car With Sensors"}) {
+        SCOPED_TRACE(name);
+        Start(StartsMetric());
+        if (StartsMetric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+        OpenThroughDialog("EXAMPLES", name);
+        // Each end shown, so that the run writes its calculated rows in the units of the moment; the
+        // front last, so that the switch back runs the front only.
+        const auto showEachEnd = [&] {
+            for (int end : {1, 0}) {
+                CommandButton& button = app_->Main().Command1[8 + end];
+                if (button.Visible()) button.UserClick();
+            }
+        };
+        showEachEnd();
+        const Screen opened = OnScreen();
+        const auto cells = app_->TheModel().specs.PointSpecText;
+        SwitchUnits(1 - first);
+        showEachEnd();
+        // Back without another run of the end not on show: its cells are as the conversion left them.
+        SwitchUnits(first);
+        const Screen back = OnScreen();
+        ASSERT_EQ(back.texts.size(), opened.texts.size());
+        for (std::size_t k = 0; k < back.texts.size(); ++k) EXPECT_EQ(back.texts[k], opened.texts[k]) << k;
+
+        if (!StartsMetric()) {
+            const std::string category = std::string("Mine ") + name;  // a new category each
+            SaveAsThroughDialog(category, "There and Back");
+            ExpectNoProblems();
+            const SuspensionFileParse saved =
+                ParseSuspensionFile(ReadBytes(data_ / "3D-Data" / category / "There and Back"));
+            ASSERT_TRUE(saved.ok);
+            for (int end = 0; end <= 1; ++end) {
+                for (int row = 0; row < kFiledPointRows; ++row) {
+                    for (int col = 0; col < kFiledPointColumns; ++col) {
+                        EXPECT_EQ(saved.content.cells(end, row, col), cells(end, row, col))
+                            << end << " " << row << " " << col;
+                    }
+                }
+            }
+        }
+        app_.reset();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Units, UnitSwitchRestartTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "FromMetric" : "FromInches";
