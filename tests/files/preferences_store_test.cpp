@@ -424,6 +424,7 @@ std::string WithoutDigests(const std::string& whole, const std::vector<std::stri
 TEST(PreferencesStoreTest, APendingChangeWithDamagedContentsReplacesNothing) {
     const Scene scene;
     TempFolder scratch;
+    WriteFiles(scratch.path(), scene.old);
     const std::string whole = PendingStoreContent(scratch.path(), ChangeOf(scene.stored));
     const std::size_t start = whole.find("\r\n\r\n") + 4;
     ASSERT_EQ(whole.size() - start,
