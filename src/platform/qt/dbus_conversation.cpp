@@ -224,7 +224,9 @@ void DBusConversation::OnBusGone() {
     advising_ = false;
     conversation_ = 0;
     subscribed_ = false;
-    watcher_.reset();
+    // Called also from the watcher's own signal (the server's leaving, told by a bus that is
+    // ending): it goes once that signal has returned.
+    if (watcher_) watcher_.release()->deleteLater();
     initialized_ = false;
     lostBus_ = true;
     if (open && OnLinkEnded) OnLinkEnded(LinkEnd::BusLost);
