@@ -330,9 +330,8 @@ void LoadDataList(const std::filesystem::path& installFolder, const UserPreferen
     const bool toeOut = prefs.Preferences[kPrefToeOut] == 1;
     TextFileReader file;
     bool read = false;
-    if (const ResolvedPath path = ResolveRelative(installFolder, kDataListFile)) {
-        read = SkipOnFault([&] { file = TextFileReader::OpenInstallationText(path.path); });
-    }
+    read = SkipOnFault(
+        [&] { file = TextFileReader::OpenInstallationText(installFolder, kDataListFile, kInstallationTextKind); });
     if (!read) {
         for (std::size_t i = 0; i < lines.size() && i < kDataList.size(); ++i)
             lines[i] = ToeWording(kDataList[i], toeOut);

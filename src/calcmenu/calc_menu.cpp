@@ -193,11 +193,14 @@ void CalcMenu::ApplyCalcMenu() {
     // A tool without an action does nothing and stays open.
     const CalcTool tool = CalcToolFor(mode);
     if (!tool.Action) return;
-    // Whatever a tool writes into the suspension's tables marks the suspension changed.
+    // Whatever a tool writes into the suspension's tables marks the suspension changed, except the
+    // animate tool's own settings, which travel with the suspension: playing an animation is no
+    // edit of it.
     const auto points = m_.specs.PointSpecText;
     const auto specs = m_.specs.SpecText;
     const bool applied = tool.Action(*this);
-    if (m_.specs.PointSpecText != points || m_.specs.SpecText != specs) m_.specs.MarkChanged();
+    const bool edited = mode != kCalcAnimate && (m_.specs.PointSpecText != points || m_.specs.SpecText != specs);
+    if (edited) m_.specs.MarkChanged();
     if (!applied) return;
     Close();
 }

@@ -58,11 +58,14 @@ FsResult SeedFolder(const fs::path& installFolder, const fs::path& dataFolder, c
     std::string error;
     std::vector<std::string> names = ListFiles(source.path, &error);
     if (!error.empty()) return {false, error};
-    // The installation ships files only: a folder among them is as damaged as a pipe, and is named
-    // with the files in the order of their names.
+    // The installation ships files only: a folder among them is as damaged as a pipe, and so is a
+    // symbolic link that leads nowhere; each is named with the files in the order of their names.
     const std::vector<std::string> folders = ListSubFolders(source.path, &error);
     if (!error.empty()) return {false, error};
+    const std::vector<std::string> unreachable = ListUnreachable(source.path, &error);
+    if (!error.empty()) return {false, error};
     names.insert(names.end(), folders.begin(), folders.end());
+    names.insert(names.end(), unreachable.begin(), unreachable.end());
     std::stable_sort(names.begin(), names.end(),
                      [](const std::string& a, const std::string& b) { return LCase(a) < LCase(b); });
     if (FsResult made = CreateFolder(target.path); !made) return made;
@@ -76,8 +79,14 @@ FsResult SeedFolder(const fs::path& installFolder, const fs::path& dataFolder, c
         } catch (const DamagedInstallation& damaged) {
             skipped.push_back(damaged.reason());
             continue;
-        } catch (const RunFault&) {
-            // Listed a moment ago and gone now: nothing to copy, and nothing damaged.
+        } catch (const RunFault& fault) {
+            // A link to nothing is damaged; a file listed a moment ago and gone now leaves nothing
+            // to copy, and nothing damaged.
+            if (std::find(unreachable.begin(), unreachable.end(), name) != unreachable.end()) {
+                skipped.push_back(DamagedInstallation(source.path / name, std::string(fault.what()) +
+                                                                              " (a symbolic link that leads nowhere)")
+                                      .reason());
+            }
             continue;
         }
         if (!CopyInto(bytes, target.path / name, error)) return {false, error};

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,14 @@ std::optional<RunFault> ContentRefusal(const std::vector<FileItem<Target>>& item
                          shown, goingOn);
     }
     return std::nullopt;
+}
+
+// Whether `path` is a symbolic link whose links go round in a loop.
+bool IsLinkLoop(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return false;
+    (void)fs::status(path, ec);
+    return ec == std::errc::too_many_symbolic_link_levels;
 }
 
 // One of the two files as the rule for an unusable file sees it.
@@ -120,7 +130,16 @@ FileReadResult ReadKept(const KeptFile<Target>& file, Target& target, const fs::
     std::string text = problem->what();
     fs::path kept;
     bool writable = true;
-    if (present) {
+    if (present && IsLinkLoop(path)) {
+        // Kept under another name, the link would lead through this name to the new file: it holds
+        // nothing to keep.
+        if (const FsResult removed = DeleteFile(path); removed) {
+            text += "\rIt is a symbolic link that goes round in a loop and holds nothing, so it is removed.";
+        } else {
+            writable = false;
+            text += "\rIt could not be removed (" + removed.message + "), so it is left as it is.";
+        }
+    } else if (present) {
         const SetAsideResult aside = SetAsideEntry(path.parent_path(), path.filename().string(), kSetAsideSuffix);
         if (aside) {
             kept = aside.kept;
@@ -194,26 +213,33 @@ std::string FileFingerprint(const fs::path& folder, std::string_view name) {
     }
 }
 
-// One file of a pending change: its new content, and the fingerprint of what it held before
-// (nothing when the pending-change file does not say: the earlier layout below).
+// One file of a pending change: its new content, the fingerprint of what it held before and the
+// digest of the new content as it was written (nothing when the pending-change file does not say:
+// the earlier layouts below).
 struct PendingFile {
     std::string_view name;
     std::string content;
     std::optional<std::string> before;
+    std::optional<std::string> digest;
 };
 
 // The files of `change`, each with the fingerprint of what `folder` holds of it now.
 std::vector<PendingFile> PendingFiles(const fs::path& folder, const PreferencesChange& change) {
-    std::vector<PendingFile> files{{kChangedFiles[0], change.preferences, {}}, {kChangedFiles[1], change.settings, {}}};
-    if (change.workingCopy) files.push_back({kChangedFiles[2], *change.workingCopy, {}});
-    for (PendingFile& f : files) f.before = FileFingerprint(folder, f.name);
+    std::vector<PendingFile> files{{kChangedFiles[0], change.preferences, {}, {}},
+                                   {kChangedFiles[1], change.settings, {}, {}}};
+    if (change.workingCopy) files.push_back({kChangedFiles[2], *change.workingCopy, {}, {}});
+    for (PendingFile& f : files) {
+        f.before = FileFingerprint(folder, f.name);
+        f.digest = ContentDigest(f.content);
+    }
     return files;
 }
 
 std::string PendingContent(const std::vector<PendingFile>& files) {
     std::string text = std::string(kPendingStoreHead) + "\r\n";
     for (const PendingFile& f : files) {
-        text += std::string(f.name) + " " + std::to_string(f.content.size()) + " " + f.before.value_or("") + "\r\n";
+        text += std::string(f.name) + " " + std::to_string(f.content.size()) + " " + f.before.value_or("") + " " +
+                f.digest.value_or("") + "\r\n";
     }
     text += "\r\n";
     for (const PendingFile& f : files) text += f.content;
@@ -250,8 +276,9 @@ std::optional<std::vector<PendingFile>> ParseEarlierPendingContent(const std::st
     }
     const std::size_t start = lineEnd + 2;
     if (bytes.size() - start != preferences + settings) return std::nullopt;
-    return std::vector<PendingFile>{{kChangedFiles[0], bytes.substr(start, preferences), std::nullopt},
-                                    {kChangedFiles[1], bytes.substr(start + preferences, settings), std::nullopt}};
+    return std::vector<PendingFile>{
+        {kChangedFiles[0], bytes.substr(start, preferences), std::nullopt, std::nullopt},
+        {kChangedFiles[1], bytes.substr(start + preferences, settings), std::nullopt, std::nullopt}};
 }
 
 // The files of a pending-change file; nothing unless it is laid out exactly as PendingContent lays
@@ -269,18 +296,24 @@ std::optional<std::vector<PendingFile>> ParsePendingContent(const std::string& b
         const std::string_view line = std::string_view(bytes).substr(at, lineEnd - at);
         at = lineEnd + 2;
         if (line.empty()) break;
-        // Each file in its place, named as written: "name count fingerprint".
+        // Each file in its place, named as written: "name count fingerprint digest", or without
+        // the digest, as the build before wrote it.
         if (files.size() == std::size(kChangedFiles)) return std::nullopt;
         const std::string_view name = kChangedFiles[files.size()];
         const std::size_t first = line.find(' ');
         const std::size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
         std::size_t size = 0;
         if (second == std::string_view::npos || line.substr(0, first) != name ||
-            !WholeNumber(line.substr(first + 1, second - first - 1), size) || second + 1 == line.size() ||
-            line.find(' ', second + 1) != std::string_view::npos) {
+            !WholeNumber(line.substr(first + 1, second - first - 1), size) || second + 1 == line.size()) {
             return std::nullopt;
         }
-        files.push_back({name, {}, std::string(line.substr(second + 1))});
+        const std::size_t third = line.find(' ', second + 1);
+        std::optional<std::string> digest;
+        if (third != std::string_view::npos) {
+            if (third + 1 == line.size() || line.find(' ', third + 1) != std::string_view::npos) return std::nullopt;
+            digest = std::string(line.substr(third + 1));
+        }
+        files.push_back({name, {}, std::string(line.substr(second + 1, third - second - 1)), std::move(digest)});
         sizes.push_back(size);
     }
     if (files.size() < kLeastChangedFiles) return std::nullopt;
@@ -292,6 +325,44 @@ std::optional<std::vector<PendingFile>> ParsePendingContent(const std::string& b
         at += sizes[i];
     }
     return files;
+}
+
+// What the reader of a settings or preferences file finds wrong with `bytes`, read whole into a
+// scratch `target`: empty when it takes every item as written.
+template <class Target>
+std::string ItemsProblem(const std::vector<FileItem<Target>>& items, Target& target, const std::string& bytes) {
+    if (bytes.size() > kLargestFileRead) return "it is too large (" + std::to_string(bytes.size()) + " bytes)";
+    TextFileReader check(bytes);
+    if (const std::size_t line = MisplacedItemLine(items, check); line != 0) {
+        return "line " + std::to_string(line) + " should hold a whole number";
+    }
+    std::string problem;
+    TextFileReader in(bytes);
+    ReadItems(items, target, in, [&problem](const RunFault& fault) {
+        if (problem.empty()) problem = fault.what();
+    });
+    return problem;
+}
+
+// Why the new content of `f` may not replace its file: it is not what was written (a digest that
+// does not match), or its own reader does not take it whole, as a start would read it. Empty when
+// it may.
+std::string NewContentProblem(const PendingFile& f) {
+    if (f.digest && ContentDigest(f.content) != *f.digest) return "it is not what was written";
+    if (f.name == kPreferencesFileName) {
+        UserPreferences scratch;
+        return ItemsProblem(PreferencesFileItems(), scratch, f.content);
+    }
+    if (f.name == kSettingsFileName) {
+        const auto scratch = std::make_unique<Model>();
+        return ItemsProblem(SettingsFileItems(), *scratch, f.content);
+    }
+    if (f.content.size() > kLargestFileRead) return "it is too large (" + std::to_string(f.content.size()) + " bytes)";
+    const SuspensionFileParse parse = ParseSuspensionFile(f.content);
+    if (parse.ok) return {};
+    std::string problem = parse.problem.empty() ? "it is not a Kestrova file" : parse.problem;
+    if (problem.back() == '.') problem.pop_back();
+    return problem;
 }
 
 // Removes the pending-change file once the change is stored.
@@ -434,6 +505,15 @@ PendingStoreResult CompletePendingStore(const fs::path& folder) {
         std::optional<std::vector<PendingFile>> read = ParsePendingContent(ReadFileBytes(path, kLargestPendingStore));
         if (read) {
             files = std::move(*read);
+            // Nothing is written unless every new content is whole: a damaged one would replace a
+            // good file with one its reader sets aside.
+            for (const PendingFile& f : files) {
+                if (const std::string problem = NewContentProblem(f); !problem.empty()) {
+                    cause = "Damaged (its new content of " + std::string(f.name) + " cannot be used: " + problem +
+                            "): " + path.string();
+                    break;
+                }
+            }
         } else {
             cause = "Not a file this program wrote: " + path.string();
         }

@@ -46,7 +46,9 @@ class UnusableSettingsFile : public RunFault {
 // folder), unreadable (a folder, a named pipe, no permission), too large, not laid out as written
 // (then nothing of it is taken and the items keep their defaults), cut short, or holding a line
 // that cannot be converted (then what could be read is taken, the rest keeps its value) is
-//   - set aside under its name and kSetAsideSuffix, never replacing a file set aside before;
+//   - set aside under its name and kSetAsideSuffix, never replacing a file set aside before (a
+//     symbolic link that goes round in a loop holds nothing, and is removed instead: kept under
+//     another name it would lead to the new file);
 //   - replaced at once by a new file written from what the model then holds, so that the next
 //     start reads a whole file and says nothing (unless the old one could not be set aside: what
 //     is there is then not written over);
@@ -129,9 +131,9 @@ struct PreferencesStoreResult {
 PreferencesStoreResult StorePreferences(const std::filesystem::path& folder, const PreferencesChange& change);
 
 // The pending-change file's content for `change` over what the files of `folder` hold now: a first
-// line of its own; one line a file (its name, the byte count of its new content, and the
-// fingerprint of what it holds now: "none" when it is not there, "unreadable", or its byte count
-// and a hash of its bytes); an empty line; then the new contents in that order.
+// line of its own; one line a file (its name, the byte count of its new content, the fingerprint of
+// what it holds now: "none" when it is not there, "unreadable", or its byte count and a hash of its
+// bytes, and the hash of its new content); an empty line; then the new contents in that order.
 std::string PendingStoreContent(const std::filesystem::path& folder, const PreferencesChange& change);
 
 // What CompletePendingStore found and did, and what the person is told about it.
@@ -148,16 +150,21 @@ struct PendingStoreResult {
 
 // Completes a change of the preferences left pending by a program stopped while it stored the
 // change, or by a store that could not write a file. When the pending-change file of `folder` is
-// there, each file of the change that still holds what it held before, or is not there, is written
-// from it (whole or not at all); a file that holds the change already is left, and so is a file
-// written since, which holds neither: nothing of the change is written over what was stored after
-// it. Then the pending-change file is removed. A pending-change file of the earlier layout (the
-// byte counts of the preferences and the settings file only, no fingerprints, no working copy) is
-// completed too: each of its two files that does not hold the change yet is written. When nothing was left to write and
-// a file was written since (the run after the change stored it itself), nothing is said. A pending-change file that
-// cannot be read or is not one this program wrote, or a file that cannot be written, leaves the rest undone: the
-// pending-change file is then set aside under its name and kSetAsideSuffix (never replacing a file set aside before).
-// The message names the files, the cause and where the pending change is kept. Throws nothing.
+// there, every new content in it is checked first: it must be what was written (its hash) and be
+// taken whole by its own reader, as a start reads that file; a single one that is not leaves every
+// file as it is. Then each file of the change that still holds what it held before, or is not
+// there, is written from it (whole or not at all); a file that holds the change already is left,
+// and so is a file written since, which holds neither: nothing of the change is written over what
+// was stored after it. Then the pending-change file is removed. A pending-change file of an earlier
+// layout is completed too, its contents checked by their readers alone: the one without the hashes
+// of the new contents, and the one before it (the byte counts of the preferences and the settings
+// file only, no fingerprints, no working copy), each of whose two files that does not hold the
+// change yet is written. When nothing was left to write and a file was written since (the run
+// after the change stored it itself), nothing is said. A pending-change file that cannot be read,
+// is not one this program wrote or holds a new content that cannot be used, or a file that cannot
+// be written, leaves the rest undone: the pending-change file is then set aside under its name and
+// kSetAsideSuffix (never replacing a file set aside before). The message names the files, the
+// cause and where the pending change is kept. Throws nothing.
 PendingStoreResult CompletePendingStore(const std::filesystem::path& folder);
 
 // Whether `folder` holds neither the settings file nor the preferences file: the first start of

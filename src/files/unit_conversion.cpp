@@ -152,11 +152,14 @@ void ConvertSpec(Model& m, int n, const Direction& d) {
     }
 }
 
+std::string ConversionText(const std::string& fileName, const Direction& d) {
+    return "This file:\r\r    " + fileName + "\r\rWas saved with " + d.from + " dimensions but the program is set to " +
+           d.to + " dimensions in the Preferences menu.  All the dimensions in this file will be converted to " + d.to +
+           ".";
+}
+
 void TellConversion(FileContext& ctx, const std::string& fileName, const Direction& d) {
-    ctx.host.MsgBox("This file:\r\r    " + fileName + "\r\rWas saved with " + d.from +
-                    " dimensions but the program is set to " + d.to +
-                    " dimensions in the Preferences menu.  All the dimensions in this file will be converted to " +
-                    d.to + ".");
+    ctx.host.MsgBox(ConversionText(fileName, d));
 }
 
 }  // namespace
@@ -278,6 +281,18 @@ void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::strin
     SplitFilePath(folder, path, m.specs.CurrentFileName, m.specs.CurrentCategory);
     TellConversion(ctx, m.specs.CurrentFileName, DirectionOf(direction));
     ConvertSuspensionUnits(ctx, direction, kinds);
+}
+
+void ConvertFileUnitsUntold(FileContext& ctx, std::int16_t direction, const std::string& path,
+                            const EndRowKinds& kinds) {
+    Model& m = ctx.model;
+    std::string folder;
+    SplitFilePath(folder, path, m.specs.CurrentFileName, m.specs.CurrentCategory);
+    ConvertSuspensionUnits(ctx, direction, kinds);
+}
+
+std::string FileConversionText(const std::string& fileName, std::int16_t direction) {
+    return ConversionText(fileName, DirectionOf(direction));
 }
 
 void ConvertCopiedEndUnits(FileContext& ctx, std::int16_t direction, const std::string& fileName, std::int16_t end,

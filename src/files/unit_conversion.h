@@ -50,9 +50,15 @@ std::string UnknownRowsText(std::int16_t direction, const std::string& problem);
 // number without the point the mask leaves after it ("19", not "19.").
 void ConvertSuspensionUnits(FileContext& ctx, std::int16_t direction, const EndRowKinds& kinds);
 
-// Tells the user that the file `path` is converted, then converts as ConvertSuspensionUnits.
-// `CurrentFileName` and `CurrentCategory` are set from `path`.
+// Tells the user that the file `path` is converted (FileConversionText), then converts as
+// ConvertSuspensionUnits. `CurrentFileName` and `CurrentCategory` are set from `path`.
 void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path, const EndRowKinds& kinds);
+// ConvertFileUnits without a word, for a caller that tells the user only once the conversion
+// stands (a conversion that is undone again is not said).
+void ConvertFileUnitsUntold(FileContext& ctx, std::int16_t direction, const std::string& path,
+                            const EndRowKinds& kinds);
+// What the user is told of the file `fileName` converted to the units of `direction`.
+std::string FileConversionText(const std::string& fileName, std::int16_t direction);
 
 // What a Selective Open wrote onto one end: spec numbers, and point rows of that end.
 struct CopiedCells {

@@ -356,7 +356,8 @@ void GraphWindow::SetMenusForGraphing() {
         if (hasLast) {
             std::string folder, name, category;
             SplitFilePath(folder, last, name, category);
-            f.mnuAddLastTest.Caption = "Add Last Suspension (" + Lower(category) + "\\" + Lower(name) + ")";
+            f.mnuAddLastTest.Caption =
+                "Add Last Suspension (" + ShownRelativePath(Lower(category) + "\\" + Lower(name)) + ")";
         } else {
             f.mnuAddLastTest.Caption = "Add Last Suspension";
         }

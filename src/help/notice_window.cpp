@@ -3,7 +3,7 @@
 #include <string>
 
 #include "help/decimal_check.h"
-#include "platform/folders.h"
+#include "platform/host.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
 
@@ -21,6 +21,37 @@ Notices::Notices(PrintScreen& form, std::filesystem::path installFolder)
     DecimalSeparator = LocaleDecimalSeparator;
 }
 
+namespace {
+
+// The items of the notice file; a missing file leaves them empty. Throws DamagedInstallation.
+void ReadNoticeItems(const std::filesystem::path& installFolder, std::string (&items)[kNoticeLastItem + 1]) {
+    SkipOnFault([&] {
+        TextFileReader file =
+            TextFileReader::OpenInstallationText(installFolder, "\\TEXT\\WARNING.TXT", kInstallationTextKind);
+        for (int i = 0; i <= kNoticeLastItem; ++i) {
+            if (!file.InputField(items[i])) break;
+        }
+    });
+}
+
+}  // namespace
+
+void Notices::Open(std::int16_t mode) {
+    f_.Unload();
+    NoticeMode = mode;
+    if (mode == 1) {
+        std::string items[kNoticeLastItem + 1];
+        try {
+            ReadNoticeItems(installFolder_, items);
+        } catch (const DamagedInstallation& damaged) {
+            f_.AppHost().MsgBox(damaged.what(), MsgButtons::OkOnly, MsgIcon::Critical);
+            CheckDecimalSeparator();
+            return;
+        }
+    }
+    f_.Show(mode == 1 ? ShowMode::Modal : ShowMode::Modeless);
+}
+
 void Notices::ShowNotice() {
     // Every notice starts from the designed layout.
     f_.DesignedLayout();
@@ -31,16 +62,13 @@ void Notices::ShowNotice() {
         f_.Command1.Top = v + 240;
         f_.Height = v + 645 + 540;
         std::string items[kNoticeLastItem + 1];
-        // A missing or unreadable notice file leaves the items empty.
-        SkipOnFault([&] {
-            const ResolvedPath path = ResolveRelative(installFolder_, "\\TEXT\\WARNING.TXT");
-            if (path) {
-                TextFileReader file = TextFileReader::OpenInstallationText(path.path);
-                for (int i = 0; i <= kNoticeLastItem; ++i) {
-                    if (!file.InputField(items[i])) break;
-                }
-            }
-        });
+        // A missing notice file leaves the items empty; a damaged one was said by Open, and one
+        // damaged since it was opened shows as a missing one.
+        try {
+            ReadNoticeItems(installFolder_, items);
+        } catch (const DamagedInstallation&) {
+            for (std::string& item : items) item.clear();
+        }
         std::string text;
         for (int i = 2; i <= kNoticeLastItem; ++i) text += items[i] + "\r\n";
         f_.Caption = items[0];

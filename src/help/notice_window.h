@@ -31,6 +31,11 @@ class Notices {
     // Shows the decimal-comma warning `frmComma` modal.
     std::function<void()> ShowDecimalWarning;
 
+    // Shows the notice of `mode` (`NoticeMode`): the start-up notice modal, the auto-save notice
+    // without waiting. A start-up notice file that is there but cannot be used (its name refused as
+    // well) is the installation's damage: it is said, with the file's name, in place of the notice,
+    // and the check that follows the notice runs all the same.
+    void Open(std::int16_t mode);
     // `ShowNotice`: lays the window out for `NoticeMode` and fills it (the load handler). A missing
     // notice file gives an empty caption and text; missing items give empty lines.
     void ShowNotice();

@@ -121,7 +121,7 @@ ResolvedPath Refuse(std::string_view relative, const char* why) {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-enum class EntryKind { kFolder, kFile };
+enum class EntryKind { kFolder, kFile, kUnreachable };
 
 std::vector<std::string> List(const fs::path& folder, EntryKind kind, std::string* error) {
     std::vector<std::string> names;
@@ -134,8 +134,11 @@ std::vector<std::string> List(const fs::path& folder, EntryKind kind, std::strin
     for (const fs::directory_entry& entry : it) {
         std::error_code st_ec;
         const fs::file_status st = entry.status(st_ec);
-        if (st_ec || !fs::exists(st)) continue;
-        if (fs::is_directory(st) == (kind == EntryKind::kFolder)) {
+        if (st_ec || !fs::exists(st)) {
+            if (kind == EntryKind::kUnreachable) names.push_back(entry.path().filename().string());
+            continue;
+        }
+        if (kind != EntryKind::kUnreachable && fs::is_directory(st) == (kind == EntryKind::kFolder)) {
             names.push_back(entry.path().filename().string());
         }
     }
@@ -232,6 +235,10 @@ std::vector<std::string> ListSubFolders(const fs::path& folder, std::string* err
 
 std::vector<std::string> ListFiles(const fs::path& folder, std::string* error) {
     return List(folder, EntryKind::kFile, error);
+}
+
+std::vector<std::string> ListUnreachable(const fs::path& folder, std::string* error) {
+    return List(folder, EntryKind::kUnreachable, error);
 }
 
 namespace {

@@ -60,6 +60,9 @@ bool FolderExists(const std::filesystem::path& path);
 // letter case. Empty when the folder cannot be read (the message says why, when asked for).
 std::vector<std::string> ListSubFolders(const std::filesystem::path& folder, std::string* error = nullptr);
 std::vector<std::string> ListFiles(const std::filesystem::path& folder, std::string* error = nullptr);
+// The names of the entries of a folder that lead nowhere (symbolic links that go round in a loop or
+// lead to nothing), which neither list above holds, sorted the same way.
+std::vector<std::string> ListUnreachable(const std::filesystem::path& folder, std::string* error = nullptr);
 
 // Creates a folder (and any missing parents); ok when the folder exists afterwards. Else the
 // message says what stands in the way, naming the part of the path that does: "<path> is a file,

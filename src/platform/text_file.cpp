@@ -216,6 +216,8 @@ fs::path ResolveInstallationName(const fs::path& installFolder, std::string_view
     // Shown as the person would look for it.
     std::string shown(name);
     std::replace(shown.begin(), shown.end(), '\\', '/');
+    // A name written from the folder's top ("\TEXT\WARNING.TXT") is still one inside it.
+    shown.erase(0, shown.find_first_not_of('/'));
     throw DamagedInstallation(installFolder / shown,
                               std::string(FaultText(FaultCode::BadFileNameOrNumber)) + " (" + resolved.cause + ")");
 }

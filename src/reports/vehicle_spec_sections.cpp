@@ -105,11 +105,10 @@ class SectionPrinter {
     void ReadCaptions() {
         for (std::string& c : captions_) c.clear();
         captionCount_ = 0;
-        const ResolvedPath path = ResolveRelative(folder_, m_.prefs.IsMetric() ? kCaptionFileMetric : kCaptionFile);
-        if (!path) return;
         TextFileReader in;
         try {
-            in = TextFileReader::OpenInstallationText(path.path);
+            in = TextFileReader::OpenInstallationText(folder_, m_.prefs.IsMetric() ? kCaptionFileMetric : kCaptionFile,
+                                                      kInstallationTextKind);
         } catch (const RunFault&) {
             return;
         }

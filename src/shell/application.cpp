@@ -216,11 +216,7 @@ MainWindowLinks Application::Links() {
     };
     links.OpenCalcMenu = [this] { ShowCalcMenu(); };
     links.ShowTip = [this](std::function<void()> whenGone) { return tips_.Show(std::move(whenGone)); };
-    links.ShowNotice = [this](std::int16_t noticeMode) {
-        notice_.Unload();
-        notices_.NoticeMode = noticeMode;
-        notice_.Show(noticeMode == kNoticeStartUp ? ShowMode::Modal : ShowMode::Modeless);
-    };
+    links.ShowNotice = [this](std::int16_t noticeMode) { notices_.Open(noticeMode); };
     links.CloseNotice = [this] { notice_.Unload(); };
     links.ShowTextViewer = [this](const std::string& text) {
         viewer_.Text1.Text = text;

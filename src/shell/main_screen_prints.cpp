@@ -57,15 +57,12 @@ fs::path WriteDefinitionsList(const Model& model, FrmMain& frm, const fs::path& 
     out.WriteLine(" ");
     TextFileReader help;
     bool haveHelp = false;
-    const ResolvedPath helpPath =
-        ResolveRelative(installFolder, "text\\rowhelp" + model.session.RowFileSuffix + ".txt");
-    if (helpPath) {
-        try {
-            help = TextFileReader::OpenInstallationText(helpPath.path);
-            haveHelp = true;
-        } catch (const RunFault&) {
-            haveHelp = false;
-        }
+    try {
+        help = TextFileReader::OpenInstallationText(
+            installFolder, "text\\rowhelp" + model.session.RowFileSuffix + ".txt", kInstallationTextKind);
+        haveHelp = true;
+    } catch (const RunFault&) {
+        haveHelp = false;
     }
     Grid& grid = frm.Grid1;
     for (int r = 1; r <= grid.Rows - 1; ++r) {
@@ -86,11 +83,9 @@ fs::path WriteDefinitionsList(const Model& model, FrmMain& frm, const fs::path& 
 }
 
 bool ReadmeText(const fs::path& installFolder, std::string& text) {
-    const ResolvedPath path = ResolveRelative(installFolder, "\\readme.doc");
-    if (!path) return false;
     TextFileReader file;
     try {
-        file = TextFileReader::OpenInstallationText(path.path);
+        file = TextFileReader::OpenInstallationText(installFolder, "\\readme.doc", kInstallationTextKind);
     } catch (const RunFault&) {
         return false;
     }

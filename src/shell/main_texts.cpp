@@ -65,10 +65,12 @@ void SummarizeNewSuspension(Model& m, Host& host, const fs::path& installFolder,
 }
 
 bool FeatureListText(const fs::path& installFolder, std::string& text) {
-    const ResolvedPath path = ResolveRelative(installFolder, "\\text\\pro-feat.txt");
-    if (!path) return false;
     TextFileReader file;
-    if (!SkipOnFault([&] { file = TextFileReader::OpenInstallationText(path.path); })) return false;
+    if (!SkipOnFault([&] {
+            file = TextFileReader::OpenInstallationText(installFolder, "\\text\\pro-feat.txt", kInstallationTextKind);
+        })) {
+        return false;
+    }
     text.clear();
     std::string line;
     while (file.LineInput(line)) text += "\r\n" + line;

@@ -106,9 +106,8 @@ bool RowDefinitionText(const Model& m, const std::filesystem::path& installFolde
     std::string line;
     const bool read = ValueOrOnFault(
         [&] {
-            const ResolvedPath file = ResolveRelative(installFolder, RowHelpFileName(m.session.RowFileSuffix));
-            if (!file) return false;
-            TextFileReader in = TextFileReader::OpenInstallationText(file.path);
+            TextFileReader in = TextFileReader::OpenInstallationText(
+                installFolder, RowHelpFileName(m.session.RowFileSuffix), kInstallationTextKind);
             for (int i = 1; i <= row; ++i) {
                 if (in.AtEnd()) return false;
                 line = in.LineInput();

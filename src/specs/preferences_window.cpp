@@ -515,7 +515,8 @@ void PreferencesWindow::Ok() {
     m_.history.HistoryLogSize = History::LogSizeForPreference(p.Preferences[kPrefHistorySize]);
 
     if (switching) {
-        ConvertFileUnits(ctx, metric, m_.specs.CurrentFilePath, kinds);
+        // Said once the change is stored: a change that no file takes is undone, and not said.
+        ConvertFileUnitsUntold(ctx, metric, m_.specs.CurrentFilePath, kinds);
         // What the switch does to Dive and Steer is kept with the suspension's cells, and stored
         // with them in the working copy; the set-ups the windows keep convert beside them.
         ConvertMotionInputs(m_.session, m_.specs.ConvertedTexts.motions, metric);
@@ -542,6 +543,9 @@ void PreferencesWindow::Ok() {
                      kNothingChangedText);
         return;
     }
+    // Only a loaded suspension is a file whose dimensions are converted.
+    if (switching && m_.session.SuspensionLoaded == 1)
+        host_.MsgBox(FileConversionText(m_.specs.CurrentFileName, metric));
     if (stored.state != PreferencesStoreResult::State::Stored) {
         host_.MsgBox(stored.fault ? ErrText(*stored.fault, 11) + "\r" + stored.message : stored.message);
     }

@@ -202,11 +202,12 @@ void VehicleSpecsWindow::FillSpecLists() {
 void VehicleSpecsWindow::ReadCaptionFile() {
     for (Label& l : f_.SpecName) l.Caption = "";
     f_.FieldHelp.Fill(std::string());
-    const ResolvedPath path = ResolveRelative(installFolder_, CaptionFileName(m_.prefs.IsMetric()));
-    if (!path) return;
+    // A missing file leaves the captions empty; one that cannot be used (its name refused as well)
+    // is the installation's damage, said with its name.
     TextFileReader in;
     try {
-        in = TextFileReader::OpenInstallationText(path.path);
+        in = TextFileReader::OpenInstallationText(installFolder_, CaptionFileName(m_.prefs.IsMetric()),
+                                                  kInstallationTextKind);
     } catch (const RunFault&) {
         return;
     }

@@ -320,9 +320,14 @@ class PrivateBus {
         environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromLatin1(address_));
         return environment;
     }
-    void End() {
+    // Ends the bus at once (killed), or in order, as a session's end tells it to (SIGTERM).
+    void End(bool inOrder = false) {
         if (daemon_.state() == QProcess::NotRunning) return;
-        daemon_.kill();
+        if (inOrder) {
+            daemon_.terminate();
+        } else {
+            daemon_.kill();
+        }
         daemon_.waitForFinished(5000);
     }
 
@@ -334,26 +339,31 @@ class PrivateBus {
 };
 
 // The bus ends while the live animation runs (its session ended; the server goes with it): the
-// animation ends as at a normal end, with the message that says the bus was lost.
+// animation ends as at a normal end, with the message that says the bus was lost, whether the bus
+// was killed or ended in order (which tells of the server's leaving before it closes this link).
 TEST_F(LoggerBusTest, TheBusEndingEndsTheAnimationAndSaysSo) {
-    PrivateBus bus;
-    ASSERT_TRUE(bus.Up());
-    ASSERT_TRUE(StartServer({"--interval", "20"}, bus.Environment()));
-    form_.Load();
-    ASSERT_TRUE(client_.LoadandSetChannels());
-    StartLiveAnimation();
-    ASSERT_EQ(TakeSteps(2), 2);
+    for (const bool inOrder : {false, true}) {
+        SCOPED_TRACE(inOrder ? "ended in order" : "killed");
+        animateOffs_ = 0;
+        PrivateBus bus;
+        ASSERT_TRUE(bus.Up());
+        ASSERT_TRUE(StartServer({"--interval", "20"}, bus.Environment()));
+        form_.Load();
+        ASSERT_TRUE(client_.LoadandSetChannels());
+        StartLiveAnimation();
+        ASSERT_EQ(TakeSteps(2), 2);
 
-    host_.ExpectMessage(kMsgBusLost, MsgAnswer::Ok);
-    bus.End();
-    EXPECT_TRUE(PumpUntil([&] { return model_->session.LoggerClient.DDEML_AdvReq_Active == 0; }));
-    EXPECT_EQ(animateOffs_, 1);
-    EXPECT_FALSE(link_.Connected());
-    EXPECT_TRUE(host_.Problems().empty());
-    // The server may already have ended while the events were pumped; waitForFinished then says false.
-    server_->waitForFinished(10000);
-    EXPECT_EQ(server_->state(), QProcess::NotRunning);
-    form_.Unload();
+        host_.ExpectMessage(kMsgBusLost, MsgAnswer::Ok);
+        bus.End(inOrder);
+        EXPECT_TRUE(PumpUntil([&] { return model_->session.LoggerClient.DDEML_AdvReq_Active == 0; }));
+        EXPECT_EQ(animateOffs_, 1);
+        EXPECT_FALSE(link_.Connected());
+        EXPECT_TRUE(host_.Problems().empty()) << ::testing::PrintToString(host_.Problems());
+        // The server may already have ended while the events were pumped; waitForFinished then says false.
+        server_->waitForFinished(10000);
+        EXPECT_EQ(server_->state(), QProcess::NotRunning);
+        form_.Unload();
+    }
 }
 
 TEST_F(LoggerBusTest, NoServerOnTheBus) {

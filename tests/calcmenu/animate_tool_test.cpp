@@ -358,6 +358,9 @@ TEST(AnimateTool, TheScriptIsStoredWithTheRowsAndTheWindowCloses) {
     EXPECT_EQ(a.MotionStepCounts[3], 31);
     const char* cells[] = {" 0", "1", " 1", "2", "-1", "", "-1", "", " 0", "", " 1"};
     for (int i = 1; i <= 11; ++i) EXPECT_EQ(Cell(t.m(), i), cells[i - 1]) << i;
+    // The rows travel with the suspension, but playing an animation is no edit of it.
+    EXPECT_EQ(t.m().specs.SpecsChanged, 0);
+    EXPECT_EQ(t.m().specs.ChangedForSave, 0);
     EXPECT_TRUE(t.rig.shown.empty());
     t.rig.ExpectNoProblems();
 }
@@ -380,6 +383,8 @@ TEST(AnimateTool, AFifteenFieldFileFillsTheSamplesAndShowsThePanel) {
     EXPECT_EQ(a.AnimationStep, 1);
     EXPECT_EQ(t.rig.shown, std::vector<std::string>{"panel"});
     EXPECT_EQ(Cell(t.m(), 10), Fixture("fifteen_field.txt"));
+    // The data file's path is kept in the rows; nothing of the suspension was edited.
+    EXPECT_EQ(t.m().specs.SpecsChanged, 0);
     t.rig.ExpectNoProblems();
 }
 

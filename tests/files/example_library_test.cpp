@@ -156,8 +156,9 @@ TEST_F(ExampleLibrary, SeedingCopiesTheExamplesOnceAndLeavesTheUsersFiles) {
     EXPECT_FALSE(missing.message.empty());
 }
 
-// A damaged shipped file (a pipe, one far too large, a folder, one of noise) is skipped and named with why;
-// every other example and the logged files are copied.
+// A damaged shipped file (a pipe, one far too large, a folder, a symbolic link that goes round in a
+// loop or leads to nothing, one of noise) is skipped and named with why; every other example and the
+// logged files are copied.
 TEST_F(ExampleLibrary, SeedingSkipsADamagedShippedFileAndCopiesTheRest) {
     suspension_test::TempFolder install;
     const fs::path shipped = install.path() / "3D-Data" / "EXAMPLES";
@@ -169,6 +170,9 @@ TEST_F(ExampleLibrary, SeedingSkipsADamagedShippedFileAndCopiesTheRest) {
     // Named to come first, in the middle and last of the listing.
     const fs::path pipe = shipped / "A Pipe", big = shipped / "Large Front", noise = shipped / "Zero Noise";
     const fs::path folder = shipped / "M Folder";
+    const fs::path loop = shipped / "Loop Back", nowhere = shipped / "N Nowhere";
+    fs::create_symlink(loop.filename(), loop);
+    fs::create_symlink("gone", nowhere);
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     fs::create_directory(folder);
     { std::ofstream(big, std::ios::binary) << "x"; }
@@ -183,13 +187,15 @@ TEST_F(ExampleLibrary, SeedingSkipsADamagedShippedFileAndCopiesTheRest) {
     for (const char* name : {"track car lap.csv", "track car lap.txt"}) {
         EXPECT_TRUE(fs::exists(data_.path() / "Data Logger Files" / name)) << name;
     }
-    for (const char* name : {"A Pipe", "Large Front", "M Folder", "Zero Noise"}) {
-        EXPECT_FALSE(fs::exists(data_.path() / "3D-Data" / "EXAMPLES" / name)) << name;
+    for (const char* name : {"A Pipe", "Large Front", "Loop Back", "M Folder", "N Nowhere", "Zero Noise"}) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(data_.path() / "3D-Data" / "EXAMPLES" / name))) << name;
     }
     const std::vector<std::string> skipped = {
         "Path/File access error (not a regular file: a named pipe, a device or a socket): " + pipe.string(),
         "Path/File access error (" + big.string() + " is too large: 41943040 bytes; no more than 4194304 are read)",
+        "Path/File access error (its symbolic links go round in a loop): " + loop.string(),
         "Path/File access error (a folder, not a file): " + folder.string(),
+        "File not found (a symbolic link that leads nowhere): " + nowhere.string(),
         "Not a suspension file (line 1 holds bytes that are not text): " + noise.string(),
     };
     EXPECT_EQ(seeded.skipped, skipped);

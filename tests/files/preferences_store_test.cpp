@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "files/settings_file.h"
 #include "temp_folder.h"
@@ -41,8 +42,16 @@ std::unique_ptr<Model> GainModel(bool ownSpecs) {
     return m;
 }
 
-// The three files of a change; the store does not read the working copy's content, so a line of
-// text stands for it.
+// A working copy's content: a shipped example as the suspension writer wrote it, and the line that
+// tells one working copy from another (a comment line, which the reader takes as it stands).
+std::string WorkingCopy(const char* example, const std::string& comment) {
+    std::string bytes = ReadBytes(fs::path(KV_DATA_DIR) / "3D-Data" / "EXAMPLES" / example);
+    const std::size_t end = bytes.find("\r\n-9999\r\n");
+    if (end != std::string::npos) bytes.insert(end + 2, comment);
+    return bytes;
+}
+
+// The three files of a change.
 struct Files {
     std::string preferences;
     std::string settings;
@@ -82,8 +91,8 @@ const std::string kNotWhole =
 
 // The old files, and the change of one OK: the gain set-up, and a working copy in other units.
 struct Scene {
-    Files old = FilesOf(*GainModel(false), "working copy, inches\r\n");
-    Files stored = FilesOf(*GainModel(true), "working copy, metric\r\n");
+    Files old = FilesOf(*GainModel(false), WorkingCopy("Double A-Arm Front", "working copy, inches\r\n"));
+    Files stored = FilesOf(*GainModel(true), WorkingCopy("Four-Link Rear", "working copy, metric\r\n"));
 };
 
 // Every point at which a store can be stopped, in the order of its writes: the next start
@@ -151,7 +160,8 @@ TEST(PreferencesStoreTest, AChangeStoppedAnywhereIsCompletedWholeAtTheNextStart)
 // machine, counted from the end of the child's first store, so that a slow machine or a sanitizer
 // build meets the same points of a store as a fast one.
 TEST(PreferencesStoreTest, AStoreKilledAtAnyMomentLeavesTheFilesOfOneStore) {
-    const Files sets[] = {FilesOf(*GainModel(false), "first\r\n"), FilesOf(*GainModel(true), "second\r\n")};
+    const Files sets[] = {FilesOf(*GainModel(false), WorkingCopy("Double A-Arm Front", "first\r\n")),
+                          FilesOf(*GainModel(true), WorkingCopy("Four-Link Rear", "second\r\n"))};
     const PreferencesChange first = ChangeOf(sets[0]);
     const PreferencesChange second = ChangeOf(sets[1]);
 
@@ -382,6 +392,104 @@ TEST(PreferencesStoreTest, APendingChangeThatCannotBeUsedIsSetAsideAndTheFilesSt
         }
         EXPECT_EQ(CompletePendingStore(folder.path()).state, PendingStoreResult::State::None);
     }
+}
+
+// The pending-change file as the build before this one wrote it: each file's line without the
+// digest of its new content. Its contents follow `contents`, in the order of the lines.
+std::string WithoutDigests(const std::string& whole, const std::vector<std::string>& contents) {
+    const std::size_t blank = whole.find("\r\n\r\n");
+    std::string text = whole.substr(0, whole.find("\r\n") + 2);
+    std::size_t at = text.size();
+    std::size_t i = 0;
+    while (at < blank + 2) {
+        const std::size_t end = whole.find("\r\n", at);
+        std::string line = whole.substr(at, end - at);
+        line = line.substr(0, line.rfind(' '));
+        // "name count before": the count of the content given.
+        const std::size_t first = line.find(' ');
+        const std::size_t second = line.find(' ', first + 1);
+        text += line.substr(0, first) + " " + std::to_string(contents[i++].size()) + line.substr(second) + "\r\n";
+        at = end + 2;
+    }
+    text += "\r\n";
+    for (const std::string& content : contents) text += content;
+    return text;
+}
+
+// A pending change whose layout and lengths are right but whose contents are damaged (a bad block,
+// a copy from elsewhere) replaces nothing: every new content is checked whole before any file is
+// written, by its digest and by its own reader, and the pending file is set aside with a message
+// that names the file whose content is damaged. The files stay as they were, and a restart reads
+// them without a word. A pending file of the layout before the digests is checked by the readers.
+TEST(PreferencesStoreTest, APendingChangeWithDamagedContentsReplacesNothing) {
+    const Scene scene;
+    TempFolder scratch;
+    WriteFiles(scratch.path(), scene.old);
+    const std::string whole = PendingStoreContent(scratch.path(), ChangeOf(scene.stored));
+    const std::size_t start = whole.find("\r\n\r\n") + 4;
+    ASSERT_EQ(whole.size() - start,
+              scene.stored.preferences.size() + scene.stored.settings.size() + scene.stored.workingCopy.size());
+    // One digit of the content that begins at `from` turned into another.
+    const auto damaged = [&whole](std::size_t from) {
+        std::string bytes = whole;
+        const std::size_t digit = bytes.find_first_of("123456789", from);
+        bytes[digit] = bytes[digit] == '1' ? '2' : '1';
+        return bytes;
+    };
+    std::vector<std::string> cutSettings = {scene.stored.preferences, "", scene.stored.workingCopy};
+    const std::vector<std::string> settingsLines = testing_files::Lines(scene.stored.settings);
+    for (int i = 0; i < 10; ++i) cutSettings[1] += settingsLines[static_cast<std::size_t>(i)] + "\r\n";
+    struct Case {
+        const char* kind;
+        std::string content;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"a digit of the preferences", damaged(start), "pref cannot be used: it is not what was written"},
+        {"a digit of the working copy",
+         damaged(start + scene.stored.preferences.size() + scene.stored.settings.size() + 20),
+         "3dcURDAT.DOD cannot be used: it is not what was written"},
+        {"no digests, the settings cut short", WithoutDigests(whole, cutSettings),
+         "3dconFig.DOD cannot be used: Input past end of file"},
+        {"no digests, a working copy that is no suspension",
+         WithoutDigests(whole, {scene.stored.preferences, scene.stored.settings, "working copy\r\n"}),
+         "3dcURDAT.DOD cannot be used: it is not a Kestrova file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_NE(c.content, whole);
+        TempFolder folder;
+        WriteFiles(folder.path(), scene.old);
+        const fs::path pending = folder.path() / "pref.pending";
+        WriteBytes(pending, c.content);
+
+        const PendingStoreResult done = CompletePendingStore(folder.path());
+        EXPECT_EQ(done.state, PendingStoreResult::State::Failed);
+        EXPECT_EQ(done.message, kNotWhole.substr(0, kNotWhole.size() - 1) + ", and it cannot be completed.\r" +
+                                    "Damaged (its new content of " + c.cause + "): " + pending.string() +
+                                    "\r\rThe Preferences are used as these files hold them:\r" +
+                                    Listed(folder.path(), {kNames[0], kNames[1], kNames[2]}) +
+                                    "\r\rThe unfinished change is kept as " + pending.string() + ".bad.");
+        EXPECT_TRUE(FilesIn(folder.path()) == scene.old);
+        EXPECT_FALSE(fs::exists(pending));
+        EXPECT_EQ(ReadBytes(folder.path() / "pref.pending.bad"), c.content);
+
+        auto read = std::make_unique<Model>();
+        int faults = 0;
+        const ReadFaultSink count = [&faults](const RunFault&) { ++faults; };
+        ReadSettingsFile(*read, folder.path(), count);
+        ReadPreferencesFile(read->prefs, folder.path(), count);
+        EXPECT_EQ(faults, 0);
+        EXPECT_EQ(read->prefs.GainSpecsMode, 0);
+    }
+
+    // The same contents whole, without their digests: completed.
+    TempFolder folder;
+    WriteFiles(folder.path(), scene.old);
+    WriteBytes(folder.path() / "pref.pending",
+               WithoutDigests(whole, {scene.stored.preferences, scene.stored.settings, scene.stored.workingCopy}));
+    EXPECT_EQ(CompletePendingStore(folder.path()).state, PendingStoreResult::State::Completed);
+    EXPECT_TRUE(FilesIn(folder.path()) == scene.stored);
 }
 
 }  // namespace

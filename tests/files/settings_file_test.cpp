@@ -519,6 +519,14 @@ TEST_F(SettingsFileTest, EveryUnusableFileIsSetAsideReplacedAndReportedOnce) {
             if (c.kind == Kind::Missing) {
                 EXPECT_EQ(text, std::string(c.cause) + path.string() + "\r" + going);
                 EXPECT_FALSE(fs::exists(fs::symlink_status(kept)));
+            } else if (c.kind == Kind::Loop) {
+                // A link that leads nowhere holds nothing: kept under another name it would lead
+                // to the new file, so it is removed, and the message says so.
+                const std::string removed =
+                    "\rIt is a symbolic link that goes round in a loop and holds nothing, so it is removed.";
+                ASSERT_GE(text.size(), removed.size());
+                EXPECT_EQ(text.substr(text.size() - removed.size()), removed) << text;
+                EXPECT_FALSE(fs::exists(fs::symlink_status(kept)));
             } else {
                 const std::string keptText = "\rThe file as it was is kept as " + kept.string() + ".";
                 ASSERT_GE(text.size(), keptText.size());
@@ -528,9 +536,9 @@ TEST_F(SettingsFileTest, EveryUnusableFileIsSetAsideReplacedAndReportedOnce) {
                     case Kind::Folder: EXPECT_TRUE(fs::is_directory(kept)); break;
                     case Kind::Pipe: EXPECT_TRUE(fs::is_fifo(kept)); break;
                     case Kind::Huge: EXPECT_EQ(fs::file_size(kept), std::uintmax_t{100} << 20); break;
-                    case Kind::Loop: EXPECT_EQ(fs::read_symlink(kept), path.filename()); break;
                     case Kind::LinkOut: EXPECT_EQ(fs::read_symlink(kept), elsewhere); break;
-                    case Kind::Missing: break;
+                    case Kind::Missing:
+                    case Kind::Loop: break;
                 }
             }
             EXPECT_EQ(ReadBytes(elsewhere), "not ours\r\n");

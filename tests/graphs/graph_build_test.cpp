@@ -283,7 +283,7 @@ TEST(BuildGraph, NamesCommentsAndMenus) {
     EXPECT_EQ(g.GraphLineNames[1], "Camber Rt 1");
     EXPECT_EQ(g.GraphSummaryTable(0, 0), "Std Conds:");
     EXPECT_EQ(g.GraphSetComments[0], "Test day");
-    EXPECT_EQ(rig.form.mnuAddLastTest.Caption(), "Add Last Suspension (race\\last one.sus)");
+    EXPECT_EQ(rig.form.mnuAddLastTest.Caption(), "Add Last Suspension (race/last one.sus)");
     EXPECT_FALSE(rig.form.mnuRemoveTest.Visible());
     EXPECT_FALSE(rig.form.mnuSpecifyAxes.Visible());
     EXPECT_TRUE(rig.form.mnuCoefficients.Visible());

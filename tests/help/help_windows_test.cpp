@@ -12,6 +12,7 @@
 #include "help/tip_window.h"
 #include "model/model.h"
 #include "platform/scripted_host.h"
+#include "platform/text_file.h"
 #include "platform/typed_number.h"
 #include "temporary_folder.h"
 
@@ -371,6 +372,44 @@ TEST(HelpWindowsTest, StartUpAndAutoSaveNotices) {
 
 namespace kv {
 namespace {
+
+// A start-up notice file that is there but cannot be used is named, whatever the reason (a folder,
+// a symbolic link that goes round in a loop): the installation's message in place of a blank
+// notice, and the check that follows the notice runs all the same. A missing file still gives the
+// notice with an empty text.
+TEST(HelpWindowsTest, ANoticeFileThatCannotBeReadIsNamed) {
+    for (const char* kind : {"folder", "loop", "missing"}) {
+        SCOPED_TRACE(kind);
+        test_support::TempFolder install("kv-notice");
+        fs::create_directories(install.path() / "TEXT");
+        const fs::path file = install.path() / "TEXT" / "WARNING.TXT";
+        if (std::string(kind) == "folder") fs::create_directory(file);
+        if (std::string(kind) == "loop") fs::create_symlink(file.filename(), file);
+        ScriptedHost host;
+        PrintScreen notice(host);
+        Notices notices(notice, install.path());
+        int warnings = 0;
+        notices.DecimalSeparator = [] { return ','; };
+        notices.ShowDecimalWarning = [&] { ++warnings; };
+        if (std::string(kind) == "missing") {
+            host.ExpectModal("PrintScreen", [&](Form&) {
+                EXPECT_EQ(notice.Caption(), "");
+                notice.Unload();
+            });
+            notices.Open(1);
+        } else {
+            host.ExpectMessage(file.string(), MsgAnswer::Ok);
+            notices.Open(1);
+            ASSERT_EQ(host.Prompts().size(), 1u);
+            const Prompt& said = host.Prompts()[0];
+            EXPECT_TRUE(said.text.ends_with(": " + file.string() + "\r\r" + kDamagedInstallationText)) << said.text;
+            EXPECT_EQ(said.icon, MsgIcon::Critical);
+            EXPECT_FALSE(notice.Loaded());
+        }
+        EXPECT_EQ(warnings, 1);
+        EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
+    }
+}
 
 // Closing the start-up notice under a locale that writes a comma shows the warning; a point, or the
 // auto-save notice, shows nothing.

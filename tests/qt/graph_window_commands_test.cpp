@@ -178,7 +178,7 @@ TEST_F(GraphWindowCommands, AddLastSuspensionNamesTheLastOneOrIsGreyedWithoutOne
     // With one, its category and name, and the item takes it onto the graph.
     h.HistoryFilePath[1] = (x_.data / "3D-Data" / "EXAMPLES" / "Four-Link Rear").string();
     rebuild();
-    QAction* named = Item(graph, "Add Suspension", "Add Last Suspension (examples\\four-link rear)");
+    QAction* named = Item(graph, "Add Suspension", "Add Last Suspension (examples/four-link rear)");
     ASSERT_NE(named, nullptr);
     EXPECT_TRUE(boxes_.empty()) << boxes_.front();
 }

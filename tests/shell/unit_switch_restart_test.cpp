@@ -124,7 +124,8 @@ TEST_P(UnitSwitchRestartTest, AKillAfterAUnitSwitchBringsBackWhatWasOnScreen) {
 }
 
 // Preferences OK when not even the pending change can be written (a folder in its place): no file
-// took the change, and neither does the screen; the message says so. A clean exit and a restart
+// took the change, and neither does the screen; the message says so, and only that (nothing says the
+// suspension's dimensions are converted). A clean exit and a restart
 // then bring back the suspension and the motions as they were typed, in the units of the start.
 TEST_P(UnitSwitchRestartTest, ASwitchNoFileCouldTakeChangesNothingOnScreen) {
     const int first = StartsMetric() ? 1 : 0;
@@ -136,11 +137,12 @@ TEST_P(UnitSwitchRestartTest, ASwitchNoFileCouldTakeChangesNothingOnScreen) {
     app_->Preferences().Open();
     pref.SSTab1.UserSelectTab(kPrefTabMainScreen);
     pref.Combo1[kPrefMetric].UserSelect(1 - first);
+    const std::size_t before = host_.Prompts().size();
     host_.ExpectMessage(first == 0 ? "to Metric Inputs?" : "to English Inputs?", MsgAnswer::Yes)
-        .ExpectMessage("Was saved with", MsgAnswer::Ok)
         .ExpectMessage("The Preferences were not stored: every file is as it was.", MsgAnswer::Ok);
     pref.Command1[kPrefOk].UserClick();
     ExpectNoProblems();
+    ASSERT_EQ(host_.Prompts().size(), before + 2);
     EXPECT_NE(host_.Prompts().back().text.find(kNothingChangedText), std::string::npos);
     EXPECT_TRUE(pref.Loaded());
     pref.Command1[kPrefCancel].UserClick();

@@ -81,6 +81,7 @@ struct PrefRig {
         std::int16_t mode = kOpenLibrary;
         FileContext ctx{m, host, files};
         ASSERT_EQ(OpenTestFile(ctx, mode, request), OpenOutcome::Opened);
+        m.session.SuspensionLoaded = 1;
         kv::LoadRowTitles(m, host, kShipped);
     }
 

@@ -304,7 +304,8 @@ TEST(PreferencesDialogTest, GainFieldsRefuseValuesOutsideMinusThreeToThree) {
 }
 
 // The gain dive is a length: the field follows the units list as the lists of lengths do, and a
-// switch and back gives its own text again; its limits are the same lengths in either unit.
+// switch and back gives its own text again; its limits are the same lengths in either unit. With no
+// suspension loaded no file's dimensions are said to be converted.
 TEST(PreferencesDialogTest, TheGainDiveFollowsTheUnitsLikeEveryLength) {
     PrefRig r;
     UserPreferences& p = r.m.prefs;
@@ -329,9 +330,10 @@ TEST(PreferencesDialogTest, TheGainDiveFollowsTheUnitsLikeEveryLength) {
     EXPECT_EQ(p.GainDive, "1");
     // Yes: stored in centimetres, in both files.
     r.Choose(26, 1);
-    r.host.ExpectMessage("to Metric Inputs?", MsgAnswer::Yes).ExpectMessage("Was saved with", MsgAnswer::Ok);
+    ASSERT_EQ(r.m.session.SuspensionLoaded, 0);
+    r.host.ExpectMessage("to Metric Inputs?", MsgAnswer::Yes);
     r.form.Command1[kPrefOk].UserClick();
-    EXPECT_TRUE(r.host.Problems().empty());
+    EXPECT_TRUE(r.host.Problems().empty()) << ::testing::PrintToString(r.host.Problems());
     EXPECT_EQ(p.GainDive, "2.54");
     EXPECT_EQ(p.GainDiveText, "2.54");
     EXPECT_EQ(p.GainRoll, "2");
@@ -354,9 +356,10 @@ TEST(PreferencesDialogTest, TheGainDiveFollowsTheUnitsLikeEveryLength) {
     r.List(18).UserFocus();
     // And back to inches: the dive's own text again.
     r.Choose(26, 0);
-    r.host.ExpectMessage("to English Inputs?", MsgAnswer::Yes).ExpectMessage("Was saved with", MsgAnswer::Ok);
+    r.host.ExpectMessage("to English Inputs?", MsgAnswer::Yes);
     r.form.Command1[kPrefOk].UserClick();
-    EXPECT_TRUE(r.host.Problems().empty());
+    EXPECT_TRUE(r.host.Problems().empty()) << ::testing::PrintToString(r.host.Problems());
+    for (const Prompt& said : r.host.Prompts()) EXPECT_EQ(said.text.find("This file:"), std::string::npos) << said.text;
     EXPECT_EQ(p.GainDive, "1");
 }
 

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "platform/conv.h"
+#include "platform/text_file.h"
 #include "vehicle_specs_rig.h"
 
 namespace kv {
 namespace {
 
 using testing_specs::HeadRig;
+namespace fs = std::filesystem;
 
 TEST(VehicleSpecsWindowTest, LoadShowsTheSpecsCaptionsAndLimitsWithoutMarkingAChange) {
     HeadRig r;
@@ -54,6 +56,33 @@ TEST(VehicleSpecsWindowTest, LoadShowsTheSpecsCaptionsAndLimitsWithoutMarkingACh
     r.win.LoadSpecSheet();
     EXPECT_EQ(f.SpecName[2].Caption(), "Wheelbase, cm");
     EXPECT_TRUE(r.host.Problems().empty());
+}
+
+// A caption file that is there but cannot be used is the installation's damage, named with its
+// path, whatever the reason: a folder, and a symbolic link that goes round in a loop alike. No
+// window shows every caption empty without a word.
+TEST(VehicleSpecsWindowTest, ACaptionFileThatCannotBeReadIsNamed) {
+    for (const char* kind : {"folder", "loop"}) {
+        SCOPED_TRACE(kind);
+        testing_specs::TempFolder install;
+        fs::copy(testing_specs::kShipped, install.path(), fs::copy_options::recursive);
+        const fs::path captions = install.path() / "text" / "help2.txt";
+        fs::remove(captions);
+        if (std::string(kind) == "folder") {
+            fs::create_directory(captions);
+        } else {
+            fs::create_symlink(captions.filename(), captions);
+        }
+        HeadRig r;
+        VehicleSpecsWindow win{r.m, r.host, r.form, install.path(), r.data.path(), r.Links()};
+        try {
+            win.Open();
+            ADD_FAILURE() << "opened with no word of the caption file";
+        } catch (const DamagedInstallation& damaged) {
+            EXPECT_NE(std::string(damaged.what()).find(captions.string()), std::string::npos) << damaged.what();
+            EXPECT_NE(std::string(damaged.what()).find(kDamagedInstallationText), std::string::npos);
+        }
+    }
 }
 
 TEST(VehicleSpecsWindowTest, CaptionFileFieldsTheShippedFilesHoldEveryRecord) {

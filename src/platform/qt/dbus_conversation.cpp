@@ -44,6 +44,19 @@ QDBusMessage Call(const char* method, const QVariantList& arguments, int timeout
 
 bool Succeeded(const QDBusMessage& reply) { return reply.type() == QDBusMessage::ReplyMessage; }
 
+// Whether the bus itself still answers the live link's connection. A bus that ends in order (its
+// session ends, it is told to stop) still tells of the server's leaving as it closes the server's
+// connection, before it closes this one: the server's leaving alone does not say which of the two
+// ended.
+bool BusAnswers() {
+    QDBusConnection bus = LinkConnection();
+    if (!bus.isConnected()) return false;
+    const QDBusMessage ping =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+    return Succeeded(bus.call(ping, QDBus::Block, kLoggerTimeoutMs));
+}
+
 QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
@@ -193,6 +206,10 @@ void DBusConversation::OnClosedSignal(uint conversation) {
 
 void DBusConversation::OnServiceGone() {
     if (!Connected()) return;
+    if (!BusAnswers()) {
+        OnBusGone();
+        return;
+    }
     conversation_ = 0;
     advising_ = false;
     if (OnLinkEnded) OnLinkEnded(LinkEnd::ServerEnded);
@@ -207,7 +224,9 @@ void DBusConversation::OnBusGone() {
     advising_ = false;
     conversation_ = 0;
     subscribed_ = false;
-    watcher_.reset();
+    // Called also from the watcher's own signal (the server's leaving, told by a bus that is
+    // ending): it goes once that signal has returned.
+    if (watcher_) watcher_.release()->deleteLater();
     initialized_ = false;
     lostBus_ = true;
     if (open && OnLinkEnded) OnLinkEnded(LinkEnd::BusLost);
