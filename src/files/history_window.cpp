@@ -250,7 +250,6 @@ void HistoryWindow::EditTitle(int slot) {
 }
 
 void HistoryWindow::OpenTestFromHistory() {
-    Session& s = m_.session;
     Specs& sp = m_.specs;
     const int slot = form_.Grid1.Row - 1;
     if (slot < 0 || slot >= kHistorySlots) return;

@@ -45,7 +45,7 @@ Direction DirectionOf(std::int16_t direction) {
 std::string MaskedText(double value, const Direction& d) {
     std::string text = Format(value, d.mask);
     if (!text.empty() && text.back() == '.') text.pop_back();
-    if (text.empty() || text == "-") text = "0";
+    if (text.empty() || text == "-") return std::string(1, '0');
     return text;
 }
 

@@ -241,8 +241,9 @@ TEST(KeptLengthConversionTest, EachSetUpRowConvertsByItsMotion) {
         ConvertKeptLengths(m, kept, 1);
         for (int i = 0; i < 8; ++i) {
             EXPECT_EQ(m.sweep.GraphSettings[elements[i]], c.metric[static_cast<std::size_t>(i)]) << elements[i];
-            if (elements[i] != 4)
+            if (elements[i] != 4) {
                 EXPECT_EQ(m.sweep.ReportSettings[elements[i]], c.metric[static_cast<std::size_t>(i)]) << elements[i];
+            }
         }
         EXPECT_EQ(m.sweep.ReportSettings[4], "");
         EXPECT_EQ(m.sweep.GraphSettings[2], c.primary);
