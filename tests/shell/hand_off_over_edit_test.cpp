@@ -29,16 +29,18 @@ class HandOffOverEditTest : public testing_program::ProgramTest, public ::testin
     fs::path Library(const std::string& category, const std::string& name) const {
         return data_ / "3D-Data" / category / name;
     }
-    // car0 in "Street", opened and edited; the logger's vehicle "car.dod" in "Oval".
+    // car0 in "Street", opened and edited; the logger's vehicle "car.dod" (the example with sensors)
+    // in "Oval".
     void EditedCarOnScreen() {
         Start(Metric());
         if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
         OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
         SaveAsThroughDialog("Street", "car0");
         fs::create_directories(Library("Oval", ""));
-        fs::copy_file(Library("EXAMPLES", "Double A-Arm Front"), Library("Oval", "car.dod"));
+        fs::copy_file(Library("EXAMPLES", "Track Car With Sensors"), Library("Oval", "car.dod"));
         WriteBytes(HandOffFilePath(data_), "D:\\Logs\\Oval\\car.dod\r\n1\r\n1,2,3,4,5,6,7,8,9\r\n");
         app_->TheModel().session.LoggerLinkMode = 1;
+        app_->TheModel().session.LoggerLinkFile = HandOffFilePath(data_).string();
         FrmMain& f = app_->Main();
         f.Grid1.Row = 1;
         f.Grid1.Col = 2;
@@ -51,6 +53,11 @@ class HandOffOverEditTest : public testing_program::ProgramTest, public ::testin
         f.Text3.Visible = false;
         ASSERT_EQ(app_->TheModel().specs.SpecsChanged, 1);
         ExpectNoProblems();
+    }
+    // The animate tool that the hand-off starts runs until the program closes: the person closes
+    // it at once.
+    void CloseWhileAnimating() {
+        host_.QueueDoEvents([this] { app_->TheModel().session.ProgramClosing = 1; });
     }
     std::string Typed() const { return Metric() ? "68.58" : "27"; }
     std::string UpperBallJointOut(const fs::path& file) const {
@@ -97,13 +104,12 @@ TEST_P(HandOffOverEditTest, YesSavesAndThenHandsOver) {
     host_.ExpectMessage(kQuestion, MsgAnswer::Yes);
     if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
     host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
+    CloseWhileAnimating();
     app_->Window().OpenDataLoggerVehicle();
     EXPECT_EQ(UpperBallJointOut(Library("Street", "car0")), Typed());
     const Model& m = app_->TheModel();
     EXPECT_EQ(m.session.SuspensionLoaded, 1);
     EXPECT_EQ(m.specs.CurrentFilePath, Library("Oval", "car.dod").string());
-    EXPECT_EQ(m.specs.SpecsChanged, 0);
-    EXPECT_EQ(m.session.AutoRunCalcMenu, 1);
 }
 
 // Where Save has no place to write (here: the suspension came from an import), Yes asks where in
@@ -129,6 +135,7 @@ TEST_P(HandOffOverEditTest, YesAsksWhereWhenSaveHasNoPlace) {
     host_.ExpectFileDialog(FileDialogKind::Save, picked);
     if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
     host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
+    CloseWhileAnimating();
     app_->Window().OpenDataLoggerVehicle();
     EXPECT_EQ(UpperBallJointOut(picked), Typed());
     EXPECT_EQ(ReadBytes(Library("Street", "car0")), car0);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "files/suspension_file_format.h"
 #include "files/suspension_file_writer.h"
@@ -24,9 +25,12 @@ class ImportedSaveTest : public testing_program::ProgramTest, public ::testing::
     fs::path Library(const std::string& category, const std::string& name) const {
         return data_ / "3D-Data" / category / name;
     }
-    // File, Import, as the person does: the notice, then the open dialog.
-    void ImportThroughDialog(const std::string& category, const std::string& name) {
+    // File, Import, as the person does: the notice, then the open dialog; the messages
+    // `thenSaid` come with the import.
+    void ImportThroughDialog(const std::string& category, const std::string& name,
+                             const std::vector<std::string>& thenSaid) {
         host_.ExpectMessage("can read suspension files from", MsgAnswer::Ok);
+        for (const std::string& said : thenSaid) host_.ExpectMessage(said, MsgAnswer::Ok);
         app_->Main().mnuFile.UserClick();
         app_->Main().mnuImport.UserClick();
         Rtrvfile& d = app_->Dialogs().OpenDialog();
@@ -49,7 +53,10 @@ TEST_P(ImportedSaveTest, SaveAsksForANameAndTheImportedFileStaysAsItWas) {
     fs::create_directories(Library("Imports", ""));
     fs::copy_file(fs::path(KV_FIXTURES_DIR) / "files" / "wishbone.200", Library("Imports", "CAR.200"));
     const std::string foreign = ReadBytes(Library("Imports", "CAR.200"));
-    ImportThroughDialog("Imports", "CAR.200");
+    // The demonstration car binds at its first analysis.
+    std::vector<std::string> said{"'Binding' conditions"};
+    if (Metric()) said.insert(said.begin(), "Was saved with Inches dimensions");
+    ImportThroughDialog("Imports", "CAR.200", said);
     Model& m = app_->TheModel();
     ASSERT_EQ(m.session.SuspensionLoaded, 1);
     EXPECT_EQ(m.specs.CurrentFileName, "CAR.200");
@@ -67,7 +74,7 @@ TEST_P(ImportedSaveTest, SaveAsksForANameAndTheImportedFileStaysAsItWas) {
     // leaving the program with Yes to saving says why nothing was saved.
     KeepSettingsFiles();
     app_.reset();
-    StartAgain(kRecoveryQuestion, MsgAnswer::Yes);
+    StartAgain(kRecoveryQuestion, MsgAnswer::Yes, {"'Binding' conditions"});
     ExpectNoProblems();
     Model& again = app_->TheModel();
     ASSERT_EQ(again.session.SuspensionLoaded, 1);

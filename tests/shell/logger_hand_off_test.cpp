@@ -120,10 +120,11 @@ TEST(LoggerHandOffTest, AVehicleThatCannotBeOpenedIsExplained) {
         EXPECT_EQ(rig.host.Prompts().back().text, "Since the Kestrova File " + reason + kExplanationTail);
         EXPECT_EQ(m.session.SuspensionLoaded, 1);
         EXPECT_EQ(m.session.LoggerFileWide, 0);
-        // The current file keeps its identity; the screen is refreshed once, with no suspension.
+        // The current file keeps its identity; the screen is refreshed once, with that suspension
+        // (its first refresh saves the working copy).
         EXPECT_EQ(m.specs.CurrentFilePath, "before");
         EXPECT_EQ(m.specs.CurrentFileName, "before");
-        EXPECT_TRUE(rig.calls.empty());
+        EXPECT_EQ(rig.calls, (std::vector<std::string>{"notice 4", "close notice", "calc 1"}));
         EXPECT_EQ(rig.win.RefreshCount, 1);
     }
 }
