@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 const fs::path kInstall = fs::path(KV_DATA_DIR);
 
-class CommentsLinks : public kv::FileRoutineLinks {
+class CommentsLinks : public kv::NoScreenLinks {
   public:
     explicit CommentsLinks(kv::FrmMain& frm) : frm_(frm) {}
     std::optional<std::string> MainCommentsText() override { return frm_.Text2.Text(); }

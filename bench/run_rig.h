@@ -24,7 +24,7 @@ namespace kv::bench {
 inline std::string DataFolder() { return KV_DATA_DIR; }
 
 // The file routines' links of a model of its own: the shipped row titles only.
-class ShippedRowTitleLinks : public kv::FileRoutineLinks {
+class ShippedRowTitleLinks : public kv::NoScreenLinks {
   public:
     kv::RowKindsRead RowKindsOf(std::int16_t type, std::int16_t subType) override {
         return kv::ReadRowKinds(DataFolder(), type, subType);

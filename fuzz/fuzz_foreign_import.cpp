@@ -36,7 +36,7 @@ std::string FirstLine(const std::string& bytes) {
     return bytes.substr(0, end == std::string::npos ? bytes.size() : end);
 }
 
-class ImportingLinks : public kv::FileRoutineLinks {
+class ImportingLinks : public kv::NoScreenLinks {
   public:
     ImportingLinks(kv::Model& m, kv::Host& host) : m_(m), host_(host) {}
     std::int16_t ImportForeignFile(const kv::ForeignFileRequest& request) override {

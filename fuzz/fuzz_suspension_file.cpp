@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     static kv::NullHost host;
     // No row titles here: an open that would convert is refused, and leaves the model as it was.
-    struct NoRowTitles : kv::FileRoutineLinks {
+    struct NoRowTitles : kv::NoScreenLinks {
         kv::RowKindsRead RowKindsOf(std::int16_t, std::int16_t) override { return {{}, "no row titles"}; }
     };
     static NoRowTitles links;

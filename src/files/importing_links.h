@@ -10,7 +10,7 @@
 
 namespace kv {
 
-class ImportingLinks final : public FileRoutineLinks {
+class ImportingLinks final : public NoScreenLinks {
   public:
     // All three outlive the links.
     ImportingLinks(Model& model, Host& host, FileRoutineLinks& rowKinds)

@@ -280,6 +280,10 @@ SuspensionFileParse ParseSuspensionFile(std::string bytes) {
             while (c.changed.has_value() && in.LineInput(line)) {
                 if (std::optional<SavingRecord> saving = ParseSavingRecord(line)) {
                     c.saving = std::move(saving);
+                } else if (line == std::string(kFileRoleLead) + std::string(kImportedRole)) {
+                    c.fileRole = CurrentFileRole::Imported;
+                } else if (line == std::string(kFileRoleLead) + std::string(kSaveAsUnfinishedRole)) {
+                    c.fileRole = CurrentFileRole::SaveAsUnfinished;
                 } else if (line.rfind(kConvertedTextsHead, 0) == 0) {
                     c.converted = ReadConvertedTexts(in, line);
                 }
@@ -351,6 +355,16 @@ void WriteChangeMark(TextFileWriter& out, bool changed) { out.WriteLine(changed 
 
 void WriteSavingRecord(TextFileWriter& out, const SavingRecord& saving) {
     out.WriteLine(std::string(kSavingLead) + saving.digest + " " + OneLine(saving.path));
+}
+
+void WriteFileRole(TextFileWriter& out, CurrentFileRole role) {
+    switch (role) {
+        case CurrentFileRole::Own: return;
+        case CurrentFileRole::Imported: out.WriteLine(std::string(kFileRoleLead) + std::string(kImportedRole)); return;
+        case CurrentFileRole::SaveAsUnfinished:
+            out.WriteLine(std::string(kFileRoleLead) + std::string(kSaveAsUnfinishedRole));
+            return;
+    }
 }
 
 void WriteConvertedTexts(TextFileWriter& out, const Specs& specs) {

@@ -15,6 +15,9 @@
 //   while saving    a working copy written while a save puts a file in place has one line more:
 //                   "Saving to ", the digest of the file's content (16 hex digits), a blank and the
 //                   file's path (see SavingRecord)
+//   not its own     a working copy of a suspension whose current file is not its own (see
+//                   CurrentFileRole) has one line more: "Save asks where: " and "imported" or
+//                   "save as unfinished"
 //
 // A file with three empty comments has 873 lines (the working copy 874, and its record block). Older files of our own
 // are read too: "NQB-DOD*1.11" (the same layout, but the point table holds end 0, rows 0 to 39 only) and the early
@@ -66,6 +69,11 @@ struct SavingRecord {
     std::string digest;  // ContentDigest of what the save writes there
 };
 
+// The working copy's record of a current file that is not the suspension's own.
+inline constexpr std::string_view kFileRoleLead = "Save asks where: ";
+inline constexpr std::string_view kImportedRole = "imported";
+inline constexpr std::string_view kSaveAsUnfinishedRole = "save as unfinished";
+
 // The digest of a file's content that a SavingRecord holds: 16 lower-case hex digits.
 std::string ContentDigest(std::string_view bytes);
 
@@ -106,6 +114,8 @@ struct SuspensionFileContent {
     std::optional<bool> changed;
     // A working copy's record of a save under way when it was written (a line after the mark).
     std::optional<SavingRecord> saving;
+    // A working copy's record of what its current file is to the suspension; Own without one.
+    CurrentFileRole fileRole = CurrentFileRole::Own;
     // What the conversions of units did to the cells of a working copy (its record block), when
     // it holds one whole.
     std::optional<ConvertedUnitTexts> converted;
@@ -145,6 +155,10 @@ void WriteChangeMark(TextFileWriter& out, bool changed);
 
 // Writes a working copy's record of a save under way, after its change mark.
 void WriteSavingRecord(TextFileWriter& out, const SavingRecord& saving);
+
+// Writes a working copy's record of its current file's role, after its change mark; nothing for
+// CurrentFileRole::Own.
+void WriteFileRole(TextFileWriter& out, CurrentFileRole role);
 
 // The working copy's record of the conversions of units: a line "Converted texts <count>", then
 // for each record a line naming its cell and the direction of the conversion ("S <spec> <dir>" or

@@ -185,6 +185,29 @@ bool SaveDone(const SavingRecord& saving) {
     }
 }
 
+// Whether two paths name the same file, written alike or not (the file need not be there).
+bool SameFile(const std::string& a, const std::string& b) {
+    const fs::path pa = FsPath(a).lexically_normal();
+    const fs::path pb = FsPath(b).lexically_normal();
+    if (pa == pb) return true;
+    std::error_code ec;
+    return fs::equivalent(pa, pb, ec);
+}
+
+// What the start says of a save that the working copy records and that did not put its file in
+// place: the suspension is back under the name it had, with its changes.
+std::string UnfinishedSaveText(const std::string& identity, const std::string& target, bool away) {
+    if (!away) {
+        return "The Save of\r\r" + target +
+               "\r\rdid not finish before the program stopped: the file there is as it was before that Save.  The "
+               "Suspension is shown with its changes; save it again to keep them.";
+    }
+    return "The Save As to\r\r" + target +
+           "\r\rdid not finish before the program stopped: that file was not written, and\r\r" + identity +
+           "\r\ris as it was before.  The Suspension is shown with its changes under its earlier name; Save asks "
+           "where to save it, so that the file it was being saved away from is not written over.";
+}
+
 // Whether an open in `openMode` converts what it reads into the units in use (FinishOpen).
 bool ConvertsUnits(std::int16_t openMode) {
     return openMode == kOpenWorkingCopy || openMode == kOpenLibrary || openMode == kOpenFullPath;
@@ -204,6 +227,8 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
     // save was done, and so which file the suspension is and whether it holds changes not saved.
     const bool savedMeanwhile =
         openMode == kOpenWorkingCopy && own != nullptr && own->saving.has_value() && SaveDone(*own->saving);
+    const bool saveUnfinished =
+        openMode == kOpenWorkingCopy && own != nullptr && own->saving.has_value() && !savedMeanwhile;
     if (replaces) {
         if (own != nullptr) {
             firstPath = openMode == kOpenWorkingCopy ? own->paths[0] : shownPath;
@@ -243,10 +268,22 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
         // (written before marks were kept) counts as changed, so that no edit is lost unasked.
         if (openMode == kOpenWorkingCopy)
             sp.SpecsChanged = savedMeanwhile || (own != nullptr && own->changed.has_value() && !*own->changed) ? 0 : 1;
+        // What the file is to the suspension: an import's is another program's; a working copy
+        // says what it was, and a save it records that did not finish leaves the file it was
+        // taking the suspension away from, which Save then does not write over unasked.
+        sp.FileRole = own == nullptr ? (imported ? CurrentFileRole::Imported : CurrentFileRole::Own)
+                      : openMode == kOpenWorkingCopy && !savedMeanwhile ? own->fileRole
+                                                                        : CurrentFileRole::Own;
+        const bool away = saveUnfinished && !SameFile(own->saving->path, sp.CurrentFilePath);
+        if (away && sp.FileRole == CurrentFileRole::Own) sp.FileRole = CurrentFileRole::SaveAsUnfinished;
         std::string folder;
         SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
         // The window's title names the suspension now open, whichever command opened it.
         ctx.links.SetMainCaption();
+        if (saveUnfinished) {
+            ctx.host.MsgBox(UnfinishedSaveText(sp.CurrentFilePath, own->saving->path, away), MsgButtons::OkOnly,
+                            MsgIcon::Exclamation, std::string(kUnfinishedSaveTitle));
+        }
     }
 }
 

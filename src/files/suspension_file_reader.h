@@ -29,8 +29,15 @@ enum class OpenOutcome {
                   // makes the open
 };
 
+// The title of what an open of the working copy says of a save it records that did not finish.
+inline constexpr const char* kUnfinishedSaveTitle = "Save Not Finished";
+
 // Opening the working copy (mode 1) restores the suspension it stood for, its file identity and
-// its change mark (`SpecsChanged`; 1 for a working copy without a mark).
+// its change mark (`SpecsChanged`; 1 for a working copy without a mark). A save it records that
+// did not put its file in place is told (kUnfinishedSaveTitle): the suspension keeps the name it
+// had, with its changes, and when that save was to another file, Save does not write over the
+// file it was being saved away from (`FileRole`). An open that replaces the suspension sets
+// `FileRole`: Imported for an import, Own for a file of ours.
 //
 // Reads the file that the open mode and the request name: a pick in the common open dialog (or
 // one in a folder of removable media) whatever the mode, one end copied (after a question), an

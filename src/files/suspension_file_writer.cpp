@@ -55,6 +55,33 @@ bool PickSavePath(FileContext& ctx, std::string& path) {
     }
 }
 
+// Whether `target` holds a file that is not a Kestrova file: one that is there, can be read, and
+// does not begin with a signature of ours (an empty file is not one of ours either).
+bool HoldsOtherFile(const fs::path& target) {
+    std::error_code ec;
+    if (!fs::is_regular_file(target, ec)) return false;
+    try {
+        const std::string bytes = ReadFileBytes(target, kLargestFileRead);
+        const std::string firstLine = bytes.substr(0, bytes.find_first_of("\r\n"));
+        const SignatureKind kind = ClassifySignature(firstLine).kind;
+        return bytes.empty() || kind == SignatureKind::Foreign || kind == SignatureKind::Refused;
+    } catch (const RunFault&) {
+        // Too large to be one of ours.
+        return fs::file_size(target, ec) > kLargestFileRead;
+    }
+}
+
+// A save that would write over a file that is not a Kestrova file asks first; true to go on.
+bool ReplaceOtherFileAsked(FileContext& ctx, const fs::path& target, const std::string& path) {
+    if (!HoldsOtherFile(target)) return true;
+    const MsgAnswer answer = ctx.host.MsgBox(
+        "The file\r\r" + path +
+            "\r\ris not a Kestrova file: saving the Suspension there replaces it, and what it holds is lost.  "
+            "Do you want to replace it?",
+        MsgButtons::YesNo, MsgIcon::Exclamation, std::string(kReplaceOtherFileTitle), 2);
+    return answer == MsgAnswer::Yes;
+}
+
 }  // namespace
 
 bool LibraryFilePath(const Model& model, const std::string& category, const std::string& name, std::string& path) {
@@ -72,6 +99,7 @@ std::string WorkingCopyContent(FileContext& ctx, const std::string& identityPath
     WriteSuspensionLines(out, filed, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
     WriteChangeMark(out, m.specs.SpecsChanged == 1);
     if (saving != nullptr) WriteSavingRecord(out, *saving);
+    WriteFileRole(out, m.specs.FileRole);
     WriteConvertedTexts(out, filed);
     return out.Contents();
 }
@@ -190,6 +218,14 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
         }
     }
 
+    // The routes that write without a question of their own (Save, a pick in the common save
+    // dialog) ask before a file of another program is replaced.
+    if (!floppy && (request.mode == kSaveInPlace || advanced) && !ReplaceOtherFileAsked(ctx, target, path)) {
+        restoreIdentity();
+        finish();
+        return false;
+    }
+
     TextFileWriter out(target);
     WriteSuspensionLines(out, sp, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
     // A save that makes the file the suspension's own records it in the working copy before the
@@ -222,6 +258,7 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
         sp.SpecsChanged = 0;
         m.history.GraphLastSuspension = 0;
         sp.CurrentFilePath = path;
+        sp.FileRole = CurrentFileRole::Own;
         ctx.links.PushCurrentToHistory(1);
         // The working copy takes the saved suspension now, with its change mark cleared.
         StoreWorkingCopy(ctx);

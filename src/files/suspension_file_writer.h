@@ -13,6 +13,8 @@ struct SavingRecord;
 
 // The end of every message of a failed save.
 inline constexpr const char* kNothingSavedText = "The suspension was not saved; the file there is as it was.";
+// The title of the question before a save replaces a file that is not a Kestrova file.
+inline constexpr const char* kReplaceOtherFileTitle = "Not a Kestrova File";
 
 // Writes the current suspension where the request says (its mode, a pick in the common save
 // dialog, a folder of removable media). The file is replaced in one step: a save that fails
@@ -26,6 +28,9 @@ inline constexpr const char* kNothingSavedText = "The suspension was not saved; 
 // save (SavingRecord), so that a stop between the file and the working copy is settled at the next
 // start by the file there: the suspension goes back under the new name, unchanged, when the file
 // holds what the save wrote, and under its old name, as it was, when it does not.
+// Save in place and a pick in the common save dialog, which ask nothing themselves, ask before they
+// replace a file that is not a Kestrova file (No: nothing is written). A save that writes the file
+// makes it the suspension's own (`FileRole`).
 // Before another open (`kSaveThenOpen`) the library save dialog is shown with the open it makes
 // once the changes are saved (`thenOpen`); a pick belongs to that open, never to the save.
 // The working copy's own mode (kSaveWorkingCopy) takes `TestComments` from the main window's

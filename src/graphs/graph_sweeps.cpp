@@ -19,7 +19,7 @@ namespace {
 
 // The file routines' links of a private copy: none of the windows, only the row titles by which
 // a file is converted to the units in use.
-class PrivateCopyLinks final : public FileRoutineLinks {
+class PrivateCopyLinks final : public NoScreenLinks {
   public:
     explicit PrivateCopyLinks(const std::function<RowKindsRead(std::int16_t, std::int16_t)>& rowKinds)
         : rowKinds_(rowKinds) {}

@@ -53,6 +53,15 @@ struct ConvertedUnitTexts {
     }
 };
 
+// What the current file is to the suspension: whether Save may write the suspension back over it
+// without asking where.
+enum class CurrentFileRole : std::int16_t {
+    Own,              // its own Kestrova file, or none yet (Untitled)
+    Imported,         // the file of another program it was imported from: no Kestrova file of its own
+    SaveAsUnfinished  // the file a save to another name was taking it away from, stopped before the
+                      // new file was in place: the changes belong to that other file
+};
+
 struct Specs {
     Specs() { SetSpecTables(); }
 
@@ -112,6 +121,9 @@ struct Specs {
     std::string CurrentFilePath;
     std::string CurrentFileName;
     std::string CurrentCategory;
+    // Set by the open that names the current file and by every save that makes a file the
+    // suspension's own; the working copy keeps it (files/suspension_file_format.h).
+    CurrentFileRole FileRole = CurrentFileRole::Own;
 
     // What the conversions of units did to the current suspension's cells (files/unit_conversion.h).
     ConvertedUnitTexts ConvertedTexts;

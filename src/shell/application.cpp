@@ -38,6 +38,18 @@ std::unique_ptr<Model> ModelFor(const fs::path& dataFolder) {
 MainWindowFileLinks::MainWindowFileLinks(Model& model, Host& host, FrmMain& frmMain, fs::path installFolder)
     : model_(model), host_(host), frmMain_(frmMain), installFolder_(std::move(installFolder)) {}
 
+void MainWindowFileLinks::ShowOpenDialog() {
+    if (Dialogs != nullptr) Dialogs->ShowOpenDialog();
+}
+
+void MainWindowFileLinks::ShowSaveDialog(const std::optional<PendingOpen>& thenOpen) {
+    if (Dialogs != nullptr) Dialogs->ShowSaveDialog(thenOpen);
+}
+
+void MainWindowFileLinks::CloseSaveDialog() {
+    if (Dialogs != nullptr) Dialogs->CloseSaveDialog();
+}
+
 std::optional<std::string> MainWindowFileLinks::MainCommentsText() { return frmMain_.Text2.Text(); }
 
 void MainWindowFileLinks::SetMainCommentsText(const std::string& text) { frmMain_.Text2.Text = text; }
@@ -153,6 +165,7 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
         historyForm_.Unload();
         frmMain_.Enabled = true;
     };
+    fileLinks_.Dialogs = &dialogs_;
     fileLinks_.OnStorePendingEntry = [this] { mainWindow_.CommitPendingEntry(); };
     fileLinks_.OnWithdrawOpeningTip = [this] { tips_.Withdraw(kTipFileOptions); };
 }
@@ -238,6 +251,7 @@ MainWindowLinks Application::Links() {
         dialogs_.UnloadDialogs();
     };
     links.SaveCommand = [this](std::string& why) { return fileCommands_.SaveForExit(why); };
+    links.SaveBeforeReplace = [this] { return fileCommands_.SaveBeforeReplace(); };
     links.CloseOtherWindows = [this] { return CloseOtherWindows(); };
     links.EndProgram = [this] { EndProgram(); };
     return links;

@@ -64,10 +64,15 @@
 
 namespace kv {
 
-// What the file routines ask of the main window: its comments box, its caption, the row titles.
+// What the file routines ask of the main window: its comments box, its caption, the row titles;
+// the library dialogs through the application's.
 class MainWindowFileLinks : public FileRoutineLinks {
   public:
     MainWindowFileLinks(Model& model, Host& host, FrmMain& frmMain, std::filesystem::path installFolder);
+
+    void ShowOpenDialog() override;
+    void ShowSaveDialog(const std::optional<PendingOpen>& thenOpen) override;
+    void CloseSaveDialog() override;
 
     std::optional<std::string> MainCommentsText() override;
     void SetMainCommentsText(const std::string& text) override;
@@ -81,6 +86,8 @@ class MainWindowFileLinks : public FileRoutineLinks {
     void CloseHistoryWindow() override;
     std::int16_t ImportForeignFile(const ForeignFileRequest& request) override;
 
+    // The library dialogs (set by the application).
+    FileRoutineLinks* Dialogs = nullptr;
     // Closes the history window and enables the main window (set by the application).
     std::function<void()> OnCloseHistoryWindow;
     // Stores an entry still being typed on the main window (set by the application).

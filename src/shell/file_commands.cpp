@@ -122,8 +122,9 @@ bool FileCommands::mnuFilSave_Click() {
         host_.MsgBox(ExamplesSaveRefusal(CategoryWord(m_)));
         return false;
     }
-    if (!HasLibraryPlace()) {
-        // No place of its own in the library: the person names one.
+    if (!HasLibraryPlace() || sp.FileRole != CurrentFileRole::Own) {
+        // No Kestrova file of its own in the library (never saved, imported, or a Save As to
+        // another file that did not finish): the person names one.
         mnuSaveAs_Click();
         return false;
     }
@@ -149,6 +150,13 @@ void FileCommands::mnuSaveAs_Click() {
 }
 
 std::string FileCommands::NoLibraryPlaceReason() const {
+    switch (m_.specs.FileRole) {
+        case CurrentFileRole::Own: break;
+        case CurrentFileRole::Imported:
+            return "it was imported from a file that is not a Kestrova file, and has no Kestrova file of its own yet";
+        case CurrentFileRole::SaveAsUnfinished:
+            return "its last Save As did not finish, and Save would write over the file it was being saved away from";
+    }
     if (HasLibraryPlace()) return "";
     std::string folder, name, category;
     SplitFilePath(folder, m_.specs.CurrentFilePath, name, category);
@@ -163,6 +171,21 @@ bool FileCommands::SaveForExit(std::string& why) {
     if (!why.empty()) return false;
     FileContext ctx = window_.Files();
     return SaveTestFile(ctx, SaveRequest(kSaveInPlace));
+}
+
+bool FileCommands::SaveBeforeReplace() {
+    Specs& sp = m_.specs;
+    SplitCurrentFilePath(sp);
+    window_.StoreTestComments();
+    FileContext ctx = window_.Files();
+    if (!IsExamplesCategory(sp.CurrentCategory) && NoLibraryPlaceReason().empty()) {
+        return SaveTestFile(ctx, SaveRequest(kSaveInPlace));
+    }
+    SaveRequest save(kSaveAs);
+    save.pick = true;
+    const bool saved = SaveTestFile(ctx, save);
+    window_.SetMainCaption();
+    return saved;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,8 +10,9 @@
 // captions name it.
 //
 // Save writes the suspension back to its place in the library only when it has one: a suspension
-// named "Untitled", or one opened from outside the library, goes to Save As, so that a save never
-// lands on a library file the person did not choose.
+// named "Untitled", one opened from outside the library, an import (its file is another
+// program's) and one whose Save As to another file did not finish go to Save As, so that a save
+// never lands on a library file the person did not choose.
 //
 // New and the open from removable media replace the suspension on screen through
 // ReplaceSuspension (files/suspension_replace.h), which asks first about unsaved changes.
@@ -77,11 +78,18 @@ class FileCommands {
     // A write that failed has been reported by the writer, with the file and the cause; `why` is
     // then empty.
     bool SaveForExit(std::string& why);
+    // The save before another suspension replaces this one when the person answers Yes: Save where
+    // Save writes in place, else Save As in the common save dialog, which asks where and waits for
+    // the answer. True when the suspension was written; false when the save was refused, failed
+    // (the writer has said why) or the dialog was cancelled.
+    bool SaveBeforeReplace();
 
-    // Whether the current suspension can be written back where it came from: its file lies in a
-    // category folder of the library and is not named "Untitled" (any letter case).
+    // Whether the current suspension's file lies in a category folder of the library and is not
+    // named "Untitled" (any letter case).
     bool HasLibraryPlace() const;
-    // Why it cannot (for a message: "it has no name of its own yet"); empty when it can.
+    // Why Save cannot write the suspension back where it came from (for a message: "it has no name
+    // of its own yet"): no library place, or a file that is not its own (`FileRole`); empty when
+    // it can.
     std::string NoLibraryPlaceReason() const;
 
     const FileCommandTargets& Targets() const { return targets_; }

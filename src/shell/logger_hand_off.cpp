@@ -37,6 +37,19 @@ std::string HandOffExplanation(const std::string& reason) {
 
 }  // namespace
 
+std::string HandOffNotTakenText(const std::string& vehicle, const std::string& name, bool notSaved) {
+    const std::string kept = notSaved
+                                 ? "Your changes to " + name + " were not saved, so the Kestrova File (" + vehicle +
+                                       ") was not loaded: " + name + " stays on the Main Screen with its changes."
+                                 : "The Kestrova File (" + vehicle + ") was not loaded: " + name +
+                                       " stays on the Main Screen with its changes, as it was.";
+    return kept +
+           "\r\r"
+           "To use the Tallowby data file, save your changes (File, then Save or Save As), then click on File, then "
+           "Open and open the appropriate vehicle file, then click on Animate at the top of the Main Screen and "
+           "select the Tallowby file option.";
+}
+
 bool MainWindow::LibraryVehicle(std::string& category, std::string& name) const {
     std::string folder;
     SplitFilePath(folder, m_.session.LoggerVehicleFile, name, category);
@@ -104,19 +117,37 @@ void MainWindow::OpenDataLoggerVehicle() {
         if (!error.empty()) unreadable = shown + " could not be opened (" + error + ")";
     }
     bool opened = false;
+    // The suspension on screen keeps its changes: the hand-off is not taken (Cancel, or a save
+    // that did not write them).
+    bool kept = false;
+    bool notSaved = false;
     if (valid && unreadable.empty()) {
+        // The vehicle replaces the suspension on screen as every open does: unsaved changes are
+        // saved first (Save, or Save As where Save has no place to write), and the hand-off goes
+        // on only once they are.
         FileContext ctx = Files();
         SuspensionReplacement how;
         OpenRequest request;
         request.file = target;
+        bool saved = false;
+        how.saveFirst = [&] { saved = links_.SaveBeforeReplace && links_.SaveBeforeReplace(); };
         how.replace = [&] {
             bool read = false;
             SkipOnFault([&] { read = OpenReplacement(ctx, kOpenLibrary, request); });
             return read;
         };
-        opened = ReplaceSuspension(ctx, how) == ReplaceOutcome::Replaced;
+        ReplaceOutcome outcome = ReplaceSuspension(ctx, how);
+        if (outcome == ReplaceOutcome::SavingFirst && saved) {
+            how.question = ReplaceQuestion::Answered;
+            outcome = ReplaceSuspension(ctx, how);
+        }
+        opened = outcome == ReplaceOutcome::Replaced;
+        kept = outcome == ReplaceOutcome::Kept || outcome == ReplaceOutcome::SavingFirst;
+        notSaved = outcome == ReplaceOutcome::SavingFirst;
     }
-    if (!opened) {
+    if (kept) {
+        host_.MsgBox(HandOffNotTakenText(target, m_.specs.CurrentFileName, notSaved));
+    } else if (!opened) {
         // 7.
         std::string reason;
         if (Trim(vehicle).empty()) {
@@ -129,7 +160,8 @@ void MainWindow::OpenDataLoggerVehicle() {
             reason = "could not be opened";
         }
         host_.MsgBox(HandOffExplanation(reason));
-        s.SuspensionLoaded = 0;
+        // A suspension on screen stays loaded: the open that was refused left it as it was, and
+        // it may hold changes that Save, Save As and the next open's question must still reach.
     } else {
         // 8. The vehicle is the suspension on show now; the animate tool runs by itself. It runs
         // inside this activation's work, so the caption and the menus (Reports, and the way back

@@ -82,6 +82,10 @@ inline constexpr const char* kSaveChangesTitle = "Save Changes ?";
 // The shutdown's message when the changes to the file at `path` were not saved; `why`, when not
 // empty, says why (a failed write has been reported with its cause already).
 std::string ExitNotSavedText(const std::string& path, const std::string& why);
+// The data-logger hand-off's message when the suspension on screen, `name`, keeps its changes and
+// the vehicle `vehicle` is not loaded: the person cancelled (`notSaved` false) or the changes were
+// not saved.
+std::string HandOffNotTakenText(const std::string& vehicle, const std::string& name, bool notSaved);
 
 // What the main window uses of other windows and subsystems. Every member may be left empty.
 struct MainWindowLinks {
@@ -112,6 +116,9 @@ struct MainWindowLinks {
     // The File menu's Save command for the shutdown; true when the suspension was written. When it
     // was not, `why` tells why unless the writer has reported the failure itself.
     std::function<bool(std::string& why)> SaveCommand;
+    // The save before another suspension replaces this one (FileCommands::SaveBeforeReplace); true
+    // when the suspension was written.
+    std::function<bool()> SaveBeforeReplace;
     // Closes every other window the person sees, each as its own close does (what it keeps goes
     // into the suspension); false when one of them stays open (its close was cancelled).
     std::function<bool()> CloseOtherWindows;

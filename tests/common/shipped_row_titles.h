@@ -11,7 +11,7 @@
 
 namespace kv::test_support {
 
-class ShippedRowTitleLinks : public FileRoutineLinks {
+class ShippedRowTitleLinks : public NoScreenLinks {
   public:
     RowKindsRead RowKindsOf(std::int16_t type, std::int16_t subType) override {
         return ReadRowKinds(std::filesystem::path(KV_DATA_DIR), type, subType);

@@ -83,6 +83,10 @@ class RecordingLinks : public FileRoutineLinks {
         comments = text;
     }
     void SetMainCaption() override { calls.push_back("SetMainCaption"); }
+    // No cell editor, entry or tip here.
+    void StorePendingEntry() override {}
+    void CloseCellEditor() override {}
+    void WithdrawOpeningTip() override {}
     void LoadRowTitles() override {
         calls.push_back("LoadRowTitles");
         if (onLoadRowTitles) onLoadRowTitles();

@@ -124,6 +124,7 @@ TEST_F(WorkingCopyTest, SaveAsNamesTheNewFileInTheWorkingCopyOnlyOnceTheFileIsIn
 // A working copy that records a save is settled by the file there: the new name, unchanged, only
 // when that file holds what the save wrote; a file missing, another content (an older file of that
 // name, a save cut short) or a record that cannot be read leaves the old name and the change mark.
+// A save recorded and not done is told, and Save then does not write over the old file.
 TEST_F(WorkingCopyTest, ARecordedSaveIsTakenOnlyWhenItsFileHoldsWhatTheSaveWrote) {
     const std::string sa3 = Lib() + "/Street/sa3";
     const std::string content = "the suspension as saved\r\n";
@@ -144,7 +145,10 @@ TEST_F(WorkingCopyTest, ARecordedSaveIsTakenOnlyWhenItsFileHoldsWhatTheSaveWrote
         if (c.there != nullptr) WriteBytes(Library() / "Street" / "sa3", c.there);
         const std::string record = "Saving to " + c.digest + " " + sa3 + "\r\n";
         WriteBytes(WorkingCopyPath(m()), WorkingCopyContent(ctx_, m().specs.CurrentFilePath) + record);
+        const bool told = !c.taken && c.digest == ContentDigest(content);
+        if (told) host_.ExpectMessage("did not finish before the program stopped", MsgAnswer::Ok);
         const Recovery recovered = Recover();
+        EXPECT_TRUE(host_.Problems().empty()) << ::testing::PrintToString(host_.Problems());
         EXPECT_EQ(recovered.path, c.taken ? sa3 : Lib() + "/Street/car0");
         EXPECT_EQ(recovered.changed, c.taken ? 0 : 1);
     }

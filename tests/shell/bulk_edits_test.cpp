@@ -14,7 +14,7 @@ using testing::ShippedData;
 using testing::SpecGridTest;
 
 // The row kinds of the shipped installation, as the unit conversion asks for them.
-class ShippedRowTitles : public FileRoutineLinks {
+class ShippedRowTitles : public NoScreenLinks {
   public:
     RowKindsRead RowKindsOf(std::int16_t type, std::int16_t subType) override {
         ++asked;

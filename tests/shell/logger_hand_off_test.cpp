@@ -115,15 +115,16 @@ TEST(LoggerHandOffTest, AVehicleThatCannotBeOpenedIsExplained) {
         WriteHandOff(rig, c.firstLine + "\r\n1\r\n1,2,3,4,5,6,7,8,9\r\n");
         rig.win.OpenDataLoggerVehicle();
         EXPECT_TRUE(rig.host.Problems().empty());
-        // No welcome: nothing was loaded.
+        // No welcome: nothing was loaded. The suspension on screen stays, loaded as it was.
         EXPECT_EQ(rig.host.Prompts().size(), c.readerMessage ? 2u : 1u);
         EXPECT_EQ(rig.host.Prompts().back().text, "Since the Kestrova File " + reason + kExplanationTail);
-        EXPECT_EQ(m.session.SuspensionLoaded, 0);
+        EXPECT_EQ(m.session.SuspensionLoaded, 1);
         EXPECT_EQ(m.session.LoggerFileWide, 0);
-        // The current file keeps its identity; the screen is refreshed once, with no suspension.
+        // The current file keeps its identity; the screen is refreshed once, with that suspension
+        // (its first refresh saves the working copy).
         EXPECT_EQ(m.specs.CurrentFilePath, "before");
         EXPECT_EQ(m.specs.CurrentFileName, "before");
-        EXPECT_TRUE(rig.calls.empty());
+        EXPECT_EQ(rig.calls, (std::vector<std::string>{"notice 4", "close notice", "calc 1"}));
         EXPECT_EQ(rig.win.RefreshCount, 1);
     }
 }

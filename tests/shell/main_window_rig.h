@@ -42,7 +42,7 @@ inline void WriteBytes(const fs::path& p, const std::string& bytes) {
 }
 
 // The main window's side of the file routines: its comments box and caption.
-class WindowFileLinks : public FileRoutineLinks {
+class WindowFileLinks : public NoScreenLinks {
   public:
     explicit WindowFileLinks(FrmMain& frm) : frm_(frm) {}
     std::optional<std::string> MainCommentsText() override { return frm_.Text2.Text(); }

@@ -36,7 +36,7 @@ using testing_main::WriteBytes;
 
 // The main window's side of the file routines, recording the history pushes with the value of
 // `GraphLastSuspension` at the time ("history 1 last 0").
-class RecordingLinks : public FileRoutineLinks {
+class RecordingLinks : public NoScreenLinks {
   public:
     RecordingLinks(FrmMain& frm, Model& m, std::vector<std::string>& calls) : frm_(frm), m_(m), calls_(calls) {}
     std::optional<std::string> MainCommentsText() override { return frm_.Text2.Text(); }

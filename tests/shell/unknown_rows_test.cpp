@@ -24,6 +24,16 @@ using testing_main::ReadBytes;
 using testing_main::WriteBytes;
 
 static_assert(std::is_abstract_v<FileRoutineLinks>, "every link says where its row kinds come from");
+// A link that gives the row kinds still answers every screen hook itself, or says that it has no
+// screen (NoScreenLinks): none does nothing by default.
+struct RowKindsOnly : FileRoutineLinks {
+    RowKindsRead RowKindsOf(std::int16_t, std::int16_t) override { return {}; }
+};
+static_assert(std::is_abstract_v<RowKindsOnly>, "the screen hooks are required of every link");
+struct NoScreenRowKinds : NoScreenLinks {
+    RowKindsRead RowKindsOf(std::int16_t, std::int16_t) override { return {}; }
+};
+static_assert(!std::is_abstract_v<NoScreenRowKinds>, "a link with no screen says so once, for every hook");
 
 class UnknownRowsTest : public testing_program::ProgramTest {
   protected:

@@ -41,7 +41,7 @@ inline std::string ReadBytes(const fs::path& p) {
 
 // The row titles of the shipped installation; `onRowKinds` runs first when the unit conversion
 // asks for an end's row kinds (to look at the state in which it converts).
-class RowTitleLinks : public FileRoutineLinks {
+class RowTitleLinks : public NoScreenLinks {
   public:
     RowTitleLinks(Model& m, Host& host) : m_(m), host_(host) {}
     void LoadRowTitles() override { kv::LoadRowTitles(m_, host_, kShipped); }

@@ -1,0 +1,149 @@
+// The data logger's hand-off over a suspension with unsaved changes: the vehicle replaces it the
+// way every open does. Yes saves first (Save, or Save As in the common save dialog where Save has
+// no place to write) and then hands over; Cancel, or a save that wrote nothing, keeps the
+// suspension on screen as it was, still loaded and savable, and says that the hand-off was not
+// taken. In inches and in metric.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "files/suspension_file_format.h"
+#include "platform/keys.h"
+#include "program_rig.h"
+#include "shell/start_up.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_main::ReadBytes;
+using testing_main::WriteBytes;
+
+const char* const kQuestion = "Save your changes to car0 ?";
+
+class HandOffOverEditTest : public testing_program::ProgramTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    bool Metric() const { return GetParam(); }
+    fs::path Library(const std::string& category, const std::string& name) const {
+        return data_ / "3D-Data" / category / name;
+    }
+    // car0 in "Street", opened and edited; the logger's vehicle "car.dod" (the example with sensors)
+    // in "Oval".
+    void EditedCarOnScreen() {
+        Start(Metric());
+        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+        OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+        SaveAsThroughDialog("Street", "car0");
+        fs::create_directories(Library("Oval", ""));
+        fs::copy_file(Library("EXAMPLES", "Track Car With Sensors"), Library("Oval", "car.dod"));
+        WriteBytes(HandOffFilePath(data_), "D:\\Logs\\Oval\\car.dod\r\n1\r\n1,2,3,4,5,6,7,8,9\r\n");
+        app_->TheModel().session.LoggerLinkMode = 1;
+        app_->TheModel().session.LoggerLinkFile = HandOffFilePath(data_).string();
+        FrmMain& f = app_->Main();
+        f.Grid1.Row = 1;
+        f.Grid1.Col = 2;
+        app_->TheModel().session.GridClickMode = 0;
+        f.Grid1.OnClick();
+        ASSERT_TRUE(f.Text3.Visible());
+        f.Text3.UserEdit(Typed());
+        f.Text3.UserKeyDown(key::Return, 0);
+        f.Text3.UserKeyPress(key::Return);
+        f.Text3.Visible = false;
+        ASSERT_EQ(app_->TheModel().specs.SpecsChanged, 1);
+        ExpectNoProblems();
+    }
+    // The animate tool that the hand-off starts runs until the program closes: the person closes
+    // it at once.
+    void CloseWhileAnimating() {
+        host_.QueueDoEvents([this] { app_->TheModel().session.ProgramClosing = 1; });
+    }
+    std::string Typed() const { return Metric() ? "68.58" : "27"; }
+    std::string UpperBallJointOut(const fs::path& file) const {
+        return ParseSuspensionFile(ReadBytes(file)).content.cells(0, 0, 0);
+    }
+    // The suspension on screen is car0 with its edit, loaded, and the animate tool was not opened.
+    void ExpectKept() {
+        const Model& m = app_->TheModel();
+        EXPECT_EQ(m.session.SuspensionLoaded, 1);
+        EXPECT_EQ(m.specs.CurrentFilePath, Library("Street", "car0").string());
+        EXPECT_EQ(m.specs.SpecsChanged, 1);
+        EXPECT_EQ(m.specs.PointSpecText(0, 0, 0), Typed());
+        EXPECT_EQ(m.session.AutoRunCalcMenu, 0);
+    }
+};
+
+TEST_P(HandOffOverEditTest, CancelKeepsTheSuspensionAndSaysTheHandOffWasNotTaken) {
+    EditedCarOnScreen();
+    const std::string car0 = ReadBytes(Library("Street", "car0"));
+    host_.ExpectMessage(kQuestion, MsgAnswer::Cancel);
+    const std::string said = HandOffNotTakenText("Oval\\car.dod", "car0", false);
+    host_.ExpectMessage(said, MsgAnswer::Ok);
+    app_->Window().OpenDataLoggerVehicle();
+    ExpectNoProblems();
+    EXPECT_EQ(host_.Prompts().back().text,
+              "The Kestrova File (Oval\\car.dod) was not loaded: car0 stays on the Main Screen with its changes, as "
+              "it was.\r\rTo use the Tallowby data file, save your changes (File, then Save or Save As), then click "
+              "on File, then Open and open the appropriate vehicle file, then click on Animate at the top of the Main "
+              "Screen and select the Tallowby file option.");
+    ExpectKept();
+    EXPECT_EQ(ReadBytes(Library("Street", "car0")), car0);
+    // Save and Save As still take it, and the next open still asks.
+    FrmMain& f = app_->Main();
+    f.mnuFile.UserClick();
+    EXPECT_TRUE(f.mnuFilSave.Enabled());
+    EXPECT_TRUE(f.mnuSaveAs.Enabled());
+    f.mnuFilSave.UserClick();
+    ExpectNoProblems();
+    EXPECT_EQ(UpperBallJointOut(Library("Street", "car0")), Typed());
+}
+
+TEST_P(HandOffOverEditTest, YesSavesAndThenHandsOver) {
+    EditedCarOnScreen();
+    host_.ExpectMessage(kQuestion, MsgAnswer::Yes);
+    if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
+    CloseWhileAnimating();
+    app_->Window().OpenDataLoggerVehicle();
+    EXPECT_EQ(UpperBallJointOut(Library("Street", "car0")), Typed());
+    const Model& m = app_->TheModel();
+    EXPECT_EQ(m.session.SuspensionLoaded, 1);
+    EXPECT_EQ(m.specs.CurrentFilePath, Library("Oval", "car.dod").string());
+}
+
+// Where Save has no place to write (here: the suspension came from an import), Yes asks where in
+// the common save dialog; cancelled, nothing is written and the hand-off is not taken.
+TEST_P(HandOffOverEditTest, YesAsksWhereWhenSaveHasNoPlace) {
+    EditedCarOnScreen();
+    app_->TheModel().specs.FileRole = CurrentFileRole::Imported;
+    const std::string car0 = ReadBytes(Library("Street", "car0"));
+    host_.ExpectMessage(kQuestion, MsgAnswer::Yes);
+    host_.ExpectFileDialog(FileDialogKind::Save, std::nullopt);
+    host_.ExpectMessage(HandOffNotTakenText("Oval\\car.dod", "car0", true), MsgAnswer::Ok);
+    app_->Window().OpenDataLoggerVehicle();
+    ExpectNoProblems();
+    EXPECT_EQ(host_.Prompts().back().text.substr(0, host_.Prompts().back().text.find('\r')),
+              "Your changes to car0 were not saved, so the Kestrova File (Oval\\car.dod) was not loaded: car0 stays on "
+              "the Main Screen with its changes.");
+    ExpectKept();
+    EXPECT_EQ(ReadBytes(Library("Street", "car0")), car0);
+
+    // Picked: written there, and the hand-off goes on.
+    const std::string picked = (data_ / "picked car").string();
+    host_.ExpectMessage(kQuestion, MsgAnswer::Yes);
+    host_.ExpectFileDialog(FileDialogKind::Save, picked);
+    if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
+    CloseWhileAnimating();
+    app_->Window().OpenDataLoggerVehicle();
+    EXPECT_EQ(UpperBallJointOut(picked), Typed());
+    EXPECT_EQ(ReadBytes(Library("Street", "car0")), car0);
+    EXPECT_EQ(app_->TheModel().specs.CurrentFilePath, Library("Oval", "car.dod").string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, HandOffOverEditTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Metric" : "Inches"; });
+
+}  // namespace
+}  // namespace kv
