@@ -4,6 +4,7 @@
 #include "model/model.h"
 #include "model/spec_tables.h"
 #include "model/suspension_type.h"
+#include "model/sweep_set_up.h"
 #include "platform/conv.h"
 #include "platform/host.h"
 #include "platform/run_fault.h"
@@ -174,31 +175,23 @@ void ConvertTypedLength(std::string& text, ConvertedCellText& kept, std::int16_t
     kept.written = text;
 }
 
-// The sweep motions' numbers: 1 roll, 2 dive, 3 steer.
-constexpr int kRollSweep = 1;
-
-// One kept set-up (elements 0 to 11, as the calculation menu stores its rows): the ranges of a
-// primary and a secondary motion that is not Roll, and the held values of the motions swept by
-// neither, in the order Roll, Dive, Steer (the second only without a secondary motion).
+// One kept set-up: the ranges of a primary and a secondary motion that is not Roll, and the held
+// values of the motions that are not Roll.
 template <long long Last>
-void ConvertSweepSetUp(BoundedArray<std::string, 0, Last>& setUp, std::array<ConvertedCellText, 12>& kept,
+void ConvertSweepSetUp(BoundedArray<std::string, 0, Last>& texts, std::array<ConvertedCellText, kSetUpItems>& kept,
                        std::int16_t direction) {
-    const auto convert = [&](int element) {
-        ConvertTypedLength(setUp[element], kept[static_cast<std::size_t>(element)], direction);
+    const SweepSetUpView setUp(texts);
+    const auto convert = [&](int item) {
+        ConvertTypedLength(texts[item], kept[static_cast<std::size_t>(item)], direction);
     };
-    const int primary = CInt(Val(setUp[2])) + 1;
-    const int secondary = CInt(Val(setUp[6]));
-    if (primary != kRollSweep) {
-        for (int element = 3; element <= 5; ++element) convert(element);
-    }
-    if (secondary >= 1 && secondary != kRollSweep) {
-        for (int element = 7; element <= 9; ++element) convert(element);
-    }
-    int element = 10;
-    for (int motion = 1; motion <= 3 && element <= (secondary >= 1 ? 10 : 11); ++motion) {
-        if (motion == primary || (secondary >= 1 && motion == secondary)) continue;
-        if (motion != kRollSweep) convert(element);
-        ++element;
+    const auto convertRange = [&](const SetUpRangeItems& range) {
+        for (int item : {range.start, range.end, range.step}) convert(item);
+    };
+    const std::vector<int> held = setUp.HeldMotions();
+    if (setUp.PrimaryMotion() != kSweepMotionRoll) convertRange(kSetUpPrimaryRange);
+    if (setUp.HasSecondary() && setUp.SecondaryMotion() != kSweepMotionRoll) convertRange(kSetUpSecondaryRange);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (held[i] != kSweepMotionRoll) convert(kSetUpHolds[i]);
     }
 }
 
