@@ -24,6 +24,7 @@ using testing_main::ReadBytes;
 constexpr int kStartRow = SetUpRow(kSetUpPrimaryRange.start);
 constexpr int kEndRow = SetUpRow(kSetUpPrimaryRange.end);
 constexpr int kStepRow = SetUpRow(kSetUpPrimaryRange.step);
+constexpr int kSteerHoldRow = SetUpRow(kSetUpHolds[1]);  // a Dive sweep holds Roll, then Steer
 using Texts = std::vector<std::string>;
 
 class KeptSetUpRestartTest : public testing_program::ProgramTest, public ::testing::WithParamInterface<bool> {
@@ -35,21 +36,22 @@ class KeptSetUpRestartTest : public testing_program::ProgramTest, public ::testi
         EXPECT_NE(w, nullptr);
         return *w;
     }
-    // The graph tool's Dive range as it opens.
+    // The graph tool's Dive range and held Steer as it opens.
     Texts ShownRange() {
         FrmCalcData& w = OpenGraphTool();
-        Texts shown{w.CalcData[kStartRow].Text(), w.CalcData[kEndRow].Text(), w.CalcData[kStepRow].Text()};
+        Texts shown{w.CalcData[kStartRow].Text(), w.CalcData[kEndRow].Text(), w.CalcData[kStepRow].Text(),
+                    w.CalcData[kSteerHoldRow].Text()};
         w.Unload();
         return shown;
     }
-    // The graph tool opened, a Dive range typed when one is given, Make Graph, Back: the points the
-    // sweep walked.
+    // The graph tool opened, a Dive range and a held Steer typed when they are given, Make Graph,
+    // Back: the points the sweep walked.
     std::vector<double> Graphed(const Texts& range = {}) {
         FrmCalcData& w = OpenGraphTool();
         if (!range.empty()) {
             w.Combo1[SetUpRow(kSetUpPrimaryMotion)].UserSelect(1);  // Dive
-            const int rows[] = {kStartRow, kEndRow, kStepRow};
-            for (int i = 0; i < 3; ++i) {
+            const int rows[] = {kStartRow, kEndRow, kStepRow, kSteerHoldRow};
+            for (int i = 0; i < 4; ++i) {
                 w.CalcData[rows[i]].UserFocus();
                 w.CalcData[rows[i]].UserEdit(range[static_cast<std::size_t>(i)]);
             }
@@ -94,12 +96,12 @@ void ExpectSamePoints(const std::vector<double>& points, const std::vector<doubl
 }
 
 // Inches: Dive 0 to 1.5 by .3 (.3 in is .762 cm, which the mask writes .76: 1.5 in would not be
-// reached, and .76 cm back is .299 in). Metric: -5 to 5 by 1 cm (.394 in would make 10 points ending
-// at 1.577 in, the middle one .001).
+// reached), Steer held at .3 (.76 cm, which is .299 in without its record). Metric: -5 to 5 by 1 cm
+// (.394 in would make 10 points ending at 1.577 in, the middle one .001), Steer held at 1 cm.
 TEST_P(KeptSetUpRestartTest, ASwitchBackAfterARestartGivesTheSetUpAndTheGainDiveAsTyped) {
     const int first = StartsMetric() ? 1 : 0;
-    const Texts typed = StartsMetric() ? Texts{"-5", "5", "1"} : Texts{"0", "1.5", ".3"};
-    const Texts other = StartsMetric() ? Texts{"-1.969", "1.969", ".3938"} : Texts{"0", "3.81", ".762"};
+    const Texts typed = StartsMetric() ? Texts{"-5", "5", "1", "1"} : Texts{"0", "1.5", ".3", ".3"};
+    const Texts other = StartsMetric() ? Texts{"-1.969", "1.969", ".3938", ".394"} : Texts{"0", "3.81", ".762", ".76"};
     const std::string gainDive = StartsMetric() ? "2.5" : ".3";
     StartWithExample(gainDive);
     const std::vector<double> swept = Graphed(typed);
@@ -126,8 +128,8 @@ TEST_P(KeptSetUpRestartTest, ASwitchBackAfterARestartGivesTheSetUpAndTheGainDive
 // preferences file says at the start: emptied after a metric run (the start takes inches, its
 // default), or one of a metric run put in place after a run in inches.
 TEST_P(KeptSetUpRestartTest, TheSettingsFileIsReadInTheUnitsItWasWrittenIn) {
-    const Texts typed = StartsMetric() ? Texts{"-5", "5", "1"} : Texts{"0", "1.5", ".3"};
-    const Texts other = StartsMetric() ? Texts{"-1.969", "1.969", ".3938"} : Texts{"0", "3.81", ".762"};
+    const Texts typed = StartsMetric() ? Texts{"-5", "5", "1", "2.54"} : Texts{"0", "1.5", ".3", "1"};
+    const Texts other = StartsMetric() ? Texts{"-1.969", "1.969", ".3938", "1"} : Texts{"0", "3.81", ".762", "2.54"};
     StartWithExample(StartsMetric() ? "2.54" : "1");
     TypeDive(StartsMetric() ? "5.08" : "2");
     const std::vector<double> swept = Graphed(typed);
