@@ -7,6 +7,7 @@
 #include "analysis/analysis.h"
 #include "model/no_crossing.h"
 #include "model/run_codes.h"
+#include "model/sweep_set_up.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/host.h"
@@ -81,7 +82,7 @@ class Sweep {
 
     void Run(std::int16_t& pointsOut, std::int16_t& linesOut) {
         sw_.ClearGraphResults();
-        for (int i = 0; i <= 11; ++i) S_[i] = Item(i);
+        for (int i = 0; i < kSetUpItems; ++i) S_[i] = Item(i);
         SideText();
         Channels();
         if (channels_.front() == 3 || channels_.front() == 4 || rcGraph_) side_ = "";
@@ -106,12 +107,12 @@ class Sweep {
     std::string& Item(int i) { return graph_ ? sw_.GraphSettings[i] : sw_.ReportSettings[i]; }
 
     void SideText() {
-        if (graph_ && Val(S_[0]) == 1) {
+        if (graph_ && Val(setUp_.Item(kSetUpRcGraph)) == 1) {
             rcGraph_ = true;
             side_ = "Lt";
             return;
         }
-        const double side = Val(Trim(S_[1]));
+        const double side = setUp_.Number(kSetUpSide);
         side_ = side == 0 ? "Lt" : side == 1 ? "Rt" : "Lt & Rt";
     }
 
@@ -135,7 +136,7 @@ class Sweep {
     }
 
     void XMotion() {
-        xKind_ = CInt(Val(Trim(S_[2])));
+        xKind_ = CInt(setUp_.Number(kSetUpPrimaryMotion));
         if (rcGraph_) {
             sw_.GraphXAxisName = "RC Movement Right";
             units_ = std::string(" ") + model_.prefs.LengthWord();
@@ -152,26 +153,28 @@ class Sweep {
             sw_.GraphXAxisName = "";
             units_ = "";
         }
-        float a = CSng(Val(Trim(S_[3])));
-        float b = CSng(Val(Trim(S_[4])));
-        float d = CSng(Val(Trim(S_[5])));
-        if (TurnStep(a, b, d)) Item(5) = Trim(StrSingle(d));
-        xRange_ = StepRange(Val(Trim(S_[3])), Val(Trim(S_[4])), Val(Trim(S_[5])));
+        const SetUpRangeItems& r = kSetUpPrimaryRange;
+        float a = CSng(setUp_.Number(r.start));
+        float b = CSng(setUp_.Number(r.end));
+        float d = CSng(setUp_.Number(r.step));
+        if (TurnStep(a, b, d)) Item(r.step) = Trim(StrSingle(d));
+        xRange_ = StepRange(setUp_.Number(r.start), setUp_.Number(r.end), setUp_.Number(r.step));
     }
 
     void LineMotion() {
-        lineKind_ = CInt(Val(Trim(S_[6])) - 1);
+        lineKind_ = CInt(setUp_.Number(kSetUpSecondaryMotion) - 1);
         if (lineKind_ < 0) {
             lineRange_ = StepRange(0, 0, 1);
             return;
         }
-        float la = CSng(Val(Trim(S_[7])));
-        float lb = CSng(Val(Trim(S_[8])));
-        float ld = CSng(Val(Trim(S_[9])));
+        const SetUpRangeItems& r = kSetUpSecondaryRange;
+        float la = CSng(setUp_.Number(r.start));
+        float lb = CSng(setUp_.Number(r.end));
+        float ld = CSng(setUp_.Number(r.step));
         TurnStep(la, lb, ld);
-        Item(9) = Trim(StrSingle(ld));
+        Item(r.step) = Trim(StrSingle(ld));
         sw_.SecondaryMotionName = lineKind_ == 0 ? "Roll" : lineKind_ == 1 ? "Dive" : "Steer";
-        lineRange_ = StepRange(Val(Trim(S_[7])), Val(Trim(S_[8])), Val(Trim(S_[9])));
+        lineRange_ = StepRange(setUp_.Number(r.start), setUp_.Number(r.end), setUp_.Number(r.step));
         // A step of 0 would never reach the end: the line motion takes its start value alone.
         if (lineRange_.endless) lineRange_ = StepRange(lineRange_.start, lineRange_.start, 0);
     }
@@ -291,7 +294,9 @@ class Sweep {
     Host& host_;
     SweepResults& sw_;
     const bool graph_;
-    std::string S_[12];
+    // The set-up as the sweep began (a turned step is written to the model's set-up only).
+    std::array<std::string, kSetUpItems> S_;
+    SweepSetUpView<const std::array<std::string, kSetUpItems>> setUp_{S_};
     bool rcGraph_ = false;
     bool pointCompleted_ = false;  // the run of the point being copied went to its end
     std::string side_;

@@ -7,16 +7,12 @@
 // steps, optionally once more for each value of a second motion (the line motion), and copies the
 // chosen result channels of each point into `GraphResultTable`: line k holds its x values in row
 // 2k and its y values in row 2k + 1, at most 23 points per line and 51 lines in all. The set-up is
-// read from items 0 to 11 of `GraphSettings` (graph) or `ReportSettings` (report):
-//   0  graph only: 1 for the roll-centre movement graph (roll-centre height against its lateral
-//      position)
-//   1  side: 0 left ("Lt"), 1 right ("Rt"), anything else both ("Lt & Rt")
-//   2  x motion: 0 roll, 1 dive, 2 steer
-//   3, 4, 5  x start, end and step
-//   6  line motion: 0 none, 1 roll, 2 dive, 3 steer
-//   7, 8, 9  line start, end and step
-// and the chosen channels from `GraphOutputsSelected` (the lowest one) or `ReportOutputsSelected`
-// (up to five, lowest first); with none chosen the sweep takes the toe channel.
+// read from `GraphSettings` (graph) or `ReportSettings` (report), laid out as model/sweep_set_up.h
+// says: the primary motion is the x motion, the secondary one the line motion; the roll-centre
+// movement graph plots the roll-centre height against its lateral position; the side is "Lt",
+// "Rt" or "Lt & Rt". It takes the chosen channels from `GraphOutputsSelected` (the lowest one)
+// or `ReportOutputsSelected` (up to five, lowest first); with none chosen the sweep takes the toe
+// channel.
 
 #include <array>
 #include <cstdint>
@@ -47,15 +43,15 @@ inline constexpr int kReportMaxOutputs = 5;
 // `GraphResultNames`, `GraphTitle`, `GraphXAxisName`, `SecondaryMotionName` (with a line motion)
 // and the counts `SweepCounter`, `SweepResultCount` and `SweepColumnCount`; `pointsOut` gets the
 // points of the last line and `linesOut` the lines filled. A step whose sign points away from the
-// end value is turned round and written back into item 5 (x) or 9 (line; always rewritten when
-// there is a line motion) of the set-up, where it stays.
+// end value is turned round and written back into the set-up's step item (the line step is always
+// rewritten when there is a line motion), where it stays.
 //
 // Each motion is walked by index (StepRange): point i is start + i x step, the last point is the end
 // typed when the range reaches it, and a point at zero is 0. A line step of 0 gives one line, at the
 // line start. When the next line value would need more
 // lines than the table has left, the sweep stops there and `host` tells the person how many line
-// values were made. A set-up text whose number is beyond the Integer range (items 2 and 6) or the
-// Single range (items 3 to 5 and 7 to 9) raises its RunFault to the caller.
+// values were made. A set-up text whose number is beyond the Integer range (a motion item) or the
+// Single range (a range item) raises its RunFault to the caller.
 void ComputeSweepData(Analysis& analysis, Model& model, Host& host, std::int16_t kind, std::int16_t& pointsOut,
                       std::int16_t& linesOut);
 

@@ -1,5 +1,6 @@
 #include "analysis/sweep_ranges.h"
 
+#include "model/sweep_set_up.h"
 #include "platform/conv.h"
 #include "platform/stepped_range.h"
 
@@ -13,8 +14,11 @@ int CountRangeValues(double start, double end, double step) {
 
 bool GraphRangeEndless(const std::function<std::string(int item)>& item) {
     const auto number = [&](int n) { return Val(Trim(item(n))); };
-    if (number(6) >= 1 && CountRangeValues(number(7), number(8), number(9)) < 0) return true;
-    return CountRangeValues(number(3), number(4), number(5)) < 0;
+    const auto count = [&](const SetUpRangeItems& r) {
+        return CountRangeValues(number(r.start), number(r.end), number(r.step));
+    };
+    if (number(kSetUpSecondaryMotion) >= 1 && count(kSetUpSecondaryRange) < 0) return true;
+    return count(kSetUpPrimaryRange) < 0;
 }
 
 }  // namespace kv

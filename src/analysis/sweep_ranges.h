@@ -19,9 +19,9 @@ inline constexpr const char* kTooManyGraphIncrements =
 // kMaxRangeValues values (a blank or zero step).
 int CountRangeValues(double start, double end, double step);
 
-// Whether a graph set-up holds a range that never ends: the x range (items 3 to 5), or with a line
-// motion (item 6 at least 1) the line range (items 7 to 9). `item` gives the text of set-up item n
-// (the numbering of `GraphSettings`); texts are read as numbers with Val after trimming.
+// Whether a graph set-up holds a range that never ends: the primary range, or with a secondary
+// motion the secondary range. `item` gives the text of set-up item n (the layout of
+// model/sweep_set_up.h); texts are read as numbers with Val after trimming.
 bool GraphRangeEndless(const std::function<std::string(int item)>& item);
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include "calcmenu/calc_tools.h"
 #include "calcmenu/sweep_sizing.h"
 #include "calcmenu/tool_steps.h"
+#include "model/sweep_set_up.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
 #include "platform/typed_number.h"
@@ -20,11 +21,39 @@ namespace {
 // Rows of the output list file offered as outputs.
 constexpr int kOfferedOutputs = kResultChannels;
 
-bool IsListRow(int row) { return row == 1 || row == 2 || row == 3 || row == 7; }
+// The set-up's items shown in lists; the others are typed in boxes.
+bool IsListItem(int item) {
+    return item == kSetUpRcGraph || item == kSetUpSide || item == kSetUpPrimaryMotion || item == kSetUpSecondaryMotion;
+}
+
+// The rows of the lists and of the number boxes the set-up's items are shown in.
+constexpr int kKindRow = SetUpRow(kSetUpRcGraph);
+constexpr int kSideRow = SetUpRow(kSetUpSide);
+constexpr int kPrimaryMotionRow = SetUpRow(kSetUpPrimaryMotion);
+constexpr int kSecondaryMotionRow = SetUpRow(kSetUpSecondaryMotion);
+constexpr int kFirstHoldRow = SetUpRow(kSetUpHolds[0]);
+constexpr int kSecondHoldRow = SetUpRow(kSetUpHolds[1]);
+
+struct RangeRows {
+    int start, end, step;
+};
+constexpr RangeRows RowsOf(const SetUpRangeItems& range) {
+    return {SetUpRow(range.start), SetUpRow(range.end), SetUpRow(range.step)};
+}
+constexpr RangeRows kPrimaryRows = RowsOf(kSetUpPrimaryRange);
+constexpr RangeRows kSecondaryRows = RowsOf(kSetUpSecondaryRange);
 
 // The motion lists' entries for Roll: the primary list has no "None".
 constexpr int kPrimaryRoll = 0;
 constexpr int kSecondaryRoll = 1;
+
+// Whether `row` is one of the three rows of a range.
+bool InRows(const RangeRows& rows, int row) { return row >= rows.start && row <= rows.step; }
+
+// The sweep's measure of the range typed in `rows`.
+SweepMeasure MeasureRows(FrmCalcData& f, const RangeRows& rows) {
+    return MeasureSweep(f.CalcData[rows.start].Text(), f.CalcData[rows.end].Text(), f.CalcData[rows.step].Text());
+}
 
 // Whether the run could work out none of the sweep's points: its last solve failed and every
 // result cell holds the missing-value mark (or nothing).
@@ -40,8 +69,8 @@ bool NoPointWorkedOut(const Model& m) {
     return true;
 }
 
-std::string& Setting(Model& m, bool graph, int element) {
-    return graph ? m.sweep.GraphSettings[element] : m.sweep.ReportSettings[element];
+std::string& Setting(Model& m, bool graph, int item) {
+    return graph ? m.sweep.GraphSettings[item] : m.sweep.ReportSettings[item];
 }
 
 std::int16_t& OutputFlag(Model& m, bool graph, int channel) {
@@ -65,8 +94,8 @@ void SweepToolSetUp(CalcMenu& menu) {
         f.CalcOutName[0].Visible = false;
         f.CalcOutData[0].Visible = false;
         f.Width += 3100;
-        f.Combo1[2].Width += 900;
-        f.Combo1[2].Left -= 900;
+        f.Combo1[kSideRow].Width += 900;
+        f.Combo1[kSideRow].Left -= 900;
         f.CalcSpec[2].Width -= 900;
         f.Frame3D3.Width -= 800;
         f.Frame3D3.Left += 3900;
@@ -91,10 +120,11 @@ void SweepToolSetUp(CalcMenu& menu) {
     });
 
     // 4. The stored set-up.
-    for (int row = 1; row <= kCalcInputRows; ++row) {
+    for (int item = 0; item < kSetUpItems; ++item) {
+        const int row = SetUpRow(item);
         Step([&] {
-            const std::string& stored = Setting(m, graph, row - 1);
-            if (IsListRow(row)) {
+            const std::string& stored = Setting(m, graph, item);
+            if (IsListItem(item)) {
                 f.Combo1[row].ListIndex = CInt(Val(stored));
             } else {
                 f.CalcData[row].Text = stored;
@@ -134,21 +164,24 @@ void SweepToolSetUp(CalcMenu& menu) {
     // 7, 8.
     f.Command3.Caption = graph ? "Make Graph" : "Make Report";
     m.session.ChildDialogOpen = 22;
-    if (f.Combo1[1].ListIndex < 0) Step([&] { f.Combo1[1].ListIndex = 0; });
+    if (f.Combo1[kKindRow].ListIndex < 0) Step([&] { f.Combo1[kKindRow].ListIndex = 0; });
 }
 
 std::vector<int> SweepRowsInUse(bool secondary) {
-    if (secondary) return {4, 5, 6, 8, 9, 10, 11};
-    return {4, 5, 6, 11, 12};
+    std::vector<int> rows{kPrimaryRows.start, kPrimaryRows.end, kPrimaryRows.step};
+    if (secondary) rows.insert(rows.end(), {kSecondaryRows.start, kSecondaryRows.end, kSecondaryRows.step});
+    rows.push_back(kFirstHoldRow);
+    if (!secondary) rows.push_back(kSecondHoldRow);
+    return rows;
 }
 
 bool SweepRowHoldsRoll(FrmCalcData& f, int row) {
-    const bool primaryRoll = f.Combo1[3].ListIndex() == kPrimaryRoll;
-    const bool secondaryRoll = f.Combo1[7].ListIndex() == kSecondaryRoll;
-    if (row >= 4 && row <= 6) return primaryRoll;
-    if (row >= 8 && row <= 10) return secondaryRoll;
+    const bool primaryRoll = f.Combo1[kPrimaryMotionRow].ListIndex() == kPrimaryRoll;
+    const bool secondaryRoll = f.Combo1[kSecondaryMotionRow].ListIndex() == kSecondaryRoll;
+    if (InRows(kPrimaryRows, row)) return primaryRoll;
+    if (InRows(kSecondaryRows, row)) return secondaryRoll;
     // The held motions come in the order Roll, Dive, Steer: Roll, when held, is the first.
-    return row == 11 && !primaryRoll && !secondaryRoll;
+    return row == kFirstHoldRow && !primaryRoll && !secondaryRoll;
 }
 
 bool SweepToolReady(CalcMenu& menu) {
@@ -165,15 +198,16 @@ bool SweepToolAction(CalcMenu& menu) {
     const bool graph = m.session.CalcMenuMode == kCalcGraph;
 
     // 1. The same motion twice is refused; nothing is stored.
-    if (f.Combo1[3].Text() == f.Combo1[7].Text()) {
-        host.MsgBox("You can NOT set both the Primary and Secondary motions to be " + f.Combo1[3].Text() +
+    if (f.Combo1[kPrimaryMotionRow].Text() == f.Combo1[kSecondaryMotionRow].Text()) {
+        host.MsgBox("You can NOT set both the Primary and Secondary motions to be " +
+                    f.Combo1[kPrimaryMotionRow].Text() +
                     ".  Change either the Primary or Secondary motions and try again.");
         return false;
     }
     // Each number the set-up uses is held to its limits for the motion it now belongs to (a box
     // typed for Dive keeps its text when the motion becomes Roll). Leaving a box only says what is
     // wrong in the explanation, so a refused text may still stand in its box: it is refused here.
-    const bool secondary = f.Combo1[7].ListIndex > 0;
+    const bool secondary = f.Combo1[kSecondaryMotionRow].ListIndex > 0;
     for (int row : SweepRowsInUse(secondary)) {
         const TypedNumber typed = CheckTypedNumber(menu.CalcNumberBox(row), f.CalcData[row].Text());
         if (!typed.accepted) {
@@ -187,8 +221,7 @@ bool SweepToolAction(CalcMenu& menu) {
     // step that keeps it within the points and lines a sweep can hold (and says so).
     menu.SweepSizesSection(true);
     // A sweep that would never end is refused too (the refresh has said why).
-    if (!MeasureSweep(f.CalcData[4].Text(), f.CalcData[5].Text(), f.CalcData[6].Text()).sweepable ||
-        (secondary && !MeasureSweep(f.CalcData[8].Text(), f.CalcData[9].Text(), f.CalcData[10].Text()).sweepable)) {
+    if (!MeasureRows(f, kPrimaryRows).sweepable || (secondary && !MeasureRows(f, kSecondaryRows).sweepable)) {
         host.MsgBox("The Step Size can not be 0 when the Start and End differ.  Change the Step Size and try again.");
         return false;
     }
@@ -196,16 +229,17 @@ bool SweepToolAction(CalcMenu& menu) {
     // A graph whose range would never end (blank boxes, a step of 0) is refused here, by the rule the
     // graph window sizes its plot with, before anything is stored or swept.
     if (graph && GraphRangeEndless([&](int item) {
-            if (item == 6) return Str(f.Combo1[7].ListIndex());
-            return f.CalcData[item + 1].Text();
+            if (item == kSetUpSecondaryMotion) return Str(f.Combo1[kSecondaryMotionRow].ListIndex());
+            return f.CalcData[SetUpRow(item)].Text();
         })) {
         host.MsgBox(kTooManyGraphIncrements);
         return false;
     }
 
     // 2, 3. The set-up and the output choice, by channel.
-    for (int row = 1; row <= kCalcInputRows; ++row) {
-        Setting(m, graph, row - 1) = IsListRow(row) ? Str(f.Combo1[row].ListIndex()) : f.CalcData[row].Text();
+    for (int item = 0; item < kSetUpItems; ++item) {
+        const int row = SetUpRow(item);
+        Setting(m, graph, item) = IsListItem(item) ? Str(f.Combo1[row].ListIndex()) : f.CalcData[row].Text();
     }
     for (int k = 0; k < f.List1.ListCount(); ++k) {
         OutputFlag(m, graph, f.List1.ItemData(k)) = f.List1.Selected(k) ? 1 : 0;
@@ -213,8 +247,8 @@ bool SweepToolAction(CalcMenu& menu) {
 
     // 4, 5.
     host.SetBusy(true);
-    m.sweep.HoldValues[0] = Val(f.CalcData[11].Text());
-    m.sweep.HoldValues[1] = Val(f.CalcData[12].Text());
+    m.sweep.HoldValues[0] = Val(f.CalcData[kFirstHoldRow].Text());
+    m.sweep.HoldValues[1] = Val(f.CalcData[kSecondHoldRow].Text());
     if (secondary) m.sweep.HoldValues[1] = -999;
 
     // 6. The sweep, then its window.

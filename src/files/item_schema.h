@@ -2,6 +2,9 @@
 // A file of one item a line, described once as an ordered list of items, so that its reader and
 // its writer follow the same description and can never drift apart.
 //
+// Items added to a file later go at its end, the first of them marked `firstAdded`, so that a file
+// of the earlier layout still reads as whole.
+//
 // Each item names how it is written and read (its kind) and where its value lives in the target
 // (an accessor). The reader takes the items in order while the file has lines left; an item that
 // is not read keeps its value, and an item whose line cannot be parsed is skipped the same way,
@@ -48,6 +51,9 @@ struct FileItem {
     // Run (once per distinct function) instead of reading the item when the file has ended before
     // it: it gives the whole block the item belongs to its defaults.
     void (*onCut)(Target&) = nullptr;
+    // The first of the items added to a file of an earlier layout: a file that ends just before it
+    // was written in that layout and is whole; the items from here on keep their values.
+    bool firstAdded = false;
 };
 
 // What a reader met.
@@ -97,9 +103,11 @@ FileReadResult ReadItems(const std::vector<FileItem<Target>>& items, Target& tar
     result.opened = true;
     result.complete = true;
     std::set<void (*)(Target&)> cutsDone;
+    bool earlierLayout = false;
     for (const FileItem<Target>& item : items) {
         if (in.AtEnd()) {
-            if (result.complete) {
+            if (item.firstAdded && result.complete) earlierLayout = true;
+            if (result.complete && !earlierLayout) {
                 result.complete = false;
                 if (onFault) onFault(RunFault(FaultCode::InputPastEndOfFile));
             }

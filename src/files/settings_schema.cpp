@@ -139,6 +139,27 @@ std::vector<FileItem<Model>> BuildSettingsItems() {
     list.Add("GraphPrintComment", K::CommentBlock, KV_MEMBER(graph, GraphPrintComment));
     for (int i = 0; i <= 9; ++i)
         list.Add(Indexed("TrackMapSettings", i), K::Text, KV_ELEMENT(animation, TrackMapSettings, i));
+
+    // Added after the items above: the units of the lengths kept above, and what the last
+    // conversion of units did to the set-ups' texts and to the gain dive (direction, the text it
+    // replaced, the text it wrote), so that a switch back after a restart gives each its own text.
+    list.Add("KeptLengthUnits", K::Integer, KV_MEMBER(session, KeptLengthUnits));
+    list.Last().firstAdded = true;
+    using Record = std::function<ConvertedCellText&(Model&)>;
+    const auto addConversion = [&](const std::string& name, const Record& record) {
+        list.Add(name + ".direction", K::Integer, [record](Model& m) -> ItemRef { return &record(m).direction; });
+        list.Add(name + ".replaced", K::Text, [record](Model& m) -> ItemRef { return &record(m).replaced; });
+        list.Add(name + ".written", K::Text, [record](Model& m) -> ItemRef { return &record(m).written; });
+    };
+    for (int i = 0; i <= 11; ++i) {
+        addConversion(Indexed("GraphSettingsConversions", i),
+                      [i](Model& m) -> ConvertedCellText& { return m.sweep.GraphSettingsConversions[i]; });
+    }
+    for (int i = 0; i <= 11; ++i) {
+        addConversion(Indexed("ReportSettingsConversions", i),
+                      [i](Model& m) -> ConvertedCellText& { return m.sweep.ReportSettingsConversions[i]; });
+    }
+    addConversion("GainDiveConversion", [](Model& m) -> ConvertedCellText& { return m.prefs.GainDiveConversion; });
     return list.Take();
 }
 

@@ -1,15 +1,19 @@
 #include "files/unit_conversion.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "analysis/calculated_rows.h"
 #include "files/file_names.h"
 #include "model/model.h"
 #include "model/spec_tables.h"
 #include "model/suspension_type.h"
+#include "model/sweep_set_up.h"
 #include "platform/conv.h"
 #include "platform/host.h"
 #include "platform/run_fault.h"
+#include "platform/stepped_range.h"
 
 namespace kv {
 
@@ -220,49 +224,111 @@ void ConvertTypedLength(std::string& text, ConvertedCellText& kept, std::int16_t
     kept.written = text;
 }
 
-// The sweep motions' numbers: 1 roll, 2 dive, 3 steer.
-constexpr int kRollSweep = 1;
+// Where the points of a range are as the sweep walks it (StepRange): their count, whether the last
+// is the end, and which of them is 0 (-1: none).
+struct RangePoints {
+    std::int64_t count = 0;
+    bool reachesEnd = false;
+    std::int64_t zero = -1;
+    bool operator==(const RangePoints&) const = default;
+};
 
-// One kept set-up (elements 0 to 11, as the calculation menu stores its rows): the ranges of a
-// primary and a secondary motion that is not Roll, and the held values of the motions swept by
-// neither, in the order Roll, Dive, Steer (the second only without a secondary motion).
+// Those of the range from `start` to `end` by `step`; nothing for a range that never ends.
+std::optional<RangePoints> PointsOf(double start, double end, double step) {
+    const SteppedRange r = StepRange(start, end, step);
+    if (r.endless || r.count >= kSteppedRangeCap) return std::nullopt;
+    RangePoints p{r.count, r.reachesEnd, -1};
+    if (r.step != 0) {
+        const double k = std::round(-r.start / r.step);
+        if (k >= 0 && k < static_cast<double>(r.count) && r.At(static_cast<std::int64_t>(k)) == 0) {
+            p.zero = static_cast<std::int64_t>(k);
+        }
+    }
+    return p;
+}
+
+// One range of a kept set-up: its start, end and step converted each by the rule of
+// ConvertTypedLength. Converted through the mask, the three may walk other points than the range
+// typed (-5 to 5 by 1 cm would give -1.969 to 1.969 by .394: 10 points, not 11, none at 0); then
+// the step becomes the converted start-to-end span over as many steps as before, and where that
+// does not keep them either, the three are the exact conversions with the digits of a Single. The
+// converted range so walks as many points, reaches its end as before, and is 0 where it was.
 template <long long Last>
-void ConvertSweepSetUp(BoundedArray<std::string, 0, Last>& setUp, std::array<ConvertedCellText, 12>& kept,
-                       std::int16_t direction) {
-    const auto convert = [&](int element) {
-        ConvertTypedLength(setUp[element], kept[static_cast<std::size_t>(element)], direction);
+void ConvertSetUpRange(BoundedArray<std::string, 0, Last>& texts, BoundedArray<ConvertedCellText, 0, 11>& kept,
+                       const SetUpRangeItems& range, std::int16_t direction) {
+    const std::array<int, 3> items{range.start, range.end, range.step};
+    const auto number = [&](int item) { return Val(Trim(texts[item])); };
+    bool blank = false;
+    for (int item : items) blank = blank || Trim(texts[item]).empty();
+    const std::array<double, 3> typed{number(range.start), number(range.end), number(range.step)};
+    const std::optional<RangePoints> before = PointsOf(typed[0], typed[1], typed[2]);
+    for (int item : items) ConvertTypedLength(texts[item], kept[item], direction);
+    if (blank || !before || before->count < 2) return;
+    const auto keeps = [&](double start, double end, double step) { return PointsOf(start, end, step) == before; };
+    if (keeps(number(range.start), number(range.end), number(range.step))) return;
+    const auto write = [&](int item, std::string text) {
+        kept[item].written = text;
+        texts[item] = std::move(text);
     };
-    const int primary = CInt(Val(setUp[2])) + 1;
-    const int secondary = CInt(Val(setUp[6]));
-    if (primary != kRollSweep) {
-        for (int element = 3; element <= 5; ++element) convert(element);
+    if (before->reachesEnd) {
+        const double span = number(range.end) - number(range.start);
+        const std::string step = NumTextSingle(static_cast<float>(span / static_cast<double>(before->count - 1)));
+        if (keeps(number(range.start), number(range.end), Val(step))) {
+            write(range.step, step);
+            return;
+        }
     }
-    if (secondary >= 1 && secondary != kRollSweep) {
-        for (int element = 7; element <= 9; ++element) convert(element);
+    const double factor = DirectionOf(direction).length;
+    std::array<std::string, 3> exact;
+    for (std::size_t i = 0; i < 3; ++i) exact[i] = NumTextSingle(static_cast<float>(typed[i] * factor));
+    if (!keeps(Val(exact[0]), Val(exact[1]), Val(exact[2]))) return;
+    for (std::size_t i = 0; i < 3; ++i) write(items[i], exact[i]);
+}
+
+// One kept set-up: the ranges of a primary and a secondary motion that is not Roll, and the held
+// values of the motions that are not Roll.
+template <long long Last>
+void ConvertSweepSetUp(BoundedArray<std::string, 0, Last>& texts, BoundedArray<ConvertedCellText, 0, 11>& kept,
+                       std::int16_t direction) {
+    const SweepSetUpView setUp(texts);
+    const std::vector<int> held = setUp.HeldMotions();
+    if (setUp.PrimaryMotion() != kSweepMotionRoll) ConvertSetUpRange(texts, kept, kSetUpPrimaryRange, direction);
+    if (setUp.HasSecondary() && setUp.SecondaryMotion() != kSweepMotionRoll) {
+        ConvertSetUpRange(texts, kept, kSetUpSecondaryRange, direction);
     }
-    int element = 10;
-    for (int motion = 1; motion <= 3 && element <= (secondary >= 1 ? 10 : 11); ++motion) {
-        if (motion == primary || (secondary >= 1 && motion == secondary)) continue;
-        if (motion != kRollSweep) convert(element);
-        ++element;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const int item = kSetUpHolds[i];
+        if (held[i] != kSweepMotionRoll) ConvertTypedLength(texts[item], kept[item], direction);
     }
 }
 
 }  // namespace
 
-void ConvertKeptLengths(Model& m, KeptLengthConversions& kept, std::int16_t direction) {
+void ConvertKeptLengths(Model& m, std::int16_t direction) {
     // Set-ups stored before a fault may hold any text: what is not a motion's number converts
     // nothing.
-    SkipOnFault([&] { ConvertSweepSetUp(m.sweep.GraphSettings, kept.graphSetUp, direction); });
-    SkipOnFault([&] { ConvertSweepSetUp(m.sweep.ReportSettings, kept.reportSetUp, direction); });
+    SweepResults& sw = m.sweep;
+    SkipOnFault([&] { ConvertSweepSetUp(sw.GraphSettings, sw.GraphSettingsConversions, direction); });
+    SkipOnFault([&] { ConvertSweepSetUp(sw.ReportSettings, sw.ReportSettingsConversions, direction); });
     for (int i = 0; i <= 1; ++i) {
-        double& value = m.sweep.HoldValues[i];
+        double& value = sw.HoldValues[i];
         // Not held (-998 or below), or held at an angle.
-        if (value <= -998 || m.sweep.HoldLabels[i] == "Roll") continue;
+        if (value <= -998 || sw.HoldLabels[i] == "Roll") continue;
         std::string text = NumText(value);
-        ConvertLengthText(text, kept.holds[static_cast<std::size_t>(i)], direction);
+        ConvertLengthText(text, sw.HoldConversions[i], direction);
         value = Val(text);
     }
+}
+
+void ConvertKeptLengthsToUnitsInUse(Model& m) {
+    const std::int16_t inUse = m.prefs.IsMetric() ? 1 : 0;
+    const std::int16_t kept = m.session.KeptLengthUnits;
+    if ((kept == 0 || kept == 1) && kept != inUse) {
+        ConvertMotionInputs(m.session, m.specs.ConvertedTexts.motions, inUse);
+        ConvertKeptLengths(m, inUse);
+        ConvertLengthText(m.prefs.GainDive, m.prefs.GainDiveConversion, inUse);
+    }
+    m.session.KeptLengthUnits = inUse;
 }
 
 void ConvertSuspensionUnits(FileContext& ctx, std::int16_t direction, const EndRowKinds& kinds) {

@@ -92,21 +92,23 @@ std::string ConvertedValueText(const std::string& text, std::int16_t unitKind, s
 using MotionConversions = BoundedArray<ConvertedCellText, 0, 2>;
 void ConvertMotionInputs(Session& session, MotionConversions& kept, std::int16_t direction);
 
-// What the last conversions did to every length a window keeps between its openings.
-struct KeptLengthConversions {
-    // The calculation menu's graph and report set-ups, element by element, and the held values.
-    std::array<ConvertedCellText, 12> graphSetUp;
-    std::array<ConvertedCellText, 12> reportSetUp;
-    std::array<ConvertedCellText, 2> holds;
-};
-
 // Every length a window keeps between its openings, on a switch of the program's units (direction
 // as above), each by the rule of `ConvertLengthText`, so that a switch and back gives each its own
 // text (the main window's motions, whose records go with the working copy, convert by
-// `ConvertMotionInputs` beside it): of the graph and report set-ups the
-// start, end and step of a Dive or Steer motion and the value a Dive or Steer is held at (Roll, an
-// angle, stays), a new text written in its shortest number form; and the held values of the last
-// sweep by their motions' names. Nothing is said.
-void ConvertKeptLengths(Model& m, KeptLengthConversions& kept, std::int16_t direction);
+// `ConvertMotionInputs` beside it): of the graph and report set-ups the start, end and step of a
+// Dive or Steer motion and the value a Dive or Steer is held at (Roll, an angle, stays), a new text
+// written in its shortest number form; and the held values of the last sweep by their motions'
+// names. A converted range walks the points the range did: as many, reaching its end as before, 0
+// where it was 0 (its step, or where that is not enough all three, written with more digits). The
+// records are the model's (`GraphSettingsConversions`, `ReportSettingsConversions`,
+// `HoldConversions`). Nothing is said.
+void ConvertKeptLengths(Model& m, std::int16_t direction);
+
+// The lengths the settings file keeps, read in the units they were written in: when
+// `Session::KeptLengthUnits` names the other units than the preferences in use, the main window's
+// motions (ConvertMotionInputs), the set-ups and held values (ConvertKeptLengths) and the gain dive
+// (ConvertLengthText with its record) are converted to the units in use. `KeptLengthUnits` is
+// then the units in use. Nothing is said.
+void ConvertKeptLengthsToUnitsInUse(Model& m);
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include "files/file_names.h"
 #include "model/graph_colors.h"
 #include "model/no_crossing.h"
+#include "model/sweep_set_up.h"
 #include "platform/conv.h"
 #include "platform/host.h"
 #include "platform/keys.h"
@@ -33,7 +34,11 @@ constexpr const char* kNoneToHide =
     "No graphs have been selected to 'Hide'.  Right Click on the name of the graphs you want to hide in the Graph "
     "Legend (right side of graph screen) to select to hide them.  Right Click on them again to show them.";
 
-double SettingNumber(const Model& m, int item) { return Val(Trim(m.sweep.GraphSettings[item])); }
+// The values of one range of the graph set-up, as CountRangeValues counts them.
+template <class Texts>
+int RangeValues(const SweepSetUpView<Texts>& setUp, const SetUpRangeItems& range) {
+    return CountRangeValues(setUp.Number(range.start), setUp.Number(range.end), setUp.Number(range.step));
+}
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -417,12 +422,10 @@ void GraphWindow::BuildGraph() {
     }
 
     // Lines per group and points per line as set up; the sweep's own counts take over below.
+    const SweepSetUpView setUp(m_.sweep.GraphSettings);
     int linesPerGroup = 1;
-    if (SettingNumber(m_, 6) >= 1) {
-        linesPerGroup = CountRangeValues(SettingNumber(m_, 7), SettingNumber(m_, 8), SettingNumber(m_, 9));
-    }
-    const int expectedPoints =
-        linesPerGroup < 0 ? 0 : CountRangeValues(SettingNumber(m_, 3), SettingNumber(m_, 4), SettingNumber(m_, 5));
+    if (setUp.Number(kSetUpSecondaryMotion) >= 1) linesPerGroup = RangeValues(setUp, kSetUpSecondaryRange);
+    const int expectedPoints = linesPerGroup < 0 ? 0 : RangeValues(setUp, kSetUpPrimaryRange);
     if (linesPerGroup < 0 || expectedPoints < 0) {
         host_.SetBusy(false);
         host_.MsgBox(kTooManyGraphIncrements);
@@ -431,7 +434,7 @@ void GraphWindow::BuildGraph() {
         return;
     }
     int planned = m_.history.HistoryGraphPick[1] == 1 ? 2 : 1;
-    if (SettingNumber(m_, 1) >= 2) linesPerGroup *= 2;
+    if (setUp.Number(kSetUpSide) >= 2) linesPerGroup *= 2;
     auto cap = [&] {
         if (linesPerGroup * planned > kMaxGraphLines) planned = linesPerGroup > 0 ? kMaxGraphLines / linesPerGroup : 0;
     };
@@ -501,7 +504,7 @@ void GraphWindow::BuildGraph() {
         offset += linesPerGroup;
     }
 
-    if (SettingNumber(m_, 0) == 1 && vars_.GraphExtentYMin != vars_.GraphExtentYMax) {
+    if (setUp.Number(kSetUpRcGraph) == 1 && vars_.GraphExtentYMin != vars_.GraphExtentYMax) {
         double& xMax = vars_.GraphExtentXMax;
         double& xMin = vars_.GraphExtentXMin;
         double& yMax = vars_.GraphExtentYMax;

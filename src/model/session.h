@@ -85,6 +85,11 @@ struct Session {
     // belongs to a box that is never shown.
     BoundedArray<double, 0, 3> MotionInputs;
     std::int16_t DynamicMode = 0;  // 1: the motion boxes are active; kept in the settings file
+    // The units of the lengths the settings file keeps (the motions, the graph and report set-ups,
+    // the gain dive): 0 inches, 1 centimetres, -1 not known (a file written before it was kept).
+    // Kept in the settings file; the start converts those lengths to the units in use and sets it
+    // to them, and a switch of units sets it with the lengths it converts.
+    std::int16_t KeptLengthUnits = -1;
 
     // ---- Start-up and the data logger
     std::string VersionText = kVersionText;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/bounded_array.h"
+#include "model/converted_text.h"
 #include "model/result_cell.h"
 
 namespace kv {
@@ -47,6 +48,10 @@ struct SweepResults {
     // settings file.
     BoundedArray<std::string, 0, 12> GraphSettings;
     BoundedArray<std::string, 0, 13> ReportSettings;
+    // What the last conversion of units did to each of those twelve texts (ConvertKeptLengths), so
+    // that a switch of units and back gives each its own text; kept in the settings file.
+    BoundedArray<ConvertedCellText, 0, 11> GraphSettingsConversions;
+    BoundedArray<ConvertedCellText, 0, 11> ReportSettingsConversions;
     // 1 when output channel k (list position k) is chosen for the graph or the report; elements
     // 0 to 19 are kept in the settings file.
     BoundedArray<std::int16_t, 0, kOutputFlags - 1> GraphOutputsSelected;
@@ -56,6 +61,8 @@ struct SweepResults {
     // a value of -998 or below is not held, and nothing is held until a set-up says so.
     BoundedArray<double, 0, 2> HoldValues{-999.0};
     BoundedArray<std::string, 0, 2> HoldLabels;
+    // What the last conversion of units did to the held values 0 and 1.
+    BoundedArray<ConvertedCellText, 0, 1> HoldConversions;
 
     // The conditions texts of the last graph or report (entries 0 to 6 used by the results window,
     // 0 to 8 copied by the graph window).

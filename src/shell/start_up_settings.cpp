@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/settings_file.h"
+#include "files/unit_conversion.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 
@@ -57,6 +58,9 @@ StartUpSettingsRead ReadStartUpSettings(Model& m, const fs::path& dataFolder, co
     read.settingsTaken = !settingsFault;
     ReadPreferencesFile(m.prefs, dataFolder, sink);
     DeriveStartUpValues(m, dataFolder, hooks);
+    // The settings file's lengths were written in its own units, which a preferences file set
+    // aside or written since may not share.
+    ConvertKeptLengthsToUnitsInUse(m);
     return read;
 }
 

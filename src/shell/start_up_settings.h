@@ -28,7 +28,8 @@ void SetStartUpTexts(Session& session);
 // left half stored (by a stopped program, or a file that could not be written) is completed
 // (CompletePendingStore), so that the files read next, the working copy among them, belong
 // together; the settings file, then the preferences file, both from
-// `dataFolder`; then DeriveStartUpValues. Every failure goes to `onFault` and the stage goes on
+// `dataFolder`; then DeriveStartUpValues; then the lengths the settings file keeps are taken into
+// the units in use (ConvertKeptLengthsToUnitsInUse). Every failure goes to `onFault` and the stage goes on
 // with the next item; a file that cannot be used is set aside and written afresh by the readers'
 // rule (files/settings_file.h), and reported once. On a first start (neither file there) the
 // missing files are no failure: both get the program's own values and are written to `dataFolder`

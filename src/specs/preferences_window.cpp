@@ -478,11 +478,11 @@ void PreferencesWindow::Ok() {
         std::int16_t historyRows;
         std::int16_t historyLogSize;
         SweepResults sweep;
-        KeptLengthConversions keptLengths;
+        std::int16_t keptLengthUnits;
     };
     const auto before =
         std::make_unique<Before>(Before{m_.prefs, m_.specs, m_.session.MotionInputs, m_.history.HistoryRows,
-                                        m_.history.HistoryLogSize, m_.sweep, keptLengths_});
+                                        m_.history.HistoryLogSize, m_.sweep, m_.session.KeptLengthUnits});
 
     UserPreferences& p = m_.prefs;
     const std::string path = f_.SpecData[4].Text();
@@ -520,8 +520,10 @@ void PreferencesWindow::Ok() {
         // What the switch does to Dive and Steer is kept with the suspension's cells, and stored
         // with them in the working copy; the set-ups the windows keep convert beside them.
         ConvertMotionInputs(m_.session, m_.specs.ConvertedTexts.motions, metric);
-        ConvertKeptLengths(m_, keptLengths_, metric);
+        ConvertKeptLengths(m_, metric);
     }
+    // The settings file keeps those lengths with their units.
+    m_.session.KeptLengthUnits = metric == 1 ? 1 : 0;
 
     // Stored once everything the change converts is converted, as one unit: the preferences, the
     // settings (the gain set-up, the history sizes, the main window's motions) and the working
@@ -538,7 +540,7 @@ void PreferencesWindow::Ok() {
         m_.history.HistoryRows = before->historyRows;
         m_.history.HistoryLogSize = before->historyLogSize;
         m_.sweep = before->sweep;
-        keptLengths_ = before->keptLengths;
+        m_.session.KeptLengthUnits = before->keptLengthUnits;
         host_.MsgBox((stored.fault ? ErrText(*stored.fault, 11) + "\r" : std::string()) + stored.message + "\r\r" +
                      kNothingChangedText);
         return;

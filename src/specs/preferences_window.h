@@ -132,8 +132,6 @@ class PreferencesWindow {
     bool diveFieldSet_ = false;
     std::int16_t diveMetric_ = 0;
     ConvertedCellText diveConversion_;
-    // What the last switch of units did to every length a window keeps between its openings.
-    KeptLengthConversions keptLengths_;
 };
 
 }  // namespace kv

@@ -136,7 +136,7 @@ TEST_F(SettingsFileTest, SettingsFileLinesStandWhereTheLayoutPutsThem) {
 
     WriteSettingsFile(*m, folder_.path());
     const auto lines = Lines(ReadBytes(SettingsPath()));
-    ASSERT_EQ(lines.size(), 1907u + 3u);
+    ASSERT_EQ(lines.size(), 1983u + 3u);
 
     const std::vector<std::pair<int, std::string>> expected = {
         {1, " 3 "},
@@ -188,22 +188,80 @@ TEST_F(SettingsFileTest, SettingsFileLinesStandWhereTheLayoutPutsThem) {
         {1899, "Line C"},
         {1900, "-9999"},
         {1910, "map9"},
+        {1911, "-1 "},  // the kept lengths' units: not known in a model no start has set
+        {1912, "-1 "},  // the first set-up record: no conversion yet
+        {1913, ""},
+        {1914, ""},
+        {1986, ""},  // the gain dive's written text
     };
     for (const auto& [line, text] : expected) {
         EXPECT_EQ(lines[line - 1], text) << "line " << line;
     }
 }
 
-TEST_F(SettingsFileTest, EmptyGraphCommentGives1908Lines) {
+TEST_F(SettingsFileTest, EmptyGraphCommentGives1984Lines) {
     auto m = NewModel();
     WriteSettingsFile(*m, folder_.path());
     const std::string bytes = ReadBytes(SettingsPath());
     const auto lines = Lines(bytes);
-    ASSERT_EQ(lines.size(), 1908u);
+    ASSERT_EQ(lines.size(), 1984u);
     EXPECT_EQ(lines[1896], "");
     EXPECT_EQ(lines[1897], "-9999");
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-    EXPECT_EQ(SettingsFileItems().size(), 1907u);  // the comment block is one item
+    EXPECT_EQ(SettingsFileItems().size(), 1983u);  // the comment block is one item
+}
+
+// The units of the lengths the file keeps and what the last conversion of units did to the set-ups
+// and the gain dive come back, so that a switch back after a restart gives the texts typed. A file
+// of the layout before them (ending after the track-map settings) is whole: nothing is said, and
+// they keep their values; one cut inside them is cut short.
+TEST_F(SettingsFileTest, TheKeptLengthsUnitsAndConversionRecordsComeBack) {
+    auto written = NewModel();
+    written->session.KeptLengthUnits = 1;
+    written->sweep.GraphSettings[4] = "3.81";
+    written->sweep.GraphSettingsConversions[4] = {"1.5", "3.81", 1};
+    written->sweep.GraphSettingsConversions[5] = {"-.3", "-.762", 1};
+    written->sweep.ReportSettingsConversions[11] = {"\"1\", 2", "2.54", 0};
+    written->prefs.GainDiveConversion = {".3", ".76", 1};
+    written->animation.TrackMapSettings[9] = "map9";
+    WriteSettingsFile(*written, folder_.path());
+    const auto lines = Lines(ReadBytes(SettingsPath()));
+
+    auto read = NewModel();
+    FaultLog faults;
+    EXPECT_TRUE(ReadSettingsFile(*read, folder_.path(), faults.Sink()).complete);
+    EXPECT_TRUE(faults.numbers.empty());
+    EXPECT_EQ(read->session.KeptLengthUnits, 1);
+    for (int i = 0; i <= 11; ++i) {
+        const auto same = [](const ConvertedCellText& a, const ConvertedCellText& b) {
+            return a.replaced == b.replaced && a.written == b.written && a.direction == b.direction;
+        };
+        EXPECT_TRUE(same(read->sweep.GraphSettingsConversions[i], written->sweep.GraphSettingsConversions[i])) << i;
+        EXPECT_TRUE(same(read->sweep.ReportSettingsConversions[i], written->sweep.ReportSettingsConversions[i])) << i;
+    }
+    EXPECT_EQ(read->prefs.GainDiveConversion.replaced, ".3");
+    EXPECT_EQ(read->prefs.GainDiveConversion.written, ".76");
+    EXPECT_EQ(read->prefs.GainDiveConversion.direction, 1);
+
+    // The earlier layout.
+    WriteBytes(SettingsPath(), JoinLines(lines, kEarlierSettingsFileLinesWithoutComment + 1));
+    auto earlier = NewModel();
+    const FileReadResult whole = ReadSettingsFile(*earlier, folder_.path(), faults.Sink());
+    EXPECT_TRUE(faults.numbers.empty());
+    EXPECT_TRUE(whole.complete);
+    EXPECT_EQ(whole.itemsRead, static_cast<std::size_t>(kEarlierSettingsFileLinesWithoutComment));
+    EXPECT_EQ(earlier->animation.TrackMapSettings[9], "map9");
+    EXPECT_EQ(earlier->session.KeptLengthUnits, -1);
+    EXPECT_EQ(earlier->sweep.GraphSettingsConversions[4].direction, -1);
+    EXPECT_TRUE(std::filesystem::exists(SettingsPath()));
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "3dconFig.DOD.bad"));
+
+    // Cut inside the added items.
+    WriteBytes(SettingsPath(), JoinLines(lines, kEarlierSettingsFileLinesWithoutComment + 1 + 3));
+    auto cut = NewModel();
+    EXPECT_FALSE(ReadSettingsFile(*cut, folder_.path(), faults.Sink()).complete);
+    EXPECT_EQ(faults.numbers, std::vector<int>{62});
+    EXPECT_EQ(cut->session.KeptLengthUnits, 1);
 }
 
 TEST_F(SettingsFileTest, EveryItemComesBackAfterARoundTrip) {
@@ -649,7 +707,7 @@ TEST_F(SettingsFileTest, SingleLineTextsStayOnOneLine) {
     m->specs.CurrentCategory = "one\r\ntwo";
     m->session.FilterText[0] = "a\nb";
     WriteSettingsFile(*m, folder_.path());
-    EXPECT_EQ(Lines(ReadBytes(SettingsPath())).size(), 1908u);
+    EXPECT_EQ(Lines(ReadBytes(SettingsPath())).size(), 1984u);
     auto read = NewModel();
     ReadSettingsFile(*read, folder_.path(), {});
     EXPECT_EQ(read->specs.CurrentCategory, "one two");

@@ -6,6 +6,8 @@
 
 #include "files/unit_conversion.h"
 #include "files_fixture.h"
+#include "model/sweep_set_up.h"
+#include "platform/stepped_range.h"
 
 namespace kv {
 namespace {
@@ -229,7 +231,6 @@ TEST(KeptLengthConversionTest, EachSetUpRowConvertsByItsMotion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Model m;
-        KeptLengthConversions kept;
         const auto fill = [&](auto& setUp) {
             for (int e : elements) setUp[e] = "1";
             setUp[2] = c.primary;
@@ -238,7 +239,7 @@ TEST(KeptLengthConversionTest, EachSetUpRowConvertsByItsMotion) {
         fill(m.sweep.GraphSettings);
         fill(m.sweep.ReportSettings);
         m.sweep.ReportSettings[4] = "";  // a blank stays blank
-        ConvertKeptLengths(m, kept, 1);
+        ConvertKeptLengths(m, 1);
         for (int i = 0; i < 8; ++i) {
             EXPECT_EQ(m.sweep.GraphSettings[elements[i]], c.metric[static_cast<std::size_t>(i)]) << elements[i];
             if (elements[i] != 4) {
@@ -249,7 +250,7 @@ TEST(KeptLengthConversionTest, EachSetUpRowConvertsByItsMotion) {
         EXPECT_EQ(m.sweep.GraphSettings[2], c.primary);
         EXPECT_EQ(m.sweep.GraphSettings[6], c.secondary);
         // Back: every text as typed.
-        ConvertKeptLengths(m, kept, 0);
+        ConvertKeptLengths(m, 0);
         for (int e : elements) EXPECT_EQ(m.sweep.GraphSettings[e], "1") << e;
     }
 }
@@ -258,7 +259,6 @@ TEST(KeptLengthConversionTest, EachSetUpRowConvertsByItsMotion) {
 // of the last sweep convert by their motions' names, and a value not held stays.
 TEST(KeptLengthConversionTest, NewTextsAreShortAndHeldValuesFollowTheirMotions) {
     Model m;
-    KeptLengthConversions kept;
     m.sweep.GraphSettings[2] = " 1";
     m.sweep.GraphSettings[3] = "-2.54";
     m.sweep.GraphSettings[5] = "1.27";
@@ -266,19 +266,81 @@ TEST(KeptLengthConversionTest, NewTextsAreShortAndHeldValuesFollowTheirMotions) 
     m.sweep.HoldValues[0] = 2;
     m.sweep.HoldLabels[1] = "Steer";
     m.sweep.HoldValues[1] = 2.54;
-    ConvertKeptLengths(m, kept, 0);
+    ConvertKeptLengths(m, 0);
     EXPECT_EQ(m.sweep.GraphSettings[3], "-1");  // not "-1."
     EXPECT_EQ(m.sweep.GraphSettings[5], ".5");
     EXPECT_EQ(m.sweep.HoldValues[0], 2);
     EXPECT_DOUBLE_EQ(m.sweep.HoldValues[1], 1);
-    ConvertKeptLengths(m, kept, 1);
+    ConvertKeptLengths(m, 1);
     EXPECT_EQ(m.sweep.GraphSettings[3], "-2.54");
     EXPECT_EQ(m.sweep.GraphSettings[5], "1.27");
     EXPECT_EQ(m.sweep.HoldValues[1], 2.54);
     m.sweep.HoldLabels[1] = "Dive";
     m.sweep.HoldValues[1] = -999;
-    ConvertKeptLengths(m, kept, 0);
+    ConvertKeptLengths(m, 0);
     EXPECT_EQ(m.sweep.HoldValues[1], -999);
+}
+
+// A converted range walks the points of the range typed: as many, its end the last of them, 0 where
+// it was 0; through the mask alone -5 to 5 by 1 cm would be -1.969 to 1.969 by .394, 10 points
+// ending at 1.577 with .001 in the middle. The step takes the converted span over as many steps,
+// and where that cannot keep 0 in its place the three take the exact conversion to seven digits.
+// Both ranges of a set-up follow the rule, and a switch back gives the texts typed.
+TEST(KeptLengthConversionTest, AConvertedRangeKeepsItsCountItsEndAndItsZero) {
+    struct Case {
+        const char* name;
+        std::int16_t to;                     // the direction: 1 to metric, 0 to inches
+        std::vector<std::string> typed;      // start, end and step
+        std::vector<std::string> converted;  // as the other units show them
+    };
+    const Case cases[] = {
+        {"-5 to 5 by 1 cm", 0, {"-5", "5", "1"}, {"-1.969", "1.969", ".3938"}},
+        {"0 to 1.5 by .3 in", 1, {"0", "1.5", ".3"}, {"0", "3.81", ".762"}},
+        {"1 to 2 by .1 in", 1, {"1", "2", ".1"}, {"2.54", "5.08", ".254"}},
+        // 1.969 + 5 x .3937333 is not 0: the exact conversion keeps it.
+        {"-5 to 10 by 1 cm", 0, {"-5", "10", "1"}, {"-1.968504", "3.937008", ".3937008"}},
+        // Through the mask the points are kept already: 4 of them, the end not reached, 0 first.
+        {"0 to 10 by 3 cm", 0, {"0", "10", "3"}, {"0", "3.937", "1.181"}},
+        // Downwards, the step typed with the sign of the end.
+        {"2 to -1 by -.3 in", 1, {"2", "-1", "-.3"}, {"5.08", "-2.54", "-.762"}},
+    };
+    const auto points = [](const std::vector<std::string>& t) {
+        const SteppedRange r = StepRange(Val(t[0]), Val(t[1]), Val(t[2]));
+        std::vector<double> p;
+        for (std::int64_t i = 0; i < r.count; ++i) p.push_back(r.At(i));
+        return p;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double factor = c.to == 1 ? 2.54 : 1 / 2.54;
+        const std::vector<double> before = points(c.typed);
+        for (const SetUpRangeItems& range : {kSetUpPrimaryRange, kSetUpSecondaryRange}) {
+            Model m;
+            auto& setUp = m.sweep.GraphSettings;
+            setUp[kSetUpPrimaryMotion] = " 1";    // Dive
+            setUp[kSetUpSecondaryMotion] = " 3";  // Steer
+            setUp[range.start] = c.typed[0];
+            setUp[range.end] = c.typed[1];
+            setUp[range.step] = c.typed[2];
+            ConvertKeptLengths(m, c.to);
+            const std::vector<std::string> shown{setUp[range.start], setUp[range.end], setUp[range.step]};
+            EXPECT_EQ(shown, c.converted);
+            const std::vector<double> after = points(shown);
+            ASSERT_EQ(after.size(), before.size());
+            for (std::size_t i = 0; i < after.size(); ++i) {
+                if (before[i] == 0) {
+                    EXPECT_EQ(after[i], 0) << i;
+                } else {
+                    EXPECT_NEAR(after[i], before[i] * factor, 0.001) << i;
+                }
+            }
+            if (before.back() == Val(c.typed[1])) {
+                EXPECT_EQ(after.back(), Val(shown[1]));
+            }
+            ConvertKeptLengths(m, c.to == 1 ? 0 : 1);
+            EXPECT_EQ((std::vector<std::string>{setUp[range.start], setUp[range.end], setUp[range.step]}), c.typed);
+        }
+    }
 }
 
 }  // namespace

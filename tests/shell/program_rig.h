@@ -39,6 +39,8 @@ class ProgramTest : public ::testing::Test {
         m.prefs.ProgramFolder = data_.string();
         m.prefs.Preferences[kPrefMetric] = metric ? 1 : 0;
         SetUnitsFromPreferences(m.prefs);
+        // The lengths the settings file keeps are in those units, as the start leaves them.
+        m.session.KeptLengthUnits = metric ? 1 : 0;
         for (int tip = 0; tip < 40; ++tip) m.session.TipShown[tip] = 2;
         app_->Window().StartUpDone = 1;
         app_->Main().Show();
