@@ -15,8 +15,6 @@ inline constexpr char kNoCrossingReason[] = "the lines do not cross";
 
 inline ResultCell NoCrossingCell() { return ResultCell::NoCrossing(kMissingValue); }
 
-inline bool IsNoCrossing(const ResultCell& cell) {
-    return cell.kind() == ResultCell::Kind::NoCrossing;
-}
+inline bool IsNoCrossing(const ResultCell& cell) { return cell.kind() == ResultCell::Kind::NoCrossing; }
 
 }  // namespace kv
