@@ -121,6 +121,9 @@ void NewSuspensionWindow::Form_Load() {
         form_.Unload();
         return;
     }
+    openedWithout_.reset();
+    if (s.SuspensionLoaded != 1)
+        openedWithout_ = NoSuspension{sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory};
 
     form_.Label1[0].Caption = CategoryWord(m_) + " Name for New Suspension";
     std::string folder;
@@ -256,6 +259,14 @@ void NewSuspensionWindow::mnuCancel_Click() {
     std::int16_t mode = kOpenWorkingCopy;
     FileContext ctx = main_.Files();
     if (OpenTestFile(ctx, mode) != OpenOutcome::Opened) host_.MsgBox(kWorkingCopyLost);
+    if (openedWithout_ && m_.session.SuspensionLoaded != 1) {
+        // The working copy of no suspension reads back as one named "Untitled": there is none.
+        Specs& sp = m_.specs;
+        sp.CurrentFilePath = openedWithout_->path;
+        sp.CurrentFileName = openedWithout_->name;
+        sp.CurrentCategory = openedWithout_->category;
+        main_.SetMainCaption();
+    }
     form_.Unload();
 }
 

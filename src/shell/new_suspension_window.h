@@ -7,7 +7,8 @@
 // kept and writes it again.
 //
 // The window writes the working copy as it loads; its "Cancel" reads it back, undoing edits made
-// meanwhile through "See Specs" and restoring the change mark. Esc and the close box leave
+// meanwhile through "See Specs" and restoring the change mark; opened with no suspension loaded, it
+// leaves the file identity (none) as it was, so the title names no suspension. Esc and the close box leave
 // without reading it. It closes itself when it loses the activation, unless it opened the tip,
 // help or vehicle-specs window (`ChildFormOpen`). `NewTestPending` is cleared whenever it unloads.
 //
@@ -16,6 +17,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "forms/frm_new_test.h"
@@ -93,6 +95,11 @@ class NewSuspensionWindow {
     std::filesystem::path installFolder_;
     NewSuspensionLinks links_;
     bool filling_ = false;
+    // The file identity when the window opened with no suspension loaded; Cancel gives it back.
+    struct NoSuspension {
+        std::string path, name, category;
+    };
+    std::optional<NoSuspension> openedWithout_;
 };
 
 }  // namespace kv

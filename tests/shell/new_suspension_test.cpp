@@ -323,5 +323,24 @@ TEST(NewSuspensionWindowTest, AddCreatesAndSelectsACategory) {
     rig.ExpectNoProblems();
 }
 
+TEST(NewSuspensionWindowTest, CancelWithNoSuspensionLoadedNamesNone) {
+    MenuRig rig;
+    FrmNewTest form{rig.host};
+    NewSuspensionWindow window{rig.m, rig.host, form, rig.win, kShipped, NewSuspensionLinks{}};
+    ASSERT_NE(rig.m.session.SuspensionLoaded, 1);
+    rig.win.SetMainCaption();
+    const std::string caption = rig.frm.Caption();
+    const std::string name = rig.m.specs.CurrentFileName;
+    rig.m.session.NewTestPending = 1;
+    window.Open();
+    ASSERT_TRUE(form.Loaded());
+    form.mnuCancel.UserClick();
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_NE(rig.m.session.SuspensionLoaded, 1);
+    EXPECT_EQ(rig.m.specs.CurrentFileName, name);
+    EXPECT_EQ(rig.frm.Caption(), caption);
+    EXPECT_EQ(caption.find("Untitled"), std::string::npos) << caption;
+}
+
 }  // namespace
 }  // namespace kv
