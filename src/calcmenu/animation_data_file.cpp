@@ -6,6 +6,7 @@
 #include <new>
 #include <utility>
 
+#include "files/hand_off_file.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
@@ -69,12 +70,10 @@ bool SameFile(const std::string& a, const std::string& b) {
     return fs::equivalent(fs::path(a), fs::path(b), ec) && !ec;
 }
 
-// Skips the header: the vehicle file's line and the count field. Returns the count (0 when absent).
-double SkipHeader(TextFileReader& in) {
+// Skips the header: the vehicle file's line and the count field.
+void SkipHeader(TextFileReader& in) {
     std::string line, count;
-    if (!in.LineInput(line)) return 0;
-    if (!in.InputField(count)) return 0;
-    return Val(Trim(count));
+    if (in.LineInput(line)) in.InputField(count);
 }
 
 // Reads the next `width` fields into `fields` (emptied first); fewer at the end of the file.
@@ -83,6 +82,37 @@ void ReadRecord(TextFileReader& in, int width, std::vector<std::string>& fields)
     for (int k = 0; k < width; ++k) {
         if (!in.InputField(fields[static_cast<std::size_t>(k)])) return;
     }
+}
+
+// The most samples read from records of `width` fields.
+long SampleLimit(int width) { return width == 15 ? kMaxPanelSamples : kMaxAnimationSamples; }
+
+// The fields of a hand-off record of each width that hold numbers (from 1): all but the time,
+// which is shown as it is written, and the nine-field record's ninth, which is not used.
+int LastNumericField(int width) { return width == kWideRecordWidth ? kWideRecordWidth : kNarrowRecordWidth - 1; }
+
+// Why a hand-off record is no record of the file's `width`: it holds another number of fields, or
+// one of its numeric fields is not a number. Empty when it is one.
+std::string HandOffRecordRefusal(const HandOffRecord& record, int width, const std::string& path) {
+    const std::string where = "line " + std::to_string(record.line) + " of the file " + path;
+    const std::string tail = ".  Animate not possible using this file.";
+    const std::size_t fields = RecordFieldCount(record.text);
+    const bool fits = width == kWideRecordWidth ? fields >= static_cast<std::size_t>(kWideRecordWidth)
+                                                : fields == static_cast<std::size_t>(kNarrowRecordWidth);
+    if (!fits) {
+        return "The record on " + where + " holds " + std::to_string(fields) +
+               " fields where the file's records hold " + std::to_string(width) + tail;
+    }
+    TextFileReader in(record.text);
+    std::vector<std::string> values;
+    ReadRecord(in, width, values);
+    for (int k = 2; k <= LastNumericField(width); ++k) {
+        const std::string& value = values[static_cast<std::size_t>(k - 1)];
+        if (!IsNumber(Trim(value))) {
+            return "Field " + std::to_string(k) + " on " + where + " is not a number: \"" + value + "\"" + tail;
+        }
+    }
+    return {};
 }
 
 // The arrays of one read, moved into the animation once the read has succeeded.
@@ -145,25 +175,42 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
     std::int16_t source = kAnimScript;
     int width = AnimationRecordWidth(choice, source);
     a.AnimationSource = source;
-    const bool handOff = choice.sourceIndex >= kHandOffIndex;
-    const std::string path = handOff ? choice.loggerLinkFile : choice.fileBox;
+    const bool handOffSource = choice.sourceIndex >= kHandOffIndex;
+    const std::string path = handOffSource ? choice.loggerLinkFile : choice.fileBox;
 
-    // The header, and for the hand-off file the record width it gives.
-    const bool header = handOff || SameFile(path, choice.loggerLinkFile) || StartsWithHandOffHeader(bytes);
-    double headerCount = 0;
-    if (header) {
-        TextFileReader in(bytes);
-        headerCount = SkipHeader(in);
-        if (handOff) {
-            width = headerCount < 0 ? 15 : 9;
-            source = headerCount < 0 ? kAnimFile15OrLive : kAnimFile9;
-            a.AnimationSource = source;
+    // The hand-off file (its source, or the file box naming it) holds one record a line, as many
+    // as its count says; their own width decides how they are read, and each must be a record of
+    // that width. Another file that starts with a hand-off header has the header skipped.
+    const bool handOff = handOffSource || SameFile(path, choice.loggerLinkFile);
+    const bool header = handOff || StartsWithHandOffHeader(bytes);
+    HandOffContent handOffContent;
+    long count = 0;
+    if (handOff) {
+        handOffContent = ReadHandOffContent(bytes, static_cast<std::size_t>(kMaxAnimationSamples));
+        width = handOffContent.RecordWidth();
+        source = handOffContent.wide ? kAnimFile15OrLive : kAnimFile9;
+        a.AnimationSource = source;
+        const long held = handOffContent.heldCount;
+        result.recordsFound = held;
+        count = held;
+        if (handOffContent.statedCount > held) {
+            result.notes.push_back("The file " + path + " says it holds " + std::to_string(handOffContent.statedCount) +
+                                   " records but holds " + std::to_string(held) + "; " + std::to_string(held) +
+                                   " are animated.");
         }
-    }
-
-    // Counting pass: the records the file holds, a last one cut short included.
-    long counted = 0;
-    {
+        const long animated = std::min(held, SampleLimit(width));
+        for (long i = 0; i < animated; ++i) {
+            const HandOffRecord& record = handOffContent.records[static_cast<std::size_t>(i)];
+            const std::string refusal = HandOffRecordRefusal(record, width, path);
+            if (!refusal.empty()) {
+                result.status = AnimationFileStatus::BadRecord;
+                result.message = refusal;
+                return result;
+            }
+        }
+    } else {
+        // Counting pass: the records the file holds, a last one cut short included.
+        long counted = 0;
         TextFileReader in(bytes);
         if (header) SkipHeader(in);
         std::vector<std::string> fields;
@@ -172,19 +219,10 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
             ReadRecord(in, width, fields);
             ++counted;
         }
+        result.recordsFound = counted;
+        count = counted;
     }
-    result.recordsFound = counted;
-    long count = counted;
-    if (handOff && headerCount < 0) {
-        const long stated = static_cast<long>(std::min(std::floor(std::fabs(headerCount) + 0.5), 1e9));
-        if (stated > counted) {
-            result.notes.push_back("The file " + path + " says it holds " + std::to_string(stated) +
-                                   " records but holds " + std::to_string(counted) + "; " + std::to_string(counted) +
-                                   " are animated.");
-        }
-        count = std::min(stated, counted);
-    }
-    const long limit = width == 15 ? kMaxPanelSamples : kMaxAnimationSamples;
+    const long limit = SampleLimit(width);
     if (count > limit) {
         result.notes.push_back("The file " + path + " holds " + std::to_string(count) + " records; only the first " +
                                std::to_string(limit) + " are animated.");
@@ -227,7 +265,12 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
     if (header) SkipHeader(in);
     std::vector<std::string> f;
     for (long i = 1; i <= count; ++i) {
-        ReadRecord(in, width, f);
+        if (handOff) {
+            TextFileReader line(handOffContent.records[static_cast<std::size_t>(i - 1)].text);
+            ReadRecord(line, width, f);
+        } else {
+            ReadRecord(in, width, f);
+        }
         const auto both = [&](int channel, const std::string& text) {
             s.channels(channel, i, kFront) = text;
             s.channels(channel, i, kRear) = text;

@@ -4,16 +4,21 @@
 //
 // The file is plain text made of fields; a field ends at a comma or a line end, blanks before it
 // are skipped, and a field in double quotes may hold commas. A record is a fixed number of fields
-// (4, 9 or 15) and may run over several lines, or share a line with others. The data logger's
-// hand-off file starts with a two-field header: the vehicle file's line, then a signed record count
-// (below 0: fifteen-field records, as many as its magnitude; otherwise nine-field records).
+// (4, 9 or 15) and may run over several lines, or share a line with others.
 //
-// Reading is all or nothing: a file that cannot be opened or holds no record leaves the animation's
-// arrays as they were (only `AnimationSource` is set) and says why. The count of records is the
-// number of records the file holds (a last record cut short counts, its missing fields stay empty
-// or 0); a hand-off header's count is taken only where the file holds that many, and no more than
-// kMaxAnimationSamples (kMaxPanelSamples for fifteen-field records) are read. Each reduction is
-// said in `notes`.
+// The data logger's hand-off file (files/hand_off_file.h), read through its source or named in the
+// file box, holds its records one a line after a two-line header, as many as the header's count
+// says where the file holds them; the records' own width (nine or fifteen fields) decides how they
+// are read, whatever the sign of the count. Each of its records must hold that many fields, and its
+// numeric fields (all but the time, and the nine-field record's unused ninth) numbers: the first
+// that does not refuses the file, naming its line. Another file that starts with a hand-off header
+// has the header skipped.
+//
+// Reading is all or nothing: a file that cannot be opened, holds no record or a refused record
+// leaves the animation's arrays as they were (only `AnimationSource` is set) and says why. The
+// count of records is the number of records the file holds (a last record cut short counts, its
+// missing fields stay empty or 0), and no more than kMaxAnimationSamples (kMaxPanelSamples for
+// fifteen-field records) are read. Each reduction is said in `notes`.
 
 #include <cstdint>
 #include <string>
@@ -41,6 +46,7 @@ enum class AnimationFileStatus {
     Read,       // samples read (notes may say the count was reduced)
     NotOpened,  // the file cannot be opened or read
     NoRecords,  // the file holds no record
+    BadRecord,  // a record of the hand-off file is not a record of its width; the message names its line
 };
 
 struct AnimationFileResult {

@@ -1,8 +1,7 @@
 // The data-logger hand-off: the vehicle named by the hand-off file is opened from the library's
 // category of the same name, and the calculation menu's animate tool starts on the logged data.
-#include <algorithm>
-
 #include "files/file_names.h"
+#include "files/hand_off_file.h"
 #include "files/suspension_file_reader.h"
 #include "files/suspension_replace.h"
 #include "platform/conv.h"
@@ -15,8 +14,6 @@ namespace kv {
 
 namespace {
 
-// A record with this many commas or more has the wide form (15 fields or more).
-constexpr long kWideRecordCommas = 14;
 // Why an empty hand-off file cannot be used.
 constexpr const char* kHandOffEmpty = "the file is empty: it names no vehicle and holds no records";
 
@@ -76,23 +73,9 @@ void MainWindow::OpenDataLoggerVehicle() {
         host_.MsgBox(std::string(kHandOffOpenError) + "\r\r     " + handOff.string() + "\r\r(" + cause + ")");
         return;
     }
-    TextFileReader file(std::move(bytes));
-    long count = 0;
-    SkipOnFault([&] {
-        if (!file.AtEnd()) s.LoggerVehicleFile = file.LineInput();
-    });
-    SkipOnFault([&] {
-        if (!file.AtEnd()) count = CInt(CDbl(Trim(file.InputField())));
-        if (count < 0) count = -count;
-    });
-    std::string lastRecord;
-    for (long i = 1; i <= count; ++i) {
-        SkipOnFault([&] {
-            if (!file.AtEnd()) lastRecord = file.LineInput();
-        });
-    }
-    s.LoggerFileWide = std::count(lastRecord.begin(), lastRecord.end(), ',') >= kWideRecordCommas ? 1 : 0;
-    for (int i = 0; i < 3 && !file.AtEnd(); ++i) SkipOnFault([&] { file.LineInput(); });
+    const HandOffContent content = ReadHandOffContent(bytes, 0);
+    s.LoggerVehicleFile = content.vehicle;
+    s.LoggerFileWide = content.wide ? 1 : 0;
 
     // 6. The vehicle from the library category named by the path's last folder. The folder and the
     // file name must each be one valid name; the current file's identity changes only when the

@@ -157,9 +157,10 @@ TEST(AnimationDataFile, AShortLastRecordCountsWithItsMissingFieldsEmpty) {
     EXPECT_EQ(a.AnimPointData(0, 3, 1), -1001.0);
 }
 
-// The hand-off file: its header is no record; a negative count means fifteen-field records, as
-// many as the count where the file holds them; a count of 0 or more means nine-field records.
-TEST(AnimationDataFile, HandOffFilesTakeTheirWidthFromTheHeaderCount) {
+// The hand-off file: its header is no record; its records, one a line, are read by their own width
+// (fifteen fields when the last has fourteen commas or more, else nine), as many as the count's
+// magnitude says, whatever its sign.
+TEST(AnimationDataFile, HandOffRecordsAreReadByTheirOwnWidthWhateverTheCountsSign) {
     {
         Animation a;
         const AnimationFileResult r = ReadAnimationDataFile(a, HandOff("handoff_minus120.dod"));
@@ -182,6 +183,96 @@ TEST(AnimationDataFile, HandOffFilesTakeTheirWidthFromTheHeaderCount) {
         EXPECT_EQ(a.AnimSampleCount, 3);
         EXPECT_EQ(a.AnimChannelData(0, 1, 0), "0.00");
         EXPECT_EQ(a.AnimTimeData(0, 3), "-2");
+    }
+    // The same records under a count of either sign, with the three unused lines after them.
+    const std::string wide =
+        "0.00,10.5,-3,0.25,-0.5,4500,100.5,55,0.30,0.25,1.5,0.10,0.12,20,80\r\n"
+        "0.05,12.5,-2.5,0.5,-0.25,4600,101.4,56,0.20,-0.15,2,0.08,-0.05,0,100\r\n"
+        "0.10,14.5,-2,0.75,0,4700,102.6,57,-0.10,0.05,-1.25,-0.02,0.01,50,0\r\n";
+    const std::string narrow =
+        "0.00,123.5,4500.5,0.30,0.25,1.5,0.10,0.12,1\r\n"
+        "0.05,123.49,4501.49,0.20,-0.15,2,0.08,-0.05,1\r\n"
+        "0.10,-2.5,4502,-0.10,0.05,-1.25,-0.02,0.01,1\r\n";
+    struct Case {
+        const char* count;
+        const std::string* records;
+        std::int16_t source;
+        const char* steering;  // sample 2's front steering channel
+        const char* engine;    // sample 2's engine speed, rounded
+    };
+    const Case cases[] = {
+        {"3", &wide, kAnimFile15OrLive, "2", "4600"},   {"-3", &wide, kAnimFile15OrLive, "2", "4600"},
+        {"3.4", &wide, kAnimFile15OrLive, "2", "4600"}, {"3", &narrow, kAnimFile9, "2", "4501"},
+        {"-3", &narrow, kAnimFile9, "2", "4501"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + (c.records == &wide ? " wide" : " narrow"));
+        Animation a;
+        const std::string bytes =
+            "C:\\Logger\\EXAMPLES\\Four-Link Rear\r\n" + std::string(c.count) + "\r\n" + *c.records + "x\r\ny\r\nz\r\n";
+        const AnimationFileResult r = ReadAnimationData(a, HandOff("handoff.dod"), bytes);
+        ASSERT_EQ(r.status, AnimationFileStatus::Read) << r.message;
+        EXPECT_TRUE(r.notes.empty());
+        EXPECT_EQ(a.AnimationSource, c.source);
+        ASSERT_EQ(a.AnimSampleCount, 3);
+        EXPECT_EQ(a.AnimChannelData(0, 3, 0), "0.10");
+        EXPECT_EQ(a.AnimChannelData(3, 2, 0), c.steering);
+        EXPECT_EQ(a.AnimTimeData(1, 2), c.engine);
+    }
+}
+
+// A hand-off record that is not one of the file's width, or whose numeric fields are not numbers,
+// refuses the file with a message naming its line, and leaves the samples of the last read.
+TEST(AnimationDataFile, AHandOffRecordThatIsNotOfItsWidthIsRefusedNamingItsLine) {
+    const std::string wideRecord = "0.00,10.5,-3,0.25,-0.5,4500,100.5,55,0.30,0.25,1.5,0.10,0.12,20,80";
+    const std::string narrowRecord = "0.00,123.5,4500.5,0.30,0.25,1.5,0.10,0.12,1";
+    const std::string tail = ".  Animate not possible using this file.";
+    struct Case {
+        const char* name;
+        std::string records;  // after the header "C:\\Oval\\car.dod", "-3"
+        std::string message;  // "@" stands for the file; empty: read
+    };
+    const Case cases[] = {
+        {"letters in a wide record",
+         wideRecord + "\r\n0.05,12.5,-2.5,0.5,-0.25,4600,fast,56,0.20,-0.15,2,0.08,-0.05,0,100\r\n" + wideRecord,
+         "Field 7 on line 4 of the file @ is not a number: \"fast\"" + tail},
+        {"a number followed by letters",
+         wideRecord + "\r\n" + wideRecord + "\r\n" +
+             "0.1,12.5mph,-2.5,0.5,-0.25,4600,1,56,0.20,-0.15,2,0.08,-0.05,0,100",
+         "Field 2 on line 5 of the file @ is not a number: \"12.5mph\"" + tail},
+        {"an empty field, lines ended by LF",
+         narrowRecord + "\n0.05,123.49,4501.49,0.20,,2,0.08,-0.05,1\n" + narrowRecord,
+         "Field 5 on line 4 of the file @ is not a number: \"\"" + tail},
+        {"a narrow record among wide ones", wideRecord + "\r\n" + narrowRecord + "\r\n" + wideRecord,
+         "The record on line 4 of the file @ holds 9 fields where the file's records hold 15" + tail},
+        {"a wide record among narrow ones", wideRecord + "\r\n" + narrowRecord + "\r\n" + narrowRecord,
+         "The record on line 3 of the file @ holds 15 fields where the file's records hold 9" + tail},
+        {"a short record", narrowRecord + "\r\n1,2,3,4\r\n" + narrowRecord,
+         "The record on line 4 of the file @ holds 4 fields where the file's records hold 9" + tail},
+        // The time is shown as it is written, and the ninth field of a narrow record is not used.
+        {"a time and an unused field that are texts",
+         "0:00.1,123.5,4500.5,0.30,0.25,1.5,0.10,0.12,start\r\n" + narrowRecord + "\r\n" + narrowRecord, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = std::make_unique<Animation>();
+        ASSERT_EQ(ReadAnimationDataFile(*a, FileChoice(1, "four_field.txt")).status, AnimationFileStatus::Read);
+        const std::vector<std::string> before = Cells(*a);
+        const AnimationFileChoice choice = HandOff("handoff.dod");
+        const std::string eol = c.records.find("\r\n") == std::string::npos ? "\n" : "\r\n";
+        const AnimationFileResult r =
+            ReadAnimationData(*a, choice, "C:\\Oval\\car.dod" + eol + "-3" + eol + c.records + eol);
+        if (c.message.empty()) {
+            EXPECT_EQ(r.status, AnimationFileStatus::Read) << r.message;
+            EXPECT_EQ(a->AnimSampleCount, 3);
+            continue;
+        }
+        std::string message = c.message;
+        message.replace(message.find('@'), 1, choice.loggerLinkFile);
+        EXPECT_EQ(r.status, AnimationFileStatus::BadRecord);
+        EXPECT_EQ(r.message, message);
+        EXPECT_EQ(a->AnimSampleCount, 3);
+        EXPECT_EQ(Cells(*a), before);
     }
 }
 
