@@ -185,6 +185,13 @@ bool SaveDone(const SavingRecord& saving) {
     }
 }
 
+// Whether a working copy of content `own` (null when it is not in our own format) holds changes not
+// saved: by its change mark, unless a save it records was done since it was written. One without a
+// mark (written before marks were kept) counts as changed, so that no edit is lost unasked.
+bool HoldsUnsavedChanges(const SuspensionFileContent* own, bool savedMeanwhile) {
+    return !(savedMeanwhile || (own != nullptr && own->changed.has_value() && !*own->changed));
+}
+
 // Whether two paths name the same file, written alike or not (the file need not be there).
 bool SameFile(const std::string& a, const std::string& b) {
     const fs::path pa = FsPath(a).lexically_normal();
@@ -266,8 +273,7 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
         if (openMode == kOpenLibrary) sp.SpecsChanged = 0;
         // The working copy brings back the change mark it was stored with; one without a mark
         // (written before marks were kept) counts as changed, so that no edit is lost unasked.
-        if (openMode == kOpenWorkingCopy)
-            sp.SpecsChanged = savedMeanwhile || (own != nullptr && own->changed.has_value() && !*own->changed) ? 0 : 1;
+        if (openMode == kOpenWorkingCopy) sp.SpecsChanged = HoldsUnsavedChanges(own, savedMeanwhile) ? 1 : 0;
         // What the file is to the suspension: an import's is another program's; a working copy
         // says what it was, and a save it records that did not finish leaves the file it was
         // taking the suspension away from, which Save then does not write over unasked.
@@ -540,6 +546,22 @@ std::string SuspensionFileProblem(const Model& model, const fs::path& path) {
         }
     }
     return kNotOursCause;
+}
+
+bool WorkingCopyHoldsUnsavedChanges(const fs::path& path) {
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(path, kLargestFileRead);
+    } catch (const RunFault&) {
+        return false;
+    }
+    if (bytes.empty()) return false;
+    const SuspensionFileParse parse = ParseSuspensionFile(std::move(bytes));
+    // An early or foreign working copy is opened without a mark of its own, as changed.
+    const bool own =
+        parse.ok && (parse.content.kind == SignatureKind::Current || parse.content.kind == SignatureKind::OldOwn);
+    const bool savedMeanwhile = own && parse.content.saving.has_value() && SaveDone(*parse.content.saving);
+    return HoldsUnsavedChanges(own ? &parse.content : nullptr, savedMeanwhile);
 }
 
 bool OpenSuspensionContent(FileContext& ctx, std::int16_t openMode, const std::string& shownPath, std::string bytes) {

@@ -53,6 +53,10 @@ OpenOutcome OpenTestFile(FileContext& ctx, std::int16_t& openMode, const OpenReq
 // with a copy of `model`: nothing of `model`, and no window, is touched.
 std::string SuspensionFileProblem(const Model& model, const std::filesystem::path& path);
 
+// Whether the working copy at `path` holds changes not saved to the file it names: the change mark
+// an open of it (mode 1) gives `SpecsChanged`, decided the same way. False when it cannot be read.
+bool WorkingCopyHoldsUnsavedChanges(const std::filesystem::path& path);
+
 // The reading of OpenTestFile for a file's content already in memory (`shownPath` names it, and
 // is the path an open of mode 3 gives the suspension): classified, imported or parsed, and opened
 // by the open mode (1, 2, 3 or 6) as OpenTestFile opens it. A refused content is reported, with

@@ -52,14 +52,17 @@ constexpr int kStepMarker = 64;
 // save of the working copy, and a file the reader refuses (empty, damaged, not a Kestrova file)
 // would be offered and refused at every start: either is set aside by the rule of the settings
 // files, under a numbered kSetAsideSuffix that never replaces one kept before, and said once with
-// both paths (or why it could not be moved).
-bool UsableWorkingCopyThere(const Model& model, Host& host, const fs::path& folder) {
+// both paths (or why it could not be moved). `usable` receives the path of one that can be opened.
+bool UsableWorkingCopyThere(const Model& model, Host& host, const fs::path& folder, fs::path& usable) {
     const ResolvedPath workingCopy = ResolveRelative(folder, kWorkingCopyName);
     std::string cause = workingCopy ? UnusableFileCause(workingCopy.path) : workingCopy.cause;
     if (cause.empty()) {
         if (!workingCopy || !FileExists(workingCopy.path)) return false;
         cause = SuspensionFileProblem(model, workingCopy.path);
-        if (cause.empty()) return true;
+        if (cause.empty()) {
+            usable = workingCopy.path;
+            return true;
+        }
     }
     const fs::path shown = workingCopy ? workingCopy.path : folder / std::string(kWorkingCopyName);
     const SetAsideResult aside = SetAsideEntry(folder, shown.filename().string(), kSetAsideSuffix);
@@ -241,12 +244,27 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
     errors.ReadErrorState = ConfigReadErrors::kProbingMarker;
     bool reloadFailed = false;
     bool reloaded = false;
-    const bool haveWorkingCopy = UsableWorkingCopyThere(m_, host_, dataFolder_);
+    fs::path workingCopy;
+    const bool haveWorkingCopy = UsableWorkingCopyThere(m_, host_, dataFolder_, workingCopy);
+    // Loads the working copy in place of no suspension; one that cannot be read leaves none
+    // loaded, and nothing may then be saved over it.
+    const auto reload = [&] {
+        FileContext ctx = Files();
+        SuspensionReplacement how;
+        how.replace = [&] { return OpenReplacement(ctx, kOpenWorkingCopy); };
+        SetUpStep(errors, 67, [&] { reloaded = ReplaceSuspension(ctx, how) == ReplaceOutcome::Replaced; });
+        if (!reloaded) {
+            reloadFailed = true;
+            s.SuspensionLoaded = 0;
+        }
+    };
     if (s.LoggerLinkMode != 0) {
-        // A data-logger start reloads nothing: the hand-off brings its own vehicle. Until then no
-        // suspension is loaded, whatever the settings say, so that no refresh writes the empty
-        // tables over the working copy.
+        // A data-logger start asks nothing: the hand-off brings its own vehicle. A working copy
+        // holding changes never saved is loaded all the same, so that the vehicle replaces it as
+        // every open does, asking first; any other is not, and until the hand-off no suspension is
+        // loaded, whatever the settings say, so that no refresh writes the empty tables over it.
         s.SuspensionLoaded = 0;
+        if (haveWorkingCopy && WorkingCopyHoldsUnsavedChanges(workingCopy)) reload();
     } else {
         SetUpStep(errors, kStepMarker, [&] {
             if (!CleanExitMarkerExists(dataFolder_)) throw RunFault(FaultCode::FileNotFound);
@@ -271,16 +289,7 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
         if (question != nullptr) {
             const MsgAnswer answer = host_.MsgBox(question, MsgButtons::YesNo, MsgIcon::None, std::string(title));
             if (answer == MsgAnswer::Yes) {
-                FileContext ctx = Files();
-                SuspensionReplacement how;
-                how.replace = [&] { return OpenReplacement(ctx, kOpenWorkingCopy); };
-                SetUpStep(errors, 67, [&] { reloaded = ReplaceSuspension(ctx, how) == ReplaceOutcome::Replaced; });
-                if (!reloaded) {
-                    // Nothing was loaded: the tables hold no suspension, and nothing may be saved
-                    // over the working copy that could not be read.
-                    reloadFailed = true;
-                    s.SuspensionLoaded = 0;
-                }
+                reload();
             } else {
                 s.SuspensionLoaded = 0;
             }

@@ -2,13 +2,16 @@
 // way every open does. Yes saves first (Save, or Save As in the common save dialog where Save has
 // no place to write) and then hands over; Cancel, or a save that wrote nothing, keeps the
 // suspension on screen as it was, still loaded and savable, and says that the hand-off was not
-// taken. In inches and in metric.
+// taken. A data-logger start after a stop that left an edit never saved in the working copy
+// loads it, so that the hand-off asks the same. In inches and in metric.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "files/file_names.h"
 #include "files/suspension_file_format.h"
 #include "platform/keys.h"
 #include "program_rig.h"
@@ -30,17 +33,23 @@ class HandOffOverEditTest : public testing_program::ProgramTest, public ::testin
         return data_ / "3D-Data" / category / name;
     }
     // car0 in "Street", opened and edited; the logger's vehicle "car.dod" (the example with sensors)
-    // in "Oval".
+    // in "Oval"; then the program is told it was started by the data logger.
     void EditedCarOnScreen() {
+        EditCar();
+        app_->TheModel().session.LoggerLinkMode = 1;
+        app_->TheModel().session.LoggerLinkFile = HandOffFilePath(data_).string();
+    }
+    // car0 in "Street", opened and edited, with the settings the start reads; the logger's vehicle
+    // "car.dod" (the example with sensors) in "Oval", and its hand-off file.
+    void EditCar() {
         Start(Metric());
+        KeepSettingsFiles();
         if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
         OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
         SaveAsThroughDialog("Street", "car0");
         fs::create_directories(Library("Oval", ""));
         fs::copy_file(Library("EXAMPLES", "Track Car With Sensors"), Library("Oval", "car.dod"));
         WriteBytes(HandOffFilePath(data_), "D:\\Logs\\Oval\\car.dod\r\n1\r\n1,2,3,4,5,6,7,8,9\r\n");
-        app_->TheModel().session.LoggerLinkMode = 1;
-        app_->TheModel().session.LoggerLinkFile = HandOffFilePath(data_).string();
         FrmMain& f = app_->Main();
         f.Grid1.Row = 1;
         f.Grid1.Col = 2;
@@ -58,6 +67,14 @@ class HandOffOverEditTest : public testing_program::ProgramTest, public ::testin
     // it at once.
     void CloseWhileAnimating() {
         host_.QueueDoEvents([this] { app_->TheModel().session.ProgramClosing = 1; });
+    }
+    // The program stops without a word (a kill) and the data logger starts it with "/TLW": the
+    // splash closes, and the start runs its course with the answers scripted before.
+    void KillAndStartFromDataLogger() {
+        ASSERT_EQ(UpperBallJointOut(WorkingCopyPath(app_->TheModel())), Typed());
+        app_ = std::make_unique<Application>(host_, install_, data_);
+        ASSERT_TRUE(app_->Run({"/TLW"}));
+        app_->Splash().Timer1.Tick();
     }
     std::string Typed() const { return Metric() ? "68.58" : "27"; }
     std::string UpperBallJointOut(const fs::path& file) const {
@@ -140,6 +157,54 @@ TEST_P(HandOffOverEditTest, YesAsksWhereWhenSaveHasNoPlace) {
     EXPECT_EQ(UpperBallJointOut(picked), Typed());
     EXPECT_EQ(ReadBytes(Library("Street", "car0")), car0);
     EXPECT_EQ(app_->TheModel().specs.CurrentFilePath, Library("Oval", "car.dod").string());
+}
+
+// Started by the data logger over an edit never saved: the hand-off asks; Cancel keeps car0 with
+// its edit, says the hand-off was not taken, and Save still writes it.
+TEST_P(HandOffOverEditTest, ADataLoggerStartOverAnEditNeverSavedAsksAndCancelKeepsIt) {
+    EditCar();
+    const std::string car0 = ReadBytes(Library("Street", "car0"));
+    host_.ExpectMessage(kQuestion, MsgAnswer::Cancel);
+    host_.ExpectMessage(HandOffNotTakenText("Oval\\car.dod", "car0", false), MsgAnswer::Ok);
+    KillAndStartFromDataLogger();
+    ExpectNoProblems();
+    const Model& m = app_->TheModel();
+    EXPECT_EQ(m.session.LoggerLinkMode, 1);
+    ExpectKept();
+    EXPECT_EQ(ReadBytes(Library("Street", "car0")), car0);
+    EXPECT_EQ(UpperBallJointOut(WorkingCopyPath(m)), Typed());
+    FrmMain& f = app_->Main();
+    EXPECT_TRUE(f.mnuReturnToTallowby.Visible());
+    f.mnuFile.UserClick();
+    ASSERT_TRUE(f.mnuFilSave.Enabled());
+    f.mnuFilSave.UserClick();
+    ExpectNoProblems();
+    EXPECT_EQ(UpperBallJointOut(Library("Street", "car0")), Typed());
+}
+
+// Yes saves the edit to car0 and then hands over to the logger's vehicle.
+TEST_P(HandOffOverEditTest, ADataLoggerStartOverAnEditNeverSavedSavesOnYesAndHandsOver) {
+    EditCar();
+    host_.ExpectMessage(kQuestion, MsgAnswer::Yes);
+    if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
+    CloseWhileAnimating();
+    KillAndStartFromDataLogger();
+    ExpectNoProblems();
+    EXPECT_EQ(UpperBallJointOut(Library("Street", "car0")), Typed());
+    const Model& m = app_->TheModel();
+    EXPECT_EQ(m.session.SuspensionLoaded, 1);
+    EXPECT_EQ(m.specs.CurrentFilePath, Library("Oval", "car.dod").string());
+}
+
+// A hand-off that cannot be taken leaves the edit on screen, loaded, where the next save finds it.
+TEST_P(HandOffOverEditTest, ADataLoggerStartWithoutAHandOffFileLeavesTheEditOnScreen) {
+    EditCar();
+    fs::remove(HandOffFilePath(data_));
+    host_.ExpectMessage("Error opening TLW File.", MsgAnswer::Ok);
+    KillAndStartFromDataLogger();
+    ExpectNoProblems();
+    ExpectKept();
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, HandOffOverEditTest, ::testing::Bool(),

@@ -53,6 +53,10 @@ struct StartRig : MainRig {
         splash.Timer1.Tick();
     }
     bool Marker() const { return CleanExitMarkerExists(data.path()); }
+    // The example as a working copy that holds no changes never saved.
+    static std::string UnchangedWorkingCopy() {
+        return ReadBytes(testing_main::kShipped / "3D-Data" / "EXAMPLES" / kExample) + "Unchanged\r\n";
+    }
     // Another window takes the activation and the main window gets it back.
     void Reactivate() {
         other.Show();
@@ -540,9 +544,10 @@ TEST(StartUpRecoveryTest, ALaterStartReportsAMissingSettingsFileOnce) {
     EXPECT_TRUE(fs::exists(rig.data.path() / "3dconFig.DOD"));
 }
 
+// A working copy that holds no changes never saved is not loaded: the hand-off replaces it unasked.
 TEST(StartUpRecoveryTest, ADataLoggerStartAsksNothingAndHandsOver) {
     StartRig rig;
-    rig.LastRun(0, true);
+    rig.LastRun(0, true, StartRig::UnchangedWorkingCopy());
     ASSERT_TRUE(SeedExampleLibrary(testing_main::kShipped, rig.data.path()).ok);
     WriteBytes(HandOffFilePath(rig.data.path()), "C:\\Tallowby\\EXAMPLES\\Double A-Arm Front\r\n1\r\n1,2,3,4\r\n");
     rig.host.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
@@ -585,7 +590,7 @@ TEST(StartUpRecoveryTest, ADataLoggerStartThatCannotHandOverSaysWhyOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartRig rig;
-        rig.LastRun(1, true);
+        rig.LastRun(1, true, StartRig::UnchangedWorkingCopy());
         ASSERT_TRUE(SeedExampleLibrary(testing_main::kShipped, rig.data.path()).ok);
         const std::string before = ReadBytes(WorkingCopyPath(rig.m));
         const auto inData = [&rig](std::string text) {
