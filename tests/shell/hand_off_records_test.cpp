@@ -59,6 +59,8 @@ TEST_F(HandOffRecordsTest, ARecordWithATextForANumberIsRefusedNamingItsLine) {
     const std::string said = "Field 7 on line 4 of the file " + HandOffFilePath(data_).string() +
                              " is not a number: \"fast\".  Animate not possible using this file.";
     host_.ExpectMessage(said, MsgAnswer::Ok);
+    // Should an animation start all the same, the person closes the program at once.
+    host_.QueueDoEvents([this] { app_->TheModel().session.ProgramClosing = 1; });
     StartFromDataLogger("3",
                         "0.00,10.5,-3,0.25,-0.5,4500,100.5,55,0.30,0.25,1.5,0.10,0.12,20,80\r\n"
                         "0.05,12.5,-2.5,0.5,-0.25,4600,fast,56,0.20,-0.15,2,0.08,-0.05,0,100\r\n"
