@@ -41,7 +41,8 @@ void Kernel::BuildAxleLinkPoints(PointTable& right, PointTable& left) {
     CopyPoint(R, 82, L, 4, kMirrored);
     CopyPoint(R, 84, L, 5, kMirrored);
 
-    // 3. Height anchors 500 below the lower axle ends, ground points under the upper ones.
+    // 3. Height anchors 500 inches down (times LengthFactor in the units in use) under the lower axle
+    //    ends, ground points under the upper ones.
     auto place = [&](int to, int from, double y) {
         const double x = R(from, kX);
         const double z = R(from, kZ);
@@ -49,9 +50,9 @@ void Kernel::BuildAxleLinkPoints(PointTable& right, PointTable& left) {
         R(to, kY) = y;
         R(to, kZ) = z;
     };
-    place(75, 71, -500);
+    place(75, 71, -500 * prefs_->LengthFactor);
     place(76, 72, 0);
-    place(85, 81, -500);
+    place(85, 81, -500 * prefs_->LengthFactor);
     place(86, 82, 0);
 
     // 4. Watts link.

@@ -5,10 +5,10 @@
 // Point roles in the solver's set (built in the right table by BuildAxleLinkPoints, worked on in
 // PointXYZ): 70 and 80 the static wheel centres, 90 and 91 the moved ones; 71/72 and 81/82 the axle
 // ends of the lower and upper links on the right and on the left, 73/74 and 83/84 their chassis
-// ends, 77/78 and 87/88 the moved axle ends; 75 and 85 height anchors 500 below 71 and 81; 92, 93
-// and 98 working points; 100-101 the lateral link of types 5 to 7 and 102 its moved axle end; 57,
-// 59 and 58 the drive line's chassis end, axle end and moved axle end; 115 and 116 the Watts link's
-// chassis points.
+// ends, 77/78 and 87/88 the moved axle ends; 75 and 85 height anchors 500 inches down under 71 and
+// 81; 92, 93 and 98 working points; 100-101 the lateral link of types 5 to 7 and 102 its moved axle
+// end; 57, 59 and 58 the drive line's chassis end, axle end and moved axle end; 115 and 116 the Watts
+// link's chassis points.
 
 #include "kernel/link_solver.h"
 
@@ -62,6 +62,13 @@ void CopyRow(PointTable& dst, int to, const PointTable& src, int from) {
 }
 
 double Sgn(double v) { return v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0; }
+
+// Two lengths held in single precision that are the same or next to each other there.
+bool AdjacentSingles(double a, double b) {
+    const float x = static_cast<float>(a);
+    const float y = static_cast<float>(b);
+    return x == y || std::nextafter(x, y) == y;
+}
 
 // The X, Y and Z of some rows, bit for bit; and whether the rows still hold them.
 template <std::size_t N, std::size_t M>
@@ -291,6 +298,8 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
 
         int phase = 0, trials = 0, reversals = 0, direction = 0;
         double firstError = 0, firstOffset = 0;
+        // The check lengths of the first trial, as measured (single precision).
+        double firstD = 0, firstDLateral = 0;
         double e = 0;
         double lowest = std::numeric_limits<double>::max();
         bool restored = false;
@@ -312,6 +321,8 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
                 // Second trial at the lateral offset implied by the carried left wheel centre.
                 CarryWithAxle(80, 91, 0);
                 firstError = e;
+                firstD = d_;
+                firstDLateral = dLateral_;
                 firstOffset = offset_;
                 CopyRow(P, 80, P, 91);
                 offset_ = Checked(P(91, kZ) - z80_);
@@ -320,7 +331,13 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
                 phase = 1;
                 continue;
             }
-            if (phase == 1 && firstError < e) {
+            // The second trial stands on the left wheel centre where the first trial's axle carried
+            // it, so it measures much the same axle: it is worse only when a check length moved by
+            // more than one step of the single precision it is held in. (Within that step the two
+            // errors differ by rounding alone, which the units of the inputs decide.)
+            const bool sameLengths =
+                AdjacentSingles(firstD, d_) && (!checkLateral_ || AdjacentSingles(firstDLateral, dLateral_));
+            if (phase == 1 && firstError < e && !sameLengths) {
                 // Worse: back to the first offset and step from there.
                 SetRow(P, 80, x80_, y80_, z80_);
                 offset_ = firstOffset;

@@ -2,9 +2,11 @@
 // the run's own steps.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis.h"
 #include "analysis/sweep_driver.h"
@@ -12,6 +14,7 @@
 #include "example_model_rig.h"
 #include "files/file_links.h"
 #include "files/suspension_file_reader.h"
+#include "files/unit_conversion.h"
 #include "forms/calc_menu_link.h"
 #include "forms/frm_main.h"
 #include "kernel/kernel.h"
@@ -51,6 +54,13 @@ struct LibraryRig : ExampleModelRig {
         EXPECT_EQ(lines, 2);
     }
     double Table(int point, int row) const { return model.sweep.GraphResultTable(point, row).Value(); }
+    // The suspension in metric, as the preferences' switch converts it.
+    void ToMetric() {
+        model.prefs.Preferences[kPrefMetric] = 1;
+        model.prefs.LengthFactor = kMetricLengthFactor;
+        FileContext ctx{model, host, links};
+        ConvertSuspensionUnits(ctx, 1, RowKindsOfEnds(links, model.specs.SpecText));
+    }
 };
 
 // A sweep reloads the specs only at the first point of a line; every later point must give what a
@@ -73,6 +83,47 @@ TEST(LibrarySweeps, SweepPointsMatchRunsOfTheirOwn) {
             EXPECT_NE(rig.Table(p, 1), -999) << dive;
         }
         EXPECT_TRUE(rig.host.Prompts().empty());
+    }
+}
+
+// A report over two motions, Dive -1 to 1 by 1 (-2.54 to 2.54 cm) in lines of Roll -1 to 1 by 1, of
+// Three-Link Watts Rear's axle: at Roll 1 and Dive -1 the solver steps its axle sideways, and there
+// the second trial of a pass measures its check link one step of single precision longer in one
+// unit than in the other. Every point shows the same axle in both units: the side-view swing arms,
+// the axle angle and the axle leads, lengths converted.
+TEST(LibrarySweeps, AnAxleSweptOverTwoMotionsIsTheSameInBothUnits) {
+    constexpr int kChannels[] = {18, 19, 20};  // side-view swing arm, axle angle, axle lead
+    auto sweep = [&](bool metric) {
+        LibraryRig rig("Three-Link Watts Rear", 1);
+        if (metric) rig.ToMetric();
+        const char* dive = metric ? "2.54" : "1";
+        const std::string items[] = {" 0", " 2", " 1", std::string("-") + dive, dive, dive, " 1", "-1", "1",
+                                     "1",  "0",  "0"};
+        for (int i = 0; i < 12; ++i) rig.model.sweep.ReportSettings[i] = items[i];
+        rig.model.sweep.ReportOutputsSelected.Clear();
+        for (int c : kChannels) rig.model.sweep.ReportOutputsSelected[c] = 1;
+        std::int16_t points = 0, lines = 0;
+        ComputeSweepData(rig.analysis, rig.model, rig.host, kSweepReport, points, lines);
+        EXPECT_EQ(points, 3);
+        EXPECT_EQ(lines, 18);  // 3 roll values x 3 channels x 2 sides
+        std::vector<double> values;
+        for (int line = 0; line < lines; ++line) {
+            for (int p = 0; p < points; ++p) values.push_back(rig.Table(p, 2 * line + 1));
+        }
+        return values;
+    };
+    const std::vector<double> inches = sweep(false);
+    const std::vector<double> metric = sweep(true);
+    ASSERT_EQ(inches.size(), metric.size());
+    for (std::size_t k = 0; k < inches.size(); ++k) {
+        // Rows by line: roll value, then channel, then side (6 lines a roll value); 3 points a line.
+        const int line = static_cast<int>(k / 3);
+        const int channel = kChannels[(line % 6) / 2];
+        const double factor = channel == 19 ? 1 : kMetricLengthFactor;
+        const double expected = inches[k] * factor;
+        SCOPED_TRACE(testing::Message() << "roll " << line / 6 - 1 << " channel " << channel << " side " << line % 2
+                                        << " dive " << static_cast<int>(k % 3) - 1);
+        EXPECT_NEAR(metric[k], expected, 1e-5 + 1e-6 * std::fabs(expected)) << inches[k];
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 
 #include "kernel/kernel.h"
 #include "kernel_rig.h"
@@ -71,6 +72,17 @@ TEST(BuildAxleLinkPoints, EveryTypeAndLateralLinkVariant) {
         // No Watts link.
         EXPECT_EQ(RowOf(R, 110), kUnset);
         EXPECT_EQ(RowOf(R, 114), kUnset);
+    }
+}
+
+// The height anchors lie 500 inches down, 1270 in centimetres: the same axle in either unit.
+TEST(BuildAxleLinkPoints, HeightAnchorsLieAtTheSameDepthInEitherUnit) {
+    for (const auto& [factor, depth] : {std::pair{1.0, -500.0}, std::pair{2.54, -1270.0}}) {
+        KernelRig rig;
+        rig.prefs.LengthFactor = factor;
+        BuildAxle(rig, 3, 2);
+        EXPECT_EQ(RowOf(rig.RightPointXYZ, 75), (XYZ{11, depth, 13})) << factor;
+        EXPECT_EQ(RowOf(rig.RightPointXYZ, 85), (XYZ{15, depth, -17})) << factor;
     }
 }
 

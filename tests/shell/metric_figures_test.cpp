@@ -369,8 +369,10 @@ std::vector<Figure> SpecsReportFigures(Application& app, ScriptedHost& host) {
     return out;
 }
 
-// Where the metric figures are not the inch figures converted.
-std::vector<std::string> Mismatches(const std::vector<Figure>& inches, const std::vector<Figure>& metric) {
+// Where the metric figures are not the inch figures converted. `exact`: to the digits shown, and
+// lengths to a hundredth of a centimetre besides (the inputs' rounding), far figures too.
+std::vector<std::string> Mismatches(const std::vector<Figure>& inches, const std::vector<Figure>& metric,
+                                    bool exact = false) {
     std::vector<std::string> out;
     if (inches.size() != metric.size()) {
         out.push_back("figure counts differ: " + std::to_string(inches.size()) + " | " + std::to_string(metric.size()));
@@ -402,9 +404,11 @@ std::vector<std::string> Mismatches(const std::vector<Figure>& inches, const std
         const double expected = Val(in.text) * factor;
         // Besides: angles to a few hundredths of a degree, and lengths to a hundredth of a
         // centimetre (a figure near 0 made from inputs rounded to hundredths).
-        const double tolerance = HalfDigit(cm.text) + HalfDigit(in.text) * factor +
-                                 RelativeTolerance(in.title) * std::fabs(expected) + (factor == 1 ? 0.02 : 0.0) +
-                                 (factor == 2.54 ? 0.01 : 0.0) + (IsFar(in.title) ? 0.02 : 0.0);
+        const double digits = HalfDigit(cm.text) + HalfDigit(in.text) * factor;
+        const double tolerance = exact ? digits + (factor == 2.54 ? 0.01 : 0.0) + 1e-6 * std::fabs(expected)
+                                       : digits + RelativeTolerance(in.title) * std::fabs(expected) +
+                                             (factor == 1 ? 0.02 : 0.0) + (factor == 2.54 ? 0.01 : 0.0) +
+                                             (IsFar(in.title) ? 0.02 : 0.0);
         if (std::fabs(Val(cm.text) - expected) > tolerance) {
             out.push_back(in.where + ": " + in.text + " -> " + cm.text + " (expected " + std::to_string(expected) +
                           ")");
@@ -538,6 +542,32 @@ TEST_F(MetricFiguresTest, EveryReportOfEveryMotionInMetricIsTheInchReportConvert
         }
         app_.reset();
     }
+}
+
+// Three-Link Watts Rear's rear over Dive -1 to 1 by 1 in lines of Roll -1 to 1 by 1: at Roll 1 and Dive
+// -1 its solver steps the axle sideways, and every figure of the report there (the axle angle, the
+// swing arms, the axle leads) is the inch figure converted to the digits shown, as at every other
+// point: the same axle in both units.
+TEST_F(MetricFiguresTest, ASteppedAxleOfATwoMotionReportIsTheSameInBothUnits) {
+    const ReportSweep& sweep = kSweeps[5];
+    ASSERT_EQ(std::string(sweep.what), "Dive -1 to 1 by 1, Roll -1 to 1 by 1");
+    std::vector<Figure> inches;
+    for (const bool metric : {false, true}) {
+        Start(metric);
+        Open("Three-Link Watts Rear", metric);
+        ASSERT_TRUE(Show(1));
+        std::vector<Figure> figures = ReportFigures(*app_, host_, sweep);
+        if (!metric) {
+            inches = std::move(figures);
+        } else {
+            EXPECT_EQ(Mismatches(inches, figures, true), std::vector<std::string>{});
+        }
+        app_.reset();
+    }
+    // The point is there: the axle angle of Roll 1, Dive -1 (1.414 degrees).
+    const auto angle = std::find_if(inches.begin(), inches.end(),
+                                    [](const Figure& f) { return f.title == "Axle Ang" && f.text == "1.414"; });
+    EXPECT_NE(angle, inches.end());
 }
 
 // The same reports exported (comma separated, text included): every row has the fields of the
