@@ -174,18 +174,10 @@ point 23: 1 15 23
 HalfTrack: 30
 TireDiameter: 24
 )";
-    const std::string steep = R"(
-point 1: 5 5 10
-point 2: -5 5 10
-point 4: 5 13 12
-point 5: -5 13 12
-point 20: 0 0 30
-point 21: 0 5 25
-point 22: -4 10 24
-point 23: 12 15 10
-HalfTrack: 30
-TireDiameter: 24
-)";
+    // The same arms with the upper ball joint far aft and inboard.
+    std::string steep = arms;
+    const std::string upper = "point 23: 1 15 23";
+    steep.replace(steep.find(upper), upper.size(), "point 23: 12 15 10");
     const std::string strut = R"(
 point 1: 5 5 10
 point 2: -5 5 10
