@@ -39,6 +39,9 @@ constexpr int kPrefFrontViewLines = 7;
 // stand-in tie rod reaches this far from the hub in each axis.
 constexpr double kLadderBarRise = 4;
 constexpr double kTrailingArmTieRodReach = 3;
+// The front view's construction lines run to an instant centre only this far out, in inches (times
+// LengthFactor in the units in use).
+constexpr double kConstructionLineReach = 300;
 
 }  // namespace
 
@@ -577,8 +580,9 @@ void AnalysisRun::ConstructionLines() {
 
     // A centre at infinity (arm lines parallel in front view) has no lines drawn to it, as one far
     // out has none.
+    const double reach = kConstructionLineReach * prefs.LengthFactor;
     const XYZ& leftCentre = kernel.InstantCentres[kLeftSide];
-    if (!kernel.InstantCentreDirections[kLeftSide] && leftCentre.Z < 300) {
+    if (!kernel.InstantCentreDirections[kLeftSide] && leftCentre.Z < reach) {
         Guard([&] {
             const Color colour = QBColor(CInt(LeftColorOut));
             const At centre{leftCentre.Z, leftCentre.Y};
@@ -589,7 +593,7 @@ void AnalysisRun::ConstructionLines() {
         });
     }
     const XYZ& rightCentre = kernel.InstantCentres[kRightSide];
-    if (!kernel.InstantCentreDirections[kRightSide] && rightCentre.Z < 300) {
+    if (!kernel.InstantCentreDirections[kRightSide] && rightCentre.Z < reach) {
         Guard([&] {
             const Color colour = QBColor(CInt(RightColorOut));
             const double sign = RightSign;

@@ -6,12 +6,12 @@
 // corrects the ground link of the second pass. The solid axles have one pass and take their side-view values from the
 // link solve.
 //
-// Conventions of the figures below. Caster and kingpin inclination are the arcsine of the axis's
-// horizontal offset over its height difference (not an arctangent): that is how these angles are
-// defined throughout the program, and the main screen compares them with static values of the same
-// definition. The roll-centre slope of a side runs from the other side's half track (equal tracks
-// make it the side's own). Trail is read off the line from the lower ball joint 41 to point 43, the
-// strut bottom for a strut.
+// Conventions of the figures below. Caster and kingpin inclination are the angles of the steering
+// axis from the vertical in side and front view: the arctangent of the axis's horizontal offset
+// over its height difference, so they hold for any lean (a steep axis included), and the main
+// screen compares them with static values of the same definition. The roll-centre slope of a side runs from the other
+// side's half track (equal tracks make it the side's own). Trail is read off the line from the lower ball joint 41 to
+// point 43, the strut bottom for a strut.
 #include <array>
 #include <bit>
 #include <cmath>
@@ -82,6 +82,7 @@ class SideResultsStep {
         RollBarLinkDrop();
         if (run_.SolidAxle()) {
             SolidAxleSideView();
+            run_.points.FileStaticCaster(s, std::nullopt);  // no steering axis
         } else {
             InstantAxis();
             InstantCentresAndSlope();
@@ -267,7 +268,7 @@ class SideResultsStep {
         G([&] {
             const double u = strut ? Div(Checked(P(4, kX) - P(41, kX)), Checked(P(41, kY) - P(4, kY)))
                                    : Div(Checked(P(41, kX) - P(43, kX)), Checked(P(43, kY) - P(41, kY)));
-            v.WheelAngles[s] = -(ArcSin(u) * K);
+            v.WheelAngles[s] = -(Atn(u) * K);
         });
         G([&] {
             const double shift = Div(Checked((P(43, kX) - P(41, kX)) * P(41, kY)), Checked(P(41, kY) - P(43, kY)));
@@ -303,7 +304,7 @@ class SideResultsStep {
     // the tire's centre line to where the axis meets the ground, positive when the axis meets it
     // inboard; the same for every type.
     static double Inclination(double lowerZ, double lowerY, double upperZ, double upperY) {
-        return ArcSin(Div(Checked(lowerZ - upperZ), Checked(upperY - lowerY))) * K;
+        return Atn(Div(Checked(lowerZ - upperZ), Checked(upperY - lowerY))) * K;
     }
     static double Scrub(double halfTrack, double lowerZ, double lowerY, double upperZ, double upperY) {
         return Checked(Checked(halfTrack - lowerZ) -
@@ -354,17 +355,26 @@ class SideResultsStep {
                 v.StaticCaster[s] = kept.caster;
                 v.StaticKingpinInclination[s] = kept.kingpin;
                 v.StaticScrubRadius[s] = kept.scrub;
+                FileStaticCaster(true);
                 return;
             }
         }
         const int faults = run_.FaultCount;
-        G([&] { v.StaticCaster[s] = -(ArcSin(Div(Checked(P(21, kX) - upperX), Checked(upperY - P(21, kY)))) * K); });
+        G([&] { v.StaticCaster[s] = -(Atn(Div(Checked(P(21, kX) - upperX), Checked(upperY - P(21, kY)))) * K); });
+        FileStaticCaster(run_.FaultCount == faults);
         G([&] { v.StaticKingpinInclination[s] = Inclination(P(21, kZ), P(21, kY), upperZ, upperY); });
         G([&] { v.StaticScrubRadius[s] = Scrub(halfTrack, P(21, kZ), P(21, kY), upperZ, upperY); });
         if (memo != nullptr) {
             memo->staticReferences = {run_.FaultCount == faults, key, v.StaticCaster[s], v.StaticKingpinInclination[s],
                                       v.StaticScrubRadius[s]};
         }
+    }
+
+    // The end's static caster, for the conditions of its reports and graphs: a solid axle has
+    // none, nor has a caster whose formula failed.
+    void FileStaticCaster(bool worked) {
+        if (run_.SolidAxle()) return;
+        run_.points.FileStaticCaster(s, worked ? std::optional<double>(v.StaticCaster[s]) : std::nullopt);
     }
 
     // The end not on display in a both-ends animation neither keeps static results nor draws.

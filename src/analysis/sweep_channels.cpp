@@ -7,6 +7,8 @@
 // front, and the solid-axle channels (axle angle, axle lead, link fit error) are 0 unless the end
 // is a rear solid axle. The motion ratios divide the length change of a spring, shock, bar link or
 // sensor by the wheel travel of the step, and are 0 where that travel is 0.3 in (0.762 cm) or less.
+// A ratio or spring angle whose part is not on the side (no shock, anti-roll bar, travel sensor or
+// spring's mounts) has no figure: it holds 0 and is marked in `SolverResultsWithoutPart`.
 #include <cfloat>
 #include <cmath>
 
@@ -72,6 +74,10 @@ class ChannelFill {
         }
         run_.Guard([&] { run_.sweep.SolverResults(s - 1, channel) = Single(value); });
     }
+    // Marks whether the part that `channel` measures is on side s.
+    void PartOnSide(int s, int channel, bool present) {
+        run_.sweep.SolverResultsWithoutPart(s - 1, channel) = present ? 0 : 1;
+    }
     template <class F>
     void PutComputed(int s, int channel, F&& value) {
         run_.Guard([&] { run_.sweep.SolverResults(s - 1, channel) = Single(value()); });
@@ -111,12 +117,17 @@ class ChannelFill {
         Put(s, kTrail, solid_ ? 0.0 : v_.Trail[s]);
         Put(s, kAntiDive, rear_ ? 0.0 : v_.AntiDive[s]);
         Put(s, kAntiSquat, rear_ ? v_.AntiSquat[s] : 0.0);
-        // A side without its spring's mounts has no spring angles (0, as for a channel the end
-        // does not have) and no spring ratio.
+        // A side without its spring's mounts has no spring angles and no spring ratio.
         const bool spring = SpringMountsEntered(run_.specs, run_.session.CurrentEnd, s);
         Put(s, kSpringAngleFront, spring ? v_.SpringAngleFront[s] : 0.0);
         Put(s, kSpringAngleSide, spring ? v_.SpringAngleSide[s] : 0.0);
         Ratios(s, spring);
+        PartOnSide(s, kSpringAngleFront, spring);
+        PartOnSide(s, kSpringAngleSide, spring);
+        PartOnSide(s, kSpringRatio, spring);
+        PartOnSide(s, kShockRatio, run_.ShockOnSide(s));
+        PartOnSide(s, kBarRatio, run_.RollBarUsed == 1);
+        PartOnSide(s, kSensorRatio, run_.TravelSensorOnSide(s));
         // Arm lines that do not cross give no swing arm: the point has no figure (-999), which a
         // graph leaves out.
         Put(s, kFrontSwingArm, solid_ ? 0.0 : v_.FrontSwingArm[s].value_or(kMissingValue));

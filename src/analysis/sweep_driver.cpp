@@ -246,9 +246,11 @@ class Sweep {
         const int c = channels_[i];
         auto& table = sw_.GraphResultTable;
         // A channel's figure at this point; a swing arm that a completed run left without one is a
-        // point whose arm lines do not cross.
+        // point whose arm lines do not cross, and a channel whose part is not on the side has none.
         auto results = [&](int side, int channel) {
             const float value = sw_.SolverResults(side, channel);
+            if (pointCompleted_ && sw_.SolverResultsWithoutPart(side, channel) != 0)
+                return ResultCell::NoPart(kMissingValue);
             const bool swingArm = channel == kFrontSwingArmChannel || channel == kSideSwingArmChannel;
             return swingArm && pointCompleted_ && value == static_cast<float>(kMissingValue) ? NoCrossingCell()
                                                                                              : ResultCell(value);

@@ -56,23 +56,27 @@ void DrawSpringCoil(PictureBox& pic, std::int16_t view, double lengthFactor, con
     }
 
     // A spring drawn downwards takes the same steps mirrored in height, so that it too ends at
-    // its far end. s is the run across per unit of height along the spring.
+    // its far end. s is the run across per unit of height along the spring. The coil's unit is
+    // an inch in the units in use (LengthFactor drawing units), so a spring has as many coils
+    // in centimetres as in inches.
     const double s = CSng(-Tan(g));
-    const double up = dy < 0 ? -1 : 1;
+    const double unit = lengthFactor;
+    const double up = dy < 0 ? -unit : unit;
     const double height = std::fabs(dy);
-    const double wide = 2 * lengthFactor;
+    const double wide = 2 * unit;
     pic.Line(Step(s * up, up), colour);
-    pic.Line(Step(lengthFactor, 0), colour);
+    pic.Line(Step(unit, 0), colour);
     // Zig-zags two units tall, rounded halves to even; a spring too short for one gets none.
-    std::int16_t n = CInt((height - 2.5) / 2);
+    std::int16_t n = CInt((height / unit - 2.5) / 2);
     if (n < 0) n = 0;
     for (int k = 0; k < n; ++k) {
         pic.Line(Step(-wide + s * up, up), colour);
         pic.Line(Step(s * up + wide, up), colour);
     }
-    pic.Line(Step(-lengthFactor, 0), colour);
-    const double rest = height - 2.0 * n - 1;
-    pic.Line(Step(s * rest * up, rest * up), colour);
+    pic.Line(Step(-unit, 0), colour);
+    const double rest = height - (2.0 * n + 1) * unit;
+    const double restUp = dy < 0 ? -rest : rest;
+    pic.Line(Step(s * restUp, restUp), colour);
 }
 
 // A shock from the current position: a rod 2 pixels wide to its middle and a body 6 wide beyond

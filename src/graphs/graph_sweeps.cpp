@@ -10,6 +10,7 @@
 #include "forms/calc_menu_link.h"
 #include "forms/frm_main.h"
 #include "kernel/kernel.h"
+#include "model/run_codes.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
 
@@ -33,6 +34,17 @@ class PrivateCopyLinks final : public NoScreenLinks {
   private:
     const std::function<RowKindsRead(std::int16_t, std::int16_t)>& rowKinds_;
 };
+
+// Solves the end of the copy once at rest, nothing held, as a run's reference step does, so that
+// the end files its static caster and roll centre: the conditions of its group are those of the
+// end graphed, whatever end the copy last had solved.
+void SolveAtRest(Analysis& analysis, Model& m) {
+    const auto held = m.sweep.HoldValues;
+    m.sweep.HoldValues.Fill(kMissingValue);
+    std::int16_t mode = kRunBatchFirst, first = -1, second = -1, job = kJobNone, reference = 1;
+    analysis.CalculateSuspension(mode, first, second, job, reference);
+    m.sweep.HoldValues = held;
+}
 
 }  // namespace
 
@@ -69,6 +81,7 @@ GroupSweep PrivateCopySweeps::SweepSlot(int slot, const std::string& path, Sweep
     CalcMenuLink calcMenu;
     NullDrawingServices drawing;
     Analysis analysis{m, kernel, host_, scratch, drawing, calcMenu};
+    SolveAtRest(analysis, m);
     ComputeSweepData(analysis, m, host_, kSweepGraph, out.points, out.lines);
 
     sweep.GraphResultTable = m.sweep.GraphResultTable;

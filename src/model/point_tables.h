@@ -8,6 +8,7 @@
 // the ground at 0, Z lateral positive outward; a point of the other side is stored with Z negated.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/bounded_array.h"
@@ -80,6 +81,15 @@ struct PointTables {
         (SolveRearFlag == 1 ? RearRollCenterHeight : FrontRollCenterHeight) = height;
         (SolveRearFlag == 1 ? RearRollCenterLateral : FrontRollCenterLateral) = lateral;
     }
+    // The static caster of each side (1 right, 2 left) of each end, degrees, as the last solve of
+    // that end worked it out from the unmoved steering axis; none while the end has filed none,
+    // and for a solid axle, which has no steering axis.
+    BoundedArray<std::optional<double>, 1, 2> FrontStaticCaster;
+    BoundedArray<std::optional<double>, 1, 2> RearStaticCaster;
+    // Files a side's static caster for the end the run is filing (SolveRearFlag).
+    void FileStaticCaster(int side, std::optional<double> caster) {
+        (SolveRearFlag == 1 ? RearStaticCaster : FrontStaticCaster)[side] = caster;
+    }
     double EndReferenceFront = 0.0;
     double EndReferenceRear = 0.0;
     double EndTrackFeetFront = 0.0;
@@ -140,6 +150,8 @@ struct PointTables {
         FrontRollCenterLateral = kMissingValue;
         RearRollCenterHeight = kMissingValue;
         RearRollCenterLateral = kMissingValue;
+        FrontStaticCaster.Clear();
+        RearStaticCaster.Clear();
     }
 };
 

@@ -3,7 +3,9 @@
 // whether it was written as a Single or a Double (so that it is shown with the digits of its own
 // precision). An empty cell is distinct from every number, -999 (the missing-value mark) included.
 // A point without a figure because the lines that give it do not cross holds the missing-value
-// mark too, so every reader that leaves missing points out leaves it out, but its kind says why.
+// mark too, so every reader that leaves missing points out leaves it out, but its kind says why;
+// so does a point without a figure because the part it measures is not there (a shock's ratio on
+// a side without a shock).
 
 #include <cstdint>
 
@@ -11,7 +13,7 @@ namespace kv {
 
 class ResultCell {
   public:
-    enum class Kind : std::uint8_t { Empty, Single, Double, NoCrossing };
+    enum class Kind : std::uint8_t { Empty, Single, Double, NoCrossing, NoPart };
 
     ResultCell() = default;
     ResultCell(float v) : kind_(Kind::Single), value_(v) {}   // NOLINT: a cell is assigned numbers
@@ -21,6 +23,13 @@ class ResultCell {
     static ResultCell NoCrossing(double missingMark) {
         ResultCell cell(missingMark);
         cell.kind_ = Kind::NoCrossing;
+        return cell;
+    }
+
+    // The mark of a point whose figure does not exist because its part is not there.
+    static ResultCell NoPart(double missingMark) {
+        ResultCell cell(missingMark);
+        cell.kind_ = Kind::NoPart;
         return cell;
     }
 

@@ -22,6 +22,10 @@ struct SweepResults {
     // side 1 (right) in element 0, side 2 (left) in element 1; elements 2 to 4 are never written.
     // Channels 0 to 20 hold -999 after a run that ended through its error exit.
     BoundedArray2<float, 0, 4, 0, kResultChannels - 1> SolverResults;
+    // 1 where the part a channel measures is not on that side in the last batch run (a ratio or
+    // spring angle without its shock, anti-roll bar, travel sensor or spring's mounts): the channel
+    // has no figure there, though SolverResults holds 0 for it. Indexed as SolverResults.
+    BoundedArray2<std::uint8_t, 0, 4, 0, kResultChannels - 1> SolverResultsWithoutPart;
 
     // The sweep results by (point 0 to 50, row 0 to 101); line k holds its x values in row 2k and
     // its y values in row 2k + 1. Every cell is emptied at the start of a sweep; a cell the sweep

@@ -1,9 +1,11 @@
 #pragma once
 // The conditions of a report or graph as seven three-line texts (`ResultLabels` 0 to 6): the held
 // motions of the sweep and the static camber, caster, toe, track and roll-centre settings of the
-// current end, right side over left side. Lines are joined by a carriage return. The roll centre
-// is the static one the end filed (its height over its side and lateral size, as the main window's
-// grid shows them at no motion), never the moved one of the main window's captions.
+// current end, right side over left side. Lines are joined by a carriage return. The caster and
+// the roll centre are the static ones the end filed (the caster as the main window's grid shows
+// it; the roll centre's height over its side and lateral size, as the grid shows them at no
+// motion), never another end's nor the moved ones of the main window's captions; where the end
+// filed none the lines are empty.
 
 #include <cstdint>
 

@@ -143,22 +143,25 @@ TireDiameter: 24
 // ---------------------------------------------------------------------------------------------
 // Steering axis
 
-// Caster and kingpin inclination are the arcsine of the axis's offset over its height (the
-// program's own definition, compared with static values of the same kind), so a 1 in 10 lean
-// reads asin(0.1) = 5.73918 degrees where its true angle atan(0.1) is 5.71060.
+// Caster and kingpin inclination are the angles of the steering axis from the vertical in side and
+// front view: the arctangent of its offset over its height, with K = 57.295827908797776 degrees a
+// radian. A 1 in 10 lean reads atan(0.1) = 5.710598 (the arcsine of the ratio would read 5.739),
+// and an axis leaning more than 45 degrees still has its angle.
 //
 // Double A-arm: ball joints 41 (X 0, Y 5, Z 25) and 43 (X 1, Y 15, Z 23), half track 30.
-//   caster: the top lies 1 aft over 10: asin(0.1) = 5.73918 (positive, top towards +X);
-//   inclination: the top lies 2 inboard over 10: asin(0.2) = 11.53697;
+//   caster: the top lies 1 aft over 10: atan(0.1) = 5.710598 (positive, top towards +X);
+//   inclination: the top lies 2 inboard over 10: atan(0.2) = 11.309942;
 //   the axis meets the ground 5 below 41, at X 0 - 0.5 and Z 25 + 1: trail 0.5, scrub 30 - 26 = 4.
+// Steep: upper ball joint 43 at (X 12, Y 15, Z 10): caster atan(12 / 10) = 50.194471, inclination
+//   atan(15 / 10) = 56.309980; the axis meets the ground at X -6 and Z 32.5: trail 6, scrub -2.5.
 // Strut: lower ball joint 41 (X 0, Y 5, Z 25), strut top 4 (X 2.5, Y 30, Z 22), strut bottom 43
 // (X 0.5, Y 15, Z 24), half track 27.
-//   static (top as entered): caster asin(2.5 / 25) = 5.73918, inclination asin(3 / 25) = 6.89211;
+//   static (top as entered): caster atan(2.5 / 25) = 5.710598, inclination atan(3 / 25) = 6.842779;
 //   the axis meets the ground at Z 25 + 3 x 5 / 25 = 25.6: scrub 27 - 25.6 = 1.4;
-//   moved, the chassis 1 lower (top at Y 29): caster asin(2.5 / 24) = 5.97916, inclination
-//   asin(3 / 24) = 7.18076, the axis meets the ground at Z 25 + 15 / 24: scrub 1.375;
+//   moved, the chassis 1 lower (top at Y 29): caster atan(2.5 / 24) = 5.946868, inclination
+//   atan(3 / 24) = 7.125022, the axis meets the ground at Z 25 + 15 / 24: scrub 1.375;
 //   trail is read off the line 41-43: 0.5 x 5 / 10 ahead of 41, trail 0.25.
-TEST(SteeringAxis, CasterInclinationTrailAndScrubOfTheProgramsDefinitions) {
+TEST(SteeringAxis, CasterInclinationTrailAndScrubAreTheAxissAngles) {
     const std::string arms = R"(
 point 1: 5 5 10
 point 2: -5 5 10
@@ -171,6 +174,10 @@ point 23: 1 15 23
 HalfTrack: 30
 TireDiameter: 24
 )";
+    // The same arms with the upper ball joint far aft and inboard.
+    std::string steep = arms;
+    const std::string upper = "point 23: 1 15 23";
+    steep.replace(steep.find(upper), upper.size(), "point 23: 12 15 10");
     const std::string strut = R"(
 point 1: 5 5 10
 point 2: -5 5 10
@@ -191,8 +198,9 @@ TireDiameter: 24
         double staticCaster, staticInclination, staticScrub;
     };
     const Case cases[] = {
-        {"double A-arm", 0, &arms, 0, 5.739175, 11.536969, 0.5, 4, 5.739175, 11.536969, 4},
-        {"strut", 1, &strut, 1, 5.979162, 7.180762, 0.25, 1.375, 5.739175, 6.892108, 1.4},
+        {"double A-arm", 0, &arms, 0, 5.710598, 11.309942, 0.5, 4, 5.710598, 11.309942, 4},
+        {"steep double A-arm", 0, &steep, 0, 50.194471, 56.309980, 6, -2.5, 50.194471, 56.309980, -2.5},
+        {"strut", 1, &strut, 1, 5.946868, 7.125022, 0.25, 1.375, 5.710598, 6.842779, 1.4},
     };
     for (const Case& c : cases) {
         ResultsRig rig;

@@ -88,20 +88,30 @@ void ExpectSteps(const std::vector<DrawOp>& ops, std::size_t first, const std::v
     }
 }
 
-TEST_F(SpringsShocksTest, ACoilTenUnitsTallHasFourZigZags) {
+// The coil's unit is the inch in the units in use: a spring 10 inches tall (25.4 cm, drawn in
+// centimetres) has four zig-zags either way, each 2 inches wide and tall.
+TEST_F(SpringsShocksTest, ACoilTenInchesTallHasFourZigZagsInEitherUnits) {
     NoFittings(kRightSide);
-    const auto ops = Fittings();
-    // The spring pass: a zero-length line at the arm mount, then the coil in light red.
-    ASSERT_GE(ops.size(), 13u);
-    EXPECT_TRUE(IsLine(ops[0], 20, 5, 20, 5));
-    // n = nearest((10 - 2.5) / 2) = 4; the last piece 10 - 8 - 1 = 1 unit.
-    ExpectSteps(ops, 1,
-                {{0, 1}, {1, 0}, {-2, 1}, {2, 1}, {-2, 1}, {2, 1}, {-2, 1}, {2, 1}, {-2, 1}, {2, 1}, {-1, 0}, {0, 1}});
-    EXPECT_EQ(ops[12].x2, 20);
-    EXPECT_EQ(ops[12].y2, 15);
-    for (std::size_t k = 0; k <= 12; ++k) EXPECT_EQ(ops[k].color, QBColor(12)) << k;
-    // Then the shock pass; nothing else.
-    EXPECT_EQ(ops.size(), 13u + 3u);
+    for (const double u : {1.0, 2.54}) {
+        SCOPED_TRACE(u);
+        rig.model->prefs.LengthFactor = u;
+        Set(B(), 0, kLeftSide, 20 * u, 5 * u, 0.5 * u);
+        Set(A(), 0, kLeftSide, 20 * u, 15 * u, 1 * u);
+        const auto ops = Fittings();
+        // The spring pass: a zero-length line at the arm mount, then the coil in light red.
+        ASSERT_GE(ops.size(), 13u);
+        EXPECT_TRUE(IsLine(ops[0], 20 * u, 5 * u, 20 * u, 5 * u));
+        // n = nearest((10 - 2.5) / 2) = 4; the last piece 10 - 8 - 1 = 1 unit.
+        std::vector<StepXY> steps = {{0, 1},  {1, 0}, {-2, 1}, {2, 1}, {-2, 1}, {2, 1},
+                                     {-2, 1}, {2, 1}, {-2, 1}, {2, 1}, {-1, 0}, {0, 1}};
+        for (StepXY& step : steps) step = {step.dx * u, step.dy * u};
+        ExpectSteps(ops, 1, steps, 1e-9);
+        EXPECT_NEAR(ops[12].x2, 20 * u, 1e-9);
+        EXPECT_NEAR(ops[12].y2, 15 * u, 1e-9);
+        for (std::size_t k = 0; k <= 12; ++k) EXPECT_EQ(ops[k].color, QBColor(12)) << k;
+        // Then the shock pass; nothing else.
+        EXPECT_EQ(ops.size(), 13u + 3u);
+    }
 }
 
 TEST_F(SpringsShocksTest, ShocksAreARodThenABody) {

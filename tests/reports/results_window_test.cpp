@@ -269,8 +269,13 @@ TEST(ConditionsTextTest, HoldsAndStaticSettings) {
     sp.PointSpecText(1, 39, 0) = "1.25";
     sp.PointSpecText(1, 39, 3) = "-.1";
     sp.PointSpecText(1, 33, 0) = "31";
-    sp.SpecText[2] = "4.5";
-    sp.SpecText[3] = "4.75";
+    // The suspension's saved summary of the caster (the front's): not what the rear's conditions
+    // show, which is the static caster the rear filed, through the grid's mask.
+    sp.SpecText[2] = "6.26";
+    sp.SpecText[3] = "6.26";
+    model->points.FrontStaticCaster[1] = 6.26;
+    model->points.RearStaticCaster[1] = 4.5;
+    model->points.RearStaticCaster[2] = 4.754;
     // The main window's summary texts of the moved roll centre: not what the conditions show.
     sp.SpecText[0] = "Roll Center Ht: 9.99";
     sp.SpecText[1] = "Roll Center Left: 1.84";
@@ -284,7 +289,7 @@ TEST(ConditionsTextTest, HoldsAndStaticSettings) {
     FormatConditionsText(*model, 0);
     EXPECT_EQ(sw.ResultLabels[6], "Report Conditions:\rHold Roll = 2.000\r");
     EXPECT_EQ(sw.ResultLabels[1], "Camber:\r-1.5\r-1.25");
-    EXPECT_EQ(sw.ResultLabels[2], "Caster:\r4.5\r4.75");
+    EXPECT_EQ(sw.ResultLabels[2], "Caster:\r4.50\r4.75");
     EXPECT_EQ(sw.ResultLabels[3], "Toe In:\r1.25\r-.1");
     EXPECT_EQ(sw.ResultLabels[4], "Track:\r31\r");
     EXPECT_EQ(sw.ResultLabels[5], "Roll Center:\rHt: 3.25\rRight: .22");
@@ -298,6 +303,11 @@ TEST(ConditionsTextTest, HoldsAndStaticSettings) {
     sw.HoldValues[1] = -999;
     FormatConditionsText(*model, 2);
     EXPECT_EQ(sw.ResultLabels[6], "Report Conditions:\r\r");
+    // An end with no caster (a solid axle) or none filed: empty lines.
+    model->points.RearStaticCaster[1].reset();
+    model->points.RearStaticCaster[2].reset();
+    FormatConditionsText(*model, 0);
+    EXPECT_EQ(sw.ResultLabels[2], "Caster:\r\r");
 }
 
 // The roll centre under "Std Conds:" is the static one of the end reported, its height over its side
