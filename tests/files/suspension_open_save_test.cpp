@@ -570,14 +570,15 @@ TEST_F(OpenSaveTest, FloppySaveAsksBeforeReplacingAndKeepsTheLibraryIdentity) {
     fs::create_directories(Library() / "Street");
     const fs::path floppy = data_.path() / "floppy";
     fs::create_directories(floppy);
-    WriteBytes(floppy / "mine", "old copy");
+    const std::string oldCopy = "KV-DOD*1.2\r\nold copy\r\n";
+    WriteBytes(floppy / "mine", oldCopy);
     m().specs.CurrentFilePath = Lib() + "/Street/mine";
     m().specs.SpecsChanged = 1;
     SaveRequest toMedia(kSaveInPlace);
     toMedia.mediaFolder = floppy.string() + "/";
     host_.ExpectMessage("This file already exists.  Do you want to replace it?", MsgAnswer::No);
     EXPECT_FALSE(Save(toMedia));
-    EXPECT_EQ(ReadBytes(floppy / "mine"), "old copy");
+    EXPECT_EQ(ReadBytes(floppy / "mine"), oldCopy);
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/mine");
 
     host_.ExpectMessage("This file already exists.", MsgAnswer::Yes);
