@@ -173,6 +173,17 @@ TEST_P(SaveRoutesTest, EveryRouteAsksBeforeItWritesOverAFileThatIsNotAKestrovaFi
              app_->Main().mnuFile.UserClick();
              app_->Main().mnuNew.UserClick();
          }},
+        {"a new suspension's start", textInStreet,
+         [&](const fs::path& file, MsgAnswer answer) {
+             host_.ExpectMessage(OtherFileQuestion(file), answer);
+             app_->Main().mnuFile.UserClick();
+             app_->Main().mnuNew.UserClick();
+             FrmNewTest& f = app_->NewSuspension().Form();
+             ASSERT_TRUE(f.Loaded());
+             Choose(f.cmbSpecData[0], "Street");
+             f.SpecData[0].Text = "notes.txt";
+             f.mnuStartNewTest.UserClick();
+         }},
         {"the copy on removable media",
          [&] {
              SaveAsThroughDialog("Street", "car0");
