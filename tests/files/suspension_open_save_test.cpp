@@ -280,8 +280,13 @@ TEST_F(OpenSaveTest, AnImportedFileFinishesLikeAnOwnOne) {
     WriteBytes(Library() / "Oval" / "late model.200", "anything\r\n");
     links_.importResult = 4;
     m().specs.TestComments = "before";
+    // The summary figures of the suspension before it, worked out for it.
+    for (int n = 0; n <= 3; ++n) m().specs.SpecText[n] = "figure " + std::to_string(n);
+    m().specs.NoteSummaryFigures();
     Open(kOpenLibrary, "Oval\\late model.200");
     ExpectNoProblems();
+    // The other program's file has none: the import carries none of the suspension before it.
+    for (int n = 0; n <= 3; ++n) EXPECT_EQ(m().specs.SpecText[n], "") << n;
     EXPECT_EQ(m().session.OpenFileKind, 4);
     EXPECT_EQ(m().specs.CurrentFileName, "late model.200");
     EXPECT_EQ(m().specs.CurrentCategory, "Oval");
