@@ -56,6 +56,8 @@ class MainScreenResults {
             IndependentRows();
         }
         AllTypeRows();
+        // The summary cells now hold the figures of the specs and points as they stand.
+        run_.specs.NoteSummaryFigures();
     }
 
   private:

@@ -73,7 +73,7 @@ void LibrarySaveDialog::Form_Load() {
     form_.Panel3D4.Caption = "New " + word + " Name";
     std::string folder;
     SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
-    form_.SpecData[0].Text = sp.CurrentFileName;
+    form_.SpecData[0].Text = OfferedSaveName(sp);
     form_.SpecData[1].Text = "";
 
     form_.Label1.Caption =
@@ -253,7 +253,8 @@ void LibrarySaveDialog::SaveChosenName(bool pick) {
     }
     CheckPathExists(ctx, shown);
     if (s.TargetPathCheck == 1) return;
-    if (s.TargetPathCheck == 0) {
+    // A file of another program there has the writer's question instead.
+    if (s.TargetPathCheck == 0 && !HoldsNonKestrovaFile(file)) {
         const MsgAnswer answer =
             host.MsgBox("This " + suspension + " file already exists.  Do you want to replace it with the current " +
                             std::string(" specs"),

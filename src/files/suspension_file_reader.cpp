@@ -245,6 +245,12 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
             sp.EngineFilePath = own->paths[2].empty() ? JoinPath(programFolder, "ENGINE/Untitled") : own->paths[2];
         } else {
             firstPath = shownPath;
+            // An imported file carries no summary figures: those of the suspension before it are
+            // not this one's.
+            if (imported) {
+                for (int n = 0; n <= 3; ++n) sp.SpecText[n].clear();
+                sp.ForgetSummaryFigures();
+            }
             sp.EngineFilePath = JoinPath(programFolder, "ENGINE/Untitled");
             sp.HeadFilePath = JoinPath(programFolder, "HEAD/Untitled");
             sp.ThirdComments.clear();
@@ -438,6 +444,8 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, Susp
                 }
             }
         }
+        // The file's summary figures were worked out from the specs and points it holds.
+        sp.NoteSummaryFigures();
     }
 
     // A preview fills the preview's texts only: the suspension on screen keeps its shown end, its

@@ -55,9 +55,9 @@ bool PickSavePath(FileContext& ctx, std::string& path) {
     }
 }
 
-// Whether `target` holds a file that is not a Kestrova file: one that is there, can be read, and
-// does not begin with a signature of ours (an empty file is not one of ours either).
-bool HoldsOtherFile(const fs::path& target) {
+}  // namespace
+
+bool HoldsNonKestrovaFile(const fs::path& target) {
     std::error_code ec;
     if (!fs::is_regular_file(target, ec)) return false;
     try {
@@ -71,15 +71,36 @@ bool HoldsOtherFile(const fs::path& target) {
     }
 }
 
+std::string OfferedSaveName(const Specs& specs) {
+    std::string folder, name, category;
+    SplitFilePath(folder, specs.CurrentFilePath, name, category);
+    if (specs.FileRole != CurrentFileRole::Imported) return name;
+    const std::string stem = fs::path(name).stem().string();
+    return stem == name ? std::string() : stem;
+}
+
+namespace {
+
 // A save that would write over a file that is not a Kestrova file asks first; true to go on.
 bool ReplaceOtherFileAsked(FileContext& ctx, const fs::path& target, const std::string& path) {
-    if (!HoldsOtherFile(target)) return true;
+    if (!HoldsNonKestrovaFile(target)) return true;
     const MsgAnswer answer = ctx.host.MsgBox(
         "The file\r\r" + path +
             "\r\ris not a Kestrova file: saving the Suspension there replaces it, and what it holds is lost.  "
             "Do you want to replace it?",
         MsgButtons::YesNo, MsgIcon::Exclamation, std::string(kReplaceOtherFileTitle), 2);
     return answer == MsgAnswer::Yes;
+}
+
+// The suspension as a file holding it is written: its own path is `ownPath`, and summary figures
+// that no longer speak for its specs and points are left blank.
+Specs FiledSpecs(const Specs& specs, const std::string& ownPath) {
+    Specs filed = specs;
+    filed.CurrentFilePath = ownPath;
+    if (!specs.SummaryFiguresCurrent()) {
+        for (int n = 0; n <= 3; ++n) filed.SpecText[n].clear();
+    }
+    return filed;
 }
 
 }  // namespace
@@ -92,8 +113,7 @@ bool LibraryFilePath(const Model& model, const std::string& category, const std:
 
 std::string WorkingCopyContent(FileContext& ctx, const std::string& identityPath, const SavingRecord* saving) {
     const Model& m = ctx.model;
-    Specs filed = m.specs;
-    filed.CurrentFilePath = identityPath;
+    Specs filed = FiledSpecs(m.specs, identityPath);
     if (const std::optional<std::string> text = ctx.links.MainCommentsText()) filed.TestComments = *text;
     TextFileWriter out("unused");
     WriteSuspensionLines(out, filed, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
@@ -161,7 +181,7 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
     std::string libraryPath;  // a floppy save keeps the library identity
     if (advanced) {
         if (s.FileDialogFolder.empty()) s.FileDialogFolder = JoinPath(LibraryFolderText(m), kExamplesCategory);
-        path = JoinPath(s.FileDialogFolder, sp.CurrentFileName);
+        path = JoinPath(s.FileDialogFolder, OfferedSaveName(sp));
         ctx.links.CloseSaveDialog();
         if (mode == kSaveInPlace) {
             path = sp.CurrentFilePath;
@@ -188,9 +208,11 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
                 path = libraryPath;
                 if (floppy) {
                     path = request.mediaFolder + name;
+                    target = FsPath(path);
                     CheckPathExists(ctx, path);
                     bool stop = s.TargetPathCheck == 1;
-                    if (s.TargetPathCheck == 0) {
+                    // A file of another program there has the one question below instead.
+                    if (s.TargetPathCheck == 0 && !HoldsNonKestrovaFile(target)) {
                         const MsgAnswer answer = ctx.host.MsgBox(
                             "This file already exists.  Do you want to replace it?", MsgButtons::YesNoCancel,
                             MsgIcon::Exclamation, std::string("File Already Exists"));
@@ -201,7 +223,6 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
                         finish();
                         return false;
                     }
-                    target = FsPath(path);
                 }
                 break;
             }
@@ -218,16 +239,17 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
         }
     }
 
-    // The routes that write without a question of their own (Save, a pick in the common save
-    // dialog) ask before a file of another program is replaced.
-    if (!floppy && (request.mode == kSaveInPlace || advanced) && !ReplaceOtherFileAsked(ctx, target, path)) {
+    // Every route asks before a file of another program is replaced.
+    if (!ReplaceOtherFileAsked(ctx, target, path)) {
         restoreIdentity();
         finish();
         return false;
     }
 
     TextFileWriter out(target);
-    WriteSuspensionLines(out, sp, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
+    // The file names itself: the path it is written to, not the one the suspension came from.
+    WriteSuspensionLines(out, FiledSpecs(sp, path), m.prefs.Preferences[kPrefMetric] == 1,
+                         m.prefs.Preferences[kPrefToeSign] == 1);
     // A save that makes the file the suspension's own records it in the working copy before the
     // file is in place. A working copy that cannot be written stops nothing here: it is said once
     // the file is in place, as for every save.

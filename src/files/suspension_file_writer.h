@@ -2,6 +2,7 @@
 // Saving the current suspension as a suspension file.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "files/file_links.h"
@@ -10,6 +11,7 @@
 namespace kv {
 
 struct SavingRecord;
+struct Specs;
 
 // The end of every message of a failed save.
 inline constexpr const char* kNothingSavedText = "The suspension was not saved; the file there is as it was.";
@@ -28,9 +30,13 @@ inline constexpr const char* kReplaceOtherFileTitle = "Not a Kestrova File";
 // save (SavingRecord), so that a stop between the file and the working copy is settled at the next
 // start by the file there: the suspension goes back under the new name, unchanged, when the file
 // holds what the save wrote, and under its old name, as it was, when it does not.
-// Save in place and a pick in the common save dialog, which ask nothing themselves, ask before they
-// replace a file that is not a Kestrova file (No: nothing is written). A save that writes the file
-// makes it the suspension's own (`FileRole`).
+// Every save to a file (the library save dialog, the common save dialog, Save in place, a copy on
+// removable media, a new suspension's start) asks before it replaces a file that is not a Kestrova
+// file (HoldsNonKestrovaFile): the question names it, No by default, and No writes nothing. A
+// route's own question before it replaces an existing file is for Kestrova files only. The file
+// carries the figures and the path of the suspension it holds: its own path, and summary figures
+// only while they speak for the specs and points written (Specs::SummaryFiguresCurrent), else
+// blank lines. A save that writes the file makes it the suspension's own (`FileRole`).
 // Before another open (`kSaveThenOpen`) the library save dialog is shown with the open it makes
 // once the changes are saved (`thenOpen`); a pick belongs to that open, never to the save.
 // The working copy's own mode (kSaveWorkingCopy) takes `TestComments` from the main window's
@@ -62,6 +68,15 @@ std::string WorkingCopyNotWrittenText(const std::string& description, const std:
 // working copy up to date goes through here (a replaced suspension, the save mode kSaveWorkingCopy,
 // a committed edit); a caller that goes on to read the working copy back must stop on false.
 bool StoreWorkingCopy(FileContext& ctx);
+
+// Whether `target` holds a file that is not a Kestrova file: one that is there and does not begin
+// with a signature of ours (an empty file is not one of ours either, nor one too large to be).
+bool HoldsNonKestrovaFile(const std::filesystem::path& target);
+
+// The name the save dialogs offer for the current suspension: its file's name; for an import,
+// whose file is another program's, that name without its extension (none when it has none), so
+// that the other program's file itself is never offered.
+std::string OfferedSaveName(const Specs& specs);
 
 // The library path of a category and a file name (ProgramFolder & "\3D-Data\" & category & "\" &
 // name), when both are library names (see IsLibraryName); false otherwise.

@@ -250,8 +250,8 @@ MainWindowLinks Application::Links() {
         printOptionsForm_.Unload();
         dialogs_.UnloadDialogs();
     };
-    links.SaveCommand = [this](std::string& why) { return fileCommands_.SaveForExit(why); };
-    links.SaveBeforeReplace = [this] { return fileCommands_.SaveBeforeReplace(); };
+    links.SaveChanges = [this] { return fileCommands_.SaveChanges(); };
+    links.SaveBeforeReplace = [this] { return fileCommands_.SaveChanges() == ChangesSave::Saved; };
     links.CloseOtherWindows = [this] { return CloseOtherWindows(); };
     links.EndProgram = [this] { EndProgram(); };
     return links;

@@ -12,16 +12,6 @@ namespace kv {
 
 namespace {
 
-bool IsExamplesCategory(const std::string& category) {
-    if (category.size() != kExamplesCategory.size()) return false;
-    for (std::size_t i = 0; i < category.size(); ++i) {
-        const char c = category[i];
-        const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        if (upper != kExamplesCategory[i]) return false;
-    }
-    return true;
-}
-
 std::string FaultMessage(const RunFault& fault, int step) {
     return "Err = " + std::to_string(fault.number()) + "    Erl = " + std::to_string(step);
 }
@@ -71,24 +61,14 @@ void MainWindow::ExitProgram() {
             return;
         }
         if (answer == MsgAnswer::Yes) {
+            // The save plan decides where the changes go, or refuses them (the examples' category);
+            // whatever was not saved keeps the program running, as leaving now would lose the
+            // changes the person asked to keep.
             std::string folder;
             SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
-            if (IsExamplesCategory(sp.CurrentCategory)) {
-                const std::string& word = m_.prefs.SuspensionFolderName;
-                host_.MsgBox("You can not save changes to the Example " + word + "." + "\r\r" +
-                                 "To save changes to the Suspension file " + sp.CurrentFileName +
-                                 ", you must click on File, then Save As at the Main Screen, then choose a different " +
-                                 word + " or Add a new " + word + " to save this Suspension file to.",
-                             MsgButtons::OkOnly, MsgIcon::None, "Can't Save Changes to " + word + " Examples");
-                ExitCancelled = 1;
-                return;
-            }
-            // A save that did not write the file keeps the program running: leaving now would
-            // lose the changes the person asked to keep.
-            std::string why;
-            const bool saved = links_.SaveCommand ? links_.SaveCommand(why) : false;
-            if (!saved) {
-                host_.MsgBox(ExitNotSavedText(sp.CurrentFilePath, why));
+            const ChangesSave saved = links_.SaveChanges ? links_.SaveChanges() : ChangesSave::NotSaved;
+            if (saved != ChangesSave::Saved) {
+                if (saved == ChangesSave::NotSaved) host_.MsgBox(ExitNotSavedText(sp.CurrentFilePath));
                 ExitCancelled = 1;
                 return;
             }

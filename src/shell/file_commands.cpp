@@ -8,6 +8,7 @@
 
 #include "files/file_names.h"
 #include "files/library_dialog_support.h"
+#include "files/save_plan.h"
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
 #include "files/suspension_replace.h"
@@ -27,8 +28,6 @@ std::string UpperAscii(std::string s) {
     }
     return s;
 }
-
-bool IsExamplesCategory(const std::string& category) { return UpperAscii(category) == kExamplesCategory; }
 
 // `CurrentFileName` and `CurrentCategory` from `CurrentFilePath`.
 void SplitCurrentFilePath(Specs& sp) {
@@ -118,15 +117,14 @@ bool FileCommands::mnuFilSave_Click() {
     Session& s = m_.session;
     Specs& sp = m_.specs;
     SplitCurrentFilePath(sp);
-    if (IsExamplesCategory(sp.CurrentCategory)) {
-        host_.MsgBox(ExamplesSaveRefusal(CategoryWord(m_)));
-        return false;
-    }
-    if (!HasLibraryPlace() || sp.FileRole != CurrentFileRole::Own) {
-        // No Kestrova file of its own in the library (never saved, imported, or a Save As to
-        // another file that did not finish): the person names one.
-        mnuSaveAs_Click();
-        return false;
+    switch (PlanSave(m_)) {
+        case SaveWay::Refused: host_.MsgBox(ExamplesSaveRefusal(CategoryWord(m_))); return false;
+        case SaveWay::AskWhere:
+            // No Kestrova file of its own in the library (never saved, imported, or a Save As to
+            // another file that did not finish): the person names one.
+            mnuSaveAs_Click();
+            return false;
+        case SaveWay::InPlace: break;
     }
     FileContext ctx = window_.Files();
     if (!SaveTestFile(ctx, SaveRequest(kSaveInPlace))) {
@@ -149,43 +147,26 @@ void FileCommands::mnuSaveAs_Click() {
     window_.SetMainCaption();
 }
 
-std::string FileCommands::NoLibraryPlaceReason() const {
-    switch (m_.specs.FileRole) {
-        case CurrentFileRole::Own: break;
-        case CurrentFileRole::Imported:
-            return "it was imported from a file that is not a Kestrova file, and has no Kestrova file of its own yet";
-        case CurrentFileRole::SaveAsUnfinished:
-            return "its last Save As did not finish, and Save would write over the file it was being saved away from";
-    }
-    if (HasLibraryPlace()) return "";
-    std::string folder, name, category;
-    SplitFilePath(folder, m_.specs.CurrentFilePath, name, category);
-    if (UpperAscii(name) == "UNTITLED") return "it has no name of its own yet";
-    return "it lies outside the Suspension library " + LibraryFolderText(m_) +
-           ", and Save writes a Suspension back only to its place in the library";
-}
-
-bool FileCommands::SaveForExit(std::string& why) {
-    SplitCurrentFilePath(m_.specs);
-    why = NoLibraryPlaceReason();
-    if (!why.empty()) return false;
-    FileContext ctx = window_.Files();
-    return SaveTestFile(ctx, SaveRequest(kSaveInPlace));
-}
-
-bool FileCommands::SaveBeforeReplace() {
+ChangesSave FileCommands::SaveChanges() {
     Specs& sp = m_.specs;
     SplitCurrentFilePath(sp);
     window_.StoreTestComments();
     FileContext ctx = window_.Files();
-    if (!IsExamplesCategory(sp.CurrentCategory) && NoLibraryPlaceReason().empty()) {
-        return SaveTestFile(ctx, SaveRequest(kSaveInPlace));
+    switch (PlanSave(m_)) {
+        case SaveWay::Refused: {
+            const ExamplesRefusal refusal = ExamplesChangesRefusal(m_);
+            host_.MsgBox(refusal.text, MsgButtons::OkOnly, MsgIcon::None, refusal.title);
+            return ChangesSave::Refused;
+        }
+        case SaveWay::InPlace:
+            return SaveTestFile(ctx, SaveRequest(kSaveInPlace)) ? ChangesSave::Saved : ChangesSave::NotSaved;
+        case SaveWay::AskWhere: break;
     }
     SaveRequest save(kSaveAs);
     save.pick = true;
     const bool saved = SaveTestFile(ctx, save);
     window_.SetMainCaption();
-    return saved;
+    return saved ? ChangesSave::Saved : ChangesSave::NotSaved;
 }
 
 // ---------------------------------------------------------------------------------------------

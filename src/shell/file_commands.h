@@ -9,8 +9,8 @@
 // media are mounted under /media). The folder last used is offered again, and the File menu's
 // captions name it.
 //
-// Save writes the suspension back to its place in the library only when it has one: a suspension
-// named "Untitled", one opened from outside the library, an import (its file is another
+// Save writes the suspension back to its place in the library only when it has one (PlanSave): a
+// suspension named "Untitled", one opened from outside the library, an import (its file is another
 // program's) and one whose Save As to another file did not finish go to Save As, so that a save
 // never lands on a library file the person did not choose.
 //
@@ -21,6 +21,7 @@
 #include <functional>
 #include <string>
 
+#include "files/save_plan.h"
 #include "model/model.h"
 #include "platform/host.h"
 
@@ -72,26 +73,16 @@ class FileCommands {
     void mnuOpenFloppy_Click();
     void mnuSaveFloppy_Click();
 
-    // The save that the shutdown's "Save Changes ?" runs: the suspension into its place in the
-    // library. Where Save would ask for a name instead (see HasLibraryPlace), nothing is written,
-    // `why` tells why and the answer is false, so that the program keeps running with the changes.
-    // A write that failed has been reported by the writer, with the file and the cause; `why` is
-    // then empty.
-    bool SaveForExit(std::string& why);
-    // The save before another suspension replaces this one when the person answers Yes: Save where
-    // Save writes in place, else Save As in the common save dialog, which asks where and waits for
-    // the answer. True when the suspension was written; false when the save was refused, failed
-    // (the writer has said why) or the dialog was cancelled.
-    bool SaveBeforeReplace();
+    // The save a Yes to saving the changes starts where the route waits for it (Exit, before another
+    // suspension replaces this one), by the one save plan (PlanSave): into its place, in the common
+    // save dialog where it has no place of its own, or refused for the examples' category with the
+    // refusal's message box. NotSaved when the write failed (the writer has said why) or the person
+    // cancelled where to save it.
+    ChangesSave SaveChanges();
 
     // Whether the current suspension's file lies in a category folder of the library and is not
     // named "Untitled" (any letter case).
     bool HasLibraryPlace() const;
-    // Why Save cannot write the suspension back where it came from (for a message: "it has no name
-    // of its own yet"): no library place, or a file that is not its own (`FileRole`); empty when
-    // it can.
-    std::string NoLibraryPlaceReason() const;
-
     const FileCommandTargets& Targets() const { return targets_; }
 
     // The folder of the removable-media commands: the one last used, else the first of

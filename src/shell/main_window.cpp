@@ -35,9 +35,10 @@ std::string UnusableWorkingCopyText(const std::string& path, const std::string& 
            "\r\rNo Suspension is loaded; a new working copy is written there with the next Suspension opened.";
 }
 
-std::string ExitNotSavedText(const std::string& path, const std::string& why) {
-    return "Your changes to:\r\r     " + path + "\r\rcould not be saved" + (why.empty() ? "" : " (" + why + ")") +
-           ", so the program has not been closed.  Save the Suspension under another name or in another place "
+std::string ExitNotSavedText(const std::string& path) {
+    return "Your changes to:\r\r     " + path +
+           "\r\rcould not be saved, so the program has not been closed.  Save the Suspension under another name or in "
+           "another place "
            "(File, then Save As), or answer No to leave without saving the changes.";
 }
 

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "files/file_links.h"
+#include "files/save_plan.h"
 #include "forms/frm_main.h"
 #include "model/model.h"
 #include "platform/host.h"
@@ -79,9 +80,9 @@ inline constexpr const char* kLoggerWelcome =
     "The Kestrova File you previously used with your Tallowby file will now be loaded automatically.";
 inline constexpr const char* kHandOffOpenError = "Error opening TLW File.";
 inline constexpr const char* kSaveChangesTitle = "Save Changes ?";
-// The shutdown's message when the changes to the file at `path` were not saved; `why`, when not
-// empty, says why (a failed write has been reported with its cause already).
-std::string ExitNotSavedText(const std::string& path, const std::string& why);
+// The shutdown's message when the changes to the file at `path` were not saved (a failed write
+// has been reported with its cause already).
+std::string ExitNotSavedText(const std::string& path);
 // The data-logger hand-off's message when the suspension on screen, `name`, keeps its changes and
 // the vehicle `vehicle` is not loaded: the person cancelled (`notSaved` false) or the changes were
 // not saved.
@@ -113,11 +114,10 @@ struct MainWindowLinks {
     // Unloads the vehicle-specs window, the print options and the two library dialogs (the main
     // window was minimised).
     std::function<void()> UnloadDialogsOnMinimise;
-    // The File menu's Save command for the shutdown; true when the suspension was written. When it
-    // was not, `why` tells why unless the writer has reported the failure itself.
-    std::function<bool(std::string& why)> SaveCommand;
-    // The save before another suspension replaces this one (FileCommands::SaveBeforeReplace); true
-    // when the suspension was written.
+    // The save of the changes that the shutdown's "Save Changes ?" starts (FileCommands::SaveChanges).
+    std::function<ChangesSave()> SaveChanges;
+    // The same save before another suspension replaces this one; true when the suspension was
+    // written.
     std::function<bool()> SaveBeforeReplace;
     // Closes every other window the person sees, each as its own close does (what it keeps goes
     // into the suspension); false when one of them stays open (its close was cancelled).

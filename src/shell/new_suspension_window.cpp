@@ -312,7 +312,8 @@ void NewSuspensionWindow::StartNewSuspension() {
     }
     CheckPathExists(ctx, shown);
     if (s.TargetPathCheck == 1) return;
-    if (s.TargetPathCheck == 0) {
+    // A file of another program there has the writer's question instead.
+    if (s.TargetPathCheck == 0 && !HoldsNonKestrovaFile(file)) {
         const std::string question = "This file:\r\r      " + UpperAscii(s.DialogCategory) + "\\" + s.EnteredName +
                                      "\r\rAlready exists.  Do you want to use this file name anyway?\r\r"
                                      "It is recommended you answer No because any data in the existing file will "

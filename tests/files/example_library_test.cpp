@@ -55,11 +55,19 @@ TEST_F(ExampleLibrary, FilesAreWhatTheWriterMakesOfTheDefinitions) {
         model->session.DataFolder = data_.path().string();
         FileContext ctx{*model, host_, links_};
         const fs::path written = Regenerating() ? ShippedFolder() / example.name : data_.path() / example.name;
+        // A shipped example names itself by its place in the library, as its definition does; the
+        // writer names the file by where it writes it.
+        const std::string ownPath = model->specs.CurrentFilePath;
         SaveRequest save(kSaveToTarget);
         save.path = written.string();
         SaveTestFile(ctx, save);
         ASSERT_TRUE(fs::exists(written));
-        const std::string actual = ReadBytes(written);
+        std::string actual = ReadBytes(written);
+        const std::string writtenLine = "\r\n" + written.string() + "\r\n";
+        const std::size_t at = actual.find(writtenLine);
+        ASSERT_NE(at, std::string::npos) << "the file does not name itself";
+        actual.replace(at, writtenLine.size(), "\r\n" + ownPath + "\r\n");
+        if (Regenerating()) suspension_test::WriteBytes(written, actual);
         const std::string shipped = ReadBytes(ShippedFolder() / example.name);
         if (actual != shipped) {
             const auto a = SplitLines(actual), s = SplitLines(shipped);

@@ -280,8 +280,13 @@ TEST_F(OpenSaveTest, AnImportedFileFinishesLikeAnOwnOne) {
     WriteBytes(Library() / "Oval" / "late model.200", "anything\r\n");
     links_.importResult = 4;
     m().specs.TestComments = "before";
+    // The summary figures of the suspension before it, worked out for it.
+    for (int n = 0; n <= 3; ++n) m().specs.SpecText[n] = "figure " + std::to_string(n);
+    m().specs.NoteSummaryFigures();
     Open(kOpenLibrary, "Oval\\late model.200");
     ExpectNoProblems();
+    // The other program's file has none: the import carries none of the suspension before it.
+    for (int n = 0; n <= 3; ++n) EXPECT_EQ(m().specs.SpecText[n], "") << n;
     EXPECT_EQ(m().session.OpenFileKind, 4);
     EXPECT_EQ(m().specs.CurrentFileName, "late model.200");
     EXPECT_EQ(m().specs.CurrentCategory, "Oval");
@@ -570,14 +575,15 @@ TEST_F(OpenSaveTest, FloppySaveAsksBeforeReplacingAndKeepsTheLibraryIdentity) {
     fs::create_directories(Library() / "Street");
     const fs::path floppy = data_.path() / "floppy";
     fs::create_directories(floppy);
-    WriteBytes(floppy / "mine", "old copy");
+    const std::string oldCopy = "KV-DOD*1.2\r\nold copy\r\n";
+    WriteBytes(floppy / "mine", oldCopy);
     m().specs.CurrentFilePath = Lib() + "/Street/mine";
     m().specs.SpecsChanged = 1;
     SaveRequest toMedia(kSaveInPlace);
     toMedia.mediaFolder = floppy.string() + "/";
     host_.ExpectMessage("This file already exists.  Do you want to replace it?", MsgAnswer::No);
     EXPECT_FALSE(Save(toMedia));
-    EXPECT_EQ(ReadBytes(floppy / "mine"), "old copy");
+    EXPECT_EQ(ReadBytes(floppy / "mine"), oldCopy);
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/mine");
 
     host_.ExpectMessage("This file already exists.", MsgAnswer::Yes);

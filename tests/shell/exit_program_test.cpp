@@ -133,64 +133,36 @@ TEST(ExitProgramTest, WithNothingLoadedTheWorkingCopyOfTheLastSuspensionStays) {
     EXPECT_TRUE(rig.Marker());
 }
 
-TEST(ExitProgramTest, ChangesToAnExampleCannotBeSavedAtExit) {
-    for (const char* category : {"EXAMPLES", "Examples"}) {
-        ExitRig rig;
-        rig.m.prefs.SuspensionFolderName = "Customer";
-        rig.m.specs.CurrentFilePath = rig.data.path().string() + "/3D-Data/" + category + "/Double A-Arm Front";
-        rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes)
-            .ExpectMessage("Do you want to save", MsgAnswer::Yes)
-            .ExpectMessage("You can not save changes to the Example Customer.", MsgAnswer::Ok);
-        rig.win.ExitProgram();
-        EXPECT_TRUE(rig.host.Problems().empty());
-        const Prompt& refusal = rig.host.Prompts().at(2);
-        EXPECT_EQ(refusal.title, std::optional<std::string>("Can't Save Changes to Customer Examples"));
-        EXPECT_EQ(refusal.text,
-                  "You can not save changes to the Example Customer.\r\rTo save changes to the Suspension file Double "
-                  "A-Arm Front, you must click on File, then Save As at the Main Screen, then choose a different "
-                  "Customer or Add a new Customer to save this Suspension file to.");
-        EXPECT_EQ(rig.win.ExitCancelled, 1);
-        EXPECT_FALSE(rig.win.Ended());
-        EXPECT_FALSE(rig.WorkingCopy());
-        EXPECT_FALSE(rig.Marker());
-        EXPECT_EQ(rig.Count("save"), 0);
-    }
-}
-
-// The message names the file, and why when the writer has not said so already.
-TEST(ExitProgramTest, AFailedSaveStopsTheExitAndSaysWhichFileAndWhy) {
-    struct Case {
-        const char* refusal;
-        const char* why;
-    };
-    const Case cases[] = {
-        {"", ""},
-        {"it has no name of its own yet", " (it has no name of its own yet)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.refusal);
+// A save that wrote nothing keeps the program running; one that failed or was not given a place
+// says which file, and a refusal has said why itself.
+TEST(ExitProgramTest, AnUnsavedChangeStopsTheExit) {
+    for (const ChangesSave end : {ChangesSave::NotSaved, ChangesSave::Refused}) {
+        SCOPED_TRACE(static_cast<int>(end));
         ExitRig rig;
         const std::string path = rig.data.path().string() + "/3D-Data/Street/car";
         rig.m.specs.CurrentFilePath = path;
-        rig.saveSucceeds = false;
-        rig.saveRefusal = c.refusal;
-        rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes)
-            .ExpectMessage("Do you want to save", MsgAnswer::Yes)
-            .ExpectMessage("could not be saved", MsgAnswer::Ok);
+        rig.saveEnds = end;
+        rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes).ExpectMessage("Do you want to save", MsgAnswer::Yes);
+        if (end == ChangesSave::NotSaved) rig.host.ExpectMessage("could not be saved", MsgAnswer::Ok);
         int cancel = 0;
         rig.win.Form_QueryUnload(cancel, kUnloadFromControlMenu);
         EXPECT_TRUE(rig.host.Problems().empty());
-        EXPECT_EQ(rig.host.Prompts().back().text,
-                  "Your changes to:\r\r     " + path + "\r\rcould not be saved" + c.why +
-                      ", so the program has not been closed.  Save the Suspension under another name or in another "
-                      "place (File, then Save As), or answer No to leave without saving the changes.");
+        if (end == ChangesSave::NotSaved) {
+            EXPECT_EQ(rig.host.Prompts().back().text,
+                      "Your changes to:\r\r     " + path +
+                          "\r\rcould not be saved, so the program has not been closed.  Save the Suspension under "
+                          "another name or in another place (File, then Save As), or answer No to leave without "
+                          "saving the changes.");
+        } else {
+            EXPECT_EQ(rig.host.Prompts().size(), 2u);
+        }
         EXPECT_EQ(cancel, 1);
+        EXPECT_EQ(rig.win.ExitCancelled, 1);
         EXPECT_FALSE(rig.win.Ended());
         EXPECT_FALSE(rig.WorkingCopy());
         EXPECT_FALSE(rig.Settings());
         EXPECT_FALSE(rig.Marker());
         EXPECT_EQ(rig.calls, std::vector<std::string>{"save"});
-        EXPECT_EQ(rig.m.specs.CurrentCategory, "Street");
     }
 }
 

@@ -141,19 +141,18 @@ TEST(FileSaveTest, AFileFromOutsideTheLibraryIsNeverSavedIntoIt) {
     EXPECT_EQ(LibraryContents(rig.Library()), before);
     rig.dialogs.SaveDialog().Command2.UserClick();
 
-    // The shutdown's save writes nothing either and keeps the program running, saying which file
-    // and why.
+    // The shutdown's save asks where too; cancelled, it writes nothing and keeps the program
+    // running, saying which file was not saved.
     rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes)
         .ExpectMessage("Do you want to save your changes to car", MsgAnswer::Yes)
+        .ExpectFileDialog(FileDialogKind::Save, std::nullopt)
         .ExpectMessage("could not be saved", MsgAnswer::Ok);
     rig.win.ExitProgram();
     rig.ExpectNoProblems();
     EXPECT_EQ(rig.host.Prompts().back().text,
               "Your changes to:\r\r     " + (outside / "car").string() +
-                  "\r\rcould not be saved (it lies outside the Suspension library " + rig.Library().string() +
-                  ", and Save writes a Suspension back only to its place in the library), so the program has not "
-                  "been closed.  Save the Suspension under another name or in another place (File, then Save As), or "
-                  "answer No to leave without saving the changes.");
+                  "\r\rcould not be saved, so the program has not been closed.  Save the Suspension under another "
+                  "name or in another place (File, then Save As), or answer No to leave without saving the changes.");
     EXPECT_EQ(rig.win.ExitCancelled, 1);
     EXPECT_EQ(rig.Count("end"), 0);
     EXPECT_EQ(LibraryContents(rig.Library()), before);
@@ -163,9 +162,8 @@ TEST(FileSaveTest, AFileFromOutsideTheLibraryIsNeverSavedIntoIt) {
 TEST(FileSaveTest, TheShutdownSavesALibraryFileInPlace) {
     MenuRig rig;
     OpenChangedStreetFile(rig);
-    std::string why = "before";
-    EXPECT_TRUE(rig.files.SaveForExit(why));
-    EXPECT_EQ(why, "");
+    EXPECT_EQ(rig.files.SaveChanges(), ChangesSave::Saved);
+    rig.ExpectNoProblems();
     EXPECT_TRUE(Contains(ReadBytes(rig.Library() / "Street" / "car"), "12.345"));
 }
 

@@ -34,19 +34,20 @@ class HandOffOverEditTest : public testing_program::ProgramTest, public ::testin
     }
     // car0 in "Street", opened and edited; the logger's vehicle "car.dod" (the example with sensors)
     // in "Oval"; then the program is told it was started by the data logger.
-    void EditedCarOnScreen() {
-        EditCar();
+    // `asExample`: the example itself stays on screen, not saved as car0.
+    void EditedCarOnScreen(bool asExample = false) {
+        EditCar(asExample);
         app_->TheModel().session.LoggerLinkMode = 1;
         app_->TheModel().session.LoggerLinkFile = HandOffFilePath(data_).string();
     }
-    // car0 in "Street", opened and edited, with the settings the start reads; the logger's vehicle
-    // "car.dod" (the example with sensors) in "Oval", and its hand-off file.
-    void EditCar() {
+    // car0 in "Street" (or the example itself), opened and edited, with the settings the start reads;
+    // the logger's vehicle "car.dod" (the example with sensors) in "Oval", and its hand-off file.
+    void EditCar(bool asExample = false) {
         Start(Metric());
         KeepSettingsFiles();
         if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
         OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
-        SaveAsThroughDialog("Street", "car0");
+        if (!asExample) SaveAsThroughDialog("Street", "car0");
         fs::create_directories(Library("Oval", ""));
         fs::copy_file(Library("EXAMPLES", "Track Car With Sensors"), Library("Oval", "car.dod"));
         WriteBytes(HandOffFilePath(data_), "D:\\Logs\\Oval\\car.dod\r\n1\r\n1,2,3,4,5,6,7,8,9\r\n");
@@ -205,6 +206,29 @@ TEST_P(HandOffOverEditTest, ADataLoggerStartWithoutAHandOffFileLeavesTheEditOnSc
     KillAndStartFromDataLogger();
     ExpectNoProblems();
     ExpectKept();
+}
+
+// An edited example is refused here as at Exit: the one refusal, in whole words, and the
+// hand-off is not taken.
+TEST_P(HandOffOverEditTest, YesRefusesAnEditedExampleAsExitDoes) {
+    EditedCarOnScreen(true);
+    const fs::path example = Library("EXAMPLES", "Double A-Arm Front");
+    const std::string before = ReadBytes(example);
+    host_.ExpectMessage("Save your changes to Double A-Arm Front ?", MsgAnswer::Yes);
+    host_.ExpectMessage(
+        "You can not save changes to the Example Customer.\r\rTo save changes to the Suspension file "
+        "Double A-Arm Front, you must click on File, then Save As at the Main Screen, then choose a "
+        "different Customer or Add a new Customer to save this Suspension file to.",
+        MsgAnswer::Ok);
+    host_.ExpectMessage(HandOffNotTakenText("Oval\\car.dod", "Double A-Arm Front", true), MsgAnswer::Ok);
+    app_->Window().OpenDataLoggerVehicle();
+    ExpectNoProblems();
+    const Model& m = app_->TheModel();
+    EXPECT_EQ(m.specs.CurrentFilePath, example.string());
+    EXPECT_EQ(m.specs.SpecsChanged, 1);
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 0), Typed());
+    EXPECT_EQ(ReadBytes(example), before);
+    EXPECT_FALSE(app_->Dialogs().SaveDialog().Loaded());
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, HandOffOverEditTest, ::testing::Bool(),

@@ -71,7 +71,7 @@ TEST_P(ImportedSaveTest, SaveAsksForANameAndTheImportedFileStaysAsItWas) {
     EXPECT_EQ(ReadBytes(Library("Imports", "CAR.200")), foreign);
 
     // The working copy keeps what the file is: after a stop and a restart Save still asks, and
-    // leaving the program with Yes to saving says why nothing was saved.
+    // so does leaving the program with Yes to saving; cancelled, nothing was saved.
     KeepSettingsFiles();
     app_.reset();
     StartAgain(kRecoveryQuestion, MsgAnswer::Yes, {"'Binding' conditions"});
@@ -86,10 +86,8 @@ TEST_P(ImportedSaveTest, SaveAsksForANameAndTheImportedFileStaysAsItWas) {
     again.specs.SpecsChanged = 1;
     host_.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes);
     host_.ExpectMessage("Do you want to save your changes to CAR.200", MsgAnswer::Yes);
-    host_.ExpectMessage(ExitNotSavedText(again.specs.CurrentFilePath,
-                                         "it was imported from a file that is not a Kestrova file, and has no "
-                                         "Kestrova file of its own yet"),
-                        MsgAnswer::Ok);
+    host_.ExpectFileDialog(FileDialogKind::Save, std::nullopt);
+    host_.ExpectMessage(ExitNotSavedText(again.specs.CurrentFilePath), MsgAnswer::Ok);
     app_->Main().mnuFilExit.UserClick();
     ExpectNoProblems();
     EXPECT_EQ(ReadBytes(Library("Imports", "CAR.200")), foreign);

@@ -88,10 +88,9 @@ struct MainRig {
         l.UnloadClientForm = [this] { calls.push_back("unload client"); };
         l.DrawLoggedDataPanel = [this] { calls.push_back("panel " + std::to_string(m.animation.LoggedPanelPart)); };
         l.UnloadDialogsOnMinimise = [this] { calls.push_back("unload dialogs"); };
-        l.SaveCommand = [this](std::string& why) {
+        l.SaveChanges = [this] {
             calls.push_back("save");
-            why = saveRefusal;
-            return saveSucceeds;
+            return saveEnds;
         };
         l.EndProgram = [this] { calls.push_back("end"); };
         return l;
@@ -130,9 +129,8 @@ struct MainRig {
     std::function<void()> onCalculate;
     std::function<void()> onCalcMenu;
     std::string viewerText;
-    bool saveSucceeds = true;
-    // Why the save wrote nothing, as the File commands say it (empty: the writer has said why).
-    std::string saveRefusal;
+    // How the save of the changes ends.
+    ChangesSave saveEnds = ChangesSave::Saved;
     MainWindow win{m, host, frm, files, Links(), kShipped, data.path()};
 };
 

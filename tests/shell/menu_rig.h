@@ -69,7 +69,7 @@ struct MenuRig {
     MainWindowLinks Links() {
         MainWindowLinks l;
         l.ShowTextViewer = [this](const std::string&) { calls.push_back("viewer"); };
-        l.SaveCommand = [this](std::string& why) { return files.SaveForExit(why); };
+        l.SaveChanges = [this] { return files.SaveChanges(); };
         l.EndProgram = [this] { calls.push_back("end"); };
         return l;
     }

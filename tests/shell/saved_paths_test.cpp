@@ -31,10 +31,9 @@ TEST_F(SavedPathsTest, AFileSavedInTheLibraryNamesItselfWithThisSystemsPathAndRe
     const std::string expected = file.string();
     Model& m = app_->TheModel();
     EXPECT_EQ(m.specs.CurrentFilePath, expected);
-    // The file names where it was opened from with this system's separators.
+    // The file names itself with this system's separators.
     const std::string bytes = ReadBytes(file);
-    EXPECT_NE(bytes.find("\r\n" + (data_ / "3D-Data" / "EXAMPLES" / "Double A-Arm Front").string() + "\r\n"),
-              std::string::npos);
+    EXPECT_NE(bytes.find("\r\n" + expected + "\r\n"), std::string::npos);
     EXPECT_EQ(bytes.find("3D-Data\\"), std::string::npos);
 
     // Opened by that path, it is the same file.
