@@ -20,12 +20,14 @@ inline constexpr int kOutputFlags = 24;     // output flags 0 to 23
 struct SweepResults {
     // Result channels of the last batch run without a calculation-menu job: (side - 1, channel),
     // side 1 (right) in element 0, side 2 (left) in element 1; elements 2 to 4 are never written.
-    // Channels 0 to 20 hold -999 after a run that ended through its error exit.
-    BoundedArray2<float, 0, 4, 0, kResultChannels - 1> SolverResults;
+    // A figure is a Single; a figure whose lines do not cross is a NoCrossing cell, and channels 0
+    // to 20 are Failed cells after a run that ended through its error exit.
+    BoundedArray2<ResultCell, 0, 4, 0, kResultChannels - 1> SolverResults;
 
     // The sweep results by (point 0 to 50, row 0 to 101); line k holds its x values in row 2k and
     // its y values in row 2k + 1. Every cell is emptied at the start of a sweep; a cell the sweep
-    // does not write stays empty, and -999 is a point at which the run failed.
+    // does not write stays empty, and a point without a figure holds its channel's cell as the run
+    // left it (NoCrossing, or Failed where the run failed).
     BoundedArray2<ResultCell, 0, kSweepPoints - 1, 0, kSweepRows - 1> GraphResultTable;
     // The name of line k in element 2k (odd elements stay empty).
     BoundedArray<std::string, 0, kSweepRows - 1> GraphResultNames;

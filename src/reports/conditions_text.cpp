@@ -1,6 +1,7 @@
 #include "reports/conditions_text.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -21,12 +22,12 @@ constexpr int kLeftColumn = 3;
 // shows it in rows 50 and 51: "Ht: " and the height; the side ("Left" when the lateral value is
 // negative, else "Right"), ": " and its size. Both lines empty while the end has filed none.
 std::pair<std::string, std::string> StaticRollCentre(const PointTables& t, int end) {
-    const double height = end == kRearEnd ? t.RearRollCenterHeight : t.FrontRollCenterHeight;
-    const double lateral = end == kRearEnd ? t.RearRollCenterLateral : t.FrontRollCenterLateral;
-    if (height == kMissingValue || lateral == kMissingValue) return {};
-    return {"Ht: " + Format(height, AnalysisRun::MagnitudeFormatFor(height)),
-            std::string(lateral < 0 ? "Left" : "Right") + ": " +
-                Format(std::fabs(lateral), AnalysisRun::MagnitudeFormatFor(lateral))};
+    const std::optional<double>& height = end == kRearEnd ? t.RearRollCenterHeight : t.FrontRollCenterHeight;
+    const std::optional<double>& lateral = end == kRearEnd ? t.RearRollCenterLateral : t.FrontRollCenterLateral;
+    if (!height || !lateral) return {};
+    return {"Ht: " + Format(*height, AnalysisRun::MagnitudeFormatFor(*height)),
+            std::string(*lateral < 0 ? "Left" : "Right") + ": " +
+                Format(std::fabs(*lateral), AnalysisRun::MagnitudeFormatFor(*lateral))};
 }
 
 }  // namespace
