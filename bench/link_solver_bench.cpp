@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../tests/common/point_fixture.h"
@@ -25,8 +26,8 @@ struct SolverRig {
     kv::NullHost host;
     kv::NullDrawingServices drawing;
     kv::LinkSolver solver{kernel, *model, drawing, [this] { host.DoEvents(); }};
-    double rollCentreHeight = 0;
-    double rollCentreLateral = 0;
+    std::optional<double> rollCentreHeight = 0.0;
+    std::optional<double> rollCentreLateral = 0.0;
 
     explicit SolverRig(const std::string& fixture) {
         const kv::test::PointFixture f = kv::test::LoadPointFixture(FixtureFile(fixture));

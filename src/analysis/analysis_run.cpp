@@ -220,9 +220,9 @@ void AnalysisRun::ReferenceEnd() {
         EndSpec(kSpecReferenceMark) = "0";
         const bool otherIsRear = session.CurrentEnd == kFrontEnd;
         const double rollRate = otherIsRear ? points.EndReferenceRear : points.EndReferenceFront;
-        const double rcHeight = otherIsRear ? points.RearRollCenterHeight : points.FrontRollCenterHeight;
-        const double rcLateral = otherIsRear ? points.RearRollCenterLateral : points.FrontRollCenterLateral;
-        if (rollRate == 0 || rcHeight == kMissingValue || rcLateral == kMissingValue) {
+        const bool rcFiled = otherIsRear ? points.RearRollCenterHeight && points.RearRollCenterLateral
+                                         : points.FrontRollCenterHeight && points.FrontRollCenterLateral;
+        if (rollRate == 0 || !rcFiled) {
             SavedEnd = session.CurrentEnd;
             session.CurrentEnd = static_cast<std::int16_t>(1 - session.CurrentEnd);
             OtherEndPending = 1;
@@ -477,9 +477,9 @@ void AnalysisRun::LinkSolverStep() {
     } else {
         // A step with motion keeps the one the end filed from its solve at no motion.
         const bool rear = points.SolveRearFlag == 1;
-        const double height = rear ? points.RearRollCenterHeight : points.FrontRollCenterHeight;
-        const double lateral = rear ? points.RearRollCenterLateral : points.FrontRollCenterLateral;
-        if (height != kMissingValue && lateral != kMissingValue) {
+        const std::optional<double>& height = rear ? points.RearRollCenterHeight : points.FrontRollCenterHeight;
+        const std::optional<double>& lateral = rear ? points.RearRollCenterLateral : points.FrontRollCenterLateral;
+        if (height && lateral) {
             kernel.RollCenterB = height;
             kernel.RollCenterA = lateral;
         }

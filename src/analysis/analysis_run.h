@@ -7,7 +7,7 @@
 // The run's error rule: no run-time fault leaves the run. A statement that can fail runs under
 // Guard: when it raises a RunFault its target keeps its value, `RunErrorFlag` becomes 1 and the
 // next statement runs. The flag is tested at fixed points; there, unless the other end is pending,
-// the run takes its error exit `AbortRun` (`SolveStatus` -33; -999 in result channels 0 to 20 of a
+// the run takes its error exit `AbortRun` (`SolveStatus` -33; no figure in result channels 0 to 20 of a
 // batch run; a cleared drawing and empty captions in an interactive run). Results therefore never
 // carry an infinity or a NaN: checked arithmetic raises the fault before one is made.
 
@@ -191,9 +191,10 @@ class AnalysisRun : public RunState {
     // A side's swing arms: none when its arm lines do not cross in that view.
     std::optional<double> FrontSwingArmLength();
     std::optional<double> SideSwingArmLength();
-    // The roll centre's lateral offset and height from the two sides' roll-centre slopes; sets
-    // `StrutGeometryFlag`. Solid axles: both outputs keep their values.
-    void RollCenterFromSlopes(double& lateralOffset, double& height);
+    // The roll centre's lateral offset and height from the two sides' roll-centre slopes, both
+    // empty where the two lines are parallel; sets `StrutGeometryFlag`. Solid axles: both outputs
+    // keep their values.
+    void RollCenterFromSlopes(std::optional<double>& lateralOffset, std::optional<double>& height);
     // `MagnitudeFormat` for `MagnitudeValue`.
     void ChooseMagnitudeFormat();
     static const char* MagnitudeFormatFor(double value);

@@ -42,6 +42,15 @@ constexpr double kSensorTolerance = 0.01;
 // Sensor movement per unit of wheel travel while not known, and the smallest ratio taken.
 constexpr double kUnknownSensorRatio = 0.5;
 constexpr double kSmallestSensorRatio = 0.05;
+
+// Keeps an end's roll-centre figure as a Single for the flex sketch; no figure stays none.
+void KeepRollCentreFigure(AnalysisRun& run, std::optional<float>& kept, const std::optional<double>& figure) {
+    if (!figure) {
+        kept.reset();
+        return;
+    }
+    run.Guard([&] { kept = CSng(*figure); });
+}
 // The fewest event passes between two frames of continuous play.
 constexpr double kMinAnimationDelay = 100;
 
@@ -121,8 +130,8 @@ class Stage {
         // 14. Both ends, after the end that is not shown: keep its roll centre and motion for the
         // flex sketch, then solve the end on display.
         if (bothEnds_ && s_.CurrentEnd != run_.ShownEnd) {
-            run_.Guard([&] { a_.OtherEndRollCenterLateral = CSng(run_.MovedRollCenterLateral); });
-            run_.Guard([&] { a_.OtherEndRollCenterHeight = CSng(run_.MovedRollCenterHeight); });
+            KeepRollCentreFigure(run_, a_.OtherEndRollCenterLateral, run_.MovedRollCenterLateral);
+            KeepRollCentreFigure(run_, a_.OtherEndRollCenterHeight, run_.MovedRollCenterHeight);
             const bool converged = run_.FrameConverged == 1;
             run_.Guard([&] { a_.OtherEndRoll = CSng(converged ? run_.FrameRoll : run_.StoredRoll); });
             run_.Guard([&] { a_.OtherEndDive = CSng(converged ? run_.FrameDive : run_.StoredDive); });
@@ -428,9 +437,14 @@ void AnalysisRun::ShowAnimationChassisFlex() {
           session.CurrentEnd == ShownEnd)) {
         return;
     }
+    // The sketch joins the two ends' roll centres: without either there is no roll axis to draw.
+    if (!MovedRollCenterLateral || !MovedRollCenterHeight || !animation.OtherEndRollCenterLateral ||
+        !animation.OtherEndRollCenterHeight) {
+        return;
+    }
     Guard([&] {
-        drawing.DrawChassisFlex(MovedRollCenterLateral, MovedRollCenterHeight, animation.OtherEndRollCenterLateral,
-                                animation.OtherEndRollCenterHeight, CGLateralOffset, values.CGHeight, CGFromRearAxle,
+        drawing.DrawChassisFlex(*MovedRollCenterLateral, *MovedRollCenterHeight, *animation.OtherEndRollCenterLateral,
+                                *animation.OtherEndRollCenterHeight, CGLateralOffset, values.CGHeight, CGFromRearAxle,
                                 animation.OtherEndDive, values.Wheelbase, FrameDive, FrameRoll, animation.OtherEndRoll);
     });
 }

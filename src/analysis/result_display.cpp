@@ -11,6 +11,7 @@
 
 #include "analysis/analysis_run.h"
 #include "model/mount_pairs.h"
+#include "model/no_crossing.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -23,8 +24,8 @@ constexpr char kHundredths[] = "####.00";  // angles and lengths
 constexpr char kTenths[] = "####.0";       // percentages and swing arms
 constexpr char kRollStiffnessMask[] = "######0.0";
 constexpr char kFigureMask[] = "######0.00";
-// What a length between two lines that do not cross shows.
-constexpr char kNoCrossing[] = "None";
+// What a figure of two lines that do not cross shows.
+constexpr const char* kNoCrossing = kNoCrossingWord;
 
 // Per side, a figure where the arm lines cross and none where they do not.
 using CrossingFigures = BoundedArray<std::optional<double>, 1, 2>;
@@ -85,37 +86,53 @@ class MainScreenResults {
     }
 
     // Rows 50 (height) and 51 (lateral position, with its side in the row title). The lateral
-    // cells show sizes; a moved roll centre that has crossed the centre line shows negative.
+    // cells show sizes; a moved roll centre that has crossed the centre line shows negative. A roll
+    // centre of parallel lines is no point: its cells say so, and it has no change.
     void RollCentre() {
         std::string& summaryHeight = run_.specs.SpecText[0];
         std::string& summaryLateral = run_.specs.SpecText[1];
-        const double staticHeight = k_.RollCenterB;
-        const double staticLateral = k_.RollCenterA;
-        const double movedHeight = run_.MovedRollCenterHeight;
-        const double movedLateral = run_.MovedRollCenterLateral;
+        const std::optional<double> staticHeight = k_.RollCenterB;
+        const std::optional<double> staticLateral = k_.RollCenterA;
+        const std::optional<double> movedHeight = run_.MovedRollCenterHeight;
+        const std::optional<double> movedLateral = run_.MovedRollCenterLateral;
+        const std::string none = kNoCrossing;
 
-        Put(50, 2, Format(staticHeight, MaskFor(staticHeight)));
+        Put(50, 2, staticHeight ? Format(*staticHeight, MaskFor(*staticHeight)) : none);
         if (WritesSummary()) summaryHeight = "Roll Center Ht: " + Cell(50, 2);
-        const std::string movedHeightText = Format(movedHeight, MaskFor(movedHeight));
+        const std::string movedHeightText = movedHeight ? Format(*movedHeight, MaskFor(*movedHeight)) : none;
         Put(50, 3, movedHeightText);
         run_.frmMain.Label10[4].Caption = "Roll Center Ht: " + movedHeightText;
 
-        const std::string staticMask = MaskFor(staticLateral);
-        Put(51, 2, Format(std::fabs(staticLateral), staticMask));
-        Put(51, 0, staticLateral < 0 ? "Roll Center Left" : "Roll Center Right");
-        if (WritesSummary()) summaryLateral = Cell(51, 0) + ": " + Format(std::fabs(movedLateral), staticMask);
+        const std::string staticMask = MaskFor(staticLateral.value_or(0.0));
+        Put(51, 2, staticLateral ? Format(std::fabs(*staticLateral), staticMask) : none);
+        // The row names the static centre's side, or the moved one's where there is no static one.
+        const std::optional<double>& sided = staticLateral ? staticLateral : movedLateral;
+        Put(51, 0, sided.value_or(0.0) < 0 ? "Roll Center Left" : "Roll Center Right");
+        if (WritesSummary()) {
+            summaryLateral = Cell(51, 0) + ": " + (movedLateral ? Format(std::fabs(*movedLateral), staticMask) : none);
+        }
 
-        const std::string movedMask = MaskFor(movedLateral);
-        const bool sameSide = Sign(movedLateral) == Sign(staticLateral);
-        Put(51, 3, Format(sameSide ? std::fabs(movedLateral) : 0.0 - std::fabs(movedLateral), movedMask));
-        run_.frmMain.Label10[5].Caption = std::string(movedLateral < 0 ? "Roll Center Left" : "Roll Center Right") +
-                                          ": " + Format(std::fabs(movedLateral), movedMask);
+        const std::string movedMask = MaskFor(movedLateral.value_or(0.0));
+        if (movedLateral) {
+            const bool sameSide = !staticLateral || Sign(*movedLateral) == Sign(*staticLateral);
+            Put(51, 3, Format(sameSide ? std::fabs(*movedLateral) : 0.0 - std::fabs(*movedLateral), movedMask));
+            run_.frmMain.Label10[5].Caption =
+                std::string(*movedLateral < 0 ? "Roll Center Left" : "Roll Center Right") + ": " +
+                Format(std::fabs(*movedLateral), movedMask);
+        } else {
+            Put(51, 3, none);
+            run_.frmMain.Label10[5].Caption = Cell(51, 0) + ": " + none;
+        }
 
+        const bool heightChange = staticHeight && movedHeight;
+        const bool lateralChange = staticLateral && movedLateral;
         for (int row : {50, 51}) {
-            if (Dynamic()) {
+            if (!Dynamic()) {
+                Put(row, 3, "");
+                Put(row, 4, "");
+            } else if (row == 50 ? heightChange : lateralChange) {
                 run_.Guard([&] { Put(row, 4, Format(Checked(Val(Cell(row, 3)) - Val(Cell(row, 2))), movedMask)); });
             } else {
-                Put(row, 3, "");
                 Put(row, 4, "");
             }
         }
@@ -141,21 +158,26 @@ class MainScreenResults {
         const double cgHeight = v_.CGHeight;
         const double cgFromRear = run_.CGFromRearAxle;
         const double wheelbase = v_.Wheelbase;
+        // The roll axis joins the two ends' roll centres: without either there is no moment arm.
+        const std::optional<double> frontHeight = t_.FrontRollCenterHeight;
+        const std::optional<double> rearHeight = t_.RearRollCenterHeight;
         float h = 0;
         bool armValid = false;
-        run_.Guard([&] {
-            h = CSng(Checked(cgHeight - Div(Checked(cgFromRear * t_.FrontRollCenterHeight +
-                                                    (wheelbase - cgFromRear) * t_.RearRollCenterHeight),
-                                            wheelbase)));
-            armValid = true;
-        });
+        if (frontHeight && rearHeight) {
+            run_.Guard([&] {
+                h = CSng(
+                    Checked(cgHeight - Div(Checked(cgFromRear * *frontHeight + (wheelbase - cgFromRear) * *rearHeight),
+                                           wheelbase)));
+                armValid = true;
+            });
+        }
         const double sprung = run_.TotalWeight * kSprungShare;
         // The gradient exists only while the springs resist more roll than the sprung weight's
         // moment adds: a denominator of 0 or less has no gradient to show. (Without roll stiffness
         // the distribution rows are empty, and so is the gradient.)
         double gradient = 0;
         bool gradientValid = false;
-        if (K > 0) {
+        if (K > 0 && armValid) {
             run_.Guard([&] {
                 const double moment = Checked(sprung * h);
                 const double denominator = Checked(12 * K - moment / kRoundDegreesPerRadian);
@@ -237,13 +259,26 @@ class MainScreenResults {
         run_.ShowStaticMovedRow();
     }
 
+    // Row 59, the link fit error: a failed solve has none, and its cell stays blank.
+    void LinkFitRow() {
+        const std::optional<double>& staticError = run_.StaticLinkFitError;
+        const std::optional<double>& movedError = t_.LinkFitError;
+        if (staticError && movedError) {
+            AxleRow(59, *staticError, *movedError);
+            return;
+        }
+        Put(59, 2, staticError ? Format(*staticError, kHundredths) : std::string());
+        Put(59, 3, Dynamic() && movedError ? Format(*movedError, kHundredths) : std::string());
+        Put(59, 4, "");
+    }
+
     void SolidAxleRows() {
         Row(37, Sides(t_.Camber), Sides(v_.CamberAngles), kHundredths);
         AxleRow(43, -t_.SideInputA, -t_.SolverValueE);
         AxleRow(44, t_.AxleAngle, t_.SolverValueB);
         AxleRow(45, t_.SideInputB, t_.SolverValueD);
         AxleRow(46, t_.SideInputC, t_.SolverValueG);
-        AxleRow(59, run_.StaticLinkFitError, t_.LinkFitError);
+        LinkFitRow();
     }
 
     void IndependentRows() {

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "analysis/analysis_run.h"
+#include "kernel/line_2d.h"
 #include "model/run_codes.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
@@ -20,7 +21,7 @@ const char* const kBindingExplanation =
     "connected to the spindle at some severe steering angle).  Calculations resulting from Binding conditions "
     "are NOT ACCURATE.";
 
-constexpr int kLastChannelMarked = 20;  // channels 0 to 20 take -999 after the error exit
+constexpr int kLastChannelMarked = 20;  // channels 0 to 20 have no figure after the error exit
 
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -154,22 +155,28 @@ std::optional<double> AnalysisRun::SideSwingArmLength() {
 }
 
 // Where the two lines that rise from the tire contact centres (at plus and minus the half track)
-// with the sides' roll-centre slopes cross. Slopes of equal size and opposite sign give parallel
-// lines: there is no roll centre (-999).
-void AnalysisRun::RollCenterFromSlopes(double& lateralOffset, double& height) {
+// with the sides' roll-centre slopes cross. Lines that count as parallel (slopes of equal size and
+// opposite sign, to rounding) do not cross: there is no roll centre, and both outputs are emptied;
+// unless both are level, when they are one line, the ground, and the centre is taken on the centre
+// line as for slopes of exactly 0.
+void AnalysisRun::RollCenterFromSlopes(std::optional<double>& lateralOffset, std::optional<double>& height) {
     if (SolidAxle()) return;  // a solid axle's roll centre comes from its link geometry
     const double s1 = values.RollCenterSlope[kRightSide];
     const double s2 = values.RollCenterSlope[kLeftSide];
     if (s1 == 0 && s2 == 0) {
-        lateralOffset = 0;
-        height = 0;
+        lateralOffset = 0.0;
+        height = 0.0;
         values.StrutGeometryFlag = 0;
         return;
     }
     const double track = points.HalfTrack[kRightSide] + points.HalfTrack[kLeftSide];
-    if (s1 + s2 == 0) {
-        lateralOffset = kMissingValue;
-        height = kMissingValue;
+    // Across the front view the right side's line falls at s1 and the left side's rises at s2.
+    if (SlopesParallel(-s1, s2) && SlopesParallel(s1, 0)) {
+        lateralOffset = 0.0;
+        height = 0.0;
+    } else if (SlopesParallel(-s1, s2)) {
+        lateralOffset.reset();
+        height.reset();
     } else {
         Guard([&] { lateralOffset = Div(Checked(track * (s1 - s2)), Checked(2 * (s1 + s2))); });
         Guard([&] { height = Div(Checked(track * s1 * s2), Checked(s1 + s2)); });
@@ -257,14 +264,14 @@ void AnalysisRun::ReportRunEnd() {
     frmMain.SetScreenMousePointer(kPointerDefault);
 }
 
-// The error exit: a batch run marks its result channels as missing, an interactive run clears the
+// The error exit: a batch run marks its result channels as without a figure, an interactive run clears the
 // drawing, the result captions and the warning boxes; the run then ends without its completion
 // messages.
 void AnalysisRun::AbortRun() {
     if (runMode > kRunInteractive) {
         for (int side = 0; side <= 1; ++side) {
             for (int channel = 0; channel <= kLastChannelMarked; ++channel) {
-                sweep.SolverResults(side, channel) = static_cast<float>(kMissingValue);
+                sweep.SolverResults(side, channel) = ResultCell::Failed();
             }
         }
     } else {

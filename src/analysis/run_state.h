@@ -4,6 +4,7 @@
 // object (analysis_run.h), which derives from it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/bounded_array.h"
@@ -72,11 +73,12 @@ struct RunState {
     std::int16_t SteeringPointBlank = 0;
 
     // ---- Results of the step kept by the frame
-    // The step's moved roll centre (from the link solver, or from the roll-centre slopes).
-    double MovedRollCenterHeight = 0.0;
-    double MovedRollCenterLateral = 0.0;
+    // The step's moved roll centre (from the link solver, or from the roll-centre slopes); empty
+    // where there is none (the lines that give it are parallel, or a failed solve could not place it).
+    std::optional<double> MovedRollCenterHeight = 0.0;
+    std::optional<double> MovedRollCenterLateral = 0.0;
     // The link solver's fit error after a solid-axle step without dive and roll.
-    double StaticLinkFitError = 0.0;
+    std::optional<double> StaticLinkFitError = 0.0;
     // Camber change of a solid axle in the step, degrees.
     double AxleCamberChange = 0.0;
 

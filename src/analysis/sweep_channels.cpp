@@ -2,7 +2,8 @@
 // reports and the optimiser read instead of the run's own result variables.
 //
 // Element (side - 1, channel): the right side in element 0, the left in element 1. Every value is
-// that of the run's last motion step, as a Single. A channel that belongs only to the front end
+// that of the run's last motion step, as a Single; a roll centre or swing arm whose lines do not
+// cross is a NoCrossing cell. A channel that belongs only to the front end
 // (Ackermann error, anti-dive) is 0 on the rear, one of the rear end (anti-squat) is 0 on the
 // front, and the solid-axle channels (axle angle, axle lead, link fit error) are 0 unless the end
 // is a rear solid axle. The motion ratios divide the length change of a spring, shock, bar link or
@@ -15,6 +16,7 @@
 #include "analysis/analysis_run.h"
 #include "drawing/turn_radius.h"
 #include "model/mount_pairs.h"
+#include "model/no_crossing.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -78,6 +80,14 @@ class ChannelFill {
     void PartOnSide(int s, int channel, bool present) {
         run_.sweep.SolverResultsWithoutPart(s - 1, channel) = present ? 0 : 1;
     }
+    // A figure that exists only where the lines that give it cross.
+    void PutCrossing(int s, int channel, const std::optional<double>& value) {
+        if (value) {
+            Put(s, channel, *value);
+        } else {
+            run_.sweep.SolverResults(s - 1, channel) = NoCrossingCell();
+        }
+    }
     template <class F>
     void PutComputed(int s, int channel, F&& value) {
         run_.Guard([&] { run_.sweep.SolverResults(s - 1, channel) = Single(value()); });
@@ -107,8 +117,8 @@ class ChannelFill {
         PutComputed(s, kToe, [&] { return Checked(-t_.SteerAngles[s] * toeSign); });
         Put(s, kCaster, solid_ ? 0.0 : v_.WheelAngles[s]);
         Put(s, kCamber, v_.CamberAngles[s]);
-        Put(s, kRollCentreLateral, run_.MovedRollCenterLateral);
-        Put(s, kRollCentreHeight, run_.MovedRollCenterHeight);
+        PutCrossing(s, kRollCentreLateral, run_.MovedRollCenterLateral);
+        PutCrossing(s, kRollCentreHeight, run_.MovedRollCenterHeight);
         PutComputed(s, kToeLength, [&] {
             return Checked(-t_.SteerAngles[s] * toeSign * t_.ToeTireSize[s] / 2 / kRunDegreesPerRadian);
         });
@@ -128,15 +138,24 @@ class ChannelFill {
         PartOnSide(s, kShockRatio, run_.ShockOnSide(s));
         PartOnSide(s, kBarRatio, run_.RollBarUsed == 1);
         PartOnSide(s, kSensorRatio, run_.TravelSensorOnSide(s));
-        // Arm lines that do not cross give no swing arm: the point has no figure (-999), which a
-        // graph leaves out.
-        Put(s, kFrontSwingArm, solid_ ? 0.0 : v_.FrontSwingArm[s].value_or(kMissingValue));
-        Put(s, kSideSwingArm, v_.SideSwingArm[s].value_or(kMissingValue));
+        // Arm lines that do not cross give no swing arm.
+        if (solid_) {
+            Put(s, kFrontSwingArm, 0.0);
+        } else {
+            PutCrossing(s, kFrontSwingArm, v_.FrontSwingArm[s]);
+        }
+        PutCrossing(s, kSideSwingArm, v_.SideSwingArm[s]);
         const bool rearAxle = rear_ && solid_;
         // The moved axle U-joint angle, the value the display's axle row shows beside the static one.
         Put(s, kAxleAngle, rearAxle ? t_.SolverValueB : 0.0);
         Put(s, kAxleLead, rearAxle ? t_.AxleLead[s] : 0.0);
-        Put(s, kLinkFit, rearAxle ? t_.LinkFitError : 0.0);
+        if (!rearAxle) {
+            Put(s, kLinkFit, 0.0);
+        } else if (t_.LinkFitError) {
+            Put(s, kLinkFit, *t_.LinkFitError);
+        } else {
+            run_.sweep.SolverResults(s - 1, kLinkFit) = ResultCell::Failed();  // the solve failed
+        }
     }
 
     void Ratios(int s, bool spring) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "analysis/analysis.h"
-#include "model/no_crossing.h"
 #include "model/run_codes.h"
 #include "model/sweep_set_up.h"
 #include "platform/conv.h"
@@ -52,10 +51,6 @@ constexpr std::array<const char*, kResultChannels> kDataList = {
     "Axle Lead",
     "Binding, Link Fit Error",
 };
-
-// The swing-arm channels: figures only where the arm lines cross.
-constexpr int kFrontSwingArmChannel = 17;
-constexpr int kSideSwingArmChannel = 18;
 
 constexpr int kPrefToeOut = kPrefToeSign;  // 1: toe is shown as toe out
 constexpr const char* kDataListFile = "calc\\datalist.txt";
@@ -197,8 +192,7 @@ class Sweep {
             for (std::int64_t point = 0; point < points; ++point) {
                 sw_.SweepValues[0] = static_cast<float>(xRange_.At(point));
                 std::int16_t first = xKind_, second = lineKind_, job = 0, reference = 0;
-                pointCompleted_ = analysis_.CalculateSuspension(runMode, first, second, job, reference).ending ==
-                                  RunEnding::Completed;
+                analysis_.CalculateSuspension(runMode, first, second, job, reference);
                 runMode = kRunBatchNext;  // the later points of the line reuse the loaded specs
                 for (int i = 0; i < n; ++i) {
                     if (p_ == 0) NameRows(i);
@@ -245,15 +239,12 @@ class Sweep {
     void CopyPoint(int i) {
         const int c = channels_[i];
         auto& table = sw_.GraphResultTable;
-        // A channel's figure at this point; a swing arm that a completed run left without one is a
-        // point whose arm lines do not cross, and a channel whose part is not on the side has none.
+        // A channel's cell at this point, as the run left it; a channel whose part is not on the
+        // side has none.
         auto results = [&](int side, int channel) {
-            const float value = sw_.SolverResults(side, channel);
-            if (pointCompleted_ && sw_.SolverResultsWithoutPart(side, channel) != 0)
-                return ResultCell::NoPart(kMissingValue);
-            const bool swingArm = channel == kFrontSwingArmChannel || channel == kSideSwingArmChannel;
-            return swingArm && pointCompleted_ && value == static_cast<float>(kMissingValue) ? NoCrossingCell()
-                                                                                             : ResultCell(value);
+            const ResultCell& cell = sw_.SolverResults(side, channel);
+            if (cell.HasFigure() && sw_.SolverResultsWithoutPart(side, channel) != 0) return ResultCell::NoPart();
+            return cell;
         };
         const float x = sw_.SweepValues[0];
         if (BothSides()) {
@@ -300,7 +291,6 @@ class Sweep {
     std::array<std::string, kSetUpItems> S_;
     SweepSetUpView<const std::array<std::string, kSetUpItems>> setUp_{S_};
     bool rcGraph_ = false;
-    bool pointCompleted_ = false;  // the run of the point being copied went to its end
     std::string side_;
     std::vector<int> channels_;
     std::int16_t xKind_ = 0;

@@ -81,7 +81,7 @@ class HoldsReleased {
     explicit HoldsReleased(Model& m) : m_(m) {
         for (int k = 0; k <= 2; ++k) {
             held_[k] = m_.sweep.HoldValues[k];
-            m_.sweep.HoldValues[k] = -999;
+            m_.sweep.HoldValues[k] = kNotHeld;
         }
     }
     ~HoldsReleased() {
@@ -212,9 +212,17 @@ OptimumRange ReadRange(const std::string& item, bool negateTo) {
     return r;
 }
 
+// A channel the step left without a figure (its lines do not cross, or the run failed).
+struct NoFigure {};
+
 // The quantity x of one motion step for score kind `kind` (see the criterion list of the tool).
+// Throws NoFigure when a channel it reads has none.
 double StepQuantity(int kind, const SweepResults& sw) {
-    const auto r = [&sw](int side, int channel) { return sw.SolverResults(side, channel); };
+    const auto r = [&sw](int side, int channel) {
+        const ResultCell& cell = sw.SolverResults(side, channel);
+        if (!cell.HasFigure()) throw NoFigure{};
+        return static_cast<float>(cell.Value());
+    };
     switch (kind) {
         case 0: {
             const double h = r(0, 4), l = r(0, 3);
@@ -328,7 +336,12 @@ Score Search::ScoreTable() {
                 hooks.BatchAnalysis(pass, 1, 0);
                 pass = 2;
                 if (m_.points.SolveStatus == kSolveRunAborted) score.failed = true;
-                const double x = std::fabs(StepQuantity(kind_, m_.sweep));
+                double x = 0;
+                try {
+                    x = std::fabs(StepQuantity(kind_, m_.sweep));
+                } catch (const NoFigure&) {
+                    score.failed = true;  // the step has nothing to score
+                }
                 s1 += x;
                 s2 += x * x;
                 n += 1;

@@ -55,15 +55,15 @@ SweepMeasure MeasureRows(FrmCalcData& f, const RangeRows& rows) {
     return MeasureSweep(f.CalcData[rows.start].Text(), f.CalcData[rows.end].Text(), f.CalcData[rows.step].Text());
 }
 
-// Whether the run could work out none of the sweep's points: its last solve failed and every
-// result cell holds the missing-value mark (or nothing).
+// Whether the run could work out none of the sweep's points: its last solve failed and no result
+// cell holds a figure.
 bool NoPointWorkedOut(const Model& m) {
     if (m.points.SolveStatus == kSolveOk) return false;
     const SweepResults& sw = m.sweep;
     for (int p = 0; p < sw.SweepResultCount && p < kSweepPoints; ++p) {
         for (int row = 1; row < kSweepRows; row += 2) {
             const ResultCell& cell = sw.GraphResultTable(p, row);
-            if (!cell.IsEmpty() && cell.Value() != kMissingValue) return false;
+            if (cell.HasFigure()) return false;
         }
     }
     return true;
@@ -249,7 +249,7 @@ bool SweepToolAction(CalcMenu& menu) {
     host.SetBusy(true);
     m.sweep.HoldValues[0] = Val(f.CalcData[kFirstHoldRow].Text());
     m.sweep.HoldValues[1] = Val(f.CalcData[kSecondHoldRow].Text());
-    if (secondary) m.sweep.HoldValues[1] = -999;
+    if (secondary) m.sweep.HoldValues[1] = kNotHeld;
 
     // 6. The sweep, then its window.
     if (!h.RunSweep || !h.RunSweep(graph ? kSweepGraph : kSweepReport)) {

@@ -8,6 +8,7 @@
 // Arguments that the drawing only reads are passed by value; those it writes back by reference.
 
 #include <cstdint>
+#include <optional>
 
 #include "kernel/solver_display.h"
 #include "model/bounded_array.h"
@@ -50,8 +51,8 @@ class DrawingServices : public SolverDisplay {
 // Draws nothing and writes nothing back: for headless runs and batch work.
 class NullDrawingServices final : public DrawingServices {
   public:
-    void SetupViewAndDrawChassis(std::int16_t, double, double, double, double, double, double, double, double,
-                                 std::int16_t) override {}
+    void SetupViewAndDrawChassis(std::int16_t, double, double, double, double, double, double, std::optional<double>,
+                                 std::optional<double>, std::int16_t) override {}
     void DrawSuspensionView(std::int16_t, double, double, double&, double&, double&, double&, double&, double&,
                             std::int16_t&, std::int16_t, std::int16_t, std::int16_t, std::int16_t&, std::int16_t&,
                             double) override {}

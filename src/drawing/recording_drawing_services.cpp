@@ -12,11 +12,13 @@ int RecordingDrawingServices::Count(const std::string& name) const {
 void RecordingDrawingServices::SetupViewAndDrawChassis(std::int16_t mode, double leftHalfTrack, double leftRow35,
                                                        double leftTireDiameter, double rightHalfTrack,
                                                        double rightRow35, double rightTireDiameter,
-                                                       double rollCentreHeight, double rollCentreLateral,
+                                                       std::optional<double> rollCentreHeight,
+                                                       std::optional<double> rollCentreLateral,
                                                        std::int16_t springKind) {
-    calls_.push_back({"SetupViewAndDrawChassis",
-                      {double(mode), leftHalfTrack, leftRow35, leftTireDiameter, rightHalfTrack, rightRow35,
-                       rightTireDiameter, rollCentreHeight, rollCentreLateral, double(springKind)}});
+    calls_.push_back(
+        {"SetupViewAndDrawChassis",
+         {double(mode), leftHalfTrack, leftRow35, leftTireDiameter, rightHalfTrack, rightRow35, rightTireDiameter,
+          rollCentreHeight.value_or(0.0), rollCentreLateral.value_or(0.0), double(springKind)}});
 }
 
 void RecordingDrawingServices::DrawSuspensionView(std::int16_t side, double colour, double secondColour,

@@ -6,6 +6,7 @@
 // The drawing positions are left as they were.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ class RecordingDrawingServices final : public DrawingServices {
 
     void SetupViewAndDrawChassis(std::int16_t mode, double leftHalfTrack, double leftRow35, double leftTireDiameter,
                                  double rightHalfTrack, double rightRow35, double rightTireDiameter,
-                                 double rollCentreHeight, double rollCentreLateral, std::int16_t springKind) override;
+                                 std::optional<double> rollCentreHeight, std::optional<double> rollCentreLateral,
+                                 std::int16_t springKind) override;
     void DrawSuspensionView(std::int16_t side, double colour, double secondColour, double& lowerHorizontal,
                             double& lowerVertical, double& upperHorizontal, double& upperVertical, double& colourCopy,
                             double& secondColourCopy, std::int16_t& flag, std::int16_t centerLinkSteering,

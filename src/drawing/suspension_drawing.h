@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -53,8 +54,8 @@ class SuspensionDrawing final : public DrawingServices {
     // shocks follow there. With ViewMode 3 only the caption is written.
     void SetupViewAndDrawChassis(std::int16_t CallMode, double LeftHalfTrack, double LeftTireWidth,
                                  double LeftTireDiameter, double RightHalfTrack, double RightTireWidth,
-                                 double RightTireDiameter, double RunRollCenterHeight, double RunRollCenterLateral,
-                                 std::int16_t SpringLayout) override;
+                                 double RightTireDiameter, std::optional<double> RunRollCenterHeight,
+                                 std::optional<double> RunRollCenterLateral, std::int16_t SpringLayout) override;
 
     // Draws the linkage of `Side` (2 left, 1 right) in the current view. Outputs: the left side's
     // two joints as drawn (left-side call, independent types only), copies of the two colours,
@@ -155,7 +156,8 @@ class SuspensionDrawing final : public DrawingServices {
     // Chassis call stages over the finished linkage: the tires and the roll-centre and
     // instant-centre markers, then the springs, shocks and rockers.
     void DrawTiresAndMarkers(double LeftTireWidth, double LeftTireDiameter, double RightTireWidth,
-                             double RightTireDiameter, double RunRollCenterHeight, double RunRollCenterLateral);
+                             double RightTireDiameter, std::optional<double> RunRollCenterHeight,
+                             std::optional<double> RunRollCenterLateral);
     void DrawSpringsAndShocks(std::int16_t SpringLayout);
 
     // Linkage drawing: each view's head, its own stages, and the independent arms.

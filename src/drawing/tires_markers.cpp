@@ -124,8 +124,8 @@ double Column(const XYZ& point, int column) {
 }  // namespace
 
 void SuspensionDrawing::DrawTiresAndMarkers(double LeftTireWidth, double LeftTireDiameter, double RightTireWidth,
-                                            double RightTireDiameter, double RunRollCenterHeight,
-                                            double RunRollCenterLateral) {
+                                            double RightTireDiameter, std::optional<double> RunRollCenterHeight,
+                                            std::optional<double> RunRollCenterLateral) {
     const std::int16_t view = model_.session.ViewMode;
     const std::int16_t type = SuspensionType();
     const double lengthFactor = LengthFactor();
@@ -207,8 +207,11 @@ void SuspensionDrawing::DrawTiresAndMarkers(double LeftTireWidth, double LeftTir
         });
     };
 
-    draw(Marker{-kernel_.RollCenterA, kernel_.RollCenterB, true, 7, 0});
-    draw(Marker{-RunRollCenterLateral, RunRollCenterHeight, true, 0, 0});
+    // A roll centre of parallel lines is no point: it has no marker.
+    if (kernel_.RollCenterA && kernel_.RollCenterB)
+        draw(Marker{-*kernel_.RollCenterA, *kernel_.RollCenterB, true, 7, 0});
+    if (RunRollCenterLateral && RunRollCenterHeight)
+        draw(Marker{-*RunRollCenterLateral, *RunRollCenterHeight, true, 0, 0});
     if (fourLink) draw(projected(kernel_.AxleLinkLineB, 7, 7));
     draw(centre(kLeftSide, true, 7, kLeftColour));
     if (fourLink) draw(projected(kernel_.AxleLinkLineA, 7, 7));

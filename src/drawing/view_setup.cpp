@@ -68,8 +68,8 @@ void SuspensionDrawing::WriteGainCaption() {
 
 void SuspensionDrawing::SetupViewAndDrawChassis(std::int16_t CallMode, double LeftHalfTrack, double LeftTireWidth,
                                                 double LeftTireDiameter, double RightHalfTrack, double RightTireWidth,
-                                                double RightTireDiameter, double RunRollCenterHeight,
-                                                double RunRollCenterLateral, std::int16_t SpringLayout) {
+                                                double RightTireDiameter, std::optional<double> RunRollCenterHeight,
+                                                std::optional<double> RunRollCenterLateral, std::int16_t SpringLayout) {
     Guard([&] { WriteGainCaption(); });
     if (model_.session.ViewMode == kViewNone) return;
 

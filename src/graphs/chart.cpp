@@ -24,6 +24,9 @@ constexpr double kLabelGap = 10;
 constexpr double kTickLength = 8;
 constexpr double kLibraryFontPerUnit = 4;  // library font sizes per view unit of height
 constexpr double kEps = 1e-9;
+// The bits of a point's hidden flags.
+constexpr std::uint8_t kHiddenBit = 1;
+constexpr std::uint8_t kNoFigureBit = 2;
 constexpr double kPointMark = 6;  // half the side of the square that marks a lone point
 
 FontSpec FontOfEm(double emUnits, double heightTwips) {
@@ -114,15 +117,24 @@ void Chart::SetPoint(int set, int point, float x, float y) {
     const std::size_t i = Index(set, point);
     data_[set - 1].x[i] = x;
     data_[set - 1].y[i] = y;
+    data_[set - 1].hidden[i] &= static_cast<std::uint8_t>(~kNoFigureBit);
     Touch();
 }
 float Chart::X(int set, int point) const { return data_[set - 1].x[Index(set, point)]; }
 float Chart::Y(int set, int point) const { return data_[set - 1].y[Index(set, point)]; }
 void Chart::SetHidden(int set, int point, bool hidden) {
-    data_[set - 1].hidden[Index(set, point)] = hidden ? 1 : 0;
+    std::uint8_t& flags = data_[set - 1].hidden[Index(set, point)];
+    flags = static_cast<std::uint8_t>(hidden ? flags | kHiddenBit : flags & ~kHiddenBit);
     Touch();
 }
 bool Chart::Hidden(int set, int point) const { return data_[set - 1].hidden[Index(set, point)] != 0; }
+void Chart::SetNoFigure(int set, int point) {
+    data_[set - 1].hidden[Index(set, point)] |= kNoFigureBit;
+    Touch();
+}
+bool Chart::HasFigure(int set, int point) const {
+    return (data_[set - 1].hidden[Index(set, point)] & kNoFigureBit) == 0;
+}
 
 void Chart::SetSetColor(int set, std::int16_t color) {
     (void)Index(set, 1);
@@ -165,7 +177,6 @@ ShownAxis Chart::ShowAxis(const ChartAxis& axis, bool isX) const {
             for (int j = 0; j < points_; ++j) {
                 if (d.hidden[j]) continue;
                 const double v = isX ? d.x[j] : d.y[j];
-                if (v < -998 && !isX) continue;
                 lo = std::min(lo, v);
                 hi = std::max(hi, v);
             }

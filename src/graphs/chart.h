@@ -4,11 +4,12 @@
 // share one renderer.
 //
 // Data: sets 1 to NumSets, points 1 to NumPoints (one count for all sets), each point an x and a y
-// (32-bit floats) and a hidden flag; per set a colour number (0 = none given: the default colour of
-// its line number on the background), a line pattern (0 solid, 1 dash, 2 dot, 3 dash-dot,
-// 4 dash-dot-dot; shown in the black-and-white print style) and a thickness (pixels; used when
-// the sets differ by thickness). Segments join consecutive points that are both shown; a set whose
-// points are all hidden is not drawn.
+// (32-bit floats), a hidden flag and a no-figure mark (a point whose line has no figure anywhere:
+// never drawn, measured or read, whatever the hidden flag says); per set a colour number (0 = none
+// given: the default colour of its line number on the background), a line pattern (0 solid,
+// 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot; shown in the black-and-white print style) and a
+// thickness (pixels; used when the sets differ by thickness). Segments join consecutive points
+// that are both shown; a set whose points are all hidden is not drawn.
 //
 // Axes: each has a maximum, a minimum, a division count, a binding (user) mode and a label mask.
 // An axis that spans zero is divided from zero outwards: its step is the larger side divided by the
@@ -92,7 +93,11 @@ class Chart {
     float X(int set, int point) const;
     float Y(int set, int point) const;
     void SetHidden(int set, int point, bool hidden);
+    // Whether the point is not shown: hidden, or without a figure.
     bool Hidden(int set, int point) const;
+    // Marks the point as without a figure until SetPoint gives it one.
+    void SetNoFigure(int set, int point);
+    bool HasFigure(int set, int point) const;
     void SetSetColor(int set, std::int16_t color);
     std::int16_t SetColor(int set) const;
     void SetPattern(int set, std::int16_t pattern);
@@ -163,7 +168,7 @@ class Chart {
   private:
     struct SetData {
         std::vector<float> x, y;
-        std::vector<std::uint8_t> hidden;
+        std::vector<std::uint8_t> hidden;  // kHiddenBit and kNoFigureBit; any bit: not shown
         std::int16_t color = 0;
         std::int16_t pattern = 0;
         std::int16_t thickness = 1;

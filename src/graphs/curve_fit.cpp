@@ -127,6 +127,7 @@ std::string CurveFitFileText(const Chart& chart, const GraphState& graph, const 
             if (set > chart.NumSets()) break;
             std::vector<float> x, y;
             for (int j = 1; j <= chart.NumPoints(); ++j) {
+                if (!chart.HasFigure(set, j)) continue;  // a line without a figure has nothing to fit
                 x.push_back(chart.X(set, j));
                 y.push_back(chart.Y(set, j));
             }

@@ -152,6 +152,7 @@ void GraphCursor::ToggleGraphCursor() {
     // points on a full view).
     ForEachSet([&](int set) {
         for (int p = 1; p <= chart_.NumPoints() && found == 0; ++p) {
+            if (!chart_.HasFigure(set, p)) continue;
             const double x = chart_.X(set, p), y = chart_.Y(set, p);
             if (chart_.InView(x, y)) {
                 found = p;
@@ -255,6 +256,11 @@ void GraphCursor::ShowCursorValues(double point) {
             }
         }
         std::optional<double> value;
+        // A line without a figure anywhere has no value to show.
+        if (!chart_.HasFigure(set, p)) {
+            v_.CursorValueTexts[set] = "@";
+            return;
+        }
         auto between = [&](int a) { return y(a) + (cx - x(a)) / (x(a + 1) - x(a)) * (y(a + 1) - y(a)); };
         if (x(p) == cx) {
             v_.CursorPoints[set] = p;

@@ -40,7 +40,7 @@ class PrivateCopyLinks final : public NoScreenLinks {
 // end graphed, whatever end the copy last had solved.
 void SolveAtRest(Analysis& analysis, Model& m) {
     const auto held = m.sweep.HoldValues;
-    m.sweep.HoldValues.Fill(kMissingValue);
+    m.sweep.HoldValues.Fill(kNotHeld);
     std::int16_t mode = kRunBatchFirst, first = -1, second = -1, job = kJobNone, reference = 1;
     analysis.CalculateSuspension(mode, first, second, job, reference);
     m.sweep.HoldValues = held;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "files/file_names.h"
 #include "model/graph_colors.h"
@@ -28,8 +31,8 @@ constexpr const char* kNoData =
     "Because there was a problem with one or more of the tests you requested, no Suspension data could be graphed.  "
     "Data currently on the graph screen is meaningless.";
 constexpr const char* kNoCrossingGraphNote =
-    "A swing arm exists only where its arm lines cross: the points where they do not have no figure and are not "
-    "graphed.";
+    "A swing arm or a roll center exists only where its lines cross: the points where they do not have no figure and "
+    "are not graphed.";
 constexpr const char* kNoneToHide =
     "No graphs have been selected to 'Hide'.  Right Click on the name of the graphs you want to hide in the Graph "
     "Legend (right side of graph screen) to select to hide them.  Right Click on them again to show them.";
@@ -415,6 +418,7 @@ void GraphWindow::BuildGraph() {
     vars_.GraphExtentXMax = -10000;
     vars_.GraphExtentYMin = 10000;
     vars_.GraphExtentXMin = 10000;
+    extentsSet_ = false;
     if (m_.history.HistoryRows < 25) m_.history.HistoryRows = 25;
     if (m_.session.SuspensionLoaded != 1 && m_.history.HistoryGraphPick[1] != 1) {
         NothingToGraph();
@@ -556,51 +560,70 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
     if (set <= 38) g.GraphLineNames[set - 1] = name;
     const bool motionRatio = name.find("MR ") != std::string::npos;
     const int points = chart_.NumPoints();
-    auto cell = [&](int j0, int row) { return m_.sweep.GraphResultTable(j0, row).Value(); };
-    auto valid = [](double y) { return !(y < -998); };
-    double prevY = -999;
+    // A cell's figure: none where the sweep did not reach the point or the cell holds no figure
+    // (its lines do not cross, or the run failed); an empty cell counts as 0.
+    auto figure = [&](int j0, int row) -> std::optional<double> {
+        if (j0 < 0 || j0 >= kSweepPoints) return std::nullopt;
+        const ResultCell& c = m_.sweep.GraphResultTable(j0, row);
+        if (!c.IsEmpty() && !c.HasFigure()) return std::nullopt;
+        return c.Value();
+    };
+    // Points without a figure repeat the last point before them that has one; those before the
+    // first such point take the first one after them; a line without any keeps none.
+    std::vector<char> gap(static_cast<std::size_t>(points) + 1, 0);
+    std::optional<double> prevY;
     int noCrossing = 0;
     for (int j = 1; j <= points; ++j) {
         if (j - 1 < kSweepPoints && IsNoCrossing(m_.sweep.GraphResultTable(j - 1, 2 * k + 1))) ++noCrossing;
-        const double x = j - 1 < kSweepPoints ? cell(j - 1, 2 * k) : -999;
-        double y = j - 1 < kSweepPoints ? cell(j - 1, 2 * k + 1) : -999;
-        if (motionRatio && y == 0 && j != 1 && j != points) {
-            // The mean of the valid neighbours; a missing one does not count.
-            const double before = cell(j - 2, 2 * k + 1);
-            const double after = cell(j, 2 * k + 1);
-            if (valid(before) && valid(after)) {
-                y = (before + after) * 0.5;
-            } else if (valid(before)) {
+        const std::optional<double> x = figure(j - 1, 2 * k);
+        std::optional<double> y = figure(j - 1, 2 * k + 1);
+        if (motionRatio && y && *y == 0 && j != 1 && j != points) {
+            // The mean of the neighbours that have a figure.
+            const std::optional<double> before = figure(j - 2, 2 * k + 1);
+            const std::optional<double> after = figure(j, 2 * k + 1);
+            if (before && after) {
+                y = (*before + *after) * 0.5;
+            } else if (before) {
                 y = before;
-            } else if (valid(after)) {
+            } else if (after) {
                 y = after;
             }
         }
         // Every point is shown again (an emptied plot hid them); the hide marks are applied after.
         chart_.SetHidden(set, j, false);
-        if (y < -998) {
-            chart_.SetPoint(set, j, static_cast<float>(prevX_), static_cast<float>(prevY));
+        if (!x || !y) {
+            if (prevY) {
+                chart_.SetPoint(set, j, static_cast<float>(prevX_), static_cast<float>(*prevY));
+            } else {
+                gap[static_cast<std::size_t>(j)] = 1;
+            }
             continue;
         }
-        chart_.SetPoint(set, j, static_cast<float>(x), static_cast<float>(y));
-        prevX_ = x;
-        prevY = y;
-        vars_.GraphExtentXMax = std::max(vars_.GraphExtentXMax, x);
-        vars_.GraphExtentXMin = std::min(vars_.GraphExtentXMin, x);
-        vars_.GraphExtentYMax = std::max(vars_.GraphExtentYMax, y);
-        vars_.GraphExtentYMin = std::min(vars_.GraphExtentYMin, y);
+        chart_.SetPoint(set, j, static_cast<float>(*x), static_cast<float>(*y));
+        prevX_ = *x;
+        prevY = *y;
+        if (!extentsSet_) {
+            vars_.GraphExtentXMax = vars_.GraphExtentXMin = *x;
+            vars_.GraphExtentYMax = vars_.GraphExtentYMin = *y;
+            extentsSet_ = true;
+        }
+        vars_.GraphExtentXMax = std::max(vars_.GraphExtentXMax, *x);
+        vars_.GraphExtentXMin = std::min(vars_.GraphExtentXMin, *x);
+        vars_.GraphExtentYMax = std::max(vars_.GraphExtentYMax, *y);
+        vars_.GraphExtentYMin = std::min(vars_.GraphExtentYMin, *y);
     }
     if (noCrossing > 0) {
         noCrossingNotes_.push_back(Trim(name) + ": " + kNoCrossingWord + " at " + std::to_string(noCrossing) + " of " +
                                    std::to_string(points) + " points, " + kNoCrossingReason + " there.");
     }
-    float px = static_cast<float>(prevX_), py = static_cast<float>(prevY);
+    std::optional<std::pair<float, float>> next;
     for (int j = points; j >= 1; --j) {
-        if (chart_.Y(set, j) == -999.0f) {
-            chart_.SetPoint(set, j, px, py);
+        if (gap[static_cast<std::size_t>(j)] == 0) {
+            next = {chart_.X(set, j), chart_.Y(set, j)};
+        } else if (next) {
+            chart_.SetPoint(set, j, next->first, next->second);
         } else {
-            px = chart_.X(set, j);
-            py = chart_.Y(set, j);
+            chart_.SetNoFigure(set, j);
         }
     }
 }

@@ -144,6 +144,9 @@ class GraphWindow {
     GraphDrawing drawing_;
     GraphCursor cursor_;
     double prevX_ = 0;  // the x a missing point takes, carried from set to set
+    // Whether a point has set the extents yet: the first one sets them whatever its size (a figure
+    // beyond the extents' starting values of 10000 is a figure too).
+    bool extentsSet_ = false;
     // The lines of the graph being built that have points where their lines do not cross, each
     // with what it says of them.
     std::vector<std::string> noCrossingNotes_;

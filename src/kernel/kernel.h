@@ -224,9 +224,11 @@ class Kernel {
     // side's SideViewCentres then hold 0. Empty where the centre is a point.
     BoundedArray<std::optional<ViewDirection>, 1, 2> SideViewDirections;
 
-    // Solid-axle roll centre of the static axle: lateral position and height.
-    double RollCenterA = 0;
-    double RollCenterB = 0;
+    // The static roll centre: lateral position and height (a solid axle's from its links, an
+    // independent end's from the roll-centre slopes). Empty where there is none: the two lines
+    // that give it are parallel.
+    std::optional<double> RollCenterA = 0.0;
+    std::optional<double> RollCenterB = 0.0;
     // Side-view instant centres of link pairs 1 and 2 (elements 1 and 2): moved and static.
     BoundedArray<XYZ, 1, 2> InstantCentres;
     BoundedArray<XYZ, 1, 2> InstantCentresB;
@@ -315,7 +317,7 @@ class Kernel {
         int type = 0;
         int gainPass = 0;
         double height = 0, lateral = 0;
-        double rollCenterA = 0, rollCenterB = 0;
+        std::optional<double> rollCenterA, rollCenterB;
         BoundedArray<XYZ, 1, 2> instantCentresB;
         XYZ axleLinkLineA, axleLinkLineB;
         Point2D lineA, lineB;

@@ -1,5 +1,7 @@
 #include "kernel/line_2d.h"
 
+#include <cmath>
+
 #include "kernel/kernel_constants.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
@@ -7,6 +9,14 @@
 namespace kv {
 
 using namespace kernel;
+
+bool CountAsParallel(double cross, double sizes) { return std::fabs(cross) <= kParallelShare * sizes; }
+
+bool SlopesParallel(double m1, double m2) {
+    if (m1 == m2) return true;
+    const double sizes = std::sqrt(1 + m1 * m1) * std::sqrt(1 + m2 * m2);
+    return CountAsParallel(m2 - m1, sizes);
+}
 
 double LineSlope(const Point2D& a, const Point2D& b) {
     const double dx = a.x - b.x;

@@ -20,6 +20,16 @@ struct ViewDirection {
     bool operator==(const ViewDirection&) const = default;
 };
 
+// Whether two directions count as parallel, from their cross product `cross` (in a view: for two
+// planes, a component of their normals' cross product) and `sizes`, the product of their lengths:
+// the sine of the angle between them is then at or below kParallelShare, rounding alone. The arm
+// planes' crossings and the roll-centre lines, whose crossing is none where they are parallel,
+// ask this one test.
+bool CountAsParallel(double cross, double sizes);
+// Whether two lines of a view with slopes m1 and m2 count as parallel (CountAsParallel of their
+// directions (1, m1) and (1, m2)).
+bool SlopesParallel(double m1, double m2);
+
 // (a.y - b.y) / (a.x - b.x); 9999999 when a.x = b.x.
 double LineSlope(const Point2D& a, const Point2D& b);
 // The y at x = 0 of the line through a and b; 0 when a.x = b.x. A zero x is first replaced.

@@ -118,18 +118,24 @@ std::string LinkSolver::IterationWarningText(double tolerance, int attemptLimit)
 
 void LinkSolver::SolveLinkSuspension(double dive, double roll, WheelCentreTable& wheelCentres,
                                      const BoundedArray<double, 1, 2>& tireDiameter,
-                                     const BoundedArray<double, 1, 2>& halfTrack, double& rollCentreHeight,
-                                     double& rollCentreLateral, std::int16_t gainPass, std::int16_t runMode,
-                                     std::int16_t animationFrameDrawn, std::int16_t shownEnd) {
+                                     const BoundedArray<double, 1, 2>& halfTrack,
+                                     std::optional<double>& rollCentreHeight, std::optional<double>& rollCentreLateral,
+                                     std::int16_t gainPass, std::int16_t runMode, std::int16_t animationFrameDrawn,
+                                     std::int16_t shownEnd) {
     summary_ = LinkSolveSummary{};
+    double height = rollCentreHeight.value_or(0.0);
+    double lateral = rollCentreLateral.value_or(0.0);
+    bool found = true;
     try {
-        Solve(dive, roll, wheelCentres, tireDiameter, halfTrack, rollCentreHeight, rollCentreLateral, gainPass, runMode,
+        Solve(dive, roll, wheelCentres, tireDiameter, halfTrack, height, lateral, gainPass, runMode,
               animationFrameDrawn, shownEnd);
     } catch (const SolveFailed&) {
-        Fail(wheelCentres, tireDiameter, halfTrack, rollCentreHeight, rollCentreLateral, gainPass);
+        found = Fail(wheelCentres, tireDiameter, halfTrack, height, lateral, gainPass);
     } catch (const RunFault&) {
-        Fail(wheelCentres, tireDiameter, halfTrack, rollCentreHeight, rollCentreLateral, gainPass);
+        found = Fail(wheelCentres, tireDiameter, halfTrack, height, lateral, gainPass);
     }
+    rollCentreHeight = found ? std::optional<double>(height) : std::nullopt;
+    rollCentreLateral = found ? std::optional<double>(lateral) : std::nullopt;
 }
 
 void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
@@ -931,7 +937,7 @@ void LinkSolver::Yield() {
 }
 
 // The failure path runs each statement under SkipOnFault: a fault leaves its target as it was.
-void LinkSolver::Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
+bool LinkSolver::Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
                       const BoundedArray<double, 1, 2>& halfTrack, double& rcHeight, double& rcLateral,
                       std::int16_t gainPass) {
     summary_.failed = true;
@@ -940,7 +946,7 @@ void LinkSolver::Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& ti
     const PointTable& R = t.RightPointXYZ;
 
     t.SolveStatus = kSolveLinkageFailed;
-    t.LinkFitError = kMissingValue;
+    t.LinkFitError.reset();
     t.RotateArgA = t.RotateArgB = t.RotateArgC = 0;
     t.PrimitiveArgA = t.PrimitiveArgB = t.PrimitiveArgC = 0;
 
@@ -973,11 +979,10 @@ void LinkSolver::Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& ti
     t.SolverValueD = t.SideInputB;
     t.SolverValueG = Abs(t.SideInputC);
     if (type_ >= kTypeThreeLinkUpperRight) SkipOnFault([&] { SetDrawAxleValue(); });
+    bool found = true;
     SkipOnFault([&] { kernel_->CalcAxleRollCenter(1, rcHeight, rcLateral, gainPass); },
-                [&](const RunFault&) {
-                    rcHeight = kMissingValue;
-                    rcLateral = kMissingValue;
-                });
+                [&](const RunFault&) { found = false; });
+    return found;
 }
 
 }  // namespace kv

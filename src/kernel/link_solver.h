@@ -21,8 +21,8 @@
 // chassis end moved farther vertically than the link is long, a check link of zero length, or any
 // other arithmetic fault on the way - is a failed solve: `SolveStatus` becomes 99, the axle is left
 // at its static position (identity transform, moved points equal to their static twins, static
-// wheel centres, no axle steer), `LinkFitError` is -999 (no figure) and the roll centre is that of
-// the static axle placed there (-999 when even that cannot be computed). Links that cannot reach in
+// wheel centres, no axle steer), `LinkFitError` is empty (no figure) and the roll centre is that of
+// the static axle placed there (none when even that cannot be computed). Links that cannot reach in
 // a location leave the point's number in `SolveStatus` (the run turns it into 99) and the solve goes on.
 //
 // The solver yields through the callback it is given (its owner lets pending window events through
@@ -32,6 +32,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,14 +73,15 @@ class LinkSolver {
     // `roll` degrees). `wheelCentres` holds the static wheel centres on return when the solve
     // fails, else the moved ones (the left Z as a positive lateral distance); the run passes the
     // model's WheelCentres, which the roll-centre construction reads. `tireDiameter` and
-    // `halfTrack` per side. The roll-centre height and lateral position are written. `gainPass` 1
-    // while an interactive run computes its gains; `runMode` 0 interactive; `animationFrameDrawn`
-    // 1 when the step is an animation frame to show; `shownEnd` the end the main window shows.
+    // `halfTrack` per side. The roll-centre height and lateral position are written (empty when
+    // they cannot be computed). `gainPass` 1 while an interactive run computes its gains; `runMode`
+    // 0 interactive; `animationFrameDrawn` 1 when the step is an animation frame to show;
+    // `shownEnd` the end the main window shows.
     // Reads the tolerance and attempt limit from preferences 22 and 23.
     void SolveLinkSuspension(double dive, double roll, WheelCentreTable& wheelCentres,
                              const BoundedArray<double, 1, 2>& tireDiameter,
-                             const BoundedArray<double, 1, 2>& halfTrack, double& rollCentreHeight,
-                             double& rollCentreLateral, std::int16_t gainPass, std::int16_t runMode,
+                             const BoundedArray<double, 1, 2>& halfTrack, std::optional<double>& rollCentreHeight,
+                             std::optional<double>& rollCentreLateral, std::int16_t gainPass, std::int16_t runMode,
                              std::int16_t animationFrameDrawn, std::int16_t shownEnd);
 
     const LinkSolveSummary& Summary() const { return summary_; }
@@ -103,7 +105,8 @@ class LinkSolver {
     void Solve(double dive, double roll, WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
                const BoundedArray<double, 1, 2>& halfTrack, double& rcHeight, double& rcLateral, std::int16_t gainPass,
                std::int16_t runMode, std::int16_t animationFrameDrawn, std::int16_t shownEnd);
-    void Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
+    // The failure path; false when even the static axle's roll centre cannot be computed.
+    bool Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
               const BoundedArray<double, 1, 2>& halfTrack, double& rcHeight, double& rcLateral, std::int16_t gainPass);
 
     // The steps of a call.

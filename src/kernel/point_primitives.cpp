@@ -327,13 +327,11 @@ void Kernel::IntersectNormalPlaneWithPlane(double p, double q, double r, double 
 namespace {
 
 // Whether two planes with normals (Ax, Ay, Az) and (Bx, By, Bz) count as parallel in a view whose
-// determinant is `det` (a component of the normals' cross product): when it is below a billionth of
-// the normals' sizes multiplied, the angle between the planes there is rounding alone. (Planes typed
-// parallel, two level arms, leave such a rounding, which would put the crossing a quadrillion inches
-// out.)
+// determinant is `det` (a component of the normals' cross product). (Planes typed parallel, two
+// level arms, leave a rounding there that would put the crossing a quadrillion inches out.)
 bool Parallel(double det, double Ax, double Ay, double Az, double Bx, double By, double Bz) {
     const double sizes = std::sqrt(Ax * Ax + Ay * Ay + Az * Az) * std::sqrt(Bx * Bx + By * By + Bz * Bz);
-    return std::fabs(det) <= kParallelShare * sizes;
+    return CountAsParallel(det, sizes);
 }
 
 // The direction (h, v) of the line that a plane with normal components (nh, nv) in a view leaves

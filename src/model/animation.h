@@ -3,6 +3,7 @@
 // motion script, the step flags that the main window's buttons set, and the logged-data panel.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/bounded_array.h"
@@ -83,8 +84,8 @@ struct Animation {
     BoundedArray<double, 1, 2> SensorTravelRatio;
     // The other end's moved roll centre and frame motion, for the flex display of a both-ends
     // animation.
-    float OtherEndRollCenterLateral = 0.0f;
-    float OtherEndRollCenterHeight = 0.0f;
+    std::optional<float> OtherEndRollCenterLateral = 0.0f;  // empty: that end has no roll centre
+    std::optional<float> OtherEndRollCenterHeight = 0.0f;
     float OtherEndRoll = 0.0f;
     float OtherEndDive = 0.0f;
 

@@ -1,10 +1,9 @@
 #pragma once
-// Points without a figure because the lines that give it do not cross (the swing arm of arms that
-// are parallel in that view). The sweep table holds the missing-value mark there, as at a point
-// whose run failed, so that every reader that leaves missing points out leaves these out too; the
-// cell's kind tells the two apart, and the report and the graph say why.
+// Figures that do not exist because the lines that give them do not cross (the roll centre of
+// roll-centre lines that are parallel, the swing arm of arms parallel in that view). They are
+// carried as a kind of their own (an empty optional in the run, a NoCrossing cell in the result
+// channels and the sweep table), and every display says so in the same word.
 
-#include "model/point_tables.h"
 #include "model/result_cell.h"
 
 namespace kv {
@@ -13,7 +12,7 @@ namespace kv {
 inline constexpr char kNoCrossingWord[] = "None";
 inline constexpr char kNoCrossingReason[] = "the lines do not cross";
 
-inline ResultCell NoCrossingCell() { return ResultCell::NoCrossing(kMissingValue); }
+inline ResultCell NoCrossingCell() { return ResultCell::NoCrossing(); }
 
 inline bool IsNoCrossing(const ResultCell& cell) { return cell.kind() == ResultCell::Kind::NoCrossing; }
 

@@ -19,8 +19,7 @@ namespace kv {
 inline constexpr int kRightSide = 1;
 inline constexpr int kLeftSide = 2;
 
-// -999 marks a missing result (a roll centre not found, a failed sweep point); -9999 a missing rate.
-inline constexpr double kMissingValue = -999.0;
+// -9999 marks a missing wheel rate.
 inline constexpr float kMissingRate = -9999.0f;
 
 // `SolveStatus` values other than a point number.
@@ -66,18 +65,18 @@ struct PointTables {
     std::int16_t SolveRearFlag = 0;
     // Empty, or the link solver's convergence warning.
     std::string IterationErrorText;
-    // Residual link-length error of the last link solve.
-    double LinkFitError = 0.0;
+    // Residual link-length error of the last link solve; empty after a failed solve.
+    std::optional<double> LinkFitError = 0.0;
 
-    // Values filed per end that survive the run. Roll centres: kMissingValue when none. The roll
-    // rates per degree and the tracks in feet: 0 until the end is solved. Corner wheel rates:
-    // kMissingRate when none.
-    double FrontRollCenterHeight = kMissingValue;
-    double FrontRollCenterLateral = kMissingValue;
-    double RearRollCenterHeight = kMissingValue;
-    double RearRollCenterLateral = kMissingValue;
+    // Values filed per end that survive the run. Roll centres: empty when none (the end is not
+    // solved, or its roll-centre lines are parallel). The roll rates per degree and the tracks in
+    // feet: 0 until the end is solved. Corner wheel rates: kMissingRate when none.
+    std::optional<double> FrontRollCenterHeight;
+    std::optional<double> FrontRollCenterLateral;
+    std::optional<double> RearRollCenterHeight;
+    std::optional<double> RearRollCenterLateral;
     // Files a roll centre for the end the run is filing (SolveRearFlag).
-    void FileRollCenter(double height, double lateral) {
+    void FileRollCenter(std::optional<double> height, std::optional<double> lateral) {
         (SolveRearFlag == 1 ? RearRollCenterHeight : FrontRollCenterHeight) = height;
         (SolveRearFlag == 1 ? RearRollCenterLateral : FrontRollCenterLateral) = lateral;
     }
@@ -146,10 +145,10 @@ struct PointTables {
         WheelRateRF = kMissingRate;
         WheelRateLR = kMissingRate;
         WheelRateRR = kMissingRate;
-        FrontRollCenterHeight = kMissingValue;
-        FrontRollCenterLateral = kMissingValue;
-        RearRollCenterHeight = kMissingValue;
-        RearRollCenterLateral = kMissingValue;
+        FrontRollCenterHeight.reset();
+        FrontRollCenterLateral.reset();
+        RearRollCenterHeight.reset();
+        RearRollCenterLateral.reset();
         FrontStaticCaster.Clear();
         RearStaticCaster.Clear();
     }

@@ -1,11 +1,11 @@
 #pragma once
-// One cell of the sweep result table: empty until a sweep writes it, else a number that remembers
-// whether it was written as a Single or a Double (so that it is shown with the digits of its own
-// precision). An empty cell is distinct from every number, -999 (the missing-value mark) included.
-// A point without a figure because the lines that give it do not cross holds the missing-value
-// mark too, so every reader that leaves missing points out leaves it out, but its kind says why;
-// so does a point without a figure because the part it measures is not there (a shock's ratio on
-// a side without a shock).
+// One cell of the result channels and of the sweep result table: empty until a run or a sweep
+// writes it, a number that remembers whether it was written as a Single or a Double (so that it is
+// shown with the digits of its own precision), or no figure, of one of three kinds: the lines that
+// give the figure do not cross (a roll centre or a swing arm of parallel lines), the part the
+// figure measures is not there (a shock's ratio on a side without a shock), or the run that should
+// have given it took its error exit. A cell without a figure holds no number: every reader asks
+// HasFigure, never a value, and a figure of any size (-999 included) is a figure.
 
 #include <cstdint>
 
@@ -13,35 +13,35 @@ namespace kv {
 
 class ResultCell {
   public:
-    enum class Kind : std::uint8_t { Empty, Single, Double, NoCrossing, NoPart };
+    enum class Kind : std::uint8_t { Empty, Single, Double, NoCrossing, Failed, NoPart };
 
     ResultCell() = default;
     ResultCell(float v) : kind_(Kind::Single), value_(v) {}   // NOLINT: a cell is assigned numbers
     ResultCell(double v) : kind_(Kind::Double), value_(v) {}  // NOLINT
 
-    // The mark of a point whose figure does not exist because its lines do not cross.
-    static ResultCell NoCrossing(double missingMark) {
-        ResultCell cell(missingMark);
-        cell.kind_ = Kind::NoCrossing;
-        return cell;
-    }
-
-    // The mark of a point whose figure does not exist because its part is not there.
-    static ResultCell NoPart(double missingMark) {
-        ResultCell cell(missingMark);
-        cell.kind_ = Kind::NoPart;
-        return cell;
-    }
+    // No figure: the lines that give it do not cross.
+    static ResultCell NoCrossing() { return OfKind(Kind::NoCrossing); }
+    // No figure: the run took its error exit.
+    static ResultCell Failed() { return OfKind(Kind::Failed); }
+    // No figure: the part the figure measures is not there.
+    static ResultCell NoPart() { return OfKind(Kind::NoPart); }
 
     bool IsEmpty() const { return kind_ == Kind::Empty; }
+    bool HasFigure() const { return kind_ == Kind::Single || kind_ == Kind::Double; }
     Kind kind() const { return kind_; }
-    // The number; an empty cell counts as 0 in arithmetic.
+    // The number; a cell without one counts as 0 in arithmetic.
     double Value() const { return value_; }
     void Clear() { *this = ResultCell(); }
 
     bool operator==(const ResultCell&) const = default;
 
   private:
+    static ResultCell OfKind(Kind kind) {
+        ResultCell cell;
+        cell.kind_ = kind;
+        return cell;
+    }
+
     Kind kind_ = Kind::Empty;
     double value_ = 0.0;
 };

@@ -17,11 +17,15 @@ inline constexpr int kSweepPoints = 51;     // table points 0 to 50
 inline constexpr int kSweepRows = 102;      // table rows 0 to 101: line k in rows 2k (x) and 2k + 1 (y)
 inline constexpr int kOutputFlags = 24;     // output flags 0 to 23
 
+// The value a hold is set to when its motion is not held (any value of -998 or below reads so).
+inline constexpr double kNotHeld = -999.0;
+
 struct SweepResults {
     // Result channels of the last batch run without a calculation-menu job: (side - 1, channel),
     // side 1 (right) in element 0, side 2 (left) in element 1; elements 2 to 4 are never written.
-    // Channels 0 to 20 hold -999 after a run that ended through its error exit.
-    BoundedArray2<float, 0, 4, 0, kResultChannels - 1> SolverResults;
+    // A figure is a Single; a figure whose lines do not cross is a NoCrossing cell, and channels 0
+    // to 20 are Failed cells after a run that ended through its error exit.
+    BoundedArray2<ResultCell, 0, 4, 0, kResultChannels - 1> SolverResults;
     // 1 where the part a channel measures is not on that side in the last batch run (a ratio or
     // spring angle without its shock, anti-roll bar, travel sensor or spring's mounts): the channel
     // has no figure there, though SolverResults holds 0 for it. Indexed as SolverResults.
@@ -29,7 +33,8 @@ struct SweepResults {
 
     // The sweep results by (point 0 to 50, row 0 to 101); line k holds its x values in row 2k and
     // its y values in row 2k + 1. Every cell is emptied at the start of a sweep; a cell the sweep
-    // does not write stays empty, and -999 is a point at which the run failed.
+    // does not write stays empty, and a point without a figure holds its channel's cell as the run
+    // left it (NoCrossing, or Failed where the run failed).
     BoundedArray2<ResultCell, 0, kSweepPoints - 1, 0, kSweepRows - 1> GraphResultTable;
     // The name of line k in element 2k (odd elements stay empty).
     BoundedArray<std::string, 0, kSweepRows - 1> GraphResultNames;
@@ -63,7 +68,7 @@ struct SweepResults {
 
     // Values and names of the motions a sweep holds fixed ("Roll", "Dive", other names steer);
     // a value of -998 or below is not held, and nothing is held until a set-up says so.
-    BoundedArray<double, 0, 2> HoldValues{-999.0};
+    BoundedArray<double, 0, 2> HoldValues{kNotHeld};
     BoundedArray<std::string, 0, 2> HoldLabels;
     // What the last conversion of units did to the held values 0 and 1.
     BoundedArray<ConvertedCellText, 0, 1> HoldConversions;

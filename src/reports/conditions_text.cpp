@@ -23,12 +23,12 @@ constexpr char kCasterMask[] = "####.00";  // as the main window's caster row
 // shows it in rows 50 and 51: "Ht: " and the height; the side ("Left" when the lateral value is
 // negative, else "Right"), ": " and its size. Both lines empty while the end has filed none.
 std::pair<std::string, std::string> StaticRollCentre(const PointTables& t, int end) {
-    const double height = end == kRearEnd ? t.RearRollCenterHeight : t.FrontRollCenterHeight;
-    const double lateral = end == kRearEnd ? t.RearRollCenterLateral : t.FrontRollCenterLateral;
-    if (height == kMissingValue || lateral == kMissingValue) return {};
-    return {"Ht: " + Format(height, AnalysisRun::MagnitudeFormatFor(height)),
-            std::string(lateral < 0 ? "Left" : "Right") + ": " +
-                Format(std::fabs(lateral), AnalysisRun::MagnitudeFormatFor(lateral))};
+    const std::optional<double>& height = end == kRearEnd ? t.RearRollCenterHeight : t.FrontRollCenterHeight;
+    const std::optional<double>& lateral = end == kRearEnd ? t.RearRollCenterLateral : t.FrontRollCenterLateral;
+    if (!height || !lateral) return {};
+    return {"Ht: " + Format(*height, AnalysisRun::MagnitudeFormatFor(*height)),
+            std::string(*lateral < 0 ? "Left" : "Right") + ": " +
+                Format(std::fabs(*lateral), AnalysisRun::MagnitudeFormatFor(*lateral))};
 }
 
 // The static caster the end filed for `side`, with the main window's mask; empty where it has

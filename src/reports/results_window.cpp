@@ -95,11 +95,10 @@ void ResultsWindow::FillResultsDisplay() {
     auto value = [&](int point, int row) -> std::string {
         if (point < 0 || point >= kSweepPoints || row < 0 || row >= kSweepRows) return {};
         const ResultCell& cell = sw.GraphResultTable(point, row);
-        // A point without a figure shows none: the missing-value mark is not a measurement. Where
-        // the swing arm's lines do not cross the cell says so, as the main screen does; where the
-        // run failed it stays blank.
+        // A point without a figure shows none. Where the lines that give it do not cross the cell
+        // says so, as the main screen does; where the run failed it stays blank.
         if (IsNoCrossing(cell)) return std::string(kNoCrossingWord);
-        if (cell.IsEmpty() || cell.Value() == kMissingValue) return std::string();
+        if (!cell.HasFigure()) return std::string();
         std::string text = Format(cell.Value(), kResultsMask);
         // Noise about zero (a solid axle's camber of -1e-16) shows as .000, not -.000.
         if (text.size() > 1 && text[0] == '-' && text.find_first_of("123456789") == std::string::npos) {

@@ -87,10 +87,11 @@ class LoggingDrawing : public DrawingServices {
     explicit LoggingDrawing(std::vector<std::string>& log) : log_(log) {}
     std::vector<std::vector<double>> setupArgs;
 
+    // The roll centre's two arguments are logged as 0 where there is none.
     void SetupViewAndDrawChassis(std::int16_t mode, double a, double b, double c, double d, double e, double f,
-                                 double g, double h, std::int16_t k) override {
+                                 std::optional<double> g, std::optional<double> h, std::int16_t k) override {
         log_.push_back("Setup " + std::to_string(mode));
-        setupArgs.push_back({double(mode), a, b, c, d, e, f, g, h, double(k)});
+        setupArgs.push_back({double(mode), a, b, c, d, e, f, g.value_or(0.0), h.value_or(0.0), double(k)});
     }
     void DrawSuspensionView(std::int16_t side, double, double, double&, double&, double&, double&, double&, double&,
                             std::int16_t&, std::int16_t, std::int16_t, std::int16_t, std::int16_t&, std::int16_t&,

@@ -73,8 +73,8 @@ TEST_P(ExampleRuns, BothEndsSolveWithoutBinding) {
                 // A swing arm whose arm lines do not cross has no figure (the main screen says
                 // "None"), and its channel holds none either.
                 if ((channel == 17 && noFrontSwingArm) || (channel == 18 && noSideSwingArm)) continue;
-                EXPECT_NE(rig.model.sweep.SolverResults(0, channel), -999.0f) << channel;
-                EXPECT_NE(rig.model.sweep.SolverResults(1, channel), -999.0f) << channel;
+                EXPECT_TRUE(rig.model.sweep.SolverResults(0, channel).HasFigure()) << channel;
+                EXPECT_TRUE(rig.model.sweep.SolverResults(1, channel).HasFigure()) << channel;
             }
             camber.push_back(rig.model.analysis.CamberAngles[1]);
         }

@@ -29,6 +29,7 @@
 #include "forms/frm_main.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
+#include "model/no_crossing.h"
 #include "platform/conv.h"
 #include "platform/scripted_host.h"
 
@@ -147,7 +148,14 @@ std::string ExampleOutput() {
             for (int side = 0; side <= 1; ++side) {
                 out << "channels " << side;
                 for (int channel = 0; channel < kResultChannels; ++channel) {
-                    out << ' ' << SingleHex(rig.model.sweep.SolverResults(side, channel));
+                    const ResultCell& cell = rig.model.sweep.SolverResults(side, channel);
+                    if (IsNoCrossing(cell)) {
+                        out << " none";
+                    } else if (!cell.HasFigure()) {
+                        out << " failed";
+                    } else {
+                        out << ' ' << SingleHex(static_cast<float>(cell.Value()));
+                    }
                 }
                 out << '\n';
             }

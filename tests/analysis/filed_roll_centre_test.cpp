@@ -35,7 +35,7 @@ struct Rig : ExampleModelRig {
         model.sweep.SweepValues[1] = 0;
         std::int16_t mode = 1, first = 1, second = 0, job = 0, reference = 0;
         analysis.CalculateSuspension(mode, first, second, job, reference);
-        return {kernel.RollCenterB, kernel.RollCenterA};
+        return {kernel.RollCenterB.value(), kernel.RollCenterA.value()};
     }
     // Raises both ends of the lateral link (point spec row 6) of an end.
     void RaiseLateralLink(std::int16_t end, double by) {
@@ -64,9 +64,9 @@ TEST(FiledRollCentre, LateralLinkAxleFilesTheStaticRollCentreItComputed) {
     rig.ShowEnd(kRear);
     rig.Interactive();
     ASSERT_EQ(rig.model.points.SolveStatus, 0);
-    EXPECT_DOUBLE_EQ(rig.model.points.RearRollCenterHeight, height);
-    EXPECT_DOUBLE_EQ(rig.model.points.RearRollCenterLateral, lateral);
-    EXPECT_DOUBLE_EQ(rig.kernel.RollCenterB, height);
+    EXPECT_DOUBLE_EQ(rig.model.points.RearRollCenterHeight.value(), height);
+    EXPECT_DOUBLE_EQ(rig.model.points.RearRollCenterLateral.value(), lateral);
+    EXPECT_DOUBLE_EQ(rig.kernel.RollCenterB.value(), height);
 
     // A second run after the lateral link was raised 1 in files the new static roll centre.
     rig.RaiseLateralLink(kRear, 1);
@@ -74,8 +74,8 @@ TEST(FiledRollCentre, LateralLinkAxleFilesTheStaticRollCentreItComputed) {
     const auto [raised, raisedLateral] = batch.BatchStatic();
     EXPECT_NEAR(raised, height + 1, 0.2);
     rig.Interactive();
-    EXPECT_DOUBLE_EQ(rig.model.points.RearRollCenterHeight, raised);
-    EXPECT_DOUBLE_EQ(rig.model.points.RearRollCenterLateral, raisedLateral);
+    EXPECT_DOUBLE_EQ(rig.model.points.RearRollCenterHeight.value(), raised);
+    EXPECT_DOUBLE_EQ(rig.model.points.RearRollCenterLateral.value(), raisedLateral);
 }
 
 // With both ends to analyse and the front shown, the rear (whose results are not yet filed) is
@@ -91,8 +91,8 @@ TEST(FiledRollCentre, ReferenceEndFilesItsStaticRollCentre) {
     rig.Interactive();
     ASSERT_EQ(rig.model.points.SolveStatus, 0);
     EXPECT_NE(rig.model.points.EndReferenceRear, 0);
-    EXPECT_DOUBLE_EQ(rig.model.points.RearRollCenterHeight, height);
-    EXPECT_DOUBLE_EQ(rig.model.points.RearRollCenterLateral, lateral);
+    EXPECT_DOUBLE_EQ(rig.model.points.RearRollCenterHeight.value(), height);
+    EXPECT_DOUBLE_EQ(rig.model.points.RearRollCenterLateral.value(), lateral);
 }
 
 }  // namespace

@@ -61,8 +61,10 @@ void ExpectSame(Rig& kept, Rig& fresh, const std::string& where) {
     EXPECT_EQ(kept.model.points.SolveStatus, fresh.model.points.SolveStatus) << where;
     for (int side = 0; side <= 1; ++side) {
         for (int channel = 0; channel < kResultChannels; ++channel) {
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(kept.model.sweep.SolverResults(side, channel)),
-                      std::bit_cast<std::uint32_t>(fresh.model.sweep.SolverResults(side, channel)))
+            const ResultCell& a = kept.model.sweep.SolverResults(side, channel);
+            const ResultCell& b = fresh.model.sweep.SolverResults(side, channel);
+            EXPECT_EQ(a.kind(), b.kind()) << where << " side " << side << " channel " << channel;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(a.Value()), std::bit_cast<std::uint64_t>(b.Value()))
                 << where << " side " << side << " channel " << channel;
         }
     }
@@ -208,7 +210,7 @@ TEST(KeptBetweenRuns, TheCrankAndSensorExampleSolves) {
         EXPECT_EQ(rig.model.points.SolveStatus, kSolveOk) << springs << ' ' << rig.summary.message;
         rig.Batch(true, kRunBatchNext, -1, 1.5, 0.5);
         EXPECT_EQ(rig.model.points.SolveStatus, kSolveOk) << springs << ' ' << rig.summary.message;
-        EXPECT_NE(rig.model.sweep.SolverResults(0, 0), -999) << springs;
+        EXPECT_TRUE(rig.model.sweep.SolverResults(0, 0).HasFigure()) << springs;
     }
 }
 

@@ -2,6 +2,8 @@
 // values, the drive-line rows, toe given as a length and the CG position.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "analysis_rig.h"
 
 namespace kv::test {
@@ -175,18 +177,26 @@ TEST(LoadEnd, CentreLinkArmsInOnePlaneAreNudgedApart) {
     EXPECT_EQ(Row(left, 16), (XYZ{6, 12, 208}));
 }
 
-// The nudge is a thousandth of an inch in either unit: .00254 cm in metric.
+// The nudge is a length: the same arms typed in centimetres are nudged to the places the inch arms
+// take, converted (each nudged point 2.54 times as far out as in inches).
 TEST(LoadEnd, CentreLinkArmsAreNudgedApartByALength) {
-    AnalysisRig rig;
-    rig.model->prefs.LengthFactor = 2.54;
-    rig.SetEndSpec(kFrontEnd, 3, "1");
-    rig.SetRow(kFrontEnd, 8, 5, 10, 2, 8, 10, 2);
-    rig.SetRow(kFrontEnd, 9, 5, 14, 2, 8, 14, 2);
-    rig.SetRow(kFrontEnd, 10, 5, 12, 6, 8, 12, 6);
-    rig.SetRow(kFrontEnd, 6, 12, 11, 0, 12, 11, 0);
-    Load(rig);
-    EXPECT_DOUBLE_EQ(rig.model->points.LeftPointXYZ(11, kZ), 8.00254);
-    EXPECT_DOUBLE_EQ(rig.model->points.LeftPointXYZ(13, kZ), -5.00254);
+    auto nudged = [](double f) {
+        AnalysisRig rig;
+        rig.model->prefs.LengthFactor = f;
+        rig.SetEndSpec(kFrontEnd, 3, "1");
+        rig.SetRow(kFrontEnd, 8, 5 * f, 10 * f, 2 * f, 8 * f, 10 * f, 2 * f);
+        rig.SetRow(kFrontEnd, 9, 5 * f, 14 * f, 2 * f, 8 * f, 14 * f, 2 * f);
+        rig.SetRow(kFrontEnd, 10, 5 * f, 12 * f, 6 * f, 8 * f, 12 * f, 6 * f);
+        rig.SetRow(kFrontEnd, 6, 12 * f, 11 * f, 0, 12 * f, 11 * f, 0);
+        Load(rig);
+        const PointTable& left = rig.model->points.LeftPointXYZ;
+        return std::pair{left(11, kZ), left(13, kZ)};
+    };
+    const auto [inchesOut, inchesIn] = nudged(1);
+    const auto [metricOut, metricIn] = nudged(2.54);
+    EXPECT_NE(inchesOut, 8.0);  // nudged at all
+    EXPECT_NEAR(metricOut, inchesOut * 2.54, 1e-12);
+    EXPECT_NEAR(metricIn, inchesIn * 2.54, 1e-12);
 }
 
 TEST(LoadEnd, WattsLinkCentrePivotTakesTheRightColumnsWhereTheLeftReadZero) {

@@ -374,7 +374,7 @@ TEST(ResultRowsByType, RearSolidAxle) {
     t.SolverValueD = 0.5;
     t.SideInputC = 50;
     t.SolverValueG = 50.25;
-    rig.run->StaticLinkFitError = 0;
+    rig.run->StaticLinkFitError = 0.0;
     t.LinkFitError = 0.004;
     for (int s = kRightSide; s <= kLeftSide; ++s) {
         t.Camber[s] = s == kRightSide ? 0.25 : 0;

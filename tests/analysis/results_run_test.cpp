@@ -101,8 +101,8 @@ TEST(ResultsRun, DoubleAArmWithEqualParallelArms) {
         const std::string caption = rig.frmMain.Label10[label].Caption();
         EXPECT_TRUE(caption == "Camber Gain: .00" || caption == "Camber Gain: -.00") << caption;
     }
-    EXPECT_NEAR(m.points.FrontRollCenterHeight, 0, 1e-9);
-    EXPECT_NEAR(m.points.FrontRollCenterLateral, 0, 1e-9);
+    EXPECT_NEAR(m.points.FrontRollCenterHeight.value(), 0, 1e-9);
+    EXPECT_NEAR(m.points.FrontRollCenterLateral.value(), 0, 1e-9);
     for (int side = kRightSide; side <= kLeftSide; ++side) {
         EXPECT_NEAR(m.analysis.SpringMotionRatio[side], 0.6, 0.001) << side;
         EXPECT_NEAR(m.analysis.StaticCaster[side], 0, 1e-9) << side;

@@ -143,10 +143,10 @@ TEST(Binding, ABatchRunWithBindingEndsThroughTheErrorExit) {
     EXPECT_EQ(rig.log, (std::vector<std::string>{"LinkSolver"}));
     EXPECT_EQ(rig.model->points.SolveStatus, kSolveRunAborted);
     for (int channel = 0; channel <= 20; ++channel) {
-        EXPECT_EQ(rig.model->sweep.SolverResults(0, channel), -999.0f);
-        EXPECT_EQ(rig.model->sweep.SolverResults(1, channel), -999.0f);
+        EXPECT_EQ(rig.model->sweep.SolverResults(0, channel), ResultCell::Failed());
+        EXPECT_EQ(rig.model->sweep.SolverResults(1, channel), ResultCell::Failed());
     }
-    EXPECT_EQ(rig.model->sweep.SolverResults(0, 21), 0.25f);
+    EXPECT_EQ(rig.model->sweep.SolverResults(0, 21), ResultCell(0.25f));
     EXPECT_TRUE(rig.host.Prompts().empty());
 }
 
@@ -204,7 +204,7 @@ TEST(ErrorExit, AFaultingBatchRunMarksChannels0To20AndDisturbsNothingElse) {
     EXPECT_FALSE(rig.frmMain.mnuAdjust.Enabled());
     for (int side = 0; side <= 4; ++side) {
         for (int channel = 0; channel <= 21; ++channel) {
-            const float expected = side <= 1 && channel <= 20 ? -999.0f : 1.5f;
+            const ResultCell expected = side <= 1 && channel <= 20 ? ResultCell::Failed() : ResultCell(1.5f);
             EXPECT_EQ(m.sweep.SolverResults(side, channel), expected) << side << ", " << channel;
         }
     }
@@ -238,7 +238,7 @@ TEST(ErrorExit, AFaultingInteractiveRunClearsTheDrawingAndCaptionsWithoutItsMess
     EXPECT_FALSE(rig.frmMain.mnuAdjust.Enabled());
     EXPECT_EQ(rig.frmMain.ScreenMousePointer(), kPointerDefault);
     EXPECT_FALSE(rig.host.Busy());
-    EXPECT_EQ(m.sweep.SolverResults(0, 0), 1.5f);
+    EXPECT_EQ(m.sweep.SolverResults(0, 0), ResultCell(1.5f));
     EXPECT_TRUE(rig.host.Prompts().empty());
 
     // The next run that gets to its display enables the menu again.
@@ -368,14 +368,29 @@ TEST(Subroutines, ChooseMagnitudeFormat) {
     }
 }
 
+// Half tracks of 30 (T = 60): lateral T (s1 - s2) / (2 (s1 + s2)), height T s1 s2 / (s1 + s2).
+// Slopes of equal size and opposite sign give parallel lines, also where rounding leaves their sum
+// a hair from 0 (the parallelogram's slopes of 1 in 8 come back as 0.125 and -0.125 + 3e-17); a sum
+// well clear of rounding is a crossing, however far out. Level lines are one line, the ground.
 TEST(Subroutines, RollCenterFromSlopes) {
     struct Case {
         double s1, s2;
-        double lateral, height;
+        std::optional<double> lateral, height;
         int flag;
     };
-    for (const Case c : {Case{0.1, 0.1, 0, 3, 1}, Case{0.2, 0.1, 10, 4, 1}, Case{0, 0, 0, 0, 0},
-                         Case{0.1, -0.1, kMissingValue, kMissingValue, 1}}) {
+    const std::optional<double> none;
+    for (const Case c : {
+             Case{0.1, 0.1, 0.0, 3.0, 1},
+             Case{0.2, 0.1, 10.0, 4.0, 1},
+             Case{0, 0, 0.0, 0.0, 0},
+             Case{0.1, -0.1, none, none, 1},
+             Case{0.125, -0.125 + 3e-17, none, none, 1},
+             Case{-0.125 + 3e-16, 0.125, none, none, 1},
+             // Level to rounding: one line, the ground; the centre is on the centre line.
+             Case{1e-17, -3e-18, 0.0, 0.0, 1},
+             // s1 + s2 = 1e-4: lateral 60 x 0.1999 / 2e-4 = 59970, height 60 x -0.00999 / 1e-4 = -5994.
+             Case{0.1, -0.0999, 59970.0, -5994.0, 1},
+         }) {
         SCOPED_TRACE(std::to_string(c.s1) + ", " + std::to_string(c.s2));
         AnalysisRig rig;
         auto run = rig.MakeRun();
@@ -383,10 +398,12 @@ TEST(Subroutines, RollCenterFromSlopes) {
         rig.model->points.HalfTrack[2] = 30;
         rig.model->analysis.RollCenterSlope[1] = c.s1;
         rig.model->analysis.RollCenterSlope[2] = c.s2;
-        double lateral = 55, height = 55;
+        std::optional<double> lateral = 55.0, height = 55.0;
         run->RollCenterFromSlopes(lateral, height);
-        EXPECT_NEAR(lateral, c.lateral, 1e-12);
-        EXPECT_NEAR(height, c.height, 1e-12);
+        ASSERT_EQ(lateral.has_value(), c.lateral.has_value());
+        ASSERT_EQ(height.has_value(), c.height.has_value());
+        if (c.lateral) EXPECT_NEAR(*lateral, *c.lateral, 1e-6);
+        if (c.height) EXPECT_NEAR(*height, *c.height, 1e-6);
         EXPECT_EQ(rig.model->analysis.StrutGeometryFlag, c.flag);
         EXPECT_EQ(run->RunErrorFlag, 0);
     }
@@ -404,11 +421,12 @@ TEST(Subroutines, RollCenterIsTheCrossingOfTheTwoLines) {
     rig.model->points.HalfTrack[2] = h;
     rig.model->analysis.RollCenterSlope[1] = s1;
     rig.model->analysis.RollCenterSlope[2] = s2;
-    double lateral = 0, height = 0;
+    std::optional<double> lateral = 0.0, height = 0.0;
     run->RollCenterFromSlopes(lateral, height);
-    EXPECT_NEAR(std::fabs(lateral), std::fabs(z), 1e-12);
-    EXPECT_NEAR(height, s1 * (z + h), 1e-12);
-    EXPECT_NEAR(height, s2 * (h - z), 1e-12);
+    ASSERT_TRUE(lateral && height);
+    EXPECT_NEAR(std::fabs(*lateral), std::fabs(z), 1e-12);
+    EXPECT_NEAR(*height, s1 * (z + h), 1e-12);
+    EXPECT_NEAR(*height, s2 * (h - z), 1e-12);
 }
 
 TEST(Subroutines, RollCenterOfASolidAxleIsLeftAlone) {
@@ -416,10 +434,10 @@ TEST(Subroutines, RollCenterOfASolidAxleIsLeftAlone) {
     auto run = rig.MakeRun();
     rig.model->session.SuspensionType = 3;
     rig.model->analysis.RollCenterSlope[1] = 0.1;
-    double lateral = 5, height = 6;
+    std::optional<double> lateral = 5.0, height = 6.0;
     run->RollCenterFromSlopes(lateral, height);
-    EXPECT_EQ(lateral, 5);
-    EXPECT_EQ(height, 6);
+    EXPECT_EQ(lateral, 5.0);
+    EXPECT_EQ(height, 6.0);
 }
 
 TEST(Subroutines, SwingArmsAndStaticResults) {
@@ -453,15 +471,15 @@ TEST(Subroutines, SwingArmsAndStaticResults) {
     EXPECT_EQ(m.analysis.StaticTrail[2], 0.8);
     EXPECT_DOUBLE_EQ(m.analysis.StaticFrontSwingArm[2].value_or(-1), 5);
     EXPECT_DOUBLE_EQ(m.analysis.StaticSideSwingArm[2].value_or(-1), 13);
-    EXPECT_NEAR(rig.kernel.RollCenterB, 3, 1e-12);
-    EXPECT_NEAR(m.points.RearRollCenterHeight, 3, 1e-12);
-    EXPECT_NEAR(m.points.RearRollCenterLateral, 0, 1e-12);
+    EXPECT_NEAR(rig.kernel.RollCenterB.value(), 3, 1e-12);
+    EXPECT_NEAR(m.points.RearRollCenterHeight.value(), 3, 1e-12);
+    EXPECT_NEAR(m.points.RearRollCenterLateral.value(), 0, 1e-12);
 
     // An interactive run's reference step (no motion, before its gain step) files it too.
     m.points.RearRollCenterHeight = 9;
     run->Interactive = 1;
     run->StoreStaticResults();
-    EXPECT_NEAR(m.points.RearRollCenterHeight, 3, 1e-12);
+    EXPECT_NEAR(m.points.RearRollCenterHeight.value(), 3, 1e-12);
 }
 
 TEST(Subroutines, MeasureSideReferencesTellsOnWhichSideOfItsArmEachMountLies) {

@@ -283,7 +283,7 @@ TEST(ReferenceEnd, OtherEndWithoutFiledResultsIsSolvedFirstAndFiled) {
 TEST(ReferenceEnd, AFaultWhileTheOtherEndIsPendingDoesNotAbort) {
     AnalysisRig rig;
     rig.SetEndSpec(kFrontEnd, 27, "2");
-    rig.model->points.RearRollCenterHeight = kMissingValue;  // incomplete: solve the rear first
+    rig.model->points.RearRollCenterHeight.reset();  // incomplete: solve the rear first
     rig.steps.hook = [](const std::string& step, AnalysisRun& run) {
         if (step == "SideResults 2 1" && run.session.CurrentEnd == kRearEnd) throw RunFault(FaultCode::DivisionByZero);
     };
@@ -457,7 +457,7 @@ TEST(RunWithItsOwnSteps, BlankSuspensionEndsThroughTheErrorExit) {
     analysis.CalculateSuspension(mode, first, second, job, reference);
     EXPECT_EQ(model.points.SolveStatus, kSolveRunAborted);
     for (int channel = 0; channel <= 20; ++channel) {
-        EXPECT_EQ(model.sweep.SolverResults(0, channel), -999.0f) << channel;
+        EXPECT_EQ(model.sweep.SolverResults(0, channel), ResultCell::Failed()) << channel;
     }
 }
 

@@ -72,10 +72,10 @@ TireDiameter: 24
         EXPECT_NEAR(rig.model->analysis.RollCenterSlope[side], -1 / std::sqrt(224.0), kTol) << side;
         EXPECT_TRUE(rig.kernel.InstantCentreDirections[side].has_value()) << side;
     }
-    double lateral = 5, height = 5;
+    std::optional<double> lateral = 5.0, height = 5.0;
     rig.run->RollCenterFromSlopes(lateral, height);
-    EXPECT_NEAR(height, -30 / std::sqrt(224.0), kTol);
-    EXPECT_NEAR(lateral, 0, kTol);
+    EXPECT_NEAR(height.value(), -30 / std::sqrt(224.0), kTol);
+    EXPECT_NEAR(lateral.value(), 0, kTol);
 }
 
 // Converging arms (kConvergingArms): in the front view the lower arm is the line Y = 5 and the
@@ -94,8 +94,8 @@ TEST(FrontViewGeometry, ConvergingArmsPutTheRollCentreWhereTheLinesFromTheContac
         EXPECT_NEAR(rig.kernel.InstantCentres[side].Y, 5, kTol) << side;
         EXPECT_NEAR(rig.model->analysis.RollCenterSlope[side], 5.0 / 66, kTol) << side;
     }
-    EXPECT_NEAR(rig.kernel.RollCenterB, 150.0 / 66, kTol);
-    EXPECT_NEAR(rig.kernel.RollCenterA, 0, kTol);
+    EXPECT_NEAR(rig.kernel.RollCenterB.value(), 150.0 / 66, kTol);
+    EXPECT_NEAR(rig.kernel.RollCenterA.value(), 0, kTol);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -435,8 +435,8 @@ TEST(SideResultsSteps, FirstPassLeavesOnlyTheWheelCentreRise) {
 // A drawing that fails at every call.
 class FailingDrawing : public DrawingServices {
   public:
-    void SetupViewAndDrawChassis(std::int16_t, double, double, double, double, double, double, double, double,
-                                 std::int16_t) override {}
+    void SetupViewAndDrawChassis(std::int16_t, double, double, double, double, double, double, std::optional<double>,
+                                 std::optional<double>, std::int16_t) override {}
     void DrawSuspensionView(std::int16_t, double, double, double&, double&, double&, double&, double&, double&,
                             std::int16_t&, std::int16_t, std::int16_t, std::int16_t, std::int16_t&, std::int16_t&,
                             double) override {

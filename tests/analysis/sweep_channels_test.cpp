@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/no_crossing.h"
 #include "results_rig.h"
 
 namespace kv::test {
@@ -58,7 +59,9 @@ struct ChannelRig : ResultsRig {
         t.Roll = 0;
     }
     void Fill() { real.FillSolverResults(*run); }
-    float Channel(int side, int c) const { return model->sweep.SolverResults(side - 1, c); }
+    // A channel's figure (0 where it has none).
+    float Channel(int side, int c) const { return static_cast<float>(model->sweep.SolverResults(side - 1, c).Value()); }
+    const ResultCell& Cell(int side, int c) const { return model->sweep.SolverResults(side - 1, c); }
 };
 
 // An independent front end: every channel of both sides against the value it is built from; the
@@ -92,6 +95,28 @@ TEST(SweepChannels, IndependentFrontEnd) {
         EXPECT_FLOAT_EQ(rig.Channel(kRightSide, c.channel), static_cast<float>(c.right)) << "channel " << c.channel;
         EXPECT_FLOAT_EQ(rig.Channel(kLeftSide, c.channel), static_cast<float>(c.left)) << "channel " << c.channel;
     }
+}
+
+// A roll centre of parallel roll-centre lines and swing arms of parallel arm lines have no figure:
+// their channels hold NoCrossing cells, while far figures (-999 and beyond) stay figures.
+TEST(SweepChannels, FiguresWhoseLinesDoNotCrossAreNoCrossingCells) {
+    ChannelRig rig(0, kFrontEnd);
+    rig.run->MovedRollCenterLateral.reset();
+    rig.run->MovedRollCenterHeight.reset();
+    rig.model->analysis.FrontSwingArm[kRightSide].reset();
+    rig.model->analysis.SideSwingArm[kLeftSide].reset();
+    rig.model->analysis.FrontSwingArm[kLeftSide] = -999.0;
+    rig.model->analysis.SideSwingArm[kRightSide] = 4226.23;
+    rig.Fill();
+    for (int side = kRightSide; side <= kLeftSide; ++side) {
+        EXPECT_EQ(rig.Cell(side, 3), NoCrossingCell()) << side;
+        EXPECT_EQ(rig.Cell(side, 4), NoCrossingCell()) << side;
+    }
+    EXPECT_EQ(rig.Cell(kRightSide, 17), NoCrossingCell());
+    EXPECT_EQ(rig.Cell(kLeftSide, 18), NoCrossingCell());
+    EXPECT_EQ(rig.Cell(kLeftSide, 17), ResultCell(-999.0f));
+    EXPECT_EQ(rig.Cell(kRightSide, 18), ResultCell(4226.23f));
+    EXPECT_EQ(rig.Cell(kRightSide, 2), ResultCell(-1.1f));  // the other channels keep their figures
 }
 
 // Toe given as toe out turns the sign of the toe channels and of the Ackermann error.

@@ -140,15 +140,17 @@ TEST(SweepRange, RunModesAndKinds) {
     EXPECT_EQ(single.calls[0].v, 0.0f);
 }
 
-// A point at which the run takes its error exit shows -999 in its column; the others are whole.
-TEST(SweepRange, FailedPointShowsMissingValue) {
+// A point at which the run takes its error exit has no figure in its column; the others are whole.
+TEST(SweepRange, FailedPointHasNoFigure) {
     SweepRig rig;
     rig.failAt = 1;
     rig.SetUp(true, {" 0", " 1", " 1", "0", "2", "1", " 0", "", "", ""});
     rig.Choose(true, {2});
     rig.Sweep(kSweepGraph);
     EXPECT_EQ(rig.RowValues(0), (std::vector<float>{0, 1, 2}));
-    EXPECT_EQ(rig.RowValues(1), (std::vector<float>{Code(0, 2, 0), -999, Code(0, 2, 2)}));
+    EXPECT_EQ(rig.At(0, 1), ResultCell(Code(0, 2, 0)));
+    EXPECT_EQ(rig.At(1, 1), ResultCell::Failed());
+    EXPECT_EQ(rig.At(2, 1), ResultCell(Code(0, 2, 2)));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -78,9 +78,11 @@ TEST(LibrarySweeps, SweepPointsMatchRunsOfTheirOwn) {
             EXPECT_EQ(rig.Table(p, 0), dive);
             LibraryRig own(name, static_cast<std::int16_t>(end));
             own.BatchAtDive(dive);
-            EXPECT_EQ(rig.Table(p, 1), own.model.sweep.SolverResults(1, channel)) << "left at dive " << dive;
-            EXPECT_EQ(rig.Table(p, 3), own.model.sweep.SolverResults(0, channel)) << "right at dive " << dive;
-            EXPECT_NE(rig.Table(p, 1), -999) << dive;
+            EXPECT_EQ(rig.model.sweep.GraphResultTable(p, 1), own.model.sweep.SolverResults(1, channel))
+                << "left at dive " << dive;
+            EXPECT_EQ(rig.model.sweep.GraphResultTable(p, 3), own.model.sweep.SolverResults(0, channel))
+                << "right at dive " << dive;
+            EXPECT_TRUE(rig.model.sweep.GraphResultTable(p, 1).HasFigure()) << dive;
         }
         EXPECT_TRUE(rig.host.Prompts().empty());
     }
@@ -136,7 +138,7 @@ TEST(LibrarySweeps, AxleAngleFollowsTheMotion) {
     for (int p = 0; p < 5; ++p) angles.insert(rig.Table(p, 1));
     EXPECT_EQ(angles.size(), 5u);
     rig.BatchAtDive(1);
-    EXPECT_FLOAT_EQ(rig.model.sweep.SolverResults(0, 19), static_cast<float>(rig.model.points.SolverValueB));
+    EXPECT_FLOAT_EQ(rig.model.sweep.SolverResults(0, 19).Value(), static_cast<float>(rig.model.points.SolverValueB));
 }
 
 // The main screen's dynamic cells agree with the sweep channels of the same motion.
@@ -159,7 +161,7 @@ TEST(LibraryDisplay, DynamicCellsAgreeWithTheChannels) {
 
         LibraryRig batch(name, static_cast<std::int16_t>(end));
         batch.BatchAtDive(1);
-        const auto& r = batch.model.sweep.SolverResults;
+        const auto r = [&](int side, int channel) { return batch.model.sweep.SolverResults(side, channel).Value(); };
         EXPECT_EQ(camberRight, Format(r(0, 2), "####.00"));
         EXPECT_EQ(camberLeft, Format(r(1, 2), "####.00"));
         EXPECT_EQ(rcHeight, Format(r(0, 4), AnalysisRun::MagnitudeFormatFor(r(0, 4))));

@@ -40,7 +40,7 @@ struct ExampleRig : ExampleAnalysisRig {
             std::int16_t pass = 1, first = 1, second = 0, job = 0, reference = 0;
             analysis.CalculateSuspension(pass, first, second, job, reference);
             EXPECT_EQ(m.points.SolveStatus, kSolveOk);
-            toe.push_back(m.sweep.SolverResults(0, 0));
+            toe.push_back(static_cast<float>(m.sweep.SolverResults(0, 0).Value()));
         }
         return toe;
     }

@@ -55,9 +55,9 @@ struct SearchRig {
             if (pass == 1) firstCells.insert(Cell(7, 0));
             const bool bound = binds && binds(s);
             mm.points.SolveStatus = bound ? kSolveRunAborted : kSolveOk;
-            mm.sweep.SolverResults(0, 0) = bound ? -999.0f : static_cast<float>(toe(s));
-            mm.sweep.SolverResults(0, 3) = 0;
-            mm.sweep.SolverResults(0, 4) = bound ? -999.0f : static_cast<float>(toe(s));
+            mm.sweep.SolverResults(0, 0) = bound ? ResultCell::Failed() : ResultCell(static_cast<float>(toe(s)));
+            mm.sweep.SolverResults(0, 3) = 0.0f;
+            mm.sweep.SolverResults(0, 4) = bound ? ResultCell::Failed() : ResultCell(static_cast<float>(toe(s)));
             if (fault && fault(s)) throw RunFault(FaultCode::DivisionByZero);
         };
     }
@@ -305,7 +305,7 @@ TEST(FindOptimumTest, RangeItems) {
     }
 }
 
-// A trial whose linkage binds gives -999 at every step: a variation of 0, which must not win.
+// A trial whose linkage binds has no figure at its steps: it has no score, and must not win.
 TEST(FindOptimumTest, ATrialThatBindsAtAnyStepIsNeverOffered) {
     SearchRig t;
     t.toe = [](const Seen& s) { return s.dive * (s.x + 0.1); };
@@ -313,7 +313,7 @@ TEST(FindOptimumTest, ATrialThatBindsAtAnyStepIsNeverOffered) {
     t.binds = [](const Seen& s) { return std::fabs(s.x + 0.2) < 1e-9 || (std::fabs(s.x + 0.1) < 1e-9 && s.dive < 0); };
     t.Open();
     t.Choose(kRightTie, {0.2, 0.2}, kInc01, kNone, kOne, kBumpSteerRight);
-    // X = -.2 would vary by 0 (-999 at every step) and X = -.1 is out too; the next best is X = 0,
+    // X = -.2 has no figure at any step and X = -.1 is out too; the next best is X = 0,
     // the suspension as it is: no better.
     t.rig.host.ExpectMessage("NO condition", MsgAnswer::Ok);
     t.Find();
@@ -456,7 +456,7 @@ TEST(FindOptimumTest, HeldMotionsAreLetGoWhileItRuns) {
     t.rig.m.sweep.HoldLabels[0] = "Steer";
     t.rig.onBatch = [&t](std::int16_t&, std::int16_t, std::int16_t) {
         EXPECT_EQ(t.rig.m.sweep.HoldValues[0], -999);
-        t.rig.m.sweep.SolverResults(0, 0) = 0;
+        t.rig.m.sweep.SolverResults(0, 0) = 0.0f;
     };
     t.Open();
     t.Choose(kRightTie, {0.1}, kInc01, kNone, kOne, kBumpSteerRight);
@@ -535,7 +535,7 @@ TEST(FindOptimumTest, ShimTrialsAndTheAcceptedShim) {
         Model& m = t.rig.m;
         const double y = Val(m.specs.PointSpecText(0, 1, 1)) - 11;
         m.sweep.SolverResults(0, 4) = static_cast<float>(m.sweep.SweepValues[0] * (y - 0.1) * (y - 0.1) + 5);
-        m.sweep.SolverResults(0, 3) = 0;
+        m.sweep.SolverResults(0, 3) = 0.0f;
         m.points.SolveStatus = kSolveOk;
     };
     t.Open();
@@ -579,7 +579,7 @@ TEST(FindOptimumTest, ShimTrialsLeaveTheCountsShown) {
         shown.insert(t.rig.form->CalcOutData[1].Caption() + " / " + t.rig.form->CalcOutData[2].Caption());
         m.sweep.SolverResults(0, 4) =
             static_cast<float>(m.sweep.SweepValues[0] * (Val(m.specs.PointSpecText(0, 1, 1)) - 11));
-        m.sweep.SolverResults(0, 3) = 0;
+        m.sweep.SolverResults(0, 3) = 0.0f;
         m.points.SolveStatus = kSolveOk;
     };
     t.Open();

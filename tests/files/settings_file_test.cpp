@@ -14,6 +14,19 @@
 namespace kv {
 namespace {
 
+// The settings file's lines, the graph comment's own aside, counted from its layout: print options
+// 0 to 7, the beginner level, a reserved 0, 100 history slots of 17 lines, 8 graph window options,
+// 40 tips, the advanced file mode, the category, 12 graph and 12 report set-up texts, 3 (dynamic
+// mode, a spare, the history rows), 3 motion inputs, 5 print flags, 8 graph scales, 2 (a spare,
+// the gain mode), 2 gain texts, print options 8 to 15, 39 lines of condition slots, 20 report and
+// 20 graph output flags, the PDF reader, an empty line, "-9999" and 10 track-map settings; then
+// the units of the kept lengths and a record of 3 lines (direction, replaced, written) for each
+// of the 12 + 12 set-up texts and the gain dive.
+constexpr std::size_t kLayoutLines =
+    8 + 1 + 1 + 100 * 17 + 8 + 40 + 1 + 1 + 12 + 12 + 3 + 3 + 5 + 8 + 2 + 2 + 8 + 39 + 20 + 20 + 1 + 1 + 1 + 10;
+constexpr std::size_t kAddedLines = 1 + 3 * (12 + 12 + 1);
+constexpr std::size_t kLinesWithoutComment = kLayoutLines + kAddedLines;
+
 using testing_files::JoinLines;
 using testing_files::Lines;
 using testing_files::ReadBytes;
@@ -136,7 +149,7 @@ TEST_F(SettingsFileTest, SettingsFileLinesStandWhereTheLayoutPutsThem) {
 
     WriteSettingsFile(*m, folder_.path());
     const auto lines = Lines(ReadBytes(SettingsPath()));
-    ASSERT_EQ(lines.size(), 1983u + 3u);
+    ASSERT_EQ(lines.size(), kLinesWithoutComment + 3u);  // the comment's three lines
 
     const std::vector<std::pair<int, std::string>> expected = {
         {1, " 3 "},
@@ -199,16 +212,18 @@ TEST_F(SettingsFileTest, SettingsFileLinesStandWhereTheLayoutPutsThem) {
     }
 }
 
-TEST_F(SettingsFileTest, EmptyGraphCommentGives1984Lines) {
+TEST_F(SettingsFileTest, EmptyGraphCommentIsOneEmptyLine) {
     auto m = NewModel();
     WriteSettingsFile(*m, folder_.path());
     const std::string bytes = ReadBytes(SettingsPath());
     const auto lines = Lines(bytes);
-    ASSERT_EQ(lines.size(), 1984u);
+    ASSERT_EQ(lines.size(), kLinesWithoutComment + 1);  // an empty comment is one empty line
     EXPECT_EQ(lines[1896], "");
     EXPECT_EQ(lines[1897], "-9999");
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-    EXPECT_EQ(SettingsFileItems().size(), 1983u);  // the comment block is one item
+    EXPECT_EQ(SettingsFileItems().size(), kLinesWithoutComment);  // the comment block is one item
+    EXPECT_EQ(static_cast<std::size_t>(kSettingsFileLinesWithoutComment), kLinesWithoutComment);
+    EXPECT_EQ(static_cast<std::size_t>(kEarlierSettingsFileLinesWithoutComment), kLayoutLines);
 }
 
 // The units of the lengths the file keeps and what the last conversion of units did to the set-ups
@@ -707,7 +722,7 @@ TEST_F(SettingsFileTest, SingleLineTextsStayOnOneLine) {
     m->specs.CurrentCategory = "one\r\ntwo";
     m->session.FilterText[0] = "a\nb";
     WriteSettingsFile(*m, folder_.path());
-    EXPECT_EQ(Lines(ReadBytes(SettingsPath())).size(), 1984u);
+    EXPECT_EQ(Lines(ReadBytes(SettingsPath())).size(), kLinesWithoutComment + 1);
     auto read = NewModel();
     ReadSettingsFile(*read, folder_.path(), {});
     EXPECT_EQ(read->specs.CurrentCategory, "one two");

@@ -150,7 +150,7 @@ TEST_F(OpenSaveTest, LibraryOpenReplacesTheSuspensionAndNamesIt) {
     EXPECT_EQ(m().session.CurrentEnd, 0);
     EXPECT_EQ(m().session.ViewMode, kViewFront);
     EXPECT_EQ(m().points.EndReferenceFront, 0);
-    EXPECT_EQ(m().points.RearRollCenterHeight, -999);
+    EXPECT_FALSE(m().points.RearRollCenterHeight.has_value());
     EXPECT_EQ(links_.comments, file->specs.TestComments);
 }
 

@@ -21,17 +21,21 @@ TEST(BuildGraph, MissingValuesRepeatTheNearestValidPoint) {
     };
     const Case cases[] = {
         // Leading gaps take the first valid point after them, x included.
-        {"Camber ", {-999, -999, 2.5}, {2, 2, 2}, {2.5f, 2.5f, 2.5f}},
+        {"Camber ", {kRunFailed, kRunFailed, 2.5}, {2, 2, 2}, {2.5f, 2.5f, 2.5f}},
         // A gap at the end or inside repeats the point before it.
-        {"Camber ", {1, 2, -999}, {0, 1, 1}, {1, 2, 2}},
-        {"Camber ", {1, -999, 3}, {0, 0, 2}, {1, 1, 3}},
+        {"Camber ", {1, 2, kRunFailed}, {0, 1, 1}, {1, 2, 2}},
+        {"Camber ", {1, kRunFailed, 3}, {0, 0, 2}, {1, 1, 3}},
         // A motion-ratio zero between two points is their mean; a zero at either end stays.
         {"Shock MR Rt", {0.8, 0, 0.9}, {0, 1, 2}, {0.8f, 0.85f, 0.9f}},
         {"Shock MR Rt", {0, 0.8, 0}, {0, 1, 2}, {0, 0.8f, 0}},
         // The same values on a camber line stay as they are.
         {"Camber ", {0.8, 0, 0.9}, {0, 1, 2}, {0.8f, 0, 0.9f}},
-        // Beside a missing value only the valid neighbour counts (the mean would be -499.05).
-        {"Shock MR Rt", {-999, 0, 0.9}, {1, 1, 2}, {0.9f, 0.9f, 0.9f}},
+        // Beside a missing value only the valid neighbour counts.
+        {"Shock MR Rt", {kRunFailed, 0, 0.9}, {1, 1, 2}, {0.9f, 0.9f, 0.9f}},
+        // Far figures are figures: -999 and beyond are drawn where they are.
+        {"Camber ", {-999, -1408.07, -4226.23}, {0, 1, 2}, {-999, -1408.07f, -4226.23f}},
+        {"Shock MR Rt", {-999, 0, -1001}, {0, 1, 2}, {-999, -1000, -1001}},
+        {"Camber ", {20000, 30000, 25000}, {0, 1, 2}, {20000, 30000, 25000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.y[0]) + " " + std::to_string(c.y[1]));
@@ -43,7 +47,8 @@ TEST(BuildGraph, MissingValuesRepeatTheNearestValidPoint) {
             EXPECT_FLOAT_EQ(rig.chart().X(1, j), c.expectX[j - 1]) << j;
             EXPECT_FLOAT_EQ(rig.chart().Y(1, j), c.expectY[j - 1]) << j;
         }
-        EXPECT_GT(rig.window.Vars().GraphExtentYMin, -998);
+        // The extents are those of the points with a figure.
+        EXPECT_FLOAT_EQ(rig.window.Vars().GraphExtentYMin, *std::min_element(c.expectY.begin(), c.expectY.end()));
         EXPECT_TRUE(rig.host.Problems().empty());
     }
 }
@@ -131,11 +136,20 @@ TEST(BuildGraph, SaysWhereTheLinesDoNotCross) {
     rig.host.ExpectMessage(
         "S SwArm Lt: None at 5 of 5 points, the lines do not cross there.\r"
         "S SwArm Rt: None at 1 of 5 points, the lines do not cross there.\r\r"
-        "A swing arm exists only where its arm lines cross",
+        "A swing arm or a roll center exists only where its lines cross",
         MsgAnswer::Ok);
     rig.window.BuildGraph();
     EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
     EXPECT_EQ(rig.chart().NumSets(), 3);
+    // The line without any figure has no point to draw, measure or put the cursor on; the extents
+    // are the other lines'.
+    for (int j = 1; j <= 5; ++j) {
+        EXPECT_FALSE(rig.chart().HasFigure(1, j)) << j;
+        EXPECT_TRUE(rig.chart().Hidden(1, j)) << j;
+        EXPECT_TRUE(rig.chart().HasFigure(2, j)) << j;
+    }
+    EXPECT_EQ(rig.window.Vars().GraphExtentYMin, 1);
+    EXPECT_EQ(rig.window.Vars().GraphExtentYMax, 80);
     // A graph whose every point has a figure says nothing of the kind.
     rig.sweeps.slots[0].lines = Lines(1, 5);
     rig.window.BuildGraph();

@@ -151,6 +151,27 @@ TEST(GraphCursor, ReadOutInterpolatesAndKeepsTheNearerPoint) {
     EXPECT_EQ(v.CursorValueTexts[1], "@");
 }
 
+// A line whose lines never cross has no value under the cursor, which goes on at the first point of
+// a line that has figures; a far figure (-999 and beyond) is read out as it is.
+TEST(GraphCursor, ALineWithoutAFigureReadsNoValue) {
+    GraphRig rig;
+    const double none = std::nan("");
+    rig.host.ExpectMessage("None at 3 of 3 points", MsgAnswer::Ok);
+    rig.sweeps.slots[0].lines = {ScriptedLine{"S SwArm Lt", {1, 2, 3}, {none, none, none}},
+                                 ScriptedLine{"S SwArm Rt", {1, 2, 3}, {-999, -1500, -2000}}};
+    rig.model.sweep.GraphSettings[3] = "1";
+    rig.model.sweep.GraphSettings[4] = "3";
+    rig.window.BuildGraph();
+    GraphWindowVars& v = rig.window.Vars();
+    v.GraphYFormat = ".000";
+    rig.form.mnuCursor.UserClick();
+    EXPECT_EQ(rig.model.graph.GraphCursorOn, 1);
+    EXPECT_DOUBLE_EQ(v.GraphCursorX, 1);
+    EXPECT_EQ(v.CursorValueTexts[1], "@");
+    EXPECT_EQ(v.CursorValueTexts[2], "-999.000   ");
+    EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
+}
+
 // The cursor's read-out of the x axis is the point's own value, not the axis labels' rounding:
 // metric dive points at -2.54, -1.27, 1.27 read so on an axis labelled in tenths.
 TEST(GraphCursor, TheReadOutShowsThePointsOwnValue) {

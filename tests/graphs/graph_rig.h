@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@
 #include "platform/scripted_host.h"
 
 namespace kv::test {
+
+// In a scripted line's y values: a point at which the run failed (a NaN is one whose lines do not
+// cross).
+inline constexpr double kRunFailed = std::numeric_limits<double>::infinity();
 
 struct ScriptedLine {
     std::string name;
@@ -50,12 +55,12 @@ class ScriptedSweeps : public GraphSweepSource {
             sweep.GraphResultNames[2 * k] = l.name;
             for (std::size_t j = 0; j < l.y.size(); ++j) {
                 sweep.GraphResultTable(j, 2 * k) = j < l.x.size() ? l.x[j] : static_cast<double>(j);
-                // A NaN stands for a point at which the line's lines do not cross; -999 for one at
-                // which the run failed, as the sweep writes it.
+                // A NaN stands for a point at which the line's lines do not cross; kRunFailed for one
+                // at which the run failed; every other number is a figure, however far.
                 const double y = l.y[j];
-                sweep.GraphResultTable(j, 2 * k + 1) = std::isnan(y)        ? NoCrossingCell()
-                                                       : y == kMissingValue ? ResultCell(static_cast<float>(y))
-                                                                            : ResultCell(y);
+                sweep.GraphResultTable(j, 2 * k + 1) = std::isnan(y)     ? NoCrossingCell()
+                                                       : y == kRunFailed ? ResultCell::Failed()
+                                                                         : ResultCell(y);
             }
             points = std::max(points, static_cast<int>(l.y.size()));
         }

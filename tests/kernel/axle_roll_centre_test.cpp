@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "kernel/kernel.h"
@@ -122,8 +123,8 @@ TEST(CalcAxleRollCenter, FourLinkAxleRollAxisThroughTheLinkCrossings) {
     EXPECT_EQ(height, -7);
     EXPECT_EQ(lateral, -7);
     const double rollHeight = 17.7 + 29 * 16.0 / 6;  // the line (29, 17.7)-(35, 1.7) at X = 0
-    EXPECT_NEAR(rig.kernel.RollCenterB, rollHeight, 1e-4);
-    EXPECT_NEAR(rig.kernel.RollCenterA, 0, 1e-9);
+    EXPECT_NEAR(rig.kernel.RollCenterB.value(), rollHeight, 1e-4);
+    EXPECT_NEAR(rig.kernel.RollCenterA.value(), 0, 1e-9);
     ExpectNear(rig.kernel.AxleLinkLineB, {35, 1.7, 0}, 1e-5, "lower crossing");
     ExpectNear(rig.kernel.AxleLinkLineA, {29, 17.7, 0}, 1e-5, "upper crossing");
     ExpectNear(rig.kernel.InstantCentresB(1), {-48, 10, kIcZ}, 1e-4, "static instant centre 1");
@@ -157,7 +158,7 @@ TEST(CalcAxleRollCenter, ThreeLinkAxleHorizontalLateralLinkGivesItsHeight) {
         EXPECT_EQ(lateral, m.lateral);
         EXPECT_NEAR(height, 10, 1e-12);
         EXPECT_EQ(rig.kernel.RollCenterA, m.lateral);
-        EXPECT_NEAR(rig.kernel.RollCenterB, 10, 1e-12);
+        EXPECT_NEAR(rig.kernel.RollCenterB.value(), 10, 1e-12);
         rig.kernel.CalcAxleRollCenter(1, height, lateral, 0);
         EXPECT_NEAR(height, 10, 1e-12);
     }
@@ -177,7 +178,7 @@ TEST(CalcAxleRollCenter, ThreeLinkAxleSlopingLateralLinkAndInstantCentres) {
     ExpectNear(rig.kernel.InstantCentresB(2), {-48, 10, -kIcZ}, 1e-4, "pair 2");
     rig.kernel.CalcAxleRollCenter(1, height, lateral, 0);
     EXPECT_NEAR(height, 10.625, 1e-12);
-    EXPECT_NEAR(rig.kernel.RollCenterB, 10.1, 1e-12);  // the static result stays
+    EXPECT_NEAR(rig.kernel.RollCenterB.value(), 10.1, 1e-12);  // the static result stays
 
     // Type 4: the lateral link in the upper-link-1 slot, 74 to 72 (78 moved).
     rig.session.SuspensionType = 4;
@@ -199,7 +200,7 @@ TEST(CalcAxleRollCenter, LateralLinkOfTypes5To7) {
         EXPECT_EQ(lateral, 1);
         EXPECT_NEAR(height, 9.9, 1e-12);
         EXPECT_EQ(rig.kernel.RollCenterA, 1);
-        EXPECT_NEAR(rig.kernel.RollCenterB, 9.9, 1e-12);
+        EXPECT_NEAR(rig.kernel.RollCenterB.value(), 9.9, 1e-12);
         ExpectNear(rig.kernel.InstantCentresB(2), {-48, 10, -kIcZ}, 1e-4, "pair 2");
         // In the gain pass the static phase gives the caller the height at the moved axle end, and
         // still leaves the static roll centre (from nothing filed before: a fresh kernel).
@@ -207,7 +208,7 @@ TEST(CalcAxleRollCenter, LateralLinkOfTypes5To7) {
         rig.kernel.CalcAxleRollCenter(0, height, lateral, 1);
         EXPECT_NEAR(height, 10.425, 1e-12);
         EXPECT_EQ(rig.kernel.RollCenterA, 1);
-        EXPECT_NEAR(rig.kernel.RollCenterB, 9.9, 1e-12);
+        EXPECT_NEAR(rig.kernel.RollCenterB.value(), 9.9, 1e-12);
         rig.kernel.CalcAxleRollCenter(1, height, lateral, 0);
         EXPECT_NEAR(height, 10.425, 1e-12);
     }
@@ -258,7 +259,7 @@ TEST(CalcAxleRollCenter, StaticPhaseIsKeptOnlyForTheSameAxle) {
         double movedHeight = 0, movedLateral = 0;
         kept.kernel.CalcAxleRollCenter(1, movedHeight, movedLateral, 0);
         const struct {
-            double RollCenterA, RollCenterB;
+            std::optional<double> RollCenterA, RollCenterB;
             BoundedArray<XYZ, 1, 2> InstantCentresB;
             XYZ AxleLinkLineA, AxleLinkLineB;
             Point2D LineA, LineB;
@@ -290,8 +291,8 @@ TEST(CalcAxleRollCenter, StaticPhaseIsKeptOnlyForTheSameAxle) {
         EXPECT_EQ(bits(keptLateral), bits(lateral));
         const Kernel& a = kept.kernel;
         const Kernel& b = fresh.kernel;
-        EXPECT_EQ(bits(a.RollCenterA), bits(b.RollCenterA));
-        EXPECT_EQ(bits(a.RollCenterB), bits(b.RollCenterB));
+        EXPECT_EQ(bits(a.RollCenterA.value()), bits(b.RollCenterA.value()));
+        EXPECT_EQ(bits(a.RollCenterB.value()), bits(b.RollCenterB.value()));
         EXPECT_TRUE(a.InstantCentresB == b.InstantCentresB);
         EXPECT_TRUE(a.AxleLinkLineA == b.AxleLinkLineA && a.AxleLinkLineB == b.AxleLinkLineB);
         EXPECT_TRUE(a.LineA == b.LineA && a.LineB == b.LineB);

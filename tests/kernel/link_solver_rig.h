@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "drawing/recording_drawing_services.h"
@@ -26,8 +27,8 @@ struct LinkSolverRig {
     LinkSolver solver{kernel, *model, drawing, [this] { host.DoEvents(); }};
 
     // The run's values passed to the solver: a batch call unless a test says otherwise.
-    double rollCentreHeight = 0;
-    double rollCentreLateral = 0;
+    std::optional<double> rollCentreHeight = 0.0;
+    std::optional<double> rollCentreLateral = 0.0;
     std::int16_t gainPass = 0;
     std::int16_t runMode = 1;
     std::int16_t animationFrameDrawn = 0;

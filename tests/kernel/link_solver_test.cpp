@@ -97,7 +97,7 @@ TEST(LinkSolverStatic, NoMotionTakesOneTrialAndKeepsTheStaticAxle) {
         EXPECT_EQ(rig.points.IterationErrorText, "");
         EXPECT_EQ(rig.host.DoEventsCount(), 0);
         EXPECT_EQ(rig.points.SolveStatus, 0);
-        EXPECT_LT(rig.points.LinkFitError, 1e-6);
+        EXPECT_LT(rig.points.LinkFitError.value(), 1e-6);
         for (int side = 1; side <= 2; ++side) {
             const XYZ c = WheelCentre(rig, side);
             EXPECT_NEAR(c.X, 0, 1e-6);
@@ -254,10 +254,10 @@ TEST(LinkSolverOverConstrained, RollLeavesTheFitErrorAndWarnsOnlyWhenTheBarIsOff
             const double bar = std::fabs(std::sqrt(d) - std::sqrt(r));
             const double e3 = std::fabs(Dist(P, 87, 83) - std::sqrt(lengths(3))) * (P(83, kX) > 0 ? 1 : -1);
             const double e4 = std::fabs(Dist(P, 88, 84) - std::sqrt(lengths(4))) * (P(84, kX) > 0 ? 1 : -1);
-            EXPECT_NEAR(rig.points.LinkFitError, (std::fabs(e3 + e4) + bar) / 4, 1e-9);
+            EXPECT_NEAR(rig.points.LinkFitError.value(), (std::fabs(e3 + e4) + bar) / 4, 1e-9);
             // The upper links disagree by far more than the tolerance: the over-constraint.
             EXPECT_GT(rig.LinkError(4), 10 * rig.Tolerance());
-            EXPECT_GT(rig.points.LinkFitError, 0.01);
+            EXPECT_GT(rig.points.LinkFitError.value(), 0.01);
 
             // The warning follows the bar alone.
             const double barError = std::fabs(1 - d / r);
@@ -352,8 +352,8 @@ TEST(LinkSolverConvergence, LateralLinkInTheRightSlotIsChecked) {
     EXPECT_LE(lateral, rig.Tolerance());
     const double lateralLength =
         std::fabs(std::sqrt(CSng(rig.DistSq(78, 74))) - std::sqrt(rig.points.LinkLengthsSq(2)));
-    EXPECT_GT(rig.points.LinkFitError, 0);
-    EXPECT_NEAR(rig.points.LinkFitError, lateralLength / 4, 1e-6);
+    EXPECT_GT(rig.points.LinkFitError.value(), 0);
+    EXPECT_NEAR(rig.points.LinkFitError.value(), lateralLength / 4, 1e-6);
     ExpectRigidAxle(rig);
 }
 
@@ -418,7 +418,7 @@ TEST(LinkSolverFailure, UnassemblableGeometryFailsCleanly) {
         rig.Solve(c.dive, 1);
         EXPECT_TRUE(rig.solver.Summary().failed);
         EXPECT_EQ(rig.points.SolveStatus, 99);
-        EXPECT_EQ(rig.points.LinkFitError, -999);
+        EXPECT_FALSE(rig.points.LinkFitError.has_value());  // a failed solve has no fit error
         EXPECT_EQ(rig.points.SteerAngles(1), rig.points.StaticToe(1));
         EXPECT_EQ(rig.points.RotateArgB, 0);
         EXPECT_EQ(rig.points.PrimitiveArgC, 0);
@@ -432,7 +432,8 @@ TEST(LinkSolverFailure, UnassemblableGeometryFailsCleanly) {
              {&rig.points.PointXYZ, &rig.points.RightPointXYZ, &rig.points.LeftPointXYZ, &rig.points.StaticPointXYZ}) {
             EXPECT_TRUE(AllFinite(*t));
         }
-        EXPECT_TRUE(std::isfinite(rig.rollCentreHeight) && std::isfinite(rig.rollCentreLateral));
+        ASSERT_TRUE(rig.rollCentreHeight && rig.rollCentreLateral);
+        EXPECT_TRUE(std::isfinite(*rig.rollCentreHeight) && std::isfinite(*rig.rollCentreLateral));
     }
 }
 
@@ -446,7 +447,7 @@ TEST(LinkSolverFailure, LinksThatCannotReachReportBinding) {
     EXPECT_FALSE(rig.solver.Summary().failed);
     EXPECT_TRUE(AllFinite(rig.points.PointXYZ));
     EXPECT_TRUE(AllFinite(rig.points.RightPointXYZ));
-    EXPECT_TRUE(std::isfinite(rig.points.LinkFitError));
+    EXPECT_TRUE(std::isfinite(rig.points.LinkFitError.value()));
 }
 
 // The drawing is prepared only for an interactive step that will be shown.
@@ -492,7 +493,7 @@ TEST(LinkSolverDrawing, ViewIsSetUpOnlyForAShownInteractiveStep) {
     rig.model->specs.PointSpecText(1, 35, 0) = "1.25";
     rig.points.HalfTrack(2) = 31;
     rig.points.TireDiameter(2) = 27;
-    rig.rollCentreHeight = 8;
+    rig.rollCentreHeight = 8.0;
     rig.rollCentreLateral = -0.75;
     rig.Solve(0, 0);
     ASSERT_EQ(rig.drawing.Calls().size(), 1u);
@@ -634,10 +635,10 @@ TEST(LinkSolverQuickPlacement, LeavesWhatTheStatementsLeave) {
                             << "point " << p << " column " << c;
                     }
                 }
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(quick.rollCentreHeight),
-                          std::bit_cast<std::uint64_t>(plain.rollCentreHeight));
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(quick.rollCentreLateral),
-                          std::bit_cast<std::uint64_t>(plain.rollCentreLateral));
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(quick.rollCentreHeight.value()),
+                          std::bit_cast<std::uint64_t>(plain.rollCentreHeight.value()));
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(quick.rollCentreLateral.value()),
+                          std::bit_cast<std::uint64_t>(plain.rollCentreLateral.value()));
                 const LinkSolveSummary& a = quick.solver.Summary();
                 const LinkSolveSummary& b = plain.solver.Summary();
                 EXPECT_TRUE(a.trials == b.trials && a.reversals == b.reversals && a.finalError == b.finalError &&

@@ -44,10 +44,10 @@ TEST_F(ModelTest, FreshModelHoldsTheStartUpValues) {
     EXPECT_EQ(m.prefs.ViewFromFront, 1);
     EXPECT_FALSE(m.prefs.IsMetric());
 
-    // Filed end values: no roll centre (-999), no wheel rate (-9999 as a Single), ends unsolved.
-    for (double rc : {m.points.FrontRollCenterHeight, m.points.FrontRollCenterLateral, m.points.RearRollCenterHeight,
-                      m.points.RearRollCenterLateral})
-        EXPECT_EQ(rc, -999.0);
+    // Filed end values: no roll centre, no wheel rate (-9999 as a Single), ends unsolved.
+    for (const std::optional<double>& rc : {m.points.FrontRollCenterHeight, m.points.FrontRollCenterLateral,
+                                            m.points.RearRollCenterHeight, m.points.RearRollCenterLateral})
+        EXPECT_FALSE(rc.has_value());
     for (float rate : {m.points.WheelRateLF, m.points.WheelRateRF, m.points.WheelRateLR, m.points.WheelRateRR})
         EXPECT_EQ(rate, -9999.0f);
     EXPECT_EQ(m.points.EndReferenceFront, 0.0);
@@ -162,7 +162,7 @@ TEST_F(ModelTest, SubscriptsOutsideTheBoundsFault) {
     m.points.HalfTrack[2] = 30.5;
     EXPECT_EQ(m.points.HalfTrack[2.5], 30.5);  // 2.5 -> 2
     m.sweep.SolverResults(1, 3.5) = 7.0f;      // 3.5 -> 4
-    EXPECT_EQ(m.sweep.SolverResults(1, 4), 7.0f);
+    EXPECT_EQ(m.sweep.SolverResults(1, 4), ResultCell(7.0f));
 }
 
 TEST_F(ModelTest, SampleArraysAreSizedToTheSampleCount) {
@@ -199,17 +199,21 @@ TEST_F(ModelTest, SampleArraysAreSizedToTheSampleCount) {
     EXPECT_EQ(FaultOf([&] { a.LoggedChannels(0, 9); }), kSubscript);
 }
 
-TEST_F(ModelTest, EmptyResultCellsAreDistinctFromMissingValues) {
+TEST_F(ModelTest, ResultCellsTellEmptyFiguresAndNoFigureApart) {
     SweepResults& s = m.sweep;
-    s.GraphResultTable(3, 5) = -999.0f;  // a point at which the run failed
-    s.GraphResultTable(3, 4) = 0.1f;     // a Single x value
-    s.GraphResultTable(3, 6) = 0.1;      // a Double
+    s.GraphResultTable(3, 5) = ResultCell::Failed();  // a point at which the run failed
+    s.GraphResultTable(3, 4) = 0.1f;                  // a Single x value
+    s.GraphResultTable(3, 6) = 0.1;                   // a Double
+    s.GraphResultTable(3, 8) = -999.0f;               // a far figure is a figure, whatever its size
     s.GraphResultNames[4] = "Lt";
 
     const ResultCell& failed = s.GraphResultTable(3, 5);
     EXPECT_FALSE(failed.IsEmpty());
-    EXPECT_EQ(failed.Value(), -999.0);
+    EXPECT_FALSE(failed.HasFigure());
     EXPECT_NE(failed, ResultCell());
+    EXPECT_TRUE(s.GraphResultTable(3, 8).HasFigure());
+    EXPECT_EQ(s.GraphResultTable(3, 8).Value(), -999.0);
+    EXPECT_FALSE(s.GraphResultTable(3, 7).HasFigure());
     EXPECT_TRUE(s.GraphResultTable(3, 7).IsEmpty());
     EXPECT_EQ(s.GraphResultTable(3, 7).Value(), 0.0);  // an empty cell counts as 0
     EXPECT_EQ(s.GraphResultTable(3, 4).kind(), ResultCell::Kind::Single);
@@ -217,13 +221,12 @@ TEST_F(ModelTest, EmptyResultCellsAreDistinctFromMissingValues) {
     EXPECT_EQ(s.GraphResultTable(3, 6).kind(), ResultCell::Kind::Double);
     EXPECT_NE(s.GraphResultTable(3, 4), s.GraphResultTable(3, 6));
 
-    // A point whose lines do not cross holds the missing mark too, but is not a failed run's
-    // point, whatever the precision the mark was written in.
+    // A point whose lines do not cross has no figure either, and is not a failed run's point.
     s.GraphResultTable(3, 7) = NoCrossingCell();
-    EXPECT_EQ(s.GraphResultTable(3, 7).Value(), kMissingValue);
+    EXPECT_FALSE(s.GraphResultTable(3, 7).HasFigure());
     EXPECT_TRUE(IsNoCrossing(s.GraphResultTable(3, 7)));
     EXPECT_FALSE(IsNoCrossing(failed));
-    EXPECT_FALSE(IsNoCrossing(ResultCell(kMissingValue)));
+    EXPECT_FALSE(IsNoCrossing(ResultCell(-999.0f)));
 
     s.ClearGraphResults();
     EXPECT_TRUE(s.GraphResultTable(3, 5).IsEmpty());
@@ -302,7 +305,7 @@ TEST_F(ModelTest, OneValueUnderEachOfItsNames) {
     m.points.FrontRollCenterHeight = 3;
     m.points.EndReferenceRear = 120;
     m.points.ClearFiledEndValues();
-    EXPECT_EQ(m.points.FrontRollCenterHeight, -999.0);
+    EXPECT_FALSE(m.points.FrontRollCenterHeight.has_value());
     EXPECT_EQ(m.points.EndReferenceRear, 0.0);
 }
 

@@ -149,7 +149,7 @@ TEST_F(ResultsWindowTest, APointWithoutAFigureSaysWhy) {
     Sweep(1, 1, 3);
     SweepResults& sw = model->sweep;
     sw.GraphResultTable(0, 1) = NoCrossingCell();
-    sw.GraphResultTable(1, 1) = static_cast<float>(kMissingValue);
+    sw.GraphResultTable(1, 1) = ResultCell::Failed();
     sw.GraphResultTable(2, 1) = 12.5;
     window.FillResultsDisplay();
     EXPECT_EQ(form.GrdOut.TextMatrix(1, 1), "None");
@@ -315,7 +315,7 @@ TEST(ConditionsTextTest, HoldsAndStaticSettings) {
 TEST(ConditionsTextTest, TheRollCentreIsTheStaticOneOfTheEndReported) {
     struct Case {
         int end;
-        double height, lateral;
+        std::optional<double> height, lateral;
         const char* text;
     };
     const Case cases[] = {
@@ -324,7 +324,8 @@ TEST(ConditionsTextTest, TheRollCentreIsTheStaticOneOfTheEndReported) {
         {0, -0.5, 0, "Roll Center:\rHt: -.50\rRight: .00"},
         {0, 150.04, -1234.4, "Roll Center:\rHt: 150.0\rLeft: 1234"},  // "######.0" above 100, "######0" above 1000
         {0, 100, 1000, "Roll Center:\rHt: 100.00\rRight: 1000.0"},    // exactly 100 and 1000: the finer mask
-        {1, kMissingValue, 0.5, "Roll Center:\r\r"},                  // never solved
+        {1, std::nullopt, 0.5, "Roll Center:\r\r"},                   // never solved
+        {1, -999.0, 0.5, "Roll Center:\rHt: -999.0\rRight: .50"},     // a far figure is a figure
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

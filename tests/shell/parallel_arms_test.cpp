@@ -3,6 +3,9 @@
 // of a side runs from its tire contact parallel to its arms, anti-dive comes from the arms'
 // side-view slope, and only what has no finite value (the instant centre's place, the swing arm)
 // says "None". Every figure is the one arms a hair from parallel give, in inches and in metric.
+// Where the two sides' roll-centre lines are parallel in turn there is no roll centre: it says
+// "None" on the main screen, in a report and in the graph's note, and the roll moment arm and
+// gradient built on it are blank; a roll centre far out is a figure everywhere, the graph included.
 //
 // The expected figures are worked by hand from the points (half track 31, so a track of 62; CG
 // height 21, wheelbase 112, 53.6 % on the front): arms rising 1 in r put the roll centre at
@@ -10,12 +13,14 @@
 // 53.6 x 112 / (21 x 12) = 23.8 %.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "analysis/sweep_driver.h"
 #include "example_program_rig.h"
+#include "graphs/graph_launcher.h"
 #include "platform/conv.h"
 #include "program_rig.h"
 
@@ -56,13 +61,15 @@ class ParallelArmsTest : public testing_program::ProgramTest {
     FrmMain& F() { return app_->Main(); }
     // Double A-Arm Front in inches with `rows` on both sides, "Dynamic" ticked; then metric when
     // asked, through Preferences as the person switches.
-    void OpenWith(const ArmRows& rows, bool metric) {
+    void OpenWith(const ArmRows& rows, bool metric) { OpenWithSides(rows, rows, metric); }
+    // The same with the right side's rows `right` and the left side's `left`.
+    void OpenWithSides(const ArmRows& right, const ArmRows& left, bool metric) {
         Start(false);
         OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
         ExpectNoProblems();
         Specs& sp = M().specs;
         for (int row = 0; row < 6; ++row) {
-            for (int c = 0; c <= 5; ++c) sp.PointSpecText(0, row, c) = NumText(rows[row][c % 3]);
+            for (int c = 0; c <= 5; ++c) sp.PointSpecText(0, row, c) = NumText((c < 3 ? right : left)[row][c % 3]);
         }
         F().Check3D1.UserClick();
         ASSERT_EQ(F().Check3D1.Value(), 1);
@@ -86,6 +93,38 @@ class ParallelArmsTest : public testing_program::ProgramTest {
         for (int row = 28; row <= 68; ++row) {
             for (int col : {2, 3, 4, 6, 7, 8}) out.push_back(Cell(row, col));
         }
+        return out;
+    }
+    // Graphs (or Reports) -> `motion` from `start` to `end` by `step`, the one output `output`, as the
+    // person types and picks them; Make Graph (or Make Report).
+    void Sweep(bool graph, const std::string& motion, const char* start, const char* end, const char* step,
+               const std::string& output) {
+        FrmMain& f = F();
+        (graph ? f.mnuGraph : f.mnuReports).UserClick();
+        FrmCalcData* tool = app_->CalcMenuWindow();
+        ASSERT_NE(tool, nullptr);
+        FrmCalcData& w = *tool;
+        ComboBox& kind = w.Combo1[3];
+        for (int i = 0; i < kind.ListCount(); ++i) {
+            if (kind.List(i) == motion) kind.UserSelect(i);
+        }
+        ASSERT_EQ(kind.Text(), motion);
+        const char* range[] = {start, end, step};
+        for (int i = 0; i < 3; ++i) {
+            w.CalcData[4 + i].UserFocus();
+            w.CalcData[4 + i].UserEdit(range[i]);
+        }
+        w.Command3.UserFocus();
+        for (int k = 0; k < w.List1.ListCount(); ++k) w.List1.SetSelected(k, w.List1.List(k) == output);
+        ASSERT_EQ(w.List1.SelCount(), 1) << output;
+        w.Command3.UserClick();
+    }
+    // The results window's figures of its first line (row r is point r - 1).
+    std::vector<std::string> ReportColumn(int points) {
+        std::vector<std::string> out;
+        Grid& g = app_->Results().Form().GrdOut;
+        for (int r = 1; r <= points; ++r) out.push_back(Trim(g.TextMatrix(r, 1)));
+        app_->Results().Form().Unload();
         return out;
     }
     // A report of every channel over `motion` (" 0" roll, " 1" dive) from -`to` to `to` by `to`, as
@@ -135,10 +174,8 @@ std::vector<std::string> Differences(const std::vector<std::string>& exact, cons
 }
 
 // Arms parallel in front view: the roll centre lies where the lines from the two tire contacts,
-// parallel to their arms, cross, as with arms a hundredth of an inch from parallel on either side.
-// Before, the crossing was taken as a point 999.999 out: a roll centre of .00 in inches (and the
-// adjust, optimise and animate menus off), -7.87 cm in metric where the inputs' rounding left the
-// arms a hair from parallel.
+// parallel to their arms, cross, as with arms a hundredth of an inch from parallel on either side;
+// the adjust, optimise and animate menus stay on.
 TEST_F(ParallelArmsTest, ArmsParallelInFrontViewPutTheRollCentreOnTheLinesParallelToThem) {
     // By hand from the points, and in metric from the points as the switch leaves them (to
     // hundredths of a centimetre: 17.1 in becomes 43.43 cm, and the arms are a hair from parallel).
@@ -172,9 +209,7 @@ TEST_F(ParallelArmsTest, ArmsParallelInFrontViewPutTheRollCentreOnTheLinesParall
 // Arm planes parallel in both views, inclined, against the same arms with the upper rear pivot
 // raised a thousandth: the same figures everywhere, at rest, in dive and in roll, on the main screen
 // and in a report of every channel, in both units; only the instant centres and the swing arms of
-// the parallel arms, which are at infinity, say "None" (a report leaves them blank). Before, the
-// parallel arms showed a roll centre of .00, an anti-dive of .0, a roll moment arm of 15.46 and a
-// roll gradient of 3.59.
+// the parallel arms, which are at infinity, say "None", in a report as on the main screen.
 TEST_F(ParallelArmsTest, InclinedParallelArmsGiveTheFiguresOfArmsAHairFromParallel) {
     for (bool metric : {false, true}) {
         SCOPED_TRACE(metric ? "metric" : "inches");
@@ -209,8 +244,7 @@ TEST_F(ParallelArmsTest, InclinedParallelArmsGiveTheFiguresOfArmsAHairFromParall
     }
 }
 
-// Level arms in dive stay level in side view: no anti-dive, in inches and in metric alike (before,
-// .3 % in inches and .8 % in metric: the 999.999 mark taken as a length).
+// Level arms in dive stay level in side view: no anti-dive, in inches and in metric alike.
 TEST_F(ParallelArmsTest, LevelArmsInDiveHaveNoAntiDiveInEitherUnit) {
     for (bool metric : {false, true}) {
         SCOPED_TRACE(metric ? "metric" : "inches");
@@ -219,6 +253,83 @@ TEST_F(ParallelArmsTest, LevelArmsInDiveHaveNoAntiDiveInEitherUnit) {
         EXPECT_EQ(Cell(kAntiDiveRow, 3), ".0");
         EXPECT_EQ(Cell(kAntiDiveRow, 7), ".0");
         EXPECT_EQ(Cell(kSideSwingArmRow, 3), "None");
+        app_.reset();
+    }
+}
+
+// Each side's arms parallel, the right rising 1 in 8 outboard and the left falling 1 in 8, as a
+// parallelogram under roll: the two roll-centre lines, each parallel to its side's arms, are
+// parallel too. No roll centre: "None" in its cells and captions, no change, and no moment arm or
+// gradient, in inches and in metric (where the converted points are as parallel). A report and a
+// graph in dive have no figure at the static point only; the graph says so and repeats the point
+// before it there.
+TEST_F(ParallelArmsTest, ParallelRollCentreLinesGiveNoRollCentre) {
+    const ArmRows right = {{24, 17, 0}, {16, 16, -6}, {16, 16, 6}, {28, 8.5, 0}, {12, 6.5, -8}, {12, 6.5, 8}};
+    const ArmRows left = {{24, 15, 0}, {16, 16, -6}, {16, 16, 6}, {28, 4.5, 0}, {12, 6.5, -8}, {12, 6.5, 8}};
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "inches");
+        OpenWithSides(right, left, metric);
+        for (int row : {kRollCentreRow, kRollCentreRow + 1}) {
+            EXPECT_EQ(Cell(row, 2), "None") << row;
+            EXPECT_EQ(Cell(row, 3), "None") << row;
+            EXPECT_EQ(Cell(row, 4), "") << row;
+        }
+        EXPECT_EQ(F().Label10[4].Caption(), "Roll Center Ht: None");
+        EXPECT_EQ(F().Label10[5].Caption(), Cell(kRollCentreRow + 1, 0) + ": None");
+        EXPECT_FALSE(M().points.FrontRollCenterHeight.has_value());
+        EXPECT_EQ(Cell(kMomentArmRow, 2), "");
+        EXPECT_EQ(Cell(kGradientRow, 2), "");
+        EXPECT_EQ(M().analysis.StrutGeometryFlag, 1);
+
+        const char* step = metric ? "2.54" : "1";
+        const char* low = metric ? "-2.54" : "-1";
+        Sweep(false, "Dive", low, step, step, "Roll Center, Height");
+        const std::vector<std::string> report = ReportColumn(3);
+        ASSERT_EQ(report.size(), 3u);
+        EXPECT_EQ(report[1], "None");
+        for (int p : {0, 2}) EXPECT_NE(report[p].find_first_of("0123456789"), std::string::npos) << report[p];
+        ExpectNoProblems();
+
+        host_.ExpectMessage("None at 1 of 3 points, the lines do not cross there.", MsgAnswer::Ok);
+        Sweep(true, "Dive", low, step, step, "Roll Center, Height");
+        ExpectNoProblems();
+        const Chart& chart = app_->Graphs().Window().Plot();
+        ASSERT_EQ(chart.NumPoints(), 3);
+        EXPECT_NEAR(chart.Y(1, 1), Val(report[0]), 0.001);
+        EXPECT_EQ(chart.Y(1, 2), chart.Y(1, 1));
+        EXPECT_EQ(chart.X(1, 2), chart.X(1, 1));
+        EXPECT_NEAR(chart.Y(1, 3), Val(report[2]), 0.001);
+        app_.reset();
+    }
+}
+
+// Equal-length level arms, a parallelogram in front view, rolled: the roll-centre lines cross far
+// out to the side (over 1000 in at the smaller rolls). A far figure is a figure: the graph draws
+// every point the report lists, in inches and in metric alike.
+TEST_F(ParallelArmsTest, AFarRollCentreIsGraphedWhereTheReportListsIt) {
+    const ArmRows rows = {{27, 16, 0}, {16, 16, -6}, {16, 16, 6}, {27, 6, 0}, {16, 6, -8}, {16, 6, 8}};
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "inches");
+        OpenWith(rows, metric);
+        Sweep(false, "Roll", "-3", "3", "1", "Roll Center, Lateral");
+        const std::vector<std::string> report = ReportColumn(7);
+        ExpectNoProblems();
+        Sweep(true, "Roll", "-3", "3", "1", "Roll Center, Lateral");
+        ExpectNoProblems();
+        const Chart& chart = app_->Graphs().Window().Plot();
+        ASSERT_EQ(chart.NumPoints(), 7);
+        int far = 0;
+        double lowest = 0;
+        for (int j = 1; j <= 7; ++j) {
+            SCOPED_TRACE(report[j - 1]);
+            ASSERT_TRUE(chart.HasFigure(1, j));
+            const double listed = Val(report[j - 1]);
+            EXPECT_NEAR(chart.Y(1, j), listed, 0.001 + 1e-6 * std::fabs(listed));
+            if (std::fabs(listed) > 1000 * M().prefs.LengthFactor) ++far;
+            lowest = std::min(lowest, listed);
+        }
+        EXPECT_GE(far, 2);
+        EXPECT_LE(chart.ShownY().min, lowest);  // the axis reaches the farthest point
         app_.reset();
     }
 }

@@ -550,7 +550,7 @@ TEST(PreferencesDialogTest, SwitchingUnitsConvertsTheSuspensionThenStoresTheFile
     EXPECT_EQ(r.m.specs.SpecText[32], Format(Val(wheelbase) * 2.54, "####.##"));
     EXPECT_EQ(r.m.specs.PointSpecText(0, 0, 0), Format(Val(point) * 2.54, "####.##"));
     EXPECT_EQ(r.m.points.EndReferenceFront, 0);
-    EXPECT_EQ(r.m.points.FrontRollCenterHeight, kMissingValue);
+    EXPECT_FALSE(r.m.points.FrontRollCenterHeight.has_value());
     EXPECT_EQ(r.m.prefs.LengthUnitText, ", cm");
     EXPECT_DOUBLE_EQ(r.m.prefs.LengthFactor, 2.54);
 
