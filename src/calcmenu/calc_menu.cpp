@@ -6,11 +6,13 @@
 #include "calcmenu/calc_layout.h"
 #include "calcmenu/calc_tools.h"
 #include "calcmenu/tool_steps.h"
+#include "forms/how_left.h"
 #include "forms/refused_entry.h"
 #include "model/point_tables.h"
 #include "platform/conv.h"
 #include "platform/printer.h"
 #include "platform/run_fault.h"
+#include "platform/scoped_flag.h"
 
 namespace kv {
 
@@ -75,7 +77,8 @@ void CalcMenu::Wire() {
         f_.CalcSpec[k].OnClick = [this] { FocusHiddenButton(); };
         TextBox& box = f_.CalcData[k];
         box.OnGotFocus = [this, k] { SelectInputText(k); };
-        box.OnLostFocus = [this, k] { CheckCalcInput(k); };
+        // Return asks for the entry; otherwise it is as the box was left.
+        box.OnLostFocus = [this, k, &box] { CheckCalcInput(k, entryAsked_ ? EntryCheck::Asked : HowLeft(box)); };
         box.OnKeyDown = [this, k](int& key, int shift) { MoveFocusByArrow(k, key, shift, false); };
         box.OnKeyPress = [this](int& key) { EnterMovesFocus(key); };
         ComboBox& list = f_.Combo1[k];
@@ -182,6 +185,8 @@ bool CalcMenu::ResultPasses(int j, bool& closeWithoutAction) {
 
 void CalcMenu::ApplyCalcMenu() {
     const std::int16_t mode = m_.session.CalcMenuMode;
+    // An entry refused as its box was left is said now, in a box, and nothing runs.
+    if (!EntriesAccepted()) return;
     if (mode == kCalcShims && f_.CalcOutData[0].Caption().empty()) f_.CalcOutData[0].Caption = "0";
     for (int j = 0; j <= (mode == kCalcRideHeight ? 1 : 0); ++j) {
         bool closeWithoutAction = false;
@@ -220,7 +225,26 @@ bool CalcMenu::ChoiceMade(int k) {
 // ---------------------------------------------------------------------------------------------
 // Input check and printing
 
-void CalcMenu::CheckCalcInput(int k) {
+namespace {
+
+// These tools take any number, as typed; only a text that is not one is refused.
+bool TakesAnyNumber(std::int16_t mode) { return mode == kCalcTireSize2 || mode == kCalcUpperArm || mode == kCalcStrut; }
+
+}  // namespace
+
+std::optional<TypedNumber> CalcMenu::CheckedEntry(int k) {
+    const std::int16_t mode = m_.session.CalcMenuMode;
+    const std::string& text = f_.CalcData[k].Text();
+    if (text.empty()) return std::nullopt;
+    // The animation tool's file box holds a name, not a number. Its script amounts are numbers,
+    // checked as every box is.
+    if (mode == kCalcAnimate && !IsScriptAmountRow(k)) return std::nullopt;
+    NumberBox number = CalcNumberBox(k);
+    number.limited = !TakesAnyNumber(mode);
+    return CheckTypedNumber(number, text);
+}
+
+void CalcMenu::CheckCalcInput(int k, EntryCheck how) {
     Session& s = m_.session;
     host_.DoEvents();
     // The refreshes below know which box was left; the row before (a check that yielded to this
@@ -237,17 +261,14 @@ void CalcMenu::CheckCalcInput(int k) {
         if (CalcToolFor(mode).RefreshWhenEmptied) RefreshCalcResults();
         return;
     }
-    // The animation tool's file box holds a name, not a number: leaving it only refreshes the menu.
-    // Its script amounts are numbers, checked as every box is.
-    if (mode == kCalcAnimate && !IsScriptAmountRow(k)) {
+    const std::optional<TypedNumber> entry = CheckedEntry(k);
+    // A box that holds no number to check (the animation tool's file box) only refreshes the menu.
+    if (!entry) {
         RefreshCalcResults();
         return;
     }
-    NumberBox number = CalcNumberBox(k);
-    // These tools take any number, as typed; only a text that is not one is refused.
-    number.limited = mode != kCalcTireSize2 && mode != kCalcUpperArm && mode != kCalcStrut;
-    const TypedNumber typed = CheckTypedNumber(number, box.Text());
-    if (typed.accepted && !number.limited) {
+    const TypedNumber& typed = *entry;
+    if (typed.accepted && TakesAnyNumber(mode)) {
         // A number stays as typed; a fraction becomes its value, which is what the tool reads.
         if (Val(box.Text()) != typed.value) box.Text = typed.text;
         RefreshCalcResults();
@@ -255,16 +276,16 @@ void CalcMenu::CheckCalcInput(int k) {
     }
     if (!typed.text.empty()) box.Text = typed.text;
     const double v = typed.value;
-    if (!typed.accepted && CalcToolFor(mode).RefusalInExplanation) {
-        // The person may already be typing in the box clicked next: the entry stays as typed, the
-        // explanation says what is wrong with it, and the action says it again in a box.
-        RefreshCalcResults();
-        return;
-    }
     if (!typed.accepted) {
-        host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
-        box.Text = f_.InputTextOnFocus;
-        ReturnFocusToRefusedBox(s, box);
+        if (SayRefusal(host_, box, typed.refusal, how)) {
+            box.Text = f_.InputTextOnFocus;
+            ReturnFocusToRefusedBox(s, box);
+        } else if (CalcToolFor(mode).RefusalInExplanation) {
+            // The explanation says what is wrong with the entry as well, and the action says it
+            // again in a box.
+            RefreshCalcResults();
+        }
+        // Otherwise the results stay those of the entries accepted; the action asks for this one.
         return;
     }
     if (k == 1 && (mode == kCalcMovePoints || mode == kCalcWheelOffsets2 || mode == kCalcTireSize) && v < 0 &&
@@ -278,6 +299,19 @@ void CalcMenu::CheckCalcInput(int k) {
         s.ChildDialogOpen = 0;
     }
     RefreshCalcResults();
+}
+
+bool CalcMenu::EntriesAccepted() {
+    // The graph and report tools check the boxes their set-up uses in their own action.
+    if (CalcToolFor(m_.session.CalcMenuMode).RefusalInExplanation) return true;
+    for (int k = 1; k <= kCalcInputRows; ++k) {
+        TextBox& box = f_.CalcData[k];
+        if (!box.Visible() || !box.Enabled() || box.Refusal().empty()) continue;
+        SayRefusal(host_, box, box.Refusal(), EntryCheck::Asked);
+        ReturnFocusToRefusedBox(m_.session, box);
+        return false;
+    }
+    return true;
 }
 
 NumberBox CalcMenu::CalcNumberBox(int k) {
@@ -406,6 +440,8 @@ void CalcMenu::MoveFocusByArrow(int k, int& keyCode, int shift, bool list) {
 void CalcMenu::EnterMovesFocus(int& keyAscii) {
     if (keyAscii != kCalcKeyEnter) return;
     keyAscii = 0;
+    // Return asks for the entry of the box it was pressed in: a refusal is said in a box.
+    const ScopedFlag asked(entryAsked_);
     Step([&] { f_.FocusNext(false); });
 }
 

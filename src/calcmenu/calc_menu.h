@@ -23,6 +23,7 @@
 
 #include "forms/calc_menu_link.h"
 #include "forms/frm_calc_data.h"
+#include "forms/refused_entry.h"
 #include "model/model.h"
 #include "platform/grid.h"
 #include "platform/host.h"
@@ -109,9 +110,18 @@ class CalcMenu {
     void LoadCalcMenu();
     // The action button: the result checks, the tool's action, and the close.
     void ApplyCalcMenu();
-    // A number box lost the focus: normalise, range-check, refresh. A refusal is a message box, or
-    // in a tool that says it in its explanation (CalcTool::RefusalInExplanation) no box at all.
-    void CheckCalcInput(int k);
+    // A number box lost the focus: normalise, range-check, refresh. A box left for another says a
+    // refusal beside it (`TextBox::Refusal`; the graph and report tools in their explanation too),
+    // keeps what was typed and refreshes nothing of it; the action then says it in a message box
+    // (EntriesAccepted). An entry asked for (Return in the box) is refused in a message box, and the
+    // box gets back its text from when it got the focus, and the focus.
+    void CheckCalcInput(int k, EntryCheck how = EntryCheck::Left);
+    // The check of number box k as the menu makes it: nothing for an empty box or one that holds
+    // no number (the animation tool's file box).
+    std::optional<TypedNumber> CheckedEntry(int k);
+    // Before the action: the first visible, enabled box whose entry was refused as it was left (its
+    // refusal still beside it) says so in a message box and gets the focus; false then.
+    bool EntriesAccepted();
     // Number box k as its messages name it, with the limits its layout gives (an upper limit whose
     // number text ends in ".001" is written as its whole part); the animate tool's "Move To" boxes
     // by the motion chosen above them (ScriptAmountLimits), the graph and report tools' motion
@@ -169,6 +179,8 @@ class CalcMenu {
     bool loading_ = false;
     // The row whose box is being checked (CheckCalcInput), 0 outside a check.
     int checkedRow_ = 0;
+    // True while Return moves the focus on: the box left had its entry asked for.
+    bool entryAsked_ = false;
     // The graph and report tools' held motions: the motion (1 Roll, 2 Dive, 3 Steer; 0 none) each
     // hold box (rows 11 and 12) stands for, and the text last shown for each motion; see
     // SweepSizesSection.

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 
+#include "forms/how_left.h"
 #include "model/session.h"
+#include "platform/basic_controls.h"
 #include "platform/control.h"
+#include "platform/form.h"
+#include "platform/host.h"
 #include "platform/run_fault.h"
 
 namespace kv {
@@ -19,6 +23,23 @@ bool ReturnFocusToRefusedBox(Session& session, Control& box) {
     handBack.flag = -1;
     SkipOnFault([&] { box.SetFocus(); });
     return box.HasFocus();
+}
+
+EntryCheck HowLeft(const Control& box) {
+    const Control* next = box.ParentForm().ActiveControl();
+    if (next == nullptr || next == &box) return EntryCheck::Asked;
+    const ControlKind kind = next->Kind();
+    const bool typedIn = kind == ControlKind::TextBox || kind == ControlKind::ComboBox || kind == ControlKind::Grid;
+    return typedIn ? EntryCheck::Left : EntryCheck::Asked;
+}
+
+bool SayRefusal(Host& host, TextBox& box, const std::string& refusal, EntryCheck how) {
+    if (how == EntryCheck::Left) {
+        box.Refusal = refusal;
+        return false;
+    }
+    host.MsgBox(refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
+    return true;
 }
 
 }  // namespace kv

@@ -8,10 +8,29 @@
 // entry made afterwards in a box that kept the focus (a motion box of the main window, a field of
 // the vehicle specs) is checked and applied like any other.
 
+#include <string>
+
 namespace kv {
 
 class Control;
+class Host;
+class TextBox;
 struct Session;
+
+// How the entry of a box came to be checked.
+enum class EntryCheck {
+    // The box was left for another (a click, Tab, an arrow key): the person may already be typing
+    // in the next box, so nothing may take the keyboard from it.
+    Left,
+    // The person asked for the entry: Return in the box, or the window's OK or action.
+    Asked,
+};
+
+// Says why a typed entry is refused, the way its check was reached: a box left for another gets
+// the refusal beside it (`TextBox::Refusal`) and keeps its text, and no focus moves; an entry asked
+// for gets a "Warning" message box (exclamation, OK). True when the message box was shown: the
+// caller then puts back the box's text and focus as its own rules say.
+bool SayRefusal(Host& host, TextBox& box, const std::string& refusal, EntryCheck how);
 
 // Gives `box` the focus back when it can take it; nothing happens to a box that has it already
 // (its owner selects its text again as when it got the focus). False when it could not take it.

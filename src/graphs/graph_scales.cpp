@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string_view>
 
+#include "forms/how_left.h"
 #include "forms/refused_entry.h"
 #include "platform/conv.h"
 #include "platform/keys.h"
+#include "platform/scoped_flag.h"
 #include "platform/typed_number.h"
 
 namespace kv {
@@ -35,7 +37,8 @@ GraphScalesDialog::GraphScalesDialog(Model& model, Host& host, FrmGrphscal& form
         TextBox& box = f_.Text1[i];
         box.TabIndex = i;
         box.OnGotFocus = [this, i] { Text1_GotFocus(i); };
-        box.OnLostFocus = [this, i] { Text1_LostFocus(i); };
+        // Return asks for the entry; otherwise it is as the box was left.
+        box.OnLostFocus = [this, i, &box] { Text1_LostFocus(i, entryAsked_ ? EntryCheck::Asked : HowLeft(box)); };
         box.OnKeyDown = [this, i](int& key, int) { Text1_KeyDown(i, key); };
         box.OnKeyPress = [this, i](int& ascii) { Text1_KeyPress(i, ascii); };
     }
@@ -94,7 +97,12 @@ void GraphScalesDialog::Form_Unload(int& /*cancel*/) {
     for (int i = 0; i <= 7; ++i) {
         if (f_.Text1[i].HasFocus() && f_.Text1[i].Text() != m_.session.PrevFieldText) Text1_LostFocus(i);
     }
-    for (int i = 0; i <= 7; ++i) Remembered(i) = Val(f_.Text1[i].Text());
+    for (int i = 0; i <= 7; ++i) {
+        const std::string& text = f_.Text1[i].Text();
+        const bool refused =
+            !Trim(text).empty() && !CheckTypedNumber({f_.Panel3D1[i].Caption(), lower_[i], upper_[i]}, text).accepted;
+        if (!refused) Remembered(i) = Val(text);
+    }
 }
 
 void GraphScalesDialog::Text1_GotFocus(int i) {
@@ -104,17 +112,23 @@ void GraphScalesDialog::Text1_GotFocus(int i) {
     box.SelLength = std::min<int>(30, static_cast<int>(box.Text().size()));
 }
 
-void GraphScalesDialog::Text1_LostFocus(int i) {
+void GraphScalesDialog::Text1_LostFocus(int i, EntryCheck how) {
+    // Asked for, a refused entry gives way to the box's text from when it got the focus.
+    CheckEntry(i, how, true);
+    host_.DoEvents();
+}
+
+bool GraphScalesDialog::CheckEntry(int i, EntryCheck how, bool putBack) {
     TextBox& box = f_.Text1[i];
-    if (Trim(box.Text()).empty()) return;
+    if (Trim(box.Text()).empty()) return true;
     const TypedNumber typed = CheckTypedNumber({f_.Panel3D1[i].Caption(), lower_[i], upper_[i]}, box.Text());
     if (!typed.text.empty()) box.Text = typed.text;
-    if (!typed.accepted) {
-        host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
-        box.Text = m_.session.PrevFieldText;
+    if (typed.accepted) return true;
+    if (SayRefusal(host_, box, typed.refusal, how)) {
+        if (putBack) box.Text = m_.session.PrevFieldText;
         ReturnFocusToRefusedBox(m_.session, box);
     }
-    host_.DoEvents();
+    return false;
 }
 
 void GraphScalesDialog::Text1_KeyDown(int /*i*/, int& keyCode) {
@@ -127,6 +141,8 @@ void GraphScalesDialog::Text1_KeyDown(int /*i*/, int& keyCode) {
 
 void GraphScalesDialog::Text1_KeyPress(int /*i*/, int& keyAscii) {
     if (keyAscii == key::Return) {
+        // Return asks for the entry of the box it was pressed in.
+        const ScopedFlag asked(entryAsked_);
         f_.FocusNext(false);
         keyAscii = 0;
     }
@@ -200,6 +216,10 @@ void GraphScalesDialog::Command1_Click(int index) {
         g.GraphAutoScale = index == 1 ? 1 : 0;
         Enable();
         return;
+    }
+    // An entry refused as its box was left is said now, in a box.
+    for (int i = 0; i <= 7; ++i) {
+        if (f_.Text1[i].Enabled() && !CheckEntry(i, EntryCheck::Asked)) return;
     }
     if (!CheckGaps() || !CheckShownSpans()) return;
     const int first = g.ValveLiftGraphMode == 1 ? 4 : 0;

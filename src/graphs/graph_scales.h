@@ -1,6 +1,7 @@
 #pragma once
 // The Graph Scales dialog's behaviour: it shows the eight remembered scale values with their
-// ranges, checks each entry on leaving its box, checks on OK that each maximum lies at least its
+// ranges, checks each entry on leaving its box (a refusal beside the box; Return and OK say it in a
+// message box, and a refused entry is not remembered), checks on OK that each maximum lies at least its
 // gap above its minimum, makes the typed limits the user axis limits, and remembers every box's
 // value when it closes (also when it closes by losing activation, without the gap check).
 //
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "forms/frm_grphscal.h"
+#include "forms/refused_entry.h"
 #include "graphs/graph_drawing.h"
 #include "model/model.h"
 
@@ -54,7 +56,9 @@ class GraphScalesDialog {
     void Form_Deactivate();
     void Form_Unload(int& cancel);
     void Text1_GotFocus(int i);
-    void Text1_LostFocus(int i);
+    // A refusal is said beside the box, or asked for (Return) in a message box, the box then given
+    // back its text from when it got the focus.
+    void Text1_LostFocus(int i, EntryCheck how = EntryCheck::Left);
     void Text1_KeyDown(int i, int& keyCode);
     void Text1_KeyPress(int i, int& keyAscii);
     void Command1_Click(int index);
@@ -64,6 +68,9 @@ class GraphScalesDialog {
 
   private:
     double& Remembered(int i);
+    // The check of box i's entry: a refusal is said as `how` says (see SayRefusal); false then. Said
+    // in a message box, the box gets the focus back, with `putBack` its text from when it got it.
+    bool CheckEntry(int i, EntryCheck how, bool putBack = false);
     void Enable();
     bool CheckGaps();
     bool CheckShownSpans();
@@ -74,6 +81,8 @@ class GraphScalesDialog {
     FrmGrphscal& f_;
     double lower_[8] = {};
     double upper_[8] = {};
+    // True while Return moves the focus on: the box left had its entry asked for.
+    bool entryAsked_ = false;
 };
 
 }  // namespace kv

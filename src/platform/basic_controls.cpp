@@ -22,6 +22,7 @@ TextBox::TextBox(Control& container, std::string name, int index)
         const int len = static_cast<int>(Text().size());
         if (SelStart > len) SelStart.Store(len);
         if (SelStart + SelLength > len) SelLength.Store(len - SelStart);
+        Refusal.Store("");
         Raise(OnChange);
     });
     SelStart.Intercept([this](int v) {
@@ -55,7 +56,9 @@ void TextBox::UserEdit(const std::string& text, int caret) {
     const bool changed = Text.Store(std::move(t));
     SelStart.Store(caret < 0 ? len : std::min(caret, len));
     SelLength.Store(0);
-    if (changed) Raise(OnChange);
+    if (!changed) return;
+    Refusal.Store("");
+    Raise(OnChange);
 }
 
 CheckBox::CheckBox(Control& container, std::string name, int index)

@@ -45,6 +45,10 @@ class TextBox : public Control, public Appearance {
     // The selection: setting SelStart clears SelLength; both are kept within the text.
     Property<int> SelStart{this, "SelStart", 0};
     Property<int> SelLength{this, "SelLength", 0};
+    // What is wrong with the entry in the box, said beside the box (never in a window that would
+    // take the keys typed for the next box): set by the check of a box left for another, and
+    // cleared with any change of the text. Empty: nothing is said.
+    Property<std::string> Refusal{this, "Refusal", ""};
 
     std::string SelText() const;
     // Replaces the selection (raises Change); the caret goes after the new text.

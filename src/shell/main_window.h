@@ -207,7 +207,8 @@ class MainWindow {
     // Checks box `index` and applies an accepted value (Dive, Roll and Steer are kept in
     // `MotionInputs`, which is all the analysis reads, before it runs); false when it was refused.
     // Without `warningsInBoxes` (the box left for another) the run's warnings stand in their labels
-    // only (see WarningsBesideOnly).
+    // only (see WarningsBesideOnly), and a refused entry is said beside the box, which shows the
+    // value in use again; otherwise a refusal is a message box and the box gets the focus back.
     bool CommitMotionInput(int index, bool warningsInBoxes = true);
     // True while the analysis asked for comes from a motion box left for another box: the run's
     // warnings are to stand in their labels, not in message boxes (Analysis::WarningsBesideOnly).

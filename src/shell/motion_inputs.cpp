@@ -2,6 +2,7 @@
 #include "shell/motion_inputs.h"
 
 #include "files/settings_file.h"
+#include "forms/how_left.h"
 #include "forms/refused_entry.h"
 #include "platform/conv.h"
 #include "platform/keys.h"
@@ -60,9 +61,12 @@ void MainWindow::SpecData_KeyPress(int /*index*/, int& keyAscii) {
     }
 }
 
-// Left for another box (a click, Tab, an arrow), the person may already be typing in the next box:
-// what the run finds stands beside the drawing, not in a box that would take those keys.
-void MainWindow::SpecData_LostFocus(int index) { CommitMotionInput(index, motionEntryAsked_); }
+// Left for another box (a click, Tab, an arrow key), the person may already be typing in the next
+// box: what the run finds stands beside the drawing, not in a box that would take those keys. Left
+// for a button, an arrow or a check box, the entry counts as asked for.
+void MainWindow::SpecData_LostFocus(int index) {
+    CommitMotionInput(index, motionEntryAsked_ || HowLeft(frm_.SpecData[index]) == EntryCheck::Asked);
+}
 
 std::optional<int> MainWindow::PendingMotionInput() const {
     // While an animation runs the boxes show its frames, not what was typed.
@@ -119,7 +123,14 @@ bool MainWindow::CommitMotionInput(int index, bool warningsInBoxes) {
     if (!typed.text.empty()) box.Text = typed.text;
     const double value = typed.value;
     if (!typed.accepted) {
-        host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kWarningTitle));
+        // The box shows the value in use again. Left for another box, the refusal stands beside it;
+        // asked for (Return, a command), it is said in a message box and the box gets the focus.
+        if (!warningsInBoxes) {
+            box.Text = s.EditOldText;
+            SayRefusal(host_, box, typed.refusal, EntryCheck::Left);
+            return false;
+        }
+        SayRefusal(host_, box, typed.refusal, EntryCheck::Asked);
         box.Text = s.EditOldText;
         if (box.Enabled) {
             // Back with the focus, its text selected as when it got the focus (a box that kept the

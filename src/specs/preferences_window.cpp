@@ -8,12 +8,14 @@
 #include "files/settings_file.h"
 #include "files/suspension_file_writer.h"
 #include "files/unit_conversion.h"
+#include "forms/how_left.h"
 #include "forms/refused_entry.h"
 #include "kernel/link_solver.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/keys.h"
 #include "platform/run_fault.h"
+#include "platform/scoped_flag.h"
 #include "platform/typed_number.h"
 
 namespace kv {
@@ -139,7 +141,8 @@ PreferencesWindow::PreferencesWindow(Model& model, Host& host, FrmPref& form, Fi
         t.OnGotFocus = [this, &t] { SpecData_GotFocus(t); };
         t.OnKeyDown = [this](int& keyCode, int shift) { SpecData_KeyDown(keyCode, shift); };
         t.OnKeyPress = [this](int& keyAscii) { MoveOnKeyPress(keyAscii); };
-        t.OnLostFocus = [this, &t] { CheckGainRange(t.Index()); };
+        // Return asks for the entry; otherwise it is as the field was left.
+        t.OnLostFocus = [this, &t] { CheckGainRange(t.Index(), entryAsked_ ? EntryCheck::Asked : HowLeft(t)); };
     });
     f_.Command1.Wire([this](CommandButton& b) { b.OnClick = [this, &b] { ApplyPreferences(b.Index()); }; });
 }
@@ -311,16 +314,21 @@ void PreferencesWindow::SpecData_KeyDown(int& keyCode, int shift) {
 void PreferencesWindow::MoveOnKeyPress(int& keyAscii) {
     if (keyAscii != key::Return) return;
     keyAscii = 0;
+    // Return asks for the entry of the box it was pressed in.
+    const ScopedFlag asked(entryAsked_);
     f_.FocusNext(false);
 }
 
-void PreferencesWindow::CheckGainRange(int index) {
-    Session& s = m_.session;
-    if (index != 2 && index != 5) return;
-    if (s.SuppressRangeCheck == -1) return;
+void PreferencesWindow::CheckGainRange(int index, EntryCheck how) {
+    if (m_.session.SuppressRangeCheck == -1) return;
+    GainAccepted(index, how, true);
+}
+
+bool PreferencesWindow::GainAccepted(int index, EntryCheck how, bool putBack) {
+    if (index != 2 && index != 5) return true;
     TextBox& field = f_.SpecData[index];
     // An empty box reads as 0, which passes; it stays empty.
-    if (IsBlankText(field.Text())) return;
+    if (IsBlankText(field.Text())) return true;
     // The dive's limits are lengths, in the units the field shows; the roll's are degrees.
     const double factor = index == 2 && diveMetric_ == 1 ? kInchesToCm : 1.0;
     NumberBox gain{f_.DataName[index].Caption(), kGainLowest * factor, kGainHighest * factor};
@@ -328,10 +336,12 @@ void PreferencesWindow::CheckGainRange(int index) {
     gain.upperText = NumText(kGainHighest * factor);
     const TypedNumber typed = CheckTypedNumber(gain, field.Text());
     if (!typed.text.empty()) field.Text = typed.text;
-    if (typed.accepted) return;
-    host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
-    field.Text = s.PrevFieldText;
-    ReturnFocusToRefusedBox(s, field);
+    if (typed.accepted) return true;
+    if (SayRefusal(host_, field, typed.refusal, how)) {
+        if (putBack) field.Text = m_.session.PrevFieldText;
+        ReturnFocusToRefusedBox(m_.session, field);
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -452,6 +462,8 @@ void PreferencesWindow::FlipToeSign() {
 }
 
 void PreferencesWindow::Ok() {
+    // A gain refused as its box was left is said now, in a box.
+    if (!GainAccepted(2, EntryCheck::Asked) || !GainAccepted(5, EntryCheck::Asked)) return;
     if (!ConfirmUnits()) return;
     if (!ConfirmLocation()) return;
 

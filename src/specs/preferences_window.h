@@ -20,6 +20,7 @@
 #include "files/file_links.h"
 #include "files/unit_conversion.h"
 #include "forms/frm_pref.h"
+#include "forms/refused_entry.h"
 #include "model/model.h"
 #include "platform/host.h"
 
@@ -88,8 +89,11 @@ class PreferencesWindow {
     void LoadDimensionCombos();
     // The Click of list `index`: the enabling rules of lists 4 and 14, the wording of list 26.
     void UpdatePrefDependencies(int index);
-    // The LostFocus of text field `index`: fields 2 and 5 must lie from -3 to 3.
-    void CheckGainRange(int index);
+    // The LostFocus of text field `index`: fields 2 and 5 must lie from -3 to 3. A field left for
+    // another says a refusal beside it and keeps what was typed, which OK then refuses in a message
+    // box; Return in the field says it in a message box and puts back the field's text from when it
+    // got the focus.
+    void CheckGainRange(int index, EntryCheck how = EntryCheck::Left);
     // The Click of button `index` (kPrefOk ... kPrefGraphColors).
     void ApplyPreferences(int index);
 
@@ -114,6 +118,10 @@ class PreferencesWindow {
     bool ConfirmUnits();
     bool ConfirmLocation();
     void FlipToeSign();
+    // The check of gain field `index` (2 or 5; any other passes): a refusal is said as `how` says
+    // (see SayRefusal); false then. Said in a message box, the field gets the focus back, with
+    // `putBack` its text from when it got it.
+    bool GainAccepted(int index, EntryCheck how, bool putBack = false);
     void Ok();
     // Converts the dive field into the units list 26 now shows, when they differ from its own.
     void DiveFollowsUnits();
@@ -131,6 +139,8 @@ class PreferencesWindow {
     // The units of the dive field (1 metric), and what converting it did, until OK stores them.
     bool diveFieldSet_ = false;
     std::int16_t diveMetric_ = 0;
+    // True while Return moves the focus on: the field left had its entry asked for.
+    bool entryAsked_ = false;
     ConvertedCellText diveConversion_;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/list_data.h"
+#include "forms/how_left.h"
 #include "forms/refused_entry.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -97,7 +98,9 @@ VehicleSpecsWindow::VehicleSpecsWindow(Model& model, Host& host, FrmHead& form, 
         ConfirmThreeLinkChange(cancel);
     };
     f_.OnUnload = [this](int& cancel) { Form_Unload(cancel); };
-    f_.mnuBack.OnClick = [this] { f_.Unload(); };
+    f_.mnuBack.OnClick = [this] {
+        if (EntriesAccepted()) f_.Unload();
+    };
     f_.mnuNew.OnClick = [this] { EraseSpecs(); };
     f_.mnuPrint.OnClick = [this] { PrintSpecSheet(); };
     f_.mnuPrintSetup.OnClick = [this] { PrintSetup(); };
@@ -326,7 +329,11 @@ void VehicleSpecsWindow::UpdateFieldStates() {
 }
 
 void VehicleSpecsWindow::UpdateWeights() {
-    const auto text = [this](int field) { return f_.SpecData[field].Text(); };
+    // A refused entry is no weight: the specs' own stands for it.
+    const auto text = [this](int field) {
+        const TextBox& box = f_.SpecData[field];
+        return box.Refusal().empty() ? box.Text() : m_.specs.SpecText[kHeadFirstCell + field];
+    };
     const CornerWeightTexts t = CornerWeights(text(28), text(29), text(30), text(31));
     f_.Label4[0].Caption = t.total;
     f_.Label4[1].Caption = t.rear;
@@ -408,29 +415,55 @@ bool VehicleSpecsWindow::CheckSpecRange(int field) {
             if (!typed.text.empty()) box.Text = typed.text;
             if (!typed.accepted) {
                 accepted = false;
-                // While the box is up the entry is refused already: a store meanwhile keeps the text
-                // from before, and the window stays loaded until the box is answered.
+                // Left for another field, it is said beside the field and the specs keep their
+                // value (Back and Print say it in a message box). Otherwise it is said in a message
+                // box now, and the field gets back its text from before and the focus. While the box
+                // is up the entry is refused already: a store meanwhile keeps the specs' value, and
+                // the window stays loaded until the box is answered.
                 const std::string before = ses.PrevFieldText;
                 refusing_ = field;
-                refusedKeeps_ = before;
                 struct Answered {
                     int& field;
                     ~Answered() { field = -1; }
                 } answered{refusing_};
-                host_.MsgBox(typed.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
-                box.Text = before;
-                // A field that kept the focus (its entry checked before a store) gets no GotFocus
-                // of its own.
-                if (box.HasFocus()) {
-                    Field_GotFocus(field);
-                } else {
-                    ReturnFocusToRefusedBox(ses, box);
+                if (SayRefusal(host_, box, typed.refusal, HowLeft(box))) {
+                    box.Text = before;
+                    // A field that kept the focus (its entry checked before a store) gets no
+                    // GotFocus of its own.
+                    if (box.HasFocus()) {
+                        Field_GotFocus(field);
+                    } else {
+                        ReturnFocusToRefusedBox(ses, box);
+                    }
                 }
             }
         }
     }
     if (field >= kFieldFirstWeight && field <= kFieldLastWeight) UpdateWeights();
     return accepted;
+}
+
+bool VehicleSpecsWindow::EntriesAccepted() {
+    Session& ses = m_.session;
+    if (!CheckPendingField()) return false;
+    for (TextBox& box : f_.SpecData) {
+        if (box.Refusal().empty()) continue;
+        // While the box is up the window is not unloaded under it.
+        refusing_ = box.Index();
+        struct Answered {
+            int& field;
+            ~Answered() { field = -1; }
+        } answered{refusing_};
+        SayRefusal(host_, box, box.Refusal(), EntryCheck::Asked);
+        // A field that kept the focus gets no GotFocus of its own.
+        if (box.HasFocus()) {
+            Field_GotFocus(box.Index());
+        } else {
+            ReturnFocusToRefusedBox(ses, box);
+        }
+        return false;
+    }
+    return true;
 }
 
 bool VehicleSpecsWindow::CheckPendingField() {
@@ -475,7 +508,8 @@ void VehicleSpecsWindow::StoreSpecs() {
                     shownListIndex_[static_cast<std::size_t>(field)] = list.ListIndex();  // the cell says it now
                 }
             } else {
-                cell = field == refusing_ ? refusedKeeps_ : f_.SpecData[field].Text();
+                // A refused entry is not stored: the specs keep their value.
+                if (field != refusing_ && f_.SpecData[field].Refusal().empty()) cell = f_.SpecData[field].Text();
             }
         });
     }
@@ -593,7 +627,7 @@ void VehicleSpecsWindow::Form_Unload(int& cancel) {
 // Printing
 
 void VehicleSpecsWindow::PrintSpecSheet() {
-    if (!CheckPendingField()) return;
+    if (!EntriesAccepted()) return;
     const std::string answer = host_.InputBox(m_.session.MsgPrintComment, std::string("Report Comment"), " ");
     if (answer.empty()) return;
     const std::string title = "Kestrova Vehicle Specs\r\nReport Comment:   " + answer;

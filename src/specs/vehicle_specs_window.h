@@ -96,8 +96,14 @@ class VehicleSpecsWindow {
     // The suspension tabs and the fields that depend on the lists; the weight results.
     void UpdateFieldStates();
     void UpdateWeights();
-    // The focus leaves text field `field`; false when its entry was refused.
+    // The focus leaves text field `field`; false when its entry was refused. Left for another field
+    // (HowLeft), a refusal is said beside the field (`TextBox::Refusal`), which keeps what was typed,
+    // and the specs keep their value; otherwise it is a message box and the field gets back its text
+    // and the focus.
     bool CheckSpecRange(int field);
+    // Back and Print: an entry still in its field is checked, and the first refused entry is said
+    // in a message box, its field given the focus; false then.
+    bool EntriesAccepted();
     // An entry still in the field with the focus (a menu command or the window's closing take no
     // focus) is checked as leaving the field does; false when it was refused (the field shows its
     // text from before).
@@ -142,11 +148,9 @@ class VehicleSpecsWindow {
     std::filesystem::path ownFolder_;
     VehicleSpecsLinks links_;
     std::int16_t loadedRearType_ = 0;
-    // The field whose typed entry is being refused while its message box is up (-1 for none), and
-    // the text it goes back to: what a store takes for it meanwhile. The window is not unloaded
-    // under that box.
+    // The field whose typed entry is being refused while its message box is up (-1 for none): the
+    // window is not unloaded under that box.
     int refusing_ = -1;
-    std::string refusedKeeps_;
     // The pointer lines of the tip up: they belong to the tip, not to the sheet, and are left out
     // of its print.
     std::vector<LineControl*> pointers_;

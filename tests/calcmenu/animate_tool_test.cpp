@@ -435,13 +435,15 @@ TEST(AnimateTool, MoveToBoxesAreCheckedWhenLeft) {
         std::string message;
     };
     const Case cases[] = {
-        {2, "1,5", "2", "1st Move To: \"1,5\" is not a number: the decimal point is \".\".  " + between},
-        {4, "abc", "2", "2nd Move To: \"abc\" is not a number.  " + between},
-        {6, "6", "2", "3rd Move To = 6.  Value must be between -5.999 and  5.999 ."},
-        {8, "1/0", "2", "4th Move To: \"1/0\" is not a number: the fraction's denominator is 0.  " + between},
+        {2, "1,5", "1,5", "1st Move To: \"1,5\" is not a number: the decimal point is \".\".  " + between},
+        {4, "abc", "abc", "2nd Move To: \"abc\" is not a number.  " + between},
+        {6, "6", "6", "3rd Move To = 6.  Value must be between -5.999 and  5.999 ."},
+        {8, "1/0", "1/0", "4th Move To: \"1/0\" is not a number: the fraction's denominator is 0.  " + between},
         {2, "-5.999", "-5.999", ""},
         {4, "1 1/2", "1.5", ""},  // a fraction becomes its value
     };
+    // Left for the next row, a refusal is said beside the box, which keeps what was typed, and the
+    // focus goes on; Animate says it in a message box.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         CalcRig rig(KV_DATA_DIR);
@@ -451,17 +453,17 @@ TEST(AnimateTool, MoveToBoxesAreCheckedWhenLeft) {
         box.Text = "2";
         box.SetFocus();
         box.UserEdit(c.typed);
-        if (!c.message.empty()) rig.host.ExpectMessage(c.message, MsgAnswer::Ok);
-        const std::size_t prompts = rig.host.Prompts().size();
         f.Combo1[c.row + 1].SetFocus();  // the next row
         EXPECT_EQ(box.Text(), c.shown);
-        if (c.message.empty()) {
-            EXPECT_EQ(rig.host.Prompts().size(), prompts);
-            EXPECT_TRUE(f.Combo1[c.row + 1].HasFocus());
-        } else {
-            ASSERT_EQ(rig.host.Prompts().size(), prompts + 1);
-            EXPECT_EQ(rig.host.Prompts().back().text, c.message);
+        EXPECT_TRUE(rig.host.Prompts().empty());
+        EXPECT_EQ(box.Refusal(), c.message);
+        EXPECT_TRUE(f.Combo1[c.row + 1].HasFocus());
+        if (!c.message.empty()) {
+            rig.host.ExpectMessage(c.message, MsgAnswer::Ok);
+            rig.menu->ApplyCalcMenu();
+            ASSERT_EQ(rig.host.Prompts().size(), 1u);
             EXPECT_EQ(rig.host.Prompts().back().title, std::optional<std::string>("Warning"));
+            EXPECT_TRUE(f.Loaded());
             EXPECT_TRUE(box.HasFocus());
             EXPECT_EQ(rig.m.session.SuppressRangeCheck, 0);
         }

@@ -250,7 +250,7 @@ TEST_F(CalcInputTest, AValueOutOfRangeIsRefusedWithTheExactMessage) {
     EXPECT_EQ(f().InputTextOnFocus, "45");
     f().CalcData[2].Text = "361";
     rig->host.ExpectMessage("Angle = 361.  Value must be between  0 and  360 .", MsgAnswer::Ok);
-    rig->menu->CheckCalcInput(2);
+    rig->menu->CheckCalcInput(2, EntryCheck::Asked);
     const Prompt& p = rig->host.Prompts().back();
     EXPECT_EQ(p.text, "Angle = 361.  Value must be between  0 and  360 .");
     EXPECT_EQ(p.title, std::string("Warning"));
@@ -269,7 +269,7 @@ TEST_F(CalcInputTest, AValueOutOfRangeIsRefusedWithTheExactMessage) {
     // caption is the row's as shown (the CG-height tool names row 3 after the weighed end).
     f().CalcData[3].Text = "-101";
     rig->host.ExpectMessage("Total Front Weight, lb = -101.  Value must be between -100 and  100 .", MsgAnswer::Ok);
-    rig->menu->CheckCalcInput(3);
+    rig->menu->CheckCalcInput(3, EntryCheck::Asked);
     rig->ExpectNoProblems();
 }
 
@@ -297,7 +297,7 @@ TEST_F(CalcInputTest, ATextWithNoNumberIsRefusedAsNotANumber) {
         f().CalcData[c.row].Text = c.typed;
         rig->host.ExpectMessage(c.message, MsgAnswer::Ok);
         const std::size_t prompts = rig->host.Prompts().size();
-        rig->menu->CheckCalcInput(c.row);
+        rig->menu->CheckCalcInput(c.row, EntryCheck::Asked);
         ASSERT_EQ(rig->host.Prompts().size(), prompts + 1);
         EXPECT_EQ(rig->host.Prompts().back().text, c.message);
         EXPECT_EQ(f().CalcData[c.row].Text(), "45");
@@ -330,7 +330,7 @@ TEST_F(CalcInputTest, TheChangingToolsKeepWhatWasTypedAndNegativeRowOneShowsTipT
         f().InputTextOnFocus = f().CalcData[2].Text();
         f().CalcData[2].Text = c.typed;
         if (c.message != nullptr) rig->host.ExpectMessage(c.message, MsgAnswer::Ok);
-        rig->menu->CheckCalcInput(2);
+        rig->menu->CheckCalcInput(2, EntryCheck::Asked);
         EXPECT_EQ(f().CalcData[2].Text(), c.shown);
     }
 
@@ -446,7 +446,7 @@ TEST_F(CalcFocusTest, LosingTheActivationClosesUnlessItsOwnDialogTookIt) {
     s.ChildDialogOpen = 0;
     f().CalcData[2].Text = "400";
     rig->host.ExpectMessage("Value must be between", MsgAnswer::Ok);
-    rig->menu->CheckCalcInput(2);
+    rig->menu->CheckCalcInput(2, EntryCheck::Asked);
     EXPECT_TRUE(f().Loaded());
     // Esc is Cancel; Cancel closes; the hidden button closes.
     EXPECT_TRUE(f().Command1.Cancel());

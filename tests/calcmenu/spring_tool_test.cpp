@@ -129,10 +129,15 @@ TEST(SpringToolTest, AMetricLeafOfNormalLengthCanBeEntered) {
     t.Pick(2, 1);
     t.Type(5, "142.24");
     EXPECT_EQ(t.f().CalcData[5].Text(), "142.24");
-    // 254 cm (100 in) is the longest.
-    t.rig.host.ExpectMessage("Spring Length, cm = 260.  Value must be between  25.4 and  254 .", MsgAnswer::Ok);
+    // 254 cm (100 in) is the longest: a longer one is said beside its box, and in a message box when
+    // the rate is used.
+    const std::string refusal = "Spring Length, cm = 260.  Value must be between  25.4 and  254 .";
     t.Type(5, "260");
-    EXPECT_EQ(t.f().CalcData[5].Text(), "142.24");
+    EXPECT_EQ(t.f().CalcData[5].Text(), "260");
+    EXPECT_EQ(t.f().CalcData[5].Refusal(), refusal);
+    EXPECT_TRUE(t.rig.host.Prompts().empty());
+    t.rig.host.ExpectMessage(refusal, MsgAnswer::Ok);
+    EXPECT_FALSE(t.Apply());
     t.rig.ExpectNoProblems();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/conv.h"
+#include "platform/keys.h"
 #include "platform/scripted_host.h"
 
 namespace kv::test {
@@ -51,31 +52,33 @@ TEST(GraphScales, OpeningRaisesAMaximumBelowItsMinimum) {
     EXPECT_FALSE(rig.model.graph.GraphUserXMax);
 }
 
+// A box left for another says a refusal beside it and keeps what was typed; asked for (Return), the
+// refusal is a message box and the box gets back its text from when it got the focus.
 TEST(GraphScales, LeavingABoxRewritesAndChecksIt) {
     struct Case {
         int box;
         const char* typed;
-        const char* shown;  // after leaving; the old text when refused
+        const char* shown;  // after leaving
         const char* message;
     };
     const Case cases[] = {
         {0, "1e3", "1000", nullptr},
-        {0, "abc", "7",
+        {0, "abc", "abc",
          "Maximum Horizontal X Value (usually roll or dive): \"abc\" is not a number.  Enter a number between -5000 "
          "and  5000 ."},
         {0, "18 1/2", "18.5", nullptr},
-        {0, "2.5x", "7",
+        {0, "2.5x", "2.5x",
          "Maximum Horizontal X Value (usually roll or dive): \"2.5x\" is not a number.  Enter a number between -5000 "
          "and  5000 ."},
-        {0, "12,5", "7",
+        {0, "12,5", "12,5",
          "Maximum Horizontal X Value (usually roll or dive): \"12,5\" is not a number: the decimal point is \".\".  "
          "Enter a number between -5000 and  5000 ."},
         {1, " 0.50", ".5", nullptr},
         {2, "-400", "-400", nullptr},
         {0, "", "", nullptr},
-        {0, "6000", "7",
+        {0, "6000", "6000",
          "Maximum Horizontal X Value (usually roll or dive) = 6000.  Value must be between -5000 and  5000 ."},
-        {3, "-600", "7", "Minimum Calculated Vertical Y Value = -600.  Value must be between -500 and  5000 ."},
+        {3, "-600", "-600", "Minimum Calculated Vertical Y Value = -600.  Value must be between -500 and  5000 ."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -84,22 +87,66 @@ TEST(GraphScales, LeavingABoxRewritesAndChecksIt) {
         rig.model.graph.GraphScaleCalcMin = 7;
         rig.model.graph.GraphScaleCalcMax = 9;
         rig.Open();
-        if (c.message) rig.host.ExpectMessage(c.message, MsgAnswer::Ok);
         rig.Type(c.box, c.typed);
         EXPECT_EQ(rig.box(c.box).Text(), c.shown);
+        EXPECT_EQ(rig.box(c.box).Refusal(), c.message ? c.message : "");
+        EXPECT_TRUE(rig.host.Prompts().empty());
+        if (!c.message) continue;
+        rig.host.ExpectMessage(c.message, MsgAnswer::Ok);
+        rig.dialog.Text1_LostFocus(c.box, EntryCheck::Asked);
         EXPECT_TRUE(rig.host.Problems().empty());
-        if (c.message) {
-            const Prompt& p = rig.host.Prompts().back();
-            EXPECT_EQ(p.text, c.message);
-            EXPECT_EQ(p.title, std::optional<std::string>("Warning"));
-            EXPECT_EQ(p.icon, MsgIcon::Exclamation);
-            EXPECT_EQ(rig.model.session.SuppressRangeCheck, 0);  // no later check is let pass
-        }
+        ASSERT_EQ(rig.host.Prompts().size(), 1u);
+        const Prompt& p = rig.host.Prompts().back();
+        EXPECT_EQ(p.text, c.message);
+        EXPECT_EQ(p.title, std::optional<std::string>("Warning"));
+        EXPECT_EQ(p.icon, MsgIcon::Exclamation);
+        EXPECT_EQ(rig.box(c.box).Text(), "7");
+        EXPECT_EQ(rig.model.session.SuppressRangeCheck, 0);  // no later check is let pass
     }
 }
 
+// As a person does it: a refused entry left for the next box is said beside it and every key lands
+// in the next box; OK says it in a box, keeps the dialog and the limits, and gives the box the focus;
+// Return in a box says it at once.
+TEST(GraphScales, ARefusalIsSaidBesideTheBoxAndInAMessageBoxAtOkOrReturn) {
+    ScalesRig rig;
+    rig.model.graph.GraphAutoScale = 0;
+    rig.model.graph.GraphScaleHorizMax = 7;
+    rig.Open();
+    rig.form.Show();
+    rig.box(0).UserFocus();
+    rig.box(0).UserEdit("6000");
+    rig.box(1).UserFocus();
+    rig.box(1).UserEdit("-2");
+    EXPECT_TRUE(rig.host.Prompts().empty());
+    const std::string refusal =
+        "Maximum Horizontal X Value (usually roll or dive) = 6000.  Value must be between -5000 and  5000 .";
+    EXPECT_EQ(rig.box(0).Refusal(), refusal);
+    EXPECT_EQ(rig.box(1).Text(), "-2");
+    EXPECT_EQ(rig.form.ActiveControl(), &rig.box(1));
+
+    rig.host.ExpectMessage(refusal, MsgAnswer::Ok);
+    rig.form.Command1[0].UserClick();
+    EXPECT_EQ(rig.host.Prompts().size(), 1u);
+    EXPECT_TRUE(rig.form.Loaded());
+    EXPECT_FALSE(rig.model.graph.GraphUserXMax);
+    EXPECT_EQ(rig.form.ActiveControl(), &rig.box(0));
+
+    rig.box(0).UserEdit("8000");
+    rig.host.ExpectMessage("Maximum Horizontal X Value (usually roll or dive) = 8000.", MsgAnswer::Ok);
+    EXPECT_EQ(rig.box(0).UserKeyPress(key::Return), 0);
+    EXPECT_EQ(rig.host.Prompts().size(), 2u);
+    EXPECT_EQ(rig.box(0).Text(), "6000");  // its text when it got the focus back
+    EXPECT_EQ(rig.form.ActiveControl(), &rig.box(0));
+    EXPECT_TRUE(rig.host.Problems().empty());
+
+    // Closed with the refused entry in its box: the remembered value stays.
+    rig.form.Unload();
+    EXPECT_DOUBLE_EQ(rig.model.graph.GraphScaleHorizMax, 7);
+}
+
 // The dialog closed with an entry still in its box (no box left): the entry is checked first, and
-// a refused one is not remembered.
+// a refused one is said beside its box, not in a message box, and not remembered.
 TEST(GraphScales, AnEntryStillInItsBoxIsCheckedWhenTheDialogCloses) {
     for (const char* typed : {"12,5", "12.5"}) {
         SCOPED_TRACE(typed);
@@ -112,10 +159,9 @@ TEST(GraphScales, AnEntryStillInItsBoxIsCheckedWhenTheDialogCloses) {
         ASSERT_TRUE(rig.box(0).HasFocus());
         rig.box(0).UserEdit(typed);
         const bool refused = std::string(typed) == "12,5";
-        if (refused) rig.host.ExpectMessage("\"12,5\" is not a number: the decimal point is", MsgAnswer::Ok);
         rig.form.Unload();
         EXPECT_TRUE(rig.host.Problems().empty());
-        EXPECT_EQ(rig.host.Prompts().size(), refused ? 1u : 0u);
+        EXPECT_TRUE(rig.host.Prompts().empty());
         EXPECT_DOUBLE_EQ(rig.model.graph.GraphScaleHorizMax, refused ? 7 : 12.5);
     }
 }

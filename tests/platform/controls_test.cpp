@@ -349,6 +349,25 @@ TEST_F(ControlsTest, TextBoxSelectionAndEditing) {
     EXPECT_EQ(TakeLog(), (Log{"Text1 Change", "Text1 Change", "Text1 Change"}));
 }
 
+// What is said beside a box of its refused entry goes with any change of its text, by the person or
+// by code, and stays while the text stays.
+TEST_F(ControlsTest, ATextBoxsRefusalGoesWithAChangeOfItsText) {
+    TextBox& t = form.Text1;
+    t.Text = "9";
+    t.Refusal = "Row = 9.  Value must be between  0 and  3 .";
+    t.UserEdit("9");
+    t.Text = "9";
+    EXPECT_EQ(t.Refusal(), "Row = 9.  Value must be between  0 and  3 .");
+    t.UserEdit("2");
+    EXPECT_EQ(t.Refusal(), "");
+    t.Refusal = "refused";
+    t.Text = "1";
+    EXPECT_EQ(t.Refusal(), "");
+    t.Refusal = "refused";
+    t.SetSelText("5");
+    EXPECT_EQ(t.Refusal(), "");
+}
+
 TEST_F(ControlsTest, FocusKeysDefaultAndCancelButtons) {
     form.Show();
     form.KeyPreview = true;

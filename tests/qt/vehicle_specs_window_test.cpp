@@ -165,10 +165,11 @@ TEST_F(VehicleSpecsEntryTest, AnEntryInTheFieldThatKeptTheFocusWhileTheHelpWasUp
     EXPECT_EQ(m.specs.SpecText[32], wheelbaseBefore);
 }
 
-// The height of the CG typed as "abc" and left: while its warning is up, the warning's minimise
-// button takes the program out of sight (the main window minimised, which unloads the dialogs), and
-// the main window comes back. The vehicle specs stay loaded under their warning, which comes back
-// with the main window; "abc" reaches neither the suspension nor the working copy, then or after.
+// The height of the CG typed as "abc" and left for the wheelbase: the refusal stands beside the
+// height, in no box. Back says it in a box: while that warning is up, the warning's minimise button
+// takes the program out of sight (the main window minimised, which unloads the dialogs), and the
+// main window comes back. The vehicle specs stay loaded under their warning, which comes back with
+// the main window; "abc" reaches neither the suspension nor the working copy, then or after.
 TEST_F(VehicleSpecsEntryTest, ARefusedEntryStaysOutWhileItsWarningIsUpAndTheProgramGoesOutOfSight) {
     poll.stop();
     const std::string before = m.specs.SpecText[30];
@@ -192,7 +193,6 @@ TEST_F(VehicleSpecsEntryTest, ARefusedEntryStaysOutWhileItsWarningIsUpAndTheProg
         boxCameBack = box->isVisible() && !box->isMinimized();
         box->accept();
     });
-    underBox.start();
     QLineEdit* cg = Field(0);
     QLineEdit* wheelbase = Field(2);
     ASSERT_NE(cg, nullptr);
@@ -203,6 +203,14 @@ TEST_F(VehicleSpecsEntryTest, ARefusedEntryStaysOutWhileItsWarningIsUpAndTheProg
     QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(wheelbase, &focus);
     host.SyncAll();
+    // Left for the wheelbase: said beside the height, in no box.
+    EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+    EXPECT_NE(head.SpecData[0].Refusal().find("is not a number"), std::string::npos);
+    EXPECT_EQ(m.specs.SpecText[30], before);
+    // Back asks for it: the box comes.
+    underBox.start();
+    host.Run([&] { head.mnuBack.UserClick(); });
+    host.SyncAll();
     underBox.stop();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("is not a number"), std::string::npos) << boxes[0];
@@ -210,11 +218,10 @@ TEST_F(VehicleSpecsEntryTest, ARefusedEntryStaysOutWhileItsWarningIsUpAndTheProg
     EXPECT_EQ(storedUnderBox, before);
     EXPECT_TRUE(boxCameBack);
     EXPECT_TRUE(head.Loaded());
-    EXPECT_EQ(head.SpecData[0].Text(), before);
     EXPECT_EQ(m.specs.SpecText[30], before);
-    // Back to the main window, which writes its working copy: the height as it was.
+    // Closed another way, which writes the working copy: the height as it was.
     poll.start();
-    host.Run([&] { head.mnuBack.UserClick(); });
+    host.Run([&] { head.Unload(); });
     host.SyncAll();
     EXPECT_FALSE(head.Loaded());
     EXPECT_EQ(m.specs.SpecText[30], before);

@@ -1,9 +1,10 @@
 // Which window a window belongs to, and what follows from it: a window beside another (a tip)
 // stands above the window that was active when it was asked for, even when that window was still
-// opening; it keeps clear of the box being typed in there and goes when that window goes; a window
-// with no minimise box opened from another belongs to it; the close box a window manager shows on a
-// window without a control box does what its Cancel button does; a window minimised when it went
-// opens again as a window of its own; a box minimised out of sight comes back with its window.
+// opening; it keeps clear of the box being typed in there and of those typed in next, and goes when
+// that window goes; a window with no minimise box opened from another belongs to it; the close box
+// a window manager shows on a window without a control box does what its Cancel button does; a
+// window minimised when it went opens again as a window of its own; a box minimised out of sight
+// comes back with its window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -136,6 +137,45 @@ TEST_F(WindowOwnership, ATipKeepsClearOfTheBoxBeingTypedIn) {
     EXPECT_EQ(host.Pixels(tip.Top), tipWindow->pos().y());
     EXPECT_EQ(host.ActiveForm(), &asking);
     EXPECT_EQ(asking.ActiveControl(), &asking.Text1);
+}
+
+// A window whose list is clicked first and whose boxes under it are typed in next, as the
+// optimiser's: Max Move boxes under the list of what to adjust.
+class ListAndBoxesForm : public Form {
+  public:
+    explicit ListAndBoxesForm(Host& host) : Form(host, "frmListAndBoxes") {
+        Caption = "Optimise";
+        Move(1500, 1500, 6000, 4500);
+        List1.Move(600, 300, 2400, 315);
+        List1.AddItem("Steering");
+        for (int i = 0; i <= 3; ++i) Box[i].Move(600, 900 + 480.0 * i, 1200, 315);
+    }
+    ComboBox List1{*this, "List1"};
+    TextBox Box[4] = {{*this, "Box", 0}, {*this, "Box", 1}, {*this, "Box", 2}, {*this, "Box", 3}};
+};
+
+TEST_F(WindowOwnership, ATipKeepsClearOfTheBoxesTypedInNext) {
+    ListAndBoxesForm asking(host);
+    host.Run([&] { asking.Show(); });
+    host.Run([&] { asking.List1.SetFocus(); });
+    host.SyncAll();
+    const auto areaOf = [&](const Control& c) {
+        const QWidget* w = host.WidgetOf(c);
+        return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    };
+    // The tip's own place lies over the third box, clear of the list that has the focus.
+    const QRect third = areaOf(asking.Box[2]);
+    const double twips = host.TwipsPerPixel();
+    tip.Move((third.left() - 20) * twips, (third.top() - 10) * twips, 3000, 1500);
+    host.Run([&] { tip.Show(); });
+    host.SyncAll();
+    QWidget* tipWindow = host.WindowOf(tip);
+    ASSERT_NE(tipWindow, nullptr);
+    const QRect frame = tipWindow->frameGeometry();
+    EXPECT_FALSE(frame.intersects(areaOf(asking.List1)));
+    for (const TextBox& box : asking.Box) EXPECT_FALSE(frame.intersects(areaOf(box))) << box.Index();
+    EXPECT_EQ(host.ActiveForm(), &asking);
+    EXPECT_EQ(asking.ActiveControl(), &asking.List1);
 }
 
 TEST_F(WindowOwnership, AWindowWithoutAMinimiseBoxBelongsToTheWindowItWasOpenedFrom) {

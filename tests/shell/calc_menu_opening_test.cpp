@@ -309,13 +309,13 @@ TEST(CalcMenuOpeningTest, TheAnimateToolHoldsEachMotionToItsOwnUnitsLimits) {
             box.SetFocus();
             box.UserEdit(c.typed);
             const bool refused = *c.refusal != 0;
-            if (refused) {
-                const bool roll = c.motion == kRoll;
-                rig.host.ExpectMessage(std::string(c.refusal) + (units == 1 && !roll ? cm : inches), MsgAnswer::Ok);
-            }
+            const bool roll = c.motion == kRoll;
+            const std::string refusal = refused ? c.refusal + (units == 1 && !roll ? cm : inches) : "";
+            // Left for the next row: a refusal is said beside the box, which keeps what was typed.
             w->Combo1[3].SetFocus();
             rig.ExpectNoProblems();
-            EXPECT_EQ(box.Text() == c.typed, !refused);
+            EXPECT_EQ(box.Text(), c.typed);
+            EXPECT_EQ(box.Refusal(), refusal);
             w->Unload();
         }
     }

@@ -78,8 +78,8 @@ TEST(GainDiveUnitsTest, ASwitchOfUnitsConvertsDiveAndSteerAndKeepsRoll) {
     EXPECT_NEAR(camber(), camberInches, 0.02);
     EXPECT_NEAR(Val(f.Label10[4].Caption().substr(16)), heightInches * 2.54, 0.05);
     // Roll keeps its limits and its arrow's step in metric.
-    rig.host.ExpectMessage("Roll = 20.5.  Value must be between -20 and  20 .", MsgAnswer::Ok);
     type(1, "20.5");
+    EXPECT_EQ(f.SpecData[1].Refusal(), "Roll = 20.5.  Value must be between -20 and  20 .");
     EXPECT_EQ(s.MotionInputs[1], 0.1);
     f.Spin1[1].UserSpinUp();
     EXPECT_EQ(f.SpecData[1].Text(), ".20");

@@ -1,6 +1,8 @@
 // The whole program on a scripted host: a person who moves from one box to the next may already be
 // typing in the next one, so what is found as a box is left stands beside the boxes; a message box
-// comes only when the person asks for the entry (Make Graph, Return). In inches and in metric.
+// comes only when the person asks for the entry (the action or OK, Return). In inches and in metric:
+// a calculation tool, the main window's motion boxes, the preferences' gain boxes and the vehicle
+// specs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +10,7 @@
 #include "example_program_rig.h"
 #include "platform/keys.h"
 #include "shell/application.h"
+#include "specs/vehicle_specs_window.h"
 
 namespace kv::testing_main {
 namespace {
@@ -79,6 +82,146 @@ TEST_P(KeysBetweenBoxesTest, ABindingFoundAsAMotionBoxIsLeftStandsBesideTheDrawi
     EXPECT_EQ(f.SpecData[1].UserKeyPress(key::Return), 0);
     EXPECT_TRUE(f.Label11.Visible());
     EXPECT_EQ(rig.app->TheModel().session.MotionInputs[1], 1);
+    rig.ExpectNoProblems();
+}
+
+// Optimise: Max Move Right typed beyond its limits and Max Move Left clicked and typed: every key
+// lands, the refusal stands beside Max Move Right, which keeps what was typed; Find Optimum says it
+// in a box, runs nothing and gives that box the focus. Return in a box says it at once, and the box
+// gets back its text from when it got the focus.
+TEST_P(KeysBetweenBoxesTest, AnEntryAToolRefusesAsItsBoxIsLeftIsSaidBesideItAndInABoxAtTheAction) {
+    rig.app->Main().mnuOptimize.UserClick();
+    FrmCalcData* tool = rig.app->CalcMenuWindow();
+    ASSERT_NE(tool, nullptr);
+    FrmCalcData& f = *tool;
+    f.Combo1[1].UserSelect(1);  // Right Tie Rod End
+    const std::size_t asked = rig.host.Prompts().size();
+    ClickAndType(f.CalcData[2], "9");
+    ClickAndType(f.CalcData[3], "1");
+    EXPECT_EQ(rig.host.Prompts().size(), asked);
+    const std::string right = Metric() ? "Max Move Right (cm) = 9.  Value must be between  0 and  7.62 ."
+                                       : "Max Move Right (in) = 9.  Value must be between  0 and  3 .";
+    EXPECT_EQ(f.CalcData[2].Refusal(), right);
+    EXPECT_EQ(f.CalcData[2].Text(), "9");
+    EXPECT_EQ(f.CalcData[3].Text(), "1");
+    EXPECT_EQ(f.CalcData[3].Refusal(), "");
+    EXPECT_EQ(f.ActiveControl(), &f.CalcData[3]);
+
+    rig.host.ExpectMessage(right, MsgAnswer::Ok);
+    f.Command3.UserClick();
+    ASSERT_EQ(rig.host.Prompts().size(), asked + 1);
+    EXPECT_EQ(rig.host.Prompts().back().title, std::optional<std::string>("Warning"));
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_EQ(f.ActiveControl(), &f.CalcData[2]);
+    EXPECT_FALSE(f.CalcOutData[1].Visible());  // no search ran
+
+    // A new entry takes the refusal away.
+    f.CalcData[2].UserEdit("2");
+    EXPECT_EQ(f.CalcData[2].Refusal(), "");
+    f.CalcData[4].UserFocus();
+    EXPECT_EQ(f.CalcData[2].Refusal(), "");
+    f.CalcData[4].UserEdit("8");
+    const std::string up = Metric() ? "Max Move Up (cm) = 8.  Value must be between  0 and  7.62 ."
+                                    : "Max Move Up (in) = 8.  Value must be between  0 and  3 .";
+    rig.host.ExpectMessage(up, MsgAnswer::Ok);
+    EXPECT_EQ(f.CalcData[4].UserKeyPress(key::Return), 0);
+    EXPECT_EQ(rig.host.Prompts().size(), asked + 2);
+    EXPECT_EQ(f.CalcData[4].Text(), "");
+    EXPECT_EQ(f.ActiveControl(), &f.CalcData[4]);
+    rig.ExpectNoProblems();
+}
+
+// Roll typed beyond its limits (degrees in either units), then Dive clicked and typed: the refusal
+// stands beside Roll, which shows the roll in use again, and the keys land in Dive; Return in Roll
+// says it in a box.
+TEST_P(KeysBetweenBoxesTest, AMotionRefusedAsItsBoxIsLeftIsSaidBesideTheBox) {
+    FrmMain& f = rig.app->Main();
+    f.Check3D1.UserClick();  // Dynamic: the motion boxes take entries
+    ASSERT_EQ(f.Check3D1.Value(), 1);
+    const std::size_t asked = rig.host.Prompts().size();
+    const std::string roll = f.SpecData[1].Text();
+    ClickAndType(f.SpecData[1], "25");
+    ClickAndType(f.SpecData[0], "1");
+    EXPECT_EQ(rig.host.Prompts().size(), asked);
+    const std::string refusal = "Roll = 25.  Value must be between -20 and  20 .";
+    EXPECT_EQ(f.SpecData[1].Refusal(), refusal);
+    EXPECT_EQ(f.SpecData[1].Text(), roll);
+    EXPECT_EQ(rig.app->TheModel().session.MotionInputs[1], Val(roll));
+    EXPECT_EQ(f.SpecData[0].Text(), "1");
+    EXPECT_EQ(f.ActiveControl(), &f.SpecData[0]);
+
+    f.SpecData[1].UserFocus();
+    f.SpecData[1].UserEdit("25");
+    rig.host.ExpectMessage(refusal, MsgAnswer::Ok);
+    EXPECT_EQ(f.SpecData[1].UserKeyPress(key::Return), 0);
+    EXPECT_EQ(rig.host.Prompts().size(), asked + 1);
+    EXPECT_EQ(f.ActiveControl(), &f.SpecData[1]);
+    EXPECT_EQ(f.SpecData[1].Text(), roll);
+    rig.ExpectNoProblems();
+}
+
+// Preferences: the dive for the gains typed beyond its limits (3 inches, 7.62 cm), the roll clicked
+// and typed: the refusal stands beside the dive; OK says it in a box and the dialog stays, the dive
+// with the focus and nothing stored.
+TEST_P(KeysBetweenBoxesTest, AGainRefusedAsItsBoxIsLeftIsSaidBesideItAndInABoxAtOk) {
+    FrmPref& pref = rig.app->PreferencesForm();
+    rig.app->Preferences().Open();
+    pref.SSTab1.UserSelectTab(kPrefTabDefinitions);
+    pref.Combo1[4].UserSelect(1);  // the gains' own specs: their boxes take entries
+    const std::string dive = rig.app->TheModel().prefs.GainDive;
+    const std::size_t asked = rig.host.Prompts().size();
+    ClickAndType(pref.SpecData[2], "9");
+    ClickAndType(pref.SpecData[5], "1");
+    EXPECT_EQ(rig.host.Prompts().size(), asked);
+    const std::string refusal = Metric() ? "Dive for Gain Calcs. = 9.  Value must be between -7.62 and 7.62 ."
+                                         : "Dive for Gain Calcs. = 9.  Value must be between -3 and 3 .";
+    EXPECT_EQ(pref.SpecData[2].Refusal(), refusal);
+    EXPECT_EQ(pref.SpecData[2].Text(), "9");
+    EXPECT_EQ(pref.SpecData[5].Text(), "1");
+    EXPECT_EQ(pref.ActiveControl(), &pref.SpecData[5]);
+
+    rig.host.ExpectMessage(refusal, MsgAnswer::Ok);
+    pref.Command1[kPrefOk].UserClick();
+    EXPECT_EQ(rig.host.Prompts().size(), asked + 1);
+    EXPECT_TRUE(pref.Loaded());
+    EXPECT_EQ(pref.ActiveControl(), &pref.SpecData[2]);
+    EXPECT_EQ(rig.app->TheModel().prefs.GainDive, dive);
+    rig.ExpectNoProblems();
+}
+
+// Vehicle specs: the height of the centre of gravity typed beyond its limits, the front braking clicked
+// and typed: the refusal stands beside the height, the specs keep their height; Back says it in a
+// box and the window stays, the height with the focus.
+TEST_P(KeysBetweenBoxesTest, ASpecRefusedAsItsFieldIsLeftIsSaidBesideItAndInABoxAtBack) {
+    rig.app->Main().mnuVehicle.UserClick();
+    FrmHead& head = rig.app->VehicleSpecsForm();
+    ASSERT_TRUE(head.Loaded());
+    Model& m = rig.app->TheModel();
+    const std::string height = m.specs.SpecText[kHeadFirstCell];
+    // The tab of the height and the wheelbase.
+    Control* on = &head.SpecData[0];
+    while (on->Container() != &head.SSTab1) on = on->Container();
+    head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*on));
+    const std::size_t asked = rig.host.Prompts().size();
+    ClickAndType(head.SpecData[0], "9999");
+    ClickAndType(head.SpecData[1], head.SpecData[1].Text());
+    EXPECT_EQ(rig.host.Prompts().size(), asked);
+    const std::string refusal = head.SpecData[0].Refusal();
+    const std::string caption = Metric() ? "Height of C.G., cm = 9999.  Value must be between  0 and  "
+                                         : "Height of C.G., inches = 9999.  Value must be between  0 and  60 .";
+    EXPECT_EQ(refusal.substr(0, caption.size()), caption);
+    EXPECT_EQ(head.SpecData[0].Text(), "9999");
+    EXPECT_EQ(head.ActiveControl(), &head.SpecData[1]);
+    // A store (the window left for a calculator) keeps the specs' own height.
+    rig.app->VehicleSpecs().StoreSpecs();
+    EXPECT_EQ(m.specs.SpecText[kHeadFirstCell], height);
+
+    rig.host.ExpectMessage(refusal, MsgAnswer::Ok);
+    head.mnuBack.UserClick();
+    EXPECT_EQ(rig.host.Prompts().size(), asked + 1);
+    EXPECT_TRUE(head.Loaded());
+    EXPECT_EQ(head.ActiveControl(), &head.SpecData[0]);
+    EXPECT_EQ(m.specs.SpecText[kHeadFirstCell], height);
     rig.ExpectNoProblems();
 }
 

@@ -256,6 +256,9 @@ TEST(PreferencesDialogTest, ArrowKeysMoveBetweenControlsWithoutChangingAList) {
     EXPECT_TRUE(r.List(20).HasFocus());
 }
 
+// Left for another control, a refused gain is said beside its field, which keeps what was typed;
+// OK says it in a message box and stays, the field with the focus; Return in the field says it at
+// once and puts back the field's text from when it got the focus.
 TEST(PreferencesDialogTest, GainFieldsRefuseValuesOutsideMinusThreeToThree) {
     struct Case {
         const char* typed;
@@ -265,13 +268,13 @@ TEST(PreferencesDialogTest, GainFieldsRefuseValuesOutsideMinusThreeToThree) {
     const Case cases[] = {
         {"3", "", "3"},
         {"-3", "", "-3"},
-        {"2.5x", ": \"2.5x\" is not a number.  Enter a number between -3 and 3 .", "1"},
-        {"1,5", ": \"1,5\" is not a number: the decimal point is \".\".  Enter a number between -3 and 3 .", "1"},
+        {"2.5x", ": \"2.5x\" is not a number.  Enter a number between -3 and 3 .", "2.5x"},
+        {"1,5", ": \"1,5\" is not a number: the decimal point is \".\".  Enter a number between -3 and 3 .", "1,5"},
         {"1 1/2", "", "1.5"},  // a fraction, not 11
         {"", "", ""},          // empty reads as 0 and stays empty
-        {"3.01", " = 3.01.  Value must be between -3 and 3 .", "1"},
-        {"-4", " = -4.  Value must be between -3 and 3 .", "1"},
-        {"abc", ": \"abc\" is not a number.  Enter a number between -3 and 3 .", "1"},
+        {"3.01", " = 3.01.  Value must be between -3 and 3 .", "3.01"},
+        {"-4", " = -4.  Value must be between -3 and 3 .", "-4"},
+        {"abc", ": \"abc\" is not a number.  Enter a number between -3 and 3 .", "abc"},
     };
     for (int field : {2, 5}) {
         for (const Case& c : cases) {
@@ -288,17 +291,31 @@ TEST(PreferencesDialogTest, GainFieldsRefuseValuesOutsideMinusThreeToThree) {
             box.UserEdit(c.typed);
             const std::string caption = field == 2 ? "Dive for Gain Calcs." : "Roll for Gain Calcs., deg";
             const bool refused = *c.refusal != '\0';
-            if (refused) r.host.ExpectMessage(caption + c.refusal, MsgAnswer::Ok);
             r.List(18).UserFocus();
             EXPECT_TRUE(r.host.Problems().empty());
+            EXPECT_TRUE(r.host.Prompts().empty());
             EXPECT_EQ(box.Text(), c.shown);
-            if (refused) {
-                EXPECT_EQ(r.host.Prompts().back().title, "Warning");
-                EXPECT_EQ(r.host.Prompts().back().icon, MsgIcon::Exclamation);
-                EXPECT_TRUE(box.HasFocus());
-            } else {
-                EXPECT_TRUE(r.host.Prompts().empty());
-            }
+            EXPECT_EQ(box.Refusal(), refused ? caption + c.refusal : "");
+            EXPECT_TRUE(r.List(18).HasFocus());
+            if (!refused) continue;
+
+            r.host.ExpectMessage(caption + c.refusal, MsgAnswer::Ok);
+            r.form.Command1[kPrefOk].UserClick();
+            ASSERT_EQ(r.host.Prompts().size(), 1u);
+            EXPECT_EQ(r.host.Prompts().back().title, "Warning");
+            EXPECT_EQ(r.host.Prompts().back().icon, MsgIcon::Exclamation);
+            EXPECT_TRUE(r.form.Loaded());
+            EXPECT_TRUE(box.HasFocus());
+            EXPECT_EQ(r.m.prefs.GainDive, "1");
+            EXPECT_EQ(r.m.prefs.GainRoll, "1");
+
+            box.UserEdit("9");
+            r.host.ExpectMessage(caption + " = 9.  Value must be between -3 and 3 .", MsgAnswer::Ok);
+            EXPECT_EQ(box.UserKeyPress(key::Return), 0);
+            EXPECT_EQ(r.host.Prompts().size(), 2u);
+            EXPECT_EQ(box.Text(), c.shown);
+            EXPECT_TRUE(box.HasFocus());
+            EXPECT_TRUE(r.host.Problems().empty());
         }
     }
 }
@@ -348,10 +365,9 @@ TEST(PreferencesDialogTest, TheGainDiveFollowsTheUnitsLikeEveryLength) {
     r.List(18).UserFocus();
     EXPECT_EQ(r.Field(2).Text(), "7.6");
     r.Type(2, "7.7");
-    r.host.ExpectMessage("Dive for Gain Calcs. = 7.7.  Value must be between -7.62 and 7.62 .", MsgAnswer::Ok);
     r.List(18).UserFocus();
     EXPECT_TRUE(r.host.Problems().empty());
-    EXPECT_EQ(r.Field(2).Text(), "7.6");
+    EXPECT_EQ(r.Field(2).Refusal(), "Dive for Gain Calcs. = 7.7.  Value must be between -7.62 and 7.62 .");
     r.Type(2, "2.54");
     r.List(18).UserFocus();
     // And back to inches: the dive's own text again.

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -194,6 +195,10 @@ class TextBoxView final : public ControlView {
     }
     QWidget* Widget() const override { return multi_ ? static_cast<QWidget*>(editor_) : line_; }
     bool Fits() const override { return multi_ == text_.MultiLine; }
+    void SyncShown() override {
+        ControlView::SyncShown();
+        PlaceRefusal();
+    }
 
   protected:
     void Update() override {
@@ -240,10 +245,52 @@ class TextBoxView final : public ControlView {
     }
 
   private:
+    // The box's refusal, said beside it on the window: right of the box where the window has room,
+    // else below it, else above it. It takes neither a click nor the focus, so every key goes on
+    // to the box it is typed for.
+    void PlaceRefusal() {
+        QWidget* box = Widget();
+        QWidget* surface = owner_.Surface();
+        const std::string& refusal = text_.Refusal();
+        if (box == nullptr || surface == nullptr || refusal.empty() || !box->isVisibleTo(surface)) {
+            if (note_ != nullptr) note_->hide();
+            return;
+        }
+        if (note_ == nullptr) {
+            note_ = new QLabel(surface);
+            Own(note_);
+            note_->setTextFormat(Qt::PlainText);
+            note_->setWordWrap(true);
+            note_->setFocusPolicy(Qt::NoFocus);
+            note_->setAttribute(Qt::WA_TransparentForMouseEvents);
+            note_->setStyleSheet(QStringLiteral(
+                "QLabel { background: #ffffe1; color: #800000; border: 1px solid #800000; padding: 2px; }"));
+        }
+        const QString text = ToQtMessage(refusal);
+        if (note_->text() != text) note_->setText(text);
+        constexpr int kGap = 4;
+        const QRect area = surface->rect();
+        const QRect at(box->mapTo(surface, QPoint(0, 0)), box->size());
+        const int width = std::min(std::max(220, at.width()), std::max(1, area.width() - 2 * kGap));
+        const int height = note_->heightForWidth(width);
+        QPoint place(at.right() + 1 + kGap, at.top());
+        if (place.x() + width > area.right()) {
+            place.setX(std::clamp(at.left(), kGap, std::max(kGap, area.right() - width)));
+            place.setY(at.bottom() + 1 + kGap);
+            if (place.y() + height > area.bottom() && at.top() - kGap - height >= 0)
+                place.setY(at.top() - kGap - height);
+        }
+        const QRect geometry(place, QSize(width, height));
+        if (note_->geometry() != geometry) note_->setGeometry(geometry);
+        note_->show();
+        note_->raise();
+    }
+
     TextBox& text_;
     bool multi_;
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* editor_ = nullptr;
+    QLabel* note_ = nullptr;
 };
 
 // ---- Combo box and drive list

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/controls.h"
@@ -308,27 +309,59 @@ void QtHost::KeepBesideClear() {
     for (auto& [beside, owner] : beside_) {
         QWidget* window = WindowOf(*beside);
         if (owner == nullptr || window == nullptr || !window->isVisible() || window->isMinimized()) continue;
-        // A box typed in: a text box, or a list one types into (a tab strip or a grid with the
+        // The box typed in: a text box, or a list one types into (a tab strip or a grid with the
         // focus is the place of a whole page, which a tip may cover).
+        const auto typedInto = [](const Control* c) {
+            return c != nullptr && (c->Kind() == ControlKind::TextBox || c->Kind() == ControlKind::ComboBox);
+        };
         const Control* typed = owner->ActiveControl();
-        const bool typedIn =
-            typed != nullptr && (typed->Kind() == ControlKind::TextBox || typed->Kind() == ControlKind::ComboBox);
-        const QWidget* box = typedIn ? WidgetOf(*typed) : nullptr;
+        const QWidget* box = typedInto(typed) ? WidgetOf(*typed) : nullptr;
         if (box == nullptr || !box->isVisible()) continue;
-        const QRect boxArea(box->mapToGlobal(QPoint(0, 0)), box->size());
+        const auto areaOf = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        const QRect boxArea = areaOf(box);
+        // The boxes the person types in next: that one and those after it in the tab order.
+        std::vector<QRect> next{boxArea};
+        const std::vector<Control*>& order = owner->TabOrder();
+        for (auto it = std::find(order.begin(), order.end(), typed); it != order.end(); ++it) {
+            const QWidget* w = typedInto(*it) && (*it)->Enabled ? WidgetOf(**it) : nullptr;
+            if (w != nullptr && w != box && w->isVisible()) next.push_back(areaOf(w));
+        }
         const QRect frame = window->frameGeometry();
-        if (!frame.intersects(boxArea)) continue;
-        // Below the box when the screen has room there, else above it, else beside it on the right.
+        const auto covers = [&next](const QRect& r) {
+            return std::any_of(next.begin(), next.end(), [&r](const QRect& b) { return r.intersects(b); });
+        };
+        if (!covers(frame)) continue;
         const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
         const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), frame.size());
         constexpr int kGap = 6;
+        // Below, above, right of or left of all those boxes, on the screen; else clear of the box
+        // typed in alone: below it when the screen has room there, else above it, else beside it.
+        QRect all;
+        for (const QRect& r : next) all = all.united(r);
+        const int x = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+        const int y = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+        const QPoint candidates[] = {{x, all.bottom() + 1 + kGap},
+                                     {x, all.top() - kGap - frame.height()},
+                                     {all.right() + 1 + kGap, y},
+                                     {all.left() - kGap - frame.width(), y}};
         QPoint at = frame.topLeft();
-        if (boxArea.bottom() + 1 + kGap + frame.height() <= area.bottom() + 1) {
-            at.setY(boxArea.bottom() + 1 + kGap);
-        } else if (boxArea.top() - kGap - frame.height() >= area.top()) {
-            at.setY(boxArea.top() - kGap - frame.height());
-        } else {
-            at.setX(std::min(boxArea.right() + 1 + kGap, area.right() + 1 - frame.width()));
+        bool placed = false;
+        for (const QPoint& p : candidates) {
+            const QRect r(p, frame.size());
+            if (area.contains(r) && !covers(r)) {
+                at = p;
+                placed = true;
+                break;
+            }
+        }
+        if (!placed && frame.intersects(boxArea)) {
+            if (boxArea.bottom() + 1 + kGap + frame.height() <= area.bottom() + 1) {
+                at.setY(boxArea.bottom() + 1 + kGap);
+            } else if (boxArea.top() - kGap - frame.height() >= area.top()) {
+                at.setY(boxArea.top() - kGap - frame.height());
+            } else {
+                at.setX(std::min(boxArea.right() + 1 + kGap, area.right() + 1 - frame.width()));
+            }
         }
         if (at == frame.topLeft()) continue;
         // The form's place is where its window went.
