@@ -437,8 +437,7 @@ TEST(PreferencesStoreTest, APendingChangeWithDamagedOrUncheckableContentsReplace
         bytes[digit] = bytes[digit] == '1' ? '2' : '1';
         return bytes;
     };
-    const std::vector<std::string> stored = {scene.stored.preferences, scene.stored.settings,
-                                             scene.stored.workingCopy};
+    const std::vector<std::string> stored = {scene.stored.preferences, scene.stored.settings, scene.stored.workingCopy};
     std::vector<std::string> cutSettings = {scene.stored.preferences, "", scene.stored.workingCopy};
     const std::vector<std::string> settingsLines = testing_files::Lines(scene.stored.settings);
     for (int i = 0; i < 10; ++i) cutSettings[1] += settingsLines[static_cast<std::size_t>(i)] + "\r\n";
