@@ -2,6 +2,7 @@
 // Saving the current suspension as a suspension file.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "files/file_links.h"
@@ -10,6 +11,7 @@
 namespace kv {
 
 struct SavingRecord;
+struct Specs;
 
 // The end of every message of a failed save.
 inline constexpr const char* kNothingSavedText = "The suspension was not saved; the file there is as it was.";
@@ -24,10 +26,11 @@ inline constexpr const char* kReplaceOtherFileTitle = "Not a Kestrova File";
 // gives the suspension that file's name only once the file is in place, and then writes the
 // working copy naming it through StoreWorkingCopy, the one writer of the working copy, which says
 // when it could not: a crash at any moment never brings the suspension back under the name of a
-// file that was never written. Just before the file is put in place the working copy records the
-// save (SavingRecord), so that a stop between the file and the working copy is settled at the next
-// start by the file there: the suspension goes back under the new name, unchanged, when the file
-// holds what the save wrote, and under its old name, as it was, when it does not.
+// file that was never written. Before any of the file is written the working copy records the save
+// (SavingRecord), so that a stop at any later moment is settled at the next start by the file
+// there: the suspension goes back under the new name, unchanged, when the file holds what the save
+// wrote, and under its old name, as it was, when it does not (and the start says so). A save that
+// fails puts the working copy back without the record.
 // Save in place and a pick in the common save dialog, which ask nothing themselves, ask before they
 // replace a file that is not a Kestrova file (No: nothing is written). A save that writes the file
 // makes it the suspension's own (`FileRole`).
@@ -62,6 +65,19 @@ std::string WorkingCopyNotWrittenText(const std::string& description, const std:
 // working copy up to date goes through here (a replaced suspension, the save mode kSaveWorkingCopy,
 // a committed edit); a caller that goes on to read the working copy back must stop on false.
 bool StoreWorkingCopy(FileContext& ctx);
+
+// The file that the save dialogs offer for the current suspension: the one its unfinished Save As
+// was writing (`SaveAsChosenPath`, with the role SaveAsUnfinished), so that a Save after a stopped
+// Save As goes to the name the person chose, never over the file it was being saved away from;
+// else its current file.
+std::string OfferedSavePath(const Specs& specs);
+
+// At the start, before the temporary files of earlier runs are removed: the working copy recording
+// a save (SavingRecord) that a program stopped while it put that working copy in place left whole
+// in a temporary file of `dataFolder` is put in place, so that the start tells of that save as of
+// one stopped at any later moment. Nothing happens unless exactly one such file is there. True
+// when one was put in place.
+bool PutStoppedSaveRecordInPlace(const std::filesystem::path& dataFolder);
 
 // The library path of a category and a file name (ProgramFolder & "\3D-Data\" & category & "\" &
 // name), when both are library names (see IsLibraryName); false otherwise.
