@@ -70,6 +70,7 @@ struct Moment {
     int stopBefore;  // the step not reached
     bool told;       // the restart says the save did not finish
 };
+void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
 constexpr Moment kMoments[] = {
     {"RecordWrittenNotInPlace", 0, true},
     {"RecordInPlaceBeforeTheNewFile", 2, true},
