@@ -73,6 +73,9 @@ void LibrarySaveDialog::Form_Load() {
     form_.Panel3D4.Caption = "New " + word + " Name";
     std::string folder;
     SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
+    // The name and category offered: the current file's, or those an unfinished Save As chose.
+    std::string offeredName, offeredCategory;
+    SplitFilePath(folder, OfferedSavePath(sp), offeredName, offeredCategory);
     form_.SpecData[0].Text = OfferedSaveName(sp);
     form_.SpecData[1].Text = "";
 
@@ -84,7 +87,7 @@ void LibrarySaveDialog::Form_Load() {
         word + " name, click on the down arrow button and select one.  Select the top choice of 'Add New " + word +
         "' and you will be asked for a new " + word + " name to add to the list of " + word + "s.";
 
-    s.DialogCategory = sp.CurrentCategory;
+    s.DialogCategory = offeredCategory;
     if (LowerAscii(s.DialogCategory) == "examples") s.DialogCategory = "my-tests";
     FillSaveCategoryList();
     form_.Panel3D4.Enabled = false;

@@ -365,6 +365,21 @@ std::string NewContentProblem(const PendingFile& f) {
     return problem;
 }
 
+// The names of the files of a pending change whose new content carries no digest ("pref and
+// 3dconFig.DOD"); empty when every one does.
+std::string UncheckedContents(const std::vector<PendingFile>& files) {
+    std::vector<std::string_view> names;
+    for (const PendingFile& f : files) {
+        if (!f.digest) names.push_back(f.name);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
 // Removes the pending-change file once the change is stored.
 FsResult RemovePendingStore(const fs::path& folder) {
     const ResolvedPath resolved = ResolveRelative(folder, kPendingStoreName);
@@ -513,6 +528,12 @@ PendingStoreResult CompletePendingStore(const fs::path& folder) {
                             "): " + path.string();
                     break;
                 }
+            }
+            // A content without its digest may be damaged in a way its reader takes (a digit
+            // changed): what cannot be checked whole replaces nothing.
+            if (const std::string unchecked = UncheckedContents(files); cause.empty() && !unchecked.empty()) {
+                cause = "Cannot be verified (nothing in it shows that its new content of " + unchecked +
+                        " is what was written): " + path.string();
             }
         } else {
             cause = "Not a file this program wrote: " + path.string();

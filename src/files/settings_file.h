@@ -156,15 +156,15 @@ struct PendingStoreResult {
 // there, is written from it (whole or not at all); a file that holds the change already is left,
 // and so is a file written since, which holds neither: nothing of the change is written over what
 // was stored after it. Then the pending-change file is removed. A pending-change file of an earlier
-// layout is completed too, its contents checked by their readers alone: the one without the hashes
-// of the new contents, and the one before it (the byte counts of the preferences and the settings
-// file only, no fingerprints, no working copy), each of whose two files that does not hold the
-// change yet is written. When nothing was left to write and a file was written since (the run
-// after the change stored it itself), nothing is said. A pending-change file that cannot be read,
-// is not one this program wrote or holds a new content that cannot be used, or a file that cannot
-// be written, leaves the rest undone: the pending-change file is then set aside under its name and
-// kSetAsideSuffix (never replacing a file set aside before). The message names the files, the
-// cause and where the pending change is kept. Throws nothing.
+// layout (the one without the hashes of the new contents, and the one before it with the byte
+// counts of the preferences and the settings file only) cannot be checked whole: a content damaged
+// in a way its reader takes would pass, so it replaces nothing. When nothing was left to write and
+// a file was written since (the run after the change stored it itself), nothing is said. A
+// pending-change file that cannot be read, is not one this program wrote, holds a new content that
+// cannot be used or one that cannot be verified, or a file that cannot be written, leaves the rest
+// undone: the pending-change file is then set aside under its name and kSetAsideSuffix (never
+// replacing a file set aside before). The message names the files, the cause (what could not be
+// used or verified) and where the pending change is kept. Throws nothing.
 PendingStoreResult CompletePendingStore(const std::filesystem::path& folder);
 
 // Whether `folder` holds neither the settings file nor the preferences file: the first start of

@@ -284,6 +284,8 @@ SuspensionFileParse ParseSuspensionFile(std::string bytes) {
                     c.fileRole = CurrentFileRole::Imported;
                 } else if (line == std::string(kFileRoleLead) + std::string(kSaveAsUnfinishedRole)) {
                     c.fileRole = CurrentFileRole::SaveAsUnfinished;
+                } else if (StartsWith(line, kSaveAsChoiceLead) && line.size() > kSaveAsChoiceLead.size()) {
+                    c.saveAsChosenPath = line.substr(kSaveAsChoiceLead.size());
                 } else if (line.rfind(kConvertedTextsHead, 0) == 0) {
                     c.converted = ReadConvertedTexts(in, line);
                 }
@@ -357,12 +359,13 @@ void WriteSavingRecord(TextFileWriter& out, const SavingRecord& saving) {
     out.WriteLine(std::string(kSavingLead) + saving.digest + " " + OneLine(saving.path));
 }
 
-void WriteFileRole(TextFileWriter& out, CurrentFileRole role) {
+void WriteFileRole(TextFileWriter& out, CurrentFileRole role, const std::string& chosenPath) {
     switch (role) {
         case CurrentFileRole::Own: return;
         case CurrentFileRole::Imported: out.WriteLine(std::string(kFileRoleLead) + std::string(kImportedRole)); return;
         case CurrentFileRole::SaveAsUnfinished:
             out.WriteLine(std::string(kFileRoleLead) + std::string(kSaveAsUnfinishedRole));
+            if (!OneLine(chosenPath).empty()) out.WriteLine(std::string(kSaveAsChoiceLead) + OneLine(chosenPath));
             return;
     }
 }

@@ -17,7 +17,8 @@
 //                   file's path (see SavingRecord)
 //   not its own     a working copy of a suspension whose current file is not its own (see
 //                   CurrentFileRole) has one line more: "Save asks where: " and "imported" or
-//                   "save as unfinished"
+//                   "save as unfinished", the latter followed by "Save As chose: " and the path
+//                   of the file that Save As was writing, when it is known
 //
 // A file with three empty comments has 873 lines (the working copy 874, and its record block). Older files of our own
 // are read too: "NQB-DOD*1.11" (the same layout, but the point table holds end 0, rows 0 to 39 only) and the early
@@ -73,6 +74,7 @@ struct SavingRecord {
 inline constexpr std::string_view kFileRoleLead = "Save asks where: ";
 inline constexpr std::string_view kImportedRole = "imported";
 inline constexpr std::string_view kSaveAsUnfinishedRole = "save as unfinished";
+inline constexpr std::string_view kSaveAsChoiceLead = "Save As chose: ";
 
 // The digest of a file's content that a SavingRecord holds: 16 lower-case hex digits.
 std::string ContentDigest(std::string_view bytes);
@@ -116,6 +118,8 @@ struct SuspensionFileContent {
     std::optional<SavingRecord> saving;
     // A working copy's record of what its current file is to the suspension; Own without one.
     CurrentFileRole fileRole = CurrentFileRole::Own;
+    // With the role SaveAsUnfinished: the file that Save As was writing (empty when not recorded).
+    std::string saveAsChosenPath;
     // What the conversions of units did to the cells of a working copy (its record block), when
     // it holds one whole.
     std::optional<ConvertedUnitTexts> converted;
@@ -157,8 +161,9 @@ void WriteChangeMark(TextFileWriter& out, bool changed);
 void WriteSavingRecord(TextFileWriter& out, const SavingRecord& saving);
 
 // Writes a working copy's record of its current file's role, after its change mark; nothing for
-// CurrentFileRole::Own.
-void WriteFileRole(TextFileWriter& out, CurrentFileRole role);
+// CurrentFileRole::Own. With SaveAsUnfinished, `chosenPath` (when not empty) follows on a line of
+// its own.
+void WriteFileRole(TextFileWriter& out, CurrentFileRole role, const std::string& chosenPath = {});
 
 // The working copy's record of the conversions of units: a line "Converted texts <count>", then
 // for each record a line naming its cell and the direction of the conversion ("S <spec> <dir>" or

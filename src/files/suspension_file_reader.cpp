@@ -288,6 +288,11 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
                                                                         : CurrentFileRole::Own;
         const bool away = saveUnfinished && !SameFile(own->saving->path, sp.CurrentFilePath);
         if (away && sp.FileRole == CurrentFileRole::Own) sp.FileRole = CurrentFileRole::SaveAsUnfinished;
+        // The file that Save As was writing: the save's own record, else what the working copy kept.
+        sp.SaveAsChosenPath.clear();
+        if (sp.FileRole == CurrentFileRole::SaveAsUnfinished) {
+            sp.SaveAsChosenPath = away ? own->saving->path : own->saveAsChosenPath;
+        }
         std::string folder;
         SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
         // The window's title names the suspension now open, whichever command opened it.

@@ -36,8 +36,9 @@ inline constexpr const char* kUnfinishedSaveTitle = "Save Not Finished";
 // its change mark (`SpecsChanged`; 1 for a working copy without a mark). A save it records that
 // did not put its file in place is told (kUnfinishedSaveTitle): the suspension keeps the name it
 // had, with its changes, and when that save was to another file, Save does not write over the
-// file it was being saved away from (`FileRole`). An open that replaces the suspension sets
-// `FileRole`: Imported for an import, Own for a file of ours.
+// file it was being saved away from (`FileRole`): the save dialogs offer the file that Save As
+// chose (`SaveAsChosenPath`). An open that replaces the suspension sets `FileRole`: Imported for an
+// import, Own for a file of ours.
 //
 // Reads the file that the open mode and the request name: a pick in the common open dialog (or
 // one in a folder of removable media) whatever the mode, one end copied (after a question), an

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "files/file_names.h"
 #include "files/suspension_file_format.h"
 #include "model/model.h"
+#include "platform/folders.h"
 #include "platform/host.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
@@ -73,7 +75,7 @@ bool HoldsNonKestrovaFile(const fs::path& target) {
 
 std::string OfferedSaveName(const Specs& specs) {
     std::string folder, name, category;
-    SplitFilePath(folder, specs.CurrentFilePath, name, category);
+    SplitFilePath(folder, OfferedSavePath(specs), name, category);
     if (specs.FileRole != CurrentFileRole::Imported) return name;
     const std::string stem = fs::path(name).stem().string();
     return stem == name ? std::string() : stem;
@@ -105,6 +107,37 @@ Specs FiledSpecs(const Specs& specs, const std::string& ownPath) {
 
 }  // namespace
 
+std::string OfferedSavePath(const Specs& specs) {
+    if (specs.FileRole == CurrentFileRole::SaveAsUnfinished && !specs.SaveAsChosenPath.empty()) {
+        return specs.SaveAsChosenPath;
+    }
+    return specs.CurrentFilePath;
+}
+
+bool PutStoppedSaveRecordInPlace(const fs::path& dataFolder) {
+    std::error_code ec;
+    fs::directory_iterator it(dataFolder, ec);
+    if (ec) return false;
+    std::vector<fs::path> records;
+    for (const fs::directory_entry& entry : it) {
+        std::error_code kindError;
+        if (!IsTemporaryFileName(entry.path().filename().string()) || entry.is_symlink(kindError) ||
+            !entry.is_regular_file(kindError)) {
+            continue;
+        }
+        std::string bytes;
+        if (!SkipOnFault([&] { bytes = ReadFileBytes(entry.path(), kLargestFileRead); })) continue;
+        const SuspensionFileParse parse = ParseSuspensionFile(std::move(bytes));
+        if (parse.ok && parse.content.changed.has_value() && parse.content.saving.has_value()) {
+            records.push_back(entry.path());
+        }
+    }
+    const ResolvedPath workingCopy = ResolveRelative(dataFolder, kWorkingCopyName);
+    if (records.size() != 1 || !workingCopy) return false;
+    fs::rename(records.front(), workingCopy.path, ec);
+    return !ec;
+}
+
 bool LibraryFilePath(const Model& model, const std::string& category, const std::string& name, std::string& path) {
     if (!IsLibraryName(category) || !IsLibraryName(name)) return false;
     path = JoinPath(JoinPath(LibraryFolderText(model), category), name);
@@ -119,7 +152,7 @@ std::string WorkingCopyContent(FileContext& ctx, const std::string& identityPath
     WriteSuspensionLines(out, filed, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
     WriteChangeMark(out, m.specs.SpecsChanged == 1);
     if (saving != nullptr) WriteSavingRecord(out, *saving);
-    WriteFileRole(out, m.specs.FileRole);
+    WriteFileRole(out, m.specs.FileRole, m.specs.SaveAsChosenPath);
     WriteConvertedTexts(out, filed);
     return out.Contents();
 }
@@ -250,23 +283,26 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
     // The file names itself: the path it is written to, not the one the suspension came from.
     WriteSuspensionLines(out, FiledSpecs(sp, path), m.prefs.Preferences[kPrefMetric] == 1,
                          m.prefs.Preferences[kPrefToeSign] == 1);
-    // A save that makes the file the suspension's own records it in the working copy before the
-    // file is in place. A working copy that cannot be written stops nothing here: it is said once
-    // the file is in place, as for every save.
-    const auto recordSave = [&] {
-        if (floppy) return;
-        SkipOnFault([&] {
+    // A save that makes the file the suspension's own records it in the working copy before any
+    // of the file is written, so that a stop at any later moment is told at the next start. A
+    // working copy that cannot be written stops nothing here: it is said once the file is in
+    // place, as for every save.
+    bool recorded = false;
+    if (!floppy) {
+        recorded = SkipOnFault([&] {
             TextFileWriter copy(WorkingCopyPath(m));
             const SavingRecord saving{path, ContentDigest(out.Contents())};
             copy.WriteBytes(WorkingCopyContent(ctx, sp.CurrentFilePath, &saving));
             copy.Commit();
         });
-    };
+    }
     try {
-        out.Commit(recordSave);
+        out.Commit();
     } catch (const RunFault& fault) {
         ReportWriteFailure(ctx, fault.what(), path, floppy);
         restoreIdentity();
+        // The save is over, not under way: the working copy goes back to the suspension as it is.
+        if (recorded) SkipOnFault([&] { WriteWorkingCopy(ctx); });
         finish();
         return false;
     }

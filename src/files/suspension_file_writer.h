@@ -26,10 +26,11 @@ inline constexpr const char* kReplaceOtherFileTitle = "Not a Kestrova File";
 // gives the suspension that file's name only once the file is in place, and then writes the
 // working copy naming it through StoreWorkingCopy, the one writer of the working copy, which says
 // when it could not: a crash at any moment never brings the suspension back under the name of a
-// file that was never written. Just before the file is put in place the working copy records the
-// save (SavingRecord), so that a stop between the file and the working copy is settled at the next
-// start by the file there: the suspension goes back under the new name, unchanged, when the file
-// holds what the save wrote, and under its old name, as it was, when it does not.
+// file that was never written. Before any of the file is written the working copy records the save
+// (SavingRecord), so that a stop at any later moment is settled at the next start by the file
+// there: the suspension goes back under the new name, unchanged, when the file holds what the save
+// wrote, and under its old name, as it was, when it does not (and the start says so). A save that
+// fails puts the working copy back without the record.
 // Every save to a file (the library save dialog, the common save dialog, Save in place, a copy on
 // removable media, a new suspension's start) asks before it replaces a file that is not a Kestrova
 // file (HoldsNonKestrovaFile): the question names it, No by default, and No writes nothing. A
@@ -73,10 +74,23 @@ bool StoreWorkingCopy(FileContext& ctx);
 // with a signature of ours (an empty file is not one of ours either, nor one too large to be).
 bool HoldsNonKestrovaFile(const std::filesystem::path& target);
 
-// The name the save dialogs offer for the current suspension: its file's name; for an import,
+// The name the save dialogs offer for the current suspension: the name of OfferedSavePath; for an import,
 // whose file is another program's, that name without its extension (none when it has none), so
 // that the other program's file itself is never offered.
 std::string OfferedSaveName(const Specs& specs);
+
+// The file that the save dialogs offer for the current suspension: the one its unfinished Save As
+// was writing (`SaveAsChosenPath`, with the role SaveAsUnfinished), so that a Save after a stopped
+// Save As goes to the name the person chose, never over the file it was being saved away from;
+// else its current file.
+std::string OfferedSavePath(const Specs& specs);
+
+// At the start, before the temporary files of earlier runs are removed: the working copy recording
+// a save (SavingRecord) that a program stopped while it put that working copy in place left whole
+// in a temporary file of `dataFolder` is put in place, so that the start tells of that save as of
+// one stopped at any later moment. Nothing happens unless exactly one such file is there. True
+// when one was put in place.
+bool PutStoppedSaveRecordInPlace(const std::filesystem::path& dataFolder);
 
 // The library path of a category and a file name (ProgramFolder & "\3D-Data\" & category & "\" &
 // name), when both are library names (see IsLibraryName); false otherwise.

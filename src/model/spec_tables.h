@@ -125,6 +125,9 @@ struct Specs {
     // Set by the open that names the current file and by every save that makes a file the
     // suspension's own; the working copy keeps it (files/suspension_file_format.h).
     CurrentFileRole FileRole = CurrentFileRole::Own;
+    // With FileRole SaveAsUnfinished: the file that Save As was writing, which the save dialogs
+    // offer (empty when not known); the working copy keeps it with the role.
+    std::string SaveAsChosenPath;
 
     // What the conversions of units did to the current suspension's cells (files/unit_conversion.h).
     ConvertedUnitTexts ConvertedTexts;

@@ -9,6 +9,7 @@
 #include "files/foreign_import.h"
 #include "files/history_log.h"
 #include "files/suspension_file_reader.h"
+#include "files/suspension_file_writer.h"
 #include "graphs/curve_fit.h"
 #include "platform/folders.h"
 #include "platform/run_fault.h"
@@ -456,8 +457,10 @@ void Application::EndProgram() {
 namespace {
 
 // The temporary files that saves interrupted in earlier runs left in the data folder and in the
-// library's category folders.
+// library's category folders; a working copy recording a save that was stopped before it was in
+// place is put in place first, so that the start tells of that save.
 void RemoveStaleSaves(const std::filesystem::path& dataFolder) {
+    PutStoppedSaveRecordInPlace(dataFolder);
     RemoveStaleTemporaryFiles(dataFolder);
     const ResolvedPath library = ResolveRelative(dataFolder, kLibraryFolderName);
     if (!library) return;

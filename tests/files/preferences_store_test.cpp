@@ -419,9 +419,11 @@ std::string WithoutDigests(const std::string& whole, const std::vector<std::stri
 // A pending change whose layout and lengths are right but whose contents are damaged (a bad block,
 // a copy from elsewhere) replaces nothing: every new content is checked whole before any file is
 // written, by its digest and by its own reader, and the pending file is set aside with a message
-// that names the file whose content is damaged. The files stay as they were, and a restart reads
-// them without a word. A pending file of the layout before the digests is checked by the readers.
-TEST(PreferencesStoreTest, APendingChangeWithDamagedContentsReplacesNothing) {
+// that names the file whose content is damaged. A pending file of the layout before the digests
+// cannot be checked whole (a digit changed still reads as a number): whole or damaged, it replaces
+// nothing either, and the message says which contents could not be verified. The files stay as they
+// were, and a restart reads them without a word.
+TEST(PreferencesStoreTest, APendingChangeWithDamagedOrUncheckableContentsReplacesNothing) {
     const Scene scene;
     TempFolder scratch;
     WriteFiles(scratch.path(), scene.old);
@@ -430,30 +432,39 @@ TEST(PreferencesStoreTest, APendingChangeWithDamagedContentsReplacesNothing) {
     ASSERT_EQ(whole.size() - start,
               scene.stored.preferences.size() + scene.stored.settings.size() + scene.stored.workingCopy.size());
     // One digit of the content that begins at `from` turned into another.
-    const auto damaged = [&whole](std::size_t from) {
-        std::string bytes = whole;
+    const auto damaged = [](std::string bytes, std::size_t from) {
         const std::size_t digit = bytes.find_first_of("123456789", from);
         bytes[digit] = bytes[digit] == '1' ? '2' : '1';
         return bytes;
     };
+    const std::vector<std::string> stored = {scene.stored.preferences, scene.stored.settings, scene.stored.workingCopy};
     std::vector<std::string> cutSettings = {scene.stored.preferences, "", scene.stored.workingCopy};
     const std::vector<std::string> settingsLines = testing_files::Lines(scene.stored.settings);
     for (int i = 0; i < 10; ++i) cutSettings[1] += settingsLines[static_cast<std::size_t>(i)] + "\r\n";
+    const std::string layoutBefore = WithoutDigests(whole, stored);
+    const std::size_t startBefore = layoutBefore.find("\r\n\r\n") + 4;
+    const std::string unverified =
+        "Cannot be verified (nothing in it shows that its new content of pref, 3dconFig.DOD and 3dcURDAT.DOD is "
+        "what was written)";
     struct Case {
         const char* kind;
         std::string content;
         std::string cause;
     };
     const Case cases[] = {
-        {"a digit of the preferences", damaged(start), "pref cannot be used: it is not what was written"},
+        {"a digit of the preferences", damaged(whole, start),
+         "Damaged (its new content of pref cannot be used: it is not what was written)"},
         {"a digit of the working copy",
-         damaged(start + scene.stored.preferences.size() + scene.stored.settings.size() + 20),
-         "3dcURDAT.DOD cannot be used: it is not what was written"},
+         damaged(whole, start + scene.stored.preferences.size() + scene.stored.settings.size() + 20),
+         "Damaged (its new content of 3dcURDAT.DOD cannot be used: it is not what was written)"},
         {"no digests, the settings cut short", WithoutDigests(whole, cutSettings),
-         "3dconFig.DOD cannot be used: Input past end of file"},
+         "Damaged (its new content of 3dconFig.DOD cannot be used: Input past end of file)"},
         {"no digests, a working copy that is no suspension",
          WithoutDigests(whole, {scene.stored.preferences, scene.stored.settings, "working copy\r\n"}),
-         "3dcURDAT.DOD cannot be used: it is not a Kestrova file"},
+         "Damaged (its new content of 3dcURDAT.DOD cannot be used: it is not a Kestrova file)"},
+        // The same lengths, a digit of the preferences changed: each reader takes it.
+        {"no digests, a digit of the preferences", damaged(layoutBefore, startBefore), unverified},
+        {"no digests, whole", layoutBefore, unverified},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -466,10 +477,11 @@ TEST(PreferencesStoreTest, APendingChangeWithDamagedContentsReplacesNothing) {
         const PendingStoreResult done = CompletePendingStore(folder.path());
         EXPECT_EQ(done.state, PendingStoreResult::State::Failed);
         EXPECT_EQ(done.message, kNotWhole.substr(0, kNotWhole.size() - 1) + ", and it cannot be completed.\r" +
-                                    "Damaged (its new content of " + c.cause + "): " + pending.string() +
+                                    c.cause + ": " + pending.string() +
                                     "\r\rThe Preferences are used as these files hold them:\r" +
                                     Listed(folder.path(), {kNames[0], kNames[1], kNames[2]}) +
                                     "\r\rThe unfinished change is kept as " + pending.string() + ".bad.");
+        EXPECT_EQ(done.message.find("It is now stored in"), std::string::npos);
         EXPECT_TRUE(FilesIn(folder.path()) == scene.old);
         EXPECT_FALSE(fs::exists(pending));
         EXPECT_EQ(ReadBytes(folder.path() / "pref.pending.bad"), c.content);
@@ -482,14 +494,6 @@ TEST(PreferencesStoreTest, APendingChangeWithDamagedContentsReplacesNothing) {
         EXPECT_EQ(faults, 0);
         EXPECT_EQ(read->prefs.GainSpecsMode, 0);
     }
-
-    // The same contents whole, without their digests: completed.
-    TempFolder folder;
-    WriteFiles(folder.path(), scene.old);
-    WriteBytes(folder.path() / "pref.pending",
-               WithoutDigests(whole, {scene.stored.preferences, scene.stored.settings, scene.stored.workingCopy}));
-    EXPECT_EQ(CompletePendingStore(folder.path()).state, PendingStoreResult::State::Completed);
-    EXPECT_TRUE(FilesIn(folder.path()) == scene.stored);
 }
 
 }  // namespace

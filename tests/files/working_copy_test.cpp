@@ -102,7 +102,7 @@ TEST_F(WorkingCopyTest, SaveAsNamesTheNewFileInTheWorkingCopyOnlyOnceTheFileIsIn
     const std::string sa3 = Lib() + "/Street/sa3";
     ASSERT_TRUE(SaveAs(sa3));
     // The only moments a crash can leave behind: before the first rename the working copy names
-    // car0 and sa3 is not there yet; after it the working copy still names car0, with its edits
+    // car0 and sa3 is not begun; after it the working copy still names car0, with its edits
     // marked, and records the save of sa3, which is not there yet (the restart keeps car0); after
     // the second sa3 is in place, and the record makes the restart take sa3, unchanged; after the
     // third the working copy names sa3, its change mark cleared.
@@ -155,6 +155,38 @@ TEST_F(WorkingCopyTest, ARecordedSaveIsTakenOnlyWhenItsFileHoldsWhatTheSaveWrote
     EXPECT_EQ(ContentDigest(""), "cbf29ce484222325");
 }
 
+// A program stopped while it put the working copy recording a save in place leaves it whole in a
+// temporary file: the start puts it in place (and so tells of the save); a temporary file of any
+// other writing, one cut short, or two that would each say something else, change nothing.
+TEST_F(WorkingCopyTest, AStartPutsAWholeRecordOfAStoppedSaveInPlace) {
+    const std::string before = ReadBytes(WorkingCopyPath(m()));
+    const SavingRecord saving{Lib() + "/Street/sa3", ContentDigest("the suspension as saved\r\n")};
+    const std::string recorded = WorkingCopyContent(ctx_, m().specs.CurrentFilePath, &saving);
+    const std::string plain = WorkingCopyContent(ctx_, m().specs.CurrentFilePath);
+    ASSERT_NE(recorded.find("\r\nSaving to "), std::string::npos);
+    const struct {
+        const char* name;
+        std::vector<std::string> temporaries;
+        bool putInPlace;
+    } kCases[] = {
+        {"a whole record", {recorded}, true},
+        {"a working copy without a record", {plain}, false},
+        {"a record cut short", {recorded.substr(0, recorded.size() / 2)}, false},
+        {"two records", {recorded, recorded}, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(WorkingCopyPath(m()), before);
+        for (std::size_t i = 0; i < c.temporaries.size(); ++i) {
+            WriteBytes(data_.path() / (".kvtmp-4242-" + std::to_string(i)), c.temporaries[i]);
+        }
+        EXPECT_EQ(PutStoppedSaveRecordInPlace(data_.path()), c.putInPlace);
+        EXPECT_EQ(ReadBytes(WorkingCopyPath(m())), c.putInPlace ? recorded : before);
+        for (std::size_t i = 0; i < c.temporaries.size(); ++i)
+            fs::remove(data_.path() / (".kvtmp-4242-" + std::to_string(i)));
+    }
+}
+
 TEST_F(WorkingCopyTest, AFailedSaveAsLeavesTheWorkingCopyAsItWasAndSaysSoOnce) {
     m().specs.SpecsChanged = 1;
     const std::string before = ReadBytes(WorkingCopyPath(m()));
@@ -168,8 +200,9 @@ TEST_F(WorkingCopyTest, AFailedSaveAsLeavesTheWorkingCopyAsItWasAndSaysSoOnce) {
     EXPECT_FALSE(SaveAs(Lib() + "/Street/sa3"));
     EXPECT_TRUE(host_.Problems().empty());
     EXPECT_EQ(host_.Prompts().size(), 1u);
-    // Nothing to roll back: the working copy was never written for the file that failed.
-    EXPECT_TRUE(watch.Renamed().empty());
+    // The working copy recorded the save before the file was tried, and is back as it was once the
+    // save has failed: no record of a save under way is left for a later start.
+    EXPECT_FALSE(watch.Renamed().empty());
     EXPECT_EQ(ReadBytes(WorkingCopyPath(m())), before);
     EXPECT_EQ(Recovered(), Lib() + "/Street/car0");
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/car0");

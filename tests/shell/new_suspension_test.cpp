@@ -222,8 +222,10 @@ TEST(NewSuspensionWindowTest, TheExamplesCategoryIsRefused) {
     // Only the examples' category in the library: the refusal tells how to add one.
     ASSERT_EQ(form.cmbSpecData[0].ListCount(), 1);
     form.SpecData[0].Text = "Mine";
+    const std::size_t asked = rig.host.Prompts().size();
     rig.host.ExpectMessage("different Customer Name than 'EXAMPLES'", MsgAnswer::Ok);
     form.mnuStartNewTest.UserClick();
+    ASSERT_EQ(rig.host.Prompts().size(), asked + 1) << ::testing::PrintToString(rig.host.Problems());
     EXPECT_EQ(rig.host.Prompts().back().text,
               "The program requires that you choose a different Customer Name than 'EXAMPLES'.  Mixing in your New "
               "Tests with the Examples provided with the program may cause confusion in the future.\r\rClick on the "
@@ -239,7 +241,9 @@ TEST(NewSuspensionWindowTest, TheExamplesCategoryIsRefused) {
     ASSERT_EQ(form.cmbSpecData[0].Text(), "EXAMPLES");
     rig.host.ExpectMessage("different Customer Name", MsgAnswer::Ok);
     form.mnuStartNewTest.UserClick();
+    ASSERT_EQ(rig.host.Prompts().size(), asked + 2) << ::testing::PrintToString(rig.host.Problems());
     EXPECT_EQ(rig.host.Prompts().back().text.find("Add button"), std::string::npos);
+    EXPECT_FALSE(fs::exists(rig.Library() / "EXAMPLES" / "Mine"));
     rig.ExpectNoProblems();
 }
 

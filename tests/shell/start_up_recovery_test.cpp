@@ -490,31 +490,37 @@ TEST(StartUpRecoveryTest, AFolderInThePlaceOfAPendingChangeIsCalledAFolder) {
     EXPECT_EQ(ReadBytes(rig.data.path() / "pref.pending.bad" / "notes.txt"), "the person's own\r\n");
 }
 
-// A change left pending by the build before this one, whose pending-change file held only the byte
-// counts of the preferences and the settings (tests/fixtures/files/pref.pending.earlier: a switch
-// to metric with gain specs of its own and the motions converted): the start completes it, says so
-// as of any change, and the program runs in metric, with the settings that change stored.
-TEST(StartUpRecoveryTest, AStartCompletesAChangeLeftPendingByTheBuildBefore) {
+// A change left pending by an earlier build, whose pending-change file held only the byte counts of
+// the preferences and the settings (tests/fixtures/files/pref.pending.earlier: a switch to metric
+// with gain specs of its own and the motions converted): nothing in it shows that its contents are
+// what was written, so the start writes nothing of it. It says what could not be verified and where
+// the change is kept, and the program runs on the files as they were, in inches.
+TEST(StartUpRecoveryTest, AStartWritesNothingOfAChangeLeftPendingByAnEarlierBuild) {
     StartRig rig;
     rig.LastRun(0, true);
-    fs::copy_file(fs::path(KV_FIXTURES_DIR) / "files" / "pref.pending.earlier", rig.data.path() / "pref.pending");
+    const std::string prefBefore = ReadBytes(rig.data.path() / "pref");
+    const std::string settingsBefore = ReadBytes(rig.data.path() / "3dconFig.DOD");
+    const fs::path pending = rig.data.path() / "pref.pending";
+    fs::copy_file(fs::path(KV_FIXTURES_DIR) / "files" / "pref.pending.earlier", pending);
+    const std::string earlier = ReadBytes(pending);
     rig.host.ExpectMessage(
         "A change of the Preferences was not stored whole (the program was stopped, or a file could not be "
-        "written).  It is now stored in:\r\r     " +
-            (rig.data.path() / "pref").string() + "\r     " + (rig.data.path() / "3dconFig.DOD").string(),
+        "written), and it cannot be completed.\rCannot be verified (nothing in it shows that its new content of "
+        "pref and 3dconFig.DOD is what was written): " +
+            pending.string() + "\r\rThe Preferences are used as these files hold them:\r\r     " +
+            (rig.data.path() / "pref").string() + "\r     " + (rig.data.path() / "3dconFig.DOD").string() +
+            "\r\rThe unfinished change is kept as " + pending.string() + ".bad.",
         MsgAnswer::Ok);
     rig.Start();
     EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
     ASSERT_EQ(rig.host.Prompts().size(), 1u);
-    EXPECT_EQ(rig.host.Prompts()[0].icon, MsgIcon::Information);
-    EXPECT_EQ(rig.m.prefs.Preferences[kPrefMetric], 1);
-    EXPECT_EQ(rig.m.prefs.LengthUnitText, ", cm");
-    EXPECT_EQ(rig.m.prefs.GainSpecsMode, 1);
-    EXPECT_EQ(rig.m.prefs.GainDive, "5.08");
-    EXPECT_EQ(rig.m.session.MotionInputs[0], 5.08);
-    EXPECT_EQ(rig.m.session.DynamicMode, 1);
-    EXPECT_FALSE(fs::exists(rig.data.path() / "pref.pending"));
-    EXPECT_FALSE(fs::exists(rig.data.path() / "pref.pending.bad"));
+    EXPECT_EQ(rig.host.Prompts()[0].text.find("It is now stored in"), std::string::npos);
+    EXPECT_EQ(ReadBytes(rig.data.path() / "pref"), prefBefore);
+    EXPECT_EQ(ReadBytes(rig.data.path() / "3dconFig.DOD"), settingsBefore);
+    EXPECT_EQ(ReadBytes(rig.data.path() / "pref.pending.bad"), earlier);
+    EXPECT_FALSE(fs::exists(pending));
+    EXPECT_EQ(rig.m.prefs.Preferences[kPrefMetric], 0);
+    EXPECT_EQ(rig.m.prefs.GainSpecsMode, 0);
 }
 
 TEST(StartUpRecoveryTest, AFirstStartIsSilentAndWritesTheSettings) {
