@@ -260,7 +260,11 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
         m.session.SuspensionType = TypeOf(sp.SpecText[kFrontTypeSpec]);
 
         // The file's units against the metric preference.
-        if (const auto direction = ConversionTo(m, metric)) ConvertFileUnits(ctx, *direction, firstPath, kinds);
+        // The working copy holds the suspension as last shown, not as its file was saved.
+        if (const auto direction = ConversionTo(m, metric)) {
+            ConvertFileUnits(ctx, *direction, firstPath, kinds,
+                             openMode == kOpenWorkingCopy ? ConversionCause::WorkingCopy : ConversionCause::FileOpened);
+        }
     } else if (openMode == kOpenFullPath) {
         // A suspension read to be graphed beside the one on screen is shown in the units in use
         // too; it is converted without a word, as nothing of it is kept.

@@ -579,7 +579,10 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
         // Every point is shown again (an emptied plot hid them); the hide marks are applied after.
         chart_.SetHidden(set, j, false);
         if (y < -998) {
-            chart_.SetPoint(set, j, static_cast<float>(prevX_), static_cast<float>(prevY));
+            // Laid on the set's last figure; before any, on its own motion value, so that a set
+            // with no figure at all spans the range it was swept over.
+            chart_.SetPoint(set, j, static_cast<float>(valid(prevY) || j - 1 >= kSweepPoints ? prevX_ : x),
+                            static_cast<float>(prevY));
             continue;
         }
         chart_.SetPoint(set, j, static_cast<float>(x), static_cast<float>(y));
@@ -597,7 +600,7 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
     float px = static_cast<float>(prevX_), py = static_cast<float>(prevY);
     for (int j = points; j >= 1; --j) {
         if (chart_.Y(set, j) == -999.0f) {
-            chart_.SetPoint(set, j, px, py);
+            if (valid(py)) chart_.SetPoint(set, j, px, py);
         } else {
             px = chart_.X(set, j);
             py = chart_.Y(set, j);
