@@ -109,7 +109,8 @@ TEST_P(GraphEndTest, AGraphWithNoFigureSpansTheRangeItWasSwept) {
     EXPECT_DOUBLE_EQ(chart.ShownX().max, 2);
     app_->Graphs().Form().mnuBack.OnClick();
     main.UserActivate();
-    MakeRollGraph(std::string("Side View Swing Arm") + (GetParam() ? ", cm" : ", in"));
+    host_.ExpectMessage("S SwArm Lt: None at 5 of 5 points", MsgAnswer::Ok);
+    MakeRollGraph("Side View Swing Arm");
     ASSERT_EQ(Lines().size(), 1u);
     EXPECT_DOUBLE_EQ(chart.ShownX().min, -2);
     EXPECT_DOUBLE_EQ(chart.ShownX().max, 2);
