@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -262,6 +263,8 @@ class Search {
     Score ScoreTable();
     // Applies trial (X, Y, Z) to the point table; false when a shim change failed.
     bool ApplyTrial(double x, double y, double z, bool final);
+    // The offer's lines of the trial `move` (X, Y, Z), each in the words of the way it moves.
+    std::string MovesText(const std::array<double, 3>& move) const;
     bool ApplyShims(double x, double y, bool final);
     void ShowProgress(bool on);
 
@@ -397,6 +400,25 @@ bool Search::ApplyShims(double x, double y, bool final) {
     return ok;
 }
 
+// One line of the offer: a move along one axis, named by the way it goes and given by its size.
+std::string MoveLine(double move, const char* positive, const char* negative) {
+    return std::string("    Moved ") + (move < 0 ? negative : positive) + " = " + Str(std::fabs(move));
+}
+
+std::string Search::MovesText(const std::array<double, 3>& move) const {
+    if (adjust_ == kRightShims || adjust_ == kLeftShims) {
+        // Shim amounts, by the shim's own sign.
+        return "    Moved Right = " + Str(move[0]) + "\r    Moved Up = " + Str(move[1]) +
+               "\r    Moved Back = " + Str(move[2]);
+    }
+    // A point's out coordinate is measured outward from the centreline: X takes the right side's
+    // points to the right (the left side's, moved with them, inward), the left tie-rod end alone
+    // to the left. Heights grow upward, depths rearward.
+    const bool leftAlone = adjust_ == kLeftTieRodEnd;
+    return MoveLine(move[0], leftAlone ? "Left" : "Right", leftAlone ? "Right" : "Left") + "\r" +
+           MoveLine(move[1], "Up", "Down") + "\r" + MoveLine(move[2], "Back", "Forward");
+}
+
 bool Search::ApplyTrial(double x, double y, double z, bool final) {
     if (adjust_ == kRightShims || adjust_ == kLeftShims) return ApplyShims(x, y, final);
     std::vector<int> rows{7};
@@ -502,8 +524,7 @@ void Search::Run() {
         return;
     }
     const std::string prompt = "The program found a condition " + Str(percentage) +
-                               "% better than your current condition with:\r\r    Moved Right = " + Str(bestMove[0]) +
-                               "\r    Moved Up = " + Str(bestMove[1]) + "\r    Moved Back = " + Str(bestMove[2]) +
+                               "% better than your current condition with:\r\r" + MovesText(bestMove) +
                                "\r\rDo you want the Suspension to be modified to these new settings?";
     if (host_.MsgBox(prompt, MsgButtons::YesNo, MsgIcon::Question, std::string(kOptimumUseTitle), 2) !=
         MsgAnswer::Yes) {

@@ -44,6 +44,12 @@ std::string MotionName(int motion) {
     }
 }
 
+// What the explanation says of a motion whose Start, End or Step its box refused (the refusal
+// is said below): no values are known until the entry is put right.
+std::string NotSweptText(const char* what, int motion) {
+    return std::string("No ") + what + " for " + MotionName(motion) + " until its entry below is put right.";
+}
+
 // A hold box's text as the sweep will use it: an empty box holds its motion at 0.
 std::string HeldAt(const std::string& text) { return IsBlankText(text) ? std::string("0") : text; }
 
@@ -107,10 +113,15 @@ void CalcMenu::SweepSizesSection(bool forUse) {
     };
     // An entry its box refused as it was left (out of its limits, or no number) is said first; the
     // action refuses it in a box.
+    // A motion with a refused Start, End or Step is not swept as its boxes read.
+    bool primaryRefused = false, secondaryRefused = false;
     if (chosen) {
         for (int row : SweepRowsInUse(secondary)) {
             const TypedNumber typed = CheckTypedNumber(CalcNumberBox(row), f.CalcData[row].Text());
-            if (!typed.accepted) note(typed.refusal);
+            if (typed.accepted) continue;
+            note(typed.refusal);
+            if (row >= 4 && row <= kPrimaryStepRow) primaryRefused = true;
+            if (row >= 8 && row <= kSecondaryStepRow) secondaryRefused = true;
         }
     }
     bool warnedPoints = false, warnedLines = false;
@@ -154,8 +165,10 @@ void CalcMenu::SweepSizesSection(bool forUse) {
         break;
     }
 
-    const std::string primaryText = std::to_string(points.count) + " Data Points for " + MotionName(primaryMotion) +
-                                    " at:\r   " + SeriesLabel(points.range, 0);
+    const std::string primaryText = primaryRefused
+                                        ? NotSweptText("Data Points", primaryMotion)
+                                        : std::to_string(points.count) + " Data Points for " +
+                                              MotionName(primaryMotion) + " at:\r   " + SeriesLabel(points.range, 0);
 
     auto& labels = m_.sweep.HoldLabels;
     for (std::size_t i = 0; i < held.size() && i < 2; ++i) {
@@ -177,8 +190,10 @@ void CalcMenu::SweepSizesSection(bool forUse) {
             f.CalcSpec[i].Enabled = chosen;
             f.CalcData[i].Enabled = chosen;
         }
-        secondaryText = "\r" + std::to_string(lines.count) + " Conditions for " + MotionName(secondaryIndex) +
-                        " at:\r   " + SeriesLabel(lines.range, 0);
+        secondaryText =
+            "\r" + (secondaryRefused ? NotSweptText("Conditions", secondaryIndex)
+                                     : std::to_string(lines.count) + " Conditions for " + MotionName(secondaryIndex) +
+                                           " at:\r   " + SeriesLabel(lines.range, 0));
     }
     secondaryText += "\r" + f.CalcSpec[11].Caption() + "  " + HeldAt(f.CalcData[11].Text());
     if (!secondary) secondaryText += "\r" + f.CalcSpec[12].Caption() + "  " + HeldAt(f.CalcData[12].Text());

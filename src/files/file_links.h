@@ -21,12 +21,14 @@ class Host;
 struct Model;
 
 // A foreign file handed to the importers: its first line, its whole content, the open mode and
-// the path it was opened from.
+// the path it was opened from. `refusal`, when given, gets the words of why an importer that
+// recognised the file refused its content.
 struct ForeignFileRequest {
     const std::string& firstLine;
     const std::string& bytes;
     std::int16_t openMode = 0;
     const std::string& path;
+    std::string* refusal = nullptr;
 };
 
 // The unit kind of each grid row, as `Session::RowTitleKind` holds it for the rows on show (grid

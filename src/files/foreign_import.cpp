@@ -1,8 +1,10 @@
 #include "files/foreign_import.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/model.h"
 #include "platform/checked.h"
@@ -235,21 +237,92 @@ class Dot200Lines {
     TextFileReader file_;
 };
 
+// The values of each kind of ".200" line, as the import takes them; every one of them is a number
+// (or left out) in a file of the format.
+
+// A point line: out, depth, then the height, the text after the blank that ends the depth
+// (untrimmed).
+std::array<std::string, 3> PointLineValues(std::string_view line) {
+    LineValues v(line);
+    std::array<std::string, 3> values;
+    values[0] = v.Take();
+    values[1] = v.Take(&values[2]);
+    return values;
+}
+
+// A steering-point line: left out, depth, height, then right out, depth, height.
+std::array<std::string, 6> SteeringPointLineValues(std::string_view line) {
+    LineValues v(line);
+    std::array<std::string, 6> values;
+    for (int k = 0; k < 5; ++k) values[static_cast<std::size_t>(k)] = v.Take();
+    values[5] = v.Rest();
+    return values;
+}
+
+// The wheel line after its unused first value: the left and the right side's row-36 value,
+// row-39 value and tire radius.
+std::array<std::string, 6> WheelLineValues(std::string_view line) {
+    LineValues v(line);
+    v.Take();
+    std::array<std::string, 6> values;
+    for (int k = 0; k < 5; ++k) values[static_cast<std::size_t>(k)] = v.Take();
+    values[5] = v.Rest();
+    return values;
+}
+
+// The vehicle line: wheelbase, CG height, front weight share (each ended by a blank).
+std::array<std::string, 3> VehicleLineValues(std::string_view line) {
+    LineValues v(line);
+    std::array<std::string, 3> values;
+    for (std::string& value : values) value = v.Take();
+    return values;
+}
+
+// The lines of the file and their kinds.
+constexpr int kWheelLine = 20;
+constexpr int kVehicleLine = 21;
+constexpr int kSteeringLine = 22;
+constexpr int kFirstSteeringPointLine = 23;
+
+// The values of line `number` (2 to 25) that are numbers in a file of the format.
+std::vector<std::string> NumberValuesOfLine(int number, std::string_view line) {
+    const auto all = [](const auto& values) { return std::vector<std::string>(values.begin(), values.end()); };
+    if (number < kWheelLine) return all(PointLineValues(line));
+    if (number == kWheelLine) return all(WheelLineValues(line));
+    if (number == kVehicleLine) return all(VehicleLineValues(line));
+    if (number == kSteeringLine) return {};
+    return all(SteeringPointLineValues(line));
+}
+
+// Whether a value is what the format holds: a number, or nothing where the line leaves it out.
+bool NumberOrNothing(std::string_view value) {
+    if (IsBlankText(value)) return true;
+    try {
+        (void)CDbl(value);
+        return true;
+    } catch (const RunFault&) {
+        return false;
+    }
+}
+
+// A value as a message quotes it: a long one is cut.
+std::string Quoted(std::string_view value) {
+    constexpr std::size_t kLongest = 30;
+    const std::string text = Trim(value);
+    return "\"" + (text.size() > kLongest ? text.substr(0, kLongest) + "..." : text) + "\"";
+}
+
 // A pair of point lines, left then right, into row `row`.
 void PlacePointPair(Specs& sp, std::int16_t end, int row, Dot200Lines& lines) {
     const auto P = [&sp, end, row](int col) -> std::string& { return sp.PointSpecText(end, row, col); };
     if (const std::optional<std::string> left = lines.Next()) {
-        LineValues v(*left);
-        P(3) = v.Take();
-        std::string height;
-        P(5) = v.Take(&height);
+        const auto [out, depth, height] = PointLineValues(*left);
+        P(3) = out;
+        P(5) = depth;
         P(4) = height;
     }
     if (const std::optional<std::string> right = lines.Next()) {
-        LineValues v(*right);
-        const std::string out = v.Take();
-        std::string height;
-        const std::string depth = v.Take(&height);
+        const auto [out, depth, height] = PointLineValues(*right);
         P(0) = Format(-Val(out), "####.000");
         P(2) = depth;
         P(1) = height;
@@ -261,14 +334,13 @@ void PlaceSteeringPoint(Specs& sp, std::int16_t end, int row, Dot200Lines& lines
     const std::optional<std::string> line = lines.Next();
     if (!line) return;
     const auto P = [&sp, end, row](int col) -> std::string& { return sp.PointSpecText(end, row, col); };
-    LineValues v(*line);
-    P(3) = v.Take();
-    P(5) = v.Take();
-    P(4) = v.Take();
-    const std::string rightOut = v.Take();
-    P(2) = v.Take();
-    P(1) = v.Rest();
-    P(0) = Format(-Val(rightOut), "####0.###");
+    const std::array<std::string, 6> v = SteeringPointLineValues(*line);
+    P(3) = v[0];
+    P(5) = v[1];
+    P(4) = v[2];
+    P(2) = v[4];
+    P(1) = v[5];
+    P(0) = Format(-Val(v[3]), "####0.###");
 }
 
 // The wheel line: an unused value, then the left and the right side's row-36 value, row-39 value
@@ -277,14 +349,13 @@ void PlaceWheel(Specs& sp, std::int16_t end, Dot200Lines& lines) {
     const std::optional<std::string> line = lines.Next();
     if (!line) return;
     const auto P = [&sp, end](int row, int col) -> std::string& { return sp.PointSpecText(end, row, col); };
-    LineValues v(*line);
-    v.Take();
-    P(36, 3) = v.Take();
-    P(39, 3) = v.Take();
-    P(34, 3) = v.Take();
-    P(36, 0) = v.Take();
-    P(39, 0) = v.Take();
-    P(34, 0) = v.Rest();
+    const std::array<std::string, 6> v = WheelLineValues(*line);
+    P(36, 3) = v[0];
+    P(39, 3) = v[1];
+    P(34, 3) = v[2];
+    P(36, 0) = v[3];
+    P(39, 0) = v[4];
+    P(34, 0) = v[5];
     for (int col : {0, 3}) {
         SkipOnFault([&] { P(34, col) = Format(Checked(2 * 3.1416 * Val(P(34, col))), "##.00"); });
     }
@@ -301,7 +372,21 @@ std::string SiblingImportNotice(std::int16_t kind) {
     return text;
 }
 
-std::int16_t ImportDot200File(Model& m, const std::string& bytes, std::int16_t openMode) {
+std::string Dot200ValuesProblem(const std::string& bytes) {
+    Dot200Lines lines(bytes);
+    for (int number = 2; number <= kDot200LastLine; ++number) {
+        const std::optional<std::string> line = lines.Next();
+        if (!line) break;
+        const std::string at = "Line " + std::to_string(number);
+        if (number != kSteeringLine && IsBlankText(*line)) return at + " is blank where the file holds numbers.";
+        for (const std::string& value : NumberValuesOfLine(number, *line)) {
+            if (!NumberOrNothing(value)) return at + " holds " + Quoted(value) + " where the file holds a number.";
+        }
+    }
+    return {};
+}
+
+std::int16_t ImportDot200File(Model& m, const std::string& bytes, std::int16_t openMode, std::string* refusal) {
     Specs& sp = m.specs;
     const std::int16_t end = m.session.CurrentEnd;
     {
@@ -310,6 +395,11 @@ std::int16_t ImportDot200File(Model& m, const std::string& bytes, std::int16_t o
         for (int line = 2; line <= kDot200LastLine; ++line) {
             if (!counter.Next()) return kForeignCutShort;
         }
+    }
+    // And every value is what the format holds there.
+    if (std::string problem = Dot200ValuesProblem(bytes); !problem.empty()) {
+        if (refusal != nullptr) *refusal = std::move(problem);
+        return kForeignUnfit;
     }
     Dot200Lines lines(bytes);
     {
@@ -327,10 +417,10 @@ std::int16_t ImportDot200File(Model& m, const std::string& bytes, std::int16_t o
     PlaceWheel(sp, end, lines);
 
     if (const std::optional<std::string> line = lines.Next()) {
-        LineValues v(*line);
-        FrontSpec(sp, 32) = v.Take();
-        FrontSpec(sp, 30) = v.Take();
-        FrontSpec(sp, 31) = v.Take();
+        const std::array<std::string, 3> v = VehicleLineValues(*line);
+        FrontSpec(sp, 32) = v[0];
+        FrontSpec(sp, 30) = v[1];
+        FrontSpec(sp, 31) = v[2];
     } else {
         for (int n : {32, 30, 31}) FrontSpec(sp, n).clear();
     }
@@ -357,7 +447,7 @@ std::int16_t ImportForeignFile(Model& m, Host& host, const ForeignFileRequest& r
     } else if (first.compare(0, 12, kOvalTrackSignature) == 0) {
         kind = 2;
     } else if (request.path.size() >= 4 && request.path.compare(request.path.size() - 4, 4, ".200") == 0) {
-        return ImportDot200File(m, request.bytes, request.openMode);
+        return ImportDot200File(m, request.bytes, request.openMode, request.refusal);
     } else {
         return kForeignNotRecognised;
     }

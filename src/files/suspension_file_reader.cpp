@@ -60,6 +60,14 @@ void RefuseCutShortImport(FileContext& ctx, const std::string& path) {
                     "program.\r\rThe file ends before the last of the values the import reads from it.");
 }
 
+// A file named as a ".200" file whose values are not those of the format; `problem` names the line.
+void RefuseUnfitImport(FileContext& ctx, const std::string& path, const std::string& problem) {
+    Refuse(ctx, FileLead(path) +
+                    "Is named as a file which can be imported to Kestrova, but it does not hold what such a file "
+                    "holds and can NOT be used by the program.\r\r" +
+                    problem);
+}
+
 void RefuseDamaged(FileContext& ctx, const std::string& path, const std::string& problem) {
     Refuse(ctx, FileLead(path) + "Is a Kestrova file, but it is not complete and can NOT be used by the program.\r\r" +
                     problem);
@@ -91,6 +99,7 @@ enum class Verdict {
     Empty,           // nothing in it
     NotOurs,         // neither an own file nor one an importer takes
     CutShortImport,  // an importer's file that ends before its last value
+    UnfitImport,     // an importer's file whose values are not those of its format (`reason`)
     Damaged,         // an own file the parser refuses (`parse.problem`)
 };
 
@@ -102,8 +111,10 @@ struct Decision {
     bool importTried = false;  // the content was tried on the importers
 };
 
-// Tries a foreign content on the importers; the import's OpenFileKind (negative: refused).
-using ImportTry = std::function<std::int16_t(const std::string& firstLine, const std::string& bytes)>;
+// Tries a foreign content on the importers; the import's OpenFileKind (negative: refused), and in
+// `refusal` why an importer refused a content it recognised.
+using ImportTry =
+    std::function<std::int16_t(const std::string& firstLine, const std::string& bytes, std::string& refusal)>;
 
 Decision DecideContent(std::string bytes, const ImportTry& tryImport) {
     Decision d;
@@ -122,10 +133,11 @@ Decision DecideContent(std::string bytes, const ImportTry& tryImport) {
     switch (ClassifySignature(firstLine).kind) {
         case SignatureKind::Refused: d.verdict = Verdict::NotOurs; break;
         case SignatureKind::Foreign: {
-            const std::int16_t kind = tryImport(firstLine, bytes);
+            const std::int16_t kind = tryImport(firstLine, bytes, d.reason);
             d.importTried = true;
             d.verdict = kind >= 0                  ? Verdict::Foreign
                         : kind == kForeignCutShort ? Verdict::CutShortImport
+                        : kind == kForeignUnfit    ? Verdict::UnfitImport
                                                    : Verdict::NotOurs;
             break;
         }
@@ -261,7 +273,11 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
         m.session.SuspensionType = TypeOf(sp.SpecText[kFrontTypeSpec]);
 
         // The file's units against the metric preference.
-        if (const auto direction = ConversionTo(m, metric)) ConvertFileUnits(ctx, *direction, firstPath, kinds);
+        // The working copy holds the suspension as last shown, not as its file was saved.
+        if (const auto direction = ConversionTo(m, metric)) {
+            ConvertFileUnits(ctx, *direction, firstPath, kinds,
+                             openMode == kOpenWorkingCopy ? ConversionCause::WorkingCopy : ConversionCause::FileOpened);
+        }
     } else if (openMode == kOpenFullPath) {
         // A suspension read to be graphed beside the one on screen is shown in the units in use
         // too; it is converted without a word, as nothing of it is kept.
@@ -309,7 +325,8 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
 // the import will be converted into the units in use, the suspension before it is kept in `before`,
 // to be put back should the conversion not know the imported rows.
 ImportTry ImportInto(FileContext& ctx, std::int16_t openMode, const std::string& shown, std::optional<Specs>& before) {
-    return [&ctx, openMode, &shown, &before](const std::string& firstLine, const std::string& bytes) {
+    return [&ctx, openMode, &shown, &before](const std::string& firstLine, const std::string& bytes,
+                                             std::string& refusal) {
         Model& m = ctx.model;
         Specs& sp = m.specs;
         // An import is in inches.
@@ -318,7 +335,8 @@ ImportTry ImportInto(FileContext& ctx, std::int16_t openMode, const std::string&
         sp.PreviewComments = sp.TestComments;
         sp.PreviewSecondComments = sp.SecondComments;
         sp.PreviewThirdComments = sp.ThirdComments;
-        m.session.OpenFileKind = ctx.links.ImportForeignFile(ForeignFileRequest{firstLine, bytes, openMode, shown});
+        m.session.OpenFileKind =
+            ctx.links.ImportForeignFile(ForeignFileRequest{firstLine, bytes, openMode, shown, &refusal});
         if (m.session.OpenFileKind < 0) {
             sp.PreviewComments = std::move(saved[0]);
             sp.PreviewSecondComments = std::move(saved[1]);
@@ -492,6 +510,7 @@ Outcome OpenDecided(FileContext& ctx, std::int16_t openMode, const Source& src, 
         case Verdict::Own: return OpenOwn(ctx, openMode, src, d.parse, selective);
         case Verdict::Foreign: return FinishForeign(ctx, openMode, src, before);
         case Verdict::CutShortImport: RefuseCutShortImport(ctx, src.shown); return Outcome::Refused;
+        case Verdict::UnfitImport: RefuseUnfitImport(ctx, src.shown, d.reason); return Outcome::Refused;
         case Verdict::NotOurs:
             // A refused import has left its own kind; a signature of ours that is refused has -1.
             if (!d.importTried) s.OpenFileKind = -1;
@@ -534,12 +553,14 @@ Outcome ReadAndOpen(FileContext& ctx, std::int16_t openMode, const Source& src,
 std::string SuspensionFileProblem(const Model& model, const fs::path& path) {
     // A foreign file is tried on the importers with a copy of the model, quietly.
     const std::string shown = path.string();
-    const ImportTry quietImport = [&model, &shown](const std::string& firstLine, const std::string& bytes) {
+    const ImportTry quietImport = [&model, &shown](const std::string& firstLine, const std::string& bytes,
+                                                   std::string& refusal) {
         auto scratch = std::make_unique<Model>(model);
         NullHost quiet;
         std::int16_t kind = -2;
         SkipOnFault([&] {
-            kind = ImportForeignFile(*scratch, quiet, ForeignFileRequest{firstLine, bytes, kOpenWorkingCopy, shown});
+            kind = ImportForeignFile(*scratch, quiet,
+                                     ForeignFileRequest{firstLine, bytes, kOpenWorkingCopy, shown, &refusal});
         });
         return kind;
     };
@@ -552,6 +573,13 @@ std::string SuspensionFileProblem(const Model& model, const fs::path& path) {
         case Verdict::Empty: return "the file is empty";
         case Verdict::NotOurs: return kNotOursCause;
         case Verdict::CutShortImport: return "it is a file which can be imported to Kestrova, but it is not complete";
+        case Verdict::UnfitImport: {
+            std::string problem = d.reason;
+            if (!problem.empty() && problem.back() == '.') problem.pop_back();
+            return "it is named as a file which can be imported to Kestrova, but it does not hold what such a file "
+                   "holds: " +
+                   problem;
+        }
         case Verdict::Damaged: {
             std::string problem = d.parse.problem;
             if (!problem.empty() && problem.back() == '.') problem.pop_back();

@@ -156,14 +156,25 @@ void ConvertSpec(Model& m, int n, const Direction& d) {
     }
 }
 
-std::string ConversionText(const std::string& fileName, const Direction& d) {
-    return "This file:\r\r    " + fileName + "\r\rWas saved with " + d.from + " dimensions but the program is set to " +
-           d.to + " dimensions in the Preferences menu.  All the dimensions in this file will be converted to " + d.to +
-           ".";
+std::string ConversionText(const std::string& fileName, const Direction& d, ConversionCause cause) {
+    const std::string preference =
+        std::string(" dimensions but the program is set to ") + d.to + " dimensions in the Preferences menu.  ";
+    switch (cause) {
+        case ConversionCause::WorkingCopy:
+            return "The Suspension:\r\r    " + fileName + "\r\rWas last shown with " + d.from + preference +
+                   "All the dimensions of this Suspension will be converted to " + d.to + ".";
+        case ConversionCause::Command:
+            return "The Suspension:\r\r    " + fileName +
+                   "\r\rAll the dimensions of this Suspension will be converted from " + d.from + " to " + d.to + ".";
+        case ConversionCause::FileOpened: break;
+    }
+    return "This file:\r\r    " + fileName + "\r\rWas saved with " + d.from + preference +
+           "All the dimensions in this file will be converted to " + d.to + ".";
 }
 
-void TellConversion(FileContext& ctx, const std::string& fileName, const Direction& d) {
-    ctx.host.MsgBox(ConversionText(fileName, d));
+void TellConversion(FileContext& ctx, const std::string& fileName, const Direction& d,
+                    ConversionCause cause = ConversionCause::FileOpened) {
+    ctx.host.MsgBox(ConversionText(fileName, d, cause));
 }
 
 }  // namespace
@@ -341,11 +352,12 @@ void ConvertSuspensionUnits(FileContext& ctx, std::int16_t direction, const EndR
     }
 }
 
-void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path, const EndRowKinds& kinds) {
+void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path, const EndRowKinds& kinds,
+                      ConversionCause cause) {
     Model& m = ctx.model;
     std::string folder;
     SplitFilePath(folder, path, m.specs.CurrentFileName, m.specs.CurrentCategory);
-    TellConversion(ctx, m.specs.CurrentFileName, DirectionOf(direction));
+    TellConversion(ctx, m.specs.CurrentFileName, DirectionOf(direction), cause);
     ConvertSuspensionUnits(ctx, direction, kinds);
 }
 
@@ -357,8 +369,8 @@ void ConvertFileUnitsUntold(FileContext& ctx, std::int16_t direction, const std:
     ConvertSuspensionUnits(ctx, direction, kinds);
 }
 
-std::string FileConversionText(const std::string& fileName, std::int16_t direction) {
-    return ConversionText(fileName, DirectionOf(direction));
+std::string FileConversionText(const std::string& fileName, std::int16_t direction, ConversionCause cause) {
+    return ConversionText(fileName, DirectionOf(direction), cause);
 }
 
 void ConvertCopiedEndUnits(FileContext& ctx, std::int16_t direction, const std::string& fileName, std::int16_t end,

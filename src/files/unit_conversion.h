@@ -50,15 +50,26 @@ std::string UnknownRowsText(std::int16_t direction, const std::string& problem);
 // number without the point the mask leaves after it ("19", not "19.").
 void ConvertSuspensionUnits(FileContext& ctx, std::int16_t direction, const EndRowKinds& kinds);
 
+// Why a suspension's units are converted, which is what the user is told of it.
+enum class ConversionCause {
+    FileOpened,   // a file stored in the other units was opened under the units preference
+    WorkingCopy,  // the suspension last shown (the working copy) was in the other units
+    Command,      // the user asked for the conversion, whatever the preference
+};
+
 // Tells the user that the file `path` is converted (FileConversionText), then converts as
 // ConvertSuspensionUnits. `CurrentFileName` and `CurrentCategory` are set from `path`.
-void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path, const EndRowKinds& kinds);
+void ConvertFileUnits(FileContext& ctx, std::int16_t direction, const std::string& path, const EndRowKinds& kinds,
+                      ConversionCause cause = ConversionCause::FileOpened);
 // ConvertFileUnits without a word, for a caller that tells the user only once the conversion
 // stands (a conversion that is undone again is not said).
 void ConvertFileUnitsUntold(FileContext& ctx, std::int16_t direction, const std::string& path,
                             const EndRowKinds& kinds);
-// What the user is told of the file `fileName` converted to the units of `direction`.
-std::string FileConversionText(const std::string& fileName, std::int16_t direction);
+// What the user is told of the file `fileName` converted to the units of `direction`: a file
+// opened was saved in the other units and the preference is set to these; the suspension last
+// shown was in the other units; a conversion asked for says only from what to what.
+std::string FileConversionText(const std::string& fileName, std::int16_t direction,
+                               ConversionCause cause = ConversionCause::FileOpened);
 
 // What a Selective Open wrote onto one end: spec numbers, and point rows of that end.
 struct CopiedCells {

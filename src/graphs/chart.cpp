@@ -175,7 +175,9 @@ ShownAxis Chart::ShowAxis(const ChartAxis& axis, bool isX) const {
         double lo = std::numeric_limits<double>::infinity(), hi = -lo;
         for (const SetData& d : data_) {
             for (int j = 0; j < points_; ++j) {
-                if (d.hidden[j]) continue;
+                // A point without a figure still has its motion value: it counts on the x axis.
+                const std::uint8_t hidden = isX ? d.hidden[j] & ~kNoFigureBit : d.hidden[j];
+                if (hidden) continue;
                 const double v = isX ? d.x[j] : d.y[j];
                 lo = std::min(lo, v);
                 hi = std::max(hi, v);

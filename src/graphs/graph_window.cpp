@@ -595,6 +595,9 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
             if (prevY) {
                 chart_.SetPoint(set, j, static_cast<float>(prevX_), static_cast<float>(*prevY));
             } else {
+                // Before any figure the point lies at its own motion value, so that a line with no
+                // figure at all still spans the range it was swept over.
+                if (x) chart_.SetPoint(set, j, static_cast<float>(*x), 0.0f);
                 gap[static_cast<std::size_t>(j)] = 1;
             }
             continue;

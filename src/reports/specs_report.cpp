@@ -281,13 +281,27 @@ namespace {
 // The room left between a column's text and the next column, as a share of the page width.
 constexpr double kColumnGap = 0.01;
 
-// `text` as it fits in `width` in the printer's font: whole when it fits, else cut and ended with
-// "..".
-std::string FitText(const Printer& printer, const std::string& text, double width) {
+// The longest last part of a row title that names its unit (", in", ", deg/g", ", lb/in or kg/cm").
+constexpr std::size_t kLongestUnitPart = 16;
+
+// A row title as it fits in `width` in the printer's font: whole when it fits, else cut and ended
+// with "..". A title's unit (its short last part after ", ") is kept whole and the name before it
+// is cut, so that a cut title still says what its figures are in.
+std::string FitTitle(const Printer& printer, const std::string& text, double width) {
     if (printer.TextWidth(text) <= width) return text;
-    std::string cut = text;
-    while (!cut.empty() && printer.TextWidth(cut + "..") > width) cut.pop_back();
-    return RTrim(cut) + "..";
+    const auto cutToFit = [&](std::string cut, const std::string& after) {
+        while (!cut.empty() && printer.TextWidth(cut + ".." + after) > width) cut.pop_back();
+        cut = RTrim(cut);
+        while (!cut.empty() && cut.back() == ',') cut.pop_back();
+        return cut;
+    };
+    const std::size_t comma = text.rfind(", ");
+    if (comma != std::string::npos && comma > 0 && text.size() - comma <= kLongestUnitPart) {
+        const std::string unit = text.substr(comma);
+        const std::string name = cutToFit(text.substr(0, comma), unit);
+        if (!name.empty()) return name + ".." + unit;
+    }
+    return cutToFit(text, "") + "..";
 }
 
 }  // namespace
@@ -382,7 +396,7 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
                     const bool number = !worksheet && c >= 2;
                     if (c == 0 && cols > 1) {
                         // A title keeps clear of the Type column.
-                        text = FitText(printer, text, (kColumn[1] - kColumn[0] - kColumnGap) * job.W);
+                        text = FitTitle(printer, text, (kColumn[1] - kColumn[0] - kColumnGap) * job.W);
                     }
                     if (number && !Trim(text).empty()) {
                         text = Trim(text);

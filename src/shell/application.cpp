@@ -8,6 +8,7 @@
 #include "files/file_names.h"
 #include "files/foreign_import.h"
 #include "files/history_log.h"
+#include "files/settings_file.h"
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
 #include "graphs/curve_fit.h"
@@ -469,6 +470,18 @@ void RemoveStaleSaves(const std::filesystem::path& dataFolder) {
     }
 }
 
+// The toolkit's settings file in the data folder is read by the first file dialog, on the main
+// thread: anything there that is not a file the program can read (a named pipe would hold that
+// read until a writer came) is set aside under the settings files' suffix, and said.
+void SetAsideUnusableDialogSettings(Host& host, const std::filesystem::path& dataFolder) {
+    const fs::path path = dataFolder / kDialogSettingsFileName;
+    const std::string cause = UnusableFileCause(path);
+    if (cause.empty()) return;
+    const SetAsideResult aside = SetAsideEntry(dataFolder, kDialogSettingsFileName, kSetAsideSuffix);
+    host.MsgBox(UnusableDialogSettingsText(path, cause, aside ? aside.kept.string() : std::string(), aside.message),
+                MsgButtons::OkOnly, MsgIcon::Exclamation);
+}
+
 }  // namespace
 
 bool Application::Run(const std::vector<std::string>& arguments) {
@@ -490,6 +503,7 @@ bool Application::Run(const std::vector<std::string>& arguments) {
         return false;
     }
     RemoveStaleSaves(dataFolder_);
+    SetAsideUnusableDialogSettings(host_, dataFolder_);
     const ExampleSeedResult examples = SeedExampleLibrary(installFolder_, dataFolder_);
     if (!examples.skipped.empty()) {
         host_.MsgBox(SkippedExamplesText(examples.skipped), MsgButtons::OkOnly, MsgIcon::Exclamation);
@@ -510,6 +524,19 @@ std::string DataFolderUnusableText(const std::string& program, const std::filesy
                                    const std::string& cause) {
     return program + " cannot use its data folder\r\r     " + dataFolder.string() + "\r\rbecause " + cause +
            ".\r\rThis copy ends without opening or changing any file there.";
+}
+
+std::string UnusableDialogSettingsText(const std::filesystem::path& path, const std::string& cause,
+                                       const std::string& kept, const std::string& notKept) {
+    const std::string head =
+        "The file in which the file dialogs keep what they remember (the last folder, the "
+        "view):\r\r     " +
+        path.string() + "\r\rcannot be read (" + cause + ")";
+    if (kept.empty()) {
+        return head + ", and it could not be set aside (" + notKept +
+               ").  Remove or rename it before you use a file dialog: until then a file dialog may not answer.";
+    }
+    return head + ".  It is kept as:\r\r     " + kept + "\r\rThe file dialogs start afresh.";
 }
 
 std::string FolderUnlockableText(const std::string& program, const std::string& cause) {

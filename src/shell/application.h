@@ -111,6 +111,15 @@ std::string DataFolderUnusableText(const std::string& program, const std::filesy
 // The message of a start that cannot lock the data folder; `cause` names the folder and the cause.
 std::string FolderUnlockableText(const std::string& program, const std::string& cause);
 
+// The file in the data folder where the toolkit keeps what its file dialogs remember (the last
+// folder, the view); the start points the toolkit's settings there.
+inline constexpr const char* kDialogSettingsFileName = "QtProject.conf";
+// The message of a start that found something other than a file it can read at
+// kDialogSettingsFileName (`cause`, in the words of UnusableFileCause): set aside as `kept`, or not
+// (`notKept` says why).
+std::string UnusableDialogSettingsText(const std::filesystem::path& path, const std::string& cause,
+                                       const std::string& kept, const std::string& notKept);
+
 class Application {
   public:
     // `installFolder`: the program's read-only data; `dataFolder`: where it keeps what it writes.

@@ -31,7 +31,7 @@ void ManuallyConvertMetricEnglish(Model& m, Host& host, FileRoutineLinks& links,
         host.MsgBox(UnknownRowsText(direction, kinds.problem), MsgButtons::OkOnly, MsgIcon::Critical);
         return;
     }
-    ConvertFileUnits(ctx, direction, m.specs.CurrentFilePath, kinds);
+    ConvertFileUnits(ctx, direction, m.specs.CurrentFilePath, kinds, ConversionCause::Command);
     m.specs.MarkChanged();
     Call(hooks.DrawTabs);
 }

@@ -392,11 +392,17 @@ bool PreferencesWindow::ConfirmUnits() {
     const bool toMetric = units.ListIndex() == 1;
     const std::string a = toMetric ? "English Inputs" : "Metric Inputs";
     const std::string b = toMetric ? "Metric Inputs" : "English Inputs";
-    const std::string text = "Are you sure you want to switch from " + a + " to " + b +
-                             "?\r\rThis will cause all the " + "dimensions for the current Suspension " +
-                             m_.specs.CurrentFileName +
-                             ", and all files you 'Open' from the Library that were saved in " + a +
-                             " units, to be converted to " + b + " units.\r\rIf you are not sure, click on 'No' now.";
+    // With no suspension loaded only the files opened later are converted.
+    const std::string converted = m_.session.SuspensionLoaded == 1
+                                      ? "all the dimensions for the current Suspension " + m_.specs.CurrentFileName +
+                                            ", and all files you 'Open' from the Library that were saved in " + a +
+                                            " units,"
+                                      : "all the dimensions of the files you 'Open' from the Library that were saved "
+                                        "in " +
+                                            a + " units";
+    const std::string text = "Are you sure you want to switch from " + a + " to " + b + "?\r\rThis will cause " +
+                             converted + " to be converted to " + b +
+                             " units.\r\rIf you are not sure, click on 'No' now.";
     if (host_.MsgBox(text, MsgButtons::YesNo, MsgIcon::None, "Switch from " + a + " to " + b + " ?", 2) ==
         MsgAnswer::Yes) {
         return true;

@@ -82,7 +82,9 @@ TEST(FindOptimumExampleTest, MovingTheOuterTieRodEndReducesBumpSteer) {
     const double moved = Val(t.m.specs.PointSpecText(0, 7, 1)) - heightBefore;
     EXPECT_NE(moved, 0);
     EXPECT_NEAR(moved * 100, std::round(moved * 100), 1e-9);
-    EXPECT_NE(t.host.Prompts().back().text.find("Moved Up = " + Str(std::round(moved * 100) / 100) + "\r"),
+    // Offered by the way it went, and by its size.
+    EXPECT_NE(t.host.Prompts().back().text.find((moved < 0 ? "Moved Down = " : "Moved Up = ") +
+                                                Str(std::round(std::fabs(moved) * 100) / 100) + "\r"),
               std::string::npos)
         << t.host.Prompts().back().text;
     EXPECT_EQ(t.m.specs.PointSpecText(0, 7, 4), leftBefore);

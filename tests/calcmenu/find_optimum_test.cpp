@@ -99,11 +99,17 @@ struct SearchRig {
     std::vector<std::string> before;
 };
 
-std::string UseQuestion(const std::string& percent, const std::string& right, const std::string& up,
-                        const std::string& back) {
-    return "The program found a condition " + percent +
-           "% better than your current condition with:\r\r    Moved Right = " + right + "\r    Moved Up = " + up +
-           "\r    Moved Back = " + back + "\r\rDo you want the Suspension to be modified to these new settings?";
+// A move as the offer names it: the way the point goes and by how much ("Left", " .3").
+struct Move {
+    const char* way;
+    const char* size;
+};
+
+std::string UseQuestion(const std::string& percent, Move lateral, Move vertical, Move depth) {
+    const auto line = [](Move m) { return std::string("    Moved ") + m.way + " = " + m.size; };
+    return "The program found a condition " + percent + "% better than your current condition with:\r\r" +
+           line(lateral) + "\r" + line(vertical) + "\r" + line(depth) +
+           "\r\rDo you want the Suspension to be modified to these new settings?";
 }
 
 // Bump steer of the right side is dive x ((X - .3)^2 + (Y + .2)^2 + Z^2): its variation over the
@@ -113,11 +119,11 @@ TEST(FindOptimumTest, FindsTheMinimumOfAKnownScoreAndAppliesIt) {
     t.toe = [](const Seen& s) { return s.dive * ((s.x - 0.3) * (s.x - 0.3) + (s.y + 0.2) * (s.y + 0.2) + s.z * s.z); };
     t.Open();
     t.Choose(kRightTie, {0.5, 0.5, 0.5, 0.5, 0.2, 0.2}, kInc01, kNone, kOne, kBumpSteerRight);
-    t.rig.host.ExpectMessage(UseQuestion(" 100", " .3", "-.2", " 0"), MsgAnswer::Yes);
+    t.rig.host.ExpectMessage(UseQuestion(" 100", {"Right", " .3"}, {"Down", " .2"}, {"Back", " 0"}), MsgAnswer::Yes);
     t.Find();
     t.rig.ExpectNoProblems();
     const Prompt& asked = t.rig.host.Prompts().back();
-    EXPECT_EQ(asked.text, UseQuestion(" 100", " .3", "-.2", " 0"));
+    EXPECT_EQ(asked.text, UseQuestion(" 100", {"Right", " .3"}, {"Down", " .2"}, {"Back", " 0"}));
     EXPECT_EQ(asked.title, std::string("Use New Settings?"));
     EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
     EXPECT_EQ(asked.icon, MsgIcon::Question);
@@ -139,6 +145,25 @@ TEST(FindOptimumTest, FindsTheMinimumOfAKnownScoreAndAppliesIt) {
     EXPECT_EQ(t.rig.m.session.CalcMenuSolving, 1);
 }
 
+// Each move is offered in the words of the way the point goes, by its size: the right tie-rod end
+// goes left as its out coordinate (measured outward) shrinks, down as its height does, and forward
+// as its depth does (depths grow rearward: the forward arm pivots of the shipped examples have the
+// smaller depth).
+TEST(FindOptimumTest, TheOfferNamesEachMoveByTheWayThePointGoes) {
+    SearchRig t;
+    t.toe = [](const Seen& s) {
+        return s.dive * ((s.x + 0.2) * (s.x + 0.2) + (s.y + 0.1) * (s.y + 0.1) + (s.z + 0.2) * (s.z + 0.2));
+    };
+    t.Open();
+    t.Choose(kRightTie, {0.3, 0.3, 0.3, 0.3, 0.3, 0.3}, kInc01, kNone, kOne, kBumpSteerRight);
+    t.rig.host.ExpectMessage(UseQuestion(" 100", {"Left", " .2"}, {"Down", " .1"}, {"Forward", " .2"}), MsgAnswer::Yes);
+    t.Find();
+    t.rig.ExpectNoProblems();
+    EXPECT_EQ(t.Cell(7, 0), "-.2");
+    EXPECT_EQ(t.Cell(7, 1), "-.1");
+    EXPECT_EQ(t.Cell(7, 2), "-.2");
+}
+
 // Trials run from the largest X down, then Y, then Z; of equal scores the first stays.
 TEST(FindOptimumTest, TiesKeepTheFirstTrial) {
     SearchRig t;
@@ -146,7 +171,7 @@ TEST(FindOptimumTest, TiesKeepTheFirstTrial) {
     t.toe = [](const Seen& s) { return s.dive * (s.x > 0.25 || s.x < 0.05 ? 1.0 : 0.5); };
     t.Open();
     t.Choose(kRightTie, {0.5, 0.5, 0.1, 0.1, 0.1, 0}, kInc01, kNone, kOne, kBumpSteerRight);
-    t.rig.host.ExpectMessage(UseQuestion(" 50", " .2", " .1", " .1"), MsgAnswer::No);
+    t.rig.host.ExpectMessage(UseQuestion(" 50", {"Right", " .2"}, {"Up", " .1"}, {"Back", " .1"}), MsgAnswer::No);
     t.Find();
     t.rig.ExpectNoProblems();
     // Declined: the rows are as they were and the menu stays open for another try.
@@ -188,7 +213,7 @@ TEST(FindOptimumTest, CancelAsksThenNoGoesOnAndYesOffersTheBestSoFar) {
     t.rig.host.QueueDoEvents([&] { f.Command1.UserClick(); });  // after trial 3
     t.rig.host.ExpectMessage("Do you want to stop 'Finding Optimum'?", MsgAnswer::No);
     t.rig.host.ExpectMessage("Do you want to stop 'Finding Optimum'?", MsgAnswer::Yes);
-    t.rig.host.ExpectMessage(UseQuestion(" 80", " .3", " 0", " 0"), MsgAnswer::No);
+    t.rig.host.ExpectMessage(UseQuestion(" 80", {"Right", " .3"}, {"Up", " 0"}, {"Back", " 0"}), MsgAnswer::No);
     t.Find();
     t.rig.ExpectNoProblems();
     const Prompt& stop = t.rig.host.Prompts()[0];
@@ -328,7 +353,7 @@ TEST(FindOptimumTest, AVariationOfEqualValuesIsZero) {
     t.toe = [](const Seen& s) { return std::fabs(s.x - 0.1) < 1e-9 ? 3.99 : s.dive * (1 + s.x); };
     t.Open();
     t.Choose(kRightTie, {0.2, 0}, kInc01, kTwo, kThree, kBumpSteerRight);
-    t.rig.host.ExpectMessage(UseQuestion(" 100", " .1", " 0", " 0"), MsgAnswer::No);
+    t.rig.host.ExpectMessage(UseQuestion(" 100", {"Right", " .1"}, {"Up", " 0"}, {"Back", " 0"}), MsgAnswer::No);
     t.Find();
     t.rig.ExpectNoProblems();
     EXPECT_EQ(t.rig.form->CalcOutData[2].Caption(), "35");
@@ -380,7 +405,7 @@ TEST(FindOptimumTest, FaultsRuleOutTheTrialAndEveryWayOutRestoresTheRows) {
     t.fault = [](const Seen& s) { return std::fabs(s.x + 0.1) < 1e-9; };
     t.Open();
     t.Choose(kRightTie, {0.2, 0.2}, kInc01, kNone, kOne, kBumpSteerRight);
-    t.rig.host.ExpectMessage(UseQuestion(" 67", "-.2", " 0", " 0"), MsgAnswer::No);
+    t.rig.host.ExpectMessage(UseQuestion(" 67", {"Left", " .2"}, {"Up", " 0"}, {"Back", " 0"}), MsgAnswer::No);
     t.Find();
     t.rig.ExpectNoProblems();
     EXPECT_EQ(t.Rows(), t.before);
@@ -489,7 +514,9 @@ TEST(FindOptimumTest, PointGroupsMoveTheirRowsAndSides) {
         }
         t.Open();
         t.Choose(adjust, {0.1, 0.1, 0.1, 0.1, 0, 0.1}, kInc01, kNone, kOne, kBumpSteerRight);
-        t.rig.host.ExpectMessage(UseQuestion(" 67", " .1", " .1", " 0"), MsgAnswer::Yes);
+        t.rig.host.ExpectMessage(
+            UseQuestion(" 67", {adjust == kLeftTie ? "Left" : "Right", " .1"}, {"Up", " .1"}, {"Back", " 0"}),
+            MsgAnswer::Yes);
         t.Find();
         t.rig.ExpectNoProblems();
         std::vector<std::string> expected = t.before;
@@ -540,7 +567,7 @@ TEST(FindOptimumTest, ShimTrialsAndTheAcceptedShim) {
     };
     t.Open();
     t.Choose(kRightShims, {0, 0, 0.1, 0}, kInc01, kNone, kOne, 1);
-    t.rig.host.ExpectMessage(UseQuestion(" 100", " 0", " .1", " 0"), MsgAnswer::Yes);
+    t.rig.host.ExpectMessage(UseQuestion(" 100", {"Right", " 0"}, {"Up", " .1"}, {"Back", " 0"}), MsgAnswer::Yes);
     t.Find();
     t.rig.ExpectNoProblems();
     // Trial Y = .1: preview and change up/down on the right side; trial 0: nothing; then the

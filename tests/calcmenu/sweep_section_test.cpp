@@ -361,6 +361,38 @@ TEST(SweepSectionTest, ARefusalAsABoxIsLeftTakesNoKeysAndTheUseSaysIt) {
     rig.ExpectNoProblems();
 }
 
+// A motion whose Start, End or Step its box refused is not listed by values read from the refused
+// text ("3,0" reads 3): the explanation says none are known until the entry is put right.
+TEST(SweepSectionTest, AMotionWithARefusedEntryListsNoValues) {
+    CalcRig rig(KV_DATA_DIR);
+    rig.Open(kCalcGraph);
+    FrmCalcData& f = *rig.form;
+    f.Combo1[3].ListIndex = 1;  // Dive
+    f.Combo1[7].ListIndex = 1;  // then Roll
+    const std::pair<int, const char*> typed[] = {{4, "0"}, {5, "3,0"}, {6, ".3"}, {8, "-1"}, {9, "1"}, {10, ".5"}};
+    for (const auto& [row, text] : typed) {
+        f.CalcData[row].UserFocus();
+        f.CalcData[row].UserEdit(text);
+    }
+    f.CalcData[4].UserFocus();
+    const std::string said = f.Label1.Caption();
+    EXPECT_EQ(FirstLine(said), "No Data Points for Dive until its entry below is put right.") << said;
+    EXPECT_TRUE(Says(said, "\r5 Conditions for Roll at:\r   -1  -.5   0   .5   1")) << said;
+    EXPECT_TRUE(Says(said, "\"3,0\" is not a number: the decimal point is \".\".")) << said;
+    EXPECT_FALSE(Says(said, "Data Points for Dive at:")) << said;
+
+    // The second motion alike; put right, each lists its values again.
+    for (const auto& [row, text] : {std::pair<int, const char*>{5, "3"}, {9, "1,0"}}) {
+        f.CalcData[row].UserFocus();
+        f.CalcData[row].UserEdit(text);
+    }
+    f.CalcData[4].UserFocus();
+    EXPECT_TRUE(Says(f.Label1.Caption(), "11 Data Points for Dive at:\r    0   .3")) << f.Label1.Caption();
+    EXPECT_TRUE(Says(f.Label1.Caption(), "\rNo Conditions for Roll until its entry below is put right."))
+        << f.Label1.Caption();
+    rig.ExpectNoProblems();
+}
+
 // A held value belongs to its motion: a change of the motions puts each motion's own value in the
 // box that now holds it, and the explanation says what the sweep will hold, an empty box as 0.
 TEST(SweepSectionTest, EachHeldMotionKeepsItsOwnValue) {

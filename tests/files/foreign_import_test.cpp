@@ -247,6 +247,64 @@ TEST_F(ForeignImportTest, AFileCutShortIsRefusedWithNothingTaken) {
     EXPECT_TRUE(host.Prompts().empty());
 }
 
+// A file named ".200" whose values are not the format's (a word, a value too many, a blank line)
+// is refused whole, in preview and in an import alike, naming the first such line and its value.
+TEST_F(ForeignImportTest, ADot200FileWhoseValuesAreNotTheFormatsIsRefusedNamingTheLine) {
+    const std::string full = Fixture("wishbone.200");
+    struct Case {
+        const char* from;  // a whole line of the fixture
+        const char* to;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        // Point lines: out, depth, then the rest as the height.
+        {"11.5 0.5 14.25", "item", "Line 2 holds \"item\" where the file holds a number."},
+        {"12.5 3.0 8.25", "18.0 24 shelf", "Line 6 holds \"shelf\" where the file holds a number."},
+        {"-12.5 3.0 8.25", "-12.5 3.0 8.25 9", "Line 7 holds \"8.25 9\" where the file holds a number."},
+        {"9.0 8.0 6.5", "9.0 eight 6.5", "Line 8 holds \"eight\" where the file holds a number."},
+        {"-30.5 0.0 0.0", "", "Line 19 is blank where the file holds numbers."},
+        {"-30.5 0.0 0.0", "   ", "Line 19 is blank where the file holds numbers."},
+        // The wheel line after its unused first value; the vehicle line's three values.
+        {"0 -1.5 0.25 12.5 -1.25 0.5 13", "0 -1.5 0.25 twelve -1.25 0.5 13",
+         "Line 20 holds \"twelve\" where the file holds a number."},
+        {"0 -1.5 0.25 12.5 -1.25 0.5 13", "0 -1.5 0.25 12.5 -1.25 0.5 13 in",
+         "Line 20 holds \"13 in\" where the file holds a number."},
+        {"102.5 18.0 56.5 0", "102.5 tall 56.5 0", "Line 21 holds \"tall\" where the file holds a number."},
+        // Steering-point lines: six values, the last the rest.
+        {"2.0 -3.0 9.0 -2.0 -3.0 9.0", "2.0 -3.0 9.0 -2.0 -3.0 nine",
+         "Line 25 holds \"nine\" where the file holds a number."},
+        {"3.0 -4.0 9.0 -0.5 -4.0 9.25", "3.0 -4.0 9.0 -0.5 -4.0 a_very_long_word_that_goes_on_and_on",
+         "Line 23 holds \"a_very_long_word_that_goes_on_...\" where the file holds a number."},
+    };
+    for (const Case& c : cases) {
+        for (std::int16_t mode : {2, 3}) {
+            SCOPED_TRACE(std::string(c.to) + (mode == 2 ? " (preview)" : ""));
+            const std::string bytes =
+                Replaced(full, std::string("\r\n") + c.from + "\r\n", std::string("\r\n") + c.to + "\r\n");
+            const Specs before = m.specs;
+            std::string refusal;
+            const std::string first = bytes.substr(0, bytes.find("\r\n"));
+            const std::string path = "/x/CAR.200";
+            EXPECT_EQ(ImportForeignFile(m, host, ForeignFileRequest{first, bytes, mode, path, &refusal}),
+                      kForeignUnfit);
+            EXPECT_EQ(refusal, c.refusal);
+            EXPECT_EQ(Dot200ValuesProblem(bytes), c.refusal);
+            EXPECT_EQ(m.specs.PointSpecText, before.PointSpecText);
+            EXPECT_EQ(m.specs.SpecText, before.SpecText);
+            EXPECT_EQ(m.specs.TestComments, before.TestComments);
+        }
+    }
+    // What the format leaves free is not read as a number: the title, the steering line, the wheel
+    // line's first value and what follows the vehicle line's third value.
+    const std::string free =
+        Replaced(Replaced(Replaced(full, "\r\n0 -1.5 0.25", "\r\nwheels -1.5 0.25"), "56.5 0\r\n", "56.5 and more\r\n"),
+                 "\r\nRack and pinion\r\n", "\r\n\r\n");
+    EXPECT_EQ(Dot200ValuesProblem(free), "");
+    EXPECT_EQ(Import(free, 3, "/x/CAR.200"), kForeignDot200);
+    EXPECT_EQ(m.specs.PointSpecText(0, 34, 3), "78.54");
+    EXPECT_TRUE(host.Prompts().empty());
+}
+
 TEST_F(ForeignImportTest, PreviewReadsOnlyTheScratchAndTheComments) {
     const Specs before = m.specs;
     EXPECT_EQ(Import(Fixture("twod_sibling.dod"), 2), kForeignSibling);
@@ -486,6 +544,29 @@ TEST_F(ForeignImportTest, TheReaderOpensAnImportedFileWithoutAMetricMark) {
     EXPECT_EQ(m.specs.TestComments, before.TestComments);
     EXPECT_EQ(m.specs.CurrentFilePath, before.CurrentFilePath);
     EXPECT_EQ(m.specs.PreviewComments, before.PreviewComments);
+
+    // Any text file named ".200" is refused by the line that is not the format's, with nothing of it
+    // taken, and in the check of a file at the working copy's place alike.
+    std::string notes = "Garage shelves\r\nitem\r\n18.0 24 shelf\r\n";
+    for (int n = 4; n <= 30; ++n) notes += "line " + std::to_string(n) + "\r\n";
+    host.ExpectMessage(
+        "This file:\r\r     /media/disk/NOTES.200\r\rIs named as a file which can be imported to Kestrova, but it "
+        "does not hold what such a file holds and can NOT be used by the program.\r\rLine 2 holds \"item\" where "
+        "the file holds a number.",
+        MsgAnswer::Ok);
+    EXPECT_FALSE(OpenSuspensionContent(ctx, 3, "/media/disk/NOTES.200", notes));
+    EXPECT_EQ(m.session.OpenFileKind, kForeignUnfit);
+    EXPECT_EQ(m.specs.SpecText, before.SpecText);
+    EXPECT_EQ(m.specs.PointSpecText, before.PointSpecText);
+    EXPECT_EQ(m.specs.TestComments, before.TestComments);
+    EXPECT_EQ(m.specs.CurrentFilePath, before.CurrentFilePath);
+    EXPECT_EQ(m.specs.PreviewComments, before.PreviewComments);
+    suspension_test::TempFolder dir;
+    const fs::path stored = dir.path() / "NOTES.200";
+    suspension_test::WriteBytes(stored, notes);
+    EXPECT_EQ(SuspensionFileProblem(m, stored),
+              "it is named as a file which can be imported to Kestrova, but it does not hold what such a file holds: "
+              "Line 2 holds \"item\" where the file holds a number");
     ExpectNoProblems();
 }
 

@@ -294,8 +294,10 @@ TEST_F(SpecsReportTest, DataOnlyTitlesKeepToTheirColumnAndNumbersAlignRight) {
         {"Location", "Type", "Rt Out (X)", "Rt Height (Y)", "Rt Depth (Z)", "", "Lt Out (X)", "Lt Height (Y)",
          "Lt Depth (Z)"},
         {"Anti-Roll Bar Link Mount on Arm, in", "Input", "24.5", "5.6", "-3.5", "", "24.5", "5.6", "-3.5"},
-        {"Tie Rod, Outer End, in", "Input", "127.25", "9", ".5", "", "7", "19.125", "12"}};
-    for (int r = 0; r < 3; ++r) {
+        {"Tie Rod, Outer End, in", "Input", "127.25", "9", ".5", "", "7", "19.125", "12"},
+        {"Upper Arm Pivot, Rearward, Upper, cm", "Input", "30", "40", "12.7", "", "30", "40", "12.7"}};
+    g.Rows = static_cast<int>(rows.size());
+    for (int r = 0; r < g.Rows; ++r) {
         g.SetRowHeight(r, 225);
         for (int c = 0; c < 9; ++c)
             g.SetTextMatrix(r, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
@@ -317,7 +319,12 @@ TEST_F(SpecsReportTest, DataOnlyTitlesKeepToTheirColumnAndNumbersAlignRight) {
     const DrawOp* type = find("Input");
     ASSERT_TRUE(title != nullptr && type != nullptr);
     EXPECT_LT(title->x1 + width(*title), type->x1) << title->text;
-    EXPECT_TRUE(title->text.ends_with("..")) << title->text;
+    // A title cut to its column keeps its unit whole: the name before it is cut.
+    EXPECT_TRUE(title->text.ends_with(".., in")) << title->text;
+    const DrawOp* metric = find("Upper Arm Pivot");
+    ASSERT_TRUE(metric != nullptr);
+    EXPECT_LT(metric->x1 + width(*metric), type->x1) << metric->text;
+    EXPECT_TRUE(metric->text.ends_with(".., cm")) << metric->text;
     // Right edges: the first row's and the second row's values of each value column meet.
     const auto right = [&](const std::string& text, int nth) {
         int seen = 0;

@@ -296,5 +296,54 @@ TEST(ApplicationTest, TheFirstStartCopiesTheExamplesAroundADamagedOne) {
     }
 }
 
+// The toolkit's settings file, which the first file dialog reads on the main thread: a named pipe
+// (whose read would wait for a writer) or a folder there is set aside at the start and said; a
+// file stays as it is, unsaid.
+TEST(ApplicationTest, TheStartSetsAsideADialogSettingsFileThatCannotBeRead) {
+    struct Case {
+        const char* kind;
+        std::function<void(const fs::path&)> make;
+        std::string cause;
+        mode_t type;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "Path/File access error (not a regular file: a named pipe, a device or a socket)", S_IFIFO},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); },
+         "Path/File access error (a folder, not a file)", S_IFDIR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TempFolder data;
+        const fs::path settings = data.path() / "QtProject.conf";
+        c.make(settings);
+        ScriptedHost host;
+        const std::string said =
+            "The file in which the file dialogs keep what they remember (the last folder, the "
+            "view):\r\r     " +
+            settings.string() + "\r\rcannot be read (" + c.cause + ").  It is kept as:\r\r     " + settings.string() +
+            ".bad\r\rThe file dialogs start afresh.";
+        host.ExpectMessage(said, MsgAnswer::Ok);
+        Application app(host, testing_main::kShipped, data.path());
+        ASSERT_TRUE(app.Run({}));
+        EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
+        ASSERT_EQ(host.Prompts().size(), 1u);
+        EXPECT_EQ(host.Prompts()[0].text, said);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(settings)));
+        struct stat kept {};
+        ASSERT_EQ(::lstat((settings.string() + ".bad").c_str(), &kept), 0);
+        EXPECT_EQ(kept.st_mode & S_IFMT, c.type);
+    }
+    // A file there is the toolkit's own: kept, and nothing said.
+    TempFolder data;
+    testing_main::WriteBytes(data.path() / "QtProject.conf", "[FileDialog]\n");
+    ScriptedHost host;
+    Application app(host, testing_main::kShipped, data.path());
+    ASSERT_TRUE(app.Run({}));
+    EXPECT_TRUE(host.Prompts().empty());
+    EXPECT_TRUE(fs::is_regular_file(data.path() / "QtProject.conf"));
+    EXPECT_FALSE(fs::exists(data.path() / "QtProject.conf.bad"));
+}
+
 }  // namespace
 }  // namespace kv

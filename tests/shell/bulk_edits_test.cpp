@@ -102,7 +102,7 @@ TEST_F(BulkEditsTest, ManualConversionAsksThreeTimesThenConvertsBothEnds) {
     host.ExpectMessage("The Kestrova has a Preference", MsgAnswer::Ok)
         .ExpectMessage("Is the program currently displaying", MsgAnswer::Yes)
         .ExpectMessage("ABSOLUTELY", MsgAnswer::Yes)
-        .ExpectMessage("This file:", MsgAnswer::Ok);
+        .ExpectMessage("The Suspension:", MsgAnswer::Ok);
     ManuallyConvertMetricEnglish(m, host, links, hooks, 1);
 
     ASSERT_EQ(host.Prompts().size(), 4u);
@@ -120,6 +120,10 @@ TEST_F(BulkEditsTest, ManualConversionAsksThreeTimesThenConvertsBothEnds) {
               "Metric?");
     EXPECT_EQ(prompts[2].title, std::optional<std::string>("Are You Sure You Want to Change the Numbers?"));
     EXPECT_EQ(prompts[2].icon, MsgIcon::Question);
+    // Asked for, whatever the preference: it says from what to what, and nothing of the preference.
+    EXPECT_EQ(prompts[3].text,
+              "The Suspension:\r\r    Late Model\r\rAll the dimensions of this Suspension will be converted from "
+              "Inches to Centimeters.");
 
     EXPECT_EQ(m.specs.SpecText[30], "50.8");
     EXPECT_EQ(m.specs.PointSpecText(0, 0, 0), "25.4");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "graphs/chart.h"
 #include "program_rig.h"
 
 namespace kv::testing_program {
@@ -89,6 +90,30 @@ TEST_P(GraphEndTest, ASuspensionAddedToARearGraphIsGraphedOnItsRearEnd) {
     graph.mnuBack.OnClick();
     EXPECT_EQ(M().session.CurrentEnd, 1);
     EXPECT_TRUE(main.Command1[9].FontBold());
+    ExpectNoProblems();
+}
+
+// A graph with no figure at all (the side-view swing arm of an independent rear, whose lines do not
+// cross) lays its X axis over the range it was swept, Roll -2 to 2, not about a value of the graph
+// made before it.
+TEST_P(GraphEndTest, AGraphWithNoFigureSpansTheRangeItWasSwept) {
+    Start(GetParam());
+    if (GetParam()) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", "Independent Rear");
+    FrmMain& main = app_->Main();
+    main.Command1[9].UserClick();
+    ASSERT_EQ(M().session.CurrentEnd, 1);
+    MakeRollGraph("Toe In, deg");
+    const Chart& chart = app_->Graphs().Window().Plot();
+    EXPECT_DOUBLE_EQ(chart.ShownX().min, -2);
+    EXPECT_DOUBLE_EQ(chart.ShownX().max, 2);
+    app_->Graphs().Form().mnuBack.OnClick();
+    main.UserActivate();
+    host_.ExpectMessage("S SwArm Lt: None at 5 of 5 points", MsgAnswer::Ok);
+    MakeRollGraph("Side View Swing Arm");
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_DOUBLE_EQ(chart.ShownX().min, -2);
+    EXPECT_DOUBLE_EQ(chart.ShownX().max, 2);
     ExpectNoProblems();
 }
 

@@ -150,7 +150,7 @@ TEST_P(KeptSetUpRestartTest, TheSettingsFileIsReadInTheUnitsItWasWrittenIn) {
     app_->Run({});
     if (StartsMetric()) host_.ExpectMessage("pref", MsgAnswer::Ok);
     host_.ExpectMessage(kReloadQuestion, MsgAnswer::Yes)
-        .ExpectMessage(StartsMetric() ? "Was saved with Centimeters" : "Was saved with Inches", MsgAnswer::Ok)
+        .ExpectMessage(StartsMetric() ? "Was last shown with Centimeters" : "Was last shown with Inches", MsgAnswer::Ok)
         .ExpectModal("PrintScreen", [](Form& form) { form.Unload(); });
     app_->Splash().Timer1.Tick();
     ExpectNoProblems();

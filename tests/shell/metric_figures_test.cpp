@@ -324,14 +324,19 @@ std::vector<Figure> ReportFigures(Application& app, ScriptedHost& host, const Re
     return out;
 }
 
-// The kind of a line of the printed specs report, whose titles are cut to fit their column
-// (ending ".."): the kind of the result row whose title begins so, or a point row's (lengths).
+// The kind of a line of the printed specs report, whose titles are cut to fit their column (the
+// name cut with "..", the unit after it kept: "Spring Angle, Front.., deg"): the kind of the result
+// row whose title begins with that name and ends with that unit, or a point row's (lengths).
 std::string PrintedTitle(const std::string& printed, bool pointRows) {
     if (pointRows) return "Half Track, in";  // a point's coordinates: lengths
     std::string stem = printed;
-    if (stem.size() >= 2 && stem.compare(stem.size() - 2, 2, "..") == 0) stem.resize(stem.size() - 2);
+    std::string unit;
+    if (const std::size_t cut = printed.rfind(".."); cut != std::string::npos) {
+        stem = printed.substr(0, cut);
+        unit = printed.substr(cut + 2);
+    }
     for (const auto& [title, kind] : kKinds) {
-        if (title.compare(0, stem.size(), stem) == 0) return title;
+        if (title.compare(0, stem.size(), stem) == 0 && title.ends_with(unit)) return title;
     }
     return printed;
 }

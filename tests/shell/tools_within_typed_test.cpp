@@ -40,6 +40,13 @@ double After(const std::string& text, const std::string& label) {
     return at == std::string::npos ? 0.0 : Val(text.substr(at + label.size()));
 }
 
+// The move an offer names along one axis, signed: its size after the word of the way that adds
+// to the coordinate, or less its size after the word of the other way.
+double Moved(const std::string& offer, const std::string& adding, const std::string& taking) {
+    const std::string label = "Moved " + adding + " = ";
+    return offer.find(label) != std::string::npos ? After(offer, label) : -After(offer, "Moved " + taking + " = ");
+}
+
 // Optimize -> Right Tie Rod End, all six limits `limit`, an increment that is not a whole part of
 // the limit, roll 1 to 1, dive 3 to -3, Bump Steer Right: the offer moves no further than the
 // limit, and Yes applies that move to the outer tie-rod end.
@@ -69,8 +76,8 @@ TEST(ToolsWithinTypedTest, TheOptimiserMovesNoFurtherThanTheLimits) {
         ASSERT_FALSE(rig.host.Prompts().empty());
         const std::string offer = rig.host.Prompts().back().text;
         const double limit = Val(c.limit);
-        const double moved[3] = {After(offer, "Moved Right = "), After(offer, "Moved Up = "),
-                                 After(offer, "Moved Back = ")};
+        const double moved[3] = {Moved(offer, "Right", "Left"), Moved(offer, "Up", "Down"),
+                                 Moved(offer, "Back", "Forward")};
         bool atALimit = false;
         for (int axis = 0; axis < 3; ++axis) {
             EXPECT_LE(std::fabs(moved[axis]), limit + 1e-12) << offer;

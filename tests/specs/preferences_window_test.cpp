@@ -515,6 +515,7 @@ TEST(PreferencesDialogTest, UnitSwitchAnsweredNoKeepsEverything) {
     r.WritePrefs();
     const std::string before = r.PrefFile();
     r.m.specs.CurrentFileName = "Double A-Arm Front";
+    r.m.session.SuspensionLoaded = 1;
     r.win.Open();
     r.Choose(26, 1);
     r.host.ExpectMessage("Are you sure you want to switch from English Inputs to Metric Inputs?", MsgAnswer::No);
@@ -534,6 +535,25 @@ TEST(PreferencesDialogTest, UnitSwitchAnsweredNoKeepsEverything) {
     EXPECT_EQ(r.List(20).List(0), "Moves .10 inches");
     EXPECT_EQ(r.m.prefs.Preferences[26], 0);
     EXPECT_EQ(r.PrefFile(), before);
+}
+
+// With no suspension loaded the question speaks only of the files opened later, and the switch
+// says nothing more.
+TEST(PreferencesDialogTest, UnitSwitchWithNoSuspensionLoadedAsksOnlyAboutFilesOpenedLater) {
+    PrefRig r;
+    r.WritePrefs();
+    ASSERT_EQ(r.m.session.SuspensionLoaded, 0);
+    r.win.Open();
+    r.Choose(26, 1);
+    r.host.ExpectMessage("Are you sure you want to switch from English Inputs to Metric Inputs?", MsgAnswer::Yes);
+    r.form.Command1[kPrefOk].UserClick();
+    ASSERT_TRUE(r.host.Problems().empty()) << ::testing::PrintToString(r.host.Problems());
+    ASSERT_EQ(r.host.Prompts().size(), 1u);
+    EXPECT_EQ(r.host.Prompts()[0].text,
+              "Are you sure you want to switch from English Inputs to Metric Inputs?\r\rThis will cause all the "
+              "dimensions of the files you 'Open' from the Library that were saved in English Inputs units to be "
+              "converted to Metric Inputs units.\r\rIf you are not sure, click on 'No' now.");
+    EXPECT_EQ(r.m.prefs.Preferences[26], 1);
 }
 
 TEST(PreferencesDialogTest, SwitchingUnitsConvertsTheSuspensionThenStoresTheFileAndBack) {
