@@ -183,7 +183,8 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
 
     if (solid) {
         // 3. The upper (A) and lower (B) links of the side, as the link solver measured them, and
-        //    their inclinations; a link of zero length keeps its angle.
+        //    their inclinations seen from the side (rise over the fore-and-aft run, X); a link of
+        //    zero length keeps its angle.
         const bool right = side == kRightSide;
         const int upper = right ? 2 : 4;
         const int lower = right ? 1 : 3;
@@ -192,13 +193,15 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
         run.Guard([&] { v.ArmLengthA[side] = Sqr(L[upper]); });
         if (v.ArmLengthA[side] != 0) {
             run.Guard([&] {
-                v.ArmAngleA[side] = Atn(Div(Checked(P(upperAxle, kY) - P(upperChassis, kY)), v.ArmLengthA[side]));
+                v.ArmAngleA[side] = ViewInclination(Checked(P(upperAxle, kY) - P(upperChassis, kY)),
+                                                    Checked(P(upperAxle, kX) - P(upperChassis, kX)));
             });
         }
         run.Guard([&] { v.ArmLengthB[side] = Sqr(L[lower]); });
         if (v.ArmLengthB[side] != 0) {
             run.Guard([&] {
-                v.ArmAngleB[side] = Atn(Div(Checked(P(lowerChassis, kY) - P(lowerAxle, kY)), v.ArmLengthB[side]));
+                v.ArmAngleB[side] = ViewInclination(Checked(P(lowerChassis, kY) - P(lowerAxle, kY)),
+                                                    Checked(P(lowerChassis, kX) - P(lowerAxle, kX)));
             });
         }
     } else {

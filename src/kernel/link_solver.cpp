@@ -249,7 +249,8 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
 
     if (lateralBar) {
         t.LinkSolveValue = dist(100, 101);
-        if (t.LinkSolveValue > 0) t.LinkSolveAngle = Atn(Div(P(100, kY) - P(101, kY), Sqr(t.LinkSolveValue)));
+        // Its inclination seen from the rear: rise over the run across the car (Z).
+        if (t.LinkSolveValue > 0) t.LinkSolveAngle = ViewInclination(P(100, kY) - P(101, kY), P(100, kZ) - P(101, kZ));
     }
 
     // The lateral link's chassis end before the motion.

@@ -402,8 +402,12 @@ TEST(Subroutines, RollCenterFromSlopes) {
         run->RollCenterFromSlopes(lateral, height);
         ASSERT_EQ(lateral.has_value(), c.lateral.has_value());
         ASSERT_EQ(height.has_value(), c.height.has_value());
-        if (c.lateral) EXPECT_NEAR(*lateral, *c.lateral, 1e-6);
-        if (c.height) EXPECT_NEAR(*height, *c.height, 1e-6);
+        if (c.lateral) {
+            EXPECT_NEAR(*lateral, *c.lateral, 1e-6);
+        }
+        if (c.height) {
+            EXPECT_NEAR(*height, *c.height, 1e-6);
+        }
         EXPECT_EQ(rig.model->analysis.StrutGeometryFlag, c.flag);
         EXPECT_EQ(run->RunErrorFlag, 0);
     }

@@ -175,7 +175,9 @@ TEST(SideSetup, EffectiveArmLengthsInTheGainStepOnly) {
 }
 
 // A solid axle takes its arm lengths from the link solver's links in every step, with their side
-// view inclinations; a link of zero length keeps its angle. It measures none of the wheel links.
+// view inclinations (rise over the run fore and aft, X; the run across the car, Z, does not count,
+// nor does the way the link runs); a link of zero length keeps its angle. It measures none of the
+// wheel links.
 TEST(SideSetup, SolidAxleArmLengthsAndAngles) {
     SolveRig rig;
     rig.SetEnd(2, 0, false);
@@ -191,6 +193,13 @@ TEST(SideSetup, SolidAxleArmLengthsAndAngles) {
     set(83, 11);
     set(82, 17);
     set(84, 18.5);
+    // Fore-and-aft runs: the right upper link 12 forward of its axle end and 3 across, the right
+    // lower 20 rearward, the left upper 14.5 forward.
+    auto run_x = [&](int p, double x) { t.PointXYZ(p, kX) = x; };
+    run_x(74, -12);
+    t.PointXYZ(74, kZ) = 3;
+    run_x(73, 20);
+    run_x(84, -14.5);
     t.LinkLengthsSq[1] = 441;  // 21
     t.LinkLengthsSq[2] = 196;  // 14
     t.LinkLengthsSq[3] = 0;
@@ -204,11 +213,11 @@ TEST(SideSetup, SolidAxleArmLengthsAndAngles) {
         rig.steps.AnalysisSteps::SideSetup(*run);
     }
     EXPECT_DOUBLE_EQ(v.ArmLengthA[1], 14);
-    EXPECT_DOUBLE_EQ(v.ArmAngleA[1], std::atan(1.0 / 14));
+    EXPECT_DOUBLE_EQ(v.ArmAngleA[1], std::atan(1.0 / 12));  // 4.764 degrees, not atan(1 / 14)
     EXPECT_DOUBLE_EQ(v.ArmLengthB[1], 21);
-    EXPECT_DOUBLE_EQ(v.ArmAngleB[1], std::atan(1.5 / 21));
+    EXPECT_DOUBLE_EQ(v.ArmAngleB[1], std::atan(1.5 / 20));
     EXPECT_DOUBLE_EQ(v.ArmLengthA[2], 15);
-    EXPECT_DOUBLE_EQ(v.ArmAngleA[2], std::atan(-1.5 / 15));
+    EXPECT_DOUBLE_EQ(v.ArmAngleA[2], std::atan(-1.5 / 14.5));
     EXPECT_EQ(v.ArmLengthB[2], 0);
     EXPECT_EQ(v.ArmAngleB[2], 0.7);
     EXPECT_EQ(t.LinkLengthsSq[5], -5);

@@ -237,6 +237,19 @@ TEST(LinkSolverOverConstrained, PureDiveHoldsEveryLink) {
     }
 }
 
+// The bar's angle is its inclination seen from the rear: its rise over its run across the car,
+// whatever its run fore and aft. Moved 3 in rearward at its right end, the fixture's bar rises 2 over
+// 36 across (19 out on the right, 17 on the left): atan(2 / 36) = 3.180 degrees, where the rise over
+// the bar's own length, atan(2 / 36.180), would give 3.164.
+TEST(LinkSolverOverConstrained, TheBarsAngleIsItsInclinationSeenFromTheRear) {
+    LinkSolverRig rig(kFourLinkBar);
+    rig.SetLimits(kTightest, kTwentyFiveAttempts);
+    rig.points.RightPointXYZ(3, kX) += 3;
+    rig.Solve(0, 0);
+    EXPECT_NEAR(std::fabs(rig.points.LinkSolveAngle), std::atan(2.0 / 36), 1e-12);
+    EXPECT_NEAR(std::sqrt(rig.points.LinkSolveValue), std::sqrt(4.0 + 36 * 36 + 9), 1e-4);
+}
+
 TEST(LinkSolverOverConstrained, RollLeavesTheFitErrorAndWarnsOnlyWhenTheBarIsOff) {
     for (int attempts : {kTwentyFiveAttempts, kFiveAttempts}) {
         for (double roll : {2.0, -2.0}) {

@@ -118,7 +118,9 @@ TEST(ImportCommandTest, ATextFileNamedAsADot200FileIsRefusedNamingTheLine) {
     choose(d.List2, "notes.200");
     EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
     for (const Prompt& p : host.Prompts()) {
-        if (p.text.rfind("This file:", 0) == 0) EXPECT_EQ(p.text, refusal);
+        if (p.text.rfind("This file:", 0) == 0) {
+            EXPECT_EQ(p.text, refusal);
+        }
     }
     EXPECT_EQ(m.specs.CurrentFileName, "Double A-Arm Front");
     EXPECT_EQ(m.specs.PointSpecText, before.PointSpecText);
