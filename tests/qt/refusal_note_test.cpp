@@ -27,6 +27,22 @@ class TwoBoxesForm : public Form {
     TextBox Box2{Frame1, "Box2"};
 };
 
+// Two boxes side by side, as the main window's motion boxes stand: the note of the first goes below
+// it, never over the box a person goes on to.
+class RowOfBoxesForm : public Form {
+  public:
+    explicit RowOfBoxesForm(Host& host) : Form(host, "frmRowOfBoxes") {
+        Caption = "Row";
+        Move(1500, 1500, 7000, 3000);
+        Frame1.Move(120, 120, 6600, 2200);
+        Box1.Move(600, 300, 1200, 315);
+        Box2.Move(1900, 300, 1200, 315);
+    }
+    Frame Frame1{*this, "Frame1"};
+    TextBox Box1{Frame1, "Box1"};
+    TextBox Box2{Frame1, "Box2"};
+};
+
 // The note on the window that says `text`, or nullptr.
 QLabel* NoteSaying(QtHost& host, const Form& form, const QString& text) {
     QWidget* window = host.WindowOf(form);
@@ -68,6 +84,32 @@ TEST(RefusalNote, ARefusedEntryIsSaidBesideItsBoxUntilTheTextChanges) {
     host.Run([&] { form.Box1.Text = "2"; });
     host.SyncAll();
     EXPECT_FALSE(note->isVisible());
+    host.Run([&] { form.Unload(); });
+}
+
+TEST(RefusalNote, ANoteCoversNoBoxBesideItsOwn) {
+    QApplication& app = App();
+    (void)app;
+    QtHost host;
+    RowOfBoxesForm form(host);
+    host.Run([&] { form.Show(); });
+    host.Run([&] { form.Box2.SetFocus(); });
+    const QString said = QStringLiteral("Dive = 99.  Value must be between  0 and  20 .");
+    host.Run([&] {
+        form.Box1.Text = "99";
+        form.Box1.Refusal = said.toStdString();
+    });
+    host.SyncAll();
+    QLabel* note = NoteSaying(host, form, said);
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    const auto area = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const QRect noteArea = area(note);
+    EXPECT_FALSE(noteArea.intersects(area(host.WidgetOf(form.Box1))));
+    EXPECT_FALSE(noteArea.intersects(area(host.WidgetOf(form.Box2))));
+    // Below the box it speaks of.
+    EXPECT_GT(noteArea.top(), area(host.WidgetOf(form.Box1)).bottom());
+    EXPECT_EQ(form.ActiveControl(), &form.Box2);
     host.Run([&] { form.Unload(); });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/qt/control_views.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/controls.h"
 #include "platform/qt/form_view.h"
@@ -245,9 +247,11 @@ class TextBoxView final : public ControlView {
     }
 
   private:
-    // The box's refusal, said beside it on the window: right of the box where the window has room,
-    // else below it, else above it. It takes neither a click nor the focus, so every key goes on
-    // to the box it is typed for.
+    // The box's refusal, said beside it on the window, where it covers no other box, list or button
+    // a person may go on to: right of the box, else below or above it (from its left edge, else to
+    // its right edge), else left of it; where every side
+    // covers one, right of the box where the window has room, else below it, else above it. It takes
+    // neither a click nor the focus, so every key goes on to the box it is typed for.
     void PlaceRefusal() {
         QWidget* box = Widget();
         QWidget* surface = owner_.Surface();
@@ -273,14 +277,46 @@ class TextBoxView final : public ControlView {
         const QRect at(box->mapTo(surface, QPoint(0, 0)), box->size());
         const int width = std::min(std::max(220, at.width()), std::max(1, area.width() - 2 * kGap));
         const int height = note_->heightForWidth(width);
-        QPoint place(at.right() + 1 + kGap, at.top());
-        if (place.x() + width > area.right()) {
-            place.setX(std::clamp(at.left(), kGap, std::max(kGap, area.right() - width)));
-            place.setY(at.bottom() + 1 + kGap);
-            if (place.y() + height > area.bottom() && at.top() - kGap - height >= 0)
-                place.setY(at.top() - kGap - height);
+        const QSize size(width, height);
+        // Whether a note at `r` lies on the window and clear of every other control a person uses.
+        const auto clear = [&](const QRect& r) {
+            if (!area.contains(r)) return false;
+            for (QWidget* w : surface->findChildren<QWidget*>()) {
+                if (w == note_ || w == box || box->isAncestorOf(w) || !w->isVisibleTo(surface) || !w->isEnabled())
+                    continue;
+                const bool input =
+                    qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QPlainTextEdit*>(w) != nullptr ||
+                    qobject_cast<QComboBox*>(w) != nullptr || qobject_cast<QAbstractItemView*>(w) != nullptr ||
+                    qobject_cast<QAbstractButton*>(w) != nullptr;
+                if (input && QRect(w->mapTo(surface, QPoint(0, 0)), w->size()).intersects(r)) return false;
+            }
+            return true;
+        };
+        const int under = at.bottom() + 1 + kGap, over = at.top() - kGap - height;
+        const int alignedRight = at.right() + 1 - width;
+        const QPoint sides[] = {{at.right() + 1 + kGap, at.top()},
+                                {at.left(), under},
+                                {alignedRight, under},
+                                {at.left(), over},
+                                {alignedRight, over},
+                                {at.left() - kGap - width, at.top()}};
+        std::optional<QPoint> place;
+        for (const QPoint& side : sides) {
+            if (clear(QRect(side, size))) {
+                place = side;
+                break;
+            }
         }
-        const QRect geometry(place, QSize(width, height));
+        if (!place) {
+            place = QPoint(at.right() + 1 + kGap, at.top());
+            if (place->x() + width > area.right()) {
+                place->setX(std::clamp(at.left(), kGap, std::max(kGap, area.right() - width)));
+                place->setY(at.bottom() + 1 + kGap);
+                if (place->y() + height > area.bottom() && at.top() - kGap - height >= 0)
+                    place->setY(at.top() - kGap - height);
+            }
+        }
+        const QRect geometry(*place, size);
         if (note_->geometry() != geometry) note_->setGeometry(geometry);
         note_->show();
         note_->raise();
