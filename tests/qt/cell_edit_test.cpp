@@ -62,19 +62,22 @@ void Click(QWidget* w, QPoint at) {
     QCoreApplication::sendEvent(w, &release);
 }
 
-// Answers the next message box with its default button, keeping its text.
-void AnswerNextMessage(std::string& text) {
-    auto* poll = new QTimer(QCoreApplication::instance());
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, &text] {
+// Answers the next message box with its default button, keeping its text, for as long as the
+// returned poll is held: a box that never comes leaves nothing behind to answer a later test's box
+// or to write to a text that test no longer holds.
+[[nodiscard]] std::unique_ptr<QTimer> AnswerNextMessage(std::string& text) {
+    auto poll = std::make_unique<QTimer>();
+    QTimer* timer = poll.get();
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &text] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
-        poll->stop();
-        poll->deleteLater();
+        timer->stop();
         text = box->text().toStdString();
         box->defaultButton() != nullptr ? box->defaultButton()->click() : box->accept();
     });
-    poll->start();
+    timer->start();
+    return poll;
 }
 
 std::vector<std::string> Lines(const std::string& bytes) {
@@ -181,7 +184,7 @@ TEST_F(CellEditTest, TypingAPickUpPointChangesTheDrawingTheResultsAndTheNextSave
     // A refused value: the warning, and the editor gets the cell's text back.
     const std::string heightText = f.Grid1.TextMatrix(1, 3);
     std::string warning;
-    AnswerNextMessage(warning);
+    const auto answer = AnswerNextMessage(warning);
     TypeText(editor, "150");
     Key(editor, Qt::Key_Return, "\r");
     host_.SyncAll();
