@@ -85,6 +85,8 @@ void MainWindow::ShowMotionInputs() {
     for (int i = 0; i <= 2; ++i) {
         if (pending == i) continue;
         TextBox& box = frm_.SpecData[i];
+        // The suspension is shown at the value in use: a refusal said beside the box has had its say.
+        box.Refusal = "";
         const double value = s.MotionInputs[i];
         // Shown already, in whatever form (a spun ".50").
         if (!IsBlankText(box.Text()) && Val(box.Text()) == value) continue;

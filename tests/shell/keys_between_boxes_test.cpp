@@ -149,6 +149,11 @@ TEST_P(KeysBetweenBoxesTest, AMotionRefusedAsItsBoxIsLeftIsSaidBesideTheBox) {
     EXPECT_EQ(rig.app->TheModel().session.MotionInputs[1], Val(roll));
     EXPECT_EQ(f.SpecData[0].Text(), "1");
     EXPECT_EQ(f.ActiveControl(), &f.SpecData[0]);
+    // The dive taken, the suspension is shown at the roll in use: the refusal goes.
+    EXPECT_EQ(f.SpecData[0].UserKeyPress(key::Return), 0);
+    EXPECT_EQ(rig.app->TheModel().session.MotionInputs[0], 1);
+    EXPECT_EQ(f.SpecData[1].Refusal(), "");
+    EXPECT_EQ(rig.host.Prompts().size(), asked);
 
     f.SpecData[1].UserFocus();
     f.SpecData[1].UserEdit("25");
