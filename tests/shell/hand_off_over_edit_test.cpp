@@ -52,14 +52,7 @@ class HandOffOverEditTest : public testing_program::ProgramTest, public ::testin
         fs::copy_file(Library("EXAMPLES", "Track Car With Sensors"), Library("Oval", "car.dod"));
         WriteBytes(HandOffFilePath(data_), "D:\\Logs\\Oval\\car.dod\r\n1\r\n1,2,3,4,5,6,7,8,9\r\n");
         FrmMain& f = app_->Main();
-        f.Grid1.Row = 1;
-        f.Grid1.Col = 2;
-        app_->TheModel().session.GridClickMode = 0;
-        f.Grid1.OnClick();
-        ASSERT_TRUE(f.Text3.Visible());
-        f.Text3.UserEdit(Typed());
-        f.Text3.UserKeyDown(key::Return, 0);
-        f.Text3.UserKeyPress(key::Return);
+        TypeInGridCell(1, 2, Typed());
         f.Text3.Visible = false;
         ASSERT_EQ(app_->TheModel().specs.SpecsChanged, 1);
         ExpectNoProblems();

@@ -12,6 +12,7 @@
 #include "files/example_library.h"
 #include "files/settings_file.h"
 #include "main_window_rig.h"
+#include "platform/keys.h"
 #include "shell/application.h"
 #include "shell/row_titles.h"
 #include "shell/start_up_settings.h"
@@ -56,6 +57,18 @@ class ProgramTest : public ::testing::Test {
         Choose(d.List2, name);
         d.Command1.UserClick();
         ASSERT_FALSE(d.Loaded());
+    }
+    // Types `text` into the grid's cell (row, col) and presses Enter, as the person does.
+    void TypeInGridCell(int row, int col, const std::string& text) {
+        FrmMain& f = app_->Main();
+        f.Grid1.Row = row;
+        f.Grid1.Col = col;
+        app_->TheModel().session.GridClickMode = 0;
+        f.Grid1.OnClick();
+        ASSERT_TRUE(f.Text3.Visible());
+        f.Text3.UserEdit(text);
+        f.Text3.UserKeyDown(key::Return, 0);
+        f.Text3.UserKeyPress(key::Return);
     }
     // Save As into a new category through the save dialog.
     void SaveAsThroughDialog(const std::string& newCategory, const std::string& name) {

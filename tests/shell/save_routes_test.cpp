@@ -54,14 +54,7 @@ class SaveRoutesTest : public testing_program::ProgramTest, public ::testing::Wi
     // The upper ball joint's first cell typed in the grid, as the person edits it.
     void EditFirstCell() {
         FrmMain& f = app_->Main();
-        f.Grid1.Row = 1;
-        f.Grid1.Col = 2;
-        app_->TheModel().session.GridClickMode = 0;
-        f.Grid1.OnClick();
-        ASSERT_TRUE(f.Text3.Visible());
-        f.Text3.UserEdit(Metric() ? "68.58" : "27");
-        f.Text3.UserKeyDown(key::Return, 0);
-        f.Text3.UserKeyPress(key::Return);
+        TypeInGridCell(1, 2, Metric() ? "68.58" : "27");
         f.Text3.Visible = false;
         ASSERT_EQ(app_->TheModel().specs.SpecsChanged, 1);
     }

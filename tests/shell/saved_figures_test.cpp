@@ -36,14 +36,7 @@ class SavedFiguresTest : public testing_program::ProgramTest, public ::testing::
     }
     void EditCell(int col, const std::string& typed) {
         FrmMain& f = app_->Main();
-        f.Grid1.Row = 1;
-        f.Grid1.Col = col;
-        app_->TheModel().session.GridClickMode = 0;
-        f.Grid1.OnClick();
-        ASSERT_TRUE(f.Text3.Visible());
-        f.Text3.UserEdit(typed);
-        f.Text3.UserKeyDown(key::Return, 0);
-        f.Text3.UserKeyPress(key::Return);
+        TypeInGridCell(1, col, typed);
         f.Text3.Visible = false;
         ASSERT_EQ(app_->TheModel().specs.SpecsChanged, 1);
     }

@@ -111,14 +111,7 @@ class StoppedSaveAsTest : public testing_program::ProgramTest,
     // Upper Ball Joint's Rt Out typed in the grid, as the person does.
     void TypeUpperBallJoint(const std::string& text) {
         FrmMain& f = app_->Main();
-        f.Grid1.Row = 1;
-        f.Grid1.Col = 2;
-        app_->TheModel().session.GridClickMode = 0;
-        f.Grid1.OnClick();
-        ASSERT_TRUE(f.Text3.Visible());
-        f.Text3.UserEdit(text);
-        f.Text3.UserKeyDown(key::Return, 0);
-        f.Text3.UserKeyPress(key::Return);
+        TypeInGridCell(1, 2, text);
         f.Text3.Visible = false;
         ASSERT_EQ(app_->TheModel().specs.PointSpecText(0, 0, 0), text);
     }
