@@ -10,14 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
 
 namespace {
 
-void Check(bool ok) {
-    if (!ok) std::abort();
-}
+using kv_fuzz::Check;
 
 bool HasNanOrInf(const std::string& s) {
     std::string lower(s);

@@ -3,7 +3,7 @@
 // the importers in place. Nothing may crash; a preview changes neither the point table nor the
 // specs; an import changes only the current end's point rows (the other end is left empty), the
 // specs 30 to 50, the comments, and the type of the end it fills (a double A-arm end); a file cut
-// short, or one the importers do not take, changes nothing.
+// short, one whose values are not the format's, or one the importers do not take, changes nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,14 +13,13 @@
 #include "files/file_links.h"
 #include "files/foreign_import.h"
 #include "files/suspension_file_reader.h"
+#include "fuzz_check.h"
 #include "model/model.h"
 #include "platform/null_host.h"
 
 namespace {
 
-void Check(bool ok) {
-    if (!ok) std::abort();
-}
+using kv_fuzz::Check;
 
 void Prepare(kv::Model& m) {
     for (int n = 0; n <= 250; ++n) m.specs.SpecText[n] = "before" + std::to_string(n);
@@ -75,8 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             model->session.CurrentEnd = end;
             const std::int16_t kind =
                 kv::ImportForeignFile(*model, host, kv::ForeignFileRequest{first, variants[v], mode, paths[v]});
-            // A file that ends before the last value the import reads is refused whole.
-            if (kind == kv::kForeignCutShort) {
+            // A file that ends before the last value the import reads, or a ".200" file holding a
+            // value the format does not, is refused whole.
+            if (kind == kv::kForeignCutShort || kind == kv::kForeignUnfit) {
+                if (kind == kv::kForeignUnfit) Check(v == 2);
                 Check(model->specs.PointSpecText == before->specs.PointSpecText);
                 Check(model->specs.SpecText == before->specs.SpecText);
                 Check(model->specs.TestComments == before->specs.TestComments);

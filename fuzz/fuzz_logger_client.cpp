@@ -19,6 +19,7 @@
 
 #include "forms/client_form.h"
 #include "forms/frm_main.h"
+#include "fuzz_check.h"
 #include "logger/logger_client.h"
 #include "model/model.h"
 #include "platform/conv.h"
@@ -27,9 +28,7 @@
 
 namespace {
 
-void Check(bool ok) {
-    if (!ok) std::abort();
-}
+using kv_fuzz::Check;
 
 // A server that answers the list requests from the input and takes every poke and advise.
 class ScriptedServer : public kv::LoggerConversation {

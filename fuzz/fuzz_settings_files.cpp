@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "files/settings_file.h"
+#include "fuzz_check.h"
 #include "model/model.h"
 #include "platform/text_file.h"
 
@@ -29,9 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Check(bool ok) {
-    if (!ok) std::abort();
-}
+using kv_fuzz::Check;
 
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

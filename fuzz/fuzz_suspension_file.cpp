@@ -11,15 +11,14 @@
 #include "files/file_links.h"
 #include "files/suspension_file_format.h"
 #include "files/suspension_file_reader.h"
+#include "fuzz_check.h"
 #include "model/model.h"
 #include "platform/null_host.h"
 #include "platform/text_file.h"
 
 namespace {
 
-void Check(bool ok) {
-    if (!ok) std::abort();
-}
+using kv_fuzz::Check;
 
 constexpr const char* kShownPath = "/fuzz/Cat/file";
 
