@@ -26,23 +26,33 @@ Point2D ViewPoint(const PointTable& P, int point, int h, int v) { return {P(poin
 
 }  // namespace
 
-XYZ Kernel::AxleLinkCrossing(int end1a, int end1b, int end2a, int end2b) {
+Kernel::LinkCrossing Kernel::AxleLinkCrossing(int end1a, int end1b, int end2a, int end2b) {
     const PointTable& P = tables_->PointXYZ;
     // Top view: where the two links cross.
     line1a_ = ViewPoint(P, end1a, kX, kZ);
     line1b_ = ViewPoint(P, end1b, kX, kZ);
     line2a_ = ViewPoint(P, end2a, kX, kZ);
     line2b_ = ViewPoint(P, end2b, kX, kZ);
+    const double top1 = LineSlope(line1a_, line1b_);
+    const double top2 = LineSlope(line2a_, line2b_);
     IntersectLines(line1a_, line1b_, line2a_, line2b_, crossing1_);
     // Side view: the mean height of the two links there.
     line1a_ = ViewPoint(P, end1a, kX, kY);
     line1b_ = ViewPoint(P, end1b, kX, kY);
     line2a_ = ViewPoint(P, end2a, kX, kY);
     line2b_ = ViewPoint(P, end2b, kX, kY);
+    LinkCrossing crossing;
+    // Parallel links that run fore and aft meet at infinity, in the way they run. (Links that run
+    // straight across the car have no rise per unit of X: they keep the nudged crossing alone.)
+    if (SlopesParallel(top1, top2) && top1 != kVerticalSlope && top2 != kVerticalSlope) {
+        const double rise = Checked((LineSlope(line1a_, line1b_) + LineSlope(line2a_, line2b_)) / 2);
+        crossing.direction = XYZ{1, rise, Checked((top1 + top2) / 2)};
+    }
     double h1 = 0, h2 = 0;
     LineYAtX(line1a_, line1b_, crossing1_.x, h1);
     LineYAtX(line2a_, line2b_, crossing1_.x, h2);
-    return {crossing1_.x, Checked((h1 + h2) / 2), crossing1_.y};
+    crossing.point = {crossing1_.x, Checked((h1 + h2) / 2), crossing1_.y};
+    return crossing;
 }
 
 void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffset) {
@@ -86,7 +96,8 @@ void Kernel::StaticRollCentreKey(StaticRollCentreKeyBits& key, int gainPass) con
     key[n] = std::bit_cast<std::uint64_t>(tables_->WheelCentres(2, kZ));
 }
 
-void Kernel::CalcAxleRollCenter(int phase, double& height, double& lateral, int gainPass) {
+void Kernel::CalcAxleRollCenter(int phase, std::optional<double>& height, std::optional<double>& lateral,
+                                int gainPass) {
     const int type = session_->SuspensionType;
     if (phase == 1 || type < kFirstSolidAxleType || type > kLastSolidAxleType) {
         CalcAxleRollCenterAnew(phase, height, lateral, gainPass);
@@ -133,7 +144,8 @@ void Kernel::CalcAxleRollCenter(int phase, double& height, double& lateral, int 
     kept.valid = true;
 }
 
-void Kernel::CalcAxleRollCenterAnew(int phase, double& height, double& lateral, int gainPass) {
+void Kernel::CalcAxleRollCenterAnew(int phase, std::optional<double>& height, std::optional<double>& lateral,
+                                    int gainPass) {
     const PointTable& P = tables_->PointXYZ;
     const PointTables& tables = *tables_;
     const bool moved = phase == 1;
@@ -142,21 +154,22 @@ void Kernel::CalcAxleRollCenterAnew(int phase, double& height, double& lateral, 
     // The lateral middle of the axle (the left wheel centre's Z is stored mirrored).
     auto axleMiddle = [&] { return Checked((tables.WheelCentres(1, kZ) - tables.WheelCentres(2, kZ)) / 2); };
     // Height of the lateral link's front-view line above the axle middle.
-    auto lateralLinkHeight = [&](int chassisEnd, int axleEnd) {
+    auto lateralLinkHeight = [&](int chassisEnd, int axleEnd, double middle) {
         LineA = ViewPoint(P, chassisEnd, kZ, kY);
         LineB = ViewPoint(P, axleEnd, kZ, kY);
         const double slope = LineSlope(LineA, LineB);
-        return Checked(slope * lateral + LineIntercept(LineA, LineB));
+        return Checked(slope * middle + LineIntercept(LineA, LineB));
     };
 
     if (IsThreeLink(type)) {
-        lateral = axleMiddle();
+        const double middle = axleMiddle();
+        lateral = middle;
         if (type == kTypeThreeLinkUpperRight) {
-            height = lateralLinkHeight(84, moved ? 88 : 82);
+            height = lateralLinkHeight(84, moved ? 88 : 82, middle);
             AxleInstantCentre(moved, 1, 0, 0);
             AxleInstantCentre(moved, 2, 10, 0);
         } else {
-            height = lateralLinkHeight(74, moved ? 78 : 72);
+            height = lateralLinkHeight(74, moved ? 78 : 72, middle);
             AxleInstantCentre(moved, 1, 0, 10);
             AxleInstantCentre(moved, 2, 10, 10);
         }
@@ -168,19 +181,30 @@ void Kernel::CalcAxleRollCenterAnew(int phase, double& height, double& lateral, 
     }
 
     // Lower links crossing in the top view, and upper links crossing.
-    const XYZ lower = AxleLinkCrossing(73, moved ? 77 : 71, 83, moved ? 87 : 81);
-    (moved ? AxleLinkPoints : AxleLinkLineB) = lower;
-    const XYZ upper = AxleLinkCrossing(moved ? 78 : 72, 74, moved ? 88 : 82, 84);
-    (moved ? AxleLinkLineC : AxleLinkLineA) = upper;
+    const LinkCrossing lower = AxleLinkCrossing(73, moved ? 77 : 71, 83, moved ? 87 : 81);
+    (moved ? AxleLinkPoints : AxleLinkLineB) = lower.point;
+    const LinkCrossing upper = AxleLinkCrossing(moved ? 78 : 72, 74, moved ? 88 : 82, 84);
+    (moved ? AxleLinkLineC : AxleLinkLineA) = upper.point;
 
     if (type == kTypeFourLink) {
-        // The roll axis through the two crossings, at X = 0.
-        LineA = {upper.X, upper.Z};
-        LineB = {lower.X, lower.Z};
-        const double rollLateral = LineIntercept(LineA, LineB);
-        LineA = {upper.X, upper.Y};
-        LineB = {lower.X, lower.Y};
-        const double rollHeight = LineIntercept(LineA, LineB);
+        // The roll axis through the two crossings, at X = 0. Where one pair of links is parallel in
+        // the top view, the axis runs through the other pair's crossing the way the parallel pair
+        // runs; where both are, it has no point at X = 0 and there is no roll centre.
+        std::optional<double> rollLateral;
+        std::optional<double> rollHeight;
+        if (!lower.direction && !upper.direction) {
+            LineA = {upper.point.X, upper.point.Z};
+            LineB = {lower.point.X, lower.point.Z};
+            rollLateral = LineIntercept(LineA, LineB);
+            LineA = {upper.point.X, upper.point.Y};
+            LineB = {lower.point.X, lower.point.Y};
+            rollHeight = LineIntercept(LineA, LineB);
+        } else if (!lower.direction || !upper.direction) {
+            const XYZ& through = lower.direction ? upper.point : lower.point;
+            const XYZ& way = lower.direction ? *lower.direction : *upper.direction;
+            rollLateral = Checked(through.Z - through.X * way.Z);
+            rollHeight = Checked(through.Y - through.X * way.Y);
+        }
         if (moved) {
             lateral = rollLateral;
             height = rollHeight;
@@ -194,14 +218,15 @@ void Kernel::CalcAxleRollCenterAnew(int phase, double& height, double& lateral, 
     AxleInstantCentre(moved, 2, 10, 10);
 
     if (HasLateralBar(type)) {
-        lateral = axleMiddle();
+        const double middle = axleMiddle();
+        lateral = middle;
         if (!moved) {
             // The static roll centre, from the lateral link's static axle end, in every static phase:
             // the gain pass too files it (its reference step is the end's static solve).
-            RollCenterB = lateralLinkHeight(100, 101);
-            RollCenterA = lateral;
+            RollCenterB = lateralLinkHeight(100, 101, middle);
+            RollCenterA = middle;
         }
-        height = lateralLinkHeight(moved || gainPass == 1 ? 102 : 100, 101);
+        height = lateralLinkHeight(moved || gainPass == 1 ? 102 : 100, 101, middle);
     }
 }
 

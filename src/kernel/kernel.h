@@ -181,8 +181,9 @@ class Kernel {
     // Roll centre and side-view instant centres of the static (phase other than 1) or moved (phase 1)
     // solid axle, from the axle point set. Every static phase leaves the static roll centre in
     // RollCenterA and RollCenterB (types 5 to 7 with the gain-pass flag too, so that a reference step
-    // files what it computed); height and lateral get the phase's own values.
-    void CalcAxleRollCenter(int phase, double& height, double& lateral, int gainPass);
+    // files what it computed); height and lateral get the phase's own values, empty where the roll
+    // axis has no point at X = 0 (both pairs of links parallel in the top view).
+    void CalcAxleRollCenter(int phase, std::optional<double>& height, std::optional<double>& lateral, int gainPass);
     // Carries the source point with the segment first-second (second from the reference table) onto
     // the moved segment third-fourth, in the side view.
     void PlacePointByAngles(int first, int second, int third, int fourth, int source, int target);
@@ -287,8 +288,15 @@ class Kernel {
     void WriteIntersectionLine(int firstTarget, int secondTarget, int side);
     // Side-view instant centre of link pair k; lower and upper slot offsets 0 or 10.
     void AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffset);
-    // Top-view intersection of two links and their mean side-view height there.
-    XYZ AxleLinkCrossing(int end1a, int end1b, int end2a, int end2b);
+    // Where two links cross in the top view, with their mean side-view height there. Links parallel
+    // in the top view meet at infinity: `direction` then holds the way they run, per unit of X (the
+    // mean side-view rise and the top-view lateral run), and `point` their nudged crossing, which the
+    // drawing marks.
+    struct LinkCrossing {
+        XYZ point;
+        std::optional<XYZ> direction;
+    };
+    LinkCrossing AxleLinkCrossing(int end1a, int end1b, int end2a, int end2b);
 
     PointTables* tables_;
     const Session* session_;
@@ -316,14 +324,14 @@ class Kernel {
         StaticRollCentreKeyBits key{};
         int type = 0;
         int gainPass = 0;
-        double height = 0, lateral = 0;
+        std::optional<double> height, lateral;
         std::optional<double> rollCenterA, rollCenterB;
         BoundedArray<XYZ, 1, 2> instantCentresB;
         XYZ axleLinkLineA, axleLinkLineB;
         Point2D lineA, lineB;
     } staticRollCentre_;
     void StaticRollCentreKey(StaticRollCentreKeyBits& key, int gainPass) const;
-    void CalcAxleRollCenterAnew(int phase, double& height, double& lateral, int gainPass);
+    void CalcAxleRollCenterAnew(int phase, std::optional<double>& height, std::optional<double>& lateral, int gainPass);
 };
 
 }  // namespace kv

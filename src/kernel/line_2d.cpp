@@ -36,7 +36,9 @@ void IntersectLines(Point2D& p1, Point2D& p2, Point2D& p3, Point2D& p4, Point2D&
     const double c1 = LineIntercept(p1, p2);
     const double m2 = LineSlope(p3, p4);
     const double c2 = LineIntercept(p3, p4);
-    if (m1 == m2) m1 = p4.x >= 0 ? m2 + kParallelSlopeNudge : m2 - kParallelSlopeNudge;
+    // Lines that count as parallel (equal slopes, or slopes apart by rounding alone) are nudged
+    // apart, so their crossing never comes from the noise of the last digits.
+    if (SlopesParallel(m1, m2)) m1 = p4.x >= 0 ? m2 + kParallelSlopeNudge : m2 - kParallelSlopeNudge;
     const double x = Div(c2 - c1, m1 - m2);
     result.x = x;
     result.y = Checked(m1 * x + c1);

@@ -24,7 +24,7 @@ struct ViewDirection {
 // planes, a component of their normals' cross product) and `sizes`, the product of their lengths:
 // the sine of the angle between them is then at or below kParallelShare, rounding alone. The arm
 // planes' crossings and the roll-centre lines, whose crossing is none where they are parallel,
-// ask this one test.
+// and the solid axle's link crossings, nudged apart where they are parallel, ask this one test.
 bool CountAsParallel(double cross, double sizes);
 // Whether two lines of a view with slopes m1 and m2 count as parallel (CountAsParallel of their
 // directions (1, m1) and (1, m2)).
@@ -34,7 +34,8 @@ bool SlopesParallel(double m1, double m2);
 double LineSlope(const Point2D& a, const Point2D& b);
 // The y at x = 0 of the line through a and b; 0 when a.x = b.x. A zero x is first replaced.
 double LineIntercept(Point2D& a, Point2D& b);
-// The intersection of the line p1-p2 with the line p3-p4; equal slopes are nudged apart by 0.01.
+// The intersection of the line p1-p2 with the line p3-p4; slopes that count as parallel
+// (SlopesParallel) are nudged apart by 0.01.
 void IntersectLines(Point2D& p1, Point2D& p2, Point2D& p3, Point2D& p4, Point2D& result);
 // result = slope * x + intercept of the line through a and b, slope and intercept in single precision.
 void LineYAtX(Point2D& a, Point2D& b, double x, double& result);

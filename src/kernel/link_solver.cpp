@@ -123,8 +123,8 @@ void LinkSolver::SolveLinkSuspension(double dive, double roll, WheelCentreTable&
                                      std::int16_t gainPass, std::int16_t runMode, std::int16_t animationFrameDrawn,
                                      std::int16_t shownEnd) {
     summary_ = LinkSolveSummary{};
-    double height = rollCentreHeight.value_or(0.0);
-    double lateral = rollCentreLateral.value_or(0.0);
+    std::optional<double> height = rollCentreHeight;
+    std::optional<double> lateral = rollCentreLateral;
     bool found = true;
     try {
         Solve(dive, roll, wheelCentres, tireDiameter, halfTrack, height, lateral, gainPass, runMode,
@@ -134,14 +134,14 @@ void LinkSolver::SolveLinkSuspension(double dive, double roll, WheelCentreTable&
     } catch (const RunFault&) {
         found = Fail(wheelCentres, tireDiameter, halfTrack, height, lateral, gainPass);
     }
-    rollCentreHeight = found ? std::optional<double>(height) : std::nullopt;
-    rollCentreLateral = found ? std::optional<double>(lateral) : std::nullopt;
+    rollCentreHeight = found ? height : std::nullopt;
+    rollCentreLateral = found ? lateral : std::nullopt;
 }
 
 void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
-                       const BoundedArray<double, 1, 2>& halfTrack, double& rcHeight, double& rcLateral,
-                       std::int16_t gainPass, std::int16_t runMode, std::int16_t animationFrameDrawn,
-                       std::int16_t shownEnd) {
+                       const BoundedArray<double, 1, 2>& halfTrack, std::optional<double>& rcHeight,
+                       std::optional<double>& rcLateral, std::int16_t gainPass, std::int16_t runMode,
+                       std::int16_t animationFrameDrawn, std::int16_t shownEnd) {
     Kernel& k = *kernel_;
     Model& m = *model_;
     PointTables& t = m.points;
@@ -939,8 +939,8 @@ void LinkSolver::Yield() {
 
 // The failure path runs each statement under SkipOnFault: a fault leaves its target as it was.
 bool LinkSolver::Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
-                      const BoundedArray<double, 1, 2>& halfTrack, double& rcHeight, double& rcLateral,
-                      std::int16_t gainPass) {
+                      const BoundedArray<double, 1, 2>& halfTrack, std::optional<double>& rcHeight,
+                      std::optional<double>& rcLateral, std::int16_t gainPass) {
     summary_.failed = true;
     PointTables& t = model_->points;
     PointTable& P = t.PointXYZ;

@@ -103,11 +103,13 @@ class LinkSolver {
     struct SolveFailed {};
 
     void Solve(double dive, double roll, WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
-               const BoundedArray<double, 1, 2>& halfTrack, double& rcHeight, double& rcLateral, std::int16_t gainPass,
-               std::int16_t runMode, std::int16_t animationFrameDrawn, std::int16_t shownEnd);
+               const BoundedArray<double, 1, 2>& halfTrack, std::optional<double>& rcHeight,
+               std::optional<double>& rcLateral, std::int16_t gainPass, std::int16_t runMode,
+               std::int16_t animationFrameDrawn, std::int16_t shownEnd);
     // The failure path; false when even the static axle's roll centre cannot be computed.
     bool Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& tireDiameter,
-              const BoundedArray<double, 1, 2>& halfTrack, double& rcHeight, double& rcLateral, std::int16_t gainPass);
+              const BoundedArray<double, 1, 2>& halfTrack, std::optional<double>& rcHeight,
+              std::optional<double>& rcLateral, std::int16_t gainPass);
 
     // The steps of a call.
     void MoveChassis(double dive, double roll);

@@ -44,6 +44,10 @@ TEST(IntersectLines, CrossingAndParallelLines) {
         {{1, 1}, {3, 3}, {1, 3}, {3, 1}, {2, 2}},         // crossing at (2, 2)
         {{1, 1}, {2, 2}, {1, 2}, {2, 3}, {100, 101}},     // parallel, p4.x >= 0: first slope 1.01
         {{1, 1}, {2, 2}, {1, 2}, {-2, -1}, {-100, -99}},  // parallel, p4.x < 0: first slope 0.99
+        // Parallel but for the last digit of a slope (a link mirrored from the other side through
+        // a computed rotation): the same nudge, not a crossing 1e15 away whose side is noise.
+        {{1, 1}, {2, 2}, {1, 2}, {2, 3 + 0x1p-51}, {100, 101}},
+        {{1, 1}, {2, 2 + 0x1p-51}, {1, 2}, {2, 3}, {100, 101}},
     };
     for (const auto& c : cases) {
         Point2D p1 = c.p1, p2 = c.p2, p3 = c.p3, p4 = c.p4, r;
@@ -117,7 +121,7 @@ void ExpectNear(const XYZ& got, const XYZ& want, double tolerance, const char* w
 TEST(CalcAxleRollCenter, FourLinkAxleRollAxisThroughTheLinkCrossings) {
     KernelRig rig("kernel/axle_set.txt");
     rig.session.SuspensionType = 2;
-    double height = -7, lateral = -7;
+    std::optional<double> height = -7, lateral = -7;
     // Static: the roll centre goes to RollCenterA/B; the caller's values are left alone.
     rig.kernel.CalcAxleRollCenter(0, height, lateral, 0);
     EXPECT_EQ(height, -7);
@@ -133,13 +137,68 @@ TEST(CalcAxleRollCenter, FourLinkAxleRollAxisThroughTheLinkCrossings) {
     // Moved: the same figures from 77, 78, 87, 88, into the moved results and the caller's values.
     rig.kernel.RollCenterA = rig.kernel.RollCenterB = 0;
     rig.kernel.CalcAxleRollCenter(1, height, lateral, 0);
-    EXPECT_NEAR(height, rollHeight, 1e-4);
-    EXPECT_NEAR(lateral, 0, 1e-9);
+    EXPECT_NEAR(height.value(), rollHeight, 1e-4);
+    EXPECT_NEAR(lateral.value(), 0, 1e-9);
     EXPECT_EQ(rig.kernel.RollCenterB, 0);
     ExpectNear(rig.kernel.AxleLinkPoints, {35, 1.7, 0}, 1e-5, "moved lower crossing");
     ExpectNear(rig.kernel.AxleLinkLineC, {29, 17.7, 0}, 1e-5, "moved upper crossing");
     ExpectNear(rig.kernel.InstantCentres(1), {-48, 10, kIcZ}, 1e-4, "moved instant centre 1");
     ExpectNear(rig.kernel.InstantCentres(2), {-48, 10, -kIcZ}, 1e-4, "moved instant centre 2");
+}
+
+// Lower links parallel in the top view (30 in long, rising 2 towards the front: 1 in 15 seen from
+// the side) meet at infinity: the roll axis runs through the upper links' crossing the way they
+// run. The upper links, 0.6 lateral per unit of X, cross at X = -10/3, height 15 - 1/6, on the
+// centre line; at X = 0 the axis is 10/3 / 15 higher: 15 + 1/18. A crossing nudged by 0.01 would
+// stand 4400 away at Z = -22, putting the roll centre 0.017 off the centre line of a symmetric
+// axle; a last-digit difference of the two slopes would put it where that noise says.
+TEST(CalcAxleRollCenter, LinksParallelInTheTopViewMeetAtInfinity) {
+    const struct {
+        const char* name;
+        double leftLowerAxleZ;
+        bool upperParallel;
+    } cases[] = {
+        {"lower links exactly parallel", -22, false},
+        {"lower links parallel but for a last digit", -22 + 0x1p-48, false},
+        {"both pairs parallel: no roll centre", -22, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KernelRig rig("kernel/axle_set.txt");
+        rig.session.SuspensionType = 2;
+        const double upperZ = c.upperParallel ? 14 : 2;
+        for (int moved : {0, 6}) {
+            rig.Set(71 + moved, 0, 4, 22);
+            rig.Set(81 + moved, 0, 4, c.leftLowerAxleZ);
+            rig.Set(72 + moved, 0, 15, upperZ);
+            rig.Set(82 + moved, 0, 15, -upperZ);
+        }
+        rig.Set(73, 30, 6, 22);
+        rig.Set(83, 30, 6, -22);
+        rig.Set(74, 20, 16, 14);
+        rig.Set(84, 20, 16, -14);
+        std::optional<double> height = -7, lateral = -7;
+        rig.kernel.CalcAxleRollCenter(0, height, lateral, 0);
+        std::optional<double> movedHeight = -7, movedLateral = -7;
+        rig.kernel.CalcAxleRollCenter(1, movedHeight, movedLateral, 0);
+        if (c.upperParallel) {
+            EXPECT_FALSE(rig.kernel.RollCenterA.has_value());
+            EXPECT_FALSE(rig.kernel.RollCenterB.has_value());
+            EXPECT_FALSE(movedHeight.has_value());
+            EXPECT_FALSE(movedLateral.has_value());
+            continue;
+        }
+        ASSERT_TRUE(rig.kernel.RollCenterB.has_value());
+        EXPECT_NEAR(*rig.kernel.RollCenterB, 15 + 1.0 / 18, 1e-6);  // the side view's heights are Singles
+        EXPECT_NEAR(rig.kernel.RollCenterA.value(), 0, 1e-9);
+        ASSERT_TRUE(movedHeight.has_value());
+        EXPECT_NEAR(*movedHeight, 15 + 1.0 / 18, 1e-6);
+        EXPECT_NEAR(movedLateral.value(), 0, 1e-9);
+        // The upper crossing the axis runs through is a point; the drawing's lower crossing is the
+        // nudged one.
+        ExpectNear(rig.kernel.AxleLinkLineA, {-10.0 / 3, 15 - 1.0 / 6, 0}, 1e-5, "upper crossing");
+        EXPECT_NEAR(rig.kernel.AxleLinkLineB.X, -4400, 1e-6);
+    }
 }
 
 TEST(CalcAxleRollCenter, ThreeLinkAxleHorizontalLateralLinkGivesItsHeight) {
@@ -153,14 +212,14 @@ TEST(CalcAxleRollCenter, ThreeLinkAxleHorizontalLateralLinkGivesItsHeight) {
         rig.Set(84, 20, 10, -20);
         rig.Set(82, 20, 10, 15);
         rig.Set(88, 20, 10, 17);
-        double height = 0, lateral = 0;
+        std::optional<double> height = 0, lateral = 0;
         rig.kernel.CalcAxleRollCenter(0, height, lateral, 0);
         EXPECT_EQ(lateral, m.lateral);
-        EXPECT_NEAR(height, 10, 1e-12);
+        EXPECT_NEAR(height.value(), 10, 1e-12);
         EXPECT_EQ(rig.kernel.RollCenterA, m.lateral);
         EXPECT_NEAR(rig.kernel.RollCenterB.value(), 10, 1e-12);
         rig.kernel.CalcAxleRollCenter(1, height, lateral, 0);
-        EXPECT_NEAR(height, 10, 1e-12);
+        EXPECT_NEAR(height.value(), 10, 1e-12);
     }
 }
 
@@ -170,14 +229,14 @@ TEST(CalcAxleRollCenter, ThreeLinkAxleSlopingLateralLinkAndInstantCentres) {
     rig.Set(84, 20, 8, -20);
     rig.Set(82, 20, 12, 20);  // front view: y = 10 + 0.1 z
     rig.Set(88, 20, 13, 20);  // moved: y = 10.5 + 0.125 z
-    double height = 0, lateral = 0;
+    std::optional<double> height = 0, lateral = 0;
     rig.kernel.CalcAxleRollCenter(0, height, lateral, 0);
-    EXPECT_NEAR(height, 10.1, 1e-12);
+    EXPECT_NEAR(height.value(), 10.1, 1e-12);
     // Pairs (upper 0, lower 0) and (upper 0, lower 10): the one upper link against each lower link.
     ExpectNear(rig.kernel.InstantCentresB(1), {-48, 10, kIcZ}, 1e-4, "pair 1");
     ExpectNear(rig.kernel.InstantCentresB(2), {-48, 10, -kIcZ}, 1e-4, "pair 2");
     rig.kernel.CalcAxleRollCenter(1, height, lateral, 0);
-    EXPECT_NEAR(height, 10.625, 1e-12);
+    EXPECT_NEAR(height.value(), 10.625, 1e-12);
     EXPECT_NEAR(rig.kernel.RollCenterB.value(), 10.1, 1e-12);  // the static result stays
 
     // Type 4: the lateral link in the upper-link-1 slot, 74 to 72 (78 moved).
@@ -185,7 +244,7 @@ TEST(CalcAxleRollCenter, ThreeLinkAxleSlopingLateralLinkAndInstantCentres) {
     rig.Set(74, 20, 8, -20);
     rig.Set(72, 20, 12, 20);
     rig.kernel.CalcAxleRollCenter(0, height, lateral, 0);
-    EXPECT_NEAR(height, 10.1, 1e-12);
+    EXPECT_NEAR(height.value(), 10.1, 1e-12);
 }
 
 TEST(CalcAxleRollCenter, LateralLinkOfTypes5To7) {
@@ -195,10 +254,10 @@ TEST(CalcAxleRollCenter, LateralLinkOfTypes5To7) {
         rig.Set(100, 0, 8, 20);    // static axle end: front view y = 10 - 0.1 z
         rig.Set(102, 0, 9, 20);    // moved axle end: y = 10.5 - 0.075 z
         rig.Set(101, 0, 12, -20);  // chassis end
-        double height = 0, lateral = 0;
+        std::optional<double> height = 0, lateral = 0;
         rig.kernel.CalcAxleRollCenter(0, height, lateral, 0);
         EXPECT_EQ(lateral, 1);
-        EXPECT_NEAR(height, 9.9, 1e-12);
+        EXPECT_NEAR(height.value(), 9.9, 1e-12);
         EXPECT_EQ(rig.kernel.RollCenterA, 1);
         EXPECT_NEAR(rig.kernel.RollCenterB.value(), 9.9, 1e-12);
         ExpectNear(rig.kernel.InstantCentresB(2), {-48, 10, -kIcZ}, 1e-4, "pair 2");
@@ -206,11 +265,11 @@ TEST(CalcAxleRollCenter, LateralLinkOfTypes5To7) {
         // still leaves the static roll centre (from nothing filed before: a fresh kernel).
         rig.kernel.RollCenterA = rig.kernel.RollCenterB = 0;
         rig.kernel.CalcAxleRollCenter(0, height, lateral, 1);
-        EXPECT_NEAR(height, 10.425, 1e-12);
+        EXPECT_NEAR(height.value(), 10.425, 1e-12);
         EXPECT_EQ(rig.kernel.RollCenterA, 1);
         EXPECT_NEAR(rig.kernel.RollCenterB.value(), 9.9, 1e-12);
         rig.kernel.CalcAxleRollCenter(1, height, lateral, 0);
-        EXPECT_NEAR(height, 10.425, 1e-12);
+        EXPECT_NEAR(height.value(), 10.425, 1e-12);
     }
 }
 
@@ -250,20 +309,20 @@ TEST(CalcAxleRollCenter, StaticPhaseIsKeptOnlyForTheSameAxle) {
     };
     KernelRig kept("kernel/axle_set.txt");
     std::vector<const Step*> done;
-    double keptHeight = -7, keptLateral = -7;
+    std::optional<double> keptHeight = -7, keptLateral = -7;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         done.push_back(&step);
         step.change(kept);
         // The moved phase in between leaves its own line points and crossings.
-        double movedHeight = 0, movedLateral = 0;
+        std::optional<double> movedHeight = 0, movedLateral = 0;
         kept.kernel.CalcAxleRollCenter(1, movedHeight, movedLateral, 0);
         const struct {
             std::optional<double> RollCenterA, RollCenterB;
             BoundedArray<XYZ, 1, 2> InstantCentresB;
             XYZ AxleLinkLineA, AxleLinkLineB;
             Point2D LineA, LineB;
-            double height, lateral;
+            std::optional<double> height, lateral;
         } before{kept.kernel.RollCenterA,
                  kept.kernel.RollCenterB,
                  kept.kernel.InstantCentresB,
@@ -284,11 +343,11 @@ TEST(CalcAxleRollCenter, StaticPhaseIsKeptOnlyForTheSameAxle) {
         f.InstantCentresB = before.InstantCentresB;
         f.AxleLinkLineA = before.AxleLinkLineA, f.AxleLinkLineB = before.AxleLinkLineB;
         f.LineA = before.LineA, f.LineB = before.LineB;
-        double height = before.height, lateral = before.lateral;
+        std::optional<double> height = before.height, lateral = before.lateral;
         fresh.kernel.CalcAxleRollCenter(0, height, lateral, step.gainPass);
         auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-        EXPECT_EQ(bits(keptHeight), bits(height));
-        EXPECT_EQ(bits(keptLateral), bits(lateral));
+        EXPECT_EQ(bits(keptHeight.value()), bits(height.value()));
+        EXPECT_EQ(bits(keptLateral.value()), bits(lateral.value()));
         const Kernel& a = kept.kernel;
         const Kernel& b = fresh.kernel;
         EXPECT_EQ(bits(a.RollCenterA.value()), bits(b.RollCenterA.value()));
