@@ -334,16 +334,17 @@ class MainScreenResults {
 
         const bool solid = run_.SolidAxle();
         CrossingFigures icHeightStatic, icHeight, icPlaceStatic, icPlace;
-        // The front-view centre of an independent end whose arm lines are parallel in front view is
-        // at infinity: a direction, no place.
+        // The front-view centre of an independent end whose arm lines are parallel in front view,
+        // and the side-view centre of a solid axle whose links are parallel in side view, is at
+        // infinity: a direction, no place.
         for (int s = kRightSide; s <= kLeftSide; ++s) {
-            if (solid || !k_.InstantCentreDirectionsB[s]) {
+            if (!k_.InstantCentreDirectionsB[s]) {
                 icHeightStatic[s] = k_.InstantCentresB[s].Y;
                 // The side-view centre's fore-and-aft place of a solid axle, the front-view centre's
                 // lateral place otherwise.
                 icPlaceStatic[s] = 0.0 - (solid ? k_.InstantCentresB[s].X : k_.InstantCentresB[s].Z);
             }
-            if (solid || !k_.InstantCentreDirections[s]) {
+            if (!k_.InstantCentreDirections[s]) {
                 icHeight[s] = k_.InstantCentres[s].Y;
                 icPlace[s] = 0.0 - (solid ? k_.InstantCentres[s].X : k_.InstantCentres[s].Z);
             }

@@ -200,24 +200,28 @@ class SideResultsStep {
             v.SideSwingArm[s] = 0;
             return;
         }
-        const double x = k.InstantCentres[s].X;
-        const double h = k.InstantCentres[s].Y;
-        if (x == 0) {
-            v.AntiSquat[s] = 0;
-            v.SideSwingArm[s] = 0;
-        } else {
-            G([&] { v.AntiSquat[s] = AxleAntiSquat(x, h, Checked(v.CGHeight - run_.points.Dive)); });
-            G([&] { v.SideSwingArm[s] = AxleSwingArm(x, h); });
+        SolidAxleCentre(k.InstantCentres[s], k.InstantCentreDirections[s], Checked(v.CGHeight - run_.points.Dive),
+                        v.AntiSquat[s], v.SideSwingArm[s]);
+        SolidAxleCentre(k.InstantCentresB[s], k.InstantCentreDirectionsB[s], v.CGHeight, v.StaticAntiSquat[s],
+                        v.StaticSideSwingArm[s]);
+    }
+    // A centre at infinity (links parallel in side view) gives the anti-squat of the line from the
+    // ground point that runs the way the links run, the limit of the line to a centre moving out
+    // along them, and no swing arm.
+    void SolidAxleCentre(const XYZ& centre, const std::optional<ViewDirection>& along, double cgHeight,
+                         double& antiSquat, std::optional<double>& swingArm) {
+        if (along) {
+            G([&] { antiSquat = AxleAntiSquat(along->h, along->v, cgHeight); });
+            swingArm.reset();
+            return;
         }
-        const double x0 = k.InstantCentresB[s].X;
-        const double h0 = k.InstantCentresB[s].Y;
-        if (x0 == 0) {
-            v.StaticAntiSquat[s] = 0;
-            v.StaticSideSwingArm[s] = 0;
-        } else {
-            G([&] { v.StaticAntiSquat[s] = AxleAntiSquat(x0, h0, v.CGHeight); });
-            G([&] { v.StaticSideSwingArm[s] = AxleSwingArm(x0, h0); });
+        if (centre.X == 0) {
+            antiSquat = 0;
+            swingArm = 0;
+            return;
         }
+        G([&] { antiSquat = AxleAntiSquat(centre.X, centre.Y, cgHeight); });
+        G([&] { swingArm = AxleSwingArm(centre.X, centre.Y); });
     }
 
     // The instant axis of the wheel carrier (front-view point 50, or 51 for a strut; side-view

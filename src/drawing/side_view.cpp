@@ -119,8 +119,14 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
         }
         if (type == kTypeDoubleArm || type == kTypeStrut || type == kTypeIndependentRear) line(P, 41, 42, slot1);
     };
-    // An extension line from a link end to the instant centre of a side.
+    // An extension line from a link end to the instant centre of a side; to a centre at infinity
+    // (links parallel in side view), four picture widths on along the links.
     auto toCentre = [&](int from, int side, double colour) {
+        if (const auto& along = kernel_.InstantCentreDirections[side]) {
+            const double reach = 4 * std::fabs(pic.ScaleWidth);
+            extension(from, P(from, kX) + along->h * reach, P(from, kY) + along->v * reach, colour);
+            return;
+        }
         const XYZ& centre = kernel_.InstantCentres[side];
         extension(from, centre.X, centre.Y, colour);
     };

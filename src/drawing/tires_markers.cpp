@@ -183,14 +183,18 @@ void SuspensionDrawing::DrawTiresAndMarkers(double LeftTireWidth, double LeftTir
     auto lateral = [&](const XYZ& point, double sign, std::int16_t fill, std::int16_t rim) {
         return Marker{sign * point.Z, point.Y, true, fill, rim};
     };
-    // A front-view centre at infinity (arm lines parallel there) is marked where the picture ends
-    // along the arms' direction from the side's ground point, as a centre far out would be.
+    // A centre at infinity (arm lines parallel in front view, a solid axle's links parallel in side
+    // view) is marked where the picture ends along their direction from the side's ground point, as
+    // a centre far out would be.
     auto centre = [&](int side, bool second, std::int16_t fill, std::int16_t rim) {
         const XYZ& point = second ? kernel_.InstantCentresB[side] : kernel_.InstantCentres[side];
-        if (solidAxle) return projected(point, fill, rim);
         const auto& along = second ? kernel_.InstantCentreDirectionsB[side] : kernel_.InstantCentreDirections[side];
-        if (!along) return lateral(point, side == kRightSide ? -1 : 1, fill, rim);
         const double reach = 5 * std::fabs(pic.ScaleWidth);
+        if (solidAxle) {
+            if (!along) return projected(point, fill, rim);
+            return projected(XYZ{along->h * reach, along->v * reach, point.Z}, fill, rim);
+        }
+        if (!along) return lateral(point, side == kRightSide ? -1 : 1, fill, rim);
         const XYZ far{0, along->v * reach, model_.points.HalfTrack[side] + along->h * reach};
         return lateral(far, side == kRightSide ? -1 : 1, fill, rim);
     };

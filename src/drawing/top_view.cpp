@@ -97,7 +97,10 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
     const XYZ& lineC = kernel_.AxleLinkLineC;
     const XYZ& linkPoints = kernel_.AxleLinkPoints;
     // An extension line from a link end to the instant centre of a side.
-    auto toCentre = [&](int from, int side, double colour) { extension(from, kernel_.InstantCentres[side], colour); };
+    // A centre at infinity (links parallel in side view) has no place in this view: no line.
+    auto toCentre = [&](int from, int side, double colour) {
+        if (!kernel_.InstantCentreDirections[side]) extension(from, kernel_.InstantCentres[side], colour);
+    };
 
     if (call.Side == kLeftSide) {
         const double s = work_.LeftSign;

@@ -64,6 +64,17 @@ void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffs
     line1b_ = ViewPoint(P, 74 + upperOffset, kX, kY);
     line2a_ = ViewPoint(P, lowerAxle, kX, kY);
     line2b_ = ViewPoint(P, 73 + lowerOffset, kX, kY);
+    const double upperSlope = LineSlope(line1a_, line1b_);
+    const double lowerSlope = LineSlope(line2a_, line2b_);
+    // Links parallel in the side view meet at infinity: the centre is the way they run, from the
+    // axle towards the chassis, not a point.
+    std::optional<ViewDirection> along;
+    if (SlopesParallel(upperSlope, lowerSlope) && upperSlope != kVerticalSlope && lowerSlope != kVerticalSlope) {
+        const double rise = Checked((upperSlope + lowerSlope) / 2);
+        const double forward = line2b_.x >= line2a_.x ? 1 : -1;
+        const double size = Sqr(Checked(1 + rise * rise));
+        along = ViewDirection{forward / size, Checked(forward * rise / size)};
+    }
     IntersectLines(line1a_, line1b_, line2a_, line2b_, crossing2_);
     // Its lateral position on the lower link in the top view.
     line2a_ = ViewPoint(P, lowerAxle, kX, kZ);
@@ -73,8 +84,10 @@ void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffs
     const XYZ centre{crossing2_.x, crossing2_.y, z};
     if (moved) {
         InstantCentres(k) = centre;
+        InstantCentreDirections(k) = along;
     } else {
         InstantCentresB(k) = centre;
+        InstantCentreDirectionsB(k) = along;
     }
 }
 
@@ -120,6 +133,7 @@ void Kernel::CalcAxleRollCenter(int phase, std::optional<double>& height, std::o
             AxleLinkLineA = kept.axleLinkLineA;
         }
         InstantCentresB = kept.instantCentresB;
+        InstantCentreDirectionsB = kept.instantCentreDirectionsB;
         RollCenterA = kept.rollCenterA;
         RollCenterB = kept.rollCenterB;
         LineA = kept.lineA;
@@ -137,6 +151,7 @@ void Kernel::CalcAxleRollCenter(int phase, std::optional<double>& height, std::o
     kept.rollCenterA = RollCenterA;
     kept.rollCenterB = RollCenterB;
     kept.instantCentresB = InstantCentresB;
+    kept.instantCentreDirectionsB = InstantCentreDirectionsB;
     kept.axleLinkLineA = AxleLinkLineA;
     kept.axleLinkLineB = AxleLinkLineB;
     kept.lineA = LineA;

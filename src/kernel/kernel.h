@@ -217,7 +217,10 @@ class Kernel {
 
     // Independent types: a side's front-view instant centre at infinity (its arm lines parallel in
     // front view) is no point: InstantCentres then holds 0 in Y and Z, and this the arm lines'
-    // direction (lateral, rise) as FrontCrossingDirection gives it. Moved, then static.
+    // direction (lateral, rise) as FrontCrossingDirection gives it. Solid axles: a link pair's
+    // side-view centre at infinity (its links parallel in side view): InstantCentres then holds the
+    // nudged crossing, and this the links' direction (fore and aft, rise) from the axle towards the
+    // chassis. Moved, then static.
     BoundedArray<std::optional<ViewDirection>, 1, 2> InstantCentreDirections;
     BoundedArray<std::optional<ViewDirection>, 1, 2> InstantCentreDirectionsB;
     // Independent types: a side's side-view instant centre at infinity (its arm lines parallel in
@@ -327,6 +330,7 @@ class Kernel {
         std::optional<double> height, lateral;
         std::optional<double> rollCenterA, rollCenterB;
         BoundedArray<XYZ, 1, 2> instantCentresB;
+        BoundedArray<std::optional<ViewDirection>, 1, 2> instantCentreDirectionsB;
         XYZ axleLinkLineA, axleLinkLineB;
         Point2D lineA, lineB;
     } staticRollCentre_;

@@ -1,0 +1,82 @@
+// Solid-axle links whose lines do not cross: Four-Link Rear with its upper links made parallel to
+// its lower links in the side view. The links' crossing lies at infinity along them, so the
+// anti-squat comes from the line from the tire contact that runs the way the links run, and only
+// what has no finite value (the instant centre's height and place, the side swing arm) says
+// "None"; the anti-squat is the one links a hair from parallel give, in inches and in metric.
+//
+// By hand: the links rise 1.5 over 21 towards the front; the car's CG height is 20 and its
+// wheelbase 110, so the anti-squat is (1.5 / 21) x (110 / 20) x 100 = 39.29 %.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "example_program_rig.h"
+#include "platform/conv.h"
+#include "program_rig.h"
+
+namespace kv {
+namespace {
+
+constexpr int kCentreHeightRow = 48;
+constexpr int kCentrePlaceRow = 49;
+constexpr int kAntiSquatRow = 54;
+constexpr int kSideSwingArmRow = 60;
+constexpr double kAntiSquat = 1.5 / 21 * 110 / 20 * 100;
+
+class ParallelLinksTest : public testing_program::ProgramTest {
+  protected:
+    Model& M() { return app_->TheModel(); }
+    FrmMain& F() { return app_->Main(); }
+    // Four-Link Rear in inches, its rear shown and "Dynamic" ticked, with the upper links' frame ends at
+    // `upperFrameHeight` (18.5 makes them parallel to the lower links); then metric when asked,
+    // through Preferences as the person switches.
+    void OpenWith(double upperFrameHeight, bool metric) {
+        Start(false);
+        OpenThroughDialog("EXAMPLES", "Four-Link Rear");
+        ExpectNoProblems();
+        ASSERT_TRUE(F().Command1[9].Visible());
+        F().Command1[9].UserClick();
+        ASSERT_EQ(M().session.CurrentEnd, 1);
+        // Rows 5 and 4: the lower links' axle and frame ends; rows 2 and 1 the upper links'.
+        const double rows[][3] = {{21.5, 9, -1}, {21.5, 10.5, 20}, {15, 17, -1}, {15, upperFrameHeight, 20}};
+        const int rowNumbers[] = {5, 4, 2, 1};
+        Specs& sp = M().specs;
+        for (int k = 0; k < 4; ++k) {
+            for (int c = 0; c <= 5; ++c) sp.PointSpecText(1, rowNumbers[k], c) = NumText(rows[k][c % 3]);
+        }
+        F().Check3D1.UserClick();
+        ASSERT_EQ(F().Check3D1.Value(), 1);
+        if (metric) testing_main::SwitchUnitsInPreferences(*app_, host_, 1);
+        app_->Window().DrawTabs();
+        ExpectNoProblems();
+    }
+    std::string Cell(int row, int col) { return Trim(F().Grid1.TextMatrix(row, col)); }
+};
+
+TEST_F(ParallelLinksTest, LinksParallelInSideViewTakeTheAntiSquatOfTheirSlope) {
+    // Parallel, and a thousandth of an inch from parallel either way (the centre then 168000 in off,
+    // and parallel again in metric, where the switch rounds to hundredths of a centimetre).
+    for (double upperFrameHeight : {18.5, 18.499, 18.501}) {
+        for (bool metric : {false, true}) {
+            SCOPED_TRACE(std::to_string(upperFrameHeight) + (metric ? " metric" : " inches"));
+            OpenWith(upperFrameHeight, metric);
+            for (int col : {2, 3, 6, 7}) {
+                SCOPED_TRACE(col);
+                EXPECT_NEAR(Val(Cell(kAntiSquatRow, col)), kAntiSquat, 0.1);
+            }
+            // The static links are parallel as entered; the moved ones only as nearly as the solve
+            // places them, so the moved centre is a far figure.
+            if (upperFrameHeight == 18.5) {
+                EXPECT_EQ(Cell(kAntiSquatRow, 2), "39.3");
+                for (int row : {kCentreHeightRow, kCentrePlaceRow, kSideSwingArmRow}) {
+                    for (int col : {2, 6}) EXPECT_EQ(Cell(row, col), "None") << row << " " << col;
+                }
+            }
+            app_.reset();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv
