@@ -12,6 +12,7 @@
 
 #include "kernel/kernel.h"
 #include "kernel/kernel_constants.h"
+#include "kernel/link_solver.h"
 #include "model/suspension_type.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
@@ -44,7 +45,7 @@ Kernel::LinkCrossing Kernel::AxleLinkCrossing(int end1a, int end1b, int end2a, i
     LinkCrossing crossing;
     // Parallel links that run fore and aft meet at infinity, in the way they run. (Links that run
     // straight across the car have no rise per unit of X: they keep the nudged crossing alone.)
-    if (SlopesParallel(top1, top2) && top1 != kVerticalSlope && top2 != kVerticalSlope) {
+    if (SlopesParallel(top1, top2, LinksParallelShare()) && top1 != kVerticalSlope && top2 != kVerticalSlope) {
         const double rise = Checked((LineSlope(line1a_, line1b_) + LineSlope(line2a_, line2b_)) / 2);
         crossing.direction = XYZ{1, rise, Checked((top1 + top2) / 2)};
     }
@@ -54,6 +55,8 @@ Kernel::LinkCrossing Kernel::AxleLinkCrossing(int end1a, int end1b, int end2a, i
     crossing.point = {crossing1_.x, Checked((h1 + h2) / 2), crossing1_.y};
     return crossing;
 }
+
+double Kernel::LinksParallelShare() const { return LinkSolver::ToleranceInUse(*prefs_); }
 
 void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffset) {
     const PointTable& P = tables_->PointXYZ;
@@ -69,7 +72,8 @@ void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffs
     // Links parallel in the side view meet at infinity: the centre is the way they run, from the
     // axle towards the chassis, not a point.
     std::optional<ViewDirection> along;
-    if (SlopesParallel(upperSlope, lowerSlope) && upperSlope != kVerticalSlope && lowerSlope != kVerticalSlope) {
+    if (SlopesParallel(upperSlope, lowerSlope, LinksParallelShare()) && upperSlope != kVerticalSlope &&
+        lowerSlope != kVerticalSlope) {
         const double rise = Checked((upperSlope + lowerSlope) / 2);
         const double forward = line2b_.x >= line2a_.x ? 1 : -1;
         const double size = Sqr(Checked(1 + rise * rise));
@@ -123,7 +127,8 @@ void Kernel::CalcAxleRollCenter(int phase, std::optional<double>& height, std::o
     const bool threeLink = IsThreeLink(type);
     StaticRollCentreKeyBits key;
     StaticRollCentreKey(key, gainPass);
-    if (kept.valid && kept.type == type && kept.gainPass == gainPass && kept.key == key) {
+    const double share = LinksParallelShare();
+    if (kept.valid && kept.type == type && kept.gainPass == gainPass && kept.share == share && kept.key == key) {
         if (threeLink || HasLateralBar(type)) {
             lateral = kept.lateral;
             height = kept.height;
@@ -146,6 +151,7 @@ void Kernel::CalcAxleRollCenter(int phase, std::optional<double>& height, std::o
     kept.key = key;
     kept.type = type;
     kept.gainPass = gainPass;
+    kept.share = share;
     kept.height = height;
     kept.lateral = lateral;
     kept.rollCenterA = RollCenterA;

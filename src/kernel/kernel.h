@@ -291,6 +291,10 @@ class Kernel {
     void WriteIntersectionLine(int firstTarget, int secondTarget, int side);
     // Side-view instant centre of link pair k; lower and upper slot offsets 0 or 10.
     void AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffset);
+    // Two links count as parallel when the sine of their angle is within the link solve's tolerance
+    // (LinkSolver::ToleranceInUse): the moved axle is placed no nearer than that, so links parallel
+    // as entered stay parallel in every motion that keeps them so.
+    double LinksParallelShare() const;
     // Where two links cross in the top view, with their mean side-view height there. Links parallel
     // in the top view meet at infinity: `direction` then holds the way they run, per unit of X (the
     // mean side-view rise and the top-view lateral run), and `point` their nudged crossing, which the
@@ -327,6 +331,7 @@ class Kernel {
         StaticRollCentreKeyBits key{};
         int type = 0;
         int gainPass = 0;
+        double share = 0;
         std::optional<double> height, lateral;
         std::optional<double> rollCenterA, rollCenterB;
         BoundedArray<XYZ, 1, 2> instantCentresB;

@@ -12,10 +12,12 @@ using namespace kernel;
 
 bool CountAsParallel(double cross, double sizes) { return std::fabs(cross) <= kParallelShare * sizes; }
 
-bool SlopesParallel(double m1, double m2) {
+bool SlopesParallel(double m1, double m2) { return SlopesParallel(m1, m2, kParallelShare); }
+
+bool SlopesParallel(double m1, double m2, double share) {
     if (m1 == m2) return true;
     const double sizes = std::sqrt(1 + m1 * m1) * std::sqrt(1 + m2 * m2);
-    return CountAsParallel(m2 - m1, sizes);
+    return std::fabs(m2 - m1) <= share * sizes;
 }
 
 double LineSlope(const Point2D& a, const Point2D& b) {

@@ -27,8 +27,9 @@ struct ViewDirection {
 // and the solid axle's link crossings, nudged apart where they are parallel, ask this one test.
 bool CountAsParallel(double cross, double sizes);
 // Whether two lines of a view with slopes m1 and m2 count as parallel (CountAsParallel of their
-// directions (1, m1) and (1, m2)).
+// directions (1, m1) and (1, m2)); with `share`, when the sine of their angle is at or below it.
 bool SlopesParallel(double m1, double m2);
+bool SlopesParallel(double m1, double m2, double share);
 
 // (a.y - b.y) / (a.x - b.x); 9999999 when a.x = b.x.
 double LineSlope(const Point2D& a, const Point2D& b);

@@ -105,6 +105,10 @@ double LinkSolver::ToleranceForIndex(int index) {
     }
 }
 
+double LinkSolver::ToleranceInUse(const UserPreferences& prefs) {
+    return ToleranceForIndex(prefs.Preferences[kPrefConvergenceLimit]);
+}
+
 int LinkSolver::AttemptLimitForIndex(int index) { return (std::max(index, 0) + 1) * 5; }
 
 float LinkSolver::MinimumStep(double tolerance) {
@@ -161,7 +165,7 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
     t.IterationErrorText.clear();
 
     // Tolerance, attempt limit and the step bounds.
-    tolerance_ = ToleranceForIndex(m.prefs.Preferences[kPrefConvergenceLimit]);
+    tolerance_ = ToleranceInUse(m.prefs);
     attemptLimit_ = AttemptLimitForIndex(m.prefs.Preferences[kPrefMaxAttempts]);
     // The lateral offset is a length: its steps are inches times the length factor, so that the
     // iteration takes the same steps in either unit.

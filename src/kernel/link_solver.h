@@ -92,6 +92,9 @@ class LinkSolver {
     // Tolerance (relative squared-length error) and attempt limit for the list indices of
     // preferences 22 and 23; an index below 0 counts as 0.
     static double ToleranceForIndex(int index);
+    // The tolerance the "3 Link Convergence Limit, %" preference sets: how nearly a solve matches
+    // the links' lengths, and so how nearly it places the moved axle.
+    static double ToleranceInUse(const UserPreferences& prefs);
     static int AttemptLimitForIndex(int index);
     // The smallest step of the lateral offset: 8 x the tolerance in single precision, at least 0.005.
     // The largest is 0.1.

@@ -22,7 +22,6 @@ constexpr int kCentreHeightRow = 48;
 constexpr int kCentrePlaceRow = 49;
 constexpr int kAntiSquatRow = 54;
 constexpr int kSideSwingArmRow = 60;
-constexpr double kAntiSquat = 1.5 / 21 * 110 / 20 * 100;
 
 class ParallelLinksTest : public testing_program::ProgramTest {
   protected:
@@ -55,26 +54,36 @@ class ParallelLinksTest : public testing_program::ProgramTest {
 };
 
 TEST_F(ParallelLinksTest, LinksParallelInSideViewTakeTheAntiSquatOfTheirSlope) {
-    // Parallel, and a thousandth of an inch from parallel either way (the centre then 168000 in off,
-    // and parallel again in metric, where the switch rounds to hundredths of a centimetre).
+    // Parallel, and a thousandth of an inch from parallel either way: closer than the link solve
+    // places the moved axle (its tolerance, .01 %, is about 5 in 21000), so parallel too, at rest
+    // and moved alike, and in metric, where the switch rounds to hundredths of a centimetre.
     for (double upperFrameHeight : {18.5, 18.499, 18.501}) {
         for (bool metric : {false, true}) {
             SCOPED_TRACE(std::to_string(upperFrameHeight) + (metric ? " metric" : " inches"));
             OpenWith(upperFrameHeight, metric);
             for (int col : {2, 3, 6, 7}) {
                 SCOPED_TRACE(col);
-                EXPECT_NEAR(Val(Cell(kAntiSquatRow, col)), kAntiSquat, 0.1);
-            }
-            // The static links are parallel as entered; the moved ones only as nearly as the solve
-            // places them, so the moved centre is a far figure.
-            if (upperFrameHeight == 18.5) {
-                EXPECT_EQ(Cell(kAntiSquatRow, 2), "39.3");
+                EXPECT_EQ(Cell(kAntiSquatRow, col), "39.3");
                 for (int row : {kCentreHeightRow, kCentrePlaceRow, kSideSwingArmRow}) {
-                    for (int col : {2, 6}) EXPECT_EQ(Cell(row, col), "None") << row << " " << col;
+                    EXPECT_EQ(Cell(row, col), "None") << row;
                 }
             }
             app_.reset();
         }
+    }
+}
+
+// Links a twentieth of an inch from parallel cross far ahead, a point: the upper link rises 1.45
+// over 21, the lower 1.5, so they meet 8 / (0.05 / 21) = 3360 in ahead of the axle ends (at depth
+// 3359), 1.5 / 21 x 3360 = 240 in above the lower one's 9; the line from the tire contact at depth
+// 0 rises 249 / 3359 and the anti-squat is that x 110 / 20 x 100 = 40.77 %.
+TEST_F(ParallelLinksTest, LinksNearlyParallelInSideViewCrossFarAhead) {
+    OpenWith(18.45, false);
+    for (int col : {2, 6}) {
+        SCOPED_TRACE(col);
+        EXPECT_NEAR(Val(Cell(kCentrePlaceRow, col)), 3359, 0.5);
+        EXPECT_NEAR(Val(Cell(kCentreHeightRow, col)), 249, 0.1);
+        EXPECT_NEAR(Val(Cell(kAntiSquatRow, col)), 249.0 / 3359 * 110 / 20 * 100, 0.05);
     }
 }
 
