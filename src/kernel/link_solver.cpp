@@ -473,7 +473,8 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
         t.SolverValueE = Checked(t.SideInputA + pitch_ * kDegreesPerRadian);
         if (type_ >= kTypeThreeLinkUpperRight) SetDrawAxleValue();
     }
-    if (Abs(t.SideInputC) < 5 || gainPass == 1) {
+    // A shaft under 5 in (in the units in use) is no drive line to measure.
+    if (Abs(t.SideInputC) < 5 * m.prefs.LengthFactor || gainPass == 1) {
         t.SolverValueB = t.AxleAngle;
         t.SolverValueD = t.SideInputB;
     } else {

@@ -554,6 +554,15 @@ TEST(LinkSolverDriveLine, PinionAndUJointAngles) {
     EXPECT_EQ(shortShaft.points.SolverValueB, shortShaft.points.AxleAngle);
     EXPECT_EQ(shortShaft.points.SolverValueD, shortShaft.points.SideInputB);
     EXPECT_NE(shortShaft.points.SolverValueE, shortShaft.points.SideInputA);
+
+    // The same shaft in centimetres is as short: 5 is inches, 12.7 cm.
+    LinkSolverRig shortMetricShaft(kThreeLink);
+    shortMetricShaft.SetLimits(kTightest, kTwentyFiveAttempts);
+    shortMetricShaft.model->prefs.LengthFactor = 2.54;
+    shortMetricShaft.points.SideInputC = -4.5 * 2.54;
+    shortMetricShaft.Solve(1, 0);
+    EXPECT_EQ(shortMetricShaft.points.SolverValueB, shortMetricShaft.points.AxleAngle);
+    EXPECT_EQ(shortMetricShaft.points.SolverValueD, shortMetricShaft.points.SideInputB);
 }
 
 // The axle line's height under the lateral link's axle end, for the bracket drawing: types 3 to 7
