@@ -75,10 +75,15 @@ struct PointTables {
     std::optional<double> FrontRollCenterLateral;
     std::optional<double> RearRollCenterHeight;
     std::optional<double> RearRollCenterLateral;
+    // Whether the end has filed its roll centre since the suspension was loaded: an empty roll
+    // centre of a filed end is none (its lines are parallel), of an end not filed not yet known.
+    bool FrontRollCenterFiled = false;
+    bool RearRollCenterFiled = false;
     // Files a roll centre for the end the run is filing (SolveRearFlag).
     void FileRollCenter(std::optional<double> height, std::optional<double> lateral) {
         (SolveRearFlag == 1 ? RearRollCenterHeight : FrontRollCenterHeight) = height;
         (SolveRearFlag == 1 ? RearRollCenterLateral : FrontRollCenterLateral) = lateral;
+        (SolveRearFlag == 1 ? RearRollCenterFiled : FrontRollCenterFiled) = true;
     }
     // The static caster of each side (1 right, 2 left) of each end, degrees, as the last solve of
     // that end worked it out from the unmoved steering axis; none while the end has filed none,
@@ -149,6 +154,8 @@ struct PointTables {
         FrontRollCenterLateral.reset();
         RearRollCenterHeight.reset();
         RearRollCenterLateral.reset();
+        FrontRollCenterFiled = false;
+        RearRollCenterFiled = false;
         FrontStaticCaster.Clear();
         RearStaticCaster.Clear();
     }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "analysis/analysis_run.h"
+#include "model/no_crossing.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -21,11 +22,13 @@ constexpr char kCasterMask[] = "####.00";  // as the main window's caster row
 
 // The static roll centre the end filed from its solve at no motion, as the main window's grid
 // shows it in rows 50 and 51: "Ht: " and the height; the side ("Left" when the lateral value is
-// negative, else "Right"), ": " and its size. Both lines empty while the end has filed none.
+// negative, else "Right"), ": " and its size. "Ht: None" where the end filed none (its lines are
+// parallel); both lines empty while the end has filed nothing.
 std::pair<std::string, std::string> StaticRollCentre(const PointTables& t, int end) {
     const std::optional<double>& height = end == kRearEnd ? t.RearRollCenterHeight : t.FrontRollCenterHeight;
     const std::optional<double>& lateral = end == kRearEnd ? t.RearRollCenterLateral : t.FrontRollCenterLateral;
-    if (!height || !lateral) return {};
+    const bool filed = end == kRearEnd ? t.RearRollCenterFiled : t.FrontRollCenterFiled;
+    if (!height || !lateral) return {filed ? std::string("Ht: ") + kNoCrossingWord : std::string(), std::string()};
     return {"Ht: " + Format(*height, AnalysisRun::MagnitudeFormatFor(*height)),
             std::string(*lateral < 0 ? "Left" : "Right") + ": " +
                 Format(std::fabs(*lateral), AnalysisRun::MagnitudeFormatFor(*lateral))};

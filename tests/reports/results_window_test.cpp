@@ -311,20 +311,22 @@ TEST(ConditionsTextTest, HoldsAndStaticSettings) {
 }
 
 // The roll centre under "Std Conds:" is the static one of the end reported, its height over its side
-// and lateral size, each through the grid's magnitude mask; nothing while the end has filed none.
+// and lateral size, each through the grid's magnitude mask; "None" where the end filed none, nothing
+// while it has filed nothing.
 TEST(ConditionsTextTest, TheRollCentreIsTheStaticOneOfTheEndReported) {
     struct Case {
         int end;
         std::optional<double> height, lateral;
         const char* text;
+        bool filed = true;
     };
     const Case cases[] = {
         {0, 1.812, -0.224, "Roll Center:\rHt: 1.81\rLeft: .22"},  // left of the centre line: negative
-        {1, 1.812, 0.224, "Roll Center:\rHt: 1.81\rRight: .22"},
-        {0, -0.5, 0, "Roll Center:\rHt: -.50\rRight: .00"},
+        {1, 1.812, 0.224, "Roll Center:\rHt: 1.81\rRight: .22"},     {0, -0.5, 0, "Roll Center:\rHt: -.50\rRight: .00"},
         {0, 150.04, -1234.4, "Roll Center:\rHt: 150.0\rLeft: 1234"},  // "######.0" above 100, "######0" above 1000
         {0, 100, 1000, "Roll Center:\rHt: 100.00\rRight: 1000.0"},    // exactly 100 and 1000: the finer mask
-        {1, std::nullopt, 0.5, "Roll Center:\r\r"},                   // never solved
+        {1, std::nullopt, std::nullopt, "Roll Center:\r\r", false},   // never solved
+        {1, std::nullopt, std::nullopt, "Roll Center:\rHt: None\r"},  // solved: its lines are parallel
         {1, -999.0, 0.5, "Roll Center:\rHt: -999.0\rRight: .50"},     // a far figure is a figure
     };
     for (const Case& c : cases) {
@@ -334,8 +336,10 @@ TEST(ConditionsTextTest, TheRollCentreIsTheStaticOneOfTheEndReported) {
         model->specs.SpecText[0] = "Roll Center Ht: 9.99";
         model->specs.SpecText[1] = "Roll Center Right: 9.99";
         PointTables& t = model->points;
-        (c.end == kRearEnd ? t.RearRollCenterHeight : t.FrontRollCenterHeight) = c.height;
-        (c.end == kRearEnd ? t.RearRollCenterLateral : t.FrontRollCenterLateral) = c.lateral;
+        if (c.filed) {
+            t.SolveRearFlag = static_cast<std::int16_t>(c.end);
+            t.FileRollCenter(c.height, c.lateral);
+        }
         // The other end's roll centre is another.
         (c.end == kRearEnd ? t.FrontRollCenterHeight : t.RearRollCenterHeight) = 5;
         (c.end == kRearEnd ? t.FrontRollCenterLateral : t.RearRollCenterLateral) = 5;

@@ -284,6 +284,8 @@ TEST_F(ParallelArmsTest, ParallelRollCentreLinesGiveNoRollCentre) {
         const char* step = metric ? "2.54" : "1";
         const char* low = metric ? "-2.54" : "-1";
         Sweep(false, "Dive", low, step, step, "Roll Center, Height");
+        // Its conditions say so too.
+        EXPECT_EQ(app_->Results().Form().Label1[5].Caption(), "Roll Center:\rHt: None\r");
         const std::vector<std::string> report = ReportColumn(3);
         ASSERT_EQ(report.size(), 3u);
         EXPECT_EQ(report[1], "None");
