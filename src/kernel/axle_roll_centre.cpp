@@ -56,7 +56,7 @@ Kernel::LinkCrossing Kernel::AxleLinkCrossing(int end1a, int end1b, int end2a, i
     return crossing;
 }
 
-double Kernel::LinksParallelShare() const { return LinkSolver::ToleranceInUse(*prefs_); }
+double Kernel::LinksParallelShare() { return LinkSolver::ToleranceForIndex(0); }
 
 void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffset) {
     const PointTable& P = tables_->PointXYZ;
@@ -127,8 +127,7 @@ void Kernel::CalcAxleRollCenter(int phase, std::optional<double>& height, std::o
     const bool threeLink = IsThreeLink(type);
     StaticRollCentreKeyBits key;
     StaticRollCentreKey(key, gainPass);
-    const double share = LinksParallelShare();
-    if (kept.valid && kept.type == type && kept.gainPass == gainPass && kept.share == share && kept.key == key) {
+    if (kept.valid && kept.type == type && kept.gainPass == gainPass && kept.key == key) {
         if (threeLink || HasLateralBar(type)) {
             lateral = kept.lateral;
             height = kept.height;
@@ -151,7 +150,6 @@ void Kernel::CalcAxleRollCenter(int phase, std::optional<double>& height, std::o
     kept.key = key;
     kept.type = type;
     kept.gainPass = gainPass;
-    kept.share = share;
     kept.height = height;
     kept.lateral = lateral;
     kept.rollCenterA = RollCenterA;

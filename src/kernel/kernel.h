@@ -291,10 +291,11 @@ class Kernel {
     void WriteIntersectionLine(int firstTarget, int secondTarget, int side);
     // Side-view instant centre of link pair k; lower and upper slot offsets 0 or 10.
     void AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffset);
-    // Two links count as parallel when the sine of their angle is within the link solve's tolerance
-    // (LinkSolver::ToleranceInUse): the moved axle is placed no nearer than that, so links parallel
-    // as entered stay parallel in every motion that keeps them so.
-    double LinksParallelShare() const;
+    // Two links count as parallel when the sine of their angle is within the link solve's tightest
+    // tolerance (.01 %): the moved axle is placed no nearer than that, so links parallel as entered
+    // stay parallel at rest and in every motion that keeps them so, and links that far from parallel
+    // cross more than 10000 times their spacing away.
+    static double LinksParallelShare();
     // Where two links cross in the top view, with their mean side-view height there. Links parallel
     // in the top view meet at infinity: `direction` then holds the way they run, per unit of X (the
     // mean side-view rise and the top-view lateral run), and `point` their nudged crossing, which the
@@ -331,7 +332,6 @@ class Kernel {
         StaticRollCentreKeyBits key{};
         int type = 0;
         int gainPass = 0;
-        double share = 0;
         std::optional<double> height, lateral;
         std::optional<double> rollCenterA, rollCenterB;
         BoundedArray<XYZ, 1, 2> instantCentresB;

@@ -54,9 +54,10 @@ class ParallelLinksTest : public testing_program::ProgramTest {
 };
 
 TEST_F(ParallelLinksTest, LinksParallelInSideViewTakeTheAntiSquatOfTheirSlope) {
-    // Parallel, and a thousandth of an inch from parallel either way: closer than the link solve
-    // places the moved axle (its tolerance, .01 %, is about 5 in 21000), so parallel too, at rest
-    // and moved alike, and in metric, where the switch rounds to hundredths of a centimetre.
+    // Parallel, and a thousandth of an inch from parallel either way: 1 in 21000, closer than the
+    // link solve places the moved axle (its tightest tolerance, .01 %, is 1 in 10000), so parallel
+    // too, at rest and moved alike, and in metric, where the switch rounds to hundredths of a
+    // centimetre.
     for (double upperFrameHeight : {18.5, 18.499, 18.501}) {
         for (bool metric : {false, true}) {
             SCOPED_TRACE(std::to_string(upperFrameHeight) + (metric ? " metric" : " inches"));
