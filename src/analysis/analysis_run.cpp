@@ -419,7 +419,7 @@ void AnalysisRun::SetSweepMotion() {
     steer = 0;
     for (int k = 0; k <= 1; ++k) {
         const double held = sweep.HoldValues[k];
-        if (!(held > -998)) continue;  // -998 or below: not held
+        if (!IsHeld(held)) continue;
         if (sweep.HoldLabels[k] == "Roll") {
             roll = held;
         } else if (sweep.HoldLabels[k] == "Dive") {

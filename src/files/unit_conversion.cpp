@@ -323,8 +323,8 @@ void ConvertKeptLengths(Model& m, std::int16_t direction) {
     SkipOnFault([&] { ConvertSweepSetUp(sw.ReportSettings, sw.ReportSettingsConversions, direction); });
     for (int i = 0; i <= 1; ++i) {
         double& value = sw.HoldValues[i];
-        // Not held (-998 or below), or held at an angle.
-        if (value <= -998 || sw.HoldLabels[i] == "Roll") continue;
+        // Not held, or held at an angle.
+        if (!IsHeld(value) || sw.HoldLabels[i] == "Roll") continue;
         std::string text = NumText(value);
         ConvertLengthText(text, sw.HoldConversions[i], direction);
         value = Val(text);

@@ -19,6 +19,9 @@ inline constexpr int kOutputFlags = 24;     // output flags 0 to 23
 
 // The value a hold is set to when its motion is not held (any value of -998 or below reads so).
 inline constexpr double kNotHeld = -999.0;
+// Whether a hold value holds its motion: the one test of the sweep, the conditions text and the
+// unit switch.
+constexpr bool IsHeld(double holdValue) { return holdValue > -998; }
 
 struct SweepResults {
     // Result channels of the last batch run without a calculation-menu job: (side - 1, channel),

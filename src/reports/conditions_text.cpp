@@ -50,7 +50,7 @@ void FormatConditionsText(Model& model, std::int16_t kind) {
     std::string hold = std::string(kind == kConditionsGraph ? "Graph" : "Report") + " Conditions:";
     for (int i = 0; i <= 1; ++i) {
         hold += "\r";
-        if (sw.HoldValues[i] > -998) hold += "Hold " + sw.HoldLabels[i] + " = " + Format(sw.HoldValues[i], "##.000");
+        if (IsHeld(sw.HoldValues[i])) hold += "Hold " + sw.HoldLabels[i] + " = " + Format(sw.HoldValues[i], "##.000");
     }
     sw.ResultLabels[6] = hold;
     sw.ResultLabels[0] = "Std Conds:\rRight:\rLeft:";
