@@ -25,21 +25,6 @@ class ImportedSaveTest : public testing_program::ProgramTest, public ::testing::
     fs::path Library(const std::string& category, const std::string& name) const {
         return data_ / "3D-Data" / category / name;
     }
-    // File, Import, as the person does: the notice, then the open dialog; the messages
-    // `thenSaid` come with the import.
-    void ImportThroughDialog(const std::string& category, const std::string& name,
-                             const std::vector<std::string>& thenSaid) {
-        host_.ExpectMessage("can read suspension files from", MsgAnswer::Ok);
-        for (const std::string& said : thenSaid) host_.ExpectMessage(said, MsgAnswer::Ok);
-        app_->Main().mnuFile.UserClick();
-        app_->Main().mnuImport.UserClick();
-        Rtrvfile& d = app_->Dialogs().OpenDialog();
-        ASSERT_TRUE(d.Loaded());
-        Choose(d.List1, category);
-        Choose(d.List2, name);
-        d.Command1.UserClick();
-        ASSERT_FALSE(d.Loaded());
-    }
     // File, Save (Ctrl+S).
     void Save() {
         app_->Main().mnuFile.UserClick();

@@ -58,6 +58,23 @@ class ProgramTest : public ::testing::Test {
         d.Command1.UserClick();
         ASSERT_FALSE(d.Loaded());
     }
+    // File, Import, as the person does: the notice, then the open dialog; `changesQuestion`, when
+    // given, is asked about unsaved changes and answered No; the messages `thenSaid` come with the
+    // import.
+    void ImportThroughDialog(const std::string& category, const std::string& name,
+                             const std::vector<std::string>& thenSaid = {}, const std::string& changesQuestion = "") {
+        host_.ExpectMessage("can read suspension files from", MsgAnswer::Ok);
+        if (!changesQuestion.empty()) host_.ExpectMessage(changesQuestion, MsgAnswer::No);
+        for (const std::string& said : thenSaid) host_.ExpectMessage(said, MsgAnswer::Ok);
+        app_->Main().mnuFile.UserClick();
+        app_->Main().mnuImport.UserClick();
+        Rtrvfile& d = app_->Dialogs().OpenDialog();
+        ASSERT_TRUE(d.Loaded());
+        Choose(d.List1, category);
+        Choose(d.List2, name);
+        d.Command1.UserClick();
+        ASSERT_FALSE(d.Loaded());
+    }
     // Types `text` into the grid's cell (row, col) and presses Enter, as the person does.
     void TypeInGridCell(int row, int col, const std::string& text) {
         FrmMain& f = app_->Main();

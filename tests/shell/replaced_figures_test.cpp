@@ -50,16 +50,10 @@ class ReplacedFiguresTest : public testing_program::ProgramTest, public ::testin
     }
     // File -> Import Suspension File, the ".200" file of the Imports category opened.
     void ImportWishbone() {
-        host_.ExpectMessage("can read suspension files from", MsgAnswer::Ok);
-        if (GetParam()) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
-        host_.ExpectMessage("'Binding' conditions", MsgAnswer::Ok);
-        app_->Main().mnuImport.UserClick();
-        Rtrvfile& d = app_->Dialogs().OpenDialog();
-        ASSERT_TRUE(d.Loaded());
-        Choose(d.List1, "Imports");
-        Choose(d.List2, "CAR.200");
-        d.Command1.UserClick();
-        ASSERT_FALSE(d.Loaded());
+        std::vector<std::string> thenSaid;
+        if (GetParam()) thenSaid.push_back("Was saved with Inches");
+        thenSaid.push_back("'Binding' conditions");
+        ImportThroughDialog("Imports", "CAR.200", thenSaid);
         app_->Window().DrawTabs();
         ASSERT_EQ(app_->TheModel().specs.CurrentFileName, "CAR.200");
     }

@@ -37,18 +37,10 @@ class SaveRoutesTest : public testing_program::ProgramTest, public ::testing::Wi
     void ImportWishbone(const std::string& changesQuestion = "") {
         fs::create_directories(Library("Imports", ""));
         WriteBytes(Library("Imports", "wishbone.200"), Foreign());
-        host_.ExpectMessage("can read suspension files from", MsgAnswer::Ok);
-        if (!changesQuestion.empty()) host_.ExpectMessage(changesQuestion, MsgAnswer::No);
-        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
-        host_.ExpectMessage("'Binding' conditions", MsgAnswer::Ok);
-        app_->Main().mnuFile.UserClick();
-        app_->Main().mnuImport.UserClick();
-        Rtrvfile& d = app_->Dialogs().OpenDialog();
-        ASSERT_TRUE(d.Loaded());
-        Choose(d.List1, "Imports");
-        Choose(d.List2, "wishbone.200");
-        d.Command1.UserClick();
-        ASSERT_FALSE(d.Loaded());
+        std::vector<std::string> thenSaid;
+        if (Metric()) thenSaid.push_back("Was saved with Inches dimensions");
+        thenSaid.push_back("'Binding' conditions");
+        ImportThroughDialog("Imports", "wishbone.200", thenSaid, changesQuestion);
         ASSERT_EQ(app_->TheModel().specs.FileRole, CurrentFileRole::Imported);
     }
     // The upper ball joint's first cell typed in the grid, as the person edits it.

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "files/suspension_file_format.h"
 #include "platform/keys.h"
@@ -110,15 +111,10 @@ TEST_P(SavedFiguresTest, AnImportIsSavedWithoutTheFiguresOfTheSuspensionBefore) 
     const Figures example = Summary();
     fs::create_directories(Library("Imports", ""));
     fs::copy_file(fs::path(KV_FIXTURES_DIR) / "files" / "wishbone.200", Library("Imports", "wishbone.200"));
-    host_.ExpectMessage("can read suspension files from", MsgAnswer::Ok);
-    if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
-    host_.ExpectMessage("'Binding' conditions", MsgAnswer::Ok);
-    app_->Main().mnuImport.UserClick();
-    Rtrvfile& d = app_->Dialogs().OpenDialog();
-    ASSERT_TRUE(d.Loaded());
-    Choose(d.List1, "Imports");
-    Choose(d.List2, "wishbone.200");
-    d.Command1.UserClick();
+    std::vector<std::string> thenSaid;
+    if (Metric()) thenSaid.push_back("Was saved with Inches dimensions");
+    thenSaid.push_back("'Binding' conditions");
+    ImportThroughDialog("Imports", "wishbone.200", thenSaid);
     ExpectNoProblems();
     SaveAsThroughDialog("Street", "car");
     ExpectNoProblems();
