@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "files/write_targets.h"
 #include "platform/folders.h"
 #include "platform/qt/dbus_conversation.h"
 #include "platform/qt/qt_convert.h"
@@ -50,6 +51,8 @@ int StartKestrova(int argc, char** argv, const std::filesystem::path& installFol
     // The live link to the data logger rides on the user's session bus.
     qt::DBusConversation loggerLink;
     Application program(host, installFolder, dataFolder, &loggerLink);
+    // A print to a file takes the decision every write on a name a person gave takes.
+    host.SetWriteTargetCheck([dataFolder](const std::string& path) { return RefusedExportTarget(dataFolder, path); });
     face.join();
     imageReaders.join();
     if (built) built(host, program);

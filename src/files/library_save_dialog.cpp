@@ -8,6 +8,7 @@
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
 #include "files/suspension_replace.h"
+#include "files/write_targets.h"
 #include "model/model.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -256,12 +257,18 @@ void LibrarySaveDialog::SaveChosenName(bool pick) {
     }
     CheckPathExists(ctx, shown);
     if (s.TargetPathCheck == 1) return;
-    // A file of another program there has the writer's question instead.
-    if (s.TargetPathCheck == 0 && !HoldsNonKestrovaFile(file)) {
-        const MsgAnswer answer =
-            host.MsgBox("This " + suspension + " file already exists.  Do you want to replace it with the current " +
-                            std::string(" specs"),
-                        MsgButtons::YesNoCancel, MsgIcon::Exclamation, suspension + " Name Already Exists");
+    // A file the save may never replace is refused, and the dialog stays for another name; a file
+    // of another program there has the writer's question instead.
+    const WriteTarget there = CheckSaveTarget(m, file);
+    if (there.state == WriteTarget::State::Refused) {
+        host.MsgBox(there.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kRefusedTargetTitle));
+        return;
+    }
+    if (s.TargetPathCheck == 0 && there.state == WriteTarget::State::Kestrova) {
+        const MsgAnswer answer = host.MsgBox(
+            "This " + suspension + " file already exists.  Do you want to replace it with the current " +
+                std::string(" specs"),
+            MsgButtons::YesNoCancel, MsgIcon::Exclamation, suspension + " Name Already Exists", there.replaceDefault);
         if (answer == MsgAnswer::Cancel) {
             form_.Unload();
             return;

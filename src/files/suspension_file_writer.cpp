@@ -6,6 +6,7 @@
 
 #include "files/file_names.h"
 #include "files/suspension_file_format.h"
+#include "files/write_targets.h"
 #include "model/model.h"
 #include "platform/folders.h"
 #include "platform/host.h"
@@ -33,6 +34,10 @@ void ReportWriteFailure(FileContext& ctx, const std::string& description, const 
                     path + "\r\r" + kNothingSavedText);
 }
 
+void ReportRefusedTarget(FileContext& ctx, const WriteTarget& there) {
+    ctx.host.MsgBox(there.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kRefusedTargetTitle));
+}
+
 // The common save dialog until it gives a usable name; false when it is cancelled.
 bool PickSavePath(FileContext& ctx, std::string& path) {
     Session& s = ctx.model.session;
@@ -52,26 +57,18 @@ bool PickSavePath(FileContext& ctx, std::string& path) {
         CheckFileName(ctx, "Suspension File");
         if (s.EnteredName.empty() || s.EnteredName == kRefusedName) continue;
         path = JoinPath(folder, s.EnteredName);
+        // A file the save may never replace: said, and the dialog comes back for another name.
+        const WriteTarget there = CheckSaveTarget(ctx.model, FsPath(path));
+        if (there.state == WriteTarget::State::Refused) {
+            ReportRefusedTarget(ctx, there);
+            continue;
+        }
         s.FileDialogFolder = folder;
         return true;
     }
 }
 
 }  // namespace
-
-bool HoldsNonKestrovaFile(const fs::path& target) {
-    std::error_code ec;
-    if (!fs::is_regular_file(target, ec)) return false;
-    try {
-        const std::string bytes = ReadFileBytes(target, kLargestFileRead);
-        const std::string firstLine = bytes.substr(0, bytes.find_first_of("\r\n"));
-        const SignatureKind kind = ClassifySignature(firstLine).kind;
-        return bytes.empty() || kind == SignatureKind::Foreign || kind == SignatureKind::Refused;
-    } catch (const RunFault&) {
-        // Too large to be one of ours.
-        return fs::file_size(target, ec) > kLargestFileRead;
-    }
-}
 
 std::string OfferedSaveName(const Specs& specs) {
     std::string folder, name, category;
@@ -84,8 +81,8 @@ std::string OfferedSaveName(const Specs& specs) {
 namespace {
 
 // A save that would write over a file that is not a Kestrova file asks first; true to go on.
-bool ReplaceOtherFileAsked(FileContext& ctx, const fs::path& target, const std::string& path) {
-    if (!HoldsNonKestrovaFile(target)) return true;
+bool ReplaceOtherFileAsked(FileContext& ctx, const WriteTarget& there, const std::string& path) {
+    if (there.state != WriteTarget::State::Other) return true;
     const MsgAnswer answer = ctx.host.MsgBox(
         "The file\r\r" + path +
             "\r\ris not a Kestrova file: saving the Suspension there replaces it, and what it holds is lost.  "
@@ -244,11 +241,13 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
                     target = FsPath(path);
                     CheckPathExists(ctx, path);
                     bool stop = s.TargetPathCheck == 1;
-                    // A file of another program there has the one question below instead.
-                    if (s.TargetPathCheck == 0 && !HoldsNonKestrovaFile(target)) {
+                    // A file of another program there has the one question below instead, and one
+                    // the save may not replace its refusal.
+                    const WriteTarget there = CheckSaveTarget(m, target);
+                    if (s.TargetPathCheck == 0 && there.state == WriteTarget::State::Kestrova) {
                         const MsgAnswer answer = ctx.host.MsgBox(
                             "This file already exists.  Do you want to replace it?", MsgButtons::YesNoCancel,
-                            MsgIcon::Exclamation, std::string("File Already Exists"));
+                            MsgIcon::Exclamation, std::string("File Already Exists"), there.replaceDefault);
                         stop = answer != MsgAnswer::Yes;
                     }
                     if (stop) {
@@ -272,8 +271,16 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
         }
     }
 
-    // Every route asks before a file of another program is replaced.
-    if (!ReplaceOtherFileAsked(ctx, target, path)) {
+    // Every route refuses a file the save may never replace, and asks before a file of another
+    // program is replaced.
+    const WriteTarget there = CheckSaveTarget(m, target);
+    if (there.state == WriteTarget::State::Refused) {
+        ReportRefusedTarget(ctx, there);
+        restoreIdentity();
+        finish();
+        return false;
+    }
+    if (!ReplaceOtherFileAsked(ctx, there, path)) {
         restoreIdentity();
         finish();
         return false;

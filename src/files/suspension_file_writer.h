@@ -32,9 +32,12 @@ inline constexpr const char* kReplaceOtherFileTitle = "Not a Kestrova File";
 // wrote, and under its old name, as it was, when it does not (and the start says so). A save that
 // fails puts the working copy back without the record.
 // Every save to a file (the library save dialog, the common save dialog, Save in place, a copy on
-// removable media, a new suspension's start) asks before it replaces a file that is not a Kestrova
-// file (HoldsNonKestrovaFile): the question names it, No by default, and No writes nothing. A
-// route's own question before it replaces an existing file is for Kestrova files only. The file
+// removable media, a new suspension's start) takes the decision of CheckSaveTarget: a file the
+// save may never replace (one of the program's own) is refused with a message and nothing is
+// written (the common save dialog then comes back for another name); before it replaces a file
+// that is not a Kestrova file it asks: the question names it, No by default, and No writes
+// nothing. A route's own question before it replaces an existing file is for Kestrova files only,
+// with the decision's default answer. The file
 // carries the figures and the path of the suspension it holds: its own path, and summary figures
 // only while they speak for the specs and points written (Specs::SummaryFiguresCurrent), else
 // blank lines. A save that writes the file makes it the suspension's own (`FileRole`).
@@ -69,10 +72,6 @@ std::string WorkingCopyNotWrittenText(const std::string& description, const std:
 // working copy up to date goes through here (a replaced suspension, the save mode kSaveWorkingCopy,
 // a committed edit); a caller that goes on to read the working copy back must stop on false.
 bool StoreWorkingCopy(FileContext& ctx);
-
-// Whether `target` holds a file that is not a Kestrova file: one that is there and does not begin
-// with a signature of ours (an empty file is not one of ours either, nor one too large to be).
-bool HoldsNonKestrovaFile(const std::filesystem::path& target);
 
 // The name the save dialogs offer for the current suspension: the name of OfferedSavePath; for an import,
 // whose file is another program's, that name without its extension (none when it has none), so

@@ -37,6 +37,15 @@ ScriptedHost& ScriptedHost::ExpectMessage(std::string match, MsgAnswer answer) {
     return *this;
 }
 
+ScriptedHost& ScriptedHost::ExpectMessageEnter(std::string match) {
+    Expectation e;
+    e.kind = PromptKind::Message;
+    e.match = std::move(match);
+    e.enter = true;
+    script_.push_back(std::move(e));
+    return *this;
+}
+
 ScriptedHost& ScriptedHost::ExpectInput(std::string match, std::string answer) {
     Expectation e;
     e.kind = PromptKind::Input;
@@ -108,8 +117,14 @@ MsgAnswer ScriptedHost::AskMessage(const MsgBoxRequest& request) {
     p.buttons = request.buttons;
     p.icon = request.icon;
     p.defaultButton = request.defaultButton;
-    const Expectation e = Next(p);
+    Expectation e = Next(p);
     const std::vector<MsgAnswer> offered = ButtonsOf(request.buttons);
+    if (e.enter) {
+        if (request.defaultButton < 1 || request.defaultButton > static_cast<int>(offered.size())) {
+            Fail("no default button " + std::to_string(request.defaultButton) + " on " + Shown(p));
+        }
+        e.answer = offered[static_cast<std::size_t>(request.defaultButton - 1)];
+    }
     if (std::find(offered.begin(), offered.end(), e.answer) == offered.end()) {
         Fail(std::string("the answer ") + AnswerName(e.answer) + " is not a button of " + Shown(p));
     }

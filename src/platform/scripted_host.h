@@ -50,6 +50,8 @@ class ScriptedHost : public Host {
 
     // The script, in order. `match`: a text the prompt must contain (empty: any).
     ScriptedHost& ExpectMessage(std::string match, MsgAnswer answer);
+    // A message box answered with its default button, as Enter answers it.
+    ScriptedHost& ExpectMessageEnter(std::string match);
     ScriptedHost& ExpectInput(std::string match, std::string answer);
     ScriptedHost& ExpectFileDialog(FileDialogKind kind, std::optional<std::string> answer);
     ScriptedHost& ExpectPrinterSetup(bool ok);
@@ -113,6 +115,7 @@ class ScriptedHost : public Host {
         PromptKind kind = PromptKind::Message;
         std::string match;
         MsgAnswer answer = MsgAnswer::Ok;
+        bool enter = false;  // a message box: its default button
         std::optional<std::string> text;
         FileDialogKind fileKind = FileDialogKind::Open;
         bool ok = true;

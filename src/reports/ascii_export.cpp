@@ -1,6 +1,7 @@
 #include "reports/ascii_export.h"
 
 #include "files/file_names.h"
+#include "files/write_targets.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
@@ -191,16 +192,22 @@ void AsciiExportDialog::WriteAsciiDataFile() {
         target = (dataFolder_ / s.EnteredName).string();
     }
     CheckPathExists(ctx, target);
+    if (s.TargetPathCheck == 1) return;
+    // The program's own files and Kestrova suspension files are never replaced by the export: the
+    // dialog stays with the name, for another one.
+    const WriteTarget there = CheckWriteTarget(dataFolder_, FsPath(target), WriteKind::Export);
+    if (there.state == WriteTarget::State::Refused) {
+        host_.MsgBox(there.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kRefusedTargetTitle));
+        return;
+    }
     if (s.TargetPathCheck == 0) {
         const MsgAnswer a = host_.MsgBox(kAsciiReplaceQuestion, MsgButtons::YesNoCancel, MsgIcon::Exclamation,
-                                         std::string(kAsciiReplaceTitle));
+                                         std::string(kAsciiReplaceTitle), there.replaceDefault);
         if (a == MsgAnswer::No) return;
         if (a == MsgAnswer::Cancel) {
             form_.Unload();
             return;
         }
-    } else if (s.TargetPathCheck == 1) {
-        return;
     }
     AsciiLayout layout;
     layout.comma = form_.Check3D1[kAsciiComma].Value != 0;

@@ -8,8 +8,10 @@
 // Columns" every channel's line is written, a field for each point, blank or not.
 //
 // A name with a folder in it (":", "\" or "/") is written where it says; a plain name goes to the
-// data folder. An existing file is replaced only after the user agrees. A file that cannot be
-// written is reported as not written.
+// data folder. The target takes the decision of CheckWriteTarget: the program's own files and
+// Kestrova suspension files are refused with a message (the dialog stays, for another name);
+// another existing file is replaced only after the person agrees, No being the default answer. A
+// file that cannot be written is reported as not written.
 
 #include <filesystem>
 #include <string>

@@ -15,6 +15,7 @@
 #include "files/file_links.h"
 #include "files/history_window.h"
 #include "files/library_dialogs.h"
+#include "files/write_targets.h"
 #include "forms/calc_menu_link.h"
 #include "forms/client_form.h"
 #include "forms/file_optns.h"
@@ -111,9 +112,6 @@ std::string DataFolderUnusableText(const std::string& program, const std::filesy
 // The message of a start that cannot lock the data folder; `cause` names the folder and the cause.
 std::string FolderUnlockableText(const std::string& program, const std::string& cause);
 
-// The file in the data folder where the toolkit keeps what its file dialogs remember (the last
-// folder, the view); the start points the toolkit's settings there.
-inline constexpr const char* kDialogSettingsFileName = "QtProject.conf";
 // The message of a start that found something other than a file it can read at
 // kDialogSettingsFileName (`cause`, in the words of UnusableFileCause): set aside as `kept`, or not
 // (`notKept` says why).

@@ -8,6 +8,7 @@
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
 #include "files/suspension_replace.h"
+#include "files/write_targets.h"
 #include "forms/frm_main.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -312,8 +313,9 @@ void NewSuspensionWindow::StartNewSuspension() {
     }
     CheckPathExists(ctx, shown);
     if (s.TargetPathCheck == 1) return;
-    // A file of another program there has the writer's question instead.
-    if (s.TargetPathCheck == 0 && !HoldsNonKestrovaFile(file)) {
+    // A file of another program there has the writer's question instead, and one the save may
+    // never replace the writer's refusal.
+    if (s.TargetPathCheck == 0 && CheckSaveTarget(m_, file).state == WriteTarget::State::Kestrova) {
         const std::string question = "This file:\r\r      " + UpperAscii(s.DialogCategory) + "\\" + s.EnteredName +
                                      "\r\rAlready exists.  Do you want to use this file name anyway?\r\r"
                                      "It is recommended you answer No because any data in the existing file will "

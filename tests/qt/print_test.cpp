@@ -7,11 +7,13 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTimer>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "demo_form.h"
 #include "platform/qt/qt_host.h"
@@ -140,7 +142,8 @@ TEST_F(PrintTest, PrintingToAFileChosenInTheSetUpAsksForTheFileEachTime) {
     delete poll.data();
     EXPECT_EQ(cancelled.title, QString(kPrintToFileTitle));
     EXPECT_EQ(cancelled.offered, QString::fromStdString(first));
-    EXPECT_TRUE(cancelled.confirmsOverwrite);
+    // The printer asks itself before it replaces a file (see the next test), not the dialog.
+    EXPECT_FALSE(cancelled.confirmsOverwrite);
     EXPECT_FALSE(printer.LastDeliveryOk());
     EXPECT_EQ(ReadAll(first), "the earlier print");
 
@@ -161,6 +164,66 @@ TEST_F(PrintTest, PrintingToAFileChosenInTheSetUpAsksForTheFileEachTime) {
     EXPECT_EQ(next.offered, QString::fromStdString(second));
     std::remove(first.c_str());
     std::remove(second.c_str());
+}
+
+// A document goes to no file the program may not write over: the refusal is said and the dialog
+// asks again; a file that is there is replaced only after a question that answers No to Enter.
+TEST_F(PrintTest, AFileTheProgramMayNotWriteOverIsRefusedAndEnterKeepsAnother) {
+    QtPrinter& printer = host.QtSystemPrinter();
+    const std::string kept = ::testing::TempDir() + "qt_kept_for_itself";
+    const std::string other = ::testing::TempDir() + "qt_other_file.pdf";
+    const std::string fresh = ::testing::TempDir() + "qt_fresh_print.pdf";
+    std::remove(fresh.c_str());
+    std::ofstream(kept, std::ios::binary) << "kept";
+    std::ofstream(other, std::ios::binary) << "other";
+    host.SetWriteTargetCheck([&](const std::string& path) { return path == kept ? "kept for itself" : ""; });
+    printer.Device().setOutputFormat(QPrinter::PdfFormat);
+    printer.Device().setOutputFileName(QString::fromStdString(fresh));
+
+    // The person names `kept`, then `other`, then `fresh`; every box is answered by Enter.
+    std::vector<std::string> names = {kept, other, fresh};
+    std::vector<std::string> boxes;
+    std::vector<bool> noByDefault;
+    QPointer<QWidget> handled;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal == handled.data()) return;
+        handled = modal;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes.push_back(box->text().toStdString());
+            noByDefault.push_back(static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No));
+            QTimer::singleShot(0, box, [box] { box->defaultButton()->click(); });
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            const std::string name = names.empty() ? std::string() : names.front();
+            if (!names.empty()) names.erase(names.begin());
+            QTimer::singleShot(0, dialog, [dialog, name] {
+                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (edit == nullptr || name.empty()) {
+                    dialog->reject();
+                    return;
+                }
+                edit->setText(QString::fromStdString(name));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+            });
+        }
+    });
+    poll.start(20);
+    printer.Print("a page");
+    printer.EndDoc();
+    poll.stop();
+
+    EXPECT_TRUE(names.empty());
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "kept for itself");
+    EXPECT_EQ(boxes[1], other + "\n\n" + kPrintReplaceQuestion);
+    EXPECT_TRUE(noByDefault[1]);
+    EXPECT_TRUE(printer.LastDeliveryOk());
+    EXPECT_EQ(ReadAll(kept), "kept");
+    EXPECT_EQ(ReadAll(other), "other");
+    EXPECT_EQ(ReadAll(fresh).substr(0, 4), "%PDF");
+    host.SetWriteTargetCheck({});
+    for (const std::string& file : {kept, other, fresh}) std::remove(file.c_str());
 }
 
 // A document that cannot reach its file is reported once, with the file and the cause, whichever

@@ -76,6 +76,15 @@ class QtHost final : public QObject, public Host {
     const TextMetrics& ScreenMetrics() const;
     QtPrinter& QtSystemPrinter();
 
+    // --- Files written on a name the person gave ---
+    // Why a document may not be written over `path` (a print to a file), in words for the person;
+    // empty when it may. The program's start sets the check; without one every name may be written.
+    using WriteTargetCheck = std::function<std::string(const std::string& path)>;
+    void SetWriteTargetCheck(WriteTargetCheck check) { write_target_check_ = std::move(check); }
+    std::string RefusedWriteTarget(const std::string& path) const {
+        return write_target_check_ ? write_target_check_(path) : std::string();
+    }
+
     // --- Keeping the windows in step ---
     void SyncAll();
     // Runs what the person did; a run-time fault that escapes the form's handlers is reported in a
@@ -148,6 +157,7 @@ class QtHost final : public QObject, public Host {
     void OnFormActivated(Form& form) override;
 
   private:
+    WriteTargetCheck write_target_check_;
     std::string TitleOf(const std::optional<std::string>& title) const;
     FormView* ViewOf(const Form& form) const;
     FormView& EnsureView(Form& form);

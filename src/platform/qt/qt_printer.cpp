@@ -117,17 +117,31 @@ bool QtPrinter::HasTarget() const {
     return device_->isValid() && !device_->printerName().isEmpty();
 }
 
-bool QtPrinter::AskForOutputFile() {
-    FileDialogRequest request;
-    request.kind = FileDialogKind::Save;
-    request.title = kPrintToFileTitle;
-    request.filter = "PDF Files (*.pdf)|*.pdf";
-    request.fileName = QFile::encodeName(device_->outputFileName()).toStdString();
-    request.flags = kOverwritePrompt;
-    const std::optional<std::string> chosen = host_.FileDialog(request);
-    if (!chosen || chosen->empty()) return false;
-    device_->setOutputFileName(QFile::decodeName(QByteArray::fromStdString(*chosen)));
+bool QtPrinter::RefusedOutputFile(const std::string& path) {
+    const std::string refusal = host_.RefusedWriteTarget(path);
+    if (refusal.empty()) return false;
+    host_.MsgBox(refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kPrintToFileTitle));
     return true;
+}
+
+bool QtPrinter::AskForOutputFile() {
+    for (;;) {
+        FileDialogRequest request;
+        request.kind = FileDialogKind::Save;
+        request.title = kPrintToFileTitle;
+        request.filter = "PDF Files (*.pdf)|*.pdf";
+        request.fileName = QFile::encodeName(device_->outputFileName()).toStdString();
+        const std::optional<std::string> chosen = host_.FileDialog(request);
+        if (!chosen || chosen->empty()) return false;
+        device_->setOutputFileName(QFile::decodeName(QByteArray::fromStdString(*chosen)));
+        if (RefusedOutputFile(*chosen)) continue;
+        if (QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(*chosen))) &&
+            host_.MsgBox(*chosen + "\r\r" + kPrintReplaceQuestion, MsgButtons::YesNo, MsgIcon::Exclamation,
+                         std::string(kPrintToFileTitle), 2) != MsgAnswer::Yes) {
+            continue;
+        }
+        return true;
+    }
 }
 
 void QtPrinter::Deliver(std::vector<DisplayList> pages) {
@@ -144,6 +158,12 @@ void QtPrinter::Deliver(std::vector<DisplayList> pages) {
         // The set-up chose a file: each document asks for its file again (the one named last
         // offered), so that no print goes over an earlier one unasked. Cancelling prints nothing.
         if (!AskForOutputFile()) return;
+    }
+    // A file named in the set-up dialog (or given) that the program may not write over is refused
+    // too, and the person names another; cancelling prints nothing.
+    if (device_->outputFormat() == QPrinter::PdfFormat &&
+        RefusedOutputFile(QFile::encodeName(device_->outputFileName()).toStdString()) && !AskForOutputFile()) {
+        return;
     }
     device_->setPageOrientation(Orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 

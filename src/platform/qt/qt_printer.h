@@ -2,8 +2,11 @@
 // The system printer of the real program: the Printer surface (printer.h) whose finished documents
 // are painted onto a QPrinter, page by page, from their display lists. The QPrinter is the printer
 // chosen in the printer set-up dialog, or a PDF file. When the set-up chose a file, every document
-// asks for its file name first (a save dialog offering the last one, which asks before it replaces
-// a file), unless the set-up dialog was shown for that very document.
+// asks for its file name first (a save dialog offering the last one), unless the set-up dialog was
+// shown for that very document. A file the host's write-target check refuses
+// (Host::RefusedWriteTarget: the program's own files, a suspension file) is never written: the
+// refusal is shown and the save dialog asks for another name. A file named in the save dialog that
+// is there is replaced only after a question whose default answer is No (No asks for another name).
 //
 // The paper and the printable area come from the QPrinter's page layout; the installed font faces
 // from the font database; text is measured with the real fonts at the printer's resolution, without
@@ -22,6 +25,8 @@ namespace kv::qt {
 
 // The title of the dialog that asks where a document printed to a file goes.
 inline constexpr const char* kPrintToFileTitle = "Print to File";
+// The question before a print replaces a file named in the save dialog, after the file's path.
+inline constexpr const char* kPrintReplaceQuestion = "This file already exists.  Do you want to replace it?";
 
 class QtHost;
 class QtTextMetrics;
@@ -52,8 +57,11 @@ class QtPrinter final : public Printer {
     QtPrinter(QtHost& host, std::unique_ptr<QPrinter> device);
     // The paper and the fonts from the QPrinter.
     void TakePaper();
-    // The file a document goes to, asked of the person; false when cancelled.
+    // The file a document goes to, asked of the person until one may be written; false when
+    // cancelled.
     bool AskForOutputFile();
+    // Whether the host's check refuses `path`; a refusal is said.
+    bool RefusedOutputFile(const std::string& path);
     bool HasTarget() const;
     // Says that the document did not reach its printer or file, and why; every print ends here
     // when it fails, whichever command printed it.

@@ -1,0 +1,149 @@
+#include "files/write_targets.h"
+
+#include <array>
+#include <string_view>
+#include <system_error>
+
+#include "files/file_names.h"
+#include "files/settings_file.h"
+#include "files/settings_schema.h"
+#include "files/suspension_file_format.h"
+#include "model/model.h"
+#include "platform/conv.h"
+#include "platform/folders.h"
+#include "platform/run_fault.h"
+#include "platform/text_file.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The lock file the toolkit keeps beside its settings while it writes them.
+constexpr std::string_view kDialogSettingsLockName = "QtProject.conf.lock";
+
+constexpr std::array<std::string_view, 7> kProgramFileNames = {
+    kSettingsFileName,    kPreferencesFileName,    kPendingStoreName,       kWorkingCopyName,
+    kCleanExitMarkerName, kDialogSettingsFileName, kDialogSettingsLockName,
+};
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    }
+    return true;
+}
+
+bool IsProgramFileName(std::string_view name) {
+    if (IsTemporaryFileName(name)) return true;
+    for (const std::string_view own : kProgramFileNames) {
+        if (SameNameIgnoringCase(name, own)) return true;
+    }
+    return false;
+}
+
+// The path as the system reaches it: absolute, without "." and "..", its symbolic links followed
+// as far as they lead to something.
+fs::path Reached(const fs::path& path) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    if (ec) return path.lexically_normal();
+    const fs::path reached = fs::weakly_canonical(absolute, ec);
+    return ec ? absolute.lexically_normal() : reached;
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    if (a.empty() || b.empty()) return false;
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    return Reached(a) == Reached(b);
+}
+
+enum class Held { Nothing, Kestrova, Other, Unread };
+
+// What is at `target`: nothing (or no file: a folder, a pipe), a Kestrova suspension file, another
+// file (an empty one, one too large to be ours, one whose first line is no signature of ours), or a
+// file that could not be read.
+Held HeldAt(const fs::path& target) {
+    std::error_code ec;
+    if (!fs::is_regular_file(target, ec)) return Held::Nothing;
+    try {
+        const std::string bytes = ReadFileBytes(target, kLargestFileRead);
+        if (bytes.empty()) return Held::Other;
+        const SignatureKind kind = ClassifySignature(bytes.substr(0, bytes.find_first_of("\r\n"))).kind;
+        return kind == SignatureKind::Foreign || kind == SignatureKind::Refused ? Held::Other : Held::Kestrova;
+    } catch (const RunFault&) {
+        return fs::file_size(target, ec) > kLargestFileRead ? Held::Other : Held::Unread;
+    }
+}
+
+std::string ProgramFileRefusal(const fs::path& target) {
+    return target.string() +
+           "\r\ris a file Kestrova keeps for itself (its settings, preferences or working copy): nothing was "
+           "written over it.  Choose another name.";
+}
+
+std::string KestrovaFileRefusal(const fs::path& target) {
+    return target.string() +
+           "\r\rholds a Kestrova Suspension, which only a save of a Suspension replaces: nothing was written over "
+           "it.  Choose another name.";
+}
+
+}  // namespace
+
+bool IsProgramFile(const fs::path& dataFolder, const fs::path& target) {
+    if (dataFolder.empty() || target.empty()) return false;
+    const fs::path reached = Reached(target);
+    if (reached.parent_path() == Reached(dataFolder) && IsProgramFileName(reached.filename().string())) return true;
+    // Another name of one of them (a hard link).
+    std::error_code ec;
+    if (!fs::exists(target, ec)) return false;
+    for (const std::string_view own : kProgramFileNames) {
+        const ResolvedPath file = ResolveRelative(dataFolder, own);
+        if (file && fs::equivalent(file.path, target, ec)) return true;
+    }
+    return false;
+}
+
+bool HoldsKestrovaFile(const fs::path& target) { return HeldAt(target) == Held::Kestrova; }
+
+WriteTarget CheckWriteTarget(const fs::path& dataFolder, const fs::path& target, WriteKind kind,
+                             const fs::path& openedFile) {
+    WriteTarget decision;
+    if (IsProgramFile(dataFolder, target)) {
+        decision.state = WriteTarget::State::Refused;
+        decision.refusal = ProgramFileRefusal(target);
+        return decision;
+    }
+    const Held held = HeldAt(target);
+    if (held == Held::Nothing) return decision;
+    if (kind == WriteKind::Export) {
+        if (held == Held::Kestrova) {
+            decision.state = WriteTarget::State::Refused;
+            decision.refusal = KestrovaFileRefusal(target);
+            return decision;
+        }
+        decision.state = WriteTarget::State::Other;
+        return decision;
+    }
+    // A save: a file it cannot read is taken for one of ours, and gets the route's own question.
+    decision.state = held == Held::Other ? WriteTarget::State::Other : WriteTarget::State::Kestrova;
+    if (decision.state == WriteTarget::State::Kestrova && SameFile(target, openedFile)) decision.replaceDefault = 1;
+    return decision;
+}
+
+std::string RefusedExportTarget(const fs::path& dataFolder, const fs::path& target) {
+    return CheckWriteTarget(dataFolder, target, WriteKind::Export).refusal;
+}
+
+WriteTarget CheckSaveTarget(const Model& model, const fs::path& target) {
+    const std::string& opened = model.specs.CurrentFilePath;
+    return CheckWriteTarget(model.session.DataFolder, target, WriteKind::SuspensionSave,
+                            Trim(opened).empty() ? fs::path() : FsPath(opened));
+}
+
+}  // namespace kv

@@ -1,0 +1,70 @@
+#pragma once
+// Whether a write on a name a person gave may replace the file there: the one decision that every
+// such write takes (a save of the suspension, the ASCII export, a print to a file).
+//
+// - The program's own files in the data folder (the settings, the preferences and their pending
+//   change, the working copy, the clean-exit marker, the file dialogs' settings, the temporary
+//   files of a replacement under way) are never a target. The target is compared as the system
+//   reaches it: through "..", symbolic links and other names of the same file, and by name without
+//   regard to letter case, as the program finds its own files.
+// - A Kestrova suspension file is replaced only by a save of a suspension, never by an export.
+// - A question before a write replaces an existing file has No as its default answer, unless the
+//   file is the one the suspension on screen came from (a save over it is what Save does).
+//
+// A refused target gets a message in whole words that names it and says that nothing was written;
+// the route then lets the person choose another name. Nothing here writes or asks.
+
+#include <filesystem>
+#include <string>
+
+namespace kv {
+
+struct Model;
+
+// The file in the data folder where the toolkit keeps what its file dialogs remember (the last
+// folder, the view); the start points the toolkit's settings there.
+inline constexpr const char* kDialogSettingsFileName = "QtProject.conf";
+
+// The title of the message that refuses a target.
+inline constexpr const char* kRefusedTargetTitle = "Choose Another Name";
+
+// What writes on the target.
+enum class WriteKind {
+    SuspensionSave,  // a save of the suspension as a suspension file
+    Export,          // anything else: the ASCII export, a print to a file
+};
+
+struct WriteTarget {
+    enum class State {
+        Free,      // nothing is there: the write makes a new file
+        Kestrova,  // a Kestrova suspension file the save may replace, after the route's question
+        Other,     // another file the write may replace, after a question
+        Refused,   // never written: `refusal` says why
+    };
+    State state = State::Free;
+    std::string refusal;
+    // The default button of the question before the file there is replaced: 2 (No), or 1 (Yes)
+    // for the file the suspension on screen came from.
+    int replaceDefault = 2;
+};
+
+// The decision for a write of `kind` on `target`. `dataFolder`: where the program keeps its own
+// files; `openedFile`: the file the suspension on screen came from (none when empty).
+WriteTarget CheckWriteTarget(const std::filesystem::path& dataFolder, const std::filesystem::path& target,
+                             WriteKind kind, const std::filesystem::path& openedFile = {});
+
+// The same for a save of the current suspension of `model` on `target`: its data folder, and its
+// current file as the file it came from.
+WriteTarget CheckSaveTarget(const Model& model, const std::filesystem::path& target);
+
+// The refusal of an export on `target` (CheckWriteTarget with WriteKind::Export); empty when it may
+// be written. What a print to a file asks.
+std::string RefusedExportTarget(const std::filesystem::path& dataFolder, const std::filesystem::path& target);
+
+// Whether `target` is one of the program's own files of `dataFolder` (see above).
+bool IsProgramFile(const std::filesystem::path& dataFolder, const std::filesystem::path& target);
+
+// Whether `target` holds a Kestrova suspension file (its first line one of our signatures).
+bool HoldsKestrovaFile(const std::filesystem::path& target);
+
+}  // namespace kv
