@@ -283,10 +283,11 @@ TEST_F(ParallelArmsTest, ParallelRollCentreLinesGiveNoRollCentre) {
         EXPECT_EQ(Cell(kGradientRow, 2), "");
         EXPECT_EQ(M().analysis.StrutGeometryFlag, 1);
         // A file of it says so at its top: a height of none, and no side.
-        SaveAsThroughDialog("Street", metric ? "metric" : "inches");
+        const std::string category = metric ? "Metric" : "Inches";
+        SaveAsThroughDialog(category, "car");
         ExpectNoProblems();
         const SuspensionFileParse filed =
-            ParseSuspensionFile(testing_main::ReadBytes(data_ / "3D-Data" / "Street" / (metric ? "metric" : "inches")));
+            ParseSuspensionFile(testing_main::ReadBytes(data_ / "3D-Data" / category / "car"));
         ASSERT_TRUE(filed.ok);
         EXPECT_EQ(filed.content.specs[0], "Roll Center Ht: None");
         EXPECT_EQ(filed.content.specs[1], "");

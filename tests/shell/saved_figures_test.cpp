@@ -12,8 +12,8 @@
 #include "files/suspension_file_format.h"
 #include "forms/frm_head.h"
 #include "forms/frm_pref.h"
-#include "platform/keys.h"
 #include "platform/conv.h"
+#include "platform/keys.h"
 #include "program_rig.h"
 #include "specs/preferences_window.h"
 
@@ -121,7 +121,9 @@ TEST_P(SavedFiguresTest, TheFiguresAtTheTopAreTheEditedEndsOwn) {
         edited = ShownFigures();
         ASSERT_NE(edited, before);
         EXPECT_EQ(filed, edited);
-        if (!Metric()) EXPECT_EQ(filed, (Figures{"Roll Center Ht: 8.98", "Roll Center Right: 132.2", "7.68", "6.58"}));
+        if (!Metric()) {
+            EXPECT_EQ(filed, (Figures{"Roll Center Ht: 8.98", "Roll Center Right: 132.2", "7.68", "6.58"}));
+        }
 
         // The open dialog's preview of the file.
         app_->Files().mnuFilLoad_Click();
@@ -158,7 +160,9 @@ TEST_P(SavedFiguresTest, AMovedRollCentreIsNotTheFilesFigure) {
     SaveAsThroughDialog("Street", "car");
     ExpectNoProblems();
     EXPECT_EQ(FiledFigures(Library("Street", "car")), atRest);
-    if (!Metric()) EXPECT_EQ(atRest[1], "Roll Center Right: .00");
+    if (!Metric()) {
+        EXPECT_EQ(atRest[1], "Roll Center Right: .00");
+    }
 }
 
 // "Suspension to Analyze" the rear: the rear's figures, whatever end is shown; a solid axle has no
