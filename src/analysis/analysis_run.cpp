@@ -123,9 +123,13 @@ bool AnalysisRun::TravelSensorOnSide(int side) const {
     return TravelSensorUsed == 1 && TravelSensorMountsEntered(specs, session.CurrentEnd, side);
 }
 
+bool AnalysisRun::EndOnDisplay() const {
+    return animation.AnimationStep == 0 || animation.BothEndsFlag == 0 || session.CurrentEnd == ShownEnd;
+}
+
 bool AnalysisRun::ShownFrame() const {
     if (animation.AnimationStep == 0) return true;
-    return (animation.BothEndsFlag == 0 || session.CurrentEnd == ShownEnd) && AnimationFrameShown == 1;
+    return EndOnDisplay() && AnimationFrameShown == 1;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -170,8 +170,11 @@ class AnalysisRun : public RunState {
     // travel sensor, with both its mounts entered: a side without them shows no length or ratio of it.
     bool ShockOnSide(int side) const;
     bool TravelSensorOnSide(int side) const;
-    // Whether the step is one the animation shows (always, outside an animation): both ends are
-    // not animated or this is the end on display, and the frame is a shown one.
+    // Whether the end being solved is the one the main window shows: always, unless a both-ends
+    // animation is solving its other end.
+    bool EndOnDisplay() const;
+    // Whether the step is one the animation shows (always, outside an animation): the end is the
+    // one on display (EndOnDisplay), and the frame is a shown one.
     bool ShownFrame() const;
 
     // ---- Loading an end

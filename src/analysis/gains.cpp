@@ -55,8 +55,9 @@ class GainStep {
         grid.Col = col;
         grid.SetText(text);
     }
-    // Grid writes are left out while the other end is solved as a reference.
-    bool ShowsGrid() const { return run_.OtherEndPending != 1; }
+    // The grid shows the end on display: its rows are left as they are while the other end is
+    // solved as a reference, and while a both-ends animation solves its other end.
+    bool ShowsGrid() const { return run_.OtherEndPending != 1 && run_.EndOnDisplay(); }
 
     void Side(int s) {
         v_.GainStepCaster[s] = v_.WheelAngles[s];

@@ -1,8 +1,8 @@
 // The result rows and captions of the main window after an interactive run: the roll centre (rows
 // 50 and 51 and the two captions over the drawing), the vehicle's roll stiffness, its distribution,
 // roll moment arm and roll gradient (rows 62 to 66), the ride frequencies (rows 67 and 68) and the
-// static, dynamic and change cells of the end's result rows by suspension type; and the summary
-// cells SpecText(0) to SpecText(3) that are saved with the suspension.
+// static, dynamic and change cells of the end's result rows by suspension type. (The summary a
+// suspension file carries is worked out when the file is written: analysis/static_summary.h.)
 #include "analysis/result_display.h"
 
 #include <cmath>
@@ -57,8 +57,6 @@ class MainScreenResults {
             IndependentRows();
         }
         AllTypeRows();
-        // The summary cells now hold the figures of the specs and points as they stand.
-        run_.specs.NoteSummaryFigures();
     }
 
   private:
@@ -79,18 +77,10 @@ class MainScreenResults {
         run_.ChooseMagnitudeFormat();
         return run_.MagnitudeFormat;
     }
-    // The summary cells speak for the rear end only when the rear end alone is analysed.
-    bool WritesSummary() const {
-        const std::int16_t end = run_.session.CurrentEnd;
-        return (Val(run_.FrontSpec(kSpecEndsToAnalyze)) == 1 && end == kRearEnd) || end == kFrontEnd;
-    }
-
     // Rows 50 (height) and 51 (lateral position, with its side in the row title). The lateral
     // cells show sizes; a moved roll centre that has crossed the centre line shows negative. A roll
     // centre of parallel lines is no point: its cells say so, and it has no change.
     void RollCentre() {
-        std::string& summaryHeight = run_.specs.SpecText[0];
-        std::string& summaryLateral = run_.specs.SpecText[1];
         const std::optional<double> staticHeight = k_.RollCenterB;
         const std::optional<double> staticLateral = k_.RollCenterA;
         const std::optional<double> movedHeight = run_.MovedRollCenterHeight;
@@ -98,7 +88,6 @@ class MainScreenResults {
         const std::string none = kNoCrossing;
 
         Put(50, 2, staticHeight ? Format(*staticHeight, MaskFor(*staticHeight)) : none);
-        if (WritesSummary()) summaryHeight = "Roll Center Ht: " + Cell(50, 2);
         const std::string movedHeightText = movedHeight ? Format(*movedHeight, MaskFor(*movedHeight)) : none;
         Put(50, 3, movedHeightText);
         run_.frmMain.Label10[4].Caption = "Roll Center Ht: " + movedHeightText;
@@ -108,9 +97,6 @@ class MainScreenResults {
         // The row names the static centre's side, or the moved one's where there is no static one.
         const std::optional<double>& sided = staticLateral ? staticLateral : movedLateral;
         Put(51, 0, sided.value_or(0.0) < 0 ? "Roll Center Left" : "Roll Center Right");
-        if (WritesSummary()) {
-            summaryLateral = Cell(51, 0) + ": " + (movedLateral ? Format(std::fabs(*movedLateral), staticMask) : none);
-        }
 
         const std::string movedMask = MaskFor(movedLateral.value_or(0.0));
         if (movedLateral) {
@@ -404,11 +390,7 @@ void ShowResultRow(AnalysisRun& run, const SidePair& staticValues, const SidePai
         if (keepStatic != 0) {
             SkipOnFault([&] { s = Val(grid.Text()); });
         } else {
-            SkipOnFault([&] {
-                const std::string text = Format(staticValues[side], numberFormat);
-                grid.SetText(text);
-                if (row == 38) run.specs.SpecText[i + 2] = text;
-            });
+            SkipOnFault([&] { grid.SetText(Format(staticValues[side], numberFormat)); });
         }
         SkipOnFault([&] { grid.Col = a + 1; });
         if (dynamic && row != 46) {

@@ -35,9 +35,8 @@ struct SidesPresent {
 // in columns 2 to 4 and the left in 6 to 8 when the car is seen from the front, the other way round
 // from the rear. With `keepStatic` not 0 the static cell keeps the value entered there and the
 // change is taken from it. The change is worked out from the dynamic value as shown, so the cells
-// always agree. Row 46 shows its static cells only; row 38 also copies its static texts into the
-// summary cells SpecText(2) (right) and SpecText(3) (left). A side not in `present` has no value:
-// its three cells are left empty. A statement that fails here is passed over without a message;
+// always agree. Row 46 shows its static cells only. A side not in `present` has no value: its
+// three cells are left empty. A statement that fails here is passed over without a message;
 // only a failure to select the row reaches the run's error flag.
 void ShowResultRow(AnalysisRun& run, const SidePair& staticValues, const SidePair& dynamicValues, int row,
                    std::string_view numberFormat, std::int16_t keepStatic, SidesPresent present = {});

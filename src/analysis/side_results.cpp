@@ -382,10 +382,7 @@ class SideResultsStep {
     }
 
     // The end not on display in a both-ends animation neither keeps static results nor draws.
-    bool OtherEndOfBothEndsAnimation() const {
-        return run_.animation.AnimationStep != 0 && run_.animation.BothEndsFlag != 0 &&
-               run_.session.CurrentEnd != run_.ShownEnd;
-    }
+    bool OtherEndOfBothEndsAnimation() const { return !run_.EndOnDisplay(); }
 
     // An independent suspension at zero motion keeps its current results as its static ones.
     void KeepStaticResults() {

@@ -261,7 +261,6 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
             // not this one's.
             if (imported) {
                 for (int n = 0; n <= 3; ++n) sp.SpecText[n].clear();
-                sp.ForgetSummaryFigures();
             }
             sp.EngineFilePath = JoinPath(programFolder, "ENGINE/Untitled");
             sp.HeadFilePath = JoinPath(programFolder, "HEAD/Untitled");
@@ -467,8 +466,6 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, Susp
                 }
             }
         }
-        // The file's summary figures were worked out from the specs and points it holds.
-        sp.NoteSummaryFigures();
     }
 
     // A preview fills the preview's texts only: the suspension on screen keeps its shown end, its

@@ -1,9 +1,11 @@
 #include "files/suspension_file_writer.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
+#include "analysis/static_summary.h"
 #include "files/file_names.h"
 #include "files/suspension_file_format.h"
 #include "files/write_targets.h"
@@ -91,14 +93,13 @@ bool ReplaceOtherFileAsked(FileContext& ctx, const WriteTarget& there, const std
     return answer == MsgAnswer::Yes;
 }
 
-// The suspension as a file holding it is written: its own path is `ownPath`, and summary figures
-// that no longer speak for its specs and points are left blank.
-Specs FiledSpecs(const Specs& specs, const std::string& ownPath) {
-    Specs filed = specs;
+// The suspension as a file holding it is written: its own path is `ownPath`, and its summary
+// figures are those of the end analysed, worked out from its specs and points as they stand.
+Specs FiledSpecs(const Model& model, const std::string& ownPath) {
+    Specs filed = model.specs;
     filed.CurrentFilePath = ownPath;
-    if (!specs.SummaryFiguresCurrent()) {
-        for (int n = 0; n <= 3; ++n) filed.SpecText[n].clear();
-    }
+    const std::array<std::string, 4> summary = AnalysedEndSummary(model);
+    for (int n = 0; n <= 3; ++n) filed.SpecText[n] = summary[static_cast<std::size_t>(n)];
     return filed;
 }
 
@@ -143,7 +144,7 @@ bool LibraryFilePath(const Model& model, const std::string& category, const std:
 
 std::string WorkingCopyContent(FileContext& ctx, const std::string& identityPath, const SavingRecord* saving) {
     const Model& m = ctx.model;
-    Specs filed = FiledSpecs(m.specs, identityPath);
+    Specs filed = FiledSpecs(m, identityPath);
     if (const std::optional<std::string> text = ctx.links.MainCommentsText()) filed.TestComments = *text;
     TextFileWriter out("unused");
     WriteSuspensionLines(out, filed, m.prefs.Preferences[kPrefMetric] == 1, m.prefs.Preferences[kPrefToeSign] == 1);
@@ -288,7 +289,7 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
 
     TextFileWriter out(target);
     // The file names itself: the path it is written to, not the one the suspension came from.
-    WriteSuspensionLines(out, FiledSpecs(sp, path), m.prefs.Preferences[kPrefMetric] == 1,
+    WriteSuspensionLines(out, FiledSpecs(m, path), m.prefs.Preferences[kPrefMetric] == 1,
                          m.prefs.Preferences[kPrefToeSign] == 1);
     // A save that makes the file the suspension's own records it in the working copy before any
     // of the file is written, so that a stop at any later moment is told at the next start. A

@@ -37,10 +37,10 @@ inline constexpr const char* kReplaceOtherFileTitle = "Not a Kestrova File";
 // written (the common save dialog then comes back for another name); before it replaces a file
 // that is not a Kestrova file it asks: the question names it, No by default, and No writes
 // nothing. A route's own question before it replaces an existing file is for Kestrova files only,
-// with the decision's default answer. The file
-// carries the figures and the path of the suspension it holds: its own path, and summary figures
-// only while they speak for the specs and points written (Specs::SummaryFiguresCurrent), else
-// blank lines. A save that writes the file makes it the suspension's own (`FileRole`).
+// with the decision's default answer. The file carries the figures and the path of the suspension
+// it holds: its own path, and the summary of the end analysed as its specs and points give it when
+// the file is written (AnalysedEndSummary), so does the working copy. A save that writes the file
+// makes it the suspension's own (`FileRole`).
 // Before another open (`kSaveThenOpen`) the library save dialog is shown with the open it makes
 // once the changes are saved (`thenOpen`); a pick belongs to that open, never to the save.
 // The working copy's own mode (kSaveWorkingCopy) takes `TestComments` from the main window's

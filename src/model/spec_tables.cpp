@@ -35,24 +35,4 @@ void Specs::SetSpecTables() {
     for (int n : {36, 66}) SpecUnitKind[n] = kUnitRate;
 }
 
-std::uint64_t Specs::SummaryInputsDigest() const {
-    // 64-bit FNV-1a over each text followed by a separator byte that no text holds.
-    std::uint64_t h = 14695981039346656037ULL;
-    const auto add = [&h](const std::string& text) {
-        for (const char c : text) {
-            h ^= static_cast<unsigned char>(c);
-            h *= 1099511628211ULL;
-        }
-        h ^= 0x100;
-        h *= 1099511628211ULL;
-    };
-    for (int n = 4; n <= 250; ++n) add(SpecText[n]);
-    for (int end = 0; end <= 1; ++end) {
-        for (int row = 0; row <= 50; ++row) {
-            for (int col = 0; col <= 5; ++col) add(PointSpecText(end, row, col));
-        }
-    }
-    return h;
-}
-
 }  // namespace kv

@@ -5,7 +5,6 @@
 // The section starts and the kind tables say how each spec number is read and converted.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "model/bounded_array.h"
@@ -67,6 +66,8 @@ struct Specs {
     Specs() { SetSpecTables(); }
 
     // The numbered specs, cells 0 to 250 by spec number (each line of a suspension file's spec block).
+    // Cells 0 to 3 hold the summary figures of the file read; the writer works them out afresh for
+    // every file it writes (analysis/static_summary.h).
     BoundedArray<std::string, 0, 250> SpecText;
 
     // First spec number of sections 1 to 8: 0, 30, 80, 90, 130, 200, 220, 250. Element 0 and
@@ -158,22 +159,6 @@ struct Specs {
     // Sets `SpecSectionStart`, `SpecKind` and `SpecUnitKind` to their fixed contents (done on
     // construction; the main window's load may call it again).
     void SetSpecTables();
-
-    // The summary figures `SpecText`(0) to (3) (roll centre, static caster) speak for the
-    // suspension only while the specs and points they were worked out from stand as they were: the
-    // interactive analysis notes them when it shows its results, the reader when it takes a
-    // suspension file's figures with its specs. Any edit after that, and an import (whose file has
-    // no such figures), leaves them not current, and a suspension file is then written with them
-    // blank.
-    void NoteSummaryFigures() { SummaryInputs = SummaryInputsDigest(); }
-    void ForgetSummaryFigures() { SummaryInputs.reset(); }
-    bool SummaryFiguresCurrent() const { return SummaryInputs && *SummaryInputs == SummaryInputsDigest(); }
-
-  private:
-    // A digest of what the summary figures are worked out from: specs 4 to 250 and the filed cells
-    // of the point table (both ends, rows 0 to 50, columns 0 to 5).
-    std::uint64_t SummaryInputsDigest() const;
-    std::optional<std::uint64_t> SummaryInputs;
 };
 
 }  // namespace kv

@@ -80,26 +80,19 @@ TEST(RollCentreRows, CellsAndCaptions) {
     }
 }
 
-// The summary cells hold the static height and the moved lateral place (through the static
-// place's mask); they speak for the front end unless only the rear end is analysed.
-TEST(RollCentreRows, SummaryCells) {
-    struct Case {
-        int endsToAnalyze, end;
-        bool written;
-    };
-    const Case cases[] = {{0, 0, true}, {2, 0, true}, {1, 1, true}, {2, 1, false}, {0, 1, false}};
-    for (const Case& c : cases) {
+// The display writes no summary cell of a suspension file, whatever end it shows and whatever is
+// analysed: a file works its own out when it is written.
+TEST(RollCentreRows, SummaryCellsAreNotTheDisplays) {
+    const int cases[][2] = {{0, 0}, {2, 0}, {1, 1}, {2, 1}};
+    for (const auto& c : cases) {
         DisplayRig rig;
-        rig.EndSpec(kFrontEnd, 27) = std::to_string(c.endsToAnalyze);
-        rig.model->session.CurrentEnd = static_cast<std::int16_t>(c.end);
-        rig.model->specs.SpecText[0] = "kept";
-        rig.model->specs.SpecText[1] = "kept";
+        rig.EndSpec(kFrontEnd, 27) = std::to_string(c[0]);
+        rig.model->session.CurrentEnd = static_cast<std::int16_t>(c[1]);
+        for (int n = 0; n <= 3; ++n) rig.model->specs.SpecText[n] = "kept";
         rig.SetRollCentre(3, -1.234, 2.5, 150.25);
         rig.Show();
-        EXPECT_EQ(rig.model->specs.SpecText[0], c.written ? "Roll Center Ht: 3.00" : "kept")
-            << c.endsToAnalyze << c.end;
-        EXPECT_EQ(rig.model->specs.SpecText[1], c.written ? "Roll Center Left: 150.25" : "kept")
-            << c.endsToAnalyze << c.end;
+        rig.Row(38, MakeSidePair(3.456, 4), MakeSidePair(3, 4));
+        for (int n = 0; n <= 3; ++n) EXPECT_EQ(rig.model->specs.SpecText[n], "kept") << c[0] << c[1] << n;
         EXPECT_FALSE(rig.model->specs.SpecsChanged);
     }
 }
@@ -275,8 +268,8 @@ TEST(ResultRow, KeptStaticRow46AndRow38) {
     EXPECT_EQ(rig.GridCell(46, 8), "");
 
     rig.Row(38, MakeSidePair(3.456, 4), MakeSidePair(3, 4));
-    EXPECT_EQ(rig.model->specs.SpecText[2], "3.46");
-    EXPECT_EQ(rig.model->specs.SpecText[3], "4.00");
+    EXPECT_EQ(rig.GridCell(38, 2), "3.46");
+    EXPECT_EQ(rig.GridCell(38, 6), "4.00");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -348,7 +341,6 @@ TEST(ResultRowsByType, IndependentEnd) {
         {59, 4, "6.7"},  // 130.1 shown less 123.44
     };
     for (const Cell& c : cells) EXPECT_EQ(rig.GridCell(c.row, c.col), c.text) << c.row << ", " << c.col;
-    EXPECT_EQ(rig.model->specs.SpecText[2], "3.00");
     EXPECT_EQ(rig.GridCell(41, 2), ".02");
     EXPECT_EQ(rig.GridCell(41, 3), ".11");
     // The display worked on copies: the solver's toe is as it was.

@@ -280,9 +280,8 @@ TEST_F(OpenSaveTest, AnImportedFileFinishesLikeAnOwnOne) {
     WriteBytes(Library() / "Oval" / "late model.200", "anything\r\n");
     links_.importResult = 4;
     m().specs.TestComments = "before";
-    // The summary figures of the suspension before it, worked out for it.
+    // The summary figures of the suspension before it.
     for (int n = 0; n <= 3; ++n) m().specs.SpecText[n] = "figure " + std::to_string(n);
-    m().specs.NoteSummaryFigures();
     Open(kOpenLibrary, "Oval\\late model.200");
     ExpectNoProblems();
     // The other program's file has none: the import carries none of the suspension before it.

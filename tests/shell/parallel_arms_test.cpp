@@ -5,7 +5,8 @@
 // says "None". Every figure is the one arms a hair from parallel give, in inches and in metric.
 // Where the two sides' roll-centre lines are parallel in turn there is no roll centre: it says
 // "None" on the main screen, in a report and in the graph's note, and the roll moment arm and
-// gradient built on it are blank; a roll centre far out is a figure everywhere, the graph included.
+// gradient built on it are blank, and a file of it has no roll-centre figure at its top; a roll
+// centre far out is a figure everywhere, the graph included.
 //
 // The expected figures are worked by hand from the points (half track 31, so a track of 62; CG
 // height 21, wheelbase 112, 53.6 % on the front): arms rising 1 in r put the roll centre at
@@ -20,6 +21,7 @@
 
 #include "analysis/sweep_driver.h"
 #include "example_program_rig.h"
+#include "files/suspension_file_format.h"
 #include "graphs/graph_launcher.h"
 #include "platform/conv.h"
 #include "program_rig.h"
@@ -280,6 +282,15 @@ TEST_F(ParallelArmsTest, ParallelRollCentreLinesGiveNoRollCentre) {
         EXPECT_EQ(Cell(kMomentArmRow, 2), "");
         EXPECT_EQ(Cell(kGradientRow, 2), "");
         EXPECT_EQ(M().analysis.StrutGeometryFlag, 1);
+        // A file of it says so at its top: a height of none, and no side.
+        const std::string category = metric ? "Metric" : "Inches";
+        SaveAsThroughDialog(category, "car");
+        ExpectNoProblems();
+        const SuspensionFileParse filed =
+            ParseSuspensionFile(testing_main::ReadBytes(data_ / "3D-Data" / category / "car"));
+        ASSERT_TRUE(filed.ok);
+        EXPECT_EQ(filed.content.specs[0], "Roll Center Ht: None");
+        EXPECT_EQ(filed.content.specs[1], "");
 
         const char* step = metric ? "2.54" : "1";
         const char* low = metric ? "-2.54" : "-1";

@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "files/file_names.h"
 #include "files/suspension_file_format.h"
+#include "forms/frm_head.h"
+#include "forms/frm_pref.h"
+#include "platform/conv.h"
 #include "platform/keys.h"
 #include "program_rig.h"
+#include "specs/preferences_window.h"
 
 namespace kv {
 namespace {
@@ -30,24 +35,37 @@ class SavedFiguresTest : public testing_program::ProgramTest, public ::testing::
         if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
         OpenThroughDialog("EXAMPLES", name);
     }
-    // The upper ball joint moved out and back, typed in the grid as the person edits it.
-    void EditUpperBallJoint() {
-        EditCell(2, Metric() ? "68.58" : "27");
-        EditCell(4, Metric() ? "3.81" : "1.5");
-    }
-    void EditCell(int col, const std::string& typed) {
-        FrmMain& f = app_->Main();
-        TypeInGridCell(1, col, typed);
-        f.Text3.Visible = false;
-        ASSERT_EQ(app_->TheModel().specs.SpecsChanged, 1);
-    }
+    static constexpr int kRightHeight = 3;  // "Rt Height (Y)"
     void Save() {
         app_->Main().mnuFile.UserClick();
         app_->Main().mnuFilSave.UserClick();
     }
-    Figures Summary() const {
-        const Specs& sp = app_->TheModel().specs;
-        return {sp.SpecText[0], sp.SpecText[1], sp.SpecText[2], sp.SpecText[3]};
+    void EditCell(int row, int col, const std::string& typed) {
+        FrmMain& f = app_->Main();
+        TypeInGridCell(row, col, typed);
+        f.Text3.Visible = false;
+        ASSERT_EQ(app_->TheModel().specs.SpecsChanged, 1);
+    }
+    void ShowRear() {
+        app_->Main().Command1[9].UserClick();
+        ASSERT_EQ(app_->TheModel().session.CurrentEnd, kRearEnd);
+    }
+    // The grid row whose title starts with `title`; 0 when there is none.
+    int GridRow(const std::string& title) const {
+        const Grid& g = app_->Main().Grid1;
+        for (int r = 1; r < g.Rows(); ++r) {
+            if (g.TextMatrix(r, 0).rfind(title, 0) == 0) return r;
+        }
+        return 0;
+    }
+    // The static roll centre and caster of the end shown, as the main screen's grid shows them (the
+    // car seen from the front: the right side's static column 2, the left side's 6), in the words
+    // of a file's lines 2 to 5.
+    Figures ShownFigures() const {
+        const Grid& g = app_->Main().Grid1;
+        EXPECT_EQ(app_->TheModel().prefs.ViewFromFront, 1);
+        return {"Roll Center Ht: " + g.TextMatrix(50, 2), g.TextMatrix(51, 0) + ": " + g.TextMatrix(51, 2),
+                g.TextMatrix(38, 2), g.TextMatrix(38, 6)};
     }
     static SuspensionFileContent Filed(const fs::path& file) {
         const SuspensionFileParse parse = ParseSuspensionFile(ReadBytes(file));
@@ -60,47 +78,133 @@ class SavedFiguresTest : public testing_program::ProgramTest, public ::testing::
     }
 };
 
-// The same edit made with a refresh after each change, and made without one and then refreshed,
-// is saved with the same figures; saved before its refresh, it carries none.
-TEST_P(SavedFiguresTest, AnEditIsSavedWithItsOwnFiguresOrNone) {
-    Start(Metric());
-    OpenExample("Double A-Arm Front");
-    const Figures example = Summary();
-    ASSERT_NE(example[0].find("Roll Center Ht: "), std::string::npos);
-    ASSERT_FALSE(example[2].empty());
-    EditUpperBallJoint();
-    const Figures refreshed = Summary();
-    ASSERT_NE(refreshed[0], example[0]);
-    ASSERT_NE(refreshed[2], example[2]);
-    SaveAsThroughDialog("Street", "car0");
-    ExpectNoProblems();
-    EXPECT_EQ(FiledFigures(Library("Street", "car0")), refreshed);
-    // Saved again without a change, it holds the same.
-    app_->TheModel().specs.MarkChanged();
-    Save();
-    EXPECT_EQ(FiledFigures(Library("Street", "car0")), refreshed);
+// Preferences -> "Refresh Calcs after each change" No; Track Car With Sensors; Lower Ball Joint Rt
+// Height 5.49 -> 7 in; the rear shown; Save As, or Exit without saving. Lines 2 to 5 of the file
+// and of the working copy are the edited front's static roll centre and caster, as the main screen
+// shows them once refreshed, not the front's figures from before the edit nor the rear's caster;
+// the open dialog's preview shows them for the file.
+TEST_P(SavedFiguresTest, TheFiguresAtTheTopAreTheEditedEndsOwn) {
+    Figures edited;
+    for (const bool exit : {false, true}) {
+        SCOPED_TRACE(exit ? "Exit" : "Save As");
+        app_.reset();
+        UseDataFolder(temp_.path() / (exit ? "exit" : "save as"));
+        Start(Metric());
+        FrmPref& pref = app_->PreferencesForm();
+        app_->Preferences().Open();
+        pref.SSTab1.UserSelectTab(kPrefTabMainScreen);
+        pref.Combo1[kPrefRefreshAfterChange].UserSelect(1);
+        pref.Command1[kPrefOk].UserClick();
+        ASSERT_EQ(app_->TheModel().prefs.Preferences[kPrefRefreshAfterChange], 1);
+        OpenExample("Track Car With Sensors");
+        const Figures before = ShownFigures();
+        const int row = GridRow("Lower Ball Joint");
+        ASSERT_GT(row, 0);
+        ASSERT_EQ(Trim(app_->Main().Grid1.TextMatrix(row, kRightHeight)), Metric() ? "13.94" : "5.49");
+        EditCell(row, kRightHeight, Metric() ? "17.78" : "7");
+        EXPECT_TRUE(app_->Main().Label14.Visible());  // "Needs Refresh"
+        ShowRear();
+        if (exit) {
+            host_.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes).ExpectMessage("Do you want to save", MsgAnswer::No);
+            app_->Main().mnuFilExit.UserClick();
+            ExpectNoProblems();
+            EXPECT_EQ(FiledFigures(WorkingCopyPath(app_->TheModel())), edited);
+            continue;
+        }
+        SaveAsThroughDialog("Street", "car");
+        ExpectNoProblems();
+        const Figures filed = FiledFigures(Library("Street", "car"));
 
-    // "Refresh Calcs after each change" No.
-    app_.reset();
-    UseDataFolder(temp_.path() / "no refresh");
+        // The main screen, refreshed with the front shown, is the oracle.
+        app_->Main().Command1[8].UserClick();
+        app_->Main().Command1[10].UserClick();
+        edited = ShownFigures();
+        ASSERT_NE(edited, before);
+        EXPECT_EQ(filed, edited);
+        if (!Metric()) {
+            EXPECT_EQ(filed, (Figures{"Roll Center Ht: 8.98", "Roll Center Right: 132.2", "7.68", "6.58"}));
+        }
+
+        // The open dialog's preview of the file.
+        app_->Files().mnuFilLoad_Click();
+        Rtrvfile& d = app_->Dialogs().OpenDialog();
+        ASSERT_TRUE(d.Loaded());
+        Choose(d.List1, "Street");
+        Choose(d.List2, "car");
+        const std::string right = d.Label3.Caption(), left = d.Label1.Caption();
+        EXPECT_NE(right.find("Caster: " + edited[2] + " deg\r"), std::string::npos) << right;
+        EXPECT_NE(left.find("Caster: " + edited[3] + " deg\r"), std::string::npos) << left;
+        EXPECT_NE(right.find("RcHt: " + edited[0].substr(16)), std::string::npos) << right;
+        EXPECT_NE(left.find("Rc" + edited[1].substr(12)), std::string::npos) << left;
+        d.Command4.UserClick();
+        ASSERT_FALSE(d.Loaded());
+        ExpectNoProblems();
+    }
+}
+
+// "Dynamic" ticked and Roll 3: the main screen shows the moved roll centre, the file the static
+// one, under the static side's word.
+TEST_P(SavedFiguresTest, AMovedRollCentreIsNotTheFilesFigure) {
     Start(Metric());
-    app_->TheModel().prefs.Preferences[kPrefRefreshAfterChange] = 1;
-    OpenExample("Double A-Arm Front");
-    SaveAsThroughDialog("Street", "car1");
-    const fs::path car1 = Library("Street", "car1");
-    EXPECT_EQ(FiledFigures(car1), example);
-    EditUpperBallJoint();
-    EXPECT_TRUE(app_->Main().Label14.Visible());
-    Save();
+    OpenExample("Track Car With Sensors");
+    const Figures atRest = ShownFigures();
+    FrmMain& f = app_->Main();
+    f.Check3D1.UserClick();
+    ASSERT_EQ(f.Check3D1.Value(), 1);
+    f.SpecData[1].UserFocus();
+    f.SpecData[1].UserEdit("3");
+    f.SpecData[1].UserKeyPress(key::Return);
+    ASSERT_EQ(app_->TheModel().session.MotionInputs[1], 3);
+    ASSERT_EQ(f.Label10[5].Caption().rfind("Roll Center Left: ", 0), 0u) << f.Label10[5].Caption();
+    EXPECT_EQ(ShownFigures(), atRest);  // the static cells stay
+    SaveAsThroughDialog("Street", "car");
     ExpectNoProblems();
-    EXPECT_EQ(app_->TheModel().specs.SpecsChanged, 0);
-    EXPECT_EQ(FiledFigures(car1), Figures{});
-    app_->Main().Command1[10].UserClick();
-    EXPECT_EQ(Summary(), refreshed);
-    app_->TheModel().specs.MarkChanged();
-    Save();
-    ExpectNoProblems();
-    EXPECT_EQ(FiledFigures(car1), refreshed);
+    EXPECT_EQ(FiledFigures(Library("Street", "car")), atRest);
+    if (!Metric()) {
+        EXPECT_EQ(atRest[1], "Roll Center Right: .00");
+    }
+}
+
+// "Suspension to Analyze" the rear: the rear's figures, whatever end is shown; a solid axle has no
+// caster lines.
+TEST_P(SavedFiguresTest, TheEndAnalysedGivesTheFigures) {
+    struct Case {
+        const char* example;
+        bool solid;
+    } const cases[] = {{"Track Car With Sensors", false}, {"Four-Link Rear", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example);
+        app_.reset();
+        UseDataFolder(temp_.path() / c.example);
+        Start(Metric());
+        OpenExample(c.example);
+        FrmMain& f = app_->Main();
+        {
+            // Vehicle specs -> "Suspension to Analyze:" Rear Only -> Back.
+            app_->VehicleSpecs().Open();
+            FrmHead& head = app_->VehicleSpecsForm();
+            ComboBox& ends = head.cmbSpecData[27];
+            Control* tab = &ends;
+            while (tab->Container() != &head.SSTab1) tab = tab->Container();
+            head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*tab));
+            ends.UserSelect(1);
+            head.mnuBack.UserClick();
+            ExpectNoProblems();
+            ASSERT_FALSE(head.Loaded());
+            ASSERT_EQ(app_->TheModel().specs.SpecText[kEndsToAnalyzeSpec], "1");
+            app_->Window().DrawTabs();
+            f.Command1[10].UserClick();
+        }
+        ASSERT_EQ(app_->TheModel().session.CurrentEnd, kRearEnd);
+        Figures rear = ShownFigures();
+        ASSERT_NE(Val(rear[0].substr(16)), 0);
+        // A solid axle has no steering axis, and so no caster.
+        if (c.solid) rear[2] = rear[3] = "";
+        ASSERT_FALSE(rear[2].empty() && !c.solid);
+        SaveAsThroughDialog("Street", "car");
+        ExpectNoProblems();
+        EXPECT_EQ(FiledFigures(Library("Street", "car")), rear);
+    }
 }
 
 // An import over another suspension and saved: no figure of the suspension before it, and the
@@ -108,7 +212,7 @@ TEST_P(SavedFiguresTest, AnEditIsSavedWithItsOwnFiguresOrNone) {
 TEST_P(SavedFiguresTest, AnImportIsSavedWithoutTheFiguresOfTheSuspensionBefore) {
     Start(Metric());
     OpenExample("Double A-Arm Front");
-    const Figures example = Summary();
+    const Figures example = ShownFigures();
     fs::create_directories(Library("Imports", ""));
     fs::copy_file(fs::path(KV_FIXTURES_DIR) / "files" / "wishbone.200", Library("Imports", "wishbone.200"));
     std::vector<std::string> thenSaid;
@@ -121,7 +225,7 @@ TEST_P(SavedFiguresTest, AnImportIsSavedWithoutTheFiguresOfTheSuspensionBefore) 
     const fs::path car = Library("Street", "car");
     const Figures filed = FiledFigures(car);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(filed[i].empty() || filed[i] != example[i]) << filed[i];
-    EXPECT_EQ(filed, Summary());
+    EXPECT_EQ(filed, ShownFigures());
     EXPECT_EQ(Filed(car).paths[0], car.string());
 }
 
