@@ -42,15 +42,6 @@ std::size_t DataEnd(const std::string& bytes) {
     return last == std::string::npos ? 0 : last + 1;
 }
 
-bool IsNumber(const std::string& text) {
-    try {
-        (void)CDbl(text);
-        return true;
-    } catch (const RunFault&) {
-        return false;
-    }
-}
-
 // Whether the file starts with a hand-off header: a first line that does not begin with a number
 // (the vehicle file) followed by a line that does (the record count). Data records begin with the
 // sample's time.

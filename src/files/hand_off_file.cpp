@@ -45,15 +45,6 @@ std::size_t FieldCount(std::string_view record) {
 
 std::string Fields(std::size_t count) { return std::to_string(count) + (count == 1 ? " field" : " fields"); }
 
-bool IsNumber(const std::string& text) {
-    try {
-        (void)CDbl(text);
-        return true;
-    } catch (const RunFault&) {
-        return false;
-    }
-}
-
 // The magnitude of a whole number written with an optional sign, without leading zeros; empty when
 // `text` is not one.
 std::string WholeMagnitude(const std::string& text) {
@@ -69,6 +60,15 @@ std::string WholeMagnitude(const std::string& text) {
 int LastNumericField(int width) { return width == kWideRecordWidth ? kWideRecordWidth : kNarrowRecordWidth - 1; }
 
 }  // namespace
+
+bool IsNumber(const std::string& text) {
+    try {
+        (void)CDbl(text);
+        return true;
+    } catch (const RunFault&) {
+        return false;
+    }
+}
 
 HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& path) {
     HandOffContent content;

@@ -59,6 +59,9 @@ struct HandOffContent {
 // The end of every refusal of a hand-off file's records.
 inline constexpr const char* kHandOffNotAnimated = ".  Animate not possible using this file.";
 
+// Whether `text` is a number as a record's numeric field must be (the program's number parsing).
+bool IsNumber(const std::string& text);
+
 // Reads and checks the content `bytes` of the hand-off file at `path` (the path only names it in
 // the messages). Never throws for what the file holds.
 HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& path);

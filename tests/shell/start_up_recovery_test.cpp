@@ -573,6 +573,21 @@ TEST(StartUpRecoveryTest, ADataLoggerStartAsksNothingAndHandsOver) {
     EXPECT_EQ(rig.m.session.SplashClosed, 1);
 }
 
+// A data-logger start whose last run had no suspension on the screen loads none; when its hand-off
+// cannot be taken either, nothing has changed, and nothing is marked so: the working copy stays as
+// it was, and leaving the program has nothing to offer to save.
+TEST(StartUpRecoveryTest, ADataLoggerStartThatLoadsNothingMarksNothingChanged) {
+    StartRig rig;
+    rig.LastRun(0, true, StartRig::UnchangedWorkingCopy());
+    const std::string before = ReadBytes(WorkingCopyPath(rig.m));
+    rig.host.ExpectMessage("Error opening TLW File.", MsgAnswer::Ok);
+    rig.Start({"/TLW"});
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_EQ(rig.m.session.SuspensionLoaded, 0);
+    EXPECT_EQ(rig.m.specs.SpecsChanged, 0);
+    EXPECT_EQ(ReadBytes(WorkingCopyPath(rig.m)), before);
+}
+
 // The data logger starts the program but its hand-off file cannot be used, or names a vehicle that
 // is not there: the whole start says so in one message that names the file and the cause, promises
 // no load, and leaves the suspension of the last run on the screen, unchanged, its working copy as
