@@ -133,13 +133,8 @@ TEST_P(HandOffOverEditTest, YesSavesAndThenHandsOver) {
 TEST_P(HandOffOverEditTest, YesAsksWhereWhenSaveHasNoPlace) {
     Start(Metric());
     KeepSettingsFiles();
-    fs::create_directories(Library("Imports", ""));
-    fs::copy_file(fs::path(KV_FIXTURES_DIR) / "files" / "wishbone.200", Library("Imports", "CAR.200"));
-    const std::string foreign = ReadBytes(Library("Imports", "CAR.200"));
     // The demonstration car binds at the first analysis of every start.
-    std::vector<std::string> said{"'Binding' conditions"};
-    if (Metric()) said.insert(said.begin(), "Was saved with Inches dimensions");
-    ImportThroughDialog("Imports", "CAR.200", said);
+    const std::string foreign = ImportDemonstrationCar(Metric());
     LoggersVehicle();
     const std::string question = "Save your changes to CAR.200 ?";
 
