@@ -42,15 +42,6 @@ std::size_t DataEnd(const std::string& bytes) {
     return last == std::string::npos ? 0 : last + 1;
 }
 
-bool IsNumber(const std::string& text) {
-    try {
-        (void)CDbl(text);
-        return true;
-    } catch (const RunFault&) {
-        return false;
-    }
-}
-
 // Whether the file starts with a hand-off header: a first line that does not begin with a number
 // (the vehicle file) followed by a line that does (the record count). Data records begin with the
 // sample's time.
@@ -86,34 +77,6 @@ void ReadRecord(TextFileReader& in, int width, std::vector<std::string>& fields)
 
 // The most samples read from records of `width` fields.
 long SampleLimit(int width) { return width == 15 ? kMaxPanelSamples : kMaxAnimationSamples; }
-
-// The fields of a hand-off record of each width that hold numbers (from 1): all but the time,
-// which is shown as it is written, and the nine-field record's ninth, which is not used.
-int LastNumericField(int width) { return width == kWideRecordWidth ? kWideRecordWidth : kNarrowRecordWidth - 1; }
-
-// Why a hand-off record is no record of the file's `width`: it holds another number of fields, or
-// one of its numeric fields is not a number. Empty when it is one.
-std::string HandOffRecordRefusal(const HandOffRecord& record, int width, const std::string& path) {
-    const std::string where = "line " + std::to_string(record.line) + " of the file " + path;
-    const std::string tail = ".  Animate not possible using this file.";
-    const std::size_t fields = RecordFieldCount(record.text);
-    const bool fits = width == kWideRecordWidth ? fields >= static_cast<std::size_t>(kWideRecordWidth)
-                                                : fields == static_cast<std::size_t>(kNarrowRecordWidth);
-    if (!fits) {
-        return "The record on " + where + " holds " + std::to_string(fields) +
-               " fields where the file's records hold " + std::to_string(width) + tail;
-    }
-    TextFileReader in(record.text);
-    std::vector<std::string> values;
-    ReadRecord(in, width, values);
-    for (int k = 2; k <= LastNumericField(width); ++k) {
-        const std::string& value = values[static_cast<std::size_t>(k - 1)];
-        if (!IsNumber(Trim(value))) {
-            return "Field " + std::to_string(k) + " on " + where + " is not a number: \"" + value + "\"" + tail;
-        }
-    }
-    return {};
-}
 
 // The arrays of one read, moved into the animation once the read has succeeded.
 struct Samples {
@@ -178,36 +141,27 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
     const bool handOffSource = choice.sourceIndex >= kHandOffIndex;
     const std::string path = handOffSource ? choice.loggerLinkFile : choice.fileBox;
 
-    // The hand-off file (its source, or the file box naming it) holds one record a line, as many
-    // as its count says; their own width decides how they are read, and each must be a record of
-    // that width. Another file that starts with a hand-off header has the header skipped.
+    // The hand-off file (its source, or the file box naming it) holds one record a line; its
+    // records decide how they are read, and a file that its reader refuses is refused here in the
+    // same words. Another file that starts with a hand-off header has the header skipped.
     const bool handOff = handOffSource || SameFile(path, choice.loggerLinkFile);
     const bool header = handOff || StartsWithHandOffHeader(bytes);
     HandOffContent handOffContent;
     long count = 0;
     if (handOff) {
-        handOffContent = ReadHandOffContent(bytes, static_cast<std::size_t>(kMaxAnimationSamples));
-        width = handOffContent.RecordWidth();
-        source = handOffContent.wide ? kAnimFile15OrLive : kAnimFile9;
+        handOffContent = ReadHandOffContent(bytes, path);
+        if (handOffContent.verdict != HandOffVerdict::Accepted) {
+            result.status = handOffContent.verdict == HandOffVerdict::NoRecords ? AnimationFileStatus::NoRecords
+                                                                                : AnimationFileStatus::BadRecord;
+            result.message = handOffContent.message;
+            return result;
+        }
+        width = handOffContent.width;
+        source = handOffContent.Wide() ? kAnimFile15OrLive : kAnimFile9;
         a.AnimationSource = source;
-        const long held = handOffContent.heldCount;
-        result.recordsFound = held;
-        count = held;
-        if (handOffContent.statedCount > held) {
-            result.notes.push_back("The file " + path + " says it holds " + std::to_string(handOffContent.statedCount) +
-                                   " records but holds " + std::to_string(held) + "; " + std::to_string(held) +
-                                   " are animated.");
-        }
-        const long animated = std::min(held, SampleLimit(width));
-        for (long i = 0; i < animated; ++i) {
-            const HandOffRecord& record = handOffContent.records[static_cast<std::size_t>(i)];
-            const std::string refusal = HandOffRecordRefusal(record, width, path);
-            if (!refusal.empty()) {
-                result.status = AnimationFileStatus::BadRecord;
-                result.message = refusal;
-                return result;
-            }
-        }
+        count = static_cast<long>(handOffContent.records.size());
+        result.recordsFound = count;
+        if (!handOffContent.message.empty()) result.notes.push_back(handOffContent.message);
     } else {
         // Counting pass: the records the file holds, a last one cut short included.
         long counted = 0;
@@ -266,7 +220,7 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
     std::vector<std::string> f;
     for (long i = 1; i <= count; ++i) {
         if (handOff) {
-            TextFileReader line(handOffContent.records[static_cast<std::size_t>(i - 1)].text);
+            TextFileReader line(handOffContent.Text(bytes, handOffContent.records[static_cast<std::size_t>(i - 1)]));
             ReadRecord(line, width, f);
         } else {
             ReadRecord(in, width, f);

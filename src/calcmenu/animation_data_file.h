@@ -7,12 +7,11 @@
 // (4, 9 or 15) and may run over several lines, or share a line with others.
 //
 // The data logger's hand-off file (files/hand_off_file.h), read through its source or named in the
-// file box, holds its records one a line after a two-line header, as many as the header's count
-// says where the file holds them; the records' own width (nine or fifteen fields) decides how they
-// are read, whatever the sign of the count. Each of its records must hold that many fields, and its
-// numeric fields (all but the time, and the nine-field record's unused ninth) numbers: the first
-// that does not refuses the file, naming its line. Another file that starts with a hand-off header
-// has the header skipped.
+// file box, holds its records one a line after a two-line header; its reader decides which lines
+// are records and their width (nine or fifteen fields), whatever the count says, and refuses the
+// file, naming the line, for a count that is not a whole number or a record that is not one of the
+// file's width; a count that disagrees with the records is a note. Another file that starts with a
+// hand-off header has the header skipped.
 //
 // Reading is all or nothing: a file that cannot be opened, holds no record or a refused record
 // leaves the animation's arrays as they were (only `AnimationSource` is set) and says why. The
@@ -46,7 +45,7 @@ enum class AnimationFileStatus {
     Read,       // samples read (notes may say the count was reduced)
     NotOpened,  // the file cannot be opened or read
     NoRecords,  // the file holds no record
-    BadRecord,  // a record of the hand-off file is not a record of its width; the message names its line
+    BadRecord,  // the hand-off file's count or one of its records is refused; the message names its line
 };
 
 struct AnimationFileResult {

@@ -289,6 +289,16 @@ std::string UnusableFileCause(const fs::path& path) {
     return {};
 }
 
+std::string UnusableFileCause(const fs::path& path, std::uintmax_t limit) {
+    std::string cause = UnusableFileCause(path);
+    if (!cause.empty()) return cause;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && static_cast<std::uintmax_t>(st.st_size) > limit) {
+        cause = FileTooLarge(path, static_cast<std::uintmax_t>(st.st_size), limit).what();
+    }
+    return cause;
+}
+
 namespace {
 
 constexpr std::string_view kTemporaryPrefix = ".kvtmp-";

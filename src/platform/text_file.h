@@ -114,6 +114,9 @@ void CheckReadableFile(const std::filesystem::path& path, std::uintmax_t limit);
 // error (a folder, not a file)", "(its symbolic links go round in a loop)"); empty when it names a
 // regular file, or nothing at all. Nothing is opened.
 std::string UnusableFileCause(const std::filesystem::path& path);
+// The same for a file read whole up to `limit` bytes: a regular file larger than that is named in
+// the words of FileTooLarge ("Path/File access error (<path> is too large: ...)").
+std::string UnusableFileCause(const std::filesystem::path& path, std::uintmax_t limit);
 
 class TextFileReader {
   public:

@@ -470,12 +470,13 @@ void RemoveStaleSaves(const std::filesystem::path& dataFolder) {
     }
 }
 
-// The toolkit's settings file in the data folder is read by the first file dialog, on the main
-// thread: anything there that is not a file the program can read (a named pipe would hold that
-// read until a writer came) is set aside under the settings files' suffix, and said.
+// The toolkit's settings file in the data folder is read whole by the first file dialog, on the
+// main thread: anything there that is not a file the program can read (a named pipe would hold that
+// read until a writer came), or a file larger than every other settings file may be, is set aside
+// under the settings files' suffix, and said.
 void SetAsideUnusableDialogSettings(Host& host, const std::filesystem::path& dataFolder) {
     const fs::path path = dataFolder / kDialogSettingsFileName;
-    const std::string cause = UnusableFileCause(path);
+    const std::string cause = UnusableFileCause(path, kLargestFileRead);
     if (cause.empty()) return;
     const SetAsideResult aside = SetAsideEntry(dataFolder, kDialogSettingsFileName, kSetAsideSuffix);
     host.MsgBox(UnusableDialogSettingsText(path, cause, aside ? aside.kept.string() : std::string(), aside.message),

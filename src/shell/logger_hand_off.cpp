@@ -55,8 +55,9 @@ bool MainWindow::LibraryVehicle(std::string& category, std::string& name) const 
 
 void MainWindow::OpenDataLoggerVehicle() {
     Session& s = m_.session;
-    // 1 to 5: the hand-off file. One that cannot be read, or holds nothing, ends the hand-off with
-    // one message that names it and says why; nothing has been promised before it.
+    // 1 to 5: the hand-off file. One that cannot be read, holds nothing, or whose count or records
+    // are refused ends the hand-off with one message that names it and says why; nothing has been
+    // promised or replaced before it.
     const std::filesystem::path handOff = HandOffFilePath(dataFolder_);
     std::string bytes;
     std::string cause;
@@ -73,9 +74,16 @@ void MainWindow::OpenDataLoggerVehicle() {
         host_.MsgBox(std::string(kHandOffOpenError) + "\r\r     " + handOff.string() + "\r\r(" + cause + ")");
         return;
     }
-    const HandOffContent content = ReadHandOffContent(bytes, 0);
+    // Records that the animate tool would refuse are refused before anything is replaced, in its
+    // words: the suspension on screen stays.
+    const HandOffContent content = ReadHandOffContent(bytes, handOff.string());
     s.LoggerVehicleFile = content.vehicle;
-    s.LoggerFileWide = content.wide ? 1 : 0;
+    if (content.verdict != HandOffVerdict::Accepted) {
+        host_.MsgBox(content.message + "\r\rThe Kestrova File (" + content.vehicle +
+                     ") was not loaded; the Main Screen is left as it was.");
+        return;
+    }
+    s.LoggerFileWide = content.Wide() ? 1 : 0;
 
     // 6. The vehicle from the library category named by the path's last folder. The folder and the
     // file name must each be one valid name; the current file's identity changes only when the

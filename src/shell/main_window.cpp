@@ -260,12 +260,14 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
         }
     };
     if (s.LoggerLinkMode != 0) {
-        // A data-logger start asks nothing: the hand-off brings its own vehicle. A working copy
-        // holding changes never saved is loaded all the same, so that the vehicle replaces it as
-        // every open does, asking first; any other is not, and until the hand-off no suspension is
-        // loaded, whatever the settings say, so that no refresh writes the empty tables over it.
+        // A data-logger start asks nothing: the hand-off brings its own vehicle, and replaces the
+        // suspension of the last run as every open does (asking first when it holds changes never
+        // saved). That suspension is loaded without a question, so that a hand-off that cannot be
+        // taken leaves it on the screen; without one, no suspension is loaded, whatever the
+        // settings say, so that no refresh writes the empty tables over the working copy.
+        const bool lastRunHadOne = s.SuspensionLoaded == 1 || !settings.settingsTaken;
         s.SuspensionLoaded = 0;
-        if (haveWorkingCopy && WorkingCopyHoldsUnsavedChanges(workingCopy)) reload();
+        if (haveWorkingCopy && (lastRunHadOne || WorkingCopyHoldsUnsavedChanges(workingCopy))) reload();
     } else {
         SetUpStep(errors, kStepMarker, [&] {
             if (!CleanExitMarkerExists(dataFolder_)) throw RunFault(FaultCode::FileNotFound);
@@ -301,8 +303,9 @@ void MainWindow::RunOnceOnlySetUp(ConfigReadErrors& errors) {
     SetUpStep(errors, 68, [&] { DeleteCleanExitMarker(dataFolder_); });
     if (!reloadFailed) {
         // A reloaded suspension has the change mark its working copy was stored with: leaving the
-        // program offers to save it only when it holds changes never saved.
-        if (!reloaded) m_.specs.SpecsChanged = 1;
+        // program offers to save it only when it holds changes never saved. A data-logger start
+        // that loaded nothing has changed nothing.
+        if (!reloaded) m_.specs.SpecsChanged = s.LoggerLinkMode != 0 ? 0 : 1;
         StartUpDone = 1;
         TipsPending = 1;
     }

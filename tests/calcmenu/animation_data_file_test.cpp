@@ -158,8 +158,7 @@ TEST(AnimationDataFile, AShortLastRecordCountsWithItsMissingFieldsEmpty) {
 }
 
 // The hand-off file: its header is no record; its records, one a line, are read by their own width
-// (fifteen fields when the last has fourteen commas or more, else nine), as many as the count's
-// magnitude says, whatever its sign.
+// (the nine or fifteen fields most of them hold), every one of them, whatever the count's sign.
 TEST(AnimationDataFile, HandOffRecordsAreReadByTheirOwnWidthWhateverTheCountsSign) {
     {
         Animation a;
@@ -201,8 +200,9 @@ TEST(AnimationDataFile, HandOffRecordsAreReadByTheirOwnWidthWhateverTheCountsSig
         const char* engine;    // sample 2's engine speed, rounded
     };
     const Case cases[] = {
-        {"3", &wide, kAnimFile15OrLive, "2", "4600"},   {"-3", &wide, kAnimFile15OrLive, "2", "4600"},
-        {"3.4", &wide, kAnimFile15OrLive, "2", "4600"}, {"3", &narrow, kAnimFile9, "2", "4501"},
+        {"3", &wide, kAnimFile15OrLive, "2", "4600"},
+        {"-3", &wide, kAnimFile15OrLive, "2", "4600"},
+        {"3", &narrow, kAnimFile9, "2", "4501"},
         {"-3", &narrow, kAnimFile9, "2", "4501"},
     };
     for (const Case& c : cases) {
@@ -221,16 +221,18 @@ TEST(AnimationDataFile, HandOffRecordsAreReadByTheirOwnWidthWhateverTheCountsSig
     }
 }
 
-// A hand-off record that is not one of the file's width, or whose numeric fields are not numbers,
-// refuses the file with a message naming its line, and leaves the samples of the last read.
+// A count that is not a whole number, a hand-off record that is not one of the file's width (the
+// width most of its records hold), or one whose numeric fields are not numbers, refuses the file
+// with a message naming its line, and leaves the samples of the last read.
 TEST(AnimationDataFile, AHandOffRecordThatIsNotOfItsWidthIsRefusedNamingItsLine) {
     const std::string wideRecord = "0.00,10.5,-3,0.25,-0.5,4500,100.5,55,0.30,0.25,1.5,0.10,0.12,20,80";
     const std::string narrowRecord = "0.00,123.5,4500.5,0.30,0.25,1.5,0.10,0.12,1";
     const std::string tail = ".  Animate not possible using this file.";
     struct Case {
         const char* name;
-        std::string records;  // after the header "C:\\Oval\\car.dod", "-3"
+        std::string records;  // after the header "C:\\Oval\\car.dod", `count`
         std::string message;  // "@" stands for the file; empty: read
+        std::string count = "-3";
     };
     const Case cases[] = {
         {"letters in a wide record",
@@ -249,6 +251,26 @@ TEST(AnimationDataFile, AHandOffRecordThatIsNotOfItsWidthIsRefusedNamingItsLine)
          "The record on line 3 of the file @ holds 15 fields where the file's records hold 9" + tail},
         {"a short record", narrowRecord + "\r\n1,2,3,4\r\n" + narrowRecord,
          "The record on line 4 of the file @ holds 4 fields where the file's records hold 9" + tail},
+        // The last record does not decide: most records do, and the short one is named.
+        {"a short last record", wideRecord + "\r\n" + wideRecord + "\r\n" + narrowRecord,
+         "The record on line 5 of the file @ holds 9 fields where the file's records hold 15" + tail},
+        // On a tie the earlier record's width holds.
+        {"two widths, one record each", wideRecord + "\r\n" + narrowRecord,
+         "The record on line 4 of the file @ holds 9 fields where the file's records hold 15" + tail, "2"},
+        {"a width that is no record's", wideRecord + ",1\r\n" + wideRecord + ",2\r\n" + wideRecord,
+         "The record on line 3 of the file @ holds 16 fields where a record holds 9 or 15" + tail},
+        // Blank lines are no records; up to three lines without a comma after them are not used.
+        {"blank lines and the unused lines",
+         narrowRecord + "\r\n\r\n" + narrowRecord + "\r\n  \r\n" + narrowRecord + "\r\nend\r\n\r\nof\r\nlog", ""},
+        {"four lines without a comma at the end",
+         narrowRecord + "\r\n" + narrowRecord + "\r\n" + narrowRecord + "\r\nw\r\nx\r\ny\r\nz",
+         "The record on line 6 of the file @ holds 1 field where the file's records hold 9" + tail},
+        {"a count in words", wideRecord + "\r\n" + wideRecord + "\r\n" + wideRecord,
+         "Line 2 of the file @ holds the record count \"three\", which is not a whole number" + tail, "three"},
+        {"a count with a fraction", wideRecord + "\r\n" + wideRecord + "\r\n" + wideRecord,
+         "Line 2 of the file @ holds the record count \"3.4\", which is not a whole number" + tail, "3.4"},
+        {"a count and more on its line", wideRecord + "\r\n" + wideRecord + "\r\n" + wideRecord,
+         "Line 2 of the file @ holds the record count \"3,1\", which is not a whole number" + tail, "3,1"},
         // The time is shown as it is written, and the ninth field of a narrow record is not used.
         {"a time and an unused field that are texts",
          "0:00.1,123.5,4500.5,0.30,0.25,1.5,0.10,0.12,start\r\n" + narrowRecord + "\r\n" + narrowRecord, ""},
@@ -261,7 +283,7 @@ TEST(AnimationDataFile, AHandOffRecordThatIsNotOfItsWidthIsRefusedNamingItsLine)
         const AnimationFileChoice choice = HandOff("handoff.dod");
         const std::string eol = c.records.find("\r\n") == std::string::npos ? "\n" : "\r\n";
         const AnimationFileResult r =
-            ReadAnimationData(*a, choice, "C:\\Oval\\car.dod" + eol + "-3" + eol + c.records + eol);
+            ReadAnimationData(*a, choice, "C:\\Oval\\car.dod" + eol + c.count + eol + c.records + eol);
         if (c.message.empty()) {
             EXPECT_EQ(r.status, AnimationFileStatus::Read) << r.message;
             EXPECT_EQ(a->AnimSampleCount, 3);
@@ -276,13 +298,33 @@ TEST(AnimationDataFile, AHandOffRecordThatIsNotOfItsWidthIsRefusedNamingItsLine)
     }
 }
 
-TEST(AnimationDataFile, AHeaderCountBeyondTheRecordsIsCutToTheRecordsAndSaidSo) {
-    Animation a;
-    const AnimationFileResult r = ReadAnimationDataFile(a, HandOff("handoff_minus_overstated.dod"));
-    ASSERT_EQ(r.status, AnimationFileStatus::Read);
-    EXPECT_EQ(a.AnimSampleCount, 3);
-    ASSERT_EQ(r.notes.size(), 1u);
-    EXPECT_NE(r.notes[0].find("says it holds 5 records but holds 3"), std::string::npos) << r.notes[0];
+// A count that disagrees with the records, either way, is said the same way, quoted as written; every
+// record is read.
+TEST(AnimationDataFile, AHeaderCountThatDisagreesWithTheRecordsIsSaidAndTheRecordsAreRead) {
+    {
+        Animation a;
+        const AnimationFileChoice choice = HandOff("handoff_minus_overstated.dod");
+        const AnimationFileResult r = ReadAnimationDataFile(a, choice);
+        ASSERT_EQ(r.status, AnimationFileStatus::Read);
+        EXPECT_EQ(a.AnimSampleCount, 3);
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_EQ(r.notes[0],
+                  "The file " + choice.loggerLinkFile + " says it holds -5 records but holds 3; 3 are animated.");
+    }
+    const std::string record = "0.00,123.5,4500.5,0.30,0.25,1.5,0.10,0.12,1\r\n";
+    for (const char* count : {"0", "2", "007", "2147483647"}) {
+        SCOPED_TRACE(count);
+        Animation a;
+        const AnimationFileChoice choice = HandOff("handoff.dod");
+        const AnimationFileResult r = ReadAnimationData(
+            a, choice, "C:\\Oval\\car.dod\r\n" + std::string(count) + "\r\n" + record + record + record);
+        ASSERT_EQ(r.status, AnimationFileStatus::Read) << r.message;
+        EXPECT_EQ(a.AnimSampleCount, 3);
+        EXPECT_EQ(a.AnimationSource, kAnimFile9);
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_EQ(r.notes[0], "The file " + choice.loggerLinkFile + " says it holds " + count +
+                                  " records but holds 3; 3 are animated.");
+    }
 }
 
 // Read through the file box as a nine-field file, the hand-off file's header is skipped too.

@@ -10,6 +10,7 @@
 #include "files/file_names.h"
 #include "files/settings_file.h"
 #include "main_window_rig.h"
+#include "platform/text_file.h"
 #include "shell/application.h"
 
 namespace kv {
@@ -296,9 +297,9 @@ TEST(ApplicationTest, TheFirstStartCopiesTheExamplesAroundADamagedOne) {
     }
 }
 
-// The toolkit's settings file, which the first file dialog reads on the main thread: a named pipe
-// (whose read would wait for a writer) or a folder there is set aside at the start and said; a
-// file stays as it is, unsaid.
+// The toolkit's settings file, which the first file dialog reads whole on the main thread: a named
+// pipe (whose read would wait for a writer), a folder, or a file larger than any settings file may be
+// there is set aside at the start and said; a file within the bound stays as it is, unsaid.
 TEST(ApplicationTest, TheStartSetsAsideADialogSettingsFileThatCannotBeRead) {
     struct Case {
         const char* kind;
@@ -311,6 +312,12 @@ TEST(ApplicationTest, TheStartSetsAsideADialogSettingsFileThatCannotBeRead) {
          "Path/File access error (not a regular file: a named pipe, a device or a socket)", S_IFIFO},
         {"a folder", [](const fs::path& p) { fs::create_directory(p); },
          "Path/File access error (a folder, not a file)", S_IFDIR},
+        {"a file over the bound",
+         [](const fs::path& p) {
+             testing_main::WriteBytes(p, "[FileDialog]\n");
+             fs::resize_file(p, kLargestFileRead + 1);
+         },
+         "Path/File access error (@ is too large: 4194305 bytes; no more than 4194304 are read)", S_IFREG},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -318,10 +325,12 @@ TEST(ApplicationTest, TheStartSetsAsideADialogSettingsFileThatCannotBeRead) {
         const fs::path settings = data.path() / "QtProject.conf";
         c.make(settings);
         ScriptedHost host;
+        std::string cause = c.cause;
+        if (const std::size_t at = cause.find('@'); at != std::string::npos) cause.replace(at, 1, settings.string());
         const std::string said =
             "The file in which the file dialogs keep what they remember (the last folder, the "
             "view):\r\r     " +
-            settings.string() + "\r\rcannot be read (" + c.cause + ").  It is kept as:\r\r     " + settings.string() +
+            settings.string() + "\r\rcannot be read (" + cause + ").  It is kept as:\r\r     " + settings.string() +
             ".bad\r\rThe file dialogs start afresh.";
         host.ExpectMessage(said, MsgAnswer::Ok);
         Application app(host, testing_main::kShipped, data.path());
@@ -334,9 +343,10 @@ TEST(ApplicationTest, TheStartSetsAsideADialogSettingsFileThatCannotBeRead) {
         ASSERT_EQ(::lstat((settings.string() + ".bad").c_str(), &kept), 0);
         EXPECT_EQ(kept.st_mode & S_IFMT, c.type);
     }
-    // A file there is the toolkit's own: kept, and nothing said.
+    // A file there is the toolkit's own: kept, and nothing said, up to the bound itself.
     TempFolder data;
     testing_main::WriteBytes(data.path() / "QtProject.conf", "[FileDialog]\n");
+    fs::resize_file(data.path() / "QtProject.conf", kLargestFileRead);
     ScriptedHost host;
     Application app(host, testing_main::kShipped, data.path());
     ASSERT_TRUE(app.Run({}));

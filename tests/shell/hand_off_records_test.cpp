@@ -1,77 +1,251 @@
-// The records of the data logger's hand-off file, played by the animate tool that a data-logger
-// start opens: read by their own width whatever the sign of the count, and a record that is not
-// one of that width refused with a message that names its line.
+// The records of the data logger's hand-off file, as a data-logger start ("/TLW") takes them: the
+// records decide, not the count. Every record is read whatever the count, which is said when it
+// disagrees (quoted as written, either way); a count that is not a whole number, or a record of
+// another width than most of the file's, is refused naming its line, before anything is replaced:
+// the suspension of the last run stays on the screen, as it does when the file cannot be read. In
+// inches and in metric.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "files/file_names.h"
+#include "files/suspension_file_format.h"
 #include "program_rig.h"
 #include "shell/start_up.h"
 
 namespace kv {
 namespace {
 
+namespace fs = std::filesystem;
+using testing_main::ReadBytes;
 using testing_main::WriteBytes;
 
-class HandOffRecordsTest : public testing_program::ProgramTest {
+const char* const kTail = ".  Animate not possible using this file.";
+
+// Fifteen-field records, and nine-field ones.
+const char* const kWide[] = {
+    "0.00,10.5,-3,0.25,-0.5,4500,100.5,55,0.30,0.25,1.5,0.10,0.12,20,80",
+    "0.05,12.5,-2.5,0.5,-0.25,4600,101.4,56,0.20,-0.15,2,0.08,-0.05,0,100",
+    "0.10,14.5,-2,0.75,0,4700,102.6,57,-0.10,0.05,-1.25,-0.02,0.01,50,0",
+};
+const char* const kNarrow[] = {
+    "0.00,123.5,4500.5,0.30,0.25,1.5,0.10,0.12,1",
+    "0.05,123.49,4501.49,0.20,-0.15,2,0.08,-0.05,1",
+    "0.10,-2.5,4502,-0.10,0.05,-1.25,-0.02,0.01,1",
+};
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+class HandOffRecordsTest : public testing_program::ProgramTest, public ::testing::WithParamInterface<bool> {
   protected:
-    // The hand-off file names the example with sensors and holds `records` under `count`; the
-    // data logger starts the program with "/TLW" and the splash closes.
-    void StartFromDataLogger(const std::string& count, const std::string& records) {
+    bool Metric() const { return GetParam(); }
+    std::string HandOff() const { return HandOffFilePath(data_).string(); }
+    // The last run ended normally with the example "Double A-Arm Front" on the screen, unchanged.
+    void LastRunEndedWithAnExample() {
+        Start(Metric());
+        KeepSettingsFiles();
+        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+        OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+        Exit();
+        ExpectNoProblems();
+        ASSERT_EQ(ParseSuspensionFile(ReadBytes(WorkingCopyPath(app_->TheModel()))).content.changed, false);
+        app_.reset();
+    }
+    // The hand-off file names the example with sensors, with `count` over `records` and the three
+    // unused lines after them.
+    void WriteHandOff(const std::string& count, const std::string& records) {
         WriteBytes(HandOffFilePath(data_),
                    "C:\\Logger\\EXAMPLES\\Track Car With Sensors\r\n" + count + "\r\n" + records + "x\r\ny\r\nz\r\n");
+    }
+    // The data logger starts the program with "/TLW"; the splash closes.
+    void StartFromDataLogger() {
         app_ = std::make_unique<Application>(host_, install_, data_);
         ASSERT_TRUE(app_->Run({"/TLW"}));
         app_->Splash().Timer1.Tick();
     }
+    // The animation runs until the program closes: the person closes it at once.
+    void CloseWhileAnimating() {
+        host_.QueueDoEvents([this] { app_->TheModel().session.ProgramClosing = 1; });
+    }
+    // The example of the last run is on the screen as it was, and no animation was started.
+    void ExpectTheLastRunsSuspension() {
+        const Model& m = app_->TheModel();
+        EXPECT_EQ(m.session.SuspensionLoaded, 1);
+        EXPECT_EQ(m.specs.CurrentFileName, "Double A-Arm Front");
+        EXPECT_EQ(m.specs.SpecsChanged, 0);
+        EXPECT_EQ(m.session.AutoRunCalcMenu, 0);
+        EXPECT_EQ(m.animation.AnimSampleCount, 0);
+        EXPECT_EQ(app_->CalcMenuWindow(), nullptr);
+        EXPECT_NE(app_->Main().Grid1.TextMatrix(1, 2), "");
+    }
 };
 
-const char* const kRecords =
-    "0.00,10.5,-3,0.25,-0.5,4500,100.5,55,0.30,0.25,1.5,0.10,0.12,20,80\r\n"
-    "0.05,12.5,-2.5,0.5,-0.25,4600,101.4,56,0.20,-0.15,2,0.08,-0.05,0,100\r\n"
-    "0.10,14.5,-2,0.75,0,4700,102.6,57,-0.10,0.05,-1.25,-0.02,0.01,50,0\r\n";
-
-TEST_F(HandOffRecordsTest, FifteenFieldRecordsPlayAsSuchUnderACountOfEitherSign) {
-    for (const char* count : {"3", "-3"}) {
-        SCOPED_TRACE(count);
+// Every record is read, whatever the count; a count that disagrees with them is said in one way
+// either way, quoted as written, and the records play all the same.
+TEST_P(HandOffRecordsTest, EveryRecordPlaysWhateverTheCountAndADisagreementIsSaid) {
+    struct Case {
+        const char* count;
+        bool wide;
+        bool said;  // the count disagrees with the three records
+    };
+    const Case cases[] = {
+        {"3", true, false},         {"-3", true, false},
+        {"3", false, false},        {" +3 ", false, false},
+        {"0", false, true},         {"2", true, true},
+        {"5", true, true},          {"-5", false, true},
+        {"2147483647", true, true}, {"99999999999999999999", false, true},
+    };
+    LastRunEndedWithAnExample();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + (c.wide ? " wide" : " narrow"));
+        const char* const* records = c.wide ? kWide : kNarrow;
+        WriteHandOff(c.count, Lines({records[0], records[1], records[2]}));
+        const std::string note =
+            "The file " + HandOff() + " says it holds " + Trim(c.count) + " records but holds 3; 3 are animated.";
+        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
         host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
-        // The animation runs until the program closes: the person closes it at once.
-        host_.QueueDoEvents([this] { app_->TheModel().session.ProgramClosing = 1; });
-        StartFromDataLogger(count, kRecords);
+        if (c.said) host_.ExpectMessage(note, MsgAnswer::Ok);
+        CloseWhileAnimating();
+        const std::size_t before = host_.Prompts().size();
+        StartFromDataLogger();
         ExpectNoProblems();
-        const Animation& a = app_->TheModel().animation;
-        EXPECT_EQ(a.AnimationSource, kAnimFile15OrLive);
+        const std::size_t notes = static_cast<std::size_t>(
+            std::count_if(host_.Prompts().begin() + static_cast<long>(before), host_.Prompts().end(),
+                          [&](const Prompt& p) { return p.text == note; }));
+        EXPECT_EQ(notes, c.said ? 1u : 0u);
+        const Model& m = app_->TheModel();
+        EXPECT_EQ(m.specs.CurrentFileName, "Track Car With Sensors");
+        const Animation& a = m.animation;
+        EXPECT_EQ(m.session.LoggerFileWide, c.wide ? 1 : 0);
+        EXPECT_EQ(a.AnimationSource, c.wide ? kAnimFile15OrLive : kAnimFile9);
         ASSERT_EQ(a.AnimSampleCount, 3);
-        // Sample 2: engine speed 4600 (field 6), distance 101 (field 7, rounded), steering 2
-        // (field 11), the rear left sensor -0.05 (field 13), the second bar gauge 100 (field 15).
-        EXPECT_EQ(a.AnimTimeData(1, 2), "4600");
-        EXPECT_EQ(a.AnimTimeData(0, 2), "101");
+        EXPECT_EQ(a.AnimChannelData(0, 3, 0), "0.10");
+        // Sample 2: engine speed (field 6 of a wide record, 3 of a narrow one, rounded) and the
+        // front steering channel (field 11, or 6).
+        EXPECT_EQ(a.AnimTimeData(1, 2), c.wide ? "4600" : "4501");
         EXPECT_EQ(a.AnimChannelData(3, 2, 0), "2");
-        EXPECT_EQ(a.AnimChannelData(2, 2, 1), "-0.05");
-        EXPECT_EQ(a.LoggedChannels(2, 8), 100.0);
+        if (c.wide) {
+            EXPECT_EQ(a.LoggedChannels(2, 8), 100.0);
+        }
+        // The next start finds the example of the last run again.
+        app_->TheModel().session.ProgramClosing = 0;
+        Exit();
+        app_.reset();
+        // Back to the example, unchanged, for the next case.
+        Start(Metric());
+        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+        OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+        Exit();
         app_.reset();
     }
 }
 
-TEST_F(HandOffRecordsTest, ARecordWithATextForANumberIsRefusedNamingItsLine) {
-    host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
-    const std::string said = "Field 7 on line 4 of the file " + HandOffFilePath(data_).string() +
-                             " is not a number: \"fast\".  Animate not possible using this file.";
-    host_.ExpectMessage(said, MsgAnswer::Ok);
-    // Should an animation start all the same, the person closes the program at once.
-    host_.QueueDoEvents([this] { app_->TheModel().session.ProgramClosing = 1; });
-    StartFromDataLogger("3",
-                        "0.00,10.5,-3,0.25,-0.5,4500,100.5,55,0.30,0.25,1.5,0.10,0.12,20,80\r\n"
-                        "0.05,12.5,-2.5,0.5,-0.25,4600,fast,56,0.20,-0.15,2,0.08,-0.05,0,100\r\n"
-                        "0.10,14.5,-2,0.75,0,4700,102.6,57,-0.10,0.05,-1.25,-0.02,0.01,50,0\r\n");
-    ExpectNoProblems();
-    EXPECT_EQ(host_.Prompts().back().text, said);
-    // Nothing is animated; the animate tool stays open with its source.
-    EXPECT_EQ(app_->TheModel().animation.AnimSampleCount, 0);
-    ASSERT_NE(app_->CalcMenuWindow(), nullptr);
-    EXPECT_TRUE(app_->CalcMenuWindow()->Loaded());
+// A count that is not a whole number, or a record of another width than the file's, is refused
+// naming its own line before anything is replaced: the suspension of the last run stays on the
+// screen, unchanged, and the animate tool is not opened.
+TEST_P(HandOffRecordsTest, RefusedRecordsKeepTheSuspensionOnTheScreen) {
+    const std::string sixteen = "0.00,10.5,-3,0.25,-0.5,6,270,100.5,55,0.30,0.25,1.5,0.10,0.12,20,80";
+    struct Case {
+        const char* name;
+        std::string count;
+        std::string records;
+        std::string said;  // "@" stands for the hand-off file
+    };
+    const Case cases[] = {
+        {"a count in words", "three", Lines({kWide[0], kWide[1], kWide[2]}),
+         "Line 2 of the file @ holds the record count \"three\", which is not a whole number"},
+        {"a count with a fraction", "3.4", Lines({kWide[0], kWide[1], kWide[2]}),
+         "Line 2 of the file @ holds the record count \"3.4\", which is not a whole number"},
+        {"no count", "", Lines({kWide[0], kWide[1], kWide[2]}),
+         "Line 2 of the file @ holds the record count \"\", which is not a whole number"},
+        // "6,270" typed with a thousands comma makes the first record one field wider.
+        {"a wider first record", "3", Lines({sixteen, kWide[1], kWide[2]}),
+         "The record on line 3 of the file @ holds 16 fields where the file's records hold 15"},
+        {"a short last record", "3", Lines({kWide[0], kWide[1], kNarrow[2]}),
+         "The record on line 5 of the file @ holds 9 fields where the file's records hold 15"},
+        {"a record cut short", "3", Lines({kNarrow[0], "0.05,123.49,4501.49,0.20", kNarrow[2]}),
+         "The record on line 4 of the file @ holds 4 fields where the file's records hold 9"},
+        {"records of no record width", "2", Lines({sixteen, sixteen}),
+         "The record on line 3 of the file @ holds 16 fields where a record holds 9 or 15"},
+        {"a text for a number", "3",
+         Lines({kWide[0], "0.05,12.5,-2.5,0.5,-0.25,4600,fast,56,0.20,-0.15,2,0.08,-0.05,0,100", kWide[2]}),
+         "Field 7 on line 4 of the file @ is not a number: \"fast\""},
+        {"no records", "0", "", "File @ holds no animation records"},
+    };
+    LastRunEndedWithAnExample();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteHandOff(c.count, c.records);
+        std::string said = c.said;
+        said.replace(said.find('@'), 1, HandOff());
+        said += std::string(kTail) +
+                "\r\rThe Kestrova File (C:\\Logger\\EXAMPLES\\Track Car With Sensors) was not loaded; the Main Screen "
+                "is left as it was.";
+        host_.ExpectMessage(said, MsgAnswer::Ok);
+        const std::size_t before = host_.Prompts().size();
+        StartFromDataLogger();
+        ExpectNoProblems();
+        ASSERT_FALSE(host_.Prompts().empty());
+        EXPECT_EQ(host_.Prompts().back().text, said);
+        for (std::size_t i = before; i < host_.Prompts().size(); ++i) {
+            EXPECT_NE(host_.Prompts()[i].text, kLoggerWelcome);
+        }
+        ExpectTheLastRunsSuspension();
+        // Leaving asks nothing about changes: nobody made any.
+        Exit();
+        ExpectNoProblems();
+        EXPECT_EQ(host_.Prompts().back().text.rfind("Quit Kestrova ?", 0), 0u);
+        app_.reset();
+    }
 }
+
+// A hand-off file that cannot be read (a named pipe, or none at all) leaves the suspension of the
+// last run on the screen too, and a start that took nothing marks nothing changed: the working
+// copy keeps its mark, and the next start's reload asks about no changes at Exit.
+TEST_P(HandOffRecordsTest, AHandOffThatCannotBeReadKeepsTheSuspensionAndMarksNothingChanged) {
+    LastRunEndedWithAnExample();
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "no file");
+        fs::remove(HandOffFilePath(data_));
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(HandOffFilePath(data_).c_str(), 0600), 0);
+        }
+        const std::string cause =
+            pipe ? "Path/File access error (not a regular file: a named pipe, a device or a socket)" : "File not found";
+        host_.ExpectMessage("Error opening TLW File.\r\r     " + HandOff() + "\r\r(" + cause + ")", MsgAnswer::Ok);
+        StartFromDataLogger();
+        ExpectNoProblems();
+        ExpectTheLastRunsSuspension();
+        Exit();
+        ExpectNoProblems();
+        EXPECT_EQ(host_.Prompts().back().text.rfind("Quit Kestrova ?", 0), 0u);
+        EXPECT_EQ(ParseSuspensionFile(ReadBytes(WorkingCopyPath(app_->TheModel()))).content.changed, false);
+        app_.reset();
+    }
+    // A start by the person: the reload holds no changes, and Exit asks none.
+    app_ = std::make_unique<Application>(host_, install_, data_);
+    ASSERT_TRUE(app_->Run({}));
+    host_.ExpectMessage(kReloadQuestion, MsgAnswer::Yes);
+    host_.ExpectModal("PrintScreen", [](Form& form) { form.Unload(); });
+    app_->Splash().Timer1.Tick();
+    ExpectNoProblems();
+    EXPECT_EQ(app_->TheModel().specs.SpecsChanged, 0);
+    Exit();
+    ExpectNoProblems();
+    EXPECT_EQ(host_.Prompts().back().text.rfind("Quit Kestrova ?", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, HandOffRecordsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Metric" : "Inches"; });
 
 }  // namespace
 }  // namespace kv

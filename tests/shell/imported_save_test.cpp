@@ -35,13 +35,7 @@ class ImportedSaveTest : public testing_program::ProgramTest, public ::testing::
 
 TEST_P(ImportedSaveTest, SaveAsksForANameAndTheImportedFileStaysAsItWas) {
     Start(Metric());
-    fs::create_directories(Library("Imports", ""));
-    fs::copy_file(fs::path(KV_FIXTURES_DIR) / "files" / "wishbone.200", Library("Imports", "CAR.200"));
-    const std::string foreign = ReadBytes(Library("Imports", "CAR.200"));
-    // The demonstration car binds at its first analysis.
-    std::vector<std::string> said{"'Binding' conditions"};
-    if (Metric()) said.insert(said.begin(), "Was saved with Inches dimensions");
-    ImportThroughDialog("Imports", "CAR.200", said);
+    const std::string foreign = ImportDemonstrationCar(Metric());
     Model& m = app_->TheModel();
     ASSERT_EQ(m.session.SuspensionLoaded, 1);
     EXPECT_EQ(m.specs.CurrentFileName, "CAR.200");

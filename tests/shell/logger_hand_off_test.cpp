@@ -42,7 +42,7 @@ TEST(LoggerHandOffTest, TheVehicleComesFromTheLibraryCategoryOfItsLastFolder) {
         MainRig rig;
         MakeOvalCategory(rig);
         rig.host.SetClock(300, 0.1);
-        WriteHandOff(rig, std::string(path) + "\r\n3\r\n1,2,3,4\r\n1,2,3,4\r\n" +
+        WriteHandOff(rig, std::string(path) + "\r\n2\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n" +
                               "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\nx\r\ny\r\nz\r\n");
         // The animate tool runs on in its own loop: the caption and the menus already name and
         // serve the vehicle the tool is moving.
@@ -129,18 +129,22 @@ TEST(LoggerHandOffTest, AVehicleThatCannotBeOpenedIsExplained) {
     }
 }
 
-TEST(LoggerHandOffTest, RecordCountAndForm) {
+// The records decide the form, whatever the count; records that are refused end the hand-off in
+// the animate tool's words before anything is opened.
+TEST(LoggerHandOffTest, TheRecordsDecideTheForm) {
+    const std::string wide = "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n";
+    const std::string narrow = "0,1,2,3,4,5,6,7,8\r\n";
     struct Case {
         std::string records;
-        std::int16_t wide;
+        std::int16_t wide;  // -1: refused
     };
     const Case cases[] = {
-        // A negative count reads that many records; the last one read decides the form.
-        {"-3\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\na,b\r\n1,2,3,4\r\n", 0},
-        {"-3\r\n1,2,3,4\r\na,b\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n", 1},
-        {"2\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n", 1},     // the file ends early
-        {"0\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n", 0},     // no record read
-        {"many\r\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n", 0},  // a count that is not a number
+        {"-3\r\n" + wide + wide + wide, 1},
+        {"3\r\n" + narrow + narrow + narrow, 0},
+        {"0\r\n" + wide, 1},  // every record is read, whatever the count
+        {"-1\r\n" + narrow + narrow, 0},
+        {"2\r\n" + wide + wide + narrow, -1},  // a short last record
+        {"many\r\n" + wide, -1},               // a count that is not a number
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.records);
@@ -148,11 +152,23 @@ TEST(LoggerHandOffTest, RecordCountAndForm) {
         MakeOvalCategory(rig);
         rig.host.SetClock(300, 0.1);
         rig.m.session.LoggerFileWide = 5;
+        rig.m.session.SuspensionLoaded = 1;
+        rig.m.specs.CurrentFilePath = "before";
         WriteHandOff(rig, "C:\\Oval\\car.dod\r\n" + c.records);
-        rig.host.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
+        if (c.wide < 0) {
+            rig.host.ExpectMessage("Animate not possible using this file.", MsgAnswer::Ok);
+        } else {
+            rig.host.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
+        }
         rig.win.OpenDataLoggerVehicle();
-        EXPECT_EQ(rig.m.session.LoggerFileWide, c.wide);
-        EXPECT_EQ(rig.m.session.SuspensionLoaded, 1);
+        EXPECT_TRUE(rig.host.Problems().empty());
+        EXPECT_EQ(rig.m.session.LoggerFileWide, c.wide < 0 ? 5 : c.wide);
+        EXPECT_EQ(rig.m.specs.CurrentFilePath,
+                  c.wide < 0 ? "before" : (rig.data.path() / "3D-Data/Oval/car.dod").string());
+        if (c.wide < 0) {
+            EXPECT_EQ(rig.win.RefreshCount, 0);
+            EXPECT_TRUE(rig.calls.empty());
+        }
     }
 }
 

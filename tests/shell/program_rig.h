@@ -75,6 +75,17 @@ class ProgramTest : public ::testing::Test {
         d.Command1.UserClick();
         ASSERT_FALSE(d.Loaded());
     }
+    // The demonstration car of another program, put in the library's "Imports" as "CAR.200" and
+    // imported through File, Import (it binds at its first analysis); returns the file's bytes.
+    std::string ImportDemonstrationCar(bool metric) {
+        const fs::path file = data_ / "3D-Data" / "Imports" / "CAR.200";
+        fs::create_directories(file.parent_path());
+        fs::copy_file(fs::path(KV_FIXTURES_DIR) / "files" / "wishbone.200", file);
+        std::vector<std::string> said{"'Binding' conditions"};
+        if (metric) said.insert(said.begin(), "Was saved with Inches dimensions");
+        ImportThroughDialog("Imports", "CAR.200", said);
+        return testing_main::ReadBytes(file);
+    }
     // Types `text` into the grid's cell (row, col) and presses Enter, as the person does.
     void TypeInGridCell(int row, int col, const std::string& text) {
         FrmMain& f = app_->Main();

@@ -555,7 +555,8 @@ TEST(StartUpRecoveryTest, ADataLoggerStartAsksNothingAndHandsOver) {
     StartRig rig;
     rig.LastRun(0, true, StartRig::UnchangedWorkingCopy());
     ASSERT_TRUE(SeedExampleLibrary(testing_main::kShipped, rig.data.path()).ok);
-    WriteBytes(HandOffFilePath(rig.data.path()), "C:\\Tallowby\\EXAMPLES\\Double A-Arm Front\r\n1\r\n1,2,3,4\r\n");
+    WriteBytes(HandOffFilePath(rig.data.path()),
+               "C:\\Tallowby\\EXAMPLES\\Double A-Arm Front\r\n1\r\n1,2,3,4,5,6,7,8,9\r\n");
     rig.host.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
     rig.Start({"/TLW"});
     EXPECT_TRUE(rig.host.Problems().empty());
@@ -572,9 +573,25 @@ TEST(StartUpRecoveryTest, ADataLoggerStartAsksNothingAndHandsOver) {
     EXPECT_EQ(rig.m.session.SplashClosed, 1);
 }
 
+// A data-logger start whose last run had no suspension on the screen loads none; when its hand-off
+// cannot be taken either, nothing has changed, and nothing is marked so: the working copy stays as
+// it was, and leaving the program has nothing to offer to save.
+TEST(StartUpRecoveryTest, ADataLoggerStartThatLoadsNothingMarksNothingChanged) {
+    StartRig rig;
+    rig.LastRun(0, true, StartRig::UnchangedWorkingCopy());
+    const std::string before = ReadBytes(WorkingCopyPath(rig.m));
+    rig.host.ExpectMessage("Error opening TLW File.", MsgAnswer::Ok);
+    rig.Start({"/TLW"});
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_EQ(rig.m.session.SuspensionLoaded, 0);
+    EXPECT_EQ(rig.m.specs.SpecsChanged, 0);
+    EXPECT_EQ(ReadBytes(WorkingCopyPath(rig.m)), before);
+}
+
 // The data logger starts the program but its hand-off file cannot be used, or names a vehicle that
 // is not there: the whole start says so in one message that names the file and the cause, promises
-// no load, loads nothing, and the working copy stays as it was.
+// no load, and leaves the suspension of the last run on the screen, unchanged, its working copy as
+// it was.
 TEST(StartUpRecoveryTest, ADataLoggerStartThatCannotHandOverSaysWhyOnce) {
     const std::string tail =
         ", you will be left at the Main Screen.  Here you can manually load a Kestrova file for use with the Tallowby "
@@ -589,8 +606,8 @@ TEST(StartUpRecoveryTest, ADataLoggerStartThatCannotHandOverSaysWhyOnce) {
         {"empty", "",
          "Error opening TLW File.\r\r     @/TLW-KVF.dod\r\r(the file is empty: it names no vehicle and holds no "
          "records)"},
-        {"blank vehicle", "\r\n1\r\n1,2,3,4\r\n", "Since the Kestrova File name () is blank" + tail},
-        {"missing vehicle", "C:\\Tallowby\\EXAMPLES\\Gone\r\n1\r\n1,2,3,4\r\n",
+        {"blank vehicle", "\r\n1\r\n1,2,3,4,5,6,7,8,9\r\n", "Since the Kestrova File name () is blank" + tail},
+        {"missing vehicle", "C:\\Tallowby\\EXAMPLES\\Gone\r\n1\r\n1,2,3,4,5,6,7,8,9\r\n",
          "Since the Kestrova File @/3D-Data/EXAMPLES/Gone could not be opened (File not found)" + tail},
     };
     for (const Case& c : cases) {
@@ -611,11 +628,12 @@ TEST(StartUpRecoveryTest, ADataLoggerStartThatCannotHandOverSaysWhyOnce) {
         EXPECT_TRUE(rig.host.Problems().empty());
         ASSERT_EQ(rig.host.Prompts().size(), 1u);
         EXPECT_EQ(rig.host.Prompts()[0].text.rfind(message, 0), 0u) << rig.host.Prompts()[0].text;
-        EXPECT_EQ(rig.m.session.SuspensionLoaded, 0);
-        EXPECT_EQ(rig.Count("notice 4"), 0);
+        EXPECT_EQ(rig.m.session.SuspensionLoaded, 1);
+        EXPECT_EQ(rig.m.specs.CurrentFileName, kExample);
+        EXPECT_EQ(rig.m.specs.SpecsChanged, 0);
         EXPECT_EQ(rig.Count("calc menu 17"), 0);
         EXPECT_EQ(ReadBytes(WorkingCopyPath(rig.m)), before);
-        EXPECT_TRUE(rig.frm.Label8.Visible());
+        EXPECT_FALSE(rig.frm.Label8.Visible());
     }
 }
 
