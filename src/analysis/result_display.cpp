@@ -5,6 +5,7 @@
 // suspension file carries is worked out when the file is written: analysis/static_summary.h.)
 #include "analysis/result_display.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -57,6 +58,7 @@ class MainScreenResults {
             IndependentRows();
         }
         AllTypeRows();
+        if (ShownStepBound(run_)) BoundTurnCaptions();
     }
 
   private:
@@ -71,7 +73,7 @@ class MainScreenResults {
     std::string Cell(int row, int col) const {
         return ValueOrOnFault([&] { return grid_.TextMatrix(row, col); }, std::string());
     }
-    bool Dynamic() const { return run_.frmMain.Check3D1.Value == 1; }
+    bool Dynamic() const { return MovedFiguresShown(run_); }
     std::string MaskFor(double value) {
         run_.MagnitudeValue = value;
         run_.ChooseMagnitudeFormat();
@@ -86,6 +88,10 @@ class MainScreenResults {
         const std::optional<double> movedHeight = run_.MovedRollCenterHeight;
         const std::optional<double> movedLateral = run_.MovedRollCenterLateral;
         const std::string none = kNoCrossing;
+        if (ShownStepBound(run_)) {
+            BoundRollCentre(staticHeight, staticLateral);
+            return;
+        }
 
         Put(50, 2, staticHeight ? Format(*staticHeight, MaskFor(*staticHeight)) : none);
         const std::string movedHeightText = movedHeight ? Format(*movedHeight, MaskFor(*movedHeight)) : none;
@@ -124,6 +130,27 @@ class MainScreenResults {
         }
     }
     static int Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+    // The roll centre of a step that bound: the static cells as ever, no moved figure.
+    void BoundRollCentre(const std::optional<double>& staticHeight, const std::optional<double>& staticLateral) {
+        const std::string none = kNoCrossing;
+        Put(50, 2, staticHeight ? Format(*staticHeight, MaskFor(*staticHeight)) : none);
+        Put(51, 2, staticLateral ? Format(std::fabs(*staticLateral), MaskFor(*staticLateral)) : none);
+        Put(51, 0, staticLateral.value_or(0.0) < 0 ? "Roll Center Left" : "Roll Center Right");
+        run_.frmMain.Label10[4].Caption = "Roll Center Ht: ";
+        run_.frmMain.Label10[5].Caption = Cell(51, 0) + ": ";
+        for (int row : {50, 51}) {
+            Put(row, 3, "");
+            Put(row, 4, "");
+        }
+    }
+    // The turn radius and the turn toe of a step that bound: their captions without a figure.
+    void BoundTurnCaptions() {
+        for (int label : {8, 9}) {
+            const std::string caption = run_.frmMain.Label10[label].Caption();
+            const std::size_t colon = caption.find(": ");
+            if (colon != std::string::npos) run_.frmMain.Label10[label].Caption = caption.substr(0, colon + 2);
+        }
+    }
 
     // Row 62 the vehicle's roll stiffness (both ends' roll rates), rows 63 and 64 the front and rear
     // shares of it, row 65 the roll moment arm (the CG's height over the roll axis at the CG) and
@@ -362,6 +389,13 @@ class MainScreenResults {
 
 }  // namespace
 
+bool ShownStepBound(const AnalysisRun& run) {
+    return std::any_of(run.summary.bindings.begin(), run.summary.bindings.end(),
+                       [](const RunBinding& b) { return !b.duringGains; });
+}
+
+bool MovedFiguresShown(const AnalysisRun& run) { return run.frmMain.Check3D1.Value == 1 && !ShownStepBound(run); }
+
 void ShowResultRow(AnalysisRun& run, const SidePair& staticValues, const SidePair& dynamicValues, int row,
                    std::string_view numberFormat, std::int16_t keepStatic, SidesPresent present) {
     Grid& grid = run.frmMain.Grid1;
@@ -372,7 +406,7 @@ void ShowResultRow(AnalysisRun& run, const SidePair& staticValues, const SidePai
     });
     if (!selected) return;
     const bool fromFront = run.prefs.ViewFromFront == 1;
-    const bool dynamic = run.frmMain.Check3D1.Value == 1;
+    const bool dynamic = MovedFiguresShown(run);
     for (int i = 0; i <= 1; ++i) {
         const int side = i + 1;
         const int a = fromFront ? 4 * i + 2 : 6 - 4 * i;

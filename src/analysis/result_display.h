@@ -30,8 +30,17 @@ struct SidesPresent {
     bool operator[](int side) const { return side == 2 ? left : right; }
 };
 
+// Whether a link of the step the main window shows (not of the gain motion) could not reach. That
+// step has no moved figure, as a step of a report that binds has none: the dynamic and change cells
+// and the moved captions (roll centre, turn radius) are left empty, in either unit.
+bool ShownStepBound(const AnalysisRun& run);
+// Whether the dynamic and change cells show figures: "Dynamic" is ticked and the step shown did not
+// bind.
+bool MovedFiguresShown(const AnalysisRun& run);
+
 // Writes grid row `row` of frmMain.Grid1: for each side its static cell (Static column), and with
-// "Dynamic" ticked its dynamic cell and the change, both through `numberFormat`. The right side is
+// "Dynamic" ticked (and the step not bound) its dynamic cell and the change, both through
+// `numberFormat`. The right side is
 // in columns 2 to 4 and the left in 6 to 8 when the car is seen from the front, the other way round
 // from the rear. With `keepStatic` not 0 the static cell keeps the value entered there and the
 // change is taken from it. The change is worked out from the dynamic value as shown, so the cells

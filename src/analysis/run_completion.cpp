@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "analysis/analysis_run.h"
+#include "analysis/result_display.h"
 #include "kernel/line_2d.h"
 #include "model/run_codes.h"
 #include "model/suspension_type.h"
@@ -199,7 +200,7 @@ void AnalysisRun::ChooseMagnitudeFormat() { MagnitudeFormat = MagnitudeFormatFor
 // Columns 2, 3 and 4 whatever the view; the moved value and the change only with "Dynamic".
 void AnalysisRun::ShowStaticMovedRow() {
     Grid& grid = frmMain.Grid1;
-    const bool dynamic = frmMain.Check3D1.Value == 1;
+    const bool dynamic = MovedFiguresShown(*this);
     grid.Col = 2;
     Guard([&] { grid.SetText(Format(RowStaticValue, "####.00")); });
     grid.Col = 3;

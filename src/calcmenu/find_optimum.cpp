@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -245,11 +246,38 @@ double StepQuantity(int kind, const SweepResults& sw) {
     }
 }
 
-struct Score {
-    double value = 0;
-    // The linkage bound (or the run failed) at some motion step: the value means nothing.
-    bool failed = false;
-};
+// The |x| of each motion step of one point table, in the order the steps run; none at a step with
+// nothing to score (its linkage bound, its run failed, or a channel it reads has no figure).
+using StepFigures = std::vector<std::optional<double>>;
+
+// How many steps of `figures` have a figure.
+std::int64_t StepsWithFigures(const StepFigures& figures) {
+    return std::count_if(figures.begin(), figures.end(), [](const std::optional<double>& x) { return x.has_value(); });
+}
+
+// The score of kind `kind` over the steps at which `figures` has a figure and `alongside`, when
+// given, has one too: the sum of |x| for a sum kind, else the sample standard deviation of |x|.
+// None when fewer steps remain than the kind needs (one for a sum, two for a variation). A point
+// table with a step without a figure is scored by the same rule as the one it is compared with:
+// the steps that only one of them has say nothing of which is better.
+std::optional<double> ScoreOf(int kind, const StepFigures& figures, const StepFigures* alongside = nullptr) {
+    double s1 = 0, s2 = 0;
+    double n = 0;
+    for (std::size_t k = 0; k < figures.size(); ++k) {
+        if (!figures[k] || (alongside != nullptr && (k >= alongside->size() || !(*alongside)[k]))) continue;
+        const double x = *figures[k];
+        s1 += x;
+        s2 += x * x;
+        n += 1;
+    }
+    if (SumKind(kind)) {
+        if (n < 1) return std::nullopt;
+        return s1;
+    }
+    if (n < 2) return std::nullopt;
+    // Sums of nearly equal values can leave a hair below 0.
+    return std::sqrt(std::max(0.0, (n * s2 - s1 * s1) / (n * (n - 1))));
+}
 
 class Search {
   public:
@@ -260,7 +288,11 @@ class Search {
 
   private:
     bool ReadPlan();
-    Score ScoreTable();
+    // The figures of every motion step of the point table as it stands.
+    StepFigures ScoreTable();
+    // The question that offers the best trial (`best` its figures), compared with the suspension as
+    // it was (`current`); empty when the best trial is no better.
+    std::string Offer(const StepFigures& current, const StepFigures& best, const std::array<double, 3>& move) const;
     // Applies trial (X, Y, Z) to the point table; false when a shim change failed.
     bool ApplyTrial(double x, double y, double z, bool final);
     // The offer's lines of the trial `move` (X, Y, Z), each in the words of the way it moves.
@@ -321,10 +353,9 @@ bool Search::ReadPlan() {
     return true;
 }
 
-Score Search::ScoreTable() {
-    Score score;
-    double s1 = 0, s2 = 0;
-    double n = 0;
+StepFigures Search::ScoreTable() {
+    StepFigures figures;
+    figures.reserve(static_cast<std::size_t>(roll_.count * dive_.count));
     const CalcMenuHooks& hooks = menu_.Hooks();
     try {
         for (std::int64_t i = 0; i < roll_.count; ++i) {
@@ -338,29 +369,47 @@ Score Search::ScoreTable() {
                 m_.sweep.SweepValues[0] = static_cast<float>(q);
                 hooks.BatchAnalysis(pass, 1, 0);
                 pass = 2;
-                if (m_.points.SolveStatus == kSolveRunAborted) score.failed = true;
-                double x = 0;
+                std::optional<double> x;
                 try {
-                    x = std::fabs(StepQuantity(kind_, m_.sweep));
+                    if (m_.points.SolveStatus != kSolveRunAborted) x = std::fabs(StepQuantity(kind_, m_.sweep));
                 } catch (const NoFigure&) {
-                    score.failed = true;  // the step has nothing to score
+                    // the step has nothing to score
                 }
-                s1 += x;
-                s2 += x * x;
-                n += 1;
+                figures.push_back(x);
             }
         }
     } catch (const RunFault&) {
-        score.failed = true;
-        return score;
+        // The steps from the faulted one on have no figure.
     }
-    if (SumKind(kind_)) {
-        score.value = s1;
-    } else {
-        // Sums of nearly equal values can leave a hair below 0.
-        score.value = std::sqrt(std::max(0.0, (n * s2 - s1 * s1) / (n * (n - 1))));
+    figures.resize(static_cast<std::size_t>(roll_.count * dive_.count));
+    return figures;
+}
+
+std::string Search::Offer(const StepFigures& current, const StepFigures& best,
+                          const std::array<double, 3>& move) const {
+    // The suspension as it was is scored by the same rule as the trial: at the steps both have.
+    const std::int64_t steps = static_cast<std::int64_t>(current.size());
+    const std::int64_t missing = steps - StepsWithFigures(current);
+    const std::optional<double> currentScore = ScoreOf(kind_, current, &best);
+    const std::optional<double> bestScore = ScoreOf(kind_, best, &current);
+    const std::string question = "\r\rDo you want the Suspension to be modified to these new settings?";
+    if (!currentScore || !bestScore) {
+        // Too few steps in common to compare: the offer stands without a percentage.
+        return "The program found a condition with:\r\r" + MovesText(move) +
+               "\r\rYour current condition has no figure at" + Str(static_cast<double>(missing)) + " of the" +
+               Str(static_cast<double>(steps)) + " motion steps, too few left to compare the two." + question;
     }
-    return score;
+    double percentage = 0;
+    if (*currentScore != 0) percentage = std::floor(0.5 + 100 * (1 - *bestScore / *currentScore));
+    if (percentage < 1) return "";
+    std::string prompt = "The program found a condition " + Str(percentage) +
+                         "% better than your current condition with:\r\r" + MovesText(move);
+    if (missing > 0) {
+        prompt += "\r\rYour current condition has no figure at" + Str(static_cast<double>(missing)) + " of the" +
+                  Str(static_cast<double>(steps)) + " motion steps: the two are compared at the other" +
+                  Str(static_cast<double>(steps - missing)) + ".";
+    }
+    return prompt + question;
 }
 
 bool Search::ApplyShims(double x, double y, bool final) {
@@ -472,24 +521,32 @@ void Search::Run() {
     double best = kNoBestScore;
     bool found = false;
     std::array<double, 3> bestMove{};
+    StepFigures bestFigures;
     float trial = 1;
     bool stop = false;
     for (std::int64_t ix = 0; ix < axes_[0].count && !stop; ++ix) {
         for (std::int64_t iy = 0; iy < axes_[1].count && !stop; ++iy) {
             for (std::int64_t iz = 0; iz < axes_[2].count && !stop; ++iz) {
                 const std::array<double, 3> move{axes_[0].Value(ix), axes_[1].Value(iy), axes_[2].Value(iz)};
-                Score score;
+                bool applied = false;
                 try {
-                    score.failed = !ApplyTrial(move[0], move[1], move[2], false);
+                    applied = ApplyTrial(move[0], move[1], move[2], false);
                 } catch (const RunFault&) {
-                    score.failed = true;
+                    applied = false;
                 }
-                if (!score.failed) score = ScoreTable();
+                // A trial without a figure at every step is ruled out.
+                StepFigures figures;
+                if (applied) figures = ScoreTable();
+                const std::optional<double> score =
+                    applied && StepsWithFigures(figures) == static_cast<std::int64_t>(figures.size())
+                        ? ScoreOf(kind_, figures)
+                        : std::nullopt;
                 host_.DoEvents();
                 if (!f_.Loaded()) return;
-                if (!score.failed && score.value < best) {
-                    best = score.value;
+                if (score && *score < best) {
+                    best = *score;
                     bestMove = move;
+                    bestFigures = std::move(figures);
                     found = true;
                 }
                 trial += 1;
@@ -512,20 +569,14 @@ void Search::Run() {
     // person takes its offer.
     f_.OptimizeState = kSearching;
 
-    // 11, 12. The suspension as it was, scored the same way.
+    // 11 to 14. The suspension as it was, scored the same way, and the offer.
     RestoreRows(m_, saved_);
-    const double current = ScoreTable().value;
-    double percentage = 0;
-    if (found && current != 0) percentage = std::floor(0.5 + 100 * (1 - best / current));
-
-    // 13, 14.
-    if (percentage < 1) {
+    const StepFigures current = ScoreTable();
+    const std::string prompt = found ? Offer(current, bestFigures, bestMove) : std::string();
+    if (prompt.empty()) {
         host_.MsgBox(kOptimumNoneBetter);
         return;
     }
-    const std::string prompt = "The program found a condition " + Str(percentage) +
-                               "% better than your current condition with:\r\r" + MovesText(bestMove) +
-                               "\r\rDo you want the Suspension to be modified to these new settings?";
     if (host_.MsgBox(prompt, MsgButtons::YesNo, MsgIcon::Question, std::string(kOptimumUseTitle), 2) !=
         MsgAnswer::Yes) {
         return;

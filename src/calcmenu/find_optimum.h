@@ -17,6 +17,9 @@
 // - On every way out but an accepted trial the point table's rows are as they were before the
 //   search, also when the analysis raised a fault or the person stopped the search.
 // - A trial whose linkage binds at any motion step (or whose shim change fails) is never offered.
+// - The suspension as it was is scored by the same rule as the trial it is compared with: where it
+//   has no figure at a motion step (its linkage binds there), both are scored over the steps they
+//   both have, and the offer says so; with too few such steps left the offer has no percentage.
 // - Trials run in a fixed order (X, then Y, then Z from the largest value down); of trials with the
 //   same score the first one tried stays the best.
 // - Each axis runs in whole increments from 0 out to the limits typed for its two ways; a limit that

@@ -255,7 +255,8 @@ class Kernel {
     struct LocateCentres {
         bool valid = false;
         bool degenerate = false;
-        int order[3] = {};  // the sphere pair of each ordered row
+        double determinantLimit = 0;  // the limit `degenerate` was judged by (it follows the units)
+        int order[3] = {};            // the sphere pair of each ordered row
         double delta = 0;
     };
     // How a location ended: not done here (the call needs the statement-by-statement steps), the

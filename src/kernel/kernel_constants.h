@@ -1,6 +1,8 @@
 #pragma once
-// The fixed figures of the geometry kernel. Lengths are in the specs' own unit (inches, or
-// centimetres with metric units) and the thresholds are absolute: they are not scaled for metric.
+// The fixed figures of the geometry kernel. Points are in the specs' own unit (inches, or
+// centimetres with metric units); a threshold that is a length (or a squared length) is written in
+// inches (square inches) and taken times LengthFactor (its square) in the units in use, so that the
+// same suspension is solved alike in either unit. Slopes and angles are the same in both.
 
 #include "model/conventions.h"
 
@@ -26,8 +28,9 @@ inline constexpr double kZeroX = 0.0000001;
 // Added to or taken from the first slope when two lines are parallel.
 inline constexpr double kParallelSlopeNudge = 0.01;
 
-// Three-sphere location: a 2 x 2 elimination determinant at or below this is degenerate
-// (squared length unit), and a discriminant of magnitude below kTangentLimit counts as 0.
+// Three-sphere location: a 2 x 2 elimination determinant at or below this is degenerate, and a
+// discriminant of magnitude below kTangentLimit counts as 0 (both square inches, times the square
+// of LengthFactor in the units in use: whether links reach does not depend on the units).
 inline constexpr double kDeterminantLimit = 0.001;
 inline constexpr double kTangentLimit = 0.05;
 

@@ -83,6 +83,10 @@ int QuickPointNumber(double p) {
     return static_cast<double>(whole) == p ? whole : -1;
 }
 
+// The location's thresholds in the units in use: square inches times the square of the length
+// factor (a determinant and a discriminant are squared lengths).
+double SquaredLengthFactor(const UserPreferences& prefs) { return prefs.LengthFactor * prefs.LengthFactor; }
+
 }  // namespace
 
 void Kernel::LocatePointFromThreeDistances(double centre1, double centre2, double centre3, double distSq1,
@@ -136,14 +140,16 @@ Kernel::LocateEnd Kernel::LocateStatementByStatement(const double (&centre)[3], 
     SkipOnFault([&] { s.det[0] = Checked(a[1] * b[2] - a[2] * b[1]); });
     SkipOnFault([&] { s.det[1] = Checked(a[2] * b[0] - a[0] * b[2]); });
     SkipOnFault([&] { s.det[2] = Checked(a[0] * b[1] - a[1] * b[0]); });
+    const double squaredUnit = SquaredLengthFactor(*prefs_);
+    const double determinantLimit = kDeterminantLimit * squaredUnit;
     const double largest = std::fmax(Abs(s.det[0]), std::fmax(Abs(s.det[1]), Abs(s.det[2])));
-    if (!(largest > kDeterminantLimit)) {
+    if (!(largest > determinantLimit)) {
         // Collinear (or coincident) centres: no line of solutions. Keep the reference and say so.
         keepReference();
         SkipOnFault([&] { tables_->SolveStatus = CInt(centre1); });
         return LocateEnd::Kept;
     }
-    if (Abs(s.det[2]) > kDeterminantLimit && Abs(s.det[2]) >= kZChoiceFraction * largest) {
+    if (Abs(s.det[2]) > determinantLimit && Abs(s.det[2]) >= kZChoiceFraction * largest) {
         s.param = 2;
     } else {
         s.param = Abs(s.det[0]) >= Abs(s.det[1]) ? (Abs(s.det[0]) >= Abs(s.det[2]) ? 0 : 2)
@@ -178,7 +184,7 @@ Kernel::LocateEnd Kernel::LocateStatementByStatement(const double (&centre)[3], 
 
     // 6. Discriminant; a small one, measured as the Z elimination measures it, is a tangent.
     SkipOnFault([&] { s.disc = Checked(s.B * s.B - 4 * s.A * s.Cq); });
-    if (k == 2 || !(Abs(s.det[2]) > kDeterminantLimit)) {
+    if (k == 2 || !(Abs(s.det[2]) > determinantLimit)) {
         SkipOnFault([&] { s.tangentDisc = s.disc; });
     } else {
         SkipOnFault([&] {
@@ -186,7 +192,7 @@ Kernel::LocateEnd Kernel::LocateStatementByStatement(const double (&centre)[3], 
             s.tangentDisc = Checked(s.disc * scale * scale);
         });
     }
-    if (ValueOrOnFault([&] { return Abs(s.tangentDisc) < kTangentLimit; }, false)) s.disc = 0;
+    if (ValueOrOnFault([&] { return Abs(s.tangentDisc) < kTangentLimit * squaredUnit; }, false)) s.disc = 0;
 
     // 7. The spheres do not meet: the links bind.
     if (ValueOrOnFault([&] { return s.disc < 0; }, false)) {
@@ -320,7 +326,8 @@ bool Kernel::TakeCentresQuickly(const double (&centre)[3]) {
     quickCentreRows_[0] = c0;
     quickCentreRows_[1] = c1;
     quickCentreRows_[2] = c2;
-    if (kept.valid && changed == 0) return true;
+    const double determinantLimit = kDeterminantLimit * SquaredLengthFactor(*prefs_);
+    if (kept.valid && changed == 0 && kept.determinantLimit == determinantLimit) return true;
 
     // Steps 1 to 5 that need the centres only; the row order is kept as the original row number
     // (pair) in each position.
@@ -377,9 +384,10 @@ bool Kernel::TakeCentresQuickly(const double (&centre)[3]) {
     }
     const double d0 = Abs(t.det[0]), d1 = Abs(t.det[1]), d2 = Abs(t.det[2]);
     const double largest = std::max(d0, std::max(d1, d2));
-    kept.degenerate = !(largest > kDeterminantLimit);
+    kept.determinantLimit = determinantLimit;
+    kept.degenerate = !(largest > determinantLimit);
     if (!kept.degenerate) {
-        if (d2 > kDeterminantLimit && d2 >= kZChoiceFraction * largest) {
+        if (d2 > determinantLimit && d2 >= kZChoiceFraction * largest) {
             t.param = 2;
         } else {
             t.param = d0 >= d1 ? (d0 >= d2 ? 0 : 2) : (d1 >= d2 ? 1 : 2);
@@ -461,14 +469,15 @@ Kernel::LocateEnd Kernel::PlaceFromCentres(const double (&L)[3], int refRow, int
           finite(t.Cq) && finite(t.disc))) {
         return LocateEnd::NotQuick;
     }
-    if (k == 2 || !(Abs(t.det[2]) > kDeterminantLimit)) {
+    const double squaredUnit = SquaredLengthFactor(*prefs_);
+    if (k == 2 || !(Abs(t.det[2]) > kDeterminantLimit * squaredUnit)) {
         t.tangentDisc = t.disc;
     } else {
         const double scale = t.det[k] / t.det[2];
         t.tangentDisc = t.disc * scale * scale;
         if (!(finite(scale) && finite(t.tangentDisc))) return LocateEnd::NotQuick;
     }
-    if (Abs(t.tangentDisc) < kTangentLimit) t.disc = 0;
+    if (Abs(t.tangentDisc) < kTangentLimit * squaredUnit) t.disc = 0;
     if (t.disc < 0) {
         commit(1);
         for (int col = kX; col <= kZ; ++col) P(targetRow, col) = P(refRow, col);

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <set>
 #include <stdexcept>
+#include <string>
 
 #include "calc_menu_rig.h"
 #include "calcmenu/find_optimum.h"
@@ -344,6 +347,53 @@ TEST(FindOptimumTest, ATrialThatBindsAtAnyStepIsNeverOffered) {
     t.Find();
     t.rig.ExpectNoProblems();
     EXPECT_EQ(t.Rows(), t.before);
+}
+
+// The suspension as it is binds at a step that a trial passes: both are scored at the steps both
+// have, never the missing step as 0. Dive steps 1, 0, -1; X = .1 and X = 0 (the suspension as it
+// is, which binds at dive -1 and is ruled out as a trial).
+//   X = .1: |toe| 2, 1, 5.   X = 0: |toe| 3, 1, no figure.
+// At dive 1 and 0 the variations are |2 - 1| / sqrt 2 = .7071 and |3 - 1| / sqrt 2 = 1.4142:
+// floor(.5 + 100 x (1 - .7071 / 1.4142)) = 50 %. (The missing step scored as 0 made the current
+// 1.5275 against the trial's 2.0817 over all three: no better.) Bound at two of the steps, one step
+// is left in common, too few for a variation: the offer has no percentage and says why.
+TEST(FindOptimumTest, ACurrentConditionThatBindsAtAStepIsComparedAtTheStepsBothHave) {
+    struct Case {
+        const char* what;
+        std::function<bool(const Seen&)> binds;
+        std::string offer;
+    };
+    const std::string moves = "    Moved Right =  .1\r    Moved Up =  0\r    Moved Back =  0";
+    const std::string question = "\r\rDo you want the Suspension to be modified to these new settings?";
+    const Case cases[] = {
+        {"bound at dive -1", [](const Seen& s) { return std::fabs(s.x) < 1e-9 && s.dive < 0; },
+         "The program found a condition  50% better than your current condition with:\r\r" + moves +
+             "\r\rYour current condition has no figure at 1 of the 3 motion steps: the two are compared at the "
+             "other 2." +
+             question},
+        {"bound at dive -1 and 0", [](const Seen& s) { return std::fabs(s.x) < 1e-9 && s.dive < 0.5; },
+         "The program found a condition with:\r\r" + moves +
+             "\r\rYour current condition has no figure at 2 of the 3 motion steps, too few left to compare the "
+             "two." +
+             question},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SearchRig t;
+        t.toe = [](const Seen& s) {
+            if (std::fabs(s.x - 0.1) < 1e-9) return s.dive > 0.5 ? 2.0 : s.dive > -0.5 ? 1.0 : -5.0;
+            return s.dive > 0.5 ? -3.0 : 1.0;
+        };
+        t.binds = c.binds;
+        t.Open();
+        t.Choose(kRightTie, {0.1, 0}, kInc01, kNone, kOne, kBumpSteerRight);
+        t.rig.host.ExpectMessage(c.offer, MsgAnswer::No);
+        t.Find();
+        t.rig.ExpectNoProblems();
+        ASSERT_FALSE(t.rig.host.Prompts().empty());
+        EXPECT_EQ(t.rig.host.Prompts().back().text, c.offer);
+        EXPECT_EQ(t.Rows(), t.before);
+    }
 }
 
 // A variation of equal values can come out a hair below 0; it is 0, and that trial wins.

@@ -75,27 +75,34 @@ TEST(LocatePointFromThreeDistances, ReferenceMayBeTheTargetItself) {
     EXPECT_EQ(rig.Row(20), (Vec{3, 4, -5}));
 }
 
+// The limit is in square inches, so the same points in centimetres (every coordinate x 2.54, every
+// squared distance and the discriminant x 2.54^2) bind exactly where the inch points do.
 TEST(LocatePointFromThreeDistances, SmallNegativeDiscriminantIsATangent) {
     // The target in the centres' plane gives a discriminant of 0; taking delta off every squared
     // distance leaves the line of solutions and makes the discriminant -36 delta.
     const struct {
-        double discriminant;
+        double discriminant;  // square inches
         bool binds;
     } cases[] = {{-0.04, false}, {-0.0499, false}, {-0.0501, true}, {-0.2, true}};
-    for (const auto& c : cases) {
-        Locating rig;
-        rig.Centres({0, 0, 0}, {10, 0, 0}, {0, 10, 0});
-        rig.Place(19, {1, 1, 1});
-        const double delta = -c.discriminant / 36;
-        rig.kernel.LocatePointFromThreeDistances(11, 12, 13, 25 - delta, 65 - delta, 45 - delta, 19, 20, 0, 0);
-        if (c.binds) {
-            EXPECT_EQ(rig.Row(20), (Vec{1, 1, 1})) << c.discriminant;
-            EXPECT_EQ(rig.points.SolveStatus, 11) << c.discriminant;
-        } else {
-            EXPECT_NEAR(rig.Row(20)[0], 3, 1e-12) << c.discriminant;
-            EXPECT_NEAR(rig.Row(20)[1], 4, 1e-12) << c.discriminant;
-            EXPECT_NEAR(rig.Row(20)[2], 0, 1e-12) << c.discriminant;
-            EXPECT_EQ(rig.points.SolveStatus, 0) << c.discriminant;
+    for (const double f : {1.0, 2.54}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(f == 1 ? "inches" : "centimetres");
+            Locating rig;
+            rig.prefs.LengthFactor = f;
+            rig.Centres({0, 0, 0}, {10 * f, 0, 0}, {0, 10 * f, 0});
+            rig.Place(19, {f, f, f});
+            const double delta = -c.discriminant / 36 * f * f;
+            rig.kernel.LocatePointFromThreeDistances(11, 12, 13, 25 * f * f - delta, 65 * f * f - delta,
+                                                     45 * f * f - delta, 19, 20, 0, 0);
+            if (c.binds) {
+                EXPECT_EQ(rig.Row(20), (Vec{f, f, f})) << c.discriminant;
+                EXPECT_EQ(rig.points.SolveStatus, 11) << c.discriminant;
+            } else {
+                EXPECT_NEAR(rig.Row(20)[0], 3 * f, 1e-12) << c.discriminant;
+                EXPECT_NEAR(rig.Row(20)[1], 4 * f, 1e-12) << c.discriminant;
+                EXPECT_NEAR(rig.Row(20)[2], 0, 1e-12) << c.discriminant;
+                EXPECT_EQ(rig.points.SolveStatus, 0) << c.discriminant;
+            }
         }
     }
 }
