@@ -195,7 +195,7 @@ class AnalysisRun : public RunState {
     std::optional<double> FrontSwingArmLength();
     std::optional<double> SideSwingArmLength();
     // The roll centre's lateral offset and height from the two sides' roll-centre slopes, both
-    // empty where the two lines are parallel; sets `StrutGeometryFlag`. Solid axles: both outputs
+    // empty where the two lines are parallel or one line; sets `StrutGeometryFlag`. Solid axles: both outputs
     // keep their values.
     void RollCenterFromSlopes(std::optional<double>& lateralOffset, std::optional<double>& height);
     // `MagnitudeFormat` for `MagnitudeValue`.

@@ -157,25 +157,22 @@ std::optional<double> AnalysisRun::SideSwingArmLength() {
 
 // Where the two lines that rise from the tire contact centres (at plus and minus the half track)
 // with the sides' roll-centre slopes cross. Lines that count as parallel (slopes of equal size and
-// opposite sign, to rounding) do not cross: there is no roll centre, and both outputs are emptied;
-// unless both are level, when they are one line, the ground, and the centre is taken on the centre
-// line as for slopes of exactly 0.
+// opposite sign, to rounding) do not cross: there is no roll centre, and both outputs are emptied.
+// Nor have lines that are both level, one line along the ground, a single crossing: both outputs are
+// emptied too, and slopes of exactly 0 clear `StrutGeometryFlag`.
 void AnalysisRun::RollCenterFromSlopes(std::optional<double>& lateralOffset, std::optional<double>& height) {
     if (SolidAxle()) return;  // a solid axle's roll centre comes from its link geometry
     const double s1 = values.RollCenterSlope[kRightSide];
     const double s2 = values.RollCenterSlope[kLeftSide];
     if (s1 == 0 && s2 == 0) {
-        lateralOffset = 0.0;
-        height = 0.0;
+        lateralOffset.reset();
+        height.reset();
         values.StrutGeometryFlag = 0;
         return;
     }
     const double track = points.HalfTrack[kRightSide] + points.HalfTrack[kLeftSide];
     // Across the front view the right side's line falls at s1 and the left side's rises at s2.
-    if (SlopesParallel(-s1, s2) && SlopesParallel(s1, 0)) {
-        lateralOffset = 0.0;
-        height = 0.0;
-    } else if (SlopesParallel(-s1, s2)) {
+    if (SlopesParallel(-s1, s2)) {
         lateralOffset.reset();
         height.reset();
     } else {

@@ -58,6 +58,12 @@ Kernel::LinkCrossing Kernel::AxleLinkCrossing(int end1a, int end1b, int end2a, i
 
 double Kernel::LinksParallelShare() { return LinkSolver::ToleranceForIndex(0); }
 
+bool Kernel::AxisParallelToAxle(const XYZ& a, const XYZ& b) {
+    const double dx = Checked(a.X - b.X), dy = Checked(a.Y - b.Y), dz = Checked(a.Z - b.Z);
+    // The axis against the plane X = 0: the sine of their angle is |dx| over the axis's length.
+    return CountAsParallel(dx, Sqr(Checked(dx * dx + dy * dy + dz * dz)), LinksParallelShare());
+}
+
 void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffset) {
     const PointTable& P = tables_->PointXYZ;
     const int lowerAxle = (moved ? 77 : 71) + lowerOffset;
@@ -208,16 +214,19 @@ void Kernel::CalcAxleRollCenterAnew(int phase, std::optional<double>& height, st
     if (type == kTypeFourLink) {
         // The roll axis through the two crossings, at X = 0. Where one pair of links is parallel in
         // the top view, the axis runs through the other pair's crossing the way the parallel pair
-        // runs; where both are, it has no point at X = 0 and there is no roll centre.
+        // runs; where both are, it has no point at X = 0 and there is no roll centre. Nor is there
+        // one where the axis through the crossings is parallel to the plane X = 0 (crossings that
+        // stand at the same X, or at the same point).
         std::optional<double> rollLateral;
         std::optional<double> rollHeight;
         if (!lower.direction && !upper.direction) {
+            const bool none = AxisParallelToAxle(upper.point, lower.point);
             LineA = {upper.point.X, upper.point.Z};
             LineB = {lower.point.X, lower.point.Z};
-            rollLateral = LineIntercept(LineA, LineB);
+            if (!none) rollLateral = LineIntercept(LineA, LineB);
             LineA = {upper.point.X, upper.point.Y};
             LineB = {lower.point.X, lower.point.Y};
-            rollHeight = LineIntercept(LineA, LineB);
+            if (!none) rollHeight = LineIntercept(LineA, LineB);
         } else if (!lower.direction || !upper.direction) {
             const XYZ& through = lower.direction ? upper.point : lower.point;
             const XYZ& way = lower.direction ? *lower.direction : *upper.direction;

@@ -297,6 +297,9 @@ class Kernel {
     // stay parallel at rest and in every motion that keeps them so, and links that far from parallel
     // cross more than 10000 times their spacing away.
     static double LinksParallelShare();
+    // Whether the line through a and b counts as parallel to the plane X = 0 (the axle's plane), by
+    // the links' share: it has no point there. Points that coincide give no line and count so.
+    static bool AxisParallelToAxle(const XYZ& a, const XYZ& b);
     // Where two links cross in the top view, with their mean side-view height there. Links parallel
     // in the top view meet at infinity: `direction` then holds the way they run, per unit of X (the
     // mean side-view rise and the top-view lateral run), and `point` their nudged crossing, which the

@@ -10,7 +10,9 @@ namespace kv {
 
 using namespace kernel;
 
-bool CountAsParallel(double cross, double sizes) { return std::fabs(cross) <= kParallelShare * sizes; }
+bool CountAsParallel(double cross, double sizes) { return CountAsParallel(cross, sizes, kParallelShare); }
+
+bool CountAsParallel(double cross, double sizes, double share) { return std::fabs(cross) <= share * sizes; }
 
 bool SlopesParallel(double m1, double m2) { return SlopesParallel(m1, m2, kParallelShare); }
 
@@ -20,16 +22,22 @@ bool SlopesParallel(double m1, double m2, double share) {
     return std::fabs(m2 - m1) <= share * sizes;
 }
 
+// The segment (h, v) against the upright (0, 1): their cross product is h.
+bool CountAsUpright(double h, double v) { return CountAsParallel(h, std::sqrt(h * h + v * v)); }
+
+double ViewInclination(double rise, double run) { return std::atan2(Checked(rise), std::fabs(Checked(run))); }
+
 double LineSlope(const Point2D& a, const Point2D& b) {
     const double dx = a.x - b.x;
-    if (dx == 0) return kVerticalSlope;
-    return Div(a.y - b.y, dx);
+    const double dy = a.y - b.y;
+    if (CountAsUpright(dx, dy)) return kVerticalSlope;
+    return Div(dy, dx);
 }
 
 double LineIntercept(Point2D& a, Point2D& b) {
     if (a.x == 0) a.x = kZeroX;
     if (b.x == 0) b.x = kZeroX;
-    if (a.x == b.x) return 0;
+    if (CountAsUpright(a.x - b.x, a.y - b.y)) return 0;
     return Div(Div(b.y, b.x) - Div(a.y, a.x), Div(1, b.x) - Div(1, a.x));
 }
 
@@ -55,7 +63,7 @@ void LineYAtX(Point2D& a, Point2D& b, double x, double& result) {
 void RotatePoint2D(Point2D& point, const Point2D& centre, double angle, double heightOffset) {
     double dx = point.x - centre.x;
     const double dy = point.y - centre.y;
-    if (dx == 0) dx = 0.0000000001;
+    if (CountAsUpright(dx, dy)) dx = 0.0000000001;
     double t = Atn(Div(dy, dx));
     if (dx < 0) t = t + kPi;
     const double r = Sqr(Checked(dx * dx + dy * dy));

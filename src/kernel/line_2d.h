@@ -26,21 +26,36 @@ struct ViewDirection {
 // planes' crossings and the roll-centre lines, whose crossing is none where they are parallel,
 // and the solid axle's link crossings, nudged apart where they are parallel, ask this one test.
 bool CountAsParallel(double cross, double sizes);
+// The same with the share `share` in place of kParallelShare (the solid axle's links: the link solve's
+// tolerance).
+bool CountAsParallel(double cross, double sizes, double share);
 // Whether two lines of a view with slopes m1 and m2 count as parallel (CountAsParallel of their
 // directions (1, m1) and (1, m2)); with `share`, when the sine of their angle is at or below it.
 bool SlopesParallel(double m1, double m2);
 bool SlopesParallel(double m1, double m2, double share);
+// Whether a segment that runs `h` across and `v` up its view counts as upright there: parallel to
+// the view's vertical axis by CountAsParallel (|h| at or below the share of its length; a segment
+// of no length counts as upright). Every choice between a slope and "straight up" asks this.
+bool CountAsUpright(double h, double v);
 
-// (a.y - b.y) / (a.x - b.x); 9999999 when a.x = b.x.
+// The angle from horizontal, in radians, of a line that rises `rise` over a run of `run` in the view
+// it is seen in: the sign of the rise whichever way the line runs, +-pi/2 for an upright line, 0 for
+// a point. A link that runs fore and aft is seen from the side (run X), one that runs across the car
+// from the rear (run Z).
+double ViewInclination(double rise, double run);
+
+// (a.y - b.y) / (a.x - b.x); 9999999 when the line counts as upright (CountAsUpright).
 double LineSlope(const Point2D& a, const Point2D& b);
-// The y at x = 0 of the line through a and b; 0 when a.x = b.x. A zero x is first replaced.
+// The y at x = 0 of the line through a and b; 0 when it counts as upright (CountAsUpright), after a
+// zero x is replaced.
 double LineIntercept(Point2D& a, Point2D& b);
 // The intersection of the line p1-p2 with the line p3-p4; slopes that count as parallel
 // (SlopesParallel) are nudged apart by 0.01.
 void IntersectLines(Point2D& p1, Point2D& p2, Point2D& p3, Point2D& p4, Point2D& result);
 // result = slope * x + intercept of the line through a and b, slope and intercept in single precision.
 void LineYAtX(Point2D& a, Point2D& b, double x, double& result);
-// Rotates point about centre by angle (radians) and raises it by heightOffset.
+// Rotates point about centre by angle (radians) and raises it by heightOffset; a point that counts as
+// straight above or below the centre (CountAsUpright) is taken as exactly so.
 void RotatePoint2D(Point2D& point, const Point2D& centre, double angle, double heightOffset);
 
 }  // namespace kv

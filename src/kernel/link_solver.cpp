@@ -251,16 +251,19 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
     s81_85_ = dist(81, 85);
     s82_72_ = dist(82, 72);
 
-    if (lateralBar) {
-        t.LinkSolveValue = dist(100, 101);
-        // Its inclination seen from the rear: rise over the run across the car (Z).
-        if (t.LinkSolveValue > 0) t.LinkSolveAngle = ViewInclination(P(100, kY) - P(101, kY), P(100, kZ) - P(101, kZ));
+    // The lateral link as entered, before the motion: the bar's squared length, and the inclination
+    // of any lateral link (the bar, or a three-link's link in its upper-link slot) seen from the
+    // rear, rise over the run across the car (Z); a link of no length keeps the angle it had.
+    const LateralLinkEnds lateral = LateralLinkOf(type_);
+    if (lateralBar) t.LinkSolveValue = dist(100, 101);
+    if ((lateralBar || IsThreeLink(type_)) && dist(lateral.axle, lateral.chassis) > 0) {
+        t.LinkSolveAngle = ViewInclination(Checked(P(lateral.axle, kY) - P(lateral.chassis, kY)),
+                                           Checked(P(lateral.axle, kZ) - P(lateral.chassis, kZ)));
     }
 
     // The lateral link's chassis end before the motion.
-    const int lateralChassisEnd = lateralBar ? 101 : type_ == kTypeThreeLinkUpperRight ? 84 : 74;
-    lateralZ0_ = P(lateralChassisEnd, kZ);
-    lateralY0_ = P(lateralChassisEnd, kY);
+    lateralZ0_ = P(lateral.chassis, kZ);
+    lateralY0_ = P(lateral.chassis, kY);
 
     // The chassis rolls about the mean wheel-centre height.
     t.RollAxisHeight = Checked((wc(2, kY) + wc(1, kY)) * 0.5);
@@ -550,9 +553,7 @@ double LinkSolver::InitialOffset() const {
     const PointTable& P = model_->points.PointXYZ;
     // The lateral shift of the lateral link's axle end at which the link keeps its length with its
     // chassis end moved.
-    const bool lateralBar = HasLateralBar(type_);
-    const int axleEnd = lateralBar ? 100 : type_ == kTypeThreeLinkUpperRight ? 82 : 72;
-    const int chassisEnd = lateralBar ? 101 : type_ == kTypeThreeLinkUpperRight ? 84 : 74;
+    const auto [axleEnd, chassisEnd] = LateralLinkOf(type_);
     const double dy0 = Checked(lateralY0_ - P(axleEnd, kY));
     const double dz0 = Checked(lateralZ0_ - P(axleEnd, kZ));
     const double dy1 = Checked(P(chassisEnd, kY) - P(axleEnd, kY));
@@ -790,7 +791,7 @@ bool LinkSolver::PlaceAxleQuickly() {
         const float x = static_cast<float>(xd);
         const float y = static_cast<float>(yd);
         angle = kHalfPi;
-        if (double(x) != m[kX]) {
+        if (!CountAsUpright(x - m[kX], y - m[kY])) {
             if (!divide(y - m[kY], x - m[kX], q)) return false;
             angle = std::atan(q);
         }
@@ -915,12 +916,14 @@ double LinkSolver::PitchOfTrial() {
     const float ts = CSng(Div(P(92, kZ) - P(81, kZ), P(71, kZ) - P(81, kZ)));
     const float xs = CSng(P(81, kX) + ts * (P(71, kX) - P(81, kX)));
     const float ys = CSng(P(81, kY) + ts * (P(71, kY) - P(81, kY)));
-    const double s = double(xs) == P(92, kX) ? kHalfPi : Atn(Div(ys - P(92, kY), xs - P(92, kX)));
+    const double s =
+        CountAsUpright(xs - P(92, kX), ys - P(92, kY)) ? kHalfPi : Atn(Div(ys - P(92, kY), xs - P(92, kX)));
 
     const float tm = CSng(Div(P(98, kZ) - P(87, kZ), P(77, kZ) - P(87, kZ)));
     const float xm = CSng(P(87, kX) + tm * (P(77, kX) - P(87, kX)));
     const float ym = CSng(P(87, kY) + tm * (P(77, kY) - P(87, kY)));
-    const float mv = CSng(double(xm) == P(98, kX) ? kHalfPi : Atn(Div(ym - P(98, kY), xm - P(98, kX))));
+    const float mv =
+        CSng(CountAsUpright(xm - P(98, kX), ym - P(98, kY)) ? kHalfPi : Atn(Div(ym - P(98, kY), xm - P(98, kX))));
 
     // The segment stands near upright: an arctangent that changes sign crossed the vertical.
     if (s > 0 && mv < 0) return s - mv - kPi;
@@ -932,7 +935,7 @@ void LinkSolver::SetDrawAxleValue() {
     PointTables& t = model_->points;
     const PointTable& P = t.PointXYZ;
     // The height of the axle line (the moved wheel centres) under the lateral link's axle end.
-    const int n = type_ >= kTypeFourLinkPanhard ? 100 : type_ == kTypeThreeLinkUpperRight ? 82 : 72;
+    const int n = LateralLinkOf(type_).axle;
     const double f = Div(P(n, kZ) - P(91, kZ), P(90, kZ) - P(91, kZ));
     t.DrawAxleValue = Checked(f * (P(90, kY) - P(91, kY)) + P(91, kY));
 }

@@ -38,10 +38,24 @@
 
 #include "kernel/kernel.h"
 #include "model/model.h"
+#include "model/suspension_type.h"
 
 namespace kv {
 
 class SolverDisplay;
+
+// The lateral link of a solid axle in the solver's point set: its static axle end and its chassis
+// end. Types 5 to 7: the bar 100-101; type 3: the left upper-link slot 82-84; type 4 (and type 2,
+// which has none, for the chassis end the solve remembers): the right upper-link slot 72-74.
+struct LateralLinkEnds {
+    int axle;
+    int chassis;
+};
+constexpr LateralLinkEnds LateralLinkOf(int type) {
+    if (HasLateralBar(type)) return {100, 101};
+    if (type == kTypeThreeLinkUpperRight) return {82, 84};
+    return {72, 74};
+}
 
 // The wheel-centre table: side 1 right, 2 left; column 1 X, 2 Y, 3 Z.
 using WheelCentreTable = BoundedArray2<double, 1, 2, 1, 3>;

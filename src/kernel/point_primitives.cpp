@@ -219,7 +219,7 @@ double Kernel::SegmentAngle(double p, double q, int view, int degrees, int refer
     const int h = view == 1 ? kX : kZ;
     const double dh = Checked(P(p, h) - Q(q, h));
     const double dy = Checked(P(p, kY) - Q(q, kY));
-    const double t = dh == 0 ? Atn(kVerticalSlope) : Atn(Div(dy, dh));
+    const double t = CountAsUpright(dh, dy) ? Atn(kVerticalSlope) : Atn(Div(dy, dh));
     if (degrees > 0) return t * kSegmentDegreesPerRadian;
     return dh > 0 ? t : t + kPi;
 }
@@ -334,6 +334,14 @@ bool Parallel(double det, double Ax, double Ay, double Az, double Bx, double By,
     return CountAsParallel(det, sizes);
 }
 
+// Whether a plane with normal (Nx, Ny, Nz) holds the direction of an axis, that of the normal's
+// component `along`: the plane and the axis count as parallel (the sine of their angle is
+// |along| / |N|), so the plane cannot be solved for that coordinate. (A plane typed upright leaves
+// a rounding there that would put the solved coordinate a quadrillion inches out.)
+bool HoldsAxis(double along, double Nx, double Ny, double Nz) {
+    return CountAsParallel(along, std::sqrt(Nx * Nx + Ny * Ny + Nz * Nz));
+}
+
 // The direction (h, v) of the line that a plane with normal components (nh, nv) in a view leaves
 // there, from plane A's components, or plane B's where A's are both 0 (a plane seen flat); of unit
 // length, pointing towards -h when `towardsMinusH` (else +h), upwards when it runs straight up. Both
@@ -367,7 +375,7 @@ void Kernel::WriteIntersectionLine(int firstTarget, int secondTarget, int side) 
         double y = 0, z = 0;
         if (!Parallel(Checked(By * Az - Bz * Ay), Ax, Ay, Az, Bx, By, Bz)) {
             z = Div(Bd * Ay - Ad * By + (Bx * Ay - Ax * By) * x, Az * By - Bz * Ay);
-            y = Ay != 0 ? Div(-(Az * z + Ax * x + Ad), Ay) : Div(-(Bz * z + Bx * x + Bd), By);
+            y = !HoldsAxis(Ay, Ax, Ay, Az) ? Div(-(Az * z + Ax * x + Ad), Ay) : Div(-(Bz * z + Bx * x + Bd), By);
         } else {
             constexpr bool kInboard = true;
             FrontCrossingDirection = LineDirection(Az, Ay, Bz, By, kInboard);
@@ -382,7 +390,7 @@ void Kernel::WriteIntersectionLine(int firstTarget, int secondTarget, int side) 
         double x = 0, y = 0;
         if (!Parallel(Checked(By * Ax - Bx * Ay), Ax, Ay, Az, Bx, By, Bz)) {
             y = Div(Az * Bx * z - Bz * Ax * z + Ad * Bx - Bd * Ax, By * Ax - Ay * Bx);
-            x = Bx != 0 ? Div(-(Bz * z + By * y + Bd), Bx) : Div(-(Az * z + Ay * y + Ad), Ax);
+            x = !HoldsAxis(Bx, Bx, By, Bz) ? Div(-(Bz * z + By * y + Bd), Bx) : Div(-(Az * z + Ay * y + Ad), Ax);
         } else {
             constexpr bool kRearwards = false;
             SideCrossingDirection = LineDirection(Ax, Ay, Bx, By, kRearwards);

@@ -113,12 +113,13 @@ struct PointTables {
     double SideInputC = 0.0;
     BoundedArray<double, 1, 2> SolverAxleA;
 
-    // What the link solver leaves for the run: the lateral link of types 5 to 7 (squared length and
-    // inclination in radians), the axle lead per side, each wheel's steer angle (degrees, positive
-    // toe out; elements 1 and 2), the axle line's height under the lateral link's axle end, the
-    // drive line (`SolverValueB` axle U-joint angle, `SolverValueD` transmission U-joint angle,
-    // `SolverValueE` axle pitch angle, all degrees; `SolverValueG` the moved shaft length), and the
-    // axle's rigid transform: rotations about X, Y and Z (radians) and the translation's Z, Y, X.
+    // What the link solver leaves for the run: the bar's squared length (types 5 to 7), the
+    // inclination in radians of the lateral link as entered (types 3 to 7), the axle lead per side,
+    // each wheel's steer angle (degrees, positive toe out; elements 1 and 2), the axle line's height
+    // under the lateral link's axle end, the drive line (`SolverValueB` axle U-joint angle,
+    // `SolverValueD` transmission U-joint angle, `SolverValueE` axle pitch angle, all degrees;
+    // `SolverValueG` the moved shaft length), and the axle's rigid transform: rotations about X, Y
+    // and Z (radians) and the translation's Z, Y, X.
     double LinkSolveValue = 0.0;
     double LinkSolveAngle = 0.0;
     BoundedArray<double, 1, 2> AxleLead;

@@ -30,10 +30,6 @@ inline double Sqr(double x) {
 }
 
 inline double Atn(double x) { return std::atan(Checked(x)); }
-// The angle from horizontal, in radians, of a line that rises `rise` over a horizontal run of `run`
-// in the view it is seen in: the sign of the rise whichever way the line runs, +-pi/2 for an upright
-// line, 0 for a point.
-inline double ViewInclination(double rise, double run) { return std::atan2(Checked(rise), std::fabs(Checked(run))); }
 inline double Sin(double x) { return std::sin(Checked(x)); }
 inline double Cos(double x) { return std::cos(Checked(x)); }
 inline double Tan(double x) { return Checked(std::tan(Checked(x))); }

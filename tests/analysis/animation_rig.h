@@ -78,9 +78,11 @@ class AnimationSteps : public AnalysisSteps {
         if (real_) AnalysisSteps::MovedWheel(run);
     }
     // The stand-in: each wheel's travel (positive down) from the dive and roll as the animation
-    // makes them, the sensor moving kFakeSensorRatio of it, up to its stop.
+    // makes them, the sensor moving kFakeSensorRatio of it, up to its stop; each side's roll-centre
+    // line rises 1 in 10 from its tire contact, so the end has a roll centre.
     void SideResults(AnalysisRun& run) override {
         if (real_) return AnalysisSteps::SideResults(run);
+        run.values.RollCenterSlope[run.Side] = 0.1;
         if (run.TravelSensorUsed != 1) return;
         const double h = run.points.HalfTrack[run.Side];
         const double t = std::tan(run.points.Roll / kRunDegreesPerRadian);

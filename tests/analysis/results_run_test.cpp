@@ -101,8 +101,11 @@ TEST(ResultsRun, DoubleAArmWithEqualParallelArms) {
         const std::string caption = rig.frmMain.Label10[label].Caption();
         EXPECT_TRUE(caption == "Camber Gain: .00" || caption == "Camber Gain: -.00") << caption;
     }
-    EXPECT_NEAR(m.points.FrontRollCenterHeight.value(), 0, 1e-9);
-    EXPECT_NEAR(m.points.FrontRollCenterLateral.value(), 0, 1e-9);
+    // Level equal arms at rest: the two roll-centre lines are one line, the ground, and there is no
+    // roll centre.
+    EXPECT_TRUE(m.points.FrontRollCenterFiled);
+    EXPECT_FALSE(m.points.FrontRollCenterHeight.has_value());
+    EXPECT_FALSE(m.points.FrontRollCenterLateral.has_value());
     for (int side = kRightSide; side <= kLeftSide; ++side) {
         EXPECT_NEAR(m.analysis.SpringMotionRatio[side], 0.6, 0.001) << side;
         EXPECT_NEAR(m.analysis.StaticCaster[side], 0, 1e-9) << side;

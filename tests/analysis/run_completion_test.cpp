@@ -371,7 +371,8 @@ TEST(Subroutines, ChooseMagnitudeFormat) {
 // Half tracks of 30 (T = 60): lateral T (s1 - s2) / (2 (s1 + s2)), height T s1 s2 / (s1 + s2).
 // Slopes of equal size and opposite sign give parallel lines, also where rounding leaves their sum
 // a hair from 0 (the parallelogram's slopes of 1 in 8 come back as 0.125 and -0.125 + 3e-17); a sum
-// well clear of rounding is a crossing, however far out. Level lines are one line, the ground.
+// well clear of rounding is a crossing, however far out. Level lines are one line, the ground, with
+// no single crossing either: no roll centre (exact zeros clear the flag as well).
 TEST(Subroutines, RollCenterFromSlopes) {
     struct Case {
         double s1, s2;
@@ -382,12 +383,12 @@ TEST(Subroutines, RollCenterFromSlopes) {
     for (const Case c : {
              Case{0.1, 0.1, 0.0, 3.0, 1},
              Case{0.2, 0.1, 10.0, 4.0, 1},
-             Case{0, 0, 0.0, 0.0, 0},
+             Case{0, 0, none, none, 0},
              Case{0.1, -0.1, none, none, 1},
              Case{0.125, -0.125 + 3e-17, none, none, 1},
              Case{-0.125 + 3e-16, 0.125, none, none, 1},
-             // Level to rounding: one line, the ground; the centre is on the centre line.
-             Case{1e-17, -3e-18, 0.0, 0.0, 1},
+             // Level to rounding: one line, the ground.
+             Case{1e-17, -3e-18, none, none, 1},
              // s1 + s2 = 1e-4: lateral 60 x 0.1999 / 2e-4 = 59970, height 60 x -0.00999 / 1e-4 = -5994.
              Case{0.1, -0.0999, 59970.0, -5994.0, 1},
          }) {

@@ -84,6 +84,27 @@ TEST(RotatePoint2D, AboutACentreWithHeightOffset) {
     EXPECT_NEAR(p.y, 1, 1e-5);
 }
 
+// A line whose run across its view is rounding alone beside its rise counts as upright, as an exact
+// one does: the one parallel test decides it, not the run's last digits. (The crossings of a
+// computed link pair, 55.000000099999994 and 55.000000100000015, gave an intercept of -2.6e16.)
+TEST(UprightLines, ALineUprightButForRoundingIsUpright) {
+    EXPECT_EQ(LineSlope({3, 1}, {3 + 0x1p-50, 9}), 9999999);
+    EXPECT_EQ(LineSlope({3, 1}, {3 - 0x1p-50, 9}), 9999999);
+    Point2D a{55.000000099999994, 11}, b{55.000000100000015, 14.25};
+    EXPECT_EQ(LineIntercept(a, b), 0);
+    // Not upright: a run of a millionth of the rise.
+    Point2D c{55, 11}, d{55 + 3.25e-6, 14.25};
+    EXPECT_NEAR(LineIntercept(c, d), 11 - 55 * 1e6, 1);
+    // A point straight above the centre but for a last digit on either side turns as one exactly above.
+    Point2D exact{1, 5};
+    RotatePoint2D(exact, {1, 1}, 0.25, 0);
+    for (const double x : {1 - 0x1p-52, 1 + 0x1p-52}) {
+        Point2D p{x, 5};
+        RotatePoint2D(p, {1, 1}, 0.25, 0);
+        EXPECT_EQ(p, exact) << x;
+    }
+}
+
 TEST(PlacePointByAngles, CarriesTheSourceWithTheSegment) {
     KernelRig rig;
     // Segment first (71) - second (90, from the reference table) and the moved segment third (77) -
@@ -198,6 +219,41 @@ TEST(CalcAxleRollCenter, LinksParallelInTheTopViewMeetAtInfinity) {
         // nudged one.
         ExpectNear(rig.kernel.AxleLinkLineA, {-10.0 / 3, 15 - 1.0 / 6, 0}, 1e-5, "upper crossing");
         EXPECT_NEAR(rig.kernel.AxleLinkLineB.X, -4400, 1e-6);
+    }
+}
+
+// Link crossings that stand at the same X: in the top view the lower links run Z = 22 - .4 X and the
+// upper links Z = 11 - .2 X, so both pairs cross on the centre line 55 ahead of the axle, at the
+// heights 11 and 14.25. The roll axis through them is upright: it never reaches the plane X = 0, and
+// there is no roll centre, at rest or moved (not the intercept of the rounding that leaves the two
+// crossings a few digits apart). The two crossings at one point give no axis either.
+TEST(CalcAxleRollCenter, LinkCrossingsAtTheSameXGiveNoRollCentre) {
+    for (const double upperChassisHeight : {16.0, 17 - 24.0 / 11}) {
+        SCOPED_TRACE(upperChassisHeight);
+        KernelRig rig("kernel/axle_set.txt");
+        rig.session.SuspensionType = 2;
+        for (int moved : {0, 6}) {
+            rig.Set(71 + moved, 0, 9, 22);
+            rig.Set(81 + moved, 0, 9, -22);
+            rig.Set(72 + moved, 0, 17, 11);
+            rig.Set(82 + moved, 0, 17, -11);
+        }
+        rig.Set(73, 27.5, 10, 11);
+        rig.Set(83, 27.5, 10, -11);
+        // 16: the upper crossing 14.25 high; 17 - 24 / 11: 11 high, where the lower crossing is.
+        rig.Set(74, 20, upperChassisHeight, 7);
+        rig.Set(84, 20, upperChassisHeight, -7);
+        std::optional<double> height = -7, lateral = -7;
+        rig.kernel.CalcAxleRollCenter(0, height, lateral, 0);
+        EXPECT_NEAR(rig.kernel.AxleLinkLineB.X, 55, 1e-6);
+        EXPECT_NEAR(rig.kernel.AxleLinkLineA.X, 55, 1e-6);
+        EXPECT_NEAR(rig.kernel.AxleLinkLineB.Y, 11, 1e-4);
+        EXPECT_FALSE(rig.kernel.RollCenterA.has_value());
+        EXPECT_FALSE(rig.kernel.RollCenterB.has_value());
+        std::optional<double> movedHeight = -7, movedLateral = -7;
+        rig.kernel.CalcAxleRollCenter(1, movedHeight, movedLateral, 0);
+        EXPECT_FALSE(movedHeight.has_value());
+        EXPECT_FALSE(movedLateral.has_value());
     }
 }
 

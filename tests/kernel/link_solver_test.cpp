@@ -250,6 +250,25 @@ TEST(LinkSolverOverConstrained, TheBarsAngleIsItsInclinationSeenFromTheRear) {
     EXPECT_NEAR(std::sqrt(rig.points.LinkSolveValue), std::sqrt(4.0 + 36 * 36 + 9), 1e-4);
 }
 
+// Every lateral link is seen so, the bar of type 5 and the link a "3 Link" type carries in an
+// upper-link slot (type 3 the left slot 82-84, type 4 the right slot 72-74), as entered: its axle
+// end, the left point 3, lies 2 below its chassis end, -atan(2 / 36), at rest and at Dive 1 alike,
+// where the chassis end has come down 1. (Rise over the fore-and-aft run of 3 would be -33.7
+// degrees; over the run with the chassis end moved, -18.4.)
+TEST(LinkSolverLateralLink, EveryLateralLinkIsSeenFromTheRearAsEntered) {
+    for (const char* fixture : {kThreeLink, kThreeLinkRightSlot, kFourLinkBar}) {
+        for (const double dive : {0.0, 1.0}) {
+            SCOPED_TRACE(std::string(fixture) + ", dive " + std::to_string(dive));
+            LinkSolverRig rig(fixture);
+            rig.SetLimits(kTightest, kTwentyFiveAttempts);
+            rig.points.RightPointXYZ(3, kX) += 3;
+            rig.points.LinkSolveAngle = 7;
+            rig.Solve(dive, 0);
+            EXPECT_NEAR(rig.points.LinkSolveAngle, -std::atan(2.0 / 36), 1e-12);
+        }
+    }
+}
+
 TEST(LinkSolverOverConstrained, RollLeavesTheFitErrorAndWarnsOnlyWhenTheBarIsOff) {
     for (int attempts : {kTwentyFiveAttempts, kFiveAttempts}) {
         for (double roll : {2.0, -2.0}) {

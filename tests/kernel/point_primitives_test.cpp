@@ -306,6 +306,36 @@ TEST(IntersectTwoPlanes, ACrossingAtInfinityIsTheDirectionOfThePlanesLines) {
     EXPECT_EQ(rig.kernel.SideCrossingDirection, (ViewDirection{1, 0}));
 }
 
+// A plane that holds the upright but for rounding (X = .3 Z, through points computed from that
+// rule: its normal's Y part is 7e-18, not 0) cannot give the crossing's height: the other plane,
+// Y = 2 + .1 X + .5 Z, gives it, as for a plane exactly upright. At X = 0 the crossing is at Z 0 and
+// height 2, not a height of the rounding's size divided by 7e-18; so too a vertical segment's angle
+// that its run's last digit would tip from +90 to -90 degrees.
+TEST(IntersectTwoPlanes, APlaneUprightButForRoundingIsUpright) {
+    KernelRig rig;
+    rig.points.HalfTrack(1) = 30;
+    rig.Set(1, 0.3 * 0.7, 0.2, 0.7);
+    rig.Set(2, 0.3 * 0.1, 5.3, 0.1);
+    rig.Set(3, 0.3 * 0.4, 9.1, 0.4);
+    rig.Set(4, 0, 2, 0);
+    rig.Set(5, 1, 2.1, 0);
+    rig.Set(6, 0, 2.5, 1);
+    rig.kernel.IntersectTwoPlanes(1, 2, 3, 4, 5, 6, 50, 52, 1);
+    EXPECT_NEAR(rig.At(50).Y, 2, 1e-12);
+    EXPECT_NEAR(rig.At(50).Z, 0, 1e-12);
+    // At the half track: X = 9, height 2 + .9 + 15.
+    EXPECT_NEAR(rig.At(52).X, 9, 1e-9);
+    EXPECT_NEAR(rig.At(52).Y, 17.9, 1e-9);
+
+    rig.Set(7, 0, 10, 0);
+    const double up = rig.kernel.SegmentAngle(7, 8, 1, 1, 0);
+    for (const double x : {0x1p-50, -0x1p-50}) {
+        rig.Set(7, x, 10, 0);
+        rig.Set(8, 0, 0, 0);
+        EXPECT_EQ(rig.kernel.SegmentAngle(7, 8, 1, 1, 0), up) << x;
+    }
+}
+
 TEST(IntersectNormalPlaneWithPlane, PlaneThroughRNormalToTheLine) {
     KernelRig rig;
     SetUpPlanes(rig);

@@ -25,6 +25,7 @@
 #include "graphs/graph_launcher.h"
 #include "platform/conv.h"
 #include "program_rig.h"
+#include "sweep_route.h"
 
 namespace kv {
 namespace {
@@ -97,38 +98,11 @@ class ParallelArmsTest : public testing_program::ProgramTest {
         }
         return out;
     }
-    // Graphs (or Reports) -> `motion` from `start` to `end` by `step`, the one output `output`, as the
-    // person types and picks them; Make Graph (or Make Report).
     void Sweep(bool graph, const std::string& motion, const char* start, const char* end, const char* step,
                const std::string& output) {
-        FrmMain& f = F();
-        (graph ? f.mnuGraph : f.mnuReports).UserClick();
-        FrmCalcData* tool = app_->CalcMenuWindow();
-        ASSERT_NE(tool, nullptr);
-        FrmCalcData& w = *tool;
-        ComboBox& kind = w.Combo1[3];
-        for (int i = 0; i < kind.ListCount(); ++i) {
-            if (kind.List(i) == motion) kind.UserSelect(i);
-        }
-        ASSERT_EQ(kind.Text(), motion);
-        const char* range[] = {start, end, step};
-        for (int i = 0; i < 3; ++i) {
-            w.CalcData[4 + i].UserFocus();
-            w.CalcData[4 + i].UserEdit(range[i]);
-        }
-        w.Command3.UserFocus();
-        for (int k = 0; k < w.List1.ListCount(); ++k) w.List1.SetSelected(k, w.List1.List(k) == output);
-        ASSERT_EQ(w.List1.SelCount(), 1) << output;
-        w.Command3.UserClick();
+        testing_program::MakeSweep(*app_, graph, motion, start, end, step, output);
     }
-    // The results window's figures of its first line (row r is point r - 1).
-    std::vector<std::string> ReportColumn(int points) {
-        std::vector<std::string> out;
-        Grid& g = app_->Results().Form().GrdOut;
-        for (int r = 1; r <= points; ++r) out.push_back(Trim(g.TextMatrix(r, 1)));
-        app_->Results().Form().Unload();
-        return out;
-    }
+    std::vector<std::string> ReportColumn(int points) { return testing_program::ReportColumn(*app_, points); }
     // A report of every channel over `motion` (" 0" roll, " 1" dive) from -`to` to `to` by `to`, as
     // the results window shows it: every cell, five channels a report.
     std::vector<std::string> Report(const char* motion, double to) {
@@ -316,9 +290,34 @@ TEST_F(ParallelArmsTest, ParallelRollCentreLinesGiveNoRollCentre) {
     }
 }
 
+// Level arms at rest: each side's roll-centre line runs along the ground from its tire contact, so
+// the two are one line, which has no single crossing: no roll centre, "None" where it is shown (not
+// .00 at the ground on the centre line), in inches and in metric; rolled, the lines cross again.
+TEST_F(ParallelArmsTest, LevelArmsAtRestHaveRollCentreLinesThatAreOneLine) {
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "inches");
+        OpenWith(Level(), metric);
+        for (int row : {kRollCentreRow, kRollCentreRow + 1}) {
+            EXPECT_EQ(Cell(row, 2), "None") << row;
+            EXPECT_EQ(Cell(row, 3), "None") << row;
+        }
+        EXPECT_EQ(F().Label10[4].Caption(), "Roll Center Ht: None");
+        EXPECT_EQ(Cell(kMomentArmRow, 2), "");
+        Sweep(false, "Roll", "-1", "1", "1", "Roll Center, Height");
+        EXPECT_EQ(app_->Results().Form().Label1[5].Caption(), "Roll Center:\rHt: None\r");
+        const std::vector<std::string> report = ReportColumn(3);
+        ASSERT_EQ(report.size(), 3u);
+        EXPECT_EQ(report[1], "None");
+        for (int p : {0, 2}) EXPECT_NE(report[p].find_first_of("0123456789"), std::string::npos) << report[p];
+        ExpectNoProblems();
+        app_.reset();
+    }
+}
+
 // Equal-length level arms, a parallelogram in front view, rolled: the roll-centre lines cross far
 // out to the side (over 1000 in at the smaller rolls). A far figure is a figure: the graph draws
-// every point the report lists, in inches and in metric alike.
+// every point the report lists, in inches and in metric alike; at no roll the lines are one line,
+// the ground, and there is none.
 TEST_F(ParallelArmsTest, AFarRollCentreIsGraphedWhereTheReportListsIt) {
     const ArmRows rows = {{27, 16, 0}, {16, 16, -6}, {16, 16, 6}, {27, 6, 0}, {16, 6, -8}, {16, 6, 8}};
     for (bool metric : {false, true}) {
@@ -327,6 +326,9 @@ TEST_F(ParallelArmsTest, AFarRollCentreIsGraphedWhereTheReportListsIt) {
         Sweep(false, "Roll", "-3", "3", "1", "Roll Center, Lateral");
         const std::vector<std::string> report = ReportColumn(7);
         ExpectNoProblems();
+        ASSERT_EQ(report.size(), 7u);
+        EXPECT_EQ(report[3], "None");
+        host_.ExpectMessage("None at 1 of 7 points, the lines do not cross there.", MsgAnswer::Ok);
         Sweep(true, "Roll", "-3", "3", "1", "Roll Center, Lateral");
         ExpectNoProblems();
         const Chart& chart = app_->Graphs().Window().Plot();
@@ -335,6 +337,7 @@ TEST_F(ParallelArmsTest, AFarRollCentreIsGraphedWhereTheReportListsIt) {
         double lowest = 0;
         for (int j = 1; j <= 7; ++j) {
             SCOPED_TRACE(report[j - 1]);
+            if (j == 4) continue;
             ASSERT_TRUE(chart.HasFigure(1, j));
             const double listed = Val(report[j - 1]);
             EXPECT_NEAR(chart.Y(1, j), listed, 0.001 + 1e-6 * std::fabs(listed));

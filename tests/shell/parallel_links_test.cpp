@@ -10,10 +10,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "example_program_rig.h"
 #include "platform/conv.h"
 #include "program_rig.h"
+#include "sweep_route.h"
 
 namespace kv {
 namespace {
@@ -85,6 +87,71 @@ TEST_F(ParallelLinksTest, LinksNearlyParallelInSideViewCrossFarAhead) {
         EXPECT_NEAR(Val(Cell(kCentrePlaceRow, col)), 3359, 0.5);
         EXPECT_NEAR(Val(Cell(kCentreHeightRow, col)), 249, 0.1);
         EXPECT_NEAR(Val(Cell(kAntiSquatRow, col)), 249.0 / 3359 * 110 / 20 * 100, 0.05);
+    }
+}
+
+// A four-link whose two link crossings stand at the same X: Triangulated Four-Link Rear with the
+// links' ends moved in (out) as the person types them in the grid, on both sides: the lower links'
+// axle ends to 19, their frame ends to 10, the upper links' frame ends to 5. By hand, in the top
+// view (depth, out) the lower links run from (-.5, 19) to (22, 10) and cross the centre line at
+// depth -.5 + 19 x 22.5 / 9 = 47, the upper links from (.5, 7.5) to (16, 5) at .5 + 7.5 x 15.5 / 2.5
+// = 47 too, the lower 9 + 1.5 / 22.5 x 47.5 = 12.17 high, the upper 18 - .5 / 15.5 x 46.5 = 16.5.
+// The roll axis through them stands upright and never reaches the axle's plane: no roll centre,
+// "None" on the main screen and in a report, in inches and in metric (not -227406922, the height
+// that the rounding leaving the two crossings a few digits apart gave).
+class RollAxisTest : public testing_program::ProgramTest {
+  protected:
+    Model& M() { return app_->TheModel(); }
+    FrmMain& F() { return app_->Main(); }
+    std::string Cell(int row, int col) { return Trim(F().Grid1.TextMatrix(row, col)); }
+    void OpenUprightAxis(bool metric) {
+        Start(metric);
+        if (metric) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+        OpenThroughDialog("EXAMPLES", "Triangulated Four-Link Rear");
+        ExpectNoProblems();
+        ASSERT_TRUE(F().Command1[9].Visible());
+        F().Command1[9].UserClick();
+        ASSERT_EQ(M().session.CurrentEnd, 1);
+        ASSERT_EQ(M().session.SuspensionType, 2);
+        F().Check3D1.UserClick();
+        ASSERT_EQ(F().Check3D1.Value(), 1);
+        // Spec row 1: the upper links' frame ends; 4 and 5: the lower links' frame and axle ends.
+        const struct {
+            int row;
+            double out;
+        } typed[] = {{1, 5}, {4, 10}, {5, 19}};
+        const double f = metric ? 2.54 : 1;
+        for (const auto& t : typed) {
+            for (int col : {2, 6}) TypeInGridCell(t.row + 1, col, NumText(t.out * f));
+        }
+        F().Text3.Visible = false;
+        for (const auto& t : typed) {
+            ASSERT_EQ(Val(M().specs.PointSpecText(1, t.row, 0)), t.out * f);
+            ASSERT_EQ(Val(M().specs.PointSpecText(1, t.row, 3)), t.out * f);
+        }
+        app_->Window().DrawTabs();
+        ExpectNoProblems();
+    }
+};
+
+TEST_F(RollAxisTest, CrossingsAtTheSameXGiveNoRollCentre) {
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "inches");
+        OpenUprightAxis(metric);
+        for (int row : {50, 51}) {
+            EXPECT_EQ(Cell(row, 2), "None") << row;
+            EXPECT_EQ(Cell(row, 3), "None") << row;
+        }
+        EXPECT_EQ(F().Label10[4].Caption(), "Roll Center Ht: None");
+        const char* step = metric ? "2.54" : "1";
+        const char* low = metric ? "-2.54" : "-1";
+        testing_program::MakeSweep(*app_, false, "Dive", low, step, step, "Roll Center, Height");
+        EXPECT_EQ(app_->Results().Form().Label1[5].Caption(), "Roll Center:\rHt: None\r");
+        const std::vector<std::string> report = testing_program::ReportColumn(*app_, 3);
+        ASSERT_EQ(report.size(), 3u);
+        EXPECT_EQ(report[1], "None");
+        ExpectNoProblems();
+        app_.reset();
     }
 }
 
