@@ -10,7 +10,8 @@ class Control;
 
 // Left for any other control of its window (a box, a list, a button, an arrow, a check box): the
 // person may already be typing or clicking there, so the refusal is said beside the box (Left).
-// Asked only while the box still has the focus (its entry checked in place by a command).
+// Asked only while the box still has the focus or no control of its window has it (its entry
+// checked in place by a command).
 EntryCheck HowLeft(const Control& box);
 
 }  // namespace kv
