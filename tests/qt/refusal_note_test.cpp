@@ -128,12 +128,17 @@ class RefusalNoteProgramTest : public MenuDrivenTest {
     RefusalNoteProgramTest() : MenuDrivenTest("kv-refusal-note") {}
 };
 
-// The row of the calculation tool whose caption starts with `caption`, or 0.
-int RowCaptioned(const FrmCalcData& f, const std::string& caption) {
+// The row of the calculation tool whose caption starts with `caption`, the last such row with
+// `last` (the new wheel's spacer after the current one's); 0 when there is none.
+int RowCaptioned(const FrmCalcData& f, const std::string& caption, bool last = false) {
+    int found = 0;
     for (int k = 1; k <= kCalcInputRows; ++k) {
-        if (f.CalcData[k].Visible() && f.CalcSpec[k].Caption().rfind(caption, 0) == 0) return k;
+        if (f.CalcData[k].Visible() && f.CalcSpec[k].Caption().rfind(caption, 0) == 0) {
+            found = k;
+            if (!last) break;
+        }
     }
-    return 0;
+    return found;
 }
 
 // In each window, a box typed into with the keys a person gives and left as a person leaves it
@@ -148,25 +153,13 @@ TEST_F(RefusalNoteProgramTest, ANoteStandsClearOfTheBoxTypedInNext) {
     ShowMainWithNoSuspension();
     for (int tip = 0; tip <= 40; ++tip) m.session.TipShown[tip] = 2;
     OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
-    const auto tool = [&](Menu& command, const std::string& caption) -> std::pair<Form*, TextBox*> {
+    const auto tool = [&](Menu& command, const std::string& caption, bool last) -> std::pair<Form*, TextBox*> {
         host_.Run([&] { command.UserClick(); });
         host_.SyncAll();
         FrmCalcData* w = app_->CalcMenuWindow();
         if (w == nullptr) return {nullptr, nullptr};
-        const int k = RowCaptioned(*w, caption);
+        const int k = RowCaptioned(*w, caption, last);
         return {w, k == 0 ? nullptr : &w->CalcData[k]};
-    };
-    // The last "Spacer Thickness" row: the new wheel's spacer.
-    const auto newSpacer = [&]() -> std::pair<Form*, TextBox*> {
-        auto [w, box] = tool(f.mnuLeftOffset, "Back Spacing");
-        if (w == nullptr) return {nullptr, nullptr};
-        auto& calc = static_cast<FrmCalcData&>(*w);
-        TextBox* last = nullptr;
-        for (int k = 1; k <= kCalcInputRows; ++k) {
-            if (calc.CalcData[k].Visible() && calc.CalcSpec[k].Caption().rfind("Spacer Thickness", 0) == 0)
-                last = &calc.CalcData[k];
-        }
-        return {w, last};
     };
     const auto frontBraking = [&]() -> std::pair<Form*, TextBox*> {
         FrmHead& head = app_->VehicleSpecsForm();
@@ -181,10 +174,10 @@ TEST_F(RefusalNoteProgramTest, ANoteStandsClearOfTheBoxTypedInNext) {
         // The control clicked next, or nullptr for Tab.
         std::function<Control*()> next;
     } cases[] = {
-        {"graph_set_up", [&] { return tool(f.mnuGraph, "1st Start At"); }, "abc", nullptr},
-        {"animate", [&] { return tool(f.mnuAnimate, "1st Move To"); }, "y", nullptr},
-        {"wheel_offset", [&] { return tool(f.mnuLeftOffset, "Back Spacing"); }, "abc", nullptr},
-        {"wheel_offset_last_box", newSpacer, "abc", nullptr},
+        {"graph_set_up", [&] { return tool(f.mnuGraph, "1st Start At", false); }, "abc", nullptr},
+        {"animate", [&] { return tool(f.mnuAnimate, "1st Move To", false); }, "y", nullptr},
+        {"wheel_offset", [&] { return tool(f.mnuLeftOffset, "Back Spacing", false); }, "abc", nullptr},
+        {"wheel_offset_last_box", [&] { return tool(f.mnuLeftOffset, "Spacer Thickness", true); }, "abc", nullptr},
         {"vehicle_specs", frontBraking, "abc", [&] { return &app_->VehicleSpecsForm().cmbSpecData[9]; }},
     };
     for (const Case& c : cases) {
