@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "calc_rows.h"
 #include "demo_form.h"
 #include "menu_driven_test.h"
 #include "platform/qt/qt_convert.h"
@@ -128,18 +129,7 @@ class RefusalNoteProgramTest : public MenuDrivenTest {
     RefusalNoteProgramTest() : MenuDrivenTest("kv-refusal-note") {}
 };
 
-// The row of the calculation tool whose caption starts with `caption`, the last such row with
-// `last` (the new wheel's spacer after the current one's); 0 when there is none.
-int RowCaptioned(const FrmCalcData& f, const std::string& caption, bool last = false) {
-    int found = 0;
-    for (int k = 1; k <= kCalcInputRows; ++k) {
-        if (f.CalcData[k].Visible() && f.CalcSpec[k].Caption().rfind(caption, 0) == 0) {
-            found = k;
-            if (!last) break;
-        }
-    }
-    return found;
-}
+using testing_rows::RowCaptioned;
 
 // In each window, a box typed into with the keys a person gives and left as a person leaves it
 // (Tab, or a click on the box below): no message box comes, the refusal is said beside the box, and

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "calc_rows.h"
 #include "example_program_rig.h"
 #include "platform/keys.h"
 #include "shell/application.h"
@@ -232,18 +233,7 @@ TEST_P(KeysBetweenBoxesTest, ASpecRefusedAsItsFieldIsLeftIsSaidBesideItAndInABox
     rig.ExpectNoProblems();
 }
 
-// The row of the calculation tool whose caption starts with `caption`; the last such row with
-// `last` (the new wheel's spacer after the current one's). 0 when there is none.
-int RowCaptioned(FrmCalcData& f, const std::string& caption, bool last = false) {
-    int found = 0;
-    for (int k = 1; k <= kCalcInputRows; ++k) {
-        if (f.CalcData[k].Visible() && f.CalcSpec[k].Caption().rfind(caption, 0) == 0) {
-            found = k;
-            if (!last) break;
-        }
-    }
-    return found;
-}
+using testing_rows::RowCaptioned;
 
 // A window's box left by Tab for whatever comes next in its tab order (a button after the window's
 // last box, a Calc button beside the box): the refusal is said beside the box, which keeps what was
