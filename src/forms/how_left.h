@@ -8,8 +8,10 @@ namespace kv {
 
 class Control;
 
-// For a box, list or grid one types in, the person may be typing there already (Left); for a
-// button, an arrow or a check box the entry counts as asked for (Asked).
+// Left for any other control of its window (a box, a list, a button, an arrow, a check box): the
+// person may already be typing or clicking there, so the refusal is said beside the box (Left).
+// Asked only while the box still has the focus or no control of its window has it (its entry
+// checked in place by a command).
 EntryCheck HowLeft(const Control& box);
 
 }  // namespace kv

@@ -26,11 +26,12 @@ bool ReturnFocusToRefusedBox(Session& session, Control& box) {
 }
 
 EntryCheck HowLeft(const Control& box) {
+    // Whatever took the focus (a box, a list, a button, an arrow, a check box), the person may go
+    // on typing or clicking there at once. Only while the box itself still has the focus, or no
+    // control of its window has it, is its entry asked for (a command that checks it in place);
+    // the action, OK and Return ask for it in their own handlers.
     const Control* next = box.ParentForm().ActiveControl();
-    if (next == nullptr || next == &box) return EntryCheck::Asked;
-    const ControlKind kind = next->Kind();
-    const bool typedIn = kind == ControlKind::TextBox || kind == ControlKind::ComboBox || kind == ControlKind::Grid;
-    return typedIn ? EntryCheck::Left : EntryCheck::Asked;
+    return next == nullptr || next == &box ? EntryCheck::Asked : EntryCheck::Left;
 }
 
 bool SayRefusal(Host& host, TextBox& box, const std::string& refusal, EntryCheck how) {

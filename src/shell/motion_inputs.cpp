@@ -61,9 +61,9 @@ void MainWindow::SpecData_KeyPress(int /*index*/, int& keyAscii) {
     }
 }
 
-// Left for another box (a click, Tab, an arrow key), the person may already be typing in the next
-// box: what the run finds stands beside the drawing, not in a box that would take those keys. Left
-// for a button, an arrow or a check box, the entry counts as asked for.
+// Left for another control (a box, a button, a spin arrow, a check box), the person may already be
+// typing or clicking there: what the run finds stands beside the drawing, not in a box that would
+// take those keys or that click. Return asks for the entry.
 void MainWindow::SpecData_LostFocus(int index) {
     CommitMotionInput(index, motionEntryAsked_ || HowLeft(frm_.SpecData[index]) == EntryCheck::Asked);
 }

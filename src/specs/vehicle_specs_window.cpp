@@ -415,7 +415,7 @@ bool VehicleSpecsWindow::CheckSpecRange(int field) {
             if (!typed.text.empty()) box.Text = typed.text;
             if (!typed.accepted) {
                 accepted = false;
-                // Left for another field, it is said beside the field and the specs keep their
+                // Left for another control, it is said beside the field and the specs keep their
                 // value (Back and Print say it in a message box). Otherwise it is said in a message
                 // box now, and the field gets back its text from before and the focus. While the box
                 // is up the entry is refused already: a store meanwhile keeps the specs' value, and

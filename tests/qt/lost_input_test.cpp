@@ -446,10 +446,10 @@ TEST_F(LostInputTest, AFractionTypedIntoTheDiveBoxReadsAsInTheSpecGrid) {
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
 }
 
-// Dive refused while Roll's up arrow is pressed: the press that left Dive ends with the message,
-// and Roll neither steps nor keeps stepping; the drawing stays at the values the boxes show. An
+// Dive refused as Roll's up arrow is clicked: no message box ends the click; Dive shows the dive
+// in use again and Roll steps once from there, the drawing at the values the boxes show. An
 // accepted Dive is analysed before Roll steps once.
-TEST_F(LostInputTest, DiveRefusedOnThePressOfRollsArrowEndsThatPress) {
+TEST_F(LostInputTest, DiveRefusedOnAClickOfRollsArrowTakesNoClick) {
     Model& m = app_->TheModel();
     FrmMain& f = app_->Main();
     ShowExampleWithDynamicTicked();
@@ -464,15 +464,16 @@ TEST_F(LostInputTest, DiveRefusedOnThePressOfRollsArrowEndsThatPress) {
 
     TypeInto(dive, "25");
     Press(up, up->rect().center(), QEvent::MouseButtonPress);
+    Press(up, up->rect().center(), QEvent::MouseButtonRelease);
     host_.SyncAll();
-    EXPECT_EQ(boxes_, std::vector<std::string>{"Dive = 25.  Value must be between -20 and  20 ."});
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
     EXPECT_FALSE(up->isDown());
     EXPECT_EQ(dive->text().toStdString(), "0");
-    EXPECT_EQ(roll->text().toStdString(), rollBefore);
     EXPECT_DOUBLE_EQ(m.session.MotionInputs[0], 0);
-    EXPECT_DOUBLE_EQ(m.session.MotionInputs[1], Val(rollBefore));
-    EXPECT_EQ(f.ActiveControl(), &f.SpecData[0]);
+    EXPECT_DOUBLE_EQ(m.session.MotionInputs[1], Val(rollBefore) + 0.1);
+    EXPECT_EQ(roll->text().toStdString(), Format(Val(rollBefore) + 0.1, "##.00"));
 
+    const std::string stepped = roll->text().toStdString();
     boxes_.clear();
     TypeInto(dive, "5");
     Press(up, up->rect().center(), QEvent::MouseButtonPress);
@@ -481,8 +482,8 @@ TEST_F(LostInputTest, DiveRefusedOnThePressOfRollsArrowEndsThatPress) {
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
     EXPECT_FALSE(up->isDown());
     EXPECT_DOUBLE_EQ(m.session.MotionInputs[0], 5);
-    EXPECT_DOUBLE_EQ(m.session.MotionInputs[1], Val(rollBefore) + 0.1);
-    EXPECT_EQ(roll->text().toStdString(), Format(Val(rollBefore) + 0.1, "##.00"));
+    EXPECT_DOUBLE_EQ(m.session.MotionInputs[1], Val(stepped) + 0.1);
+    EXPECT_EQ(roll->text().toStdString(), Format(Val(stepped) + 0.1, "##.00"));
 }
 
 // Dive keeps the focus of the main window while another window is used (the vehicle specs shown

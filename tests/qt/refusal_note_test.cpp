@@ -5,8 +5,19 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <functional>
+#include <string>
+
+#include "calc_rows.h"
 #include "demo_form.h"
+#include "menu_driven_test.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_host.h"
+#include "shell/application.h"
+#include "window_shot.h"
 
 namespace kv::qt {
 namespace {
@@ -111,6 +122,89 @@ TEST(RefusalNote, ANoteCoversNoBoxBesideItsOwn) {
     EXPECT_GT(noteArea.top(), area(host.WidgetOf(form.Box1)).bottom());
     EXPECT_EQ(form.ActiveControl(), &form.Box2);
     host.Run([&] { form.Unload(); });
+}
+
+class RefusalNoteProgramTest : public MenuDrivenTest {
+  protected:
+    RefusalNoteProgramTest() : MenuDrivenTest("kv-refusal-note") {}
+};
+
+using testing_rows::RowCaptioned;
+
+// In each window, a box typed into with the keys a person gives and left as a person leaves it
+// (Tab, or a click on the box below): no message box comes, the refusal is said beside the box, and
+// the note covers neither the box nor the control that took the focus, the box typed in next.
+// The graph set-up's 1st Start At for 1st End At, Animate's 1st Move To for the box after it, the
+// wheel offset tool's Back Spacing for Rim Width, its new spacer (the last box) for the button
+// after it, and Vehicle Specs' % Front Braking for the Customer box beside it.
+TEST_F(RefusalNoteProgramTest, ANoteStandsClearOfTheBoxTypedInNext) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    ShowMainWithNoSuspension();
+    for (int tip = 0; tip <= 40; ++tip) m.session.TipShown[tip] = 2;
+    OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
+    const auto tool = [&](Menu& command, const std::string& caption, bool last) -> std::pair<Form*, TextBox*> {
+        host_.Run([&] { command.UserClick(); });
+        host_.SyncAll();
+        FrmCalcData* w = app_->CalcMenuWindow();
+        if (w == nullptr) return {nullptr, nullptr};
+        const int k = RowCaptioned(*w, caption, last);
+        return {w, k == 0 ? nullptr : &w->CalcData[k]};
+    };
+    const auto frontBraking = [&]() -> std::pair<Form*, TextBox*> {
+        FrmHead& head = app_->VehicleSpecsForm();
+        host_.Run([&] { f.mnuVehicle.UserClick(); });
+        host_.SyncAll();
+        return {&head, &head.SpecData[1]};
+    };
+    const struct Case {
+        const char* name;
+        std::function<std::pair<Form*, TextBox*>()> open;
+        const char* typed;
+        // The control clicked next, or nullptr for Tab.
+        std::function<Control*()> next;
+    } cases[] = {
+        {"graph_set_up", [&] { return tool(f.mnuGraph, "1st Start At", false); }, "abc", nullptr},
+        {"animate", [&] { return tool(f.mnuAnimate, "1st Move To", false); }, "y", nullptr},
+        {"wheel_offset", [&] { return tool(f.mnuLeftOffset, "Back Spacing", false); }, "abc", nullptr},
+        {"wheel_offset_last_box", [&] { return tool(f.mnuLeftOffset, "Spacer Thickness", true); }, "abc", nullptr},
+        {"vehicle_specs", frontBraking, "abc", [&] { return &app_->VehicleSpecsForm().cmbSpecData[9]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [form, box] = c.open();
+        ASSERT_NE(form, nullptr);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(form->Visible());
+        boxes_.clear();
+        auto* edit = Widget<QLineEdit>(*box);
+        TypeInto(edit, c.typed);
+        if (c.next) {
+            QFocusEvent click(QEvent::FocusIn, Qt::MouseFocusReason);
+            QCoreApplication::sendEvent(host_.WidgetOf(*c.next()), &click);
+        } else {
+            Key(edit, Qt::Key_Tab, "\t");
+        }
+        host_.SyncAll();
+        EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+        EXPECT_EQ(box->Text(), c.typed);
+        const Control* next = form->ActiveControl();
+        ASSERT_NE(next, nullptr);
+        ASSERT_NE(next, box);
+        if (c.next) {
+            EXPECT_EQ(next, c.next());
+        }
+        QLabel* note = NoteSaying(host_, *form, ToQtMessage(box->Refusal()));
+        ASSERT_NE(note, nullptr) << box->Refusal();
+        EXPECT_TRUE(note->isVisible());
+        const auto area = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        EXPECT_FALSE(area(note).intersects(area(edit)));
+        EXPECT_FALSE(area(note).intersects(area(host_.WidgetOf(*next))));
+        KeepWindowShot(host_, *form, std::string("refusal_note_") + c.name);
+        host_.Run([&] { form->Unload(); });
+        host_.SyncAll();
+        EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+    }
 }
 
 }  // namespace

@@ -67,6 +67,38 @@ TEST(FirstUseTipsTest, TheCellEditorsTipTakesNoKeyTypedForTheCell) {
     rig.ExpectNoProblems();
 }
 
+// On a fresh data folder (no tip seen but the grid's), Optimize and the first list picked: the
+// optimiser's tip comes beside its window; once answered, the next pick brings it no more. For
+// each kind of suspension the optimiser takes (a strut has no upper arm to shim).
+TEST(FirstUseTipsTest, TheOptimisersTipComesAtTheFirstPickOnAFreshDataFolder) {
+    for (const char* example : {"Double A-Arm Front", "Strut Front"}) {
+        SCOPED_TRACE(example);
+        ExampleProgramRig rig(example, false);
+        Model& m = rig.app->TheModel();
+        ASSERT_EQ(m.session.TipShown[kCalcOptimise + 2], 0);
+        rig.app->Main().mnuOptimize.UserClick();
+        FrmCalcData* w = rig.app->CalcMenuWindow();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->Visible());
+        EXPECT_EQ(m.session.TipShown[kCalcOptimise + 2], 0);
+        FrmIntroHelp& tip = rig.app->TipWindow();
+        if (tip.Visible()) tip.Command1[0].UserClick();  // a tip of the main window's, answered
+
+        w->Combo1[1].UserFocus();
+        w->Combo1[1].UserSelect(1);
+        ASSERT_TRUE(tip.Visible());
+        EXPECT_EQ(tip.Label1.Caption().rfind("This powerful 'Optimize' option", 0), 0u) << tip.Label1.Caption();
+        EXPECT_EQ(m.session.TipShown[kCalcOptimise + 2], 1);
+        EXPECT_TRUE(w->Loaded());
+        tip.Command1[0].UserClick();
+        EXPECT_FALSE(tip.Loaded());
+        w->Combo1[1].UserSelect(2);
+        EXPECT_FALSE(tip.Loaded());
+        EXPECT_TRUE(w->Loaded());
+        rig.ExpectNoProblems();
+    }
+}
+
 class FirstUseTipsProgramTest : public testing_program::ProgramTest {};
 
 // Optimize, then the Adjust item picked: the optimiser's tip comes beside its window, which stays

@@ -5,8 +5,11 @@
 // specs.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "calc_rows.h"
 #include "example_program_rig.h"
 #include "platform/keys.h"
 #include "shell/application.h"
@@ -227,6 +230,115 @@ TEST_P(KeysBetweenBoxesTest, ASpecRefusedAsItsFieldIsLeftIsSaidBesideItAndInABox
     EXPECT_TRUE(head.Loaded());
     EXPECT_EQ(head.ActiveControl(), &head.SpecData[0]);
     EXPECT_EQ(m.specs.SpecText[kHeadFirstCell], height);
+    rig.ExpectNoProblems();
+}
+
+using testing_rows::RowCaptioned;
+
+// A window's box left by Tab for whatever comes next in its tab order (a button after the window's
+// last box, a Calc button beside the box): the refusal is said beside the box, which keeps what was
+// typed, and no message box takes the next keys; Cancel (clicked: its press takes the focus first)
+// closes the window without a word. In Vehicle Specs, Height of C.G. and its Calc button; in the
+// wheel offset tool, the new spacer, its last box; in the graph set-up, Hold Steer At; in Animate,
+// 3rd Move To (for the list after it).
+TEST_P(KeysBetweenBoxesTest, AnEntryRefusedAsItsBoxIsLeftForAButtonIsSaidBesideIt) {
+    Application& app = *rig.app;
+    FrmMain& main = app.Main();
+    const auto tool = [&](Menu& command, const std::string& caption, bool last) -> std::pair<Form*, TextBox*> {
+        command.UserClick();
+        FrmCalcData* f = app.CalcMenuWindow();
+        if (f == nullptr) return {nullptr, nullptr};
+        const int k = RowCaptioned(*f, caption, last);
+        return {f, k == 0 ? nullptr : &f->CalcData[k]};
+    };
+    const struct Case {
+        const char* window;
+        std::function<std::pair<Form*, TextBox*>()> open;
+        const char* typed;
+        std::string refusal;  // how the refusal starts
+        // Cancel of the window, or nullptr.
+        std::function<CommandButton*()> cancel;
+        ControlKind next;  // what Tab gives the focus
+    } cases[] = {
+        {"Vehicle Specs",
+         [&]() -> std::pair<Form*, TextBox*> {
+             main.mnuVehicle.UserClick();
+             FrmHead& head = app.VehicleSpecsForm();
+             Control* on = &head.SpecData[0];
+             while (on->Container() != &head.SSTab1) on = on->Container();
+             head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*on));
+             return {&head, &head.SpecData[0]};
+         },
+         "abc",
+         Metric() ? "Height of C.G., cm: \"abc\" is not a number." : "Height of C.G., inches: \"abc\" is not a number.",
+         nullptr, ControlKind::CommandButton},
+        {"Left Wheel/Tire Offset", [&] { return tool(main.mnuLeftOffset, "Spacer Thickness", true); }, "abc",
+         Metric() ? "Spacer Thickness, cm: \"abc\" is not a number." : "Spacer Thickness, in: \"abc\" is not a number.",
+         [&] { return &app.CalcMenuWindow()->Command1; }, ControlKind::CommandButton},
+        {"graph set-up", [&] { return tool(main.mnuGraph, "Hold Steer At", false); }, "abc", "Hold Steer At",
+         [&] { return &app.CalcMenuWindow()->Command1; }, ControlKind::CommandButton},
+        {"Animate", [&] { return tool(main.mnuAnimate, "3rd Move To", false); }, "y", "3rd Move To",
+         [&] { return &app.CalcMenuWindow()->Command1; }, ControlKind::ComboBox},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        const auto [form, box] = c.open();
+        ASSERT_NE(form, nullptr);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(form->Visible());
+        const std::size_t asked = rig.host.Prompts().size();
+        ClickAndType(*box, c.typed);
+        EXPECT_EQ(box->UserKeyDown(key::Tab, 0), 0);
+        EXPECT_EQ(rig.host.Prompts().size(), asked);
+        EXPECT_NE(form->ActiveControl(), box);
+        ASSERT_NE(form->ActiveControl(), nullptr);
+        EXPECT_EQ(form->ActiveControl()->Kind(), c.next);
+        EXPECT_EQ(box->Refusal().rfind(c.refusal, 0), 0u) << box->Refusal();
+        EXPECT_EQ(box->Text(), c.typed);
+        EXPECT_TRUE(form->Loaded());
+        if (!c.cancel) {
+            form->Unload();
+            continue;
+        }
+        // Back in the box and Cancel clicked: no check, the window closes.
+        box->UserFocus();
+        CommandButton* cancel = c.cancel();
+        cancel->UserFocus();
+        cancel->UserClick();
+        EXPECT_EQ(rig.host.Prompts().size(), asked);
+        EXPECT_FALSE(form->Loaded());
+    }
+    rig.ExpectNoProblems();
+}
+
+// The main window's Steer, left by Tab for the button after it, and the Preferences' gain dive
+// left for Cancel: said beside the box, and Cancel closes Preferences without a word.
+TEST_P(KeysBetweenBoxesTest, AMotionOrGainRefusedAsItsBoxIsLeftForAButtonIsSaidBesideIt) {
+    FrmMain& f = rig.app->Main();
+    f.Check3D1.UserClick();  // Dynamic: the motion boxes take entries
+    const std::size_t asked = rig.host.Prompts().size();
+    ClickAndType(f.SpecData[2], "abc");
+    EXPECT_EQ(f.SpecData[2].UserKeyDown(key::Tab, 0), 0);
+    EXPECT_EQ(rig.host.Prompts().size(), asked);
+    ASSERT_NE(f.ActiveControl(), nullptr);
+    EXPECT_NE(f.ActiveControl(), &f.SpecData[2]);
+    EXPECT_EQ(f.SpecData[2].Refusal(), Metric()
+                                           ? "Steer: \"abc\" is not a number.  Enter a number between -50.8 and  50.8 ."
+                                           : "Steer: \"abc\" is not a number.  Enter a number between -20 and  20 .");
+
+    FrmPref& pref = rig.app->PreferencesForm();
+    rig.app->Preferences().Open();
+    pref.SSTab1.UserSelectTab(kPrefTabDefinitions);
+    pref.Combo1[4].UserSelect(1);  // the gains' own specs: their boxes take entries
+    const std::string dive = rig.app->TheModel().prefs.GainDive;
+    ClickAndType(pref.SpecData[2], "9");
+    pref.Command1[kPrefCancel].UserFocus();
+    EXPECT_EQ(rig.host.Prompts().size(), asked);
+    EXPECT_FALSE(pref.SpecData[2].Refusal().empty());
+    pref.Command1[kPrefCancel].UserClick();
+    EXPECT_EQ(rig.host.Prompts().size(), asked);
+    EXPECT_FALSE(pref.Loaded());
+    EXPECT_EQ(rig.app->TheModel().prefs.GainDive, dive);
     rig.ExpectNoProblems();
 }
 

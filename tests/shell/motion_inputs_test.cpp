@@ -247,8 +247,8 @@ TEST_F(MotionInputsTest, KeysMoveTheFocusAndARefusalBringsItBack) {
 
 // An entry still in a motion box when a gesture that takes no focus comes (a spin arrow, a view
 // tab, a scroll bar of the zoomed drawing) or one that does (the "Dynamic" box): the entry is
-// checked first, a refusal ends a spin or a tab there, and every analysis reads the kept values,
-// which the boxes show.
+// checked first, a refusal ends a spin or a tab there (Dive left for the "Dynamic" box says it
+// beside Dive, in no message box), and every analysis reads the kept values, which the boxes show.
 TEST(MotionGestureTest, AnEntryIsCommittedBeforeAnyGestureThatAnalyses) {
     struct Case {
         const char* gesture;
@@ -269,7 +269,7 @@ TEST(MotionGestureTest, AnEntryIsCommittedBeforeAnyGestureThatAnalyses) {
         {"tab", "-3", "", "-3", 2, 2},           // Dive's analysis, then the refresh's
         {"scroll", "abc", "number", "0", 2, 1},  // the drawing moves at the kept values
         {"scroll", "1 1/2", "", "1.5", 2, 2},    //
-        {"dynamic", "25", "range", "0", 2, 1},   // the box takes the focus: Dive is left
+        {"dynamic", "25", "", "0", 2, 1},        // the box takes the focus: Dive is left, said beside it
         {"dynamic", "4", "", "4", 2, 2},         //
     };
     for (const Case& c : cases) {

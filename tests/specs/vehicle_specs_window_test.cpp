@@ -209,16 +209,27 @@ TEST(VehicleSpecsWindowTest, RangeCheckWritesTheValueBackAndRefusesOutOfRange) {
         r.m.specs.SpecUpperLimit[1] = c.upper;
         r.m.specs.SpecLowerLimit[1] = c.lower;
         r.Type(1, c.typed);
-        if (c.warning != nullptr) r.host.ExpectMessage(c.warning, MsgAnswer::Ok);
         r.Leave();
         ASSERT_TRUE(r.host.Problems().empty()) << c.typed;
-        EXPECT_EQ(r.form.SpecData[1].Text(), c.shown) << c.typed;
-        if (c.warning != nullptr) {
-            EXPECT_EQ(r.host.Prompts().back().text, c.warning);
-            EXPECT_EQ(r.host.Prompts().back().title, "Warning");
-            EXPECT_EQ(r.host.Prompts().back().icon, MsgIcon::Exclamation);
-            EXPECT_TRUE(r.form.SpecData[1].HasFocus());
+        if (c.warning == nullptr) {
+            EXPECT_EQ(r.form.SpecData[1].Text(), c.shown) << c.typed;
+            EXPECT_EQ(r.form.SpecData[1].Refusal(), "") << c.typed;
+            continue;
         }
+        // Left for a button: said beside the field, no message box takes the next keys.
+        EXPECT_TRUE(r.host.Prompts().empty()) << c.typed;
+        EXPECT_EQ(r.form.SpecData[1].Refusal(), c.warning);
+        EXPECT_FALSE(r.form.SpecData[1].HasFocus());
+        // Back says it in a message box and gives the field the focus; the window stays.
+        r.host.ExpectMessage(c.warning, MsgAnswer::Ok);
+        r.form.mnuBack.UserClick();
+        ASSERT_TRUE(r.host.Problems().empty()) << c.typed;
+        ASSERT_EQ(r.host.Prompts().size(), 1u);
+        EXPECT_EQ(r.host.Prompts().back().title, "Warning");
+        EXPECT_EQ(r.host.Prompts().back().icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(r.form.Loaded());
+        EXPECT_TRUE(r.form.SpecData[1].HasFocus());
+        EXPECT_EQ(r.m.specs.SpecText[31], "7");
     }
 }
 
@@ -269,10 +280,12 @@ TEST(VehicleSpecsWindowTest, EmptyFieldsAndValuesPutBackAreNotChecked) {
     r.Type(0, "");
     r.Leave();
     EXPECT_TRUE(r.host.Prompts().empty());
-    // After a warning the text put back is not checked again when the focus moves on.
+    // After a warning (Back, the entry still in its field) the text put back is not checked again
+    // when the focus moves on.
     r.Type(0, "999");
     r.host.ExpectMessage("Height of C.G., inches = 999.  Value must be between  0 and  60 .", MsgAnswer::Ok);
-    r.Leave();
+    r.form.mnuBack.UserClick();
+    ASSERT_TRUE(r.form.Loaded());
     ASSERT_TRUE(r.form.SpecData[0].HasFocus());
     r.form.SpecData[0].Text = "999";
     r.m.session.SuppressRangeCheck = -1;

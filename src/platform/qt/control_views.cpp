@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/qt/form_view.h"
@@ -249,9 +250,10 @@ class TextBoxView final : public ControlView {
   private:
     // The box's refusal, said beside it on the window, where it covers no other box, list or button
     // a person may go on to: right of the box, else below or above it (from its left edge, else to
-    // its right edge), else left of it; where every side
-    // covers one, right of the box where the window has room, else below it, else above it. It takes
-    // neither a click nor the focus, so every key goes on to the box it is typed for.
+    // its right edge), else left of it; where no side has room at full width, the same sides with
+    // the note narrower (and taller). Where every place covers one, the place that covers fewest,
+    // never the control with the focus (the box typed in next). It takes neither a click nor the
+    // focus, so every key goes on to the box it is typed for.
     void PlaceRefusal() {
         QWidget* box = Widget();
         QWidget* surface = owner_.Surface();
@@ -273,51 +275,87 @@ class TextBoxView final : public ControlView {
         const QString text = ToQtMessage(refusal);
         if (note_->text() != text) note_->setText(text);
         constexpr int kGap = 4;
+        constexpr int kNarrowest = 100;
+        constexpr int kNarrowingStep = 20;
         const QRect area = surface->rect();
         const QRect at(box->mapTo(surface, QPoint(0, 0)), box->size());
-        const int width = std::min(std::max(220, at.width()), std::max(1, area.width() - 2 * kGap));
-        const int height = note_->heightForWidth(width);
-        const QSize size(width, height);
-        // Whether a note at `r` lies on the window and clear of every other control a person uses.
-        const auto clear = [&](const QRect& r) {
-            if (!area.contains(r)) return false;
-            for (QWidget* w : surface->findChildren<QWidget*>()) {
-                if (w == note_ || w == box || box->isAncestorOf(w) || !w->isVisibleTo(surface) || !w->isEnabled())
-                    continue;
-                const bool input =
-                    qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QPlainTextEdit*>(w) != nullptr ||
-                    qobject_cast<QComboBox*>(w) != nullptr || qobject_cast<QAbstractItemView*>(w) != nullptr ||
-                    qobject_cast<QAbstractButton*>(w) != nullptr;
-                if (input && QRect(w->mapTo(surface, QPoint(0, 0)), w->size()).intersects(r)) return false;
-            }
-            return true;
+        // The controls a person uses, and which of them has the focus.
+        struct Input {
+            QRect area;
+            bool focused;
         };
-        const int under = at.bottom() + 1 + kGap, over = at.top() - kGap - height;
-        const int alignedRight = at.right() + 1 - width;
-        const QPoint sides[] = {{at.right() + 1 + kGap, at.top()},
-                                {at.left(), under},
-                                {alignedRight, under},
-                                {at.left(), over},
-                                {alignedRight, over},
-                                {at.left() - kGap - width, at.top()}};
-        std::optional<QPoint> place;
-        for (const QPoint& side : sides) {
-            if (clear(QRect(side, size))) {
-                place = side;
-                break;
+        std::vector<Input> inputs;
+        // The control with the focus in the window's own model: the window's widgets may not have
+        // followed it yet.
+        const Control* active = text_.ParentForm().ActiveControl();
+        const QWidget* focus = active != nullptr && active != &text_ ? owner_.WidgetOf(*active) : nullptr;
+        for (QWidget* w : surface->findChildren<QWidget*>()) {
+            if (w == note_ || w == box || box->isAncestorOf(w) || !w->isVisibleTo(surface) || !w->isEnabled()) continue;
+            const bool input = qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QPlainTextEdit*>(w) != nullptr ||
+                               qobject_cast<QComboBox*>(w) != nullptr ||
+                               qobject_cast<QAbstractItemView*>(w) != nullptr ||
+                               qobject_cast<QAbstractButton*>(w) != nullptr;
+            if (!input) continue;
+            const bool focused = focus != nullptr && (focus == w || w->isAncestorOf(focus) || focus->isAncestorOf(w));
+            inputs.push_back({QRect(w->mapTo(surface, QPoint(0, 0)), w->size()), focused});
+        }
+        // How many controls a note at `r` covers; -1 when it leaves the window or covers the box
+        // with the focus.
+        const auto covered = [&](const QRect& r) {
+            if (!area.contains(r)) return -1;
+            int count = 0;
+            for (const Input& in : inputs) {
+                if (!in.area.intersects(r)) continue;
+                if (in.focused) return -1;
+                ++count;
+            }
+            return count;
+        };
+        // The places beside the box for a note `width` wide.
+        const auto places = [&](int width) {
+            const int height = note_->heightForWidth(width);
+            const int under = at.bottom() + 1 + kGap, over = at.top() - kGap - height;
+            const int alignedRight = at.right() + 1 - width;
+            const QSize size(width, height);
+            return std::vector<QRect>{QRect(QPoint(at.right() + 1 + kGap, at.top()), size),
+                                      QRect(QPoint(at.left(), under), size),
+                                      QRect(QPoint(alignedRight, under), size),
+                                      QRect(QPoint(at.left(), over), size),
+                                      QRect(QPoint(alignedRight, over), size),
+                                      QRect(QPoint(at.left() - kGap - width, at.top()), size)};
+        };
+        const int widest = std::min(std::max(220, at.width()), std::max(1, area.width() - 2 * kGap));
+        std::optional<QRect> place;
+        std::optional<QRect> fewest;
+        int fewestCount = 0;
+        for (int width = widest; width >= std::min(widest, kNarrowest) && !place; width -= kNarrowingStep) {
+            for (const QRect& r : places(width)) {
+                const int count = covered(r);
+                if (count == 0) {
+                    place = r;
+                    break;
+                }
+                if (count > 0 && (!fewest || count < fewestCount)) {
+                    fewest = r;
+                    fewestCount = count;
+                }
             }
         }
+        if (!place) place = fewest;
         if (!place) {
-            place = QPoint(at.right() + 1 + kGap, at.top());
-            if (place->x() + width > area.right()) {
-                place->setX(std::clamp(at.left(), kGap, std::max(kGap, area.right() - width)));
-                place->setY(at.bottom() + 1 + kGap);
-                if (place->y() + height > area.bottom() && at.top() - kGap - height >= 0)
-                    place->setY(at.top() - kGap - height);
+            // No place on the window misses the box with the focus: right of the box where the
+            // window has room, else below it, else above it.
+            const QRect r = places(widest).front();
+            QPoint p = r.topLeft();
+            if (p.x() + widest > area.right()) {
+                p.setX(std::clamp(at.left(), kGap, std::max(kGap, area.right() - widest)));
+                p.setY(at.bottom() + 1 + kGap);
+                if (p.y() + r.height() > area.bottom() && at.top() - kGap - r.height() >= 0)
+                    p.setY(at.top() - kGap - r.height());
             }
+            place = QRect(p, r.size());
         }
-        const QRect geometry(*place, size);
-        if (note_->geometry() != geometry) note_->setGeometry(geometry);
+        if (note_->geometry() != *place) note_->setGeometry(*place);
         note_->show();
         note_->raise();
     }
