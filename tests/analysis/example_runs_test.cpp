@@ -86,8 +86,13 @@ TEST_P(ExampleRuns, BothEndsSolveWithoutBinding) {
                     const ResultCell& cell = rig.model.sweep.SolverResults(side, channel);
                     if (notOfTheEnd(channel)) {
                         EXPECT_EQ(cell, ResultCell::NoPart()) << channel;
-                    } else if (!(channel >= 11 && channel <= 16 && cell == ResultCell::NoPart())) {
-                        // A spring angle or ratio has a figure unless its part is not on the side.
+                    } else if (channel >= 11 && channel <= 16 && cell == ResultCell::NoPart()) {
+                        // A spring angle or ratio whose part is not on the side has none.
+                    } else if (channel >= 13 && channel <= 16 && cell == ResultCell::NoTravel()) {
+                        // Dive 1 with roll 1.5 lifts one wheel 1 - sin(1.5 deg) x its half track,
+                        // under 0.3 in for these half tracks: no ratio is formed there.
+                        EXPECT_EQ(roll, 1.5) << channel;
+                    } else {
                         EXPECT_TRUE(cell.HasFigure()) << channel;
                     }
                 }
