@@ -235,13 +235,13 @@ void AnalysisRun::ReferenceEnd() {
     }
     if (endsToAnalyze == 1) {
         points.EndReferenceFront = 0;
-        points.WheelRateLF = 0;
-        points.WheelRateRF = 0;
+        points.WheelRateLF.reset();
+        points.WheelRateRF.reset();
     }
     if (endsToAnalyze == 0) {
         points.EndReferenceRear = 0;
-        points.WheelRateLR = 0;
-        points.WheelRateRR = 0;
+        points.WheelRateLR.reset();
+        points.WheelRateRR.reset();
     }
 }
 

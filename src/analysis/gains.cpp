@@ -132,31 +132,25 @@ class GainStep {
 
     // Rows 31 and 32 of one side: wheel rate (and, for solid axles, the wheel rate in roll) and the
     // three motion ratios.
-    void SideRates(int s, int b, int springColumn, float& rate, float& rollRate) {
+    void SideRates(int s, int b, int springColumn, std::optional<float>& rate, std::optional<float>& rollRate) {
         const bool solid = run_.SolidAxle();
         const double springRate = Val(run_.PointSpec(kSpringRateRow, springColumn));
         const double ratio = v_.SpringMotionRatio[s];
-        if (ratio <= 0) {
-            rate = kMissingRate;
-            if (ShowsGrid()) Put(kRowWheelRate, b + 1, "");
-            if (solid) {
-                rollRate = kMissingRate;
-                if (ShowsGrid()) Put(kRowWheelRate, b + 2, "");
-            }
-        } else {
+        // A rate is shown where it was worked out; none leaves its cell empty.
+        auto show = [&](int column, const std::optional<float>& value) {
+            if (ShowsGrid()) Put(kRowWheelRate, column, value ? Format(*value, kRateMask) : std::string());
+        };
+        rate.reset();
+        rollRate.reset();
+        if (ratio > 0) {
             run_.Guard([&] { rate = CSng(Checked(ratio * ratio * springRate)); });
-            if (ShowsGrid()) Put(kRowWheelRate, b + 1, Format(rate, kRateMask));
-            if (solid) {
-                if (rollRatioValid_[s]) {
-                    const double rollRatio = v_.RollSpringMotionRatio[s];
-                    run_.Guard([&] { rollRate = CSng(Checked(rollRatio * rollRatio * springRate)); });
-                    if (ShowsGrid()) Put(kRowWheelRate, b + 2, Format(rollRate, kRateMask));
-                } else {
-                    rollRate = kMissingRate;
-                    if (ShowsGrid()) Put(kRowWheelRate, b + 2, "");
-                }
+            if (solid && rollRatioValid_[s]) {
+                const double rollRatio = v_.RollSpringMotionRatio[s];
+                run_.Guard([&] { rollRate = CSng(Checked(rollRatio * rollRatio * springRate)); });
             }
         }
+        show(b + 1, rate);
+        if (solid) show(b + 2, rollRate);
         if (!ShowsGrid()) return;
         Put(kRowMotionRatio, b, ratio <= 0 ? std::string() : Format(ratio, kRatioMask));
         const double shock = v_.ShockMotionRatio[s];
@@ -169,8 +163,7 @@ class GainStep {
     // anti-roll bar through the square of its mean motion ratio (12 T^2 (bar k r^2 + k1 k2 / (k1 +
     // k2)) per radian with T the track in feet). A solid axle uses its wheel rates in roll.
     void RollRate(bool solid) {
-        const bool missing = rightRate_ == kMissingRate || leftRate_ == kMissingRate ||
-                             (solid && (rightRollRate_ == kMissingRate || leftRollRate_ == kMissingRate));
+        const bool missing = !rightRate_ || !leftRate_ || (solid && (!rightRollRate_ || !leftRollRate_));
         if (missing) {
             if (ShowsGrid()) Put(kRowRollRate, kRollRateColumn, "");
             rollRate_ = 0;
@@ -183,8 +176,8 @@ class GainStep {
         });
         run_.Guard([&] {
             const float series =
-                solid ? SeriesRate(leftRollRate_, rightRollRate_, trackFeet_, run_.RollBarRate, barMeanRatio_)
-                      : SeriesRate(leftRate_, rightRate_, trackFeet_, run_.RollBarRate, barMeanRatio_);
+                solid ? SeriesRate(*leftRollRate_, *rightRollRate_, trackFeet_, run_.RollBarRate, barMeanRatio_)
+                      : SeriesRate(*leftRate_, *rightRate_, trackFeet_, run_.RollBarRate, barMeanRatio_);
             rollRate_ = CSng(series / kRoundDegreesPerRadian);
         });
         if (ShowsGrid()) {
@@ -197,8 +190,8 @@ class GainStep {
     // The end's roll rate, track and corner wheel rates, kept for the main screen's summary rows
     // and for the other end's runs.
     void FileEnd(bool solid) {
-        const float right = solid ? rightRollRate_ : rightRate_;
-        const float left = solid ? leftRollRate_ : leftRate_;
+        const std::optional<float> right = solid ? rightRollRate_ : rightRate_;
+        const std::optional<float> left = solid ? leftRollRate_ : leftRate_;
         if (t_.SolveRearFlag == 1) {
             t_.EndReferenceRear = rollRate_;
             t_.EndTrackFeetRear = trackFeet_;
@@ -216,7 +209,9 @@ class GainStep {
     AnalysisValues& v_;
     PointTables& t_;
     BoundedArray<bool, 1, 2> rollRatioValid_{true};
-    float rightRate_ = 0, leftRate_ = 0, rightRollRate_ = 0, leftRollRate_ = 0;
+    // The wheel rates of the two sides, and for a solid axle those in roll; none where the side has
+    // no spring ratio (or, in roll, no roll ratio).
+    std::optional<float> rightRate_, leftRate_, rightRollRate_, leftRollRate_;
     float trackFeet_ = 0, barMeanRatio_ = 0, rollRate_ = 0;
 };
 

@@ -213,7 +213,7 @@ class MainScreenResults {
     // Rows 67 (front) and 68 (rear): the natural frequency of each corner's sprung weight on its
     // wheel rate, cycles per second.
     void RideFrequencies() {
-        const float rates[2][2] = {{t_.WheelRateLF, t_.WheelRateRF}, {t_.WheelRateLR, t_.WheelRateRR}};
+        const std::optional<float> rates[2][2] = {{t_.WheelRateLF, t_.WheelRateRF}, {t_.WheelRateLR, t_.WheelRateRR}};
         for (int k = 0; k <= 1; ++k) {
             const double weightLeft = run_.CornerWeight[2 * k];
             const double weightRight = run_.CornerWeight[2 * k + 1];
@@ -226,12 +226,13 @@ class MainScreenResults {
             Put(67 + k, run_.RightGridColumn, fRight != 0 ? Format(fRight, kFigureMask) : std::string());
         }
     }
-    float Frequency(float rate, double weight) {
-        if (rate < 0) return 0;  // no wheel rate (-9999)
+    // The frequency on a wheel rate; 0 (an empty cell) without one.
+    float Frequency(const std::optional<float>& rate, double weight) {
+        if (!rate) return 0;
         float f = 0;
         run_.Guard([&] {
             const double sprungMass = kSprungShare * weight / kGravity;
-            f = CSng(kFrequencyFactor * Sqr(Div(Checked(run_.prefs.LengthFactor * rate), sprungMass)));
+            f = CSng(kFrequencyFactor * Sqr(Div(Checked(run_.prefs.LengthFactor * *rate), sprungMass)));
         });
         return f;
     }

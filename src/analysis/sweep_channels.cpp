@@ -3,13 +3,14 @@
 //
 // Element (side - 1, channel): the right side in element 0, the left in element 1. Every value is
 // that of the run's last motion step, as a Single; a roll centre or swing arm whose lines do not
-// cross is a NoCrossing cell. A channel that belongs only to the front end
-// (Ackermann error, anti-dive) is 0 on the rear, one of the rear end (anti-squat) is 0 on the
-// front, and the solid-axle channels (axle angle, axle lead, link fit error) are 0 unless the end
-// is a rear solid axle. The motion ratios divide the length change of a spring, shock, bar link or
-// sensor by the wheel travel of the step, and are 0 where that travel is 0.3 in (0.762 cm) or less.
-// A ratio or spring angle whose part is not on the side (no shock, anti-roll bar, travel sensor or
-// spring's mounts) has no figure: it holds 0 and is marked in `SolverResultsWithoutPart`.
+// cross is a NoCrossing cell. A channel that the end does not have is a NoPart cell: those of the
+// front end (Ackermann error, anti-dive) on the rear, the rear end's anti-squat on the front, the
+// rear solid axle's (axle angle, axle lead, link fit error) on any other end, and caster, trail and
+// the front-view swing arm on a solid axle; so is a ratio or spring angle whose part is not on the
+// side (no shock, anti-roll bar, travel sensor or spring's mounts). The motion ratios divide the
+// length change of a spring, shock, bar link or sensor by the wheel travel of the step; where that
+// travel is 0.3 in (0.762 cm) or less no ratio is formed and the cell is NoTravel (the sweep forms
+// the figure of such a point from its neighbours).
 #include <cfloat>
 #include <cmath>
 
@@ -76,9 +77,13 @@ class ChannelFill {
         }
         run_.Guard([&] { run_.sweep.SolverResults(s - 1, channel) = Single(value); });
     }
-    // Marks whether the part that `channel` measures is on side s.
-    void PartOnSide(int s, int channel, bool present) {
-        run_.sweep.SolverResultsWithoutPart(s - 1, channel) = present ? 0 : 1;
+    // A figure of a part that side s may not have.
+    void PutPart(int s, int channel, bool present, double value) {
+        if (present) {
+            Put(s, channel, value);
+        } else {
+            run_.sweep.SolverResults(s - 1, channel) = ResultCell::NoPart();
+        }
     }
     // A figure that exists only where the lines that give it cross.
     void PutCrossing(int s, int channel, const std::optional<double>& value) {
@@ -88,9 +93,16 @@ class ChannelFill {
             run_.sweep.SolverResults(s - 1, channel) = NoCrossingCell();
         }
     }
+    // A figure worked out here; one whose working fails is no figure of this step (Failed), not
+    // the figure a step before left in the cell.
     template <class F>
     void PutComputed(int s, int channel, F&& value) {
-        run_.Guard([&] { run_.sweep.SolverResults(s - 1, channel) = Single(value()); });
+        bool done = false;
+        run_.Guard([&] {
+            run_.sweep.SolverResults(s - 1, channel) = Single(value());
+            done = true;
+        });
+        if (!done) run_.sweep.SolverResults(s - 1, channel) = ResultCell::Failed();
     }
 
     // The Ackermann error of each side as the turn-radius display leaves it, worked out here from
@@ -98,7 +110,7 @@ class ChannelFill {
     // turn that cannot be worked out keeps what the display left.
     void TurnValues() {
         ackermann_ = v_.AckermannError;
-        if (rear_) return;  // the channel is 0 on the rear end
+        if (rear_) return;  // the rear end has no Ackermann error
         SkipOnFault([&] {
             constexpr bool kNoCaptions = false;
             ackermann_ = ComputeTurnRadius(run_.model, kNoCaptions).AckermannError;
@@ -114,8 +126,9 @@ class ChannelFill {
 
     void Side(int s) {
         const double toeSign = run_.ToeSign;
+        const bool rearAxle = rear_ && solid_;
         PutComputed(s, kToe, [&] { return Checked(-t_.SteerAngles[s] * toeSign); });
-        Put(s, kCaster, solid_ ? 0.0 : v_.WheelAngles[s]);
+        PutPart(s, kCaster, !solid_, v_.WheelAngles[s]);
         Put(s, kCamber, v_.CamberAngles[s]);
         PutCrossing(s, kRollCentreLateral, run_.MovedRollCenterLateral);
         PutCrossing(s, kRollCentreHeight, run_.MovedRollCenterHeight);
@@ -123,34 +136,31 @@ class ChannelFill {
             return Checked(-t_.SteerAngles[s] * toeSign * t_.ToeTireSize[s] / 2 / kRunDegreesPerRadian);
         });
         PutComputed(s, kScrub, [&] { return Checked(t_.HalfTrack[s] - run_.kernel.ScrubTerm[s]); });
-        PutComputed(s, kAckermannError, [&] { return rear_ ? 0.0 : Checked(toeSign * ackermann_[s]); });
-        Put(s, kTrail, solid_ ? 0.0 : v_.Trail[s]);
-        Put(s, kAntiDive, rear_ ? 0.0 : v_.AntiDive[s]);
-        Put(s, kAntiSquat, rear_ ? v_.AntiSquat[s] : 0.0);
+        if (rear_) {
+            run_.sweep.SolverResults(s - 1, kAckermannError) = ResultCell::NoPart();
+        } else {
+            PutComputed(s, kAckermannError, [&] { return Checked(toeSign * ackermann_[s]); });
+        }
+        PutPart(s, kTrail, !solid_, v_.Trail[s]);
+        PutPart(s, kAntiDive, !rear_, v_.AntiDive[s]);
+        PutPart(s, kAntiSquat, rear_, v_.AntiSquat[s]);
         // A side without its spring's mounts has no spring angles and no spring ratio.
         const bool spring = SpringMountsEntered(run_.specs, run_.session.CurrentEnd, s);
-        Put(s, kSpringAngleFront, spring ? v_.SpringAngleFront[s] : 0.0);
-        Put(s, kSpringAngleSide, spring ? v_.SpringAngleSide[s] : 0.0);
+        PutPart(s, kSpringAngleFront, spring, v_.SpringAngleFront[s]);
+        PutPart(s, kSpringAngleSide, spring, v_.SpringAngleSide[s]);
         Ratios(s, spring);
-        PartOnSide(s, kSpringAngleFront, spring);
-        PartOnSide(s, kSpringAngleSide, spring);
-        PartOnSide(s, kSpringRatio, spring);
-        PartOnSide(s, kShockRatio, run_.ShockOnSide(s));
-        PartOnSide(s, kBarRatio, run_.RollBarUsed == 1);
-        PartOnSide(s, kSensorRatio, run_.TravelSensorOnSide(s));
         // Arm lines that do not cross give no swing arm.
         if (solid_) {
-            Put(s, kFrontSwingArm, 0.0);
+            run_.sweep.SolverResults(s - 1, kFrontSwingArm) = ResultCell::NoPart();
         } else {
             PutCrossing(s, kFrontSwingArm, v_.FrontSwingArm[s]);
         }
         PutCrossing(s, kSideSwingArm, v_.SideSwingArm[s]);
-        const bool rearAxle = rear_ && solid_;
         // The moved axle U-joint angle, the value the display's axle row shows beside the static one.
-        Put(s, kAxleAngle, rearAxle ? t_.SolverValueB : 0.0);
-        Put(s, kAxleLead, rearAxle ? t_.AxleLead[s] : 0.0);
+        PutPart(s, kAxleAngle, rearAxle, t_.SolverValueB);
+        PutPart(s, kAxleLead, rearAxle, t_.AxleLead[s]);
         if (!rearAxle) {
-            Put(s, kLinkFit, 0.0);
+            run_.sweep.SolverResults(s - 1, kLinkFit) = ResultCell::NoPart();
         } else if (t_.LinkFitError) {
             Put(s, kLinkFit, *t_.LinkFitError);
         } else {
@@ -158,6 +168,8 @@ class ChannelFill {
         }
     }
 
+    // The four motion ratios of side s: a side without the part has none (NoPart); a step whose
+    // wheel travel is too small to divide by forms none (NoTravel).
     void Ratios(int s, bool spring) {
         double travel = 0;
         bool valid = false;
@@ -165,21 +177,22 @@ class ChannelFill {
             travel = WheelTravel(s);
             valid = true;
         });
-        if (!valid || std::fabs(travel) <= kLeastRatioTravel * run_.prefs.LengthFactor) {
-            for (int c = kSpringRatio; c <= kSensorRatio; ++c) Put(s, c, 0.0);
-            return;
-        }
-        PutComputed(s, kSpringRatio,
-                    [&] { return spring ? Div(Checked(v_.SpringLength[s] - v_.MovedSpringLength[s]), travel) : 0.0; });
-        PutComputed(s, kShockRatio, [&] {
-            return run_.ShockOnSide(s) ? Div(Checked(v_.ShockLength[s] - v_.MovedShockLength[s]), travel) : 0.0;
-        });
-        PutComputed(s, kBarRatio,
-                    [&] { return run_.RollBarUsed == 1 ? Div(Checked(travel - v_.RollBarLinkDrop[s]), travel) : 0.0; });
-        PutComputed(s, kSensorRatio, [&] {
-            return run_.TravelSensorOnSide(s) ? Div(Checked(v_.TravelSensorLength[s] - v_.MovedSensorLength[s]), travel)
-                                              : 0.0;
-        });
+        const bool formed = valid && std::fabs(travel) > kLeastRatioTravel * run_.prefs.LengthFactor;
+        auto ratio = [&](int channel, bool present, auto&& lengthChange) {
+            ResultCell& cell = run_.sweep.SolverResults(s - 1, channel);
+            if (!present) {
+                cell = ResultCell::NoPart();
+            } else if (!formed) {
+                cell = ResultCell::NoTravel();
+            } else {
+                PutComputed(s, channel, [&] { return Div(lengthChange(), travel); });
+            }
+        };
+        ratio(kSpringRatio, spring, [&] { return Checked(v_.SpringLength[s] - v_.MovedSpringLength[s]); });
+        ratio(kShockRatio, run_.ShockOnSide(s), [&] { return Checked(v_.ShockLength[s] - v_.MovedShockLength[s]); });
+        ratio(kBarRatio, run_.RollBarUsed == 1, [&] { return Checked(travel - v_.RollBarLinkDrop[s]); });
+        ratio(kSensorRatio, run_.TravelSensorOnSide(s),
+              [&] { return Checked(v_.TravelSensorLength[s] - v_.MovedSensorLength[s]); });
     }
 
     AnalysisRun& run_;

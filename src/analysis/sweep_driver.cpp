@@ -61,6 +61,26 @@ std::string ToeWording(std::string line, bool toeOut) {
     return line;
 }
 
+// The motion-ratio channels: spring, shock, anti-roll bar and travel sensor.
+constexpr int kFirstRatioChannel = 13;
+constexpr int kLastRatioChannel = 16;
+
+// A motion ratio is a length change over the wheel's travel from rest, so a point where the wheel
+// hardly moved (the rest point itself) forms none. Its figure is the mean of the ratios of the
+// points either side of it on the line, where both have one: with the line's even step that is
+// the ratio between them, as the central difference at rest. Otherwise it keeps no figure. Each
+// cell is set from its neighbours as the sweep left them.
+void FormRatiosBetweenNeighbours(BoundedArray2<ResultCell, 0, kSweepPoints - 1, 0, kSweepRows - 1>& table, int row,
+                                 int points) {
+    for (int p = 1; p + 1 < points; ++p) {
+        ResultCell& cell = table(p, row);
+        if (cell.kind() != ResultCell::Kind::NoTravel) continue;
+        const ResultCell& before = table(p - 1, row);
+        const ResultCell& after = table(p + 1, row);
+        if (before.HasFigure() && after.HasFigure()) cell = static_cast<float>((before.Value() + after.Value()) * 0.5);
+    }
+}
+
 // The sign of a step turned to point from the start to the end value.
 bool TurnStep(float start, float end, float& step) {
     if ((step > 0 && start > end) || (step < 0 && start < end)) {
@@ -201,6 +221,7 @@ class Sweep {
                 ++p_;
                 if (p_ >= kSweepMaxPoints) break;
             }
+            for (int i = 0; i < n; ++i) FormRatios(i);
             L_ += linesPerValue;
             ++lineValues_;
         }
@@ -236,16 +257,23 @@ class Sweep {
         if (!graph_ && L_ == 0) labels_ += Trim(N) + ", ";
     }
 
+    // The ratios of channel i's lines that the line's points formed none of, once the line is swept.
+    void FormRatios(int i) {
+        const int c = channels_[i];
+        if (rcGraph_ || c < kFirstRatioChannel || c > kLastRatioChannel) return;
+        if (BothSides()) {
+            FormRatiosBetweenNeighbours(sw_.GraphResultTable, 4 * i + 2 * L_ + 1, p_);
+            FormRatiosBetweenNeighbours(sw_.GraphResultTable, 4 * i + 2 * L_ + 3, p_);
+        } else {
+            FormRatiosBetweenNeighbours(sw_.GraphResultTable, 2 * i + 2 * L_ + 1, p_);
+        }
+    }
+
     void CopyPoint(int i) {
         const int c = channels_[i];
         auto& table = sw_.GraphResultTable;
-        // A channel's cell at this point, as the run left it; a channel whose part is not on the
-        // side has none.
-        auto results = [&](int side, int channel) {
-            const ResultCell& cell = sw_.SolverResults(side, channel);
-            if (cell.HasFigure() && sw_.SolverResultsWithoutPart(side, channel) != 0) return ResultCell::NoPart();
-            return cell;
-        };
+        // A channel's cell at this point, as the run left it.
+        auto results = [&](int side, int channel) { return sw_.SolverResults(side, channel); };
         const float x = sw_.SweepValues[0];
         if (BothSides()) {
             const int row = 4 * i + 2 * L_;

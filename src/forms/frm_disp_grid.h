@@ -6,6 +6,10 @@
 // This holds the controls with their designed names and geometry (twips); the window's behaviour
 // is in reports/results_window.h.
 
+#include <map>
+#include <utility>
+
+#include "model/result_cell.h"
 #include "platform/basic_controls.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -19,6 +23,10 @@ namespace kv {
 // area the layout divides.
 inline constexpr double kResultsFrameWidth = 120;
 inline constexpr double kResultsFrameHeight = 900;
+
+// The kind of the result cell behind each value cell of a results grid, by (row, column); a cell
+// not listed holds text (a heading, a motion value).
+using GridCellKinds = std::map<std::pair<int, int>, ResultCell::Kind>;
 
 class FrmDispGrid : public Form {
   public:
@@ -41,6 +49,8 @@ class FrmDispGrid : public Form {
     Frame Panel3D1{*this, "Panel3D1"};
     ControlArray<Label> Label1{Panel3D1, "Label1", 0, 6};
     Grid GrdOut{*this, "GrdOut"};
+    // What each value cell of GrdOut shows, as the results window filled it.
+    GridCellKinds GrdOutKinds;
 
     // The area the layout divides (the window less its frame, caption and menu bar).
     double InnerWidth() const { return Width - kResultsFrameWidth; }

@@ -4,11 +4,11 @@
 // share one renderer.
 //
 // Data: sets 1 to NumSets, points 1 to NumPoints (one count for all sets), each point an x and a y
-// (32-bit floats), a hidden flag and a no-figure mark (a point whose line has no figure anywhere:
-// never drawn, measured or read, whatever the hidden flag says); per set a colour number (0 = none
-// given: the default colour of its line number on the background), a line pattern (0 solid,
-// 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot; shown in the black-and-white print style) and a
-// thickness (pixels; used when the sets differ by thickness). Segments join consecutive points
+// (32-bit floats), a hidden flag and a no-figure mark (a point whose cell holds no figure: never
+// drawn, measured or read, whatever the hidden flag says; its x still counts on the x axis); per
+// set a colour number (0 = none given: the default colour of its line number on the background),
+// a line pattern (0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot; shown in the black-and-white
+// print style) and a thickness (pixels; used when the sets differ by thickness). Segments join consecutive points
 // that are both shown; a set whose points are all hidden is not drawn.
 //
 // Axes: each has a maximum, a minimum, a division count, a binding (user) mode and a label mask.

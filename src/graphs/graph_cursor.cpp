@@ -256,7 +256,8 @@ void GraphCursor::ShowCursorValues(double point) {
             }
         }
         std::optional<double> value;
-        // A line without a figure anywhere has no value to show.
+        // A line without a figure anywhere has no value to show, nor one read across a point
+        // without a figure.
         if (!chart_.HasFigure(set, p)) {
             v_.CursorValueTexts[set] = "@";
             return;
@@ -267,7 +268,7 @@ void GraphCursor::ShowCursorValues(double point) {
             value = y(p);
         } else if (x(p) > cx) {
             for (int k = p - 1;; --k) {
-                if (k < 1) break;
+                if (k < 1 || !chart_.HasFigure(set, k)) break;
                 if (x(k) == cx) {
                     v_.CursorPoints[set] = k;
                     value = y(k);

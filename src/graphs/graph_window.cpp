@@ -558,53 +558,32 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
         chart_.SetSetColor(set, 0);
     }
     if (set <= 38) g.GraphLineNames[set - 1] = name;
-    const bool motionRatio = name.find("MR ") != std::string::npos;
     const int points = chart_.NumPoints();
     // A cell's figure: none where the sweep did not reach the point or the cell holds no figure
-    // (its lines do not cross, or the run failed); an empty cell counts as 0.
+    // (its lines do not cross, the end has no such figure, the step formed no ratio, or the run
+    // failed); an empty cell counts as 0.
     auto figure = [&](int j0, int row) -> std::optional<double> {
         if (j0 < 0 || j0 >= kSweepPoints) return std::nullopt;
         const ResultCell& c = m_.sweep.GraphResultTable(j0, row);
         if (!c.IsEmpty() && !c.HasFigure()) return std::nullopt;
         return c.Value();
     };
-    // Points without a figure repeat the last point before them that has one; those before the
-    // first such point take the first one after them; a line without any keeps none.
-    std::vector<char> gap(static_cast<std::size_t>(points) + 1, 0);
-    std::optional<double> prevY;
+    // A point without a figure is left out of the line: not drawn, measured or read by the cursor.
+    // It keeps its motion value, so that a line with no figure at all still spans the range it
+    // was swept over.
     int noCrossing = 0;
     for (int j = 1; j <= points; ++j) {
         if (j - 1 < kSweepPoints && IsNoCrossing(m_.sweep.GraphResultTable(j - 1, 2 * k + 1))) ++noCrossing;
         const std::optional<double> x = figure(j - 1, 2 * k);
-        std::optional<double> y = figure(j - 1, 2 * k + 1);
-        if (motionRatio && y && *y == 0 && j != 1 && j != points) {
-            // The mean of the neighbours that have a figure.
-            const std::optional<double> before = figure(j - 2, 2 * k + 1);
-            const std::optional<double> after = figure(j, 2 * k + 1);
-            if (before && after) {
-                y = (*before + *after) * 0.5;
-            } else if (before) {
-                y = before;
-            } else if (after) {
-                y = after;
-            }
-        }
+        const std::optional<double> y = figure(j - 1, 2 * k + 1);
         // Every point is shown again (an emptied plot hid them); the hide marks are applied after.
         chart_.SetHidden(set, j, false);
         if (!x || !y) {
-            if (prevY) {
-                chart_.SetPoint(set, j, static_cast<float>(prevX_), static_cast<float>(*prevY));
-            } else {
-                // Before any figure the point lies at its own motion value, so that a line with no
-                // figure at all still spans the range it was swept over.
-                if (x) chart_.SetPoint(set, j, static_cast<float>(*x), 0.0f);
-                gap[static_cast<std::size_t>(j)] = 1;
-            }
+            chart_.SetPoint(set, j, static_cast<float>(x.value_or(0.0)), 0.0f);
+            chart_.SetNoFigure(set, j);
             continue;
         }
         chart_.SetPoint(set, j, static_cast<float>(*x), static_cast<float>(*y));
-        prevX_ = *x;
-        prevY = *y;
         if (!extentsSet_) {
             vars_.GraphExtentXMax = vars_.GraphExtentXMin = *x;
             vars_.GraphExtentYMax = vars_.GraphExtentYMin = *y;
@@ -618,16 +597,6 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
     if (noCrossing > 0) {
         noCrossingNotes_.push_back(Trim(name) + ": " + kNoCrossingWord + " at " + std::to_string(noCrossing) + " of " +
                                    std::to_string(points) + " points, " + kNoCrossingReason + " there.");
-    }
-    std::optional<std::pair<float, float>> next;
-    for (int j = points; j >= 1; --j) {
-        if (gap[static_cast<std::size_t>(j)] == 0) {
-            next = {chart_.X(set, j), chart_.Y(set, j)};
-        } else if (next) {
-            chart_.SetPoint(set, j, next->first, next->second);
-        } else {
-            chart_.SetNoFigure(set, j);
-        }
     }
 }
 

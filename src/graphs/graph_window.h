@@ -143,7 +143,6 @@ class GraphWindow {
     GraphWindowVars vars_;
     GraphDrawing drawing_;
     GraphCursor cursor_;
-    double prevX_ = 0;  // the x a missing point takes, carried from set to set
     // Whether a point has set the extents yet: the first one sets them whatever its size (a figure
     // beyond the extents' starting values of 10000 is a figure too).
     bool extentsSet_ = false;

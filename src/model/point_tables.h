@@ -19,9 +19,6 @@ namespace kv {
 inline constexpr int kRightSide = 1;
 inline constexpr int kLeftSide = 2;
 
-// -9999 marks a missing wheel rate.
-inline constexpr float kMissingRate = -9999.0f;
-
 // `SolveStatus` values other than a point number.
 inline constexpr std::int16_t kSolveOk = 0;
 inline constexpr std::int16_t kSolveLinkageFailed = 99;  // link solver or centre-link steering solve
@@ -70,7 +67,8 @@ struct PointTables {
 
     // Values filed per end that survive the run. Roll centres: empty when none (the end is not
     // solved, or its roll-centre lines are parallel). The roll rates per degree and the tracks in
-    // feet: 0 until the end is solved. Corner wheel rates: kMissingRate when none.
+    // feet: 0 until the end is solved. Corner wheel rates: empty when none (the end is not solved,
+    // or the side has no spring ratio).
     std::optional<double> FrontRollCenterHeight;
     std::optional<double> FrontRollCenterLateral;
     std::optional<double> RearRollCenterHeight;
@@ -98,10 +96,10 @@ struct PointTables {
     double EndReferenceRear = 0.0;
     double EndTrackFeetFront = 0.0;
     double EndTrackFeetRear = 0.0;
-    float WheelRateLF = kMissingRate;
-    float WheelRateRF = kMissingRate;
-    float WheelRateLR = kMissingRate;
-    float WheelRateRR = kMissingRate;
+    std::optional<float> WheelRateLF;
+    std::optional<float> WheelRateRF;
+    std::optional<float> WheelRateLR;
+    std::optional<float> WheelRateRR;
 
     // Solid axle: the drive-line inputs loaded with the end (degrees, and the shaft length):
     // `SideInputA` the entered drive-line angle negated, `AxleAngle` the static axle U-joint angle,
@@ -147,10 +145,10 @@ struct PointTables {
         EndReferenceRear = 0.0;
         EndTrackFeetFront = 0.0;
         EndTrackFeetRear = 0.0;
-        WheelRateLF = kMissingRate;
-        WheelRateRF = kMissingRate;
-        WheelRateLR = kMissingRate;
-        WheelRateRR = kMissingRate;
+        WheelRateLF.reset();
+        WheelRateRF.reset();
+        WheelRateLR.reset();
+        WheelRateRR.reset();
         FrontRollCenterHeight.reset();
         FrontRollCenterLateral.reset();
         RearRollCenterHeight.reset();

@@ -26,18 +26,18 @@ constexpr bool IsHeld(double holdValue) { return holdValue > -998; }
 struct SweepResults {
     // Result channels of the last batch run without a calculation-menu job: (side - 1, channel),
     // side 1 (right) in element 0, side 2 (left) in element 1; elements 2 to 4 are never written.
-    // A figure is a Single; a figure whose lines do not cross is a NoCrossing cell, and channels 0
-    // to 20 are Failed cells after a run that ended through its error exit.
+    // A figure is a Single; a figure whose lines do not cross is a NoCrossing cell, a channel the end
+    // or side does not have a NoPart cell, a motion ratio of a step that moved the wheel too little
+    // a NoTravel cell, and channels 0 to 20 are Failed cells after a run that ended through its
+    // error exit.
     BoundedArray2<ResultCell, 0, 4, 0, kResultChannels - 1> SolverResults;
-    // 1 where the part a channel measures is not on that side in the last batch run (a ratio or
-    // spring angle without its shock, anti-roll bar, travel sensor or spring's mounts): the channel
-    // has no figure there, though SolverResults holds 0 for it. Indexed as SolverResults.
-    BoundedArray2<std::uint8_t, 0, 4, 0, kResultChannels - 1> SolverResultsWithoutPart;
 
     // The sweep results by (point 0 to 50, row 0 to 101); line k holds its x values in row 2k and
     // its y values in row 2k + 1. Every cell is emptied at the start of a sweep; a cell the sweep
     // does not write stays empty, and a point without a figure holds its channel's cell as the run
-    // left it (NoCrossing, or Failed where the run failed).
+    // left it (NoCrossing, NoPart, NoTravel, or Failed where the run failed), except that a motion
+    // ratio the step formed none of takes the mean of its two neighbours on the line where both
+    // have a figure (FormRatiosBetweenNeighbours).
     BoundedArray2<ResultCell, 0, kSweepPoints - 1, 0, kSweepRows - 1> GraphResultTable;
     // The name of line k in element 2k (odd elements stay empty).
     BoundedArray<std::string, 0, kSweepRows - 1> GraphResultNames;

@@ -1,5 +1,7 @@
 #include "reports/ascii_export.h"
 
+#include <optional>
+
 #include "files/file_names.h"
 #include "files/write_targets.h"
 #include "platform/conv.h"
@@ -28,12 +30,15 @@ std::string WithoutSeparators(const std::string& cell, bool comma) {
     return out;
 }
 
-std::string Field(std::string cell, const AsciiLayout& layout) {
+// A field of a grid cell. A result cell goes by its kind: a figure is its number, no figure an
+// empty field (or, with text, the word the grid shows for it); other cells go by their text.
+std::string Field(std::string cell, std::optional<ResultCell::Kind> kind, const AsciiLayout& layout) {
     cell = Trim(cell);
+    const bool figure = kind && ResultCell::KindHasFigure(*kind);
+    if (kind && !figure && !layout.includeText) return {};
     if (cell.empty()) return cell;
-    if (Capital(cell)) {
+    if (Capital(cell) && !figure) {
         if (!layout.includeText) {
-            // "None" where a figure does not exist (lines that do not cross) is no figure, not 0.
             if (cell == "Some") return "1";
             if (cell == "Moderate") return "2";
             if (cell == "Severe") return "3";
@@ -53,12 +58,18 @@ std::string Field(std::string cell, const AsciiLayout& layout) {
     return cell;
 }
 
+// A grid cell's text and, for a result cell, its kind.
+struct GridText {
+    std::string text;
+    std::optional<ResultCell::Kind> kind;
+};
+
 // The line of these cells: every cell is a field, an empty one where the grid shows a blank, so
 // that each field stands under its heading.
-std::string Line(const std::vector<std::string>& cells, const AsciiLayout& layout) {
+std::string Line(const std::vector<GridText>& cells, const AsciiLayout& layout) {
     std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        const std::string cell = Field(cells[i], layout);
+        const std::string cell = Field(cells[i].text, cells[i].kind, layout);
         if (layout.comma) {
             if (i > 0) line += ",";
             line += cell;
@@ -115,8 +126,13 @@ std::vector<GridBlock> BlocksOf(const Grid& grid) {
 
 }  // namespace
 
-std::vector<std::string> AsciiExportLines(const Grid& grid, const AsciiLayout& layout) {
+std::vector<std::string> AsciiExportLines(const Grid& grid, const GridCellKinds& kinds, const AsciiLayout& layout) {
     std::vector<std::string> lines;
+    auto at = [&](int r, int c) {
+        GridText t{grid.TextMatrix(r, c), std::nullopt};
+        if (const auto k = kinds.find({r, c}); k != kinds.end()) t.kind = k->second;
+        return t;
+    };
     const std::vector<GridBlock> blocks = BlocksOf(grid);
     auto keep = [&](const std::string& line, bool heading) {
         if (heading && !layout.includeText) return;
@@ -125,8 +141,8 @@ std::vector<std::string> AsciiExportLines(const Grid& grid, const AsciiLayout& l
     if (!layout.columns) {
         for (const GridBlock& b : blocks) {
             auto rowCells = [&](int r) {
-                std::vector<std::string> cells;
-                for (int c = 0; c < b.columns; ++c) cells.push_back(grid.TextMatrix(r, c));
+                std::vector<GridText> cells;
+                for (int c = 0; c < b.columns; ++c) cells.push_back(at(r, c));
                 return cells;
             };
             if (b.firstRow > b.heading) keep(Line(rowCells(b.heading), layout), true);
@@ -137,22 +153,28 @@ std::vector<std::string> AsciiExportLines(const Grid& grid, const AsciiLayout& l
     // One line for each grid column: the line of each block that has one in that column (its
     // heading, then a field for each point), blocks after one another.
     for (int c = 0; c < grid.Cols; ++c) {
-        std::vector<std::string> cells;
+        std::vector<GridText> cells;
         bool any = false;
         for (const GridBlock& b : blocks) {
             if (c >= b.columns) continue;
             any = true;
-            if (b.firstRow > b.heading && layout.includeText) cells.push_back(grid.TextMatrix(b.heading, c));
-            for (int r = b.firstRow; r <= b.lastRow; ++r) cells.push_back(grid.TextMatrix(r, c));
+            if (b.firstRow > b.heading && layout.includeText) cells.push_back(at(b.heading, c));
+            for (int r = b.firstRow; r <= b.lastRow; ++r) cells.push_back(at(r, c));
         }
         if (any) lines.push_back(Line(cells, layout));
     }
     return lines;
 }
 
-AsciiExportDialog::AsciiExportDialog(FileOptns& form, const Grid& grid, Model& model, Host& host,
-                                     FileRoutineLinks& links, std::filesystem::path dataFolder)
-    : form_(form), grid_(grid), m_(model), host_(host), links_(links), dataFolder_(std::move(dataFolder)) {
+AsciiExportDialog::AsciiExportDialog(FileOptns& form, const Grid& grid, const GridCellKinds& kinds, Model& model,
+                                     Host& host, FileRoutineLinks& links, std::filesystem::path dataFolder)
+    : form_(form),
+      grid_(grid),
+      kinds_(kinds),
+      m_(model),
+      host_(host),
+      links_(links),
+      dataFolder_(std::move(dataFolder)) {
     form_.OnActivate = [this] { RestoreAsciiExportOptions(); };
     form_.OnUnload = [this](int&) { SaveAsciiExportOptions(); };
     form_.OnDeactivate = [this] { form_.Unload(); };
@@ -215,7 +237,7 @@ void AsciiExportDialog::WriteAsciiDataFile() {
     layout.columns = form_.Check3D1[kAsciiColumns].Value != 0;
     try {
         TextFileWriter out(target);
-        for (const std::string& line : AsciiExportLines(grid_, layout)) out.WriteLine(line);
+        for (const std::string& line : AsciiExportLines(grid_, kinds_, layout)) out.WriteLine(line);
         out.Commit();
     } catch (const RunFault& fault) {
         host_.MsgBox("ASCII Data File:\r\r    " + s.EnteredName + "\r\rwas not written: " + fault.what());

@@ -3,9 +3,11 @@
 // (or per grid column with "Convert to Columns"), fields separated by commas or left-aligned in
 // 14-character columns, text cells kept (the first two blanks of a name become "_" in the column
 // layout; a comma-separated field holds no comma) or left out, with the severity words Some,
-// Moderate and Severe written as 1 to 3. Every row has the fields of its block's heading, an empty
-// one where the grid shows a blank or "None" (a figure whose lines do not cross); with "Convert to
-// Columns" every channel's line is written, a field for each point, blank or not.
+// Moderate and Severe written as 1 to 3. A result cell is written by its kind, not by the words
+// that show it: a figure as its number; no figure (of any kind) as an empty field, or with text as
+// the grid shows it ("None" where the lines do not cross). Every row has the fields of its block's
+// heading; with "Convert to Columns" every channel's line is written, a field for each point,
+// blank or not.
 //
 // A name with a folder in it (":", "\" or "/") is written where it says; a plain name goes to the
 // data folder. The target takes the decision of CheckWriteTarget: the program's own files and
@@ -19,6 +21,7 @@
 
 #include "files/file_links.h"
 #include "forms/file_optns.h"
+#include "forms/frm_disp_grid.h"
 #include "model/model.h"
 #include "platform/grid.h"
 #include "platform/host.h"
@@ -38,14 +41,15 @@ struct AsciiLayout {
 
 // The lines of the file for the grid in that layout (without line ends). The grid is read in
 // blocks as the results window writes them: a heading row (a capital first cell), its point rows,
-// and blank rows between blocks, which give no line.
-std::vector<std::string> AsciiExportLines(const Grid& grid, const AsciiLayout& layout);
+// and blank rows between blocks, which give no line. `kinds` names the result cells among them.
+std::vector<std::string> AsciiExportLines(const Grid& grid, const GridCellKinds& kinds, const AsciiLayout& layout);
 
 class AsciiExportDialog {
   public:
-    // `grid`: the results grid; `dataFolder`: where a plain name is written.
-    AsciiExportDialog(FileOptns& form, const Grid& grid, Model& model, Host& host, FileRoutineLinks& links,
-                      std::filesystem::path dataFolder);
+    // `grid`: the results grid and `kinds` the kinds of its result cells; `dataFolder`: where a
+    // plain name is written.
+    AsciiExportDialog(FileOptns& form, const Grid& grid, const GridCellKinds& kinds, Model& model, Host& host,
+                      FileRoutineLinks& links, std::filesystem::path dataFolder);
 
     FileOptns& Form() { return form_; }
 
@@ -56,6 +60,7 @@ class AsciiExportDialog {
   private:
     FileOptns& form_;
     const Grid& grid_;
+    const GridCellKinds& kinds_;
     Model& m_;
     Host& host_;
     FileRoutineLinks& links_;

@@ -92,9 +92,12 @@ void ResultsWindow::FillResultsDisplay() {
         g.Cols = b.P + 1;
         g.Rows = (n + 2) * b.B;
     });
-    auto value = [&](int point, int row) -> std::string {
+    f.GrdOutKinds.clear();
+    // The text of a cell of the sweep; a value cell (gridRow, gridCol) keeps its kind for the export.
+    auto value = [&](int point, int row, int gridRow, int gridCol) -> std::string {
         if (point < 0 || point >= kSweepPoints || row < 0 || row >= kSweepRows) return {};
         const ResultCell& cell = sw.GraphResultTable(point, row);
+        if (!cell.IsEmpty()) f.GrdOutKinds[{gridRow, gridCol}] = cell.kind();
         // A point without a figure shows none. Where the lines that give it do not cross the cell
         // says so, as the main screen does; where the run failed it stays blank.
         if (IsNoCrossing(cell)) return std::string(kNoCrossingWord);
@@ -116,7 +119,7 @@ void ResultsWindow::FillResultsDisplay() {
                 if (r == 0) {
                     first = sw.GraphXAxisName;
                 } else if (r <= n) {
-                    first = value(r - 1, 2 * (block * b.P));
+                    first = value(r - 1, 2 * (block * b.P), row, 0);
                 }
                 g.SetTextMatrix(row, 0, first);
             });
@@ -128,7 +131,7 @@ void ResultsWindow::FillResultsDisplay() {
                         if (r == 0) {
                             text = sw.GraphResultNames[2 * k];
                         } else if (r <= n) {
-                            text = value(r - 1, 2 * k + 1);
+                            text = value(r - 1, 2 * k + 1, row, c);
                         }
                     }
                     g.SetTextMatrix(row, c, text);

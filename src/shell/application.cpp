@@ -118,7 +118,7 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
       results_(resultsForm_, frmMain_, *model_, host, ResultsLinks()),
       specsReport_(*model_, host, printOptions_, resultsForm_, frmMain_),
       asciiForm_(host),
-      asciiExport_(asciiForm_, resultsForm_.GrdOut, *model_, host, fileLinks_, dataFolder_),
+      asciiExport_(asciiForm_, resultsForm_.GrdOut, resultsForm_.GrdOutKinds, *model_, host, fileLinks_, dataFolder_),
       commentsForm_(host),
       comments_(commentsForm_, *model_, host),
       frmPref_(host),

@@ -18,6 +18,7 @@
 #include "forms/frm_main.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/scripted_host.h"
 
@@ -69,12 +70,32 @@ TEST_P(ExampleRuns, BothEndsSolveWithoutBinding) {
             SCOPED_TRACE("dive " + Str(dive) + " roll " + Str(roll));
             rig.Batch(dive, roll);
             EXPECT_EQ(rig.model.points.SolveStatus, kSolveOk);
+            const bool rear = end == 1, solid = IsSolidAxle(rig.model.session.SuspensionType);
+            // The channels the end does not have: the front end's Ackermann error and anti-dive,
+            // the rear end's anti-squat, the rear axle's angle and lead, an independent end's
+            // caster, trail and front-view swing arm.
+            const auto notOfTheEnd = [&](int c) {
+                return (rear && (c == 7 || c == 9)) || (!rear && c == 10) ||
+                       (!(rear && solid) && (c == 19 || c == 20)) || (solid && (c == 1 || c == 8 || c == 17));
+            };
             for (int channel = 0; channel <= 20; ++channel) {
                 // A swing arm whose arm lines do not cross has no figure (the main screen says
                 // "None"), and its channel holds none either.
                 if ((channel == 17 && noFrontSwingArm) || (channel == 18 && noSideSwingArm)) continue;
-                EXPECT_TRUE(rig.model.sweep.SolverResults(0, channel).HasFigure()) << channel;
-                EXPECT_TRUE(rig.model.sweep.SolverResults(1, channel).HasFigure()) << channel;
+                for (int side : {0, 1}) {
+                    const ResultCell& cell = rig.model.sweep.SolverResults(side, channel);
+                    if (notOfTheEnd(channel)) {
+                        EXPECT_EQ(cell, ResultCell::NoPart()) << channel;
+                    } else if (channel >= 11 && channel <= 16 && cell == ResultCell::NoPart()) {
+                        // A spring angle or ratio whose part is not on the side has none.
+                    } else if (channel >= 13 && channel <= 16 && cell == ResultCell::NoTravel()) {
+                        // Dive 1 with roll 1.5 lifts one wheel 1 - sin(1.5 deg) x its half track,
+                        // under 0.3 in for these half tracks: no ratio is formed there.
+                        EXPECT_EQ(roll, 1.5) << channel;
+                    } else {
+                        EXPECT_TRUE(cell.HasFigure()) << channel;
+                    }
+                }
             }
             camber.push_back(rig.model.analysis.CamberAngles[1]);
         }

@@ -151,6 +151,10 @@ std::string ExampleOutput() {
                     const ResultCell& cell = rig.model.sweep.SolverResults(side, channel);
                     if (IsNoCrossing(cell)) {
                         out << " none";
+                    } else if (cell.kind() == ResultCell::Kind::NoPart) {
+                        out << " nopart";
+                    } else if (cell.kind() == ResultCell::Kind::NoTravel) {
+                        out << " notravel";
                     } else if (!cell.HasFigure()) {
                         out << " failed";
                     } else {

@@ -2,12 +2,19 @@
 // the display step's captions.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "results_rig.h"
 
 namespace kv::test {
 namespace {
+
+// A filed wheel rate: none, or the figure expected.
+void ExpectRate(const std::optional<float>& filed, const std::optional<float>& expected, const std::string& what) {
+    ASSERT_EQ(filed.has_value(), expected.has_value()) << what;
+    if (expected) EXPECT_FLOAT_EQ(*filed, *expected) << what;
+}
 
 // An interactive run right after its gain step, both sides alike: 1 in of wheel travel, a spring
 // of rate `springRate` that shortens by `shortening`, half tracks of 30.
@@ -125,7 +132,7 @@ TEST(GainCaptions, ToeOutAndWhenNoCaptionsAreWritten) {
 // is .62^2 x 200 = 76.88, shown 76.9. A shock shortening .5 shows .500; a roll-bar link whose
 // chassis end drops .3 relative to its arm mount moves .7 of the wheel: .700. With 2 in of travel
 // the spring's ratio halves: .310, rate 19.22. A spring that does not shorten has no ratio and no
-// wheel rate (-9999): its cells are emptied. Without wheel travel (a gain motion of no dive and
+// wheel rate (none filed): its cells are emptied. Without wheel travel (a gain motion of no dive and
 // no roll) there is no ratio either: the cells are emptied and the run goes on.
 TEST(MotionRatios, WheelRateAndRatioRowsOfEachSide) {
     struct Case {
@@ -136,14 +143,14 @@ TEST(MotionRatios, WheelRateAndRatioRowsOfEachSide) {
         const char* spring;
         const char* shock;
         const char* bar;
-        float filedRate;
+        std::optional<float> filedRate;
     };
     const Case cases[] = {
         {"1 in of dive", 1, 0.62, 1, 1, "76.9", ".620", ".500", ".700", 76.88f},
         {"no shock, no bar", 1, 0.62, 0, 0, "76.9", ".620", "", "", 76.88f},
         {"2 in of travel", 2, 0.62, 1, 1, "19.2", ".310", ".250", ".850", 19.22f},
-        {"spring extends", 1, -0.1, 1, 1, "", "", ".500", ".700", -9999},
-        {"no wheel travel", 0, 0.62, 1, 1, "", "", "", "", -9999},
+        {"spring extends", 1, -0.1, 1, 1, "", "", ".500", ".700", std::nullopt},
+        {"no wheel travel", 0, 0.62, 1, 1, "", "", "", "", std::nullopt},
     };
     for (const Case& c : cases) {
         GainRig rig(c.shortening);
@@ -168,8 +175,8 @@ TEST(MotionRatios, WheelRateAndRatioRowsOfEachSide) {
             EXPECT_EQ(rig.GridCell(32, b + 2), c.bar) << c.name << ", column " << b;
             EXPECT_EQ(rig.GridCell(31, b + 2), "x") << c.name << ", column " << b;  // solid axles only
         }
-        EXPECT_FLOAT_EQ(rig.model->points.WheelRateRF, c.filedRate) << c.name;
-        EXPECT_FLOAT_EQ(rig.model->points.WheelRateLF, c.filedRate) << c.name;
+        ExpectRate(rig.model->points.WheelRateRF, c.filedRate, c.name);
+        ExpectRate(rig.model->points.WheelRateLF, c.filedRate, c.name);
         if (c.shockUsed == 0) {
             EXPECT_EQ(v.ShockMotionRatio[1], 5) << c.name;
         }
@@ -195,13 +202,13 @@ TEST(RollRate, WheelRatesInSeriesAcrossTheTrackPerDegree) {
         float barRate;
         double rollRate, trackFeet;
         const char* cell;
-        float wheelRate;
+        std::optional<float> wheelRate;
     };
     const Case cases[] = {
         {"front", 0, 1, 1, 0, 15000 / 57.3, 5, "261.8", 100},
         {"metric", 0, kMetricRollRateFactor, 1, 0, 15000 / 57.3, 5, "31.4", 100},
         {"rear, with a bar", 1, 1, 1, 50, 22350 / 57.3, 5, "390.1", 100},
-        {"spring does not compress", 0, 1, 0, 0, 0, 0, "", -9999},
+        {"spring does not compress", 0, 1, 0, 0, 0, 0, "", std::nullopt},
     };
     for (const Case& c : cases) {
         GainRig rig(c.shortening, 100);
@@ -220,8 +227,8 @@ TEST(RollRate, WheelRatesInSeriesAcrossTheTrackPerDegree) {
         const double rate = c.rear == 1 ? t.EndReferenceRear : t.EndReferenceFront;
         EXPECT_NEAR(rate, c.rollRate, 1e-3) << c.name;
         EXPECT_EQ(c.rear == 1 ? t.EndTrackFeetRear : t.EndTrackFeetFront, c.trackFeet) << c.name;
-        EXPECT_FLOAT_EQ(c.rear == 1 ? t.WheelRateRR : t.WheelRateRF, c.wheelRate) << c.name;
-        EXPECT_FLOAT_EQ(c.rear == 1 ? t.WheelRateLR : t.WheelRateLF, c.wheelRate) << c.name;
+        ExpectRate(c.rear == 1 ? t.WheelRateRR : t.WheelRateRF, c.wheelRate, c.name);
+        ExpectRate(c.rear == 1 ? t.WheelRateLR : t.WheelRateLF, c.wheelRate, c.name);
     }
 }
 
@@ -234,7 +241,7 @@ TEST(RollRate, AReferenceEndFilesItsRatesWithoutTouchingTheScreen) {
     rig.frmMain.Label10[2].Caption = "unchanged";
     rig.Gains();
     EXPECT_NEAR(rig.model->points.EndReferenceRear, 15000 / 57.3, 1e-3);
-    EXPECT_FLOAT_EQ(rig.model->points.WheelRateRR, 100);
+    ExpectRate(rig.model->points.WheelRateRR, 100.0f, "rear");
     EXPECT_EQ(rig.model->points.EndReferenceFront, 1);  // as the rig filed it
     for (int row : {31, 32, 52}) {
         for (int col = 2; col <= 8; ++col) EXPECT_EQ(rig.GridCell(row, col), "x") << row << ", " << col;
@@ -257,11 +264,11 @@ TEST(SolidAxleGains, WheelRateInRollAndTheAntiSquatCaptions) {
         double rightWheelZ;
         const char* rightRollRate;
         const char* rollRate;
-        float filedRight;
+        std::optional<float> filedRight;
     };
     const Case cases[] = {
         {"wheels at 30", 30, "44.4", "116.3", 400.0f / 9},
-        {"right wheel centre on the centre line", 0, "", "", -9999},
+        {"right wheel centre on the centre line", 0, "", "", std::nullopt},
     };
     for (const Case& c : cases) {
         GainRig rig(1, 100);
@@ -276,8 +283,8 @@ TEST(SolidAxleGains, WheelRateInRollAndTheAntiSquatCaptions) {
         EXPECT_EQ(rig.GridCell(31, 4), c.rightRollRate) << c.name;
         EXPECT_EQ(rig.GridCell(31, 8), "44.4") << c.name;
         EXPECT_EQ(rig.GridCell(52, 2), c.rollRate) << c.name;
-        EXPECT_FLOAT_EQ(rig.model->points.WheelRateRF, c.filedRight) << c.name;
-        EXPECT_FLOAT_EQ(rig.model->points.WheelRateLF, 400.0f / 9) << c.name;
+        ExpectRate(rig.model->points.WheelRateRF, c.filedRight, c.name);
+        ExpectRate(rig.model->points.WheelRateLF, 400.0f / 9, c.name);
     }
 
     GainRig rig;

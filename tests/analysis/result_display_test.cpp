@@ -176,7 +176,7 @@ TEST(RideFrequencyRows, WorkedCases) {
     struct Case {
         const char* what;
         double weightLeft, weightRight;
-        float rateLeft, rateRight;
+        std::optional<float> rateLeft, rateRight;
         double lengthFactor;
         bool fromFront;
         const char *left, *right;
@@ -186,8 +186,8 @@ TEST(RideFrequencyRows, WorkedCases) {
         {"metric", 500, 500, 100, 100, 2.54, true, "2.41", "2.41"},
         {"no left weight", 0, 500, 100, 100, 1, true, "", ""},
         {"no right weight", 500, -1, 100, 100, 1, true, "", ""},
-        {"no wheel rate on the left", 500, 500, 0, 100, 1, true, "", "1.51"},
-        {"the missing-rate mark on the right", 500, 500, 100, -9999, 1, true, "1.51", ""},
+        {"a wheel rate of 0 on the left", 500, 500, 0, 100, 1, true, "", "1.51"},
+        {"no wheel rate on the right", 500, 500, 100, std::nullopt, 1, true, "1.51", ""},
         {"seen from the rear", 500, 400, 100, 100, 1, false, "1.51", "1.69"},
     };
     for (const Case& c : cases) {

@@ -112,9 +112,10 @@ TEST(ResultsRun, DoubleAArmWithEqualParallelArms) {
         EXPECT_NEAR(m.analysis.StaticKingpinInclination[side], 0, 1e-9) << side;
         EXPECT_NEAR(m.analysis.StaticScrubRadius[side], 5, 1e-9) << side;
     }
-    EXPECT_NEAR(m.points.WheelRateRF, 90, 0.5);
-    EXPECT_NEAR(m.points.WheelRateLF, 90, 0.5);
-    EXPECT_NEAR(m.points.EndReferenceFront, 13500 * m.points.WheelRateRF / 90 / 57.3, 0.1);
+    ASSERT_TRUE(m.points.WheelRateRF && m.points.WheelRateLF);
+    EXPECT_NEAR(*m.points.WheelRateRF, 90, 0.5);
+    EXPECT_NEAR(*m.points.WheelRateLF, 90, 0.5);
+    EXPECT_NEAR(m.points.EndReferenceFront, 13500 * *m.points.WheelRateRF / 90 / 57.3, 0.1);
     EXPECT_EQ(m.points.EndTrackFeetFront, 5);
     for (int b : {2, 6}) {
         EXPECT_EQ(rig.GridCell(55, b), "15.00") << b;

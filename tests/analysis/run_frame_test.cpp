@@ -307,9 +307,9 @@ TEST(ReferenceEnd, EndsLeftOutLoseTheirFiledRates) {
         rig.SetEndSpec(kFrontEnd, 27, c.ends);
         rig.Run(1, 0, 0, 0, c.reference);
         EXPECT_EQ(p.EndReferenceFront == 0, c.frontCleared);
-        EXPECT_EQ(p.WheelRateLF == 0 && p.WheelRateRF == 0, c.frontCleared);
+        EXPECT_EQ(!p.WheelRateLF && !p.WheelRateRF, c.frontCleared);
         EXPECT_EQ(p.EndReferenceRear == 0, c.rearCleared);
-        EXPECT_EQ(p.WheelRateLR == 0 && p.WheelRateRR == 0, c.rearCleared);
+        EXPECT_EQ(!p.WheelRateLR && !p.WheelRateRR, c.rearCleared);
         EXPECT_EQ(p.FrontRollCenterHeight, 1);  // the filed roll centres stay
     }
 }

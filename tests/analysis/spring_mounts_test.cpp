@@ -87,8 +87,9 @@ TEST(SpringMounts, ASideWithoutItsMountsShowsNoSpring) {
 
         rig.Batch(1.0);
         for (int channel : kSpringChannels) {
-            EXPECT_EQ(rig.model.sweep.SolverResults(c.bare - 1, channel), 0.0f) << "channel " << channel;
-            EXPECT_NE(rig.model.sweep.SolverResults(whole - 1, channel), 0.0f) << "channel " << channel;
+            EXPECT_EQ(rig.model.sweep.SolverResults(c.bare - 1, channel), ResultCell::NoPart())
+                << "channel " << channel;
+            EXPECT_TRUE(rig.model.sweep.SolverResults(whole - 1, channel).HasFigure()) << "channel " << channel;
         }
     }
 }
@@ -132,10 +133,10 @@ TEST(SpringMounts, ASideWithoutItsShockOrSensorMountsShowsNoneOfIt) {
     EXPECT_NE(rig.Cell(kRowMotionRatio, kRight + 1), "");
 
     rig.Batch(1.0);
-    EXPECT_EQ(rig.model.sweep.SolverResults(kLeftSide - 1, kShockRatioChannel), 0.0f);
-    EXPECT_NE(rig.model.sweep.SolverResults(kRightSide - 1, kShockRatioChannel), 0.0f);
-    EXPECT_EQ(rig.model.sweep.SolverResults(kRightSide - 1, kSensorRatioChannel), 0.0f);
-    EXPECT_NE(rig.model.sweep.SolverResults(kLeftSide - 1, kSensorRatioChannel), 0.0f);
+    EXPECT_EQ(rig.model.sweep.SolverResults(kLeftSide - 1, kShockRatioChannel), ResultCell::NoPart());
+    EXPECT_TRUE(rig.model.sweep.SolverResults(kRightSide - 1, kShockRatioChannel).HasFigure());
+    EXPECT_EQ(rig.model.sweep.SolverResults(kRightSide - 1, kSensorRatioChannel), ResultCell::NoPart());
+    EXPECT_TRUE(rig.model.sweep.SolverResults(kLeftSide - 1, kSensorRatioChannel).HasFigure());
 }
 
 }  // namespace

@@ -65,10 +65,11 @@ struct ChannelRig : ResultsRig {
 };
 
 // An independent front end: every channel of both sides against the value it is built from; the
-// rear-only channels and the solid-axle channels are 0.
+// rear-only channels and the solid-axle channels have no figure (NoPart), never 0.
 TEST(SweepChannels, IndependentFrontEnd) {
     ChannelRig rig(0, kFrontEnd);
     rig.Fill();
+    constexpr double kNone = -12345;  // a channel the end does not have
     struct Case {
         int channel;
         double right, left;
@@ -83,15 +84,20 @@ TEST(SweepChannels, IndependentFrontEnd) {
         {7, 0.15, 0.25},                                        // no turn: the static value the load left
         {8, 0.9, 1.0},                                          // trail
         {9, 20.1, 20.2},                                        // anti-dive (front)
-        {10, 0, 0},                                             // anti-squat (rear only)
+        {10, kNone, kNone},                                     // anti-squat (rear only)
         {11, 10.1, 10.2},   {12, 5.1, 5.2},
         {13, 0.6, 0.6},                      // 1 in of dive: the length changes themselves
         {14, 0.8, 0.8},     {15, 0.5, 0.5},  // (1 - 0.5) / 1
         {16, 0.9, 0.9},     {17, 100.1, 100.2},
-        {18, 200.1, 200.2}, {19, 0, 0},  // rear solid axle only
-        {20, 0, 0},         {21, 0, 0},
+        {18, 200.1, 200.2}, {19, kNone, kNone},  // rear solid axle only
+        {20, kNone, kNone}, {21, kNone, kNone},
     };
     for (const Case& c : cases) {
+        if (c.right == kNone) {
+            EXPECT_EQ(rig.Cell(kRightSide, c.channel), ResultCell::NoPart()) << "channel " << c.channel;
+            EXPECT_EQ(rig.Cell(kLeftSide, c.channel), ResultCell::NoPart()) << "channel " << c.channel;
+            continue;
+        }
         EXPECT_FLOAT_EQ(rig.Channel(kRightSide, c.channel), static_cast<float>(c.right)) << "channel " << c.channel;
         EXPECT_FLOAT_EQ(rig.Channel(kLeftSide, c.channel), static_cast<float>(c.left)) << "channel " << c.channel;
     }
@@ -130,7 +136,8 @@ TEST(SweepChannels, ToeOutSign) {
     EXPECT_FLOAT_EQ(rig.Channel(kRightSide, 7), -0.15f);
 }
 
-// A rear solid axle: caster, trail and the front-view swing arm are 0; anti-squat, the axle angle,
+// A rear solid axle: caster, trail and the front-view swing arm have no figure, nor have the front
+// end's Ackermann error and anti-dive; anti-squat, the axle angle,
 // lead and the link solver's fit error are given. The axle angle is the moved one (the drive
 // line's angle after the motion), not the static input, so a sweep of it follows the motion.
 TEST(SweepChannels, RearSolidAxle) {
@@ -138,12 +145,8 @@ TEST(SweepChannels, RearSolidAxle) {
     rig.Fill();
     for (int side : {kRightSide, kLeftSide}) {
         const double d = side == kRightSide ? 0.1 : 0.2;
-        EXPECT_EQ(rig.Channel(side, 1), 0.0f);
-        EXPECT_EQ(rig.Channel(side, 7), 0.0f);  // front only
-        EXPECT_EQ(rig.Channel(side, 8), 0.0f);
-        EXPECT_EQ(rig.Channel(side, 9), 0.0f);  // front only
+        for (int c : {1, 7, 8, 9, 17}) EXPECT_EQ(rig.Cell(side, c), ResultCell::NoPart()) << c;
         EXPECT_FLOAT_EQ(rig.Channel(side, 10), static_cast<float>(40 + d));
-        EXPECT_EQ(rig.Channel(side, 17), 0.0f);
         EXPECT_FLOAT_EQ(rig.Channel(side, 18), static_cast<float>(200 + d));
         EXPECT_FLOAT_EQ(rig.Channel(side, 19), 3.7f);
         EXPECT_FLOAT_EQ(rig.Channel(side, 20), static_cast<float>(0.7 + d));
@@ -155,14 +158,14 @@ TEST(SweepChannels, RearSolidAxle) {
 TEST(SweepChannels, FrontSolidAxleHasNoAxleChannels) {
     ChannelRig rig(2, kFrontEnd);
     rig.Fill();
-    for (int c : {1, 8, 10, 17, 19, 20, 21}) EXPECT_EQ(rig.Channel(kLeftSide, c), 0.0f) << c;
+    for (int c : {1, 8, 10, 17, 19, 20, 21}) EXPECT_EQ(rig.Cell(kLeftSide, c), ResultCell::NoPart()) << c;
     EXPECT_FLOAT_EQ(rig.Channel(kLeftSide, 9), 20.2f);
 }
 
 // The motion ratios divide by the side's wheel travel: under 2 degrees of roll without dive the
 // right wheel rises by sin(2 deg) x its half track and the left one falls by as much, so the two
-// sides' ratios have opposite signs. A travel of 0.3 in or less gives no ratio: .762 cm in metric
-// (a dive of .25 in, .635 cm, gives none in either unit).
+// sides' ratios have opposite signs. A travel of 0.3 in or less forms no ratio (a NoTravel cell,
+// not 0): .762 cm in metric (a dive of .25 in, .635 cm, forms none in either unit).
 TEST(SweepChannels, MotionRatiosUseEachSidesWheelTravel) {
     struct Case {
         double lengthFactor, dive, roll;
@@ -185,23 +188,27 @@ TEST(SweepChannels, MotionRatiosUseEachSidesWheelTravel) {
             const double t = side == kRightSide ? c.travelRight : c.travelLeft;
             SCOPED_TRACE("length factor " + std::to_string(c.lengthFactor) + " dive " + std::to_string(c.dive) +
                          " roll " + std::to_string(c.roll) + " side " + std::to_string(side));
-            EXPECT_FLOAT_EQ(rig.Channel(side, 13), t == 0 ? 0.0f : static_cast<float>(0.6 / t));
-            EXPECT_FLOAT_EQ(rig.Channel(side, 14), t == 0 ? 0.0f : static_cast<float>(0.8 / t));
-            EXPECT_FLOAT_EQ(rig.Channel(side, 15), t == 0 ? 0.0f : static_cast<float>((t - 0.5) / t));
-            EXPECT_FLOAT_EQ(rig.Channel(side, 16), t == 0 ? 0.0f : static_cast<float>(0.9 / t));
+            if (t == 0) {
+                for (int ch = 13; ch <= 16; ++ch) EXPECT_EQ(rig.Cell(side, ch), ResultCell::NoTravel()) << ch;
+                continue;
+            }
+            EXPECT_FLOAT_EQ(rig.Channel(side, 13), static_cast<float>(0.6 / t));
+            EXPECT_FLOAT_EQ(rig.Channel(side, 14), static_cast<float>(0.8 / t));
+            EXPECT_FLOAT_EQ(rig.Channel(side, 15), static_cast<float>((t - 0.5) / t));
+            EXPECT_FLOAT_EQ(rig.Channel(side, 16), static_cast<float>(0.9 / t));
         }
     }
 }
 
-// Without a separate shock, an anti-roll bar or a travel sensor their ratios are 0.
-TEST(SweepChannels, RatiosOfPartsNotFittedAreZero) {
+// Without a separate shock, an anti-roll bar or a travel sensor their ratios have no figure.
+TEST(SweepChannels, RatiosOfPartsNotFittedHaveNoFigure) {
     ChannelRig rig(0, kFrontEnd);
     rig.run->ShockUsed = 0;
     rig.run->RollBarUsed = 0;
     rig.run->TravelSensorUsed = 0;
     rig.Fill();
     EXPECT_FLOAT_EQ(rig.Channel(kRightSide, 13), 0.6f);
-    for (int c : {14, 15, 16}) EXPECT_EQ(rig.Channel(kRightSide, c), 0.0f) << c;
+    for (int c : {14, 15, 16}) EXPECT_EQ(rig.Cell(kRightSide, c), ResultCell::NoPart()) << c;
 }
 
 // The Ackermann error of a turn is the turn-radius figure, also when the run's drawing does not
@@ -224,7 +231,7 @@ TEST(SweepChannels, AckermannErrorOfATurn) {
     rear.model->points.SteerAngles[1] = 2.5;
     rear.model->points.SteerAngles[2] = -1.5;
     rear.Fill();
-    EXPECT_EQ(rear.Channel(kRightSide, 7), 0.0f);
+    EXPECT_EQ(rear.Cell(kRightSide, 7), ResultCell::NoPart());
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ struct LibraryRig : ExampleModelRig {
 };
 
 // A sweep reloads the specs only at the first point of a line; every later point must give what a
-// run of its own gives at the same motion.
+// run of its own gives at the same motion. A run at rest forms no motion ratio; the sweep gives its
+// point the mean of the ratios either side of it.
 TEST(LibrarySweeps, SweepPointsMatchRunsOfTheirOwn) {
     for (const auto& [name, end, channel] : {std::tuple{"Double A-Arm Front", 0, 2},
                                              {"Strut Front", 0, 2},
@@ -78,10 +79,17 @@ TEST(LibrarySweeps, SweepPointsMatchRunsOfTheirOwn) {
             EXPECT_EQ(rig.Table(p, 0), dive);
             LibraryRig own(name, static_cast<std::int16_t>(end));
             own.BatchAtDive(dive);
-            EXPECT_EQ(rig.model.sweep.GraphResultTable(p, 1), own.model.sweep.SolverResults(1, channel))
-                << "left at dive " << dive;
-            EXPECT_EQ(rig.model.sweep.GraphResultTable(p, 3), own.model.sweep.SolverResults(0, channel))
-                << "right at dive " << dive;
+            for (const auto& [row, side] : {std::pair{1, 1}, {3, 0}}) {
+                const ResultCell& swept = rig.model.sweep.GraphResultTable(p, row);
+                const ResultCell& alone = own.model.sweep.SolverResults(side, channel);
+                if (alone.kind() == ResultCell::Kind::NoTravel) {
+                    EXPECT_EQ(dive, 0);
+                    EXPECT_EQ(swept,
+                              ResultCell(static_cast<float>((rig.Table(p - 1, row) + rig.Table(p + 1, row)) * 0.5)));
+                    continue;
+                }
+                EXPECT_EQ(swept, alone) << "side " << side << " at dive " << dive;
+            }
             EXPECT_TRUE(rig.model.sweep.GraphResultTable(p, 1).HasFigure()) << dive;
         }
         EXPECT_TRUE(rig.host.Prompts().empty());

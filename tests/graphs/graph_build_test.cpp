@@ -1,5 +1,5 @@
-// Building the graph from the sweeps: sets per group and the line cap, missing values, motion-ratio
-// zeros, extents and the equal-scale rule, line colours, and the build's messages.
+// Building the graph from the sweeps: sets per group and the line cap, points without a figure,
+// extents and the equal-scale rule, line colours, and the build's messages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,30 +12,26 @@
 namespace kv::test {
 namespace {
 
-TEST(BuildGraph, MissingValuesRepeatTheNearestValidPoint) {
+// A point without a figure is left out of its line (not drawn, measured or read), at its own
+// motion value; every figure is drawn where it is, a motion ratio of 0 included (the sweep forms
+// the ratio at rest, the graph takes the cells as they are).
+TEST(BuildGraph, PointsWithoutAFigureAreLeftOut) {
+    constexpr double kNone = kRunFailed;
     struct Case {
         const char* name;
         std::vector<double> y;
-        std::vector<float> expectX;
-        std::vector<float> expectY;
     };
     const Case cases[] = {
-        // Leading gaps take the first valid point after them, x included.
-        {"Camber ", {kRunFailed, kRunFailed, 2.5}, {2, 2, 2}, {2.5f, 2.5f, 2.5f}},
-        // A gap at the end or inside repeats the point before it.
-        {"Camber ", {1, 2, kRunFailed}, {0, 1, 1}, {1, 2, 2}},
-        {"Camber ", {1, kRunFailed, 3}, {0, 0, 2}, {1, 1, 3}},
-        // A motion-ratio zero between two points is their mean; a zero at either end stays.
-        {"Shock MR Rt", {0.8, 0, 0.9}, {0, 1, 2}, {0.8f, 0.85f, 0.9f}},
-        {"Shock MR Rt", {0, 0.8, 0}, {0, 1, 2}, {0, 0.8f, 0}},
-        // The same values on a camber line stay as they are.
-        {"Camber ", {0.8, 0, 0.9}, {0, 1, 2}, {0.8f, 0, 0.9f}},
-        // Beside a missing value only the valid neighbour counts.
-        {"Shock MR Rt", {kRunFailed, 0, 0.9}, {1, 1, 2}, {0.9f, 0.9f, 0.9f}},
+        {"Camber ", {kNone, kNone, 2.5}},
+        {"Camber ", {1, 2, kNone}},
+        {"Camber ", {1, kNone, 3}},
+        {"Shock MR Rt", {0.8, 0, 0.9}},
+        {"Shock MR Rt", {0, 0.8, 0}},
+        {"Shock MR Rt", {kNone, 0, 0.9}},
         // Far figures are figures: -999 and beyond are drawn where they are.
-        {"Camber ", {-999, -1408.07, -4226.23}, {0, 1, 2}, {-999, -1408.07f, -4226.23f}},
-        {"Shock MR Rt", {-999, 0, -1001}, {0, 1, 2}, {-999, -1000, -1001}},
-        {"Camber ", {20000, 30000, 25000}, {0, 1, 2}, {20000, 30000, 25000}},
+        {"Camber ", {-999, -1408.07, -4226.23}},
+        {"Shock MR Rt", {-999, 0, -1001}},
+        {"Camber ", {20000, 30000, 25000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.y[0]) + " " + std::to_string(c.y[1]));
@@ -43,12 +39,18 @@ TEST(BuildGraph, MissingValuesRepeatTheNearestValidPoint) {
         rig.sweeps.slots[0].lines = {ScriptedLine{c.name, {0, 1, 2}, c.y}};
         rig.window.BuildGraph();
         ASSERT_EQ(rig.chart().NumPoints(), 3);
+        double yMin = 1e30;
         for (int j = 1; j <= 3; ++j) {
-            EXPECT_FLOAT_EQ(rig.chart().X(1, j), c.expectX[j - 1]) << j;
-            EXPECT_FLOAT_EQ(rig.chart().Y(1, j), c.expectY[j - 1]) << j;
+            const double y = c.y[static_cast<std::size_t>(j - 1)];
+            EXPECT_FLOAT_EQ(rig.chart().X(1, j), static_cast<float>(j - 1)) << j;
+            EXPECT_EQ(rig.chart().HasFigure(1, j), y != kNone) << j;
+            EXPECT_EQ(rig.chart().Hidden(1, j), y == kNone) << j;
+            if (y == kNone) continue;
+            EXPECT_FLOAT_EQ(rig.chart().Y(1, j), static_cast<float>(y)) << j;
+            yMin = std::min(yMin, y);
         }
         // The extents are those of the points with a figure.
-        EXPECT_FLOAT_EQ(rig.window.Vars().GraphExtentYMin, *std::min_element(c.expectY.begin(), c.expectY.end()));
+        EXPECT_FLOAT_EQ(rig.window.Vars().GraphExtentYMin, static_cast<float>(yMin));
         EXPECT_TRUE(rig.host.Problems().empty());
     }
 }
@@ -141,12 +143,12 @@ TEST(BuildGraph, SaysWhereTheLinesDoNotCross) {
     rig.window.BuildGraph();
     EXPECT_TRUE(rig.host.Problems().empty()) << ::testing::PrintToString(rig.host.Problems());
     EXPECT_EQ(rig.chart().NumSets(), 3);
-    // The line without any figure has no point to draw, measure or put the cursor on; the extents
-    // are the other lines'.
+    // The line without any figure has no point to draw, measure or put the cursor on, nor has the
+    // other at the point where its lines do not cross; the extents are the other lines'.
     for (int j = 1; j <= 5; ++j) {
         EXPECT_FALSE(rig.chart().HasFigure(1, j)) << j;
         EXPECT_TRUE(rig.chart().Hidden(1, j)) << j;
-        EXPECT_TRUE(rig.chart().HasFigure(2, j)) << j;
+        EXPECT_EQ(rig.chart().HasFigure(2, j), j != 3) << j;
     }
     EXPECT_EQ(rig.window.Vars().GraphExtentYMin, 1);
     EXPECT_EQ(rig.window.Vars().GraphExtentYMax, 80);

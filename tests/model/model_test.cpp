@@ -44,12 +44,13 @@ TEST_F(ModelTest, FreshModelHoldsTheStartUpValues) {
     EXPECT_EQ(m.prefs.ViewFromFront, 1);
     EXPECT_FALSE(m.prefs.IsMetric());
 
-    // Filed end values: no roll centre, no wheel rate (-9999 as a Single), ends unsolved.
+    // Filed end values: no roll centre, no wheel rate, ends unsolved.
     for (const std::optional<double>& rc : {m.points.FrontRollCenterHeight, m.points.FrontRollCenterLateral,
                                             m.points.RearRollCenterHeight, m.points.RearRollCenterLateral})
         EXPECT_FALSE(rc.has_value());
-    for (float rate : {m.points.WheelRateLF, m.points.WheelRateRF, m.points.WheelRateLR, m.points.WheelRateRR})
-        EXPECT_EQ(rate, -9999.0f);
+    for (const std::optional<float>& rate :
+         {m.points.WheelRateLF, m.points.WheelRateRF, m.points.WheelRateLR, m.points.WheelRateRR})
+        EXPECT_FALSE(rate.has_value());
     EXPECT_EQ(m.points.EndReferenceFront, 0.0);
     EXPECT_EQ(m.points.EndReferenceRear, 0.0);
     EXPECT_EQ(m.points.SolveStatus, 0);

@@ -375,18 +375,20 @@ TEST(AsciiExportTest, LayoutsOfTheGrid) {
     FillGrid(form.GrdOut);
     using L = std::vector<std::string>;
     // "None" is no figure (lines that do not cross): an empty field, not 0.
-    EXPECT_EQ(AsciiExportLines(form.GrdOut, {true, false, false}),
+    EXPECT_EQ(AsciiExportLines(form.GrdOut, form.GrdOutKinds, {true, false, false}),
               (L{"-2.000,1.234,5.678,", "-1.000,1.5,-.125,3", ".000,12.250"}));
-    EXPECT_EQ(AsciiExportLines(form.GrdOut, {false, false, false}),
+    EXPECT_EQ(AsciiExportLines(form.GrdOut, form.GrdOutKinds, {false, false, false}),
               (L{"-2.000        1.234         5.678", "-1.000        1.5           -.125         3",
                  ".000          12.250"}));
-    EXPECT_EQ(AsciiExportLines(form.GrdOut, {false, true, false})[0],
+    EXPECT_EQ(AsciiExportLines(form.GrdOut, form.GrdOutKinds, {false, true, false})[0],
               "Roll          Lt_Camber_Roll Rt_Camber_Roll Binding");
-    EXPECT_EQ(AsciiExportLines(form.GrdOut, {true, true, false})[0], "Roll,Lt Camber Roll,Rt Camber Roll,Binding");
+    EXPECT_EQ(AsciiExportLines(form.GrdOut, form.GrdOutKinds, {true, true, false})[0],
+              "Roll,Lt Camber Roll,Rt Camber Roll,Binding");
     // By columns: the motion values of both blocks on one line; a heading left out is no field.
-    EXPECT_EQ(AsciiExportLines(form.GrdOut, {true, false, true})[0], "-2.000,-1.000,.000");
-    EXPECT_EQ(AsciiExportLines(form.GrdOut, {false, false, true})[0], "-2.000        -1.000        .000");
-    EXPECT_EQ(AsciiExportLines(form.GrdOut, {true, true, true})[0], "Roll,-2.000,-1.000,Roll,.000");
+    EXPECT_EQ(AsciiExportLines(form.GrdOut, form.GrdOutKinds, {true, false, true})[0], "-2.000,-1.000,.000");
+    EXPECT_EQ(AsciiExportLines(form.GrdOut, form.GrdOutKinds, {false, false, true})[0],
+              "-2.000        -1.000        .000");
+    EXPECT_EQ(AsciiExportLines(form.GrdOut, form.GrdOutKinds, {true, true, true})[0], "Roll,-2.000,-1.000,Roll,.000");
 }
 
 // Every row has the fields of its heading, an empty one where the window shows a blank (a swing
@@ -411,20 +413,24 @@ TEST(AsciiExportTest, EveryRowHasTheFieldsOfItsHeading) {
             g.SetTextMatrix(r, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     }
     using L = std::vector<std::string>;
-    EXPECT_EQ(AsciiExportLines(g, {true, true, false}), (L{"Dive,S SwArm,Axle Ang,ToeIn in Lt", "-1.000,None,.000,.010",
-                                                           "-.500,None,,", ".000,None,1.250,-.020"}));
-    EXPECT_EQ(AsciiExportLines(g, {true, false, false}), (L{"-1.000,,.000,.010", "-.500,,,", ".000,,1.250,-.020"}));
+    EXPECT_EQ(
+        AsciiExportLines(g, form.GrdOutKinds, {true, true, false}),
+        (L{"Dive,S SwArm,Axle Ang,ToeIn in Lt", "-1.000,None,.000,.010", "-.500,None,,", ".000,None,1.250,-.020"}));
+    EXPECT_EQ(AsciiExportLines(g, form.GrdOutKinds, {true, false, false}),
+              (L{"-1.000,,.000,.010", "-.500,,,", ".000,,1.250,-.020"}));
     // The fixed layout keeps every field in its 14 columns.
-    EXPECT_EQ(AsciiExportLines(g, {false, false, false})[1], "-.500");
-    EXPECT_EQ(AsciiExportLines(g, {false, false, false})[2], ".000" + std::string(24, ' ') + "1.250         -.020");
+    EXPECT_EQ(AsciiExportLines(g, form.GrdOutKinds, {false, false, false})[1], "-.500");
+    EXPECT_EQ(AsciiExportLines(g, form.GrdOutKinds, {false, false, false})[2],
+              ".000" + std::string(24, ' ') + "1.250         -.020");
     // By columns: one line for each channel, its points in order, blank ones kept.
-    EXPECT_EQ(AsciiExportLines(g, {true, false, true}), (L{"-1.000,-.500,.000", ",,", ".000,,1.250", ".010,,-.020"}));
-    EXPECT_EQ(AsciiExportLines(g, {true, true, true})[1], "S SwArm,None,None,None");
-    EXPECT_EQ(AsciiExportLines(g, {false, false, true})[1], "");
+    EXPECT_EQ(AsciiExportLines(g, form.GrdOutKinds, {true, false, true}),
+              (L{"-1.000,-.500,.000", ",,", ".000,,1.250", ".010,,-.020"}));
+    EXPECT_EQ(AsciiExportLines(g, form.GrdOutKinds, {true, true, true})[1], "S SwArm,None,None,None");
+    EXPECT_EQ(AsciiExportLines(g, form.GrdOutKinds, {false, false, true})[1], "");
     // Every comma-separated line has as many fields as its heading.
     for (bool columns : {false, true}) {
         for (bool text : {false, true}) {
-            const L lines = AsciiExportLines(g, {true, text, columns});
+            const L lines = AsciiExportLines(g, form.GrdOutKinds, {true, text, columns});
             ASSERT_FALSE(lines.empty());
             const auto fields = [](const std::string& l) { return std::count(l.begin(), l.end(), ',') + 1; };
             for (const std::string& l : lines) EXPECT_EQ(fields(l), fields(lines[0])) << l;
@@ -433,8 +439,9 @@ TEST(AsciiExportTest, EveryRowHasTheFieldsOfItsHeading) {
     // A line name with a break and three blanks: no break in a field; the fixed layout joins the
     // name's first two blanks only.
     g.SetTextMatrix(0, 3, "ToeIn deg \rLt, Dive=1");
-    EXPECT_EQ(AsciiExportLines(g, {true, true, false})[0], "Dive,S SwArm,Axle Ang,ToeIn deg Lt Dive=1");
-    EXPECT_EQ(AsciiExportLines(g, {false, true, false})[0],
+    EXPECT_EQ(AsciiExportLines(g, form.GrdOutKinds, {true, true, false})[0],
+              "Dive,S SwArm,Axle Ang,ToeIn deg Lt Dive=1");
+    EXPECT_EQ(AsciiExportLines(g, form.GrdOutKinds, {false, true, false})[0],
               "Dive          S_SwArm       Axle_Ang      ToeIn_deg_Lt, Dive=1");
 }
 
@@ -459,7 +466,7 @@ class AsciiDialogTest : public ::testing::Test {
     FileOptns form{host};
     test_support::TempFolder scratch{"kv_ascii"};
     const fs::path folder = scratch.path();
-    AsciiExportDialog dialog{form, grid.GrdOut, *model, host, links, fs::temp_directory_path()};
+    AsciiExportDialog dialog{form, grid.GrdOut, grid.GrdOutKinds, *model, host, links, fs::temp_directory_path()};
 };
 
 TEST_F(AsciiDialogTest, NamesPathsReplaceAndFailures) {
@@ -539,7 +546,7 @@ TEST(ExampleReportTest, RollSweepReportOpensAndExports) {
     EXPECT_EQ(g.Rows(), 7);
     EXPECT_EQ(g.TextMatrix(0, 0), "Roll");
 
-    const std::vector<std::string> out = AsciiExportLines(g, {true, false, false});
+    const std::vector<std::string> out = AsciiExportLines(g, form.GrdOutKinds, {true, false, false});
     ASSERT_EQ(out.size(), 5u);
     for (int p = 0; p < 5; ++p) {
         std::vector<double> fields;

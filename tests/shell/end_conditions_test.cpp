@@ -54,30 +54,7 @@ class EndConditionsTest : public ProgramTest, public ::testing::WithParamInterfa
                Trim(g.TextMatrix(kRollCentreLateralRow, 2));
     }
     // Graphs or Reports -> Roll -2 to 2 by 1 with the outputs named -> Make Graph or Make Report.
-    void Make(bool graph, const std::vector<std::string>& outputs) {
-        FrmMain& f = app_->Main();
-        f.UserActivate();
-        (graph ? f.mnuGraph : f.mnuReports).UserClick();
-        FrmCalcData* tool = app_->CalcMenuWindow();
-        ASSERT_NE(tool, nullptr);
-        FrmCalcData& w = *tool;
-        w.Combo1[3].UserSelect(0);
-        const char* range[] = {"-2", "2", "1"};
-        for (int i = 0; i < 3; ++i) {
-            w.CalcData[4 + i].UserFocus();
-            w.CalcData[4 + i].UserEdit(range[i]);
-        }
-        w.Command3.UserFocus();
-        int chosen = 0;
-        for (int k = 0; k < w.List1.ListCount(); ++k) {
-            bool on = false;
-            for (const std::string& name : outputs) on = on || w.List1.List(k) == name;
-            w.List1.SetSelected(k, on);
-            chosen += on ? 1 : 0;
-        }
-        ASSERT_EQ(chosen, static_cast<int>(outputs.size()));
-        w.Command3.UserClick();
-    }
+    void Make(bool graph, const std::vector<std::string>& outputs) { MakeSweep(graph, 0, "-2", "2", "1", outputs); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Units, EndConditionsTest, ::testing::Values(false, true),
@@ -197,7 +174,8 @@ TEST_P(EndConditionsTest, ARatioWithoutItsPartIsBlankInTheReportAndItsExport) {
         EXPECT_EQ(g.TextMatrix(r, 2), "") << r;
     }
     // Comma separated, without text: each point's line ends in an empty shock field.
-    const std::vector<std::string> lines = AsciiExportLines(g, {true, false, false});
+    const std::vector<std::string> lines =
+        AsciiExportLines(g, app_->Results().Form().GrdOutKinds, {true, false, false});
     ASSERT_EQ(lines.size(), 5u);
     for (const std::string& line : lines) {
         ASSERT_FALSE(line.empty());

@@ -228,10 +228,11 @@ const char* const kMotionNames[] = {"Roll", "Dive", "Steer"};
 
 // Where the rows of an ASCII export (comma separated, text included) of the results grid do not
 // have the fields of the heading over them.
-std::vector<std::string> ExportFieldProblems(const Grid& grid, const std::string& xName, const std::string& where) {
+std::vector<std::string> ExportFieldProblems(const FrmDispGrid& results, const std::string& xName,
+                                             const std::string& where) {
     std::vector<std::string> out;
     std::size_t fields = 0;
-    for (const std::string& line : AsciiExportLines(grid, {true, true, false})) {
+    for (const std::string& line : AsciiExportLines(results.GrdOut, results.GrdOutKinds, {true, true, false})) {
         if (line.empty()) continue;
         const std::size_t count = static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
         if (line.rfind(xName, 0) == 0) {
@@ -276,7 +277,7 @@ std::vector<Figure> ReportFigures(Application& app, ScriptedHost& host, const Re
         Grid& g = results.GrdOut;
         const std::string where = std::string(sweep.what) + ", report from channel " + std::to_string(first);
         if (exportProblems != nullptr) {
-            for (std::string& problem : ExportFieldProblems(g, xName, where)) exportProblems->push_back(problem);
+            for (std::string& problem : ExportFieldProblems(results, xName, where)) exportProblems->push_back(problem);
         }
         std::string heading[64];
         for (int r = 0; r < g.Rows; ++r) {

@@ -56,27 +56,32 @@ TEST(NoCrossingFiguresTest, TheReportAndItsExportSayNoneWhereTheSwingArmLinesDoN
         ASSERT_NE(g.TextMatrix(0, 1).find("S SwArm"), std::string::npos);
         for (int p = 1; p <= 5; ++p) {
             EXPECT_EQ(Trim(g.TextMatrix(p, 1)), "None") << p;
-            EXPECT_EQ(Trim(g.TextMatrix(p, 2)), ".000") << p;  // an independent end has no axle angle
+            EXPECT_EQ(Trim(g.TextMatrix(p, 2)), "") << p;  // an independent end has no axle angle
         }
         // Every exported row has its heading's three fields; the swing arm's is empty without the
         // text, "None" with it, never 0.
-        const std::vector<std::string> bare = AsciiExportLines(g, {true, false, false});
+        const std::vector<std::string> bare =
+            AsciiExportLines(g, app.Results().Form().GrdOutKinds, {true, false, false});
         ASSERT_EQ(bare.size(), 5u);
         for (const std::string& line : bare) {
             EXPECT_EQ(Fields(line), 3) << line;
             EXPECT_NE(line.find(",,"), std::string::npos) << line;
         }
-        const std::vector<std::string> text = AsciiExportLines(g, {true, true, false});
+        const std::vector<std::string> text =
+            AsciiExportLines(g, app.Results().Form().GrdOutKinds, {true, true, false});
         ASSERT_EQ(text.size(), 6u);
         EXPECT_EQ(Fields(text[0]), 3) << text[0];
         for (std::size_t k = 1; k < text.size(); ++k) {
             EXPECT_EQ(Fields(text[k]), 3) << text[k];
             EXPECT_NE(text[k].find(",None,"), std::string::npos) << text[k];
+            EXPECT_EQ(text[k].back(), ',') << text[k];  // no axle angle: an empty field, even with text
         }
         // Convert to Columns keeps the swing arm's line, a field for each point.
-        const std::vector<std::string> columns = AsciiExportLines(g, {true, false, true});
+        const std::vector<std::string> columns =
+            AsciiExportLines(g, app.Results().Form().GrdOutKinds, {true, false, true});
         ASSERT_EQ(columns.size(), 3u);
         EXPECT_EQ(columns[1], ",,,,");
+        EXPECT_EQ(columns[2], ",,,,");
         app.Results().Form().Unload();
         rig.ExpectNoProblems();
     }

@@ -237,8 +237,8 @@ TEST_F(ParallelArmsTest, LevelArmsInDiveHaveNoAntiDiveInEitherUnit) {
 // parallelogram under roll: the two roll-centre lines, each parallel to its side's arms, are
 // parallel too. No roll centre: "None" in its cells and captions, no change, and no moment arm or
 // gradient, in inches and in metric (where the converted points are as parallel). A report and a
-// graph in dive have no figure at the static point only; the graph says so and repeats the point
-// before it there.
+// graph in dive have no figure at the static point only; the graph says so and leaves that point
+// out of the line (not drawn, nor read by the cursor).
 TEST_F(ParallelArmsTest, ParallelRollCentreLinesGiveNoRollCentre) {
     const ArmRows right = {{24, 17, 0}, {16, 16, -6}, {16, 16, 6}, {28, 8.5, 0}, {12, 6.5, -8}, {12, 6.5, 8}};
     const ArmRows left = {{24, 15, 0}, {16, 16, -6}, {16, 16, 6}, {28, 4.5, 0}, {12, 6.5, -8}, {12, 6.5, 8}};
@@ -283,8 +283,9 @@ TEST_F(ParallelArmsTest, ParallelRollCentreLinesGiveNoRollCentre) {
         const Chart& chart = app_->Graphs().Window().Plot();
         ASSERT_EQ(chart.NumPoints(), 3);
         EXPECT_NEAR(chart.Y(1, 1), Val(report[0]), 0.001);
-        EXPECT_EQ(chart.Y(1, 2), chart.Y(1, 1));
-        EXPECT_EQ(chart.X(1, 2), chart.X(1, 1));
+        EXPECT_FALSE(chart.HasFigure(1, 2));
+        EXPECT_TRUE(chart.Hidden(1, 2));
+        EXPECT_FLOAT_EQ(chart.X(1, 2), 0.0f);  // at its own motion value
         EXPECT_NEAR(chart.Y(1, 3), Val(report[2]), 0.001);
         app_.reset();
     }

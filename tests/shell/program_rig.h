@@ -86,6 +86,36 @@ class ProgramTest : public ::testing::Test {
         ImportThroughDialog("Imports", "CAR.200", said);
         return testing_main::ReadBytes(file);
     }
+    // Graphs or Reports from the main window, as the person asks for one: the x motion (list
+    // position 0 roll, 1 dive, 2 steer) from `from` to `to` by `by` as typed, the side (list
+    // position 0 left, 1 right, 2 both; -1 leaves it as it is), the outputs named in the list
+    // chosen and no other, then Make Graph or Make Report.
+    void MakeSweep(bool graph, int motion, const std::string& from, const std::string& to, const std::string& by,
+                   const std::vector<std::string>& outputs, int side = -1) {
+        FrmMain& f = app_->Main();
+        f.UserActivate();
+        (graph ? f.mnuGraph : f.mnuReports).UserClick();
+        FrmCalcData* tool = app_->CalcMenuWindow();
+        ASSERT_NE(tool, nullptr);
+        FrmCalcData& w = *tool;
+        if (side >= 0) w.Combo1[2].UserSelect(side);
+        w.Combo1[3].UserSelect(motion);
+        const std::string range[] = {from, to, by};
+        for (int i = 0; i < 3; ++i) {
+            w.CalcData[4 + i].UserFocus();
+            w.CalcData[4 + i].UserEdit(range[i]);
+        }
+        w.Command3.UserFocus();
+        int chosen = 0;
+        for (int k = 0; k < w.List1.ListCount(); ++k) {
+            bool on = false;
+            for (const std::string& name : outputs) on = on || w.List1.List(k) == name;
+            w.List1.SetSelected(k, on);
+            chosen += on ? 1 : 0;
+        }
+        ASSERT_EQ(chosen, static_cast<int>(outputs.size()));
+        w.Command3.UserClick();
+    }
     // Types `text` into the grid's cell (row, col) and presses Enter, as the person does.
     void TypeInGridCell(int row, int col, const std::string& text) {
         FrmMain& f = app_->Main();
