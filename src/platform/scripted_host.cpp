@@ -37,6 +37,15 @@ ScriptedHost& ScriptedHost::ExpectMessage(std::string match, MsgAnswer answer) {
     return *this;
 }
 
+ScriptedHost& ScriptedHost::ExpectMessageDefault(std::string match) {
+    Expectation e;
+    e.kind = PromptKind::Message;
+    e.match = std::move(match);
+    e.offered = true;
+    script_.push_back(std::move(e));
+    return *this;
+}
+
 ScriptedHost& ScriptedHost::ExpectInput(std::string match, std::string answer) {
     Expectation e;
     e.kind = PromptKind::Input;
@@ -51,6 +60,15 @@ ScriptedHost& ScriptedHost::ExpectFileDialog(FileDialogKind kind, std::optional<
     e.kind = PromptKind::FileDialog;
     e.fileKind = kind;
     e.text = std::move(answer);
+    script_.push_back(std::move(e));
+    return *this;
+}
+
+ScriptedHost& ScriptedHost::ExpectFileDialogOffered(FileDialogKind kind) {
+    Expectation e;
+    e.kind = PromptKind::FileDialog;
+    e.fileKind = kind;
+    e.offered = true;
     script_.push_back(std::move(e));
     return *this;
 }
@@ -110,6 +128,12 @@ MsgAnswer ScriptedHost::AskMessage(const MsgBoxRequest& request) {
     p.defaultButton = request.defaultButton;
     const Expectation e = Next(p);
     const std::vector<MsgAnswer> offered = ButtonsOf(request.buttons);
+    if (e.offered) {
+        if (request.defaultButton < 1 || request.defaultButton > static_cast<int>(offered.size())) {
+            Fail("no default button in " + Shown(p));
+        }
+        return offered[static_cast<std::size_t>(request.defaultButton - 1)];
+    }
     if (std::find(offered.begin(), offered.end(), e.answer) == offered.end()) {
         Fail(std::string("the answer ") + AnswerName(e.answer) + " is not a button of " + Shown(p));
     }
@@ -132,6 +156,11 @@ std::optional<std::string> ScriptedHost::FileDialog(const FileDialogRequest& req
     p.file = request;
     const Expectation e = Next(p);
     if (e.fileKind != request.kind) Fail("the file dialog " + Shown(p) + " is not of the expected kind");
+    if (e.offered) {
+        if (request.initialFolder.empty() || request.fileName.empty()) return request.initialFolder + request.fileName;
+        const char last = request.initialFolder.back();
+        return request.initialFolder + (last == '/' || last == '\\' ? "" : "/") + request.fileName;
+    }
     return e.text;
 }
 

@@ -50,8 +50,12 @@ class ScriptedHost : public Host {
 
     // The script, in order. `match`: a text the prompt must contain (empty: any).
     ScriptedHost& ExpectMessage(std::string match, MsgAnswer answer);
+    // A message box answered with its default button (Return).
+    ScriptedHost& ExpectMessageDefault(std::string match);
     ScriptedHost& ExpectInput(std::string match, std::string answer);
     ScriptedHost& ExpectFileDialog(FileDialogKind kind, std::optional<std::string> answer);
+    // A file dialog answered as offered (Return): its file name in its starting folder.
+    ScriptedHost& ExpectFileDialogOffered(FileDialogKind kind);
     ScriptedHost& ExpectPrinterSetup(bool ok);
     // A form shown modally: `act` plays the person's part and must leave the form hidden or
     // unloaded.
@@ -115,6 +119,7 @@ class ScriptedHost : public Host {
         MsgAnswer answer = MsgAnswer::Ok;
         std::optional<std::string> text;
         FileDialogKind fileKind = FileDialogKind::Open;
+        bool offered = false;  // answered as the prompt offers: its default button, its file
         bool ok = true;
         std::function<void(Form&)> act;
     };
