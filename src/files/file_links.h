@@ -52,9 +52,8 @@ class FileRoutineLinks {
 
     // The library open dialog `Rtrvfile`: loaded and shown without waiting for it.
     virtual void ShowOpenDialog() = 0;
-    // The library save dialog `frmSaveFile`: loaded, shown, enabled and given the focus. With
-    // `thenOpen` the dialog makes that open once it has saved the changes (a save before an open).
-    virtual void ShowSaveDialog(const std::optional<PendingOpen>& thenOpen) = 0;
+    // The library save dialog `frmSaveFile`: loaded, shown, enabled and given the focus.
+    virtual void ShowSaveDialog() = 0;
     // Unloads the library save dialog (before the common save dialog is shown).
     virtual void CloseSaveDialog() = 0;
     // Unloads the history window and enables the main window (an open started by the history
@@ -93,7 +92,7 @@ class FileRoutineLinks {
 class NoScreenLinks : public FileRoutineLinks {
   public:
     void ShowOpenDialog() override {}
-    void ShowSaveDialog(const std::optional<PendingOpen>& /*thenOpen*/) override {}
+    void ShowSaveDialog() override {}
     void CloseSaveDialog() override {}
     void CloseHistoryWindow() override {}
     std::optional<std::string> MainCommentsText() override { return std::nullopt; }

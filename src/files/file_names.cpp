@@ -148,9 +148,7 @@ void ConfirmQuit(FileContext& ctx, std::int16_t& answer) {
 
 void ShowOpenDialog(FileContext& ctx) { ctx.links.ShowOpenDialog(); }
 
-void ShowSaveDialog(FileContext& ctx, const std::optional<PendingOpen>& thenOpen) {
-    ctx.links.ShowSaveDialog(thenOpen);
-}
+void ShowSaveDialog(FileContext& ctx) { ctx.links.ShowSaveDialog(); }
 
 fs::path FsPath(std::string_view programPath) {
     std::string p(programPath);

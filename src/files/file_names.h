@@ -49,8 +49,7 @@ void ConfirmQuit(FileContext& ctx, std::int16_t& answer);
 
 // The library dialogs (their windows implement the links).
 void ShowOpenDialog(FileContext& ctx);
-// `thenOpen`: the open the save dialog makes once it has saved the changes (a save before an open).
-void ShowSaveDialog(FileContext& ctx, const std::optional<PendingOpen>& thenOpen = std::nullopt);
+void ShowSaveDialog(FileContext& ctx);
 
 // A program path as a file-system path: "\" becomes "/".
 std::filesystem::path FsPath(std::string_view programPath);

@@ -37,14 +37,7 @@ struct OpenRequest {
     bool operator==(const OpenRequest&) const = default;
 };
 
-// An open to be made once the library save dialog has closed: its request, which names its file.
-struct PendingOpen {
-    OpenRequest request;
-    bool operator==(const PendingOpen&) const = default;
-};
-
 // Save modes.
-inline constexpr std::int16_t kSaveThenOpen = -1;    // the library save dialog, before another open
 inline constexpr std::int16_t kSaveAs = 0;           // the library save dialog
 inline constexpr std::int16_t kSaveWorkingCopy = 1;  // the working copy in the data folder
 inline constexpr std::int16_t kSaveInPlace = 2;      // the current file's place in the library
@@ -59,13 +52,11 @@ struct SaveRequest {
     // kSaveToTarget: the file, by its full path as the suspension's identity names it.
     std::string path;
     // The person names the file in the common save dialog ("Advanced"); a save in place then
-    // writes the current file's path as it stands. Not for the working copy, nor before an open.
+    // writes the current file's path as it stands. Not for the working copy.
     bool pick = false;
     // Removable media (with kSaveInPlace): a copy under the current file's name in this folder
     // (ending in a separator); the suspension keeps its file and its change mark.
     std::string mediaFolder;
-    // kSaveThenOpen: the open the library save dialog makes once it has saved the changes.
-    std::optional<PendingOpen> thenOpen;
 };
 
 }  // namespace kv

@@ -268,13 +268,6 @@ void HistoryWindow::OpenTestFromHistory() {
     FileContext ctx{m_, host_, links_};
     SuspensionReplacement how;
     how.question = ReplaceQuestion::History;
-    how.saveFirst = [&] {
-        // The save dialog makes the open when it closes, and the reader closes this window then.
-        SaveRequest save(kSaveThenOpen);
-        save.thenOpen = PendingOpen{request};
-        save.thenOpen->request.fromHistory = true;
-        SaveTestFile(ctx, save);
-    };
     // The window closes once the open is over, not inside the reader: the main window, active
     // again, then shows the suspension recorded whole (loaded, named, in history and in the
     // working copy), also after a start with none on screen.
@@ -284,13 +277,13 @@ void HistoryWindow::OpenTestFromHistory() {
             form_.Unload();
             if (hooks_.EnableMainWindow) hooks_.EnableMainWindow();
             return;
-        case ReplaceOutcome::Kept: sp.CurrentFilePath = remembered; return;
+        case ReplaceOutcome::Kept:
+        case ReplaceOutcome::NotSaved: sp.CurrentFilePath = remembered; return;
         case ReplaceOutcome::NotReplaced:
             sp.CurrentFilePath = remembered;
             form_.Unload();
             if (hooks_.EnableMainWindow) hooks_.EnableMainWindow();
             return;
-        case ReplaceOutcome::SavingFirst: return;
     }
 }
 

@@ -24,8 +24,7 @@ LibraryDialogs::~LibraryDialogs() = default;
 
 void LibraryDialogs::ShowOpenDialog() { open_form_.Show(); }
 
-void LibraryDialogs::ShowSaveDialog(const std::optional<PendingOpen>& thenOpen) {
-    pending_ = thenOpen;
+void LibraryDialogs::ShowSaveDialog() {
     save_form_.Show();
     save_form_.Enabled = true;
 }
@@ -37,12 +36,6 @@ void LibraryDialogs::CloseSaveDialog() {
 void LibraryDialogs::UnloadDialogs() {
     open_form_.Unload();
     save_form_.Unload();
-}
-
-std::optional<PendingOpen> LibraryDialogs::TakePendingOpen() {
-    std::optional<PendingOpen> open = std::move(pending_);
-    pending_.reset();
-    return open;
 }
 
 }  // namespace kv

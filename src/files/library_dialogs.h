@@ -3,12 +3,6 @@
 // object that is the file routines' links: it shows and closes the dialogs when the reader and the
 // writer ask, and hands every other request of the file routines on to the links it wraps (the
 // main window's, the history window's), so the main window plugs it in as its file links.
-//
-// Save before open: when the user wants the changes saved before another suspension is opened,
-// the route hands the open it was asked for (a PendingOpen: the file and its request) to the
-// writer with the save, and the save dialog keeps it from the moment it is shown and makes it when
-// it closes after a save. The save itself cannot change what is opened: the open's request is
-// never the save's.
 
 #include <cstdint>
 #include <filesystem>
@@ -44,9 +38,8 @@ class LibraryDialogs : public FileRoutineLinks {
     // ---- The file routines' links
     // Loads and shows `Rtrvfile` without waiting.
     void ShowOpenDialog() override;
-    // Loads, shows and enables `frmSaveFile`; `thenOpen` (a save before an open) becomes the
-    // dialog's pending open, and no open is pending without it.
-    void ShowSaveDialog(const std::optional<PendingOpen>& thenOpen) override;
+    // Loads, shows and enables `frmSaveFile`.
+    void ShowSaveDialog() override;
     void CloseSaveDialog() override;
     void CloseHistoryWindow() override { rest_.CloseHistoryWindow(); }
     std::optional<std::string> MainCommentsText() override { return rest_.MainCommentsText(); }
@@ -78,20 +71,12 @@ class LibraryDialogs : public FileRoutineLinks {
     const LibraryDialogHooks& Hooks() const { return hooks_; }
     const std::filesystem::path& InstallFolderPath() const { return install_folder_; }
 
-    // ---- Save before open
-    // The save dialog's pending open: taken (and so made once) when it closes, dropped when the
-    // save goes through the common dialog or fails.
-    std::optional<PendingOpen> TakePendingOpen();
-    void DropPendingOpen() { pending_.reset(); }
-    const std::optional<PendingOpen>& PendingOpenRequest() const { return pending_; }
-
   private:
     Model& model_;
     Host& host_;
     FileRoutineLinks& rest_;
     LibraryDialogHooks hooks_;
     std::filesystem::path install_folder_;
-    std::optional<PendingOpen> pending_;
     Rtrvfile open_form_;
     FrmSaveFile save_form_;
     LibraryOpenDialog open_;

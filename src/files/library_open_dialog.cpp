@@ -316,13 +316,6 @@ void LibraryOpenDialog::OpenChosenFile(bool pick) {
     FileContext ctx = owner_.Context();
     SuspensionReplacement how;
     how.question = ReplaceQuestion::Open;
-    how.saveFirst = [&] {
-        // The open waits for the save dialog to close, as a request of its own; the save runs
-        // without it.
-        SaveRequest save(kSaveThenOpen);
-        save.thenOpen = PendingOpen{MakeOpenRequest(pick)};
-        SaveTestFile(ctx, save);
-    };
     how.replace = [&] {
         m.specs.CurrentCategory = s.DialogCategory;
         // Through the common dialog the reader turns the open mode into 3 when the user picks a

@@ -5,7 +5,7 @@
 // the delete, and "Advanced" for a file anywhere through the common dialog.
 //
 // It closes when it loses the activation, except to a window of its own (the help window, the
-// save dialog asked for before an open). Open and Delete are enabled only while a category folder
+// save dialog). Open and Delete are enabled only while a category folder
 // is listed, and the category list always chooses the category whose files are listed (a click
 // beside its names chooses none, and leaves the listed one chosen).
 

@@ -5,9 +5,8 @@
 #include "files/file_names.h"
 #include "files/library_dialog_support.h"
 #include "files/library_dialogs.h"
-#include "files/suspension_file_reader.h"
+#include "files/save_plan.h"
 #include "files/suspension_file_writer.h"
-#include "files/suspension_replace.h"
 #include "files/write_targets.h"
 #include "model/model.h"
 #include "platform/conv.h"
@@ -23,20 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kSelectLength = 30;
-
-std::string UpperAscii(std::string s) {
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return s;
-}
-
-std::string LowerAscii(std::string s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return s;
-}
 
 bool Refused(const std::string& name) { return name.empty() || name == kRefusedName; }
 
@@ -74,10 +59,10 @@ void LibrarySaveDialog::Form_Load() {
     form_.Panel3D4.Caption = "New " + word + " Name";
     std::string folder;
     SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
-    // The name and category offered: the current file's, or those an unfinished Save As chose.
-    std::string offeredName, offeredCategory;
-    SplitFilePath(folder, OfferedSavePath(sp), offeredName, offeredCategory);
-    form_.SpecData[0].Text = OfferedSaveName(sp);
+    // The name and category offered: the current file's, or those an unfinished Save As chose;
+    // never the examples' category.
+    const OfferedSave offered = OfferedSavePlace(m);
+    form_.SpecData[0].Text = offered.name;
     form_.SpecData[1].Text = "";
 
     form_.Label1.Caption =
@@ -88,8 +73,7 @@ void LibrarySaveDialog::Form_Load() {
         word + " name, click on the down arrow button and select one.  Select the top choice of 'Add New " + word +
         "' and you will be asked for a new " + word + " name to add to the list of " + word + "s.";
 
-    s.DialogCategory = offeredCategory;
-    if (LowerAscii(s.DialogCategory) == "examples") s.DialogCategory = "my-tests";
+    s.DialogCategory = offered.category;
     FillSaveCategoryList();
     form_.Panel3D4.Enabled = false;
     form_.SpecData[1].Enabled = false;
@@ -204,9 +188,7 @@ void LibrarySaveDialog::SaveChosenName(bool pick) {
     const std::string suspension(kSuspensionWord);
 
     if (pick) {
-        // The common dialog takes over; the writer closes this dialog, and an open asked for
-        // after the save is not made.
-        owner_.DropPendingOpen();
+        // The common dialog takes over; the writer closes this dialog.
         SaveRequest save(kSaveToTarget);
         save.pick = true;
         SaveTestFile(ctx, save);
@@ -224,15 +206,8 @@ void LibrarySaveDialog::SaveChosenName(bool pick) {
         return;
     }
     s.DialogCategory = form_.Combo1.Text();
-    if (UpperAscii(s.DialogCategory) == "EXAMPLES") {
-        std::string text = "The program requires that you choose a different " + word +
-                           " Name than 'EXAMPLES'.  Mixing in your New Tests with the Examples provided with the "
-                           "program may cause confusion in the future.";
-        if (form_.Combo1.ListCount() == 2) {
-            text += "\r\rSelect 'Add New " + word + "' from the top of the list of " + word + "s and enter a New " +
-                    word + " Name.  " + CategoryOtherNamesText(word);
-        }
-        host.MsgBox(text, MsgButtons::OkOnly, MsgIcon::Critical);
+    if (IsExamplesCategory(s.DialogCategory)) {
+        ShowExamplesRefusal(ctx);
         return;
     }
     if (!IsLibraryName(s.DialogCategory)) {
@@ -278,17 +253,12 @@ void LibrarySaveDialog::SaveChosenName(bool pick) {
 
     SaveRequest save(kSaveToTarget);
     save.path = shown;
-    if (!SaveTestFile(ctx, save)) {
-        // The writer has reported the failure and kept the identity; the unsaved suspension is
-        // not replaced by an open.
-        owner_.DropPendingOpen();
-        return;
-    }
+    // The writer reports a failure and keeps the identity; the dialog stays.
+    if (!SaveTestFile(ctx, save)) return;
     sp.CurrentFilePath = shown;
     sp.CurrentCategory = s.DialogCategory;
     std::string folder;
     SplitFilePath(folder, sp.CurrentFilePath, sp.CurrentFileName, sp.CurrentCategory);
-    saved_ = true;
     form_.Unload();
 }
 
@@ -313,20 +283,6 @@ void LibrarySaveDialog::Form_Deactivate() {
 void LibrarySaveDialog::Form_Unload(int& /*cancel*/) {
     if (unloading_) return;
     unloading_ = true;
-    const std::optional<PendingOpen> open = owner_.TakePendingOpen();
-    const bool saved = saved_;
-    saved_ = false;
-    if (open && saved) {
-        // The open the person asked for before the save: the question was answered and the
-        // changes are in their file. Without the save the open is dropped, so that a dialog
-        // closed any other way never throws the changes away.
-        FileContext ctx = owner_.Context();
-        SuspensionReplacement how;
-        how.question = ReplaceQuestion::Answered;
-        how.replace = [&] { return OpenReplacement(ctx, kOpenLibrary, open->request); };
-        ReplaceSuspension(ctx, how);
-        owner_.OpenDialog().Unload();
-    }
     if (owner_.Hooks().EnableMainWindow) owner_.Hooks().EnableMainWindow();
     unloading_ = false;
 }

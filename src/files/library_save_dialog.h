@@ -2,13 +2,9 @@
 // The behaviour of the save dialog `frmSaveFile` (its controls are in forms/frm_save_file.h): a file name and a
 // category of the suspension library (an existing one, or a new one that the dialog creates), the refusal of the
 // examples' category, the question before an existing file is replaced, and the save through the writer; "Advanced"
-// saves through the common dialog instead.
-//
-// When it was shown to save the changes before another open, closing it makes that open once the
-// changes were saved here. Closed without that save (Cancel, Esc, a click elsewhere, Cancel at the
-// replace question, a failed save, or a save through "Advanced"), it opens nothing: the changes
-// stay on screen. A failed save leaves the dialog open and the current suspension's identity as
-// it was.
+// saves through the common dialog instead. It starts with the save plan's offer (OfferedSavePlace), and refuses the
+// examples' category with the plan's refusal. A failed save leaves the dialog open and the current suspension's
+// identity as it was.
 //
 // It closes when it loses the activation, unless the help window opened from it took it
 // (`ChildFormOpen`).
@@ -55,8 +51,6 @@ class LibrarySaveDialog {
     LibraryDialogs& owner_;
     FrmSaveFile& form_;
     bool unloading_ = false;
-    // The changes were saved by this showing of the dialog: the open asked for before may go on.
-    bool saved_ = false;
 };
 
 }  // namespace kv

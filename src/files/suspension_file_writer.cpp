@@ -7,6 +7,7 @@
 
 #include "analysis/static_summary.h"
 #include "files/file_names.h"
+#include "files/save_plan.h"
 #include "files/suspension_file_format.h"
 #include "files/write_targets.h"
 #include "model/model.h"
@@ -54,6 +55,13 @@ bool PickSavePath(FileContext& ctx, std::string& path) {
         request.fileName = name;
         const std::optional<std::string> answer = ctx.host.FileDialog(request);
         if (!answer) return false;
+        if (InExamplesCategory(*answer)) {
+            // The dialog comes back where the plan starts it, with the name chosen.
+            ShowExamplesRefusal(ctx);
+            SplitFilePath(folder, *answer, name, category);
+            path = JoinPath(SaveDialogFolder(ctx.model), name);
+            continue;
+        }
         SplitFilePath(folder, *answer, name, category);
         s.EnteredName = name;
         CheckFileName(ctx, "Suspension File");
@@ -71,14 +79,6 @@ bool PickSavePath(FileContext& ctx, std::string& path) {
 }
 
 }  // namespace
-
-std::string OfferedSaveName(const Specs& specs) {
-    std::string folder, name, category;
-    SplitFilePath(folder, OfferedSavePath(specs), name, category);
-    if (specs.FileRole != CurrentFileRole::Imported) return name;
-    const std::string stem = fs::path(name).stem().string();
-    return stem == name ? std::string() : stem;
-}
 
 namespace {
 
@@ -104,13 +104,6 @@ Specs FiledSpecs(const Model& model, const std::string& ownPath) {
 }
 
 }  // namespace
-
-std::string OfferedSavePath(const Specs& specs) {
-    if (specs.FileRole == CurrentFileRole::SaveAsUnfinished && !specs.SaveAsChosenPath.empty()) {
-        return specs.SaveAsChosenPath;
-    }
-    return specs.CurrentFilePath;
-}
 
 bool PutStoppedSaveRecordInPlace(const fs::path& dataFolder) {
     std::error_code ec;
@@ -195,9 +188,7 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
         finish();
         return written;
     }
-    // Before another open a pick is that open's: the library save dialog takes the open along and
-    // makes it once the changes are saved.
-    const bool advanced = request.pick && mode != kSaveThenOpen;
+    const bool advanced = request.pick;
     const bool floppy = !request.mediaFolder.empty();
     // What a failed save puts back.
     const std::string identityPath = sp.CurrentFilePath;
@@ -211,8 +202,8 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
     fs::path target;          // where it is written
     std::string libraryPath;  // a floppy save keeps the library identity
     if (advanced) {
-        if (s.FileDialogFolder.empty()) s.FileDialogFolder = JoinPath(LibraryFolderText(m), kExamplesCategory);
-        path = JoinPath(s.FileDialogFolder, OfferedSaveName(sp));
+        // The common save dialog starts where the plan says, never in the examples' category.
+        path = JoinPath(SaveDialogFolder(m), OfferedSavePlace(m).name);
         ctx.links.CloseSaveDialog();
         if (mode == kSaveInPlace) {
             path = sp.CurrentFilePath;
@@ -263,9 +254,8 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
                 path = request.path;
                 target = FsPath(path);
                 break;
-            case kSaveThenOpen:
             case kSaveAs:
-                ShowSaveDialog(ctx, mode == kSaveThenOpen ? request.thenOpen : std::nullopt);
+                ShowSaveDialog(ctx);
                 finish();
                 return false;
             default: finish(); return false;

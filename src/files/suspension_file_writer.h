@@ -41,8 +41,6 @@ inline constexpr const char* kReplaceOtherFileTitle = "Not a Kestrova File";
 // it holds: its own path, and the summary of the end analysed as its specs and points give it when
 // the file is written (AnalysedEndSummary), so does the working copy. A save that writes the file
 // makes it the suspension's own (`FileRole`).
-// Before another open (`kSaveThenOpen`) the library save dialog is shown with the open it makes
-// once the changes are saved (`thenOpen`); a pick belongs to that open, never to the save.
 // The working copy's own mode (kSaveWorkingCopy) takes `TestComments` from the main window's
 // comments box and writes through StoreWorkingCopy; it never asks for a place, whatever else the
 // request holds. True when a file was written; false when the save failed, was cancelled, or only
@@ -73,16 +71,6 @@ std::string WorkingCopyNotWrittenText(const std::string& description, const std:
 // a committed edit); a caller that goes on to read the working copy back must stop on false.
 bool StoreWorkingCopy(FileContext& ctx);
 
-// The name the save dialogs offer for the current suspension: the name of OfferedSavePath; for an import,
-// whose file is another program's, that name without its extension (none when it has none), so
-// that the other program's file itself is never offered.
-std::string OfferedSaveName(const Specs& specs);
-
-// The file that the save dialogs offer for the current suspension: the one its unfinished Save As
-// was writing (`SaveAsChosenPath`, with the role SaveAsUnfinished), so that a Save after a stopped
-// Save As goes to the name the person chose, never over the file it was being saved away from;
-// else its current file.
-std::string OfferedSavePath(const Specs& specs);
 
 // At the start, before the temporary files of earlier runs are removed: the working copy recording
 // a save (SavingRecord) that a program stopped while it put that working copy in place left whole

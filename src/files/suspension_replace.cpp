@@ -1,6 +1,7 @@
 #include "files/suspension_replace.h"
 
 #include "files/file_names.h"
+#include "files/save_plan.h"
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
 #include "model/model.h"
@@ -36,11 +37,8 @@ ReplaceOutcome ReplaceSuspension(FileContext& ctx, const SuspensionReplacement& 
         const MsgAnswer answer =
             ctx.host.MsgBox(ReplaceQuestionText(how.question, sp.CurrentFileName), MsgButtons::YesNoCancel,
                             MsgIcon::Question, ReplaceQuestionTitle(how.question));
-        if (answer == MsgAnswer::Yes) {
-            if (how.saveFirst) how.saveFirst();
-            return ReplaceOutcome::SavingFirst;
-        }
-        if (answer != MsgAnswer::No) return ReplaceOutcome::Kept;
+        if (answer != MsgAnswer::Yes && answer != MsgAnswer::No) return ReplaceOutcome::Kept;
+        if (answer == MsgAnswer::Yes && SaveChanges(ctx) != ChangesSave::Saved) return ReplaceOutcome::NotSaved;
     }
     if (!how.replace || !how.replace()) return ReplaceOutcome::NotReplaced;
 

@@ -3,13 +3,14 @@
 // and reload goes.
 //
 // ReplaceSuspension first asks, in the words of the route, whether unsaved changes of the
-// suspension on screen are to be saved; then the route puts the other suspension in place; when it
+// suspension on screen are to be saved, and Yes saves them by the save plan (SaveChanges), the
+// replacement going on only once they are in a file; then the route puts the other suspension in
+// place; when it
 // did, the suspension counts as loaded, history slot 0 names it, the graph takes its comments
 // afresh, the main window's title names it and the working copy is written at once, so that a
 // crash from then on brings back the suspension now on screen and not the one before.
 //
-// A route's own steps stay with the route: how it saves first (the save dialog makes the open
-// when it closes), which file it opens, what it shows afterwards.
+// A route's own steps stay with the route: which file it opens, what it shows afterwards.
 
 #include <functional>
 #include <string>
@@ -25,20 +26,18 @@ enum class ReplaceQuestion {
     RemovableMedia,  // File -> Open from Removable Media
     History,         // the history window's open
     New,             // File -> New
-    Answered,        // asked already: the open made when the save dialog closes, the new suspension's start
+    Answered,        // asked already: the new suspension's start
 };
 
 enum class ReplaceOutcome {
     Replaced,     // the other suspension is on screen
     NotReplaced,  // nothing was replaced (a refused file, a cancelled pick, a window still to come)
     Kept,         // Cancel: the suspension on screen stays, with its changes
-    SavingFirst,  // Yes: the route's save runs first and takes the replacement on
+    NotSaved,     // Yes, and the changes were not saved (refused, failed, no place chosen): it stays too
 };
 
 struct SuspensionReplacement {
     ReplaceQuestion question = ReplaceQuestion::Open;
-    // Yes to the question: the save the route starts before its replacement.
-    std::function<void()> saveFirst;
     // Puts the other suspension in place; true when the suspension on screen was replaced.
     std::function<bool()> replace;
 };
@@ -48,7 +47,8 @@ std::string ReplaceQuestionText(ReplaceQuestion question, const std::string& fil
 std::string ReplaceQuestionTitle(ReplaceQuestion question);
 
 // Stores an entry still being typed on the main window first. Asks when `SpecsChanged` and
-// `SuspensionLoaded` are both 1 (Yes, No and Cancel, the question icon), then replaces. After a
+// `SuspensionLoaded` are both 1 (Yes, No and Cancel, the question icon); Yes saves the changes
+// (SaveChanges) and goes on only when they were saved; then replaces. After a
 // replacement: the main window's cell editor closed, `SuspensionLoaded` = 1, history slot 0 refreshed
 // (`PushCurrentToHistory`(1)), `GraphCommentSet` = 0, the main window's caption renewed, and the
 // working copy written; a working copy that cannot be written is reported with its path and why.

@@ -64,6 +64,15 @@ ScriptedHost& ScriptedHost::ExpectFileDialog(FileDialogKind kind, std::optional<
     return *this;
 }
 
+ScriptedHost& ScriptedHost::ExpectFileDialogOffered(FileDialogKind kind) {
+    Expectation e;
+    e.kind = PromptKind::FileDialog;
+    e.fileKind = kind;
+    e.offered = true;
+    script_.push_back(std::move(e));
+    return *this;
+}
+
 ScriptedHost& ScriptedHost::ExpectPrinterSetup(bool ok) {
     Expectation e;
     e.kind = PromptKind::PrinterSetup;
@@ -147,6 +156,11 @@ std::optional<std::string> ScriptedHost::FileDialog(const FileDialogRequest& req
     p.file = request;
     const Expectation e = Next(p);
     if (e.fileKind != request.kind) Fail("the file dialog " + Shown(p) + " is not of the expected kind");
+    if (e.offered) {
+        if (request.initialFolder.empty() || request.fileName.empty()) return request.initialFolder + request.fileName;
+        const char last = request.initialFolder.back();
+        return request.initialFolder + (last == '/' || last == '\\' ? "" : "/") + request.fileName;
+    }
     return e.text;
 }
 

@@ -54,6 +54,8 @@ class ScriptedHost : public Host {
     ScriptedHost& ExpectMessageEnter(std::string match);
     ScriptedHost& ExpectInput(std::string match, std::string answer);
     ScriptedHost& ExpectFileDialog(FileDialogKind kind, std::optional<std::string> answer);
+    // A file dialog answered as offered (Return): its file name in its starting folder.
+    ScriptedHost& ExpectFileDialogOffered(FileDialogKind kind);
     ScriptedHost& ExpectPrinterSetup(bool ok);
     // A form shown modally: `act` plays the person's part and must leave the form hidden or
     // unloaded.
@@ -118,6 +120,7 @@ class ScriptedHost : public Host {
         bool enter = false;  // a message box: its default button
         std::optional<std::string> text;
         FileDialogKind fileKind = FileDialogKind::Open;
+        bool offered = false;  // answered as the prompt offers: its default button, its file
         bool ok = true;
         std::function<void(Form&)> act;
     };

@@ -44,8 +44,8 @@ void MainWindowFileLinks::ShowOpenDialog() {
     if (Dialogs != nullptr) Dialogs->ShowOpenDialog();
 }
 
-void MainWindowFileLinks::ShowSaveDialog(const std::optional<PendingOpen>& thenOpen) {
-    if (Dialogs != nullptr) Dialogs->ShowSaveDialog(thenOpen);
+void MainWindowFileLinks::ShowSaveDialog() {
+    if (Dialogs != nullptr) Dialogs->ShowSaveDialog();
 }
 
 void MainWindowFileLinks::CloseSaveDialog() {
@@ -253,7 +253,6 @@ MainWindowLinks Application::Links() {
         dialogs_.UnloadDialogs();
     };
     links.SaveChanges = [this] { return fileCommands_.SaveChanges(); };
-    links.SaveBeforeReplace = [this] { return fileCommands_.SaveChanges() == ChangesSave::Saved; };
     links.CloseOtherWindows = [this] { return CloseOtherWindows(); };
     links.EndProgram = [this] { EndProgram(); };
     return links;

@@ -72,7 +72,7 @@ class MainWindowFileLinks : public FileRoutineLinks {
     MainWindowFileLinks(Model& model, Host& host, FrmMain& frmMain, std::filesystem::path installFolder);
 
     void ShowOpenDialog() override;
-    void ShowSaveDialog(const std::optional<PendingOpen>& thenOpen) override;
+    void ShowSaveDialog() override;
     void CloseSaveDialog() override;
 
     std::optional<std::string> MainCommentsText() override;

@@ -42,11 +42,6 @@ std::string WithSeparator(std::string folder) {
 
 }  // namespace
 
-std::string ExamplesSaveRefusal(const std::string& word) {
-    return "You can NOT save a Suspension file to the 'Examples' " + word +
-           ".  Use the 'Save As' command and save this Suspension to a new " + word + " not called 'Examples'.";
-}
-
 FileCommands::FileCommands(Model& model, Host& host, MainWindow& window, FileCommandTargets targets)
     : m_(model), host_(host), window_(window), targets_(std::move(targets)) {
     static_assert(sizeof(FileCommandTargets) == sizeof(std::function<void()>), "name every target below");
@@ -77,20 +72,15 @@ void FileCommands::mnuNew_Click() {
     FileContext ctx = window_.Files();
     SuspensionReplacement how;
     how.question = ReplaceQuestion::New;
-    how.saveFirst = [&] {
-        // Save goes on to the new-suspension window once the suspension is written. A save that
-        // writes nothing (refused, failed, or handed to Save As) ends the New there: nothing later
-        // goes on to the window unasked.
-        s.NewTestPending = 1;
-        if (!mnuFilSave_Click()) s.NewTestPending = 0;
-    };
     how.replace = [&] {
         // The new-suspension window replaces the suspension when it starts the new one.
         s.NewTestPending = 1;
         ShowNewTest();
         return false;
     };
-    ReplaceSuspension(ctx, how);
+    // A save first that writes nothing (refused, failed, no place chosen) ends the New there:
+    // nothing later goes on to the window unasked.
+    if (ReplaceSuspension(ctx, how) == ReplaceOutcome::NotSaved) s.NewTestPending = 0;
 }
 
 void FileCommands::mnuFilLoad_Click() {
@@ -118,7 +108,11 @@ bool FileCommands::mnuFilSave_Click() {
     Specs& sp = m_.specs;
     SplitCurrentFilePath(sp);
     switch (PlanSave(m_)) {
-        case SaveWay::Refused: host_.MsgBox(ExamplesSaveRefusal(CategoryWord(m_))); return false;
+        case SaveWay::Refused: {
+            FileContext ctx = window_.Files();
+            ShowExamplesRefusal(ctx);
+            return false;
+        }
         case SaveWay::AskWhere:
             // No Kestrova file of its own in the library (never saved, imported, or a Save As to
             // another file that did not finish): the person names one.
@@ -148,25 +142,9 @@ void FileCommands::mnuSaveAs_Click() {
 }
 
 ChangesSave FileCommands::SaveChanges() {
-    Specs& sp = m_.specs;
-    SplitCurrentFilePath(sp);
     window_.StoreTestComments();
     FileContext ctx = window_.Files();
-    switch (PlanSave(m_)) {
-        case SaveWay::Refused: {
-            const ExamplesRefusal refusal = ExamplesChangesRefusal(m_);
-            host_.MsgBox(refusal.text, MsgButtons::OkOnly, MsgIcon::None, refusal.title);
-            return ChangesSave::Refused;
-        }
-        case SaveWay::InPlace:
-            return SaveTestFile(ctx, SaveRequest(kSaveInPlace)) ? ChangesSave::Saved : ChangesSave::NotSaved;
-        case SaveWay::AskWhere: break;
-    }
-    SaveRequest save(kSaveAs);
-    save.pick = true;
-    const bool saved = SaveTestFile(ctx, save);
-    window_.SetMainCaption();
-    return saved ? ChangesSave::Saved : ChangesSave::NotSaved;
+    return kv::SaveChanges(ctx);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -197,13 +175,6 @@ void FileCommands::mnuOpenFloppy_Click() {
 
     SuspensionReplacement how;
     how.question = ReplaceQuestion::RemovableMedia;
-    how.saveFirst = [&] {
-        // The save dialog takes the open from the folder as its pending open and makes it when
-        // it closes.
-        SaveRequest save(kSaveThenOpen);
-        save.thenOpen = PendingOpen{request};
-        SaveTestFile(ctx, save);
-    };
     how.replace = [&] {
         // The reader shows the file dialog in the folder; a pick there turns the open mode into
         // 3, so a mode left at 0 tells a cancelled dialog from an open.

@@ -15,7 +15,8 @@
 // never lands on a library file the person did not choose.
 //
 // New and the open from removable media replace the suspension on screen through
-// ReplaceSuspension (files/suspension_replace.h), which asks first about unsaved changes.
+// ReplaceSuspension (files/suspension_replace.h), which asks first about unsaved changes and saves
+// them by the save plan (SaveChanges).
 
 #include <cstdint>
 #include <functional>
@@ -45,9 +46,6 @@ inline constexpr const char* kImportNotice =
 // The title of the folder dialog of the removable-media save.
 inline constexpr const char* kFloppyFolderTitle = "Save to Removable Media";
 
-// The refusal of Save for a suspension of the examples' category; `word` is the category word.
-std::string ExamplesSaveRefusal(const std::string& word);
-
 // What the commands open of windows outside the main window. Every member must be set: the
 // commands refuse to be made with one missing (WiringFault).
 struct FileCommandTargets {
@@ -73,11 +71,8 @@ class FileCommands {
     void mnuOpenFloppy_Click();
     void mnuSaveFloppy_Click();
 
-    // The save a Yes to saving the changes starts where the route waits for it (Exit, before another
-    // suspension replaces this one), by the one save plan (PlanSave): into its place, in the common
-    // save dialog where it has no place of its own, or refused for the examples' category with the
-    // refusal's message box. NotSaved when the write failed (the writer has said why) or the person
-    // cancelled where to save it.
+    // The save a Yes to saving the changes starts (Exit, the data logger's hand-off): the one
+    // save plan's (kv::SaveChanges), with the main window's comments.
     ChangesSave SaveChanges();
 
     // Whether the current suspension's file lies in a category folder of the library and is not

@@ -114,27 +114,20 @@ void MainWindow::OpenDataLoggerVehicle() {
     bool notSaved = false;
     if (valid && unreadable.empty()) {
         // The vehicle replaces the suspension on screen as every open does: unsaved changes are
-        // saved first (Save, or Save As where Save has no place to write), and the hand-off goes
-        // on only once they are.
+        // saved first by the save plan, and the hand-off goes on only once they are.
         FileContext ctx = Files();
         SuspensionReplacement how;
         OpenRequest request;
         request.file = target;
-        bool saved = false;
-        how.saveFirst = [&] { saved = links_.SaveBeforeReplace && links_.SaveBeforeReplace(); };
         how.replace = [&] {
             bool read = false;
             SkipOnFault([&] { read = OpenReplacement(ctx, kOpenLibrary, request); });
             return read;
         };
-        ReplaceOutcome outcome = ReplaceSuspension(ctx, how);
-        if (outcome == ReplaceOutcome::SavingFirst && saved) {
-            how.question = ReplaceQuestion::Answered;
-            outcome = ReplaceSuspension(ctx, how);
-        }
+        const ReplaceOutcome outcome = ReplaceSuspension(ctx, how);
         opened = outcome == ReplaceOutcome::Replaced;
-        kept = outcome == ReplaceOutcome::Kept || outcome == ReplaceOutcome::SavingFirst;
-        notSaved = outcome == ReplaceOutcome::SavingFirst;
+        kept = outcome == ReplaceOutcome::Kept || outcome == ReplaceOutcome::NotSaved;
+        notSaved = outcome == ReplaceOutcome::NotSaved;
     }
     if (kept) {
         host_.MsgBox(HandOffNotTakenText(target, m_.specs.CurrentFileName, notSaved));

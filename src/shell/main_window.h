@@ -116,9 +116,6 @@ struct MainWindowLinks {
     std::function<void()> UnloadDialogsOnMinimise;
     // The save of the changes that the shutdown's "Save Changes ?" starts (FileCommands::SaveChanges).
     std::function<ChangesSave()> SaveChanges;
-    // The same save before another suspension replaces this one; true when the suspension was
-    // written.
-    std::function<bool()> SaveBeforeReplace;
     // Closes every other window the person sees, each as its own close does (what it keeps goes
     // into the suspension); false when one of them stays open (its close was cancelled).
     std::function<bool()> CloseOtherWindows;

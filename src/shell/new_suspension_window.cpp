@@ -5,6 +5,7 @@
 
 #include "files/file_names.h"
 #include "files/library_dialog_support.h"
+#include "files/save_plan.h"
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
 #include "files/suspension_replace.h"
@@ -146,7 +147,7 @@ void NewSuspensionWindow::Form_Load() {
 
 void NewSuspensionWindow::FillNewCategoryList() {
     Session& s = m_.session;
-    if (LCase(s.DialogCategory) == "examples") s.DialogCategory = "my-tests";
+    if (IsExamplesCategory(s.DialogCategory)) s.DialogCategory = std::string(kDefaultSaveCategory);
     filling_ = true;
     ComboBox& list = form_.cmbSpecData[0];
     fs::path library;
@@ -289,7 +290,7 @@ void NewSuspensionWindow::StartNewSuspension() {
         return;
     }
     s.DialogCategory = list.Text();
-    if (UpperAscii(s.DialogCategory) == kExamplesCategory) {
+    if (IsExamplesCategory(s.DialogCategory)) {
         std::string text = "The program requires that you choose a different " + word +
                            " Name than 'EXAMPLES'.  Mixing in your New Tests with the Examples provided with the "
                            "program may cause confusion in the future.";

@@ -68,13 +68,9 @@ class RecordingLinks : public FileRoutineLinks {
     // empty, is what every call answers instead (a damaged row-title file).
     std::function<RowKindTable(std::int16_t, std::int16_t)> onRowKinds;
     std::string rowKindsProblem;
-    std::optional<PendingOpen> saveDialogOpen;  // the open the last save dialog was shown with
 
     void ShowOpenDialog() override { calls.push_back("ShowOpenDialog"); }
-    void ShowSaveDialog(const std::optional<PendingOpen>& thenOpen) override {
-        calls.push_back("ShowSaveDialog");
-        saveDialogOpen = thenOpen;
-    }
+    void ShowSaveDialog() override { calls.push_back("ShowSaveDialog"); }
     void CloseSaveDialog() override { calls.push_back("CloseSaveDialog"); }
     void CloseHistoryWindow() override { calls.push_back("CloseHistoryWindow"); }
     std::optional<std::string> MainCommentsText() override { return comments; }

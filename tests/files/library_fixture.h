@@ -96,8 +96,8 @@ class LibraryDialogsTest : public suspension_test::FilesTest {
         dialogs_.ShowOpenDialog();
         return dialogs_.OpenDialog();
     }
-    FrmSaveFile& ShowSave(const std::optional<PendingOpen>& thenOpen = std::nullopt) {
-        dialogs_.ShowSaveDialog(thenOpen);
+    FrmSaveFile& ShowSave() {
+        dialogs_.ShowSaveDialog();
         return dialogs_.SaveDialog();
     }
     static int IndexOf(const ListControl& list, const std::string& text) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,17 +148,17 @@ TEST_F(SaveDialogTest, NoCategoryChosenAsksForOne) {
     EXPECT_TRUE(d.Loaded());
 }
 
+// Chosen in the list, the examples' category is refused with the save plan's one refusal, the one
+// every route gives.
 TEST_F(SaveDialogTest, TheExamplesCategoryIsRefusedWhateverItsCase) {
     struct Case {
         const char* folder;
         bool another;  // a category besides the examples
     };
     const std::string refusal =
-        "The program requires that you choose a different Customer Name than 'EXAMPLES'.  Mixing in your New Tests "
-        "with the Examples provided with the program may cause confusion in the future.";
-    const std::string hint =
-        "\r\rSelect 'Add New Customer' from the top of the list of Customers and enter a New Customer Name.  Customer "
-        "Names can also be other categories, like Race Classes (Late Model, Modified, etc.).";
+        "You can not save changes to the Example Customer.\r\rTo save changes to the Suspension file cur, you must "
+        "click on File, then Save As at the Main Screen, then choose a different Customer or Add a new Customer to "
+        "save this Suspension file to.";
     for (const Case& c : {Case{"EXAMPLES", false}, Case{"Examples", true}, Case{"eXaMpLeS", false}}) {
         SCOPED_TRACE(c.folder);
         fs::remove_all(Library());
@@ -166,11 +167,11 @@ TEST_F(SaveDialogTest, TheExamplesCategoryIsRefusedWhateverItsCase) {
         MakeCurrent();
         FrmSaveFile& d = ShowSave();
         Choose(d.Combo1, c.folder);
-        host_.ExpectMessage("EXAMPLES", MsgAnswer::Ok);
+        host_.ExpectMessage("Example Customer", MsgAnswer::Ok);
         d.Command1.UserClick();
         ExpectNoProblems();
-        EXPECT_EQ(LastPrompt().text, c.another ? refusal : refusal + hint);
-        EXPECT_EQ(LastPrompt().icon, MsgIcon::Critical);
+        EXPECT_EQ(LastPrompt().text, refusal);
+        EXPECT_EQ(LastPrompt().title, std::optional<std::string>("Can't Save Changes to Customer Examples"));
         EXPECT_FALSE(fs::exists(Library() / c.folder / "cur"));
         EXPECT_TRUE(d.Loaded());
         d.Unload();

@@ -552,19 +552,9 @@ TEST_F(OpenSaveTest, WorkingCopySaveTakesTheCommentsBoxAndAsksModesShowTheDialog
     EXPECT_EQ(SplitLines(ReadBytes(WorkingCopyPath(m())))[864], "typed again");
     EXPECT_TRUE(host_.Prompts().empty());
     EXPECT_EQ(links_.Count("CloseSaveDialog"), 0);
-    // Before an open the library save dialog takes that open along (a pick is the open's); Save
-    // As shows it with none.
-    OpenRequest picking;
-    picking.pick = true;
-    SaveRequest thenOpen(kSaveThenOpen);
-    thenOpen.pick = true;
-    picking.file = "Street\\next";
-    thenOpen.thenOpen = PendingOpen{picking};
-    EXPECT_FALSE(Save(thenOpen));
-    EXPECT_EQ(links_.saveDialogOpen, thenOpen.thenOpen);
+    // Save As shows the library save dialog.
     EXPECT_FALSE(Save(kSaveAs));
-    EXPECT_EQ(links_.saveDialogOpen, std::nullopt);
-    EXPECT_EQ(links_.Count("ShowSaveDialog"), 2);
+    EXPECT_EQ(links_.Count("ShowSaveDialog"), 1);
     EXPECT_TRUE(host_.Prompts().empty());
     ExpectNoProblems();
 }
@@ -621,7 +611,9 @@ TEST_F(OpenSaveTest, CommonSaveDialogChecksTheNameAndTakesThePick) {
     ExpectNoProblems();
     EXPECT_EQ(host_.Prompts()[0].file.title, "Save a File");
     EXPECT_EQ(host_.Prompts()[0].file.fileName, "cd");
-    EXPECT_EQ(host_.Prompts()[0].file.initialFolder, Lib() + "/EXAMPLES");
+    // Its category has no folder in the library: the dialog starts in the library, never in the
+    // examples.
+    EXPECT_EQ(host_.Prompts()[0].file.initialFolder, Lib());
     EXPECT_TRUE(fs::exists(folder / "fine"));
     EXPECT_EQ(m().session.FileDialogFolder, folder.string());
     EXPECT_EQ(m().specs.CurrentFileName, "fine");

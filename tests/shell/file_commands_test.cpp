@@ -76,12 +76,13 @@ TEST(FileSaveTest, SaveOfAnExampleIsRefusedWhateverTheLetterCase) {
         rig.Open(category, "Strut Front");
         rig.m.specs.SpecsChanged = 1;
         const auto before = LibraryContents(rig.Library());
-        rig.host.ExpectMessage("You can NOT save", MsgAnswer::Ok);
+        rig.host.ExpectMessage("You can not save changes to the Example", MsgAnswer::Ok);
         rig.frm.mnuFilSave.OnClick();
         rig.ExpectNoProblems();
         EXPECT_EQ(rig.host.Prompts().back().text,
-                  "You can NOT save a Suspension file to the 'Examples' Customer.  Use the 'Save As' command and save "
-                  "this Suspension to a new Customer not called 'Examples'.");
+                  "You can not save changes to the Example Customer.\r\rTo save changes to the Suspension file Strut "
+                  "Front, you must click on File, then Save As at the Main Screen, then choose a different Customer or "
+                  "Add a new Customer to save this Suspension file to.");
         EXPECT_EQ(rig.host.Prompts().back().buttons, MsgButtons::OkOnly);
         EXPECT_EQ(LibraryContents(rig.Library()), before);
         EXPECT_EQ(rig.m.specs.SpecsChanged, 1);
@@ -94,8 +95,7 @@ TEST(FileSaveTest, SaveOfAnExampleIsRefusedWhateverTheLetterCase) {
     MenuRig rig;
     rig.m.prefs.SuspensionFolderName = "Track";
     rig.Open("EXAMPLES", "Strut Front");
-    rig.host.ExpectMessage("'Examples' Track.  Use the 'Save As' command and save this Suspension to a new Track not",
-                           MsgAnswer::Ok);
+    rig.host.ExpectMessage("You can not save changes to the Example Track.", MsgAnswer::Ok);
     rig.frm.mnuFilSave.OnClick();
     rig.ExpectNoProblems();
 }
@@ -258,7 +258,7 @@ TEST(FileNewTest, ASaveThatWritesNothingDoesNotGoOnToANewSuspension) {
             rig.Open("EXAMPLES", "Strut Front");
             rig.m.specs.SpecsChanged = 1;
             rig.host.ExpectMessage("before starting a New Suspension", MsgAnswer::Yes)
-                .ExpectMessage("You can NOT save", MsgAnswer::Ok);
+                .ExpectMessage("You can not save changes to the Example", MsgAnswer::Ok);
         } else {
             OpenChangedStreetFile(rig);
             // The file's place became a folder: the write fails.
@@ -432,21 +432,14 @@ TEST(FloppyTest, OpenWithChangesAsksFirst) {
         SCOPED_TRACE("Yes");
         MediaRig rig;
         fs::copy_file(rig.Library() / "EXAMPLES" / "Double A-Arm Front", rig.media / "other");
-        rig.host.ExpectMessage("Save your changes to car ?", MsgAnswer::Yes);
+        // The changes go back into the library file by the save plan, then the open from the
+        // folder follows.
+        rig.host.ExpectMessage("Save your changes to car ?", MsgAnswer::Yes)
+            .ExpectFileDialog(FileDialogKind::Open, (rig.media / "other").string());
         rig.frm.mnuOpenFloppy.OnClick();
-        FrmSaveFile& d = rig.dialogs.SaveDialog();
-        ASSERT_TRUE(d.Visible());
-        // The open from the folder waits for the save; the save itself goes to the library.
-        ASSERT_TRUE(rig.dialogs.PendingOpenRequest().has_value());
-        EXPECT_EQ(rig.dialogs.PendingOpenRequest()->request.mediaFolder, rig.media.string() + "/");
-        // The save dialog saves into the library, then the open from the folder follows.
-        Choose(d.Combo1, "Street");
-        d.SpecData[0].UserFocus();
-        d.SpecData[0].UserEdit("car2");
-        rig.host.ExpectFileDialog(FileDialogKind::Open, (rig.media / "other").string());
-        d.Command1.UserClick();
         rig.ExpectNoProblems();
-        EXPECT_TRUE(Contains(ReadBytes(rig.Library() / "Street" / "car2"), "12.345"));
+        EXPECT_FALSE(rig.dialogs.SaveDialog().Loaded());
+        EXPECT_TRUE(Contains(ReadBytes(rig.Library() / "Street" / "car"), "12.345"));
         EXPECT_EQ(rig.m.specs.CurrentFileName, "other");
         EXPECT_TRUE(rig.frm.Caption().ends_with("[ other ]")) << rig.frm.Caption();
     }

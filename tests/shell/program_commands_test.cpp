@@ -145,7 +145,7 @@ TEST(ProgramCommandsTest, EveryMainMenuItemDoesItsCommand) {
         {&FrmMain::mnuNew, nothing, shown([](Application& a) -> Form& { return a.NewSuspension().Form(); })},
         {&FrmMain::mnuFilLoad, nothing, shown([](Application& a) -> Form& { return a.Dialogs().OpenDialog(); })},
         // An example is never written over: Save says so.
-        {&FrmMain::mnuFilSave, message("You can NOT save a Suspension file to the 'Examples'"), nothing},
+        {&FrmMain::mnuFilSave, message("You can not save changes to the Example Customer."), nothing},
         {&FrmMain::mnuSaveAs, nothing, shown([](Application& a) -> Form& { return a.Dialogs().SaveDialog(); })},
         {&FrmMain::mnuImport, message("can read suspension files from"),
          shown([](Application& a) -> Form& { return a.Dialogs().OpenDialog(); })},

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "files/suspension_file_writer.h"
 #include "platform/keys.h"
 #include "program_rig.h"
+#include "shell/main_window.h"
+#include "shell/start_up.h"
 
 namespace kv {
 namespace {
@@ -43,10 +46,25 @@ class SaveRoutesTest : public testing_program::ProgramTest, public ::testing::Wi
         ImportThroughDialog("Imports", "wishbone.200", thenSaid, changesQuestion);
         ASSERT_EQ(app_->TheModel().specs.FileRole, CurrentFileRole::Imported);
     }
+    // The foreign file "wishbone.200" put in `category` as `name`, then File, Import of it.
+    void ImportForeign(const std::string& category, const std::string& name) {
+        fs::create_directories(Library(category, ""));
+        WriteBytes(Library(category, name), Foreign());
+        std::vector<std::string> thenSaid;
+        if (Metric()) thenSaid.push_back("Was saved with Inches dimensions");
+        thenSaid.push_back("'Binding' conditions");
+        ImportThroughDialog(category, name, thenSaid);
+    }
+    // A category folder as the program names it.
+    std::string LibraryText(const std::string& category) const { return (data_ / "3D-Data").string() + "/" + category; }
+    std::string Typed() const { return Metric() ? "68.58" : "27"; }
+    static std::string UpperBallJointOut(const fs::path& file) {
+        return ParseSuspensionFile(ReadBytes(file)).content.cells(0, 0, 0);
+    }
     // The upper ball joint's first cell typed in the grid, as the person edits it.
     void EditFirstCell() {
         FrmMain& f = app_->Main();
-        TypeInGridCell(1, 2, Metric() ? "68.58" : "27");
+        TypeInGridCell(1, 2, Typed());
         f.Text3.Visible = false;
         ASSERT_EQ(app_->TheModel().specs.SpecsChanged, 1);
     }
@@ -223,53 +241,338 @@ TEST_P(SaveRoutesTest, TheSaveDialogOfAnImportDoesNotOfferTheImportedFile) {
     EXPECT_EQ(app_->TheModel().specs.FileRole, CurrentFileRole::Own);
 }
 
-// One plan on every route that saves the changes: an edited example is refused with one message
-// in whole words and the program goes on with the changes; an edited import asks where.
+// What is on screen, edited, when a route saves it: each takes its own way by the plan.
+enum class OnScreen {
+    Own,      // car0, saved from an example into "Street": saved in place
+    Example,  // an example: refused
+    Import,   // Z.200 of the category "IMP", imported: asked where, starting in "IMP" with the name "Z"
+};
+
+const char* const kOnScreenNames[] = {"car0", "an example", "an import"};
+
+// One route that saves the changes, as the person takes it with the default answers; `take`
+// scripts every box of the route and takes it. `wentOn`, for the routes that do more after the
+// save (end, start a new suspension, open, hand over), says whether they did.
+struct SaveRoute {
+    const char* name;
+    std::function<void(OnScreen)> take;
+    std::function<bool()> wentOn;
+};
+
+// Every route that saves the changes (Save, Save As, Exit, New, Open, History, Open from Removable
+// Media, the data logger's hand-off started from the command line), with each kind of suspension on
+// screen, with the default answers: one plan. The suspension with a file of its own is saved in
+// place, with no dialog and no question about its own file; an example is refused with the plan's
+// one text, also when its category is chosen in a dialog, and the route stops with the changes
+// kept; an import is saved where the person says, in a dialog that starts in its own category
+// with its name, never in the examples.
 TEST_P(SaveRoutesTest, EveryRouteFollowsOneSavePlan) {
+    const std::string refusalOf =
+        "You can not save changes to the Example Customer.\r\rTo save changes to the "
+        "Suspension file ";
+    const auto refusal = [&](const std::string& name) {
+        return refusalOf + name +
+               ", you must click on File, then Save As at the Main Screen, then choose a different Customer or Add a "
+               "new Customer to save this Suspension file to.";
+    };
+    // The file each open takes, in the data folder of the run.
+    const auto strut = [&] { return Library("EXAMPLES", "Strut Front").string(); };
+    const auto onMedia = [&] { return data_ / "media" / "Strut Front"; };
+    std::string name;  // the suspension on screen
+    // The boxes of the save a Yes to saving the changes starts, answered as they come.
+    const auto saveFirst = [&](OnScreen on) {
+        if (on == OnScreen::Example) host_.ExpectMessageEnter(refusal(name));
+        if (on == OnScreen::Import) host_.ExpectFileDialogOffered(FileDialogKind::Save);
+    };
+    const auto inchesNotice = [&] {
+        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    };
+    const auto replaceQuestion = [&] {
+        return "Save your changes to " + name + " ?\r\rChanges you have made to " + name +
+               " since you Opened it will be lost unless you save them now by clicking on Yes.";
+    };
+    const auto opened = [&](const std::string& path) { return app_->TheModel().specs.CurrentFilePath == path; };
+    const std::vector<SaveRoute> routes = {
+        {"Save",
+         [&](OnScreen on) {
+             if (on == OnScreen::Example) host_.ExpectMessageEnter(refusal(name));
+             Save();
+             if (on != OnScreen::Import) return;
+             FrmSaveFile& d = app_->Dialogs().SaveDialog();
+             ASSERT_TRUE(d.Loaded());
+             EXPECT_EQ(d.Combo1.Text(), "IMP");
+             EXPECT_EQ(d.SpecData[0].Text(), "Z");
+             d.Command1.UserClick();
+         },
+         nullptr},
+        {"Save As",
+         [&](OnScreen on) {
+             SaveAs();
+             FrmSaveFile& d = app_->Dialogs().SaveDialog();
+             ASSERT_TRUE(d.Loaded());
+             switch (on) {
+                 case OnScreen::Own:
+                     // Its own file: the question before it is replaced is the overwrite rules'.
+                     EXPECT_EQ(d.Combo1.Text(), "Street");
+                     EXPECT_EQ(d.SpecData[0].Text(), "car0");
+                     host_.ExpectMessageEnter("This Suspension file already exists.");
+                     d.Command1.UserClick();
+                     break;
+                 case OnScreen::Example:
+                     // Never started in the examples; chosen there, refused.
+                     EXPECT_EQ(d.Combo1.ListIndex, -1);
+                     EXPECT_EQ(d.SpecData[0].Text(), name);
+                     host_.ExpectMessageEnter("You must choose a Customer first.");
+                     d.Command1.UserClick();
+                     Choose(d.Combo1, "EXAMPLES");
+                     host_.ExpectMessageEnter(refusal(name));
+                     d.Command1.UserClick();
+                     EXPECT_TRUE(d.Loaded());
+                     break;
+                 case OnScreen::Import:
+                     EXPECT_EQ(d.Combo1.Text(), "IMP");
+                     EXPECT_EQ(d.SpecData[0].Text(), "Z");
+                     d.Command1.UserClick();
+                     break;
+             }
+             if (d.Loaded()) d.Command2.UserClick();
+         },
+         nullptr},
+        {"Exit",
+         [&](OnScreen on) {
+             host_.ExpectMessageEnter("Quit Kestrova ?");
+             host_.ExpectMessageEnter("Do you want to save your changes to " + name);
+             saveFirst(on);
+             app_->Main().mnuFile.UserClick();
+             app_->Main().mnuFilExit.UserClick();
+         },
+         [&] { return app_->Window().Ended(); }},
+        {"New",
+         [&](OnScreen on) {
+             host_.ExpectMessageEnter("Do you want to save your changes to " + name +
+                                        " before starting a New Suspension ?");
+             saveFirst(on);
+             app_->Main().mnuFile.UserClick();
+             app_->Main().mnuNew.UserClick();
+         },
+         [&] { return app_->NewSuspension().Form().Loaded(); }},
+        {"Open",
+         [&](OnScreen on) {
+             host_.ExpectMessageEnter(replaceQuestion());
+             saveFirst(on);
+             if (on != OnScreen::Example) inchesNotice();
+             app_->Main().mnuFile.UserClick();
+             app_->Main().mnuFilLoad.UserClick();
+             Rtrvfile& d = app_->Dialogs().OpenDialog();
+             ASSERT_TRUE(d.Loaded());
+             Choose(d.List1, "EXAMPLES");
+             Choose(d.List2, "Strut Front");
+             d.Command1.UserClick();
+             if (d.Loaded()) d.Command4.UserClick();
+         },
+         [&] { return opened(strut()); }},
+        {"History",
+         [&](OnScreen on) {
+             History& h = app_->TheModel().history;
+             h.HistoryFilePath[1] = strut();
+             h.HistoryGraphTitle[1] = "strut front";
+             h.HistoryColumn2[1] = "2";
+             host_.ExpectMessageEnter(replaceQuestion());
+             saveFirst(on);
+             if (on != OnScreen::Example) inchesNotice();
+             app_->HistoryLog().Open();
+             FrmHistory& f = app_->HistoryLog().Form();
+             f.Grid1.Row = 2;
+             f.Grid1.UserDblClick();
+             if (f.Loaded()) f.Unload();
+         },
+         [&] { return opened(strut()); }},
+        {"Open from Removable Media",
+         [&](OnScreen on) {
+             fs::create_directories(onMedia().parent_path());
+             fs::copy_file(Library("EXAMPLES", "Strut Front"), onMedia());
+             host_.ExpectMessageEnter(replaceQuestion());
+             saveFirst(on);
+             if (on != OnScreen::Example) {
+                 host_.ExpectFileDialog(FileDialogKind::Open, onMedia().string());
+                 inchesNotice();
+             }
+             app_->Main().mnuFile.UserClick();
+             app_->Main().mnuOpenFloppy.UserClick();
+         },
+         [&] { return opened(onMedia().string()); }},
+        {"the data logger's hand-off",
+         [&](OnScreen on) {
+             // The logger's vehicle (the example with sensors) in "Oval" and its hand-off file;
+             // the program stops without a word and the data logger starts it with "/TLW".
+             KeepSettingsFiles();
+             fs::create_directories(Library("Oval", ""));
+             fs::copy_file(Library("EXAMPLES", "Track Car With Sensors"), Library("Oval", "car.dod"));
+             WriteBytes(HandOffFilePath(data_), "D:\\Logs\\Oval\\car.dod\r\n1\r\n1,2,3,4,5,6,7,8,9\r\n");
+             // The start works the suspension out again: the import's binding is said again.
+             if (on == OnScreen::Import) host_.ExpectMessage("'Binding' conditions", MsgAnswer::Ok);
+             host_.ExpectMessageEnter(replaceQuestion());
+             saveFirst(on);
+             if (on == OnScreen::Example) {
+                 host_.ExpectMessage(HandOffNotTakenText("Oval\\car.dod", name, true), MsgAnswer::Ok);
+             } else {
+                 inchesNotice();
+                 host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
+                 // The animate tool that the hand-off starts: the person closes it at once.
+                 host_.QueueDoEvents([this] { app_->TheModel().session.ProgramClosing = 1; });
+             }
+             app_ = std::make_unique<Application>(host_, install_, data_);
+             ASSERT_TRUE(app_->Run({"/TLW"}));
+             app_->Splash().Timer1.Tick();
+             EXPECT_EQ(app_->TheModel().session.LoggerLinkMode, 1);
+         },
+         [&] { return opened(Library("Oval", "car.dod").string()); }},
+    };
+
+    int run = 0;
+    for (const SaveRoute& route : routes) {
+        for (const OnScreen on : {OnScreen::Own, OnScreen::Example, OnScreen::Import}) {
+            SCOPED_TRACE(std::string(route.name) + ", " + kOnScreenNames[static_cast<int>(on)]);
+            app_.reset();
+            UseDataFolder(temp_.path() / ("run " + std::to_string(++run)));
+            Start(Metric());
+            OpenExample("Double A-Arm Front");
+            if (on == OnScreen::Own) SaveAsThroughDialog("Street", "car0");
+            if (on == OnScreen::Import) ImportForeign("IMP", "Z.200");
+            EditFirstCell();
+            name = app_->TheModel().specs.CurrentFileName;
+            const std::string example = ReadBytes(Library("EXAMPLES", "Double A-Arm Front"));
+            const std::size_t first = host_.Prompts().size();
+            route.take(on);
+            ExpectNoProblems();
+
+            std::vector<Prompt> said(host_.Prompts().begin() + static_cast<std::ptrdiff_t>(first),
+                                     host_.Prompts().end());
+            int saveDialogs = 0;
+            bool refused = false;
+            for (const Prompt& p : said) {
+                if (p.kind == PromptKind::FileDialog && p.file.kind == FileDialogKind::Save) {
+                    ++saveDialogs;
+                    EXPECT_EQ(p.text, "Save a File");
+                    EXPECT_EQ(p.file.initialFolder, LibraryText("IMP"));
+                    EXPECT_EQ(p.file.fileName, "Z");
+                }
+                if (p.text.rfind(refusalOf, 0) == 0) {
+                    refused = true;
+                    EXPECT_EQ(p.text, refusal(name));
+                    EXPECT_EQ(p.title, std::optional<std::string>("Can't Save Changes to Customer Examples"));
+                }
+                EXPECT_EQ(p.text.find("You can NOT save"), std::string::npos) << p.text;
+                EXPECT_EQ(p.text.find("than 'EXAMPLES'"), std::string::npos) << p.text;
+            }
+            EXPECT_EQ(refused, on == OnScreen::Example);
+            EXPECT_EQ(ReadBytes(Library("EXAMPLES", "Double A-Arm Front")), example);
+            EXPECT_FALSE(fs::exists(Library("EXAMPLES", "Z")));
+            EXPECT_FALSE(fs::exists(Library("EXAMPLES", "car0")));
+            const bool commonDialog = route.wentOn != nullptr;
+            switch (on) {
+                case OnScreen::Own:
+                    EXPECT_EQ(saveDialogs, 0);
+                    if (std::string(route.name) != "Save As") {
+                        for (const Prompt& p : said) EXPECT_EQ(p.text.find("already exists"), std::string::npos);
+                        EXPECT_EQ(UpperBallJointOut(Library("Street", "car0")), Typed());
+                    }
+                    break;
+                case OnScreen::Example: EXPECT_EQ(saveDialogs, 0); break;
+                case OnScreen::Import:
+                    EXPECT_EQ(saveDialogs, commonDialog ? 1 : 0);
+                    EXPECT_EQ(UpperBallJointOut(Library("IMP", "Z")), Typed());
+                    EXPECT_EQ(ReadBytes(Library("IMP", "Z.200")), Foreign());
+                    break;
+            }
+            if (route.wentOn) {
+                EXPECT_EQ(route.wentOn(), on != OnScreen::Example);
+            }
+            if (on == OnScreen::Example) {
+                // The changes stay on screen, unsaved.
+                EXPECT_EQ(app_->TheModel().specs.SpecsChanged, 1);
+                EXPECT_EQ(app_->TheModel().specs.CurrentFileName, name);
+            }
+        }
+    }
+}
+
+// The common save dialog of a suspension whose data folder was moved since its file was saved:
+// its file is in no category of the library now, so the hand-off's Yes asks where, starting in the
+// category of the same name in the library, and the default answer writes car0 there.
+TEST_P(SaveRoutesTest, TheHandOffOnAMovedDataFolderAsksWhereInItsOwnCategory) {
+    UseDataFolder(temp_.path() / "before");
     Start(Metric());
     OpenExample("Double A-Arm Front");
+    SaveAsThroughDialog("Street", "car0");
     EditFirstCell();
-    const fs::path example = Library("EXAMPLES", "Double A-Arm Front");
-    const std::string exampleBytes = ReadBytes(example);
-
-    // Save: the examples' refusal of the Save command.
-    host_.ExpectMessage(
-        "You can NOT save a Suspension file to the 'Examples' Customer.  Use the 'Save As' command and save this "
-        "Suspension to a new Customer not called 'Examples'.",
-        MsgAnswer::Ok);
-    Save();
+    KeepSettingsFiles();
+    fs::create_directories(Library("Oval", ""));
+    fs::copy_file(Library("EXAMPLES", "Track Car With Sensors"), Library("Oval", "car.dod"));
+    WriteBytes(HandOffFilePath(data_), "D:\\Logs\\Oval\\car.dod\r\n1\r\n1,2,3,4,5,6,7,8,9\r\n");
+    // The program stops without a word; the data folder is moved, and the data logger starts it.
+    app_.reset();
+    const fs::path moved = temp_.path() / "moved";
+    fs::rename(data_, moved);
+    data_ = moved;
+    host_.ExpectMessageEnter("Save your changes to car0 ?");
+    host_.ExpectFileDialogOffered(FileDialogKind::Save);
+    if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
+    host_.QueueDoEvents([this] { app_->TheModel().session.ProgramClosing = 1; });
+    app_ = std::make_unique<Application>(host_, install_, data_);
+    ASSERT_TRUE(app_->Run({"/TLW"}));
+    app_->Splash().Timer1.Tick();
     ExpectNoProblems();
-    // Exit and New: the refusal of saving the changes, which keeps the program running.
+    int dialogs = 0;
+    for (const Prompt& p : host_.Prompts()) {
+        if (p.kind != PromptKind::FileDialog) continue;
+        ++dialogs;
+        EXPECT_EQ(p.file.initialFolder, LibraryText("Street"));
+        EXPECT_EQ(p.file.fileName, "car0");
+    }
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(UpperBallJointOut(Library("Street", "car0")), Typed());
+    EXPECT_FALSE(fs::exists(Library("EXAMPLES", "car0")));
+    EXPECT_EQ(app_->TheModel().specs.CurrentFilePath, Library("Oval", "car.dod").string());
+}
+
+// A place in the examples chosen in the common save dialog is refused with the plan's one text,
+// and the dialog comes back where the plan starts it; through Save As's "Advanced" too.
+TEST_P(SaveRoutesTest, APlaceInTheExamplesIsRefusedInTheCommonSaveDialog) {
+    Start(Metric());
+    OpenExample("Double A-Arm Front");
+    ImportForeign("IMP", "Z.200");
+    EditFirstCell();
     const std::string refusal =
-        "You can not save changes to the Example Customer.\r\rTo save changes to the Suspension file Double A-Arm "
-        "Front, you must click on File, then Save As at the Main Screen, then choose a different Customer or Add a "
-        "new Customer to save this Suspension file to.";
-    host_.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes);
-    host_.ExpectMessage("Do you want to save your changes to Double A-Arm Front", MsgAnswer::Yes);
-    host_.ExpectMessage(refusal, MsgAnswer::Ok);
+        "You can not save changes to the Example Customer.\r\rTo save changes to the Suspension file Z.200, you must "
+        "click on File, then Save As at the Main Screen, then choose a different Customer or Add a new Customer to "
+        "save this Suspension file to.";
+    const std::string intoExamples = Library("EXAMPLES", "Z").string();
+    // Exit: the examples refused, then cancelled: the program stays with the changes.
+    host_.ExpectMessageEnter("Quit Kestrova ?");
+    host_.ExpectMessageEnter("Do you want to save your changes to Z.200");
+    host_.ExpectFileDialog(FileDialogKind::Save, intoExamples);
+    host_.ExpectMessageEnter(refusal);
+    host_.ExpectFileDialog(FileDialogKind::Save, std::nullopt);
+    host_.ExpectMessage("could not be saved, so the program has not been closed", MsgAnswer::Ok);
+    app_->Main().mnuFile.UserClick();
     app_->Main().mnuFilExit.UserClick();
     ExpectNoProblems();
-    EXPECT_EQ(host_.Prompts().back().title, std::optional<std::string>("Can't Save Changes to Customer Examples"));
-    EXPECT_EQ(app_->Window().ExitCancelled, 1);
-    EXPECT_EQ(ReadBytes(example), exampleBytes);
-    EXPECT_EQ(app_->TheModel().specs.SpecsChanged, 1);
-    EXPECT_FALSE(app_->Dialogs().SaveDialog().Loaded());
-
-    // An edited import: Save asks where in the Save dialog, Exit in the common save dialog.
-    ImportWishbone("Save your changes to Double A-Arm Front ?");
-    app_->TheModel().specs.MarkChanged();
-    Save();
-    ASSERT_TRUE(app_->Dialogs().SaveDialog().Loaded());
-    app_->Dialogs().SaveDialog().Command2.UserClick();
-    const fs::path picked = data_ / "picked car";
-    host_.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes);
-    host_.ExpectMessage("Do you want to save your changes to wishbone.200", MsgAnswer::Yes);
-    host_.ExpectFileDialog(FileDialogKind::Save, picked.string());
-    app_->Main().mnuFilExit.UserClick();
+    const Prompt& again = host_.Prompts()[host_.Prompts().size() - 2];
+    EXPECT_EQ(again.file.initialFolder, LibraryText("IMP"));
+    EXPECT_EQ(again.file.fileName, "Z");
+    EXPECT_FALSE(app_->Window().Ended());
+    EXPECT_FALSE(fs::exists(intoExamples));
+    // Save As, Advanced: the same.
+    SaveAs();
+    host_.ExpectFileDialog(FileDialogKind::Save, intoExamples);
+    host_.ExpectMessageEnter(refusal);
+    host_.ExpectFileDialogOffered(FileDialogKind::Save);
+    app_->Dialogs().SaveDialog().Command4.UserClick();
     ExpectNoProblems();
-    EXPECT_TRUE(ParseSuspensionFile(ReadBytes(picked)).ok);
-    EXPECT_EQ(ReadBytes(Library("Imports", "wishbone.200")), Foreign());
-    EXPECT_TRUE(app_->Window().Ended());
+    EXPECT_FALSE(fs::exists(intoExamples));
+    EXPECT_EQ(UpperBallJointOut(Library("IMP", "Z")), Typed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, SaveRoutesTest, ::testing::Bool(),

@@ -1,9 +1,10 @@
 // Every route that puts another suspension on the main window, driven on the whole program with an
 // edited suspension: each asks first (in the words of its route), Cancel keeps the edit, No puts the
 // other suspension on screen with its name in the title and in the working copy at once, and Yes
-// saves the edit first and then opens. The graph window's Add Suspension replaces nothing: the
-// edit stays on screen and in the working copy, and the chosen file joins the graph. The graph's
-// printed comments never reach the suspension's own.
+// saves the edit into its own file first (the save plan: car0 has its place) and then opens. The
+// graph window's Add Suspension replaces nothing: the edit stays on screen and in the working copy,
+// and the chosen file joins the graph. The graph's printed comments never reach the suspension's
+// own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -143,8 +144,6 @@ struct Route {
     std::function<std::string(EditedProgramTest&)> path;
     std::string shownName;
     std::string cell;
-    // Yes saves through the save dialog (else the File menu's Save writes the file in place).
-    bool saveDialog = true;
     // File, Import: its notice comes before the open dialog.
     bool importNotice = false;
     // The file is picked in the file dialog, which comes back after a refused file.
@@ -178,7 +177,7 @@ const std::vector<Route>& Routes() {
          kNothing, kNothing, kStrut, "Strut Front", "22"},
         {"FileOpen_Advanced", kOpenTitle, kChangedQuestion,
          [](EditedProgramTest& t) { t.ShowOpenDialog().Command5.UserClick(); }, kPickStrut, kNothing, kStrut,
-         "Strut Front", "22", true, false, true},
+         "Strut Front", "22", false, true},
         {"FileImport_DoubleClick", kOpenTitle, kChangedQuestion,
          [](EditedProgramTest& t) {
              t.App().Files().mnuImport_Click();
@@ -186,25 +185,25 @@ const std::vector<Route>& Routes() {
              EditedProgramTest::ChooseStrut(d);
              d.List2.UserDblClick();
          },
-         kNothing, kNothing, kStrut, "Strut Front", "22", true, true},
+         kNothing, kNothing, kStrut, "Strut Front", "22", true},
         {"FileImport_Advanced", kOpenTitle, kChangedQuestion,
          [](EditedProgramTest& t) {
              t.App().Files().mnuImport_Click();
              t.App().Dialogs().OpenDialog().Command5.UserClick();
          },
-         kPickStrut, kNothing, kStrut, "Strut Front", "22", true, true, true},
+         kPickStrut, kNothing, kStrut, "Strut Front", "22", true, true},
         {"FileOpenFromRemovableMedia", "Update Current File before Opening New ", kChangedQuestion,
          [](EditedProgramTest& t) { t.App().Files().mnuOpenFloppy_Click(); },
          [](EditedProgramTest& t) { t.Host().ExpectFileDialog(FileDialogKind::Open, t.OnMedia()); }, kNothing,
-         [](EditedProgramTest& t) { return t.OnMedia(); }, "Strut Front", "22", true, false, true},
+         [](EditedProgramTest& t) { return t.OnMedia(); }, "Strut Front", "22", false, true},
         {"HistoryLog_DoubleClick", "Save Current Suspension before Opening New Suspension", kChangedQuestion,
          [](EditedProgramTest& t) { OpenFromHistory(t, t.Strut()); }, kNothing, kNothing, kStrut, "Strut Front", "22"},
-        // An entry outside the library opens through the common dialog; Yes saves in the library
-        // save dialog first, and the open follows it.
+        // An entry outside the library opens through the common dialog; Yes saves first, and the
+        // open follows it.
         {"HistoryLog_OutsideTheLibrary", "Save Current Suspension before Opening New Suspension", kChangedQuestion,
          [](EditedProgramTest& t) { OpenFromHistory(t, t.OnMedia()); },
          [](EditedProgramTest& t) { t.Host().ExpectFileDialog(FileDialogKind::Open, t.OnMedia()); }, kNothing,
-         [](EditedProgramTest& t) { return t.OnMedia(); }, "Strut Front", "22", true, false, true},
+         [](EditedProgramTest& t) { return t.OnMedia(); }, "Strut Front", "22", false, true},
         {"FileNew_StartNewSuspension", "Save Changes ?",
          "Do you want to save your changes to car0 before starting a New Suspension ?",
          [](EditedProgramTest& t) { t.App().Files().mnuNew_Click(); }, kNothing,
@@ -216,7 +215,7 @@ const std::vector<Route>& Routes() {
              w.StartNewSuspension();
              EXPECT_FALSE(w.Form().Loaded());
          },
-         [](EditedProgramTest& t) { return t.Lib() + "/Street/car1"; }, "car1", "26.8", false},
+         [](EditedProgramTest& t) { return t.Lib() + "/Street/car1"; }, "car1", "26.8"},
     };
     return routes;
 }
@@ -251,29 +250,13 @@ TEST_P(SuspensionRoutesTest, AsksFirstThenReplacesNamesAndKeepsTheWorkingCopy) {
     f.Grid1.OnClick();
     ASSERT_TRUE(f.Text3.Visible());
     ASSERT_EQ(f.Text3.Text(), "26.8");
-    std::string kept = "car0";
-    if (answer == MsgAnswer::No) {
-        route.pick(*this);
-        route.start(*this);
-    } else {
-        route.start(*this);
-        if (route.saveDialog) {
-            // The save dialog first; the open follows when it closes.
-            FrmSaveFile& s = app_->Dialogs().SaveDialog();
-            ASSERT_TRUE(s.Loaded());
-            EXPECT_EQ(M().specs.PointSpecText(0, 0, 0), "26.8");
-            route.pick(*this);
-            s.SpecData[0].UserFocus();
-            s.SpecData[0].UserEdit("kept");
-            s.Command1.UserClick();
-            EXPECT_FALSE(s.Loaded());
-            kept = "kept";
-        }
-    }
+    route.pick(*this);
+    route.start(*this);
+    EXPECT_FALSE(app_->Dialogs().SaveDialog().Loaded());
     route.finish(*this);
     ExpectNoProblems();
-    // Yes kept the edit in the file saved; No gave it up, the file as it was saved before.
-    EXPECT_EQ(StreetCell(kept), answer == MsgAnswer::Yes ? "26.8" : "26.6");
+    // Yes kept the edit in car0's own file; No gave it up, the file as it was saved before.
+    EXPECT_EQ(StreetCell("car0"), answer == MsgAnswer::Yes ? "26.8" : "26.6");
     ExpectOnScreen(route.path(*this), route.shownName, route.cell);
     // No editor is left over the new grid holding the cell of the suspension replaced: Enter there
     // stores nothing into the one on screen.
@@ -338,20 +321,11 @@ TEST_P(FileDialogRoutesTest, ARefusedPickThenAGoodPickReplacesTheSuspensionWhole
     const Route& route = Routes()[std::get<0>(GetParam())];
     const Opening start = std::get<1>(GetParam());
     BeginRoute(route, start);
+    RefusePick();
+    route.pick(*this);
+    route.start(*this);
     if (start == Opening::Yes) {
-        route.start(*this);
-        FrmSaveFile& s = app_->Dialogs().SaveDialog();
-        ASSERT_TRUE(s.Loaded());
-        RefusePick();
-        route.pick(*this);
-        s.SpecData[0].UserFocus();
-        s.SpecData[0].UserEdit("kept");
-        s.Command1.UserClick();
-        EXPECT_EQ(StreetCell("kept"), "26.8");
-    } else {
-        RefusePick();
-        route.pick(*this);
-        route.start(*this);
+        EXPECT_EQ(StreetCell("car0"), "26.8");
     }
     route.finish(*this);
     ExpectNoProblems();
