@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
 
+#include "analysis/static_summary.h"
 #include "example_suspensions.h"
 #include "files/example_library.h"
 #include "files/file_names.h"
@@ -91,6 +94,10 @@ TEST_F(ExampleLibrary, EveryExampleOpensAndSavesBackUnchanged) {
         SCOPED_TRACE(example.name);
         const std::string shipped = ReadBytes(ShippedFolder() / example.name);
         const auto expected = Build(example);
+        // The figures at the file's top are the summary the writer works out of the definition.
+        const std::array<std::string, 4> summary = AnalysedEndSummary(*expected);
+        for (int i = 0; i < 4; ++i) expected->specs.SpecText[i] = summary[static_cast<std::size_t>(i)];
+        EXPECT_EQ(summary[0].rfind("Roll Center Ht: ", 0), 0u) << summary[0];
 
         // From the library, as the open dialog opens it, and saved back to its place.
         auto model = std::make_unique<Model>();

@@ -51,7 +51,8 @@ class ReplaceTargetsTest : public testing_program::ProgramTest, public ::testing
     // The report's lines as the export writes them, comma separated with the text.
     std::string ReportFile() {
         std::string bytes;
-        for (const std::string& line : AsciiExportLines(app_->Results().Form().GrdOut, {true, true, false})) {
+        for (const std::string& line :
+             AsciiExportLines(app_->Results().Form().GrdOut, app_->Results().Form().GrdOutKinds, {true, true, false})) {
             bytes += line + "\r\n";
         }
         return bytes;
