@@ -10,6 +10,7 @@
 // (The run itself clears `Interactive` after the gain block, and shows the turn radius, works out
 // the moved roll centre and enables the menus after the display step's captions.)
 #include "analysis/analysis_run.h"
+#include "analysis/result_display.h"
 #include "model/mount_pairs.h"
 #include "platform/conv.h"
 
@@ -37,7 +38,7 @@ int CasterLabel(int side, bool fromFront) { return fromFront ? side + 5 : 8 - si
 
 class GainStep {
   public:
-    explicit GainStep(AnalysisRun& run) : run_(run), v_(run.values), t_(run.points) {}
+    explicit GainStep(AnalysisRun& run) : run_(run), v_(run.values), t_(run.points), bound_(GainStepBound(run)) {}
 
     void Run() {
         for (int s = kRightSide; s <= kLeftSide; ++s) Side(s);
@@ -70,26 +71,34 @@ class GainStep {
         const Color colour = QBColor(SideColour(s));
         const std::string toeWord = run_.ToeSign == -1 ? "Out" : "In";
         Label& camber = run_.frmMain.Label10[CamberLabel(s, fromFront)];
-        run_.Guard(
-            [&] { camber.Caption = "Camber Gain: " + Format(Checked(v_.CamberAngles[s] - t_.Camber[s]), "##.00"); });
+        camber.Caption = "Camber Gain: ";
+        if (!bound_) {
+            run_.Guard([&] {
+                camber.Caption = "Camber Gain: " + Format(Checked(v_.CamberAngles[s] - t_.Camber[s]), "##.00");
+            });
+        }
         camber.ForeColor = colour;
         // The change of the toe angle as the arc it makes on the radius at which toe is given.
         Label& toe = run_.frmMain.Label10[ToeLabel(s, fromFront)];
-        run_.Guard([&] {
-            const double g = Checked(-(t_.SteerAngles[s] - t_.StaticToe[s]) * run_.ToeSign * t_.ToeTireSize[s] / 2 /
-                                     kRunDegreesPerRadian);
-            // A length in the units of the toe tire size, the units in use.
-            toe.Caption = "Toe-" + toeWord + " Gain: " + Format(g, "##.00") + run_.prefs.LengthMark();
-        });
+        toe.Caption = "Toe-" + toeWord + " Gain: ";
+        if (!bound_) {
+            run_.Guard([&] {
+                const double g = Checked(-(t_.SteerAngles[s] - t_.StaticToe[s]) * run_.ToeSign * t_.ToeTireSize[s] / 2 /
+                                         kRunDegreesPerRadian);
+                // A length in the units of the toe tire size, the units in use.
+                toe.Caption = "Toe-" + toeWord + " Gain: " + Format(g, "##.00") + run_.prefs.LengthMark();
+            });
+        }
         toe.ForeColor = colour;
     }
 
-    // Motion ratios: length change per unit of wheel travel in the gain step. Without wheel travel
-    // there is no ratio (0); a side without its spring's mounts has no spring ratio, and so no wheel
-    // rates; a solid axle whose wheel centre lies on the centre line has no ratio in roll.
+    // Motion ratios: length change per unit of wheel travel in the gain step. Without wheel travel,
+    // or where the gain motion bound, there is no ratio (0); a side without its spring's mounts has
+    // no spring ratio, and so no wheel rates; a solid axle whose wheel centre lies on the centre line
+    // has no ratio in roll.
     void Ratios(int s) {
         const double travel = v_.WheelTravel[s];
-        if (travel == 0) {
+        if (travel == 0 || bound_) {
             v_.SpringMotionRatio[s] = 0;
             if (run_.SolidAxle()) v_.RollSpringMotionRatio[s] = 0;
             if (run_.ShockUsed == 1) v_.ShockMotionRatio[s] = 0;
@@ -208,6 +217,7 @@ class GainStep {
     AnalysisRun& run_;
     AnalysisValues& v_;
     PointTables& t_;
+    const bool bound_;
     BoundedArray<bool, 1, 2> rollRatioValid_{true};
     // The wheel rates of the two sides, and for a solid axle those in roll; none where the side has
     // no spring ratio (or, in roll, no roll ratio).
@@ -237,9 +247,13 @@ void AnalysisSteps::DisplayStepCaptions(AnalysisRun& run) {
             });
             camber.ForeColor = colour;
         } else {
-            run.Guard([&] {
-                caster.Caption = "Caster Gain: " + Format(Checked(v.GainStepCaster[s] - v.StaticCaster[s]), "##.00");
-            });
+            caster.Caption = "Caster Gain: ";
+            if (!GainStepBound(run)) {
+                run.Guard([&] {
+                    caster.Caption =
+                        "Caster Gain: " + Format(Checked(v.GainStepCaster[s] - v.StaticCaster[s]), "##.00");
+                });
+            }
             caster.ForeColor = colour;
             caster.Visible = true;
         }

@@ -395,6 +395,11 @@ bool ShownStepBound(const AnalysisRun& run) {
                        [](const RunBinding& b) { return !b.duringGains; });
 }
 
+bool GainStepBound(const AnalysisRun& run) {
+    return std::any_of(run.summary.bindings.begin(), run.summary.bindings.end(),
+                       [](const RunBinding& b) { return b.duringGains; });
+}
+
 bool MovedFiguresShown(const AnalysisRun& run) { return run.frmMain.Check3D1.Value == 1 && !ShownStepBound(run); }
 
 void ShowResultRow(AnalysisRun& run, const SidePair& staticValues, const SidePair& dynamicValues, int row,

@@ -34,6 +34,9 @@ struct SidesPresent {
 // step has no moved figure, as a step of a report that binds has none: the dynamic and change cells
 // and the moved captions (roll centre, turn radius) are left empty, in either unit.
 bool ShownStepBound(const AnalysisRun& run);
+// Whether a link could not reach in the gain motion. Its gains, motion ratios and the rates made
+// from them are then no figures: the points that bound were left where the solve stopped.
+bool GainStepBound(const AnalysisRun& run);
 // Whether the dynamic and change cells show figures: "Dynamic" is ticked and the step shown did not
 // bind.
 bool MovedFiguresShown(const AnalysisRun& run);

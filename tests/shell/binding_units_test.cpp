@@ -126,6 +126,30 @@ TEST_P(BindingUnitsTest, AStepThatBindsHasNoMovedFigureOnTheMainScreenOrInTheRep
     EXPECT_NE(report[1][1], "");
 }
 
+// The gain motion (1 in, 2.5 cm) binds too: the gains, motion ratios and the rates made from them
+// come from points the solve left where it stopped, so none of them is a figure, in either unit,
+// whatever step is shown.
+TEST_P(BindingUnitsTest, AGainMotionThatBindsGivesNoGainRatioOrRate) {
+    Start(Metric());
+    ImportWishbone();
+    for (const char* dive : {"0", "-.1"}) {
+        SCOPED_TRACE(dive);
+        TypeDive(dive);
+        for (int row : {31, 32}) {
+            for (int col : {2, 3, 4, 6, 7, 8}) EXPECT_EQ(Cell(row, col), "") << row << " " << col;
+        }
+        EXPECT_EQ(Cell(52, 2), "");
+        int gains = 0;
+        for (int label = 0; label <= 7; ++label) {
+            const std::string caption = Main().Label10[label].Caption();
+            if (caption.find("Gain: ") == std::string::npos) continue;
+            ++gains;
+            EXPECT_EQ(caption.substr(caption.size() - 2), ": ") << caption;
+        }
+        EXPECT_EQ(gains, 6);  // camber, toe and caster on each side
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Units, BindingUnitsTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Metric" : "Inches"; });
 
