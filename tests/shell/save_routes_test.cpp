@@ -350,7 +350,7 @@ TEST_P(SaveRoutesTest, EveryRouteFollowsOneSavePlan) {
         {"New",
          [&](OnScreen on) {
              host_.ExpectMessageEnter("Do you want to save your changes to " + name +
-                                        " before starting a New Suspension ?");
+                                      " before starting a New Suspension ?");
              saveFirst(on);
              app_->Main().mnuFile.UserClick();
              app_->Main().mnuNew.UserClick();
