@@ -71,7 +71,6 @@ std::string WorkingCopyNotWrittenText(const std::string& description, const std:
 // a committed edit); a caller that goes on to read the working copy back must stop on false.
 bool StoreWorkingCopy(FileContext& ctx);
 
-
 // At the start, before the temporary files of earlier runs are removed: the working copy recording
 // a save (SavingRecord) that a program stopped while it put that working copy in place left whole
 // in a temporary file of `dataFolder` is put in place, so that the start tells of that save as of
