@@ -1,11 +1,10 @@
 // A suspension that binds, in inches and in metric through the whole program: the imported
-// double-wishbone file of the fixtures, whose lower arm cannot reach at an inch of dive. Where it
-// binds and what the windows show then do not depend on the units: the binding message names the
-// same links, the main screen shows no moved figure for a step that binds, and a report of the same
-// motion leaves that step blank, in both units.
+// double-wishbone file of the fixtures, whose lower arm cannot reach at an inch of dive. What the
+// windows show of a step that binds does not depend on the units: the main screen shows no moved
+// figure for it and a report of the same motion leaves that step blank; a gain motion that binds
+// gives no gain, ratio or rate. (The gain motion itself is 1 in, or 2.5 cm in metric.)
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,6 @@
 
 namespace kv {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The import's binding message: links of the gain motion cannot reach.
 const char* const kGainBinding = "'Binding' conditions were encountered at the following conditions/locations:\r";
@@ -28,13 +25,7 @@ class BindingUnitsTest : public testing_program::ProgramTest, public ::testing::
     FrmMain& Main() { return app_->Main(); }
     // File, Import of the fixture, as the person does.
     void ImportWishbone() {
-        fs::create_directories(data_ / "3D-Data" / "Imports");
-        fs::copy_file(fs::path(KV_FIXTURES_DIR) / "files" / "wishbone.200",
-                      data_ / "3D-Data" / "Imports" / "wishbone.200");
-        std::vector<std::string> said;
-        if (Metric()) said.push_back("Was saved with Inches dimensions");
-        said.push_back(kGainBinding);
-        ImportThroughDialog("Imports", "wishbone.200", said);
+        ImportDemonstrationCar(Metric());
         ExpectNoProblems();
     }
     // "Dynamic" ticked and the dive typed in its box, then Enter.
