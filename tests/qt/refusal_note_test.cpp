@@ -201,7 +201,7 @@ TEST_F(RefusalNoteProgramTest, ANoteStandsClearOfTheBoxTypedInNext) {
         EXPECT_FALSE(area(note).intersects(area(edit)));
         EXPECT_FALSE(area(note).intersects(area(host_.WidgetOf(*next))));
         KeepWindowShot(host_, *form, std::string("refusal_note_") + c.name);
-        host_.Run([&] { form->Unload(); });
+        host_.Run([shown = form] { shown->Unload(); });
         host_.SyncAll();
         EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
     }
