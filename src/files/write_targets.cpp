@@ -1,10 +1,10 @@
 #include "files/write_targets.h"
 
-#include <array>
 #include <string_view>
 #include <system_error>
 
 #include "files/file_names.h"
+#include "files/own_files.h"
 #include "files/settings_file.h"
 #include "files/settings_schema.h"
 #include "files/suspension_file_format.h"
@@ -19,32 +19,6 @@ namespace kv {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The lock file the toolkit keeps beside its settings while it writes them.
-constexpr std::string_view kDialogSettingsLockName = "QtProject.conf.lock";
-
-constexpr std::array<std::string_view, 7> kProgramFileNames = {
-    kSettingsFileName,    kPreferencesFileName,    kPendingStoreName,       kWorkingCopyName,
-    kCleanExitMarkerName, kDialogSettingsFileName, kDialogSettingsLockName,
-};
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    }
-    return true;
-}
-
-bool IsProgramFileName(std::string_view name) {
-    if (IsTemporaryFileName(name)) return true;
-    for (const std::string_view own : kProgramFileNames) {
-        if (SameNameIgnoringCase(name, own)) return true;
-    }
-    return false;
-}
 
 // The path as the system reaches it: absolute, without "." and "..", its symbolic links followed
 // as far as they lead to something.
@@ -81,10 +55,9 @@ Held HeldAt(const fs::path& target) {
     }
 }
 
-std::string ProgramFileRefusal(const fs::path& target) {
-    return target.string() +
-           "\r\ris a file Kestrova keeps for itself (its settings, preferences or working copy): nothing was "
-           "written over it.  Choose another name.";
+std::string ProgramFileRefusal(const fs::path& target, const OwnFileMatch& own) {
+    return target.string() + "\r\ris a file Kestrova keeps for itself (" + own.What() +
+           "): nothing was written over it.  Choose another name.";
 }
 
 std::string KestrovaFileRefusal(const fs::path& target) {
@@ -93,20 +66,34 @@ std::string KestrovaFileRefusal(const fs::path& target) {
            "it.  Choose another name.";
 }
 
+// Which of the program's own files of `dataFolder` `target` is, as the system reaches it: by its
+// name in that folder (one a person's write may take counts as none), or as another name of one
+// of them (a hard link).
+OwnFileMatch ProgramFileAt(const fs::path& dataFolder, const fs::path& target) {
+    if (dataFolder.empty() || target.empty()) return {};
+    const fs::path reached = Reached(target);
+    if (reached.parent_path() == Reached(dataFolder)) {
+        const OwnFileMatch own = MatchOwnFile(reached.filename().string());
+        if (own && !own.PersonMayTake()) return own;
+    }
+    std::error_code ec;
+    if (!fs::exists(target, ec)) return {};
+    for (const OwnFileEntry& entry : OwnFiles()) {
+        if (entry.personMayTake) continue;
+        const ResolvedPath file = ResolveRelative(dataFolder, entry.name);
+        if (file && fs::equivalent(file.path, target, ec)) {
+            OwnFileMatch own;
+            own.entry = &entry;
+            return own;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 bool IsProgramFile(const fs::path& dataFolder, const fs::path& target) {
-    if (dataFolder.empty() || target.empty()) return false;
-    const fs::path reached = Reached(target);
-    if (reached.parent_path() == Reached(dataFolder) && IsProgramFileName(reached.filename().string())) return true;
-    // Another name of one of them (a hard link).
-    std::error_code ec;
-    if (!fs::exists(target, ec)) return false;
-    for (const std::string_view own : kProgramFileNames) {
-        const ResolvedPath file = ResolveRelative(dataFolder, own);
-        if (file && fs::equivalent(file.path, target, ec)) return true;
-    }
-    return false;
+    return static_cast<bool>(ProgramFileAt(dataFolder, target));
 }
 
 bool HoldsKestrovaFile(const fs::path& target) { return HeldAt(target) == Held::Kestrova; }
@@ -114,9 +101,9 @@ bool HoldsKestrovaFile(const fs::path& target) { return HeldAt(target) == Held::
 WriteTarget CheckWriteTarget(const fs::path& dataFolder, const fs::path& target, WriteKind kind,
                              const fs::path& openedFile) {
     WriteTarget decision;
-    if (IsProgramFile(dataFolder, target)) {
+    if (const OwnFileMatch own = ProgramFileAt(dataFolder, target)) {
         decision.state = WriteTarget::State::Refused;
-        decision.refusal = ProgramFileRefusal(target);
+        decision.refusal = ProgramFileRefusal(target, own);
         return decision;
     }
     const Held held = HeldAt(target);

@@ -2,9 +2,9 @@
 // Whether a write on a name a person gave may replace the file there: the one decision that every
 // such write takes (a save of the suspension, the ASCII export, a print to a file).
 //
-// - The program's own files in the data folder (the settings, the preferences and their pending
-//   change, the working copy, the clean-exit marker, the file dialogs' settings, the temporary
-//   files of a replacement under way) are never a target. The target is compared as the system
+// - The program's own files in the data folder (own_files.h: the settings, the preferences, the
+//   working copy, the curve fit, the pick lists, the data logger's files, ..., the copies of them set
+//   aside, the temporary files of a replacement under way) are never a target. The target is compared as the system
 //   reaches it: through "..", symbolic links and other names of the same file, and by name without
 //   regard to letter case, as the program finds its own files.
 // - A Kestrova suspension file is replaced only by a save of a suspension, never by an export.
@@ -17,13 +17,11 @@
 #include <filesystem>
 #include <string>
 
+#include "files/own_files.h"
+
 namespace kv {
 
 struct Model;
-
-// The file in the data folder where the toolkit keeps what its file dialogs remember (the last
-// folder, the view); the start points the toolkit's settings there.
-inline constexpr const char* kDialogSettingsFileName = "QtProject.conf";
 
 // The title of the message that refuses a target.
 inline constexpr const char* kRefusedTargetTitle = "Choose Another Name";

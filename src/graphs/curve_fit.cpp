@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/own_files.h"
 #include "platform/conv.h"
 #include "platform/host.h"
 #include "platform/run_fault.h"
@@ -153,7 +154,7 @@ CurveFitOutcome WriteCurveFitFile(const Chart& chart, const Model& model, Host& 
     CurveFitOutcome outcome;
     outcome.text = CurveFitFileText(chart, model.graph, model.sweep.GraphXAxisName, faults);
     for (const std::string& f : faults) host.MsgBox(f);
-    const std::filesystem::path target = dataFolder / kCurveFitFileName;
+    const std::filesystem::path target = OwnFilePath(dataFolder, OwnFile::CurveFit);
     try {
         TextFileWriter out(target);
         // The text holds its own line ends.
@@ -165,7 +166,7 @@ CurveFitOutcome WriteCurveFitFile(const Chart& chart, const Model& model, Host& 
         }
         out.Commit();
     } catch (const RunFault& fault) {
-        host.MsgBox(std::string(kCurveFitFileName) + " could not be written: " + fault.what() +
+        host.MsgBox(std::string(OwnFileOf(OwnFile::CurveFit).name) + " could not be written: " + fault.what() +
                     "\r\rThe coefficients are shown next; they are not saved.");
         return outcome;
     }

@@ -26,8 +26,6 @@ namespace kv {
 
 class Host;
 
-inline constexpr const char* kCurveFitFileName = "CurveFit.txt";
-
 // A polynomial term whose part orthogonal to the lower terms has a norm below this fraction of
 // the term's own norm (over the points, in the scaled x) counts as zero.
 inline constexpr double kCurveFitSingularTolerance = 1e-9;
@@ -65,9 +63,9 @@ struct CurveFitOutcome {
 };
 
 // `mnuCoefficients`: fits every set, shows each failed fit's message once, and replaces
-// CurveFit.txt in `dataFolder`. A file that cannot be written is reported ("CurveFit.txt could not
-// be written: ...", and that the coefficients are shown without being saved); the text is returned
-// either way, so that the caller shows it.
+// CurveFit.txt in `dataFolder` (its path as the data folder's own files give it, own_files.h). A file that cannot be
+// written is reported ("CurveFit.txt could not be written: ...", and that the coefficients are shown without being
+// saved); the text is returned either way, so that the caller shows it.
 CurveFitOutcome WriteCurveFitFile(const Chart& chart, const Model& model, Host& host,
                                   const std::filesystem::path& dataFolder);
 

@@ -8,6 +8,7 @@
 #include "files/file_names.h"
 #include "files/foreign_import.h"
 #include "files/history_log.h"
+#include "files/own_files.h"
 #include "files/settings_file.h"
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
@@ -346,7 +347,7 @@ MenuTargets Application::Targets() {
             const fs::path path = WriteDefinitionsList(*model_, frmMain_, installFolder_, dataFolder_);
             outside_.ShowHelpDocument(path.filename().string());
         } catch (const RunFault& fault) {
-            host_.MsgBox(std::string(kDefinitionsFileName) + ": " + fault.what());
+            host_.MsgBox(std::string(OwnFileOf(OwnFile::Definitions).name) + ": " + fault.what());
         }
     };
     targets.ShowReadme = [this] {

@@ -1,6 +1,7 @@
 // Leaving the program: the quit question, the save prompt, the working copy, the settings file
 // with the clean-exit marker and, on a data-logger start, the hand-back file.
 #include "files/file_names.h"
+#include "files/own_files.h"
 #include "files/settings_file.h"
 #include "files/suspension_file_writer.h"
 #include "platform/folders.h"
@@ -21,8 +22,7 @@ std::string FaultMessage(const RunFault& fault, int step) {
 namespace {
 
 std::filesystem::path HandBackFilePath(const std::filesystem::path& dataFolder) {
-    const ResolvedPath resolved = ResolveRelative(dataFolder, kHandBackFileName);
-    return resolved ? resolved.path : dataFolder / "TLW-KVF-VEH.dod";
+    return OwnFilePath(dataFolder, OwnFile::HandBack);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/main_screen_prints.h"
 
+#include "files/own_files.h"
 #include "platform/clock_wait.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -51,7 +52,7 @@ std::vector<std::string> DefinitionPieces(std::string definition) {
 
 fs::path WriteDefinitionsList(const Model& model, FrmMain& frm, const fs::path& installFolder,
                               const fs::path& dataFolder) {
-    const fs::path target = dataFolder / kDefinitionsFileName;
+    const fs::path target = OwnFilePath(dataFolder, OwnFile::Definitions);
     TextFileWriter out(target);
     out.WriteLine("Main Screen Definitions");
     out.WriteLine(" ");

@@ -12,8 +12,6 @@
 
 namespace kv {
 
-// The name of the definitions list, written in the data folder.
-inline constexpr const char* kDefinitionsFileName = "HelpDef.txt";
 // A definition is written in pieces of about this many characters: a longer one is cut at the first
 // blank at or after character kDefinitionCutFrom.
 inline constexpr std::size_t kDefinitionPieceLength = 60;
@@ -30,7 +28,8 @@ void PrintScreenLayout(Host& host, FrmMain& frm);
 // such blank is cut at character 60, so the list always ends.
 std::vector<std::string> DefinitionPieces(std::string definition);
 
-// "List Definitions for Main Screen Input/Output": writes HelpDef.txt in the data folder from the
+// "List Definitions for Main Screen Input/Output": writes HelpDef.txt in the data folder (its path as
+// the data folder's own files give it, own_files.h) from the
 // shown, titled rows of the grid and the row-help file of the current suspension type (one line
 // per grid row from row 1, shown or not), each explained as its title reads for the end's type and
 // specs (`RowDefinitionForTitle`, as a click on the title shows it), and returns its path; leaves

@@ -44,8 +44,6 @@ inline constexpr std::int16_t kNoticeAutoSave = 4;
 inline constexpr std::int16_t kTipFileOptions = 2;
 inline constexpr std::int16_t kTipCalculatedInputs = 23;
 
-// The hand-back file for the data logger in the data folder.
-inline constexpr const char* kHandBackFileName = "\\TLW-KVF-VEH.dod";
 // The feature list in the install folder.
 inline constexpr const char* kFeatureListFile = "\\text\\pro-feat.txt";
 inline constexpr const char* kTrackMapHelpFile = "\\text\\TrackMapHelp.txt";

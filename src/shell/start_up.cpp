@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "files/own_files.h"
 #include "platform/folders.h"
 #include "shell/command_line.h"
 
@@ -9,10 +10,7 @@ namespace kv {
 
 namespace fs = std::filesystem;
 
-fs::path HandOffFilePath(const fs::path& dataFolder) {
-    const ResolvedPath resolved = ResolveRelative(dataFolder, kHandOffFileName);
-    return resolved ? resolved.path : dataFolder / "TLW-KVF.dod";
-}
+fs::path HandOffFilePath(const fs::path& dataFolder) { return OwnFilePath(dataFolder, OwnFile::HandOff); }
 
 void Main(StartUpContext& ctx, const std::vector<std::string>& arguments) {
     Session& s = ctx.model.session;

@@ -15,9 +15,6 @@
 
 namespace kv {
 
-// The data logger's hand-off file in the data folder.
-inline constexpr const char* kHandOffFileName = "\\TLW-KVF.dod";
-
 struct StartUpContext {
     Host& host;
     Model& model;

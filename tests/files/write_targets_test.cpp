@@ -60,6 +60,21 @@ TEST_F(WriteTargetsTest, TheProgramsFilesNeverASuspensionOnlyBySaveNoByDefault) 
         {"the file dialogs' settings", data_ / "QtProject.conf", State::Refused, State::Refused, 2},
         {"their lock", data_ / "QtProject.conf.lock", State::Refused, State::Refused, 2},
         {"a replacement under way", data_ / ".kvtmp-12-3", State::Refused, State::Refused, 2},
+        // The files written by a fixed name, and the copies set aside as unusable.
+        {"the curve fit", data_ / "CurveFit.txt", State::Refused, State::Refused, 2},
+        {"the definitions list", data_ / "helpdef.TXT", State::Refused, State::Refused, 2},
+        {"the chassis list", data_ / "chassis.dod", State::Refused, State::Refused, 2},
+        {"the customer list", data_ / "Customer.DOD", State::Refused, State::Refused, 2},
+        {"the hand-off file", data_ / "TLW-KVF.dod", State::Refused, State::Refused, 2},
+        {"the hand-back file", data_ / "tlw-kvf-veh.dod", State::Refused, State::Refused, 2},
+        {"the preferences set aside", data_ / "pref.bad", State::Refused, State::Refused, 2},
+        {"the preferences set aside again", data_ / "pref.BAD12", State::Refused, State::Refused, 2},
+        {"the working copy set aside", data_ / "3dcURDAT.DOD.bad", State::Refused, State::Refused, 2},
+        {"the file dialogs' settings set aside", data_ / "QtProject.conf.bad2", State::Refused, State::Refused, 2},
+        {"not a copy set aside", data_ / "pref.badly", State::Free, State::Free, 2},
+        {"nor this", data_ / "pref.bad0", State::Free, State::Free, 2},
+        {"the clean-exit marker is never set aside", data_ / "~~ok~~.dod.bad", State::Free, State::Free, 2},
+        {"a curve fit's name in the library", street / "CurveFit.txt", State::Free, State::Free, 2},
         {"the preferences through ..", street / ".." / ".." / "pref", State::Refused, State::Refused, 2},
         {"the preferences through a link", elsewhere_ / "link to pref", State::Refused, State::Refused, 2},
         {"the data folder through a link", elsewhere_ / "data again" / "Pref", State::Refused, State::Refused, 2},
@@ -95,10 +110,27 @@ TEST_F(WriteTargetsTest, TheProgramsFilesNeverASuspensionOnlyBySaveNoByDefault) 
 // The refusals in whole words: what the file is, that nothing was written, what to do.
 TEST_F(WriteTargetsTest, ARefusalSaysWhatTheFileIsAndThatNothingWasWritten) {
     const fs::path pref = data_ / "pref";
-    EXPECT_EQ(CheckWriteTarget(data_, pref, WriteKind::Export).refusal,
-              pref.string() +
-                  "\r\ris a file Kestrova keeps for itself (its settings, preferences or working copy): nothing was "
-                  "written over it.  Choose another name.");
+    const auto own = [](const fs::path& target, const std::string& what) {
+        return target.string() + "\r\ris a file Kestrova keeps for itself (" + what +
+               "): nothing was written over it.  Choose another name.";
+    };
+    struct Own {
+        fs::path target;
+        std::string what;
+    };
+    const Own owns[] = {
+        {pref, "its preferences, written by the Preferences window's OK"},
+        {data_ / "CurveFit.txt",
+         "the coefficients of the graph's curve fits, written by the graph window's 2nd Order "
+         "Coefficients"},
+        {data_ / "customer.dod", "the customers used before, written by the Vehicle Specs window"},
+        {data_ / "pref.bad2",
+         "a copy of its preferences, written by the Preferences window's OK, set aside as unusable"},
+        {data_ / ".kvtmp-12-3", "a replacement under way"},
+    };
+    for (const Own& o : owns) {
+        EXPECT_EQ(CheckWriteTarget(data_, o.target, WriteKind::Export).refusal, own(o.target, o.what));
+    }
     const fs::path car = data_ / "3D-Data" / "Street" / "car1";
     EXPECT_EQ(CheckWriteTarget(data_, car, WriteKind::Export).refusal,
               car.string() +

@@ -80,10 +80,13 @@ class ReplaceTargetsTest : public testing_program::ProgramTest, public ::testing
     std::vector<std::string> OwnFiles() const {
         return {ReadBytes(data_ / "pref"), ReadBytes(data_ / "3dconFig.DOD"), ReadBytes(data_ / "3dcURDAT.DOD")};
     }
-    static std::string Refusal(const fs::path& target) {
-        return target.string() +
-               "\r\ris a file Kestrova keeps for itself (its settings, preferences or working copy): nothing was "
-               "written over it.  Choose another name.";
+    // What the refusals name each of the program's own files by.
+    static constexpr const char* kPreferences = "its preferences, written by the Preferences window's OK";
+    static constexpr const char* kWorkingCopy =
+        "its working copy of the Suspension on screen, written by every change of the Suspension";
+    static std::string Refusal(const fs::path& target, const std::string& what = kPreferences) {
+        return target.string() + "\r\ris a file Kestrova keeps for itself (" + what +
+               "): nothing was written over it.  Choose another name.";
     }
     static std::string SuspensionRefusal(const fs::path& target) {
         return target.string() +
@@ -120,10 +123,13 @@ TEST_P(ReplaceTargetsTest, TheExportNeverWritesOverTheProgramsFilesOrASuspension
     const Case cases[] = {
         {"pref", Refusal(data_ / "pref")},
         {"PREF", Refusal(data_ / "PREF")},
-        {"3dcURDAT.DOD", Refusal(data_ / "3dcURDAT.DOD")},
-        {"3dconfig.dod", Refusal(data_ / "3dconfig.dod")},
-        {"pref.pending", Refusal(data_ / "pref.pending")},
-        {"QtProject.conf", Refusal(data_ / "QtProject.conf")},
+        {"3dcURDAT.DOD", Refusal(data_ / "3dcURDAT.DOD", kWorkingCopy)},
+        {"3dconfig.dod",
+         Refusal(data_ / "3dconfig.dod", "its settings, written by every exit and the Preferences window's OK")},
+        {"pref.pending", Refusal(data_ / "pref.pending",
+                                 "a change of its preferences under way, written by the Preferences window's OK")},
+        {"QtProject.conf",
+         Refusal(data_ / "QtProject.conf", "what its file dialogs remember, written by the file dialogs")},
         {nullptr, Refusal(data_ / "3D-Data" / ".." / "pref")},
         {nullptr, Refusal(data_ / "elsewhere" / "my report")},
         {nullptr, SuspensionRefusal(strut)},
@@ -168,6 +174,44 @@ TEST_P(ReplaceTargetsTest, TheExportNeverWritesOverTheProgramsFilesOrASuspension
     ReadPreferencesFile(prefs, data_, [&](const RunFault& fault) { faults.push_back(fault.what()); });
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     EXPECT_EQ(prefs.Preferences[kPrefMetric], m.prefs.Preferences[kPrefMetric]);
+}
+
+// Reports -> a table -> File -> Save as ASCII File onto each file the program writes by a name of
+// its own in the data folder, and onto a copy of one set aside: refused before any question, named
+// for what it is, the dialog stays for another name, and the file is as the program left it.
+TEST_P(ReplaceTargetsTest, TheExportRefusesEveryFileTheProgramWritesByNameBeforeAnyQuestion) {
+    StartWithExample();
+    MakeReport();
+    struct Case {
+        const char* typed;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"CurveFit.txt",
+         "the coefficients of the graph's curve fits, written by the graph window's 2nd Order Coefficients"},
+        {"HelpDef.txt",
+         "the list of the main screen's definitions, written by List Definitions for Main Screen Input/Output"},
+        {"chassis.dod", "the chassis numbers used before, written by the Vehicle Specs window"},
+        {"customer.dod", "the customers used before, written by the Vehicle Specs window"},
+        {"TLW-KVF.dod", "the vehicle the data logger hands over, written by the data logger"},
+        {"TLW-KVF-VEH.dod", "the vehicle handed back to the data logger, written by the exit of a data-logger start"},
+        {"pref.bad", "a copy of its preferences, written by the Preferences window's OK, set aside as unusable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string kept = std::string("as the program left it: ") + c.typed + "\r\n";
+        WriteBytes(data_ / c.typed, kept);
+        bool stayed = false;
+        ExportDialog([&] { host_.ExpectMessage(Refusal(data_ / c.typed, c.what), MsgAnswer::Ok); },
+                     [&](FileOptns& dialog) {
+                         TypeAndSave(dialog, c.typed);
+                         stayed = dialog.Loaded() && dialog.Text1.Text() == c.typed;
+                     });
+        ExpectNoProblems();
+        ExpectRefusalShown(Refusal(data_ / c.typed, c.what));
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(ReadBytes(data_ / c.typed), kept);
+    }
 }
 
 // The export over another file asks "Data File Already Exists" with No as its default: Enter and No
@@ -301,7 +345,7 @@ TEST_P(ReplaceTargetsTest, ASaveNeverWritesOverTheProgramsFiles) {
     host_.ExpectFileDialog(FileDialogKind::Save, (data_ / "pref").string());
     host_.ExpectMessage(Refusal(data_ / "pref"), MsgAnswer::Ok);
     host_.ExpectFileDialog(FileDialogKind::Save, (data_ / "3dcURDAT.DOD").string());
-    host_.ExpectMessage(Refusal(data_ / "3dcURDAT.DOD"), MsgAnswer::Ok);
+    host_.ExpectMessage(Refusal(data_ / "3dcURDAT.DOD", kWorkingCopy), MsgAnswer::Ok);
     host_.ExpectFileDialog(FileDialogKind::Save, std::nullopt);
     app_->Main().mnuFile.UserClick();
     app_->Main().mnuSaveAs.UserClick();
