@@ -495,14 +495,18 @@ void VehicleSpecsWindow::StoreSpecs() {
         });
     }
     host_.SetBusy(true);
+    // What the pick lists could not keep, said once the specs are stored.
+    std::vector<std::string> unstored;
     for (int field = 0; field <= kHeadLastField; ++field) {
         std::string& cell = s.SpecText[kHeadFirstCell + field];
         SkipOnFault([&] {
             if (IsList(field)) {
                 ComboBox& list = f_.cmbSpecData[field];
                 if (IsPickList(field)) {
-                    UpdateSpecPickList(m_, list, field, field == kFieldChassis ? kChassisList : kCustomerList,
-                                       kPickListStore, ownFolder_);
+                    std::string said =
+                        UpdateSpecPickList(m_, list, field, field == kFieldChassis ? kChassisList : kCustomerList,
+                                           kPickListStore, ownFolder_);
+                    if (!said.empty()) unstored.push_back(std::move(said));
                 } else if (list.ListIndex() != shownListIndex_[static_cast<std::size_t>(field)]) {
                     cell = std::to_string(list.ListIndex());
                     shownListIndex_[static_cast<std::size_t>(field)] = list.ListIndex();  // the cell says it now
@@ -531,6 +535,7 @@ void VehicleSpecsWindow::StoreSpecs() {
         }
     }
     host_.SetBusy(false);
+    for (const std::string& said : unstored) host_.MsgBox(said, MsgButtons::OkOnly, MsgIcon::Exclamation);
 }
 
 void VehicleSpecsWindow::ConfirmThreeLinkChange(int& cancel) {

@@ -17,9 +17,10 @@ using testing_specs::TempFolder;
 struct PickRig {
     PickRig() { form.Caption = "x"; }
     void Fill() { UpdateSpecPickList(*model, list, 8, kChassisList, kPickListFill, folder.path()); }
-    void Store(const std::string& value) {
+    // What the store says (empty when nothing).
+    std::string Store(const std::string& value) {
         list.Text = value;
-        UpdateSpecPickList(*model, list, 8, kChassisList, kPickListStore, folder.path());
+        return UpdateSpecPickList(*model, list, 8, kChassisList, kPickListStore, folder.path());
     }
     std::string File() const { return ReadBytes(folder.path() / "chassis.dod"); }
 
@@ -65,9 +66,32 @@ TEST(PickListTest, AMissingListGetsTheValueAloneAndAnUnreadableOneIsKept) {
     // A list that cannot be read (here a folder in its place) is not replaced; the value is kept.
     fs::remove(r.folder.path() / "chassis.dod");
     fs::create_directory(r.folder.path() / "chassis.dod");
-    r.Store("Kept");
-    EXPECT_TRUE(fs::is_directory(r.folder.path() / "chassis.dod"));
+    const fs::path list = r.folder.path() / "chassis.dod";
+    EXPECT_EQ(
+        r.Store("Kept"),
+        list.string() +
+            " could not be read: Path/File access error (a folder, not a file).\r\rThe chassis numbers used before "
+            "are as they were: what was typed is kept with the specs, but the list does not "
+            "offer it.");
+    EXPECT_TRUE(fs::is_directory(list));
     EXPECT_EQ(r.model->specs.SpecText[38], "Kept");
+}
+
+// A list that cannot be written is said, with the file and the cause; the value is kept all the
+// same. A fill that cannot create a missing list loses nothing and says nothing.
+TEST(PickListTest, AListThatCannotBeWrittenIsSaid) {
+    PickRig r;
+    const fs::path gone = r.folder.path() / "gone";
+    const auto store = [&](const std::string& value) {
+        r.list.Text = value;
+        return UpdateSpecPickList(*r.model, r.list, 8, kChassisList, kPickListStore, gone);
+    };
+    EXPECT_EQ(UpdateSpecPickList(*r.model, r.list, 8, kChassisList, kPickListFill, gone), "");
+    EXPECT_EQ(store("C-9"), (gone / "chassis.dod").string() +
+                                " could not be written: Path not found.\r\rThe chassis numbers used before are as "
+                                "they were: what was typed is kept with the specs, but the list does not offer it.");
+    EXPECT_EQ(r.model->specs.SpecText[38], "C-9");
+    EXPECT_EQ(r.Store("C-9"), "");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace kv {
 namespace {
 
 using testing_specs::HeadRig;
+using testing_specs::ReadBytes;
 namespace fs = std::filesystem;
 
 TEST(VehicleSpecsWindowTest, LoadShowsTheSpecsCaptionsAndLimitsWithoutMarkingAChange) {
@@ -369,6 +370,35 @@ TEST(VehicleSpecsWindowTest, StoreWritesEveryFieldWithItsCorrections) {
         }
     }
     EXPECT_FALSE(r.host.Busy());
+}
+
+// Back (ok) with a customer typed where the list of customers cannot be kept (a folder stands in
+// its place): the customer is stored with the specs, and the person is told that the list does not
+// offer it, naming the file and the cause; the chassis list beside it takes its number.
+TEST(VehicleSpecsWindowTest, ACustomerTheListCannotKeepIsSaid) {
+    HeadRig r;
+    const fs::path customers = r.data.path() / "customer.dod";
+    fs::create_directory(customers);
+    r.Open();
+    ComboBox& customer = r.form.cmbSpecData[9];
+    r.ShowTabOf(customer);
+    customer.UserFocus();
+    customer.UserEdit("Acme Racing");
+    ComboBox& chassis = r.form.cmbSpecData[8];
+    chassis.UserFocus();
+    chassis.UserEdit("C-12");
+    r.host.ExpectMessage(customers.string() +
+                             " could not be read: Path/File access error (a folder, not a file).\r\rThe customers used "
+                             "before are as they were: what was typed is kept with the specs, but "
+                             "the list does not offer it.",
+                         MsgAnswer::Ok);
+    r.form.mnuBack.UserClick();
+    EXPECT_TRUE(r.host.Problems().empty()) << ::testing::PrintToString(r.host.Problems());
+    EXPECT_FALSE(r.form.Loaded());
+    EXPECT_EQ(r.m.specs.SpecText[39], "Acme Racing");
+    EXPECT_EQ(r.m.specs.SpecText[38], "C-12");
+    EXPECT_EQ(ReadBytes(r.data.path() / "chassis.dod"), "C-12\r\n \r\n");
+    EXPECT_TRUE(fs::is_directory(customers));
 }
 
 // A window that only shows a spec does not change it: a list whose blank cell shows no item
