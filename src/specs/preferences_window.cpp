@@ -199,6 +199,7 @@ void PreferencesWindow::LoadPreferencesForm() {
     f_.SpecData[1].Text = p.PrintHeaderLines[1];
     // The dive is in the units of the suspension in memory until list 26 says otherwise.
     f_.SpecData[2].Text = p.GainDive;
+    diveShown_ = f_.SpecData[2].Text();
     diveMetric_ = metricBefore == 1 ? 1 : 0;
     diveConversion_ = p.GainDiveConversion;
     diveFieldSet_ = true;
@@ -262,8 +263,10 @@ void PreferencesWindow::DiveFollowsUnits() {
     const std::int16_t shown = f_.Combo1[kPrefMetric].ListIndex() == 1 ? 1 : 0;
     if (shown == diveMetric_) return;
     std::string text = f_.SpecData[2].Text();
+    const bool typed = f_.SpecData[2].Text() != diveShown_;
     ConvertLengthText(text, diveConversion_, shown);
     f_.SpecData[2].Text = text;
+    if (!typed) diveShown_ = f_.SpecData[2].Text();
     diveMetric_ = shown;
 }
 
@@ -506,9 +509,14 @@ void PreferencesWindow::Ok() {
     const std::string path = f_.SpecData[4].Text();
     p.PrintHeaderLines[0] = f_.SpecData[0].Text();
     p.PrintHeaderLines[1] = f_.SpecData[1].Text();
-    p.GainDiveText = f_.SpecData[2].Text();
+    // The file's own dive text stays as read unless the person changed the dive.
+    if (f_.SpecData[2].Text() != diveShown_) p.GainDiveText = f_.SpecData[2].Text();
     p.SuspensionFolderName = f_.SpecData[3].Text();
-    for (int i = 0; i <= kPrefLastList; ++i) p.Preferences[i] = static_cast<std::int16_t>(f_.Combo1[i].ListIndex());
+    // A list showing nothing (the file held a position it does not have) keeps the item as read.
+    for (int i = 0; i <= kPrefLastList; ++i) {
+        const int shown = f_.Combo1[i].ListIndex();
+        if (shown >= 0) p.Preferences[i] = static_cast<std::int16_t>(shown);
+    }
     p.AlternateDataFolder = path;
 
     // A folder that does not exist (yet) leaves the library in the own folder, as at start-up.

@@ -8,6 +8,9 @@
 // converts the current suspension and the main window's motions when the units changed, and then
 // stores the preferences file, the settings file and the working copy together. The dive field, a length, shows the
 // dive in the units list 26 shows and is converted as that list changes, like the wording of the lists of lengths.
+// Each item OK writes is the one the dialog read: the dive box shows the dive of the settings, so the
+// preferences file's own dive text is written back as read unless the person changed the dive, and a
+// list showing nothing (its item held a position it does not have) keeps its item as read.
 // Nothing outside the dialog changes before OK (the opening itself re-reads the file into the shared preferences);
 // Cancel, or losing the activation while no dependent window is open, throws the edits away.
 
@@ -139,6 +142,10 @@ class PreferencesWindow {
     // The units of the dive field (1 metric), and what converting it did, until OK stores them.
     bool diveFieldSet_ = false;
     std::int16_t diveMetric_ = 0;
+    // The dive field's text as the dialog put it there (from the settings, or converted): the stored
+    // dive text of the preferences file, read as its own item, is written back as read unless the
+    // person changed the field.
+    std::string diveShown_;
     // True while Return moves the focus on: the field left had its entry asked for.
     bool entryAsked_ = false;
     ConvertedCellText diveConversion_;

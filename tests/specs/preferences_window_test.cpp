@@ -1,9 +1,9 @@
 // The preferences dialog: its lists and the load from the preferences file, the enabling and
 // keyboard rules, the gain check, and the buttons with the whole OK sequence.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -352,7 +352,8 @@ TEST(PreferencesDialogTest, TheGainDiveFollowsTheUnitsLikeEveryLength) {
     r.form.Command1[kPrefOk].UserClick();
     EXPECT_TRUE(r.host.Problems().empty()) << ::testing::PrintToString(r.host.Problems());
     EXPECT_EQ(p.GainDive, "2.54");
-    EXPECT_EQ(p.GainDiveText, "2.54");
+    // The preferences file's own dive text is not the dive the field shows: it stays as read.
+    EXPECT_EQ(p.GainDiveText, "");
     EXPECT_EQ(p.GainRoll, "2");
     Model next;
     ReadSettingsFile(next, r.data.path(), {});
@@ -377,6 +378,56 @@ TEST(PreferencesDialogTest, TheGainDiveFollowsTheUnitsLikeEveryLength) {
     EXPECT_TRUE(r.host.Problems().empty()) << ::testing::PrintToString(r.host.Problems());
     for (const Prompt& said : r.host.Prompts()) EXPECT_EQ(said.text.find("This file:"), std::string::npos) << said.text;
     EXPECT_EQ(p.GainDive, "1");
+}
+
+// Line 23 of the preferences file, its own dive text, is an item of its own beside the dive of the
+// settings that the dive box shows: OK with nothing changed writes back every item as it was read,
+// that line too, and a list item whose position the list does not have; a dive typed into the box
+// is written to both.
+TEST(PreferencesDialogTest, OkWithoutAChangeWritesBackEachItemAsRead) {
+    PrefRig r;
+    UserPreferences& p = r.m.prefs;
+    p.Preferences[4] = 1;
+    p.GainSpecsMode = 1;
+    p.GainDive = "1";
+    p.GainRoll = "2";
+    p.GainDiveText = "2.5 stored";
+    // A position the printer-font list does not have: the list shows nothing, the item stays.
+    p.Preferences[6] = 9;
+    r.WritePrefs();
+    const std::string before = r.PrefFile();
+    const auto line23 = [&r] {
+        std::vector<std::string> lines;
+        std::istringstream in(r.PrefFile());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines.size() > 22 ? lines[22] : std::string("(none)");
+    };
+    ASSERT_EQ(line23(), "2.5 stored\r");
+
+    r.win.Open();
+    EXPECT_EQ(r.Field(2).Text(), "1");
+    r.form.Command1[kPrefOk].UserClick();
+    EXPECT_TRUE(r.host.Problems().empty()) << ::testing::PrintToString(r.host.Problems());
+    EXPECT_FALSE(r.form.Loaded());
+    EXPECT_EQ(line23(), "2.5 stored\r");
+    EXPECT_EQ(r.PrefFile(), before);
+    EXPECT_EQ(p.GainDive, "1");
+    EXPECT_EQ(p.Preferences[6], 9);
+
+    // Typed over and put back as it was: no change either.
+    r.win.Open();
+    r.Type(2, "1.5");
+    r.Type(2, "1");
+    r.form.Command1[kPrefOk].UserClick();
+    EXPECT_EQ(line23(), "2.5 stored\r");
+
+    r.win.Open();
+    r.Type(2, "1.5");
+    r.form.Command1[kPrefOk].UserClick();
+    EXPECT_TRUE(r.host.Problems().empty()) << ::testing::PrintToString(r.host.Problems());
+    EXPECT_EQ(line23(), "1.5\r");
+    EXPECT_EQ(p.GainDive, "1.5");
+    EXPECT_EQ(p.GainDiveText, "1.5");
 }
 
 TEST(PreferencesDialogTest, HistorySizesFollowTheirLists) {
