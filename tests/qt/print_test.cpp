@@ -2,10 +2,12 @@
 // measured with real fonts at the printer's resolution.
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
@@ -224,6 +226,58 @@ TEST_F(PrintTest, AFileTheProgramMayNotWriteOverIsRefusedAndEnterKeepsAnother) {
     EXPECT_EQ(ReadAll(fresh).substr(0, 4), "%PDF");
     host.SetWriteTargetCheck({});
     for (const std::string& file : {kept, other, fresh}) std::remove(file.c_str());
+}
+
+// The printer set-up's "Print to File" onto a file the program may not write over (Graph -> File ->
+// Print Color, the file named in the set-up): the refusal is said first, before the dialog's own
+// question whether to replace the file there, and the dialog stays open on the name; the next name
+// is taken. Every box is answered by Enter, the dialog by its OK button.
+TEST_F(PrintTest, TheSetUpRefusesAFileTheProgramKeepsBeforeAskingToReplaceIt) {
+    QtPrinter& printer = host.QtSystemPrinter();
+    const std::string kept = ::testing::TempDir() + "qt_set_up_kept";
+    const std::string fresh = ::testing::TempDir() + "qt_set_up_fresh.pdf";
+    std::remove(fresh.c_str());
+    std::ofstream(kept, std::ios::binary) << "kept";
+    host.SetWriteTargetCheck([&](const std::string& path) { return path == kept ? "kept for itself" : ""; });
+    printer.Device().setOutputFormat(QPrinter::PdfFormat);
+    printer.Device().setOutputFileName(QString::fromStdString(kept));
+
+    std::vector<std::string> boxes;
+    std::vector<QString> named;  // the file named in the dialog at each OK
+    QPointer<QWidget> handled;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal == handled.data()) return;
+        handled = modal;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes.push_back(box->text().toStdString());
+            QTimer::singleShot(0, box, [box] { box->defaultButton()->click(); });
+        } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                if (name == nullptr || buttons == nullptr || named.size() >= 2) {
+                    dialog->reject();
+                    return;
+                }
+                if (!named.empty()) name->setText(QString::fromStdString(fresh));
+                named.push_back(name->text());
+                buttons->button(QDialogButtonBox::Ok)->click();
+            });
+        }
+    });
+    poll.start(20);
+    const bool chosen = printer.Setup(nullptr);
+    poll.stop();
+
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(named, (std::vector<QString>{QString::fromStdString(kept), QString::fromStdString(fresh)}));
+    EXPECT_EQ(boxes, std::vector<std::string>{"kept for itself"});
+    EXPECT_EQ(printer.Device().outputFileName(), QString::fromStdString(fresh));
+    EXPECT_EQ(ReadAll(kept), "kept");
+    host.SetWriteTargetCheck({});
+    std::remove(kept.c_str());
 }
 
 // A document that cannot reach its file is reported once, with the file and the cause, whichever

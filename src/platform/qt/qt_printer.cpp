@@ -1,12 +1,15 @@
 #include "platform/qt/qt_printer.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <functional>
 #include <optional>
 
 #include "platform/host.h"
@@ -63,6 +66,44 @@ std::string WriteFault(const QString& path) {
     return "the file could not be written";
 }
 
+// The printer set-up dialog whose "Print to File" refuses a file the program may not write over
+// before the dialog's own question whether to replace a file that is there: the refusal is said
+// and the dialog stays open on the name, for another.
+class SetUpDialog final : public QPrintDialog {
+  public:
+    SetUpDialog(QPrinter* device, QWidget* parent, const std::function<bool(const std::string&)>& refused)
+        : QPrintDialog(device, parent), refused_(refused) {
+        // The toolkit checks the fields (and asks about a file that is there) when OK is pressed,
+        // before it accepts: the refusal goes ahead of that check. Should the toolkit's wiring
+        // differ, the refusal in accept() still keeps the file.
+        auto* buttons = findChild<QDialogButtonBox*>();
+        if (buttons != nullptr && QObject::disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields()))) {
+            connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+                if (!RefusedName()) QMetaObject::invokeMethod(this, "_q_checkFields", Qt::DirectConnection);
+            });
+        }
+    }
+
+    void accept() override {
+        if (!RefusedName()) QPrintDialog::accept();
+    }
+
+  private:
+    // Whether the file named is refused (said, and the name chosen for another).
+    bool RefusedName() {
+        // The file name box of the toolkit's dialog, enabled while a file is the printer.
+        auto* name = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (name == nullptr || !name->isEnabled() || !refused_(QFile::encodeName(name->text()).toStdString())) {
+            return false;
+        }
+        name->setFocus();
+        name->selectAll();
+        return true;
+    }
+
+    std::function<bool(const std::string&)> refused_;
+};
+
 }  // namespace
 
 QtPrinter::QtPrinter(QtHost& host) : QtPrinter(host, MakeDevice()) {}
@@ -101,7 +142,7 @@ bool QtPrinter::Setup(QWidget* parent, bool chooseOrientation) {
     if (chooseOrientation) {
         device_->setPageOrientation(Orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
-    QPrintDialog dialog(device_.get(), parent);
+    SetUpDialog dialog(device_.get(), parent, [this](const std::string& path) { return RefusedOutputFile(path); });
     if (dialog.exec() != QDialog::Accepted) return false;
     pdf_.clear();
     TakePaper();

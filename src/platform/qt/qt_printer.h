@@ -7,6 +7,8 @@
 // (Host::RefusedWriteTarget: the program's own files, a suspension file) is never written: the
 // refusal is shown and the save dialog asks for another name. A file named in the save dialog that
 // is there is replaced only after a question whose default answer is No (No asks for another name).
+// A file named in the set-up dialog's "Print to File" is refused there, before that dialog asks
+// whether to replace it, and the dialog stays open on the name for another.
 //
 // The paper and the printable area come from the QPrinter's page layout; the installed font faces
 // from the font database; text is measured with the real fonts at the printer's resolution, without
