@@ -8,6 +8,7 @@
 
 #include "files/hand_off_file.h"
 #include "platform/conv.h"
+#include "platform/quoted_text.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
 
@@ -30,8 +31,11 @@ constexpr int kEngineSpeed = 1;
 constexpr int kFront = 0;
 constexpr int kRear = 1;
 
+// A file as the messages name it: the path written in the file box (or the hand-off file's).
+std::string Shown(const std::string& path) { return QuotedPart(path, kQuotedNameLength); }
+
 std::string NotFoundMessage(const std::string& fileBox) {
-    return "File " + fileBox +
+    return "File " + Shown(fileBox) +
            " not found.  Animate not possible using this file.\r\rBe sure you have included the full path to the "
            "file, or use the 'Browse' button to find the file with the full path name.";
 }
@@ -42,29 +46,10 @@ std::size_t DataEnd(const std::string& bytes) {
     return last == std::string::npos ? 0 : last + 1;
 }
 
-// Whether the file starts with a hand-off header: a first line that does not begin with a number
-// (the vehicle file) followed by a line that does (the record count). Data records begin with the
-// sample's time.
-bool StartsWithHandOffHeader(const std::string& bytes) {
-    TextFileReader in(bytes);
-    std::string vehicle, count;
-    if (!in.LineInput(vehicle)) return false;
-    TextFileReader first(vehicle);
-    std::string field;
-    if (!first.InputField(field) || Trim(field).empty() || IsNumber(Trim(field))) return false;
-    return in.InputField(count) && IsNumber(Trim(count));
-}
-
 bool SameFile(const std::string& a, const std::string& b) {
     if (Trim(a).empty() || Trim(b).empty()) return false;
     std::error_code ec;
     return fs::equivalent(fs::path(a), fs::path(b), ec) && !ec;
-}
-
-// Skips the header: the vehicle file's line and the count field.
-void SkipHeader(TextFileReader& in) {
-    std::string line, count;
-    if (in.LineInput(line)) in.InputField(count);
 }
 
 // Reads the next `width` fields into `fields` (emptied first); fewer at the end of the file.
@@ -122,7 +107,9 @@ AnimationFileResult ReadAnimationDataFile(Animation& a, const AnimationFileChoic
     } catch (const FileTooLarge& fault) {
         AnimationFileResult result;
         result.status = AnimationFileStatus::NotOpened;
-        result.message = std::string(fault.what()) + "\r\rAnimate not possible using this file.";
+        result.message = "File " + Shown(path) + " holds " + std::to_string(fault.size()) + " bytes, more than the " +
+                         std::to_string(kLargestDataFileRead) +
+                         " an animation data file may hold.\r\rAnimate not possible using this file.";
         return result;
     } catch (const RunFault&) {
         AnimationFileResult result;
@@ -141,11 +128,10 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
     const bool handOffSource = choice.sourceIndex >= kHandOffIndex;
     const std::string path = handOffSource ? choice.loggerLinkFile : choice.fileBox;
 
-    // The hand-off file (its source, or the file box naming it) holds one record a line; its
-    // records decide how they are read, and a file that its reader refuses is refused here in the
-    // same words. Another file that starts with a hand-off header has the header skipped.
-    const bool handOff = handOffSource || SameFile(path, choice.loggerLinkFile);
-    const bool header = handOff || StartsWithHandOffHeader(bytes);
+    // The hand-off file (its source, the file box naming it, or any file in its form) holds one
+    // record a line; its records decide how they are read, and a file that its reader refuses is
+    // refused here in the same words.
+    const bool handOff = handOffSource || SameFile(path, choice.loggerLinkFile) || StartsWithHandOffHeader(bytes);
     HandOffContent handOffContent;
     long count = 0;
     if (handOff) {
@@ -166,7 +152,6 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
         // Counting pass: the records the file holds, a last one cut short included.
         long counted = 0;
         TextFileReader in(bytes);
-        if (header) SkipHeader(in);
         std::vector<std::string> fields;
         const std::size_t end = DataEnd(bytes);
         while (in.Position() < end) {
@@ -178,13 +163,13 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
     }
     const long limit = SampleLimit(width);
     if (count > limit) {
-        result.notes.push_back("The file " + path + " holds " + std::to_string(count) + " records; only the first " +
-                               std::to_string(limit) + " are animated.");
+        result.notes.push_back("The file " + Shown(path) + " holds " + std::to_string(count) +
+                               " records; only the first " + std::to_string(limit) + " are animated.");
         count = limit;
     }
     if (count == 0) {
         result.status = AnimationFileStatus::NoRecords;
-        result.message = "File " + path + " holds no animation records.  Animate not possible using this file.";
+        result.message = "File " + Shown(path) + " holds no animation records.  Animate not possible using this file.";
         return result;
     }
 
@@ -216,7 +201,6 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
     }
 
     TextFileReader in(bytes);
-    if (header) SkipHeader(in);
     std::vector<std::string> f;
     for (long i = 1; i <= count; ++i) {
         if (handOff) {

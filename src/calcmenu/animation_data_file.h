@@ -6,12 +6,13 @@
 // are skipped, and a field in double quotes may hold commas. A record is a fixed number of fields
 // (4, 9 or 15) and may run over several lines, or share a line with others.
 //
-// The data logger's hand-off file (files/hand_off_file.h), read through its source or named in the
-// file box, holds its records one a line after a two-line header; its reader decides which lines
-// are records and their width (nine or fifteen fields), whatever the count says, and refuses the
-// file, naming the line, for a count that is not a whole number or a record that is not one of the
-// file's width; a count that disagrees with the records is a note. Another file that starts with a
-// hand-off header has the header skipped.
+// The data logger's hand-off file (files/hand_off_file.h), read through its source, named in the
+// file box, or any file in its form (a vehicle line, then a line holding the count), holds its
+// records one a line after that two-line header; its reader decides which lines are records and
+// their form (nine or fifteen fields read), whatever the count or the source says, and refuses the
+// file, naming the line and the field, for a count that is not a number or a record that does not
+// hold the file's fields; a count that disagrees with the records is a note. Every message names a
+// file by a bounded, printable part of its path.
 //
 // Reading is all or nothing: a file that cannot be opened, holds no record or a refused record
 // leaves the animation's arrays as they were (only `AnimationSource` is set) and says why. The
@@ -63,7 +64,7 @@ int AnimationRecordWidth(const AnimationFileChoice& choice, std::int16_t& source
 // `AnimChannelData`, `AnimTimeData` and `AnimPointData` (cell 0 of ends 0 and 1 of every sample
 // kAnimUnsolved), and for fifteen-field records `MapCount`, `MapX`, `MapY`, `Map2X`, `Map2Y` and
 // `LoggedChannels`. Distance and engine speed end as whole numbers (halves up) when their text is a
-// number. The header of a hand-off file is skipped whenever the file starts with one.
+// number. A file in the hand-off form is read as the hand-off file is.
 AnimationFileResult ReadAnimationDataFile(Animation& animation, const AnimationFileChoice& choice);
 // The same over the file's content `bytes` (the file named by the choice, already read).
 AnimationFileResult ReadAnimationData(Animation& animation, const AnimationFileChoice& choice,

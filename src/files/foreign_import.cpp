@@ -10,6 +10,7 @@
 #include "platform/checked.h"
 #include "platform/conv.h"
 #include "platform/host.h"
+#include "platform/quoted_text.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
 
@@ -308,8 +309,7 @@ bool NumberOrNothing(std::string_view value) {
 // A value as a message quotes it: a long one is cut.
 std::string Quoted(std::string_view value) {
     constexpr std::size_t kLongest = 30;
-    const std::string text = Trim(value);
-    return "\"" + (text.size() > kLongest ? text.substr(0, kLongest) + "..." : text) + "\"";
+    return "\"" + QuotedPart(Trim(value), kLongest) + "\"";
 }
 
 // A pair of point lines, left then right, into row `row`.

@@ -1,10 +1,12 @@
 #include "files/hand_off_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string_view>
 
 #include "platform/conv.h"
+#include "platform/quoted_text.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
 
@@ -12,8 +14,9 @@ namespace kv {
 
 namespace {
 
-// The lines after the records that are not used: no more than this many, and none holds a comma.
-constexpr std::size_t kUnusedLines = 3;
+// The closing lines after the records: no more than this many, each holding fewer fields than a
+// record of the narrow form.
+constexpr std::size_t kClosingLines = 3;
 
 struct Line {
     long number = 0;
@@ -38,25 +41,40 @@ std::vector<Line> SplitLines(const std::string& bytes) {
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
-// The number of fields of a record: its commas and one.
-std::size_t FieldCount(std::string_view record) {
-    return static_cast<std::size_t>(std::count(record.begin(), record.end(), ',')) + 1;
+// The number of fields of a record, as the field reader reads them.
+std::size_t FieldCount(std::string record) {
+    TextFileReader in(std::move(record));
+    std::size_t count = 0;
+    std::string field;
+    while (in.InputField(field)) ++count;
+    return count;
 }
 
 std::string Fields(std::size_t count) { return std::to_string(count) + (count == 1 ? " field" : " fields"); }
 
-// The magnitude of a whole number written with an optional sign, without leading zeros; empty when
-// `text` is not one.
-std::string WholeMagnitude(const std::string& text) {
-    std::string_view digits = text;
-    if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return {};
-    const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string_view::npos ? std::string("0") : std::string(digits.substr(first));
+// The value of the record count of line 2: a number, a sign allowed; one beyond the largest Double is
+// a number too. False when `text` is not one.
+bool CountValue(const std::string& text, double& value) {
+    try {
+        value = CDbl(text);
+        return true;
+    } catch (const RunFault& fault) {
+        if (fault.code() != FaultCode::Overflow) return false;
+        value = HUGE_VAL;
+        return true;
+    }
+}
+
+// Whether the count `value` states `records` records: its magnitude, rounded to a whole number
+// (halves to even, as a count read into a whole number is), is that many.
+bool CountStates(double value, std::size_t records) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 2147483647.0)) return false;
+    return static_cast<std::size_t>(CLng(magnitude)) == records;
 }
 
 // The last field of a record of `width` that holds a number (from field 2): all but the time, which
-// is shown as it is written, and the nine-field record's ninth, which is not used.
+// is shown as it is written, and the narrow record's ninth, which is not used.
 int LastNumericField(int width) { return width == kWideRecordWidth ? kWideRecordWidth : kNarrowRecordWidth - 1; }
 
 }  // namespace
@@ -70,11 +88,23 @@ bool IsNumber(const std::string& text) {
     }
 }
 
+bool StartsWithHandOffHeader(const std::string& bytes) {
+    TextFileReader in(bytes);
+    std::string vehicle, count;
+    if (!in.LineInput(vehicle) || !in.LineInput(count)) return false;
+    TextFileReader first(vehicle);
+    std::string field;
+    if (!first.InputField(field) || Trim(field).empty() || IsNumber(Trim(field))) return false;
+    double value = 0;
+    return CountValue(Trim(count), value);
+}
+
 HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& path) {
     HandOffContent content;
     const std::vector<Line> lines = SplitLines(bytes);
     const auto text = [&bytes](const Line& line) { return bytes.substr(line.begin, line.length); };
-    const std::string file = "the file " + path;
+    const std::string shown = QuotedPart(path, kQuotedNameLength);
+    const std::string file = "the file " + shown;
     const auto refuse = [&](const std::string& why) {
         content.verdict = HandOffVerdict::Refused;
         content.message = why + kHandOffNotAnimated;
@@ -83,78 +113,79 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
     if (!lines.empty()) content.vehicle = text(lines[0]);
     if (lines.size() > 1) content.countText = Trim(text(lines[1]));
 
-    // Line 2: a whole number.
-    const std::string stated = WholeMagnitude(content.countText);
-    if (stated.empty()) {
-        return refuse("Line 2 of " + file + " holds the record count \"" + content.countText +
-                      "\", which is not a whole number");
+    // Line 2: a number.
+    double stated = 0;
+    if (!CountValue(content.countText, stated)) {
+        return refuse("Line 2 of " + file + " holds the record count \"" +
+                      QuotedPart(content.countText, kQuotedFieldLength) + "\", which is not a number");
     }
 
-    // Lines 3 on: the records, less the unused lines that close the file.
+    // Lines 3 on: the records, with the fields each holds.
+    std::vector<std::size_t> widths;
     for (std::size_t i = 2; i < lines.size(); ++i) {
         if (IsBlank(text(lines[i]))) continue;
         content.records.push_back(HandOffRecord{lines[i].number, lines[i].begin, lines[i].length});
+        widths.push_back(FieldCount(text(lines[i])));
     }
-    for (std::size_t unused = 0; unused < kUnusedLines && !content.records.empty(); ++unused) {
-        const HandOffRecord& last = content.records.back();
-        if (content.Text(bytes, last).find(',') != std::string::npos) break;
+    // Less the closing lines.
+    for (std::size_t closing = 0; closing < kClosingLines && !content.records.empty(); ++closing) {
+        if (widths.back() >= static_cast<std::size_t>(kNarrowRecordWidth)) break;
         content.records.pop_back();
+        widths.pop_back();
     }
     if (content.records.empty()) {
         content.verdict = HandOffVerdict::NoRecords;
-        content.message = "File " + path + " holds no animation records" + kHandOffNotAnimated;
+        content.message = "File " + shown + " holds no animation records" + kHandOffNotAnimated;
         return content;
     }
 
-    // The width most records hold; on a tie, the one the earliest of them holds.
+    // The field count most records hold; on a tie, the one the earliest of them holds.
     struct Tally {
         std::size_t records = 0;
         std::size_t first = 0;
     };
     std::map<std::size_t, Tally> tallies;
-    std::vector<std::size_t> widths;
-    widths.reserve(content.records.size());
-    for (std::size_t i = 0; i < content.records.size(); ++i) {
-        widths.push_back(FieldCount(content.Text(bytes, content.records[i])));
-        Tally& tally = tallies[widths.back()];
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        Tally& tally = tallies[widths[i]];
         if (tally.records++ == 0) tally.first = i;
     }
     const auto most = std::max_element(tallies.begin(), tallies.end(), [](const auto& a, const auto& b) {
         return a.second.records < b.second.records ||
                (a.second.records == b.second.records && a.second.first > b.second.first);
     });
-    const std::size_t width = most->first;
+    const std::size_t fields = most->first;
     const auto where = [&](const HandOffRecord& record) {
         return "line " + std::to_string(record.line) + " of " + file;
     };
-    if (width != static_cast<std::size_t>(kNarrowRecordWidth) && width != static_cast<std::size_t>(kWideRecordWidth)) {
+    if (fields < static_cast<std::size_t>(kNarrowRecordWidth)) {
         const HandOffRecord& first = content.records[most->second.first];
-        return refuse("The record on " + where(first) + " holds " + Fields(width) + " where a record holds " +
-                      std::to_string(kNarrowRecordWidth) + " or " + std::to_string(kWideRecordWidth));
+        return refuse("The record on " + where(first) + " holds " + Fields(fields) + " where a record holds " +
+                      std::to_string(kNarrowRecordWidth) + " or more");
     }
-    content.width = static_cast<int>(width);
+    content.fields = static_cast<int>(fields);
+    content.width = fields >= static_cast<std::size_t>(kWideRecordWidth) ? kWideRecordWidth : kNarrowRecordWidth;
     for (std::size_t i = 0; i < content.records.size(); ++i) {
         const HandOffRecord& record = content.records[i];
-        if (widths[i] != width) {
+        if (widths[i] != fields) {
             return refuse("The record on " + where(record) + " holds " + Fields(widths[i]) +
-                          " where the file's records hold " + std::to_string(width));
+                          " where the file's records hold " + std::to_string(fields));
         }
         TextFileReader in(content.Text(bytes, record));
         for (int k = 1; k <= LastNumericField(content.width); ++k) {
             std::string value;
             in.InputField(value);
             if (k >= 2 && !IsNumber(Trim(value))) {
-                return refuse("Field " + std::to_string(k) + " on " + where(record) + " is not a number: \"" + value +
-                              "\"");
+                return refuse("Field " + std::to_string(k) + " on " + where(record) + " is not a number: \"" +
+                              QuotedPart(value, kQuotedFieldLength) + "\"");
             }
         }
     }
 
     content.verdict = HandOffVerdict::Accepted;
-    const std::string held = std::to_string(content.records.size());
-    if (stated != held) {
-        content.message = "The file " + path + " says it holds " + content.countText + " records but holds " + held +
-                          "; " + held + " are animated.";
+    if (!CountStates(stated, content.records.size())) {
+        const std::string held = std::to_string(content.records.size());
+        content.message = "The file " + shown + " says it holds " + QuotedPart(content.countText, kQuotedFieldLength) +
+                          " records but holds " + held + "; " + held + " are animated.";
     }
     return content;
 }

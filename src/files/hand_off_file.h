@@ -2,17 +2,27 @@
 // The data logger's hand-off file, as its records are read by the hand-off and by the animation:
 //
 //   line 1          the vehicle (suspension) file's full path
-//   line 2          the number of data records: a whole number, perhaps signed (a sign says nothing)
+//   line 2          the number of data records: a number, perhaps signed; its magnitude, rounded to a
+//                   whole number, is the count (a sign says nothing)
 //   lines 3 on      the records, one a line, fields separated by commas
-//   then            up to three lines that are not used (they hold no comma)
+//   then            up to three closing lines that are not used
+//
+// Fields are counted as they are read (platform TextFileReader::InputField): a field in double
+// quotes may hold commas ("0:01,5" is one field), and a comma that ends a line opens one more, empty
+// field. A record of fifteen or more fields is of the wide form, one of nine to fourteen of the
+// narrow form; its first fifteen (or nine) fields are read and any after them are not used.
 //
 // The records decide, not the count: every record in the file is read, whatever line 2 says. The
-// file's record width is the number of fields most of its records hold (on a tie, the one the
-// earliest of them holds), and it must be nine or fifteen; a record of any other width is refused
-// naming its own line, as is a record whose numeric fields (all but the time, and the nine-field
-// record's unused ninth) are not numbers. A count that is not a whole number is refused naming
-// line 2; a count that is one but disagrees with the records is said (quoted as written), and the
-// records are read. Blank lines are no records.
+// file's field count is the number of fields most of its records hold (on a tie, the one the
+// earliest of them holds), and it must be nine or more; a record that holds another number of fields
+// is refused naming its own line, as is a record whose numeric fields (all but the time, and the
+// narrow record's unused ninth) are not numbers. The closing lines are the lines at the file's end,
+// no more than three, that hold fewer fields than any record (a line with no comma, "Lap 1,Session
+// 2"). A count that is not a number is refused naming line 2; a count that disagrees with the
+// records is said (quoted as written), and the records are read. Blank lines are no records.
+//
+// Every message quotes what the file holds by a bounded, printable part of it (platform
+// QuotedPart), naming the line and the field.
 //
 // The hand-off checks the records with this reader before it replaces anything, and the animate
 // tool reads them through it, so both take and refuse the same files with the same words.
@@ -23,7 +33,7 @@
 
 namespace kv {
 
-// The record widths of the two forms.
+// The record widths of the two forms: the fields a record of each is read by.
 inline constexpr int kWideRecordWidth = 15;
 inline constexpr int kNarrowRecordWidth = 9;
 
@@ -34,8 +44,8 @@ struct HandOffRecord {
 };
 
 enum class HandOffVerdict {
-    Accepted,   // records of one width, each a record of it
-    NoRecords,  // a whole count, and no record in the file
+    Accepted,   // records of one field count, each a record of it
+    NoRecords,  // a count, and no record in the file
     Refused,    // the count or a record is refused; `message` names its line
 };
 
@@ -44,6 +54,7 @@ struct HandOffContent {
     std::string countText;               // line 2 as written, its blanks trimmed
     std::vector<HandOffRecord> records;  // every record of the file, in order
     int width = 0;                       // kNarrowRecordWidth or kWideRecordWidth once accepted
+    int fields = 0;                      // the fields each record holds once accepted (`width` or more)
     HandOffVerdict verdict = HandOffVerdict::Refused;
     // For a refusal, why, naming the file and the line (the animate tool's words, ending
     // kHandOffNotAnimated); for an acceptance whose count disagrees with the records, that note.
@@ -61,6 +72,11 @@ inline constexpr const char* kHandOffNotAnimated = ".  Animate not possible usin
 
 // Whether `text` is a number as a record's numeric field must be (the program's number parsing).
 bool IsNumber(const std::string& text);
+
+// Whether `bytes` start as a hand-off file does: a first line that does not begin with a number
+// (the vehicle file; a data record begins with its time) and a second line that is one number, the
+// count. A file of records under a line of column names is not one: its second line is a record.
+bool StartsWithHandOffHeader(const std::string& bytes);
 
 // Reads and checks the content `bytes` of the hand-off file at `path` (the path only names it in
 // the messages). Never throws for what the file holds.

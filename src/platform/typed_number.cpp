@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/conv.h"
+#include "platform/quoted_text.h"
 #include "platform/run_fault.h"
 
 namespace kv {
@@ -10,13 +11,7 @@ namespace kv {
 namespace {
 
 // The typed text for a message: trimmed, and cut (never inside a multi-byte character) when long.
-std::string Quoted(std::string_view typed) {
-    std::string text = Trim(typed);
-    if (text.size() <= kQuotedTextLength) return text;
-    std::size_t cut = kQuotedTextLength;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return text.substr(0, cut) + "...";
-}
+std::string Quoted(std::string_view typed) { return QuotedPart(Trim(typed), kQuotedTextLength); }
 
 bool WithinLimits(const NumberBox& box, double v) {
     if (!box.limited) return true;

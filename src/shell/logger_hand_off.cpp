@@ -5,6 +5,7 @@
 #include "files/suspension_file_reader.h"
 #include "files/suspension_replace.h"
 #include "platform/conv.h"
+#include "platform/quoted_text.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
 #include "shell/main_window.h"
@@ -78,8 +79,10 @@ void MainWindow::OpenDataLoggerVehicle() {
     // words: the suspension on screen stays.
     const HandOffContent content = ReadHandOffContent(bytes, handOff.string());
     s.LoggerVehicleFile = content.vehicle;
+    // The vehicle file as the messages name it: the hand-off file's line 1 may be of any length.
+    const std::string shownVehicle = QuotedPart(content.vehicle, kQuotedNameLength);
     if (content.verdict != HandOffVerdict::Accepted) {
-        host_.MsgBox(content.message + "\r\rThe Kestrova File (" + content.vehicle +
+        host_.MsgBox(content.message + "\r\rThe Kestrova File (" + shownVehicle +
                      ") was not loaded; the Main Screen is left as it was.");
         return;
     }
@@ -105,7 +108,9 @@ void MainWindow::OpenDataLoggerVehicle() {
             SkipOnFault([&] { CheckReadableFile(path, kLargestFileRead); },
                         [&](const RunFault& fault) { error = fault.what(); });
         }
-        if (!error.empty()) unreadable = shown + " could not be opened (" + error + ")";
+        if (!error.empty()) {
+            unreadable = QuotedPart(shown, kQuotedNameLength) + " could not be opened (" + error + ")";
+        }
     }
     bool opened = false;
     // The suspension on screen keeps its changes: the hand-off is not taken (Cancel, or a save
@@ -130,14 +135,14 @@ void MainWindow::OpenDataLoggerVehicle() {
         notSaved = outcome == ReplaceOutcome::NotSaved;
     }
     if (kept) {
-        host_.MsgBox(HandOffNotTakenText(target, m_.specs.CurrentFileName, notSaved));
+        host_.MsgBox(HandOffNotTakenText(QuotedPart(target, kQuotedNameLength), m_.specs.CurrentFileName, notSaved));
     } else if (!opened) {
         // 7.
         std::string reason;
         if (Trim(vehicle).empty()) {
-            reason = "name (" + vehicle + ") is blank";
+            reason = "name (" + shownVehicle + ") is blank";
         } else if (!valid) {
-            reason = "name (" + vehicle + ") is not correct";
+            reason = "name (" + shownVehicle + ") is not correct";
         } else if (!unreadable.empty()) {
             reason = unreadable;
         } else {

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "calc_menu_rig.h"
+#include "calcmenu/animation_data_file.h"
 #include "platform/conv.h"
 
 namespace kv::testing_calc {
@@ -386,6 +389,88 @@ TEST(AnimateTool, AFifteenFieldFileFillsTheSamplesAndShowsThePanel) {
     // The data file's path is kept in the rows; nothing of the suspension was edited.
     EXPECT_EQ(t.m().specs.SpecsChanged, 0);
     t.rig.ExpectNoProblems();
+}
+
+// The shipped lap in the form a data logger hands it over: a vehicle line and a count (-N.0), a comma
+// ending each record (sixteen fields), its first time quoted with a comma in it, and a closing line.
+std::string LapInTheHandOffForm() {
+    std::ifstream in(fs::path(KV_DATA_DIR) / "Data Logger Files" / "track car lap.txt", std::ios::binary);
+    std::vector<std::string> records;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) records.push_back(line);
+    }
+    std::string bytes = "C:\\Logger\\EXAMPLES\\Track Car With Sensors\r\n-" + std::to_string(records.size()) + ".0\r\n";
+    records[0] = "\"0:00,0\"" + records[0].substr(records[0].find(','));
+    for (const std::string& record : records) bytes += record + ",\r\n";
+    return bytes + "Lap 1,Session 2\r\n";
+}
+
+// Animate with the fifteen-field source and Browse: a file in the data logger's hand-off form is
+// read as the hand-off reads it, record for record the samples of the shipped lap.
+TEST(AnimateTool, AFileInTheHandOffFormChosenByBrowsePlaysTheLap) {
+    test_support::TempFolder folder("kv-animate");
+    const fs::path handOff = folder.path() / "TLW-KVF.dod";
+    std::ofstream(handOff, std::ios::binary) << LapInTheHandOffForm();
+
+    Animation lap;
+    AnimationFileChoice plain;
+    plain.sourceIndex = 3;
+    plain.fileBox = (fs::path(KV_DATA_DIR) / "Data Logger Files" / "track car lap.txt").string();
+    ASSERT_EQ(ReadAnimationDataFile(lap, plain).status, AnimationFileStatus::Read);
+    ASSERT_EQ(lap.AnimSampleCount, 278);
+
+    AnimateRig t;
+    t.Open();
+    FrmCalcData& f = t.f();
+    f.Combo1[9].ListIndex = 3;
+    t.rig.host.ExpectFileDialog(FileDialogKind::Open, handOff.string());
+    f.Command8[1].OnClick();
+    f.Command3.OnClick();
+    t.rig.ExpectNoProblems();
+    EXPECT_FALSE(f.Loaded());
+    const Animation& a = t.m().animation;
+    EXPECT_EQ(a.AnimationSource, kAnimFile15OrLive);
+    ASSERT_EQ(a.AnimSampleCount, 278);
+    EXPECT_EQ(a.AnimChannelData(0, 1, 0), "0:00,0");
+    for (long i = 2; i <= 278; ++i) {
+        for (int channel = 0; channel <= 3; ++channel) {
+            ASSERT_EQ(a.AnimChannelData(channel, i, 0), lap.AnimChannelData(channel, i, 0)) << i;
+            ASSERT_EQ(a.AnimChannelData(channel, i, 1), lap.AnimChannelData(channel, i, 1)) << i;
+        }
+        ASSERT_EQ(a.AnimTimeData(0, i), lap.AnimTimeData(0, i)) << i;
+        ASSERT_EQ(a.AnimTimeData(1, i), lap.AnimTimeData(1, i)) << i;
+        for (int c = 0; c <= 8; ++c) ASSERT_EQ(a.LoggedChannels(i, c), lap.LoggedChannels(i, c)) << i;
+        ASSERT_EQ(a.MapX(i), lap.MapX(i)) << i;
+        ASSERT_EQ(a.Map2Y(i), lap.Map2Y(i)) << i;
+    }
+}
+
+// A field of 30 MB of digits under the size bound: the refusal comes at once, quoting the field's
+// first 40 characters, naming its line and its field; the window stays open.
+TEST(AnimateTool, AHugeFieldIsRefusedByItsFirstCharacters) {
+    test_support::TempFolder folder("kv-animate");
+    const fs::path file = folder.path() / "run.dod";
+    std::string bytes = LapInTheHandOffForm();
+    // Record 2 (line 4): its front right shock, field 9.
+    std::size_t at = bytes.find("\r\n0.1,") + 2;
+    for (int k = 1; k < 9; ++k) at = bytes.find(',', at) + 1;
+    bytes.replace(at, bytes.find(',', at) - at, std::string(30u << 20, '7'));
+    std::ofstream(file, std::ios::binary) << bytes;
+
+    AnimateRig t;
+    t.Open();
+    FrmCalcData& f = t.f();
+    f.Combo1[9].ListIndex = 3;
+    f.CalcData[10].Text = file.string();
+    const std::string said = "Field 9 on line 4 of the file " + file.string() + " is not a number: \"" +
+                             std::string(40, '7') + "...\".  Animate not possible using this file.";
+    t.rig.host.ExpectMessage(said, MsgAnswer::Ok);
+    f.Command3.OnClick();
+    t.rig.ExpectNoProblems();
+    EXPECT_EQ(t.rig.host.Prompts().back().text, said);
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_EQ(t.m().animation.AnimSampleCount, 0);
 }
 
 // Refusals keep the window open with its rows as they were.

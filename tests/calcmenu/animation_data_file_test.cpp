@@ -221,9 +221,9 @@ TEST(AnimationDataFile, HandOffRecordsAreReadByTheirOwnWidthWhateverTheCountsSig
     }
 }
 
-// A count that is not a whole number, a hand-off record that is not one of the file's width (the
-// width most of its records hold), or one whose numeric fields are not numbers, refuses the file
-// with a message naming its line, and leaves the samples of the last read.
+// A count that is not a number, a hand-off record that does not hold the file's fields (the number
+// most of its records hold), or one whose numeric fields are not numbers, refuses the file with a
+// message naming its line and the field, and leaves the samples of the last read.
 TEST(AnimationDataFile, AHandOffRecordThatIsNotOfItsWidthIsRefusedNamingItsLine) {
     const std::string wideRecord = "0.00,10.5,-3,0.25,-0.5,4500,100.5,55,0.30,0.25,1.5,0.10,0.12,20,80";
     const std::string narrowRecord = "0.00,123.5,4500.5,0.30,0.25,1.5,0.10,0.12,1";
@@ -257,8 +257,21 @@ TEST(AnimationDataFile, AHandOffRecordThatIsNotOfItsWidthIsRefusedNamingItsLine)
         // On a tie the earlier record's width holds.
         {"two widths, one record each", wideRecord + "\r\n" + narrowRecord,
          "The record on line 4 of the file @ holds 9 fields where the file's records hold 15" + tail, "2"},
-        {"a width that is no record's", wideRecord + ",1\r\n" + wideRecord + ",2\r\n" + wideRecord,
-         "The record on line 3 of the file @ holds 16 fields where a record holds 9 or 15" + tail},
+        // An extra channel on two records of three: the file's records hold 16 fields.
+        {"a record without the others' extra channel", wideRecord + ",1\r\n" + wideRecord + ",2\r\n" + wideRecord,
+         "The record on line 5 of the file @ holds 15 fields where the file's records hold 16" + tail},
+        {"records too short for either form", "1,2,3,4,5,6,7,8\r\n1,2,3,4,5,6,7,8\r\n" + narrowRecord,
+         "The record on line 3 of the file @ holds 8 fields where a record holds 9 or more" + tail},
+        // A quoted field holds its comma: the record holds 15 fields, and the engine speed is no
+        // number.
+        {"a quoted number with a thousands comma",
+         wideRecord + "\r\n0.05,12.5,-2.5,0.5,-0.25,\"4,600\",101.4,56,0.20,-0.15,2,0.08,-0.05,0,100\r\n" + wideRecord,
+         "Field 6 on line 4 of the file @ is not a number: \"4,600\"" + tail},
+        // A field is quoted by its first 40 characters, its control characters shown as "?".
+        {"a long field with control characters",
+         wideRecord + "\r\n" + wideRecord + "\r\n0.1,12.5,-2.5,0.5,\x1b[2J" + std::string(100, '7') +
+             ",4600,1,56,0.20,-0.15,2,0.08,-0.05,0,100",
+         "Field 5 on line 5 of the file @ is not a number: \"?[2J" + std::string(36, '7') + "...\"" + tail},
         // Blank lines are no records; up to three lines without a comma after them are not used.
         {"blank lines and the unused lines",
          narrowRecord + "\r\n\r\n" + narrowRecord + "\r\n  \r\n" + narrowRecord + "\r\nend\r\n\r\nof\r\nlog", ""},
@@ -266,11 +279,9 @@ TEST(AnimationDataFile, AHandOffRecordThatIsNotOfItsWidthIsRefusedNamingItsLine)
          narrowRecord + "\r\n" + narrowRecord + "\r\n" + narrowRecord + "\r\nw\r\nx\r\ny\r\nz",
          "The record on line 6 of the file @ holds 1 field where the file's records hold 9" + tail},
         {"a count in words", wideRecord + "\r\n" + wideRecord + "\r\n" + wideRecord,
-         "Line 2 of the file @ holds the record count \"three\", which is not a whole number" + tail, "three"},
-        {"a count with a fraction", wideRecord + "\r\n" + wideRecord + "\r\n" + wideRecord,
-         "Line 2 of the file @ holds the record count \"3.4\", which is not a whole number" + tail, "3.4"},
+         "Line 2 of the file @ holds the record count \"three\", which is not a number" + tail, "three"},
         {"a count and more on its line", wideRecord + "\r\n" + wideRecord + "\r\n" + wideRecord,
-         "Line 2 of the file @ holds the record count \"3,1\", which is not a whole number" + tail, "3,1"},
+         "Line 2 of the file @ holds the record count \"3,1\", which is not a number" + tail, "3,1"},
         // The time is shown as it is written, and the ninth field of a narrow record is not used.
         {"a time and an unused field that are texts",
          "0:00.1,123.5,4500.5,0.30,0.25,1.5,0.10,0.12,start\r\n" + narrowRecord + "\r\n" + narrowRecord, ""},
@@ -295,6 +306,71 @@ TEST(AnimationDataFile, AHandOffRecordThatIsNotOfItsWidthIsRefusedNamingItsLine)
         EXPECT_EQ(r.message, message);
         EXPECT_EQ(a->AnimSampleCount, 3);
         EXPECT_EQ(Cells(*a), before);
+    }
+}
+
+// The forms the data logger writes: fifteen or more fields are the wide form and nine to fourteen the
+// narrow one (a comma that ends a record, or an extra channel, is one more field, not read); the
+// count's magnitude rounded; up to three closing lines read past, commas or none; a quoted time
+// holding a comma is one field. Each is read as the plain file is, with nothing to say.
+TEST(AnimationDataFile, TheFormsTheLoggerWritesAreRead) {
+    const std::vector<std::string> wide = {
+        "0.00,10.5,-3,0.25,-0.5,4500,100.5,55,0.30,0.25,1.5,0.10,0.12,20,80",
+        "0.05,12.5,-2.5,0.5,-0.25,4600,101.4,56,0.20,-0.15,2,0.08,-0.05,0,100",
+        "0.10,14.5,-2,0.75,0,4700,102.6,57,-0.10,0.05,-1.25,-0.02,0.01,50,0",
+    };
+    const std::vector<std::string> narrow = {
+        "0.00,123.5,4500.5,0.30,0.25,1.5,0.10,0.12,1",
+        "0.05,123.49,4501.49,0.20,-0.15,2,0.08,-0.05,1",
+        "0.10,-2.5,4502,-0.10,0.05,-1.25,-0.02,0.01,1",
+    };
+    struct Case {
+        const char* name;
+        bool wide;
+        const char* count;
+        const char* after;    // added to each record
+        const char* time2;    // sample 2's time as written, or nothing for the plain one
+        const char* closing;  // the lines after the records
+    };
+    const Case cases[] = {
+        {"a comma ending each wide record", true, "-3", ",", nullptr, ""},
+        {"an extra channel on each wide record", true, "3", ",17.5", nullptr, ""},
+        {"a comma ending each narrow record", false, "3", ",", nullptr, ""},
+        {"a count of -3.0", true, "-3.0", "", nullptr, ""},
+        {"a count of 3.4", false, "3.4", "", nullptr, ""},
+        {"a closing line with a comma", true, "-3", "", nullptr, "Lap 1,Session 2\r\n"},
+        {"three closing lines", false, "3", "", nullptr, "Lap 1,Session 2\r\n\r\nDriver: Pat\r\n,,,\r\n"},
+        {"a quoted time holding a comma", true, "3", "", "\"0:01,5\"", ""},
+        {"a quoted time in a narrow record", false, "3", ",", "\"0:01,5\"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = "C:\\Logger\\EXAMPLES\\Four-Link Rear\r\n" + std::string(c.count) + "\r\n";
+        const std::vector<std::string>& records = c.wide ? wide : narrow;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            std::string record = records[i];
+            if (i == 1 && c.time2) record = c.time2 + record.substr(record.find(','));
+            bytes += record + c.after + "\r\n";
+        }
+        bytes += c.closing;
+        Animation a;
+        const AnimationFileResult r = ReadAnimationData(a, HandOff("handoff.dod"), bytes);
+        ASSERT_EQ(r.status, AnimationFileStatus::Read) << r.message;
+        EXPECT_TRUE(r.notes.empty()) << r.notes.front();
+        EXPECT_EQ(a.AnimationSource, c.wide ? kAnimFile15OrLive : kAnimFile9);
+        ASSERT_EQ(a.AnimSampleCount, 3);
+        EXPECT_EQ(a.AnimChannelData(0, 2, 0), c.time2 ? "0:01,5" : "0.05");
+        EXPECT_EQ(a.AnimChannelData(0, 3, 1), "0.10");
+        // Sample 2's engine speed (field 6 of a wide record, 3 of a narrow one, rounded), front
+        // steering (field 11, or 6) and rear left shock (field 13, or 8): no field has moved.
+        EXPECT_EQ(a.AnimTimeData(1, 2), c.wide ? "4600" : "4501");
+        EXPECT_EQ(a.AnimChannelData(3, 2, 0), "2");
+        EXPECT_EQ(a.AnimChannelData(2, 2, 1), "-0.05");
+        if (c.wide) {
+            EXPECT_EQ(a.MapCount, 3);
+            EXPECT_EQ(a.LoggedChannels(2, 8), 100.0);
+            EXPECT_EQ(a.LoggedChannels(3, 7), 50.0);
+        }
     }
 }
 

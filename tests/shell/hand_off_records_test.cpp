@@ -1,7 +1,9 @@
 // The records of the data logger's hand-off file, as a data-logger start ("/TLW") takes them: the
 // records decide, not the count. Every record is read whatever the count, which is said when it
-// disagrees (quoted as written, either way); a count that is not a whole number, or a record of
-// another width than most of the file's, is refused naming its line, before anything is replaced:
+// disagrees (quoted as written, either way); the forms the logger writes play (fifteen or more fields
+// the wide form, the count's magnitude rounded, closing lines, a quoted field holding a comma); a
+// count that is not a number, or a record of other fields than most of the file's, is refused naming
+// its line and quoting a bounded part of what it holds, before anything is replaced:
 // the suspension of the last run stays on the screen, as it does when the file cannot be read. In
 // inches and in metric.
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -149,7 +152,105 @@ TEST_P(HandOffRecordsTest, EveryRecordPlaysWhateverTheCountAndADisagreementIsSai
     }
 }
 
-// A count that is not a whole number, or a record of another width than the file's, is refused
+// The shipped lap as the data logger hands it over, in the forms it writes: each plays from the
+// start, every record, with nothing to say.
+TEST_P(HandOffRecordsTest, TheLapPlaysInEveryFormTheLoggerWrites) {
+    std::vector<std::string> lap;
+    {
+        std::istringstream in(ReadBytes(fs::path(KV_DATA_DIR) / "Data Logger Files" / "track car lap.txt"));
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) lap.push_back(line);
+        }
+    }
+    ASSERT_EQ(lap.size(), 278u);
+    struct Case {
+        const char* name;
+        const char* count;
+        const char* after;    // added to each record
+        const char* time2;    // sample 2's time as written, or nothing for the plain one
+        const char* closing;  // the lines after the records
+    };
+    const Case cases[] = {
+        {"a comma ending each record (16 fields)", "278", ",", nullptr, ""},
+        {"an extra channel on each record", "278", ",0.5", nullptr, ""},
+        {"a count of -278.0", "-278.0", "", nullptr, ""},
+        {"a closing line with a comma", "278", "", nullptr, "Lap 1,Session 2\r\n"},
+        {"a quoted time holding a comma", "-278", "", "\"0:01,5\"", ""},
+    };
+    LastRunEndedWithAnExample();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = "C:\\Logger\\EXAMPLES\\Track Car With Sensors\r\n" + std::string(c.count) + "\r\n";
+        for (std::size_t i = 0; i < lap.size(); ++i) {
+            std::string record = lap[i];
+            if (i == 1 && c.time2) record = c.time2 + record.substr(record.find(','));
+            bytes += record + c.after + "\r\n";
+        }
+        WriteBytes(HandOffFilePath(data_), bytes + c.closing);
+        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+        host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
+        CloseWhileAnimating();
+        const std::size_t before = host_.Prompts().size();
+        StartFromDataLogger();
+        ExpectNoProblems();
+        EXPECT_EQ(host_.Prompts().back().text, kLoggerWelcome);
+        EXPECT_EQ(host_.Prompts().size(), before + (Metric() ? 2 : 1));
+        const Model& m = app_->TheModel();
+        EXPECT_EQ(m.specs.CurrentFileName, "Track Car With Sensors");
+        EXPECT_EQ(m.session.LoggerFileWide, 1);
+        const Animation& a = m.animation;
+        EXPECT_EQ(a.AnimationSource, kAnimFile15OrLive);
+        ASSERT_EQ(a.AnimSampleCount, 278);
+        // Sample 2: "0.1,14.0,0.0,0.31,0.00,6316,14.0,95.7,0.113,0.113,0.000,-0.080,-0.080,0,100".
+        EXPECT_EQ(a.AnimChannelData(0, 2, 0), c.time2 ? "0:01,5" : "0.1");
+        EXPECT_EQ(a.AnimTimeData(1, 2), "6316");
+        EXPECT_EQ(a.AnimChannelData(1, 2, 0), "0.113");
+        EXPECT_EQ(a.AnimChannelData(2, 2, 1), "-0.080");
+        EXPECT_EQ(a.LoggedChannels(2, 8), 100.0);
+        EXPECT_EQ(a.AnimChannelData(0, 278, 0), "27.7");
+        app_->TheModel().session.ProgramClosing = 0;
+        Exit();
+        app_.reset();
+        Start(Metric());
+        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+        OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+        Exit();
+        app_.reset();
+    }
+}
+
+// A field of 30 MB of digits in a hand-off file under the size bound: the refusal comes at once,
+// quoting the field's first 40 characters, naming its line and its field; so does a vehicle name of
+// 30 MB, by its first 260 characters.
+TEST_P(HandOffRecordsTest, AHugeFieldIsRefusedByItsFirstCharacters) {
+    LastRunEndedWithAnExample();
+    const std::string huge(30u << 20, '7');
+    WriteHandOff("3", Lines({kWide[0], "0.05,12.5,-2.5,0.5,-0.25,4600,101.4,56," + huge + ",-0.15,2,0.08,-0.05,0,100",
+                             kWide[2]}));
+    const std::string said = "Field 9 on line 4 of the file " + HandOff() + " is not a number: \"" +
+                             std::string(40, '7') + "...\"" + kTail +
+                             "\r\rThe Kestrova File (C:\\Logger\\EXAMPLES\\Track Car With Sensors) was not loaded; "
+                             "the Main Screen is left as it was.";
+    host_.ExpectMessage(said, MsgAnswer::Ok);
+    StartFromDataLogger();
+    ExpectNoProblems();
+    EXPECT_EQ(host_.Prompts().back().text, said);
+    ExpectTheLastRunsSuspension();
+    Exit();
+    app_.reset();
+
+    // A vehicle line of 30 MB, no path, with records the animation takes.
+    WriteBytes(HandOffFilePath(data_), "car" + huge + "\r\n3\r\n" + Lines({kWide[0], kWide[1], kWide[2]}));
+    host_.ExpectMessage("Since the Kestrova File name (car" + std::string(257, '7') + "...) is not correct, you will",
+                        MsgAnswer::Ok);
+    StartFromDataLogger();
+    ExpectNoProblems();
+    EXPECT_LT(host_.Prompts().back().text.size(), 1000u);
+    ExpectTheLastRunsSuspension();
+}
+
+// A count that is not a number, or a record that does not hold the file's fields, is refused
 // naming its own line before anything is replaced: the suspension of the last run stays on the
 // screen, unchanged, and the animate tool is not opened.
 TEST_P(HandOffRecordsTest, RefusedRecordsKeepTheSuspensionOnTheScreen) {
@@ -162,11 +263,9 @@ TEST_P(HandOffRecordsTest, RefusedRecordsKeepTheSuspensionOnTheScreen) {
     };
     const Case cases[] = {
         {"a count in words", "three", Lines({kWide[0], kWide[1], kWide[2]}),
-         "Line 2 of the file @ holds the record count \"three\", which is not a whole number"},
-        {"a count with a fraction", "3.4", Lines({kWide[0], kWide[1], kWide[2]}),
-         "Line 2 of the file @ holds the record count \"3.4\", which is not a whole number"},
+         "Line 2 of the file @ holds the record count \"three\", which is not a number"},
         {"no count", "", Lines({kWide[0], kWide[1], kWide[2]}),
-         "Line 2 of the file @ holds the record count \"\", which is not a whole number"},
+         "Line 2 of the file @ holds the record count \"\", which is not a number"},
         // "6,270" typed with a thousands comma makes the first record one field wider.
         {"a wider first record", "3", Lines({sixteen, kWide[1], kWide[2]}),
          "The record on line 3 of the file @ holds 16 fields where the file's records hold 15"},
@@ -174,8 +273,9 @@ TEST_P(HandOffRecordsTest, RefusedRecordsKeepTheSuspensionOnTheScreen) {
          "The record on line 5 of the file @ holds 9 fields where the file's records hold 15"},
         {"a record cut short", "3", Lines({kNarrow[0], "0.05,123.49,4501.49,0.20", kNarrow[2]}),
          "The record on line 4 of the file @ holds 4 fields where the file's records hold 9"},
-        {"records of no record width", "2", Lines({sixteen, sixteen}),
-         "The record on line 3 of the file @ holds 16 fields where a record holds 9 or 15"},
+        {"records of neither form", "2",
+         Lines({"0.00,10.5,-3,0.25,-0.5,6,0.30,0.25", "0.05,12.5,-2.5,0.5,-0.25,6,0.2,0.1"}),
+         "The record on line 3 of the file @ holds 8 fields where a record holds 9 or more"},
         {"a text for a number", "3",
          Lines({kWide[0], "0.05,12.5,-2.5,0.5,-0.25,4600,fast,56,0.20,-0.15,2,0.08,-0.05,0,100", kWide[2]}),
          "Field 7 on line 4 of the file @ is not a number: \"fast\""},
