@@ -207,7 +207,8 @@ void LibrarySaveDialog::SaveChosenName(bool pick) {
     }
     s.DialogCategory = form_.Combo1.Text();
     if (IsExamplesCategory(s.DialogCategory)) {
-        ShowExamplesRefusal(ctx);
+        // Said from here: another category of the list, or how to add one when none is listed.
+        ShowExamplesRefusal(ctx, RefusedIn::LibrarySaveDialog, form_.Combo1.ListCount() == 2);
         return;
     }
     if (!IsLibraryName(s.DialogCategory)) {
@@ -240,10 +241,7 @@ void LibrarySaveDialog::SaveChosenName(bool pick) {
         return;
     }
     if (s.TargetPathCheck == 0 && there.state == WriteTarget::State::Kestrova) {
-        const MsgAnswer answer = host.MsgBox(
-            "This " + suspension + " file already exists.  Do you want to replace it with the current " +
-                std::string(" specs"),
-            MsgButtons::YesNoCancel, MsgIcon::Exclamation, suspension + " Name Already Exists", there.replaceDefault);
+        const MsgAnswer answer = AskReplaceSuspensionFile(host, there);
         if (answer == MsgAnswer::Cancel) {
             form_.Unload();
             return;

@@ -16,41 +16,143 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string CategoryOf(const std::string& path) {
+// The path as the system reaches it: absolute, without "." and "..", its symbolic links followed
+// as far as they lead to something.
+fs::path Reached(const fs::path& path) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    if (ec) return path.lexically_normal();
+    const fs::path reached = fs::weakly_canonical(absolute, ec);
+    return ec ? absolute.lexically_normal() : reached;
+}
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+    if (a.empty() || b.empty()) return false;
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    return Reached(a) == Reached(b);
+}
+
+// The folder of `path` (the text before its last separator).
+std::string FolderOf(const std::string& path) {
     std::string folder, name, category;
     SplitFilePath(folder, path, name, category);
-    return category;
+    return folder;
+}
+
+// Whether a file in `folder` would lie outside every category: in the data folder itself, in the
+// folder that holds the library, or in the library's own folder.
+bool OutsideEveryCategory(const Model& model, const std::string& folder) {
+    const fs::path reached = FsPath(folder);
+    return SameFolder(reached, FsPath(model.session.DataFolder)) ||
+           SameFolder(reached, FsPath(ProgramFolderText(model))) ||
+           SameFolder(reached, FsPath(LibraryFolderText(model)));
+}
+
+// Whether the common save dialog may start in `folder`: it is there and a save may land in it.
+bool UsableStart(const Model& model, const std::string& folder) {
+    return !Trim(folder).empty() && FolderExists(FsPath(folder)) &&
+           !RefusedSavePlace(model, JoinPath(folder, "x")).has_value();
+}
+
+// The offered category's folder in the library, when the category is a library name.
+std::optional<fs::path> OfferedCategoryFolder(const Model& model) {
+    fs::path folder;
+    if (!CategoryFolderPath(model, OfferedSavePlace(model).category, folder)) return std::nullopt;
+    return folder;
+}
+
+// The folder of the suspension's own category, when it is missing from the library: the category
+// of the offered file (not the one offered in place of the examples').
+std::optional<fs::path> MissingOwnCategoryFolder(const Model& model) {
+    std::string folder, name, category;
+    SplitFilePath(folder, OfferedSavePath(model.specs), name, category);
+    if (IsExamplesCategory(category)) return std::nullopt;
+    const std::optional<fs::path> own = OfferedCategoryFolder(model);
+    if (!own || FolderExists(*own)) return std::nullopt;
+    return own;
 }
 
 }  // namespace
 
 bool IsExamplesCategory(std::string_view category) { return UCase(std::string(category)) == kExamplesCategory; }
 
-bool InExamplesCategory(const std::string& path) { return IsExamplesCategory(CategoryOf(path)); }
+bool InExamplesCategory(const Model& model, const std::string& path) {
+    const std::string folder = FolderOf(path);
+    if (Trim(folder).empty()) return false;
+    const fs::path inLibrary = Reached(FsPath(folder)).lexically_relative(Reached(FsPath(LibraryFolderText(model))));
+    if (inLibrary.empty()) return false;
+    const std::string first = inLibrary.begin()->string();
+    return first != "." && first != ".." && IsExamplesCategory(first);
+}
 
 SaveWay PlanSave(const Model& model) {
     const Specs& sp = model.specs;
-    if (InExamplesCategory(sp.CurrentFilePath)) return SaveWay::Refused;
-    if (sp.FileRole != CurrentFileRole::Own || !LibraryCategoryOf(model, sp.CurrentFilePath)) {
-        return SaveWay::AskWhere;
-    }
+    if (InExamplesCategory(model, sp.CurrentFilePath)) return SaveWay::Refused;
+    if (sp.FileRole != CurrentFileRole::Own) return SaveWay::AskWhere;
+    const std::optional<std::string> category = LibraryCategoryOf(model, sp.CurrentFilePath);
+    fs::path folder;
+    // A category folder moved or renamed since: its place is gone.
+    if (!category || !CategoryFolderPath(model, *category, folder) || !FolderExists(folder)) return SaveWay::AskWhere;
     return SaveWay::InPlace;
 }
 
-ExamplesRefusal ExamplesSaveRefusal(const Model& model) {
+SaveRefusal ExamplesSaveRefusal(const Model& model, RefusedIn where, bool onlyExamplesListed) {
     const std::string word = CategoryWord(model);
-    std::string folder, name, category;
-    SplitFilePath(folder, model.specs.CurrentFilePath, name, category);
-    return {"Can't Save Changes to " + word + " Examples",
-            "You can not save changes to the Example " + word + "." + "\r\r" +
-                "To save changes to the Suspension file " + name +
-                ", you must click on File, then Save As at the Main Screen, then choose a different " + word +
-                " or Add a new " + word + " to save this Suspension file to."};
+    const std::string title = "Can't Save Changes to " + word + " Examples";
+    switch (where) {
+        case RefusedIn::MainScreen: {
+            std::string folder, name, category;
+            SplitFilePath(folder, model.specs.CurrentFilePath, name, category);
+            return {title,
+                    "You can not save changes to the Example " + word + "." + "\r\r" +
+                        "To save changes to the Suspension file " + name +
+                        ", you must click on File, then Save As at the Main Screen, then choose a different " + word +
+                        " or Add a new " + word + " to save this Suspension file to.",
+                    MsgIcon::None};
+        }
+        case RefusedIn::LibrarySaveDialog:
+        case RefusedIn::NewSuspensionDialog: {
+            std::string text = "The program requires that you choose a different " + word +
+                               " Name than 'EXAMPLES'.  Mixing in your New Tests with the Examples provided with "
+                               "the program may cause confusion in the future.";
+            if (onlyExamplesListed) {
+                text += where == RefusedIn::LibrarySaveDialog
+                            ? "\r\rSelect 'Add New " + word + "' from the top of the list of " + CategoryPlural(word) +
+                                  " and enter a New " + word + " Name.  "
+                            : "\r\rClick on the Add button and enter a New " + word + " Name.  ";
+                text += CategoryOtherNamesText(word);
+            }
+            return {title, text, MsgIcon::Critical};
+        }
+        case RefusedIn::CommonSaveDialog: break;
+    }
+    return {title,
+            "You can not save a Suspension file in the Example " + word + ":\r\r      " +
+                JoinPath(LibraryFolderText(model), kExamplesCategory) + "\r\rChoose another folder in this dialog: a " +
+                word + " folder of the library, or a folder of your own.",
+            MsgIcon::Exclamation};
 }
 
-void ShowExamplesRefusal(FileContext& ctx) {
-    const ExamplesRefusal refusal = ExamplesSaveRefusal(ctx.model);
-    ctx.host.MsgBox(refusal.text, MsgButtons::OkOnly, MsgIcon::None, refusal.title);
+void ShowSaveRefusal(FileContext& ctx, const SaveRefusal& refusal) {
+    ctx.host.MsgBox(refusal.text, MsgButtons::OkOnly, refusal.icon, refusal.title);
+}
+
+void ShowExamplesRefusal(FileContext& ctx, RefusedIn where, bool onlyExamplesListed) {
+    ShowSaveRefusal(ctx, ExamplesSaveRefusal(ctx.model, where, onlyExamplesListed));
+}
+
+std::optional<SaveRefusal> RefusedSavePlace(const Model& model, const std::string& path) {
+    if (InExamplesCategory(model, path)) return ExamplesSaveRefusal(model, RefusedIn::CommonSaveDialog);
+    const std::string folder = FolderOf(path);
+    if (!OutsideEveryCategory(model, folder)) return std::nullopt;
+    const std::string word = CategoryWord(model);
+    return SaveRefusal{"Choose a " + word + " Folder",
+                       "A Suspension file saved in this folder:\r\r      " + folder + "\r\rwould lie outside every " +
+                           word +
+                           " of the library, where Open does not list it.  Choose another folder in this dialog: a " +
+                           word + " folder in\r\r      " + LibraryFolderText(model) + "\r\ror a folder of your own.",
+                       MsgIcon::Exclamation};
 }
 
 std::string OfferedSavePath(const Specs& specs) {
@@ -73,15 +175,42 @@ OfferedSave OfferedSavePlace(const Model& model) {
 }
 
 std::string SaveDialogFolder(const Model& model) {
+    const std::string& lastUsed = model.session.FileDialogFolder;
+    if (UsableStart(model, lastUsed)) return lastUsed;
     const OfferedSave offered = OfferedSavePlace(model);
-    fs::path categoryFolder;
-    if (CategoryFolderPath(model, offered.category, categoryFolder) && FolderExists(categoryFolder)) {
-        return JoinPath(LibraryFolderText(model), offered.category);
+    if (const std::optional<fs::path> folder = OfferedCategoryFolder(model); folder && FolderExists(*folder)) {
+        const std::string category = JoinPath(LibraryFolderText(model), offered.category);
+        if (UsableStart(model, category)) return category;
     }
-    std::string folder, name, category;
-    SplitFilePath(folder, OfferedSavePath(model.specs), name, category);
-    if (!folder.empty() && !IsExamplesCategory(category) && FolderExists(FsPath(folder))) return folder;
+    const std::string own = FolderOf(OfferedSavePath(model.specs));
+    if (UsableStart(model, own)) return own;
     return LibraryFolderText(model);
+}
+
+std::string MissingCategoryQuestion(const Model& model, const std::string& folder) {
+    const std::string word = CategoryWord(model);
+    return "The " + word + " folder\r\r      " + folder +
+           "\r\ris not there (it may have been moved or renamed).  Do you want it made, so that the Suspension is "
+           "saved where Open lists it?\r\rNo starts the Save dialog in the library, where you choose "
+           "another " +
+           word + " folder or a folder of your own.";
+}
+
+std::string PrepareSaveDialogFolder(FileContext& ctx) {
+    const Model& m = ctx.model;
+    std::string start = SaveDialogFolder(m);
+    if (start != LibraryFolderText(m) || !MissingOwnCategoryFolder(m)) return start;
+    const std::string category = OfferedSavePlace(m).category;
+    const std::string folder = JoinPath(LibraryFolderText(m), category);
+    const MsgAnswer answer = ctx.host.MsgBox(MissingCategoryQuestion(m, folder), MsgButtons::YesNo, MsgIcon::Question,
+                                             CategoryWord(m) + kMissingCategoryTitleEnd);
+    if (answer != MsgAnswer::Yes) return start;
+    const CategoryFolderResult made = CreateCategoryFolder(m, category);
+    if (!made.ok) {
+        ctx.host.MsgBox(CategoryNotCreatedText(m, category, made.reason));
+        return start;
+    }
+    return SaveDialogFolder(m);
 }
 
 ChangesSave SaveChanges(FileContext& ctx) {

@@ -4,14 +4,19 @@
 // before another suspension replaces this one: an open, the history's open, the open from removable
 // media, the data logger's vehicle), and the save dialogs' starting place and name.
 //
-// The examples' category holds the shipped examples and nothing is saved into it: a save in place
-// there is refused, no save dialog starts in it, and a place chosen in it is refused, each with the
-// one refusal below.
+// The examples' category of the library holds the shipped examples and nothing is saved into it: a
+// save in place there is refused, no save dialog starts in it, and a place chosen in it is refused,
+// each with the refusal below in the words of the place it is shown in. A save the person did not
+// aim elsewhere never lands where the library's Open cannot list it: the common save dialog starts
+// in a folder a save may land in, and a place it gives in the data folder itself or in the
+// library's own folder, outside every category, is refused as one in the examples is.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "files/file_links.h"
+#include "platform/host.h"
 
 namespace kv {
 
@@ -21,11 +26,12 @@ struct Specs;
 // The category a save dialog offers when the suspension's own is the examples'.
 inline constexpr std::string_view kDefaultSaveCategory = "my-tests";
 
-// Whether `category` is the examples' one (any letter case).
+// Whether `category`, a category of the library, is the examples' one (any letter case).
 bool IsExamplesCategory(std::string_view category);
-// Whether a file at `path` would lie in the examples' category: its folder is named as that category
-// (the category SplitFilePath gives), wherever the folder is.
-bool InExamplesCategory(const std::string& path);
+// Whether a file at `path` would lie in the library's examples' category: in its folder or below
+// it, however the path reaches it (through "..", symbolic links). A folder of that name anywhere
+// else is a person's own.
+bool InExamplesCategory(const Model& model, const std::string& path);
 
 enum class SaveWay {
     InPlace,   // back into its own Kestrova file in the library
@@ -33,22 +39,45 @@ enum class SaveWay {
     Refused,   // a suspension of the examples' category, which is never saved into
 };
 
-// The way for the current suspension: Refused when `CurrentFilePath` is in the examples' category
-// (InExamplesCategory); AskWhere when its file lies in no category folder of the library, is named
-// "Untitled" (any letter case), or is not its own (`FileRole`: an import, a Save As to another file
-// that did not finish); InPlace otherwise.
+// The way for the current suspension: Refused when `CurrentFilePath` is in the library's examples'
+// category (InExamplesCategory); AskWhere when its file lies in no category folder of the library
+// that is there (one moved or renamed since is none), is named "Untitled" (any letter case), or is
+// not its own (`FileRole`: an import, a Save As to another file that did not finish); InPlace
+// otherwise.
 SaveWay PlanSave(const Model& model);
 
-// The one refusal of a save into the examples' category, whatever the route (Save in place, a Yes
-// to saving the changes, a category or a file chosen in a save dialog): its title and text, in the
-// user's word for a category (CategoryWord), naming the current suspension.
-struct ExamplesRefusal {
+// Where a refusal of a place is shown: it says what to do from there.
+enum class RefusedIn {
+    MainScreen,           // Save, Exit, and the save a Yes to saving the changes starts
+    LibrarySaveDialog,    // the library save dialog's category list
+    NewSuspensionDialog,  // the new suspension dialog's category list
+    CommonSaveDialog,     // a place given in the common save dialog
+};
+
+// The refusal of a save into a place nothing is saved into: its title, text and icon.
+struct SaveRefusal {
     std::string title;
     std::string text;
+    MsgIcon icon = MsgIcon::None;
 };
-ExamplesRefusal ExamplesSaveRefusal(const Model& model);
+
+// The refusal of a save into the examples' category, whatever the route (Save in place, a Yes to
+// saving the changes, a category chosen in a library dialog, a place given in the common save
+// dialog), in the user's word for a category (CategoryWord) and in the words of where it is shown:
+// on the main screen it names the current suspension and sends the person to Save As; in a library
+// dialog it asks for another category, and, when `onlyExamplesListed` (the list offers no other),
+// says how to add one; in the common save dialog it asks for another folder there.
+SaveRefusal ExamplesSaveRefusal(const Model& model, RefusedIn where, bool onlyExamplesListed = false);
+// Shows a refusal in an OK box.
+void ShowSaveRefusal(FileContext& ctx, const SaveRefusal& refusal);
 // Shows ExamplesSaveRefusal in an OK box.
-void ShowExamplesRefusal(FileContext& ctx);
+void ShowExamplesRefusal(FileContext& ctx, RefusedIn where = RefusedIn::MainScreen, bool onlyExamplesListed = false);
+
+// The refusal of `path`, given in the common save dialog, when a save may not land there: in the
+// library's examples' category (ExamplesSaveRefusal), or outside every category in the data folder
+// itself or in the library's own folder (the folder that holds the categories), where Open never
+// lists it. Nothing for any other place: a folder a person chooses elsewhere is theirs.
+std::optional<SaveRefusal> RefusedSavePlace(const Model& model, const std::string& path);
 
 // The file the save dialogs offer for the current suspension: the one its unfinished Save As was
 // writing (`SaveAsChosenPath`, with the role SaveAsUnfinished), so that a Save after a stopped
@@ -68,10 +97,25 @@ struct OfferedSave {
 };
 OfferedSave OfferedSavePlace(const Model& model);
 
-// The folder the common save dialog starts in: the offered category's folder in the library when it
-// is there; else the folder of the offered file, when it is there and not in the examples' category
-// (a file from outside the library); else the library folder. Never the examples' folder.
+// The folder the common save dialog starts in, the first of: the folder last used in a common file
+// dialog (`FileDialogFolder`); the offered category's folder in the library; the folder of the
+// offered file (a file from outside the library); each only when it is there and a save may land
+// in it (RefusedSavePlace). Else the library folder, where a place given outside every category is
+// refused. Never the examples' folder.
 std::string SaveDialogFolder(const Model& model);
+
+// The question asked before the common save dialog when the suspension's own category folder
+// (the category of OfferedSavePath, never the examples') is missing from the library, moved or
+// renamed while the program ran, and no folder SaveDialogFolder takes first is there: whether to
+// make that folder again, as a first start makes the library. Its title is the category word
+// followed by kMissingCategoryTitleEnd; Yes, No, Yes by default (nothing is replaced).
+std::string MissingCategoryQuestion(const Model& model, const std::string& folder);
+inline constexpr const char* kMissingCategoryTitleEnd = " Folder Not Found";
+
+// SaveDialogFolder for the common save dialog that is about to be shown, after the question above
+// where it applies: Yes makes the folder (CreateCategoryFolder; a failure is said) and the dialog
+// starts there; No starts it in the library folder.
+std::string PrepareSaveDialogFolder(FileContext& ctx);
 
 // How a save that a Yes to saving the changes started ended.
 enum class ChangesSave {
@@ -81,8 +125,8 @@ enum class ChangesSave {
 };
 
 // The save a Yes to saving the changes starts, by the plan (PlanSave): into its place; where it
-// has no place of its own, in the common save dialog (SaveDialogFolder, OfferedSavePlace's name),
-// a place in the examples' category refused there; refused for the examples' category with
+// has no place of its own, in the common save dialog (PrepareSaveDialogFolder, OfferedSavePlace's
+// name), a place RefusedSavePlace refuses refused there; refused for the examples' category with
 // ShowExamplesRefusal. Takes the main window's comments first, and renews its caption after a
 // save through the dialog. Every route that asks "save your changes?" saves through here.
 ChangesSave SaveChanges(FileContext& ctx);

@@ -41,7 +41,10 @@ void ReportRefusedTarget(FileContext& ctx, const WriteTarget& there) {
     ctx.host.MsgBox(there.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kRefusedTargetTitle));
 }
 
-// The common save dialog until it gives a usable name; false when it is cancelled.
+// The common save dialog, started at `path`, until it gives a place the save may take; false when
+// it is cancelled. A place the plan refuses, a name refused or a file the save may never replace is
+// said and the dialog comes back; a Kestrova file there is replaced only after the question, whose
+// No brings the dialog back and whose Cancel ends the save.
 bool PickSavePath(FileContext& ctx, std::string& path) {
     Session& s = ctx.model.session;
     for (;;) {
@@ -55,13 +58,6 @@ bool PickSavePath(FileContext& ctx, std::string& path) {
         request.fileName = name;
         const std::optional<std::string> answer = ctx.host.FileDialog(request);
         if (!answer) return false;
-        if (InExamplesCategory(*answer)) {
-            // The dialog comes back where the plan starts it, with the name chosen.
-            ShowExamplesRefusal(ctx);
-            SplitFilePath(folder, *answer, name, category);
-            path = JoinPath(SaveDialogFolder(ctx.model), name);
-            continue;
-        }
         SplitFilePath(folder, *answer, name, category);
         s.EnteredName = name;
         CheckFileName(ctx, "Suspension File");
@@ -72,6 +68,17 @@ bool PickSavePath(FileContext& ctx, std::string& path) {
         if (there.state == WriteTarget::State::Refused) {
             ReportRefusedTarget(ctx, there);
             continue;
+        }
+        if (const std::optional<SaveRefusal> refused = RefusedSavePlace(ctx.model, path)) {
+            // The dialog comes back where the plan starts it, with the name chosen.
+            ShowSaveRefusal(ctx, *refused);
+            path = JoinPath(SaveDialogFolder(ctx.model), s.EnteredName);
+            continue;
+        }
+        if (there.state == WriteTarget::State::Kestrova) {
+            const MsgAnswer replace = AskReplaceSuspensionFile(ctx.host, there);
+            if (replace == MsgAnswer::Cancel) return false;
+            if (replace != MsgAnswer::Yes) continue;
         }
         s.FileDialogFolder = folder;
         return true;
@@ -104,6 +111,14 @@ Specs FiledSpecs(const Model& model, const std::string& ownPath) {
 }
 
 }  // namespace
+
+MsgAnswer AskReplaceSuspensionFile(Host& host, const WriteTarget& there) {
+    const std::string suspension = "Suspension";
+    return host.MsgBox("This " + suspension + " file already exists.  Do you want to replace it with the current " +
+                           std::string(" specs"),
+                       MsgButtons::YesNoCancel, MsgIcon::Exclamation, suspension + " Name Already Exists",
+                       there.replaceDefault);
+}
 
 bool PutStoppedSaveRecordInPlace(const fs::path& dataFolder) {
     std::error_code ec;
@@ -202,14 +217,16 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
     fs::path target;          // where it is written
     std::string libraryPath;  // a floppy save keeps the library identity
     if (advanced) {
-        // The common save dialog starts where the plan says, never in the examples' category.
-        path = JoinPath(SaveDialogFolder(m), OfferedSavePlace(m).name);
         ctx.links.CloseSaveDialog();
         if (mode == kSaveInPlace) {
             path = sp.CurrentFilePath;
-        } else if (!PickSavePath(ctx, path)) {
-            finish();
-            return false;
+        } else {
+            // The common save dialog starts where the plan says, never in the examples' category.
+            path = JoinPath(PrepareSaveDialogFolder(ctx), OfferedSavePlace(m).name);
+            if (!PickSavePath(ctx, path)) {
+                finish();
+                return false;
+            }
         }
         mode = kSaveToTarget;
         target = FsPath(path);

@@ -7,16 +7,25 @@
 
 #include "files/file_links.h"
 #include "files/file_requests.h"
+#include "platform/host.h"
 
 namespace kv {
 
 struct SavingRecord;
 struct Specs;
+struct WriteTarget;
 
 // The end of every message of a failed save.
 inline constexpr const char* kNothingSavedText = "The suspension was not saved; the file there is as it was.";
 // The title of the question before a save replaces a file that is not a Kestrova file.
 inline constexpr const char* kReplaceOtherFileTitle = "Not a Kestrova File";
+
+// The question before a save replaces the Kestrova file there (CheckSaveTarget's Kestrova state),
+// the same whichever dialog chose the file (the library save dialog, the common save dialog): "This
+// Suspension file already exists.  ...", titled "Suspension Name Already Exists", with the buttons
+// Yes, No and Cancel and the decision's default button (No, unless the file is the one the
+// suspension on screen came from). Only Yes replaces it.
+MsgAnswer AskReplaceSuspensionFile(Host& host, const WriteTarget& there);
 
 // Writes the current suspension where the request says (its mode, a pick in the common save
 // dialog, a folder of removable media). The file is replaced in one step: a save that fails
@@ -37,9 +46,9 @@ inline constexpr const char* kReplaceOtherFileTitle = "Not a Kestrova File";
 // written (the common save dialog then comes back for another name); before it replaces a file
 // that is not a Kestrova file it asks: the question names it, No by default, and No writes
 // nothing. A route's own question before it replaces an existing file is for Kestrova files only,
-// with the decision's default answer. The file carries the figures and the path of the suspension
-// it holds: its own path, and the summary of the end analysed as its specs and points give it when
-// the file is written (AnalysedEndSummary), so does the working copy. A save that writes the file
+// with the decision's default answer; the common save dialog asks AskReplaceSuspensionFile. The file carries the
+// figures and the path of the suspension it holds: its own path, and the summary of the end analysed as its specs and
+// points give it when the file is written (AnalysedEndSummary), so does the working copy. A save that writes the file
 // makes it the suspension's own (`FileRole`).
 // The working copy's own mode (kSaveWorkingCopy) takes `TestComments` from the main window's
 // comments box and writes through StoreWorkingCopy; it never asks for a place, whatever else the

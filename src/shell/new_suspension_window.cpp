@@ -291,13 +291,8 @@ void NewSuspensionWindow::StartNewSuspension() {
     }
     s.DialogCategory = list.Text();
     if (IsExamplesCategory(s.DialogCategory)) {
-        std::string text = "The program requires that you choose a different " + word +
-                           " Name than 'EXAMPLES'.  Mixing in your New Tests with the Examples provided with the "
-                           "program may cause confusion in the future.";
-        if (list.ListCount() == 1) {
-            text += "\r\rClick on the Add button and enter a New " + word + " Name.  " + CategoryOtherNamesText(word);
-        }
-        host_.MsgBox(text, MsgButtons::OkOnly, MsgIcon::Critical);
+        const SaveRefusal refusal = ExamplesSaveRefusal(m_, RefusedIn::NewSuspensionDialog, list.ListCount() == 1);
+        host_.MsgBox(refusal.text, MsgButtons::OkOnly, refusal.icon);
         return;
     }
     s.EnteredName = Trim(form_.SpecData[0].Text());

@@ -150,15 +150,19 @@ TEST_F(SaveDialogTest, NoCategoryChosenAsksForOne) {
 
 // Chosen in the list, the examples' category is refused with the save plan's one refusal, the one
 // every route gives.
+// Refused in the dialog's own words: another category of the list, and how to add one when the
+// list offers no other.
 TEST_F(SaveDialogTest, TheExamplesCategoryIsRefusedWhateverItsCase) {
     struct Case {
         const char* folder;
         bool another;  // a category besides the examples
     };
     const std::string refusal =
-        "You can not save changes to the Example Customer.\r\rTo save changes to the Suspension file cur, you must "
-        "click on File, then Save As at the Main Screen, then choose a different Customer or Add a new Customer to "
-        "save this Suspension file to.";
+        "The program requires that you choose a different Customer Name than 'EXAMPLES'.  Mixing in your New Tests "
+        "with the Examples provided with the program may cause confusion in the future.";
+    const std::string addHint =
+        "\r\rSelect 'Add New Customer' from the top of the list of Customers and enter a New Customer Name.  "
+        "Customer Names can also be other categories, like Race Classes (Late Model, Modified, etc.).";
     for (const Case& c : {Case{"EXAMPLES", false}, Case{"Examples", true}, Case{"eXaMpLeS", false}}) {
         SCOPED_TRACE(c.folder);
         fs::remove_all(Library());
@@ -167,11 +171,13 @@ TEST_F(SaveDialogTest, TheExamplesCategoryIsRefusedWhateverItsCase) {
         MakeCurrent();
         FrmSaveFile& d = ShowSave();
         Choose(d.Combo1, c.folder);
-        host_.ExpectMessage("Example Customer", MsgAnswer::Ok);
+        host_.ExpectMessage("than 'EXAMPLES'", MsgAnswer::Ok);
         d.Command1.UserClick();
         ExpectNoProblems();
-        EXPECT_EQ(LastPrompt().text, refusal);
+        EXPECT_EQ(LastPrompt().text, c.another ? refusal : refusal + addHint);
         EXPECT_EQ(LastPrompt().title, std::optional<std::string>("Can't Save Changes to Customer Examples"));
+        EXPECT_EQ(LastPrompt().icon, MsgIcon::Critical);
+        EXPECT_EQ(LastPrompt().text.find("Save As"), std::string::npos);
         EXPECT_FALSE(fs::exists(Library() / c.folder / "cur"));
         EXPECT_TRUE(d.Loaded());
         d.Unload();
@@ -278,13 +284,15 @@ TEST_F(SaveDialogTest, AdvancedSavesThroughTheCommonDialog) {
     MakeLibrary();
     MakeCurrent();
     FrmSaveFile& d = ShowSave();
-    const std::string picked = (data_.path() / "anywhere").string();
+    // A folder of the person's own, outside the library.
+    fs::create_directories(data_.path() / "mine");
+    const std::string picked = (data_.path() / "mine" / "anywhere").string();
     host_.ExpectFileDialog(FileDialogKind::Save, picked);
     d.Command4.UserClick();
     ExpectNoProblems();
     EXPECT_FALSE(d.Loaded());
     EXPECT_EQ(host_.Prompts().back().file.title, "Save a File");
-    EXPECT_TRUE(fs::exists(data_.path() / "anywhere"));
+    EXPECT_TRUE(fs::exists(picked));
     EXPECT_EQ(m().specs.CurrentFileName, "anywhere");
 }
 

@@ -154,7 +154,8 @@ TEST_P(HandOffOverEditTest, YesAsksWhereWhenSaveHasNoPlace) {
     EXPECT_EQ(m.specs.PointSpecText(0, 0, 0), Typed());
     EXPECT_EQ(ReadBytes(Library("Imports", "CAR.200")), foreign);
 
-    const std::string picked = (data_ / "picked car").string();
+    fs::create_directories(data_ / "mine");
+    const std::string picked = (data_ / "mine" / "picked car").string();
     host_.ExpectMessage("'Binding' conditions", MsgAnswer::Ok);
     host_.ExpectMessage(question, MsgAnswer::Yes);
     host_.ExpectFileDialog(FileDialogKind::Save, picked);

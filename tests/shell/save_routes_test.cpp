@@ -13,7 +13,7 @@
 #include "files/suspension_file_format.h"
 #include "files/suspension_file_writer.h"
 #include "platform/keys.h"
-#include "program_rig.h"
+#include "save_routes_rig.h"
 #include "shell/main_window.h"
 #include "shell/start_up.h"
 
@@ -24,68 +24,8 @@ namespace fs = std::filesystem;
 using testing_main::ReadBytes;
 using testing_main::WriteBytes;
 
-class SaveRoutesTest : public testing_program::ProgramTest, public ::testing::WithParamInterface<bool> {
+class SaveRoutesTest : public testing_program::SaveRoutesRig {
   protected:
-    bool Metric() const { return GetParam(); }
-    fs::path Library(const std::string& category, const std::string& name) const {
-        return data_ / "3D-Data" / category / name;
-    }
-    std::string Foreign() const { return ReadBytes(fs::path(KV_FIXTURES_DIR) / "files" / "wishbone.200"); }
-    void OpenExample(const std::string& name) {
-        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
-        OpenThroughDialog("EXAMPLES", name);
-    }
-    // The foreign file "wishbone.200" put in the category "Imports", then File, Import of it;
-    // `changesQuestion`: the question about unsaved changes, answered No.
-    void ImportWishbone(const std::string& changesQuestion = "") {
-        fs::create_directories(Library("Imports", ""));
-        WriteBytes(Library("Imports", "wishbone.200"), Foreign());
-        std::vector<std::string> thenSaid;
-        if (Metric()) thenSaid.push_back("Was saved with Inches dimensions");
-        thenSaid.push_back("'Binding' conditions");
-        ImportThroughDialog("Imports", "wishbone.200", thenSaid, changesQuestion);
-        ASSERT_EQ(app_->TheModel().specs.FileRole, CurrentFileRole::Imported);
-    }
-    // The foreign file "wishbone.200" put in `category` as `name`, then File, Import of it.
-    void ImportForeign(const std::string& category, const std::string& name) {
-        fs::create_directories(Library(category, ""));
-        WriteBytes(Library(category, name), Foreign());
-        std::vector<std::string> thenSaid;
-        if (Metric()) thenSaid.push_back("Was saved with Inches dimensions");
-        thenSaid.push_back("'Binding' conditions");
-        ImportThroughDialog(category, name, thenSaid);
-    }
-    // A category folder as the program names it.
-    std::string LibraryText(const std::string& category) const { return (data_ / "3D-Data").string() + "/" + category; }
-    std::string Typed() const { return Metric() ? "68.58" : "27"; }
-    static std::string UpperBallJointOut(const fs::path& file) {
-        return ParseSuspensionFile(ReadBytes(file)).content.cells(0, 0, 0);
-    }
-    // The upper ball joint's first cell typed in the grid, as the person edits it.
-    void EditFirstCell() {
-        FrmMain& f = app_->Main();
-        TypeInGridCell(1, 2, Typed());
-        f.Text3.Visible = false;
-        ASSERT_EQ(app_->TheModel().specs.SpecsChanged, 1);
-    }
-    // The library save dialog of File, Save (Ctrl+S) or Save As, the name typed into an existing
-    // category, and OK.
-    void NameInSaveDialog(const std::string& category, const std::string& name) {
-        FrmSaveFile& d = app_->Dialogs().SaveDialog();
-        ASSERT_TRUE(d.Loaded());
-        Choose(d.Combo1, category);
-        d.SpecData[0].UserFocus();
-        d.SpecData[0].UserEdit(name);
-        d.Command1.UserClick();
-    }
-    void SaveAs() {
-        app_->Main().mnuFile.UserClick();
-        app_->Main().mnuSaveAs.UserClick();
-    }
-    void Save() {
-        app_->Main().mnuFile.UserClick();
-        app_->Main().mnuFilSave.UserClick();
-    }
     static std::string OtherFileQuestion(const fs::path& file) {
         return "The file\r\r" + file.string() +
                "\r\ris not a Kestrova file: saving the Suspension there replaces it, and what it holds is lost.  "
@@ -275,6 +215,12 @@ TEST_P(SaveRoutesTest, EveryRouteFollowsOneSavePlan) {
                ", you must click on File, then Save As at the Main Screen, then choose a different Customer or Add a "
                "new Customer to save this Suspension file to.";
     };
+    // Said in the library save dialog: what to do there, never Save As.
+    const std::string inSaveDialog =
+        "The program requires that you choose a different Customer Name than 'EXAMPLES'.  Mixing in your New Tests "
+        "with the Examples provided with the program may cause confusion in the future.\r\rSelect 'Add New "
+        "Customer' from the top of the list of Customers and enter a New Customer Name.  Customer Names can also be "
+        "other categories, like Race Classes (Late Model, Modified, etc.).";
     // The file each open takes, in the data folder of the run.
     const auto strut = [&] { return Library("EXAMPLES", "Strut Front").string(); };
     const auto onMedia = [&] { return data_ / "media" / "Strut Front"; };
@@ -325,7 +271,7 @@ TEST_P(SaveRoutesTest, EveryRouteFollowsOneSavePlan) {
                      host_.ExpectMessageEnter("You must choose a Customer first.");
                      d.Command1.UserClick();
                      Choose(d.Combo1, "EXAMPLES");
-                     host_.ExpectMessageEnter(refusal(name));
+                     host_.ExpectMessageEnter(inSaveDialog);
                      d.Command1.UserClick();
                      EXPECT_TRUE(d.Loaded());
                      break;
@@ -457,13 +403,14 @@ TEST_P(SaveRoutesTest, EveryRouteFollowsOneSavePlan) {
                     EXPECT_EQ(p.file.initialFolder, LibraryText("IMP"));
                     EXPECT_EQ(p.file.fileName, "Z");
                 }
-                if (p.text.rfind(refusalOf, 0) == 0) {
+                const bool inDialog = std::string(route.name) == "Save As";
+                if (p.text.rfind(refusalOf, 0) == 0 || (inDialog && p.text == inSaveDialog)) {
                     refused = true;
-                    EXPECT_EQ(p.text, refusal(name));
+                    EXPECT_EQ(p.text, inDialog ? inSaveDialog : refusal(name));
                     EXPECT_EQ(p.title, std::optional<std::string>("Can't Save Changes to Customer Examples"));
                 }
                 EXPECT_EQ(p.text.find("You can NOT save"), std::string::npos) << p.text;
-                EXPECT_EQ(p.text.find("than 'EXAMPLES'"), std::string::npos) << p.text;
+                if (!inDialog) EXPECT_EQ(p.text.find("than 'EXAMPLES'"), std::string::npos) << p.text;
             }
             EXPECT_EQ(refused, on == OnScreen::Example);
             EXPECT_EQ(ReadBytes(Library("EXAMPLES", "Double A-Arm Front")), example);
@@ -517,6 +464,9 @@ TEST_P(SaveRoutesTest, TheHandOffOnAMovedDataFolderAsksWhereInItsOwnCategory) {
     data_ = moved;
     host_.ExpectMessageEnter("Save your changes to car0 ?");
     host_.ExpectFileDialogOffered(FileDialogKind::Save);
+    // car0 moved with the library is there: it is replaced only after the question, whose default
+    // keeps it.
+    host_.ExpectMessage("This Suspension file already exists.", MsgAnswer::Yes);
     if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
     host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
     host_.QueueDoEvents([this] { app_->TheModel().session.ProgramClosing = 1; });
@@ -532,22 +482,26 @@ TEST_P(SaveRoutesTest, TheHandOffOnAMovedDataFolderAsksWhereInItsOwnCategory) {
         EXPECT_EQ(p.file.fileName, "car0");
     }
     EXPECT_EQ(dialogs, 1);
+    for (const Prompt& p : host_.Prompts()) {
+        if (p.text.rfind("This Suspension file already exists.", 0) == 0) EXPECT_EQ(p.defaultButton, 2);
+    }
     EXPECT_EQ(UpperBallJointOut(Library("Street", "car0")), Typed());
     EXPECT_FALSE(fs::exists(Library("EXAMPLES", "car0")));
     EXPECT_EQ(app_->TheModel().specs.CurrentFilePath, Library("Oval", "car.dod").string());
 }
 
-// A place in the examples chosen in the common save dialog is refused with the plan's one text,
-// and the dialog comes back where the plan starts it; through Save As's "Advanced" too.
+// A place in the examples chosen in the common save dialog is refused with the plan's words for
+// that dialog, and the dialog comes back where the plan starts it; through Save As's "Advanced" too.
 TEST_P(SaveRoutesTest, APlaceInTheExamplesIsRefusedInTheCommonSaveDialog) {
     Start(Metric());
     OpenExample("Double A-Arm Front");
     ImportForeign("IMP", "Z.200");
     EditFirstCell();
-    const std::string refusal =
-        "You can not save changes to the Example Customer.\r\rTo save changes to the Suspension file Z.200, you must "
-        "click on File, then Save As at the Main Screen, then choose a different Customer or Add a new Customer to "
-        "save this Suspension file to.";
+    // Said in the dialog: another folder there.
+    const std::string refusal = "You can not save a Suspension file in the Example Customer:\r\r      " +
+                                LibraryText("EXAMPLES") +
+                                "\r\rChoose another folder in this dialog: a Customer folder of the library, or a "
+                                "folder of your own.";
     const std::string intoExamples = Library("EXAMPLES", "Z").string();
     // Exit: the examples refused, then cancelled: the program stays with the changes.
     host_.ExpectMessageEnter("Quit Kestrova ?");
