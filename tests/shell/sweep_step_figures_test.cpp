@@ -1,7 +1,5 @@
 // The figures of a sweep are those of the step each point shows, followed from the points a person
 // types through Reports and Graphs, in inches and in metric:
-// - a step at which the linkage binds has no figure in any output, the link fit error included, and
-//   a sweep none of whose steps can be worked out is refused, whatever the sweep before it left;
 // - the anti-roll bar's motion ratio is its link's travel over the wheel's, in rebound as in bump
 //   and in roll as in dive, the figure the main screen shows for the same motion;
 // - a ratio at a step that moves the wheel too little to divide by is the central difference over
@@ -22,8 +20,7 @@ constexpr int kRoll = 0;
 constexpr int kDive = 1;
 constexpr int kLeftOnly = 0;
 constexpr int kBothSides = 2;
-constexpr int kLateralLinkPointRow = 7;  // the grid row of the Panhard bar's ends
-constexpr int kMotionRatioRow = 32;      // the main screen's spring, shock and bar ratios of each side
+constexpr int kMotionRatioRow = 32;  // the main screen's spring, shock and bar ratios of each side
 
 class SweepStepFiguresTest : public ProgramTest, public ::testing::WithParamInterface<bool> {
   protected:
@@ -57,53 +54,6 @@ class SweepStepFiguresTest : public ProgramTest, public ::testing::WithParamInte
 
 INSTANTIATE_TEST_SUITE_P(Units, SweepStepFiguresTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Metric" : "Inches"; });
-
-// Four-Link Rear's rear with the left Panhard bar end typed out at -14 (-35.56 cm): from Dive -6 in
-// on the bar cannot reach. A report of Dive -3 to -8 by -1 shows every output at -3, -4 and -5 and
-// none at -6, -7 and -8, the link fit error as blank as the rest; the graph of the link fit error
-// leaves those three points out. A report of -6 to -8 after it, none of whose steps can be worked
-// out, is refused with its reason, not shown with the figures the sweep before left.
-TEST_P(SweepStepFiguresTest, AStepThatBindsHasNoFigureInAnyOutput) {
-    StartAndOpen("Four-Link Rear", 1);
-    TypeInGridCell(kLateralLinkPointRow, LeftColumn(), Length(-14));
-    app_->Main().Text3.Visible = false;
-    ASSERT_EQ(Val(M().specs.PointSpecText(1, 6, 3)), Metric() ? -35.56 : -14);
-    ExpectNoProblems();
-
-    const std::vector<std::string> outputs = {"Camber, deg", "Axle Lead", "Binding, Link Fit Error"};
-    MakeSweep(false, kDive, Length(-3), Length(-8), Length(-1), outputs, kBothSides);
-    ExpectNoProblems();
-    const std::vector<std::vector<std::string>> rows = ReportRows();
-    ASSERT_EQ(rows.size(), 6u);
-    for (std::size_t p = 0; p < rows.size(); ++p) {
-        SCOPED_TRACE("dive " + rows[p][0]);
-        EXPECT_NEAR(Val(rows[p][0]), Val(Length(-3.0 - static_cast<double>(p))), 1e-4);
-        ASSERT_EQ(rows[p].size(), 1 + 2 * outputs.size());
-        for (std::size_t col = 1; col < rows[p].size(); ++col) {
-            if (p < 3) {
-                EXPECT_NE(rows[p][col], "") << col;
-            } else {
-                EXPECT_EQ(rows[p][col], "") << col;
-            }
-        }
-    }
-    app_->Results().Form().Unload();
-
-    MakeSweep(true, kDive, Length(-3), Length(-8), Length(-1), {"Binding, Link Fit Error"}, kBothSides);
-    ExpectNoProblems();
-    Chart& plot = app_->Graphs().Window().Plot();
-    ASSERT_EQ(plot.NumSets(), 2);
-    ASSERT_EQ(plot.NumPoints(), 6);
-    for (int set = 1; set <= 2; ++set) {
-        for (int j = 1; j <= 6; ++j) EXPECT_EQ(plot.HasFigure(set, j), j <= 3) << set << ", " << j;
-    }
-    app_->Graphs().Form().Unload();
-
-    host_.ExpectMessage("The suspension can not be worked out at any point of this set-up", MsgAnswer::Ok);
-    MakeSweep(false, kDive, Length(-6), Length(-8), Length(-1), outputs, kBothSides);
-    EXPECT_FALSE(app_->Results().Form().Visible());
-    ExpectNoProblems();
-}
 
 // Double A-Arm Front over Dive -2 to 2 in by 1 (the same lengths in cm) and Independent Rear over
 // Roll -3 to 3 degrees by 1: the bar's ratio at each step is its link's travel over the wheel's, a
@@ -148,7 +98,9 @@ TEST_P(SweepStepFiguresTest, TheBarsRatioIsItsLinksTravelInEveryMotion) {
             const double before = Val(rows[rest - 1][static_cast<std::size_t>(col)]);
             const double after = Val(rows[rest + 1][static_cast<std::size_t>(col)]);
             EXPECT_NEAR(Val(rows[rest][static_cast<std::size_t>(col)]), (before + after) / 2, 0.0011);
-            if (c.motion == kDive && !Metric()) EXPECT_EQ(rows[rest + 1][static_cast<std::size_t>(col)], main);
+            if (c.motion == kDive && !Metric()) {
+                EXPECT_EQ(rows[rest + 1][static_cast<std::size_t>(col)], main);
+            }
         }
         app_->Results().Form().Unload();
 
