@@ -20,18 +20,6 @@ namespace {
 // Section of the vehicle and suspension specs; the rear end's block lies 30 after the front's.
 constexpr int kEndSpecSection = 2;
 
-// Offsets in an end's spec block.
-constexpr int kSpecSteering = 3;
-constexpr int kSpecSprings = 4;
-constexpr int kSpecRollBar = 5;
-constexpr int kSpecRollBarRate = 6;
-constexpr int kSpecTravelSensor = 10;
-constexpr int kSpecSteeringSensor = 11;
-constexpr int kSpecReferenceMark = 17;
-constexpr int kSpecLateralLink = 18;
-constexpr int kSpecSpringsAttachTo = 20;
-// kSpecSuspType and kSpecEndsToAnalyze are the model's.
-
 constexpr int kPrefFrontViewLines = 7;
 
 // Lengths the spec rewrites build in, in inches (times LengthFactor in the units in use): the upper

@@ -28,8 +28,6 @@ namespace kv {
 namespace {
 
 // Offsets in an end's spec block.
-constexpr int kSpecSuspType = 16;
-constexpr int kSpecLateralLink = 18;
 
 // Iterations allowed for one sample before its frame is taken from the previous sample.
 constexpr int kMaxFrameIterations = 20;

@@ -191,9 +191,11 @@ double MoveChassisPoints(AnalysisRun& run) {
         // 1. The job's point moves; these jobs have no heave and no steering.
         CalcMenuMoves(run);
     } else {
-        // 2. Heave. The anti-roll bar's frame point 26 does not heave.
+        // 2. Heave. The anti-roll bar's frame point 26 (the link's chassis end) heaves with the
+        //    chassis, as it rolls with it below: the link is measured between its two moved ends.
         PointList heaved;
         heaved.AddChassisPoints(run.ChassisPointEnd);
+        if (run.RollBarUsed == 1) heaved.Add(26);
         if (run.TravelSensorUsed == 1) heaved.Add(53);
         if (run.SpringKind > 0) {
             heaved.Add(56);

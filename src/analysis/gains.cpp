@@ -10,6 +10,7 @@
 // (The run itself clears `Interactive` after the gain block, and shows the turn radius, works out
 // the moved roll centre and enables the menus after the display step's captions.)
 #include "analysis/analysis_run.h"
+#include "analysis/motion_ratio.h"
 #include "analysis/result_display.h"
 #include "model/mount_pairs.h"
 #include "platform/conv.h"
@@ -111,8 +112,7 @@ class GainStep {
             if (run_.SolidAxle()) v_.RollSpringMotionRatio[s] = 0;
             rollRatioValid_[s] = false;
         } else {
-            run_.Guard(
-                [&] { v_.SpringMotionRatio[s] = Div(Checked(v_.SpringLength[s] - v_.MovedSpringLength[s]), travel); });
+            run_.Guard([&] { v_.SpringMotionRatio[s] = MotionRatio(v_, RatioPart::Spring, s, travel); });
             if (run_.SolidAxle()) {
                 // The spring acts in roll at its own lateral position, the right side's point 8 for
                 // both sides (the side loop leaves the right side in the working table).
@@ -129,13 +129,12 @@ class GainStep {
             }
         }
         if (run_.ShockOnSide(s)) {
-            run_.Guard(
-                [&] { v_.ShockMotionRatio[s] = Div(Checked(v_.ShockLength[s] - v_.MovedShockLength[s]), travel); });
+            run_.Guard([&] { v_.ShockMotionRatio[s] = MotionRatio(v_, RatioPart::Shock, s, travel); });
         } else if (run_.ShockUsed == 1) {
             v_.ShockMotionRatio[s] = 0;
         }
         if (run_.RollBarUsed == 1) {
-            run_.Guard([&] { v_.RollBarMotionRatio[s] = Div(Checked(travel - v_.RollBarLinkDrop[s]), travel); });
+            run_.Guard([&] { v_.RollBarMotionRatio[s] = MotionRatio(v_, RatioPart::RollBar, s, travel); });
         }
     }
 

@@ -19,13 +19,6 @@ namespace {
 
 constexpr int kPrefToeAsLength = 21;
 
-// Offsets in the front block of the vehicle specs.
-constexpr int kSpecCGHeight = 0;
-constexpr int kSpecFrontWeightPercent = 1;
-constexpr int kSpecWheelbase = 2;
-constexpr int kSpecSteering = 3;
-constexpr int kSpecCornerWeights = 28;  // LF, RF, LR, RR
-
 // Tire circumference to diameter.
 constexpr double kCircumferencePerDiameter = 3.1416;
 // Distance of the steering reference point from the left steering arm's end, in inches (times
@@ -264,7 +257,7 @@ void AnalysisRun::LoadSuspensionEnd() {
     FrontWeight = 0;
     LeftWeight = 0;
     for (int i = 0; i <= 3; ++i) {
-        const double w = FrontSpecValue(kSpecCornerWeights + i);
+        const double w = FrontSpecValue(kSpecFirstCornerWeight + i);
         CornerWeight[i] = w;
         Guard([&] { TotalWeight = Checked(TotalWeight + w); });
         if (i < 2) Guard([&] { FrontWeight = Checked(FrontWeight + w); });

@@ -22,8 +22,6 @@ const char* const kBindingExplanation =
     "connected to the spindle at some severe steering angle).  Calculations resulting from Binding conditions "
     "are NOT ACCURATE.";
 
-constexpr int kLastChannelMarked = 20;  // channels 0 to 20 have no figure after the error exit
-
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
@@ -262,15 +260,17 @@ void AnalysisRun::ReportRunEnd() {
     frmMain.SetScreenMousePointer(kPointerDefault);
 }
 
-// The error exit: a batch run marks its result channels as without a figure, an interactive run clears the
-// drawing, the result captions and the warning boxes; the run then ends without its completion
-// messages.
+// The error exit: a batch run marks every result channel of both sides as without a figure (the
+// step has none, the link fit error included: nothing of an earlier step or sweep is left to be
+// read as this one's), an interactive run clears the drawing, the result captions and the warning
+// boxes; the run then ends without its completion messages.
 void AnalysisRun::AbortRun() {
     if (runMode > kRunInteractive) {
         for (int side = 0; side <= 1; ++side) {
-            for (int channel = 0; channel <= kLastChannelMarked; ++channel) {
+            for (int channel = 0; channel < kResultChannels; ++channel) {
                 sweep.SolverResults(side, channel) = ResultCell::Failed();
             }
+            sweep.SolverWheelTravel[side].reset();
         }
     } else {
         frmMain.Picture1.Cls();

@@ -79,7 +79,7 @@ class SideResultsStep {
         OutlinePoints();
         MovedLengths();
         SpringAngles();
-        RollBarLinkDrop();
+        RollBarLinkTravel();
         if (run_.SolidAxle()) {
             SolidAxleSideView();
             run_.points.FileStaticCaster(s, std::nullopt);  // no steering axis
@@ -171,12 +171,11 @@ class SideResultsStep {
         G([&] { v.SpringAngleFront[s] = SpringAngleFromFront(k.SegmentAngle(6, q, 0, 1, 0)); });
     }
 
-    void RollBarLinkDrop() {
+    // The bar link between its two ends where they stand: the moved arm mount 45 and the chassis
+    // end 26, in bump and rebound alike.
+    void RollBarLinkTravel() {
         if (run_.RollBarUsed != 1) return;
-        G([&] {
-            const double drop = Checked(P(26, kY) - P(45, kY));
-            v.RollBarLinkDrop[s] = drop < 0 ? 0.0 : drop;
-        });
+        G([&] { v.RollBarLinkTravel[s] = Checked(P(45, kY) - P(26, kY)); });
     }
 
     // Anti-squat (percent) of a side-view instant centre at fore-aft x and height h, for a CG at

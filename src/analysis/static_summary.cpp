@@ -23,7 +23,6 @@ namespace {
 constexpr char kCasterMask[] = "####.00";  // as the grid's caster row
 constexpr char kHeightLead[] = "Roll Center Ht: ";
 constexpr char kLateralLead[] = "Roll Center ";
-constexpr int kSpecLateralLink = 18;  // the lateral-link variant of a solid axle, in an end's block
 
 }  // namespace
 

@@ -8,13 +8,16 @@
 // rear solid axle's (axle angle, axle lead, link fit error) on any other end, and caster, trail and
 // the front-view swing arm on a solid axle; so is a ratio or spring angle whose part is not on the
 // side (no shock, anti-roll bar, travel sensor or spring's mounts). The motion ratios divide the
-// length change of a spring, shock, bar link or sensor by the wheel travel of the step; where that
-// travel is 0.3 in (0.762 cm) or less no ratio is formed and the cell is NoTravel (the sweep forms
-// the figure of such a point from its neighbours).
+// length change of a spring, shock, bar link or sensor by the wheel travel of the step (one formula
+// with the main screen's, analysis/motion_ratio.h); where that travel is 0.3 in (0.762 cm) or less
+// no ratio is formed and the cell is NoTravel (the sweep forms the figure of such a point from the
+// nearest points either side of it that have travel). The travel of each side is kept beside the
+// channels for that.
 #include <cfloat>
 #include <cmath>
 
 #include "analysis/analysis_run.h"
+#include "analysis/motion_ratio.h"
 #include "drawing/turn_radius.h"
 #include "model/mount_pairs.h"
 #include "model/no_crossing.h"
@@ -23,30 +26,6 @@
 namespace kv {
 
 namespace {
-
-// Channels of SolverResults.
-constexpr int kToe = 0;
-constexpr int kCaster = 1;
-constexpr int kCamber = 2;
-constexpr int kRollCentreLateral = 3;
-constexpr int kRollCentreHeight = 4;
-constexpr int kToeLength = 5;
-constexpr int kScrub = 6;
-constexpr int kAckermannError = 7;
-constexpr int kTrail = 8;
-constexpr int kAntiDive = 9;
-constexpr int kAntiSquat = 10;
-constexpr int kSpringAngleFront = 11;
-constexpr int kSpringAngleSide = 12;
-constexpr int kSpringRatio = 13;
-constexpr int kShockRatio = 14;
-constexpr int kBarRatio = 15;
-constexpr int kSensorRatio = 16;
-constexpr int kFrontSwingArm = 17;
-constexpr int kSideSwingArm = 18;
-constexpr int kAxleAngle = 19;
-constexpr int kAxleLead = 20;
-constexpr int kLinkFit = 21;
 
 // Up to this wheel travel, in inches (times LengthFactor in the units in use), a motion ratio is
 // not formed.
@@ -127,44 +106,44 @@ class ChannelFill {
     void Side(int s) {
         const double toeSign = run_.ToeSign;
         const bool rearAxle = rear_ && solid_;
-        PutComputed(s, kToe, [&] { return Checked(-t_.SteerAngles[s] * toeSign); });
-        PutPart(s, kCaster, !solid_, v_.WheelAngles[s]);
-        Put(s, kCamber, v_.CamberAngles[s]);
-        PutCrossing(s, kRollCentreLateral, run_.MovedRollCenterLateral);
-        PutCrossing(s, kRollCentreHeight, run_.MovedRollCenterHeight);
-        PutComputed(s, kToeLength, [&] {
+        PutComputed(s, kChannelToe, [&] { return Checked(-t_.SteerAngles[s] * toeSign); });
+        PutPart(s, kChannelCaster, !solid_, v_.WheelAngles[s]);
+        Put(s, kChannelCamber, v_.CamberAngles[s]);
+        PutCrossing(s, kChannelRollCentreLateral, run_.MovedRollCenterLateral);
+        PutCrossing(s, kChannelRollCentreHeight, run_.MovedRollCenterHeight);
+        PutComputed(s, kChannelToeLength, [&] {
             return Checked(-t_.SteerAngles[s] * toeSign * t_.ToeTireSize[s] / 2 / kRunDegreesPerRadian);
         });
-        PutComputed(s, kScrub, [&] { return Checked(t_.HalfTrack[s] - run_.kernel.ScrubTerm[s]); });
+        PutComputed(s, kChannelScrub, [&] { return Checked(t_.HalfTrack[s] - run_.kernel.ScrubTerm[s]); });
         if (rear_) {
-            run_.sweep.SolverResults(s - 1, kAckermannError) = ResultCell::NoPart();
+            run_.sweep.SolverResults(s - 1, kChannelAckermannError) = ResultCell::NoPart();
         } else {
-            PutComputed(s, kAckermannError, [&] { return Checked(toeSign * ackermann_[s]); });
+            PutComputed(s, kChannelAckermannError, [&] { return Checked(toeSign * ackermann_[s]); });
         }
-        PutPart(s, kTrail, !solid_, v_.Trail[s]);
-        PutPart(s, kAntiDive, !rear_, v_.AntiDive[s]);
-        PutPart(s, kAntiSquat, rear_, v_.AntiSquat[s]);
+        PutPart(s, kChannelTrail, !solid_, v_.Trail[s]);
+        PutPart(s, kChannelAntiDive, !rear_, v_.AntiDive[s]);
+        PutPart(s, kChannelAntiSquat, rear_, v_.AntiSquat[s]);
         // A side without its spring's mounts has no spring angles and no spring ratio.
         const bool spring = SpringMountsEntered(run_.specs, run_.session.CurrentEnd, s);
-        PutPart(s, kSpringAngleFront, spring, v_.SpringAngleFront[s]);
-        PutPart(s, kSpringAngleSide, spring, v_.SpringAngleSide[s]);
+        PutPart(s, kChannelSpringAngleFront, spring, v_.SpringAngleFront[s]);
+        PutPart(s, kChannelSpringAngleSide, spring, v_.SpringAngleSide[s]);
         Ratios(s, spring);
         // Arm lines that do not cross give no swing arm.
         if (solid_) {
-            run_.sweep.SolverResults(s - 1, kFrontSwingArm) = ResultCell::NoPart();
+            run_.sweep.SolverResults(s - 1, kChannelFrontSwingArm) = ResultCell::NoPart();
         } else {
-            PutCrossing(s, kFrontSwingArm, v_.FrontSwingArm[s]);
+            PutCrossing(s, kChannelFrontSwingArm, v_.FrontSwingArm[s]);
         }
-        PutCrossing(s, kSideSwingArm, v_.SideSwingArm[s]);
+        PutCrossing(s, kChannelSideSwingArm, v_.SideSwingArm[s]);
         // The moved axle U-joint angle, the value the display's axle row shows beside the static one.
-        PutPart(s, kAxleAngle, rearAxle, t_.SolverValueB);
-        PutPart(s, kAxleLead, rearAxle, t_.AxleLead[s]);
+        PutPart(s, kChannelAxleAngle, rearAxle, t_.SolverValueB);
+        PutPart(s, kChannelAxleLead, rearAxle, t_.AxleLead[s]);
         if (!rearAxle) {
-            run_.sweep.SolverResults(s - 1, kLinkFit) = ResultCell::NoPart();
+            run_.sweep.SolverResults(s - 1, kChannelLinkFit) = ResultCell::NoPart();
         } else if (t_.LinkFitError) {
-            Put(s, kLinkFit, *t_.LinkFitError);
+            Put(s, kChannelLinkFit, *t_.LinkFitError);
         } else {
-            run_.sweep.SolverResults(s - 1, kLinkFit) = ResultCell::Failed();  // the solve failed
+            run_.sweep.SolverResults(s - 1, kChannelLinkFit) = ResultCell::Failed();  // the solve failed
         }
     }
 
@@ -178,21 +157,26 @@ class ChannelFill {
             valid = true;
         });
         const bool formed = valid && std::fabs(travel) > kLeastRatioTravel * run_.prefs.LengthFactor;
-        auto ratio = [&](int channel, bool present, auto&& lengthChange) {
+        auto& kept = run_.sweep.SolverWheelTravel[s - 1];
+        if (valid) {
+            kept = travel;
+        } else {
+            kept.reset();
+        }
+        auto ratio = [&](int channel, bool present, RatioPart part) {
             ResultCell& cell = run_.sweep.SolverResults(s - 1, channel);
             if (!present) {
                 cell = ResultCell::NoPart();
             } else if (!formed) {
                 cell = ResultCell::NoTravel();
             } else {
-                PutComputed(s, channel, [&] { return Div(lengthChange(), travel); });
+                PutComputed(s, channel, [&] { return MotionRatio(v_, part, s, travel); });
             }
         };
-        ratio(kSpringRatio, spring, [&] { return Checked(v_.SpringLength[s] - v_.MovedSpringLength[s]); });
-        ratio(kShockRatio, run_.ShockOnSide(s), [&] { return Checked(v_.ShockLength[s] - v_.MovedShockLength[s]); });
-        ratio(kBarRatio, run_.RollBarUsed == 1, [&] { return Checked(travel - v_.RollBarLinkDrop[s]); });
-        ratio(kSensorRatio, run_.TravelSensorOnSide(s),
-              [&] { return Checked(v_.TravelSensorLength[s] - v_.MovedSensorLength[s]); });
+        ratio(kChannelSpringRatio, spring, RatioPart::Spring);
+        ratio(kChannelShockRatio, run_.ShockOnSide(s), RatioPart::Shock);
+        ratio(kChannelBarRatio, run_.RollBarUsed == 1, RatioPart::RollBar);
+        ratio(kChannelSensorRatio, run_.TravelSensorOnSide(s), RatioPart::Sensor);
     }
 
     AnalysisRun& run_;

@@ -2,6 +2,7 @@
 #include "analysis/sweep_driver.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "analysis/analysis.h"
@@ -61,23 +62,39 @@ std::string ToeWording(std::string line, bool toeOut) {
     return line;
 }
 
-// The motion-ratio channels: spring, shock, anti-roll bar and travel sensor.
-constexpr int kFirstRatioChannel = 13;
-constexpr int kLastRatioChannel = 16;
+// The wheel travel of one side at each point of a line, as the runs left it.
+using LineTravel = std::array<std::optional<double>, kSweepMaxPoints>;
 
 // A motion ratio is a length change over the wheel's travel from rest, so a point where the wheel
-// hardly moved (the rest point itself) forms none. Its figure is the mean of the ratios of the
-// points either side of it on the line, where both have one: with the line's even step that is
-// the ratio between them, as the central difference at rest. Otherwise it keeps no figure. Each
-// cell is set from its neighbours as the sweep left them.
-void FormRatiosBetweenNeighbours(BoundedArray2<ResultCell, 0, kSweepPoints - 1, 0, kSweepRows - 1>& table, int row,
-                                 int points) {
-    for (int p = 1; p + 1 < points; ++p) {
+// moved too little (the rest point, and small steps either side of it) forms none (NoTravel). Its
+// figure is the central difference over the nearest points either side of it on the line that have
+// a ratio: the change of the part's length between them (each the ratio times its travel) over the
+// change of the wheel's travel between them. With no such point on one side it keeps no figure.
+// Only the figures the runs worked out are used, never one formed here.
+void FormRatiosAcrossSmallTravel(BoundedArray2<ResultCell, 0, kSweepPoints - 1, 0, kSweepRows - 1>& table, int row,
+                                 const LineTravel& travel, int points) {
+    std::vector<bool> worked(static_cast<std::size_t>(points));
+    for (int p = 0; p < points; ++p) {
+        worked[static_cast<std::size_t>(p)] = table(p, row).HasFigure() && travel[static_cast<std::size_t>(p)];
+    }
+    auto nearest = [&](int from, int step) {
+        for (int p = from; p >= 0 && p < points; p += step) {
+            if (worked[static_cast<std::size_t>(p)]) return p;
+        }
+        return -1;
+    };
+    for (int p = 0; p < points; ++p) {
         ResultCell& cell = table(p, row);
         if (cell.kind() != ResultCell::Kind::NoTravel) continue;
-        const ResultCell& before = table(p - 1, row);
-        const ResultCell& after = table(p + 1, row);
-        if (before.HasFigure() && after.HasFigure()) cell = static_cast<float>((before.Value() + after.Value()) * 0.5);
+        const int b = nearest(p - 1, -1);
+        const int a = nearest(p + 1, 1);
+        if (b < 0 || a < 0) continue;
+        const double tb = *travel[static_cast<std::size_t>(b)];
+        const double ta = *travel[static_cast<std::size_t>(a)];
+        SkipOnFault([&] {
+            const double change = Checked(table(a, row).Value() * ta - table(b, row).Value() * tb);
+            cell = static_cast<float>(Div(change, Checked(ta - tb)));
+        });
     }
 }
 
@@ -100,7 +117,7 @@ class Sweep {
         for (int i = 0; i < kSetUpItems; ++i) S_[i] = Item(i);
         SideText();
         Channels();
-        if (channels_.front() == 3 || channels_.front() == 4 || rcGraph_) side_ = "";
+        if (IsRollCentreChannel(channels_.front()) || rcGraph_) side_ = "";
         XMotion();
         LineMotion();
         equals_ = graph_ ? "=" : " =";
@@ -134,7 +151,7 @@ class Sweep {
     void Channels() {
         for (int k = 0; k < kResultChannels; ++k) {
             if (rcGraph_) {
-                channels_ = {3};
+                channels_ = {kChannelRollCentreLateral};
                 break;
             }
             if (graph_) {
@@ -147,7 +164,7 @@ class Sweep {
                 if (channels_.size() == kReportMaxOutputs) break;
             }
         }
-        if (channels_.empty()) channels_ = {0};
+        if (channels_.empty()) channels_ = {kChannelToe};
     }
 
     void XMotion() {
@@ -206,6 +223,7 @@ class Sweep {
             }
             sw_.SweepValues[1] = lineKind_ < 0 ? 0.0f : static_cast<float>(lineRange_.At(line));
             p_ = 0;
+            for (LineTravel& side : travel_) side.fill(std::nullopt);
             std::int16_t runMode = kRunBatchFirst;
             // A step of 0 between different values never reaches the end: it makes no point.
             const std::int64_t points = xRange_.endless ? 0 : xRange_.count;
@@ -214,6 +232,7 @@ class Sweep {
                 std::int16_t first = xKind_, second = lineKind_, job = 0, reference = 0;
                 analysis_.CalculateSuspension(runMode, first, second, job, reference);
                 runMode = kRunBatchNext;  // the later points of the line reuse the loaded specs
+                for (int side = 0; side <= 1; ++side) travel_[side][p_] = sw_.SolverWheelTravel[side];
                 for (int i = 0; i < n; ++i) {
                     if (p_ == 0) NameRows(i);
                     CopyPoint(i);
@@ -257,15 +276,19 @@ class Sweep {
         if (!graph_ && L_ == 0) labels_ += Trim(N) + ", ";
     }
 
-    // The ratios of channel i's lines that the line's points formed none of, once the line is swept.
+    // The ratios of channel i's lines that the line's points formed none of, once the line is swept;
+    // each line with its side's travel (left 1, right 0).
     void FormRatios(int i) {
         const int c = channels_[i];
-        if (rcGraph_ || c < kFirstRatioChannel || c > kLastRatioChannel) return;
+        if (rcGraph_ || !IsRatioChannel(c)) return;
+        auto form = [&](int row, int side) {
+            FormRatiosAcrossSmallTravel(sw_.GraphResultTable, row, travel_[side], p_);
+        };
         if (BothSides()) {
-            FormRatiosBetweenNeighbours(sw_.GraphResultTable, 4 * i + 2 * L_ + 1, p_);
-            FormRatiosBetweenNeighbours(sw_.GraphResultTable, 4 * i + 2 * L_ + 3, p_);
+            form(4 * i + 2 * L_ + 1, 1);
+            form(4 * i + 2 * L_ + 3, 0);
         } else {
-            FormRatiosBetweenNeighbours(sw_.GraphResultTable, 2 * i + 2 * L_ + 1, p_);
+            form(2 * i + 2 * L_ + 1, side_ == "Rt" ? 0 : 1);
         }
     }
 
@@ -285,8 +308,8 @@ class Sweep {
         }
         const int row = 2 * i + 2 * L_;
         if (rcGraph_) {
-            table(p_, row) = results(1, c);
-            table(p_, row + 1) = results(1, c + 1);
+            table(p_, row) = results(1, kChannelRollCentreLateral);
+            table(p_, row + 1) = results(1, kChannelRollCentreHeight);
         } else {
             table(p_, row) = x;
             table(p_, row + 1) = results(side_ == "Rt" ? 0 : 1, c);
@@ -332,14 +355,17 @@ class Sweep {
     std::int16_t L_ = 0;
     int lineValues_ = 0;
     bool cutShort_ = false;
+    // The wheel travel of the right (0) and left (1) side at each point of the line being swept.
+    std::array<LineTravel, 2> travel_;
 };
 
 }  // namespace
 
 std::string SweepChannelName(int channel, const UserPreferences& prefs) {
     const bool toeOut = prefs.Preferences[kPrefToeOut] == 1;
-    if (channel == 5) return std::string(toeOut ? "ToeOut," : "ToeIn,") + (prefs.IsMetric() ? "cm " : "in ");
-    if (toeOut && channel == 0) return "ToeOut deg ";
+    if (channel == kChannelToeLength)
+        return std::string(toeOut ? "ToeOut," : "ToeIn,") + (prefs.IsMetric() ? "cm " : "in ");
+    if (toeOut && channel == kChannelToe) return "ToeOut deg ";
     return kChannelNames.at(static_cast<std::size_t>(channel));
 }
 

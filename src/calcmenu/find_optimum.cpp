@@ -220,6 +220,9 @@ struct NoFigure {};
 // The quantity x of one motion step for score kind `kind` (see the criterion list of the tool).
 // Throws NoFigure when a channel it reads has none.
 double StepQuantity(int kind, const SweepResults& sw) {
+    // Side rows of the result channels: the right side in row 0, the left in row 1.
+    constexpr int kRight = 0;
+    constexpr int kLeft = 1;
     const auto r = [&sw](int side, int channel) {
         const ResultCell& cell = sw.SolverResults(side, channel);
         if (!cell.HasFigure()) throw NoFigure{};
@@ -227,20 +230,20 @@ double StepQuantity(int kind, const SweepResults& sw) {
     };
     switch (kind) {
         case 0: {
-            const double h = r(0, 4), l = r(0, 3);
+            const double h = r(kRight, kChannelRollCentreHeight), l = r(kRight, kChannelRollCentreLateral);
             return std::sqrt(h * h + l * l);
         }
-        case 1: return r(0, 4);
+        case 1: return r(kRight, kChannelRollCentreHeight);
         case 2:
-        case 3: return r(0, 3);
+        case 3: return r(kRight, kChannelRollCentreLateral);
         case 4:
         case 5:
         case 6:
-        case 7: return static_cast<float>(r(0, 4) - static_cast<float>(kind - 3));
-        case 8: return r(0, 0);
-        case 9: return r(1, 0);
+        case 7: return static_cast<float>(r(kRight, kChannelRollCentreHeight) - static_cast<float>(kind - 3));
+        case 8: return r(kRight, kChannelToe);
+        case 9: return r(kLeft, kChannelToe);
         default: {
-            const double left = r(1, 0), right = r(0, 0);
+            const double left = r(kLeft, kChannelToe), right = r(kRight, kChannelToe);
             return std::sqrt(left * left + right * right);
         }
     }

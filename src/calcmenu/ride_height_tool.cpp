@@ -37,7 +37,7 @@ RideGeometry GeometryOf(const Model& m) {
     const int S = m.specs.SpecSectionStart[2];
     const int e = m.session.CurrentEnd * 30;
     const int end = m.session.CurrentEnd;
-    g.W = Val(m.specs.SpecText[S + 2]);
+    g.W = Val(m.specs.SpecText[S + kSpecWheelbase]);
     g.yL = Val(m.specs.SpecText[S + e + 12]);
     g.xL = Val(m.specs.SpecText[S + e + 13]);
     g.yR = Val(m.specs.SpecText[S + e + 14]);

@@ -15,7 +15,6 @@
 namespace kv {
 namespace {
 
-constexpr int kSpringsSpec = 4;
 // Up to this height, in inches (times LengthFactor in the units in use), a spring or shock lies
 // flat: only the top view draws it.
 constexpr double kFlat = 0.1;
@@ -110,7 +109,7 @@ void SuspensionDrawing::DrawSpringsAndShocks(std::int16_t SpringLayout) {
     if (view == kViewTop) vy = 2;
 
     double springs = 0;
-    Guard([&] { springs = Val(specs.SpecText[specs.SpecSectionStart[2] + kEndBlockSize * end + kSpringsSpec]); });
+    Guard([&] { springs = Val(specs.SpecText[specs.SpecSectionStart[2] + kEndBlockSize * end + kSpecSprings]); });
 
     for (Pass pass : {Pass::Spring, Pass::Shock}) {
         // The shock of a layout with springs is drawn along the spring.

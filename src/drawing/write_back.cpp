@@ -21,7 +21,6 @@ constexpr double kPointHalfDigit = 0.0005;
 constexpr double kResultHalfDigit = 0.005;
 // Preference 21 above 0: toe is entered as a length.
 constexpr int kPrefToeAsLength = 21;
-constexpr int kSteeringSpec = 3;
 
 // A spec row and the point written into it. The spring and shock mounts are left alone while the
 // optimiser solves; `strut` 1 rows are written only for a strut, 0 rows only for the other types.
@@ -94,7 +93,7 @@ void SuspensionDrawing::StorePointsInSpecs(std::int16_t side, std::int16_t /*sho
 
     if (side == kLeftSide && writes(kLeftSide)) {
         const Specs& specs = model_.specs;
-        if (Val(specs.SpecText[specs.SpecSectionStart[2] + kEndBlockSize * end + kSteeringSpec]) == 1) {
+        if (Val(specs.SpecText[specs.SpecSectionStart[2] + kEndBlockSize * end + kSpecSteering]) == 1) {
             // Centre-link steering: the pitman arm's axis and the centre link's left end, and the
             // idler arm's axis and the right end, whatever the cells hold.
             const int left[3] = {11, 12, 17};

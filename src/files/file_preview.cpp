@@ -16,7 +16,6 @@ namespace kv {
 namespace {
 
 constexpr int kRearTypeSpec = kFrontTypeSpec + kEndBlockSize;
-constexpr int kChassisSpec = 38;
 constexpr std::size_t kRearTypeWidth = 38;
 constexpr std::size_t kRollCentreLead = 12;  // the roll-centre texts are shown without their first 12
 
@@ -82,7 +81,7 @@ bool PreviewChosenFile(FileContext& ctx, Rtrvfile& form, const std::filesystem::
         count = kLastListItem;
         LoadComboData(items, kVehicleSpecsMenu, kSpecEndsToAnalyze, count, ctx.host, installFolder);
         const std::string ends = ListEntry(items, count, spec[kEndsToAnalyzeSpec]);
-        const std::string& chassis = spec[kChassisSpec];
+        const std::string& chassis = spec[kEndBlockStart + kSpecChassis];
 
         const bool front = ends.find("Front") != std::string::npos;
         const bool rear = ends.find("Rear") != std::string::npos;

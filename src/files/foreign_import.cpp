@@ -34,10 +34,9 @@ void ClearPointTable(Specs& sp) {
 
 // Both formats hold one double A-arm end: the end the points go to becomes one, whatever type it
 // had before, so that it is analysed as the file describes it.
-constexpr int kLateralLinkItem = 18;  // the sub-type: the lateral link of a solid axle
 void SetDoubleAArmEnd(Specs& sp, std::int16_t end) {
     sp.Spec(2, kEndBlockSize * end + kSpecSuspType) = "0";  // "Double A-Arm (Wishbone)"
-    sp.Spec(2, kEndBlockSize * end + kLateralLinkItem) = "0";
+    sp.Spec(2, kEndBlockSize * end + kSpecLateralLink) = "0";
 }
 
 // F(x): the mask of the estimated coordinates.

@@ -19,9 +19,6 @@ namespace kv {
 
 namespace {
 
-// An end's lateral-link variant (its spec +18), which picks the row titles of a solid axle.
-constexpr int kLateralLinkOffset = 18;
-
 // The lengths among the main window's motions.
 constexpr int kDiveMotion = 0;
 constexpr int kSteerMotion = 2;
@@ -78,7 +75,7 @@ bool ReadEndKinds(FileRoutineLinks& links, const BoundedArray<std::string, 0, 25
     const std::int16_t type = EndSpecInteger(specText, end, kSpecSuspType);
     RowKindsRead read =
         links.RowKindsOf((type >= kTypeDoubleArm && type <= kTypeIndependentRear) ? type : std::int16_t{0},
-                         EndSpecInteger(specText, end, kLateralLinkOffset));
+                         EndSpecInteger(specText, end, kSpecLateralLink));
     if (!read.problem.empty()) {
         into.problem = std::move(read.problem);
         return false;

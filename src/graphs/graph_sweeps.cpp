@@ -72,9 +72,9 @@ GroupSweep PrivateCopySweeps::SweepSlot(int slot, const std::string& path, Sweep
             return out;
         }
     }
-    const int base = m.specs.SpecSectionStart[2] + 30 * end;
-    m.session.SuspensionType = CInt(Val(m.specs.SpecText[base + 16]));
-    m.session.SuspensionSubType = CInt(Val(m.specs.SpecText[base + 18]));
+    const int base = m.specs.SpecSectionStart[2] + kEndBlockSize * end;
+    m.session.SuspensionType = CInt(Val(m.specs.SpecText[base + kSpecSuspType]));
+    m.session.SuspensionSubType = CInt(Val(m.specs.SpecText[base + kSpecLateralLink]));
 
     Kernel kernel{m.points, m.session, m.prefs};
     FrmMain scratch{host_};

@@ -559,13 +559,13 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
     }
     if (set <= 38) g.GraphLineNames[set - 1] = name;
     const int points = chart_.NumPoints();
-    // A cell's figure: none where the sweep did not reach the point or the cell holds no figure
-    // (its lines do not cross, the end has no such figure, the step formed no ratio, or the run
-    // failed); an empty cell counts as 0.
+    // A cell's figure: none where the sweep did not reach the point (a cell it never wrote) or the
+    // cell holds no figure (its lines do not cross, the end has no such figure, the step formed no
+    // ratio, or the run failed).
     auto figure = [&](int j0, int row) -> std::optional<double> {
         if (j0 < 0 || j0 >= kSweepPoints) return std::nullopt;
         const ResultCell& c = m_.sweep.GraphResultTable(j0, row);
-        if (!c.IsEmpty() && !c.HasFigure()) return std::nullopt;
+        if (!c.HasFigure()) return std::nullopt;
         return c.Value();
     };
     // A point without a figure is left out of the line: not drawn, measured or read by the cursor.

@@ -102,9 +102,10 @@ struct AnalysisValues {
     BoundedArray<double, 1, 2> MovedSpringLength;
     BoundedArray<double, 1, 2> MovedShockLength;
     BoundedArray<double, 1, 2> MovedSensorLength;
-    // Height of the anti-roll-bar link's chassis end (26) above its moved arm mount (45), never
-    // below 0.
-    BoundedArray<double, 1, 2> RollBarLinkDrop;
+    // How far the anti-roll-bar link's moved arm mount (45) stands above the link's chassis end
+    // (26, the arm mount's copy moved with the chassis), of either sign: the link's travel, positive
+    // where the mount has risen towards the chassis, negative where it has dropped away.
+    BoundedArray<double, 1, 2> RollBarLinkTravel;
     // Moved inclination of the spring from the vertical, degrees, in the side and front views.
     BoundedArray<double, 1, 2> SpringAngleSide;
     BoundedArray<double, 1, 2> SpringAngleFront;

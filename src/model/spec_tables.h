@@ -32,8 +32,28 @@ inline constexpr int kEndBlockSize = 30;  // sections 2 and 5: the rear block li
 // Section 2, the vehicle and suspension specs of each end, as the suspension file lays it out: the
 // front block from spec 30, the rear block kEndBlockSize further on. Items of a block (spec + k):
 inline constexpr int kEndBlockStart = 30;
-inline constexpr std::int16_t kSpecSuspType = 16;       // "SuspType:", the suspension type (its list)
+// The same numbers are the fields of the Vehicle Specs window. Every reader names an item by these
+// names, never by its number.
+inline constexpr int kSpecCGHeight = 0;            // front block only
+inline constexpr int kSpecFrontWeightPercent = 1;  // front block only
+inline constexpr int kSpecWheelbase = 2;           // front block only
+inline constexpr int kSpecSteering = 3;            // 1: centre-link steering
+inline constexpr int kSpecSprings = 4;             // where the springs act (0 on the arm, 1 push rod, 2 pull rod)
+inline constexpr int kSpecRollBar = 5;             // 1: an anti-roll bar (its list)
+inline constexpr int kSpecRollBarRate = 6;
+inline constexpr int kSpecSymmetric = 7;
+inline constexpr int kSpecChassis = 8;   // front block only: the chassis's name
+inline constexpr int kSpecCustomer = 9;  // front block only: the customer's name
+inline constexpr int kSpecTravelSensor = 10;
+inline constexpr int kSpecSteeringSensor = 11;
+inline constexpr std::int16_t kSpecSuspType = 16;  // "SuspType:", the suspension type (its list)
+inline constexpr int kSpecReferenceMark = 17;
+inline constexpr int kSpecLateralLink = 18;  // a solid axle's lateral-link variant, the end's sub-type (its list)
+inline constexpr int kSpecAxleJoints = 19;
+inline constexpr int kSpecSpringsAttachTo = 20;         // a solid axle's "Springs Attach To:" (its list)
 inline constexpr std::int16_t kSpecEndsToAnalyze = 27;  // front block only: 0 front, 1 rear, 2 both (its list)
+inline constexpr int kSpecFirstCornerWeight = 28;       // front block only: LF, RF, LR, RR to item 31
+inline constexpr int kSpecLastCornerWeight = 31;
 // The same two as spec numbers of the front block.
 inline constexpr int kFrontTypeSpec = kEndBlockStart + kSpecSuspType;           // 46
 inline constexpr int kEndsToAnalyzeSpec = kEndBlockStart + kSpecEndsToAnalyze;  // 57

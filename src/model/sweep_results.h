@@ -4,6 +4,7 @@
 // sweep.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/bounded_array.h"
@@ -12,10 +13,42 @@
 
 namespace kv {
 
-inline constexpr int kResultChannels = 22;  // channels 0 to 21
-inline constexpr int kSweepPoints = 51;     // table points 0 to 50
-inline constexpr int kSweepRows = 102;      // table rows 0 to 101: line k in rows 2k (x) and 2k + 1 (y)
-inline constexpr int kOutputFlags = 24;     // output flags 0 to 23
+// The result channels of `SolverResults`, in their order: channel k is also item k of the output
+// list. Every reader names a channel by these names, never by its number.
+inline constexpr int kChannelToe = 0;
+inline constexpr int kChannelCaster = 1;
+inline constexpr int kChannelCamber = 2;
+inline constexpr int kChannelRollCentreLateral = 3;
+inline constexpr int kChannelRollCentreHeight = 4;
+inline constexpr int kChannelToeLength = 5;
+inline constexpr int kChannelScrub = 6;
+inline constexpr int kChannelAckermannError = 7;
+inline constexpr int kChannelTrail = 8;
+inline constexpr int kChannelAntiDive = 9;
+inline constexpr int kChannelAntiSquat = 10;
+inline constexpr int kChannelSpringAngleFront = 11;
+inline constexpr int kChannelSpringAngleSide = 12;
+inline constexpr int kChannelSpringRatio = 13;
+inline constexpr int kChannelShockRatio = 14;
+inline constexpr int kChannelBarRatio = 15;
+inline constexpr int kChannelSensorRatio = 16;
+inline constexpr int kChannelFrontSwingArm = 17;
+inline constexpr int kChannelSideSwingArm = 18;
+inline constexpr int kChannelAxleAngle = 19;
+inline constexpr int kChannelAxleLead = 20;
+inline constexpr int kChannelLinkFit = 21;
+inline constexpr int kResultChannels = kChannelLinkFit + 1;  // channels 0 to 21
+// The motion-ratio channels (spring, shock, anti-roll bar, travel sensor): a length change over the
+// wheel's travel.
+constexpr bool IsRatioChannel(int channel) { return channel >= kChannelSpringRatio && channel <= kChannelSensorRatio; }
+// The roll-centre channels: one roll centre for the end, the same for both sides.
+constexpr bool IsRollCentreChannel(int channel) {
+    return channel == kChannelRollCentreLateral || channel == kChannelRollCentreHeight;
+}
+
+inline constexpr int kSweepPoints = 51;  // table points 0 to 50
+inline constexpr int kSweepRows = 102;   // table rows 0 to 101: line k in rows 2k (x) and 2k + 1 (y)
+inline constexpr int kOutputFlags = 24;  // output flags 0 to 23
 
 // The value a hold is set to when its motion is not held (any value of -998 or below reads so).
 inline constexpr double kNotHeld = -999.0;
@@ -28,16 +61,19 @@ struct SweepResults {
     // side 1 (right) in element 0, side 2 (left) in element 1; elements 2 to 4 are never written.
     // A figure is a Single; a figure whose lines do not cross is a NoCrossing cell, a channel the end
     // or side does not have a NoPart cell, a motion ratio of a step that moved the wheel too little
-    // a NoTravel cell, and channels 0 to 20 are Failed cells after a run that ended through its
-    // error exit.
+    // a NoTravel cell, and every channel is a Failed cell after a run that ended through its error
+    // exit (the run worked out no figure of that step).
     BoundedArray2<ResultCell, 0, 4, 0, kResultChannels - 1> SolverResults;
+    // The wheel travel of each side (element side - 1) in the step of that run, in the units in use:
+    // what its motion ratios were divided by. None after a run that ended through its error exit.
+    BoundedArray<std::optional<double>, 0, 1> SolverWheelTravel;
 
     // The sweep results by (point 0 to 50, row 0 to 101); line k holds its x values in row 2k and
     // its y values in row 2k + 1. Every cell is emptied at the start of a sweep; a cell the sweep
     // does not write stays empty, and a point without a figure holds its channel's cell as the run
     // left it (NoCrossing, NoPart, NoTravel, or Failed where the run failed), except that a motion
-    // ratio the step formed none of takes the mean of its two neighbours on the line where both
-    // have a figure (FormRatiosBetweenNeighbours).
+    // ratio the step formed none of (NoTravel) is the central difference over the nearest points
+    // either side of it on the line that have a ratio, where there are such points on both sides.
     BoundedArray2<ResultCell, 0, kSweepPoints - 1, 0, kSweepRows - 1> GraphResultTable;
     // The name of line k in element 2k (odd elements stay empty).
     BoundedArray<std::string, 0, kSweepRows - 1> GraphResultNames;

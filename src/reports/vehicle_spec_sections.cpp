@@ -261,7 +261,7 @@ class SectionPrinter {
 void PrintVehicleSpecSections(ReportPage& page, Model& model, Host& host, const std::filesystem::path& installFolder,
                               bool includeMeasurements) {
     if (page.Job().WorksheetFlag == 0 && !includeMeasurements) return;
-    const double ends = std::nearbyint(Val(model.specs.SpecText[kSpecBase + 27]));
+    const double ends = std::nearbyint(Val(model.specs.SpecText[kSpecBase + kSpecEndsToAnalyze]));
     SectionPrinter printer(page, model, host, installFolder);
     printer.Print(kGeneral, true);
     if (ends != 1) printer.Print(kFront, false);

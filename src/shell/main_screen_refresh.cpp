@@ -19,14 +19,6 @@ namespace kv {
 
 namespace {
 
-// Offsets of the end's block of vehicle specs (section 2).
-constexpr int kSteeringSpec = 3;
-constexpr int kSpringsSpec = 4;
-constexpr int kTitleSpec19 = 19;
-constexpr int kAnalyzeSpec = 27;
-constexpr int kTypeSpec = 16;
-constexpr int kSubTypeSpec = 18;
-
 // The auto-save: every ten minutes, and the notice's least showing time.
 constexpr float kAutoSaveSeconds = 600;
 constexpr double kNoticeSeconds = 0.6;
@@ -43,8 +35,8 @@ void MainWindow::FollowShownEnd() {
             target = CInt(Val(m_.specs.Spec(2, block + item)));
         } catch (const RunFault&) {}
     };
-    wholeNumber(kTypeSpec, s.SuspensionType);
-    wholeNumber(kSubTypeSpec, s.SuspensionSubType);
+    wholeNumber(kSpecSuspType, s.SuspensionType);
+    wholeNumber(kSpecLateralLink, s.SuspensionSubType);
     m_.points.SolveRearFlag = s.CurrentEnd;
 }
 
@@ -99,7 +91,7 @@ void MainWindow::DrawTabs() {
         FrmMain& f = frm_;
 
         // 1. The shown end and the end buttons, from "Suspension to Analyze:".
-        const double analyze = Val(m_.specs.Spec(2, kAnalyzeSpec));
+        const double analyze = Val(m_.specs.Spec(2, kSpecEndsToAnalyze));
         if (analyze == 1) {
             s.CurrentEnd = 1;
             f.Command1[8].Visible = false;
@@ -135,8 +127,8 @@ void MainWindow::DrawTabs() {
         // 5. Row titles, when the type, the Springs, the +19 or the Steering spec changed, or the
         // ends were switched.
         const int end = s.CurrentEnd;
-        const double keys[] = {static_cast<double>(type), SpecValue(m_, end, kSpringsSpec),
-                               SpecValue(m_, end, kTitleSpec19), SpecValue(m_, end, kSteeringSpec)};
+        const double keys[] = {static_cast<double>(type), SpecValue(m_, end, kSpecSprings),
+                               SpecValue(m_, end, kSpecAxleJoints), SpecValue(m_, end, kSpecSteering)};
         bool reload = EndSwitched == 1 || RowTitleEnd != end;
         for (int k = 0; k <= 3; ++k) reload = reload || keys[k] != RowTitleKey[k];
         if (reload) LoadRowTitles(m_, host_, installFolder_);

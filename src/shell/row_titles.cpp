@@ -37,7 +37,7 @@ bool ReplaceFirst(std::string& text, const std::string& from, const std::string&
 
 // A spec of the current end's block of section 2, as a number.
 double EndSpec(const Model& m, int offset) {
-    return Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 30 * m.session.CurrentEnd + offset]);
+    return Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + kEndBlockSize * m.session.CurrentEnd + offset]);
 }
 
 // The row whose kind is always 3: the spring rates (point row 30).
@@ -93,11 +93,11 @@ int ReadTitleFile(Model& m, const std::filesystem::path& installFolder) {
 std::string SpringMountPlace(const Model& m) {
     const std::int16_t type = m.session.SuspensionType;
     if (type == kTypeTrailingArm) return "Trailing Arm";
-    if (IsSolidAxle(type) && EndSpec(m, 20) == 1) return "Axle Housing";
+    if (IsSolidAxle(type) && EndSpec(m, kSpecSpringsAttachTo) == 1) return "Axle Housing";
     return "Lower Arm";
 }
 
-bool HasAxleUJointsRow(const Model& m) { return EndSpec(m, 19) > 0; }
+bool HasAxleUJointsRow(const Model& m) { return EndSpec(m, kSpecAxleJoints) > 0; }
 
 std::string RowFileSuffixFor(std::int16_t suspensionType, std::int16_t subType) {
     if (IsSolidAxle(suspensionType)) return subType > 1 ? "W" : "4";
@@ -134,8 +134,8 @@ void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFol
     }
 
     // Fixed adjustments by end, type, specs and preferences.
-    const double steering = EndSpec(m, 3);
-    const double springs = EndSpec(m, 4);
+    const double steering = EndSpec(m, kSpecSteering);
+    const double springs = EndSpec(m, kSpecSprings);
     if (steering == 1 && s.CurrentEnd == 0) {
         s.RowTitles[7] = "Tie Rod on Center Link";
     } else if (s.CurrentEnd == 1 && !IsSolidAxle(type)) {

@@ -138,7 +138,8 @@ std::string RowDefinitionForTitle(const Model& m, int row, std::string line) {
                (row == 1 ? "body." : "spindle.") + "  See 'Strut suspensions' in the User's Manual (Help menu).";
     }
     if (row == 16 || row == 24) {
-        const double springs = Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 30 * m.session.CurrentEnd + 4]);
+        const double springs =
+            Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + kEndBlockSize * m.session.CurrentEnd + kSpecSprings]);
         if (row == 16 && springs > 1) {
             std::string place = springs == 3 ? "Upper A Arm (wishbone)" : SpringMountPlace(m);
             if (place == "Lower Arm") place = "Lower A Arm (wishbone)";

@@ -15,7 +15,7 @@ namespace {
 
 // A spec of the shown end's block of section 2 (or of the front block), as a number.
 double BlockSpec(const Model& m, int end, int offset) {
-    return Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 30 * end + offset]);
+    return Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + kEndBlockSize * end + offset]);
 }
 
 bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -61,7 +61,7 @@ bool SpecGridRowHidden(const Model& m, int row) {
     const int sub = s.SuspensionSubType;
     const int end = s.CurrentEnd;
     const bool solidAxle = IsSolidAxle(type);
-    const double springs = BlockSpec(m, end, 4);
+    const double springs = BlockSpec(m, end, kSpecSprings);
     switch (row) {
         case 1:
         case 4: return solidAxle;
@@ -75,7 +75,8 @@ bool SpecGridRowHidden(const Model& m, int row) {
         case 11: {
             // Centre-link steering is shown on the front end of an independent suspension; row 9
             // is also the Watts link's centre pivot of a rear solid axle.
-            const bool steering = BlockSpec(m, 0, 3) >= 1 && (type == kTypeDoubleArm || type == kTypeStrut) && end == 0;
+            const bool steering =
+                BlockSpec(m, 0, kSpecSteering) >= 1 && (type == kTypeDoubleArm || type == kTypeStrut) && end == 0;
             const bool wattsPivot = row == 9 && end == 1 && type > kTypeStrut && sub > 1;
             return !(steering || wattsPivot);
         }
@@ -84,12 +85,12 @@ bool SpecGridRowHidden(const Model& m, int row) {
         case 17:
         case 18: return springs > 0 || type == kTypeStrut;
         case 19:
-        case 20: return BlockSpec(m, end, 10) < 1;
+        case 20: return BlockSpec(m, end, kSpecTravelSensor) < 1;
         case 21:
         case 22:
         case 23:
         case 24: return !(springs >= 2 && (type == kTypeDoubleArm || type == kTypeStrut));
-        case 25: return BlockSpec(m, end, 5) < 1;
+        case 25: return BlockSpec(m, end, kSpecRollBar) < 1;
         case 38:
         case 39: return Between(type, kTypeFourLink, kTypeLadderBarsPanhard) || type == kTypeTrailingArm;
         case 42:

@@ -23,19 +23,19 @@ namespace fs = std::filesystem;
 namespace {
 
 // Fields by their meaning (the rear's lie kHeadRearOffset further on).
-constexpr int kFieldSwayBar = 5;
-constexpr int kFieldSymmetric = 7;
+constexpr int kFieldSwayBar = kSpecRollBar;
+constexpr int kFieldSymmetric = kSpecSymmetric;
 constexpr int kNoListShown = -2;  // a list the sheet did not fill from its cell
-constexpr int kFieldChassis = 8;
-constexpr int kFieldCustomer = 9;
-constexpr int kFieldType = 16;
-constexpr int kFieldLateralLink = 18;
-constexpr int kFieldAxleJoints = 19;
-constexpr int kFieldSpringsAttach = 20;
-constexpr int kFieldSprings = 4;
-constexpr int kFieldToAnalyze = 27;
-constexpr int kFieldFirstWeight = 28;
-constexpr int kFieldLastWeight = 31;
+constexpr int kFieldChassis = kSpecChassis;
+constexpr int kFieldCustomer = kSpecCustomer;
+constexpr int kFieldType = kSpecSuspType;
+constexpr int kFieldLateralLink = kSpecLateralLink;
+constexpr int kFieldAxleJoints = kSpecAxleJoints;
+constexpr int kFieldSpringsAttach = kSpecSpringsAttachTo;
+constexpr int kFieldSprings = kSpecSprings;
+constexpr int kFieldToAnalyze = kSpecEndsToAnalyze;
+constexpr int kFieldFirstWeight = kSpecFirstCornerWeight;
+constexpr int kFieldLastWeight = kSpecLastCornerWeight;
 constexpr int kFieldRearType = kFieldType + kHeadRearOffset;
 // The cells of the types of the front and the rear.
 constexpr int kFrontTypeCell = kHeadFirstCell + kFieldType;

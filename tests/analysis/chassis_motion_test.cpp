@@ -125,7 +125,8 @@ TEST(ChassisMotion, CentreLinkSteerWorkedByHand) {
 
 // Heave lowers the chassis points; roll then turns them about the roll axis (height 0 for an
 // independent suspension): by +Roll on the left, -Roll on the right. The anti-roll bar's frame
-// point rolls but does not heave; the ground point under the ball joint does neither.
+// point (its link's chassis end) heaves and rolls with them; the ground point under the ball joint
+// does neither.
 TEST(ChassisMotion, HeaveAndRollOfTheChassisPoints) {
     SolveRig rig;
     rig.DoubleAArm();
@@ -145,9 +146,9 @@ TEST(ChassisMotion, HeaveAndRollOfTheChassisPoints) {
         // Shock frame mount (-0.5, 18.5, 19.3).
         EXPECT_NEAR(v.DrawPointsA(3, side), rolledZ(17.5, 19.3), 1e-12);
         EXPECT_NEAR(v.DrawPointsA(4, side), rolledY(17.5, 19.3), 1e-12);
-        // Anti-roll-bar frame point (-3.5, 5.6, 24.5): rolled, not heaved.
-        EXPECT_NEAR(v.DrawPointsA(6, side), rolledZ(5.6, 24.5), 1e-12);
-        EXPECT_NEAR(v.DrawPointsA(7, side), rolledY(5.6, 24.5), 1e-12);
+        // Anti-roll-bar frame point (-3.5, 5.6, 24.5): heaved to Y 4.6, then rolled.
+        EXPECT_NEAR(v.DrawPointsA(6, side), rolledZ(4.6, 24.5), 1e-12);
+        EXPECT_NEAR(v.DrawPointsA(7, side), rolledY(4.6, 24.5), 1e-12);
         EXPECT_NEAR(v.DrawPointsA(8, side), -3.5, 0);
         // Inner tie-rod point (5.8, 8.68, 13.72), unsteered.
         ExpectPointNear(s.afterMotion, 3, 5.8, rolledY(7.68, 13.72), rolledZ(7.68, 13.72), 1e-12);

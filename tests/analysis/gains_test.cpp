@@ -129,11 +129,11 @@ TEST(GainCaptions, ToeOutAndWhenNoCaptionsAreWritten) {
 
 // With the default gain motion (1 in of dive) the wheel travels 1 in, so each ratio is the length
 // change in inches: a spring shortening .62 shows .620, and with a 200 lb/in spring the wheel rate
-// is .62^2 x 200 = 76.88, shown 76.9. A shock shortening .5 shows .500; a roll-bar link whose
-// chassis end drops .3 relative to its arm mount moves .7 of the wheel: .700. With 2 in of travel
-// the spring's ratio halves: .310, rate 19.22. A spring that does not shorten has no ratio and no
-// wheel rate (none filed): its cells are emptied. Without wheel travel (a gain motion of no dive and
-// no roll) there is no ratio either: the cells are emptied and the run goes on.
+// is .62^2 x 200 = 76.88, shown 76.9. A shock shortening .5 shows .500; a roll-bar link whose arm
+// mount rises .3 less than the wheel moves .7 of the wheel: .700. With 2 in of travel the spring's
+// ratio halves: .310, rate 19.22, and the bar's link, rising 1.7, moves .850 of it. A spring that does not shorten has
+// no ratio and no wheel rate (none filed): its cells are emptied. Without wheel travel (a gain motion of no dive and no
+// roll) there is no ratio either: the cells are emptied and the run goes on.
 TEST(MotionRatios, WheelRateAndRatioRowsOfEachSide) {
     struct Case {
         const char* name;
@@ -161,7 +161,7 @@ TEST(MotionRatios, WheelRateAndRatioRowsOfEachSide) {
             v.WheelTravel[s] = c.travel;
             v.ShockLength[s] = 12;
             v.MovedShockLength[s] = 11.5;
-            v.RollBarLinkDrop[s] = 0.3;
+            v.RollBarLinkTravel[s] = c.travel - 0.3;
             v.ShockMotionRatio[s] = 5;  // what an earlier run left
         }
         rig.MarkRows();
@@ -217,7 +217,7 @@ TEST(RollRate, WheelRatesInSeriesAcrossTheTrackPerDegree) {
         if (c.barRate > 0) {
             rig.run->RollBarUsed = 1;
             rig.run->RollBarRate = c.barRate;
-            for (int s = kRightSide; s <= kLeftSide; ++s) rig.model->analysis.RollBarLinkDrop[s] = 0.3;
+            for (int s = kRightSide; s <= kLeftSide; ++s) rig.model->analysis.RollBarLinkTravel[s] = 0.7;
         }
         rig.MarkRows();
         rig.Gains();

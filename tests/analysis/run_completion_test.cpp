@@ -142,11 +142,11 @@ TEST(Binding, ABatchRunWithBindingEndsThroughTheErrorExit) {
     rig.Run(1, 1, -1, 0, 0);
     EXPECT_EQ(rig.log, (std::vector<std::string>{"LinkSolver"}));
     EXPECT_EQ(rig.model->points.SolveStatus, kSolveRunAborted);
-    for (int channel = 0; channel <= 20; ++channel) {
+    // Every channel, the link fit error included: the figure an earlier step left is not this one's.
+    for (int channel = 0; channel <= 21; ++channel) {
         EXPECT_EQ(rig.model->sweep.SolverResults(0, channel), ResultCell::Failed());
         EXPECT_EQ(rig.model->sweep.SolverResults(1, channel), ResultCell::Failed());
     }
-    EXPECT_EQ(rig.model->sweep.SolverResults(0, 21), ResultCell(0.25f));
     EXPECT_TRUE(rig.host.Prompts().empty());
 }
 
@@ -185,12 +185,14 @@ TEST(IterationWarning, ShownOnceThenOnlyAsALabel) {
 // ---------------------------------------------------------------------------------------------
 // The error exit
 
-TEST(ErrorExit, AFaultingBatchRunMarksChannels0To20AndDisturbsNothingElse) {
+TEST(ErrorExit, AFaultingBatchRunMarksEveryChannelAndDisturbsNothingElse) {
     AnalysisRig rig;
     Model& m = *rig.model;
     for (int side = 0; side <= 4; ++side) {
         for (int channel = 0; channel <= 21; ++channel) m.sweep.SolverResults(side, channel) = 1.5f;
     }
+    m.sweep.SolverWheelTravel[0] = 1.0;
+    m.sweep.SolverWheelTravel[1] = 1.0;
     rig.frmMain.Label10[0].Caption = "Camber Gain: .10";
     rig.frmMain.Picture1.Line(At{0, 0}, At{1, 1});
     rig.steps.hook = [](const std::string& step, AnalysisRun& run) {
@@ -204,10 +206,12 @@ TEST(ErrorExit, AFaultingBatchRunMarksChannels0To20AndDisturbsNothingElse) {
     EXPECT_FALSE(rig.frmMain.mnuAdjust.Enabled());
     for (int side = 0; side <= 4; ++side) {
         for (int channel = 0; channel <= 21; ++channel) {
-            const ResultCell expected = side <= 1 && channel <= 20 ? ResultCell::Failed() : ResultCell(1.5f);
+            const ResultCell expected = side <= 1 ? ResultCell::Failed() : ResultCell(1.5f);
             EXPECT_EQ(m.sweep.SolverResults(side, channel), expected) << side << ", " << channel;
         }
     }
+    EXPECT_FALSE(m.sweep.SolverWheelTravel[0]);
+    EXPECT_FALSE(m.sweep.SolverWheelTravel[1]);
     EXPECT_EQ(rig.frmMain.Label10[0].Caption(), "Camber Gain: .10");
     EXPECT_EQ(rig.frmMain.Picture1.Drawing().Ops().size(), 1u);
     EXPECT_TRUE(rig.host.Prompts().empty());

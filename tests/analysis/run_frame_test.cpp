@@ -456,7 +456,7 @@ TEST(RunWithItsOwnSteps, BlankSuspensionEndsThroughTheErrorExit) {
     std::int16_t mode = 1, first = 1, second = -1, job = 0, reference = 0;
     analysis.CalculateSuspension(mode, first, second, job, reference);
     EXPECT_EQ(model.points.SolveStatus, kSolveRunAborted);
-    for (int channel = 0; channel <= 20; ++channel) {
+    for (int channel = 0; channel < kResultChannels; ++channel) {
         EXPECT_EQ(model.sweep.SolverResults(0, channel), ResultCell::Failed()) << channel;
     }
 }

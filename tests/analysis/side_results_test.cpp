@@ -351,7 +351,13 @@ point 61: 5 13 17
     EXPECT_DOUBLE_EQ(v.MovedSpringLength[1], std::sqrt(0 + 64 + 0.0));  // 6 to the crank's spring end 60
     EXPECT_DOUBLE_EQ(v.MovedShockLength[1], std::sqrt(rig.kernel.PointDistanceSquared(7, 43)));
     EXPECT_DOUBLE_EQ(v.MovedSensorLength[1], std::sqrt(0 + 144 + 16.0));
-    EXPECT_EQ(v.RollBarLinkDrop[1], 0);  // 26 lies 1 below 45: no drop
+    EXPECT_EQ(v.RollBarLinkTravel[1], 1);  // 45 stands 1 above the link's chassis end 26: risen 1
+
+    // A mount that has dropped away from the link's chassis end (rebound) gives a travel of that
+    // sign, never 0.
+    rig.model->points.PointXYZ(26, kY) = 9.5;
+    rig.SideResults(kRightSide);
+    EXPECT_EQ(v.RollBarLinkTravel[1], -1.5);
 
     // An axis whose ends share their X puts the pivot at the height and lateral place of its first
     // end, at the crank's mean X.

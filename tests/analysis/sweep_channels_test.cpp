@@ -39,7 +39,7 @@ struct ChannelRig : ResultsRig {
             v.MovedSpringLength[s] = 11.4;  // 0.6 shorter
             v.ShockLength[s] = 14;
             v.MovedShockLength[s] = 13.2;  // 0.8 shorter
-            v.RollBarLinkDrop[s] = 0.5;
+            v.RollBarLinkTravel[s] = 0.5;  // the bar link's arm mount rose 0.5
             v.TravelSensorLength[s] = 16;
             v.MovedSensorLength[s] = 15.1;  // 0.9 shorter
             v.FrontSwingArm[s] = 100 + d;
@@ -87,7 +87,7 @@ TEST(SweepChannels, IndependentFrontEnd) {
         {10, kNone, kNone},                                     // anti-squat (rear only)
         {11, 10.1, 10.2},   {12, 5.1, 5.2},
         {13, 0.6, 0.6},                      // 1 in of dive: the length changes themselves
-        {14, 0.8, 0.8},     {15, 0.5, 0.5},  // (1 - 0.5) / 1
+        {14, 0.8, 0.8},     {15, 0.5, 0.5},  // the link's 0.5 over the 1 in
         {16, 0.9, 0.9},     {17, 100.1, 100.2},
         {18, 200.1, 200.2}, {19, kNone, kNone},  // rear solid axle only
         {20, kNone, kNone}, {21, kNone, kNone},
@@ -194,8 +194,11 @@ TEST(SweepChannels, MotionRatiosUseEachSidesWheelTravel) {
             }
             EXPECT_FLOAT_EQ(rig.Channel(side, 13), static_cast<float>(0.6 / t));
             EXPECT_FLOAT_EQ(rig.Channel(side, 14), static_cast<float>(0.8 / t));
-            EXPECT_FLOAT_EQ(rig.Channel(side, 15), static_cast<float>((t - 0.5) / t));
+            EXPECT_FLOAT_EQ(rig.Channel(side, 15), static_cast<float>(0.5 / t));
             EXPECT_FLOAT_EQ(rig.Channel(side, 16), static_cast<float>(0.9 / t));
+            // The travel the ratios were divided by is kept beside them.
+            ASSERT_TRUE(rig.model->sweep.SolverWheelTravel[side - 1]);
+            EXPECT_NEAR(*rig.model->sweep.SolverWheelTravel[side - 1], t, 1e-12);
         }
     }
 }

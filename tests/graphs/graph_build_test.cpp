@@ -55,6 +55,22 @@ TEST(BuildGraph, PointsWithoutAFigureAreLeftOut) {
     }
 }
 
+// A point of a line that its sweep never wrote (a line shorter than the others) has no figure: it
+// is not drawn at 0, nor does it stretch the extents to 0.
+TEST(BuildGraph, ACellTheSweepNeverWroteHasNoFigure) {
+    GraphRig rig;
+    rig.sweeps.slots[0].lines = {ScriptedLine{"Camber Lt", {1, 2, 3}, {4, 5, 6}},
+                                 ScriptedLine{"Camber Rt", {1, 2}, {4.5, 5.5}}};
+    rig.window.BuildGraph();
+    ASSERT_EQ(rig.chart().NumPoints(), 3);
+    for (int j = 1; j <= 3; ++j) EXPECT_TRUE(rig.chart().HasFigure(1, j)) << j;
+    EXPECT_TRUE(rig.chart().HasFigure(2, 2));
+    EXPECT_FALSE(rig.chart().HasFigure(2, 3));
+    EXPECT_FLOAT_EQ(rig.window.Vars().GraphExtentYMin, 4.0f);
+    EXPECT_FLOAT_EQ(rig.window.Vars().GraphExtentXMin, 1.0f);
+    EXPECT_TRUE(rig.host.Problems().empty());
+}
+
 TEST(BuildGraph, ExtentsAndTheEqualScaleRule) {
     struct Case {
         std::vector<double> x, y;
