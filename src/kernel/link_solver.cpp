@@ -462,10 +462,17 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
         for (int side = 1; side <= 2; ++side) t.AxleLead(side) = Checked(t.SolverAxleA(side) - wc(side, kX));
 
         // Wheel-height correction, once: the height anchors move by the wheel centres' height error,
-        // scaled from the wheel centre's lateral position to the anchor's.
+        // scaled from the wheel centre's lateral position to the anchor's along the line from the
+        // centre line through the error; where that line stands upright (a wheel centre on the centre
+        // line, but for rounding, by the one parallel test) it scales to nothing.
         if (pass == 1) {
-            const double h1 = P(90, kZ) == 0 ? 0.0 : Div(-(P(90, kY) - P(70, kY)) * P(75, kZ), P(90, kZ));
-            const double h2 = P(91, kZ) == 0 ? 0.0 : Div(-(P(91, kY) - P(80, kY)) * P(85, kZ), P(91, kZ));
+            auto scaled = [&](int moved, int unmoved, int anchor) {
+                const double error = Checked(P(moved, kY) - P(unmoved, kY));
+                if (CountAsUpright(P(moved, kZ), error)) return 0.0;
+                return Div(Checked(-error * P(anchor, kZ)), P(moved, kZ));
+            };
+            const double h1 = scaled(90, 70, 75);
+            const double h2 = scaled(91, 80, 85);
             if (h1 != 0 || h2 != 0) {
                 const double a = Checked(Sqr(s71_75_) + h1);
                 const double b = Checked(Sqr(s81_85_) + h2);
