@@ -184,31 +184,15 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
 
     if (solid) {
         // 3. The upper (A) and lower (B) links of the side, as the link solver measured them, and
-        //    their inclinations seen from the side (rise over the fore-and-aft run, X); a link of
-        //    zero length keeps its angle. A three-link's lateral link, in one side's upper-link
-        //    slot, runs across the car: its angle is the link solver's, seen from the rear as the
-        //    bar of the other types is.
+        //    their inclinations where the solve left them (a three-link's lateral link, in one
+        //    side's upper-link slot, seen from the rear); a link of zero length keeps its angle.
         const bool right = side == kRightSide;
         const int upper = right ? 2 : 4;
         const int lower = right ? 1 : 3;
-        const int upperAxle = right ? 72 : 82, upperChassis = right ? 74 : 84;
-        const int lowerAxle = right ? 71 : 81, lowerChassis = right ? 73 : 83;
-        const bool lateralSlot = IsThreeLink(type) && LateralLinkOf(type).axle == upperAxle;
         run.Guard([&] { v.ArmLengthA[side] = Sqr(L[upper]); });
-        if (v.ArmLengthA[side] != 0) {
-            run.Guard([&] {
-                v.ArmAngleA[side] = lateralSlot ? t.LinkSolveAngle
-                                                : ViewInclination(Checked(P(upperAxle, kY) - P(upperChassis, kY)),
-                                                                  Checked(P(upperAxle, kX) - P(upperChassis, kX)));
-            });
-        }
+        if (v.ArmLengthA[side] != 0) run.Guard([&] { v.ArmAngleA[side] = AxleLinkInclination(P, type, upper); });
         run.Guard([&] { v.ArmLengthB[side] = Sqr(L[lower]); });
-        if (v.ArmLengthB[side] != 0) {
-            run.Guard([&] {
-                v.ArmAngleB[side] = ViewInclination(Checked(P(lowerChassis, kY) - P(lowerAxle, kY)),
-                                                    Checked(P(lowerChassis, kX) - P(lowerAxle, kX)));
-            });
-        }
+        if (v.ArmLengthB[side] != 0) run.Guard([&] { v.ArmAngleB[side] = AxleLinkInclination(P, type, lower); });
     } else {
         if (kept) {
             for (int c = 0; c < 3; ++c) {

@@ -36,6 +36,9 @@ Kernel::LinkCrossing Kernel::AxleLinkCrossing(int end1a, int end1b, int end2a, i
     line2b_ = ViewPoint(P, end2b, kX, kZ);
     const double top1 = LineSlope(line1a_, line1b_);
     const double top2 = LineSlope(line2a_, line2b_);
+    // A link that runs straight across the car (upright in the top view, by the one parallel test).
+    const bool across1 = CountAsUpright(line1a_.x - line1b_.x, line1a_.y - line1b_.y);
+    const bool across2 = CountAsUpright(line2a_.x - line2b_.x, line2a_.y - line2b_.y);
     IntersectLines(line1a_, line1b_, line2a_, line2b_, crossing1_);
     // Side view: the mean height of the two links there.
     line1a_ = ViewPoint(P, end1a, kX, kY);
@@ -45,7 +48,7 @@ Kernel::LinkCrossing Kernel::AxleLinkCrossing(int end1a, int end1b, int end2a, i
     LinkCrossing crossing;
     // Parallel links that run fore and aft meet at infinity, in the way they run. (Links that run
     // straight across the car have no rise per unit of X: they keep the nudged crossing alone.)
-    if (SlopesParallel(top1, top2, LinksParallelShare()) && top1 != kVerticalSlope && top2 != kVerticalSlope) {
+    if (SlopesParallel(top1, top2, LinksParallelShare()) && !across1 && !across2) {
         const double rise = Checked((LineSlope(line1a_, line1b_) + LineSlope(line2a_, line2b_)) / 2);
         crossing.direction = XYZ{1, rise, Checked((top1 + top2) / 2)};
     }
@@ -75,11 +78,13 @@ void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffs
     line2b_ = ViewPoint(P, 73 + lowerOffset, kX, kY);
     const double upperSlope = LineSlope(line1a_, line1b_);
     const double lowerSlope = LineSlope(line2a_, line2b_);
+    // A link that stands upright in the side view, by the one parallel test.
+    const bool upperUpright = CountAsUpright(line1a_.x - line1b_.x, line1a_.y - line1b_.y);
+    const bool lowerUpright = CountAsUpright(line2a_.x - line2b_.x, line2a_.y - line2b_.y);
     // Links parallel in the side view meet at infinity: the centre is the way they run, from the
     // axle towards the chassis, not a point.
     std::optional<ViewDirection> along;
-    if (SlopesParallel(upperSlope, lowerSlope, LinksParallelShare()) && upperSlope != kVerticalSlope &&
-        lowerSlope != kVerticalSlope) {
+    if (SlopesParallel(upperSlope, lowerSlope, LinksParallelShare()) && !upperUpright && !lowerUpright) {
         const double rise = Checked((upperSlope + lowerSlope) / 2);
         const double forward = line2b_.x >= line2a_.x ? 1 : -1;
         const double size = Sqr(Checked(1 + rise * rise));

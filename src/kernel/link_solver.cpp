@@ -93,6 +93,25 @@ bool RowsHold(const PointTable& P, const int (&rows)[M], const std::array<std::u
 
 }  // namespace
 
+double AxleLinkInclination(const PointTable& P, int type, int link) {
+    // By link number: the moved axle end, the chassis end, and whether the link is an upper one.
+    struct Ends {
+        int axle, chassis;
+        bool upper;
+    };
+    static constexpr Ends kEnds[] = {
+        {77, 73, false}, {78, 74, true}, {87, 83, false}, {88, 84, true}, {102, 101, true}};
+    if (link < 1 || link > kAxleLateralBar) throw RunFault(FaultCode::SubscriptOutOfRange);
+    const Ends& e = kEnds[link - 1];
+    const double rise = e.upper ? Checked(P(e.axle, kY) - P(e.chassis, kY)) : Checked(P(e.chassis, kY) - P(e.axle, kY));
+    const int across = link == AxleLateralLink(type) ? kZ : kX;
+    const double run = Checked(P(e.axle, across) - P(e.chassis, across));
+    // A link level within what the solve places the axle to (the links' parallel test against the
+    // horizontal) is level: at rest a level link reads 0, not the sign of the solve's last digits.
+    if (CountAsParallel(rise, Sqr(Checked(rise * rise + run * run)), LinkSolver::ToleranceForIndex(0))) return 0;
+    return ViewInclination(rise, run);
+}
+
 LinkSolver::LinkSolver(Kernel& kernel, Model& model, SolverDisplay& display, std::function<void()> yield)
     : kernel_(&kernel), model_(&model), yield_(std::move(yield)), display_(&display) {}
 
@@ -161,6 +180,7 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
     type_ = m.session.SuspensionType;
     watts_ = m.session.SuspensionSubType > 1;
     variant_ = watts_ ? 0 : m.session.SuspensionSubType;
+    lateralAngled_ = false;
     const bool lateralBar = HasLateralBar(type_);
     t.IterationErrorText.clear();
 
@@ -251,15 +271,12 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
     s81_85_ = dist(81, 85);
     s82_72_ = dist(82, 72);
 
-    // The lateral link as entered, before the motion: the bar's squared length, and the inclination
-    // of any lateral link (the bar, or a three-link's link in its upper-link slot) seen from the
-    // rear, rise over the run across the car (Z); a link of no length keeps the angle it had.
+    // The lateral link as entered, before the motion: the bar's squared length, and whether the
+    // lateral link (the bar, or a three-link's link in its upper-link slot) has a length, so that
+    // its angle can be measured where the solve leaves it.
     const LateralLinkEnds lateral = LateralLinkOf(type_);
     if (lateralBar) t.LinkSolveValue = dist(100, 101);
-    if ((lateralBar || IsThreeLink(type_)) && dist(lateral.axle, lateral.chassis) > 0) {
-        t.LinkSolveAngle = ViewInclination(Checked(P(lateral.axle, kY) - P(lateral.chassis, kY)),
-                                           Checked(P(lateral.axle, kZ) - P(lateral.chassis, kZ)));
-    }
+    lateralAngled_ = AxleLateralLink(type_) != 0 && dist(lateral.axle, lateral.chassis) > 0;
 
     // The lateral link's chassis end before the motion.
     lateralZ0_ = P(lateral.chassis, kZ);
@@ -445,10 +462,17 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
         for (int side = 1; side <= 2; ++side) t.AxleLead(side) = Checked(t.SolverAxleA(side) - wc(side, kX));
 
         // Wheel-height correction, once: the height anchors move by the wheel centres' height error,
-        // scaled from the wheel centre's lateral position to the anchor's.
+        // scaled from the wheel centre's lateral position to the anchor's along the line from the
+        // centre line through the error; where that line stands upright (a wheel centre on the centre
+        // line, but for rounding, by the one parallel test) it scales to nothing.
         if (pass == 1) {
-            const double h1 = P(90, kZ) == 0 ? 0.0 : Div(-(P(90, kY) - P(70, kY)) * P(75, kZ), P(90, kZ));
-            const double h2 = P(91, kZ) == 0 ? 0.0 : Div(-(P(91, kY) - P(80, kY)) * P(85, kZ), P(91, kZ));
+            auto scaled = [&](int moved, int unmoved, int anchor) {
+                const double error = Checked(P(moved, kY) - P(unmoved, kY));
+                if (CountAsUpright(P(moved, kZ), error)) return 0.0;
+                return Div(Checked(-error * P(anchor, kZ)), P(moved, kZ));
+            };
+            const double h1 = scaled(90, 70, 75);
+            const double h2 = scaled(91, 80, 85);
             if (h1 != 0 || h2 != 0) {
                 const double a = Checked(Sqr(s71_75_) + h1);
                 const double b = Checked(Sqr(s81_85_) + h2);
@@ -494,7 +518,13 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
     const double steer = yaw_ * kDegreesPerRadian;
     t.SteerAngles(1) = Checked(-steer + t.StaticToe(1));
     t.SteerAngles(2) = Checked(steer + t.StaticToe(2));
+    MeasureLateralLinkAngle();
     k.CalcAxleRollCenter(1, rcHeight, rcLateral, gainPass);
+}
+
+void LinkSolver::MeasureLateralLinkAngle() {
+    PointTables& t = model_->points;
+    if (lateralAngled_) t.LinkSolveAngle = AxleLinkInclination(t.PointXYZ, type_, AxleLateralLink(type_));
 }
 
 void LinkSolver::CopySetToWorkingTable(bool withDriveLine) {
@@ -988,6 +1018,7 @@ bool LinkSolver::Fail(WheelCentreTable& wc, const BoundedArray<double, 1, 2>& ti
     t.SolverValueD = t.SideInputB;
     t.SolverValueG = Abs(t.SideInputC);
     if (type_ >= kTypeThreeLinkUpperRight) SkipOnFault([&] { SetDrawAxleValue(); });
+    SkipOnFault([&] { MeasureLateralLinkAngle(); });
     bool found = true;
     SkipOnFault([&] { kernel_->CalcAxleRollCenter(1, rcHeight, rcLateral, gainPass); },
                 [&](const RunFault&) { found = false; });

@@ -57,6 +57,29 @@ constexpr LateralLinkEnds LateralLinkOf(int type) {
     return {72, 74};
 }
 
+// A solid axle's links by their number in the link table: 1 and 2 the right lower and upper links,
+// 3 and 4 the left ones; and the lateral bar of types 5 to 7 (100-101).
+inline constexpr int kAxleLateralBar = 5;
+// The number of the lateral link of `type`: the bar, or the upper-link slot a "3 Link" type carries
+// it in (type 3 the left, 4; type 4 the right, 2); 0 for type 2, which has none.
+constexpr int AxleLateralLink(int type) {
+    if (HasLateralBar(type)) return kAxleLateralBar;
+    if (type == kTypeThreeLinkUpperRight) return 4;
+    if (type == kTypeThreeLinkUpperLeft) return 2;
+    return 0;
+}
+
+// The inclination, in radians, of link `link` of a solid axle of type `type` where the last solve left
+// it: between its axle end as the solve placed the axle (77, 78, 87, 88; the bar's 102) and its
+// chassis end as the chassis motion moved it (73, 74, 83, 84; the bar's 101), both read from `P`. A
+// link that runs fore and aft is seen from the side (its rise over its run in X), the lateral link
+// (AxleLateralLink) from the rear (over its run across the car, Z). The rise is the axle end's above
+// the chassis end for an upper link and the lateral link, the chassis end's above the axle end for a
+// lower link. A link level within the solve's tightest tolerance (as the links' crossings take it) is
+// level, 0. At rest the solve leaves the axle where it stands, and so the links as entered. Every link
+// angle shown is this one.
+double AxleLinkInclination(const PointTable& P, int type, int link);
+
 // The wheel-centre table: side 1 right, 2 left; column 1 X, 2 Y, 3 Z.
 using WheelCentreTable = BoundedArray2<double, 1, 2, 1, 3>;
 
@@ -150,6 +173,8 @@ class LinkSolver {
     double PitchOfTrial();
     void Yield();
     void SetDrawAxleValue();
+    // The lateral link's angle where the solve left the axle (LinkSolveAngle), when it has a length.
+    void MeasureLateralLinkAngle();
 
     Kernel* kernel_;
     Model* model_;
@@ -200,6 +225,7 @@ class LinkSolver {
     double d_ = 0, r_ = 0;  // the check link now (single precision) and its reference, squared
     double dLateral_ = 0;   // type 4 with the lateral link's axle end on the left: the lateral link now
     bool checkLateral_ = false;
+    bool lateralAngled_ = false;  // the type has a lateral link and it has a length
     int checkA_ = 0, checkB_ = 0;
     double lateralZ0_ = 0, lateralY0_ = 0;                    // the lateral link's chassis end before the motion
     double z75_ = 0, z80_ = 0, z85_ = 0, x80_ = 0, y80_ = 0;  // static, for the iteration

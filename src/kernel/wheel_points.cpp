@@ -9,6 +9,16 @@ namespace kv {
 
 using namespace kernel;
 
+namespace {
+
+// Whether a line across the car (along Z) meets a plane of normal (nx, ny, nz): the sine of its angle
+// with the plane, |nz| over the normal's length, is more than rounding.
+bool SpindleLineMeetsPlane(double nx, double ny, double nz) {
+    return !CountAsParallel(nz, Sqr(Checked(nx * nx + ny * ny + nz * nz)));
+}
+
+}  // namespace
+
 void Kernel::PlaceWheelPoints(double first, double second, double third, int wheelCentre, int spindle, int side) {
     PointTable& P = tables_->PointXYZ;
     const PointTables& tables = *tables_;
@@ -29,7 +39,9 @@ void Kernel::PlaceWheelPoints(double first, double second, double third, int whe
         // 3.1 The spindle point on the knuckle plane.
         const double xs = P(spindle, kX);
         const double ys = P(spindle, kY);
-        const double zs = nz != 0 ? Div(-(xs * nx + d + ys * ny), nz) : 0.0;
+        // The spindle's line across the car meets the plane unless it runs parallel to it (the
+        // plane's normal square to Z, by the one parallel test); then the point stays on Z 0.
+        const double zs = SpindleLineMeetsPlane(nx, ny, nz) ? Div(-(xs * nx + d + ys * ny), nz) : 0.0;
         P(spindle, kZ) = zs;
         // 3.2 Spindle length: from the spindle point out to the wheel's centre plane, which passes
         //     through the contact at the half track, leaning by the camber.

@@ -81,7 +81,7 @@ struct AnalysisValues {
     // Independent types: effective lower-arm (A) and upper-arm (B) lengths, the distance of each
     // ball joint from its arm's pivot line, measured in the first pass of the gain step only.
     // Solid axles: the lengths of the upper (A) and lower (B) links, and their inclinations
-    // (radians) in `ArmAngleA` and `ArmAngleB`.
+    // (radians) where the step's solve left them in `ArmAngleA` and `ArmAngleB`.
     BoundedArray<double, 1, 2> ArmLengthA;
     BoundedArray<double, 1, 2> ArmLengthB;
     BoundedArray<double, 1, 2> ArmAngleA;

@@ -112,7 +112,7 @@ struct PointTables {
     BoundedArray<double, 1, 2> SolverAxleA;
 
     // What the link solver leaves for the run: the bar's squared length (types 5 to 7), the
-    // inclination in radians of the lateral link as entered (types 3 to 7), the axle lead per side,
+    // inclination in radians of the lateral link where the solve left it (types 3 to 7), the axle lead per side,
     // each wheel's steer angle (degrees, positive toe out; elements 1 and 2), the axle line's height
     // under the lateral link's axle end, the drive line (`SolverValueB` axle U-joint angle,
     // `SolverValueD` transmission U-joint angle, `SolverValueE` axle pitch angle, all degrees;

@@ -175,9 +175,10 @@ TEST(SideSetup, EffectiveArmLengthsInTheGainStepOnly) {
 }
 
 // A solid axle takes its arm lengths from the link solver's links in every step, with their side
-// view inclinations (rise over the run fore and aft, X; the run across the car, Z, does not count,
-// nor does the way the link runs); a link of zero length keeps its angle. It measures none of the
-// wheel links.
+// view inclinations where the solve left them, between the moved axle ends (77, 78, 87, 88) and the
+// chassis ends (rise over the run fore and aft, X; the run across the car, Z, does not count, nor
+// does the way the link runs; the static axle ends 71, 72, 81, 82 do not count either); a link of
+// zero length keeps its angle. It measures none of the wheel links.
 TEST(SideSetup, SolidAxleArmLengthsAndAngles) {
     SolveRig rig;
     rig.SetEnd(2, 0, false);
@@ -185,14 +186,15 @@ TEST(SideSetup, SolidAxleArmLengthsAndAngles) {
     PointTables& t = rig.model->points;
     AnalysisValues& v = rig.model->analysis;
     auto set = [&](int p, double y) { t.PointXYZ(p, kY) = y; };
-    set(71, 9);
+    set(77, 9);
     set(73, 10.5);
-    set(72, 17);
+    set(78, 17);
     set(74, 16);
-    set(81, 9);
+    set(87, 9);
     set(83, 11);
-    set(82, 17);
+    set(88, 17);
     set(84, 18.5);
+    for (int p : {71, 72, 81, 82}) set(p, 30);
     // Fore-and-aft runs: the right upper link 12 forward of its axle end and 3 across, the right
     // lower 20 rearward, the left upper 14.5 forward.
     auto run_x = [&](int p, double x) { t.PointXYZ(p, kX) = x; };

@@ -246,25 +246,38 @@ TEST(LinkSolverOverConstrained, TheBarsAngleIsItsInclinationSeenFromTheRear) {
     rig.SetLimits(kTightest, kTwentyFiveAttempts);
     rig.points.RightPointXYZ(3, kX) += 3;
     rig.Solve(0, 0);
-    EXPECT_NEAR(std::fabs(rig.points.LinkSolveAngle), std::atan(2.0 / 36), 1e-12);
+    // (At rest the solve places the axle where it stands to a few billionths.)
+    EXPECT_NEAR(std::fabs(rig.points.LinkSolveAngle), std::atan(2.0 / 36), 1e-8);
     EXPECT_NEAR(std::sqrt(rig.points.LinkSolveValue), std::sqrt(4.0 + 36 * 36 + 9), 1e-4);
 }
 
 // Every lateral link is seen so, the bar of type 5 and the link a "3 Link" type carries in an
-// upper-link slot (type 3 the left slot 82-84, type 4 the right slot 72-74), as entered: its axle
-// end, the left point 3, lies 2 below its chassis end, -atan(2 / 36), at rest and at Dive 1 alike,
-// where the chassis end has come down 1. (Rise over the fore-and-aft run of 3 would be -33.7
-// degrees; over the run with the chassis end moved, -18.4.)
-TEST(LinkSolverLateralLink, EveryLateralLinkIsSeenFromTheRearAsEntered) {
-    for (const char* fixture : {kThreeLink, kThreeLinkRightSlot, kFourLinkBar}) {
+// upper-link slot (type 3 the left slot 82-84, type 4 the right slot 72-74), between its two ends
+// where the solve leaves them: at rest as entered (to the few billionths the solve places the axle
+// to), its axle end, the left point 3, 2 below its chassis end, -atan(2 / 36); at Dive 1 the chassis end has come down
+// 1 and the axle, on its wheels, has kept its height, so the axle end lies 1 below it, -atan(1 / 36) but for the axle's
+// small shift and pitch, and exactly the inclination from the moved axle end to the moved chassis end. (Rise over the
+// fore-and-aft run of 3 would be -33.7 degrees; over the run with the chassis end moved, -18.4.)
+TEST(LinkSolverLateralLink, EveryLateralLinkIsSeenFromTheRearBetweenItsMovedEnds) {
+    struct Fixture {
+        const char* file;
+        int movedAxle, chassis;
+    };
+    for (const Fixture f :
+         {Fixture{kThreeLink, 88, 84}, Fixture{kThreeLinkRightSlot, 78, 74}, Fixture{kFourLinkBar, 102, 101}}) {
         for (const double dive : {0.0, 1.0}) {
-            SCOPED_TRACE(std::string(fixture) + ", dive " + std::to_string(dive));
-            LinkSolverRig rig(fixture);
+            SCOPED_TRACE(std::string(f.file) + ", dive " + std::to_string(dive));
+            LinkSolverRig rig(f.file);
             rig.SetLimits(kTightest, kTwentyFiveAttempts);
             rig.points.RightPointXYZ(3, kX) += 3;
             rig.points.LinkSolveAngle = 7;
             rig.Solve(dive, 0);
-            EXPECT_NEAR(rig.points.LinkSolveAngle, -std::atan(2.0 / 36), 1e-12);
+            const PointTable& P = rig.points.PointXYZ;
+            const double byHand = dive == 0 ? -std::atan(2.0 / 36) : -std::atan(1.0 / 36);
+            EXPECT_NEAR(rig.points.LinkSolveAngle, byHand, dive == 0 ? 1e-8 : 2e-3);
+            const double moved =
+                std::atan2(P(f.movedAxle, kY) - P(f.chassis, kY), std::fabs(P(f.movedAxle, kZ) - P(f.chassis, kZ)));
+            EXPECT_NEAR(rig.points.LinkSolveAngle, moved, 1e-12);
         }
     }
 }

@@ -71,6 +71,22 @@ TEST(PlaceWheelPoints, SpindleLengthKeepsClearOfZero) {
     }
 }
 
+// A knuckle whose plane runs straight across the car but for rounding: its points stand on the line
+// Y = 7 X in the side view, at X .1, .3 and .2, whose differences leave the plane's normal a Z part of
+// 3E-17 where it is 0. The spindle's line across the car runs parallel to the plane, by the one
+// parallel test, so the spindle point stays on Z 0 as it does for a plane square to Z exactly, and the
+// wheel centre lies the half track out, 30 (not 1E+17 out, the crossing of the rounding).
+TEST(PlaceWheelPoints, AKnucklePlaneAcrossTheCarButForRoundingIsNotCrossed) {
+    KernelRig rig("kernel/knuckle_vertical.txt");
+    rig.Set(21, 0.1, 0.7, 25);
+    rig.Set(22, 0.3, 2.1, 24);
+    rig.Set(23, 0.2, 1.4, 26);
+    rig.kernel.PlaceWheelPoints(21, 22, 23, 28, 29, 1);
+    EXPECT_EQ(rig.At(29).Z, 0);
+    EXPECT_EQ(rig.At(28).Z, 30);
+    EXPECT_EQ(rig.kernel.SpindleLength(1), 30);
+}
+
 TEST(PlaceWheelPoints, CamberAndToeInDegreesBuildTheWheel) {
     // Camber -1.5 and toe 0.5 degrees: the spindle axis leans by the camber, the tire contact lands
     // at the half track and the wheel centre near X = 0 at the tire radius.

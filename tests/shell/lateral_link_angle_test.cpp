@@ -9,12 +9,15 @@
 // and 0 forward. Seen from the rear the link runs 32 across the car and rises 2 towards the right:
 // atan(2 / 32) = 3.58 degrees, its length sqrt(32^2 + 2^2 + .5^2) = 32.07 in (81.45 cm). With the
 // lateral link on the right side its axle end is the left end, which lies 2 lower than its chassis
-// end: -3.6; on the left side the axle end is the right end: 3.6. The angle is the link's as entered,
-// as its length is: the same at Dive 1 (in inches, the solve given its most attempts in Preferences).
-// (Rise over the fore-and-aft run of .5 would be 76 degrees.)
+// end: -3.6; on the left side the axle end is the right end: 3.6. (Rise over the fore-and-aft run of
+// .5 would be 76 degrees.) In motion the angle is the link's between its two ends where they stand:
+// at Dive 1 (in inches, the solve given its most attempts in Preferences) the chassis end has come
+// down 1 and the axle, on its wheels, has kept its height.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "example_program_rig.h"
 #include "platform/conv.h"
@@ -48,7 +51,7 @@ class LateralLinkAngleTest : public testing_program::ProgramTest {
         Start(false);
         OpenThroughDialog("EXAMPLES", "Four-Link Rear");
         ExpectNoProblems();
-        if (!metric) MostAttempts();
+        MostAttempts();
         FrmHead& head = app_->VehicleSpecsForm();
         app_->VehicleSpecs().Open();
         ASSERT_TRUE(head.Visible());
@@ -108,24 +111,34 @@ class LateralLinkAngleTest : public testing_program::ProgramTest {
     int RightColumn() { return M().prefs.ViewFromFront == 1 ? 2 : 6; }
     int LeftColumn() { return M().prefs.ViewFromFront == 1 ? 6 : 2; }
     // Dive typed into its box (in the units in use) and Enter pressed.
-    void TypeDive(const std::string& typed) {
-        TextBox& dive = F().SpecData[0];
-        dive.UserFocus();
-        dive.UserEdit(typed);
-        dive.UserKeyPress(key::Return);
+    void TypeDive(const std::string& typed) { TypeMotion(0, typed); }
+    // Roll (degrees in either units) likewise.
+    void TypeRoll(const std::string& typed) { TypeMotion(1, typed); }
+    void TypeMotion(int box, const std::string& typed) {
+        TextBox& motion = F().SpecData[box];
+        motion.UserFocus();
+        motion.UserEdit(typed);
+        motion.UserKeyPress(key::Return);
         ExpectNoProblems();
-        ASSERT_EQ(M().points.Dive, Val(typed));
+        ASSERT_EQ(box == 0 ? M().points.Dive : M().points.Roll, Val(typed));
     }
 };
 
 TEST_F(LateralLinkAngleTest, TheLateralLinkIsSeenFromTheRearOnEveryTypeAndSide) {
+    // At Dive 1 the chassis end lies 1 nearer the axle end: with the link on the right side the
+    // axle end, 2 below the chassis end at rest, is 1 below it, -atan(1 / 32) = -1.79; with the link
+    // on the left side the axle end, 2 above it at rest, is 3 above, atan(3 / 32) = 5.36 (the axle's
+    // small shift across and its pitch take a few hundredths off).
     struct Case {
         int type, side;
         const char* angle;
+        double diveAngle;
     };
+    const double down = -std::atan(1.0 / 32) * 57.295827908797776, up = std::atan(3.0 / 32) * 57.295827908797776;
     const Case cases[] = {
-        {3, kRightSide, "-3.6"}, {3, kLeftSide, "3.6"},   {4, kRightSide, "-3.6"}, {5, kRightSide, "-3.6"},
-        {5, kLeftSide, "3.6"},   {6, kRightSide, "-3.6"}, {7, kLeftSide, "3.6"},
+        {3, kRightSide, "-3.6", down}, {3, kLeftSide, "3.6", up}, {4, kRightSide, "-3.6", down},
+        {5, kRightSide, "-3.6", down}, {5, kLeftSide, "3.6", up}, {6, kRightSide, "-3.6", down},
+        {7, kLeftSide, "3.6", up},
     };
     for (const Case& c : cases) {
         for (bool metric : {false, true}) {
@@ -144,8 +157,110 @@ TEST_F(LateralLinkAngleTest, TheLateralLinkIsSeenFromTheRearOnEveryTypeAndSide) 
             if (!metric) {
                 TypeDive("1");
                 EXPECT_EQ(Cell(kLateralLinkRow, 2), length);
-                EXPECT_EQ(Cell(kLateralLinkRow, 3), c.angle);
+                EXPECT_NEAR(Val(Cell(kLateralLinkRow, 3)), c.diveAngle, 0.06);
             }
+            app_.reset();
+        }
+    }
+}
+
+// The type-4 link of the case above, its link on the right side, in roll: the chassis turns 2
+// degrees about the wheel centres' height, which takes the link's chassis end, the right end 16 out,
+// down by 16 sin 2 = .56 (and by a thousandth more for its height above the wheel centres), while the
+// axle end stays 10 up: a rise of 10 - 11.44 = -1.44 over 32 across, -atan(1.44 / 32) = -2.6. At Dive
+// 1 (2.54 cm) it is -1.8 in metric too, and back at rest the link is as entered.
+TEST_F(LateralLinkAngleTest, AMovedLateralLinkIsSeenBetweenItsMovedEnds) {
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "inches");
+        Build(4, kRightSide, metric);
+        EXPECT_EQ(Cell(kLateralLinkRow, 3), "-3.6");
+        TypeRoll("2");
+        EXPECT_EQ(Cell(kLateralLinkRow, 3), "-2.6");
+        TypeRoll("0");
+        TypeDive(metric ? "2.54" : "1");
+        EXPECT_EQ(Cell(kLateralLinkRow, 3), "-1.8");
+        TypeDive("0");
+        EXPECT_EQ(Cell(kLateralLinkRow, 3), "-3.6");
+        app_.reset();
+    }
+}
+
+// Every link angle of rows 56 to 58 in motion, on the shipped rear axles as they open: each is the
+// inclination of its link between its axle end where the solve put the axle and its chassis end
+// where the chassis went, worked here from those points (77/73, 78/74, 87/83, 88/84 and the bar's
+// 102/101) as the drawing shows them: a fore-and-aft link's rise over its run in X, the lateral
+// link's over its run across the car, in Z. Four-Link Rear at Squat 2 has its lower links at -1.5
+// and its bar at 1.5 (where the angles from the unmoved axle ends read -1.4 and -1.3).
+class MovedLinkAnglesTest : public testing_program::ProgramTest {
+  protected:
+    Model& M() { return app_->TheModel(); }
+    FrmMain& F() { return app_->Main(); }
+    std::string Cell(int row, int col) { return Trim(F().Grid1.TextMatrix(row, col)); }
+    void Open(const std::string& example, bool metric) {
+        Start(metric);
+        if (metric) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+        OpenThroughDialog("EXAMPLES", example);
+        ExpectNoProblems();
+        ASSERT_TRUE(F().Command1[9].Visible());
+        F().Command1[9].UserClick();
+        ASSERT_EQ(M().session.CurrentEnd, 1);
+        F().Check3D1.UserClick();
+        ASSERT_EQ(F().Check3D1.Value(), 1);
+    }
+    void TypeMotion(int box, const std::string& typed) {
+        TextBox& motion = F().SpecData[box];
+        motion.UserFocus();
+        motion.UserEdit(typed);
+        motion.UserKeyPress(key::Return);
+        ExpectNoProblems();
+    }
+    // The inclination in degrees, in the angle cells' mask, of the link between points a and b: the
+    // rise of a above b over their run in `across` (X seen from the side, Z from the rear).
+    std::string HandAngle(int a, int b, int across) {
+        const PointTable& P = M().points.PointXYZ;
+        const double run = std::fabs(P(a, across) - P(b, across));
+        return Trim(Format(std::atan2(P(a, kY) - P(b, kY), run) * 57.295827908797776, "#####.0"));
+    }
+    // Rows 56 to 58 against the links' moved ends: an upper link's axle end above its chassis end, a
+    // lower link's chassis end above its axle end, the lateral link's axle end above its chassis end.
+    void ExpectMovedAngles(int type) {
+        const int right = M().prefs.ViewFromFront == 1 ? 2 : 6, left = M().prefs.ViewFromFront == 1 ? 6 : 2;
+        struct Link {
+            int row, col, a, b;
+        };
+        const Link links[] = {
+            {56, right + 1, 78, 74}, {57, right + 1, 73, 77}, {56, left + 1, 88, 84}, {57, left + 1, 83, 87}};
+        // The "3 Link" types carry the lateral link in one side's upper-link slot; it moves to row 58.
+        int lateralAxle = 102, lateralChassis = 101;
+        if (type == 3) lateralAxle = 88, lateralChassis = 84;
+        if (type == 4) lateralAxle = 78, lateralChassis = 74;
+        for (const Link& l : links) {
+            SCOPED_TRACE("row " + std::to_string(l.row) + " col " + std::to_string(l.col));
+            if (l.a == lateralAxle) {
+                EXPECT_EQ(Cell(l.row, l.col), "");
+            } else {
+                EXPECT_EQ(Cell(l.row, l.col), HandAngle(l.a, l.b, kX));
+            }
+        }
+        if (type >= 3) EXPECT_EQ(Cell(58, 3), HandAngle(lateralAxle, lateralChassis, kZ));
+    }
+};
+
+TEST_F(MovedLinkAnglesTest, EveryLinkAngleIsTheLinksBetweenItsMovedEnds) {
+    for (const char* example : {"Four-Link Rear", "Three-Link Watts Rear"}) {
+        for (bool metric : {false, true}) {
+            SCOPED_TRACE(std::string(example) + (metric ? ", metric" : ", inches"));
+            Open(example, metric);
+            const int type = M().session.SuspensionType;
+            const std::string squat = metric ? "5.08" : "2";
+            TypeMotion(0, squat);
+            ExpectMovedAngles(type);
+            if (std::string(example) == "Four-Link Rear") {
+                EXPECT_EQ(Cell(57, 3), "-1.5");
+                EXPECT_EQ(Cell(58, 3), "1.5");
+            }
+            TypeMotion(1, "2");
+            ExpectMovedAngles(type);
             app_.reset();
         }
     }
