@@ -154,13 +154,19 @@ class MainScreenResults {
 
     // Row 62 the vehicle's roll stiffness (both ends' roll rates), rows 63 and 64 the front and rear
     // shares of it, row 65 the roll moment arm (the CG's height over the roll axis at the CG) and
-    // row 66 the roll gradient, degrees of roll per g.
+    // row 66 the roll gradient, degrees of roll per g. The vehicle has a roll stiffness only when
+    // both ends have a roll rate: an end without one (a side with no wheel rate, an end not
+    // analysed) leaves the row and those made from it empty.
     void RollStiffness() {
+        const bool bothEnds = EndHasRollRate(t_, kFrontEnd) && EndHasRollRate(t_, kRearEnd);
         const double front = t_.EndReferenceFront;
         const double rear = t_.EndReferenceRear;
-        const double K = front + rear;
-        run_.Guard([&] { Put(62, 2, Format(Checked(K * run_.prefs.RollRateFactor), kRollStiffnessMask)); });
-        if (front <= 0 || rear <= 0) {
+        const double K = bothEnds ? front + rear : 0;
+        Put(62, 2, "");
+        if (bothEnds) {
+            run_.Guard([&] { Put(62, 2, Format(Checked(K * run_.prefs.RollRateFactor), kRollStiffnessMask)); });
+        }
+        if (!bothEnds || front <= 0 || rear <= 0) {
             Put(63, 2, "");
             Put(64, 2, "");
         } else {
@@ -389,6 +395,10 @@ class MainScreenResults {
 };
 
 }  // namespace
+
+bool EndHasRollRate(const PointTables& points, int end) {
+    return end == kRearEnd ? points.WheelRateRR && points.WheelRateLR : points.WheelRateRF && points.WheelRateLF;
+}
 
 bool ShownStepBound(const AnalysisRun& run) {
     return std::any_of(run.summary.bindings.begin(), run.summary.bindings.end(),

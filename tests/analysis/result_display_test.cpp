@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/result_display.h"
 #include "results_rig.h"
@@ -102,7 +104,7 @@ TEST(RollCentreRows, SummaryCellsAreNotTheDisplays) {
 
 struct StiffnessCase {
     const char* what;
-    double front, rear;  // roll rates per degree
+    std::optional<double> front, rear;  // roll rates per degree; none where the end has none
     double rollRateFactor;
     double cgHeight, cgFromRear, totalWeight;
     const char *r62, *r63, *r64, *r65, *r66;
@@ -120,7 +122,9 @@ TEST(RollStiffnessRows, WorkedCases) {
         {"both ends", 300, 200, 1, 18, 50, 3000, "500.0", "60.00", "40.00", "15.00", "7.17"},
         // 500 "ft-lb" worked out from centimetres and kg/cm is 500 x 12 kg-cm = 60 kg-m.
         {"metric roll rates", 300, 200, kMetricRollRateFactor, 18, 50, 3000, "60.0", "60.00", "40.00", "15.00", "7.17"},
-        {"front end not solved", 0, 200, 1, 18, 50, 3000, "200.0", "", "", "", ""},
+        // The vehicle has a roll stiffness only with both ends' roll rates.
+        {"front end without a roll rate", std::nullopt, 200, 1, 18, 50, 3000, "", "", "", "", ""},
+        {"rear end without a roll rate", 300, std::nullopt, 1, 18, 50, 3000, "", "", "", "", ""},
         {"no CG height", 300, 200, 1, 0, 50, 3000, "500.0", "60.00", "40.00", "", ""},
         {"no weights", 300, 200, 1, 18, 50, 0, "500.0", "60.00", "40.00", "", ""},
         // The springs cannot hold the sprung weight's roll moment: no gradient to show.
@@ -131,8 +135,12 @@ TEST(RollStiffnessRows, WorkedCases) {
         DisplayRig rig;
         for (int row = 62; row <= 66; ++row) rig.Mark(row);
         PointTables& t = rig.model->points;
-        t.EndReferenceFront = c.front;
-        t.EndReferenceRear = c.rear;
+        // An end's roll rate as its gain step files it: with both corners' wheel rates, or 0 and
+        // none.
+        t.EndReferenceFront = c.front.value_or(0);
+        t.EndReferenceRear = c.rear.value_or(0);
+        if (c.front) t.WheelRateRF = t.WheelRateLF = 100;
+        if (c.rear) t.WheelRateRR = t.WheelRateLR = 100;
         t.FrontRollCenterHeight = 2;
         t.RearRollCenterHeight = 4;
         rig.model->prefs.RollRateFactor = c.rollRateFactor;
@@ -156,6 +164,7 @@ TEST(RollStiffnessRows, NegativeArmIsShown) {
     PointTables& t = rig.model->points;
     t.EndReferenceFront = 300;
     t.EndReferenceRear = 200;
+    t.WheelRateRF = t.WheelRateLF = t.WheelRateRR = t.WheelRateLR = 100;
     t.FrontRollCenterHeight = 20;
     t.RearRollCenterHeight = 24;
     rig.model->analysis.CGHeight = 18;
