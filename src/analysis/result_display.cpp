@@ -11,6 +11,8 @@
 #include <string>
 
 #include "analysis/analysis_run.h"
+#include "analysis/end_parts.h"
+#include "analysis/roll_centre_side.h"
 #include "model/mount_pairs.h"
 #include "model/no_crossing.h"
 #include "platform/conv.h"
@@ -80,7 +82,9 @@ class MainScreenResults {
         return run_.MagnitudeFormat;
     }
     // Rows 50 (height) and 51 (lateral position, with its side in the row title). The lateral
-    // cells show sizes; a moved roll centre that has crossed the centre line shows negative. A roll
+    // cells show sizes; a moved roll centre on the other side of the one the row names shows
+    // negative. The sides are those of the figures as shown (roll_centre_side.h): a static centre
+    // that shows on the centre line names no side, and the row then names the moved one's. A roll
     // centre of parallel lines is no point: its cells say so, and it has no change.
     void RollCentre() {
         const std::optional<double> staticHeight = k_.RollCenterB;
@@ -98,19 +102,18 @@ class MainScreenResults {
         Put(50, 3, movedHeightText);
         run_.frmMain.Label10[4].Caption = "Roll Center Ht: " + movedHeightText;
 
-        const std::string staticMask = MaskFor(staticLateral.value_or(0.0));
-        Put(51, 2, staticLateral ? Format(std::fabs(*staticLateral), staticMask) : none);
-        // The row names the static centre's side, or the moved one's where there is no static one.
-        const std::optional<double>& sided = staticLateral ? staticLateral : movedLateral;
-        Put(51, 0, sided.value_or(0.0) < 0 ? "Roll Center Left" : "Roll Center Right");
+        const int rowSide = RollCentreRowSide(staticLateral, movedLateral);
+        Put(51, 2, staticLateral ? LateralAsShown(*staticLateral).size : none);
+        Put(51, 0, std::string("Roll Center ") + RollCentreSideWord(rowSide));
 
         const std::string movedMask = MaskFor(movedLateral.value_or(0.0));
         if (movedLateral) {
-            const bool sameSide = !staticLateral || Sign(*movedLateral) == Sign(*staticLateral);
-            Put(51, 3, Format(sameSide ? std::fabs(*movedLateral) : 0.0 - std::fabs(*movedLateral), movedMask));
+            const ShownLateral moved = LateralAsShown(*movedLateral);
+            const bool otherSide = moved.side != 0 && moved.side != rowSide;
+            Put(51, 3, otherSide ? "-" + moved.size : moved.size);
+            const int captionSide = moved.side != 0 ? moved.side : rowSide;
             run_.frmMain.Label10[5].Caption =
-                std::string(*movedLateral < 0 ? "Roll Center Left" : "Roll Center Right") + ": " +
-                Format(std::fabs(*movedLateral), movedMask);
+                std::string("Roll Center ") + RollCentreSideWord(captionSide) + ": " + moved.size;
         } else {
             Put(51, 3, none);
             run_.frmMain.Label10[5].Caption = Cell(51, 0) + ": " + none;
@@ -129,13 +132,12 @@ class MainScreenResults {
             }
         }
     }
-    static int Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
     // The roll centre of a step that bound: the static cells as ever, no moved figure.
     void BoundRollCentre(const std::optional<double>& staticHeight, const std::optional<double>& staticLateral) {
         const std::string none = kNoCrossing;
         Put(50, 2, staticHeight ? Format(*staticHeight, MaskFor(*staticHeight)) : none);
-        Put(51, 2, staticLateral ? Format(std::fabs(*staticLateral), MaskFor(*staticLateral)) : none);
-        Put(51, 0, staticLateral.value_or(0.0) < 0 ? "Roll Center Left" : "Roll Center Right");
+        Put(51, 2, staticLateral ? LateralAsShown(*staticLateral).size : none);
+        Put(51, 0, std::string("Roll Center ") + RollCentreSideWord(RollCentreRowSide(staticLateral, std::nullopt)));
         run_.frmMain.Label10[4].Caption = "Roll Center Ht: ";
         run_.frmMain.Label10[5].Caption = Cell(51, 0) + ": ";
         for (int row : {50, 51}) {

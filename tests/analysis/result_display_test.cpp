@@ -40,7 +40,7 @@ struct DisplayRig : ResultsRig {
 // Roll centre
 
 // Row 50 shows the height, row 51 the lateral place as a size with its side in the row title; a
-// moved roll centre that has crossed the centre line shows negative. The change column takes the
+// moved roll centre on the other side of the one the row names shows negative. The change column takes the
 // shown texts, with the moved lateral value's mask; the captions always show the moved roll centre.
 // Masks by size: above 1000 no decimals, above 100 one, else two.
 TEST(RollCentreRows, CellsAndCaptions) {
@@ -59,8 +59,21 @@ TEST(RollCentreRows, CellsAndCaptions) {
          "-150.0", "-250.0", "Roll Center Ht: 1500", "Roll Center Left: 150.0"},
         {"staying on its side", 100.5, 2.25, 1000.4, 1.75, true, "100.5", "1000", "899.50", "Roll Center Right", "2.25",
          "1.75", "-.50", "Roll Center Ht: 1000", "Roll Center Right: 1.75"},
-        {"from the centre line (0 has a sign of its own)", 2, 0, 2, 0.5, true, "2.00", "2.00", ".00",
-         "Roll Center Right", ".00", "-.50", "-.50", "Roll Center Ht: 2.00", "Roll Center Right: .50"},
+        // A centre that shows on the centre line (.00, whatever sign rounding gave it) names no
+        // side: the row names the moved centre's, as the caption does, and the moved figure on that
+        // side is not negative; where neither shows off the line, "Right".
+        {"from the centre line", 2, 0, 2, 0.5, true, "2.00", "2.00", ".00", "Roll Center Right", ".00", ".50", ".50",
+         "Roll Center Ht: 2.00", "Roll Center Right: .50"},
+        {"from -0 by rounding to the left", 2, -1e-15, 2, -0.05, true, "2.00", "2.00", ".00", "Roll Center Left", ".00",
+         ".05", ".05", "Roll Center Ht: 2.00", "Roll Center Left: .05"},
+        {"from +0 by rounding to the left", 2, 1e-15, 2, -0.05, true, "2.00", "2.00", ".00", "Roll Center Left", ".00",
+         ".05", ".05", "Roll Center Ht: 2.00", "Roll Center Left: .05"},
+        {"less than shows, to the left, without Dynamic", 2, 0.004, 2, -0.05, false, "2.00", "", "", "Roll Center Left",
+         ".00", "", "", "Roll Center Ht: 2.00", "Roll Center Left: .05"},
+        {"on the centre line at rest", 2, 1e-15, 2, -1e-15, true, "2.00", "2.00", ".00", "Roll Center Right", ".00",
+         ".00", ".00", "Roll Center Ht: 2.00", "Roll Center Right: .00"},
+        {"onto the centre line", 2, -1.234, 2, 0.001, true, "2.00", "2.00", ".00", "Roll Center Left", "1.23", ".00",
+         "-1.23", "Roll Center Ht: 2.00", "Roll Center Left: .00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
