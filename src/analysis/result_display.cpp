@@ -281,8 +281,17 @@ class MainScreenResults {
         run_.ShowStaticMovedRow();
     }
 
+    // Whether the end has the part a row's figure belongs to, by the decision the sweep's channels
+    // take; a row of a part it has not is empty on both sides.
+    bool Has(EndPart part) const { return EndHasPart(part, t_.SolveRearFlag == 1, run_.SolidAxle()); }
+    static SidesPresent Present(bool has) { return {has, has}; }
+
     // Row 59, the link fit error: a failed solve has none, and its cell stays blank.
     void LinkFitRow() {
+        if (!Has(EndPart::RearAxle)) {
+            for (int col = 2; col <= 4; ++col) Put(59, col, "");
+            return;
+        }
         const std::optional<double>& staticError = run_.StaticLinkFitError;
         const std::optional<double>& movedError = t_.LinkFitError;
         if (staticError && movedError) {
@@ -304,7 +313,7 @@ class MainScreenResults {
     }
 
     void IndependentRows() {
-        Row(43, Sides(v_.WheelAngleResultA), Sides(v_.AckermannError), kHundredths);
+        Row(43, Sides(v_.WheelAngleResultA), Sides(v_.AckermannError), kHundredths, 0, Present(Has(EndPart::FrontEnd)));
         Row(38, Sides(v_.StaticCaster), Sides(v_.WheelAngles), kHundredths);
         Row(45, Sides(v_.StaticScrubRadius), Sides(v_.ScrubRadius), kHundredths);
         Row(44, Sides(v_.StaticKingpinInclination), Sides(v_.KingpinInclination), kHundredths);
@@ -376,12 +385,12 @@ class MainScreenResults {
         if (t_.SolveRearFlag == 1) {
             Row(53, Sides(v_.StaticAntiSquat), Sides(v_.AntiSquat), kTenths);
         } else {
-            Row(53, Sides(v_.StaticAntiDive), Sides(v_.AntiDive), kTenths);
+            Row(53, Sides(v_.StaticAntiDive), Sides(v_.AntiDive), kTenths, 0, Present(Has(EndPart::FrontArms)));
         }
 
         if (solid) {
-            Row(54, Sides(v_.StaticAntiSquat), Sides(v_.AntiSquat), kTenths);
-            Row(42, Sides(t_.SolverAxleA), Sides(t_.AxleLead), kHundredths);
+            Row(54, Sides(v_.StaticAntiSquat), Sides(v_.AntiSquat), kTenths, 0, Present(Has(EndPart::RearEnd)));
+            Row(42, Sides(t_.SolverAxleA), Sides(t_.AxleLead), kHundredths, 0, Present(Has(EndPart::RearAxle)));
         } else {
             Row(39, Sides(v_.StaticTrail), Sides(v_.Trail), kHundredths);
             CrossingRow(59, v_.StaticFrontSwingArm, v_.FrontSwingArm, kTenths);

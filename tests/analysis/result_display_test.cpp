@@ -418,5 +418,41 @@ TEST(ResultRowsByType, RearSolidAxle) {
     for (const Cell& c : cells) EXPECT_EQ(rig.GridCell(c.row, c.col), c.text) << c.row << ", " << c.col;
 }
 
+// A row of a part the end has not is empty on both sides, as its sweep channel has no part: the
+// Ackermann error of a rear end, the anti-dive of a solid axle (worked from independent arms only),
+// the anti-squat of a front end, and the rear axle's lead and link fit error on a front solid axle.
+TEST(ResultRowsByType, RowsOfAPartTheEndHasNotAreEmpty) {
+    struct Case {
+        const char* what;
+        int type, rear;
+        std::vector<int> empty, shown;
+    };
+    const Case cases[] = {
+        {"independent front", 0, 0, {}, {43, 53}},
+        {"independent rear", 9, 1, {43}, {53}},
+        {"solid axle at the rear", 2, 1, {}, {42, 53, 54, 59}},
+        {"solid axle at the front", 2, 0, {42, 53, 54, 59}, {37}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DisplayRig rig;
+        rig.model->session.SuspensionType = static_cast<std::int16_t>(c.type);
+        rig.model->points.SolveRearFlag = static_cast<std::int16_t>(c.rear);
+        rig.run->StaticLinkFitError = 0.01;
+        rig.model->points.LinkFitError = 0.02;
+        for (int row : {37, 42, 43, 53, 54, 59}) rig.Mark(row);
+        rig.Show();
+        for (int row : c.empty) {
+            // Row 59 of a solid axle is a value of the whole axle, in columns 2 to 4 only.
+            const std::vector<int> columns = row == 59 ? std::vector<int>{2, 3, 4} : std::vector<int>{2, 3, 4, 6, 7, 8};
+            for (int col : columns) EXPECT_EQ(rig.GridCell(row, col), "") << row << ", " << col;
+        }
+        for (int row : c.shown) {
+            EXPECT_NE(rig.GridCell(row, 2), "") << row;
+            EXPECT_NE(rig.GridCell(row, 2), "x") << row;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv::test
