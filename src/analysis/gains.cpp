@@ -251,8 +251,8 @@ class GainStep {
 void AnalysisSteps::GainBlock(AnalysisRun& run) { GainStep(run).Run(); }
 
 // After the display step: the anti-squat of a solid axle in place of its camber gain (its caster
-// gain hidden), or the caster gain of an independent suspension, the caster of the gain step
-// against the static caster.
+// gain hidden; no moved figure at a step that bound), or the caster gain of an independent
+// suspension, the caster of the gain step against the static caster.
 void AnalysisSteps::DisplayStepCaptions(AnalysisRun& run) {
     const bool fromFront = run.prefs.ViewFromFront == 1;
     AnalysisValues& v = run.values;
@@ -262,9 +262,11 @@ void AnalysisSteps::DisplayStepCaptions(AnalysisRun& run) {
         if (run.SolidAxle()) {
             caster.Visible = false;
             Label& camber = run.frmMain.Label10[CamberLabel(s, fromFront)];
+            // A step that bound has no moved anti-squat: the points are where the solve stopped.
+            const bool bound = ShownStepBound(run);
             run.Guard([&] {
                 camber.Caption = "Anti-Squat, Static " + Format(v.StaticAntiSquat[s], "###.0") + "%    Dyn " +
-                                 Format(v.AntiSquat[s], "###.0") + "%";
+                                 (bound ? std::string() : Format(v.AntiSquat[s], "###.0") + "%");
             });
             camber.ForeColor = colour;
         } else {

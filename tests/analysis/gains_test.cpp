@@ -272,8 +272,9 @@ TEST(RollRate, AReferenceEndFilesItsRatesWithoutTouchingTheScreen) {
 // mount 8 at Z 20 and the wheel centres at 30 it moves 20/30 of the wheel in roll; a spring of 100
 // with a ratio of 1 gives a wheel rate in roll of (2/3)^2 x 100 = 44.44, which the roll rate uses:
 // 12 x 5^2 x 44.44 / 2 / 57.3 = 116.35. The display step shows the anti-squat in place of the camber
-// gain and hides the caster gain. A wheel centre on the centre line gives no ratio in roll: its
-// cell is emptied and the end has no roll rate, and the run goes on.
+// gain (no moved figure where the step shown bound) and hides the caster gain. A wheel centre on
+// the centre line gives no ratio in roll: its cell is emptied and the end has no roll rate, and the
+// run goes on.
 TEST(SolidAxleGains, WheelRateInRollAndTheAntiSquatCaptions) {
     struct Case {
         const char* name;
@@ -318,6 +319,13 @@ TEST(SolidAxleGains, WheelRateInRollAndTheAntiSquatCaptions) {
     EXPECT_EQ(rig.frmMain.Label10[3].ForeColor(), 0xFF0000u);
     EXPECT_FALSE(rig.frmMain.Label10[6].Visible());
     EXPECT_FALSE(rig.frmMain.Label10[7].Visible());
+
+    // A step shown that bound has no moved anti-squat (its points are where the solve stopped); the
+    // static one stays.
+    rig.run->summary.bindings.push_back(RunBinding{0, 99, "Linkage", false});
+    rig.real.DisplayStepCaptions(*rig.run);
+    EXPECT_EQ(rig.Caption(2), "Anti-Squat, Static 12.5%    Dyn ");
+    EXPECT_EQ(rig.Caption(3), "Anti-Squat, Static -4.0%    Dyn ");
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ struct DisplayRig : ResultsRig {
 // Roll centre
 
 // Row 50 shows the height, row 51 the lateral place as a size with its side in the row title; a
-// moved roll centre on the other side of the one the row names shows negative. The change column takes the
-// shown texts, with the moved lateral value's mask; the captions always show the moved roll centre.
-// Masks by size: above 1000 no decimals, above 100 one, else two.
+// moved roll centre on the other side of the one the row names shows negative. The change column
+// takes the shown texts, with the moved lateral value's mask; the captions always show the moved
+// roll centre. Masks by size: above 1000 no decimals, above 100 one, else two.
 TEST(RollCentreRows, CellsAndCaptions) {
     struct Case {
         const char* what;
