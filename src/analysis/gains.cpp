@@ -4,9 +4,10 @@
 // The gain step moves the chassis by the gain motion (1 in of dive by default). What that motion
 // did to each side gives the camber and toe gains shown over the drawing, the motion ratios of
 // spring, shock and anti-roll bar (length change per unit of wheel travel), the wheel rates (the
-// spring rate times the square of the spring's ratio) and the end's roll stiffness. A gain motion
-// that leaves a wheel where it was (no dive and no roll) has no ratio: its cells stay empty and the
-// end has no rates, as with a spring that does not compress.
+// spring rate times the square of the spring's ratio) and the end's roll stiffness. A ratio is a
+// figure of either sign (a spring that extends as the wheel rises has a negative ratio, and its
+// wheel rate is worked from it all the same); a gain motion that leaves a wheel where it was (no
+// dive and no roll), or that binds, has no ratio: its cells stay empty and the end has no rates.
 // (The run itself clears `Interactive` after the gain block, and shows the turn radius, works out
 // the moved roll centre and enables the menus after the display step's captions.)
 #include "analysis/analysis_run.h"
@@ -93,12 +94,13 @@ class GainStep {
         toe.ForeColor = colour;
     }
 
-    // Motion ratios: length change per unit of wheel travel in the gain step. Without wheel travel,
-    // or where the gain motion bound, there is no ratio (0); a side without its spring's mounts has
-    // no spring ratio, and so no wheel rates; a solid axle whose wheel centre lies on the centre line
-    // has no ratio in roll.
+    // Motion ratios: length change per unit of wheel travel in the gain step, of either sign.
+    // Without wheel travel, or where the gain motion bound, there is no ratio; a side without its
+    // spring's mounts has no spring ratio, and so no wheel rates; a solid axle whose wheel centre
+    // lies on the centre line has no ratio in roll. A ratio whose working fails is none either.
     void Ratios(int s) {
         const double travel = v_.WheelTravel[s];
+        springRatio_[s] = shockRatio_[s] = barRatio_[s] = false;
         if (travel == 0 || bound_) {
             v_.SpringMotionRatio[s] = 0;
             if (run_.SolidAxle()) v_.RollSpringMotionRatio[s] = 0;
@@ -112,34 +114,46 @@ class GainStep {
             if (run_.SolidAxle()) v_.RollSpringMotionRatio[s] = 0;
             rollRatioValid_[s] = false;
         } else {
-            run_.Guard([&] { v_.SpringMotionRatio[s] = MotionRatio(v_, RatioPart::Spring, s, travel); });
-            if (run_.SolidAxle()) {
+            run_.Guard([&] {
+                v_.SpringMotionRatio[s] = MotionRatio(v_, RatioPart::Spring, s, travel);
+                springRatio_[s] = true;
+            });
+            if (!springRatio_[s]) rollRatioValid_[s] = false;
+            if (run_.SolidAxle() && springRatio_[s]) {
                 // The spring acts in roll at its own lateral position, the right side's point 8 for
                 // both sides (the side loop leaves the right side in the working table).
                 const double wheelZ = t_.WheelCentres(s, kZ);
+                rollRatioValid_[s] = false;
                 if (wheelZ == 0) {
                     v_.RollSpringMotionRatio[s] = 0;
-                    rollRatioValid_[s] = false;
                 } else {
                     run_.Guard([&] {
                         v_.RollSpringMotionRatio[s] =
                             Div(Checked(v_.SpringMotionRatio[s] * t_.PointXYZ(8, kZ)), wheelZ);
+                        rollRatioValid_[s] = true;
                     });
                 }
             }
         }
         if (run_.ShockOnSide(s)) {
-            run_.Guard([&] { v_.ShockMotionRatio[s] = MotionRatio(v_, RatioPart::Shock, s, travel); });
+            run_.Guard([&] {
+                v_.ShockMotionRatio[s] = MotionRatio(v_, RatioPart::Shock, s, travel);
+                shockRatio_[s] = true;
+            });
         } else if (run_.ShockUsed == 1) {
             v_.ShockMotionRatio[s] = 0;
         }
         if (run_.RollBarUsed == 1) {
-            run_.Guard([&] { v_.RollBarMotionRatio[s] = MotionRatio(v_, RatioPart::RollBar, s, travel); });
+            run_.Guard([&] {
+                v_.RollBarMotionRatio[s] = MotionRatio(v_, RatioPart::RollBar, s, travel);
+                barRatio_[s] = true;
+            });
         }
     }
 
     // Rows 31 and 32 of one side: wheel rate (and, for solid axles, the wheel rate in roll) and the
-    // three motion ratios.
+    // three motion ratios. A ratio of either sign is shown and gives its wheel rate; a side without
+    // one leaves its cells empty.
     void SideRates(int s, int b, int springColumn, std::optional<float>& rate, std::optional<float>& rollRate) {
         const bool solid = run_.SolidAxle();
         const double springRate = Val(run_.PointSpec(kSpringRateRow, springColumn));
@@ -150,7 +164,7 @@ class GainStep {
         };
         rate.reset();
         rollRate.reset();
-        if (ratio > 0) {
+        if (springRatio_[s]) {
             run_.Guard([&] { rate = CSng(Checked(ratio * ratio * springRate)); });
             if (solid && rollRatioValid_[s]) {
                 const double rollRatio = v_.RollSpringMotionRatio[s];
@@ -160,22 +174,22 @@ class GainStep {
         show(b + 1, rate);
         if (solid) show(b + 2, rollRate);
         if (!ShowsGrid()) return;
-        Put(kRowMotionRatio, b, ratio <= 0 ? std::string() : Format(ratio, kRatioMask));
-        const double shock = v_.ShockMotionRatio[s];
-        Put(kRowMotionRatio, b + 1, !run_.ShockOnSide(s) || shock <= 0 ? std::string() : Format(shock, kRatioMask));
-        const double bar = v_.RollBarMotionRatio[s];
-        Put(kRowMotionRatio, b + 2, run_.RollBarUsed != 1 || bar <= 0 ? std::string() : Format(bar, kRatioMask));
+        auto figure = [&](bool present, double value) { return present ? Format(value, kRatioMask) : std::string(); };
+        Put(kRowMotionRatio, b, figure(springRatio_[s], ratio));
+        Put(kRowMotionRatio, b + 1, figure(run_.ShockOnSide(s) && shockRatio_[s], v_.ShockMotionRatio[s]));
+        Put(kRowMotionRatio, b + 2, figure(run_.RollBarUsed == 1 && barRatio_[s], v_.RollBarMotionRatio[s]));
     }
 
     // The end's roll stiffness per degree: the two wheel rates in series across the track, plus the
     // anti-roll bar through the square of its mean motion ratio (12 T^2 (bar k r^2 + k1 k2 / (k1 +
-    // k2)) per radian with T the track in feet). A solid axle uses its wheel rates in roll.
+    // k2)) per radian with T the track in feet). A solid axle uses its wheel rates in roll. An end
+    // without a wheel rate on either side has no roll stiffness (and no track filed).
     void RollRate(bool solid) {
+        rollRate_.reset();
+        trackFeet_ = 0;
         const bool missing = !rightRate_ || !leftRate_ || (solid && (!rightRollRate_ || !leftRollRate_));
         if (missing) {
             if (ShowsGrid()) Put(kRowRollRate, kRollRateColumn, "");
-            rollRate_ = 0;
-            trackFeet_ = 0;
             return;
         }
         run_.Guard([&] { trackFeet_ = CSng(Checked((t_.HalfTrack[kRightSide] + t_.HalfTrack[kLeftSide]) / 12)); });
@@ -189,9 +203,11 @@ class GainStep {
             rollRate_ = CSng(series / kRoundDegreesPerRadian);
         });
         if (ShowsGrid()) {
-            run_.Guard([&] {
-                Put(kRowRollRate, kRollRateColumn, Format(Checked(rollRate_ * run_.prefs.RollRateFactor), "######.0"));
-            });
+            std::string cell;
+            if (rollRate_) {
+                run_.Guard([&] { cell = Format(Checked(*rollRate_ * run_.prefs.RollRateFactor), "######.0"); });
+            }
+            Put(kRowRollRate, kRollRateColumn, cell);
         }
     }
 
@@ -200,13 +216,16 @@ class GainStep {
     void FileEnd(bool solid) {
         const std::optional<float> right = solid ? rightRollRate_ : rightRate_;
         const std::optional<float> left = solid ? leftRollRate_ : leftRate_;
+        // An end without a roll rate files 0 with no wheel rates: its readers ask the rates
+        // (EndHasRollRate), and the both-ends run solves it again.
+        const double rollRate = rollRate_.value_or(0);
         if (t_.SolveRearFlag == 1) {
-            t_.EndReferenceRear = rollRate_;
+            t_.EndReferenceRear = rollRate;
             t_.EndTrackFeetRear = trackFeet_;
             t_.WheelRateRR = right;
             t_.WheelRateLR = left;
         } else {
-            t_.EndReferenceFront = rollRate_;
+            t_.EndReferenceFront = rollRate;
             t_.EndTrackFeetFront = trackFeet_;
             t_.WheelRateRF = right;
             t_.WheelRateLF = left;
@@ -218,10 +237,14 @@ class GainStep {
     PointTables& t_;
     const bool bound_;
     BoundedArray<bool, 1, 2> rollRatioValid_{true};
+    // Whether each side's spring, shock and anti-roll bar ratio was worked out in this gain step.
+    BoundedArray<bool, 1, 2> springRatio_{false}, shockRatio_{false}, barRatio_{false};
     // The wheel rates of the two sides, and for a solid axle those in roll; none where the side has
     // no spring ratio (or, in roll, no roll ratio).
     std::optional<float> rightRate_, leftRate_, rightRollRate_, leftRollRate_;
-    float trackFeet_ = 0, barMeanRatio_ = 0, rollRate_ = 0;
+    float trackFeet_ = 0, barMeanRatio_ = 0;
+    // The end's roll rate per degree; none without both wheel rates, or where its working failed.
+    std::optional<float> rollRate_;
 };
 
 }  // namespace
@@ -229,8 +252,8 @@ class GainStep {
 void AnalysisSteps::GainBlock(AnalysisRun& run) { GainStep(run).Run(); }
 
 // After the display step: the anti-squat of a solid axle in place of its camber gain (its caster
-// gain hidden), or the caster gain of an independent suspension, the caster of the gain step
-// against the static caster.
+// gain hidden; no moved figure at a step that bound), or the caster gain of an independent
+// suspension, the caster of the gain step against the static caster.
 void AnalysisSteps::DisplayStepCaptions(AnalysisRun& run) {
     const bool fromFront = run.prefs.ViewFromFront == 1;
     AnalysisValues& v = run.values;
@@ -240,9 +263,11 @@ void AnalysisSteps::DisplayStepCaptions(AnalysisRun& run) {
         if (run.SolidAxle()) {
             caster.Visible = false;
             Label& camber = run.frmMain.Label10[CamberLabel(s, fromFront)];
+            // A step that bound has no moved anti-squat: the points are where the solve stopped.
+            const bool bound = ShownStepBound(run);
             run.Guard([&] {
                 camber.Caption = "Anti-Squat, Static " + Format(v.StaticAntiSquat[s], "###.0") + "%    Dyn " +
-                                 Format(v.AntiSquat[s], "###.0") + "%";
+                                 (bound ? std::string() : Format(v.AntiSquat[s], "###.0") + "%");
             });
             camber.ForeColor = colour;
         } else {

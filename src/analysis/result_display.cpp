@@ -11,6 +11,8 @@
 #include <string>
 
 #include "analysis/analysis_run.h"
+#include "analysis/end_parts.h"
+#include "analysis/roll_centre_side.h"
 #include "model/mount_pairs.h"
 #include "model/no_crossing.h"
 #include "platform/conv.h"
@@ -80,7 +82,9 @@ class MainScreenResults {
         return run_.MagnitudeFormat;
     }
     // Rows 50 (height) and 51 (lateral position, with its side in the row title). The lateral
-    // cells show sizes; a moved roll centre that has crossed the centre line shows negative. A roll
+    // cells show sizes; a moved roll centre on the other side of the one the row names shows
+    // negative. The sides are those of the figures as shown (roll_centre_side.h): a static centre
+    // that shows on the centre line names no side, and the row then names the moved one's. A roll
     // centre of parallel lines is no point: its cells say so, and it has no change.
     void RollCentre() {
         const std::optional<double> staticHeight = k_.RollCenterB;
@@ -98,19 +102,18 @@ class MainScreenResults {
         Put(50, 3, movedHeightText);
         run_.frmMain.Label10[4].Caption = "Roll Center Ht: " + movedHeightText;
 
-        const std::string staticMask = MaskFor(staticLateral.value_or(0.0));
-        Put(51, 2, staticLateral ? Format(std::fabs(*staticLateral), staticMask) : none);
-        // The row names the static centre's side, or the moved one's where there is no static one.
-        const std::optional<double>& sided = staticLateral ? staticLateral : movedLateral;
-        Put(51, 0, sided.value_or(0.0) < 0 ? "Roll Center Left" : "Roll Center Right");
+        const int rowSide = RollCentreRowSide(staticLateral, movedLateral);
+        Put(51, 2, staticLateral ? LateralAsShown(*staticLateral).size : none);
+        Put(51, 0, std::string("Roll Center ") + RollCentreSideWord(rowSide));
 
         const std::string movedMask = MaskFor(movedLateral.value_or(0.0));
         if (movedLateral) {
-            const bool sameSide = !staticLateral || Sign(*movedLateral) == Sign(*staticLateral);
-            Put(51, 3, Format(sameSide ? std::fabs(*movedLateral) : 0.0 - std::fabs(*movedLateral), movedMask));
+            const ShownLateral moved = LateralAsShown(*movedLateral);
+            const bool otherSide = moved.side != 0 && moved.side != rowSide;
+            Put(51, 3, otherSide ? "-" + moved.size : moved.size);
+            const int captionSide = moved.side != 0 ? moved.side : rowSide;
             run_.frmMain.Label10[5].Caption =
-                std::string(*movedLateral < 0 ? "Roll Center Left" : "Roll Center Right") + ": " +
-                Format(std::fabs(*movedLateral), movedMask);
+                std::string("Roll Center ") + RollCentreSideWord(captionSide) + ": " + moved.size;
         } else {
             Put(51, 3, none);
             run_.frmMain.Label10[5].Caption = Cell(51, 0) + ": " + none;
@@ -129,13 +132,12 @@ class MainScreenResults {
             }
         }
     }
-    static int Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
     // The roll centre of a step that bound: the static cells as ever, no moved figure.
     void BoundRollCentre(const std::optional<double>& staticHeight, const std::optional<double>& staticLateral) {
         const std::string none = kNoCrossing;
         Put(50, 2, staticHeight ? Format(*staticHeight, MaskFor(*staticHeight)) : none);
-        Put(51, 2, staticLateral ? Format(std::fabs(*staticLateral), MaskFor(*staticLateral)) : none);
-        Put(51, 0, staticLateral.value_or(0.0) < 0 ? "Roll Center Left" : "Roll Center Right");
+        Put(51, 2, staticLateral ? LateralAsShown(*staticLateral).size : none);
+        Put(51, 0, std::string("Roll Center ") + RollCentreSideWord(RollCentreRowSide(staticLateral, std::nullopt)));
         run_.frmMain.Label10[4].Caption = "Roll Center Ht: ";
         run_.frmMain.Label10[5].Caption = Cell(51, 0) + ": ";
         for (int row : {50, 51}) {
@@ -154,13 +156,19 @@ class MainScreenResults {
 
     // Row 62 the vehicle's roll stiffness (both ends' roll rates), rows 63 and 64 the front and rear
     // shares of it, row 65 the roll moment arm (the CG's height over the roll axis at the CG) and
-    // row 66 the roll gradient, degrees of roll per g.
+    // row 66 the roll gradient, degrees of roll per g. The vehicle has a roll stiffness only when
+    // both ends have a roll rate: an end without one (a side with no wheel rate, an end not
+    // analysed) leaves the row and those made from it empty.
     void RollStiffness() {
+        const bool bothEnds = EndHasRollRate(t_, kFrontEnd) && EndHasRollRate(t_, kRearEnd);
         const double front = t_.EndReferenceFront;
         const double rear = t_.EndReferenceRear;
-        const double K = front + rear;
-        run_.Guard([&] { Put(62, 2, Format(Checked(K * run_.prefs.RollRateFactor), kRollStiffnessMask)); });
-        if (front <= 0 || rear <= 0) {
+        const double K = bothEnds ? front + rear : 0;
+        Put(62, 2, "");
+        if (bothEnds) {
+            run_.Guard([&] { Put(62, 2, Format(Checked(K * run_.prefs.RollRateFactor), kRollStiffnessMask)); });
+        }
+        if (!bothEnds || front <= 0 || rear <= 0) {
             Put(63, 2, "");
             Put(64, 2, "");
         } else {
@@ -273,8 +281,17 @@ class MainScreenResults {
         run_.ShowStaticMovedRow();
     }
 
+    // Whether the end has the part a row's figure belongs to, by the decision the sweep's channels
+    // take; a row of a part it has not is empty on both sides.
+    bool Has(EndPart part) const { return EndHasPart(part, t_.SolveRearFlag == 1, run_.SolidAxle()); }
+    static SidesPresent Present(bool has) { return {has, has}; }
+
     // Row 59, the link fit error: a failed solve has none, and its cell stays blank.
     void LinkFitRow() {
+        if (!Has(EndPart::RearAxle)) {
+            for (int col = 2; col <= 4; ++col) Put(59, col, "");
+            return;
+        }
         const std::optional<double>& staticError = run_.StaticLinkFitError;
         const std::optional<double>& movedError = t_.LinkFitError;
         if (staticError && movedError) {
@@ -296,7 +313,7 @@ class MainScreenResults {
     }
 
     void IndependentRows() {
-        Row(43, Sides(v_.WheelAngleResultA), Sides(v_.AckermannError), kHundredths);
+        Row(43, Sides(v_.WheelAngleResultA), Sides(v_.AckermannError), kHundredths, 0, Present(Has(EndPart::FrontEnd)));
         Row(38, Sides(v_.StaticCaster), Sides(v_.WheelAngles), kHundredths);
         Row(45, Sides(v_.StaticScrubRadius), Sides(v_.ScrubRadius), kHundredths);
         Row(44, Sides(v_.StaticKingpinInclination), Sides(v_.KingpinInclination), kHundredths);
@@ -368,12 +385,12 @@ class MainScreenResults {
         if (t_.SolveRearFlag == 1) {
             Row(53, Sides(v_.StaticAntiSquat), Sides(v_.AntiSquat), kTenths);
         } else {
-            Row(53, Sides(v_.StaticAntiDive), Sides(v_.AntiDive), kTenths);
+            Row(53, Sides(v_.StaticAntiDive), Sides(v_.AntiDive), kTenths, 0, Present(Has(EndPart::FrontArms)));
         }
 
         if (solid) {
-            Row(54, Sides(v_.StaticAntiSquat), Sides(v_.AntiSquat), kTenths);
-            Row(42, Sides(t_.SolverAxleA), Sides(t_.AxleLead), kHundredths);
+            Row(54, Sides(v_.StaticAntiSquat), Sides(v_.AntiSquat), kTenths, 0, Present(Has(EndPart::RearEnd)));
+            Row(42, Sides(t_.SolverAxleA), Sides(t_.AxleLead), kHundredths, 0, Present(Has(EndPart::RearAxle)));
         } else {
             Row(39, Sides(v_.StaticTrail), Sides(v_.Trail), kHundredths);
             CrossingRow(59, v_.StaticFrontSwingArm, v_.FrontSwingArm, kTenths);
@@ -389,6 +406,10 @@ class MainScreenResults {
 };
 
 }  // namespace
+
+bool EndHasRollRate(const PointTables& points, int end) {
+    return end == kRearEnd ? points.WheelRateRR && points.WheelRateLR : points.WheelRateRF && points.WheelRateLF;
+}
 
 bool ShownStepBound(const AnalysisRun& run) {
     return std::any_of(run.summary.bindings.begin(), run.summary.bindings.end(),

@@ -12,6 +12,7 @@
 namespace kv {
 
 class AnalysisRun;
+struct PointTables;
 
 // Per-side values: element 1 the right side, 2 the left.
 using SidePair = BoundedArray<double, 1, 2>;
@@ -29,6 +30,11 @@ struct SidesPresent {
     bool left = true;
     bool operator[](int side) const { return side == 2 ? left : right; }
 };
+
+// Whether `end` has a roll rate: its gain step filed a wheel rate for both sides (a solid axle's
+// in roll). An end without one (a side with no spring ratio, an end not analysed or not yet
+// solved) has none, whatever `EndReferenceFront` / `EndReferenceRear` hold.
+bool EndHasRollRate(const PointTables& points, int end);
 
 // Whether a link of the step the main window shows (not of the gain motion) could not reach. That
 // step has no moved figure, as a step of a report that binds has none: the dynamic and change cells

@@ -1,10 +1,10 @@
 #include "analysis/static_summary.h"
 
-#include <cmath>
 #include <memory>
 #include <optional>
 
 #include "analysis/analysis.h"
+#include "analysis/roll_centre_side.h"
 #include "drawing/drawing_services.h"
 #include "forms/calc_menu_link.h"
 #include "forms/frm_main.h"
@@ -31,8 +31,9 @@ StaticRollCentreTexts FiledStaticRollCentre(const PointTables& t, int end) {
     const std::optional<double>& lateral = end == kRearEnd ? t.RearRollCenterLateral : t.FrontRollCenterLateral;
     const bool filed = end == kRearEnd ? t.RearRollCenterFiled : t.FrontRollCenterFiled;
     if (!height || !lateral) return {filed ? std::string(kNoCrossingWord) : std::string(), {}, {}};
-    return {Format(*height, AnalysisRun::MagnitudeFormatFor(*height)), *lateral < 0 ? "Left" : "Right",
-            Format(std::fabs(*lateral), AnalysisRun::MagnitudeFormatFor(*lateral))};
+    const ShownLateral shown = LateralAsShown(*lateral);
+    return {Format(*height, AnalysisRun::MagnitudeFormatFor(*height)),
+            RollCentreSideWord(RollCentreRowSide(lateral, std::nullopt)), shown.size};
 }
 
 std::string FiledStaticCaster(const PointTables& t, int end, int side) {

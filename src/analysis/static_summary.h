@@ -13,8 +13,9 @@ struct Model;
 struct PointTables;
 
 // The static roll centre an end filed, as the grid shows it in rows 50 and 51: the height's text
-// and the lateral position as its side's word ("Left" when the lateral value is negative, else
-// "Right") and its size's text, each through the roll centre's magnitude mask. All empty while the
+// and the lateral position as its side's word (the side of the figure as shown, "Right" for one on
+// the centre line: roll_centre_side.h) and its size's text, each through the roll centre's
+// magnitude mask. All empty while the
 // end has filed nothing; the height "None" and the side and size empty where its roll-centre
 // lines are parallel.
 struct StaticRollCentreTexts {

@@ -3,9 +3,10 @@
 //
 // Element (side - 1, channel): the right side in element 0, the left in element 1. Every value is
 // that of the run's last motion step, as a Single; a roll centre or swing arm whose lines do not
-// cross is a NoCrossing cell. A channel that the end does not have is a NoPart cell: those of the
-// front end (Ackermann error, anti-dive) on the rear, the rear end's anti-squat on the front, the
-// rear solid axle's (axle angle, axle lead, link fit error) on any other end, and caster, trail and
+// cross is a NoCrossing cell. A channel that the end does not have (analysis/end_parts.h) is a
+// NoPart cell: those of the front end (Ackermann error, anti-dive) on the rear, the anti-dive on a
+// solid axle too (it is worked from independent arms only), the rear end's anti-squat on the
+// front, the rear solid axle's (axle angle, axle lead, link fit error) on any other end, and caster, trail and
 // the front-view swing arm on a solid axle; so is a ratio or spring angle whose part is not on the
 // side (no shock, anti-roll bar, travel sensor or spring's mounts). The motion ratios divide the
 // length change of a spring, shock, bar link or sensor by the wheel travel of the step (one formula
@@ -17,6 +18,7 @@
 #include <cmath>
 
 #include "analysis/analysis_run.h"
+#include "analysis/end_parts.h"
 #include "analysis/motion_ratio.h"
 #include "drawing/turn_radius.h"
 #include "model/mount_pairs.h"
@@ -89,7 +91,7 @@ class ChannelFill {
     // turn that cannot be worked out keeps what the display left.
     void TurnValues() {
         ackermann_ = v_.AckermannError;
-        if (rear_) return;  // the rear end has no Ackermann error
+        if (!Has(EndPart::FrontEnd)) return;  // the rear end has no Ackermann error
         SkipOnFault([&] {
             constexpr bool kNoCaptions = false;
             ackermann_ = ComputeTurnRadius(run_.model, kNoCaptions).AckermannError;
@@ -103,11 +105,13 @@ class ChannelFill {
         return Checked(t_.Dive - Sin(r) * t_.HalfTrack[s]);
     }
 
+    bool Has(EndPart part) const { return EndHasPart(part, rear_, solid_); }
+
     void Side(int s) {
         const double toeSign = run_.ToeSign;
-        const bool rearAxle = rear_ && solid_;
+        const bool rearAxle = Has(EndPart::RearAxle);
         PutComputed(s, kChannelToe, [&] { return Checked(-t_.SteerAngles[s] * toeSign); });
-        PutPart(s, kChannelCaster, !solid_, v_.WheelAngles[s]);
+        PutPart(s, kChannelCaster, Has(EndPart::Upright), v_.WheelAngles[s]);
         Put(s, kChannelCamber, v_.CamberAngles[s]);
         PutCrossing(s, kChannelRollCentreLateral, run_.MovedRollCenterLateral);
         PutCrossing(s, kChannelRollCentreHeight, run_.MovedRollCenterHeight);
@@ -115,21 +119,21 @@ class ChannelFill {
             return Checked(-t_.SteerAngles[s] * toeSign * t_.ToeTireSize[s] / 2 / kRunDegreesPerRadian);
         });
         PutComputed(s, kChannelScrub, [&] { return Checked(t_.HalfTrack[s] - run_.kernel.ScrubTerm[s]); });
-        if (rear_) {
+        if (!Has(EndPart::FrontEnd)) {
             run_.sweep.SolverResults(s - 1, kChannelAckermannError) = ResultCell::NoPart();
         } else {
             PutComputed(s, kChannelAckermannError, [&] { return Checked(toeSign * ackermann_[s]); });
         }
-        PutPart(s, kChannelTrail, !solid_, v_.Trail[s]);
-        PutPart(s, kChannelAntiDive, !rear_, v_.AntiDive[s]);
-        PutPart(s, kChannelAntiSquat, rear_, v_.AntiSquat[s]);
+        PutPart(s, kChannelTrail, Has(EndPart::Upright), v_.Trail[s]);
+        PutPart(s, kChannelAntiDive, Has(EndPart::FrontArms), v_.AntiDive[s]);
+        PutPart(s, kChannelAntiSquat, Has(EndPart::RearEnd), v_.AntiSquat[s]);
         // A side without its spring's mounts has no spring angles and no spring ratio.
         const bool spring = SpringMountsEntered(run_.specs, run_.session.CurrentEnd, s);
         PutPart(s, kChannelSpringAngleFront, spring, v_.SpringAngleFront[s]);
         PutPart(s, kChannelSpringAngleSide, spring, v_.SpringAngleSide[s]);
         Ratios(s, spring);
         // Arm lines that do not cross give no swing arm.
-        if (solid_) {
+        if (!Has(EndPart::Upright)) {
             run_.sweep.SolverResults(s - 1, kChannelFrontSwingArm) = ResultCell::NoPart();
         } else {
             PutCrossing(s, kChannelFrontSwingArm, v_.FrontSwingArm[s]);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/result_display.h"
 #include "results_rig.h"
 
 namespace kv::test {
@@ -131,14 +132,17 @@ TEST(GainCaptions, ToeOutAndWhenNoCaptionsAreWritten) {
 // change in inches: a spring shortening .62 shows .620, and with a 200 lb/in spring the wheel rate
 // is .62^2 x 200 = 76.88, shown 76.9. A shock shortening .5 shows .500; a roll-bar link whose arm
 // mount rises .3 less than the wheel moves .7 of the wheel: .700. With 2 in of travel the spring's
-// ratio halves: .310, rate 19.22, and the bar's link, rising 1.7, moves .850 of it. A spring that does not shorten has
-// no ratio and no wheel rate (none filed): its cells are emptied. Without wheel travel (a gain motion of no dive and no
-// roll) there is no ratio either: the cells are emptied and the run goes on.
+// ratio halves: .310, rate 19.22, and the bar's link, rising 1.7, moves .850 of it. A ratio is a
+// figure of either sign: a spring that extends .1 as the wheel rises 1 in shows -.100 and gives a
+// wheel rate of .1^2 x 200 = 2.0, and a shock mounted so that it extends .332 shows -.332; a spring
+// that keeps its length shows .000 and a wheel rate of 0. Without wheel travel (a gain motion of no
+// dive and no roll) there is no ratio: the cells are emptied and the run goes on.
 TEST(MotionRatios, WheelRateAndRatioRowsOfEachSide) {
     struct Case {
         const char* name;
         double travel, shortening;
         int shockUsed, barUsed;
+        double shockShortening;
         const char* rate;
         const char* spring;
         const char* shock;
@@ -146,11 +150,13 @@ TEST(MotionRatios, WheelRateAndRatioRowsOfEachSide) {
         std::optional<float> filedRate;
     };
     const Case cases[] = {
-        {"1 in of dive", 1, 0.62, 1, 1, "76.9", ".620", ".500", ".700", 76.88f},
-        {"no shock, no bar", 1, 0.62, 0, 0, "76.9", ".620", "", "", 76.88f},
-        {"2 in of travel", 2, 0.62, 1, 1, "19.2", ".310", ".250", ".850", 19.22f},
-        {"spring extends", 1, -0.1, 1, 1, "", "", ".500", ".700", std::nullopt},
-        {"no wheel travel", 0, 0.62, 1, 1, "", "", "", "", std::nullopt},
+        {"1 in of dive", 1, 0.62, 1, 1, 0.5, "76.9", ".620", ".500", ".700", 76.88f},
+        {"no shock, no bar", 1, 0.62, 0, 0, 0.5, "76.9", ".620", "", "", 76.88f},
+        {"2 in of travel", 2, 0.62, 1, 1, 0.5, "19.2", ".310", ".250", ".850", 19.22f},
+        {"spring extends", 1, -0.1, 1, 1, 0.5, "2.0", "-.100", ".500", ".700", 2.0f},
+        {"shock extends", 1, 0.62, 1, 1, -0.332, "76.9", ".620", "-.332", ".700", 76.88f},
+        {"spring keeps its length", 1, 0, 1, 1, 0.5, ".0", ".000", ".500", ".700", 0.0f},
+        {"no wheel travel", 0, 0.62, 1, 1, 0.5, "", "", "", "", std::nullopt},
     };
     for (const Case& c : cases) {
         GainRig rig(c.shortening);
@@ -160,7 +166,7 @@ TEST(MotionRatios, WheelRateAndRatioRowsOfEachSide) {
         for (int s = kRightSide; s <= kLeftSide; ++s) {
             v.WheelTravel[s] = c.travel;
             v.ShockLength[s] = 12;
-            v.MovedShockLength[s] = 11.5;
+            v.MovedShockLength[s] = 12 - c.shockShortening;
             v.RollBarLinkTravel[s] = c.travel - 0.3;
             v.ShockMotionRatio[s] = 5;  // what an earlier run left
         }
@@ -192,15 +198,19 @@ TEST(MotionRatios, WheelRateAndRatioRowsOfEachSide) {
 // degrees: 261.78 ft-lb/deg (261.80 with 57.29583). In metric units the same numbers are 100 kg/cm
 // at +-30 cm: 100 x 60^2 / 2 = 180000 kg-cm = 1800 kg-m per radian, 31.41 kg-m/deg. A bar
 // of 50 through a mean ratio of .7 adds 12 x 5^2 x 50 x .49 = 7350 per radian: 22350 / 57.3 =
-// 390.05. The end files its rate, track in feet and corner rates; an end whose spring does not
-// compress has no roll rate (0, cell emptied) and no track.
+// 390.05. The end files its rate, track in feet and corner rates. A spring that extends as the
+// wheel rises (a ratio of -1) gives the same wheel rates as one that compresses, and so the same
+// roll rate; a spring that keeps its length gives wheel rates of 0 and a roll rate of 0 (the rates
+// in series add to nothing). Without wheel travel there are no wheel rates: the end has no roll
+// rate (0 filed with no wheel rates, cell emptied) and no track.
 TEST(RollRate, WheelRatesInSeriesAcrossTheTrackPerDegree) {
     struct Case {
         const char* name;
         int rear;
         double factor, shortening;
         float barRate;
-        double rollRate, trackFeet;
+        std::optional<double> rollRate;
+        double trackFeet;
         const char* cell;
         std::optional<float> wheelRate;
     };
@@ -208,10 +218,15 @@ TEST(RollRate, WheelRatesInSeriesAcrossTheTrackPerDegree) {
         {"front", 0, 1, 1, 0, 15000 / 57.3, 5, "261.8", 100},
         {"metric", 0, kMetricRollRateFactor, 1, 0, 15000 / 57.3, 5, "31.4", 100},
         {"rear, with a bar", 1, 1, 1, 50, 22350 / 57.3, 5, "390.1", 100},
-        {"spring does not compress", 0, 1, 0, 0, 0, 0, "", std::nullopt},
+        {"spring extends", 0, 1, -1, 0, 15000 / 57.3, 5, "261.8", 100},
+        {"spring keeps its length", 0, 1, 0, 0, 0.0, 5, ".0", 0},
+        {"no wheel travel", 0, 1, 1, 0, std::nullopt, 0, "", std::nullopt},
     };
     for (const Case& c : cases) {
         GainRig rig(c.shortening, 100);
+        if (!c.wheelRate) {
+            for (int s = kRightSide; s <= kLeftSide; ++s) rig.model->analysis.WheelTravel[s] = 0;
+        }
         rig.model->prefs.RollRateFactor = c.factor;
         rig.model->points.SolveRearFlag = static_cast<std::int16_t>(c.rear);
         if (c.barRate > 0) {
@@ -225,7 +240,8 @@ TEST(RollRate, WheelRatesInSeriesAcrossTheTrackPerDegree) {
         const PointTables& t = rig.model->points;
         EXPECT_EQ(rig.GridCell(52, 2), c.cell) << c.name;
         const double rate = c.rear == 1 ? t.EndReferenceRear : t.EndReferenceFront;
-        EXPECT_NEAR(rate, c.rollRate, 1e-3) << c.name;
+        EXPECT_EQ(EndHasRollRate(t, c.rear), c.rollRate.has_value()) << c.name;
+        EXPECT_NEAR(rate, c.rollRate.value_or(0), 1e-3) << c.name;
         EXPECT_EQ(c.rear == 1 ? t.EndTrackFeetRear : t.EndTrackFeetFront, c.trackFeet) << c.name;
         ExpectRate(c.rear == 1 ? t.WheelRateRR : t.WheelRateRF, c.wheelRate, c.name);
         ExpectRate(c.rear == 1 ? t.WheelRateLR : t.WheelRateLF, c.wheelRate, c.name);
@@ -256,8 +272,9 @@ TEST(RollRate, AReferenceEndFilesItsRatesWithoutTouchingTheScreen) {
 // mount 8 at Z 20 and the wheel centres at 30 it moves 20/30 of the wheel in roll; a spring of 100
 // with a ratio of 1 gives a wheel rate in roll of (2/3)^2 x 100 = 44.44, which the roll rate uses:
 // 12 x 5^2 x 44.44 / 2 / 57.3 = 116.35. The display step shows the anti-squat in place of the camber
-// gain and hides the caster gain. A wheel centre on the centre line gives no ratio in roll: its
-// cell is emptied and the end has no roll rate, and the run goes on.
+// gain (no moved figure where the step shown bound) and hides the caster gain. A wheel centre on
+// the centre line gives no ratio in roll: its cell is emptied and the end has no roll rate, and the
+// run goes on.
 TEST(SolidAxleGains, WheelRateInRollAndTheAntiSquatCaptions) {
     struct Case {
         const char* name;
@@ -302,6 +319,13 @@ TEST(SolidAxleGains, WheelRateInRollAndTheAntiSquatCaptions) {
     EXPECT_EQ(rig.frmMain.Label10[3].ForeColor(), 0xFF0000u);
     EXPECT_FALSE(rig.frmMain.Label10[6].Visible());
     EXPECT_FALSE(rig.frmMain.Label10[7].Visible());
+
+    // A step shown that bound has no moved anti-squat (its points are where the solve stopped); the
+    // static one stays.
+    rig.run->summary.bindings.push_back(RunBinding{0, 99, "Linkage", false});
+    rig.real.DisplayStepCaptions(*rig.run);
+    EXPECT_EQ(rig.Caption(2), "Anti-Squat, Static 12.5%    Dyn ");
+    EXPECT_EQ(rig.Caption(3), "Anti-Squat, Static -4.0%    Dyn ");
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/result_display.h"
 #include "results_rig.h"
@@ -38,9 +40,9 @@ struct DisplayRig : ResultsRig {
 // Roll centre
 
 // Row 50 shows the height, row 51 the lateral place as a size with its side in the row title; a
-// moved roll centre that has crossed the centre line shows negative. The change column takes the
-// shown texts, with the moved lateral value's mask; the captions always show the moved roll centre.
-// Masks by size: above 1000 no decimals, above 100 one, else two.
+// moved roll centre on the other side of the one the row names shows negative. The change column
+// takes the shown texts, with the moved lateral value's mask; the captions always show the moved
+// roll centre. Masks by size: above 1000 no decimals, above 100 one, else two.
 TEST(RollCentreRows, CellsAndCaptions) {
     struct Case {
         const char* what;
@@ -57,8 +59,21 @@ TEST(RollCentreRows, CellsAndCaptions) {
          "-150.0", "-250.0", "Roll Center Ht: 1500", "Roll Center Left: 150.0"},
         {"staying on its side", 100.5, 2.25, 1000.4, 1.75, true, "100.5", "1000", "899.50", "Roll Center Right", "2.25",
          "1.75", "-.50", "Roll Center Ht: 1000", "Roll Center Right: 1.75"},
-        {"from the centre line (0 has a sign of its own)", 2, 0, 2, 0.5, true, "2.00", "2.00", ".00",
-         "Roll Center Right", ".00", "-.50", "-.50", "Roll Center Ht: 2.00", "Roll Center Right: .50"},
+        // A centre that shows on the centre line (.00, whatever sign rounding gave it) names no
+        // side: the row names the moved centre's, as the caption does, and the moved figure on that
+        // side is not negative; where neither shows off the line, "Right".
+        {"from the centre line", 2, 0, 2, 0.5, true, "2.00", "2.00", ".00", "Roll Center Right", ".00", ".50", ".50",
+         "Roll Center Ht: 2.00", "Roll Center Right: .50"},
+        {"from -0 by rounding to the left", 2, -1e-15, 2, -0.05, true, "2.00", "2.00", ".00", "Roll Center Left", ".00",
+         ".05", ".05", "Roll Center Ht: 2.00", "Roll Center Left: .05"},
+        {"from +0 by rounding to the left", 2, 1e-15, 2, -0.05, true, "2.00", "2.00", ".00", "Roll Center Left", ".00",
+         ".05", ".05", "Roll Center Ht: 2.00", "Roll Center Left: .05"},
+        {"less than shows, to the left, without Dynamic", 2, 0.004, 2, -0.05, false, "2.00", "", "", "Roll Center Left",
+         ".00", "", "", "Roll Center Ht: 2.00", "Roll Center Left: .05"},
+        {"on the centre line at rest", 2, 1e-15, 2, -1e-15, true, "2.00", "2.00", ".00", "Roll Center Right", ".00",
+         ".00", ".00", "Roll Center Ht: 2.00", "Roll Center Right: .00"},
+        {"onto the centre line", 2, -1.234, 2, 0.001, true, "2.00", "2.00", ".00", "Roll Center Left", "1.23", ".00",
+         "-1.23", "Roll Center Ht: 2.00", "Roll Center Left: .00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,7 +117,7 @@ TEST(RollCentreRows, SummaryCellsAreNotTheDisplays) {
 
 struct StiffnessCase {
     const char* what;
-    double front, rear;  // roll rates per degree
+    std::optional<double> front, rear;  // roll rates per degree; none where the end has none
     double rollRateFactor;
     double cgHeight, cgFromRear, totalWeight;
     const char *r62, *r63, *r64, *r65, *r66;
@@ -120,7 +135,9 @@ TEST(RollStiffnessRows, WorkedCases) {
         {"both ends", 300, 200, 1, 18, 50, 3000, "500.0", "60.00", "40.00", "15.00", "7.17"},
         // 500 "ft-lb" worked out from centimetres and kg/cm is 500 x 12 kg-cm = 60 kg-m.
         {"metric roll rates", 300, 200, kMetricRollRateFactor, 18, 50, 3000, "60.0", "60.00", "40.00", "15.00", "7.17"},
-        {"front end not solved", 0, 200, 1, 18, 50, 3000, "200.0", "", "", "", ""},
+        // The vehicle has a roll stiffness only with both ends' roll rates.
+        {"front end without a roll rate", std::nullopt, 200, 1, 18, 50, 3000, "", "", "", "", ""},
+        {"rear end without a roll rate", 300, std::nullopt, 1, 18, 50, 3000, "", "", "", "", ""},
         {"no CG height", 300, 200, 1, 0, 50, 3000, "500.0", "60.00", "40.00", "", ""},
         {"no weights", 300, 200, 1, 18, 50, 0, "500.0", "60.00", "40.00", "", ""},
         // The springs cannot hold the sprung weight's roll moment: no gradient to show.
@@ -131,8 +148,12 @@ TEST(RollStiffnessRows, WorkedCases) {
         DisplayRig rig;
         for (int row = 62; row <= 66; ++row) rig.Mark(row);
         PointTables& t = rig.model->points;
-        t.EndReferenceFront = c.front;
-        t.EndReferenceRear = c.rear;
+        // An end's roll rate as its gain step files it: with both corners' wheel rates, or 0 and
+        // none.
+        t.EndReferenceFront = c.front.value_or(0);
+        t.EndReferenceRear = c.rear.value_or(0);
+        if (c.front) t.WheelRateRF = t.WheelRateLF = 100;
+        if (c.rear) t.WheelRateRR = t.WheelRateLR = 100;
         t.FrontRollCenterHeight = 2;
         t.RearRollCenterHeight = 4;
         rig.model->prefs.RollRateFactor = c.rollRateFactor;
@@ -156,6 +177,7 @@ TEST(RollStiffnessRows, NegativeArmIsShown) {
     PointTables& t = rig.model->points;
     t.EndReferenceFront = 300;
     t.EndReferenceRear = 200;
+    t.WheelRateRF = t.WheelRateLF = t.WheelRateRR = t.WheelRateLR = 100;
     t.FrontRollCenterHeight = 20;
     t.RearRollCenterHeight = 24;
     rig.model->analysis.CGHeight = 18;
@@ -394,6 +416,42 @@ TEST(ResultRowsByType, RearSolidAxle) {
         {53, 6, "40.0"},   {53, 7, "45.0"},   {54, 8, "5.0"},  // anti-squat of a rear end
     };
     for (const Cell& c : cells) EXPECT_EQ(rig.GridCell(c.row, c.col), c.text) << c.row << ", " << c.col;
+}
+
+// A row of a part the end has not is empty on both sides, as its sweep channel has no part: the
+// Ackermann error of a rear end, the anti-dive of a solid axle (worked from independent arms only),
+// the anti-squat of a front end, and the rear axle's lead and link fit error on a front solid axle.
+TEST(ResultRowsByType, RowsOfAPartTheEndHasNotAreEmpty) {
+    struct Case {
+        const char* what;
+        int type, rear;
+        std::vector<int> empty, shown;
+    };
+    const Case cases[] = {
+        {"independent front", 0, 0, {}, {43, 53}},
+        {"independent rear", 9, 1, {43}, {53}},
+        {"solid axle at the rear", 2, 1, {}, {42, 53, 54, 59}},
+        {"solid axle at the front", 2, 0, {42, 53, 54, 59}, {37}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DisplayRig rig;
+        rig.model->session.SuspensionType = static_cast<std::int16_t>(c.type);
+        rig.model->points.SolveRearFlag = static_cast<std::int16_t>(c.rear);
+        rig.run->StaticLinkFitError = 0.01;
+        rig.model->points.LinkFitError = 0.02;
+        for (int row : {37, 42, 43, 53, 54, 59}) rig.Mark(row);
+        rig.Show();
+        for (int row : c.empty) {
+            // Row 59 of a solid axle is a value of the whole axle, in columns 2 to 4 only.
+            const std::vector<int> columns = row == 59 ? std::vector<int>{2, 3, 4} : std::vector<int>{2, 3, 4, 6, 7, 8};
+            for (int col : columns) EXPECT_EQ(rig.GridCell(row, col), "") << row << ", " << col;
+        }
+        for (int row : c.shown) {
+            EXPECT_NE(rig.GridCell(row, 2), "") << row;
+            EXPECT_NE(rig.GridCell(row, 2), "x") << row;
+        }
+    }
 }
 
 }  // namespace

@@ -154,12 +154,12 @@ TEST(SweepChannels, RearSolidAxle) {
     }
 }
 
-// A front solid axle has no axle-angle, lead or fit channels.
+// A front solid axle has no axle-angle, lead or fit channels, and no anti-dive: that is worked from
+// independent arms only, so the channel would hold what an earlier run left.
 TEST(SweepChannels, FrontSolidAxleHasNoAxleChannels) {
     ChannelRig rig(2, kFrontEnd);
     rig.Fill();
-    for (int c : {1, 8, 10, 17, 19, 20, 21}) EXPECT_EQ(rig.Cell(kLeftSide, c), ResultCell::NoPart()) << c;
-    EXPECT_FLOAT_EQ(rig.Channel(kLeftSide, 9), 20.2f);
+    for (int c : {1, 8, 9, 10, 17, 19, 20, 21}) EXPECT_EQ(rig.Cell(kLeftSide, c), ResultCell::NoPart()) << c;
 }
 
 // The motion ratios divide by the side's wheel travel: under 2 degrees of roll without dive the

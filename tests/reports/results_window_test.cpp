@@ -322,12 +322,18 @@ TEST(ConditionsTextTest, TheRollCentreIsTheStaticOneOfTheEndReported) {
     };
     const Case cases[] = {
         {0, 1.812, -0.224, "Roll Center:\rHt: 1.81\rLeft: .22"},  // left of the centre line: negative
-        {1, 1.812, 0.224, "Roll Center:\rHt: 1.81\rRight: .22"},     {0, -0.5, 0, "Roll Center:\rHt: -.50\rRight: .00"},
+        {1, 1.812, 0.224, "Roll Center:\rHt: 1.81\rRight: .22"},
+        {0, -0.5, 0, "Roll Center:\rHt: -.50\rRight: .00"},
         {0, 150.04, -1234.4, "Roll Center:\rHt: 150.0\rLeft: 1234"},  // "######.0" above 100, "######0" above 1000
         {0, 100, 1000, "Roll Center:\rHt: 100.00\rRight: 1000.0"},    // exactly 100 and 1000: the finer mask
         {1, std::nullopt, std::nullopt, "Roll Center:\r\r", false},   // never solved
         {1, std::nullopt, std::nullopt, "Roll Center:\rHt: None\r"},  // solved: its lines are parallel
         {1, -999.0, 0.5, "Roll Center:\rHt: -999.0\rRight: .50"},     // a far figure is a figure
+        // The side of the figure as shown: one that shows on the centre line, whatever sign rounding
+        // gave it, is "Right", as the main screen's row at rest names it.
+        {1, 2, -1e-15, "Roll Center:\rHt: 2.00\rRight: .00"},
+        {1, 2, -0.004, "Roll Center:\rHt: 2.00\rRight: .00"},
+        {1, 2, -0.006, "Roll Center:\rHt: 2.00\rLeft: .01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -62,8 +62,8 @@ class ReplacedFiguresTest : public testing_program::ProgramTest, public ::testin
 INSTANTIATE_TEST_SUITE_P(Units, ReplacedFiguresTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Metric" : "Inches"; });
 
-// The imported end has no springs and the other end is emptied: no end has a roll rate, so the
-// total is 0 and there is no share, gradient or frequency, over whichever suspension was shown.
+// The imported end has no springs and the other end is emptied: no end has a roll rate, so there is
+// no total, share, gradient or frequency (not a total of 0), over whichever suspension was shown.
 TEST_P(ReplacedFiguresTest, AnImportShowsNoFigureOfTheSuspensionBefore) {
     for (const char* before : {"Triangulated Four-Link Rear", "Double A-Arm Front"}) {
         SCOPED_TRACE(before);
@@ -71,8 +71,7 @@ TEST_P(ReplacedFiguresTest, AnImportShowsNoFigureOfTheSuspensionBefore) {
         if (std::string(before) != "Double A-Arm Front") ShowRear();
         ASSERT_NE(Trim(app_->Main().Grid1.TextMatrix(kTotalRollRow, 2)), "0.0");
         ImportWishbone();
-        std::vector<std::string> expected(24, "");
-        expected[3] = "0.0";  // row 62, column 2
+        const std::vector<std::string> expected(24, "");
         EXPECT_EQ(Figures(), expected);
         // A switch of units and back finds nothing to bring back either.
         SwitchUnitsInPreferences(*app_, host_, GetParam() ? 0 : 1);

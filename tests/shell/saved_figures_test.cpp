@@ -143,7 +143,8 @@ TEST_P(SavedFiguresTest, TheFiguresAtTheTopAreTheEditedEndsOwn) {
 }
 
 // "Dynamic" ticked and Roll 3: the main screen shows the moved roll centre, the file the static
-// one, under the static side's word.
+// one, under the static side's word. The static centre shows on the centre line (.00), so it names
+// no side of its own: the main screen's row names the moved centre's side, as its caption does.
 TEST_P(SavedFiguresTest, AMovedRollCentreIsNotTheFilesFigure) {
     Start(Metric());
     OpenExample("Track Car With Sensors");
@@ -156,13 +157,14 @@ TEST_P(SavedFiguresTest, AMovedRollCentreIsNotTheFilesFigure) {
     f.SpecData[1].UserKeyPress(key::Return);
     ASSERT_EQ(app_->TheModel().session.MotionInputs[1], 3);
     ASSERT_EQ(f.Label10[5].Caption().rfind("Roll Center Left: ", 0), 0u) << f.Label10[5].Caption();
-    EXPECT_EQ(ShownFigures(), atRest);  // the static cells stay
+    // At rest the centre shows on the centre line, named "Right" in both units.
+    ASSERT_EQ(atRest[1], "Roll Center Right: .00");
+    Figures shown = atRest;  // the static cells stay
+    shown[1] = "Roll Center Left: .00";
+    EXPECT_EQ(ShownFigures(), shown);
     SaveAsThroughDialog("Street", "car");
     ExpectNoProblems();
     EXPECT_EQ(FiledFigures(Library("Street", "car")), atRest);
-    if (!Metric()) {
-        EXPECT_EQ(atRest[1], "Roll Center Right: .00");
-    }
 }
 
 // "Suspension to Analyze" the rear: the rear's figures, whatever end is shown; a solid axle has no
