@@ -100,7 +100,10 @@ class Sweep {
         for (int i = 0; i < kSetUpItems; ++i) S_[i] = Item(i);
         SideText();
         Channels();
-        if (channels_.front() == 3 || channels_.front() == 4 || rcGraph_) side_ = "";
+        // A graph of the roll centre (one figure for both sides) draws one line without a side. A
+        // report keeps the sides chosen for every channel it lists, the roll centre's too, so that
+        // each column says its side and none is taken from the other side unsaid.
+        if (rcGraph_ || (graph_ && (channels_.front() == 3 || channels_.front() == 4))) side_ = "";
         XMotion();
         LineMotion();
         equals_ = graph_ ? "=" : " =";
