@@ -154,14 +154,24 @@ TEST_P(DataOnlyPrintTest, TheDynamicsLineAndTheMovedFiguresAreTheRunShown) {
 TEST_P(DataOnlyPrintTest, AnEndsSectionListsOnlyWhatItsTypeHas) {
     struct Case {
         const char* example;
+        const char* section;
         bool lateralLink;
         bool springsAttach;
     };
-    for (const Case& c : {Case{"Double A-Arm Front", false, false}, Case{"Triangulated Four-Link Rear", false, true},
-                          Case{"Four-Link Rear", true, true}}) {
+    for (const Case& c :
+         {Case{"Double A-Arm Front", "Front", false, false}, Case{"Triangulated Four-Link Rear", "Rear", false, true},
+          Case{"Four-Link Rear", "Rear", true, true}}) {
         SCOPED_TRACE(c.example);
         OpenExample(c.example);
-        const std::vector<DrawOp> texts = Print();
+        // The texts of the end's section, from its title to the next section or the end.
+        std::vector<DrawOp> texts;
+        bool in = false;
+        for (const DrawOp& op : Print()) {
+            if (op.text.rfind("Vehicle Specs", 0) == 0)
+                in = op.text == std::string("Vehicle Specs, ") + c.section + " Suspension";
+            if (in) texts.push_back(op);
+        }
+        ASSERT_FALSE(texts.empty());
         EXPECT_TRUE(Printed(texts, "SuspType:"));
         EXPECT_EQ(Printed(texts, "Lateral Link:"), c.lateralLink);
         EXPECT_EQ(Printed(texts, "Springs Attach To:"), c.springsAttach);

@@ -41,6 +41,8 @@ TEST_P(EndValueSideCommandsTest, SwapAndCopyLeaveTheAxlesPinionAngleInItsCell) {
     Start(Metric());
     if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
     OpenThroughDialog("EXAMPLES", "Four-Link Rear");
+    app_->Main().UserActivate();
+    app_->Main().Command1[9].UserClick();  // the rear end
     ExpectNoProblems();
     ASSERT_EQ(app_->TheModel().session.CurrentEnd, 1);
     const int pinion = RowTitled("Pinion Angle");

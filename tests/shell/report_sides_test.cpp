@@ -77,6 +77,8 @@ TEST_P(ReportSidesTest, EveryOutputChosenIsReportedForBothSidesNamedWithItsSide)
     Start(Metric());
     if (Metric()) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
     OpenThroughDialog("EXAMPLES", "Four-Link Rear");
+    app_->Main().UserActivate();
+    app_->Main().Command1[9].UserClick();  // the rear end
     ASSERT_EQ(app_->TheModel().session.CurrentEnd, 1);
     const std::string toe = Metric() ? "ToeIn,cm " : "ToeIn,in ";
 
