@@ -117,7 +117,10 @@ class Sweep {
         for (int i = 0; i < kSetUpItems; ++i) S_[i] = Item(i);
         SideText();
         Channels();
-        if (IsRollCentreChannel(channels_.front()) || rcGraph_) side_ = "";
+        // A graph of the roll centre (one figure for both sides) draws one line without a side. A
+        // report keeps the sides chosen for every channel it lists, the roll centre's too, so that
+        // each column says its side and none is taken from the other side unsaid.
+        if (rcGraph_ || (graph_ && IsRollCentreChannel(channels_.front()))) side_ = "";
         XMotion();
         LineMotion();
         equals_ = graph_ ? "=" : " =";

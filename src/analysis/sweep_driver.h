@@ -10,9 +10,10 @@
 // read from `GraphSettings` (graph) or `ReportSettings` (report), laid out as model/sweep_set_up.h
 // says: the primary motion is the x motion, the secondary one the line motion; the roll-centre
 // movement graph plots the roll-centre height against its lateral position; the side is "Lt",
-// "Rt" or "Lt & Rt". It takes the chosen channels from `GraphOutputsSelected` (the lowest one)
-// or `ReportOutputsSelected` (up to five, lowest first); with none chosen the sweep takes the toe
-// channel.
+// "Rt" or "Lt & Rt" (a graph of a roll-centre channel has none: one line for both sides; a report
+// keeps its sides for every channel, each column named with its side). It takes the chosen channels from
+// `GraphOutputsSelected` (the lowest one) or `ReportOutputsSelected` (up to five, lowest first); with none chosen the
+// sweep takes the toe channel.
 
 #include <array>
 #include <cstdint>

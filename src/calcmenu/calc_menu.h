@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/run_summary.h"
 #include "forms/calc_menu_link.h"
 #include "forms/frm_calc_data.h"
 #include "forms/refused_entry.h"
@@ -38,8 +39,9 @@ struct CalcMenuHooks {
     std::function<void(std::int16_t& pass, std::int16_t job)> CalculateSuspension;
     // The analysis run `CalculateSuspension`(pass, firstKind, secondKind, 0, 0): a batch run of the
     // current end with the two motion kinds driven by `SweepValues`(0) and (1), filling
-    // `SolverResults`; it returns the pass as the run left it. The optimiser scores with it.
-    std::function<void(std::int16_t& pass, std::int16_t firstKind, std::int16_t secondKind)> BatchAnalysis;
+    // `SolverResults`; it returns the pass as the run left it, and how the run ended. The optimiser
+    // scores with it.
+    std::function<RunSummary(std::int16_t& pass, std::int16_t firstKind, std::int16_t secondKind)> BatchAnalysis;
     // The help window `HelpForm` at `HelpTopic` and `HelpPage`, not modal.
     std::function<void()> ShowHelpWindow;
     // The first-use tip `frmIntroHelp` for `TipNumber`, beside the window.

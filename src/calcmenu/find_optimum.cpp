@@ -291,8 +291,9 @@ class Search {
 
   private:
     bool ReadPlan();
-    // The figures of every motion step of the point table as it stands.
-    StepFigures ScoreTable();
+    // The figures of every motion step of the point table as it stands; `bound`, when given, is
+    // set when the linkage bound at a step.
+    StepFigures ScoreTable(bool* bound = nullptr);
     // The question that offers the best trial (`best` its figures), compared with the suspension as
     // it was (`current`); empty when the best trial is no better.
     std::string Offer(const StepFigures& current, const StepFigures& best, const std::array<double, 3>& move) const;
@@ -356,7 +357,7 @@ bool Search::ReadPlan() {
     return true;
 }
 
-StepFigures Search::ScoreTable() {
+StepFigures Search::ScoreTable(bool* bound) {
     StepFigures figures;
     figures.reserve(static_cast<std::size_t>(roll_.count * dive_.count));
     const CalcMenuHooks& hooks = menu_.Hooks();
@@ -370,7 +371,8 @@ StepFigures Search::ScoreTable() {
                 const double q = dive_.Value(j);
                 s_.SecondaryMotion = q;
                 m_.sweep.SweepValues[0] = static_cast<float>(q);
-                hooks.BatchAnalysis(pass, 1, 0);
+                const RunSummary run = hooks.BatchAnalysis(pass, 1, 0);
+                if (bound != nullptr && !run.bindings.empty()) *bound = true;
                 pass = 2;
                 std::optional<double> x;
                 try {
@@ -525,6 +527,9 @@ void Search::Run() {
     bool found = false;
     std::array<double, 3> bestMove{};
     StepFigures bestFigures;
+    // What became of the trials: how many ran, how many had a figure at every step to be
+    // compared, and how many of the others bound at a step.
+    std::int64_t tried = 0, compared = 0, bound = 0;
     float trial = 1;
     bool stop = false;
     for (std::int64_t ix = 0; ix < axes_[0].count && !stop; ++ix) {
@@ -539,11 +544,16 @@ void Search::Run() {
                 }
                 // A trial without a figure at every step is ruled out.
                 StepFigures figures;
-                if (applied) figures = ScoreTable();
-                const std::optional<double> score =
-                    applied && StepsWithFigures(figures) == static_cast<std::int64_t>(figures.size())
-                        ? ScoreOf(kind_, figures)
-                        : std::nullopt;
+                bool bindsAtAStep = false;
+                if (applied) figures = ScoreTable(&bindsAtAStep);
+                const bool whole = applied && StepsWithFigures(figures) == static_cast<std::int64_t>(figures.size());
+                const std::optional<double> score = whole ? ScoreOf(kind_, figures) : std::nullopt;
+                ++tried;
+                if (whole) {
+                    ++compared;
+                } else if (bindsAtAStep) {
+                    ++bound;
+                }
                 host_.DoEvents();
                 if (!f_.Loaded()) return;
                 if (score && *score < best) {
@@ -577,7 +587,9 @@ void Search::Run() {
     const StepFigures current = ScoreTable();
     const std::string prompt = found ? Offer(current, bestFigures, bestMove) : std::string();
     if (prompt.empty()) {
-        host_.MsgBox(kOptimumNoneBetter);
+        // Nothing was compared when no trial had a figure at every step: that is what is said.
+        host_.MsgBox(compared == 0 && tried > 0 ? OptimumNoneComparedText(tried, bound)
+                                                : std::string(kOptimumNoneBetter));
         return;
     }
     if (host_.MsgBox(prompt, MsgButtons::YesNo, MsgIcon::Question, std::string(kOptimumUseTitle), 2) !=
@@ -593,6 +605,25 @@ void Search::Run() {
 }  // namespace
 
 OptimumRange ReadRollRange(const std::string& item) { return ReadRange(item, true); }
+
+std::string OptimumNoneComparedText(std::int64_t tried, std::int64_t bound) {
+    const std::string compare =
+        "compared with what you have.  Choose smaller moves, or a smaller 'Roll' or 'Dive' "
+        "range, and try again.";
+    if (tried == 1) {
+        return std::string(bound == 1 ? "The one setting tried binds at one or more of the motions"
+                                      : "The one setting tried has no figure at one or more of the motions") +
+               ", so it could not be " + compare;
+    }
+    const std::string n = std::to_string(tried);
+    if (bound == tried) {
+        return "Every one of the " + n +
+               " settings tried binds at one or more of the motions, so none of them could be " + compare;
+    }
+    std::string text = "None of the " + n + " settings tried has a figure at every one of the motions";
+    if (bound > 0) text += " (" + std::to_string(bound) + " of them bind)";
+    return text + ", so none of them could be " + compare;
+}
 OptimumRange ReadDiveRange(const std::string& item) { return ReadRange(item, false); }
 
 void FindOptimum(CalcMenu& menu) {

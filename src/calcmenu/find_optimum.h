@@ -17,6 +17,9 @@
 // - On every way out but an accepted trial the point table's rows are as they were before the
 //   search, also when the analysis raised a fault or the person stopped the search.
 // - A trial whose linkage binds at any motion step (or whose shim change fails) is never offered.
+//   When no trial could be compared with the suspension as it is (each one bound at some step, or
+//   had no figure there), the search says so (`OptimumNoneComparedText`), never that it found no
+//   better condition.
 // - The suspension as it was is scored by the same rule as the trial it is compared with: where it
 //   has no figure at a motion step (its linkage binds there), both are scored over the steps they
 //   both have, and the offer says so; with too few such steps left the offer has no percentage.
@@ -49,6 +52,9 @@ OptimumRange ReadDiveRange(const std::string& item);
 inline constexpr const char* kOptimumTooMany =
     "You have requested too many combinations.  Choose a larger 'Increment' and try again.";
 inline constexpr const char* kOptimumNoneBetter = "The program found NO condition better than what you have.";
+// No trial of the `tried` could be compared with the suspension as it is, as each had a motion
+// step without a figure; `bound` of them bound at a step. Says that every trial bound when all did.
+std::string OptimumNoneComparedText(std::int64_t tried, std::int64_t bound);
 inline constexpr const char* kOptimumStopQuestion = "Do you want to stop 'Finding Optimum'?";
 inline constexpr const char* kOptimumStopTitle = "Stop 'Finding Optimum'?";
 inline constexpr const char* kOptimumUseTitle = "Use New Settings?";

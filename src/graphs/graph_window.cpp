@@ -33,6 +33,8 @@ constexpr const char* kNoData =
 constexpr const char* kNoCrossingGraphNote =
     "A swing arm or a roll center exists only where its lines cross: the points where they do not have no figure and "
     "are not graphed.";
+constexpr const char* kNoPartGraphNote =
+    "An output that the end has no part for has no figure there: nothing is graphed for it.";
 constexpr const char* kNoneToHide =
     "No graphs have been selected to 'Hide'.  Right Click on the name of the graphs you want to hide in the Graph "
     "Legend (right side of graph screen) to select to hide them.  Right Click on them again to show them.";
@@ -463,6 +465,7 @@ void GraphWindow::BuildGraph() {
     g.GraphLineCounts[1] = 0;
     vars_.Group0SuspensionPath.clear();
     noCrossingNotes_.clear();
+    noPartNotes_.clear();
     int offset = 0;
     bool sized = false;
     for (int slot = 0; slot <= 1 && g.GraphGroupCount < planned; ++slot) {
@@ -482,6 +485,7 @@ void GraphWindow::BuildGraph() {
             continue;
         }
         if (m_.sweep.SweepResultCount == -1) continue;
+        sweptEnd_ = m_.points.SolveRearFlag == 1 ? "rear" : "front";
         if (!sized && !cycle) {
             // The sweep's own line count, so that no line is lost to another way of counting.
             linesPerGroup = result.lines;
@@ -536,6 +540,12 @@ void GraphWindow::BuildGraph() {
     drawing_.DrawGraph();
     Trap([&] { DrawGraphLegend(); });
     host_.SetBusy(false);
+    // A line left empty because the end has no part for its output says so.
+    if (!noPartNotes_.empty()) {
+        std::string text;
+        for (const std::string& note : noPartNotes_) text += note + "\r";
+        host_.MsgBox(text + "\r" + kNoPartGraphNote);
+    }
     // A line left empty, or with gaps, because its lines do not cross says so.
     if (!noCrossingNotes_.empty()) {
         std::string text;
@@ -572,8 +582,12 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
     // It keeps its motion value, so that a line with no figure at all still spans the range it
     // was swept over.
     int noCrossing = 0;
+    int noPart = 0;
     for (int j = 1; j <= points; ++j) {
         if (j - 1 < kSweepPoints && IsNoCrossing(m_.sweep.GraphResultTable(j - 1, 2 * k + 1))) ++noCrossing;
+        if (j - 1 < kSweepPoints && m_.sweep.GraphResultTable(j - 1, 2 * k + 1).kind() == ResultCell::Kind::NoPart) {
+            ++noPart;
+        }
         const std::optional<double> x = figure(j - 1, 2 * k);
         const std::optional<double> y = figure(j - 1, 2 * k + 1);
         // Every point is shown again (an emptied plot hid them); the hide marks are applied after.
@@ -593,6 +607,9 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
         vars_.GraphExtentXMin = std::min(vars_.GraphExtentXMin, *x);
         vars_.GraphExtentYMax = std::max(vars_.GraphExtentYMax, *y);
         vars_.GraphExtentYMin = std::min(vars_.GraphExtentYMin, *y);
+    }
+    if (points > 0 && noPart == points) {
+        noPartNotes_.push_back(Trim(name) + ": the " + sweptEnd_ + " end has no such figure.");
     }
     if (noCrossing > 0) {
         noCrossingNotes_.push_back(Trim(name) + ": " + kNoCrossingWord + " at " + std::to_string(noCrossing) + " of " +

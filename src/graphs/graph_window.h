@@ -149,6 +149,11 @@ class GraphWindow {
     // The lines of the graph being built that have points where their lines do not cross, each
     // with what it says of them.
     std::vector<std::string> noCrossingNotes_;
+    // The lines of the graph being built whose output the swept end has no part for (the
+    // anti-dive of a rear end): no point has a figure, and the graph says why.
+    std::vector<std::string> noPartNotes_;
+    // The end the sweep of the group being built analysed: "front" or "rear".
+    std::string sweptEnd_;
     bool activationFaultShown_ = false;
 };
 

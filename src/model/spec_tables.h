@@ -29,6 +29,16 @@ inline constexpr int kRearEnd = 1;
 inline constexpr int kSpecSectionCount = 8;
 inline constexpr int kEndBlockSize = 30;  // sections 2 and 5: the rear block lies 30 after the front
 
+// Point rows 42 to 45 hold one value for the whole end (a solid axle's pinion angle and u-joint
+// angles, its drive shaft's length), not one per side: it stands under the grid's first point
+// column (column 0 seen from the front, 3 from the rear) and the other side's cell is unused. The
+// side commands (swap, copy) leave them where they are.
+inline constexpr int kFirstEndValueRow = 42;
+inline constexpr int kLastEndValueRow = 45;
+constexpr bool HoldsOneValuePerEnd(int pointRow) {
+    return pointRow >= kFirstEndValueRow && pointRow <= kLastEndValueRow;
+}
+
 // Section 2, the vehicle and suspension specs of each end, as the suspension file lays it out: the
 // front block from spec 30, the rear block kEndBlockSize further on. Items of a block (spec + k):
 inline constexpr int kEndBlockStart = 30;

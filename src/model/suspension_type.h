@@ -34,6 +34,10 @@ constexpr bool IsSolidAxle(int type) { return type >= kFirstSolidAxleType && typ
 constexpr bool IsThreeLink(int type) { return type == kTypeThreeLinkUpperRight || type == kTypeThreeLinkUpperLeft; }
 // The axles with a separate lateral bar, points 100 and 101 (types 5 to 7).
 constexpr bool HasLateralBar(int type) { return type >= kTypeFourLinkPanhard && type <= kTypeLeafSpringsPanhard; }
+// The axles located sideways by a lateral link (types 3 to 7): the three-link axles' link in one
+// side's upper slot, or the separate bar; only these have the "Lateral Link:" spec (its side, or a
+// Watts link).
+constexpr bool HasLateralLink(int type) { return IsThreeLink(type) || HasLateralBar(type); }
 // Ladder bars and leaf springs (types 6 and 7): the upper link is derived from the lower one, not
 // entered, and the links are drawn wide.
 constexpr bool IsLadderOrLeaf(int type) { return type == kTypeLadderBarsPanhard || type == kTypeLeafSpringsPanhard; }

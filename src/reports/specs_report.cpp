@@ -284,27 +284,63 @@ constexpr double kColumnGap = 0.01;
 // The longest last part of a row title that names its unit (", in", ", deg/g", ", lb/in or kg/cm").
 constexpr std::size_t kLongestUnitPart = 16;
 
-// A row title as it fits in `width` in the printer's font: whole when it fits, else cut and ended
-// with "..". A title's unit (its short last part after ", ") is kept whole and the name before it
-// is cut, so that a cut title still says what its figures are in.
-std::string FitTitle(const Printer& printer, const std::string& text, double width) {
-    if (printer.TextWidth(text) <= width) return text;
-    const auto cutToFit = [&](std::string cut, const std::string& after) {
-        while (!cut.empty() && printer.TextWidth(cut + ".." + after) > width) cut.pop_back();
-        cut = RTrim(cut);
-        while (!cut.empty() && cut.back() == ',') cut.pop_back();
-        return cut;
-    };
-    const std::size_t comma = text.rfind(", ");
-    if (comma != std::string::npos && comma > 0 && text.size() - comma <= kLongestUnitPart) {
-        const std::string unit = text.substr(comma);
-        const std::string name = cutToFit(text.substr(0, comma), unit);
-        if (!name.empty()) return name + ".." + unit;
-    }
-    return cutToFit(text, "") + "..";
-}
-
 }  // namespace
+
+std::vector<std::string> TitleLines(const Printer& printer, const std::string& title, double width) {
+    if (printer.TextWidth(title) <= width) return {title};
+    const std::string text = Trim(title);
+    // The words, the unit that closes a title (its short last part after ", ") kept with the word
+    // before it, so that no line holds a unit alone.
+    std::vector<std::string> words;
+    std::size_t glueFrom = std::string::npos;
+    const std::size_t comma = text.rfind(", ");
+    if (comma != std::string::npos && comma > 0 && text.size() - comma <= kLongestUnitPart) glueFrom = comma;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t blank = text.find(' ', at);
+        const std::size_t end = blank == std::string::npos ? text.size() : blank;
+        if (end > at) {
+            const bool glued = glueFrom != std::string::npos && at > glueFrom && !words.empty();
+            if (glued) {
+                words.back() += " " + text.substr(at, end - at);
+            } else {
+                words.push_back(text.substr(at, end - at));
+            }
+        }
+        at = end + 1;
+    }
+    // A glued unit too wide for a line of its own goes back to its words.
+    std::vector<std::string> pieces;
+    for (const std::string& word : words) {
+        if (printer.TextWidth(word) <= width || word.find(' ') == std::string::npos) {
+            pieces.push_back(word);
+            continue;
+        }
+        std::size_t at = 0;
+        for (std::size_t blank; (blank = word.find(' ', at)) != std::string::npos; at = blank + 1)
+            pieces.push_back(word.substr(at, blank - at));
+        pieces.push_back(word.substr(at));
+    }
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::string piece : pieces) {
+        if (!line.empty() && printer.TextWidth(line + " " + piece) <= width) {
+            line += " " + piece;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        // A word wider than the column on its own goes on over as many lines as it needs.
+        while (piece.size() > 1 && printer.TextWidth(piece) > width) {
+            std::size_t fit = 1;
+            while (fit + 1 < piece.size() && printer.TextWidth(piece.substr(0, fit + 1)) <= width) ++fit;
+            lines.push_back(piece.substr(0, fit));
+            piece.erase(0, fit);
+        }
+        line = piece;
+    }
+    if (!line.empty()) lines.push_back(line);
+    if (lines.empty()) lines.push_back(title);
+    return lines;
+}
 
 void SpecsReport::PrintMeasurementTable(ReportPage& page) {
     static constexpr double kColumn[] = {0, 0.25, 0.335, 0.42, 0.505, 0.515, 0.60, 0.685, 0.77, 0.855};
@@ -382,6 +418,7 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
                     page.DrawReportRule();
                 }
             } else {
+                std::vector<std::string> titleRest;
                 for (int c = 0; c < cols; ++c) {
                     std::string text = r == 0 ? ShortMeasurementHeading(SpecGridHeading(m_, 0, c)) : g.TextMatrix(r, c);
                     // On the worksheet every value column is a line to fill in; the spacer column
@@ -395,8 +432,11 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
                     // column (on the worksheet they are lines to fill in, from the left).
                     const bool number = !worksheet && c >= 2;
                     if (c == 0 && cols > 1) {
-                        // A title keeps clear of the Type column.
-                        text = FitTitle(printer, text, (kColumn[1] - kColumn[0] - kColumnGap) * job.W);
+                        // A title keeps clear of the Type column: a long one goes on over the lines
+                        // below its row's figures, whole.
+                        titleRest = TitleLines(printer, text, (kColumn[1] - kColumn[0] - kColumnGap) * job.W);
+                        text = titleRest.front();
+                        titleRest.erase(titleRest.begin());
                     }
                     if (number && !Trim(text).empty()) {
                         text = Trim(text);
@@ -407,6 +447,10 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
                     printer.Print(text, PrintEnd::Stay);
                 }
                 printer.Print(" ");
+                for (const std::string& line : titleRest) {
+                    at(kColumn[0]);
+                    printer.Print(line);
+                }
                 if (worksheet) printer.CurrentY = printer.CurrentY + 0.25 * job.LineHeight;
                 job.RuleAfterHeader = 1;
                 job.PageFillLimit = 0.95;

@@ -46,6 +46,13 @@ inline constexpr int kResultsTableColumns = 31;
 // 10 characters and that blank comes before position 5), the third line taking the rest whole.
 std::vector<std::string> WrapHeadingCell(const std::string& cell);
 
+// The lines a row title of the measurement table prints on, each within `width` in the printer's
+// font: the title as it stands when it fits, else its words over as many lines as it takes, none
+// left out, so that every printed title tells its row from the others. A title's unit (its short
+// last part after ", ") stays on one line with the word before it; a word wider than `width` goes
+// on over the next line.
+std::vector<std::string> TitleLines(const Printer& printer, const std::string& title, double width);
+
 class SpecsReport {
   public:
     SpecsReport(Model& model, Host& host, PrintOptionsDialog& options, FrmDispGrid& results, FrmMain& frmMain);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "files/list_data.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/run_fault.h"
@@ -18,6 +19,10 @@ namespace {
 constexpr int kSpecBase = 30;     // vehicle spec k is SpecText(30 + k)
 constexpr int kLastCaption = 50;  // records 0 to 50 of the caption file
 constexpr int kMaxLines = 40;
+// Offsets of an end's list specs that not every type has, and of its type.
+constexpr int kTypeOffset = 16;
+constexpr int kLateralLinkOffset = 18;
+constexpr int kSpringsAttachOffset = 20;
 
 struct SectionPlan {
     const char* title;
@@ -66,7 +71,9 @@ class SectionPrinter {
         rightIndex_ = plan.firstRight;
         subHeading_.clear();
         rightHeading_.clear();
-        for (int line = 0; line < kMaxLines && leftIndex_ < stop_; ++line) {
+        // A shorter left column (an end without some list specs) leaves the right one to finish.
+        for (int line = 0; line < kMaxLines && (leftIndex_ < stop_ || (!general && rightIndex_ < captionCount_));
+             ++line) {
             if (job_.WorksheetFlag == 1) printer_.CurrentY = printer_.CurrentY + 0.25 * job_.LineHeight;
             if (general) {
                 PrepareGeneralRow();
@@ -146,13 +153,25 @@ class SectionPrinter {
         }
     }
 
+    // Whether the section's end has the list spec at offset k: the lateral link's and the springs'
+    // attachment belong to the solid axles that have them. The worksheet, whose type is filled in
+    // by hand, lists them all.
+    bool EndHas(int k) const {
+        if (job_.WorksheetFlag == 1) return true;
+        const int type = static_cast<int>(std::nearbyint(Val(m_.specs.SpecText[kSpecBase + b_ + kTypeOffset])));
+        if (k == b_ + kLateralLinkOffset) return HasLateralLink(type);
+        if (k == b_ + kSpringsAttachOffset) return IsSolidAxle(type);
+        return true;
+    }
+
     void PrepareEndSpecRow() {
         const int b = b_;
-        if (leftIndex_ == b + 17) {
-            leftIndex_ = b + 18;
-        } else if (leftIndex_ == b + 19) {
-            leftIndex_ = b + 20;
-        } else if (leftIndex_ == b + 21) {
+        // Offsets 17 and 19 are never printed, nor a list spec the end's type does not have.
+        if (leftIndex_ == b + 17) leftIndex_ = b + 18;
+        if (leftIndex_ == b + 18 && !EndHas(leftIndex_)) leftIndex_ = b + 19;
+        if (leftIndex_ == b + 19) leftIndex_ = b + 20;
+        if (leftIndex_ == b + 20 && !EndHas(leftIndex_)) leftIndex_ = b + 21;
+        if (leftIndex_ == b + 21) {
             leftIndex_ = b + 3;
             leftEnd_ = b + 8;
             stop_ = b + 8;
@@ -170,7 +189,7 @@ class SectionPrinter {
                                                  {5, "Roll Bar:"},
                                                  {7, "Symetric Chassis (Lt same as Rt):"}};
         for (const ListCaption& l : kLists) {
-            if (leftIndex_ != b + l.offset) continue;
+            if (leftIndex_ != b + l.offset || leftIndex_ >= stop_) continue;
             listRow_ = true;
             leftCaption_ = l.caption;
             if (l.offset == 16) leftEnd_ = b + 50;

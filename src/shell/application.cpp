@@ -392,7 +392,7 @@ void Application::ShowCalcMenu() {
     };
     hooks.BatchAnalysis = [this](std::int16_t& pass, std::int16_t firstKind, std::int16_t secondKind) {
         std::int16_t first = firstKind, second = secondKind, job = 0, reference = 0;
-        analysis_.CalculateSuspension(pass, first, second, job, reference);
+        return analysis_.CalculateSuspension(pass, first, second, job, reference);
     };
     hooks.ShowTip = [this] { tips_.Show(); };
     hooks.ShowHelpWindow = [this] { help_.Open(); };

@@ -53,7 +53,9 @@ void CopySpecs(Model& m, Host& host, const ShellHooks& hooks, std::int16_t right
         for (int k = 0; k <= 2; ++k) cells(end, row, into + k) = cells(end, row, from + k);
     }
     for (int row = 27; row <= 42; ++row) {
-        if (m.session.RowIsOutput[row + 1] != 1) cells(end, row, into) = cells(end, row, from);
+        if (m.session.RowIsOutput[row + 1] != 1 && !HoldsOneValuePerEnd(row)) {
+            cells(end, row, into) = cells(end, row, from);
+        }
     }
     m.specs.MarkChanged();
     Call(hooks.DrawTabs);

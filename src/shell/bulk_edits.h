@@ -45,7 +45,8 @@ void ManuallyConvertMetricEnglish(Model& m, Host& host, FileRoutineLinks& links,
 // "Copy Right Side to Left Side" (rightToLeft 1) or "Copy Left Side to Right Side" (any other
 // value), after a Yes/No question: the current end's point rows 0 to 26 with all three
 // coordinates, blank cells included, and the single values (right and left value) of rows 27 to
-// 42 that are not output rows. Marks the specs changed and refreshes the main screen.
+// 42 that are not output rows and do not hold one value for the whole end (row 42, a solid axle's
+// pinion angle, stays as it is). Marks the specs changed and refreshes the main screen.
 void CopySpecs(Model& m, Host& host, const ShellHooks& hooks, std::int16_t rightToLeft);
 
 }  // namespace kv

@@ -26,7 +26,9 @@ void SwapSides(Model& m, Host& host, const ShellHooks& hooks) {
         for (int k = 0; k <= 2; ++k) std::swap(cells(end, row, k), cells(end, row, 3 + k));
     }
     for (int row = kLastPointRow + 1; row <= kLastSideSpecRow; ++row) {
-        if (m.session.RowIsOutput[row + 1] != 1) std::swap(cells(end, row, 0), cells(end, row, 3));
+        if (m.session.RowIsOutput[row + 1] != 1 && !HoldsOneValuePerEnd(row)) {
+            std::swap(cells(end, row, 0), cells(end, row, 3));
+        }
     }
     m.specs.MarkChanged();
     Call(hooks.DrawTabs);

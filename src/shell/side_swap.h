@@ -22,7 +22,8 @@ inline constexpr const char* kFlipDepthTitle = "Change Sign on All Z (Depth) Mea
 
 // "Swap Left and Right Side Specs": point rows 0 to 26 exchange all three coordinates of the two
 // sides; rows 27 to 42 exchange their single value (column 0 with column 3) unless the row shows
-// outputs. Rows 43 and above stay.
+// outputs or holds one value for the whole end (row 42, a solid axle's pinion angle). Rows 43 and
+// above stay.
 void SwapSides(Model& m, Host& host, const ShellHooks& hooks);
 
 // "Flip Z Direction (front to back) on All Points": the depth cells (columns 2 and 5) of point rows

@@ -7,6 +7,7 @@
 #include "files/list_data.h"
 #include "forms/how_left.h"
 #include "forms/refused_entry.h"
+#include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/printer.h"
@@ -315,8 +316,8 @@ void VehicleSpecsWindow::UpdateFieldStates() {
     for (int e : {0, kHeadRearOffset}) {
         SkipOnFault([&] {
             const int t = f_.cmbSpecData[e + kFieldType].ListIndex();
-            const bool link = t > 2 && t < 8;
-            const bool axle = t > 1 && t < 8;
+            const bool link = HasLateralLink(t);
+            const bool axle = IsSolidAxle(t);
             f_.cmbSpecData[e + kFieldLateralLink].Enabled = link;
             f_.SpecName[e + kFieldLateralLink].Enabled = link;
             for (int field : {e + kFieldAxleJoints, e + kFieldSpringsAttach}) {

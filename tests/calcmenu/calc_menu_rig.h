@@ -2,7 +2,7 @@
 // The calculation menu on a scripted host, over an install folder of its own (a temporary folder
 // that a test fills with layout files) or the shipped one; the analysis run is recorded as the
 // (pass, job) of each call, with the link as the run saw it; batch runs are counted and handed to
-// `onBatch`.
+// `onBatch`, which may say how the run ended in `batchSummary`.
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,9 @@ struct CalcRig {
         };
         hooks.BatchAnalysis = [this](std::int16_t& pass, std::int16_t firstKind, std::int16_t secondKind) {
             ++batches;
+            batchSummary = RunSummary{};
             if (onBatch) onBatch(pass, firstKind, secondKind);
+            return batchSummary;
         };
         hooks.ShowTip = [this] { tips.push_back(m.session.TipNumber); };
         hooks.MainWindowWidth = [this] { return mainWidth; };
@@ -87,6 +89,8 @@ struct CalcRig {
     // The batch runs (pass, first and second motion kinds) the optimiser scores with.
     int batches = 0;
     std::function<void(std::int16_t&, std::int16_t, std::int16_t)> onBatch;
+    // How the batch run ended, as `onBatch` leaves it (a clean run unless it says otherwise).
+    RunSummary batchSummary;
     std::function<bool(std::int16_t)> onSweep;
     double mainWidth = 15360;
     Grid* mainGrid = nullptr;

@@ -23,7 +23,7 @@ struct ExampleRig : ExampleAnalysisRig {
         CalcMenuHooks hooks;
         hooks.BatchAnalysis = [this](std::int16_t& pass, std::int16_t firstKind, std::int16_t secondKind) {
             std::int16_t first = firstKind, second = secondKind, job = 0, reference = 0;
-            analysis.CalculateSuspension(pass, first, second, job, reference);
+            return analysis.CalculateSuspension(pass, first, second, job, reference);
         };
         hooks.MainWindowWidth = [] { return 15360.0; };
         OpenMenu(kCalcOptimise, hooks);

@@ -58,6 +58,10 @@ struct SearchRig {
             if (pass == 1) firstCells.insert(Cell(7, 0));
             const bool bound = binds && binds(s);
             mm.points.SolveStatus = bound ? kSolveRunAborted : kSolveOk;
+            if (bound) {
+                rig.batchSummary.ending = RunEnding::ErrorExit;
+                rig.batchSummary.bindings.push_back({1, 3, "Tie Rod", false});
+            }
             mm.sweep.SolverResults(0, 0) = bound ? ResultCell::Failed() : ResultCell(static_cast<float>(toe(s)));
             mm.sweep.SolverResults(0, 3) = 0.0f;
             mm.sweep.SolverResults(0, 4) = bound ? ResultCell::Failed() : ResultCell(static_cast<float>(toe(s)));

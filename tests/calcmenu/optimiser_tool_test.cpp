@@ -174,9 +174,10 @@ TEST(OptimiserToolTest, UnusualPairingsAreQuestioned) {
         EXPECT_EQ(asked.title, std::string("Unusual Optimization Combination.  Continue Anyway?"));
         EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
         EXPECT_EQ(asked.defaultButton, 2);
-        // Yes starts the search (all bounds empty: the suspension as it is, no better).
+        // Yes starts the search (all bounds empty: the suspension as it is, the one setting; the rig's
+        // runs leave no figure, so nothing is compared and the search says so).
         t.rig.host.ExpectMessage(prompt, MsgAnswer::Yes);
-        t.rig.host.ExpectMessage("NO condition", MsgAnswer::Ok);
+        t.rig.host.ExpectMessage("so it could not be compared", MsgAnswer::Ok);
         t.f().Command3.UserClick();
         EXPECT_GT(t.rig.batches, 0);
         EXPECT_TRUE(t.f().Loaded());

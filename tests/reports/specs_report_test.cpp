@@ -315,16 +315,37 @@ TEST_F(SpecsReportTest, DataOnlyTitlesKeepToTheirColumnAndNumbersAlignRight) {
     };
     // The recording printer's fixed metrics: 10 twips a character for each point of size.
     const auto width = [](const DrawOp& op) { return 10 * op.font.size * static_cast<double>(op.text.size()); };
-    const DrawOp* title = find("Anti-Roll");
     const DrawOp* type = find("Input");
-    ASSERT_TRUE(title != nullptr && type != nullptr);
-    EXPECT_LT(title->x1 + width(*title), type->x1) << title->text;
-    // A title cut to its column keeps its unit whole: the name before it is cut.
-    EXPECT_TRUE(title->text.ends_with(".., in")) << title->text;
-    const DrawOp* metric = find("Upper Arm Pivot");
-    ASSERT_TRUE(metric != nullptr);
-    EXPECT_LT(metric->x1 + width(*metric), type->x1) << metric->text;
-    EXPECT_TRUE(metric->text.ends_with(".., cm")) << metric->text;
+    ASSERT_TRUE(type != nullptr);
+    // A title too long for its column goes on over the lines below its row, whole, every line clear
+    // of the Type column; its unit stays on one line with the word before it.
+    const auto printedTitle = [&](const std::string& title) {
+        std::vector<std::string> lines;
+        const DrawOp* first = find(title.substr(0, title.find(' ')));
+        if (first == nullptr) return lines;
+        std::size_t length = 0;
+        for (const DrawOp& op : ops) {
+            if (&op < first || op.kind != DrawOpKind::Text || op.x1 != first->x1) continue;
+            EXPECT_LT(op.x1 + width(op), type->x1) << op.text;
+            lines.push_back(op.text);
+            length += op.text.size() + (lines.size() > 1 ? 1 : 0);
+            if (length >= title.size()) break;
+        }
+        return lines;
+    };
+    const auto joined = [](const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
+        return text;
+    };
+    for (const std::string title : {"Anti-Roll Bar Link Mount on Arm, in", "Upper Arm Pivot, Rearward, Upper, cm"}) {
+        const std::vector<std::string> lines = printedTitle(title);
+        EXPECT_GT(lines.size(), 1u) << title;
+        EXPECT_EQ(joined(lines), title);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.back().find(", "), std::string::npos) << lines.back();
+    }
+    EXPECT_EQ(printedTitle("Tie Rod, Outer End, in"), (std::vector<std::string>{"Tie Rod, Outer End, in"}));
     // Right edges: the first row's and the second row's values of each value column meet.
     const auto right = [&](const std::string& text, int nth) {
         int seen = 0;

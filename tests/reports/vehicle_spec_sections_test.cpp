@@ -37,7 +37,7 @@ class VehicleSpecSectionsTest : public ::testing::Test {
         const std::map<int, std::string> values = {
             {0, "18.5"},  {1, " 62 "},  {2, "104"},   {8, "LM-7"},  {9, "Hollin Racing"},
             {27, "2"},    {28, "812"},  {29, "790"},  {30, "655"},  {31, "640"},
-            {16, "0"},    {18, "0"},    {20, "0"},    {3, "1"},     {4, "0"},
+            {16, "5"},    {18, "0"},    {20, "0"},    {3, "1"},     {4, "0"},
             {5, "0"},     {6, "310"},   {7, "1"},     {10, "1"},    {11, "-1"},
             {12, "4.25"}, {13, "4.30"}, {14, "5.10"}, {15, "5.05"}, {46, "9"},
             {48, "0"},    {50, "0"},    {33, "0"},    {34, "0"},    {35, "0"},
@@ -94,7 +94,8 @@ TEST_F(VehicleSpecSectionsTest, FullReportPrintsAllThreeSectionsWithListTexts) {
         "Right Rear | 640 |  ",
         "Vehicle Specs, Front Suspension",
         "General Specs | Data Logger Sensors",
-        "SuspType: | Double A-Arm (Wishbone) | Susp. Travel Sensor: | Linear Potentiometer",
+        // A solid axle with a lateral bar: its lateral link and where its springs attach.
+        "SuspType: | Solid Axle, 4 Link & Panhard Bar | Susp. Travel Sensor: | Linear Potentiometer",
         // A negative list index prints an empty value.
         "Lateral Link: | Right Side | Steering Sensor:",
         "Springs Attach To: | Lower Link | Ride Height Measurements",
@@ -105,20 +106,18 @@ TEST_F(VehicleSpecSectionsTest, FullReportPrintsAllThreeSectionsWithListTexts) {
         "Symetric Chassis (Lt same as Rt): | Yes |  ",
         "Vehicle Specs, Rear Suspension",
         "General Specs | Data Logger Sensors",
-        // Index 9 is the last item of the suspension types.
+        // Index 9 is the last item of the suspension types. An independent rear has no lateral link
+        // and no choice of where its springs attach: its list specs move up, and the right column
+        // goes on below them.
         "SuspType: | Independent Rear (Toe Link) | Susp. Travel Sensor: | None",
+        "Steering: | Rack and Pinion | Steering Sensor: | None",
+        "Springs: | Coil Spring & Separate Shock | Ride Height Measurements",
+        "Roll Bar: | None | Ride Height Meas. #1, inches | 3.9",
+        "Sway Bar Rate, lb/in | 180 | Ride Height Meas. #2, inches | 3.95",
+        "Symetric Chassis (Lt same as Rt): | No | Ride Height Meas. #3, inches | 4.6",
+        "Ride Height Meas. #4, inches | 4.65",
     };
-    const Lines rows = Rows();
-    ASSERT_GE(rows.size(), expected.size());
-    EXPECT_EQ(Lines(rows.begin(), rows.begin() + static_cast<long>(expected.size())), expected);
-    const Lines rearTail(rows.end() - 7, rows.end());
-    EXPECT_EQ(rearTail, (Lines{"Lateral Link: | Right Side | Steering Sensor: | None",
-                               "Springs Attach To: | Lower Link | Ride Height Measurements",
-                               "Steering: | Rack and Pinion | Ride Height Meas. #1, inches | 3.9",
-                               "Springs: | Coil Spring & Separate Shock | Ride Height Meas. #2, inches | 3.95",
-                               "Roll Bar: | None | Ride Height Meas. #3, inches | 4.6",
-                               "Sway Bar Rate, lb/in | 180 | Ride Height Meas. #4, inches | 4.65",
-                               "Symetric Chassis (Lt same as Rt): | No |  "}));
+    EXPECT_EQ(Rows(), expected);
     EXPECT_TRUE(host.Problems().empty());
 }
 
@@ -204,7 +203,7 @@ TEST_F(VehicleSpecSectionsTest, SectionStartingLowBeginsOnANewPage) {
     EXPECT_EQ(Rows(0).front(), "Vehicle Specs: ");
     const Lines second = Rows(1);
     EXPECT_EQ(second.front(), "Vehicle Specs, Front Suspension");
-    EXPECT_EQ(second.back(), "Symetric Chassis (Lt same as Rt): | No |  ");
+    EXPECT_EQ(second.back(), "Ride Height Meas. #4, inches | 4.65");
     EXPECT_EQ(job.PageNumber, 2);
     EXPECT_TRUE(test::MatchesGolden(printer.Dump(),
                                     std::filesystem::path(KV_FIXTURES_DIR) / "reports/golden/vehicle_spec_sections.txt",

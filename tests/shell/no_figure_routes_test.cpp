@@ -175,17 +175,20 @@ TEST_P(NoFigureRoutesTest, ARatioAtRestWithANeighbourOnOneSideOnlyHasNoFigure) {
 }
 
 // Outputs the end does not have: the anti-squat and the axle angle of an independent front end, the
-// front-view swing arm of a solid axle. The report shows each blank at every point, its export
-// writes an empty field under its heading, and the graph has no point of it to draw or read.
+// front-view swing arm of a solid axle, the anti-dive of an independent rear end. The report shows
+// each blank at every point, its export writes an empty field under its heading, and the graph has
+// no point of it to draw or read and says that the end has no such figure.
 TEST_P(NoFigureRoutesTest, AnOutputTheEndDoesNotHaveIsBlankAndLeftOutOfTheGraph) {
     struct Case {
         const char* example;
         int end;
         std::vector<std::string> outputs;
+        std::string graphed;  // the sweep's name of the first output
     };
     const Case cases[] = {
-        {"Double A-Arm Front", 0, {"Anti-Squat, %", "Axle Angle, deg"}},
-        {"Four-Link Rear", 1, {"Front View Swing Arm"}},
+        {"Double A-Arm Front", 0, {"Anti-Squat, %", "Axle Angle, deg"}, "AntiSquat"},
+        {"Four-Link Rear", 1, {"Front View Swing Arm"}, "F SwArm"},
+        {"Independent Rear", 1, {"Anti-Dive, %"}, "AntiDive"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.example);
@@ -209,7 +212,14 @@ TEST_P(NoFigureRoutesTest, AnOutputTheEndDoesNotHaveIsBlankAndLeftOutOfTheGraph)
         }
         app_->Results().Form().Unload();
 
+        const std::string end = c.end == 1 ? "rear" : "front";
+        host_.ExpectMessage("end has no such figure", MsgAnswer::Ok);
         MakeSweep(true, kDive, Dive("-1"), Dive("1"), Dive("1"), {c.outputs.front()}, kBothSides);
+        ASSERT_FALSE(host_.Prompts().empty());
+        EXPECT_EQ(host_.Prompts().back().text, c.graphed + " Lt: the " + end + " end has no such figure.\r" +
+                                                   c.graphed + " Rt: the " + end + " end has no such figure.\r\r" +
+                                                   "An output that the end has no part for has no figure there: "
+                                                   "nothing is graphed for it.");
         Chart& plot = app_->Graphs().Window().Plot();
         ASSERT_EQ(plot.NumSets(), 2);
         for (int set = 1; set <= 2; ++set) {

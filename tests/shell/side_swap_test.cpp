@@ -57,7 +57,9 @@ TEST_F(SideSwapTest, SwapAsksThenExchangesTheSidesOfTheCurrentEnd) {
     EXPECT_EQ(Cell(1, 33, 3), "1:33/0");
     EXPECT_EQ(Cell(1, 33, 1), "1:33/1");
     EXPECT_EQ(Cell(1, 33, 5), "1:33/5");
-    EXPECT_EQ(Cell(1, 42, 0), "1:42/3");
+    // Row 42 holds one value for the whole end (a solid axle's pinion angle): it stays.
+    EXPECT_EQ(Cell(1, 42, 0), "1:42/0");
+    EXPECT_EQ(Cell(1, 42, 3), "1:42/3");
     EXPECT_EQ(Cell(1, 30, 0), "1:30/0");
     EXPECT_EQ(Cell(1, 30, 3), "1:30/3");
     // Rows from 43 on and the other end stay.
