@@ -20,6 +20,7 @@
 #include "files/file_links.h"
 #include "files/unit_conversion.h"
 #include "forms/frm_pref.h"
+#include "forms/how_left.h"
 #include "forms/refused_entry.h"
 #include "model/model.h"
 #include "platform/host.h"
@@ -139,9 +140,9 @@ class PreferencesWindow {
     // The units of the dive field (1 metric), and what converting it did, until OK stores them.
     bool diveFieldSet_ = false;
     std::int16_t diveMetric_ = 0;
-    // True while Return moves the focus on: the field left had its entry asked for.
-    bool entryAsked_ = false;
     ConvertedCellText diveConversion_;
+    // Return moves on from a field and asks for its entry.
+    EntryAsking asking_;
 };
 
 }  // namespace kv
