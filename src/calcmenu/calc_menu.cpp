@@ -12,7 +12,6 @@
 #include "platform/conv.h"
 #include "platform/printer.h"
 #include "platform/run_fault.h"
-#include "platform/scoped_flag.h"
 
 namespace kv {
 
@@ -78,7 +77,7 @@ void CalcMenu::Wire() {
         TextBox& box = f_.CalcData[k];
         box.OnGotFocus = [this, k] { SelectInputText(k); };
         // Return asks for the entry; otherwise it is as the box was left.
-        box.OnLostFocus = [this, k, &box] { CheckCalcInput(k, entryAsked_ ? EntryCheck::Asked : HowLeft(box)); };
+        box.OnLostFocus = [this, k, &box] { CheckCalcInput(k, asking_.HowLeft(box)); };
         box.OnKeyDown = [this, k](int& key, int shift) { MoveFocusByArrow(k, key, shift, false); };
         box.OnKeyPress = [this](int& key) { EnterMovesFocus(key); };
         ComboBox& list = f_.Combo1[k];
@@ -280,9 +279,10 @@ void CalcMenu::CheckCalcInput(int k, EntryCheck how) {
         if (SayRefusal(host_, box, typed.refusal, how)) {
             box.Text = f_.InputTextOnFocus;
             ReturnFocusToRefusedBox(s, box);
-        } else if (CalcToolFor(mode).RefusalInExplanation) {
+        } else if (CalcToolFor(mode).RefusalInExplanation || CalcToolFor(mode).RefreshWhenRefused) {
             // The explanation says what is wrong with the entry as well, and the action says it
-            // again in a box.
+            // again in a box; or the results read every box, and have no figure while one holds a
+            // refused entry.
             RefreshCalcResults();
         }
         // Otherwise the results stay those of the entries accepted; the action asks for this one.
@@ -299,6 +299,11 @@ void CalcMenu::CheckCalcInput(int k, EntryCheck how) {
         s.ChildDialogOpen = 0;
     }
     RefreshCalcResults();
+}
+
+bool CalcMenu::EntryRefused(int k) const {
+    const TextBox& box = f_.CalcData[k];
+    return box.Visible() && !box.Refusal().empty();
 }
 
 bool CalcMenu::EntriesAccepted() {
@@ -441,8 +446,7 @@ void CalcMenu::EnterMovesFocus(int& keyAscii) {
     if (keyAscii != kCalcKeyEnter) return;
     keyAscii = 0;
     // Return asks for the entry of the box it was pressed in: a refusal is said in a box.
-    const ScopedFlag asked(entryAsked_);
-    Step([&] { f_.FocusNext(false); });
+    Step([&] { asking_.MoveOn(f_); });
 }
 
 void CalcMenu::RestoreComboAfterArrow(int k, bool click) {

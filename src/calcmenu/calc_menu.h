@@ -24,6 +24,7 @@
 #include "analysis/run_summary.h"
 #include "forms/calc_menu_link.h"
 #include "forms/frm_calc_data.h"
+#include "forms/how_left.h"
 #include "forms/refused_entry.h"
 #include "model/model.h"
 #include "platform/grid.h"
@@ -124,6 +125,9 @@ class CalcMenu {
     // Before the action: the first visible, enabled box whose entry was refused as it was left (its
     // refusal still beside it) says so in a message box and gets the focus; false then.
     bool EntriesAccepted();
+    // Whether number box k (shown) holds an entry refused as it was left, its refusal beside it
+    // until it is edited again: no number, so that a result read from it has no figure.
+    bool EntryRefused(int k) const;
     // Number box k as its messages name it, with the limits its layout gives (an upper limit whose
     // number text ends in ".001" is written as its whole part); the animate tool's "Move To" boxes
     // by the motion chosen above them (ScriptAmountLimits), the graph and report tools' motion
@@ -181,8 +185,8 @@ class CalcMenu {
     bool loading_ = false;
     // The row whose box is being checked (CheckCalcInput), 0 outside a check.
     int checkedRow_ = 0;
-    // True while Return moves the focus on: the box left had its entry asked for.
-    bool entryAsked_ = false;
+    // Return moves on from a box and asks for its entry.
+    EntryAsking asking_;
     // The graph and report tools' held motions: the motion (1 Roll, 2 Dive, 3 Steer; 0 none) each
     // hold box (rows 11 and 12) stands for, and the text last shown for each motion; see
     // SweepSizesSection.

@@ -27,6 +27,10 @@ struct CalcTool {
     // only when the action is asked for (the action then checks every box it uses); otherwise the
     // refusal is a message box as the box is left, and the box gets back its text and the focus.
     bool RefusalInExplanation = false;
+    // Whether a refusal said beside a box as it is left refreshes the results: a tool whose results
+    // read every box shows them without a figure while a box holds a refused entry
+    // (CalcMenu::EntryRefused); otherwise the results stay those of the entries accepted.
+    bool RefreshWhenRefused = false;
 };
 
 // The graph and report tools (modes 1 and 2).

@@ -35,9 +35,12 @@ void OffsetToolRefresh(CalcMenu& menu) {
     FrmCalcData& f = menu.Window();
     f.CalcOutData[1].Caption = HalfTrackCell(menu);
     Label& result = f.CalcOutData[0];
-    // Without both back spacings and both rim widths there is no new half-track to show.
-    if (Trim(f.CalcData[1].Text()).empty() || Trim(f.CalcData[4].Text()).empty() || Val(f.CalcData[2].Text()) == 0 ||
-        Val(f.CalcData[5].Text()) == 0) {
+    // Without both back spacings and both rim widths there is no new half-track to show, nor while
+    // a box holds a refused entry, which is no number.
+    bool refused = false;
+    for (int k = 1; k <= 6; ++k) refused = refused || menu.EntryRefused(k);
+    if (refused || Trim(f.CalcData[1].Text()).empty() || Trim(f.CalcData[4].Text()).empty() ||
+        Val(f.CalcData[2].Text()) == 0 || Val(f.CalcData[5].Text()) == 0) {
         result.Caption = "";
         return;
     }

@@ -34,6 +34,21 @@ EntryCheck HowLeft(const Control& box) {
     return next == nullptr || next == &box ? EntryCheck::Asked : EntryCheck::Left;
 }
 
+bool EntryAsking::MoveOn(Form& form, bool backward) {
+    // Put back however the move ends (a fault in a handler included).
+    struct Asking {
+        const Control*& asked;
+        const Control* before;
+        ~Asking() { asked = before; }
+    } asking{asked_, asked_};
+    asked_ = form.ActiveControl();
+    return form.FocusNext(backward);
+}
+
+EntryCheck EntryAsking::HowLeft(const Control& box) const {
+    return asked_ == &box ? EntryCheck::Asked : kv::HowLeft(box);
+}
+
 bool SayRefusal(Host& host, TextBox& box, const std::string& refusal, EntryCheck how) {
     if (how == EntryCheck::Left) {
         box.Refusal = refusal;

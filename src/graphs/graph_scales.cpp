@@ -8,7 +8,6 @@
 #include "forms/refused_entry.h"
 #include "platform/conv.h"
 #include "platform/keys.h"
-#include "platform/scoped_flag.h"
 #include "platform/typed_number.h"
 
 namespace kv {
@@ -38,7 +37,7 @@ GraphScalesDialog::GraphScalesDialog(Model& model, Host& host, FrmGrphscal& form
         box.TabIndex = i;
         box.OnGotFocus = [this, i] { Text1_GotFocus(i); };
         // Return asks for the entry; otherwise it is as the box was left.
-        box.OnLostFocus = [this, i, &box] { Text1_LostFocus(i, entryAsked_ ? EntryCheck::Asked : HowLeft(box)); };
+        box.OnLostFocus = [this, i, &box] { Text1_LostFocus(i, asking_.HowLeft(box)); };
         box.OnKeyDown = [this, i](int& key, int) { Text1_KeyDown(i, key); };
         box.OnKeyPress = [this, i](int& ascii) { Text1_KeyPress(i, ascii); };
     }
@@ -142,8 +141,7 @@ void GraphScalesDialog::Text1_KeyDown(int /*i*/, int& keyCode) {
 void GraphScalesDialog::Text1_KeyPress(int /*i*/, int& keyAscii) {
     if (keyAscii == key::Return) {
         // Return asks for the entry of the box it was pressed in.
-        const ScopedFlag asked(entryAsked_);
-        f_.FocusNext(false);
+        asking_.MoveOn(f_);
         keyAscii = 0;
     }
 }

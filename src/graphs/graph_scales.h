@@ -20,6 +20,7 @@
 #include <string>
 
 #include "forms/frm_grphscal.h"
+#include "forms/how_left.h"
 #include "forms/refused_entry.h"
 #include "graphs/graph_drawing.h"
 #include "model/model.h"
@@ -81,8 +82,8 @@ class GraphScalesDialog {
     FrmGrphscal& f_;
     double lower_[8] = {};
     double upper_[8] = {};
-    // True while Return moves the focus on: the box left had its entry asked for.
-    bool entryAsked_ = false;
+    // Return moves on from a box and asks for its entry.
+    EntryAsking asking_;
 };
 
 }  // namespace kv

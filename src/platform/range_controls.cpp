@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/form.h"
 #include "platform/run_fault.h"
 
 namespace kv {
@@ -43,6 +44,23 @@ void ScrollBar::UserStep(int direction, bool large) {
     UserChange(Value + direction * sign * step);
 }
 
+namespace {
+
+// The arrows take no focus: a press gives it, as the window system does, to the nearest container
+// that takes it, unless the focus is within that container already. The box it leaves is checked
+// first.
+void FocusForPress(Control& pressed) {
+    for (Control* c = pressed.Container(); c != nullptr && c != &pressed.ParentForm(); c = c->Container()) {
+        if (c->CanFocusNow()) {
+            c->UserFocus();
+            return;
+        }
+        if (c->HasFocus()) return;
+    }
+}
+
+}  // namespace
+
 SpinButton::SpinButton(Control& container, std::string name, int index)
     : Control(&container, ControlKind::SpinButton, std::move(name), index) {
     Width.Store(255);
@@ -50,11 +68,15 @@ SpinButton::SpinButton(Control& container, std::string name, int index)
 }
 
 void SpinButton::UserSpinUp() {
-    if (VisibleOnForm() && EnabledOnForm()) Raise(OnSpinUp);
+    if (!VisibleOnForm() || !EnabledOnForm()) return;
+    FocusForPress(*this);
+    Raise(OnSpinUp);
 }
 
 void SpinButton::UserSpinDown() {
-    if (VisibleOnForm() && EnabledOnForm()) Raise(OnSpinDown);
+    if (!VisibleOnForm() || !EnabledOnForm()) return;
+    FocusForPress(*this);
+    Raise(OnSpinDown);
 }
 
 }  // namespace kv

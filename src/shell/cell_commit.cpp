@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "forms/how_left.h"
 #include "forms/refused_entry.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
@@ -106,6 +107,10 @@ void MainWindow::WireCellEditor() {
 }
 
 void MainWindow::Text3_GotFocus() {
+    // Back in the editor (a motion box may have had the focus meanwhile, and an entry refused beside
+    // the editor kept): the text from before the edit is its cell's.
+    Session& s = m_.session;
+    if (frm_.Text3.Visible) SkipOnFault([&] { s.EditOldText = frm_.Grid1.TextMatrix(s.LastGridRow, s.LastGridCol); });
     frm_.Text3.SelStart = 0;
     frm_.Text3.SelLength = kEditorSelection;
 }
@@ -165,8 +170,9 @@ bool MainWindow::CommitPendingEntry() {
     if (frm_.Text3.Visible) {
         m_.session.EditMoveKey = "X";
         CommitGridCell();
-        // Refused: the editor stays on its cell.
-        if (frm_.Text3.Visible) return false;
+        // Refused as it is asked for: the editor stays on its cell and the gesture waits. An entry
+        // refused beside the editor the person left holds nothing up: it is never stored.
+        if (frm_.Text3.Visible && frm_.Text3.Refusal().empty()) return false;
     }
     const std::optional<int> motion = PendingMotionInput();
     if (!motion) return true;
@@ -192,8 +198,11 @@ void MainWindow::CommitGridCell() {
         });
     };
 
-    // 1. An entry already committed (the editor is hidden) is not committed again.
+    // 1. An entry already committed (the editor is hidden) is not committed again, nor one refused
+    // beside the editor and not edited since, once the editor is left: it stays there as typed.
     if (!editor.Visible) return;
+    const EntryCheck how = HowLeft(editor);
+    if (how == EntryCheck::Left && !editor.Refusal().empty()) return;
 
     // 2. The edited cell and its text before the edit; the grid's current cell (a press may
     // already have moved it) is left where it is.
@@ -223,11 +232,14 @@ void MainWindow::CommitGridCell() {
         // The cell holds the stored form of the entry: a fraction's value to three decimals.
         entry = typed.text.empty() ? std::string() : NormaliseCellEntry(entry);
         if (!entry.empty()) editor.Text = entry;
-        // 6. Refused: the warning, and the editor keeps the cell with its text from before.
+        // 6. Refused. The editor left for another control keeps the entry as typed on its cell, with
+        // the refusal beside it, and takes no keys from the control the person went to; asked for
+        // (Return, an arrow, Tab, a command), the refusal is a message box and the editor keeps the
+        // cell with its text from before and the focus.
         if (!typed.accepted) {
             std::string message = typed.refusal;
             if (!limits.reason.empty()) message += "\r\rThis entry is not used because this " + limits.reason + ".";
-            host_.MsgBox(message, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kWarningTitle));
+            if (!SayRefusal(host_, editor, message, how)) return;
             editor.Text = limits.reason.empty() ? s.EditOldText : std::string();
             if (editor.Enabled) {
                 // Back with the focus, its text selected as when it got the focus.
@@ -258,7 +270,8 @@ void MainWindow::CommitGridCell() {
         step(9, [&] { store(entry); });
         step(9, [&] { KeepWorkingCopyCurrent(); });
         if (m_.prefs.Preferences[kPrefRefreshAfterChange] == 0) {
-            Recalculate(1);
+            // The person goes on typing in the next cell: what the run finds stands on the drawing.
+            RecalculateWarningsBeside(1, true);
         } else {
             frm_.Label14.Visible = true;
         }

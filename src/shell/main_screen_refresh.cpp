@@ -49,6 +49,13 @@ void MainWindow::Recalculate(std::int16_t referenceFirst) {
     AnalyseShownEnd(referenceFirst);
 }
 
+void MainWindow::RecalculateWarningsBeside(std::int16_t referenceFirst, bool beside) {
+    const bool before = warningsBesideOnly_;
+    warningsBesideOnly_ = beside;
+    Recalculate(referenceFirst);
+    warningsBesideOnly_ = before;
+}
+
 void MainWindow::AnalyseShownEnd(std::int16_t referenceFirst) {
     if (!links_.CalculateSuspension) return;
     ShowMotionInputs();

@@ -28,6 +28,7 @@
 #include "files/file_links.h"
 #include "files/save_plan.h"
 #include "forms/frm_main.h"
+#include "forms/how_left.h"
 #include "model/model.h"
 #include "platform/host.h"
 #include "shell/main_texts.h"
@@ -154,6 +155,9 @@ class MainWindow {
     // The analysis of the shown end, `CalculateSuspension`(0, 0, 0, 0, referenceFirst); while a
     // refresh runs it waits for the refresh's end.
     void Recalculate(std::int16_t referenceFirst);
+    // Recalculate, its warnings standing in their labels only when `beside` (the person goes on
+    // typing in the next box or cell; see WarningsBesideOnly).
+    void RecalculateWarningsBeside(std::int16_t referenceFirst, bool beside);
     bool Refreshing() const { return refreshing_; }
     // The analysis itself, at once: the motion boxes brought to the values it reads first.
     void AnalyseShownEnd(std::int16_t referenceFirst);
@@ -202,17 +206,20 @@ class MainWindow {
     // Checks box `index` and applies an accepted value (Dive, Roll and Steer are kept in
     // `MotionInputs`, which is all the analysis reads, before it runs); false when it was refused.
     // Without `warningsInBoxes` (the box left for another) the run's warnings stand in their labels
-    // only (see WarningsBesideOnly), and a refused entry is said beside the box, which shows the
-    // value in use again; otherwise a refusal is a message box and the box gets the focus back.
+    // only (see WarningsBesideOnly), and a refused entry is said beside the box, which keeps it as
+    // typed until it is edited again (the analysis stays at the value in use); otherwise a refusal
+    // is a message box and the box gets the value in use and the focus back.
     bool CommitMotionInput(int index, bool warningsInBoxes = true);
-    // True while the analysis asked for comes from a motion box left for another box: the run's
-    // warnings are to stand in their labels, not in message boxes (Analysis::WarningsBesideOnly).
+    // True while the analysis asked for comes from a motion box left for another box or from a
+    // cell of the spec grid: the run's warnings are to stand in their labels, not in message
+    // boxes (Analysis::WarningsBesideOnly).
     bool WarningsBesideOnly() const { return warningsBesideOnly_; }
     // Dive, Roll or Steer when it has the focus and its text has changed since it got it: an
     // entry not yet committed (none while an animation shows its frames in the boxes).
     std::optional<int> PendingMotionInput() const;
-    // Boxes 0 to 2 show `MotionInputs` (a box with an entry pending keeps it) unless an animation
-    // shows its frames in them; before each analysis of the main window.
+    // Boxes 0 to 2 show `MotionInputs` (a box with an entry pending, or one refused beside it,
+    // keeps it) unless an animation shows its frames in them; before each analysis of the main
+    // window.
     void ShowMotionInputs();
     // `direction`: kSpinDown or kSpinUp (motion_inputs.h).
     void StepMotionInput(int index, int direction);
@@ -315,8 +322,8 @@ class MainWindow {
     SpecGridContext grid_;
 
     bool refreshing_ = false;
-    bool motionEntryAsked_ = false;    // Return pressed in a motion box: its entry is asked for
     bool warningsBesideOnly_ = false;  // see WarningsBesideOnly
+    EntryAsking asking_;               // Return moves on from a motion box and asks for its entry
     bool resizing_ = false;
     bool refreshPending_ = false;
     std::vector<std::string> saidAfterRefresh_;  // messages waiting for the refresh under way to end

@@ -6,7 +6,6 @@
 #include "forms/refused_entry.h"
 #include "platform/conv.h"
 #include "platform/keys.h"
-#include "platform/scoped_flag.h"
 #include "platform/typed_number.h"
 #include "shell/cell_commit.h"
 #include "shell/main_window.h"
@@ -37,9 +36,11 @@ void MainWindow::WireMotionInputs() {
 void MainWindow::SpecData_GotFocus(int index) {
     Session& s = m_.session;
     TextBox& box = frm_.SpecData[index];
-    frm_.Text3.Visible = false;
+    // The cell editor goes, unless it keeps an entry refused beside it.
+    if (frm_.Text3.Refusal().empty()) frm_.Text3.Visible = false;
     s.SuppressRangeCheck = 0;
-    s.EditOldText = box.Text;
+    // A box that keeps a refused entry was before it the value in use.
+    s.EditOldText = index <= 2 && !box.Refusal().empty() ? Trim(NumText(s.MotionInputs[index])) : box.Text();
     box.SelStart = 0;
     box.SelLength = kBoxSelection;
 }
@@ -55,8 +56,7 @@ void MainWindow::SpecData_KeyDown(int /*index*/, int& keyCode, int /*shift*/) {
 void MainWindow::SpecData_KeyPress(int /*index*/, int& keyAscii) {
     if (keyAscii == key::Return) {
         // Return asks for the entry: what its run finds may be said in a box.
-        const ScopedFlag asked(motionEntryAsked_);
-        frm_.FocusNext(false);
+        asking_.MoveOn(frm_);
         keyAscii = 0;
     }
 }
@@ -65,7 +65,7 @@ void MainWindow::SpecData_KeyPress(int /*index*/, int& keyAscii) {
 // typing or clicking there: what the run finds stands beside the drawing, not in a box that would
 // take those keys or that click. Return asks for the entry.
 void MainWindow::SpecData_LostFocus(int index) {
-    CommitMotionInput(index, motionEntryAsked_ || HowLeft(frm_.SpecData[index]) == EntryCheck::Asked);
+    CommitMotionInput(index, asking_.HowLeft(frm_.SpecData[index]) == EntryCheck::Asked);
 }
 
 std::optional<int> MainWindow::PendingMotionInput() const {
@@ -85,8 +85,8 @@ void MainWindow::ShowMotionInputs() {
     for (int i = 0; i <= 2; ++i) {
         if (pending == i) continue;
         TextBox& box = frm_.SpecData[i];
-        // The suspension is shown at the value in use: a refusal said beside the box has had its say.
-        box.Refusal = "";
+        // A refused entry stays in its box, with its refusal beside it, until it is edited again.
+        if (!box.Refusal().empty()) continue;
         const double value = s.MotionInputs[i];
         // Shown already, in whatever form (a spun ".50").
         if (!IsBlankText(box.Text()) && Val(box.Text()) == value) continue;
@@ -125,10 +125,10 @@ bool MainWindow::CommitMotionInput(int index, bool warningsInBoxes) {
     if (!typed.text.empty()) box.Text = typed.text;
     const double value = typed.value;
     if (!typed.accepted) {
-        // The box shows the value in use again. Left for another box, the refusal stands beside it;
-        // asked for (Return, a command), it is said in a message box and the box gets the focus.
+        // Left for another box, the entry stays as typed with its refusal beside it until it is
+        // edited again (the suspension stays at the value in use); asked for (Return, a command),
+        // the refusal is said in a message box and the box gets the value in use and the focus.
         if (!warningsInBoxes) {
-            box.Text = s.EditOldText;
             SayRefusal(host_, box, typed.refusal, EntryCheck::Left);
             return false;
         }
@@ -153,12 +153,7 @@ bool MainWindow::CommitMotionInput(int index, bool warningsInBoxes) {
         const bool changed = value != s.MotionInputs[index];
         s.MotionInputs[index] = value;
         if (changed) KeepMotionsStored();
-        if (analyse) {
-            const bool before = warningsBesideOnly_;
-            warningsBesideOnly_ = !warningsInBoxes;
-            Recalculate(1);
-            warningsBesideOnly_ = before;
-        }
+        if (analyse) RecalculateWarningsBeside(1, !warningsInBoxes);
     } else if (index == kStepBox) {
         // The waiting animation goes on from that step.
         a.StepByStep = 1;

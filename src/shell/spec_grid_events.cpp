@@ -219,6 +219,8 @@ void PositionCellEditor(SpecGridContext& ctx) {
         SkipOnFault([&] { editor.Visible = true; });
         SkipOnFault([&] {
             editor.Text = grid.Text();
+            // A refusal said of the entry the editor held on its last cell goes with that entry.
+            editor.Refusal = "";
             s.EditOldText = grid.Text();
         });
         s.SuppressRangeCheck = 0;

@@ -15,7 +15,6 @@
 #include "platform/folders.h"
 #include "platform/keys.h"
 #include "platform/run_fault.h"
-#include "platform/scoped_flag.h"
 #include "platform/typed_number.h"
 
 namespace kv {
@@ -142,7 +141,7 @@ PreferencesWindow::PreferencesWindow(Model& model, Host& host, FrmPref& form, Fi
         t.OnKeyDown = [this](int& keyCode, int shift) { SpecData_KeyDown(keyCode, shift); };
         t.OnKeyPress = [this](int& keyAscii) { MoveOnKeyPress(keyAscii); };
         // Return asks for the entry; otherwise it is as the field was left.
-        t.OnLostFocus = [this, &t] { CheckGainRange(t.Index(), entryAsked_ ? EntryCheck::Asked : HowLeft(t)); };
+        t.OnLostFocus = [this, &t] { CheckGainRange(t.Index(), asking_.HowLeft(t)); };
     });
     f_.Command1.Wire([this](CommandButton& b) { b.OnClick = [this, &b] { ApplyPreferences(b.Index()); }; });
 }
@@ -318,8 +317,7 @@ void PreferencesWindow::MoveOnKeyPress(int& keyAscii) {
     if (keyAscii != key::Return) return;
     keyAscii = 0;
     // Return asks for the entry of the box it was pressed in.
-    const ScopedFlag asked(entryAsked_);
-    f_.FocusNext(false);
+    asking_.MoveOn(f_);
 }
 
 void PreferencesWindow::CheckGainRange(int index, EntryCheck how) {

@@ -23,6 +23,7 @@
 #include "files/file_links.h"
 #include "files/unit_conversion.h"
 #include "forms/frm_pref.h"
+#include "forms/how_left.h"
 #include "forms/refused_entry.h"
 #include "model/model.h"
 #include "platform/host.h"
@@ -146,9 +147,9 @@ class PreferencesWindow {
     // dive text of the preferences file, read as its own item, is written back as read unless the
     // person changed the field.
     std::string diveShown_;
-    // True while Return moves the focus on: the field left had its entry asked for.
-    bool entryAsked_ = false;
     ConvertedCellText diveConversion_;
+    // Return moves on from a field and asks for its entry.
+    EntryAsking asking_;
 };
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -25,6 +26,7 @@
 #include "demo_form.h"
 #include "menu_driven_test.h"
 #include "platform/conv.h"
+#include "platform/qt/qt_convert.h"
 #include "shell/application.h"
 #include "shell/cell_commit.h"
 #include "window_shot.h"
@@ -446,9 +448,10 @@ TEST_F(LostInputTest, AFractionTypedIntoTheDiveBoxReadsAsInTheSpecGrid) {
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
 }
 
-// Dive refused as Roll's up arrow is clicked: no message box ends the click; Dive shows the dive
-// in use again and Roll steps once from there, the drawing at the values the boxes show. An
-// accepted Dive is analysed before Roll steps once.
+// Dive refused as Roll's up arrow is clicked: the click gives the focus to the panel the arrows
+// stand on, so Dive is left; no message box ends the click, Dive keeps what was typed with its
+// refusal beside it while the drawing stays at the dive in use, and Roll steps once. An accepted
+// Dive is analysed before Roll steps once.
 TEST_F(LostInputTest, DiveRefusedOnAClickOfRollsArrowTakesNoClick) {
     Model& m = app_->TheModel();
     FrmMain& f = app_->Main();
@@ -468,10 +471,20 @@ TEST_F(LostInputTest, DiveRefusedOnAClickOfRollsArrowTakesNoClick) {
     host_.SyncAll();
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
     EXPECT_FALSE(up->isDown());
-    EXPECT_EQ(dive->text().toStdString(), "0");
+    EXPECT_EQ(f.ActiveControl(), &f.Picture3);
+    EXPECT_EQ(dive->text().toStdString(), "25");
     EXPECT_DOUBLE_EQ(m.session.MotionInputs[0], 0);
     EXPECT_DOUBLE_EQ(m.session.MotionInputs[1], Val(rollBefore) + 0.1);
     EXPECT_EQ(roll->text().toStdString(), Format(Val(rollBefore) + 0.1, "##.00"));
+    const std::string refusal = "Dive = 25.  Value must be between -20 and  20 .";
+    EXPECT_EQ(f.SpecData[0].Refusal(), refusal);
+    QLabel* note = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text() == ToQtMessage(refusal)) note = label;
+    }
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    KeepWindowShot(host_, f, "dive_refused_at_rolls_arrow");
 
     const std::string stepped = roll->text().toStdString();
     boxes_.clear();
@@ -484,6 +497,76 @@ TEST_F(LostInputTest, DiveRefusedOnAClickOfRollsArrowTakesNoClick) {
     EXPECT_DOUBLE_EQ(m.session.MotionInputs[0], 5);
     EXPECT_DOUBLE_EQ(m.session.MotionInputs[1], Val(stepped) + 0.1);
     EXPECT_EQ(roll->text().toStdString(), Format(Val(stepped) + 0.1, "##.00"));
+}
+
+// "abc" typed in a cell and the Roll box pressed: no message box, every key typed next lands in Roll;
+// the editor keeps "abc" on its cell with the refusal beside it (over neither the editor nor Roll),
+// and the cell its value. With Refresh Calcs after each change on and the links bound by Steer,
+// cells typed one after the other with Return each keep their keys: the binding stands over the
+// drawing, in no box.
+TEST_F(LostInputTest, AnEntryRefusedInTheGridIsSaidBesideTheEditorAndNoBoxTakesTheNextKeys) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    for (int tip = 0; tip <= 40; ++tip) m.session.TipShown[tip] = 2;
+    ShowExampleWithDynamicTicked();
+    QWidget* window = host_.WindowOf(f);
+    window->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+    QWidget* grid = host_.WidgetOf(f.Grid1);
+    auto* editor = Widget<QLineEdit>(f.Text3);
+    auto* roll = Widget<QLineEdit>(f.SpecData[1]);
+    const std::string height = f.Grid1.TextMatrix(1, 3);
+
+    Press(grid, CellPoint(1, 3), QEvent::MouseButtonPress);
+    Press(grid, CellPoint(1, 3), QEvent::MouseButtonRelease);
+    host_.SyncAll();
+    ASSERT_TRUE(f.Text3.Visible());
+    TypeWhereTheFocusIs("abc");
+    Press(roll, roll->rect().center(), QEvent::MouseButtonPress);
+    Press(roll, roll->rect().center(), QEvent::MouseButtonRelease);
+    host_.SyncAll();
+    roll->selectAll();
+    TypeWhereTheFocusIs("2\r");
+    host_.SyncAll();
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+    EXPECT_DOUBLE_EQ(m.session.MotionInputs[1], 2);
+    EXPECT_TRUE(f.Text3.Visible());
+    EXPECT_EQ(editor->text().toStdString(), "abc");
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 3), height);
+    QLabel* note = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!f.Text3.Refusal().empty() && label->text() == ToQtMessage(f.Text3.Refusal())) note = label;
+    }
+    ASSERT_NE(note, nullptr) << f.Text3.Refusal();
+    EXPECT_TRUE(note->isVisible());
+    const auto area = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    EXPECT_FALSE(area(note).intersects(area(editor)));
+    EXPECT_FALSE(area(note).intersects(area(roll)));
+    KeepWindowShot(host_, f, "cell_refused_for_roll");
+
+    // Refresh after each change; Steer 6 (15.24 cm) binds the links, taken as Tab leaves it.
+    ASSERT_EQ(m.prefs.Preferences[kPrefRefreshAfterChange], 0);
+    auto* steer = Widget<QLineEdit>(f.SpecData[2]);
+    TypeInto(steer, m.prefs.Preferences[kPrefMetric] == 1 ? "15.24" : "6");
+    Key(steer, Qt::Key_Tab, "\t");
+    host_.SyncAll();
+    ASSERT_TRUE(f.Label11.Visible());
+    Press(grid, CellPoint(1, 2), QEvent::MouseButtonPress);
+    Press(grid, CellPoint(1, 2), QEvent::MouseButtonRelease);
+    host_.SyncAll();
+    ASSERT_TRUE(f.Text3.Visible());
+    std::vector<std::string> typed;
+    QString keys;
+    for (int col = 2; col <= 4; ++col) {
+        typed.push_back(Trim(NumText(Val(f.Grid1.TextMatrix(1, col)) + 0.25)));
+        keys += QString::fromStdString(typed.back()) + "\r";
+    }
+    // Each cell's text is selected as the editor comes to it: what is typed replaces it.
+    TypeWhereTheFocusIs(keys);
+    host_.SyncAll();
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+    EXPECT_TRUE(f.Label11.Visible());
+    for (int col = 2; col <= 4; ++col) EXPECT_EQ(f.Grid1.TextMatrix(1, col), typed[col - 2]) << col;
 }
 
 // Dive keeps the focus of the main window while another window is used (the vehicle specs shown

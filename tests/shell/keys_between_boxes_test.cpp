@@ -8,9 +8,11 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calc_rows.h"
 #include "example_program_rig.h"
+#include "platform/conv.h"
 #include "platform/keys.h"
 #include "shell/application.h"
 #include "specs/vehicle_specs_window.h"
@@ -135,10 +137,12 @@ TEST_P(KeysBetweenBoxesTest, AnEntryAToolRefusesAsItsBoxIsLeftIsSaidBesideItAndI
 }
 
 // Roll typed beyond its limits (degrees in either units), then Dive clicked and typed: the refusal
-// stands beside Roll, which shows the roll in use again, and the keys land in Dive; Return in Roll
-// says it in a box.
+// stands beside Roll, which keeps what was typed while the suspension stays at the roll in use, and
+// the keys land in Dive. Dive taken and Steer's arrow clicked: Roll still keeps its entry and its
+// refusal. Back in Roll, Return asks for the entry: said in a box, and Roll gets the roll in use.
 TEST_P(KeysBetweenBoxesTest, AMotionRefusedAsItsBoxIsLeftIsSaidBesideTheBox) {
     FrmMain& f = rig.app->Main();
+    const Session& s = rig.app->TheModel().session;
     f.Check3D1.UserClick();  // Dynamic: the motion boxes take entries
     ASSERT_EQ(f.Check3D1.Value(), 1);
     const std::size_t asked = rig.host.Prompts().size();
@@ -148,23 +152,103 @@ TEST_P(KeysBetweenBoxesTest, AMotionRefusedAsItsBoxIsLeftIsSaidBesideTheBox) {
     EXPECT_EQ(rig.host.Prompts().size(), asked);
     const std::string refusal = "Roll = 25.  Value must be between -20 and  20 .";
     EXPECT_EQ(f.SpecData[1].Refusal(), refusal);
-    EXPECT_EQ(f.SpecData[1].Text(), roll);
-    EXPECT_EQ(rig.app->TheModel().session.MotionInputs[1], Val(roll));
+    EXPECT_EQ(f.SpecData[1].Text(), "25");
+    EXPECT_EQ(s.MotionInputs[1], Val(roll));
     EXPECT_EQ(f.SpecData[0].Text(), "1");
     EXPECT_EQ(f.ActiveControl(), &f.SpecData[0]);
-    // The dive taken, the suspension is shown at the roll in use: the refusal goes.
+    // The dive taken and Steer stepped, each analysed at the roll in use: Roll keeps its entry.
     EXPECT_EQ(f.SpecData[0].UserKeyPress(key::Return), 0);
-    EXPECT_EQ(rig.app->TheModel().session.MotionInputs[0], 1);
-    EXPECT_EQ(f.SpecData[1].Refusal(), "");
+    EXPECT_EQ(s.MotionInputs[0], 1);
+    f.Spin1[2].UserSpinUp();
+    EXPECT_NE(s.MotionInputs[2], 0);
+    EXPECT_EQ(s.MotionInputs[1], Val(roll));
+    EXPECT_EQ(f.SpecData[1].Refusal(), refusal);
+    EXPECT_EQ(f.SpecData[1].Text(), "25");
     EXPECT_EQ(rig.host.Prompts().size(), asked);
 
     f.SpecData[1].UserFocus();
-    f.SpecData[1].UserEdit("25");
+    EXPECT_EQ(f.SpecData[1].Refusal(), refusal);
     rig.host.ExpectMessage(refusal, MsgAnswer::Ok);
     EXPECT_EQ(f.SpecData[1].UserKeyPress(key::Return), 0);
     EXPECT_EQ(rig.host.Prompts().size(), asked + 1);
     EXPECT_EQ(f.ActiveControl(), &f.SpecData[1]);
     EXPECT_EQ(f.SpecData[1].Text(), roll);
+    EXPECT_EQ(s.MotionInputs[1], Val(roll));
+    rig.ExpectNoProblems();
+}
+
+// A cell typed "abc" and the Roll box clicked and typed: the editor keeps "abc" on its cell with the
+// refusal beside it, the cell and the point table keep their value, and every key lands in Roll,
+// whose analysis leaves the editor as it is. Edited again, Return asks for it: said in a box, and
+// the editor gets the cell's text back.
+TEST_P(KeysBetweenBoxesTest, ACellRefusedAsTheEditorIsLeftIsSaidBesideTheEditor) {
+    FrmMain& f = rig.app->Main();
+    Model& m = rig.app->TheModel();
+    f.Check3D1.UserClick();  // Dynamic: the motion boxes take entries
+    const std::size_t asked = rig.host.Prompts().size();
+    f.Grid1.UserClickCell(1, 3);
+    ASSERT_TRUE(f.Text3.Visible());
+    ASSERT_EQ(f.ActiveControl(), &f.Text3);
+    const std::string cell = f.Grid1.TextMatrix(1, 3);
+    const std::string stored = m.specs.PointSpecText(0, 0, 1);
+    f.Text3.UserEdit("abc");
+    ClickAndType(f.SpecData[1], "2");
+    EXPECT_EQ(rig.host.Prompts().size(), asked);
+    EXPECT_EQ(f.ActiveControl(), &f.SpecData[1]);
+    EXPECT_TRUE(f.Text3.Visible());
+    EXPECT_EQ(f.Text3.Text(), "abc");
+    EXPECT_NE(f.Text3.Refusal().find("\"abc\" is not a number"), std::string::npos) << f.Text3.Refusal();
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 3), cell);
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 1), stored);
+
+    EXPECT_EQ(f.SpecData[1].UserKeyPress(key::Return), 0);
+    EXPECT_EQ(m.session.MotionInputs[1], 2);
+    EXPECT_EQ(rig.host.Prompts().size(), asked);
+    EXPECT_TRUE(f.Text3.Visible());
+    EXPECT_EQ(f.Text3.Text(), "abc");
+    EXPECT_FALSE(f.Text3.Refusal().empty());
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 1), stored);
+
+    f.Text3.UserFocus();
+    f.Text3.UserEdit("xyz");
+    EXPECT_EQ(f.Text3.Refusal(), "");
+    rig.host.ExpectMessage("\"xyz\" is not a number", MsgAnswer::Ok);
+    f.Text3.UserKeyPress(key::Return);
+    EXPECT_EQ(rig.host.Prompts().size(), asked + 1);
+    EXPECT_EQ(rig.host.Prompts().back().title, std::optional<std::string>("Warning"));
+    EXPECT_EQ(f.ActiveControl(), &f.Text3);
+    EXPECT_EQ(f.Text3.Text(), cell);
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 1), stored);
+    rig.ExpectNoProblems();
+}
+
+// With Refresh Calcs after each change on, the links bound by Steer (taken as the person went on to
+// the grid), entries typed cell after cell with Return: the binding stands over the drawing, no box
+// takes the keys typed for the next cell, and each entry lands in its own cell.
+TEST_P(KeysBetweenBoxesTest, ABindingFoundAsCellsAreTypedStandsBesideTheDrawing) {
+    FrmMain& f = rig.app->Main();
+    Model& m = rig.app->TheModel();
+    ASSERT_EQ(m.prefs.Preferences[kPrefRefreshAfterChange], 0);
+    f.Check3D1.UserClick();  // Dynamic: the motion boxes take entries
+    const std::size_t asked = rig.host.Prompts().size();
+    ClickAndType(f.SpecData[2], Metric() ? "15.24" : "6");
+    f.Grid1.UserClickCell(1, 2);
+    ASSERT_TRUE(f.Text3.Visible());
+    ASSERT_TRUE(f.Label11.Visible());
+    // Each cell a little further out, typed as the editor comes to it.
+    std::vector<std::string> typed;
+    for (int col = 2; col <= 4; ++col) {
+        ASSERT_EQ(f.ActiveControl(), &f.Text3) << col;
+        ASSERT_EQ(m.session.LastGridCol, col);
+        typed.push_back(Trim(NumText(Val(f.Text3.Text()) + 0.25)));
+        f.Text3.UserEdit(typed.back());
+        f.Text3.UserKeyDown(key::Return, 0);
+        f.Text3.UserKeyPress(key::Return);
+    }
+    EXPECT_EQ(rig.host.Prompts().size(), asked);
+    EXPECT_TRUE(f.Label11.Visible());
+    EXPECT_EQ(f.Label11.Caption(), "Binding Occured\rResults Not Accurate");
+    for (int col = 2; col <= 4; ++col) EXPECT_EQ(f.Grid1.TextMatrix(1, col), typed[col - 2]) << col;
     rig.ExpectNoProblems();
 }
 
@@ -234,6 +318,79 @@ TEST_P(KeysBetweenBoxesTest, ASpecRefusedAsItsFieldIsLeftIsSaidBesideItAndInABox
 }
 
 using testing_rows::RowCaptioned;
+
+// A refused entry is no number. Vehicle Specs -> CG Calc with every figure typed shows the height of
+// the textbook formula; the tire radius typed "7,5" (refused beside it) and New Total Front Weight
+// "abc": no height at all, never one worked with 7; the radius mended to 7.5, the height worked with
+// it. Left Wheel/Tire Offset likewise with the current back spacing "4,5".
+TEST_P(KeysBetweenBoxesTest, AResultWorkedFromARefusedEntryHasNoFigureUntilItIsMended) {
+    Application& app = *rig.app;
+    const double lf = Metric() ? 2.54 : 1;
+    const auto len = [lf](double inches) { return Trim(NumText(inches * lf)); };
+    const std::size_t asked = rig.host.Prompts().size();
+
+    app.Main().mnuVehicle.UserClick();
+    FrmHead& head = app.VehicleSpecsForm();
+    Control* on = &head.ClcBttn[0];
+    while (on->Container() != &head.SSTab1) on = on->Container();
+    head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*on));
+    head.ClcBttn[0].UserClick();
+    FrmCalcData* cg = app.CalcMenuWindow();
+    ASSERT_NE(cg, nullptr);
+    ASSERT_TRUE(cg->Visible());
+    // Wheelbase 100 in, 3000 lb with 1500 on the front, front raised 20 in to 1560 lb on the front:
+    // h = r + L (1560 - 1500) / (3000 tan(asin(20 / 100))) = r + 9.798 (weights as typed, in either
+    // units: only their ratio counts).
+    const auto height = [lf](double r) { return Trim(Format((r + 9.798) * lf, "###0.0")); };
+    const struct {
+        int row;
+        std::string text;
+    } figures[] = {{1, len(100)}, {2, "3000"}, {3, "1500"}, {5, len(12)}, {6, len(20)}, {7, "1560"}};
+    for (const auto& fig : figures) ClickAndType(cg->CalcData[fig.row], fig.text);
+    cg->CalcData[1].UserFocus();
+    EXPECT_EQ(Trim(cg->CalcOutData[0].Caption()), height(12));
+    ClickAndType(cg->CalcData[5], "7,5");
+    ClickAndType(cg->CalcData[7], "abc");
+    cg->CalcData[1].UserFocus();
+    EXPECT_FALSE(cg->CalcData[5].Refusal().empty());
+    EXPECT_FALSE(cg->CalcData[7].Refusal().empty());
+    EXPECT_EQ(cg->CalcOutData[0].Caption(), "");
+    ClickAndType(cg->CalcData[7], "1560");
+    cg->CalcData[1].UserFocus();
+    EXPECT_EQ(cg->CalcOutData[0].Caption(), "");  // the radius is still refused
+    ClickAndType(cg->CalcData[5], len(7.5));
+    cg->CalcData[1].UserFocus();
+    EXPECT_EQ(Trim(cg->CalcOutData[0].Caption()), height(7.5));
+    cg->Unload();
+    head.Unload();
+
+    app.Main().mnuLeftOffset.UserClick();
+    FrmCalcData* offset = app.CalcMenuWindow();
+    ASSERT_NE(offset, nullptr);
+    const double halfTrack = Val(offset->CalcOutData[1].Caption());
+    // Back spacing 4 -> 4.5 on a rim 8 -> 10 wide, no spacers: the new half-track lies
+    // (back spacing now - new) + (new width - width now) / 2 further out.
+    const auto newHalfTrack = [&](double backSpacing) {
+        return Trim(Format(halfTrack + (backSpacing - 4.5 + (10 - 8) / 2.0) * lf, "##0.###"));
+    };
+    const struct {
+        int row;
+        std::string text;
+    } wheels[] = {{1, len(4)}, {2, len(8)}, {3, "0"}, {4, len(4.5)}, {5, len(10)}, {6, "0"}};
+    for (const auto& w : wheels) ClickAndType(offset->CalcData[w.row], w.text);
+    offset->CalcData[1].UserFocus();
+    EXPECT_EQ(Trim(offset->CalcOutData[0].Caption()), newHalfTrack(4));
+    ClickAndType(offset->CalcData[1], Metric() ? "11,43" : "4,5");
+    ClickAndType(offset->CalcData[5], len(10));
+    offset->CalcData[2].UserFocus();
+    EXPECT_FALSE(offset->CalcData[1].Refusal().empty());
+    EXPECT_EQ(offset->CalcOutData[0].Caption(), "");
+    ClickAndType(offset->CalcData[1], len(4.5));
+    offset->CalcData[2].UserFocus();
+    EXPECT_EQ(Trim(offset->CalcOutData[0].Caption()), newHalfTrack(4.5));
+    EXPECT_EQ(rig.host.Prompts().size(), asked);
+    rig.ExpectNoProblems();
+}
 
 // A window's box left by Tab for whatever comes next in its tab order (a button after the window's
 // last box, a Calc button beside the box): the refusal is said beside the box, which keeps what was

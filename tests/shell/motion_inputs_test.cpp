@@ -245,16 +245,19 @@ TEST_F(MotionInputsTest, KeysMoveTheFocusAndARefusalBringsItBack) {
     EXPECT_EQ(f.ActiveControl(), &f.SpecData[0]);
 }
 
-// An entry still in a motion box when a gesture that takes no focus comes (a spin arrow, a view
-// tab, a scroll bar of the zoomed drawing) or one that does (the "Dynamic" box): the entry is
-// checked first, a refusal ends a spin or a tab there (Dive left for the "Dynamic" box says it
-// beside Dive, in no message box), and every analysis reads the kept values, which the boxes show.
+// An entry still in a motion box when a gesture comes: one that takes no focus (a view tab, a
+// scroll bar of the zoomed drawing) checks it first, a refusal there a message box that ends a tab;
+// one whose click moves the focus (a spin arrow, which gives it to the panel it stands on, and the
+// "Dynamic" box) leaves Dive first, which says a refusal beside Dive and keeps what was typed, in no
+// message box, and the gesture goes on. Every analysis reads the kept values, which the boxes show
+// (a box that keeps a refused entry aside).
 TEST(MotionGestureTest, AnEntryIsCommittedBeforeAnyGestureThatAnalyses) {
     struct Case {
         const char* gesture;
         const char* typed;  // into Dive, which showed 0
         const char* message;
         const char* dive;  // Dive's text afterwards
+        double kept;       // Dive's kept value afterwards
         double roll;       // Roll's kept value afterwards (it was 2)
         int analyses;
     };
@@ -262,15 +265,15 @@ TEST(MotionGestureTest, AnEntryIsCommittedBeforeAnyGestureThatAnalyses) {
     const std::string comma = "\" is not a number: the decimal point is \".\".  Enter a number between -20 and  20 .";
     const std::string range = "Dive = 25.  Value must be between -20 and  20 .";
     const Case cases[] = {
-        {"spin", "25", "range", "0", 2, 0},      // refused: Roll does not step
-        {"spin", "abc", "number", "0", 2, 0},    //
-        {"spin", "5", "", "5", 2.1, 2},          // Dive's analysis, then Roll's step
-        {"tab", "1,5", "comma", "0", 2, 0},      // refused: the view stays
-        {"tab", "-3", "", "-3", 2, 2},           // Dive's analysis, then the refresh's
-        {"scroll", "abc", "number", "0", 2, 1},  // the drawing moves at the kept values
-        {"scroll", "1 1/2", "", "1.5", 2, 2},    //
-        {"dynamic", "25", "", "0", 2, 1},        // the box takes the focus: Dive is left, said beside it
-        {"dynamic", "4", "", "4", 2, 2},         //
+        {"spin", "25", "range beside", "25", 0, 2.1, 1},     // Roll steps, Dive keeps what was typed
+        {"spin", "abc", "number beside", "abc", 0, 2.1, 1},  //
+        {"spin", "5", "", "5", 5, 2.1, 2},                   // Dive's analysis, then Roll's step
+        {"tab", "1,5", "comma", "0", 0, 2, 0},               // refused: the view stays
+        {"tab", "-3", "", "-3", -3, 2, 2},                   // Dive's analysis, then the refresh's
+        {"scroll", "abc", "number", "0", 0, 2, 1},           // the drawing moves at the kept values
+        {"scroll", "1 1/2", "", "1.5", 1.5, 2, 2},           //
+        {"dynamic", "25", "range beside", "25", 0, 2, 1},    // the box takes the focus: Dive is left
+        {"dynamic", "4", "", "4", 4, 2, 2},                  //
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.gesture) + " after " + c.typed);
@@ -291,15 +294,18 @@ TEST(MotionGestureTest, AnEntryIsCommittedBeforeAnyGestureThatAnalyses) {
         // Each analysis: the values it reads, and whether the boxes show them.
         std::vector<std::string> analyses;
         rig.onCalculate = [&] {
-            const bool shown =
-                Val(f.SpecData[0].Text()) == s.MotionInputs[0] && Val(f.SpecData[1].Text()) == s.MotionInputs[1];
+            const bool shown = (!f.SpecData[0].Refusal().empty() || Val(f.SpecData[0].Text()) == s.MotionInputs[0]) &&
+                               Val(f.SpecData[1].Text()) == s.MotionInputs[1];
             analyses.push_back(Str(s.MotionInputs[0]) + Str(s.MotionInputs[1]) + (shown ? "" : " not shown"));
         };
-        const std::string message = std::string(c.message) == "range"    ? range
-                                    : std::string(c.message) == "number" ? "Dive: \"" + std::string(c.typed) + notNumber
-                                    : std::string(c.message) == "comma"  ? "Dive: \"" + std::string(c.typed) + comma
-                                                                         : "";
-        if (!message.empty()) rig.host.ExpectMessage(message, MsgAnswer::Ok);
+        const std::string said = c.message;
+        const bool beside = said.ends_with(" beside");
+        const std::string kind = beside ? said.substr(0, said.size() - 7) : said;
+        const std::string message = kind == "range"    ? range
+                                    : kind == "number" ? "Dive: \"" + std::string(c.typed) + notNumber
+                                    : kind == "comma"  ? "Dive: \"" + std::string(c.typed) + comma
+                                                       : "";
+        if (!message.empty() && !beside) rig.host.ExpectMessage(message, MsgAnswer::Ok);
 
         f.SpecData[0].UserFocus();
         f.SpecData[0].UserEdit(c.typed);
@@ -314,17 +320,21 @@ TEST(MotionGestureTest, AnEntryIsCommittedBeforeAnyGestureThatAnalyses) {
             f.Check3D1.UserClick();
         }
 
-        EXPECT_EQ(rig.Texts(), message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message});
+        EXPECT_EQ(rig.Texts(),
+                  message.empty() || beside ? std::vector<std::string>{} : std::vector<std::string>{message});
+        EXPECT_EQ(f.SpecData[0].Refusal(), beside ? message : "");
         EXPECT_EQ(f.SpecData[0].Text(), c.dive);
-        EXPECT_DOUBLE_EQ(s.MotionInputs[0], Val(c.dive));
+        EXPECT_DOUBLE_EQ(s.MotionInputs[0], c.kept);
         EXPECT_DOUBLE_EQ(s.MotionInputs[1], c.roll);
         EXPECT_EQ(analyses.size(), static_cast<std::size_t>(c.analyses)) << ::testing::PrintToString(analyses);
         for (const std::string& a : analyses) EXPECT_EQ(a.find("not shown"), std::string::npos) << a;
         if (gesture == "tab") {
             EXPECT_EQ(s.ViewMode, message.empty() ? 2 : 0);
         }
-        // A refused entry leaves Dive with the focus, ready for the next one.
-        if (!message.empty() && gesture != "dynamic") {
+        // A spin arrow's click gives the focus to the panel it stands on, as the window system does.
+        if (gesture == "spin") EXPECT_EQ(f.ActiveControl(), &f.Picture3);
+        // A refused entry said in a box leaves Dive with the focus, ready for the next one.
+        if (!message.empty() && !beside) {
             EXPECT_EQ(f.ActiveControl(), &f.SpecData[0]);
             EXPECT_EQ(s.SuppressRangeCheck, 0);
         }

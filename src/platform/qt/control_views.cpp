@@ -30,6 +30,9 @@
 namespace kv::qt {
 namespace {
 
+// The object name of a box's refusal note, by which the other notes find it.
+constexpr const char* kRefusalNoteName = "kvRefusalNote";
+
 Qt::Alignment TextAlignment(int alignment) {
     switch (alignment) {
         case kAlignRight: return Qt::AlignRight | Qt::AlignVCenter;
@@ -249,11 +252,12 @@ class TextBoxView final : public ControlView {
 
   private:
     // The box's refusal, said beside it on the window, where it covers no other box, list or button
-    // a person may go on to: right of the box, else below or above it (from its left edge, else to
-    // its right edge), else left of it; where no side has room at full width, the same sides with
-    // the note narrower (and taller). Where every place covers one, the place that covers fewest,
-    // never the control with the focus (the box typed in next). It takes neither a click nor the
-    // focus, so every key goes on to the box it is typed for.
+    // a person may go on to, no other box's refusal and no caption: right of the box, else below or
+    // above it (from its left edge, else to its right edge), else left of it; where no side has
+    // room at full width, the same sides with the note narrower (and taller). Where every place
+    // covers something, the place that covers fewest controls, then fewest other refusals, then
+    // fewest captions, never the control with the focus (the box typed in next). It takes neither a
+    // click nor the focus, so every key goes on to the box it is typed for.
     void PlaceRefusal() {
         QWidget* box = Widget();
         QWidget* surface = owner_.Surface();
@@ -264,6 +268,7 @@ class TextBoxView final : public ControlView {
         }
         if (note_ == nullptr) {
             note_ = new QLabel(surface);
+            note_->setObjectName(QString::fromLatin1(kRefusalNoteName));
             Own(note_);
             note_->setTextFormat(Qt::PlainText);
             note_->setWordWrap(true);
@@ -285,12 +290,27 @@ class TextBoxView final : public ControlView {
             bool focused;
         };
         std::vector<Input> inputs;
+        // The other boxes' refusals shown, and the captions of the window (a label that holds the
+        // box, a panel behind it, is no caption of another control).
+        std::vector<QRect> notes;
+        std::vector<QRect> captions;
         // The control with the focus in the window's own model: the window's widgets may not have
         // followed it yet.
         const Control* active = text_.ParentForm().ActiveControl();
         const QWidget* focus = active != nullptr && active != &text_ ? owner_.WidgetOf(*active) : nullptr;
         for (QWidget* w : surface->findChildren<QWidget*>()) {
-            if (w == note_ || w == box || box->isAncestorOf(w) || !w->isVisibleTo(surface) || !w->isEnabled()) continue;
+            if (w == note_ || w == box || box->isAncestorOf(w) || !w->isVisibleTo(surface)) continue;
+            const QRect wArea(w->mapTo(surface, QPoint(0, 0)), w->size());
+            if (w->objectName() == QLatin1String(kRefusalNoteName)) {
+                notes.push_back(wArea);
+                continue;
+            }
+            if (dynamic_cast<LabelWidget*>(w) != nullptr) {
+                const auto* label = dynamic_cast<const Label*>(Host().ControlOf(w));
+                if (label != nullptr && !label->Caption().empty() && !wArea.contains(at)) captions.push_back(wArea);
+                continue;
+            }
+            if (!w->isEnabled()) continue;
             const bool input = qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QPlainTextEdit*>(w) != nullptr ||
                                qobject_cast<QComboBox*>(w) != nullptr ||
                                qobject_cast<QAbstractItemView*>(w) != nullptr ||
@@ -299,16 +319,20 @@ class TextBoxView final : public ControlView {
             const bool focused = focus != nullptr && (focus == w || w->isAncestorOf(focus) || focus->isAncestorOf(w));
             inputs.push_back({QRect(w->mapTo(surface, QPoint(0, 0)), w->size()), focused});
         }
-        // How many controls a note at `r` covers; -1 when it leaves the window or covers the box
-        // with the focus.
+        // What a note at `r` covers: controls first, then other refusals, then captions, in one
+        // count that orders them so; -1 when it leaves the window or covers the box with the focus.
         const auto covered = [&](const QRect& r) {
             if (!area.contains(r)) return -1;
+            constexpr int kControlWeight = 10000;
+            constexpr int kNoteWeight = 100;
             int count = 0;
             for (const Input& in : inputs) {
                 if (!in.area.intersects(r)) continue;
                 if (in.focused) return -1;
-                ++count;
+                count += kControlWeight;
             }
+            for (const QRect& n : notes) count += n.intersects(r) ? kNoteWeight : 0;
+            for (const QRect& c : captions) count += c.intersects(r) ? 1 : 0;
             return count;
         };
         // The places beside the box for a note `width` wide.
