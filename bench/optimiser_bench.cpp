@@ -34,7 +34,7 @@ struct SearchRig : kv::bench::RunRig {
         hooks.BatchAnalysis = [this](std::int16_t& pass, std::int16_t firstKind, std::int16_t secondKind) {
             ++runs;
             std::int16_t first = firstKind, second = secondKind, job = 0, reference = 0;
-            analysis.CalculateSuspension(pass, first, second, job, reference);
+            return analysis.CalculateSuspension(pass, first, second, job, reference);
         };
         kv::CalcMenu menu(m, host, form, calcMenu, KV_DATA_DIR, hooks);
         form.Load();
