@@ -151,8 +151,12 @@ TEST_F(LateralLinkAngleTest, TheLateralLinkIsSeenFromTheRearOnEveryTypeAndSide) 
             // An upper link that runs fore and aft keeps its side-view angle, Four-Link Rear's 4.1
             // (the "3 Link" types keep one: type 3 the right one, type 4 the left).
             if (c.type <= 5) {
-                if (c.type != 3) EXPECT_EQ(Cell(kUpperLinkRow, LeftColumn() + 1), "4.1");
-                if (c.type != 4) EXPECT_EQ(Cell(kUpperLinkRow, RightColumn() + 1), "4.1");
+                if (c.type != 3) {
+                    EXPECT_EQ(Cell(kUpperLinkRow, LeftColumn() + 1), "4.1");
+                }
+                if (c.type != 4) {
+                    EXPECT_EQ(Cell(kUpperLinkRow, RightColumn() + 1), "4.1");
+                }
             }
             if (!metric) {
                 TypeDive("1");
@@ -242,7 +246,9 @@ class MovedLinkAnglesTest : public testing_program::ProgramTest {
                 EXPECT_EQ(Cell(l.row, l.col), HandAngle(l.a, l.b, kX));
             }
         }
-        if (type >= 3) EXPECT_EQ(Cell(58, 3), HandAngle(lateralAxle, lateralChassis, kZ));
+        if (type >= 3) {
+            EXPECT_EQ(Cell(58, 3), HandAngle(lateralAxle, lateralChassis, kZ));
+        }
     }
 };
 

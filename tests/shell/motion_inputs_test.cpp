@@ -332,7 +332,9 @@ TEST(MotionGestureTest, AnEntryIsCommittedBeforeAnyGestureThatAnalyses) {
             EXPECT_EQ(s.ViewMode, message.empty() ? 2 : 0);
         }
         // A spin arrow's click gives the focus to the panel it stands on, as the window system does.
-        if (gesture == "spin") EXPECT_EQ(f.ActiveControl(), &f.Picture3);
+        if (gesture == "spin") {
+            EXPECT_EQ(f.ActiveControl(), &f.Picture3);
+        }
         // A refused entry said in a box leaves Dive with the focus, ready for the next one.
         if (!message.empty() && !beside) {
             EXPECT_EQ(f.ActiveControl(), &f.SpecData[0]);

@@ -410,7 +410,9 @@ TEST_P(SaveRoutesTest, EveryRouteFollowsOneSavePlan) {
                     EXPECT_EQ(p.title, std::optional<std::string>("Can't Save Changes to Customer Examples"));
                 }
                 EXPECT_EQ(p.text.find("You can NOT save"), std::string::npos) << p.text;
-                if (!inDialog) EXPECT_EQ(p.text.find("than 'EXAMPLES'"), std::string::npos) << p.text;
+                if (!inDialog) {
+                    EXPECT_EQ(p.text.find("than 'EXAMPLES'"), std::string::npos) << p.text;
+                }
             }
             EXPECT_EQ(refused, on == OnScreen::Example);
             EXPECT_EQ(ReadBytes(Library("EXAMPLES", "Double A-Arm Front")), example);
@@ -483,7 +485,9 @@ TEST_P(SaveRoutesTest, TheHandOffOnAMovedDataFolderAsksWhereInItsOwnCategory) {
     }
     EXPECT_EQ(dialogs, 1);
     for (const Prompt& p : host_.Prompts()) {
-        if (p.text.rfind("This Suspension file already exists.", 0) == 0) EXPECT_EQ(p.defaultButton, 2);
+        if (p.text.rfind("This Suspension file already exists.", 0) == 0) {
+            EXPECT_EQ(p.defaultButton, 2);
+        }
     }
     EXPECT_EQ(UpperBallJointOut(Library("Street", "car0")), Typed());
     EXPECT_FALSE(fs::exists(Library("EXAMPLES", "car0")));
