@@ -14,6 +14,7 @@
 #include "analysis/motion_ratio.h"
 #include "analysis/result_display.h"
 #include "model/mount_pairs.h"
+#include "model/no_crossing.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -266,8 +267,12 @@ void AnalysisSteps::DisplayStepCaptions(AnalysisRun& run) {
             // A step that bound has no moved anti-squat: the points are where the solve stopped.
             const bool bound = ShownStepBound(run);
             run.Guard([&] {
-                camber.Caption = "Anti-Squat, Static " + Format(v.StaticAntiSquat[s], "###.0") + "%    Dyn " +
-                                 (bound ? std::string() : Format(v.AntiSquat[s], "###.0") + "%");
+                // A centre on the wheel's vertical has no anti-squat: "None", as for parallel links.
+                const auto percent = [](const std::optional<double>& a) {
+                    return a ? Format(*a, "###.0") + "%" : std::string(kNoCrossingWord);
+                };
+                camber.Caption = "Anti-Squat, Static " + percent(v.StaticAntiSquat[s]) + "    Dyn " +
+                                 (bound ? std::string() : percent(v.AntiSquat[s]));
             });
             camber.ForeColor = colour;
         } else {

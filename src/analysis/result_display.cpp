@@ -43,6 +43,20 @@ SidePair Sides(const A& a) {
     return MakeSidePair(a[kRightSide], a[kLeftSide]);
 }
 
+// The fore-and-aft place of a solid axle's side-view instant centre from the wheel: 0 where the
+// centre stands on the wheel's vertical (the anti-squat's own test), not the sign of the rounding
+// left in X.
+double SideViewPlace(const XYZ& centre) { return OnTheWheelsVertical(centre.X, centre.Y) ? 0.0 : centre.X; }
+
+// The two sides' figures of a result that may have none.
+template <class A>
+CrossingFigures Crossings(const A& a) {
+    CrossingFigures c;
+    c[kRightSide] = a[kRightSide];
+    c[kLeftSide] = a[kLeftSide];
+    return c;
+}
+
 class MainScreenResults {
   public:
     explicit MainScreenResults(AnalysisRun& run)
@@ -373,23 +387,27 @@ class MainScreenResults {
                 icHeightStatic[s] = k_.InstantCentresB[s].Y;
                 // The side-view centre's fore-and-aft place of a solid axle, the front-view centre's
                 // lateral place otherwise.
-                icPlaceStatic[s] = 0.0 - (solid ? k_.InstantCentresB[s].X : k_.InstantCentresB[s].Z);
+                icPlaceStatic[s] = 0.0 - (solid ? SideViewPlace(k_.InstantCentresB[s]) : k_.InstantCentresB[s].Z);
             }
             if (!k_.InstantCentreDirections[s]) {
                 icHeight[s] = k_.InstantCentres[s].Y;
-                icPlace[s] = 0.0 - (solid ? k_.InstantCentres[s].X : k_.InstantCentres[s].Z);
+                icPlace[s] = 0.0 - (solid ? SideViewPlace(k_.InstantCentres[s]) : k_.InstantCentres[s].Z);
             }
         }
         CrossingRow(48, icHeightStatic, icHeight, kHundredths);
         CrossingRow(49, icPlaceStatic, icPlace, kHundredths);
         if (t_.SolveRearFlag == 1) {
-            Row(53, Sides(v_.StaticAntiSquat), Sides(v_.AntiSquat), kTenths);
+            CrossingRow(53, Crossings(v_.StaticAntiSquat), Crossings(v_.AntiSquat), kTenths);
         } else {
             Row(53, Sides(v_.StaticAntiDive), Sides(v_.AntiDive), kTenths, 0, Present(Has(EndPart::FrontArms)));
         }
 
         if (solid) {
-            Row(54, Sides(v_.StaticAntiSquat), Sides(v_.AntiSquat), kTenths, 0, Present(Has(EndPart::RearEnd)));
+            if (Has(EndPart::RearEnd)) {
+                CrossingRow(54, Crossings(v_.StaticAntiSquat), Crossings(v_.AntiSquat), kTenths);
+            } else {
+                Row(54, SidePair{}, SidePair{}, kTenths, 0, Present(false));
+            }
             Row(42, Sides(t_.SolverAxleA), Sides(t_.AxleLead), kHundredths, 0, Present(Has(EndPart::RearAxle)));
         } else {
             Row(39, Sides(v_.StaticTrail), Sides(v_.Trail), kHundredths);

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "analysis/analysis_run.h"
+#include "kernel/line_2d.h"
 #include "model/run_codes.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
@@ -28,9 +29,6 @@ namespace kv {
 namespace {
 
 constexpr double K = kRunDegreesPerRadian;
-
-// The solid-axle anti-squat is held within +-999 percent.
-constexpr double kAntiSquatLimit = 999;
 
 // DrawPointsB slots of each outline point (Z, Y, X in three slots from the first).
 constexpr int kSlotSpringMount = 0;
@@ -42,12 +40,6 @@ constexpr int kSlotCrankSpringEnd = 15;
 constexpr int kSlotCrankRodEnd = 18;
 constexpr int kSlotCrankAxisA = 21;
 constexpr int kSlotCrankAxisB = 24;
-
-double LimitAntiSquat(double v) {
-    if (v > kAntiSquatLimit) return kAntiSquatLimit;
-    if (v < -kAntiSquatLimit) return -kAntiSquatLimit;
-    return v;
-}
 
 // The spring's inclination from the vertical for its segment angle a (degrees, from SegmentAngle).
 // Side view: positive when the top mount lies towards +X of the lower end. Front view: negative
@@ -180,8 +172,11 @@ class SideResultsStep {
 
     // Anti-squat (percent) of a side-view instant centre at fore-aft x and height h, for a CG at
     // `cgHeight` above the ground.
-    double AxleAntiSquat(double x, double h, double cgHeight) {
-        return LimitAntiSquat(Checked(-Div(h, x) / Div(cgHeight, v.Wheelbase) * 100));
+    // A line that counts as upright (a centre on the wheel's vertical) has none: its anti-squat is
+    // no finite figure, however the rounding of x left it.
+    std::optional<double> AxleAntiSquat(double x, double h, double cgHeight) {
+        if (OnTheWheelsVertical(x, h)) return std::nullopt;
+        return Checked(-Div(h, x) / Div(cgHeight, v.Wheelbase) * 100);
     }
     // Side-view swing arm: from X 0 at the tire-radius height to the instant centre.
     double AxleSwingArm(double x, double h) {
@@ -193,8 +188,8 @@ class SideResultsStep {
     // centres of the link solve.
     void SolidAxleSideView() {
         if (v.CGHeight == 0 || v.Wheelbase == 0) {
-            v.AntiSquat[s] = 0;
-            v.StaticAntiSquat[s] = 0;
+            v.AntiSquat[s].reset();
+            v.StaticAntiSquat[s].reset();
             v.StaticSideSwingArm[s] = 0;
             v.SideSwingArm[s] = 0;
             return;
@@ -208,17 +203,14 @@ class SideResultsStep {
     // ground point that runs the way the links run, the limit of the line to a centre moving out
     // along them, and no swing arm.
     void SolidAxleCentre(const XYZ& centre, const std::optional<ViewDirection>& along, double cgHeight,
-                         double& antiSquat, std::optional<double>& swingArm) {
+                         std::optional<double>& antiSquat, std::optional<double>& swingArm) {
         if (along) {
+            antiSquat.reset();
             G([&] { antiSquat = AxleAntiSquat(along->h, along->v, cgHeight); });
             swingArm.reset();
             return;
         }
-        if (centre.X == 0) {
-            antiSquat = 0;
-            swingArm = 0;
-            return;
-        }
+        antiSquat.reset();
         G([&] { antiSquat = AxleAntiSquat(centre.X, centre.Y, cgHeight); });
         G([&] { swingArm = AxleSwingArm(centre.X, centre.Y); });
     }
@@ -285,7 +277,7 @@ class SideResultsStep {
     void AntiDiveAndSquat() {
         if (v.CGHeight == 0) {
             v.AntiDive[s] = 0;
-            v.AntiSquat[s] = 0;
+            v.AntiSquat[s].reset();
             return;
         }
         const std::optional<ViewDirection>& along = k.SideViewDirections[s];
@@ -296,6 +288,9 @@ class SideResultsStep {
             const double cg = Checked(v.CGHeight - run_.points.Dive);
             v.AntiDive[s] = Div(Checked(Div(Checked(v.FrontWeightPercent * h), x) * wb), cg);
         });
+        // A centre on the wheel's vertical (by the one parallel test) gives no anti-squat.
+        v.AntiSquat[s].reset();
+        if (CountAsUpright(x, h)) return;
         G([&] {
             const double cg = Checked(v.CGHeight - run_.points.Dive);
             v.AntiSquat[s] = Div(Checked(Div(h, -x) * 100), Div(cg, wb));

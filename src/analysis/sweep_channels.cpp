@@ -126,7 +126,11 @@ class ChannelFill {
         }
         PutPart(s, kChannelTrail, Has(EndPart::Upright), v_.Trail[s]);
         PutPart(s, kChannelAntiDive, Has(EndPart::FrontArms), v_.AntiDive[s]);
-        PutPart(s, kChannelAntiSquat, Has(EndPart::RearEnd), v_.AntiSquat[s]);
+        if (Has(EndPart::RearEnd)) {
+            PutCrossing(s, kChannelAntiSquat, v_.AntiSquat[s]);
+        } else {
+            run_.sweep.SolverResults(s - 1, kChannelAntiSquat) = ResultCell::NoPart();
+        }
         // A side without its spring's mounts has no spring angles and no spring ratio.
         const bool spring = SpringMountsEntered(run_.specs, run_.session.CurrentEnd, s);
         PutPart(s, kChannelSpringAngleFront, spring, v_.SpringAngleFront[s]);

@@ -61,6 +61,10 @@ Kernel::LinkCrossing Kernel::AxleLinkCrossing(int end1a, int end1b, int end2a, i
 
 double Kernel::LinksParallelShare() { return LinkSolver::ToleranceForIndex(0); }
 
+bool OnTheWheelsVertical(double x, double h) {
+    return CountAsParallel(x, Sqr(Checked(x * x + h * h)), LinkSolver::ToleranceForIndex(0));
+}
+
 bool Kernel::AxisParallelToAxle(const XYZ& a, const XYZ& b) {
     const double dx = Checked(a.X - b.X), dy = Checked(a.Y - b.Y), dz = Checked(a.Z - b.Z);
     // The axis against the plane X = 0: the sine of their angle is |dx| over the axis's length.

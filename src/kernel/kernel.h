@@ -347,4 +347,9 @@ class Kernel {
     void CalcAxleRollCenterAnew(int phase, std::optional<double>& height, std::optional<double>& lateral, int gainPass);
 };
 
+// Whether a solid axle's side-view instant centre x ahead of the axle and h above the ground stands
+// on the wheel's vertical, by the links' share (Kernel::LinksParallelShare): the line from the ground
+// point to it counts as upright, so its anti-squat is no finite figure and its place is the axle's own.
+bool OnTheWheelsVertical(double x, double h);
+
 }  // namespace kv

@@ -47,7 +47,9 @@ struct AnalysisValues {
     BoundedArray<double, 0, 2> CamberAngles;  // moved camber, degrees
     BoundedArray<double, 0, 2> WheelAngles;   // moved caster, degrees
     BoundedArray<double, 0, 2> AntiDive;      // percent
-    BoundedArray<double, 0, 2> AntiSquat;     // percent
+    // Percent; none where the line from the ground point to the side-view instant centre stands
+    // upright (a centre on the wheel's vertical: no finite anti-squat).
+    BoundedArray<std::optional<double>, 0, 2> AntiSquat;
     BoundedArray<double, 0, 2> Trail;
     // Slope of the line from the ground at the half track to the front-view instant centre.
     BoundedArray<double, 0, 2> RollCenterSlope;
@@ -61,7 +63,7 @@ struct AnalysisValues {
 
     // The same results kept for the static position.
     BoundedArray<double, 0, 2> StaticAntiDive;
-    BoundedArray<double, 0, 2> StaticAntiSquat;
+    BoundedArray<std::optional<double>, 0, 2> StaticAntiSquat;
     BoundedArray<double, 0, 2> StaticTrail;
     BoundedArray<std::optional<double>, 1, 2> StaticFrontSwingArm;
     BoundedArray<std::optional<double>, 1, 2> StaticSideSwingArm;

@@ -14,7 +14,9 @@ namespace {
 // A filed wheel rate: none, or the figure expected.
 void ExpectRate(const std::optional<float>& filed, const std::optional<float>& expected, const std::string& what) {
     ASSERT_EQ(filed.has_value(), expected.has_value()) << what;
-    if (expected) EXPECT_FLOAT_EQ(*filed, *expected) << what;
+    if (expected) {
+        EXPECT_FLOAT_EQ(*filed, *expected) << what;
+    }
 }
 
 // An interactive run right after its gain step, both sides alike: 1 in of wheel travel, a spring
@@ -326,6 +328,14 @@ TEST(SolidAxleGains, WheelRateInRollAndTheAntiSquatCaptions) {
     rig.real.DisplayStepCaptions(*rig.run);
     EXPECT_EQ(rig.Caption(2), "Anti-Squat, Static 12.5%    Dyn ");
     EXPECT_EQ(rig.Caption(3), "Anti-Squat, Static -4.0%    Dyn ");
+
+    // A centre on the wheel's vertical has no anti-squat: "None", never a limit as a figure.
+    rig.run->summary.bindings.clear();
+    v.StaticAntiSquat[1].reset();
+    v.AntiSquat[2].reset();
+    rig.real.DisplayStepCaptions(*rig.run);
+    EXPECT_EQ(rig.Caption(2), "Anti-Squat, Static None    Dyn 13.0%");
+    EXPECT_EQ(rig.Caption(3), "Anti-Squat, Static -4.0%    Dyn None");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "results_rig.h"
@@ -122,9 +123,10 @@ HalfTrack: 30
 TireDiameter: 24
 )");
     struct Case {
-        double cgHeight, dive, antiDive, antiSquat;
+        double cgHeight, dive, antiDive;
+        std::optional<double> antiSquat;  // none without a CG height
     };
-    for (const Case c : {Case{20, 0, 60, -100}, Case{20, 2, 200.0 / 3, -1000.0 / 9}, Case{0, 0, 0, 0}}) {
+    for (const Case c : {Case{20, 0, 60, -100}, Case{20, 2, 200.0 / 3, -1000.0 / 9}, Case{0, 0, 0, std::nullopt}}) {
         ResultsRig rig;
         AnalysisValues& v = rig.model->analysis;
         v.CGHeight = c.cgHeight;
@@ -136,7 +138,10 @@ TireDiameter: 24
         EXPECT_NEAR(v.SideViewCentres(1, 1), 50, kTol);
         EXPECT_NEAR(v.SideViewCentres(1, 2), 10, kTol);
         EXPECT_NEAR(v.AntiDive[1], c.antiDive, 1e-9) << "CG " << c.cgHeight << " dive " << c.dive;
-        EXPECT_NEAR(v.AntiSquat[1], c.antiSquat, 1e-9) << "CG " << c.cgHeight << " dive " << c.dive;
+        ASSERT_EQ(v.AntiSquat[1].has_value(), c.antiSquat.has_value()) << "CG " << c.cgHeight;
+        if (c.antiSquat) {
+            EXPECT_NEAR(*v.AntiSquat[1], *c.antiSquat, 1e-9) << "CG " << c.cgHeight << " dive " << c.dive;
+        }
     }
 }
 
@@ -262,24 +267,27 @@ TEST(SpringAngles, InclinationFromTheVerticalInSideAndFrontView) {
 // Solid axles
 
 // Anti-squat of a side-view instant centre x, h: -(h / x) / (CG / wheelbase) x 100, with the CG
-// lowered by the dive for the moved centre; held within +-999. Swing arm: from X 0 at the tire
-// radius (12) to the centre. E.g. x -10, h 1, CG 10, wheelbase 100: 0.1 / 0.1 x 100 = 100 %,
-// swing arm sqrt(10^2 + 11^2) = sqrt(221); the same with 2 of dive: 0.1 / 0.08 x 100 = 125 %.
-TEST(SolidAxleSideView, AntiSquatIsHeldWithin999AndTheSwingArmRunsToTheInstantCentre) {
+// lowered by the dive for the moved centre; a far figure is a figure (no limit). A centre on the
+// wheel's vertical (X 0, or X 0 but for rounding, by the one parallel test) has no anti-squat.
+// Swing arm: from X 0 at the tire radius (12) to the centre. E.g. x -10, h 1, CG 10, wheelbase 100:
+// 0.1 / 0.1 x 100 = 100 %, swing arm sqrt(10^2 + 11^2) = sqrt(221); the same with 2 of dive:
+// 0.1 / 0.08 x 100 = 125 %; a centre at (0, 1) is 11 below the tire radius: swing arm 11.
+TEST(SolidAxleSideView, AntiSquatIsAFigureWhereverTheCentreIsOffTheWheelsVertical) {
     struct Case {
         const char* name;
         double x, h, x0, h0, cgHeight, wheelbase, dive;
-        double antiSquat, swingArm, staticAntiSquat, staticSwingArm;
+        std::optional<double> antiSquat, swingArm, staticAntiSquat, staticSwingArm;
     };
     const Case cases[] = {
-        {"1500 held at 999", -10, 15, -10, 15, 10, 100, 0, 999, std::sqrt(109.0), 999, std::sqrt(109.0)},
-        {"-1500 held at -999", 10, 15, 10, 15, 10, 100, 0, -999, std::sqrt(109.0), -999, std::sqrt(109.0)},
+        {"1500", -10, 15, -10, 15, 10, 100, 0, 1500, std::sqrt(109.0), 1500, std::sqrt(109.0)},
+        {"-1500", 10, 15, 10, 15, 10, 100, 0, -1500, std::sqrt(109.0), -1500, std::sqrt(109.0)},
         {"999 itself", -100, 999, -100, 999, 100, 100, 0, 999, std::sqrt(10000.0 + 987 * 987), 999,
          std::sqrt(10000.0 + 987 * 987)},
         {"within the limit", -10, 1, -10, 1, 10, 100, 0, 100, std::sqrt(221.0), 100, std::sqrt(221.0)},
         {"static ignores the dive", -10, 1, -10, 1, 10, 100, 2, 125, std::sqrt(221.0), 100, std::sqrt(221.0)},
-        {"centre at X 0", 0, 1, -10, 1, 10, 100, 0, 0, 0, 100, std::sqrt(221.0)},
-        {"no CG height", -10, 1, -10, 1, 0, 100, 0, 0, 0, 0, 0},
+        {"centre at X 0", 0, 1, -10, 1, 10, 100, 0, std::nullopt, 11, 100, std::sqrt(221.0)},
+        {"centre at X 0 but for rounding", -1e-13, 1, 1e-13, 1, 10, 100, 0, std::nullopt, 11, std::nullopt, 11},
+        {"no CG height", -10, 1, -10, 1, 0, 100, 0, std::nullopt, 0, std::nullopt, 0},
     };
     for (const Case& c : cases) {
         ResultsRig rig;
@@ -295,10 +303,16 @@ TEST(SolidAxleSideView, AntiSquatIsHeldWithin999AndTheSwingArmRunsToTheInstantCe
         v.SideSwingArm[1] = v.StaticSideSwingArm[1] = 5.0;
         rig.SideResults(kRightSide);
         EXPECT_EQ(rig.run->RunErrorFlag, 0) << c.name;
-        EXPECT_NEAR(v.AntiSquat[1], c.antiSquat, kTol) << c.name;
-        EXPECT_NEAR(v.SideSwingArm[1].value_or(-1), c.swingArm, kTol) << c.name;
-        EXPECT_NEAR(v.StaticAntiSquat[1], c.staticAntiSquat, kTol) << c.name;
-        EXPECT_NEAR(v.StaticSideSwingArm[1].value_or(-1), c.staticSwingArm, kTol) << c.name;
+        ASSERT_EQ(v.AntiSquat[1].has_value(), c.antiSquat.has_value()) << c.name;
+        ASSERT_EQ(v.StaticAntiSquat[1].has_value(), c.staticAntiSquat.has_value()) << c.name;
+        if (c.antiSquat) {
+            EXPECT_NEAR(*v.AntiSquat[1], *c.antiSquat, kTol) << c.name;
+        }
+        if (c.staticAntiSquat) {
+            EXPECT_NEAR(*v.StaticAntiSquat[1], *c.staticAntiSquat, kTol) << c.name;
+        }
+        EXPECT_NEAR(v.SideSwingArm[1].value_or(-1), c.swingArm.value_or(-2), kTol) << c.name;
+        EXPECT_NEAR(v.StaticSideSwingArm[1].value_or(-1), c.staticSwingArm.value_or(-2), kTol) << c.name;
     }
 }
 
