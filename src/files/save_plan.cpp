@@ -5,6 +5,7 @@
 #include "files/file_names.h"
 #include "files/library_dialog_support.h"
 #include "files/suspension_file_writer.h"
+#include "files/write_targets.h"
 #include "model/model.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -15,23 +16,6 @@ namespace kv {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The path as the system reaches it: absolute, without "." and "..", its symbolic links followed
-// as far as they lead to something.
-fs::path Reached(const fs::path& path) {
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(path, ec);
-    if (ec) return path.lexically_normal();
-    const fs::path reached = fs::weakly_canonical(absolute, ec);
-    return ec ? absolute.lexically_normal() : reached;
-}
-
-bool SameFolder(const fs::path& a, const fs::path& b) {
-    if (a.empty() || b.empty()) return false;
-    std::error_code ec;
-    if (fs::equivalent(a, b, ec)) return true;
-    return Reached(a) == Reached(b);
-}
 
 // The folder of `path` (the text before its last separator).
 std::string FolderOf(const std::string& path) {
@@ -44,9 +28,8 @@ std::string FolderOf(const std::string& path) {
 // folder that holds the library, or in the library's own folder.
 bool OutsideEveryCategory(const Model& model, const std::string& folder) {
     const fs::path reached = FsPath(folder);
-    return SameFolder(reached, FsPath(model.session.DataFolder)) ||
-           SameFolder(reached, FsPath(ProgramFolderText(model))) ||
-           SameFolder(reached, FsPath(LibraryFolderText(model)));
+    return SamePlace(reached, FsPath(model.session.DataFolder)) ||
+           SamePlace(reached, FsPath(ProgramFolderText(model))) || SamePlace(reached, FsPath(LibraryFolderText(model)));
 }
 
 // Whether the common save dialog may start in `folder`: it is there and a save may land in it.
@@ -80,7 +63,8 @@ bool IsExamplesCategory(std::string_view category) { return UCase(std::string(ca
 bool InExamplesCategory(const Model& model, const std::string& path) {
     const std::string folder = FolderOf(path);
     if (Trim(folder).empty()) return false;
-    const fs::path inLibrary = Reached(FsPath(folder)).lexically_relative(Reached(FsPath(LibraryFolderText(model))));
+    const fs::path inLibrary =
+        ReachedPath(FsPath(folder)).lexically_relative(ReachedPath(FsPath(LibraryFolderText(model))));
     if (inLibrary.empty()) return false;
     const std::string first = inLibrary.begin()->string();
     return first != "." && first != ".." && IsExamplesCategory(first);

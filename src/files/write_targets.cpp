@@ -18,11 +18,7 @@ namespace kv {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The path as the system reaches it: absolute, without "." and "..", its symbolic links followed
-// as far as they lead to something.
-fs::path Reached(const fs::path& path) {
+fs::path ReachedPath(const fs::path& path) {
     std::error_code ec;
     const fs::path absolute = fs::absolute(path, ec);
     if (ec) return path.lexically_normal();
@@ -30,12 +26,14 @@ fs::path Reached(const fs::path& path) {
     return ec ? absolute.lexically_normal() : reached;
 }
 
-bool SameFile(const fs::path& a, const fs::path& b) {
+bool SamePlace(const fs::path& a, const fs::path& b) {
     if (a.empty() || b.empty()) return false;
     std::error_code ec;
     if (fs::equivalent(a, b, ec)) return true;
-    return Reached(a) == Reached(b);
+    return ReachedPath(a) == ReachedPath(b);
 }
+
+namespace {
 
 enum class Held { Nothing, Kestrova, Other, Unread };
 
@@ -71,8 +69,8 @@ std::string KestrovaFileRefusal(const fs::path& target) {
 // of them (a hard link).
 OwnFileMatch ProgramFileAt(const fs::path& dataFolder, const fs::path& target) {
     if (dataFolder.empty() || target.empty()) return {};
-    const fs::path reached = Reached(target);
-    if (reached.parent_path() == Reached(dataFolder)) {
+    const fs::path reached = ReachedPath(target);
+    if (reached.parent_path() == ReachedPath(dataFolder)) {
         const OwnFileMatch own = MatchOwnFile(reached.filename().string());
         if (own && !own.PersonMayTake()) return own;
     }
@@ -119,7 +117,7 @@ WriteTarget CheckWriteTarget(const fs::path& dataFolder, const fs::path& target,
     }
     // A save: a file it cannot read is taken for one of ours, and gets the route's own question.
     decision.state = held == Held::Other ? WriteTarget::State::Other : WriteTarget::State::Kestrova;
-    if (decision.state == WriteTarget::State::Kestrova && SameFile(target, openedFile)) decision.replaceDefault = 1;
+    if (decision.state == WriteTarget::State::Kestrova && SamePlace(target, openedFile)) decision.replaceDefault = 1;
     return decision;
 }
 

@@ -65,4 +65,10 @@ bool IsProgramFile(const std::filesystem::path& dataFolder, const std::filesyste
 // Whether `target` holds a Kestrova suspension file (its first line one of our signatures).
 bool HoldsKestrovaFile(const std::filesystem::path& target);
 
+// The path as the system reaches it: absolute, without "." and "..", its symbolic links followed
+// as far as they lead to something.
+std::filesystem::path ReachedPath(const std::filesystem::path& path);
+// Whether two paths reach the same file or folder: the same entry, or the same reached path.
+bool SamePlace(const std::filesystem::path& a, const std::filesystem::path& b);
+
 }  // namespace kv
