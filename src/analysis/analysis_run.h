@@ -72,6 +72,11 @@ struct AnalysisContext {
 // channels filed, a calculation-menu job's outputs written, the completion messages) return.
 struct RunEnd {};
 
+// A swing arm in one view: the distance from the wheel at `wheelPlace` (across in the front view, fore
+// and aft in the side view) and tire-radius height to the instant centre at `centrePlace` and
+// `centreHeight` of the same view. Every swing arm the run shows is this one length.
+double SwingArmLength(double wheelPlace, double tireRadius, double centrePlace, double centreHeight);
+
 class AnalysisRun : public RunState {
   public:
     // The arguments are the caller's variables; the run writes only `referenceFirst`.
@@ -191,9 +196,16 @@ class AnalysisRun : public RunState {
     // Keeps the side's current front-view instant centre, anti-dive, anti-squat, trail and swing
     // arms as its static values, computes the roll centre and files it for the end.
     void StoreStaticResults();
-    // A side's swing arms: none when its arm lines do not cross in that view.
+    // A side's swing arms at the step being solved: from the wheel where it stands there (the tire
+    // contact's lateral place in the front view, the wheel's fore-and-aft place in the side view, at
+    // tire-radius height) to the instant centre of that view; none when the arm lines do not cross in
+    // that view. At rest the wheel stands at the half track and at X 0.
     std::optional<double> FrontSwingArmLength();
     std::optional<double> SideSwingArmLength();
+    // How far the side's wheel has moved fore and aft at the step being solved (0 at rest): the
+    // moved wheel centre's X for a solid axle (its axle lead), the moved wheel centre's X less the
+    // static one's for the independent types.
+    double WheelForeAft() const;
     // The roll centre's lateral offset and height from the two sides' roll-centre slopes, both
     // empty where the two lines are parallel or one line; sets `StrutGeometryFlag`. Solid axles: both outputs
     // keep their values.

@@ -155,6 +155,9 @@ class LinkRows {
             memo->revision = grid_.Revision();
             memo->valid = true;
         }
+        // Worked out afresh at every step: a swing arm that cannot be has none, not the last step's.
+        v_.FrontSwingArm[s_].reset();
+        v_.SideSwingArm[s_].reset();
         run_.Guard([&] { v_.FrontSwingArm[s_] = run_.FrontSwingArmLength(); });
         run_.Guard([&] { v_.SideSwingArm[s_] = run_.SideSwingArmLength(); });
     }

@@ -125,6 +125,8 @@ void AnalysisRun::StoreStaticResults() {
     Guard([&] { values.StaticAntiDive[s] = values.AntiDive[s]; });
     Guard([&] { values.StaticAntiSquat[s] = values.AntiSquat[s]; });
     Guard([&] { values.StaticTrail[s] = values.Trail[s]; });
+    values.StaticFrontSwingArm[s].reset();
+    values.StaticSideSwingArm[s].reset();
     Guard([&] { values.StaticFrontSwingArm[s] = FrontSwingArmLength(); });
     Guard([&] { values.StaticSideSwingArm[s] = SideSwingArmLength(); });
     RollCenterFromSlopes(kernel.RollCenterA, kernel.RollCenterB);
@@ -133,24 +135,35 @@ void AnalysisRun::StoreStaticResults() {
     points.FileRollCenter(kernel.RollCenterB, kernel.RollCenterA);
 }
 
-// Front view: from the point at the side's half track and tire-radius height to the front-view
-// instant centre; none where that centre is at infinity.
+double SwingArmLength(double wheelPlace, double tireRadius, double centrePlace, double centreHeight) {
+    const double across = Checked(centrePlace - wheelPlace);
+    const double up = Checked(centreHeight - tireRadius);
+    return Sqr(Checked(Checked(across * across) + Checked(up * up)));
+}
+
+double AnalysisRun::WheelForeAft() const {
+    const int s = Side;
+    if (SolidAxle()) return points.WheelCentres(s, kX);
+    const PointTable& P = points.PointXYZ;
+    return Checked(P(48, kX) - P(28, kX));
+}
+
+// Front view: from the tire contact's lateral place at the step (the half track at rest) at
+// tire-radius height to the front-view instant centre; none where that centre is at infinity.
 std::optional<double> AnalysisRun::FrontSwingArmLength() {
     const int s = Side;
     if (kernel.InstantCentreDirections[s]) return std::nullopt;
-    const double dz = points.HalfTrack[s] - kernel.InstantCentres[s].Z;
-    const double dy = points.TireDiameter[s] / 2 - kernel.InstantCentres[s].Y;
-    return Sqr(Checked(Checked(dz * dz) + Checked(dy * dy)));
+    return SwingArmLength(kernel.ScrubTerm[s], points.TireDiameter[s] / 2, kernel.InstantCentres[s].Z,
+                          kernel.InstantCentres[s].Y);
 }
 
-// Side view: from the point at X 0 and tire-radius height to the side-view instant centre; none
-// where that centre is at infinity.
+// Side view: from the wheel's fore-and-aft place at the step (X 0 at rest) at tire-radius height to
+// the side-view instant centre; none where that centre is at infinity.
 std::optional<double> AnalysisRun::SideSwingArmLength() {
     const int s = Side;
     if (kernel.SideViewDirections[s]) return std::nullopt;
-    const double dx = values.SideViewCentres(s, 1);
-    const double dy = points.TireDiameter[s] / 2 - values.SideViewCentres(s, 2);
-    return Sqr(Checked(Checked(dx * dx) + Checked(dy * dy)));
+    return SwingArmLength(WheelForeAft(), points.TireDiameter[s] / 2, values.SideViewCentres(s, 1),
+                          values.SideViewCentres(s, 2));
 }
 
 // Where the two lines that rise from the tire contact centres (at plus and minus the half track)

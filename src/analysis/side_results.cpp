@@ -178,41 +178,38 @@ class SideResultsStep {
         if (OnTheWheelsVertical(x, h)) return std::nullopt;
         return Checked(-Div(h, x) / Div(cgHeight, v.Wheelbase) * 100);
     }
-    // Side-view swing arm: from X 0 at the tire-radius height to the instant centre.
-    double AxleSwingArm(double x, double h) {
-        const double dy = Checked(run_.points.TireDiameter[s] / 2 - h);
-        return Sqr(Checked(x * x + dy * dy));
-    }
-
     // Solid axles: anti-squat and side-view swing arm, moved and static, from the side-view instant
-    // centres of the link solve.
+    // centres of the link solve. The moved swing arm runs from the wheel where the solve left it
+    // (moved fore and aft by the axle lead), the static one from X 0. Without a CG height or a
+    // wheelbase there is no anti-squat; the swing arms do not need them.
     void SolidAxleSideView() {
-        if (v.CGHeight == 0 || v.Wheelbase == 0) {
-            v.AntiSquat[s].reset();
-            v.StaticAntiSquat[s].reset();
-            v.StaticSideSwingArm[s] = 0;
-            v.SideSwingArm[s] = 0;
-            return;
-        }
-        SolidAxleCentre(k.InstantCentres[s], k.InstantCentreDirections[s], Checked(v.CGHeight - run_.points.Dive),
+        const bool antiSquat = v.CGHeight != 0 && v.Wheelbase != 0;
+        double movedCgHeight = 0;
+        G([&] { movedCgHeight = Checked(v.CGHeight - run_.points.Dive); });
+        double wheelForeAft = 0;
+        G([&] { wheelForeAft = run_.WheelForeAft(); });
+        SolidAxleCentre(k.InstantCentres[s], k.InstantCentreDirections[s], wheelForeAft, antiSquat, movedCgHeight,
                         v.AntiSquat[s], v.SideSwingArm[s]);
-        SolidAxleCentre(k.InstantCentresB[s], k.InstantCentreDirectionsB[s], v.CGHeight, v.StaticAntiSquat[s],
-                        v.StaticSideSwingArm[s]);
+        SolidAxleCentre(k.InstantCentresB[s], k.InstantCentreDirectionsB[s], 0.0, antiSquat, v.CGHeight,
+                        v.StaticAntiSquat[s], v.StaticSideSwingArm[s]);
     }
     // A centre at infinity (links parallel in side view) gives the anti-squat of the line from the
     // ground point that runs the way the links run, the limit of the line to a centre moving out
-    // along them, and no swing arm.
-    void SolidAxleCentre(const XYZ& centre, const std::optional<ViewDirection>& along, double cgHeight,
-                         std::optional<double>& antiSquat, std::optional<double>& swingArm) {
+    // along them, and no swing arm. A centre on the wheel's vertical has neither.
+    void SolidAxleCentre(const XYZ& centre, const std::optional<ViewDirection>& along, double wheelForeAft,
+                         bool withAntiSquat, double cgHeight, std::optional<double>& antiSquat,
+                         std::optional<double>& swingArm) {
+        antiSquat.reset();
+        swingArm.reset();
         if (along) {
-            antiSquat.reset();
-            G([&] { antiSquat = AxleAntiSquat(along->h, along->v, cgHeight); });
-            swingArm.reset();
+            if (withAntiSquat) G([&] { antiSquat = AxleAntiSquat(along->h, along->v, cgHeight); });
             return;
         }
-        antiSquat.reset();
-        G([&] { antiSquat = AxleAntiSquat(centre.X, centre.Y, cgHeight); });
-        G([&] { swingArm = AxleSwingArm(centre.X, centre.Y); });
+        if (withAntiSquat) G([&] { antiSquat = AxleAntiSquat(centre.X, centre.Y, cgHeight); });
+        // A centre on the wheel's vertical, by the anti-squat's own test, is where the links' lines
+        // give no crossing to measure to: no swing arm either.
+        if (OnTheWheelsVertical(centre.X, centre.Y)) return;
+        G([&] { swingArm = SwingArmLength(wheelForeAft, run_.points.TireDiameter[s] / 2, centre.X, centre.Y); });
     }
 
     // The instant axis of the wheel carrier (front-view point 50, or 51 for a strut; side-view

@@ -32,9 +32,11 @@ struct RowsRig : ResultsRig {
 
 // Lengths show as "#####.00", empty when 0 or less; each side writes its own three columns, which
 // lie on the left of the grid (2 to 4) for the right side when the car is seen from the front.
-// Swing arms: the front-view one from the point at the half track (30) and tire radius (12) to the
-// front-view instant centre (Z -36, Y 5): sqrt(66^2 + 7^2) = 66.3702; the side-view one from X 0
-// at the tire radius to the side-view centre (X 50, Y 10): sqrt(50^2 + 2^2) = 50.0400.
+// Swing arms run from the wheel where the step leaves it: the front-view one from the moved tire
+// contact (30.5, not the half track 30) at the tire radius (12) to the front-view instant centre
+// (Z -36, Y 5): sqrt(66.5^2 + 7^2) = 66.8674; the side-view one from the wheel moved fore and aft by
+// its centre's move (X .5 to 1.5: at X 1) at the tire radius to the side-view centre (X 50, Y 10):
+// sqrt(49^2 + 2^2) = 49.0408.
 TEST(LinkRows, ArmAndLinkLengthsOfAnIndependentSide) {
     struct Case {
         int viewFromFront, side, base;
@@ -53,6 +55,9 @@ TEST(LinkRows, ArmAndLinkLengthsOfAnIndependentSide) {
         v.ArmLengthB[c.side] = 10.25;
         t.HalfTrack[c.side] = 30;
         t.TireDiameter[c.side] = 24;
+        rig.kernel.ScrubTerm[c.side] = 30.5;
+        t.PointXYZ(28, kX) = 0.5;
+        t.PointXYZ(48, kX) = 1.5;
         rig.kernel.InstantCentres[c.side] = XYZ{0, 5, -36};
         v.SideViewCentres(c.side, 1) = 50;
         v.SideViewCentres(c.side, 2) = 10;
@@ -73,8 +78,8 @@ TEST(LinkRows, ArmAndLinkLengthsOfAnIndependentSide) {
         }
         const int other = b == 2 ? 6 : 2;
         EXPECT_EQ(rig.GridCell(55, other), "x") << where;
-        EXPECT_NEAR(v.FrontSwingArm[c.side].value_or(-1), std::sqrt(66.0 * 66 + 49), 1e-9) << where;
-        EXPECT_NEAR(v.SideSwingArm[c.side].value_or(-1), std::sqrt(2504.0), 1e-9) << where;
+        EXPECT_NEAR(v.FrontSwingArm[c.side].value_or(-1), std::sqrt(66.5 * 66.5 + 49), 1e-9) << where;
+        EXPECT_NEAR(v.SideSwingArm[c.side].value_or(-1), std::sqrt(2405.0), 1e-9) << where;
     }
 }
 

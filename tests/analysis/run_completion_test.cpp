@@ -457,6 +457,8 @@ TEST(Subroutines, SwingArmsAndStaticResults) {
     m.points.HalfTrack[2] = 30;
     m.points.HalfTrack[1] = 30;
     m.points.TireDiameter[2] = 20;
+    // The reference step's wheel: its contact at the half track, its centre not moved fore and aft.
+    rig.kernel.ScrubTerm[2] = 30;
     rig.kernel.InstantCentres[2].Y = 6;
     rig.kernel.InstantCentres[2].Z = 27;
     m.analysis.SideViewCentres(2, 1) = 12;

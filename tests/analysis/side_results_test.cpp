@@ -268,26 +268,31 @@ TEST(SpringAngles, InclinationFromTheVerticalInSideAndFrontView) {
 
 // Anti-squat of a side-view instant centre x, h: -(h / x) / (CG / wheelbase) x 100, with the CG
 // lowered by the dive for the moved centre; a far figure is a figure (no limit). A centre on the
-// wheel's vertical (X 0, or X 0 but for rounding, by the one parallel test) has no anti-squat.
-// Swing arm: from X 0 at the tire radius (12) to the centre. E.g. x -10, h 1, CG 10, wheelbase 100:
-// 0.1 / 0.1 x 100 = 100 %, swing arm sqrt(10^2 + 11^2) = sqrt(221); the same with 2 of dive:
-// 0.1 / 0.08 x 100 = 125 %; a centre at (0, 1) is 11 below the tire radius: swing arm 11.
+// wheel's vertical (X 0, or X 0 but for rounding, by the one parallel test) has no anti-squat and no
+// swing arm. Swing arm: from the wheel at the tire radius (12) to the centre, the static one from
+// X 0, the moved one from where the link solve left the wheel centre. E.g. x -10, h 1, CG 10,
+// wheelbase 100: 0.1 / 0.1 x 100 = 100 %, swing arm sqrt(10^2 + 11^2) = sqrt(221); the same with 2
+// of dive: 0.1 / 0.08 x 100 = 125 %; the wheel moved to X -1: sqrt(9^2 + 11^2) = sqrt(202). Without
+// a CG height there is no anti-squat, but the swing arms are lengths all the same.
 TEST(SolidAxleSideView, AntiSquatIsAFigureWhereverTheCentreIsOffTheWheelsVertical) {
     struct Case {
         const char* name;
-        double x, h, x0, h0, cgHeight, wheelbase, dive;
+        double x, h, x0, h0, cgHeight, wheelbase, dive, wheel;
         std::optional<double> antiSquat, swingArm, staticAntiSquat, staticSwingArm;
     };
     const Case cases[] = {
-        {"1500", -10, 15, -10, 15, 10, 100, 0, 1500, std::sqrt(109.0), 1500, std::sqrt(109.0)},
-        {"-1500", 10, 15, 10, 15, 10, 100, 0, -1500, std::sqrt(109.0), -1500, std::sqrt(109.0)},
-        {"999 itself", -100, 999, -100, 999, 100, 100, 0, 999, std::sqrt(10000.0 + 987 * 987), 999,
+        {"1500", -10, 15, -10, 15, 10, 100, 0, 0, 1500, std::sqrt(109.0), 1500, std::sqrt(109.0)},
+        {"-1500", 10, 15, 10, 15, 10, 100, 0, 0, -1500, std::sqrt(109.0), -1500, std::sqrt(109.0)},
+        {"999 itself", -100, 999, -100, 999, 100, 100, 0, 0, 999, std::sqrt(10000.0 + 987 * 987), 999,
          std::sqrt(10000.0 + 987 * 987)},
-        {"within the limit", -10, 1, -10, 1, 10, 100, 0, 100, std::sqrt(221.0), 100, std::sqrt(221.0)},
-        {"static ignores the dive", -10, 1, -10, 1, 10, 100, 2, 125, std::sqrt(221.0), 100, std::sqrt(221.0)},
-        {"centre at X 0", 0, 1, -10, 1, 10, 100, 0, std::nullopt, 11, 100, std::sqrt(221.0)},
-        {"centre at X 0 but for rounding", -1e-13, 1, 1e-13, 1, 10, 100, 0, std::nullopt, 11, std::nullopt, 11},
-        {"no CG height", -10, 1, -10, 1, 0, 100, 0, std::nullopt, 0, std::nullopt, 0},
+        {"within the limit", -10, 1, -10, 1, 10, 100, 0, 0, 100, std::sqrt(221.0), 100, std::sqrt(221.0)},
+        {"static ignores the dive", -10, 1, -10, 1, 10, 100, 2, 0, 125, std::sqrt(221.0), 100, std::sqrt(221.0)},
+        {"the wheel moved fore and aft", -10, 1, -10, 1, 10, 100, 2, -1, 125, std::sqrt(202.0), 100, std::sqrt(221.0)},
+        {"centre at X 0", 0, 1, -10, 1, 10, 100, 0, 0, std::nullopt, std::nullopt, 100, std::sqrt(221.0)},
+        {"centre at X 0 but for rounding", -1e-13, 1, 1e-13, 1, 10, 100, 0, 0, std::nullopt, std::nullopt, std::nullopt,
+         std::nullopt},
+        {"no CG height", -10, 1, -10, 1, 0, 100, 0, 0, std::nullopt, std::sqrt(221.0), std::nullopt, std::sqrt(221.0)},
+        {"no wheelbase", -10, 1, -10, 1, 10, 0, 0, 0, std::nullopt, std::sqrt(221.0), std::nullopt, std::sqrt(221.0)},
     };
     for (const Case& c : cases) {
         ResultsRig rig;
@@ -297,6 +302,7 @@ TEST(SolidAxleSideView, AntiSquatIsAFigureWhereverTheCentreIsOffTheWheelsVertica
         v.Wheelbase = c.wheelbase;
         rig.model->points.Dive = c.dive;
         rig.model->points.TireDiameter[1] = 24;
+        rig.model->points.WheelCentres(1, kX) = c.wheel;
         rig.kernel.InstantCentres[1] = XYZ{c.x, c.h, 0};
         rig.kernel.InstantCentresB[1] = XYZ{c.x0, c.h0, 0};
         v.AntiSquat[1] = v.StaticAntiSquat[1] = 5;
@@ -311,8 +317,8 @@ TEST(SolidAxleSideView, AntiSquatIsAFigureWhereverTheCentreIsOffTheWheelsVertica
         if (c.staticAntiSquat) {
             EXPECT_NEAR(*v.StaticAntiSquat[1], *c.staticAntiSquat, kTol) << c.name;
         }
-        EXPECT_NEAR(v.SideSwingArm[1].value_or(-1), c.swingArm.value_or(-2), kTol) << c.name;
-        EXPECT_NEAR(v.StaticSideSwingArm[1].value_or(-1), c.staticSwingArm.value_or(-2), kTol) << c.name;
+        EXPECT_NEAR(v.SideSwingArm[1].value_or(-2), c.swingArm.value_or(-2), kTol) << c.name;
+        EXPECT_NEAR(v.StaticSideSwingArm[1].value_or(-2), c.staticSwingArm.value_or(-2), kTol) << c.name;
     }
 }
 
