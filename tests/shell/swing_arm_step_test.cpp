@@ -193,5 +193,40 @@ TEST_P(SwingArmStepTest, ACentreOnTheWheelsVerticalHasNoSideViewSwingArm) {
     ExpectNoProblems();
 }
 
+// Four-Link Rear with its CG height typed 0 in the Vehicle Specs window: the rear has no anti-squat
+// then, but its side-view swing arms are the lengths they were, static and in 2 in of squat (5.08
+// cm), not 0.
+TEST_P(SwingArmStepTest, TheSideViewSwingArmDoesNotNeedACgHeight) {
+    constexpr int kCgHeightField = 0;
+    StartAndOpen("Four-Link Rear", 1);
+    TypeMotion(0, Length(2));
+    std::string before[3][2];
+    for (int side = 1; side <= 2; ++side) {
+        before[side][0] = Cell(kSideSwingArmRow, Column(side));
+        before[side][1] = Cell(kSideSwingArmRow, Column(side) + 1);
+        ASSERT_GT(Val(before[side][0]), 10) << side;
+        ASSERT_GT(Val(before[side][1]), 10) << side;
+    }
+    FrmHead& head = app_->VehicleSpecsForm();
+    app_->VehicleSpecs().Open();
+    TextBox& field = head.SpecData[kCgHeightField];
+    Control* tab = &field;
+    while (tab->Container() != &head.SSTab1) tab = tab->Container();
+    head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*tab));
+    field.UserFocus();
+    field.UserEdit("0");
+    head.mnuBack.UserClick();
+    ExpectNoProblems();
+    ASSERT_FALSE(head.Loaded());
+    F().UserActivate();
+    F().Command1[9].UserClick();
+    ASSERT_EQ(M().analysis.CGHeight, 0);
+    ExpectNoProblems();
+    for (int side = 1; side <= 2; ++side) {
+        EXPECT_EQ(Cell(kSideSwingArmRow, Column(side)), before[side][0]) << side;
+        EXPECT_EQ(Cell(kSideSwingArmRow, Column(side) + 1), before[side][1]) << side;
+    }
+}
+
 }  // namespace
 }  // namespace kv::testing_program
