@@ -93,5 +93,42 @@ TEST_P(SolidAxleBoundStepTest, ALinkAngleHasNoFigureAtAStepThatBound) {
     EXPECT_EQ(Angles(), atRest);
 }
 
+// A report of Dive -3 to -1 by 1 has figures at every point; the next report, Dive -16 to -4 by 4,
+// binds at its first point: that row is blank in every column (each channel, both sides), never the
+// figure the last point of the sweep before left, while its last point has its figures; and so the
+// graph of it.
+TEST_P(SolidAxleBoundStepTest, ASweepsBoundFirstPointReadsNothingOfTheSweepBefore) {
+    OpenRear();
+    const std::vector<std::string> outputs = {"Camber, deg", "Anti-Squat, %", "Binding, Link Fit Error",
+                                              "Axle Angle, deg"};
+    MakeSweep(false, kDive, Length(-3), Length(-1), Length(1), outputs, kBothSides);
+    const int lines = M().sweep.SweepColumnCount;
+    ASSERT_EQ(lines, 2 * static_cast<int>(outputs.size()));
+    ASSERT_EQ(M().sweep.SweepResultCount, 3);
+    for (int r = 1; r <= 3; ++r) {
+        for (int col = 1; col <= lines; ++col) ASSERT_NE(Trim(Report().TextMatrix(r, col)), "") << r << ", " << col;
+    }
+    app_->Results().Form().Unload();
+
+    MakeSweep(false, kDive, Length(-16), Length(-4), Length(4), outputs, kBothSides);
+    ASSERT_EQ(M().sweep.SweepResultCount, 4);
+    EXPECT_NEAR(Val(Report().TextMatrix(1, 0)), Val(Length(-16)), 1e-4);
+    for (int col = 1; col <= lines; ++col) {
+        EXPECT_EQ(Trim(Report().TextMatrix(1, col)), "") << Report().TextMatrix(0, col);
+        EXPECT_NE(Trim(Report().TextMatrix(4, col)), "") << Report().TextMatrix(0, col);
+    }
+    app_->Results().Form().Unload();
+
+    MakeSweep(true, kDive, Length(-16), Length(-4), Length(4), {"Binding, Link Fit Error"}, kBothSides);
+    Chart& plot = app_->Graphs().Window().Plot();
+    ASSERT_EQ(plot.NumSets(), 2);
+    for (int set = 1; set <= 2; ++set) {
+        EXPECT_FALSE(plot.HasFigure(set, 1)) << set;
+        EXPECT_TRUE(plot.HasFigure(set, 4)) << set;
+    }
+    app_->Graphs().Form().Unload();
+    ExpectNoProblems();
+}
+
 }  // namespace
 }  // namespace kv::testing_program
