@@ -396,10 +396,14 @@ class MainScreenResults {
         }
         CrossingRow(48, icHeightStatic, icHeight, kHundredths);
         CrossingRow(49, icPlaceStatic, icPlace, kHundredths);
-        if (t_.SolveRearFlag == 1) {
-            CrossingRow(53, Crossings(v_.StaticAntiSquat), Crossings(v_.AntiSquat), kTenths);
+        // Row 53: the anti-dive of a front end on arms, the anti-squat of an independent rear. A solid
+        // axle shows its anti-squat on row 54 and has no anti-dive: row 53 stays empty.
+        if (solid) {
+            Row(53, SidePair{}, SidePair{}, kTenths, 0, Present(false));
+        } else if (Has(EndPart::FrontArms)) {
+            Row(53, Sides(v_.StaticAntiDive), Sides(v_.AntiDive), kTenths);
         } else {
-            Row(53, Sides(v_.StaticAntiDive), Sides(v_.AntiDive), kTenths, 0, Present(Has(EndPart::FrontArms)));
+            CrossingRow(53, Crossings(v_.StaticAntiSquat), Crossings(v_.AntiSquat), kTenths);
         }
 
         if (solid) {

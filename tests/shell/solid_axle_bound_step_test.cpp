@@ -130,5 +130,16 @@ TEST_P(SolidAxleBoundStepTest, ASweepsBoundFirstPointReadsNothingOfTheSweepBefor
     ExpectNoProblems();
 }
 
+// Row 53 of a solid axle has no title and no figure of its own: the anti-squat stands on row 54
+// alone, at rest and in motion.
+TEST_P(SolidAxleBoundStepTest, RowFiftyThreeOfASolidAxleStaysEmpty) {
+    OpenRear();
+    TypeDive(Length(2));
+    for (int col : {RightColumn(), LeftColumn()}) {
+        for (int k = 0; k <= 2; ++k) EXPECT_NE(Cell(54, col + k), "") << col + k;
+    }
+    for (int col = 2; col <= 8; ++col) EXPECT_EQ(Cell(53, col), "") << col;
+}
+
 }  // namespace
 }  // namespace kv::testing_program
