@@ -317,12 +317,26 @@ class MainScreenResults {
         Put(59, 4, "");
     }
 
-    void SolidAxleRows() {
-        Row(37, Sides(t_.Camber), Sides(v_.CamberAngles), kHundredths);
+    // Rows 43 to 46, the rear axle's drive line: the pinion angle, the axle's and the transmission's
+    // U-joint angles and the drive shaft's length, each as entered and as the link solve moved it.
+    // An axle that drives nothing (a front axle) has none: the rows stay empty, whatever their
+    // cells hold.
+    void DriveLineRows() {
+        if (!Has(EndPart::RearAxle)) {
+            for (int row = 43; row <= 46; ++row) {
+                for (int col = 2; col <= 8; ++col) Put(row, col, "");
+            }
+            return;
+        }
         AxleRow(43, -t_.SideInputA, -t_.SolverValueE);
         AxleRow(44, t_.AxleAngle, t_.SolverValueB);
         AxleRow(45, t_.SideInputB, t_.SolverValueD);
         AxleRow(46, t_.SideInputC, t_.SolverValueG);
+    }
+
+    void SolidAxleRows() {
+        Row(37, Sides(t_.Camber), Sides(v_.CamberAngles), kHundredths);
+        DriveLineRows();
         LinkFitRow();
     }
 

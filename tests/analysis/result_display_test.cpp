@@ -420,8 +420,8 @@ TEST(ResultRowsByType, RearSolidAxle) {
 
 // A row of a part the end has not is empty on both sides, as its sweep channel has no part: the
 // Ackermann error of a rear end, the anti-dive of a solid axle (worked from independent arms only),
-// the anti-squat of a front end, and the rear axle's lead and link fit error on a front solid axle.
-// A rear solid axle's anti-squat stands on row 54 alone: row 53 stays empty.
+// the anti-squat of a front end, and the rear axle's lead, drive line and link fit error on a front
+// solid axle. A rear solid axle's anti-squat stands on row 54 alone: row 53 stays empty.
 TEST(ResultRowsByType, RowsOfAPartTheEndHasNotAreEmpty) {
     struct Case {
         const char* what;
@@ -431,8 +431,8 @@ TEST(ResultRowsByType, RowsOfAPartTheEndHasNotAreEmpty) {
     const Case cases[] = {
         {"independent front", 0, 0, {}, {43, 53}},
         {"independent rear", 9, 1, {43}, {53}},
-        {"solid axle at the rear", 2, 1, {53}, {42, 54, 59}},
-        {"solid axle at the front", 2, 0, {42, 53, 54, 59}, {37}},
+        {"solid axle at the rear", 2, 1, {53}, {42, 43, 44, 45, 46, 54, 59}},
+        {"solid axle at the front", 2, 0, {42, 43, 44, 45, 46, 53, 54, 59}, {37}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -441,7 +441,7 @@ TEST(ResultRowsByType, RowsOfAPartTheEndHasNotAreEmpty) {
         rig.model->points.SolveRearFlag = static_cast<std::int16_t>(c.rear);
         rig.run->StaticLinkFitError = 0.01;
         rig.model->points.LinkFitError = 0.02;
-        for (int row : {37, 42, 43, 53, 54, 59}) rig.Mark(row);
+        for (int row : {37, 42, 43, 44, 45, 46, 53, 54, 59}) rig.Mark(row);
         rig.Show();
         for (int row : c.empty) {
             // Row 59 of a solid axle is a value of the whole axle, in columns 2 to 4 only.
