@@ -413,7 +413,8 @@ TEST(ResultRowsByType, RearSolidAxle) {
         {37, 6, ".25"},    {37, 7, "1.00"},   {37, 8, ".75"},                      // right camber, seen from the rear
         {37, 2, ".00"},    {37, 4, "1.00"},   {42, 6, ".00"},   {42, 7, ".12"},   {42, 3, "-.12"},  // axle lead
         {49, 6, "-60.00"}, {49, 7, "-62.00"},                  // side-view centre, fore and aft
-        {53, 6, "40.0"},   {53, 7, "45.0"},   {54, 8, "5.0"},  // anti-squat of a rear end
+        {54, 6, "40.0"},   {54, 7, "45.0"},   {54, 8, "5.0"},  // anti-squat of a rear end, on row 54 alone
+        {53, 6, ""},       {53, 7, ""},
     };
     for (const Cell& c : cells) EXPECT_EQ(rig.GridCell(c.row, c.col), c.text) << c.row << ", " << c.col;
 }
