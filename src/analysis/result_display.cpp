@@ -415,7 +415,7 @@ class MainScreenResults {
         if (solid) {
             Row(53, SidePair{}, SidePair{}, kTenths, 0, Present(false));
         } else if (Has(EndPart::FrontArms)) {
-            Row(53, Sides(v_.StaticAntiDive), Sides(v_.AntiDive), kTenths);
+            CrossingRow(53, Crossings(v_.StaticAntiDive), Crossings(v_.AntiDive), kTenths);
         } else {
             CrossingRow(53, Crossings(v_.StaticAntiSquat), Crossings(v_.AntiSquat), kTenths);
         }
