@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Units, FrontSolidAxleTest, ::testing::Values(false, tru
 
 TEST_P(FrontSolidAxleTest, AFrontAxleShowsNoDriveLineAndNoAntiSquat) {
     Build();
-    // The rear's drive line came over with the copy: the cells of the spec rows are as typed there.
+    // The rear's drive line came over with the copy: its cells hold what was typed there.
     ASSERT_EQ(Val(M().specs.PointSpecText(0, 42, 0)), -2);
     ASSERT_EQ(Val(M().specs.PointSpecText(0, 45, 0)), Metric() ? 127 : 50);
     F().Check3D1.UserClick();
