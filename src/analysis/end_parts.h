@@ -1,7 +1,8 @@
 #pragma once
 // Which figures an end has by where it is and its type: the one decision that the result channels
-// of a sweep and the main screen's result rows both take, so that a figure the end has no part for
-// is blank on every display (a NoPart cell in a sweep, an empty row on the main screen).
+// of a sweep, the main screen's result rows and its captions, and the rows the grid shows, all take,
+// so that a figure the end has no part for is blank on every display (a NoPart cell in a sweep, an
+// empty or hidden row on the main screen).
 
 namespace kv {
 
@@ -10,7 +11,8 @@ enum class EndPart {
     FrontArms,  // a front end on independent arms: the anti-dive (worked from the arms' side view)
     RearEnd,    // a rear end's figure: the anti-squat
     Upright,    // an independent end's upright: caster, trail, the front-view swing arm
-    RearAxle,   // a rear solid axle's drive line and fit: axle angle, axle lead, link fit error
+    RearAxle,   // a rear solid axle's drive line and fit: pinion and U-joint angles, drive shaft, axle lead,
+                // link fit error
 };
 
 // Whether an end (the rear when `rearEnd`, a solid axle when `solidAxle`) has `part`.

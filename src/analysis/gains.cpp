@@ -11,6 +11,7 @@
 // (The run itself clears `Interactive` after the gain block, and shows the turn radius, works out
 // the moved roll centre and enables the menus after the display step's captions.)
 #include "analysis/analysis_run.h"
+#include "analysis/end_parts.h"
 #include "analysis/motion_ratio.h"
 #include "analysis/result_display.h"
 #include "model/mount_pairs.h"
@@ -252,8 +253,8 @@ class GainStep {
 
 void AnalysisSteps::GainBlock(AnalysisRun& run) { GainStep(run).Run(); }
 
-// After the display step: the anti-squat of a solid axle in place of its camber gain (its caster
-// gain hidden; no moved figure at a step that bound), or the caster gain of an independent
+// After the display step: the anti-squat of a rear solid axle in place of its camber gain (no moved
+// figure at a step that bound; a solid axle's caster gain hidden), or the caster gain of an independent
 // suspension, the caster of the gain step against the static caster.
 void AnalysisSteps::DisplayStepCaptions(AnalysisRun& run) {
     const bool fromFront = run.prefs.ViewFromFront == 1;
@@ -263,6 +264,8 @@ void AnalysisSteps::DisplayStepCaptions(AnalysisRun& run) {
         Label& caster = run.frmMain.Label10[CasterLabel(s, fromFront)];
         if (run.SolidAxle()) {
             caster.Visible = false;
+            // A front axle has no anti-squat: its camber caption keeps the gain step's camber gain.
+            if (!EndHasPart(EndPart::RearEnd, run.points.SolveRearFlag == 1, true)) continue;
             Label& camber = run.frmMain.Label10[CamberLabel(s, fromFront)];
             // A step that bound has no moved anti-squat: the points are where the solve stopped.
             const bool bound = ShownStepBound(run);

@@ -4,13 +4,14 @@
 // Grid rows 55 to 58 show the side's arm and link lengths in its three columns. A solid axle shows
 // its two axle links with their side-view angles; the lateral link of the "3 Link" types (types 3
 // and 4, whose lateral link is entered in the upper-link rows of one side) moves from that side's
-// row 56 to row 58, where types 5 to 7 show theirs.
+// row 56 to row 58, where types 5 to 7 show theirs. At a step that bound the angles have no figure.
 // (The run itself sets the default mouse pointer and ends after the job outputs.)
 #include <array>
 #include <bit>
 #include <cstdint>
 
 #include "analysis/analysis_run.h"
+#include "analysis/result_display.h"
 #include "model/run_codes.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
@@ -162,13 +163,23 @@ class LinkRows {
         run_.Guard([&] { v_.SideSwingArm[s_] = run_.SideSwingArmLength(); });
     }
 
+    // A link's angle cell: the link's inclination where the step's solve left it; none at a step
+    // that bound, whose axle stands where the solve stopped (as every moved figure of that step).
+    void PutAngle(int row, int col, double radians) {
+        if (ShownStepBound(run_)) {
+            Put(row, col, std::string());
+            return;
+        }
+        run_.Guard([&] { PutNumber(row, col, AngleDegrees(radians), kAngleMask); });
+    }
+
     // The upper link (2 right, 4 left) and the lower link (1 right, 3 left), each with its angle;
     // the angle is shown whatever the length cell shows.
     void AxleLinkRows() {
         PutLength(kRowAxleUpperLink, b_, [&] { return v_.ArmLengthA[s_]; });
-        run_.Guard([&] { PutNumber(kRowAxleUpperLink, b_ + 1, AngleDegrees(v_.ArmAngleA[s_]), kAngleMask); });
+        PutAngle(kRowAxleUpperLink, b_ + 1, v_.ArmAngleA[s_]);
         PutLength(kRowAxleLowerLink, b_, [&] { return v_.ArmLengthB[s_]; });
-        run_.Guard([&] { PutNumber(kRowAxleLowerLink, b_ + 1, AngleDegrees(v_.ArmAngleB[s_]), kAngleMask); });
+        PutAngle(kRowAxleLowerLink, b_ + 1, v_.ArmAngleB[s_]);
     }
 
     // The lateral link's pair of cells moves from row 56 of its side's columns to row 58, columns 2
@@ -187,9 +198,7 @@ class LinkRows {
     void LateralLinkOfSolver() {
         const PointTables& t = run_.points;
         run_.Guard([&] { PutNumber(kRowLateralLink, 2, Sqr(t.LinkSolveValue), kLengthMask); });
-        if (t.LinkSolveValue > 0) {
-            run_.Guard([&] { PutNumber(kRowLateralLink, 3, AngleDegrees(t.LinkSolveAngle), kAngleMask); });
-        }
+        if (t.LinkSolveValue > 0) PutAngle(kRowLateralLink, 3, t.LinkSolveAngle);
     }
 
     AnalysisRun& run_;

@@ -317,12 +317,26 @@ class MainScreenResults {
         Put(59, 4, "");
     }
 
-    void SolidAxleRows() {
-        Row(37, Sides(t_.Camber), Sides(v_.CamberAngles), kHundredths);
+    // Rows 43 to 46, the rear axle's drive line: the pinion angle, the axle's and the transmission's
+    // U-joint angles and the drive shaft's length, each as entered and as the link solve moved it.
+    // An axle that drives nothing (a front axle) has none: the rows stay empty, whatever their
+    // cells hold.
+    void DriveLineRows() {
+        if (!Has(EndPart::RearAxle)) {
+            for (int row = 43; row <= 46; ++row) {
+                for (int col = 2; col <= 8; ++col) Put(row, col, "");
+            }
+            return;
+        }
         AxleRow(43, -t_.SideInputA, -t_.SolverValueE);
         AxleRow(44, t_.AxleAngle, t_.SolverValueB);
         AxleRow(45, t_.SideInputB, t_.SolverValueD);
         AxleRow(46, t_.SideInputC, t_.SolverValueG);
+    }
+
+    void SolidAxleRows() {
+        Row(37, Sides(t_.Camber), Sides(v_.CamberAngles), kHundredths);
+        DriveLineRows();
         LinkFitRow();
     }
 
@@ -396,10 +410,14 @@ class MainScreenResults {
         }
         CrossingRow(48, icHeightStatic, icHeight, kHundredths);
         CrossingRow(49, icPlaceStatic, icPlace, kHundredths);
-        if (t_.SolveRearFlag == 1) {
-            CrossingRow(53, Crossings(v_.StaticAntiSquat), Crossings(v_.AntiSquat), kTenths);
+        // Row 53: the anti-dive of a front end on arms, the anti-squat of an independent rear. A solid
+        // axle shows its anti-squat on row 54 and has no anti-dive: row 53 stays empty.
+        if (solid) {
+            Row(53, SidePair{}, SidePair{}, kTenths, 0, Present(false));
+        } else if (Has(EndPart::FrontArms)) {
+            CrossingRow(53, Crossings(v_.StaticAntiDive), Crossings(v_.AntiDive), kTenths);
         } else {
-            Row(53, Sides(v_.StaticAntiDive), Sides(v_.AntiDive), kTenths, 0, Present(Has(EndPart::FrontArms)));
+            CrossingRow(53, Crossings(v_.StaticAntiSquat), Crossings(v_.AntiSquat), kTenths);
         }
 
         if (solid) {

@@ -272,22 +272,20 @@ class SideResultsStep {
     // of the line from the ground point at X 0 to the centre, which for a centre at infinity is the
     // slope of the arm lines.
     void AntiDiveAndSquat() {
-        if (v.CGHeight == 0) {
-            v.AntiDive[s] = 0;
-            v.AntiSquat[s].reset();
-            return;
-        }
+        v.AntiDive[s].reset();
+        v.AntiSquat[s].reset();
+        if (v.CGHeight == 0) return;
         const std::optional<ViewDirection>& along = k.SideViewDirections[s];
         const double x = along ? along->h : v.SideViewCentres(s, 1);
         const double h = along ? along->v : v.SideViewCentres(s, 2);
         const double wb = v.Wheelbase;
+        // A centre on the wheel's vertical (by the one parallel test) gives neither figure, however
+        // the rounding of x left it.
+        if (CountAsUpright(x, h)) return;
         G([&] {
             const double cg = Checked(v.CGHeight - run_.points.Dive);
             v.AntiDive[s] = Div(Checked(Div(Checked(v.FrontWeightPercent * h), x) * wb), cg);
         });
-        // A centre on the wheel's vertical (by the one parallel test) gives no anti-squat.
-        v.AntiSquat[s].reset();
-        if (CountAsUpright(x, h)) return;
         G([&] {
             const double cg = Checked(v.CGHeight - run_.points.Dive);
             v.AntiSquat[s] = Div(Checked(Div(h, -x) * 100), Div(cg, wb));

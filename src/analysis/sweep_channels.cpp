@@ -3,7 +3,8 @@
 //
 // Element (side - 1, channel): the right side in element 0, the left in element 1. Every value is
 // that of the run's last motion step, as a Single; a roll centre or swing arm whose lines do not
-// cross is a NoCrossing cell. A channel that the end does not have (analysis/end_parts.h) is a
+// cross, and an anti-dive or anti-squat whose side-view centre stands on the wheel's vertical, is a
+// NoCrossing cell. A channel that the end does not have (analysis/end_parts.h) is a
 // NoPart cell: those of the front end (Ackermann error, anti-dive) on the rear, the anti-dive on a
 // solid axle too (it is worked from independent arms only), the rear end's anti-squat on the
 // front, the rear solid axle's (axle angle, axle lead, link fit error) on any other end, and caster, trail and
@@ -125,7 +126,11 @@ class ChannelFill {
             PutComputed(s, kChannelAckermannError, [&] { return Checked(toeSign * ackermann_[s]); });
         }
         PutPart(s, kChannelTrail, Has(EndPart::Upright), v_.Trail[s]);
-        PutPart(s, kChannelAntiDive, Has(EndPart::FrontArms), v_.AntiDive[s]);
+        if (Has(EndPart::FrontArms)) {
+            PutCrossing(s, kChannelAntiDive, v_.AntiDive[s]);
+        } else {
+            run_.sweep.SolverResults(s - 1, kChannelAntiDive) = ResultCell::NoPart();
+        }
         if (Has(EndPart::RearEnd)) {
             PutCrossing(s, kChannelAntiSquat, v_.AntiSquat[s]);
         } else {

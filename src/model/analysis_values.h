@@ -46,9 +46,9 @@ struct AnalysisValues {
     // ---- Per-side results of the last motion step
     BoundedArray<double, 0, 2> CamberAngles;  // moved camber, degrees
     BoundedArray<double, 0, 2> WheelAngles;   // moved caster, degrees
-    BoundedArray<double, 0, 2> AntiDive;      // percent
-    // Percent; none where the line from the ground point to the side-view instant centre stands
-    // upright (a centre on the wheel's vertical: no finite anti-squat).
+    // Anti-dive and anti-squat, percent; none where the line from the ground point to the side-view
+    // instant centre stands upright (a centre on the wheel's vertical: no finite figure).
+    BoundedArray<std::optional<double>, 0, 2> AntiDive;
     BoundedArray<std::optional<double>, 0, 2> AntiSquat;
     BoundedArray<double, 0, 2> Trail;
     // Slope of the line from the ground at the half track to the front-view instant centre.
@@ -62,7 +62,7 @@ struct AnalysisValues {
     BoundedArray<std::optional<double>, 1, 2> SideSwingArm;
 
     // The same results kept for the static position.
-    BoundedArray<double, 0, 2> StaticAntiDive;
+    BoundedArray<std::optional<double>, 0, 2> StaticAntiDive;
     BoundedArray<std::optional<double>, 0, 2> StaticAntiSquat;
     BoundedArray<double, 0, 2> StaticTrail;
     BoundedArray<std::optional<double>, 1, 2> StaticFrontSwingArm;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/end_parts.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/screen_metrics.h"
@@ -62,6 +63,7 @@ bool SpecGridRowHidden(const Model& m, int row) {
     const int end = s.CurrentEnd;
     const bool solidAxle = IsSolidAxle(type);
     const double springs = BlockSpec(m, end, kSpecSprings);
+    const bool rearAxle = EndHasPart(EndPart::RearAxle, end == 1, solidAxle);
     switch (row) {
         case 1:
         case 4: return solidAxle;
@@ -93,11 +95,17 @@ bool SpecGridRowHidden(const Model& m, int row) {
         case 25: return BlockSpec(m, end, kSpecRollBar) < 1;
         case 38:
         case 39: return Between(type, kTypeFourLink, kTypeLadderBarsPanhard) || type == kTypeTrailingArm;
+        // A solid axle's rows of a part its end has not (analysis/end_parts.h): the axle lead, the
+        // drive line (pinion angle, U-joint angles, drive shaft), the anti-squat and the link fit
+        // error belong to the rear axle alone.
         case 42:
         case 43:
         case 44:
-        case 46: return type == kTypeTrailingArm;
+        case 46: return type == kTypeTrailingArm || (solidAxle && !rearAxle);
+        case 45:
+        case 59: return solidAxle && !rearAxle;
         case 53: return solidAxle;
+        case 54: return solidAxle && !EndHasPart(EndPart::RearEnd, end == 1, solidAxle);
         case 58: return type == kTypeFourLink;
         default: return false;
     }

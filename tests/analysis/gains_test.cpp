@@ -308,6 +308,7 @@ TEST(SolidAxleGains, WheelRateInRollAndTheAntiSquatCaptions) {
 
     GainRig rig;
     rig.model->session.SuspensionType = 2;
+    rig.model->points.SolveRearFlag = 1;
     AnalysisValues& v = rig.model->analysis;
     v.StaticAntiSquat[1] = 12.5;
     v.AntiSquat[1] = 13;
@@ -336,6 +337,17 @@ TEST(SolidAxleGains, WheelRateInRollAndTheAntiSquatCaptions) {
     rig.real.DisplayStepCaptions(*rig.run);
     EXPECT_EQ(rig.Caption(2), "Anti-Squat, Static None    Dyn 13.0%");
     EXPECT_EQ(rig.Caption(3), "Anti-Squat, Static -4.0%    Dyn None");
+
+    // A front solid axle has no anti-squat: its camber captions keep the camber gain the gain step
+    // gave them, and its caster captions stay hidden.
+    rig.model->points.SolveRearFlag = 0;
+    rig.frmMain.Label10[2].Caption = "Camber Gain: .10";
+    rig.frmMain.Label10[3].Caption = "Camber Gain: -.10";
+    rig.frmMain.Label10[6].Visible = true;
+    rig.real.DisplayStepCaptions(*rig.run);
+    EXPECT_EQ(rig.Caption(2), "Camber Gain: .10");
+    EXPECT_EQ(rig.Caption(3), "Camber Gain: -.10");
+    EXPECT_FALSE(rig.frmMain.Label10[6].Visible());
 }
 
 }  // namespace

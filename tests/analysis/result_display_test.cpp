@@ -413,14 +413,16 @@ TEST(ResultRowsByType, RearSolidAxle) {
         {37, 6, ".25"},    {37, 7, "1.00"},   {37, 8, ".75"},                      // right camber, seen from the rear
         {37, 2, ".00"},    {37, 4, "1.00"},   {42, 6, ".00"},   {42, 7, ".12"},   {42, 3, "-.12"},  // axle lead
         {49, 6, "-60.00"}, {49, 7, "-62.00"},                  // side-view centre, fore and aft
-        {53, 6, "40.0"},   {53, 7, "45.0"},   {54, 8, "5.0"},  // anti-squat of a rear end
+        {54, 6, "40.0"},   {54, 7, "45.0"},   {54, 8, "5.0"},  // anti-squat of a rear end, on row 54 alone
+        {53, 6, ""},       {53, 7, ""},
     };
     for (const Cell& c : cells) EXPECT_EQ(rig.GridCell(c.row, c.col), c.text) << c.row << ", " << c.col;
 }
 
 // A row of a part the end has not is empty on both sides, as its sweep channel has no part: the
 // Ackermann error of a rear end, the anti-dive of a solid axle (worked from independent arms only),
-// the anti-squat of a front end, and the rear axle's lead and link fit error on a front solid axle.
+// the anti-squat of a front end, and the rear axle's lead, drive line and link fit error on a front
+// solid axle. A rear solid axle's anti-squat stands on row 54 alone: row 53 stays empty.
 TEST(ResultRowsByType, RowsOfAPartTheEndHasNotAreEmpty) {
     struct Case {
         const char* what;
@@ -430,8 +432,8 @@ TEST(ResultRowsByType, RowsOfAPartTheEndHasNotAreEmpty) {
     const Case cases[] = {
         {"independent front", 0, 0, {}, {43, 53}},
         {"independent rear", 9, 1, {43}, {53}},
-        {"solid axle at the rear", 2, 1, {}, {42, 53, 54, 59}},
-        {"solid axle at the front", 2, 0, {42, 53, 54, 59}, {37}},
+        {"solid axle at the rear", 2, 1, {53}, {42, 43, 44, 45, 46, 54, 59}},
+        {"solid axle at the front", 2, 0, {42, 43, 44, 45, 46, 53, 54, 59}, {37}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -440,7 +442,7 @@ TEST(ResultRowsByType, RowsOfAPartTheEndHasNotAreEmpty) {
         rig.model->points.SolveRearFlag = static_cast<std::int16_t>(c.rear);
         rig.run->StaticLinkFitError = 0.01;
         rig.model->points.LinkFitError = 0.02;
-        for (int row : {37, 42, 43, 53, 54, 59}) rig.Mark(row);
+        for (int row : {37, 42, 43, 44, 45, 46, 53, 54, 59}) rig.Mark(row);
         rig.Show();
         for (int row : c.empty) {
             // Row 59 of a solid axle is a value of the whole axle, in columns 2 to 4 only.

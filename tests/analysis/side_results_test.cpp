@@ -108,7 +108,7 @@ TEST(FrontViewGeometry, ConvergingArmsPutTheRollCentreWhereTheLinesFromTheContac
 // Anti-dive = front braking share x tan(theta) x wheelbase / CG height: 60 % x 0.2 x 100 / 20 =
 // 60 %; with the chassis 2 lower the CG stands at 18: 60 x 0.2 x 100 / 18 = 66.667 %. The
 // program's anti-squat of the same centre is (h / -x) x 100 / (CG / wheelbase): -0.2 x 100 / 0.2 =
-// -100 % (and -111.111 % at 18). Neither is limited. Without a CG height both are 0.
+// -100 % (and -111.111 % at 18). Neither is limited. Without a CG height neither has a figure.
 TEST(SideViewGeometry, AntiDiveFromTheSideViewInstantCentre) {
     const PointFixture f = ParsePointFixture(R"(
 point 1: 5 5.5 10
@@ -123,10 +123,11 @@ HalfTrack: 30
 TireDiameter: 24
 )");
     struct Case {
-        double cgHeight, dive, antiDive;
-        std::optional<double> antiSquat;  // none without a CG height
+        double cgHeight, dive;
+        std::optional<double> antiDive, antiSquat;  // none without a CG height
     };
-    for (const Case c : {Case{20, 0, 60, -100}, Case{20, 2, 200.0 / 3, -1000.0 / 9}, Case{0, 0, 0, std::nullopt}}) {
+    for (const Case c :
+         {Case{20, 0, 60, -100}, Case{20, 2, 200.0 / 3, -1000.0 / 9}, Case{0, 0, std::nullopt, std::nullopt}}) {
         ResultsRig rig;
         AnalysisValues& v = rig.model->analysis;
         v.CGHeight = c.cgHeight;
@@ -137,7 +138,8 @@ TireDiameter: 24
         rig.SideResults(kRightSide);
         EXPECT_NEAR(v.SideViewCentres(1, 1), 50, kTol);
         EXPECT_NEAR(v.SideViewCentres(1, 2), 10, kTol);
-        EXPECT_NEAR(v.AntiDive[1], c.antiDive, 1e-9) << "CG " << c.cgHeight << " dive " << c.dive;
+        ASSERT_EQ(v.AntiDive[1].has_value(), c.antiDive.has_value()) << "CG " << c.cgHeight;
+        if (c.antiDive) EXPECT_NEAR(*v.AntiDive[1], *c.antiDive, 1e-9) << "CG " << c.cgHeight << " dive " << c.dive;
         ASSERT_EQ(v.AntiSquat[1].has_value(), c.antiSquat.has_value()) << "CG " << c.cgHeight;
         if (c.antiSquat) {
             EXPECT_NEAR(*v.AntiSquat[1], *c.antiSquat, 1e-9) << "CG " << c.cgHeight << " dive " << c.dive;

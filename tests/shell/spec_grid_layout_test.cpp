@@ -58,6 +58,10 @@ TEST_F(SpecGridLayoutTest, HiddenRowsBySuspensionTypeAndSpecs) {
         {"strut, coil-over", 1, 0, 0, "0", "1", "0", "0", with({3, 9, 10, 11, 15, 16, 17, 18, 21, 22, 23, 24})},
         {"double A-arm, push rod", 0, 0, 0, "0", "2", "0", "0", with({9, 10, 11, 17, 18})},
         {"4 link", 2, 0, 1, "1", "0", "0", "0", with({1, 4, 7, 8, 9, 10, 11, 21, 22, 23, 24, 38, 39, 53, 58})},
+        // A front axle drives nothing and has no anti-squat: no axle lead, drive line, anti-squat or
+        // link fit error.
+        {"4 link at the front", 2, 0, 0, "0", "0", "0", "0",
+         with({1, 4, 7, 8, 9, 10, 11, 21, 22, 23, 24, 38, 39, 42, 43, 44, 45, 46, 53, 54, 58, 59})},
         {"3 link", 3, 1, 1, "0", "0", "0", "0", with({1, 4, 8, 9, 10, 11, 21, 22, 23, 24, 38, 39, 53})},
         {"ladder bars, Watts link", 6, 2, 1, "0", "0", "0", "0",
          with({1, 2, 3, 4, 10, 11, 21, 22, 23, 24, 38, 39, 53})},
