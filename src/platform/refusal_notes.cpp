@@ -23,10 +23,8 @@ constexpr double kSlack = 30;
 constexpr double kWidest = 3300;
 constexpr double kNarrowest = 1500;
 constexpr double kNarrowingStep = 300;
-// The steps in which the box's surroundings are searched for a clear place, and how far from the
-// box a note still stands beside it.
+// The steps in which the window is searched for a clear place away from the box.
 constexpr double kScanStep = 120;
-constexpr double kNearby = 600;
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
@@ -155,12 +153,12 @@ double Distance(const NoteArea& a, const NoteArea& b) {
     return std::hypot(dx, dy);
 }
 
-// Elsewhere near the box: of the clear places for a note from `widest` down to `narrowest` wide
-// within `kNearby` of the box at `at`, the nearest (the wider of two as near).
+// Elsewhere on the window: of the clear places for a note from `widest` down to `narrowest` wide
+// nearer than `within` to the box at `at`, the nearest (the wider of two as near).
 template <class Free>
 std::optional<RefusalNote> NearestClearPlace(const TextBox& box, const std::string& text, const NoteArea& at,
-                                             double widest, double narrowest, const Free& free, const NoteArea& window,
-                                             const TextMetrics& metrics, const FontSpec& font) {
+                                             double within, double widest, double narrowest, const Free& free,
+                                             const NoteArea& window, const TextMetrics& metrics, const FontSpec& font) {
     std::optional<RefusalNote> nearest;
     double nearestDistance = 0;
     for (double width = widest;; width -= kNarrowingStep) {
@@ -170,7 +168,7 @@ std::optional<RefusalNote> NearestClearPlace(const TextBox& box, const std::stri
             for (double left = window.left + kGap; left + s.width <= window.Right(); left += kScanStep) {
                 const NoteArea r{left, top, s.width, s.height};
                 const double d = Distance(r, at);
-                if (d > kNearby || (nearest && d >= nearestDistance) || !free(r)) continue;
+                if (d >= within || (nearest && d >= nearestDistance) || !free(r)) continue;
                 nearest = RefusalNote{&box, s.lines, r};
                 nearestDistance = d;
             }
@@ -251,16 +249,21 @@ RefusalNotes PlaceRefusalNotes(const Form& form, const TextMetrics& metrics) {
             }
             if (width <= narrowest) break;
         }
-        if (!placed) placed = NearestClearPlace(box, text, at, widest, narrowest, free, window, metrics, font);
         if (!placed) {
-            // Under the controls, from the box's left edge where the window is wide enough.
+            // Under the controls, from the box's left edge where the window is wide enough; a clear
+            // place on the window nearer the box is taken instead.
             const double width = std::max(least, std::min(natural, form.Width - 2 * kGap));
             const NoteShape s = ShapeOf(metrics, font, text, width);
             const double left = std::max(kGap, std::min(at.left, form.Width - kGap - s.width));
-            placed = RefusalNote{&box, s.lines, {left, below + kGap, s.width, s.height}};
-            below = placed->area.Bottom();
-            out.addedHeight = std::max(0.0, below + kGap - form.Height);
-            out.addedWidth = std::max(out.addedWidth, placed->area.Right() + kGap - form.Width);
+            const NoteArea under{left, below + kGap, s.width, s.height};
+            placed =
+                NearestClearPlace(box, text, at, Distance(under, at), widest, narrowest, free, window, metrics, font);
+            if (!placed) {
+                placed = RefusalNote{&box, s.lines, under};
+                below = under.Bottom();
+                out.addedHeight = std::max(0.0, below + kGap - form.Height);
+                out.addedWidth = std::max(out.addedWidth, under.Right() + kGap - form.Width);
+            }
         }
         out.notes.push_back(std::move(*placed));
     }

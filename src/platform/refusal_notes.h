@@ -6,10 +6,10 @@
 // control a person uses (boxes, lists, buttons, check boxes, tabs), of every caption and of every
 // other note: right of its box, else below or above it (from its left edge, else to its right
 // edge), else left of it, at the widest width that finds room, wrapping its words to more lines
-// where a narrower note fits; else at the clear place nearest its box, a little away from it.
-// Where the window has no such room, the note goes under the window's controls, on room the window
-// adds below them (and, for a note wider than the window, beside them) for as long as the note is
-// there; the controls keep their places.
+// where a narrower note fits. Else it goes under the window's controls, on what room the window
+// has there and what it adds below them (and, for a note wider than the window, beside them) for
+// as long as the note is there, the controls keeping their places; or, where the window has a
+// clear place nearer the box than that, there.
 //
 // The notes are placed together, each box in the order of the form's controls, every note placed
 // before it counting as a note to stand clear of. A window shows them through this one decision.

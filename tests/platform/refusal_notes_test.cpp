@@ -142,6 +142,35 @@ TEST(RefusalNotes, WhereNoPlaceBesideTheBoxesIsClearTheWindowAddsRoomUnderItsCon
     EXPECT_EQ(none.addedHeight, 0);
 }
 
+// A box with a box on every side (as a grid's cell editor stands among the cells), on a window with
+// room a little way above them: the note goes there, nearer than the room under the controls.
+class BoxedInForm : public Form {
+  public:
+    explicit BoxedInForm(Host& host) : Form(host, "frmBoxedIn") {
+        Width = 9000;
+        Height = 6000;
+        Grid1.Move(0, 2500, 9000, 3500);
+        Cell.Move(3000, 2800, 1200, 315);
+    }
+    Grid Grid1{*this, "Grid1"};
+    TextBox Cell{*this, "Cell"};
+};
+
+TEST(RefusalNotes, ABoxWithNoRoomBesideItHasItsNoteAtTheNearestClearPlace) {
+    ScriptedHost host;
+    BoxedInForm form(host);
+    form.Cell.Refusal = "Rt Height (Y) for : \"abc\" is not a number.";
+    const RefusalNotes placed = ExpectNotesStandClear(form, kMetrics);
+    ASSERT_EQ(placed.notes.size(), 1u);
+    const NoteArea& a = placed.notes[0].area;
+    // Above the grid, over the cell's column, within the window: nothing added.
+    EXPECT_LE(a.Bottom(), 2500 - 30);
+    EXPECT_GE(a.Bottom(), 2500 - 30 - 120);
+    EXPECT_LT(a.left, 4200);
+    EXPECT_GT(a.Right(), 3000);
+    EXPECT_EQ(placed.addedHeight, 0);
+}
+
 // A word wider than the window: the note is as wide as the word and the window widens for it.
 TEST(RefusalNotes, ANoteWiderThanTheWindowWidensIt) {
     ScriptedHost host;
