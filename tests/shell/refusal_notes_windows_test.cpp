@@ -106,6 +106,18 @@ TEST_P(RefusalNotesWindowsTest, EveryWindowWithSeveralBoxesHoldsItsNotesClear) {
                      {Row(main.mnuLeftOffset, "Rim Width"), "abc"},
                      {Row(main.mnuLeftOffset, "Spacer Thickness"), "3/0"}};
          }},
+        {"C.G. height (Vehicle Specs, Calc)",
+         [&]() -> std::vector<std::pair<TextBox*, std::string>> {
+             main.mnuVehicle.UserClick();
+             FrmHead& head = app.VehicleSpecsForm();
+             Control* on = &head.ClcBttn[0];
+             while (on->Container() != &head.SSTab1) on = on->Container();
+             head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*on));
+             head.ClcBttn[0].UserClick();
+             FrmCalcData* cg = app.CalcMenuWindow();
+             if (cg == nullptr) return {{nullptr, ""}};
+             return {{&cg->CalcData[1], "abc"}, {&cg->CalcData[2], "1,5"}, {&cg->CalcData[3], "3/0"}};
+         }},
         {"Vehicle Specs",
          [&]() -> std::vector<std::pair<TextBox*, std::string>> {
              main.mnuVehicle.UserClick();
@@ -139,6 +151,7 @@ TEST_P(RefusalNotesWindowsTest, EveryWindowWithSeveralBoxesHoldsItsNotesClear) {
         EXPECT_EQ(refused, boxes.size());
         EXPECT_EQ(ExpectNotesStandClear(form).notes.size(), refused);
         form.Unload();
+        if (app.VehicleSpecsForm().Loaded()) app.VehicleSpecsForm().Unload();
     }
     rig.ExpectNoProblems();
 }
