@@ -206,11 +206,15 @@ RefusalNotes PlaceRefusalNotes(const Form& form, const TextMetrics& metrics) {
     const NoteArea window{0, 0, form.Width, form.Height};
     // Where the notes that found no room beside their boxes go: under the window's controls, on
     // what room the window has left there and what it adds.
-    double below = 0;
-    for (const Control* c : form.Controls()) {
-        const NoteArea a = c == &form ? NoteArea{} : ShownArea(*c);
-        if (a.width > 0 && a.height > 0) below = std::max(below, a.Bottom());
-    }
+    std::optional<double> below;
+    const auto lowest = [&form] {
+        double bottom = 0;
+        for (const Control* c : form.Controls()) {
+            const NoteArea a = c == &form ? NoteArea{} : ShownArea(*c);
+            if (a.width > 0 && a.height > 0) bottom = std::max(bottom, a.Bottom());
+        }
+        return bottom;
+    };
     for (const Control* c : form.Controls()) {
         if (c->Kind() != ControlKind::TextBox) continue;
         const auto& box = static_cast<const TextBox&>(*c);
@@ -255,13 +259,14 @@ RefusalNotes PlaceRefusalNotes(const Form& form, const TextMetrics& metrics) {
             const double width = std::max(least, std::min(natural, form.Width - 2 * kGap));
             const NoteShape s = ShapeOf(metrics, font, text, width);
             const double left = std::max(kGap, std::min(at.left, form.Width - kGap - s.width));
-            const NoteArea under{left, below + kGap, s.width, s.height};
+            if (!below) below = lowest();
+            const NoteArea under{left, *below + kGap, s.width, s.height};
             placed =
                 NearestClearPlace(box, text, at, Distance(under, at), widest, narrowest, free, window, metrics, font);
             if (!placed) {
                 placed = RefusalNote{&box, s.lines, under};
                 below = under.Bottom();
-                out.addedHeight = std::max(0.0, below + kGap - form.Height);
+                out.addedHeight = std::max(0.0, *below + kGap - form.Height);
                 out.addedWidth = std::max(out.addedWidth, under.Right() + kGap - form.Width);
             }
         }
