@@ -1,6 +1,7 @@
 #include "platform/screen_metrics.h"
 
 #include <string>
+#include <vector>
 
 namespace kv {
 
@@ -8,9 +9,9 @@ namespace {
 
 const TextMetrics* registered = nullptr;
 
-// The lines one paragraph (no line breaks) takes.
-int ParagraphLines(const TextMetrics& metrics, const FontSpec& font, std::string_view paragraph, double width) {
-    int lines = 1;
+// The lines one paragraph (no line breaks) takes, added to `lines`.
+void ParagraphLines(const TextMetrics& metrics, const FontSpec& font, std::string_view paragraph, double width,
+                    std::vector<std::string>& lines) {
     std::string line;
     std::size_t i = 0;
     while (i < paragraph.size()) {
@@ -21,7 +22,7 @@ int ParagraphLines(const TextMetrics& metrics, const FontSpec& font, std::string
         const std::string_view piece = paragraph.substr(i, end - i);
         const std::string candidate = line + std::string(piece);
         if (!line.empty() && metrics.WidthTwips(font, candidate) > width) {
-            ++lines;
+            lines.push_back(line);
             // The blanks at a break are not carried to the new line.
             const std::size_t first = piece.find_first_not_of(' ');
             line = first == std::string_view::npos ? std::string() : std::string(piece.substr(first));
@@ -30,7 +31,7 @@ int ParagraphLines(const TextMetrics& metrics, const FontSpec& font, std::string
         }
         i = end;
     }
-    return lines;
+    lines.push_back(line);
 }
 
 }  // namespace
@@ -39,18 +40,23 @@ const TextMetrics& ScreenTextMetrics() { return registered != nullptr ? *registe
 
 void SetScreenTextMetrics(const TextMetrics* metrics) { registered = metrics; }
 
-int WrappedLineCount(const TextMetrics& metrics, const FontSpec& font, std::string_view text, double width) {
-    int lines = 0;
+std::vector<std::string> WrappedLines(const TextMetrics& metrics, const FontSpec& font, std::string_view text,
+                                      double width) {
+    std::vector<std::string> lines;
     std::size_t start = 0;
     while (true) {
         std::size_t end = text.find_first_of("\r\n", start);
         const std::string_view paragraph = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
-        lines += ParagraphLines(metrics, font, paragraph, width);
+        ParagraphLines(metrics, font, paragraph, width, lines);
         if (end == std::string_view::npos) break;
         if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
         start = end + 1;
     }
     return lines;
+}
+
+int WrappedLineCount(const TextMetrics& metrics, const FontSpec& font, std::string_view text, double width) {
+    return static_cast<int>(WrappedLines(metrics, font, text, width).size());
 }
 
 }  // namespace kv

@@ -3,7 +3,9 @@
 // will be before it places the controls below it (a window that sizes itself to its text). Headless
 // runs measure with DefaultTextMetrics(); the GUI registers its real screen metrics while it exists.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text_metrics.h"
 
@@ -18,5 +20,9 @@ void SetScreenTextMetrics(const TextMetrics* metrics);
 // return (alone or followed by a line feed) or a line feed breaks the line; a word wider than the
 // width takes a line of its own. An empty text takes one line.
 int WrappedLineCount(const TextMetrics& metrics, const FontSpec& font, std::string_view text, double width);
+// The lines themselves, as they are broken: a break drops the blanks at it; the blanks at the end of
+// a line broken within a paragraph are not part of it.
+std::vector<std::string> WrappedLines(const TextMetrics& metrics, const FontSpec& font, std::string_view text,
+                                      double width);
 
 }  // namespace kv

@@ -27,6 +27,7 @@
 #include "menu_driven_test.h"
 #include "platform/conv.h"
 #include "platform/qt/qt_convert.h"
+#include "refusal_note_finder.h"
 #include "shell/application.h"
 #include "shell/cell_commit.h"
 #include "window_shot.h"
@@ -478,10 +479,7 @@ TEST_F(LostInputTest, DiveRefusedOnAClickOfRollsArrowTakesNoClick) {
     EXPECT_EQ(roll->text().toStdString(), Format(Val(rollBefore) + 0.1, "##.00"));
     const std::string refusal = "Dive = 25.  Value must be between -20 and  20 .";
     EXPECT_EQ(f.SpecData[0].Refusal(), refusal);
-    QLabel* note = nullptr;
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->text() == ToQtMessage(refusal)) note = label;
-    }
+    QLabel* note = RefusalNoteOn(window, refusal);
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
     KeepWindowShot(host_, f, "dive_refused_at_rolls_arrow");
@@ -533,10 +531,7 @@ TEST_F(LostInputTest, AnEntryRefusedInTheGridIsSaidBesideTheEditorAndNoBoxTakesT
     EXPECT_TRUE(f.Text3.Visible());
     EXPECT_EQ(editor->text().toStdString(), "abc");
     EXPECT_EQ(f.Grid1.TextMatrix(1, 3), height);
-    QLabel* note = nullptr;
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!f.Text3.Refusal().empty() && label->text() == ToQtMessage(f.Text3.Refusal())) note = label;
-    }
+    QLabel* note = RefusalNoteOn(window, f.Text3.Refusal());
     ASSERT_NE(note, nullptr) << f.Text3.Refusal();
     EXPECT_TRUE(note->isVisible());
     const auto area = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };

@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <functional>
@@ -13,9 +16,13 @@
 
 #include "calc_rows.h"
 #include "demo_form.h"
+#include "files/suspension_file_writer.h"
 #include "menu_driven_test.h"
+#include "platform/conv.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/widgets.h"
+#include "refusal_note_finder.h"
 #include "shell/application.h"
 #include "window_shot.h"
 
@@ -56,12 +63,51 @@ class RowOfBoxesForm : public Form {
 
 // The note on the window that says `text`, or nullptr.
 QLabel* NoteSaying(QtHost& host, const Form& form, const QString& text) {
+    return RefusalNoteOn(host.WindowOf(form), FromQt(text));
+}
+
+// On the screen, every note shown on the window of `form` shows all its lines (its words in full),
+// lies inside the window, and covers no box, list, button, caption or other note shown on it.
+void ExpectNotesClearOnScreen(QtHost& host, const Form& form, std::size_t count) {
     QWidget* window = host.WindowOf(form);
-    if (window == nullptr) return nullptr;
+    ASSERT_NE(window, nullptr);
+    const auto area = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    std::vector<QLabel*> notes;
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->text() == text) return label;
+        if (label->objectName() == QLatin1String("kvRefusalNote") && label->isVisible()) notes.push_back(label);
     }
-    return nullptr;
+    EXPECT_EQ(notes.size(), count);
+    std::vector<QRect> boxes;
+    std::vector<QRect> captions;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->objectName() == QLatin1String("kvRefusalNote")) continue;
+        if (qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QComboBox*>(w) != nullptr ||
+            qobject_cast<QAbstractButton*>(w) != nullptr || qobject_cast<QAbstractItemView*>(w) != nullptr) {
+            boxes.push_back(area(w));
+        } else if (dynamic_cast<LabelWidget*>(w) != nullptr) {
+            const auto* label = dynamic_cast<const Label*>(host.ControlOf(w));
+            if (label == nullptr || label->Caption().find_first_not_of(' ') == std::string::npos) continue;
+            // A panel behind a box is no caption.
+            bool holdsABox = false;
+            for (const QLineEdit* e : window->findChildren<QLineEdit*>())
+                holdsABox = holdsABox || (e->isVisible() && area(w).contains(area(e)));
+            if (!holdsABox) captions.push_back(area(w));
+        }
+    }
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const QLabel* note = notes[i];
+        const QRect at = area(note);
+        SCOPED_TRACE(FromQt(note->text()));
+        EXPECT_TRUE(window->rect().contains(at)) << "outside the window";
+        // All of its lines show: what they need, in its font, fits inside its border and padding.
+        const QRect needs =
+            note->fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, note->text());
+        EXPECT_LE(needs.width(), note->contentsRect().width());
+        EXPECT_LE(needs.height(), note->contentsRect().height());
+        for (const QRect& b : boxes) EXPECT_FALSE(at.intersects(b)) << "over a control";
+        for (const QRect& c : captions) EXPECT_FALSE(at.intersects(c)) << "over a caption";
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(at.intersects(area(notes[j]))) << "over another note";
+    }
 }
 
 TEST(RefusalNote, ARefusedEntryIsSaidBesideItsBoxUntilTheTextChanges) {
@@ -194,7 +240,7 @@ TEST_F(RefusalNoteProgramTest, ANoteStandsClearOfTheBoxTypedInNext) {
         if (c.next) {
             EXPECT_EQ(next, c.next());
         }
-        QLabel* note = NoteSaying(host_, *form, ToQtMessage(box->Refusal()));
+        QLabel* note = NoteSaying(host_, *form, ToQt(box->Refusal()));
         ASSERT_NE(note, nullptr) << box->Refusal();
         EXPECT_TRUE(note->isVisible());
         const auto area = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
@@ -205,6 +251,83 @@ TEST_F(RefusalNoteProgramTest, ANoteStandsClearOfTheBoxTypedInNext) {
         host_.SyncAll();
         EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
     }
+}
+
+// Graph -> Set Scales with `1,5`, `abc` and `3/0` typed key by key into its first three boxes, each
+// left by Tab; Animate with refused entries in its 1st, 2nd and 3rd Move To boxes: every note shows
+// its whole refusal, inside the window, clear of every box, caption and other note.
+TEST_F(RefusalNoteProgramTest, EveryNoteShowsWholeAndClearWithRefusalsInBoxesNextToEachOther) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    ShowMainWithNoSuspension();
+    for (int tip = 0; tip <= 40; ++tip) m.session.TipShown[tip] = 2;
+    OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
+
+    host_.Run([&] {
+        m.session.SuspensionType = CInt(Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 16]));
+        FileContext ctx = app_->Window().Files();
+        ASSERT_TRUE(SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy)));
+        const char* settings[] = {" 0", " 2", " 1", "-3", "3", ".5", " 0", "", "", ""};
+        for (int i = 0; i < 10; ++i) m.sweep.GraphSettings[i] = settings[i];
+        m.sweep.GraphOutputsSelected[2] = 1;
+        app_->Graphs().ShowGraphWindow();
+    });
+    host_.SyncAll();
+    ASSERT_TRUE(app_->Graphs().Form().Visible());
+    host_.Run([&] { app_->Graphs().Form().Command3D1[15].UserClick(); });  // "Set Scales"
+    host_.SyncAll();
+    FrmGrphscal& scales = app_->Graphs().ScalesForm();
+    ASSERT_TRUE(scales.Visible());
+    // The dialog goes when another window becomes the active one: it is the active one first.
+    QWidget* scalesWindow = host_.WindowOf(scales);
+    scalesWindow->activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (!scalesWindow->isActiveWindow() && waited.elapsed() < 5000) QApplication::processEvents();
+    ASSERT_TRUE(scalesWindow->isActiveWindow());
+    host_.Run([&] { scales.Command1[2].UserClick(); });  // autoscaling off: the boxes take entries
+    host_.SyncAll();
+    host_.Run([&] { scales.Text1[0].SetFocus(); });
+    host_.SyncAll();
+    const char* typed[] = {"1,5", "abc", "3/0"};
+    for (int i = 0; i < 3; ++i) {
+        auto* edit = Widget<QLineEdit>(scales.Text1[i]);
+        TypeInto(edit, typed[i]);
+        Key(edit, Qt::Key_Tab, "\t");
+        host_.SyncAll();
+        EXPECT_FALSE(scales.Text1[i].Refusal().empty()) << i;
+    }
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+    ExpectNotesClearOnScreen(host_, scales, 3);
+    KeepWindowShot(host_, scales, "refusal_notes_graph_scales");
+    host_.Run([&] { scales.Unload(); });
+    host_.Run([&] { app_->Graphs().Form().Unload(); });
+    host_.SyncAll();
+
+    host_.Run([&] { f.mnuAnimate.UserClick(); });
+    host_.SyncAll();
+    FrmCalcData* animate = app_->CalcMenuWindow();
+    ASSERT_NE(animate, nullptr);
+    const struct {
+        const char* row;
+        const char* typed;
+    } rows[] = {{"1st Move To", "y"}, {"2nd Move To", "999"}, {"3rd Move To", "abc"}};
+    for (const auto& r : rows) {
+        const int k = testing_rows::RowCaptioned(*animate, r.row);
+        ASSERT_NE(k, 0) << r.row;
+        auto* edit = Widget<QLineEdit>(animate->CalcData[k]);
+        host_.Run([&] { animate->CalcData[k].SetFocus(); });
+        host_.SyncAll();
+        TypeInto(edit, r.typed);
+        Key(edit, Qt::Key_Tab, "\t");
+        host_.SyncAll();
+        EXPECT_FALSE(animate->CalcData[k].Refusal().empty()) << r.row;
+    }
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+    ExpectNotesClearOnScreen(host_, *animate, 3);
+    KeepWindowShot(host_, *animate, "refusal_notes_animate");
+    host_.Run([&] { animate->Unload(); });
+    host_.SyncAll();
 }
 
 }  // namespace

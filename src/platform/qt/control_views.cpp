@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "platform/controls.h"
@@ -29,9 +28,6 @@
 
 namespace kv::qt {
 namespace {
-
-// The object name of a box's refusal note, by which the other notes find it.
-constexpr const char* kRefusalNoteName = "kvRefusalNote";
 
 Qt::Alignment TextAlignment(int alignment) {
     switch (alignment) {
@@ -201,10 +197,6 @@ class TextBoxView final : public ControlView {
     }
     QWidget* Widget() const override { return multi_ ? static_cast<QWidget*>(editor_) : line_; }
     bool Fits() const override { return multi_ == text_.MultiLine; }
-    void SyncShown() override {
-        ControlView::SyncShown();
-        PlaceRefusal();
-    }
 
   protected:
     void Update() override {
@@ -251,144 +243,10 @@ class TextBoxView final : public ControlView {
     }
 
   private:
-    // The box's refusal, said beside it on the window, where it covers no other box, list or button
-    // a person may go on to, no other box's refusal and no caption: right of the box, else below or
-    // above it (from its left edge, else to its right edge), else left of it; where no side has
-    // room at full width, the same sides with the note narrower (and taller). Where every place
-    // covers something, the place that covers fewest controls, then fewest other refusals, then
-    // fewest captions, never the control with the focus (the box typed in next). It takes neither a
-    // click nor the focus, so every key goes on to the box it is typed for.
-    void PlaceRefusal() {
-        QWidget* box = Widget();
-        QWidget* surface = owner_.Surface();
-        const std::string& refusal = text_.Refusal();
-        if (box == nullptr || surface == nullptr || refusal.empty() || !box->isVisibleTo(surface)) {
-            if (note_ != nullptr) note_->hide();
-            return;
-        }
-        if (note_ == nullptr) {
-            note_ = new QLabel(surface);
-            note_->setObjectName(QString::fromLatin1(kRefusalNoteName));
-            Own(note_);
-            note_->setTextFormat(Qt::PlainText);
-            note_->setWordWrap(true);
-            note_->setFocusPolicy(Qt::NoFocus);
-            note_->setAttribute(Qt::WA_TransparentForMouseEvents);
-            note_->setStyleSheet(QStringLiteral(
-                "QLabel { background: #ffffe1; color: #800000; border: 1px solid #800000; padding: 2px; }"));
-        }
-        const QString text = ToQtMessage(refusal);
-        if (note_->text() != text) note_->setText(text);
-        constexpr int kGap = 4;
-        constexpr int kNarrowest = 100;
-        constexpr int kNarrowingStep = 20;
-        const QRect area = surface->rect();
-        const QRect at(box->mapTo(surface, QPoint(0, 0)), box->size());
-        // The controls a person uses, and which of them has the focus.
-        struct Input {
-            QRect area;
-            bool focused;
-        };
-        std::vector<Input> inputs;
-        // The other boxes' refusals shown, and the captions of the window (a label that holds the
-        // box, a panel behind it, is no caption of another control).
-        std::vector<QRect> notes;
-        std::vector<QRect> captions;
-        // The control with the focus in the window's own model: the window's widgets may not have
-        // followed it yet.
-        const Control* active = text_.ParentForm().ActiveControl();
-        const QWidget* focus = active != nullptr && active != &text_ ? owner_.WidgetOf(*active) : nullptr;
-        for (QWidget* w : surface->findChildren<QWidget*>()) {
-            if (w == note_ || w == box || box->isAncestorOf(w) || !w->isVisibleTo(surface)) continue;
-            const QRect wArea(w->mapTo(surface, QPoint(0, 0)), w->size());
-            if (w->objectName() == QLatin1String(kRefusalNoteName)) {
-                notes.push_back(wArea);
-                continue;
-            }
-            if (dynamic_cast<LabelWidget*>(w) != nullptr) {
-                const auto* label = dynamic_cast<const Label*>(Host().ControlOf(w));
-                if (label != nullptr && !label->Caption().empty() && !wArea.contains(at)) captions.push_back(wArea);
-                continue;
-            }
-            if (!w->isEnabled()) continue;
-            const bool input = qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QPlainTextEdit*>(w) != nullptr ||
-                               qobject_cast<QComboBox*>(w) != nullptr ||
-                               qobject_cast<QAbstractItemView*>(w) != nullptr ||
-                               qobject_cast<QAbstractButton*>(w) != nullptr;
-            if (!input) continue;
-            const bool focused = focus != nullptr && (focus == w || w->isAncestorOf(focus) || focus->isAncestorOf(w));
-            inputs.push_back({QRect(w->mapTo(surface, QPoint(0, 0)), w->size()), focused});
-        }
-        // What a note at `r` covers: controls first, then other refusals, then captions, in one
-        // count that orders them so; -1 when it leaves the window or covers the box with the focus.
-        const auto covered = [&](const QRect& r) {
-            if (!area.contains(r)) return -1;
-            constexpr int kControlWeight = 10000;
-            constexpr int kNoteWeight = 100;
-            int count = 0;
-            for (const Input& in : inputs) {
-                if (!in.area.intersects(r)) continue;
-                if (in.focused) return -1;
-                count += kControlWeight;
-            }
-            for (const QRect& n : notes) count += n.intersects(r) ? kNoteWeight : 0;
-            for (const QRect& c : captions) count += c.intersects(r) ? 1 : 0;
-            return count;
-        };
-        // The places beside the box for a note `width` wide.
-        const auto places = [&](int width) {
-            const int height = note_->heightForWidth(width);
-            const int under = at.bottom() + 1 + kGap, over = at.top() - kGap - height;
-            const int alignedRight = at.right() + 1 - width;
-            const QSize size(width, height);
-            return std::vector<QRect>{QRect(QPoint(at.right() + 1 + kGap, at.top()), size),
-                                      QRect(QPoint(at.left(), under), size),
-                                      QRect(QPoint(alignedRight, under), size),
-                                      QRect(QPoint(at.left(), over), size),
-                                      QRect(QPoint(alignedRight, over), size),
-                                      QRect(QPoint(at.left() - kGap - width, at.top()), size)};
-        };
-        const int widest = std::min(std::max(220, at.width()), std::max(1, area.width() - 2 * kGap));
-        std::optional<QRect> place;
-        std::optional<QRect> fewest;
-        int fewestCount = 0;
-        for (int width = widest; width >= std::min(widest, kNarrowest) && !place; width -= kNarrowingStep) {
-            for (const QRect& r : places(width)) {
-                const int count = covered(r);
-                if (count == 0) {
-                    place = r;
-                    break;
-                }
-                if (count > 0 && (!fewest || count < fewestCount)) {
-                    fewest = r;
-                    fewestCount = count;
-                }
-            }
-        }
-        if (!place) place = fewest;
-        if (!place) {
-            // No place on the window misses the box with the focus: right of the box where the
-            // window has room, else below it, else above it.
-            const QRect r = places(widest).front();
-            QPoint p = r.topLeft();
-            if (p.x() + widest > area.right()) {
-                p.setX(std::clamp(at.left(), kGap, std::max(kGap, area.right() - widest)));
-                p.setY(at.bottom() + 1 + kGap);
-                if (p.y() + r.height() > area.bottom() && at.top() - kGap - r.height() >= 0)
-                    p.setY(at.top() - kGap - r.height());
-            }
-            place = QRect(p, r.size());
-        }
-        if (note_->geometry() != *place) note_->setGeometry(*place);
-        note_->show();
-        note_->raise();
-    }
-
     TextBox& text_;
     bool multi_;
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* editor_ = nullptr;
-    QLabel* note_ = nullptr;
 };
 
 // ---- Combo box and drive list

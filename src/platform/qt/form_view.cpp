@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -14,9 +15,13 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/widgets.h"
+#include "platform/screen_metrics.h"
 
 namespace kv::qt {
 namespace {
+
+// The object name of a box's refusal note.
+constexpr const char* kRefusalNoteName = "kvRefusalNote";
 
 // A shortcut as the program writes it ("Ctrl+N", "F5", "Shift+Del", "Alt+Bksp") in Qt's terms.
 QKeySequence ShortcutOf(const std::string& text) {
@@ -131,9 +136,11 @@ void FormView::Sync(const std::set<const Control*>& touched) {
     if (rebuild) SyncStructure();
     changes_ = form_.Changes();
     SyncMenus(rebuild);
+    notes_placed_ = PlaceRefusalNotes(form_, ScreenTextMetrics());
     SyncWindow();
     for (auto& view : views_) view->Refresh(touched.count(&view->TheControl()) > 0);
     for (auto& view : views_) view->SyncShown();
+    SyncNotes();
     SyncFocus();
 }
 
@@ -205,13 +212,17 @@ void FormView::SyncWindow() {
         if (surface_->font() != font) surface_->setFont(font);
     }
 
+    // The room the window adds beside and below the form's inside for the notes that found none on
+    // it: the form's inside keeps its size.
+    const QMargins added(0, 0, host_.Pixels(notes_placed_.addedWidth), host_.Pixels(notes_placed_.addedHeight));
+    if (w.contentsMargins() != added) w.setContentsMargins(added);
     // Size: the client area; a window in its normal state only.
     if (!w.isMinimized() && !w.isMaximized()) {
         const int cw = std::max(1, host_.Pixels(form_.Width));
         const int ch = std::max(1, host_.Pixels(form_.Height));
         const QMenuBar* bar = qobject_cast<QMenuBar*>(w.menuWidget());
         const int menu = bar != nullptr && !bar->isHidden() ? bar->sizeHint().height() : 0;
-        const QSize total(cw, ch + menu);
+        const QSize total(cw + added.right(), ch + menu + added.bottom());
         const bool fixed = form_.BorderStyle == 1 || form_.BorderStyle == 3;
         if (fixed) {
             if (w.minimumSize() != total || w.maximumSize() != total) w.setFixedSize(total);
@@ -232,6 +243,50 @@ void FormView::SyncWindow() {
         } else if (state == kWindowNormal && (w.isMinimized() || w.isMaximized())) {
             w.showNormal();
         }
+    }
+}
+
+void FormView::SyncNotes() {
+    const std::vector<RefusalNote>& placed = notes_placed_.notes;
+    while (notes_.size() < placed.size()) {
+        auto* note = new QLabel(window_);
+        note->setObjectName(QString::fromLatin1(kRefusalNoteName));
+        note->setTextFormat(Qt::PlainText);
+        note->setWordWrap(false);
+        note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        note->setFocusPolicy(Qt::NoFocus);
+        note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notes_.emplace_back(note);
+    }
+    const QFont font = ToQFont(NoteFont(form_));
+    const int padding = std::max(0, host_.Pixels(kNotePadding) - 1);
+    const QString look =
+        QStringLiteral("QLabel { background: #ffffe1; color: #800000; border: 1px solid #800000; padding: %1px; }")
+            .arg(padding);
+    // The form's inside on the window, below its menu bar.
+    const QPoint inside = surface_->pos();
+    for (std::size_t i = 0; i < notes_.size(); ++i) {
+        QLabel* note = notes_[i];
+        if (note == nullptr) continue;
+        if (i >= placed.size()) {
+            if (!note->isHidden()) note->hide();
+            continue;
+        }
+        const RefusalNote& n = placed[i];
+        QStringList lines;
+        // Broken where the note's width breaks them, and nowhere else.
+        for (const std::string& line : n.lines) lines << ToQt(line);
+        const QString text = lines.join(QLatin1Char('\n'));
+        if (note->text() != text) note->setText(text);
+        if (note->font() != font) note->setFont(font);
+        if (note->styleSheet() != look) note->setStyleSheet(look);
+        const int left = host_.Pixels(n.area.left);
+        const int top = host_.Pixels(n.area.top);
+        const QRect r(inside + QPoint(left, top),
+                      QSize(host_.Pixels(n.area.Right()) - left, host_.Pixels(n.area.Bottom()) - top));
+        if (note->geometry() != r) note->setGeometry(r);
+        note->show();
+        note->raise();
     }
 }
 

@@ -21,8 +21,10 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/refusal_notes.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QObject;
 class QTimer;
@@ -67,6 +69,9 @@ class FormView {
     void SyncMenus(bool force);
     void SyncFocus();
     void Restack();
+    // The notes of the boxes whose entries were refused, where `notes_placed_` puts them, on the
+    // window above its controls.
+    void SyncNotes();
     // Before a window opens: makes it no larger than the screen's available area leaves room for,
     // frame included, and moves it (centred when the form has no place of its own) so that all of
     // it lies in that area; the form's size and place follow.
@@ -84,6 +89,8 @@ class FormView {
     std::uint64_t changes_ = kNever;
     std::uint64_t form_revision_ = kNever;
     const Control* focus_ = nullptr;
+    RefusalNotes notes_placed_;
+    std::vector<QPointer<QLabel>> notes_;
 
     // The menus: one action per menu item, and a menu for each item that has items of its own.
     struct MenuEntry {
