@@ -499,6 +499,35 @@ TEST_F(LostInputTest, DiveRefusedOnAClickOfRollsArrowTakesNoClick) {
     EXPECT_EQ(roll->text().toStdString(), Format(Val(stepped) + 0.1, "##.00"));
 }
 
+// Dive refused as a view tab is clicked: the tab takes no focus, so the press gives it to the panel
+// the tabs stand on and Dive is left: its refusal stands beside it with what was typed, no message
+// box comes, and the view changes at the dive in use.
+TEST_F(LostInputTest, DiveRefusedOnAClickOfAViewTabIsSaidBesideItAndTheViewChanges) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    ShowExampleWithDynamicTicked();
+    QWidget* window = host_.WindowOf(f);
+    window->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+    auto* dive = Widget<QLineEdit>(f.SpecData[0]);
+    QWidget* tab = host_.WidgetOf(f.Label1[2]);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isVisible());
+    const std::int16_t view = m.session.ViewMode;
+    ASSERT_NE(view, 2);
+
+    TypeInto(dive, "1,5");
+    Press(tab, tab->rect().center(), QEvent::MouseButtonPress);
+    Press(tab, tab->rect().center(), QEvent::MouseButtonRelease);
+    host_.SyncAll();
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+    EXPECT_EQ(f.ActiveControl(), &f.Picture3);
+    EXPECT_EQ(dive->text().toStdString(), "1,5");
+    EXPECT_NE(f.SpecData[0].Refusal(), "");
+    EXPECT_DOUBLE_EQ(m.session.MotionInputs[0], 0);
+    EXPECT_EQ(m.session.ViewMode, 2);
+}
+
 // "abc" typed in a cell and the Roll box pressed: no message box, every key typed next lands in Roll;
 // the editor keeps "abc" on its cell with the refusal beside it (over neither the editor nor Roll),
 // and the cell its value. With Refresh Calcs after each change on and the links bound by Steer (the
