@@ -279,13 +279,11 @@ void CalcMenu::CheckCalcInput(int k, EntryCheck how) {
         if (SayRefusal(host_, box, typed.refusal, how)) {
             box.Text = f_.InputTextOnFocus;
             ReturnFocusToRefusedBox(s, box);
-        } else if (CalcToolFor(mode).RefusalInExplanation || CalcToolFor(mode).RefreshWhenRefused) {
-            // The explanation says what is wrong with the entry as well, and the action says it
-            // again in a box; or the results read every box, and have no figure while one holds a
-            // refused entry.
+        } else {
+            // The results worked from the entry have no figure while it stands refused (or the
+            // explanation says what is wrong with it as well); the action asks for it again.
             RefreshCalcResults();
         }
-        // Otherwise the results stay those of the entries accepted; the action asks for this one.
         return;
     }
     if (k == 1 && (mode == kCalcMovePoints || mode == kCalcWheelOffsets2 || mode == kCalcTireSize) && v < 0 &&
@@ -304,6 +302,14 @@ void CalcMenu::CheckCalcInput(int k, EntryCheck how) {
 bool CalcMenu::EntryRefused(int k) const {
     const TextBox& box = f_.CalcData[k];
     return box.Visible() && !box.Refusal().empty();
+}
+
+double EntryReads::operator()(int k) {
+    if (menu_.EntryRefused(k)) {
+        refused_ = true;
+        return 0;
+    }
+    return Val(menu_.Window().CalcData[k].Text());
 }
 
 bool CalcMenu::EntriesAccepted() {

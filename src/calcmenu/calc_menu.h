@@ -102,6 +102,7 @@ class CalcMenu {
     CalcMenu& operator=(const CalcMenu&) = delete;
 
     FrmCalcData& Window() { return f_; }
+    const FrmCalcData& Window() const { return f_; }
     Model& TheModel() { return m_; }
     Host& AppHost() { return host_; }
     const CalcMenuHooks& Hooks() const { return hooks_; }
@@ -115,7 +116,8 @@ class CalcMenu {
     void ApplyCalcMenu();
     // A number box lost the focus: normalise, range-check, refresh. A box left for another says a
     // refusal beside it (`TextBox::Refusal`; the graph and report tools in their explanation too),
-    // keeps what was typed and refreshes nothing of it; the action then says it in a message box
+    // keeps what was typed, and the results are refreshed: those worked from it have no figure
+    // until it is mended (EntryReads); the action then says it in a message box
     // (EntriesAccepted). An entry asked for (Return in the box) is refused in a message box, and the
     // box gets back its text from when it got the focus, and the focus.
     void CheckCalcInput(int k, EntryCheck how = EntryCheck::Left);
@@ -126,7 +128,8 @@ class CalcMenu {
     // refusal still beside it) says so in a message box and gets the focus; false then.
     bool EntriesAccepted();
     // Whether number box k (shown) holds an entry refused as it was left, its refusal beside it
-    // until it is edited again: no number, so that a result read from it has no figure.
+    // until it is edited again: no number, so that a result read from it has no figure. The tools
+    // read their boxes through EntryReads, which asks this.
     bool EntryRefused(int k) const;
     // Number box k as its messages name it, with the limits its layout gives (an upper limit whose
     // number text ends in ".001" is written as its whole part); the animate tool's "Move To" boxes
@@ -204,6 +207,22 @@ class CalcMenu {
     CalcMenuLink& link_;
     std::filesystem::path installFolder_;
     CalcMenuHooks hooks_;
+};
+
+// The numbers one result of a tool is worked from, read from the tool's boxes: each box's text as
+// a number (0 for an empty box). A box that holds an entry refused beside it (CalcMenu::EntryRefused)
+// is no number: its read gives 0 and is noted, and a result worked from these reads has no figure
+// while Refused() says so. Every tool's refresh reads the boxes a figure depends on through one of
+// these, and reads only those, so that a refused entry in a box the figure does not use leaves it.
+class EntryReads {
+  public:
+    explicit EntryReads(const CalcMenu& menu) : menu_(menu) {}
+    double operator()(int k);
+    bool Refused() const { return refused_; }
+
+  private:
+    const CalcMenu& menu_;
+    bool refused_ = false;
 };
 
 // A row whose layout gives a length's limits but which holds an angle (a Roll row of the graph,

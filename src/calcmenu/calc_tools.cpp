@@ -35,10 +35,7 @@ CalcTool CalcToolFor(std::int16_t mode) {
             tool.Action = OptimiserToolAction;
             tool.ActionReady = OptimiserToolReady;
             break;
-        case kCalcCgHeight:
-            tool = {CgHeightSetUp, CgHeightRefresh, CgHeightAction, {}, true};
-            tool.RefreshWhenRefused = true;
-            break;
+        case kCalcCgHeight: tool = {CgHeightSetUp, CgHeightRefresh, CgHeightAction, {}, true}; break;
         case kCalcTireSize:
         case kCalcTireSize2: tool = {TireSizeSetUp, TireSizeRefresh, TireSizeAction, {}, true}; break;
         case kCalcCornerWeights: tool = {CornerWeightSetUp, CornerWeightRefresh, CornerWeightAction, {}, true}; break;
@@ -52,10 +49,7 @@ CalcTool CalcToolFor(std::int16_t mode) {
             tool.Action = TrackMapToolAction;
             break;
         case kCalcWheelOffsets:
-        case kCalcWheelOffsets2:
-            tool = {OffsetToolSetUp, OffsetToolRefresh, OffsetToolAction, {}, true};
-            tool.RefreshWhenRefused = true;
-            break;
+        case kCalcWheelOffsets2: tool = {OffsetToolSetUp, OffsetToolRefresh, OffsetToolAction, {}, true}; break;
         case kCalcPitman: tool = {PitmanToolSetUp, PitmanToolRefresh, PitmanToolAction, {}, true}; break;
         case kCalcAntiRollBar: tool = {{}, RollBarToolRefresh, RollBarToolAction, {}, true}; break;
         case kCalcSpring: tool = {{}, SpringToolRefresh, SpringToolAction, {}, true}; break;

@@ -24,13 +24,11 @@ struct CalcTool {
     // blanks it then); otherwise an emptied box is neither checked nor refreshed.
     bool RefreshWhenEmptied = false;
     // Whether a refused entry is said in the explanation as its box is left, and in a message box
-    // only when the action is asked for (the action then checks every box it uses); otherwise the
-    // refusal is a message box as the box is left, and the box gets back its text and the focus.
+    // only when the action is asked for (the action then checks every box it uses); otherwise it is
+    // said beside the box (in a message box when the entry was asked for by Return, and the box gets
+    // back its text and the focus). Either way the results are refreshed, and those worked from a
+    // refused entry (read through EntryReads) have no figure until it is mended.
     bool RefusalInExplanation = false;
-    // Whether a refusal said beside a box as it is left refreshes the results: a tool whose results
-    // read every box shows them without a figure while a box holds a refused entry
-    // (CalcMenu::EntryRefused); otherwise the results stay those of the entries accepted.
-    bool RefreshWhenRefused = false;
 };
 
 // The graph and report tools (modes 1 and 2).

@@ -66,12 +66,9 @@ void CgHeightRefresh(CalcMenu& menu) {
     f.CalcSpec[3].Caption = "Total " + end + " Weight, " + p.WeightUnitText;
     f.CalcSpec[5].Caption = end + " Tire Radius" + p.LengthUnitText;
     f.CalcSpec[7].Caption = "New Total " + end + " Weight, " + p.WeightUnitText;
-    const auto number = [&f](int row) { return Val(f.CalcData[row].Text()); };
-    // A refused entry is no number: no height is worked from it.
-    bool refused = false;
-    for (int row : {1, 2, 3, 5, 6, 7}) refused = refused || menu.EntryRefused(row);
-    const std::optional<double> h =
-        refused ? std::nullopt : CgHeight(number(1), number(2), number(3), front, number(5), number(6), number(7));
+    EntryReads number(menu);
+    std::optional<double> h = CgHeight(number(1), number(2), number(3), front, number(5), number(6), number(7));
+    if (number.Refused()) h.reset();
     f.CalcOutData[0].Enabled = h.has_value();
     f.CalcOutData[0].Caption = h ? Format(*h, "###0.0") : std::string();
     f.CalcOutName[0].Enabled = h.has_value();

@@ -115,7 +115,8 @@ void RideHeightToolRefresh(CalcMenu& menu);
 bool RideHeightToolAction(CalcMenu& menu);
 // Turns the tool's inputs into `PrimaryMotion` and `SecondaryMotion` and shows the change at the
 // measuring positions in results 0 and 1 (shown or hidden). False, with both results hidden and
-// the motion as it was, when a distance it divides by is 0.
+// the motion as it was, when a distance it divides by is 0; both hidden too, and the motion as it
+// was, while an entry of a chosen side is refused.
 bool ComputeRideHeightMotion(CalcMenu& menu);
 // Moves and turns every point of the current end rigidly by the motion, and updates camber and,
 // for a tire-size change, the tire circumference.

@@ -60,11 +60,14 @@ void CornerWeightSetUp(CalcMenu& menu) {
 
 void CornerWeightRefresh(CalcMenu& menu) {
     FrmCalcData& f = menu.Window();
-    double total = Val(f.CalcData[1].Text());
-    double cross = Val(f.CalcData[4].Text());
-    double rear = Val(f.CalcData[2].Text());
-    double left = Val(f.CalcData[3].Text());
-    if (total == 0 || cross == 0 || rear == 0 || left == 0) {
+    EntryReads typed(menu);
+    double total = typed(1);
+    double cross = typed(4);
+    double rear = typed(2);
+    double left = typed(3);
+    // Every corner is worked from all four: none has a figure while one of them is missing or
+    // refused.
+    if (typed.Refused() || total == 0 || cross == 0 || rear == 0 || left == 0) {
         for (int i : {0, 1, 2, 3, kTypedTotal}) f.CalcOutData[i].Caption = "";
         return;
     }

@@ -37,16 +37,16 @@ void OffsetToolRefresh(CalcMenu& menu) {
     Label& result = f.CalcOutData[0];
     // Without both back spacings and both rim widths there is no new half-track to show, nor while
     // a box holds a refused entry, which is no number.
-    bool refused = false;
-    for (int k = 1; k <= 6; ++k) refused = refused || menu.EntryRefused(k);
-    if (refused || Trim(f.CalcData[1].Text()).empty() || Trim(f.CalcData[4].Text()).empty() ||
-        Val(f.CalcData[2].Text()) == 0 || Val(f.CalcData[5].Text()) == 0) {
+    EntryReads in(menu);
+    double typed[7] = {};
+    for (int k = 1; k <= 6; ++k) typed[k] = in(k);
+    if (in.Refused() || Trim(f.CalcData[1].Text()).empty() || Trim(f.CalcData[4].Text()).empty() || typed[2] == 0 ||
+        typed[5] == 0) {
         result.Caption = "";
         return;
     }
-    const auto in = [&f](int k) { return Val(f.CalcData[k].Text()); };
     try {
-        const double outward = Checked((in(1) - in(4)) + (in(5) - in(2)) / 2 + in(6) - in(3));
+        const double outward = Checked((typed[1] - typed[4]) + (typed[5] - typed[2]) / 2 + typed[6] - typed[3]);
         result.Caption = Format(Checked(outward + Val(f.CalcOutData[1].Caption())), "##0.###");
     } catch (const RunFault&) {
         result.Caption = "";

@@ -175,12 +175,18 @@ void PitmanToolRefresh(CalcMenu& menu) {
         return;
     }
 
-    const auto in = [&f](int k) { return Val(f.CalcData[k].Text()); };
+    EntryReads in(menu);
     const double L = in(3);
     const double A = in(4) * kDegreesToRadians;
     const double B = in(5) * kDegreesToRadians;
     const double C = in(6) * kDegreesToRadians;
     const double E = in(7) * kDegreesToRadians;
+    if (in.Refused()) {
+        // Every point is worked from all five: none while one of them holds a refused entry.
+        pic.Cls();
+        BlankResults(f);
+        return;
+    }
     const double s = left ? 1 : -1;
     Point3 Q, upper, lower;
     try {

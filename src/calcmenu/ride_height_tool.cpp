@@ -102,8 +102,15 @@ bool ComputeRideHeightMotion(CalcMenu& menu) {
     const int k = f.Combo1[1].ListIndex();
     const int sideIndex = f.Combo1[2].ListIndex();
     const std::string side = ChosenText(f.Combo1[2]);
-    const double rightEntry = Val(f.CalcData[4].Text());
-    const double leftEntry = Val(f.CalcData[6].Text());
+    // Only the sides chosen are read; a change worked from a refused entry has no figure.
+    EntryReads typed(menu);
+    const double rightEntry = sideIndex != 1 ? typed(4) : 0;
+    const double leftEntry = sideIndex != 2 ? typed(6) : 0;
+    if (typed.Refused()) {
+        ShowResult(f, 0, false);
+        ShowResult(f, 1, false);
+        return true;
+    }
     double shown[2] = {0, 0};
     bool show[2] = {false, false};
     auto signedEntry = [&](double entry, int list) { return f.Combo1[list].ListIndex() == 1 ? -entry : entry; };

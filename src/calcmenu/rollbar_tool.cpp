@@ -64,7 +64,8 @@ void RollBarToolRefresh(CalcMenu& menu) {
 
     // Worked in inches: typed lengths are in the unit of the preference.
     const double lf = prefs.LengthFactor;
-    const auto length = [&f, lf](int k) { return Val(f.CalcData[k].Text()) / lf; };
+    EntryReads typed(menu);
+    const auto length = [&typed, lf](int k) { return typed(k) / lf; };
     try {
         const double D = length(kOutside);
         double d = 0;
@@ -74,7 +75,9 @@ void RollBarToolRefresh(CalcMenu& menu) {
         }
         const double Lb = length(kLength);
         const double a = length(kLever);
-        if (Lb == 0 || a == 0) {
+        // Without a length or a lever there is no rate, nor while a dimension the rate is worked
+        // from holds a refused entry.
+        if (Lb == 0 || a == 0 || typed.Refused()) {
             f.CalcOutData[0].Caption = "";
             return;
         }

@@ -85,20 +85,22 @@ void ShimToolSetUp(CalcMenu& menu) {
 
 namespace {
 
-// The inputs of group g: 0 the rear pivot, 1 the front.
-ShimGroup GroupOf(FrmCalcData& f, int g) {
+// The inputs of group g: 0 the rear pivot, 1 the front. The custom thickness is read (through
+// `typed`) only for a group of custom shims.
+ShimGroup GroupOf(FrmCalcData& f, int g, EntryReads& typed) {
     const int b = 5 * g;
     ShimGroup group;
     group.added = f.Combo1[b + 1].ListIndex();
     group.kind = f.Combo1[b + 2].ListIndex();
     group.thin = f.Combo1[b + 3].ListIndex();
     group.thick = f.Combo1[b + 4].ListIndex();
-    group.custom = Val(f.CalcData[b + 5].Text());
+    if (group.kind >= 2) group.custom = typed(b + 5);
     return group;
 }
 
-// The two totals from the inputs, with the captions and enabled states they call for.
-void ShowShimTotals(CalcMenu& menu) {
+// The two totals from the inputs, with the captions and enabled states they call for. A total
+// worked from a refused custom thickness has no figure; false then.
+bool ShowShimTotals(CalcMenu& menu) {
     FrmCalcData& f = menu.Window();
     Model& m = menu.TheModel();
     const bool upDown = m.session.ShimDirection == 1;
@@ -106,9 +108,12 @@ void ShowShimTotals(CalcMenu& menu) {
         f.CalcOutData[g].Enabled = false;
         f.CalcOutName[g].Enabled = false;
     }
+    bool accepted = true;
     for (int g = 0; g <= 1; ++g) {
         const int b = 5 * g;
-        const ShimGroup group = GroupOf(f, g);
+        EntryReads typed(menu);
+        const ShimGroup group = GroupOf(f, g, typed);
+        accepted = accepted && !typed.Refused();
         const bool added = group.added == 0;
         f.CalcOutName[g].Caption = added ? "Shim Thickness Added" : "Shim Thickness Removed";
         f.CalcSpec[b + 5].Caption = added ? "Custom Thickness Added" : "Custom Thickness Removed";
@@ -120,7 +125,9 @@ void ShowShimTotals(CalcMenu& menu) {
         }
         const bool standard = group.kind == 1;
         const bool custom = group.kind >= 2;
-        if (standard || custom) {
+        if (typed.Refused()) {
+            f.CalcOutData[g].Caption = "";
+        } else if (standard || custom) {
             const double total =
                 ShimGroupTotal(group, upDown, m.prefs.Preferences[kAddingShimsPref], m.prefs.LengthFactor);
             f.CalcOutData[g].Enabled = true;
@@ -137,6 +144,7 @@ void ShowShimTotals(CalcMenu& menu) {
         f.CalcData[b + 5].Enabled = custom;
         f.CalcSpec[b + 5].Enabled = custom;
     }
+    return accepted;
 }
 
 bool NoShims(FrmCalcData& f) { return Val(f.CalcOutData[0].Caption()) == 0 && Val(f.CalcOutData[1].Caption()) == 0; }
@@ -145,8 +153,8 @@ bool NoShims(FrmCalcData& f) { return Val(f.CalcOutData[0].Caption()) == 0 && Va
 
 void ShimToolRefresh(CalcMenu& menu) {
     FrmCalcData& f = menu.Window();
-    ShowShimTotals(menu);
-    if (NoShims(f)) {
+    // The camber and caster after are worked from both totals.
+    if (!ShowShimTotals(menu) || NoShims(f)) {
         f.CalcOutData[2].Caption = "";
         f.CalcOutData[4].Caption = "";
         return;
@@ -161,9 +169,10 @@ bool ShimToolAction(CalcMenu& menu) {
     const Model& m = menu.TheModel();
     const bool upDown = m.session.ShimDirection == 1;
     bool any = false;
+    EntryReads typed(menu);
     for (int g = 0; g <= 1; ++g) {
-        any = any ||
-              ShimGroupTotal(GroupOf(f, g), upDown, m.prefs.Preferences[kAddingShimsPref], m.prefs.LengthFactor) != 0;
+        any = any || ShimGroupTotal(GroupOf(f, g, typed), upDown, m.prefs.Preferences[kAddingShimsPref],
+                                    m.prefs.LengthFactor) != 0;
     }
     if (!any) return true;
     ShowShimTotals(menu);

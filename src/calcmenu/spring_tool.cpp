@@ -32,7 +32,7 @@ enum SpringKind { kNoKind = -1, kCoil = 0, kLeaf = 1, kSolidBar = 2, kHollowBar 
 
 class SpringInputs {
   public:
-    SpringInputs(FrmCalcData& f, const UserPreferences& prefs) : f_(f), prefs_(prefs) {}
+    SpringInputs(CalcMenu& menu, const UserPreferences& prefs) : f_(menu.Window()), prefs_(prefs), reads_(menu) {}
 
     void Enable(int k, bool on) {
         f_.CalcData[k].Enabled = on;
@@ -55,13 +55,16 @@ class SpringInputs {
         f_.InputMax[k] = largest * prefs_.LengthFactor;
         f_.InputMin[k] = smallest * prefs_.LengthFactor;
     }
-    double CountValue(int k) const { return Val(f_.CalcData[k].Text()); }
+    double CountValue(int k) { return reads_(k); }
     // A typed length in inches.
-    double Inches(int k) const { return Val(f_.CalcData[k].Text()) / prefs_.LengthFactor; }
+    double Inches(int k) { return reads_(k) / prefs_.LengthFactor; }
+    // Whether a box the rate was worked from holds a refused entry: the rate has no figure.
+    bool Refused() const { return reads_.Refused(); }
 
   private:
     FrmCalcData& f_;
     const UserPreferences& prefs_;
+    EntryReads reads_;
 };
 
 std::optional<double> CoilRate(SpringInputs& in) {
@@ -138,7 +141,7 @@ std::optional<double> TorsionBarRate(SpringInputs& in, bool hollow) {
 void SpringToolRefresh(CalcMenu& menu) {
     FrmCalcData& f = menu.Window();
     const UserPreferences& prefs = menu.TheModel().prefs;
-    SpringInputs in(f, prefs);
+    SpringInputs in(menu, prefs);
     std::optional<double> rate;
     try {
         switch (f.Combo1[2].ListIndex()) {
@@ -154,6 +157,7 @@ void SpringToolRefresh(CalcMenu& menu) {
         // A diameter of 0 gives no rate.
         rate.reset();
     }
+    if (in.Refused()) rate.reset();
     Label& result = f.CalcOutData[0];
     if (!rate) {
         // The inputs as they stand give no rate: nothing is shown that could be stored.

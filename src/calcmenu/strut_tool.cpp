@@ -34,6 +34,16 @@ void StrutToolSetUp(CalcMenu& menu) {
 // The moves of the strut top, previewed on the side being adjusted.
 void StrutToolRefresh(CalcMenu& menu) {
     FrmCalcData& f = menu.Window();
+    // The preview moves the top by both amounts: no camber or caster after while one of them holds
+    // a refused entry.
+    EntryReads typed(menu);
+    typed(2);
+    typed(4);
+    if (typed.Refused()) {
+        f.CalcOutData[0].Caption = "";
+        f.CalcOutData[1].Caption = "";
+        return;
+    }
     if (Val(f.CalcOutData[0].Caption()) == 0 && Val(f.CalcOutData[1].Caption()) == 0) {
         f.CalcOutData[0].Caption = "";
         f.CalcOutData[1].Caption = "";

@@ -150,7 +150,11 @@ void TireSizeRefresh(CalcMenu& menu) {
     if (type >= -1 && type <= kTireRatingDiameter) {
         for (int row = 3; row <= 8; ++row) EnableRow(f, row, type >= 0 && kUses[type][row - 3]);
     }
-    const auto number = [&f](int row) { return Val(f.CalcData[row].Text()); };
+    // Only the rows the rating type uses are read: a refused entry in one of them leaves no size.
+    EntryReads typed(menu);
+    const auto number = [&](int row) {
+        return type >= 0 && type <= kTireRatingDiameter && kUses[type][row - 3] ? typed(row) : 0;
+    };
     TireRating rating;
     rating.type = type;
     rating.sectionWidthMm = number(3);
@@ -159,7 +163,8 @@ void TireSizeRefresh(CalcMenu& menu) {
     rating.rim = number(6);
     rating.radius = number(7);
     rating.diameter = number(8);
-    const std::optional<TireSize> size = TireSizeFromRating(rating, menu.TheModel().prefs.LengthFactor);
+    std::optional<TireSize> size = TireSizeFromRating(rating, menu.TheModel().prefs.LengthFactor);
+    if (typed.Refused()) size.reset();
     ShowResult(f, 0, size ? std::optional<double>(size->circumference) : std::nullopt);
     ShowResult(f, 1, size ? size->treadWidth : std::nullopt);
 }

@@ -137,11 +137,16 @@ void UpperArmToolRefresh(CalcMenu& menu) {
         f.Label5[0].Caption = "Camber";
         f.Label5[1].Caption = "Caster";
     }
-    const double L0 = Val(f.CalcData[2].Text());
-    const double F0 = Val(f.CalcData[3].Text());
-    const double L1 = Val(f.CalcData[5].Text());
-    const double F1 = Val(f.CalcData[6].Text());
-    if (L0 > 0 && L1 > 0) {
+    EntryReads typed(menu);
+    const double L0 = typed(2);
+    const double F0 = typed(3);
+    const double L1 = typed(5);
+    const double F1 = typed(6);
+    if (typed.Refused()) {
+        // The changes and what they give are worked from all four: none has a figure while one of
+        // them holds a refused entry.
+        for (int i : {0, 1, 2, 4}) f.CalcOutData[i].Caption = "";
+    } else if (L0 > 0 && L1 > 0) {
         // Both shifts or neither: a change the arm cannot make leaves the last ones and previews nothing.
         bool shifted = false;
         Step([&] {
@@ -167,8 +172,9 @@ void UpperArmToolRefresh(CalcMenu& menu) {
     for (int i = 0; i <= 1; ++i) {
         const std::string& now = f.CalcData[2 + i].Text();
         const std::string& next = f.CalcData[5 + i].Text();
-        f.CalcOutData[i].Caption =
-            Trim(now).empty() || Trim(next).empty() ? std::string() : Format(Val(next) - Val(now), "####.000");
+        f.CalcOutData[i].Caption = typed.Refused() || Trim(now).empty() || Trim(next).empty()
+                                       ? std::string()
+                                       : Format(typed(5 + i) - typed(2 + i), "####.000");
     }
     if (m.points.SolveStatus == kSolveRunAborted) {
         for (int i = 0; i <= 5; ++i) f.CalcOutData[i].Caption = "";

@@ -3,6 +3,7 @@
 #include "platform/basic_controls.h"
 #include "platform/form.h"
 #include "platform/keys.h"
+#include "platform/press_focus.h"
 #include "platform/run_fault.h"
 
 namespace kv {
@@ -108,7 +109,22 @@ void Control::SetFocus() {
     form_->Focus(this);
 }
 
-void Control::UserClick() { Raise(OnClick); }
+void FocusForPress(Control& pressed) {
+    for (Control* c = pressed.Container(); c != nullptr && c != &pressed.ParentForm(); c = c->Container()) {
+        if (c->CanFocusNow()) {
+            c->UserFocus();
+            return;
+        }
+        if (c->HasFocus()) return;
+    }
+}
+
+void Control::UserClick() {
+    // A control that takes no focus (a label, a frame, a picture) gives it to the panel it stands
+    // on, as the window system does, before its Click.
+    if (!Focusable() && form_ != nullptr && VisibleOnForm() && EnabledOnForm()) FocusForPress(*this);
+    Raise(OnClick);
+}
 void Control::UserDblClick() { Raise(OnDblClick); }
 
 void Control::UserFocus() {

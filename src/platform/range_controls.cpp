@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/form.h"
+#include "platform/press_focus.h"
 #include "platform/run_fault.h"
 
 namespace kv {
@@ -43,23 +44,6 @@ void ScrollBar::UserStep(int direction, bool large) {
     const int sign = Max >= Min ? 1 : -1;
     UserChange(Value + direction * sign * step);
 }
-
-namespace {
-
-// The arrows take no focus: a press gives it, as the window system does, to the nearest container
-// that takes it, unless the focus is within that container already. The box it leaves is checked
-// first.
-void FocusForPress(Control& pressed) {
-    for (Control* c = pressed.Container(); c != nullptr && c != &pressed.ParentForm(); c = c->Container()) {
-        if (c->CanFocusNow()) {
-            c->UserFocus();
-            return;
-        }
-        if (c->HasFocus()) return;
-    }
-}
-
-}  // namespace
 
 SpinButton::SpinButton(Control& container, std::string name, int index)
     : Control(&container, ControlKind::SpinButton, std::move(name), index) {

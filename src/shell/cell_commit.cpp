@@ -172,7 +172,7 @@ bool MainWindow::CommitPendingEntry() {
         CommitGridCell();
         // Refused as it is asked for: the editor stays on its cell and the gesture waits. An entry
         // refused beside the editor the person left holds nothing up: it is never stored.
-        if (frm_.Text3.Visible && frm_.Text3.Refusal().empty()) return false;
+        if (frm_.Text3.Visible && !EditorHoldsRefusedEntry(frm_.Text3)) return false;
     }
     const std::optional<int> motion = PendingMotionInput();
     if (!motion) return true;
@@ -202,7 +202,7 @@ void MainWindow::CommitGridCell() {
     // beside the editor and not edited since, once the editor is left: it stays there as typed.
     if (!editor.Visible) return;
     const EntryCheck how = HowLeft(editor);
-    if (how == EntryCheck::Left && !editor.Refusal().empty()) return;
+    if (how == EntryCheck::Left && EditorHoldsRefusedEntry(editor)) return;
 
     // 2. The edited cell and its text before the edit; the grid's current cell (a press may
     // already have moved it) is left where it is.

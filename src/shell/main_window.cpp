@@ -385,10 +385,12 @@ void MainWindow::ShowStartUpTip() {
 // View tabs, timer, captions, comments, feature list
 
 void MainWindow::Label1_Click(int index) {
-    // The tabs take no focus: an entry still in a box is committed first, and a refused one keeps
-    // the view as it is.
+    // The tabs take no focus (their press gives it to the panel they stand on, which leaves a box
+    // or the cell editor): an entry still pending is committed first, and one refused as it is
+    // asked for keeps the view as it is. The cell editor goes, unless it keeps an entry refused
+    // beside it.
     if (!CommitPendingEntry()) return;
-    frm_.Text3.Visible = false;
+    if (!EditorHoldsRefusedEntry(frm_.Text3)) frm_.Text3.Visible = false;
     m_.session.ViewMode = static_cast<std::int16_t>(index);
     DrawTabs();
     frm_.SetScreenMousePointer(kPointerDefault);

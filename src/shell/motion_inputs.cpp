@@ -37,7 +37,7 @@ void MainWindow::SpecData_GotFocus(int index) {
     Session& s = m_.session;
     TextBox& box = frm_.SpecData[index];
     // The cell editor goes, unless it keeps an entry refused beside it.
-    if (frm_.Text3.Refusal().empty()) frm_.Text3.Visible = false;
+    if (!EditorHoldsRefusedEntry(frm_.Text3)) frm_.Text3.Visible = false;
     s.SuppressRangeCheck = 0;
     // A box that keeps a refused entry was before it the value in use.
     s.EditOldText = index <= 2 && !box.Refusal().empty() ? Trim(NumText(s.MotionInputs[index])) : box.Text();

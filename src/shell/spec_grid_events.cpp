@@ -65,6 +65,8 @@ void GridMouseMove(SpecGridContext& ctx) {
     if (ctx.model.session.HelpLineSet == 0) ctx.Label3.Caption = kGridHint;
 }
 
+bool EditorHoldsRefusedEntry(const TextBox& editor) { return editor.Visible() && !editor.Refusal().empty(); }
+
 void GridCellClick(SpecGridContext& ctx) {
     Session& s = ctx.model.session;
     Grid& grid = ctx.Grid1;
@@ -72,7 +74,12 @@ void GridCellClick(SpecGridContext& ctx) {
     const int row = grid.Row;
     const int col = grid.Col;
 
+    // A click on another cell while the editor holds an entry refused as it was left: the entry
+    // and its refusal stay on their cell, as when any other control is clicked, until it is edited
+    // again (or taken back with Esc).
+    const bool keepEditor = EditorHoldsRefusedEntry(ctx.Text3);
     if (s.GridClickMode < 2) {
+        if (keepEditor) return;
         if (s.RowIsOutput[row] == 1) {
             SetGridHeadings(ctx.model, grid, row);
         } else if (row < 26) {
@@ -84,7 +91,7 @@ void GridCellClick(SpecGridContext& ctx) {
         return;
     }
     if (s.GridClickMode == kGridClickType) {
-        ctx.Text3.Visible = false;
+        if (!keepEditor) ctx.Text3.Visible = false;
         auto shown = [&grid](int r) { return grid.RowHeight(r) > kCalculatorRowShown; };
         if ((row == 9 || row == 10) && shown(9) && shown(10)) {
             OpenCalculator(ctx, kCalcPitman);

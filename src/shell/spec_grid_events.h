@@ -51,10 +51,16 @@ void GridMouseDown(SpecGridContext& ctx, int button, int shift, double x, double
 // Mouse-move over the grid: the hint in the help line while no cell's help line is set.
 void GridMouseMove(SpecGridContext& ctx);
 
+// Whether the editor holds an entry refused as it was left, its refusal beside it and not edited
+// since: it stays on its cell with what was typed whatever the person does elsewhere, until it is
+// edited again or taken back with Esc.
+bool EditorHoldsRefusedEntry(const TextBox& editor);
+
 // Click on the grid, after its mouse-down: places the editor over an input cell, rewrites the
 // headings for an output row, opens a row's calculator from the type column (pitman and idler
 // arms on rows 9 and 10, spring on 31, tire size on 35 and 36, each only while its rows are shown)
-// or shows the row's definition from the title column.
+// or shows the row's definition from the title column. While the editor holds a refused entry
+// (EditorHoldsRefusedEntry) it neither moves nor hides.
 void GridCellClick(SpecGridContext& ctx);
 
 // The definition of grid row `row` from "text\rowhelp<suffix>.txt", with the replacements of the

@@ -330,12 +330,12 @@ void VehicleSpecsWindow::UpdateFieldStates() {
 }
 
 void VehicleSpecsWindow::UpdateWeights() {
-    // A refused entry is no weight: the specs' own stands for it.
-    const auto text = [this](int field) {
-        const TextBox& box = f_.SpecData[field];
-        return box.Refusal().empty() ? box.Text() : m_.specs.SpecText[kHeadFirstCell + field];
-    };
-    const CornerWeightTexts t = CornerWeights(text(28), text(29), text(30), text(31));
+    // A refused entry is no weight: the total and the shares are worked from all four corners, so
+    // none has a figure while one of them holds an entry refused beside it.
+    const auto text = [this](int field) { return f_.SpecData[field].Text(); };
+    bool refused = false;
+    for (int field = 28; field <= 31; ++field) refused = refused || !f_.SpecData[field].Refusal().empty();
+    const CornerWeightTexts t = refused ? CornerWeightTexts{} : CornerWeights(text(28), text(29), text(30), text(31));
     f_.Label4[0].Caption = t.total;
     f_.Label4[1].Caption = t.rear;
     f_.Label4[2].Caption = t.left;

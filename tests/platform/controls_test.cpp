@@ -368,6 +368,26 @@ TEST_F(ControlsTest, ATextBoxsRefusalGoesWithAChangeOfItsText) {
     EXPECT_EQ(t.Refusal(), "");
 }
 
+// A label takes no focus: as the window system does, its press gives the focus to the nearest
+// container that takes it (the box left is checked before the label's Click), and changes nothing
+// when no container takes it.
+TEST_F(ControlsTest, ALabelsPressGivesTheFocusToThePanelItStandsOn) {
+    form.Show();
+    form.TabLabel1.OnClick = [this] { form.log.push_back("TabLabel1"); };
+    form.Label10[0].OnClick = [this] { form.log.push_back("Label10"); };
+    form.SSTab1.UserSelectTab(1);
+    form.Text1.SetFocus();
+    TakeLog();
+
+    form.Label10[0].UserClick();
+    EXPECT_EQ(TakeLog(), (Log{"Label10"}));
+    EXPECT_EQ(form.ActiveControl(), &form.Text1);
+
+    form.TabLabel1.UserClick();
+    EXPECT_EQ(TakeLog(), (Log{"Text1 LostFocus", "TabLabel1"}));
+    EXPECT_EQ(form.ActiveControl(), &form.SSTab1);
+}
+
 TEST_F(ControlsTest, FocusKeysDefaultAndCancelButtons) {
     form.Show();
     form.KeyPreview = true;

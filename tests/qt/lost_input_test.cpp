@@ -497,11 +497,40 @@ TEST_F(LostInputTest, DiveRefusedOnAClickOfRollsArrowTakesNoClick) {
     EXPECT_EQ(roll->text().toStdString(), Format(Val(stepped) + 0.1, "##.00"));
 }
 
+// Dive refused as a view tab is clicked: the tab takes no focus, so the press gives it to the panel
+// the tabs stand on and Dive is left: its refusal stands beside it with what was typed, no message
+// box comes, and the view changes at the dive in use.
+TEST_F(LostInputTest, DiveRefusedOnAClickOfAViewTabIsSaidBesideItAndTheViewChanges) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    ShowExampleWithDynamicTicked();
+    QWidget* window = host_.WindowOf(f);
+    window->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+    auto* dive = Widget<QLineEdit>(f.SpecData[0]);
+    QWidget* tab = host_.WidgetOf(f.Label1[2]);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isVisible());
+    const std::int16_t view = m.session.ViewMode;
+    ASSERT_NE(view, 2);
+
+    TypeInto(dive, "1,5");
+    Press(tab, tab->rect().center(), QEvent::MouseButtonPress);
+    Press(tab, tab->rect().center(), QEvent::MouseButtonRelease);
+    host_.SyncAll();
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+    EXPECT_EQ(f.ActiveControl(), &f.Picture3);
+    EXPECT_EQ(dive->text().toStdString(), "1,5");
+    EXPECT_NE(f.SpecData[0].Refusal(), "");
+    EXPECT_DOUBLE_EQ(m.session.MotionInputs[0], 0);
+    EXPECT_EQ(m.session.ViewMode, 2);
+}
+
 // "abc" typed in a cell and the Roll box pressed: no message box, every key typed next lands in Roll;
 // the editor keeps "abc" on its cell with the refusal beside it (over neither the editor nor Roll),
-// and the cell its value. With Refresh Calcs after each change on and the links bound by Steer,
-// cells typed one after the other with Return each keep their keys: the binding stands over the
-// drawing, in no box.
+// and the cell its value. With Refresh Calcs after each change on and the links bound by Steer (the
+// refused cell taken back with Esc), cells typed one after the other with Return each keep their
+// keys: the binding stands over the drawing, in no box.
 TEST_F(LostInputTest, AnEntryRefusedInTheGridIsSaidBesideTheEditorAndNoBoxTakesTheNextKeys) {
     Model& m = app_->TheModel();
     FrmMain& f = app_->Main();
@@ -546,6 +575,12 @@ TEST_F(LostInputTest, AnEntryRefusedInTheGridIsSaidBesideTheEditorAndNoBoxTakesT
     Key(steer, Qt::Key_Tab, "\t");
     host_.SyncAll();
     ASSERT_TRUE(f.Label11.Visible());
+    // The refused cell taken back with Esc, so that the editor goes to the cell clicked next.
+    Press(editor, editor->rect().center(), QEvent::MouseButtonPress);
+    Press(editor, editor->rect().center(), QEvent::MouseButtonRelease);
+    Key(editor, Qt::Key_Escape, "\x1b");
+    host_.SyncAll();
+    ASSERT_EQ(f.Text3.Refusal(), "");
     Press(grid, CellPoint(1, 2), QEvent::MouseButtonPress);
     Press(grid, CellPoint(1, 2), QEvent::MouseButtonRelease);
     host_.SyncAll();
@@ -562,6 +597,55 @@ TEST_F(LostInputTest, AnEntryRefusedInTheGridIsSaidBesideTheEditorAndNoBoxTakesT
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
     EXPECT_TRUE(f.Label11.Visible());
     for (int col = 2; col <= 4; ++col) EXPECT_EQ(f.Grid1.TextMatrix(1, col), typed[col - 2]) << col;
+}
+
+// "abc" typed in a cell and another cell clicked: no message box, and the editor stays on its cell
+// with "abc" and the refusal beside it, as when a box is clicked; the cell keeps its value. Clicked
+// and mended, the entry is taken on its own cell.
+TEST_F(LostInputTest, AnEntryRefusedInTheGridStaysOnItsCellWhenAnotherCellIsClicked) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    for (int tip = 0; tip <= 40; ++tip) m.session.TipShown[tip] = 2;
+    ShowExampleWithDynamicTicked();
+    QWidget* window = host_.WindowOf(f);
+    window->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+    QWidget* grid = host_.WidgetOf(f.Grid1);
+    auto* editor = Widget<QLineEdit>(f.Text3);
+    const std::string height = f.Grid1.TextMatrix(1, 3);
+
+    Press(grid, CellPoint(1, 3), QEvent::MouseButtonPress);
+    Press(grid, CellPoint(1, 3), QEvent::MouseButtonRelease);
+    host_.SyncAll();
+    ASSERT_TRUE(f.Text3.Visible());
+    TypeWhereTheFocusIs("abc");
+    Press(grid, CellPoint(2, 3), QEvent::MouseButtonPress);
+    Press(grid, CellPoint(2, 3), QEvent::MouseButtonRelease);
+    host_.SyncAll();
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text().toStdString(), "abc");
+    EXPECT_EQ(m.session.LastGridRow, 1);
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 3), height);
+    QLabel* note = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!f.Text3.Refusal().empty() && label->text() == ToQtMessage(f.Text3.Refusal())) note = label;
+    }
+    ASSERT_NE(note, nullptr) << f.Text3.Refusal();
+    EXPECT_TRUE(note->isVisible());
+    KeepWindowShot(host_, f, "cell_refused_for_another_cell");
+
+    const std::string mended = Trim(NumText(Val(height) + 0.5));
+    Press(editor, editor->rect().center(), QEvent::MouseButtonPress);
+    Press(editor, editor->rect().center(), QEvent::MouseButtonRelease);
+    host_.SyncAll();
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    editor->selectAll();
+    TypeWhereTheFocusIs(QString::fromStdString(mended) + "\r");
+    host_.SyncAll();
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 3), mended);
+    EXPECT_EQ(f.Text3.Refusal(), "");
 }
 
 // Dive keeps the focus of the main window while another window is used (the vehicle specs shown

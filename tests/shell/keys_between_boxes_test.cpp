@@ -222,6 +222,59 @@ TEST_P(KeysBetweenBoxesTest, ACellRefusedAsTheEditorIsLeftIsSaidBesideTheEditor)
     rig.ExpectNoProblems();
 }
 
+// "abc" typed in a cell and another cell clicked: the editor stays on its cell with "abc" and the
+// refusal beside it, as when a box is clicked, whichever cell is clicked next, and nothing is asked
+// or stored. Edited again, the entry is taken; Esc takes a refused entry back, and the next cell
+// clicked gets the editor.
+TEST_P(KeysBetweenBoxesTest, ACellRefusedStaysOnItsCellWhenAnotherCellIsClicked) {
+    FrmMain& f = rig.app->Main();
+    Model& m = rig.app->TheModel();
+    const std::size_t asked = rig.host.Prompts().size();
+    f.Grid1.UserClickCell(1, 3);
+    ASSERT_TRUE(f.Text3.Visible());
+    const std::string cell = f.Grid1.TextMatrix(1, 3);
+    const std::string stored = m.specs.PointSpecText(0, 0, 1);
+    f.Text3.UserEdit("abc");
+    for (const auto& [row, col] : {std::pair{2, 3}, std::pair{1, 4}, std::pair{2, 3}}) {
+        f.Grid1.UserClickCell(row, col);
+        EXPECT_TRUE(f.Text3.Visible());
+        EXPECT_EQ(f.Text3.Text(), "abc");
+        EXPECT_NE(f.Text3.Refusal().find("\"abc\" is not a number"), std::string::npos) << f.Text3.Refusal();
+        EXPECT_EQ(m.session.LastGridRow, 1);
+        EXPECT_EQ(m.session.LastGridCol, 3);
+    }
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 3), cell);
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 1), stored);
+    EXPECT_EQ(rig.host.Prompts().size(), asked);
+
+    // Mended: taken on its own cell.
+    const std::string mended = Trim(NumText(Val(cell) + 0.5));
+    f.Text3.UserFocus();
+    f.Text3.UserEdit(mended);
+    f.Text3.UserKeyDown(key::Return, 0);
+    f.Text3.UserKeyPress(key::Return);
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 3), mended);
+    EXPECT_EQ(rig.host.Prompts().size(), asked);
+
+    // Refused again, then taken back with Esc: the next cell clicked gets the editor.
+    f.Grid1.UserClickCell(2, 3);
+    ASSERT_TRUE(f.Text3.Visible());
+    const std::string below = f.Grid1.TextMatrix(2, 3);
+    f.Text3.UserEdit("xyz");
+    f.Grid1.UserClickCell(3, 3);
+    EXPECT_EQ(f.Text3.Text(), "xyz");
+    f.Text3.UserFocus();
+    f.Text3.UserKeyDown(key::Escape, 0);
+    EXPECT_EQ(f.Text3.Text(), below);
+    EXPECT_EQ(f.Text3.Refusal(), "");
+    f.Grid1.UserClickCell(3, 3);
+    EXPECT_EQ(m.session.LastGridRow, 3);
+    EXPECT_EQ(f.Text3.Text(), f.Grid1.TextMatrix(3, 3));
+    EXPECT_EQ(f.Grid1.TextMatrix(2, 3), below);
+    EXPECT_EQ(rig.host.Prompts().size(), asked);
+    rig.ExpectNoProblems();
+}
+
 // With Refresh Calcs after each change on, the links bound by Steer (taken as the person went on to
 // the grid), entries typed cell after cell with Return: the binding stands over the drawing, no box
 // takes the keys typed for the next cell, and each entry lands in its own cell.

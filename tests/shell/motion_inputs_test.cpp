@@ -245,11 +245,11 @@ TEST_F(MotionInputsTest, KeysMoveTheFocusAndARefusalBringsItBack) {
     EXPECT_EQ(f.ActiveControl(), &f.SpecData[0]);
 }
 
-// An entry still in a motion box when a gesture comes: one that takes no focus (a view tab, a
-// scroll bar of the zoomed drawing) checks it first, a refusal there a message box that ends a tab;
-// one whose click moves the focus (a spin arrow, which gives it to the panel it stands on, and the
-// "Dynamic" box) leaves Dive first, which says a refusal beside Dive and keeps what was typed, in no
-// message box, and the gesture goes on. Every analysis reads the kept values, which the boxes show
+// An entry still in a motion box when a gesture comes: one that takes no focus (a scroll bar of the
+// zoomed drawing) checks it first, a refusal there a message box; one whose click moves the focus
+// (a view tab or a spin arrow, which give it to the panel they stand on, and the "Dynamic" box)
+// leaves Dive first, which says a refusal beside Dive and keeps what was typed, in no message box,
+// and the gesture goes on. Every analysis reads the kept values, which the boxes show
 // (a box that keeps a refused entry aside).
 TEST(MotionGestureTest, AnEntryIsCommittedBeforeAnyGestureThatAnalyses) {
     struct Case {
@@ -268,7 +268,7 @@ TEST(MotionGestureTest, AnEntryIsCommittedBeforeAnyGestureThatAnalyses) {
         {"spin", "25", "range beside", "25", 0, 2.1, 1},     // Roll steps, Dive keeps what was typed
         {"spin", "abc", "number beside", "abc", 0, 2.1, 1},  //
         {"spin", "5", "", "5", 5, 2.1, 2},                   // Dive's analysis, then Roll's step
-        {"tab", "1,5", "comma", "0", 0, 2, 0},               // refused: the view stays
+        {"tab", "1,5", "comma beside", "1,5", 0, 2, 1},      // the view changes at the kept values
         {"tab", "-3", "", "-3", -3, 2, 2},                   // Dive's analysis, then the refresh's
         {"scroll", "abc", "number", "0", 0, 2, 1},           // the drawing moves at the kept values
         {"scroll", "1 1/2", "", "1.5", 1.5, 2, 2},           //
@@ -328,11 +328,10 @@ TEST(MotionGestureTest, AnEntryIsCommittedBeforeAnyGestureThatAnalyses) {
         EXPECT_DOUBLE_EQ(s.MotionInputs[1], c.roll);
         EXPECT_EQ(analyses.size(), static_cast<std::size_t>(c.analyses)) << ::testing::PrintToString(analyses);
         for (const std::string& a : analyses) EXPECT_EQ(a.find("not shown"), std::string::npos) << a;
-        if (gesture == "tab") {
-            EXPECT_EQ(s.ViewMode, message.empty() ? 2 : 0);
-        }
-        // A spin arrow's click gives the focus to the panel it stands on, as the window system does.
-        if (gesture == "spin") {
+        if (gesture == "tab") EXPECT_EQ(s.ViewMode, 2);
+        // A spin arrow's or a tab's click gives the focus to the panel it stands on, as the window
+        // system does.
+        if (gesture == "spin" || gesture == "tab") {
             EXPECT_EQ(f.ActiveControl(), &f.Picture3);
         }
         // A refused entry said in a box leaves Dive with the focus, ready for the next one.

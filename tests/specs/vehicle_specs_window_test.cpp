@@ -327,6 +327,24 @@ TEST(VehicleSpecsWindowTest, CornerWeightsGiveTotalAndShares) {
     EXPECT_EQ(r.form.Label4[0].Caption(), "2000");
     EXPECT_EQ(r.form.Label4[1].Caption(), "50.0");
     EXPECT_EQ(r.form.Label4[3].Caption(), "47.5");
+    // A weight refused ("450,5": no number) leaves them without a figure, also as another weight is
+    // typed, never one worked from its leading digits or from the weight before; mended, they follow.
+    const auto summary = [&r] {
+        std::vector<std::string> shown;
+        for (int i = 0; i <= 3; ++i) shown.push_back(r.form.Label4[i].Caption());
+        return shown;
+    };
+    const std::vector<std::string> none(4, "");
+    r.Type(30, "450,5");
+    r.Leave();
+    EXPECT_NE(r.form.SpecData[30].Refusal(), "");
+    EXPECT_EQ(summary(), none);
+    r.Type(29, "500");
+    r.Leave();
+    EXPECT_EQ(summary(), none);
+    r.Type(30, "450.5");
+    r.Leave();
+    EXPECT_EQ(summary(), (std::vector<std::string>{"2000.5", "50.0", "47.5", "47.5"}));
 }
 
 TEST(VehicleSpecsWindowTest, StoreWritesEveryFieldWithItsCorrections) {

@@ -1,0 +1,153 @@
+// A refused entry is no number, in every calculator: typed through the window's boxes as a person
+// types them (each box clicked, typed, left for the next), a result worked from a box whose entry
+// is refused beside it has no figure, also after another box is typed, until the entry is mended;
+// never the figure its leading digits would give ("4,5" read as 4).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calcmenu/spec_calculators.h"
+#include "calculator_rig.h"
+
+namespace kv::testing_calc {
+namespace {
+
+// Box `row` clicked and `text` typed into it (left when the next box is clicked).
+void ClickAndType(FrmCalcData& f, int row, const std::string& text) {
+    f.CalcData[row].UserFocus();
+    f.CalcData[row].UserEdit(text);
+}
+
+struct RefusedCase {
+    const char* tool;
+    std::int16_t mode;
+    std::vector<std::pair<int, int>> picks;            // list row, item
+    std::vector<std::pair<int, std::string>> entries;  // box row, text: typed in turn
+    int result;                                        // the result read
+    std::string shown;                                 // from the entries
+    int refusedRow;
+    std::string refused;  // refused: no number, though it starts with one
+    int nextRow;          // the box typed into after the refusal (its own text again)
+    std::string mended;   // the refused box mended
+    std::string mendedShown;
+};
+
+const RefusedCase kCases[] = {
+    // Coil: 11e6 d^4 / (8 (d + inside)^3 n): 0.5 in wire, 3.5 in inside, 8 coils 167.85; 4.5 in
+    // inside 687,500 / 8000 = 85.94 (4 would give 119.9).
+    {"spring", kCalcSpring, {{2, 0}}, {{3, "0.5"}, {4, "3.5"}, {5, "8"}}, 0, "167.8", 4, "4,5", 5, "4.5", "85.9"},
+    // Solid bar: 11e6 * 0.098 D^4 / (a^2 Lb): 1 in, 50 in, lever 10 in 215.6; lever 10.5 in
+    // 1,078,000 / 5512.5 = 195.6 (10 would give 216).
+    {"anti-roll bar",
+     kCalcAntiRollBar,
+     {{1, 1}},
+     {{3, "1"}, {5, "50"}, {6, "10"}},
+     0,
+     "216",
+     6,
+     "10,5",
+     5,
+     "10.5",
+     "196"},
+    // The left pitman arm at the ball (10, 5, 20), every angle 0: the upper axis point stands the
+    // arm's length above the ball, 4 then 4.5 (4 would give 9.00).
+    {"pitman",
+     kCalcPitman,
+     {{1, 0}, {2, 0}},
+     {{3, "4"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}},
+     2,
+     "9.00",
+     3,
+     "4,5",
+     6,
+     "4.5",
+     "9.50"},
+    // 225/50R16: radius (50 * 225 / 25.4 / 50 + rim) / 2, circumference 2 pi r: 78.09 on a 16 in
+    // rim, 79.67 on 16.5 (16 would give 78.1).
+    {"tire size",
+     kCalcTireSize,
+     {{1, 0}, {2, 0}},
+     {{3, "225"}, {5, "50"}, {6, "16"}},
+     0,
+     "78.1",
+     6,
+     "16,5",
+     5,
+     "16.5",
+     "79.7"},
+    // 3000 lb, every share 50 %: 750 a corner; the rear share 45.5 % puts
+    // 1500 (1 - 0.5 - 0.455 + 0.5) = 817.5 on the left front (45 would give 825).
+    {"corner weights",
+     kCalcCornerWeights,
+     {},
+     {{1, "3000"}, {2, "50"}, {3, "50"}, {4, "50"}},
+     0,
+     "750.",
+     2,
+     "45,5",
+     3,
+     "45.5",
+     "817.5"},
+};
+
+TEST(RefusedEntryResultsTest, AResultWorkedFromARefusedEntryHasNoFigureUntilItIsMended) {
+    for (const RefusedCase& c : kCases) {
+        SCOPED_TRACE(c.tool);
+        CalculatorRig t;
+        // The ball of the left pitman arm, for the pitman tool.
+        const char* ball[] = {"10", "5", "20"};
+        for (int k = 0; k <= 2; ++k) t.m().specs.PointSpecText(0, 10, 3 + k) = ball[k];
+        t.Open(c.mode);
+        FrmCalcData& f = t.f();
+        for (const auto& [row, item] : c.picks) f.Combo1[row].UserSelect(item);
+        for (const auto& [row, text] : c.entries) ClickAndType(f, row, text);
+        f.CalcData[c.entries.front().first].UserFocus();
+        ASSERT_EQ(t.Result(c.result), c.shown);
+
+        ClickAndType(f, c.refusedRow, c.refused);
+        f.CalcData[c.nextRow].UserFocus();
+        EXPECT_NE(f.CalcData[c.refusedRow].Refusal(), "");
+        EXPECT_EQ(f.CalcData[c.refusedRow].Text(), c.refused);
+        EXPECT_EQ(t.Result(c.result), "");
+        // Another box typed: still no figure, never one read from the refused entry's digits.
+        f.CalcData[c.nextRow].UserEdit(f.CalcData[c.nextRow].Text() + " ");
+        f.CalcData[c.entries.front().first].UserFocus();
+        EXPECT_EQ(t.Result(c.result), "");
+
+        ClickAndType(f, c.refusedRow, c.mended);
+        f.CalcData[c.nextRow].UserFocus();
+        EXPECT_EQ(f.CalcData[c.refusedRow].Refusal(), "");
+        EXPECT_EQ(t.Result(c.result), c.mendedShown);
+        t.rig.ExpectNoProblems();
+    }
+}
+
+// Only the boxes a result is worked from count: the tire's diameter 24 in (2 pi 12 = 75.4), then
+// refused as "24,5" (no figure); the radius chosen as the rating instead and typed, 13 in: 81.7,
+// with the refused diameter still beside its box.
+TEST(RefusedEntryResultsTest, ARefusedEntryInABoxTheResultDoesNotReadLeavesIt) {
+    CalculatorRig t;
+    t.Open(kCalcTireSize);
+    FrmCalcData& f = t.f();
+    f.Combo1[1].UserSelect(0);
+    f.Combo1[2].UserSelect(kTireRatingDiameter);
+    ClickAndType(f, 8, "24");
+    f.Combo1[2].UserFocus();
+    ASSERT_EQ(t.Result(0), "75.4");
+    ClickAndType(f, 8, "24,5");
+    f.Combo1[2].UserFocus();
+    ASSERT_NE(f.CalcData[8].Refusal(), "");
+    EXPECT_EQ(t.Result(0), "");
+    f.Combo1[2].UserSelect(kTireRatingRadius);
+    ClickAndType(f, 7, "13");
+    f.Combo1[1].UserFocus();
+    EXPECT_NE(f.CalcData[8].Refusal(), "");
+    EXPECT_EQ(t.Result(0), "81.7");
+    t.rig.ExpectNoProblems();
+}
+
+}  // namespace
+}  // namespace kv::testing_calc
