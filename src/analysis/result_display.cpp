@@ -497,9 +497,11 @@ void ShowResultRow(AnalysisRun& run, const SidePair& staticValues, const SidePai
                 d = Val(grid.Text());
             });
             SkipOnFault([&] { grid.Col = a + 2; });
+            // The change between the two figures as shown: at rest it is 0, never the rounding
+            // of the moved figure read as a change ("-.0").
             SkipOnFault([&] {
-                const double change = keepStatic != 0 ? d - s : d - staticValues[side];
-                grid.SetText(Format(Checked(change), numberFormat));
+                if (keepStatic == 0) s = Val(Format(staticValues[side], numberFormat));
+                grid.SetText(Format(Checked(d - s), numberFormat));
             });
         } else {
             SkipOnFault([&] { grid.SetText(""); });

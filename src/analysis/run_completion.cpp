@@ -214,7 +214,12 @@ void AnalysisRun::ShowStaticMovedRow() {
     grid.Col = 3;
     Guard([&] { grid.SetText(dynamic ? Format(RowMovedValue, "####.00") : std::string()); });
     grid.Col = 4;
-    Guard([&] { grid.SetText(dynamic ? Format(Checked(RowMovedValue - RowStaticValue), "####.00") : std::string()); });
+    // The change between the figures as shown, so that at rest it is 0 and never "-.00".
+    const auto shown = [](double v) { return Val(Format(v, "####.00")); };
+    Guard([&] {
+        grid.SetText(dynamic ? Format(Checked(shown(RowMovedValue) - shown(RowStaticValue)), "####.00")
+                             : std::string());
+    });
 }
 
 void AnalysisRun::RefreshAnimationButtons() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -556,8 +557,10 @@ void Search::Run() {
                 }
                 host_.DoEvents();
                 if (!f_.Loaded()) return;
-                if (score && *score < best) {
-                    best = *score;
+                // A trial without a score (a step bound) is never better.
+                const double trialScore = score.value_or(std::numeric_limits<double>::infinity());
+                if (trialScore < best) {
+                    best = trialScore;
                     bestMove = move;
                     bestFigures = std::move(figures);
                     found = true;

@@ -142,29 +142,29 @@ void SpringToolRefresh(CalcMenu& menu) {
     FrmCalcData& f = menu.Window();
     const UserPreferences& prefs = menu.TheModel().prefs;
     SpringInputs in(menu, prefs);
-    std::optional<double> rate;
-    try {
-        switch (f.Combo1[2].ListIndex()) {
-            case kCoil: rate = CoilRate(in); break;
-            case kLeaf: rate = LeafRate(in); break;
-            case kSolidBar: rate = TorsionBarRate(in, false); break;
-            case kHollowBar: rate = TorsionBarRate(in, true); break;
-            default:
-                for (int k = 3; k <= 7; ++k) in.Off(k);
-                break;
+    const std::optional<double> rate = [&]() -> std::optional<double> {
+        try {
+            switch (f.Combo1[2].ListIndex()) {
+                case kCoil: return CoilRate(in);
+                case kLeaf: return LeafRate(in);
+                case kSolidBar: return TorsionBarRate(in, false);
+                case kHollowBar: return TorsionBarRate(in, true);
+                default:
+                    for (int k = 3; k <= 7; ++k) in.Off(k);
+                    return std::nullopt;
+            }
+        } catch (const RunFault&) {
+            // A diameter of 0 gives no rate.
+            return std::nullopt;
         }
-    } catch (const RunFault&) {
-        // A diameter of 0 gives no rate.
-        rate.reset();
-    }
-    if (in.Refused()) rate.reset();
+    }();
     Label& result = f.CalcOutData[0];
-    if (!rate) {
+    if (!rate || in.Refused()) {
         // The inputs as they stand give no rate: nothing is shown that could be stored.
         result.Caption = "";
         return;
     }
-    result.Caption = Format(*rate, "####0.#");
+    result.Caption = Format(rate.value_or(0.0), "####0.#");
     result.Enabled = true;
     f.CalcOutName[0].Enabled = true;
     // The rate in pounds per inch to one decimal, then in the rate unit of the preference.

@@ -627,10 +627,7 @@ TEST_F(LostInputTest, AnEntryRefusedInTheGridStaysOnItsCellWhenAnotherCellIsClic
     EXPECT_EQ(editor->text().toStdString(), "abc");
     EXPECT_EQ(m.session.LastGridRow, 1);
     EXPECT_EQ(f.Grid1.TextMatrix(1, 3), height);
-    QLabel* note = nullptr;
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!f.Text3.Refusal().empty() && label->text() == ToQtMessage(f.Text3.Refusal())) note = label;
-    }
+    QLabel* note = RefusalNoteOn(window, f.Text3.Refusal());
     ASSERT_NE(note, nullptr) << f.Text3.Refusal();
     EXPECT_TRUE(note->isVisible());
     KeepWindowShot(host_, f, "cell_refused_for_another_cell");

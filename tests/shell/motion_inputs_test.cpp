@@ -328,7 +328,9 @@ TEST(MotionGestureTest, AnEntryIsCommittedBeforeAnyGestureThatAnalyses) {
         EXPECT_DOUBLE_EQ(s.MotionInputs[1], c.roll);
         EXPECT_EQ(analyses.size(), static_cast<std::size_t>(c.analyses)) << ::testing::PrintToString(analyses);
         for (const std::string& a : analyses) EXPECT_EQ(a.find("not shown"), std::string::npos) << a;
-        if (gesture == "tab") EXPECT_EQ(s.ViewMode, 2);
+        if (gesture == "tab") {
+            EXPECT_EQ(s.ViewMode, 2);
+        }
         // A spin arrow's or a tab's click gives the focus to the panel it stands on, as the window
         // system does.
         if (gesture == "spin" || gesture == "tab") {

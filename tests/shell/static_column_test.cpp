@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/conv.h"
 #include "program_rig.h"
 
 namespace kv {
@@ -109,6 +110,50 @@ TEST_F(StaticColumnTest, EachExampleShowsItsOwnValuesAtNoMotionInAnyOrder) {
         }
         ExpectNoProblems();
         app_.reset();
+    }
+}
+
+// With "Dynamic" ticked and no motion typed, the step shown is the suspension at rest: every moved
+// figure is the static figure beside it and every change reads 0, never the rounding of the moved
+// figure left over as "-.0" or "-.00", for both ends of every example, in inches and in metric.
+TEST_F(StaticColumnTest, AtRestEveryMovedFigureIsTheStaticOneAndEveryChangeIsZero) {
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "inches");
+        for (const std::string& name : kExamples) {
+            SCOPED_TRACE(name);
+            ProgramTest::Start(metric);
+            if (metric) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
+            OpenThroughDialog("EXAMPLES", name);
+            FrmMain& f = app_->Main();
+            TickDynamic(true);
+            SetMotion("0", "0", "0");
+            for (const int endButton : {8, 9}) {
+                SCOPED_TRACE(endButton == 8 ? "front" : "rear");
+                f.Command1[endButton].UserClick();
+                Refresh();
+                int changes = 0;
+                for (int r = 1; r < f.Grid1.Rows(); ++r) {
+                    // The rows whose three cells are the static figure, the moved one and the change
+                    // (not the ratios' spring, shock and bar, nor the arms' effective and pivot lengths).
+                    if (r < 28 || r == 32 || (r >= 55 && r <= 58)) continue;
+                    if (Trim(f.Grid1.TextMatrix(r, 1)) != "Output") continue;
+                    for (const int first : {2, 6}) {
+                        const std::string staticCell = Trim(f.Grid1.TextMatrix(r, first));
+                        const std::string moved = Trim(f.Grid1.TextMatrix(r, first + 1));
+                        const std::string change = Trim(f.Grid1.TextMatrix(r, first + 2));
+                        if (change.empty()) continue;
+                        SCOPED_TRACE(f.Grid1.TextMatrix(r, 0));
+                        ++changes;
+                        EXPECT_EQ(Val(moved), Val(staticCell)) << "row " << r << ": " << moved << " / " << staticCell;
+                        EXPECT_EQ(Val(change), 0.0) << "row " << r << ": " << change;
+                        EXPECT_EQ(change.find('-'), std::string::npos) << "row " << r << ": " << change;
+                    }
+                }
+                EXPECT_GT(changes, 10);
+            }
+            ExpectNoProblems();
+            app_.reset();
+        }
     }
 }
 

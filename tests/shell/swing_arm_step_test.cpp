@@ -187,7 +187,7 @@ TEST_P(SwingArmStepTest, ACentreOnTheWheelsVerticalHasNoSideViewSwingArm) {
     ASSERT_EQ(M().session.SuspensionType, kUpperLinkLeft);
     ExpectNoProblems();
     for (int side = 1; side <= 2; ++side) {
-        EXPECT_EQ(Cell(53, Column(side)), "None") << side;
+        EXPECT_EQ(Cell(54, Column(side)), "None") << side;
         EXPECT_EQ(Cell(kSideSwingArmRow, Column(side)), "None") << side;
     }
     ExpectNoProblems();
