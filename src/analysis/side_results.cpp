@@ -179,8 +179,8 @@ class SideResultsStep {
         return Checked(-Div(h, x) / Div(cgHeight, v.Wheelbase) * 100);
     }
     // Solid axles: anti-squat and side-view swing arm, moved and static, from the side-view instant
-    // centres of the link solve. The moved swing arm runs from the wheel where the solve left it
-    // (moved fore and aft by the axle lead), the static one from X 0. Without a CG height or a
+    // centres of the link solve. The moved figures are measured from the wheel where the solve left
+    // it (moved fore and aft by the axle lead), the static ones from X 0. Without a CG height or a
     // wheelbase there is no anti-squat; the swing arms do not need them.
     void SolidAxleSideView() {
         const bool antiSquat = v.CGHeight != 0 && v.Wheelbase != 0;
@@ -205,10 +205,13 @@ class SideResultsStep {
             if (withAntiSquat) G([&] { antiSquat = AxleAntiSquat(along->h, along->v, cgHeight); });
             return;
         }
-        if (withAntiSquat) G([&] { antiSquat = AxleAntiSquat(centre.X, centre.Y, cgHeight); });
+        // The centre's place is measured from the wheel where the step leaves it.
+        double ahead = 0;
+        G([&] { ahead = Checked(centre.X - wheelForeAft); });
+        if (withAntiSquat) G([&] { antiSquat = AxleAntiSquat(ahead, centre.Y, cgHeight); });
         // A centre on the wheel's vertical, by the anti-squat's own test, is where the links' lines
         // give no crossing to measure to: no swing arm either.
-        if (OnTheWheelsVertical(centre.X, centre.Y)) return;
+        if (OnTheWheelsVertical(ahead, centre.Y)) return;
         G([&] { swingArm = SwingArmLength(wheelForeAft, run_.points.TireDiameter[s] / 2, centre.X, centre.Y); });
     }
 
@@ -276,7 +279,11 @@ class SideResultsStep {
         v.AntiSquat[s].reset();
         if (v.CGHeight == 0) return;
         const std::optional<ViewDirection>& along = k.SideViewDirections[s];
-        const double x = along ? along->h : v.SideViewCentres(s, 1);
+        // The centre's place ahead of the wheel where the step leaves it (moved fore and aft as
+        // the arms swing; where it stands at rest, the figure at rest).
+        double wheel = 0;
+        if (!along) G([&] { wheel = run_.WheelForeAft(); });
+        const double x = along ? along->h : v.SideViewCentres(s, 1) - wheel;
         const double h = along ? along->v : v.SideViewCentres(s, 2);
         const double wb = v.Wheelbase;
         // A centre on the wheel's vertical (by the one parallel test) gives neither figure, however

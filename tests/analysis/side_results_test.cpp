@@ -139,7 +139,9 @@ TireDiameter: 24
         EXPECT_NEAR(v.SideViewCentres(1, 1), 50, kTol);
         EXPECT_NEAR(v.SideViewCentres(1, 2), 10, kTol);
         ASSERT_EQ(v.AntiDive[1].has_value(), c.antiDive.has_value()) << "CG " << c.cgHeight;
-        if (c.antiDive) EXPECT_NEAR(*v.AntiDive[1], *c.antiDive, 1e-9) << "CG " << c.cgHeight << " dive " << c.dive;
+        if (c.antiDive) {
+            EXPECT_NEAR(*v.AntiDive[1], *c.antiDive, 1e-9) << "CG " << c.cgHeight << " dive " << c.dive;
+        }
         ASSERT_EQ(v.AntiSquat[1].has_value(), c.antiSquat.has_value()) << "CG " << c.cgHeight;
         if (c.antiSquat) {
             EXPECT_NEAR(*v.AntiSquat[1], *c.antiSquat, 1e-9) << "CG " << c.cgHeight << " dive " << c.dive;
@@ -289,7 +291,11 @@ TEST(SolidAxleSideView, AntiSquatIsAFigureWhereverTheCentreIsOffTheWheelsVertica
          std::sqrt(10000.0 + 987 * 987)},
         {"within the limit", -10, 1, -10, 1, 10, 100, 0, 0, 100, std::sqrt(221.0), 100, std::sqrt(221.0)},
         {"static ignores the dive", -10, 1, -10, 1, 10, 100, 2, 0, 125, std::sqrt(221.0), 100, std::sqrt(221.0)},
-        {"the wheel moved fore and aft", -10, 1, -10, 1, 10, 100, 2, -1, 125, std::sqrt(202.0), 100, std::sqrt(221.0)},
+        // The centre 9 ahead of the moved wheel, 1 up, the CG 8 up: (1 / 9) / (8 / 100).
+        {"the wheel moved fore and aft", -10, 1, -10, 1, 10, 100, 2, -1, 100.0 / 0.72, std::sqrt(202.0), 100,
+         std::sqrt(221.0)},
+        {"centre on the moved wheel's vertical", -1, 1, -10, 1, 10, 100, 2, -1, std::nullopt, std::nullopt, 100,
+         std::sqrt(221.0)},
         {"centre at X 0", 0, 1, -10, 1, 10, 100, 0, 0, std::nullopt, std::nullopt, 100, std::sqrt(221.0)},
         {"centre at X 0 but for rounding", -1e-13, 1, 1e-13, 1, 10, 100, 0, 0, std::nullopt, std::nullopt, std::nullopt,
          std::nullopt},

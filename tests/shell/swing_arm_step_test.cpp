@@ -156,6 +156,29 @@ TEST_P(SwingArmStepTest, TheSideViewSwingArmRunsFromTheWheelWhereTheAxleLeadLeft
     }
 }
 
+// The same squat: the anti-squat of the step is the slope of the line from the wheel where the axle
+// lead left it to the moved side-view centre, over the CG height (less the squat) by the wheelbase,
+// as the static one is from the wheel at rest. By hand from the grid's rows and the specs typed; the
+// same centre measured from where the wheel stood at rest gives another figure.
+TEST_P(SwingArmStepTest, TheAntiSquatOfAStepIsMeasuredFromTheWheelWhereTheAxleLeadLeftIt) {
+    constexpr int kAntiSquatRow = 54;
+    StartAndOpen("Four-Link Rear", 1);
+    const double squat = Metric() ? 5.08 : 2;
+    TypeMotion(0, Length(2));
+    const double cg = M().analysis.CGHeight - squat;
+    const double wheelbase = M().analysis.Wheelbase;
+    ASSERT_GT(cg, 0);
+    for (int side = 1; side <= 2; ++side) {
+        const double wheel = Static(kAxleLeadRow, side) - Moved(kAxleLeadRow, side);
+        const double centre = -Moved(kCentrePlaceRow, side);  // the row reads the length ahead
+        const double height = Moved(kCentreHeightRow, side);
+        const double hand = -height / (centre - wheel) / (cg / wheelbase) * 100;
+        const double fromRest = -height / centre / (cg / wheelbase) * 100;
+        EXPECT_GT(std::fabs(hand - fromRest), 0.15) << side;
+        EXPECT_NEAR(Moved(kAntiSquatRow, side), hand, 0.06) << side;
+    }
+}
+
 // Three-Link Watts Rear made "Solid Axle, 3 Link, Upper Link Left" in the Vehicle Specs window (its
 // right upper link erased, Yes to the question): the rear's side-view instant centre stands on the
 // wheel's vertical but for rounding, where the anti-squat says "None". The side-view swing arm has no
