@@ -50,7 +50,7 @@ std::array<std::string, 4> AnalysedEndSummary(const Model& model) {
         const int end = Val(sp.SpecText[kEndsToAnalyzeSpec]) == 1 ? kRearEnd : kFrontEnd;
         // The end alone, from nothing filed before: the figures are this solve's or none, and a
         // binding of the other end cannot take them away.
-        sp.SpecText[kEndsToAnalyzeSpec] = end == kRearEnd ? "1" : "0";
+        sp.SpecText[kEndsToAnalyzeSpec].assign(1, end == kRearEnd ? '1' : '0');
         m.points.ClearFiledEndValues();
         m.animation.AnimationStep = 0;
         m.sweep.HoldValues.Fill(kNotHeld);
