@@ -14,7 +14,6 @@
 namespace kv {
 namespace {
 
-constexpr int kRearTypeField = 46;
 constexpr int kUpperLinkLeft = 4;  // "Solid Axle, 3 Link, Upper Link Left"
 constexpr int kIcLengthRow = 49;
 constexpr int kAntiSquatRows[] = {53, 54};
@@ -31,19 +30,7 @@ class AntiSquatOnTheVerticalTest : public testing_program::ProgramTest {
         if (metric) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
         OpenThroughDialog("EXAMPLES", "Three-Link Watts Rear");
         ExpectNoProblems();
-        FrmHead& head = app_->VehicleSpecsForm();
-        app_->VehicleSpecs().Open();
-        ASSERT_TRUE(head.Visible());
-        ComboBox& list = head.cmbSpecData[kRearTypeField];
-        Control* tab = &list;
-        while (tab->Container() != &head.SSTab1) tab = tab->Container();
-        head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*tab));
-        list.UserFocus();
-        list.UserSelect(kUpperLinkLeft);
-        host_.ExpectMessage("3 Link", MsgAnswer::Yes);
-        head.mnuBack.UserClick();
-        ExpectNoProblems();
-        ASSERT_FALSE(head.Loaded());
+        PickRearTypeInVehicleSpecs(kUpperLinkLeft, "3 Link");
         ASSERT_TRUE(F().Command1[9].Visible());
         // Shown, the rear's gain motion binds: its right upper link is gone.
         host_.ExpectMessage("'Binding' conditions", MsgAnswer::Ok);

@@ -128,6 +128,24 @@ class ProgramTest : public ::testing::Test {
         f.Text3.UserKeyDown(key::Return, 0);
         f.Text3.UserKeyPress(key::Return);
     }
+    // The rear's suspension type picked from its list in the Vehicle Specs window (field 46, on its
+    // tab), then Back, answering Yes to the question a change of type asks (`question`).
+    void PickRearTypeInVehicleSpecs(int item, const std::string& question) {
+        constexpr int kRearTypeField = 46;
+        FrmHead& head = app_->VehicleSpecsForm();
+        app_->VehicleSpecs().Open();
+        ASSERT_TRUE(head.Visible());
+        ComboBox& list = head.cmbSpecData[kRearTypeField];
+        Control* tab = &list;
+        while (tab->Container() != &head.SSTab1) tab = tab->Container();
+        head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*tab));
+        list.UserFocus();
+        list.UserSelect(item);
+        host_.ExpectMessage(question, MsgAnswer::Yes);
+        head.mnuBack.UserClick();
+        ExpectNoProblems();
+        ASSERT_FALSE(head.Loaded());
+    }
     // Save As into a new category through the save dialog.
     void SaveAsThroughDialog(const std::string& newCategory, const std::string& name) {
         app_->Files().mnuSaveAs_Click();

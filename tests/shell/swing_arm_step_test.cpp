@@ -185,25 +185,12 @@ TEST_P(SwingArmStepTest, TheAntiSquatOfAStepIsMeasuredFromTheWheelWhereTheAxleLe
 // figure there either: "None", not the centre's height from the wheel centre (4.7 in, 12.0 cm).
 // (Every step of a report of this rear binds, so none has a figure to show.)
 TEST_P(SwingArmStepTest, ACentreOnTheWheelsVerticalHasNoSideViewSwingArm) {
-    constexpr int kRearTypeField = 46;
     constexpr int kUpperLinkLeft = 4;  // "Solid Axle, 3 Link, Upper Link Left"
     Start(Metric());
     if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
     OpenThroughDialog("EXAMPLES", "Three-Link Watts Rear");
     ExpectNoProblems();
-    FrmHead& head = app_->VehicleSpecsForm();
-    app_->VehicleSpecs().Open();
-    ASSERT_TRUE(head.Visible());
-    ComboBox& list = head.cmbSpecData[kRearTypeField];
-    Control* tab = &list;
-    while (tab->Container() != &head.SSTab1) tab = tab->Container();
-    head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*tab));
-    list.UserFocus();
-    list.UserSelect(kUpperLinkLeft);
-    host_.ExpectMessage("3 Link", MsgAnswer::Yes);
-    head.mnuBack.UserClick();
-    ExpectNoProblems();
-    ASSERT_FALSE(head.Loaded());
+    PickRearTypeInVehicleSpecs(kUpperLinkLeft, "3 Link");
     // Shown, the rear's gain motion binds: its right upper link is gone.
     host_.ExpectMessage("'Binding' conditions", MsgAnswer::Ok);
     F().Command1[9].UserClick();
