@@ -28,14 +28,18 @@ ScrollBar::ScrollBar(Control& container, ControlKind kind, std::string name, int
 
 int ScrollBar::Clamp(int v) const { return std::clamp(v, std::min(Min(), Max()), std::max(Min(), Max())); }
 
+// A scroll bar takes the focus when it is pressed, as the window system gives it, before its value
+// moves: the box it leaves is checked first.
 void ScrollBar::UserScroll(int value) {
     if (!EnabledOnForm()) return;
+    UserFocus();
     Value.Store(Clamp(value));
     Raise(OnScroll);
 }
 
 void ScrollBar::UserChange(int value) {
     if (!EnabledOnForm()) return;
+    UserFocus();
     if (Value.Store(Clamp(value))) Raise(OnChange);
 }
 

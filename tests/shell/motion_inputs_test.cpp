@@ -245,12 +245,11 @@ TEST_F(MotionInputsTest, KeysMoveTheFocusAndARefusalBringsItBack) {
     EXPECT_EQ(f.ActiveControl(), &f.SpecData[0]);
 }
 
-// An entry still in a motion box when a gesture comes: one that takes no focus (a scroll bar of the
-// zoomed drawing) checks it first, a refusal there a message box; one whose click moves the focus
-// (a view tab or a spin arrow, which give it to the panel they stand on, and the "Dynamic" box)
-// leaves Dive first, which says a refusal beside Dive and keeps what was typed, in no message box,
-// and the gesture goes on. Every analysis reads the kept values, which the boxes show
-// (a box that keeps a refused entry aside).
+// An entry still in a motion box when a gesture comes: every gesture's press moves the focus (a view
+// tab or a spin arrow give it to the panel they stand on; the zoomed drawing's scroll bar and the
+// "Dynamic" box take it), so Dive is left first, which says a refusal beside Dive and keeps what was
+// typed, in no message box, and the gesture goes on, as in the window system. Every analysis reads the kept values,
+// which the boxes show (a box that keeps a refused entry aside).
 TEST(MotionGestureTest, AnEntryIsCommittedBeforeAnyGestureThatAnalyses) {
     struct Case {
         const char* gesture;
@@ -270,7 +269,7 @@ TEST(MotionGestureTest, AnEntryIsCommittedBeforeAnyGestureThatAnalyses) {
         {"spin", "5", "", "5", 5, 2.1, 2},                   // Dive's analysis, then Roll's step
         {"tab", "1,5", "comma beside", "1,5", 0, 2, 1},      // the view changes at the kept values
         {"tab", "-3", "", "-3", -3, 2, 2},                   // Dive's analysis, then the refresh's
-        {"scroll", "abc", "number", "0", 0, 2, 1},           // the drawing moves at the kept values
+        {"scroll", "abc", "number beside", "abc", 0, 2, 1},  // the drawing moves at the kept values
         {"scroll", "1 1/2", "", "1.5", 1.5, 2, 2},           //
         {"dynamic", "25", "range beside", "25", 0, 2, 1},    // the box takes the focus: Dive is left
         {"dynamic", "4", "", "4", 4, 2, 2},                  //
@@ -286,6 +285,7 @@ TEST(MotionGestureTest, AnEntryIsCommittedBeforeAnyGestureThatAnalyses) {
         f.Check3D1.Value = 1;
         rig.win.EnableMotionInputs();
         s.ZoomOn = 1;
+        f.ArrangeZoomControls(true);  // the zoomed drawing's scroll bars show
         s.ViewMode = 0;
         s.MotionInputs[0] = 0;
         s.MotionInputs[1] = 2;
@@ -335,6 +335,9 @@ TEST(MotionGestureTest, AnEntryIsCommittedBeforeAnyGestureThatAnalyses) {
         // system does.
         if (gesture == "spin" || gesture == "tab") {
             EXPECT_EQ(f.ActiveControl(), &f.Picture3);
+        }
+        if (gesture == "scroll") {
+            EXPECT_EQ(f.ActiveControl(), &f.HScroll1);
         }
         // A refused entry said in a box leaves Dive with the focus, ready for the next one.
         if (!message.empty() && !beside) {
