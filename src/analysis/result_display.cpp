@@ -13,8 +13,11 @@
 #include "analysis/analysis_run.h"
 #include "analysis/end_parts.h"
 #include "analysis/roll_centre_side.h"
+#include "forms/frm_main.h"
 #include "model/mount_pairs.h"
 #include "model/no_crossing.h"
+#include "model/session.h"
+#include "model/spec_grid_headings.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -442,6 +445,17 @@ class MainScreenResults {
 };
 
 }  // namespace
+
+void BlankMainScreenFigures(FrmMain& frmMain, const Session& session) {
+    // The grid's rows 1 to 52 show the point table; those below it show only what a run worked out.
+    constexpr int kLastPointTableRow = 52;
+    Grid& grid = frmMain.Grid1;
+    for (int row = kFirstResultGridRow; row <= kGridRowCount && row < grid.Rows; ++row) {
+        if (row <= kLastPointTableRow && session.RowIsOutput[row] == 0) continue;
+        for (int col = 2; col <= 8 && col < grid.Cols; ++col) SkipOnFault([&] { grid.SetTextMatrix(row, col, ""); });
+    }
+    for (int i = 0; i <= 9; ++i) frmMain.Label10[i].Caption = "";
+}
 
 bool EndHasRollRate(const PointTables& points, int end) {
     return end == kRearEnd ? points.WheelRateRR && points.WheelRateLR : points.WheelRateRF && points.WheelRateLF;

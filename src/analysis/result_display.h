@@ -12,7 +12,9 @@
 namespace kv {
 
 class AnalysisRun;
+class FrmMain;
 struct PointTables;
+struct Session;
 
 // Per-side values: element 1 the right side, 2 the left.
 using SidePair = BoundedArray<double, 1, 2>;
@@ -46,6 +48,14 @@ bool GainStepBound(const AnalysisRun& run);
 // Whether the dynamic and change cells show figures: "Dynamic" is ticked and the step shown did not
 // bind.
 bool MovedFiguresShown(const AnalysisRun& run);
+
+// Leaves the main window with no figure: every result cell of the specs grid (columns 2 to 8 of each
+// output row, as the loaded row titles mark them, and of every row below the point table: the
+// vehicle rows, roll stiffness to ride frequencies) and the result captions over the drawing are
+// emptied. Input cells, the typed values among the result rows included, keep their text. An
+// interactive run that ends at its error exit leaves this: nothing it could not work out shows a
+// figure of a run before it (of the suspension before an edit, or of the one it replaced).
+void BlankMainScreenFigures(FrmMain& frmMain, const Session& session);
 
 // Writes grid row `row` of frmMain.Grid1: for each side its static cell (Static column), and with
 // "Dynamic" ticked (and the step not bound) its dynamic cell and the change, both through

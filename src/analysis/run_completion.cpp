@@ -293,7 +293,9 @@ void AnalysisRun::AbortRun() {
     } else {
         frmMain.Picture1.Cls();
         frmMain.SetScreenMousePointer(kPointerDefault);
-        for (int i = 0; i <= 9; ++i) frmMain.Label10[i].Caption = "";
+        // No figure of the grid or the captions is this run's: none stays from a run before it
+        // (of this suspension before an edit, or of the one it replaced).
+        BlankMainScreenFigures(frmMain, session);
         // The warning boxes described the drawing just cleared (the other end's, or this one's
         // before the edit that stopped the run).
         frmMain.Label11.Visible = false;
