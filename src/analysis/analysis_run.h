@@ -8,7 +8,7 @@
 // Guard: when it raises a RunFault its target keeps its value, `RunErrorFlag` becomes 1 and the
 // next statement runs. The flag is tested at fixed points; there, unless the other end is pending,
 // the run takes its error exit `AbortRun` (`SolveStatus` -33; no figure in result channels 0 to 20 of a
-// batch run; a cleared drawing and empty captions in an interactive run). Results therefore never
+// batch run; a cleared drawing, empty captions and empty result cells in an interactive run). Results therefore never
 // carry an infinity or a NaN: checked arithmetic raises the fault before one is made.
 
 #include <array>

@@ -280,8 +280,8 @@ void AnalysisRun::ReportRunEnd() {
 
 // The error exit: a batch run marks every result channel of both sides as without a figure (the
 // step has none, the link fit error included: nothing of an earlier step or sweep is left to be
-// read as this one's), an interactive run clears the drawing, the result captions and the warning
-// boxes; the run then ends without its completion messages.
+// read as this one's), an interactive run clears the drawing, the result cells and captions and the
+// warning boxes; the run then ends without its completion messages.
 void AnalysisRun::AbortRun() {
     if (runMode > kRunInteractive) {
         for (int side = 0; side <= 1; ++side) {
