@@ -440,10 +440,13 @@ void AnalysisRun::ShowAnimationChassisFlex() {
         !animation.OtherEndRollCenterHeight) {
         return;
     }
+    // Nor is there a place along the car to draw the CG at without the wheelbase.
+    if (!HasWheelbase(values)) return;
     Guard([&] {
         drawing.DrawChassisFlex(*MovedRollCenterLateral, *MovedRollCenterHeight, *animation.OtherEndRollCenterLateral,
-                                *animation.OtherEndRollCenterHeight, CGLateralOffset, values.CGHeight, CGFromRearAxle,
-                                animation.OtherEndDive, values.Wheelbase, FrameDive, FrameRoll, animation.OtherEndRoll);
+                                *animation.OtherEndRollCenterHeight, CGLateralOffset, values.CGHeight,
+                                CGFromRearAxle.value_or(0.0), animation.OtherEndDive, *values.Wheelbase, FrameDive,
+                                FrameRoll, animation.OtherEndRoll);
     });
 }
 

@@ -271,7 +271,10 @@ void AnalysisSteps::DisplayStepCaptions(AnalysisRun& run) {
             const bool bound = ShownStepBound(run);
             run.Guard([&] {
                 // A centre on the wheel's vertical has no anti-squat: "None", as for parallel links.
-                const auto percent = [](const std::optional<double>& a) {
+                // Without the CG height or the wheelbase it is worked from there is no figure: blank.
+                const bool inputs = AntiFiguresHaveInputs(v);
+                const auto percent = [inputs](const std::optional<double>& a) {
+                    if (!inputs) return std::string();
                     return a ? Format(*a, "###.0") + "%" : std::string(kNoCrossingWord);
                 };
                 camber.Caption = "Anti-Squat, Static " + percent(v.StaticAntiSquat[s]) + "    Dyn " +

@@ -246,8 +246,10 @@ void AnalysisRun::LoadSuspensionEnd() {
     }
 
     // Vehicle specs (front block, whatever the end).
-    values.Wheelbase = FrontSpecValue(kSpecWheelbase);
-    if (values.Wheelbase == 0) values.Wheelbase = 100;
+    // An empty wheelbase box (or 0) is no wheelbase: the figures worked from it have none.
+    const double wheelbase = FrontSpecValue(kSpecWheelbase);
+    values.Wheelbase.reset();
+    if (wheelbase != 0) values.Wheelbase = wheelbase;
     values.CGHeight = FrontSpecValue(kSpecCGHeight);
     values.FrontWeightPercent = FrontSpecValue(kSpecFrontWeightPercent);
 
@@ -267,11 +269,11 @@ void AnalysisRun::LoadSuspensionEnd() {
         auto track = [&](int end) { return Checked(PointSpecValue(end, 33, 0) + PointSpecValue(end, 33, 3)); };
         Guard([&] { MeanTrack = Checked((track(kFrontEnd) + track(kRearEnd)) * 0.5); });
     }
+    CGFromRearAxle.reset();
     if (TotalWeight <= 0) {
-        CGFromRearAxle = 0;
         CGLateralOffset = 0;
     } else {
-        Guard([&] { CGFromRearAxle = Checked(FrontWeight / TotalWeight * values.Wheelbase); });
+        if (values.Wheelbase) Guard([&] { CGFromRearAxle = Checked(FrontWeight / TotalWeight * *values.Wheelbase); });
         Guard([&] {
             CGLateralOffset = Checked(LeftWeight / TotalWeight * MeanTrack - PointSpecValue(kFrontEnd, 33, 0));
         });

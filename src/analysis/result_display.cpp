@@ -194,14 +194,17 @@ class MainScreenResults {
         }
 
         const double cgHeight = v_.CGHeight;
-        const double cgFromRear = run_.CGFromRearAxle;
-        const double wheelbase = v_.Wheelbase;
+        // The CG's place along the car, worked from the corner weights and the wheelbase: without
+        // it there is no moment arm.
+        const std::optional<double> cgPlace = run_.CGFromRearAxle;
+        const double cgFromRear = cgPlace.value_or(0.0);
         // The roll axis joins the two ends' roll centres: without either there is no moment arm.
         const std::optional<double> frontHeight = t_.FrontRollCenterHeight;
         const std::optional<double> rearHeight = t_.RearRollCenterHeight;
         float h = 0;
         bool armValid = false;
-        if (frontHeight && rearHeight) {
+        if (frontHeight && rearHeight && cgPlace && HasWheelbase(v_)) {
+            const double wheelbase = *v_.Wheelbase;
             run_.Guard([&] {
                 h = CSng(
                     Checked(cgHeight - Div(Checked(cgFromRear * *frontHeight + (wheelbase - cgFromRear) * *rearHeight),
@@ -344,7 +347,9 @@ class MainScreenResults {
     }
 
     void IndependentRows() {
-        Row(43, Sides(v_.WheelAngleResultA), Sides(v_.AckermannError), kHundredths, 0, Present(Has(EndPart::FrontEnd)));
+        // The Ackermann error is worked from the wheelbase: without it the row is blank.
+        Row(43, Sides(v_.WheelAngleResultA), Sides(v_.AckermannError), kHundredths, 0,
+            Present(Has(EndPart::FrontEnd) && HasWheelbase(v_)));
         Row(38, Sides(v_.StaticCaster), Sides(v_.WheelAngles), kHundredths);
         Row(45, Sides(v_.StaticScrubRadius), Sides(v_.ScrubRadius), kHundredths);
         Row(44, Sides(v_.StaticKingpinInclination), Sides(v_.KingpinInclination), kHundredths);
@@ -392,7 +397,8 @@ class MainScreenResults {
         Row(40, SidePair{}, movedToe, kHundredths, 1);
         Row(41, staticToeLength, movedToeLength, kHundredths);
         Row(34, Sides(t_.HalfTrack), Sides(k_.ScrubTerm), kHundredths);
-        Row(42, ackermannStatic, ackermannMoved, kHundredths);
+        // The ideal wheel angles of the turn are worked from the wheelbase: without it, blank.
+        Row(42, ackermannStatic, ackermannMoved, kHundredths, 0, Present(HasWheelbase(v_)));
 
         const bool solid = run_.SolidAxle();
         CrossingFigures icHeightStatic, icHeight, icPlaceStatic, icPlace;
@@ -414,8 +420,10 @@ class MainScreenResults {
         CrossingRow(48, icHeightStatic, icHeight, kHundredths);
         CrossingRow(49, icPlaceStatic, icPlace, kHundredths);
         // Row 53: the anti-dive of a front end on arms, the anti-squat of an independent rear. A solid
-        // axle shows its anti-squat on row 54 and has no anti-dive: row 53 stays empty.
-        if (solid) {
+        // axle shows its anti-squat on row 54 and has no anti-dive: row 53 stays empty. Without the
+        // CG height or the wheelbase they are worked from, neither has a figure: the rows are blank.
+        const bool antiInputs = AntiFiguresHaveInputs(v_);
+        if (solid || !antiInputs) {
             Row(53, SidePair{}, SidePair{}, kTenths, 0, Present(false));
         } else if (Has(EndPart::FrontArms)) {
             CrossingRow(53, Crossings(v_.StaticAntiDive), Crossings(v_.AntiDive), kTenths);
@@ -424,7 +432,7 @@ class MainScreenResults {
         }
 
         if (solid) {
-            if (Has(EndPart::RearEnd)) {
+            if (Has(EndPart::RearEnd) && antiInputs) {
                 CrossingRow(54, Crossings(v_.StaticAntiSquat), Crossings(v_.AntiSquat), kTenths);
             } else {
                 Row(54, SidePair{}, SidePair{}, kTenths, 0, Present(false));

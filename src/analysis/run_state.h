@@ -120,7 +120,8 @@ struct RunState {
     double FrontWeight = 0.0;
     double LeftWeight = 0.0;
     double MeanTrack = 0.0;
-    double CGFromRearAxle = 0.0;   // distance of the CG ahead of the rear axle
+    // Distance of the CG ahead of the rear axle; none without the corner weights or the wheelbase.
+    std::optional<double> CGFromRearAxle;
     double CGLateralOffset = 0.0;  // lateral offset of the CG from the centre line, positive left
 
     // ---- Strut: cosines of the angles at the strut bottom 23, measured on the static points of

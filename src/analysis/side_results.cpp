@@ -176,14 +176,14 @@ class SideResultsStep {
     // no finite figure, however the rounding of x left it.
     std::optional<double> AxleAntiSquat(double x, double h, double cgHeight) {
         if (OnTheWheelsVertical(x, h)) return std::nullopt;
-        return Checked(-Div(h, x) / Div(cgHeight, v.Wheelbase) * 100);
+        return Checked(-Div(h, x) / Div(cgHeight, *v.Wheelbase) * 100);
     }
     // Solid axles: anti-squat and side-view swing arm, moved and static, from the side-view instant
     // centres of the link solve. The moved figures are measured from the wheel where the solve left
     // it (moved fore and aft by the axle lead), the static ones from X 0. Without a CG height or a
     // wheelbase there is no anti-squat; the swing arms do not need them.
     void SolidAxleSideView() {
-        const bool antiSquat = v.CGHeight != 0 && v.Wheelbase != 0;
+        const bool antiSquat = AntiFiguresHaveInputs(v);
         double movedCgHeight = 0;
         G([&] { movedCgHeight = Checked(v.CGHeight - run_.points.Dive); });
         double wheelForeAft = 0;
@@ -273,11 +273,11 @@ class SideResultsStep {
 
     // Anti-dive and anti-squat from the side-view instant centre (unlimited): from the slope h / x
     // of the line from the ground point at X 0 to the centre, which for a centre at infinity is the
-    // slope of the arm lines.
+    // slope of the arm lines. Without a CG height or a wheelbase there is neither.
     void AntiDiveAndSquat() {
         v.AntiDive[s].reset();
         v.AntiSquat[s].reset();
-        if (v.CGHeight == 0) return;
+        if (!AntiFiguresHaveInputs(v)) return;
         const std::optional<ViewDirection>& along = k.SideViewDirections[s];
         // The centre's place ahead of the wheel where the step leaves it (moved fore and aft as
         // the arms swing; where it stands at rest, the figure at rest).
@@ -285,7 +285,7 @@ class SideResultsStep {
         if (!along) G([&] { wheel = run_.WheelForeAft(); });
         const double x = along ? along->h : v.SideViewCentres(s, 1) - wheel;
         const double h = along ? along->v : v.SideViewCentres(s, 2);
-        const double wb = v.Wheelbase;
+        const double wb = *v.Wheelbase;
         // A centre on the wheel's vertical (by the one parallel test) gives neither figure, however
         // the rounding of x left it.
         if (CountAsUpright(x, h)) return;

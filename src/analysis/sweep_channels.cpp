@@ -9,7 +9,9 @@
 // solid axle too (it is worked from independent arms only), the rear end's anti-squat on the
 // front, the rear solid axle's (axle angle, axle lead, link fit error) on any other end, and caster, trail and
 // the front-view swing arm on a solid axle; so is a ratio or spring angle whose part is not on the
-// side (no shock, anti-roll bar, travel sensor or spring's mounts). The motion ratios divide the
+// side (no shock, anti-roll bar, travel sensor or spring's mounts). A figure worked from an input
+// left empty is a NoInput cell: the anti-dive and anti-squat without a CG height or a wheelbase, the
+// Ackermann error without a wheelbase. The motion ratios divide the
 // length change of a spring, shock, bar link or sensor by the wheel travel of the step (one formula
 // with the main screen's, analysis/motion_ratio.h); where that travel is 0.3 in (0.762 cm) or less
 // no ratio is formed and the cell is NoTravel (the sweep forms the figure of such a point from the
@@ -75,6 +77,17 @@ class ChannelFill {
             run_.sweep.SolverResults(s - 1, channel) = NoCrossingCell();
         }
     }
+    // An anti-dive or anti-squat: none where the end has no such figure, where the CG height or the
+    // wheelbase it is worked from is empty, or where its line stands upright.
+    void PutAnti(int s, int channel, bool present, const std::optional<double>& value) {
+        if (!present) {
+            run_.sweep.SolverResults(s - 1, channel) = ResultCell::NoPart();
+        } else if (!AntiFiguresHaveInputs(v_)) {
+            run_.sweep.SolverResults(s - 1, channel) = ResultCell::NoInput();
+        } else {
+            PutCrossing(s, channel, value);
+        }
+    }
     // A figure worked out here; one whose working fails is no figure of this step (Failed), not
     // the figure a step before left in the cell.
     template <class F>
@@ -122,20 +135,14 @@ class ChannelFill {
         PutComputed(s, kChannelScrub, [&] { return Checked(t_.HalfTrack[s] - run_.kernel.ScrubTerm[s]); });
         if (!Has(EndPart::FrontEnd)) {
             run_.sweep.SolverResults(s - 1, kChannelAckermannError) = ResultCell::NoPart();
+        } else if (!HasWheelbase(v_)) {
+            run_.sweep.SolverResults(s - 1, kChannelAckermannError) = ResultCell::NoInput();
         } else {
             PutComputed(s, kChannelAckermannError, [&] { return Checked(toeSign * ackermann_[s]); });
         }
         PutPart(s, kChannelTrail, Has(EndPart::Upright), v_.Trail[s]);
-        if (Has(EndPart::FrontArms)) {
-            PutCrossing(s, kChannelAntiDive, v_.AntiDive[s]);
-        } else {
-            run_.sweep.SolverResults(s - 1, kChannelAntiDive) = ResultCell::NoPart();
-        }
-        if (Has(EndPart::RearEnd)) {
-            PutCrossing(s, kChannelAntiSquat, v_.AntiSquat[s]);
-        } else {
-            run_.sweep.SolverResults(s - 1, kChannelAntiSquat) = ResultCell::NoPart();
-        }
+        PutAnti(s, kChannelAntiDive, Has(EndPart::FrontArms), v_.AntiDive[s]);
+        PutAnti(s, kChannelAntiSquat, Has(EndPart::RearEnd), v_.AntiSquat[s]);
         // A side without its spring's mounts has no spring angles and no spring ratio.
         const bool spring = SpringMountsEntered(run_.specs, run_.session.CurrentEnd, s);
         PutPart(s, kChannelSpringAngleFront, spring, v_.SpringAngleFront[s]);

@@ -41,9 +41,35 @@ TurnRadius ComputeTurnRadius(const Model& model, bool captions) {
         r.ToeCaption.clear();
         return r;
     };
-    if (std::fabs(r.MeanSteer) < kLeastSteer) return noTurn(TurnKind::None);
+    const UserPreferences& prefs = model.prefs;
+    const bool steered = std::fabs(r.MeanSteer) >= kLeastSteer;
+    // The toe tire sizes in inches, whatever the units.
+    const auto toeSize = [&] {
+        return Div(Checked(t.ToeTireSize[kRightSide] + t.ToeTireSize[kLeftSide]), prefs.LengthFactor);
+    };
+    const auto toeCaption = [&](const std::string& figure) {
+        return std::string(prefs.Preferences[kPrefToeSign] == 1 ? "Turn Toe Out: " : "Turn Toe In: ") + figure;
+    };
+    // The turn toe as the caption shows it: worked in inches, shown in the units in use.
+    const auto shownToe = [&] {
+        const double toe = prefs.IsMetric() ? Checked(r.TurnToe * prefs.LengthFactor) : r.TurnToe;
+        return Format(toe, "####.00") + prefs.LengthMark();
+    };
 
-    const double wheelbase = model.analysis.Wheelbase;
+    // No wheelbase: nothing of the turn is worked from one. The turn toe taken from the steer
+    // angles alone needs none.
+    if (!HasWheelbase(model.analysis)) {
+        r.Kind = TurnKind::NoWheelbase;
+        const bool toeFromSteer = steered && prefs.Preferences[kPrefTurnToeReference] == 1;
+        if (toeFromSteer) r.TurnToe = Checked(-(s1 + s2) * toeSize() / 4 / kDegreesPerRadian);
+        if (!captions) return r;
+        r.RadiusCaption = "Turn Radius: ";
+        if (steered) r.ToeCaption = toeCaption(toeFromSteer ? shownToe() : std::string());
+        return r;
+    }
+    if (!steered) return noTurn(TurnKind::None);
+
+    const double wheelbase = *model.analysis.Wheelbase;
     r.Radius = Div(wheelbase, Tan(r.MeanSteer / kDegreesPerRadian));
     const double h = Checked(t.HalfTrack[kRightSide] + t.HalfTrack[kLeftSide]) / 2;
     const double inner = std::fabs(r.Radius) - h;
@@ -76,10 +102,8 @@ TurnRadius ComputeTurnRadius(const Model& model, bool captions) {
         r.AckermannError[kLeftSide] = ain - s2;
     }
 
-    const UserPreferences& prefs = model.prefs;
     r.RadiusFeet = Div(Div(r.Radius, prefs.LengthFactor), 12);
-    // The toe tire sizes in inches, whatever the units.
-    const double size = Div(Checked(t.ToeTireSize[kRightSide] + t.ToeTireSize[kLeftSide]), prefs.LengthFactor);
+    const double size = toeSize();
     if (prefs.Preferences[kPrefTurnToeReference] == 1) {
         r.TurnToe = Checked(-(s1 + s2) * size / 4 / kDegreesPerRadian);
     } else {
@@ -93,10 +117,7 @@ TurnRadius ComputeTurnRadius(const Model& model, bool captions) {
     } else {
         r.RadiusCaption = "Turn Radius: " + Format(std::fabs(r.RadiusFeet), "####0") + " ft " + (right ? "Rt" : "Lt");
     }
-    // The turn toe is worked in inches; the caption shows it in the units in use.
-    const double shownToe = prefs.IsMetric() ? Checked(r.TurnToe * prefs.LengthFactor) : r.TurnToe;
-    r.ToeCaption = std::string(prefs.Preferences[kPrefToeSign] == 1 ? "Turn Toe Out: " : "Turn Toe In: ") +
-                   Format(shownToe, "####.00") + prefs.LengthMark();
+    r.ToeCaption = toeCaption(shownToe());
     return r;
 }
 
@@ -108,18 +129,22 @@ void SuspensionDrawing::ShowTurnRadius(std::int16_t bothEnds, std::int16_t shown
 
     AnalysisValues& values = model_.analysis;
     const TurnRadius r = ComputeTurnRadius(model_);
+    values.AckermannError = r.AckermannError;
+    values.WheelAngleResultB = r.WheelAngleResultB;
     if (r.Kind == TurnKind::None || r.Kind == TurnKind::Degenerate) {
         frmMain_.Label10[8].Caption = r.RadiusCaption;
         frmMain_.Label10[9].Caption = r.ToeCaption;
         grid.SetTextMatrix(kTurnGridRow, nearColumn + 1, "0");
         grid.SetTextMatrix(kTurnGridRow, farColumn + 1, "0");
-        values.AckermannError = r.AckermannError;
-        values.WheelAngleResultB = r.WheelAngleResultB;
         return;
     }
-    values.WheelAngleResultB = r.WheelAngleResultB;
-    values.AckermannError = r.AckermannError;
-    if (r.Kind == TurnKind::Right) grid.SetTextMatrix(kTurnGridRow, farColumn + 1, Format(0, "###.00"));
+    // Without a wheelbase the turn has no figure: its row is left blank (the main screen's rows
+    // follow the same rule).
+    if (r.Kind == TurnKind::NoWheelbase) {
+        for (int col : {2, 6, nearColumn + 1, farColumn + 1}) grid.SetTextMatrix(kTurnGridRow, col, "");
+    } else if (r.Kind == TurnKind::Right) {
+        grid.SetTextMatrix(kTurnGridRow, farColumn + 1, Format(0, "###.00"));
+    }
 
     // While both ends are animated, only the shown end's shown frames write the captions.
     const std::int16_t step = model_.animation.AnimationStep;

@@ -25,6 +25,9 @@ enum class TurnKind {
     // The radius's size equals the mean half track: no ideal inner angle exists, and the figures
     // and captions are those of no turn.
     Degenerate,
+    // The wheelbase box is empty: no radius, ideal angles, Ackermann error or turn toe worked from
+    // them (the captions without a figure), whatever the steer.
+    NoWheelbase,
 };
 
 struct TurnRadius {
@@ -42,7 +45,9 @@ struct TurnRadius {
     double TurnToe = 0;     // inches, whatever the units
     // The captions of a turn: "Turn Radius: None" above 9999 ft, else "Turn Radius: " + |ft| +
     // " ft " + side; "Turn Toe Out: " (preference 18 is 1) or "Turn Toe In: ", the toe and an inch
-    // mark. With no turn or a degenerate one: "Turn Radius: None" and an empty toe caption.
+    // mark. With no turn or a degenerate one: "Turn Radius: None" and an empty toe caption. With no
+    // wheelbase: "Turn Radius: " and the toe caption without a figure, or with the toe where it is
+    // taken from the steer angles alone (preference 19 is 1).
     std::string RadiusCaption;
     std::string ToeCaption;
 };

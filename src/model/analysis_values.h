@@ -26,8 +26,10 @@ struct AnalysisValues {
     std::int16_t StrutGeometryFlag = 0;
 
     // ---- Vehicle specs loaded with the end (front block, whatever the end)
-    double Wheelbase = 0.0;  // 100 when that spec is 0
-    double CGHeight = 0.0;
+    // None while the wheelbase box is empty (or 0): every figure worked from it has none then
+    // (HasWheelbase, AntiFiguresHaveInputs below), in whatever units.
+    std::optional<double> Wheelbase;
+    double CGHeight = 0.0;  // 0 while its box is empty
     double FrontWeightPercent = 0.0;
 
     // Unit vector, in the left side's frame, from the right inner tie-rod point to the left one.
@@ -137,5 +139,15 @@ struct AnalysisValues {
 
     bool operator==(const AnalysisValues&) const = default;
 };
+
+// Whether the figures worked from the wheelbase (the turn radius, the ideal wheel angles and the
+// Ackermann error, the CG's place along the car and the roll moment arm and gradient worked from
+// it) have the wheelbase they need.
+inline bool HasWheelbase(const AnalysisValues& v) { return v.Wheelbase.has_value(); }
+
+// Whether anti-dive and anti-squat have the inputs they are worked from: a CG height and a
+// wheelbase. Without them there is no figure to show (a blank, not the word of lines that do not
+// cross).
+inline bool AntiFiguresHaveInputs(const AnalysisValues& v) { return HasWheelbase(v) && v.CGHeight != 0; }
 
 }  // namespace kv

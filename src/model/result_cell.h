@@ -4,8 +4,9 @@
 // shown with the digits of its own precision), or no figure, of one of four kinds: the lines that
 // give the figure do not cross (a roll centre or a swing arm of parallel lines), the part the
 // figure measures is not there (a shock's ratio on a side without a shock, the anti-squat of a
-// front end, the front-view swing arm of a solid axle), the wheel moved too little in the step for
-// a motion ratio to be formed, or the run that should have given it took its error exit. A cell
+// front end, the front-view swing arm of a solid axle), an input the figure is worked from is empty
+// (the anti-squat without a wheelbase or a CG height), the wheel moved too little in the step for a
+// motion ratio to be formed, or the run that should have given it took its error exit. A cell
 // without a figure holds no number: every reader asks HasFigure, never a value, and a figure of
 // any size (0 and -999 included) is a figure.
 
@@ -15,7 +16,7 @@ namespace kv {
 
 class ResultCell {
   public:
-    enum class Kind : std::uint8_t { Empty, Single, Double, NoCrossing, Failed, NoPart, NoTravel };
+    enum class Kind : std::uint8_t { Empty, Single, Double, NoCrossing, Failed, NoPart, NoTravel, NoInput };
 
     ResultCell() = default;
     ResultCell(float v) : kind_(Kind::Single), value_(v) {}   // NOLINT: a cell is assigned numbers
@@ -29,6 +30,8 @@ class ResultCell {
     static ResultCell NoPart() { return OfKind(Kind::NoPart); }
     // No figure: the wheel's travel in the step is too small to form a motion ratio.
     static ResultCell NoTravel() { return OfKind(Kind::NoTravel); }
+    // No figure: an input it is worked from (the wheelbase, the CG height) is empty.
+    static ResultCell NoInput() { return OfKind(Kind::NoInput); }
 
     bool IsEmpty() const { return kind_ == Kind::Empty; }
     bool HasFigure() const { return KindHasFigure(kind_); }

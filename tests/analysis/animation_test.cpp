@@ -415,6 +415,7 @@ void LoadBothEnds(AnimationRig& rig, const std::vector<EndSample>& samples) {
     rig.model->session.CurrentEnd = kRearEnd;
     rig.Spec(16, kRearEnd) = "0";
     rig.Spec(10, kRearEnd) = "1";
+    rig.Spec(2) = "100";  // the wheelbase, which the flex is drawn along
     rig.SetRow(33, 30, 0, 0, kRearEnd);
 }
 

@@ -310,6 +310,7 @@ TEST(SolidAxleGains, WheelRateInRollAndTheAntiSquatCaptions) {
     rig.model->session.SuspensionType = 2;
     rig.model->points.SolveRearFlag = 1;
     AnalysisValues& v = rig.model->analysis;
+    v.CGHeight = 20;  // with the rig's wheelbase, the anti-squat's inputs
     v.StaticAntiSquat[1] = 12.5;
     v.AntiSquat[1] = 13;
     v.StaticAntiSquat[2] = -4;

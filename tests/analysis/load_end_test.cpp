@@ -2,9 +2,11 @@
 // values, the drive-line rows, toe given as a length and the CG position.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 
 #include "analysis_rig.h"
+#include "platform/conv.h"
 
 namespace kv::test {
 namespace {
@@ -117,14 +119,14 @@ TEST(LoadEnd, EachRowGoesToItsPointInBothSideTables) {
     EXPECT_EQ(Row(left, 10), (XYZ{0, 0, 33}));
 }
 
-TEST(LoadEnd, BlankCellsReadAsZeroAndTheWheelbaseDefaultsTo100) {
+TEST(LoadEnd, BlankCellsReadAsZeroAndABlankWheelbaseAsNone) {
     AnalysisRig rig;
     rig.model->points.RightPointXYZ(1, kX) = 9;  // from an earlier load
     rig.model->analysis.Wheelbase = 9;
     Load(rig);
     EXPECT_EQ(Row(rig.model->points.RightPointXYZ, 1), (XYZ{0, 0, 0}));
     EXPECT_EQ(rig.model->points.TireDiameter[1], 0);
-    EXPECT_EQ(rig.model->analysis.Wheelbase, 100);
+    EXPECT_FALSE(rig.model->analysis.Wheelbase.has_value());
 }
 
 TEST(LoadEnd, StrutTopAndBottomTakeTheArmPoints) {
@@ -433,27 +435,34 @@ TEST(LoadEnd, CornerWeightsPlaceTheCentreOfGravity) {
     struct Case {
         const char* name;
         double lf, rf, lr, rr;
-        double fromRear, lateral;
+        const char* wheelbase;
+        std::optional<double> fromRear;
+        double lateral;
     };
     // Front track 30 + 31, rear 29 + 30: mean 60. Wheelbase 100. The CG lies ahead of the rear axle
     // by the front share of the weight times the wheelbase, and left of the right wheels' line by
     // the left share times the mean track; less the right front half track, it is its offset from
-    // the centre line.
-    for (const Case c : {Case{"even", 500, 500, 500, 500, 50, 0},
-                         Case{"front and left heavy", 500, 400, 300, 200, 900.0 / 1400 * 100, 800.0 / 1400 * 60 - 30},
-                         Case{"no weights", 0, 0, 0, 0, 0, 0}}) {
+    // the centre line. Without the weights or the wheelbase it has no place along the car.
+    for (const Case& c :
+         {Case{"even", 500, 500, 500, 500, "100", 50, 0},
+          Case{"front and left heavy", 500, 400, 300, 200, "100", 900.0 / 1400 * 100, 800.0 / 1400 * 60 - 30},
+          Case{"no weights", 0, 0, 0, 0, "100", std::nullopt, 0},
+          Case{"no wheelbase", 500, 400, 300, 200, "", std::nullopt, 800.0 / 1400 * 60 - 30}}) {
         SCOPED_TRACE(c.name);
         AnalysisRig rig;
         const double w[4] = {c.lf, c.rf, c.lr, c.rr};
         for (int i = 0; i < 4; ++i) rig.SetEndSpec(kFrontEnd, 28 + i, NumText(w[i]));
-        rig.SetEndSpec(kFrontEnd, 2, "100");
+        rig.SetEndSpec(kFrontEnd, 2, c.wheelbase);
         rig.SetEndSpec(kFrontEnd, 0, "15");
         rig.SetEndSpec(kFrontEnd, 1, "52");
         rig.SetRow(kFrontEnd, 33, 30, 0, 0, 31, 0, 0);
         rig.SetRow(kRearEnd, 33, 29, 0, 0, 30, 0, 0);
         rig.steps.hook = [&](const std::string& step, AnalysisRun& run) {
             if (step != "FillSolverResults") return;
-            EXPECT_DOUBLE_EQ(run.CGFromRearAxle, c.fromRear);
+            ASSERT_EQ(run.CGFromRearAxle.has_value(), c.fromRear.has_value());
+            if (c.fromRear) {
+                EXPECT_DOUBLE_EQ(*run.CGFromRearAxle, *c.fromRear);
+            }
             EXPECT_DOUBLE_EQ(run.CGLateralOffset, c.lateral);
             EXPECT_EQ(run.MeanTrack, 60);
             EXPECT_EQ(run.TotalWeight, c.lf + c.rf + c.lr + c.rr);
@@ -461,7 +470,7 @@ TEST(LoadEnd, CornerWeightsPlaceTheCentreOfGravity) {
         };
         Load(rig);
         EXPECT_EQ(rig.log.back(), "FillSolverResults");
-        EXPECT_EQ(rig.model->analysis.Wheelbase, 100);
+        EXPECT_EQ(rig.model->analysis.Wheelbase, Val(c.wheelbase) != 0 ? std::optional<double>(100) : std::nullopt);
         EXPECT_EQ(rig.model->analysis.CGHeight, 15);
         EXPECT_EQ(rig.model->analysis.FrontWeightPercent, 52);
     }

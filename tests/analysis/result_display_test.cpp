@@ -18,7 +18,10 @@ constexpr double K = 57.295827908797776;
 
 // An interactive run at its display step, "Dynamic" ticked, the car seen from the front.
 struct DisplayRig : ResultsRig {
-    DisplayRig() : ResultsRig(0) { frmMain.Check3D1.Value = 1; }
+    DisplayRig() : ResultsRig(0) {
+        frmMain.Check3D1.Value = 1;
+        model->analysis.CGHeight = 20;  // with the rig's wheelbase, the anti figures' inputs
+    }
     void Show() { real.ShowMainScreenResults(*run); }
     void Row(int row, SidePair s, SidePair d, const char* mask = "####.00", int keep = 0) {
         ShowResultRow(*run, s, d, row, mask, static_cast<std::int16_t>(keep));

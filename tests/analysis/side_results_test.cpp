@@ -300,7 +300,6 @@ TEST(SolidAxleSideView, AntiSquatIsAFigureWhereverTheCentreIsOffTheWheelsVertica
         {"centre at X 0 but for rounding", -1e-13, 1, 1e-13, 1, 10, 100, 0, 0, std::nullopt, std::nullopt, std::nullopt,
          std::nullopt},
         {"no CG height", -10, 1, -10, 1, 0, 100, 0, 0, std::nullopt, std::sqrt(221.0), std::nullopt, std::sqrt(221.0)},
-        {"no wheelbase", -10, 1, -10, 1, 10, 0, 0, 0, std::nullopt, std::sqrt(221.0), std::nullopt, std::sqrt(221.0)},
     };
     for (const Case& c : cases) {
         ResultsRig rig;

@@ -19,6 +19,7 @@ struct ChannelRig : ResultsRig {
         model->session.SuspensionType = static_cast<std::int16_t>(type);
         model->session.CurrentEnd = static_cast<std::int16_t>(end);
         model->points.SolveRearFlag = static_cast<std::int16_t>(end);
+        model->analysis.CGHeight = 20;  // with the rig's wheelbase, the anti figures' inputs
         EnterMounts(end);
         PointTables& t = model->points;
         AnalysisValues& v = model->analysis;

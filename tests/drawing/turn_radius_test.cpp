@@ -153,6 +153,35 @@ TEST_F(TurnRadiusTest, MetricTurnToeIsShownInCentimetres) {
     EXPECT_NEAR(ComputeTurnRadius(*rig.model).TurnToe, -2 * 48 / 4 / K, 1e-9);
 }
 
+// Without a wheelbase nothing of the turn is worked from one, whatever the steer: the radius
+// caption has no figure, nor has the toe worked against the ideal angles; the toe of the steer
+// angles alone (preference 19) needs no wheelbase and stays. The row of the ideal angles is blank.
+TEST_F(TurnRadiusTest, NoWheelbaseGivesNoTurnFigure) {
+    struct Case {
+        const char* name;
+        double s1, s2;
+        int toeFromSteer;
+        const char* toe;
+    };
+    const Case cases[] = {
+        {"steered", 2, -2, 0, "Turn Toe In: "},
+        {"steered, toe of the steer alone", 3, -1, 1, "Turn Toe In: -.42\""},
+        {"straight ahead", 0, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        rig.model->analysis.Wheelbase.reset();
+        Steer(c.s1, c.s2);
+        rig.model->prefs.Preferences[19] = static_cast<std::int16_t>(c.toeFromSteer);
+        Show();
+        EXPECT_EQ(ComputeTurnRadius(*rig.model).Kind, TurnKind::NoWheelbase);
+        EXPECT_EQ(RadiusCaption(), "Turn Radius: ");
+        EXPECT_EQ(ToeCaption(), c.toe);
+        for (int col : {2, 3, 6, 7}) EXPECT_EQ(Cell(col), "") << col;
+    }
+}
+
 // Without captions every number of the turn is the same; only a turn's two captions stay empty.
 TEST_F(TurnRadiusTest, NumbersWithoutCaptionsAreTheSame) {
     for (const auto& [s1, s2] : {std::pair{3.0, -1.0}, {-2.0, 4.0}, {1.5, 1.5}, {0.0002, -0.0002}}) {

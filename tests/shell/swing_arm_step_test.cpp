@@ -166,7 +166,8 @@ TEST_P(SwingArmStepTest, TheAntiSquatOfAStepIsMeasuredFromTheWheelWhereTheAxleLe
     const double squat = Metric() ? 5.08 : 2;
     TypeMotion(0, Length(2));
     const double cg = M().analysis.CGHeight - squat;
-    const double wheelbase = M().analysis.Wheelbase;
+    ASSERT_TRUE(M().analysis.Wheelbase);
+    const double wheelbase = *M().analysis.Wheelbase;
     ASSERT_GT(cg, 0);
     for (int side = 1; side <= 2; ++side) {
         const double wheel = Static(kAxleLeadRow, side) - Moved(kAxleLeadRow, side);
