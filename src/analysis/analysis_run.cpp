@@ -550,6 +550,8 @@ void AnalysisRun::AfterDisplayStep() {
 }
 
 void AnalysisRun::InteractiveDisplay() {
+    // The motion of the figures about to be shown, kept with them (Steer back to the box's sign).
+    values.ShownMotion = {frmMain.Check3D1.Value == 1, points.Dive, points.Roll, -points.Steer};
     ConstructionLines();
     frmMain.mnuAdjust.Enabled = true;
     frmMain.Grid1.Col = 2;

@@ -57,9 +57,11 @@ void SuspensionDrawing::WriteGainCaption() {
     const UserPreferences& prefs = model_.prefs;
     // The dive is in the units in use, and says so.
     const std::string mark = prefs.LengthMark();
+    // The gains were worked at what the texts read: an empty one at 0, which the caption names.
+    const auto worked = [](const std::string& text) { return IsBlankText(text) ? std::string("0") : text; };
     if (prefs.GainSpecsMode != 0) {
         frmMain_.Label10[12].Caption =
-            "Gain based on " + prefs.GainDive + mark + " Dive and " + prefs.GainRoll + " deg Roll.";
+            "Gain based on " + worked(prefs.GainDive) + mark + " Dive and " + worked(prefs.GainRoll) + " deg Roll.";
     } else {
         frmMain_.Label10[12].Caption =
             std::string("Gain based on ") + StandardGainDiveText(prefs.IsMetric()) + " Dive.";

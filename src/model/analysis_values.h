@@ -14,6 +14,17 @@
 
 namespace kv {
 
+// A motion of the suspension as the main window's motion boxes give it: dive a length (positive
+// lowers the chassis), roll degrees, steer a length (positive as the Steer box takes it).
+struct WorkedMotion {
+    bool dynamic = false;  // worked at this motion ("Dynamic" ticked); false: at rest
+    double dive = 0.0;
+    double roll = 0.0;
+    double steer = 0.0;
+
+    bool operator==(const WorkedMotion&) const = default;
+};
+
 struct AnalysisValues {
     // ---- The end being analysed
     // 1 for the solid-axle types 2 to 7, else 0.
@@ -131,6 +142,12 @@ struct AnalysisValues {
     BoundedArray<double, 1, 2> ShockMotionRatio;
     BoundedArray<double, 1, 2> RollBarMotionRatio;
     BoundedArray<double, 1, 2> RollSpringMotionRatio;
+
+    // ---- The motion of the main screen's figures
+    // Kept by the interactive run with the figures it shows: the motion its moved ("Dyn.") figures
+    // were worked at. What a printout names as the main screen's motion, never a motion box's text
+    // (a box keeps an entry that was refused, and that entry was never worked at).
+    WorkedMotion ShownMotion;
 
     // ---- Once-shown warnings: 1 after the warning was shown, until a run ends without it.
     std::int16_t IterationWarned = 0;  // the link solver did not converge

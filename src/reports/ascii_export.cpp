@@ -1,5 +1,6 @@
 #include "reports/ascii_export.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "files/file_names.h"
@@ -45,13 +46,9 @@ std::string Field(std::string cell, std::optional<ResultCell::Kind> kind, const 
             return {};
         }
         cell = WithoutSeparators(cell, layout.comma);
-        if (!layout.comma) {
-            for (int i = 0; i < 2; ++i) {
-                const std::size_t blank = cell.find(' ');
-                if (blank == std::string::npos) break;
-                cell[blank] = '_';
-            }
-        }
+        // Fields apart by blanks: a name is one word, every blank in it joined ("R Bar MR Lt" reads
+        // "R_Bar_MR_Lt"), so that a reader splitting the line at blanks finds one name a column.
+        if (!layout.comma) std::replace(cell.begin(), cell.end(), ' ', '_');
         return cell;
     }
     if (cell.find('*') != std::string::npos) cell.pop_back();

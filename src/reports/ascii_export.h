@@ -1,8 +1,8 @@
 #pragma once
 // The ASCII export of the results grid (`FileOptns`, `WriteAsciiDataFile`): one line per grid row
 // (or per grid column with "Convert to Columns"), fields separated by commas or left-aligned in
-// 14-character columns, text cells kept (the first two blanks of a name become "_" in the column
-// layout; a comma-separated field holds no comma) or left out, with the severity words Some,
+// 14-character columns, text cells kept (every blank of a name becomes "_" in the column layout,
+// so each name is one word; a comma-separated field holds no comma) or left out, with the severity words Some,
 // Moderate and Severe written as 1 to 3. A result cell is written by its kind, not by the words
 // that show it: a figure as its number; no figure (of any kind) as an empty field, or with text as
 // the grid shows it ("None" where the lines do not cross). Every row has the fields of its block's

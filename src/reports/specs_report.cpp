@@ -77,6 +77,13 @@ std::vector<std::string> WrapHeadingCell(const std::string& cell) {
     return lines;
 }
 
+std::string DynamicsLine(const WorkedMotion& motion) {
+    if (!motion.dynamic) return "Dynamics: No     Dive: 0     Roll: 0     Steer: 0";
+    const auto text = [](double value) { return Trim(NumText(value)); };
+    return "Dynamics: Yes     Dive: " + text(motion.dive) + "     Roll: " + text(motion.roll) +
+           "     Steer: " + text(motion.steer);
+}
+
 SpecsReport::SpecsReport(Model& model, Host& host, PrintOptionsDialog& options, FrmDispGrid& results, FrmMain& frmMain)
     : m_(model), host_(host), options_(options), results_(results), frmMain_(frmMain) {}
 
@@ -358,13 +365,8 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
         return (m + right - kColumnGap) * job.W;
     };
     if (m_.session.PrintRequestMode == 1) {
-        std::string dynamics = "No     Dive: 0     Roll: 0     Steer: 0";
-        if (frmMain_.Check3D1.Value != 0) {
-            dynamics = "Yes     Dive: " + frmMain_.SpecData[0].Text() + "     Roll: " + frmMain_.SpecData[1].Text() +
-                       "     Steer: " + frmMain_.SpecData[2].Text();
-        }
         at(0.335);
-        printer.Print("Dynamics: " + dynamics);
+        printer.Print(DynamicsLine(m_.analysis.ShownMotion));
         page.DrawReportRule();
     }
     // The heading row printed is the point table's, whatever block the grid shows its headings for

@@ -41,6 +41,11 @@ std::string ShortMeasurementHeading(std::string text);
 // The widest results grid the table prints (one heading remainder per column).
 inline constexpr int kResultsTableColumns = 31;
 
+// The line that opens "Print Main Screen Data Only": the motion the main screen's figures were
+// worked at ("Dynamics: Yes     Dive: 1     Roll: 2     Steer: 0"; "Dynamics: No     Dive: 0     Roll:
+// 0     Steer: 0" at rest), the figures in the units in use.
+std::string DynamicsLine(const WorkedMotion& motion);
+
 // The lines a heading cell of the results table prints on (one to three): its first carriage
 // return removed, broken after its first blank (after the next one when the text is longer than
 // 10 characters and that blank comes before position 5), the third line taking the rest whole.

@@ -442,13 +442,13 @@ TEST(AsciiExportTest, EveryRowHasTheFieldsOfItsHeading) {
             for (const std::string& l : lines) EXPECT_EQ(fields(l), fields(lines[0])) << l;
         }
     }
-    // A line name with a break and three blanks: no break in a field; the fixed layout joins the
-    // name's first two blanks only.
+    // A line name with a break and three blanks: no break in a field; the fixed layout joins every
+    // blank of the name, so that it is one word.
     g.SetTextMatrix(0, 3, "ToeIn deg \rLt, Dive=1");
     EXPECT_EQ(AsciiExportLines(g, form.GrdOutKinds, {true, true, false})[0],
               "Dive,S SwArm,Axle Ang,ToeIn deg Lt Dive=1");
     EXPECT_EQ(AsciiExportLines(g, form.GrdOutKinds, {false, true, false})[0],
-              "Dive          S_SwArm       Axle_Ang      ToeIn_deg_Lt, Dive=1");
+              "Dive          S_SwArm       Axle_Ang      ToeIn_deg_Lt,_Dive=1");
 }
 
 class AsciiDialogTest : public ::testing::Test {

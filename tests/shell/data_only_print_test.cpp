@@ -147,6 +147,39 @@ TEST_P(DataOnlyPrintTest, TheDynamicsLineAndTheMovedFiguresAreTheRunShown) {
     EXPECT_EQ(row[3], Trim(g.TextMatrix(caster, 4)));
 }
 
+// "Dynamic" ticked, a dive over its limit (20 in, 50.8 cm) typed and the Roll box clicked: the dive
+// is refused beside its box, which keeps what was typed, and the moved figures stay those of the
+// motion in use. The printout names that motion, at rest and after an accepted dive of 5, never the
+// refused entry.
+TEST_P(DataOnlyPrintTest, TheDynamicsLineNamesTheMotionWorkedAtNotARefusedEntry) {
+    OpenExample("Double A-Arm Front");
+    FrmMain& f = Main();
+    f.Check3D1.UserClick();  // "Dynamic"
+    ASSERT_EQ(f.Check3D1.Value(), 1);
+    const std::string over = Metric() ? "60" : "25";
+    const auto typeDiveAndClickRoll = [&](const std::string& text) {
+        f.SpecData[0].UserFocus();
+        f.SpecData[0].UserEdit(text);
+        f.SpecData[1].UserFocus();
+    };
+    // The moved camber of the first side (row 37, the Dyn. column).
+    const auto movedCamber = [&] { return f.Grid1.TextMatrix(37, 3); };
+    for (const std::string worked : {"0", "5"}) {
+        SCOPED_TRACE("dive worked at " + worked);
+        if (worked != "0") typeDiveAndClickRoll(worked);
+        ASSERT_TRUE(f.SpecData[0].Refusal().empty());
+        const std::string moved = movedCamber();
+        EXPECT_EQ(Val(moved) == Val(f.Grid1.TextMatrix(37, 2)), worked == "0") << moved;
+        typeDiveAndClickRoll(over);
+        ASSERT_FALSE(f.SpecData[0].Refusal().empty());
+        EXPECT_EQ(f.SpecData[0].Text(), over);
+        EXPECT_EQ(movedCamber(), moved);
+        const std::vector<DrawOp> texts = Print();
+        EXPECT_TRUE(Printed(texts, "Dynamics: Yes     Dive: " + worked + "     Roll: 0     Steer: 0"));
+        for (const DrawOp& op : texts) EXPECT_EQ(op.text.find("Dive: " + over), std::string::npos) << op.text;
+    }
+}
+
 // The end's section of the vehicle specs: a double A-arm has no lateral link and no choice of
 // where its springs attach; the triangulated four-link has the springs' attachment and no lateral
 // link; the four-link with its Panhard bar has both. Every end's section still lists all its ride

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "example_program_rig.h"
@@ -42,6 +43,37 @@ TEST(GainDiveUnitsTest, ASwitchOfUnitsChangesNoGainButItsUnit) {
     rig.SwitchUnits(0);
     EXPECT_EQ(p.GainDive, "1");
     EXPECT_EQ(GainCaptions(f), inches);
+}
+
+// Preferences -> the gains' own specs, the dive box emptied and a roll of 1 typed -> OK: the gains
+// are worked at no dive, the same as with 0 typed, and the caption names the dive they were worked
+// at, in inches and in metric.
+TEST(GainDiveUnitsTest, AnEmptyGainDiveIsNamedAsTheDiveTheGainsWereWorkedAt) {
+    ExampleProgramRig rig("Double A-Arm Front", true);
+    FrmMain& f = rig.app->Main();
+    const auto gainsWith = [&](const std::string& dive) {
+        FrmPref& pref = rig.app->PreferencesForm();
+        rig.app->Preferences().Open();
+        pref.SSTab1.UserSelectTab(kPrefTabDefinitions);
+        pref.Combo1[4].UserSelect(1);  // the gains' own specs
+        for (const auto& [box, text] : {std::pair{2, dive}, std::pair{5, std::string("1")}}) {
+            pref.SpecData[box].UserFocus();
+            pref.SpecData[box].UserEdit(text);
+        }
+        pref.Command1[kPrefOk].UserClick();
+        rig.ExpectNoProblems();
+        EXPECT_FALSE(pref.Loaded());
+        rig.app->Window().DrawTabs();
+        return GainCaptions(f);
+    };
+    for (int metric : {0, 1}) {
+        SCOPED_TRACE(metric == 1 ? "metric" : "inches");
+        if (metric == 1) rig.SwitchUnits(1);
+        const std::vector<std::string> zero = gainsWith("0");
+        EXPECT_EQ(zero[2],
+                  metric == 1 ? "Gain based on 0 cm Dive and 1 deg Roll." : "Gain based on 0\" Dive and 1 deg Roll.");
+        EXPECT_EQ(gainsWith(""), zero);
+    }
 }
 
 // Dive and Steer are lengths: they convert with the suspension, so the moved wheel is where it was;
