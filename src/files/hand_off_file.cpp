@@ -15,7 +15,8 @@ namespace kv {
 namespace {
 
 // The closing lines after the records: no more than this many, each holding fewer fields than a
-// record of the narrow form.
+// record of the narrow form and no number in its second field (a record's second field is always
+// one, so a line that has one is a record, perhaps cut short).
 constexpr std::size_t kClosingLines = 3;
 
 struct Line {
@@ -41,13 +42,39 @@ std::vector<Line> SplitLines(const std::string& bytes) {
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
-// The number of fields of a record, as the field reader reads them.
-std::size_t FieldCount(std::string record) {
-    TextFileReader in(std::move(record));
-    std::size_t count = 0;
+// What a line holds, as the field reader reads its fields.
+struct LineFields {
+    std::size_t count = 0;       // its fields
+    bool numberSecond = false;   // its second field is a number
+    bool emptyPastNinth = true;  // every field after the ninth is empty
+};
+
+LineFields ReadLineFields(std::string text) {
+    TextFileReader in(std::move(text));
+    LineFields line;
     std::string field;
-    while (in.InputField(field)) ++count;
-    return count;
+    while (in.InputField(field)) {
+        ++line.count;
+        if (line.count == 2) line.numberSecond = IsNumber(Trim(field));
+        if (line.count > static_cast<std::size_t>(kNarrowRecordWidth) && !IsBlank(field)) line.emptyPastNinth = false;
+    }
+    return line;
+}
+
+// The form a record is read by, from the fields it holds: the wide form for fifteen or more (any
+// after the fifteenth are not read), the narrow form for nine, or for ten to fourteen whose fields
+// after the ninth are all empty (commas that end it); 0 for any other, a form no logger writes (a
+// record cut short, a wide record less its last fields).
+int RecordForm(const LineFields& line) {
+    if (line.count >= static_cast<std::size_t>(kWideRecordWidth)) return kWideRecordWidth;
+    if (line.count >= static_cast<std::size_t>(kNarrowRecordWidth) && line.emptyPastNinth) return kNarrowRecordWidth;
+    return 0;
+}
+
+// Whether a line after the records closes the file: too few fields for a record, and a second
+// field that is no number (a line of one field, "Lap 1,Session 2").
+bool ClosingLine(const LineFields& line) {
+    return line.count < static_cast<std::size_t>(kNarrowRecordWidth) && !line.numberSecond;
 }
 
 std::string Fields(std::size_t count) { return std::to_string(count) + (count == 1 ? " field" : " fields"); }
@@ -121,17 +148,17 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
     }
 
     // Lines 3 on: the records, with the fields each holds.
-    std::vector<std::size_t> widths;
+    std::vector<LineFields> held;
     for (std::size_t i = 2; i < lines.size(); ++i) {
         if (IsBlank(text(lines[i]))) continue;
         content.records.push_back(HandOffRecord{lines[i].number, lines[i].begin, lines[i].length});
-        widths.push_back(FieldCount(text(lines[i])));
+        held.push_back(ReadLineFields(text(lines[i])));
     }
     // Less the closing lines.
     for (std::size_t closing = 0; closing < kClosingLines && !content.records.empty(); ++closing) {
-        if (widths.back() >= static_cast<std::size_t>(kNarrowRecordWidth)) break;
+        if (!ClosingLine(held.back())) break;
         content.records.pop_back();
-        widths.pop_back();
+        held.pop_back();
     }
     if (content.records.empty()) {
         content.verdict = HandOffVerdict::NoRecords;
@@ -145,8 +172,8 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
         std::size_t first = 0;
     };
     std::map<std::size_t, Tally> tallies;
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        Tally& tally = tallies[widths[i]];
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        Tally& tally = tallies[held[i].count];
         if (tally.records++ == 0) tally.first = i;
     }
     const auto most = std::max_element(tallies.begin(), tallies.end(), [](const auto& a, const auto& b) {
@@ -157,19 +184,22 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
     const auto where = [&](const HandOffRecord& record) {
         return "line " + std::to_string(record.line) + " of " + file;
     };
-    if (fields < static_cast<std::size_t>(kNarrowRecordWidth)) {
-        const HandOffRecord& first = content.records[most->second.first];
-        return refuse("The record on " + where(first) + " holds " + Fields(fields) + " where a record holds " +
-                      std::to_string(kNarrowRecordWidth) + " or more");
-    }
+    const auto noForm = [&](const HandOffRecord& record, std::size_t count) {
+        return refuse("The record on " + where(record) + " holds " + Fields(count) + " where a record holds " +
+                      std::to_string(kNarrowRecordWidth) + " or " + std::to_string(kWideRecordWidth));
+    };
+    const std::size_t first = most->second.first;
+    const int form = RecordForm(held[first]);
+    if (form == 0) return noForm(content.records[first], fields);
     content.fields = static_cast<int>(fields);
-    content.width = fields >= static_cast<std::size_t>(kWideRecordWidth) ? kWideRecordWidth : kNarrowRecordWidth;
+    content.width = form;
     for (std::size_t i = 0; i < content.records.size(); ++i) {
         const HandOffRecord& record = content.records[i];
-        if (widths[i] != fields) {
-            return refuse("The record on " + where(record) + " holds " + Fields(widths[i]) +
+        if (held[i].count != fields) {
+            return refuse("The record on " + where(record) + " holds " + Fields(held[i].count) +
                           " where the file's records hold " + std::to_string(fields));
         }
+        if (RecordForm(held[i]) != form) return noForm(record, fields);
         TextFileReader in(content.Text(bytes, record));
         for (int k = 1; k <= LastNumericField(content.width); ++k) {
             std::string value;

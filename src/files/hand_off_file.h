@@ -9,17 +9,21 @@
 //
 // Fields are counted as they are read (platform TextFileReader::InputField): a field in double
 // quotes may hold commas ("0:01,5" is one field), and a comma that ends a line opens one more, empty
-// field. A record of fifteen or more fields is of the wide form, one of nine to fourteen of the
-// narrow form; its first fifteen (or nine) fields are read and any after them are not used.
+// field. A record of fifteen or more fields is of the wide form; one of nine, or of ten to fourteen
+// whose fields after the ninth are all empty (commas that end it), of the narrow form; its first
+// fifteen (or nine) fields are read and any after them are not used. Any other record is of no form
+// the logger writes (one cut short, a wide record less its last field) and is refused.
 //
 // The records decide, not the count: every record in the file is read, whatever line 2 says. The
 // file's field count is the number of fields most of its records hold (on a tie, the one the
-// earliest of them holds), and it must be nine or more; a record that holds another number of fields
-// is refused naming its own line, as is a record whose numeric fields (all but the time, and the
-// narrow record's unused ninth) are not numbers. The closing lines are the lines at the file's end,
-// no more than three, that hold fewer fields than any record (a line with no comma, "Lap 1,Session
-// 2"). A count that is not a number is refused naming line 2; a count that disagrees with the
-// records is said (quoted as written), and the records are read. Blank lines are no records.
+// earliest of them holds), and the earliest of them must be of a form; a record that holds another
+// number of fields, or is of no form, is refused naming its own line and its field count, as is a
+// record whose numeric fields (all but the time, and the narrow record's unused ninth) are not
+// numbers. The closing lines are the lines at the file's end, no more than three, that hold fewer
+// fields than a record and no number in their second field (a line with no comma, "Lap 1,Session
+// 2"); a line whose second field is a number is a record, however short. A count that is not a
+// number is refused naming line 2; a count that disagrees with the records is said (quoted as
+// written), and the records are read. Blank lines are no records.
 //
 // Every message quotes what the file holds by a bounded, printable part of it (platform
 // QuotedPart), naming the line and the field.

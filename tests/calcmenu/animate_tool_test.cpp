@@ -11,6 +11,7 @@
 #include "calc_menu_rig.h"
 #include "calcmenu/animation_data_file.h"
 #include "platform/conv.h"
+#include "record_forms.h"
 
 namespace kv::testing_calc {
 namespace {
@@ -443,6 +444,46 @@ TEST(AnimateTool, AFileInTheHandOffFormChosenByBrowsePlaysTheLap) {
         for (int c = 0; c <= 8; ++c) ASSERT_EQ(a.LoggedChannels(i, c), lap.LoggedChannels(i, c)) << i;
         ASSERT_EQ(a.MapX(i), lap.MapX(i)) << i;
         ASSERT_EQ(a.Map2Y(i), lap.Map2Y(i)) << i;
+    }
+}
+
+// Each form of record in a file in the hand-off form, chosen by Browse with the nine-field source:
+// a form the logger writes plays, read by its nine or fifteen fields; any other is refused naming
+// the record's line and its fields, and the window stays open.
+TEST(AnimateTool, EachFormOfRecordChosenByBrowsePlaysOrIsRefusedByItsLine) {
+    test_support::TempFolder folder("kv-animate");
+    const fs::path file = folder.path() / "run.dod";
+    for (const test::RecordFormCase& c : test::RecordFormCases()) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            << "C:\\Logger\\EXAMPLES\\Track Car With Sensors\r\n" + c.count + "\r\n" + c.records;
+        AnimateRig t;
+        t.Open();
+        FrmCalcData& f = t.f();
+        f.Combo1[9].ListIndex = 2;
+        t.rig.host.ExpectFileDialog(FileDialogKind::Open, file.string());
+        f.Command8[1].OnClick();
+        const Animation& a = t.m().animation;
+        if (c.width == 0) {
+            std::string said = c.said;
+            said.replace(said.find('@'), 1, file.string());
+            said += ".  Animate not possible using this file.";
+            t.rig.host.ExpectMessage(said, MsgAnswer::Ok);
+            f.Command3.OnClick();
+            t.rig.ExpectNoProblems();
+            EXPECT_EQ(t.rig.host.Prompts().back().text, said);
+            EXPECT_TRUE(f.Loaded());
+            EXPECT_EQ(a.AnimSampleCount, 0);
+            continue;
+        }
+        f.Command3.OnClick();
+        t.rig.ExpectNoProblems();
+        EXPECT_FALSE(f.Loaded());
+        EXPECT_EQ(a.AnimationSource, c.width == 15 ? kAnimFile15OrLive : kAnimFile9);
+        ASSERT_EQ(a.AnimSampleCount, 3);
+        EXPECT_EQ(a.AnimTimeData(1, 2), test::RecordFormEngineSpeed(c.width));
+        EXPECT_EQ(a.AnimChannelData(3, 2, 0), test::kRecordFormSteering);
+        EXPECT_EQ(a.AnimChannelData(2, 2, 1), test::kRecordFormRearLeft);
     }
 }
 

@@ -261,7 +261,7 @@ TEST(AnimationDataFile, AHandOffRecordThatIsNotOfItsWidthIsRefusedNamingItsLine)
         {"a record without the others' extra channel", wideRecord + ",1\r\n" + wideRecord + ",2\r\n" + wideRecord,
          "The record on line 5 of the file @ holds 15 fields where the file's records hold 16" + tail},
         {"records too short for either form", "1,2,3,4,5,6,7,8\r\n1,2,3,4,5,6,7,8\r\n" + narrowRecord,
-         "The record on line 3 of the file @ holds 8 fields where a record holds 9 or more" + tail},
+         "The record on line 3 of the file @ holds 8 fields where a record holds 9 or 15" + tail},
         // A quoted field holds its comma: the record holds 15 fields, and the engine speed is no
         // number.
         {"a quoted number with a thousands comma",

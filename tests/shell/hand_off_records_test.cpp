@@ -19,6 +19,7 @@
 #include "files/file_names.h"
 #include "files/suspension_file_format.h"
 #include "program_rig.h"
+#include "record_forms.h"
 #include "shell/start_up.h"
 
 namespace kv {
@@ -220,6 +221,58 @@ TEST_P(HandOffRecordsTest, TheLapPlaysInEveryFormTheLoggerWrites) {
     }
 }
 
+// Each form of record as a data-logger start meets it, nothing after the records: a form the logger
+// writes plays, read by its nine or fifteen fields; any other is refused naming the record's line
+// and its fields before anything is replaced, and the suspension of the last run stays.
+TEST_P(HandOffRecordsTest, EachFormOfRecordPlaysOrIsRefusedByItsLine) {
+    LastRunEndedWithAnExample();
+    for (const test::RecordFormCase& c : test::RecordFormCases()) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(HandOffFilePath(data_),
+                   "C:\\Logger\\EXAMPLES\\Track Car With Sensors\r\n" + c.count + "\r\n" + c.records);
+        const std::size_t before = host_.Prompts().size();
+        if (c.width == 0) {
+            std::string said = c.said;
+            said.replace(said.find('@'), 1, HandOff());
+            said += std::string(kTail) +
+                    "\r\rThe Kestrova File (C:\\Logger\\EXAMPLES\\Track Car With Sensors) was not loaded; the Main "
+                    "Screen is left as it was.";
+            host_.ExpectMessage(said, MsgAnswer::Ok);
+            StartFromDataLogger();
+            ExpectNoProblems();
+            ASSERT_EQ(host_.Prompts().size(), before + 1);
+            EXPECT_EQ(host_.Prompts().back().text, said);
+            ExpectTheLastRunsSuspension();
+            Exit();
+            app_.reset();
+            continue;
+        }
+        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+        host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
+        CloseWhileAnimating();
+        StartFromDataLogger();
+        ExpectNoProblems();
+        EXPECT_EQ(host_.Prompts().size(), before + (Metric() ? 2 : 1));
+        const Model& m = app_->TheModel();
+        EXPECT_EQ(m.specs.CurrentFileName, "Track Car With Sensors");
+        EXPECT_EQ(m.session.LoggerFileWide, c.width == 15 ? 1 : 0);
+        const Animation& a = m.animation;
+        EXPECT_EQ(a.AnimationSource, c.width == 15 ? kAnimFile15OrLive : kAnimFile9);
+        ASSERT_EQ(a.AnimSampleCount, 3);
+        EXPECT_EQ(a.AnimTimeData(1, 2), test::RecordFormEngineSpeed(c.width));
+        EXPECT_EQ(a.AnimChannelData(3, 2, 0), test::kRecordFormSteering);
+        EXPECT_EQ(a.AnimChannelData(2, 2, 1), test::kRecordFormRearLeft);
+        app_->TheModel().session.ProgramClosing = 0;
+        Exit();
+        app_.reset();
+        Start(Metric());
+        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+        OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+        Exit();
+        app_.reset();
+    }
+}
+
 // A field of 30 MB of digits in a hand-off file under the size bound: the refusal comes at once,
 // quoting the field's first 40 characters, naming its line and its field; so does a vehicle name of
 // 30 MB, by its first 260 characters.
@@ -275,7 +328,7 @@ TEST_P(HandOffRecordsTest, RefusedRecordsKeepTheSuspensionOnTheScreen) {
          "The record on line 4 of the file @ holds 4 fields where the file's records hold 9"},
         {"records of neither form", "2",
          Lines({"0.00,10.5,-3,0.25,-0.5,6,0.30,0.25", "0.05,12.5,-2.5,0.5,-0.25,6,0.2,0.1"}),
-         "The record on line 3 of the file @ holds 8 fields where a record holds 9 or more"},
+         "The record on line 3 of the file @ holds 8 fields where a record holds 9 or 15"},
         {"a text for a number", "3",
          Lines({kWide[0], "0.05,12.5,-2.5,0.5,-0.25,4600,fast,56,0.20,-0.15,2,0.08,-0.05,0,100", kWide[2]}),
          "Field 7 on line 4 of the file @ is not a number: \"fast\""},
