@@ -19,6 +19,9 @@ constexpr double kClearance = 30;
 // Room left beyond the widest line and below the last: the screen's measure of a line may come out
 // a pixel wider, and its last line a pixel taller.
 constexpr double kSlack = 30;
+// Room added to every line: the screen lays a note's lines out a whole pixel apart, each up to a
+// pixel taller than the font's line spacing.
+constexpr double kLineSlack = 15;
 // The widths a note tries beside its box: from its widest down to its narrowest, in steps.
 constexpr double kWidest = 3300;
 constexpr double kNarrowest = 1500;
@@ -122,7 +125,8 @@ NoteShape ShapeOf(const TextMetrics& metrics, const FontSpec& font, const std::s
     NoteShape s;
     s.width = width;
     s.lines = WrappedLines(metrics, font, text, width - 2 * kNotePadding - kSlack);
-    s.height = static_cast<double>(s.lines.size()) * metrics.LineHeightTwips(font) + 2 * kNotePadding + kSlack;
+    s.height =
+        static_cast<double>(s.lines.size()) * (metrics.LineHeightTwips(font) + kLineSlack) + 2 * kNotePadding + kSlack;
     return s;
 }
 
@@ -204,15 +208,20 @@ RefusalNotes PlaceRefusalNotes(const Form& form, const TextMetrics& metrics) {
     RefusalNotes out;
     const FontSpec font = NoteFont(form);
     const NoteArea window{0, 0, form.Width, form.Height};
-    // Where the notes that found no room beside their boxes go: under the window's controls, on
-    // what room the window has left there and what it adds.
-    std::optional<double> below;
-    const auto lowest = [&form] {
+    // Where the notes that found no room beside their boxes go: under the window's controls and
+    // under every note placed so far that reaches below them (one placed on the window's own room
+    // there included), on what room the window has left and what it adds.
+    const double lowest = [&form] {
         double bottom = 0;
         for (const Control* c : form.Controls()) {
             const NoteArea a = c == &form ? NoteArea{} : ShownArea(*c);
             if (a.width > 0 && a.height > 0) bottom = std::max(bottom, a.Bottom());
         }
+        return bottom;
+    }();
+    const auto below = [&out, lowest] {
+        double bottom = lowest;
+        for (const RefusalNote& n : out.notes) bottom = std::max(bottom, n.area.Bottom());
         return bottom;
     };
     for (const Control* c : form.Controls()) {
@@ -259,14 +268,12 @@ RefusalNotes PlaceRefusalNotes(const Form& form, const TextMetrics& metrics) {
             const double width = std::max(least, std::min(natural, form.Width - 2 * kGap));
             const NoteShape s = ShapeOf(metrics, font, text, width);
             const double left = std::max(kGap, std::min(at.left, form.Width - kGap - s.width));
-            if (!below) below = lowest();
-            const NoteArea under{left, *below + kGap, s.width, s.height};
+            const NoteArea under{left, below() + kGap, s.width, s.height};
             placed =
                 NearestClearPlace(box, text, at, Distance(under, at), widest, narrowest, free, window, metrics, font);
             if (!placed) {
                 placed = RefusalNote{&box, s.lines, under};
-                below = under.Bottom();
-                out.addedHeight = std::max(0.0, *below + kGap - form.Height);
+                out.addedHeight = std::max(out.addedHeight, under.Bottom() + kGap - form.Height);
                 out.addedWidth = std::max(out.addedWidth, under.Right() + kGap - form.Width);
             }
         }

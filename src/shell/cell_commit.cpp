@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "forms/how_left.h"
 #include "forms/refused_entry.h"
@@ -36,6 +37,29 @@ constexpr RowLimit kRowLimits[] = {
 };
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// A character key typed into `box` as the box takes it from the keyboard: its KeyPress first, then
+// the character in place of the selection (Backspace takes the selection, or the character before
+// the caret).
+void TypeKey(TextBox& box, int keyAscii) {
+    const int left = box.UserKeyPress(keyAscii);
+    if (left == 0 || box.Locked || !box.HasFocus()) return;
+    std::string text = box.Text();
+    const auto size = static_cast<int>(text.size());
+    int start = std::clamp(box.SelStart(), 0, size);
+    int length = std::clamp(box.SelLength(), 0, size - start);
+    if (left == key::Back) {
+        if (length == 0 && start > 0) {
+            --start;
+            length = 1;
+        }
+        text.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(length));
+        box.UserEdit(text, start);
+    } else if (left >= ' ' && left <= 0xFF) {
+        text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(length), 1, static_cast<char>(left));
+        box.UserEdit(text, start + 1);
+    }
+}
 
 }  // namespace
 
@@ -104,6 +128,17 @@ void MainWindow::WireCellEditor() {
     editor.OnKeyDown = [this](int& keyCode, int shift) { Text3_KeyDown(keyCode, shift); };
     editor.OnKeyPress = [this](int& keyAscii) { Text3_KeyPress(keyAscii); };
     editor.OnLostFocus = [this] { Text3_LostFocus(); };
+    // While the editor holds an entry refused on its cell and another cell was clicked, what the
+    // person types goes on into the editor, which takes the keyboard back as when it is clicked.
+    frm_.Grid1.OnKeyPress = [this](int& keyAscii) {
+        TextBox& held = frm_.Text3;
+        const bool typed = keyAscii == key::Back || (keyAscii >= ' ' && keyAscii <= 0xFF);
+        if (!typed || !EditorHoldsRefusedEntry(held) || !held.CanFocusNow()) return;
+        const int typedKey = keyAscii;
+        keyAscii = 0;
+        held.SetFocus();
+        if (held.HasFocus()) TypeKey(held, typedKey);
+    };
 }
 
 void MainWindow::Text3_GotFocus() {

@@ -99,9 +99,12 @@ VehicleSpecsWindow::VehicleSpecsWindow(Model& model, Host& host, FrmHead& form, 
         ConfirmThreeLinkChange(cancel);
     };
     f_.OnUnload = [this](int& cancel) { Form_Unload(cancel); };
-    f_.mnuBack.OnClick = [this] {
+    // Back, and the window's cancel button (Esc): an entry still refused is said, and the window
+    // stays with it; else the window closes.
+    const auto back = [this] {
         if (EntriesAccepted()) f_.Unload();
     };
+    f_.mnuBack.OnClick = back;
     f_.mnuNew.OnClick = [this] { EraseSpecs(); };
     f_.mnuPrint.OnClick = [this] { PrintSpecSheet(); };
     f_.mnuPrintSetup.OnClick = [this] { PrintSetup(); };
@@ -151,7 +154,7 @@ VehicleSpecsWindow::VehicleSpecsWindow(Model& model, Host& host, FrmHead& form, 
         m_.specs.TestComments = f_.Text1.Text();
         MarkChanged();
     };
-    f_.Command2.Wire([this](CommandButton& b) { b.OnClick = [this] { f_.Unload(); }; });
+    f_.Command2.Wire([back](CommandButton& b) { b.OnClick = back; });
 }
 
 void VehicleSpecsWindow::Open() {

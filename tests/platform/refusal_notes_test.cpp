@@ -52,10 +52,10 @@ class RoomyForm : public Form {
     explicit RoomyForm(Host& host) : Form(host, "frmRoomy") {
         Width = 12000;
         Height = 6000;
-        Box1.Move(600, 600, 1200, 315);
-        Box2.Move(1900, 600, 1200, 315);
+        Box1.Move(600, 900, 1200, 315);
+        Box2.Move(1900, 900, 1200, 315);
         Caption1.Caption = "Spacer Thickness";
-        Caption1.Move(600, 1000, 2500, 285);
+        Caption1.Move(600, 1300, 2500, 285);
         Tabs.Move(6000, 3000, 5000, 2500);
         Box3.Move(300, 600, 1200, 315);
         Tabs.Place(Box3, 1);
@@ -77,13 +77,14 @@ TEST(RefusalNotes, ABoxWithRoomOnItsRightHasItsNoteThereOnOneLineOrAsWideAsTheRo
     form.Box2.Refusal = "Dive = 99.";
     RefusalNotes placed = ExpectNotesStandClear(form, kMetrics);
     ASSERT_EQ(placed.notes.size(), 1u);
-    // Right of its box, level with it; ten characters and the padding on one line.
+    // Right of its box, level with it; ten characters and the padding on one line, the line with
+    // the pixel (15 twips) the screen may lay it out taller.
     EXPECT_EQ(placed.notes[0].box, &form.Box2);
     EXPECT_EQ(placed.notes[0].lines, std::vector<std::string>{"Dive = 99."});
     EXPECT_DOUBLE_EQ(placed.notes[0].area.left, 1900 + 1200 + 60);
-    EXPECT_DOUBLE_EQ(placed.notes[0].area.top, 600);
+    EXPECT_DOUBLE_EQ(placed.notes[0].area.top, 900);
     EXPECT_DOUBLE_EQ(placed.notes[0].area.width, 10 * 82.5 + 2 * kNotePadding + 30);
-    EXPECT_DOUBLE_EQ(placed.notes[0].area.height, 198 + 2 * kNotePadding + 30);
+    EXPECT_DOUBLE_EQ(placed.notes[0].area.height, 198 + 15 + 2 * kNotePadding + 30);
     EXPECT_EQ(placed.addedHeight, 0);
 
     // The long refusal wraps at the widest width a note tries (3300 twips, 38 characters a line).
@@ -107,7 +108,7 @@ TEST(RefusalNotes, ANoteStandsClearOfTheNextBoxTheCaptionsAndTheOtherNotes) {
     ASSERT_EQ(placed.notes.size(), 2u);
     const NoteArea& first = placed.notes[0].area;
     EXPECT_EQ(placed.notes[0].box, &form.Box1);
-    EXPECT_LE(first.Bottom(), 600 - 60);  // above its box
+    EXPECT_LE(first.Bottom(), 900 - 60);  // above its box
     EXPECT_EQ(placed.notes[1].box, &form.Box2);
     EXPECT_GE(placed.notes[1].area.left, 1900 + 1200);  // on its box's right
 

@@ -645,6 +645,49 @@ TEST_F(LostInputTest, AnEntryRefusedInTheGridStaysOnItsCellWhenAnotherCellIsClic
     EXPECT_EQ(f.Text3.Refusal(), "");
 }
 
+// "abc" typed in a cell and another cell clicked, then a number typed: the keys go on into the
+// editor that holds "abc" on its cell (the grid itself takes no typing), which takes the keyboard
+// back with its entry selected, as when it is clicked; Enter then takes the number on that cell.
+TEST_F(LostInputTest, KeysTypedAfterAnotherCellIsClickedGoToTheEditorHoldingTheRefusedEntry) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    for (int tip = 0; tip <= 40; ++tip) m.session.TipShown[tip] = 2;
+    ShowExampleWithDynamicTicked();
+    QWidget* window = host_.WindowOf(f);
+    window->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+    QWidget* grid = host_.WidgetOf(f.Grid1);
+    auto* editor = Widget<QLineEdit>(f.Text3);
+    const std::string height = f.Grid1.TextMatrix(1, 3);
+    const std::string below = f.Grid1.TextMatrix(2, 3);
+
+    Press(grid, CellPoint(1, 3), QEvent::MouseButtonPress);
+    Press(grid, CellPoint(1, 3), QEvent::MouseButtonRelease);
+    host_.SyncAll();
+    TypeWhereTheFocusIs("abc");
+    Press(grid, CellPoint(2, 3), QEvent::MouseButtonPress);
+    Press(grid, CellPoint(2, 3), QEvent::MouseButtonRelease);
+    host_.SyncAll();
+    ASSERT_EQ(editor->text().toStdString(), "abc");
+    ASSERT_NE(QApplication::focusWidget(), editor);
+    const std::string refusal = f.Text3.Refusal();
+    ASSERT_FALSE(refusal.empty());
+
+    const std::string mended = Trim(NumText(Val(height) + 0.5));
+    TypeWhereTheFocusIs(QString::fromStdString(mended));
+    host_.SyncAll();
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(editor->text().toStdString(), mended);
+    EXPECT_EQ(f.Text3.Refusal(), "");
+    const QLabel* note = RefusalNoteOn(window, refusal);
+    EXPECT_TRUE(note == nullptr || !note->isVisible());
+    TypeWhereTheFocusIs("\r");
+    host_.SyncAll();
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 3), mended);
+    EXPECT_EQ(f.Grid1.TextMatrix(2, 3), below);
+}
+
 // Dive keeps the focus of the main window while another window is used (the vehicle specs shown
 // and closed; an entry refused in the graph set-up, which is then closed) and gets no GotFocus when
 // the main window is back. What is typed into it then is checked and analysed as ever: never left

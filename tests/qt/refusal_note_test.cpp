@@ -24,6 +24,8 @@
 #include "platform/qt/widgets.h"
 #include "refusal_note_finder.h"
 #include "shell/application.h"
+#include "shell/row_titles.h"
+#include "shell/start_up_settings.h"
 #include "window_shot.h"
 
 namespace kv::qt {
@@ -327,6 +329,124 @@ TEST_F(RefusalNoteProgramTest, EveryNoteShowsWholeAndClearWithRefusalsInBoxesNex
     ExpectNotesClearOnScreen(host_, *animate, 3);
     KeepWindowShot(host_, *animate, "refusal_notes_animate");
     host_.Run([&] { animate->Unload(); });
+    host_.SyncAll();
+}
+
+// Every box of a window refused at once, each typed key by key and left by Tab as a person does:
+// on the screen every note shows whole, inside its window, clear of every box, caption and other
+// note, and stands by its box (within the window's room beside it, or under the window's
+// controls). In inches and in metric.
+class RefusalNotesOnScreenTest : public MenuDrivenTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    RefusalNotesOnScreenTest() : MenuDrivenTest("kv-notes-on-screen") {}
+    void ShowExample(const QString& example) {
+        Model& m = app_->TheModel();
+        ShowMainWithNoSuspension();
+        for (int tip = 0; tip <= 40; ++tip) m.session.TipShown[tip] = 2;
+        OpenFromLibrary("EXAMPLES", example);
+        // (A suspension stored in inches, opened in metric, is said to be converted.)
+        boxes_.clear();
+        if (GetParam()) {
+            m.prefs.Preferences[kPrefMetric] = 1;
+            SetUnitsFromPreferences(m.prefs);
+            LoadRowTitles(m, host_, x_.install);
+        }
+    }
+    // Types a refused entry into each box (three kinds in turn), each left by Tab; returns how many
+    // were refused.
+    std::size_t RefuseEach(const std::vector<TextBox*>& boxes) {
+        // (Four kinds: boxes three apart often share a caption, and so would their notes' words.)
+        const char* typed[] = {"abc", "3/0", "1,5", "x1"};
+        std::size_t i = 0;
+        for (TextBox* box : boxes) {
+            auto* edit = Widget<QLineEdit>(*box);
+            if (edit == nullptr || !edit->isVisible() || !edit->isEnabled()) continue;
+            TypeInto(edit, typed[i++ % 4]);
+            Key(edit, Qt::Key_Tab, "\t");
+            host_.SyncAll();
+        }
+        std::size_t refused = 0;
+        for (TextBox* box : boxes) refused += box->Refusal().empty() ? 0 : 1;
+        return refused;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Units, RefusalNotesOnScreenTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Metric" : "Inches"; });
+
+TEST_P(RefusalNotesOnScreenTest, EveryBoxOfACalculationToolRefusedAtOnce) {
+    FrmMain& f = app_->Main();
+    const struct Tool {
+        const char* example;
+        const char* name;
+        Menu FrmMain::*item;
+        std::function<void(FrmCalcData&)> choose;  // the lists that show the tool's boxes
+    } tools[] = {
+        {"Double A-Arm Front", "wheel_offset", &FrmMain::mnuLeftOffset, {}},
+        {"Double A-Arm Front", "upper_arm", &FrmMain::mnuChangeLeftArm, {}},
+        {"Double A-Arm Front", "shims", &FrmMain::mnuShimLeft,
+         [](FrmCalcData& w) {
+             w.Combo1[2].ListIndex = 1;
+             w.Combo1[7].ListIndex = 2;
+         }},
+        {"Double A-Arm Front", "optimiser", &FrmMain::mnuOptimize,
+         [](FrmCalcData& w) { w.Combo1[1].ListIndex = 1; }},  // the right tie-rod end
+        {"Double A-Arm Front", "animate", &FrmMain::mnuAnimate, {}},
+        {"Double A-Arm Front", "graph_set_up", &FrmMain::mnuGraph, {}},
+        {"Strut Front", "strut", &FrmMain::mnuAdjustLeftStrut, {}},
+    };
+    std::string shown;
+    for (const Tool& t : tools) {
+        SCOPED_TRACE(t.name);
+        if (shown != t.example) {
+            ShowExample(t.example);
+            shown = t.example;
+        }
+        host_.Run([&] { (f.*t.item).UserClick(); });
+        host_.SyncAll();
+        FrmCalcData* w = app_->CalcMenuWindow();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->Visible());
+        if (t.choose) {
+            host_.Run([&] { t.choose(*w); });
+            host_.SyncAll();
+        }
+        std::vector<TextBox*> boxes;
+        for (int k = 1; k <= kCalcInputRows; ++k) boxes.push_back(&w->CalcData[k]);
+        const std::size_t refused = RefuseEach(boxes);
+        EXPECT_GE(refused, 1u);
+        EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+        boxes_.clear();
+        ExpectNotesClearOnScreen(host_, *w, refused);
+        KeepWindowShot(host_, *w, std::string("refusal_notes_every_box_") + t.name + (GetParam() ? "_metric" : ""));
+        host_.Run([&] { w->Unload(); });
+        host_.SyncAll();
+    }
+}
+
+TEST_P(RefusalNotesOnScreenTest, EveryBoxOfTheVehicleSpecsRefusedAtOnce) {
+    ShowExample("Double A-Arm Front");
+    FrmHead& head = app_->VehicleSpecsForm();
+    host_.Run([&] { app_->Main().mnuVehicle.UserClick(); });
+    host_.SyncAll();
+    ASSERT_TRUE(head.Visible());
+    for (int tab : {kHeadTabVehicle, kHeadTabFront}) {
+        SCOPED_TRACE(tab);
+        host_.Run([&] { head.SSTab1.UserSelectTab(tab); });
+        host_.SyncAll();
+        std::vector<TextBox*> boxes;
+        for (TextBox& box : head.SpecData) {
+            if (box.VisibleOnForm() && box.EnabledOnForm()) boxes.push_back(&box);
+        }
+        const std::size_t refused = RefuseEach(boxes);
+        EXPECT_GE(refused, 2u);
+        ExpectNotesClearOnScreen(host_, head, refused);
+        KeepWindowShot(host_, head,
+                       std::string("refusal_notes_every_box_vehicle_specs_") + std::to_string(tab) +
+                           (GetParam() ? "_metric" : ""));
+    }
+    boxes_.clear();
+    host_.Run([&] { head.Unload(); });
     host_.SyncAll();
 }
 

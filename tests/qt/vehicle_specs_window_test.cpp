@@ -231,5 +231,63 @@ TEST_F(VehicleSpecsEntryTest, ARefusedEntryStaysOutWhileItsWarningIsUpAndTheProg
     EXPECT_EQ(written.find("abc"), std::string::npos);
 }
 
+// The height of the CG typed as "abc" and left for the wheelbase, then the window left by Back and
+// by Esc typed in the wheelbase: each says the refusal in the same warning, gives the height's
+// field the focus and keeps the window; mended, Esc closes the window and the height is stored.
+TEST_F(VehicleSpecsEntryTest, EscWithARefusedEntryWarnsAsBackDoesAndKeepsTheWindow) {
+    QLineEdit* cg = Field(0);
+    QLineEdit* wheelbase = Field(2);
+    ASSERT_NE(cg, nullptr);
+    ASSERT_NE(wheelbase, nullptr);
+    // Esc typed in the field that has the focus.
+    const auto escape = [&](QWidget* focus) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+        QCoreApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+        QCoreApplication::sendEvent(focus, &release);
+    };
+    const auto refuseTheHeight = [&] {
+        host.Run([&] { head.SpecData[0].SetFocus(); });
+        host.SyncAll();
+        TypeOver(cg, "abc");
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(wheelbase, &focus);
+        host.SyncAll();
+        ASSERT_EQ(head.ActiveControl(), &head.SpecData[2]);
+        ASSERT_FALSE(head.SpecData[0].Refusal().empty());
+    };
+    const std::string before = m.specs.SpecText[30];
+    std::vector<std::string> said;
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Esc" : "Back");
+        boxes.clear();
+        refuseTheHeight();
+        if (byEscape) {
+            escape(wheelbase);
+        } else {
+            host.Run([&] { head.mnuBack.UserClick(); });
+        }
+        host.SyncAll();
+        ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+        said.push_back(boxes[0]);
+        EXPECT_TRUE(head.Loaded());
+        EXPECT_EQ(head.ActiveControl(), &head.SpecData[0]);
+        EXPECT_EQ(m.specs.SpecText[30], before);
+    }
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], said[1]);
+    EXPECT_NE(said[0].find("\"abc\" is not a number"), std::string::npos) << said[0];
+
+    boxes.clear();
+    host.Run([&] { head.SpecData[0].SetFocus(); });
+    host.SyncAll();
+    TypeOver(cg, "21");
+    escape(cg);
+    host.SyncAll();
+    EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+    EXPECT_FALSE(head.Loaded());
+    EXPECT_EQ(m.specs.SpecText[30], "21");
+}
+
 }  // namespace
 }  // namespace kv::qt
