@@ -570,12 +570,12 @@ TEST_F(OpenSaveTest, FloppySaveAsksBeforeReplacingAndKeepsTheLibraryIdentity) {
     m().specs.SpecsChanged = 1;
     SaveRequest toMedia(kSaveInPlace);
     toMedia.mediaFolder = floppy.string() + "/";
-    host_.ExpectMessage("This file already exists.  Do you want to replace it?", MsgAnswer::No);
+    host_.ExpectMessage("This Suspension file already exists.", MsgAnswer::No);
     EXPECT_FALSE(Save(toMedia));
     EXPECT_EQ(ReadBytes(floppy / "mine"), oldCopy);
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/mine");
 
-    host_.ExpectMessage("This file already exists.", MsgAnswer::Yes);
+    host_.ExpectMessage("This Suspension file already exists.", MsgAnswer::Yes);
     EXPECT_TRUE(Save(toMedia));
     ExpectNoProblems();
     EXPECT_EQ(SplitLines(ReadBytes(floppy / "mine"))[0], "KV-DOD*1.2");
@@ -583,7 +583,7 @@ TEST_F(OpenSaveTest, FloppySaveAsksBeforeReplacingAndKeepsTheLibraryIdentity) {
     EXPECT_EQ(m().specs.SpecsChanged, 1);
     EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 0);
     EXPECT_EQ(links_.Count("SetMainCaption"), 1);
-    EXPECT_EQ(host_.Prompts()[1].title, std::optional<std::string>("File Already Exists"));
+    EXPECT_EQ(host_.Prompts()[1].title, std::optional<std::string>("Suspension Name Already Exists"));
 
     // A failed floppy write: both messages, once each.
     fs::create_directories(data_.path() / "floppy2" / "mine");  // a folder where the file should go
