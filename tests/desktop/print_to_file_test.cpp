@@ -31,45 +31,61 @@ namespace fs = std::filesystem;
 struct SetUpRun {
     std::vector<QString> named;     // the file named in the print dialog at each OK
     std::vector<std::string> said;  // the message boxes, each answered with its default button
+    QPointer<QWidget> handled;      // the last dialog or box answered
+    bool started = false;
     bool done = false;
 };
 
-// Once the program's event loop runs: File -> Windows Printer Setup, the print dialog's file name
+// As the person does it, once the main window takes commands: the start-up notice cleared (its
+// OK, as the space bar presses it), then File -> Windows Printer Setup, the print dialog's file name
 // set to each of `names` in turn and OK pressed, until the dialog closes; then the program ends.
 void ChooseFilesInTheSetUp(Application& program, const std::vector<QString>& names, SetUpRun& run) {
-    if (QThread::currentThread()->loopLevel() != 1) {
-        QTimer::singleShot(50, [&program, names, &run] { ChooseFilesInTheSetUp(program, names, run); });
-        return;
-    }
-    QPointer<QWidget> handled;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [&program, &names, &run] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible() || modal == handled.data()) return;
-        handled = modal;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            run.said.push_back(box->text().toStdString());
-            QTimer::singleShot(0, box, [box] { box->defaultButton()->click(); });
-        } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
-            QTimer::singleShot(0, dialog, [&, dialog] {
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-                auto* buttons = dialog->findChild<QDialogButtonBox*>();
-                if (name == nullptr || buttons == nullptr || run.named.size() >= names.size()) {
-                    dialog->reject();
-                    return;
-                }
-                name->setText(names[run.named.size()]);
-                run.named.push_back(name->text());
-                buttons->button(QDialogButtonBox::Ok)->click();
-            });
+        if (modal != nullptr && modal->isVisible() && modal != run.handled.data()) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                run.handled = modal;
+                run.said.push_back(box->text().toStdString());
+                QTimer::singleShot(0, box, [box] { box->defaultButton()->click(); });
+                return;
+            }
+            if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+                run.handled = modal;
+                QTimer::singleShot(0, dialog, [&names, &run, dialog] {
+                    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                    if (name == nullptr || buttons == nullptr || run.named.size() >= names.size()) {
+                        dialog->reject();
+                        return;
+                    }
+                    name->setText(names[run.named.size()]);
+                    run.named.push_back(name->text());
+                    buttons->button(QDialogButtonBox::Ok)->click();
+                });
+                return;
+            }
         }
+        if (program.NoticeWindow().Visible()) {
+            program.NoticeWindow().Command1.UserClick();
+            return;
+        }
+        FrmMain& main = program.Main();
+        if (run.started || QThread::currentThread()->loopLevel() != 1 || !main.Visible() ||
+            !main.mnuPrintSetup.EnabledOnForm()) {
+            return;
+        }
+        run.started = true;
+        QTimer::singleShot(0, [&program, &run] {
+            program.Main().mnuFile.UserClick();
+            program.Main().mnuPrintSetup.UserClick();
+            run.done = true;
+            QCoreApplication::exit(0);
+        });
     });
-    poll.start(20);
-    program.Main().mnuFile.UserClick();
-    program.Main().mnuPrintSetup.UserClick();
-    poll.stop();
-    run.done = true;
-    QCoreApplication::exit(0);
+    poll->start(20);
+    // A run that never gets there ends rather than waits.
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(0); });
 }
 
 // A file named in the library's examples is refused before anything is written there (Open would
@@ -94,9 +110,8 @@ TEST(PrintToFileTest, TheSetUpRefusesAFileInTheLibrarysExamples) {
     SetUpRun run;
     const std::vector<QString> names = {QString::fromStdString(inExamples.string()),
                                         QString::fromStdString(own.string())};
-    const int code = StartKestrova(argc, argv, fs::path(KV_DATA_DIR), [&](QtHost&, Application& program) {
-        QTimer::singleShot(0, [&program, &names, &run] { ChooseFilesInTheSetUp(program, names, run); });
-    });
+    const int code = StartKestrova(argc, argv, fs::path(KV_DATA_DIR),
+                                   [&](QtHost&, Application& program) { ChooseFilesInTheSetUp(program, names, run); });
     EXPECT_EQ(code, 0);
     ASSERT_TRUE(run.done);
 

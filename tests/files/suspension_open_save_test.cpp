@@ -604,17 +604,16 @@ TEST_F(OpenSaveTest, CommonSaveDialogChecksTheNameAndTakesThePick) {
     pick.pick = true;
     const fs::path folder = data_.path() / "exports";
     fs::create_directories(folder);
-    // Its category has no folder in the library: making it is offered, and declined.
-    host_.ExpectMessage("/Street\r\ris not there", MsgAnswer::No)
-        .ExpectFileDialog(FileDialogKind::Save, (folder / "what?").string())
+    // Its file lies in no category of this library: no category is offered to be made.
+    host_.ExpectFileDialog(FileDialogKind::Save, (folder / "what?").string())
         .ExpectMessage("Can not be used because it contains this character:\r\r      ?", MsgAnswer::Ok)
         .ExpectFileDialog(FileDialogKind::Save, (folder / "fine").string());
     EXPECT_TRUE(Save(pick));
     ExpectNoProblems();
-    EXPECT_EQ(host_.Prompts()[1].file.title, "Save a File");
-    EXPECT_EQ(host_.Prompts()[1].file.fileName, "cd");
+    EXPECT_EQ(host_.Prompts()[0].file.title, "Save a File");
+    EXPECT_EQ(host_.Prompts()[0].file.fileName, "cd");
     // The dialog starts in the library, never in the examples.
-    EXPECT_EQ(host_.Prompts()[1].file.initialFolder, Lib());
+    EXPECT_EQ(host_.Prompts()[0].file.initialFolder, Lib());
     EXPECT_FALSE(fs::exists(fs::path(Lib()) / "Street"));
     EXPECT_TRUE(fs::exists(folder / "fine"));
     EXPECT_EQ(m().session.FileDialogFolder, folder.string());
