@@ -52,7 +52,8 @@ int StartKestrova(int argc, char** argv, const std::filesystem::path& installFol
     qt::DBusConversation loggerLink;
     Application program(host, installFolder, dataFolder, &loggerLink);
     // A print to a file takes the decision every write on a name a person gave takes.
-    host.SetWriteTargetCheck([dataFolder](const std::string& path) { return RefusedExportTarget(dataFolder, path); });
+    host.SetWriteTargetCheck(
+        [&model = program.TheModel()](const std::string& path) { return RefusedExportTarget(model, path); });
     face.join();
     imageReaders.join();
     if (built) built(host, program);

@@ -31,7 +31,6 @@ LibrarySaveDialog::LibrarySaveDialog(LibraryDialogs& owner, FrmSaveFile& form) :
     form_.OnLoad = [this] { Form_Load(); };
     form_.OnActivate = [this] { Form_Activate(); };
     form_.OnDeactivate = [this] { Form_Deactivate(); };
-    form_.OnKeyPress = [this](int& keyAscii) { Form_KeyPress(keyAscii); };
     form_.OnUnload = [this](int& cancel) { Form_Unload(cancel); };
     form_.Combo1.OnClick = [this] { Combo1_Click(); };
     form_.Command1.OnClick = [this] { Command1_Click(); };
@@ -127,14 +126,6 @@ void LibrarySaveDialog::SpecData_KeyDown(int /*index*/, int& keyCode, int /*shif
     } else if (keyCode == key::Down) {
         form_.FocusNext(false);
         keyCode = 0;
-    }
-}
-
-void LibrarySaveDialog::Form_KeyPress(int& keyAscii) {
-    // Enter moves on as Tab does.
-    if (keyAscii == key::Return) {
-        form_.FocusNext(false);
-        keyAscii = 0;
     }
 }
 
@@ -237,7 +228,7 @@ void LibrarySaveDialog::SaveChosenName(bool pick) {
     // of another program there has the writer's question instead.
     const WriteTarget there = CheckSaveTarget(m, file);
     if (there.state == WriteTarget::State::Refused) {
-        host.MsgBox(there.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kRefusedTargetTitle));
+        host.MsgBox(there.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, there.refusalTitle);
         return;
     }
     if (s.TargetPathCheck == 0 && there.state == WriteTarget::State::Kestrova) {

@@ -4,7 +4,8 @@
 // examples' category, the question before an existing file is replaced, and the save through the writer; "Advanced"
 // saves through the common dialog instead. It starts with the save plan's offer (OfferedSavePlace), and refuses the
 // examples' category with the plan's refusal. A failed save leaves the dialog open and the current suspension's
-// identity as it was.
+// identity as it was. OK is the default button: Enter in the name box, the category list or the
+// new category's box (which makes the category first, as it loses the focus) saves.
 //
 // It closes when it loses the activation, unless the help window opened from it took it
 // (`ChildFormOpen`).
@@ -34,7 +35,6 @@ class LibrarySaveDialog {
     void Form_Load();
     void Form_Activate();
     void Form_Deactivate();
-    void Form_KeyPress(int& keyAscii);
     void Form_Unload(int& cancel);
     void Combo1_Click();
     void Command1_Click();

@@ -46,13 +46,15 @@ std::optional<fs::path> OfferedCategoryFolder(const Model& model) {
 }
 
 // The folder of the suspension's own category, when it is missing from the library: the category
-// of the offered file (not the one offered in place of the examples').
+// of the offered file (not the one offered in place of the examples'), when that file lay in a
+// category folder of the library.
 std::optional<fs::path> MissingOwnCategoryFolder(const Model& model) {
     std::string folder, name, category;
     SplitFilePath(folder, OfferedSavePath(model.specs), name, category);
     if (IsExamplesCategory(category)) return std::nullopt;
-    const std::optional<fs::path> own = OfferedCategoryFolder(model);
-    if (!own || FolderExists(*own)) return std::nullopt;
+    fs::path own;
+    if (!CategoryFolderPath(model, category, own) || FolderExists(own)) return std::nullopt;
+    if (ReachedPath(FsPath(folder)) != ReachedPath(own)) return std::nullopt;
     return own;
 }
 
@@ -180,21 +182,44 @@ std::string MissingCategoryQuestion(const Model& model, const std::string& folde
            word + " folder or a folder of your own.";
 }
 
-std::string PrepareSaveDialogFolder(FileContext& ctx) {
+MissingCategory OfferMissingCategory(FileContext& ctx) {
     const Model& m = ctx.model;
-    std::string start = SaveDialogFolder(m);
-    if (start != LibraryFolderText(m) || !MissingOwnCategoryFolder(m)) return start;
+    if (!MissingOwnCategoryFolder(m)) return MissingCategory::NotMissing;
     const std::string category = OfferedSavePlace(m).category;
     const std::string folder = JoinPath(LibraryFolderText(m), category);
     const MsgAnswer answer = ctx.host.MsgBox(MissingCategoryQuestion(m, folder), MsgButtons::YesNo, MsgIcon::Question,
                                              CategoryWord(m) + kMissingCategoryTitleEnd);
-    if (answer != MsgAnswer::Yes) return start;
+    if (answer != MsgAnswer::Yes) return MissingCategory::NotMade;
     const CategoryFolderResult made = CreateCategoryFolder(m, category);
     if (!made.ok) {
         ctx.host.MsgBox(CategoryNotCreatedText(m, category, made.reason));
-        return start;
+        return MissingCategory::NotMade;
     }
-    return SaveDialogFolder(m);
+    return MissingCategory::Made;
+}
+
+SaveDialogStart PrepareSaveDialogFolder(FileContext& ctx, bool categoryAsked) {
+    const Model& m = ctx.model;
+    if (!categoryAsked && OfferMissingCategory(ctx) == MissingCategory::Made) {
+        return {JoinPath(LibraryFolderText(m), OfferedSavePlace(m).category), {}};
+    }
+    const std::string start = SaveDialogFolder(m);
+    // Only an example's save, whose place is never its own category, is started in a category made
+    // for it; a category the person chose not to make again stays unmade.
+    if (start != LibraryFolderText(m) || !InExamplesCategory(m, OfferedSavePath(m.specs))) return {start, {}};
+    const std::string category = OfferedSavePlace(m).category;
+    fs::path folder;
+    if (!CategoryFolderPath(m, category, folder)) return {start, {}};
+    std::error_code ec;
+    const bool there = fs::exists(fs::symlink_status(folder, ec));
+    if (there || !CreateCategoryFolder(m, category).ok) return {start, {}};
+    return {SaveDialogFolder(m), folder};
+}
+
+void RemoveUnusedStart(const SaveDialogStart& start) {
+    if (start.madeForDialog.empty()) return;
+    std::error_code ec;
+    if (fs::is_empty(start.madeForDialog, ec) && !ec) fs::remove(start.madeForDialog, ec);
 }
 
 ChangesSave SaveChanges(FileContext& ctx) {

@@ -11,6 +11,7 @@
 // in a folder a save may land in, and a place it gives in the data folder itself or in the
 // library's own folder, outside every category, is refused as one in the examples is.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,18 +105,41 @@ OfferedSave OfferedSavePlace(const Model& model);
 // refused. Never the examples' folder.
 std::string SaveDialogFolder(const Model& model);
 
-// The question asked before the common save dialog when the suspension's own category folder
-// (the category of OfferedSavePath, never the examples') is missing from the library, moved or
-// renamed while the program ran, and no folder SaveDialogFolder takes first is there: whether to
-// make that folder again, as a first start makes the library. Its title is the category word
-// followed by kMissingCategoryTitleEnd; Yes, No, Yes by default (nothing is replaced).
+// The question every save that asks where (Save As, File, Save of a suspension without a place of
+// its own, the save a Yes to saving the changes starts) asks first, before its dialog offers a
+// place, when the suspension's own category folder (the category of OfferedSavePath, a folder of
+// the library, never the examples') is missing from the library, moved or renamed while the
+// program ran: whether to make that folder again, as a first start makes the library. Its title is
+// the category word followed by kMissingCategoryTitleEnd; Yes, No, Yes by default (nothing is
+// replaced).
 std::string MissingCategoryQuestion(const Model& model, const std::string& folder);
 inline constexpr const char* kMissingCategoryTitleEnd = " Folder Not Found";
 
-// SaveDialogFolder for the common save dialog that is about to be shown, after the question above
-// where it applies: Yes makes the folder (CreateCategoryFolder; a failure is said) and the dialog
-// starts there; No starts it in the library folder.
-std::string PrepareSaveDialogFolder(FileContext& ctx);
+// How the question above ended.
+enum class MissingCategory {
+    NotMissing,  // the suspension's own category folder is there (or it has none): nothing was asked
+    Made,        // Yes: the folder was made again
+    NotMade,     // No, or the folder could not be made (said)
+};
+// Asks the question above when it applies; Yes makes the folder (CreateCategoryFolder; a failure is
+// said).
+MissingCategory OfferMissingCategory(FileContext& ctx);
+
+// Where the common save dialog that is about to be shown starts.
+struct SaveDialogStart {
+    std::string folder;
+    // A category folder made for the dialog to start in (empty: none); the route removes it again
+    // when it is left empty (RemoveUnusedStart).
+    std::filesystem::path madeForDialog;
+};
+// The start of the common save dialog: OfferMissingCategory first, unless `categoryAsked` (the
+// route asked it already: the library save dialog's Advanced); after Yes the dialog starts in the
+// folder made again, after No where SaveDialogFolder says (the library folder when nothing else is
+// there). An example's save with no folder a save may start in starts in its offered category
+// (kDefaultSaveCategory), made for the dialog.
+SaveDialogStart PrepareSaveDialogFolder(FileContext& ctx, bool categoryAsked = false);
+// Removes the folder made for the dialog when the save left it empty.
+void RemoveUnusedStart(const SaveDialogStart& start);
 
 // How a save that a Yes to saving the changes started ended.
 enum class ChangesSave {

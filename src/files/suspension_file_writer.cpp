@@ -38,7 +38,7 @@ void ReportWriteFailure(FileContext& ctx, const std::string& description, const 
 }
 
 void ReportRefusedTarget(FileContext& ctx, const WriteTarget& there) {
-    ctx.host.MsgBox(there.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kRefusedTargetTitle));
+    ctx.host.MsgBox(there.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, there.refusalTitle);
 }
 
 // The common save dialog, started at `path`, until it gives a place the save may take; false when
@@ -67,6 +67,8 @@ bool PickSavePath(FileContext& ctx, std::string& path) {
         const WriteTarget there = CheckSaveTarget(ctx.model, FsPath(path));
         if (there.state == WriteTarget::State::Refused) {
             ReportRefusedTarget(ctx, there);
+            // In a place the plan refuses (the examples) the dialog comes back where it starts.
+            if (RefusedSavePlace(ctx.model, path)) path = JoinPath(SaveDialogFolder(ctx.model), s.EnteredName);
             continue;
         }
         if (const std::optional<SaveRefusal> refused = RefusedSavePlace(ctx.model, path)) {
@@ -222,8 +224,14 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
             path = sp.CurrentFilePath;
         } else {
             // The common save dialog starts where the plan says, never in the examples' category.
-            path = JoinPath(PrepareSaveDialogFolder(ctx), OfferedSavePlace(m).name);
-            if (!PickSavePath(ctx, path)) {
+            // A pick handed over by the library save dialog (a save to a target) follows the
+            // dialog's opening, which asked already about a missing category of its own.
+            const SaveDialogStart start = PrepareSaveDialogFolder(ctx, mode == kSaveToTarget);
+            path = JoinPath(start.folder, OfferedSavePlace(m).name);
+            const bool picked = PickSavePath(ctx, path);
+            // A category made for the dialog and not chosen goes again.
+            if (!picked || !SamePlace(FsPath(path).parent_path(), start.madeForDialog)) RemoveUnusedStart(start);
+            if (!picked) {
                 finish();
                 return false;
             }
@@ -246,19 +254,26 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
                 }
                 path = libraryPath;
                 if (floppy) {
-                    path = request.mediaFolder + name;
-                    target = FsPath(path);
-                    CheckPathExists(ctx, path);
-                    bool stop = s.TargetPathCheck == 1;
-                    // A file of another program there has the one question below instead, and one
-                    // the save may not replace its refusal.
-                    const WriteTarget there = CheckSaveTarget(m, target);
-                    if (s.TargetPathCheck == 0 && there.state == WriteTarget::State::Kestrova) {
-                        const MsgAnswer answer = ctx.host.MsgBox(
-                            "This file already exists.  Do you want to replace it?", MsgButtons::YesNoCancel,
-                            MsgIcon::Exclamation, std::string("File Already Exists"), there.replaceDefault);
-                        stop = answer != MsgAnswer::Yes;
+                    // The copy takes the name every save offers: an import's without the other
+                    // program's extension, so that the other program's file is never its name.
+                    const std::string offered = OfferedSavePlace(m).name;
+                    bool stop = false;
+                    if (offered.empty()) {
+                        // Nothing to name the copy after: the person names it in the media folder.
+                        path = request.mediaFolder;
+                        stop = !PickSavePath(ctx, path);
+                    } else {
+                        path = request.mediaFolder + offered;
+                        CheckPathExists(ctx, path);
+                        stop = s.TargetPathCheck == 1;
+                        // A file of another program there has the one question below instead, and
+                        // one the save may not replace its refusal.
+                        const WriteTarget there = CheckSaveTarget(m, FsPath(path));
+                        if (s.TargetPathCheck == 0 && there.state == WriteTarget::State::Kestrova) {
+                            stop = AskReplaceSuspensionFile(ctx.host, there) != MsgAnswer::Yes;
+                        }
                     }
+                    target = FsPath(path);
                     if (stop) {
                         restoreIdentity();
                         finish();
@@ -272,6 +287,9 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
                 target = FsPath(path);
                 break;
             case kSaveAs:
+                // A category of its own gone from the library is said at once, before the dialog
+                // offers a place (Yes makes it again, and the dialog chooses it).
+                OfferMissingCategory(ctx);
                 ShowSaveDialog(ctx);
                 finish();
                 return false;

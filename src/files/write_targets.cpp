@@ -4,7 +4,9 @@
 #include <system_error>
 
 #include "files/file_names.h"
+#include "files/library_dialog_support.h"
 #include "files/own_files.h"
+#include "files/save_plan.h"
 #include "files/settings_file.h"
 #include "files/settings_schema.h"
 #include "files/suspension_file_format.h"
@@ -121,14 +123,44 @@ WriteTarget CheckWriteTarget(const fs::path& dataFolder, const fs::path& target,
     return decision;
 }
 
-std::string RefusedExportTarget(const fs::path& dataFolder, const fs::path& target) {
-    return CheckWriteTarget(dataFolder, target, WriteKind::Export).refusal;
+namespace {
+
+// The decision of CheckWriteTarget for the program of `model`, with the library's examples refused
+// (the program's own files keep their own refusal, which comes first).
+WriteTarget CheckProgramWrite(const Model& model, const fs::path& target, WriteKind kind) {
+    const std::string& opened = model.specs.CurrentFilePath;
+    const fs::path openedFile =
+        kind == WriteKind::SuspensionSave && !Trim(opened).empty() ? FsPath(opened) : fs::path();
+    WriteTarget decision = CheckWriteTarget(model.session.DataFolder, target, kind, openedFile);
+    if (decision.state == WriteTarget::State::Refused || !InExamplesCategory(model, target.string())) return decision;
+    decision = WriteTarget{};
+    decision.state = WriteTarget::State::Refused;
+    if (kind == WriteKind::SuspensionSave) {
+        const SaveRefusal refusal = ExamplesSaveRefusal(model, RefusedIn::CommonSaveDialog);
+        decision.refusal = refusal.text;
+        decision.refusalTitle = refusal.title;
+        return decision;
+    }
+    const std::string word = CategoryWord(model);
+    decision.refusal = target.string() + "\r\rlies in the folder of the Example " + word + ":\r\r      " +
+                       JoinPath(LibraryFolderText(model), kExamplesCategory) +
+                       "\r\rwhich holds only the examples shipped with Kestrova (Open lists every file there among "
+                       "them): nothing was written.  Choose another folder.";
+    return decision;
 }
 
+}  // namespace
+
 WriteTarget CheckSaveTarget(const Model& model, const fs::path& target) {
-    const std::string& opened = model.specs.CurrentFilePath;
-    return CheckWriteTarget(model.session.DataFolder, target, WriteKind::SuspensionSave,
-                            Trim(opened).empty() ? fs::path() : FsPath(opened));
+    return CheckProgramWrite(model, target, WriteKind::SuspensionSave);
+}
+
+WriteTarget CheckExportTarget(const Model& model, const fs::path& target) {
+    return CheckProgramWrite(model, target, WriteKind::Export);
+}
+
+std::string RefusedExportTarget(const Model& model, const fs::path& target) {
+    return CheckExportTarget(model, target).refusal;
 }
 
 }  // namespace kv

@@ -7,6 +7,8 @@
 //   aside, the temporary files of a replacement under way) are never a target. The target is compared as the system
 //   reaches it: through "..", symbolic links and other names of the same file, and by name without
 //   regard to letter case, as the program finds its own files.
+// - Nothing is written into the library's examples' folder (InExamplesCategory), which holds the
+//   shipped examples only: a file there would be listed among them.
 // - A Kestrova suspension file is replaced only by a save of a suspension, never by an export.
 // - A question before a write replaces an existing file has No as its default answer, unless the
 //   file is the one the suspension on screen came from (a save over it is what Save does).
@@ -41,6 +43,8 @@ struct WriteTarget {
     };
     State state = State::Free;
     std::string refusal;
+    // The title of the message that says `refusal`.
+    std::string refusalTitle = kRefusedTargetTitle;
     // The default button of the question before the file there is replaced: 2 (No), or 1 (Yes)
     // for the file the suspension on screen came from.
     int replaceDefault = 2;
@@ -51,13 +55,16 @@ struct WriteTarget {
 WriteTarget CheckWriteTarget(const std::filesystem::path& dataFolder, const std::filesystem::path& target,
                              WriteKind kind, const std::filesystem::path& openedFile = {});
 
-// The same for a save of the current suspension of `model` on `target`: its data folder, and its
-// current file as the file it came from.
+// The decision for a write of the program of `model` on `target`: CheckWriteTarget with its data
+// folder, and refused in the library's examples' folder. A save takes the suspension's current file
+// as the file it came from, and a refusal in the examples in the words of the save dialogs
+// (ExamplesSaveRefusal); every other write a refusal that names the folder.
 WriteTarget CheckSaveTarget(const Model& model, const std::filesystem::path& target);
+WriteTarget CheckExportTarget(const Model& model, const std::filesystem::path& target);
 
-// The refusal of an export on `target` (CheckWriteTarget with WriteKind::Export); empty when it may
-// be written. What a print to a file asks.
-std::string RefusedExportTarget(const std::filesystem::path& dataFolder, const std::filesystem::path& target);
+// The refusal of an export on `target` (CheckExportTarget); empty when it may be written. What a
+// print to a file asks.
+std::string RefusedExportTarget(const Model& model, const std::filesystem::path& target);
 
 // Whether `target` is one of the program's own files of `dataFolder` (see above).
 bool IsProgramFile(const std::filesystem::path& dataFolder, const std::filesystem::path& target);

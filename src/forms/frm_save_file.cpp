@@ -28,6 +28,7 @@ FrmSaveFile::FrmSaveFile(Host& host) : Form(host, "frmSaveFile") {
     SpecData[1].Enabled = false;
     SpecData[1].Move(2160, 1080, 2175, 285);
     Command1.Caption = "OK";
+    Command1.Default = true;
     Command1.Move(90, 1530, 855, 375);
     Command2.Caption = "Cancel";
     Command2.Cancel = true;

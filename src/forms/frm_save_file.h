@@ -20,7 +20,7 @@ class FrmSaveFile : public Form {
     Label Panel3D3{*this, "Panel3D3"};          // word & " Name"
     ComboBox Combo1{*this, "Combo1"};           // "Add New " & word, then the categories
     Label Panel3D4{*this, "Panel3D4"};          // "New " & word & " Name"
-    CommandButton Command1{*this, "Command1"};  // "OK"
+    CommandButton Command1{*this, "Command1"};  // "OK" (Enter)
     CommandButton Command2{*this, "Command2"};  // "Cancel" (Esc)
     CommandButton Command3{*this, "Command3"};  // "Help"
     CommandButton Command4{*this, "Command4"};  // "Advanced"

@@ -214,9 +214,9 @@ void AsciiExportDialog::WriteAsciiDataFile() {
     if (s.TargetPathCheck == 1) return;
     // The program's own files and Kestrova suspension files are never replaced by the export: the
     // dialog stays with the name, for another one.
-    const WriteTarget there = CheckWriteTarget(dataFolder_, FsPath(target), WriteKind::Export);
+    const WriteTarget there = CheckExportTarget(m_, FsPath(target));
     if (there.state == WriteTarget::State::Refused) {
-        host_.MsgBox(there.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string(kRefusedTargetTitle));
+        host_.MsgBox(there.refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, there.refusalTitle);
         return;
     }
     if (s.TargetPathCheck == 0) {

@@ -114,14 +114,16 @@ TEST_F(ExampleLibrary, EveryExampleOpensAndSavesBackUnchanged) {
         EXPECT_EQ(model->specs.TestComments, expected->specs.TestComments);
         EXPECT_EQ(model->session.SuspensionType, Val(expected->specs.SpecText[46]));
         EXPECT_EQ(model->specs.CurrentCategory, "EXAMPLES");
+        // Saved into a category of the person's (nothing is written into the examples).
+        fs::create_directories(data_.path() / "3D-Data" / "Street");
         SaveRequest save(kSaveToTarget);
-        save.path = (data_.path() / "3D-Data" / "EXAMPLES" / example.name).string();
-        SaveTestFile(ctx, save);
-        const auto back = SplitLines(ReadBytes(data_.path() / "3D-Data" / "EXAMPLES" / example.name));
+        save.path = (data_.path() / "3D-Data" / "Street" / example.name).string();
+        ASSERT_TRUE(SaveTestFile(ctx, save));
+        const auto back = SplitLines(ReadBytes(data_.path() / "3D-Data" / "Street" / example.name));
         auto lines = SplitLines(shipped);
         ASSERT_EQ(back.size(), lines.size());
-        // Only the path line differs: it names where the file was opened from.
-        EXPECT_EQ(back[back.size() - 3], Lib() + "/EXAMPLES/" + example.name);
+        // Only the path line differs: it names where the file was saved.
+        EXPECT_EQ(back[back.size() - 3], Lib() + "/Street/" + example.name);
         lines[lines.size() - 3] = back[back.size() - 3];
         EXPECT_EQ(back, lines);
 

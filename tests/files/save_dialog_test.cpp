@@ -316,19 +316,18 @@ TEST_F(SaveDialogTest, ClosesWhenAnotherWindowTakesTheActivationButNotForItsHelp
     ExpectNoProblems();
 }
 
-TEST_F(SaveDialogTest, EnterAndTheArrowKeysMoveBetweenTheFields) {
+// The arrow keys move between the fields (Enter is OK, the default button).
+TEST_F(SaveDialogTest, TheArrowKeysMoveBetweenTheFields) {
     MakeLibrary();
     MakeCurrent();
     FrmSaveFile& d = ShowSave();
+    EXPECT_TRUE(d.Command1.Default());
     d.SpecData[0].UserFocus();
     EXPECT_EQ(d.SpecData[0].SelStart(), 0);
     EXPECT_EQ(d.SpecData[0].SelLength(), 3);  // the first 30 characters, within the text
     EXPECT_EQ(m().session.PrevFieldText, "cur");
-    EXPECT_EQ(d.SpecData[0].UserKeyPress(key::Return), 0);
-    EXPECT_EQ(d.ActiveControl(), &d.Combo1);
     d.Combo1.UserSelect(0);
-    EXPECT_EQ(d.Combo1.UserKeyPress(key::Return), 0);
-    EXPECT_EQ(d.ActiveControl(), &d.SpecData[1]);
+    d.SpecData[1].UserFocus();
     EXPECT_EQ(d.SpecData[1].UserKeyDown(key::Up, 0), 0);
     EXPECT_EQ(d.ActiveControl(), &d.Combo1);
     d.SpecData[0].UserFocus();

@@ -570,12 +570,12 @@ TEST_F(OpenSaveTest, FloppySaveAsksBeforeReplacingAndKeepsTheLibraryIdentity) {
     m().specs.SpecsChanged = 1;
     SaveRequest toMedia(kSaveInPlace);
     toMedia.mediaFolder = floppy.string() + "/";
-    host_.ExpectMessage("This file already exists.  Do you want to replace it?", MsgAnswer::No);
+    host_.ExpectMessage("This Suspension file already exists.", MsgAnswer::No);
     EXPECT_FALSE(Save(toMedia));
     EXPECT_EQ(ReadBytes(floppy / "mine"), oldCopy);
     EXPECT_EQ(m().specs.CurrentFilePath, Lib() + "/Street/mine");
 
-    host_.ExpectMessage("This file already exists.", MsgAnswer::Yes);
+    host_.ExpectMessage("This Suspension file already exists.", MsgAnswer::Yes);
     EXPECT_TRUE(Save(toMedia));
     ExpectNoProblems();
     EXPECT_EQ(SplitLines(ReadBytes(floppy / "mine"))[0], "KV-DOD*1.2");
@@ -583,7 +583,7 @@ TEST_F(OpenSaveTest, FloppySaveAsksBeforeReplacingAndKeepsTheLibraryIdentity) {
     EXPECT_EQ(m().specs.SpecsChanged, 1);
     EXPECT_EQ(links_.Count("PushCurrentToHistory(1)"), 0);
     EXPECT_EQ(links_.Count("SetMainCaption"), 1);
-    EXPECT_EQ(host_.Prompts()[1].title, std::optional<std::string>("File Already Exists"));
+    EXPECT_EQ(host_.Prompts()[1].title, std::optional<std::string>("Suspension Name Already Exists"));
 
     // A failed floppy write: both messages, once each.
     fs::create_directories(data_.path() / "floppy2" / "mine");  // a folder where the file should go
@@ -604,17 +604,16 @@ TEST_F(OpenSaveTest, CommonSaveDialogChecksTheNameAndTakesThePick) {
     pick.pick = true;
     const fs::path folder = data_.path() / "exports";
     fs::create_directories(folder);
-    // Its category has no folder in the library: making it is offered, and declined.
-    host_.ExpectMessage("/Street\r\ris not there", MsgAnswer::No)
-        .ExpectFileDialog(FileDialogKind::Save, (folder / "what?").string())
+    // Its file lies in no category of this library: no category is offered to be made.
+    host_.ExpectFileDialog(FileDialogKind::Save, (folder / "what?").string())
         .ExpectMessage("Can not be used because it contains this character:\r\r      ?", MsgAnswer::Ok)
         .ExpectFileDialog(FileDialogKind::Save, (folder / "fine").string());
     EXPECT_TRUE(Save(pick));
     ExpectNoProblems();
-    EXPECT_EQ(host_.Prompts()[1].file.title, "Save a File");
-    EXPECT_EQ(host_.Prompts()[1].file.fileName, "cd");
+    EXPECT_EQ(host_.Prompts()[0].file.title, "Save a File");
+    EXPECT_EQ(host_.Prompts()[0].file.fileName, "cd");
     // The dialog starts in the library, never in the examples.
-    EXPECT_EQ(host_.Prompts()[1].file.initialFolder, Lib());
+    EXPECT_EQ(host_.Prompts()[0].file.initialFolder, Lib());
     EXPECT_FALSE(fs::exists(fs::path(Lib()) / "Street"));
     EXPECT_TRUE(fs::exists(folder / "fine"));
     EXPECT_EQ(m().session.FileDialogFolder, folder.string());

@@ -1,5 +1,6 @@
-// Whether a write may replace the file at its target: the program's own files never, a Kestrova
-// suspension file only by a save, and the default answer of the question before a replacement.
+// Whether a write may replace the file at its target: the program's own files never, the library's
+// examples never, a Kestrova suspension file only by a save, and the default answer of the question
+// before a replacement.
 #include "files/write_targets.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "model/model.h"
 #include "temp_folder.h"
 
 namespace kv {
@@ -136,9 +138,20 @@ TEST_F(WriteTargetsTest, ARefusalSaysWhatTheFileIsAndThatNothingWasWritten) {
               car.string() +
                   "\r\rholds a Kestrova Suspension, which only a save of a Suspension replaces: nothing was written "
                   "over it.  Choose another name.");
-    // What a print to a file is told: the export's refusal, or nothing.
-    EXPECT_EQ(RefusedExportTarget(data_, pref), CheckWriteTarget(data_, pref, WriteKind::Export).refusal);
-    EXPECT_EQ(RefusedExportTarget(data_, data_ / "report.pdf"), "");
+    // What a print to a file is told: the export's refusal, or nothing; and a refusal in the
+    // library's examples (by any letter case), not in a folder of that name elsewhere.
+    Model model;
+    model.session.DataFolder = data_.string();
+    EXPECT_EQ(RefusedExportTarget(model, pref), CheckWriteTarget(data_, pref, WriteKind::Export).refusal);
+    EXPECT_EQ(RefusedExportTarget(model, data_ / "report.pdf"), "");
+    for (const char* examples : {"EXAMPLES", "examples"}) {
+        const fs::path print = data_ / "3D-Data" / examples / "print.pdf";
+        EXPECT_EQ(RefusedExportTarget(model, print),
+                  print.string() + "\r\rlies in the folder of the Example Customer:\r\r      " + data_.string() +
+                      "/3D-Data/EXAMPLES\r\rwhich holds only the examples shipped with Kestrova (Open lists every "
+                      "file there among them): nothing was written.  Choose another folder.");
+    }
+    EXPECT_EQ(RefusedExportTarget(model, elsewhere_ / "EXAMPLES" / "print.pdf"), "");
     // Without a data folder only the suspension files are known.
     EXPECT_EQ(CheckWriteTarget({}, pref, WriteKind::Export).state, State::Other);
 }

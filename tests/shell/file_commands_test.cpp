@@ -356,9 +356,9 @@ TEST(FloppyTest, SaveWritesACopyIntoThePickedFolderAndKeepsTheLibraryFile) {
     // Again: the dialog starts in the same folder, and an existing copy is replaced only on Yes.
     rig.m.specs.PointSpecText(0, 0, 0) = "99.5";
     rig.host.ExpectFileDialog(FileDialogKind::Folder, rig.media.string())
-        .ExpectMessage("This file already exists.  Do you want to replace it?", MsgAnswer::No)
+        .ExpectMessage("This Suspension file already exists.", MsgAnswer::No)
         .ExpectFileDialog(FileDialogKind::Folder, rig.media.string())
-        .ExpectMessage("This file already exists.  Do you want to replace it?", MsgAnswer::Yes);
+        .ExpectMessage("This Suspension file already exists.", MsgAnswer::Yes);
     rig.frm.mnuSaveFloppy.OnClick();
     EXPECT_EQ(rig.host.Prompts()[rig.host.Prompts().size() - 2].file.initialFolder, rig.media.string());
     EXPECT_FALSE(Contains(ReadBytes(rig.media / "car"), "99.5"));

@@ -93,6 +93,13 @@ class ReplaceTargetsTest : public testing_program::ProgramTest, public ::testing
                "\r\rholds a Kestrova Suspension, which only a save of a Suspension replaces: nothing was written "
                "over it.  Choose another name.";
     }
+    // A name in the library's examples, where nothing is written.
+    std::string ExamplesRefusal(const fs::path& target) const {
+        return target.string() + "\r\rlies in the folder of the Example Customer:\r\r      " +
+               (data_ / "3D-Data").string() +
+               "/EXAMPLES\r\rwhich holds only the examples shipped with Kestrova (Open lists every file there "
+               "among them): nothing was written.  Choose another folder.";
+    }
     // The last prompt was `text` as a refusal: an OK box with its title.
     void ExpectRefusalShown(const std::string& text) {
         ASSERT_FALSE(host_.Prompts().empty());
@@ -107,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Units, ReplaceTargetsTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Metric" : "Inches"; });
 
 // Reports -> a table -> File -> Save as ASCII File, a name typed and Save File: the program's own
-// files, by any name that reaches them, and a suspension of the library are refused with a message
-// and the dialog stays for another name, which is then written; the next start reads its
-// preferences as they were.
+// files, by any name that reaches them, a suspension of the library and a name in its examples are
+// refused with a message and the dialog stays for another name, which is then written; the next
+// start reads its preferences as they were.
 TEST_P(ReplaceTargetsTest, TheExportNeverWritesOverTheProgramsFilesOrASuspension) {
     StartWithExample();
     MakeReport();
@@ -133,6 +140,7 @@ TEST_P(ReplaceTargetsTest, TheExportNeverWritesOverTheProgramsFilesOrASuspension
         {nullptr, Refusal(data_ / "3D-Data" / ".." / "pref")},
         {nullptr, Refusal(data_ / "elsewhere" / "my report")},
         {nullptr, SuspensionRefusal(strut)},
+        {nullptr, ExamplesRefusal(Library("EXAMPLES", "report.txt"))},
     };
     const std::vector<std::string> own = OwnFiles();
     const std::string example = ReadBytes(strut);
@@ -152,6 +160,7 @@ TEST_P(ReplaceTargetsTest, TheExportNeverWritesOverTheProgramsFilesOrASuspension
         EXPECT_EQ(ReadBytes(strut), example);
         EXPECT_FALSE(fs::exists(data_ / "PREF"));
         EXPECT_FALSE(fs::exists(data_ / "pref.pending"));
+        EXPECT_FALSE(fs::exists(Library("EXAMPLES", "report.txt")));
     }
     // Refused, then another name in the same dialog: the report is written there.
     ExportDialog(
@@ -283,7 +292,7 @@ TEST_P(ReplaceTargetsTest, ASavesQuestionOverAnotherSuspensionAnswersNoToEnter) 
          [&] { return Library("Street", "car1"); }, [&] { saveAs("car1"); }},
         {"Save As onto the suspension on screen", "Suspension Name Already Exists", 1,
          [&] { return Library("Street", "car0"); }, [&] { saveAs("car0"); }},
-        {"the copy on removable media onto a suspension there", "File Already Exists", 2,
+        {"the copy on removable media onto a suspension there", "Suspension Name Already Exists", 2,
          [&] {
              fs::create_directories(data_ / "stick");
              fs::copy_file(Library("Street", "car1"), data_ / "stick" / "car0");

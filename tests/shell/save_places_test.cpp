@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/file_names.h"
+#include "platform/keys.h"
 #include "save_routes_rig.h"
 #include "shell/main_window.h"
 #include "shell/start_up.h"
@@ -52,6 +53,11 @@ class SavePlacesTest : public testing_program::SaveRoutesRig {
         app_ = std::make_unique<Application>(host_, install_, data_);
         ASSERT_TRUE(app_->Run({"/TLW"}));
         app_->Splash().Timer1.Tick();
+    }
+    // Return pressed in `box`, as the person presses it.
+    static void PressReturn(Control& box) {
+        box.UserFocus();
+        if (box.UserKeyDown(key::Return, 0) != 0) box.UserKeyPress(key::Return);
     }
     // The save dialogs shown among the prompts from `first` on.
     std::vector<FileDialogRequest> SaveDialogs(std::size_t first = 0) const {
@@ -346,7 +352,133 @@ TEST_P(SavePlacesTest, TheCommonSaveDialogStartsInTheFolderLastUsed) {
     ExpectNoProblems();
     dialogs = SaveDialogs();
     ASSERT_EQ(dialogs.size(), 3u);
-    EXPECT_EQ(dialogs[2].initialFolder, (data_ / "3D-Data").string());
+    EXPECT_EQ(dialogs[2].initialFolder, LibraryText("my-tests"));
+}
+
+// The suspension's category folder renamed away while the program runs: File, Save and File, Save
+// As say so at once and offer to make it again; Enter (Yes) makes it, the save dialog offers it with
+// the suspension's name, and Return in the name box saves there. After No the category stays
+// unmade, and the dialog's Advanced asks nothing more: the common dialog starts in the library.
+TEST_P(SavePlacesTest, SaveAndSaveAsSayAGoneCategoryAtOnceAndReturnSavesThere) {
+    struct Route {
+        const char* name;
+        std::function<void()> take;
+        bool yes;
+    };
+    const std::vector<Route> routes = {
+        {"File, Save, Enter", [&] { Save(); }, true},
+        {"File, Save As, Enter", [&] { SaveAs(); }, true},
+        {"File, Save As, No, Advanced", [&] { SaveAs(); }, false},
+    };
+    int run = 0;
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        app_.reset();
+        UseDataFolder(temp_.path() / ("run " + std::to_string(++run)));
+        Start(Metric());
+        OpenExample("Double A-Arm Front");
+        SaveAsThroughDialog("MINE", "car0");
+        EditFirstCell();
+        fs::rename(Library("MINE", ""), data_ / "3D-Data" / "MINE-moved");
+        const std::size_t first = host_.Prompts().size();
+        const std::string question = "The Customer folder\r\r      " + LibraryText("MINE") + "\r\ris not there";
+        if (route.yes) {
+            host_.ExpectMessageEnter(question);
+        } else {
+            host_.ExpectMessage(question, MsgAnswer::No);
+        }
+        route.take();
+        ExpectNoProblems();
+        ASSERT_EQ(host_.Prompts().size(), first + 1);
+        const Prompt& offer = host_.Prompts()[first];
+        EXPECT_EQ(offer.title, std::optional<std::string>("Customer Folder Not Found"));
+        EXPECT_EQ(offer.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(offer.defaultButton, 1);
+        FrmSaveFile& d = app_->Dialogs().SaveDialog();
+        ASSERT_TRUE(d.Loaded());
+        EXPECT_EQ(d.SpecData[0].Text(), "car0");
+        if (!route.yes) {
+            EXPECT_EQ(d.Combo1.ListIndex(), -1);
+            host_.ExpectFileDialog(FileDialogKind::Save, std::nullopt);
+            d.Command4.UserClick();
+            ExpectNoProblems();
+            const std::vector<FileDialogRequest> dialogs = SaveDialogs(first);
+            ASSERT_EQ(dialogs.size(), 1u);
+            EXPECT_EQ(dialogs[0].initialFolder, (data_ / "3D-Data").string());
+            EXPECT_FALSE(fs::exists(Library("MINE", "")));
+            EXPECT_EQ(app_->TheModel().specs.SpecsChanged, 1);
+            continue;
+        }
+        EXPECT_EQ(d.Combo1.Text(), "MINE");
+        PressReturn(d.SpecData[0]);
+        ExpectNoProblems();
+        EXPECT_FALSE(d.Loaded());
+        EXPECT_EQ(UpperBallJointOut(Library("MINE", "car0")), Typed());
+        EXPECT_EQ(app_->TheModel().specs.SpecsChanged, 0);
+    }
+}
+
+// An example through Save As, Advanced, with no folder used before: the common dialog starts in the
+// category offered in place of the examples, made for it, where the save lands; cancelled, it
+// leaves no empty category behind.
+TEST_P(SavePlacesTest, AnExamplesCommonSaveDialogStartsInACategoryASaveMayGoTo) {
+    Start(Metric());
+    OpenExample("Strut Front");
+    EditFirstCell();
+    host_.ExpectFileDialog(FileDialogKind::Save, std::nullopt);
+    SaveAs();
+    app_->Dialogs().SaveDialog().Command4.UserClick();
+    ExpectNoProblems();
+    EXPECT_FALSE(fs::exists(Library("my-tests", "")));
+    host_.ExpectFileDialogOffered(FileDialogKind::Save);
+    SaveAs();
+    app_->Dialogs().SaveDialog().Command4.UserClick();
+    ExpectNoProblems();
+    const std::vector<FileDialogRequest> dialogs = SaveDialogs();
+    ASSERT_EQ(dialogs.size(), 2u);
+    for (const FileDialogRequest& d : dialogs) {
+        EXPECT_EQ(d.initialFolder, LibraryText("my-tests"));
+        EXPECT_EQ(d.fileName, "Strut Front");
+    }
+    EXPECT_EQ(UpperBallJointOut(Library("my-tests", "Strut Front")), Typed());
+    EXPECT_EQ(app_->TheModel().specs.CurrentFilePath, LibraryText("my-tests") + "/Strut Front");
+    EXPECT_EQ(app_->TheModel().specs.SpecsChanged, 0);
+}
+
+// File, Save to Removable Media of the imported Z.200 into the folder it came from, beside an
+// earlier save "Z": the copy takes the name every save offers (Z) and asks the one question before
+// it replaces a suspension, No by default: Enter keeps Z, Yes replaces it. The other program's file
+// stays as it was, and so does the suspension's own file and change mark.
+TEST_P(SavePlacesTest, ACopyOfAnImportOnRemovableMediaTakesTheOfferedName) {
+    EditedImportBesideAnEarlierSave();
+    const std::string foreign = ReadBytes(Library("IMP", "Z.200"));
+    const std::string earlier = ReadBytes(Library("IMP", "Z"));
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "Enter" : "Yes");
+        const std::size_t first = host_.Prompts().size();
+        host_.ExpectFileDialog(FileDialogKind::Folder, LibraryText("IMP"));
+        if (enter) {
+            host_.ExpectMessageEnter(kReplaceQuestion);
+        } else {
+            host_.ExpectMessage(kReplaceQuestion, MsgAnswer::Yes);
+        }
+        app_->Main().mnuFile.UserClick();
+        app_->Main().mnuSaveFloppy.UserClick();
+        ExpectNoProblems();
+        ASSERT_EQ(host_.Prompts().size(), first + 2);
+        const Prompt& question = host_.Prompts()[first + 1];
+        EXPECT_EQ(question.title, std::optional<std::string>("Suspension Name Already Exists"));
+        EXPECT_EQ(question.buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(question.defaultButton, 2);
+        EXPECT_EQ(ReadBytes(Library("IMP", "Z.200")), foreign);
+        if (enter) {
+            EXPECT_EQ(ReadBytes(Library("IMP", "Z")), earlier);
+        } else {
+            EXPECT_EQ(UpperBallJointOut(Library("IMP", "Z")), Typed());
+        }
+    }
+    EXPECT_EQ(app_->TheModel().specs.CurrentFileName, "Z.200");
+    EXPECT_EQ(app_->TheModel().specs.SpecsChanged, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, SavePlacesTest, ::testing::Bool(),
