@@ -168,6 +168,25 @@ TEST(CalcAxleRollCenter, FourLinkAxleRollAxisThroughTheLinkCrossings) {
     ExpectNear(rig.kernel.InstantCentres(2), {-48, 10, -kIcZ}, 1e-4, "moved instant centre 2");
 }
 
+// The upper links' chassis ends moved straight beside their axle ends, to (2, 16.8, +-5): each upper
+// link then runs straight across the car, upright in the top view and in the side view. In the side
+// view the lower link crosses the upright upper one where it stands, at X 2, 5.2 - 0.1 x 2 = 5 high,
+// on the right lower link at Z 22 (not near X 0, where a slope of 9999999 through the origin put it);
+// in the top view the two upper links never cross, so they build no roll axis: no roll centre.
+TEST(CalcAxleRollCenter, UprightLinksAreCrossedWhereTheyStandAndBuildNoRollAxis) {
+    KernelRig rig("kernel/axle_set.txt");
+    rig.session.SuspensionType = 2;
+    rig.Set(74, 2, 16.8, 5);
+    rig.Set(84, 2, 16.8, -5);
+    std::optional<double> height, lateral;
+    rig.kernel.CalcAxleRollCenter(0, height, lateral, 0);
+    EXPECT_FALSE(rig.kernel.RollCenterB);
+    EXPECT_FALSE(rig.kernel.RollCenterA);
+    ExpectNear(rig.kernel.InstantCentresB(1), {2, 5, 22}, 1e-5, "static instant centre 1");
+    ExpectNear(rig.kernel.InstantCentresB(2), {2, 5, -22}, 1e-5, "static instant centre 2");
+    EXPECT_FALSE(rig.kernel.InstantCentreDirectionsB(1));
+}
+
 // Lower links parallel in the top view (30 in long, rising 2 towards the front: 1 in 15 seen from
 // the side) meet at infinity: the roll axis runs through the upper links' crossing the way they
 // run. The upper links, 0.6 lateral per unit of X, cross at X = -10/3, height 15 - 1/6, on the
