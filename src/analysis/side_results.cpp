@@ -286,9 +286,9 @@ class SideResultsStep {
         const double x = along ? along->h : v.SideViewCentres(s, 1) - wheel;
         const double h = along ? along->v : v.SideViewCentres(s, 2);
         const double wb = *v.Wheelbase;
-        // A centre on the wheel's vertical (by the one parallel test) gives neither figure, however
+        // A centre on the wheel's vertical (the test every type takes) gives neither figure, however
         // the rounding of x left it.
-        if (CountAsUpright(x, h)) return;
+        if (OnTheWheelsVertical(x, h)) return;
         G([&] {
             const double cg = Checked(v.CGHeight - run_.points.Dive);
             v.AntiDive[s] = Div(Checked(Div(Checked(v.FrontWeightPercent * h), x) * wb), cg);

@@ -19,6 +19,7 @@
 // channels for that.
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "analysis/analysis_run.h"
 #include "analysis/end_parts.h"
@@ -100,11 +101,11 @@ class ChannelFill {
         if (!done) run_.sweep.SolverResults(s - 1, channel) = ResultCell::Failed();
     }
 
-    // The Ackermann error of each side as the turn-radius display leaves it, worked out here from
-    // the step's steer angles so that it does not depend on which drawing the run was given. A
-    // turn that cannot be worked out keeps what the display left.
+    // The Ackermann error of each side as the turn-radius display works it out, worked out here
+    // from the step's steer angles so that it does not depend on which drawing the run was given.
+    // A turn that cannot be worked out has none, never what a display left from another step.
     void TurnValues() {
-        ackermann_ = v_.AckermannError;
+        ackermann_.reset();
         if (!Has(EndPart::FrontEnd)) return;  // the rear end has no Ackermann error
         SkipOnFault([&] {
             constexpr bool kNoCaptions = false;
@@ -137,8 +138,10 @@ class ChannelFill {
             run_.sweep.SolverResults(s - 1, kChannelAckermannError) = ResultCell::NoPart();
         } else if (!HasWheelbase(v_)) {
             run_.sweep.SolverResults(s - 1, kChannelAckermannError) = ResultCell::NoInput();
+        } else if (!ackermann_) {
+            run_.sweep.SolverResults(s - 1, kChannelAckermannError) = ResultCell::Failed();
         } else {
-            PutComputed(s, kChannelAckermannError, [&] { return Checked(toeSign * ackermann_[s]); });
+            PutComputed(s, kChannelAckermannError, [&] { return Checked(toeSign * (*ackermann_)[s]); });
         }
         PutPart(s, kChannelTrail, Has(EndPart::Upright), v_.Trail[s]);
         PutAnti(s, kChannelAntiDive, Has(EndPart::FrontArms), v_.AntiDive[s]);
@@ -204,7 +207,7 @@ class ChannelFill {
     PointTables& t_;
     const bool rear_;
     const bool solid_;
-    BoundedArray<double, 1, 2> ackermann_;
+    std::optional<BoundedArray<double, 1, 2>> ackermann_;
 };
 
 }  // namespace

@@ -29,40 +29,49 @@ Point2D ViewPoint(const PointTable& P, int point, int h, int v) { return {P(poin
 
 Kernel::LinkCrossing Kernel::AxleLinkCrossing(int end1a, int end1b, int end2a, int end2b) {
     const PointTable& P = tables_->PointXYZ;
-    // Top view: where the two links cross.
+    LinkCrossing crossing;
+    // Top view: where the two links cross. A link that runs straight across the car stands upright
+    // there and has no slope; two such links do not cross.
     line1a_ = ViewPoint(P, end1a, kX, kZ);
     line1b_ = ViewPoint(P, end1b, kX, kZ);
     line2a_ = ViewPoint(P, end2a, kX, kZ);
     line2b_ = ViewPoint(P, end2b, kX, kZ);
-    const double top1 = LineSlope(line1a_, line1b_);
-    const double top2 = LineSlope(line2a_, line2b_);
-    // A link that runs straight across the car (upright in the top view, by the one parallel test).
-    const bool across1 = CountAsUpright(line1a_.x - line1b_.x, line1a_.y - line1b_.y);
-    const bool across2 = CountAsUpright(line2a_.x - line2b_.x, line2a_.y - line2b_.y);
-    IntersectLines(line1a_, line1b_, line2a_, line2b_, crossing1_);
-    // Side view: the mean height of the two links there.
+    const std::optional<double> top1 = LineSlope(line1a_, line1b_);
+    const std::optional<double> top2 = LineSlope(line2a_, line2b_);
+    if (!IntersectLines(line1a_, line1b_, line2a_, line2b_, crossing1_)) crossing.locates = false;
+    // Side view: the mean height of the two links there. A link that runs straight across the car
+    // (upright in the side view too) has its height at the crossing from its front view, at the
+    // crossing's place across; one that stands straight up has none.
+    auto heightAt = [&](int a, int b) -> std::optional<double> {
+        if (auto h = LineYAtX(ViewPoint(P, a, kX, kY), ViewPoint(P, b, kX, kY), crossing1_.x)) return h;
+        return LineYAtX(ViewPoint(P, a, kZ, kY), ViewPoint(P, b, kZ, kY), crossing1_.y);
+    };
+    const std::optional<double> h1 = heightAt(end1a, end1b);
+    const std::optional<double> h2 = heightAt(end2a, end2b);
     line1a_ = ViewPoint(P, end1a, kX, kY);
     line1b_ = ViewPoint(P, end1b, kX, kY);
     line2a_ = ViewPoint(P, end2a, kX, kY);
     line2b_ = ViewPoint(P, end2b, kX, kY);
-    LinkCrossing crossing;
-    // Parallel links that run fore and aft meet at infinity, in the way they run. (Links that run
-    // straight across the car have no rise per unit of X: they keep the nudged crossing alone.)
-    if (SlopesParallel(top1, top2, LinksParallelShare()) && !across1 && !across2) {
-        const double rise = Checked((LineSlope(line1a_, line1b_) + LineSlope(line2a_, line2b_)) / 2);
-        crossing.direction = XYZ{1, rise, Checked((top1 + top2) / 2)};
+    // Parallel links that run fore and aft meet at infinity, in the way they run.
+    if (top1 && top2 && SlopesParallel(*top1, *top2, LinksParallelShare())) {
+        const std::optional<double> rise1 = LineSlope(line1a_, line1b_);
+        const std::optional<double> rise2 = LineSlope(line2a_, line2b_);
+        if (rise1 && rise2) {
+            crossing.direction = XYZ{1, Checked((*rise1 + *rise2) / 2), Checked((*top1 + *top2) / 2)};
+        } else {
+            crossing.locates = false;  // a link that stands straight up
+        }
     }
-    double h1 = 0, h2 = 0;
-    LineYAtX(line1a_, line1b_, crossing1_.x, h1);
-    LineYAtX(line2a_, line2b_, crossing1_.x, h2);
-    crossing.point = {crossing1_.x, Checked((h1 + h2) / 2), crossing1_.y};
+    if (!h1 || !h2) crossing.locates = false;
+    const double height = h1 && h2 ? Checked((*h1 + *h2) / 2) : h1 ? *h1 : h2.value_or(0.0);
+    crossing.point = {crossing1_.x, height, crossing1_.y};
     return crossing;
 }
 
 double Kernel::LinksParallelShare() { return LinkSolver::ToleranceForIndex(0); }
 
 bool OnTheWheelsVertical(double x, double h) {
-    return CountAsParallel(x, Sqr(Checked(x * x + h * h)), LinkSolver::ToleranceForIndex(0));
+    return CountAsParallel(x, Sqr(Checked(x * x + h * h)), kWheelsVerticalShare);
 }
 
 bool Kernel::AxisParallelToAxle(const XYZ& a, const XYZ& b) {
@@ -75,32 +84,35 @@ void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffs
     const PointTable& P = tables_->PointXYZ;
     const int lowerAxle = (moved ? 77 : 71) + lowerOffset;
     const int upperAxle = (moved ? 78 : 72) + upperOffset;
-    // Side view: the upper link against the lower link.
+    const int lowerChassis = 73 + lowerOffset;
+    // Side view: the upper link against the lower link. A link that stands upright there has no
+    // slope; the other crosses it where it stands.
     line1a_ = ViewPoint(P, upperAxle, kX, kY);
     line1b_ = ViewPoint(P, 74 + upperOffset, kX, kY);
     line2a_ = ViewPoint(P, lowerAxle, kX, kY);
-    line2b_ = ViewPoint(P, 73 + lowerOffset, kX, kY);
-    const double upperSlope = LineSlope(line1a_, line1b_);
-    const double lowerSlope = LineSlope(line2a_, line2b_);
-    // A link that stands upright in the side view, by the one parallel test.
-    const bool upperUpright = CountAsUpright(line1a_.x - line1b_.x, line1a_.y - line1b_.y);
-    const bool lowerUpright = CountAsUpright(line2a_.x - line2b_.x, line2a_.y - line2b_.y);
+    line2b_ = ViewPoint(P, lowerChassis, kX, kY);
+    const std::optional<double> upperSlope = LineSlope(line1a_, line1b_);
+    const std::optional<double> lowerSlope = LineSlope(line2a_, line2b_);
     // Links parallel in the side view meet at infinity: the centre is the way they run, from the
-    // axle towards the chassis, not a point.
+    // axle towards the chassis, not a point. Two upright links run straight up (or down).
     std::optional<ViewDirection> along;
-    if (SlopesParallel(upperSlope, lowerSlope, LinksParallelShare()) && !upperUpright && !lowerUpright) {
-        const double rise = Checked((upperSlope + lowerSlope) / 2);
-        const double forward = line2b_.x >= line2a_.x ? 1 : -1;
+    const double forward = line2b_.x >= line2a_.x ? 1 : -1;
+    if (!upperSlope && !lowerSlope) {
+        along = ViewDirection{0, line2b_.y >= line2a_.y ? 1.0 : -1.0};
+    } else if (upperSlope && lowerSlope && SlopesParallel(*upperSlope, *lowerSlope, LinksParallelShare())) {
+        const double rise = Checked((*upperSlope + *lowerSlope) / 2);
         const double size = Sqr(Checked(1 + rise * rise));
         along = ViewDirection{forward / size, Checked(forward * rise / size)};
     }
     IntersectLines(line1a_, line1b_, line2a_, line2b_, crossing2_);
-    // Its lateral position on the lower link in the top view.
+    // Its lateral position on the lower link: from the top view at the centre's X, or, for a lower
+    // link that runs straight across the car, along it at the centre's height; a link that is a
+    // point in both gives its axle end's.
     line2a_ = ViewPoint(P, lowerAxle, kX, kZ);
-    line2b_ = ViewPoint(P, 73 + lowerOffset, kX, kZ);
-    double z = 0;
-    LineYAtX(line2a_, line2b_, crossing2_.x, z);
-    const XYZ centre{crossing2_.x, crossing2_.y, z};
+    line2b_ = ViewPoint(P, lowerChassis, kX, kZ);
+    std::optional<double> z = LineYAtX(line2a_, line2b_, crossing2_.x);
+    if (!z) z = LineYAtX(ViewPoint(P, lowerAxle, kY, kZ), ViewPoint(P, lowerChassis, kY, kZ), crossing2_.y);
+    const XYZ centre{crossing2_.x, crossing2_.y, z.value_or(P(lowerAxle, kZ))};
     if (moved) {
         InstantCentres(k) = centre;
         InstantCentreDirections(k) = along;
@@ -187,17 +199,26 @@ void Kernel::CalcAxleRollCenterAnew(int phase, std::optional<double>& height, st
 
     // The lateral middle of the axle (the left wheel centre's Z is stored mirrored).
     auto axleMiddle = [&] { return Checked((tables.WheelCentres(1, kZ) - tables.WheelCentres(2, kZ)) / 2); };
-    // Height of the lateral link's front-view line above the axle middle.
-    auto lateralLinkHeight = [&](int chassisEnd, int axleEnd, double middle) {
+    // Height of the lateral link's front-view line above the axle middle. A link that stands upright
+    // there, by the links' share (its axle end is where the solve placed it), locates nothing
+    // sideways: its line never meets the axle middle's vertical, and there is no roll centre, as for
+    // lines that are parallel.
+    auto lateralLinkHeight = [&](int chassisEnd, int axleEnd, double middle) -> std::optional<double> {
         LineA = ViewPoint(P, chassisEnd, kZ, kY);
         LineB = ViewPoint(P, axleEnd, kZ, kY);
-        const double slope = LineSlope(LineA, LineB);
-        return Checked(slope * middle + LineIntercept(LineA, LineB));
+        const double across = Checked(LineA.x - LineB.x), up = Checked(LineA.y - LineB.y);
+        if (CountAsParallel(across, Sqr(Checked(across * across + up * up)), LinksParallelShare())) return std::nullopt;
+        const std::optional<double> slope = LineSlope(LineA, LineB);
+        if (!slope) return std::nullopt;
+        return Checked(*slope * middle + *LineIntercept(LineA, LineB));
+    };
+    // The roll centre's lateral place: the axle middle, where the link gives a height.
+    auto lateralWith = [](const std::optional<double>& h, double middle) {
+        return h ? std::optional<double>(middle) : std::nullopt;
     };
 
     if (IsThreeLink(type)) {
         const double middle = axleMiddle();
-        lateral = middle;
         if (type == kTypeThreeLinkUpperRight) {
             height = lateralLinkHeight(84, moved ? 88 : 82, middle);
             AxleInstantCentre(moved, 1, 0, 0);
@@ -207,6 +228,7 @@ void Kernel::CalcAxleRollCenterAnew(int phase, std::optional<double>& height, st
             AxleInstantCentre(moved, 1, 0, 10);
             AxleInstantCentre(moved, 2, 10, 10);
         }
+        lateral = lateralWith(height, middle);
         if (!moved) {
             RollCenterA = lateral;
             RollCenterB = height;
@@ -225,18 +247,21 @@ void Kernel::CalcAxleRollCenterAnew(int phase, std::optional<double>& height, st
         // the top view, the axis runs through the other pair's crossing the way the parallel pair
         // runs; where both are, it has no point at X = 0 and there is no roll centre. Nor is there
         // one where the axis through the crossings is parallel to the plane X = 0 (crossings that
-        // stand at the same X, or at the same point).
+        // stand at the same X, or at the same point), or where a pair gives no crossing to build it
+        // from.
         std::optional<double> rollLateral;
         std::optional<double> rollHeight;
-        if (!lower.direction && !upper.direction) {
-            const bool none = AxisParallelToAxle(upper.point, lower.point);
-            LineA = {upper.point.X, upper.point.Z};
-            LineB = {lower.point.X, lower.point.Z};
-            if (!none) rollLateral = LineIntercept(LineA, LineB);
-            LineA = {upper.point.X, upper.point.Y};
-            LineB = {lower.point.X, lower.point.Y};
-            if (!none) rollHeight = LineIntercept(LineA, LineB);
-        } else if (!lower.direction || !upper.direction) {
+        const bool located = lower.locates && upper.locates;
+        if (located && !lower.direction && !upper.direction) {
+            if (!AxisParallelToAxle(upper.point, lower.point)) {
+                LineA = {upper.point.X, upper.point.Z};
+                LineB = {lower.point.X, lower.point.Z};
+                rollLateral = LineIntercept(LineA, LineB);
+                LineA = {upper.point.X, upper.point.Y};
+                LineB = {lower.point.X, lower.point.Y};
+                rollHeight = LineIntercept(LineA, LineB);
+            }
+        } else if (located && (!lower.direction || !upper.direction)) {
             const XYZ& through = lower.direction ? upper.point : lower.point;
             const XYZ& way = lower.direction ? *lower.direction : *upper.direction;
             rollLateral = Checked(through.Z - through.X * way.Z);
@@ -256,14 +281,14 @@ void Kernel::CalcAxleRollCenterAnew(int phase, std::optional<double>& height, st
 
     if (HasLateralBar(type)) {
         const double middle = axleMiddle();
-        lateral = middle;
         if (!moved) {
             // The static roll centre, from the lateral link's static axle end, in every static phase:
             // the gain pass too files it (its reference step is the end's static solve).
             RollCenterB = lateralLinkHeight(100, 101, middle);
-            RollCenterA = middle;
+            RollCenterA = lateralWith(RollCenterB, middle);
         }
         height = lateralLinkHeight(moved || gainPass == 1 ? 102 : 100, 101, middle);
+        lateral = lateralWith(height, middle);
     }
 }
 

@@ -303,10 +303,13 @@ class Kernel {
     // Where two links cross in the top view, with their mean side-view height there. Links parallel
     // in the top view meet at infinity: `direction` then holds the way they run, per unit of X (the
     // mean side-view rise and the top-view lateral run), and `point` their nudged crossing, which the
-    // drawing marks.
+    // drawing marks. Links that both run straight across the car meet at infinity across it, and a
+    // link with no height at the crossing (it stands straight up there) gives none: `locates` is then
+    // false, no roll axis is built from them, and `point` is only a place for the drawing's mark.
     struct LinkCrossing {
         XYZ point;
         std::optional<XYZ> direction;
+        bool locates = true;
     };
     LinkCrossing AxleLinkCrossing(int end1a, int end1b, int end2a, int end2b);
 
@@ -347,9 +350,10 @@ class Kernel {
     void CalcAxleRollCenterAnew(int phase, std::optional<double>& height, std::optional<double>& lateral, int gainPass);
 };
 
-// Whether a solid axle's side-view instant centre x ahead of the axle and h above the ground stands
-// on the wheel's vertical, by the links' share (Kernel::LinksParallelShare): the line from the ground
-// point to it counts as upright, so its anti-squat is no finite figure and its place is the axle's own.
+// Whether a side-view instant centre x ahead of the wheel and h above the ground (or the way x, h
+// that parallel arms or links run) stands on the wheel's vertical, by kWheelsVerticalShare, for every
+// type: the line from the ground point to it counts as upright, so its anti-dive and anti-squat are
+// no finite figure and its place is the wheel's own.
 bool OnTheWheelsVertical(double x, double h);
 
 }  // namespace kv

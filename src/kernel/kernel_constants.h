@@ -17,14 +17,21 @@ using ::kv::kDegreesPerRadian;
 using ::kv::kRoundDegreesPerRadian;
 using ::kv::kSegmentDegreesPerRadian;
 
-// Stand-in for an infinite slope: the arctangent of a vertical segment is taken of it, and
-// LineSlope returns it for two points above each other.
+// The slope whose arctangent SegmentAngle takes for a segment that stands upright in its view (an
+// angle a hair under a quarter turn). No line operation gives it as a slope: an upright line has none.
 inline constexpr double kVerticalSlope = 9999999;
 // Two planes count as parallel in a view when their determinant there is below this share of their
 // normals' sizes multiplied (the sine of the angle between them there: rounding alone).
 inline constexpr double kParallelShare = 1e-9;
-// A zero x replaced before an intercept is computed.
-inline constexpr double kZeroX = 0.0000001;
+// A line from the wheel's ground point to a centre (a side-view instant centre, or the way parallel
+// links or arms run) counts as on the wheel's vertical when the sine of its angle from the vertical
+// is at or below this share: the anti-dive and anti-squat of such a centre are no finite figure, and
+// its place is the wheel's own. It is the link solve's tightest tolerance, 1 in 10000: a solid axle's
+// moved points are placed no closer than that, and an independent end's points carry Single
+// rounding (1 in 10^7), so a smaller share would make a figure of the noise of either (a centre a
+// share of 1e-4 from the vertical gives an anti-squat of 10^4 times the CG's height ratio or more).
+// One share for every type.
+inline constexpr double kWheelsVerticalShare = 0.0001;
 // Added to or taken from the first slope when two lines are parallel.
 inline constexpr double kParallelSlopeNudge = 0.01;
 

@@ -1,8 +1,11 @@
 #pragma once
 // 2-D line operations of the kernel, shared with the drawing. A Point2D holds the two coordinates of
-// a view: top view (X, Z), side view (X, Y), front view (Z, Y). Points are taken by reference as the
-// callers rely on: LineIntercept (and every operation built on it) replaces an x of exactly 0 by
-// 0.0000001 in the caller's point.
+// a view: top view (X, Z), side view (X, Y), front view (Z, Y). A line that counts as upright in its
+// view (CountAsUpright) has no slope, no intercept and no height at an x: those operations say so
+// (an empty optional) rather than give a figure, and a crossing with an upright line is taken on it.
+// No operation changes the points it is given.
+
+#include <optional>
 
 namespace kv {
 
@@ -44,18 +47,22 @@ bool CountAsUpright(double h, double v);
 // from the rear (run Z).
 double ViewInclination(double rise, double run);
 
-// (a.y - b.y) / (a.x - b.x); 9999999 when the line counts as upright (CountAsUpright).
-double LineSlope(const Point2D& a, const Point2D& b);
-// The y at x = 0 of the line through a and b; 0 when it counts as upright (CountAsUpright), after a
-// zero x is replaced.
-double LineIntercept(Point2D& a, Point2D& b);
-// The intersection of the line p1-p2 with the line p3-p4; slopes that count as parallel
-// (SlopesParallel) are nudged apart by 0.01.
-void IntersectLines(Point2D& p1, Point2D& p2, Point2D& p3, Point2D& p4, Point2D& result);
-// result = slope * x + intercept of the line through a and b, slope and intercept in single precision.
-void LineYAtX(Point2D& a, Point2D& b, double x, double& result);
+// (a.y - b.y) / (a.x - b.x); none when the line counts as upright (CountAsUpright).
+std::optional<double> LineSlope(const Point2D& a, const Point2D& b);
+// The y at x = 0 of the line through a and b (the y of an end that stands at x = 0); none when the
+// line counts as upright.
+std::optional<double> LineIntercept(const Point2D& a, const Point2D& b);
+// The crossing of the line p1-p2 with the line p3-p4, into `result`. Where one line counts as upright
+// the crossing is on it, at the other line's height there. Slopes that count as parallel
+// (SlopesParallel) are nudged apart by 0.01, so the crossing stays a point a drawing can mark; a
+// caller that needs the crossing as a figure asks SlopesParallel first. Two upright lines do not
+// cross: false, and `result` is the middle between their middles.
+bool IntersectLines(const Point2D& p1, const Point2D& p2, const Point2D& p3, const Point2D& p4, Point2D& result);
+// slope * x + intercept of the line through a and b, slope and intercept in single precision; none
+// when the line counts as upright.
+std::optional<double> LineYAtX(const Point2D& a, const Point2D& b, double x);
 // Rotates point about centre by angle (radians) and raises it by heightOffset; a point that counts as
-// straight above or below the centre (CountAsUpright) is taken as exactly so.
+// straight above or below the centre (CountAsUpright) is taken as exactly so, a quarter turn.
 void RotatePoint2D(Point2D& point, const Point2D& centre, double angle, double heightOffset);
 
 }  // namespace kv

@@ -238,5 +238,17 @@ TEST(SweepChannels, AckermannErrorOfATurn) {
     EXPECT_EQ(rear.Cell(kRightSide, 7), ResultCell::NoPart());
 }
 
+// A step whose turn cannot be worked out (its steer angles apart by more than a number holds) has no
+// Ackermann error, on either side: not the 9 that the display left from another step.
+TEST(SweepChannels, AnAckermannErrorThatCannotBeWorkedOutIsNoFigure) {
+    ChannelRig rig(0, kFrontEnd);
+    PointTables& t = rig.model->points;
+    t.SteerAngles[1] = 1e308;
+    t.SteerAngles[2] = -1e308;
+    rig.model->analysis.AckermannError[1] = rig.model->analysis.AckermannError[2] = 9;
+    rig.Fill();
+    for (int s = kRightSide; s <= kLeftSide; ++s) EXPECT_EQ(rig.Cell(s, 7), ResultCell::Failed()) << s;
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -14,59 +14,57 @@
 namespace kv::test {
 namespace {
 
-TEST(LineSlope, VerticalLineIsTheBigSlope) {
-    EXPECT_EQ(LineSlope({3, 1}, {3, 9}), 9999999);
-    EXPECT_EQ(LineSlope({0, 0}, {0, 0}), 9999999);
+// An upright line has no slope, no intercept and no height at an x: none, never a stand-in figure;
+// and no operation writes into the points it is given.
+TEST(Line2D, UprightLinesHaveNoSlopeInterceptOrHeight) {
+    EXPECT_FALSE(LineSlope({3, 1}, {3, 9}));
+    EXPECT_FALSE(LineSlope({0, 0}, {0, 0}));
     EXPECT_EQ(LineSlope({1, 1}, {3, 5}), 2);
-}
-
-TEST(LineIntercept, ZeroXIsReplacedInTheCallersPoint) {
+    const Point2D p{3, 1}, q{3, 9};
+    EXPECT_FALSE(LineIntercept(p, q));
+    EXPECT_FALSE(LineYAtX(p, q, 3));
+    EXPECT_FALSE(LineIntercept({0, 1}, {0, 5}));
+    // An end on the axis is where the line meets it: 2, not the 1.9999999 of an end moved off it.
     Point2D a{0, 2}, b{2, 4};
-    const double c = LineIntercept(a, b);
-    EXPECT_EQ(a.x, 0.0000001);
-    EXPECT_EQ(b.x, 2);
-    EXPECT_NEAR(c, 1.9999999, 1e-12);  // not 2: the line through (0.0000001, 2) and (2, 4)
-    EXPECT_NE(c, 2);
-
-    Point2D p{3, 1}, q{3, 9};
-    EXPECT_EQ(LineIntercept(p, q), 0);  // vertical
-    Point2D z1{0, 1}, z2{0, 5};
-    EXPECT_EQ(LineIntercept(z1, z2), 0);  // both replaced, then equal
-    EXPECT_EQ(z2.x, 0.0000001);
-    Point2D m{1, 3}, n{4, 9};
-    EXPECT_NEAR(LineIntercept(m, n), 1, 1e-14);
+    EXPECT_EQ(LineIntercept(a, b), 2);
+    EXPECT_EQ(LineIntercept(b, a), 2);
+    EXPECT_EQ(a, (Point2D{0, 2}));
+    EXPECT_NEAR(*LineIntercept({1, 3}, {4, 9}), 1, 1e-14);
 }
 
 TEST(IntersectLines, CrossingAndParallelLines) {
     const struct {
         Point2D p1, p2, p3, p4, expected;
+        bool crosses;
     } cases[] = {
-        {{1, 1}, {3, 3}, {1, 3}, {3, 1}, {2, 2}},         // crossing at (2, 2)
-        {{1, 1}, {2, 2}, {1, 2}, {2, 3}, {100, 101}},     // parallel, p4.x >= 0: first slope 1.01
-        {{1, 1}, {2, 2}, {1, 2}, {-2, -1}, {-100, -99}},  // parallel, p4.x < 0: first slope 0.99
+        {{1, 1}, {3, 3}, {1, 3}, {3, 1}, {2, 2}, true},         // crossing at (2, 2)
+        {{1, 1}, {2, 2}, {1, 2}, {2, 3}, {100, 101}, true},     // parallel, p4.x >= 0: first slope 1.01
+        {{1, 1}, {2, 2}, {1, 2}, {-2, -1}, {-100, -99}, true},  // parallel, p4.x < 0: first slope 0.99
         // Parallel but for the last digit of a slope (a link mirrored from the other side through
         // a computed rotation): the same nudge, not a crossing 1e15 away whose side is noise.
-        {{1, 1}, {2, 2}, {1, 2}, {2, 3 + 0x1p-51}, {100, 101}},
-        {{1, 1}, {2, 2 + 0x1p-51}, {1, 2}, {2, 3}, {100, 101}},
+        {{1, 1}, {2, 2}, {1, 2}, {2, 3 + 0x1p-51}, {100, 101}, true},
+        {{1, 1}, {2, 2 + 0x1p-51}, {1, 2}, {2, 3}, {100, 101}, true},
+        // One line upright at x = 5: the crossing is on it, where y = 2x + 1 passes (11), either
+        // way round; not near x = 0, where a line of slope 9999999 through the origin would put it.
+        {{5, -3}, {5, 40}, {0, 1}, {2, 5}, {5, 11}, true},
+        {{0, 1}, {2, 5}, {5, 40}, {5, -3}, {5, 11}, true},
+        // Two upright lines do not cross: the middle between them is the place to mark.
+        {{4, 0}, {4, 2}, {6, 1}, {6, 3}, {5, 1.5}, false},
     };
     for (const auto& c : cases) {
-        Point2D p1 = c.p1, p2 = c.p2, p3 = c.p3, p4 = c.p4, r;
-        IntersectLines(p1, p2, p3, p4, r);
+        Point2D r;
+        EXPECT_EQ(IntersectLines(c.p1, c.p2, c.p3, c.p4, r), c.crosses);
         EXPECT_NEAR(r.x, c.expected.x, 1e-9);
         EXPECT_NEAR(r.y, c.expected.y, 1e-9);
     }
 }
 
 TEST(LineYAtX, SlopeAndInterceptInSinglePrecision) {
-    Point2D a{3, 1}, b{6, 2};
-    double y = 0;
-    LineYAtX(a, b, 3, y);
-    EXPECT_NE(y, 1);  // 1/3 in single precision, times 3
-    EXPECT_NEAR(y, 1, 1e-7);
-    Point2D c{0, 5}, d{10, 5};
-    LineYAtX(c, d, 123, y);
-    EXPECT_EQ(y, 5);
-    EXPECT_EQ(c.x, 0.0000001);
+    const std::optional<double> y = LineYAtX({3, 1}, {6, 2}, 3);
+    ASSERT_TRUE(y);
+    EXPECT_NE(*y, 1);  // 1/3 in single precision, times 3
+    EXPECT_NEAR(*y, 1, 1e-7);
+    EXPECT_EQ(LineYAtX({0, 5}, {10, 5}, 123), 5);
 }
 
 TEST(RotatePoint2D, AboutACentreWithHeightOffset) {
@@ -82,19 +80,22 @@ TEST(RotatePoint2D, AboutACentreWithHeightOffset) {
     RotatePoint2D(p, {1, 1}, 0, 0);
     EXPECT_NEAR(p.x, -1, 1e-5);
     EXPECT_NEAR(p.y, 1, 1e-5);
+    // Straight below the centre, turned a quarter turn back: 4 to its right, level with it.
+    p = {1, -3};
+    RotatePoint2D(p, {1, 1}, M_PI / 2, 0);
+    EXPECT_NEAR(p.x, 5, 1e-6);
+    EXPECT_NEAR(p.y, 1, 1e-6);
 }
 
 // A line whose run across its view is rounding alone beside its rise counts as upright, as an exact
 // one does: the one parallel test decides it, not the run's last digits. (The crossings of a
 // computed link pair, 55.000000099999994 and 55.000000100000015, gave an intercept of -2.6e16.)
 TEST(UprightLines, ALineUprightButForRoundingIsUpright) {
-    EXPECT_EQ(LineSlope({3, 1}, {3 + 0x1p-50, 9}), 9999999);
-    EXPECT_EQ(LineSlope({3, 1}, {3 - 0x1p-50, 9}), 9999999);
-    Point2D a{55.000000099999994, 11}, b{55.000000100000015, 14.25};
-    EXPECT_EQ(LineIntercept(a, b), 0);
+    EXPECT_FALSE(LineSlope({3, 1}, {3 + 0x1p-50, 9}));
+    EXPECT_FALSE(LineSlope({3, 1}, {3 - 0x1p-50, 9}));
+    EXPECT_FALSE(LineIntercept({55.000000099999994, 11}, {55.000000100000015, 14.25}));
     // Not upright: a run of a millionth of the rise.
-    Point2D c{55, 11}, d{55 + 3.25e-6, 14.25};
-    EXPECT_NEAR(LineIntercept(c, d), 11 - 55 * 1e6, 1);
+    EXPECT_NEAR(*LineIntercept({55, 11}, {55 + 3.25e-6, 14.25}), 11 - 55 * 1e6, 1);
     // A point straight above the centre but for a last digit on either side turns as one exactly above.
     Point2D exact{1, 5};
     RotatePoint2D(exact, {1, 1}, 0.25, 0);
@@ -165,6 +166,25 @@ TEST(CalcAxleRollCenter, FourLinkAxleRollAxisThroughTheLinkCrossings) {
     ExpectNear(rig.kernel.AxleLinkLineC, {29, 17.7, 0}, 1e-5, "moved upper crossing");
     ExpectNear(rig.kernel.InstantCentres(1), {-48, 10, kIcZ}, 1e-4, "moved instant centre 1");
     ExpectNear(rig.kernel.InstantCentres(2), {-48, 10, -kIcZ}, 1e-4, "moved instant centre 2");
+}
+
+// The upper links' chassis ends moved straight beside their axle ends, to (2, 16.8, +-5): each upper
+// link then runs straight across the car, upright in the top view and in the side view. In the side
+// view the lower link crosses the upright upper one where it stands, at X 2, 5.2 - 0.1 x 2 = 5 high,
+// on the right lower link at Z 22 (not near X 0, where a slope of 9999999 through the origin put it);
+// in the top view the two upper links never cross, so they build no roll axis: no roll centre.
+TEST(CalcAxleRollCenter, UprightLinksAreCrossedWhereTheyStandAndBuildNoRollAxis) {
+    KernelRig rig("kernel/axle_set.txt");
+    rig.session.SuspensionType = 2;
+    rig.Set(74, 2, 16.8, 5);
+    rig.Set(84, 2, 16.8, -5);
+    std::optional<double> height, lateral;
+    rig.kernel.CalcAxleRollCenter(0, height, lateral, 0);
+    EXPECT_FALSE(rig.kernel.RollCenterB);
+    EXPECT_FALSE(rig.kernel.RollCenterA);
+    ExpectNear(rig.kernel.InstantCentresB(1), {2, 5, 22}, 1e-5, "static instant centre 1");
+    ExpectNear(rig.kernel.InstantCentresB(2), {2, 5, -22}, 1e-5, "static instant centre 2");
+    EXPECT_FALSE(rig.kernel.InstantCentreDirectionsB(1));
 }
 
 // Lower links parallel in the top view (30 in long, rising 2 towards the front: 1 in 15 seen from

@@ -20,7 +20,7 @@ TEST(KernelConstants, ExactFigures) {
     EXPECT_EQ(kernel::kSegmentDegreesPerRadian, 57.296);
     EXPECT_EQ(kernel::kRoundDegreesPerRadian, 57.3);
     EXPECT_EQ(kernel::kVerticalSlope, 9999999);
-    EXPECT_EQ(kernel::kZeroX, 0.0000001);
+    EXPECT_EQ(kernel::kWheelsVerticalShare, 0.0001);
     EXPECT_EQ(kernel::kParallelSlopeNudge, 0.01);
     EXPECT_EQ(kernel::kDeterminantLimit, 0.001);
     EXPECT_EQ(kernel::kTangentLimit, 0.05);

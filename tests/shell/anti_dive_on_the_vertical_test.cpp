@@ -34,7 +34,7 @@ class AntiDiveOnTheVerticalTest : public ProgramTest, public ::testing::WithPara
     std::string Cell(int row, int col) { return Trim(F().Grid1.TextMatrix(row, col)); }
     const Grid& Report() { return app_->Results().Form().GrdOut; }
 
-    void Build() {
+    void Build(double halfTrack = 46) {
         Start(Metric());
         if (Metric()) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
         OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
@@ -55,11 +55,11 @@ class AntiDiveOnTheVerticalTest : public ProgramTest, public ::testing::WithPara
                 TypeInGridCell(p.row, 6 + c, Length(typed[c]));
             }
         }
-        TypeInGridCell(kHalfTrackRow, 2, Length(46));
-        TypeInGridCell(kHalfTrackRow, 6, Length(46));
+        TypeInGridCell(kHalfTrackRow, 2, Length(halfTrack));
+        TypeInGridCell(kHalfTrackRow, 6, Length(halfTrack));
         F().Text3.Visible = false;
         ExpectNoProblems();
-        ASSERT_EQ(Val(M().specs.PointSpecText(0, kHalfTrackRow - 1, 0)), Val(Length(46)));
+        ASSERT_EQ(Val(M().specs.PointSpecText(0, kHalfTrackRow - 1, 0)), Val(Length(halfTrack)));
     }
 };
 
@@ -94,6 +94,20 @@ TEST_P(AntiDiveOnTheVerticalTest, ACentreOnTheWheelsVerticalHasNoAntiDive) {
         EXPECT_NE(Trim(Report().TextMatrix(1, col)), "None") << col;
         EXPECT_NE(Trim(Report().TextMatrix(1, col)), "") << col;
     }
+    ExpectNoProblems();
+}
+
+// The half track typed 46.0001: at the wheel's plane the lower arm's plane stands 10 + 4 x .0001 / 18
+// up and the upper one's 10 + .1 X - .2 x .0001, so the centre stands at X = 4.22 x .0001 = .000422,
+// 10 up: a line from the ground point 1 in 23700 from upright, closer than the one share (1 in 10000)
+// by which every type decides a centre on the wheel's vertical, a solid axle's as an independent
+// end's. No anti-dive, "None" (not the 7-figure percentage the slope of that line gives).
+TEST_P(AntiDiveOnTheVerticalTest, ACentreAHairFromTheVerticalCountsAsOnIt) {
+    Build(46.0001);
+    const double scale = Metric() ? 2.54 : 1;
+    EXPECT_NEAR(M().analysis.SideViewCentres(1, 1), 4.2222e-4 * scale, 2e-6 * scale);
+    EXPECT_NEAR(M().analysis.SideViewCentres(1, 2), 10 * scale, 1e-3);
+    for (int col : {2, 6}) EXPECT_EQ(Cell(kAntiDiveRow, col), "None") << col;
     ExpectNoProblems();
 }
 
