@@ -240,6 +240,28 @@ class LostInputTest : public MenuDrivenTest {
         host_.SyncAll();
         ASSERT_TRUE(f.SpecData[0].Enabled());
     }
+    // The example in the active main window, no tip to come.
+    void ShowExampleInTheActiveWindow() {
+        FrmMain& f = app_->Main();
+        for (int tip = 0; tip <= 40; ++tip) app_->TheModel().session.TipShown[tip] = 2;
+        ShowExampleWithDynamicTicked();
+        QWidget* window = host_.WindowOf(f);
+        window->activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+    }
+    // "abc" typed in the cell of row 1, column 3, then a click on the cell below it.
+    void RefuseACellAndClickTheOneBelow() {
+        FrmMain& f = app_->Main();
+        QWidget* grid = host_.WidgetOf(f.Grid1);
+        Press(grid, CellPoint(1, 3), QEvent::MouseButtonPress);
+        Press(grid, CellPoint(1, 3), QEvent::MouseButtonRelease);
+        host_.SyncAll();
+        ASSERT_TRUE(f.Text3.Visible());
+        TypeWhereTheFocusIs("abc");
+        Press(grid, CellPoint(2, 3), QEvent::MouseButtonPress);
+        Press(grid, CellPoint(2, 3), QEvent::MouseButtonRelease);
+        host_.SyncAll();
+    }
     // The middle of a grid cell in the grid widget's pixels.
     QPoint CellPoint(int row, int col) {
         const auto r = app_->Main().Grid1.CellRect(row, col);
@@ -605,23 +627,12 @@ TEST_F(LostInputTest, AnEntryRefusedInTheGridIsSaidBesideTheEditorAndNoBoxTakesT
 TEST_F(LostInputTest, AnEntryRefusedInTheGridStaysOnItsCellWhenAnotherCellIsClicked) {
     Model& m = app_->TheModel();
     FrmMain& f = app_->Main();
-    for (int tip = 0; tip <= 40; ++tip) m.session.TipShown[tip] = 2;
-    ShowExampleWithDynamicTicked();
+    ShowExampleInTheActiveWindow();
     QWidget* window = host_.WindowOf(f);
-    window->activateWindow();
-    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
-    QWidget* grid = host_.WidgetOf(f.Grid1);
     auto* editor = Widget<QLineEdit>(f.Text3);
     const std::string height = f.Grid1.TextMatrix(1, 3);
 
-    Press(grid, CellPoint(1, 3), QEvent::MouseButtonPress);
-    Press(grid, CellPoint(1, 3), QEvent::MouseButtonRelease);
-    host_.SyncAll();
-    ASSERT_TRUE(f.Text3.Visible());
-    TypeWhereTheFocusIs("abc");
-    Press(grid, CellPoint(2, 3), QEvent::MouseButtonPress);
-    Press(grid, CellPoint(2, 3), QEvent::MouseButtonRelease);
-    host_.SyncAll();
+    RefuseACellAndClickTheOneBelow();
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->text().toStdString(), "abc");
@@ -649,25 +660,14 @@ TEST_F(LostInputTest, AnEntryRefusedInTheGridStaysOnItsCellWhenAnotherCellIsClic
 // editor that holds "abc" on its cell (the grid itself takes no typing), which takes the keyboard
 // back with its entry selected, as when it is clicked; Enter then takes the number on that cell.
 TEST_F(LostInputTest, KeysTypedAfterAnotherCellIsClickedGoToTheEditorHoldingTheRefusedEntry) {
-    Model& m = app_->TheModel();
     FrmMain& f = app_->Main();
-    for (int tip = 0; tip <= 40; ++tip) m.session.TipShown[tip] = 2;
-    ShowExampleWithDynamicTicked();
+    ShowExampleInTheActiveWindow();
     QWidget* window = host_.WindowOf(f);
-    window->activateWindow();
-    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
-    QWidget* grid = host_.WidgetOf(f.Grid1);
     auto* editor = Widget<QLineEdit>(f.Text3);
     const std::string height = f.Grid1.TextMatrix(1, 3);
     const std::string below = f.Grid1.TextMatrix(2, 3);
 
-    Press(grid, CellPoint(1, 3), QEvent::MouseButtonPress);
-    Press(grid, CellPoint(1, 3), QEvent::MouseButtonRelease);
-    host_.SyncAll();
-    TypeWhereTheFocusIs("abc");
-    Press(grid, CellPoint(2, 3), QEvent::MouseButtonPress);
-    Press(grid, CellPoint(2, 3), QEvent::MouseButtonRelease);
-    host_.SyncAll();
+    RefuseACellAndClickTheOneBelow();
     ASSERT_EQ(editor->text().toStdString(), "abc");
     ASSERT_NE(QApplication::focusWidget(), editor);
     const std::string refusal = f.Text3.Refusal();
