@@ -282,7 +282,6 @@ std::array<std::string, 3> VehicleLineValues(std::string_view line) {
 constexpr int kWheelLine = 20;
 constexpr int kVehicleLine = 21;
 constexpr int kSteeringLine = 22;
-constexpr int kFirstSteeringPointLine = 23;
 
 // The values of line `number` (2 to 25) that are numbers in a file of the format.
 std::vector<std::string> NumberValuesOfLine(int number, std::string_view line) {
@@ -291,6 +290,7 @@ std::vector<std::string> NumberValuesOfLine(int number, std::string_view line) {
     if (number == kWheelLine) return all(WheelLineValues(line));
     if (number == kVehicleLine) return all(VehicleLineValues(line));
     if (number == kSteeringLine) return {};
+    // Lines 23 on: the steering points.
     return all(SteeringPointLineValues(line));
 }
 

@@ -68,7 +68,7 @@ class TestForm : public Form {
         Text1.OnLostFocus = [this] { log.push_back("Text1 LostFocus"); };
         Text1.OnGotFocus = [this] { log.push_back("Text1 GotFocus"); };
         Text1.OnKeyDown = [this](int& key, int) { log.push_back("Text1 KeyDown " + std::to_string(key)); };
-        Text1.OnKeyPress = [this](int& ascii) {
+        Text1.OnKeyPress = [](int& ascii) {
             if (ascii == key::Return) ascii = 0;  // Enter swallowed
         };
         Command1.Caption = "OK";
