@@ -70,9 +70,7 @@ Kernel::LinkCrossing Kernel::AxleLinkCrossing(int end1a, int end1b, int end2a, i
 
 double Kernel::LinksParallelShare() { return LinkSolver::ToleranceForIndex(0); }
 
-bool OnTheWheelsVertical(double x, double h) {
-    return CountAsParallel(x, Sqr(Checked(x * x + h * h)), kWheelsVerticalShare);
-}
+bool OnTheWheelsVertical(double x, double h) { return CountAsUpright(x, h, kWheelsVerticalShare); }
 
 bool Kernel::AxisParallelToAxle(const XYZ& a, const XYZ& b) {
     const double dx = Checked(a.X - b.X), dy = Checked(a.Y - b.Y), dz = Checked(a.Z - b.Z);
@@ -206,8 +204,7 @@ void Kernel::CalcAxleRollCenterAnew(int phase, std::optional<double>& height, st
     auto lateralLinkHeight = [&](int chassisEnd, int axleEnd, double middle) -> std::optional<double> {
         LineA = ViewPoint(P, chassisEnd, kZ, kY);
         LineB = ViewPoint(P, axleEnd, kZ, kY);
-        const double across = Checked(LineA.x - LineB.x), up = Checked(LineA.y - LineB.y);
-        if (CountAsParallel(across, Sqr(Checked(across * across + up * up)), LinksParallelShare())) return std::nullopt;
+        if (CountAsUpright(LineA.x - LineB.x, LineA.y - LineB.y, LinksParallelShare())) return std::nullopt;
         const std::optional<double> slope = LineSlope(LineA, LineB);
         if (!slope) return std::nullopt;
         return Checked(*slope * middle + *LineIntercept(LineA, LineB));

@@ -23,7 +23,9 @@ bool SlopesParallel(double m1, double m2, double share) {
 }
 
 // The segment (h, v) against the upright (0, 1): their cross product is h.
-bool CountAsUpright(double h, double v) { return CountAsParallel(h, std::sqrt(h * h + v * v)); }
+bool CountAsUpright(double h, double v) { return CountAsUpright(h, v, kParallelShare); }
+
+bool CountAsUpright(double h, double v, double share) { return CountAsParallel(h, std::sqrt(h * h + v * v), share); }
 
 double ViewInclination(double rise, double run) { return std::atan2(Checked(rise), std::fabs(Checked(run))); }
 

@@ -38,8 +38,10 @@ bool SlopesParallel(double m1, double m2);
 bool SlopesParallel(double m1, double m2, double share);
 // Whether a segment that runs `h` across and `v` up its view counts as upright there: parallel to
 // the view's vertical axis by CountAsParallel (|h| at or below the share of its length; a segment
-// of no length counts as upright). Every choice between a slope and "straight up" asks this.
+// of no length counts as upright). Every choice between a slope and "straight up" asks this; with
+// `share`, by that share of its length.
 bool CountAsUpright(double h, double v);
+bool CountAsUpright(double h, double v, double share);
 
 // The angle from horizontal, in radians, of a line that rises `rise` over a run of `run` in the view
 // it is seen in: the sign of the rise whichever way the line runs, +-pi/2 for an upright line, 0 for
