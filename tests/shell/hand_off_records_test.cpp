@@ -64,6 +64,18 @@ class HandOffRecordsTest : public testing_program::ProgramTest, public ::testing
         ASSERT_EQ(ParseSuspensionFile(ReadBytes(WorkingCopyPath(app_->TheModel()))).content.changed, false);
         app_.reset();
     }
+    // The program that animates the hand-off closed, and the example of the last run put back,
+    // unchanged, for the next start.
+    void CloseAndOpenTheExampleAgain() {
+        app_->TheModel().session.ProgramClosing = 0;
+        Exit();
+        app_.reset();
+        Start(Metric());
+        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+        OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+        Exit();
+        app_.reset();
+    }
     // The hand-off file names the example with sensors, with `count` over `records` and the three
     // unused lines after them.
     void WriteHandOff(const std::string& count, const std::string& records) {
@@ -140,16 +152,7 @@ TEST_P(HandOffRecordsTest, EveryRecordPlaysWhateverTheCountAndADisagreementIsSai
         if (c.wide) {
             EXPECT_EQ(a.LoggedChannels(2, 8), 100.0);
         }
-        // The next start finds the example of the last run again.
-        app_->TheModel().session.ProgramClosing = 0;
-        Exit();
-        app_.reset();
-        // Back to the example, unchanged, for the next case.
-        Start(Metric());
-        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
-        OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
-        Exit();
-        app_.reset();
+        CloseAndOpenTheExampleAgain();
     }
 }
 
@@ -210,14 +213,7 @@ TEST_P(HandOffRecordsTest, TheLapPlaysInEveryFormTheLoggerWrites) {
         EXPECT_EQ(a.AnimChannelData(2, 2, 1), "-0.080");
         EXPECT_EQ(a.LoggedChannels(2, 8), 100.0);
         EXPECT_EQ(a.AnimChannelData(0, 278, 0), "27.7");
-        app_->TheModel().session.ProgramClosing = 0;
-        Exit();
-        app_.reset();
-        Start(Metric());
-        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
-        OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
-        Exit();
-        app_.reset();
+        CloseAndOpenTheExampleAgain();
     }
 }
 
@@ -262,14 +258,7 @@ TEST_P(HandOffRecordsTest, EachFormOfRecordPlaysOrIsRefusedByItsLine) {
         EXPECT_EQ(a.AnimTimeData(1, 2), test::RecordFormEngineSpeed(c.width));
         EXPECT_EQ(a.AnimChannelData(3, 2, 0), test::kRecordFormSteering);
         EXPECT_EQ(a.AnimChannelData(2, 2, 1), test::kRecordFormRearLeft);
-        app_->TheModel().session.ProgramClosing = 0;
-        Exit();
-        app_.reset();
-        Start(Metric());
-        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
-        OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
-        Exit();
-        app_.reset();
+        CloseAndOpenTheExampleAgain();
     }
 }
 
