@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "analysis/calculated_rows.h"
+#include "analysis/motion_boxes.h"
 #include "drawing/turn_radius.h"
 #include "model/mount_pairs.h"
 #include "model/run_codes.h"
@@ -394,10 +395,10 @@ void AnalysisRun::SetStepMotion() {
         SetSweepMotion();
     } else if (runMode == kRunInteractive && dynamic && animation.AnimationStep > 0) {
         set(FrameDive, FrameRoll, -FrameSteer);
-    } else if (runMode == kRunInteractive && dynamic) {
-        set(session.MotionInputs[0], session.MotionInputs[1], -session.MotionInputs[2]);
     } else if (runMode == kRunInteractive) {
-        set(0, 0, 0);
+        // The boxes of the end solved: a rear has no Steer box and is worked at steer 0.
+        const WorkedMotion boxes = BoxMotion(session, points.SolveRearFlag, dynamic);
+        set(boxes.dive, boxes.roll, -boxes.steer);
     }
 }
 

@@ -7,7 +7,7 @@
 namespace kv {
 
 enum class EndPart {
-    FrontEnd,   // a front end's steering figure: the Ackermann error
+    FrontEnd,   // a front end's steering: the Ackermann error, and the Steer box of the main window
     FrontArms,  // a front end on independent arms: the anti-dive (worked from the arms' side view)
     RearEnd,    // a rear end's figure: the anti-squat
     Upright,    // an independent end's upright: caster, trail, the front-view swing arm

@@ -1,6 +1,7 @@
 // The main-screen refresh `DrawTabs`: menus and buttons by suspension type, end and animation state,
 // the row titles, the working-copy save, the screen with no suspension, the layout, the specs grid,
 // the point values and the interactive analysis, in that order.
+#include "analysis/motion_boxes.h"
 #include "files/file_names.h"
 #include "files/suspension_file_format.h"
 #include "files/suspension_file_writer.h"
@@ -285,10 +286,11 @@ void MainWindow::RefreshBody(int& reported) {
     // 17. Motion inputs by end: the rear end squats and does not steer.
     trap([&] {
         const bool rear = m_.points.SolveRearFlag == 1;
+        const bool steers = EndHasSteerBox(m_.points.SolveRearFlag);
         f.Label5[2].Caption = rear ? "Squat" : "Dive";
-        f.Label5[4].Visible = !rear;
-        f.Spin1[2].Visible = !rear;
-        f.SpecData[2].Visible = !rear;
+        f.Label5[4].Visible = steers;
+        f.Spin1[2].Visible = steers;
+        f.SpecData[2].Visible = steers;
     });
     // 18 and 19.
     trap([&] { LayOutViewTabs(); });
