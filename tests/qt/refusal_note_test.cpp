@@ -82,10 +82,12 @@ void ExpectNotesOutOfOtherFrames(QtHost& host, const Form& form) {
         SCOPED_TRACE(box.Refusal());
         const QWidget* boxWidget = host.WidgetOf(box);
         ASSERT_NE(boxWidget, nullptr);
-        for (const FrameWidget* frame : window->findChildren<FrameWidget*>()) {
+        for (const QWidget* frame : window->findChildren<QWidget*>()) {
+            // (A frame's widget has no meta-object of its own to find it by.)
+            if (dynamic_cast<const FrameWidget*>(frame) == nullptr) continue;
             if (!frame->isVisible() || frame->isAncestorOf(boxWidget)) continue;
-            EXPECT_FALSE(area(note).intersects(area(frame))) << "over the frame " << FromQt(frame->objectName())
-                                                             << " at " << area(frame).x() << "," << area(frame).y();
+            EXPECT_FALSE(area(note).intersects(area(frame)))
+                << "over a frame at " << area(frame).x() << "," << area(frame).y();
         }
     }
 }
