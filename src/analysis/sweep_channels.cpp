@@ -11,7 +11,7 @@
 // the front-view swing arm on a solid axle; so is a ratio or spring angle whose part is not on the
 // side (no shock, anti-roll bar, travel sensor or spring's mounts). A figure worked from an input
 // left empty is a NoInput cell: the anti-dive and anti-squat without a CG height or a wheelbase, the
-// Ackermann error without a wheelbase. The motion ratios divide the
+// Ackermann error without a wheelbase (model/figure_inputs.h). The motion ratios divide the
 // length change of a spring, shock, bar link or sensor by the wheel travel of the step (one formula
 // with the main screen's, analysis/motion_ratio.h); where that travel is 0.3 in (0.762 cm) or less
 // no ratio is formed and the cell is NoTravel (the sweep forms the figure of such a point from the
@@ -25,6 +25,7 @@
 #include "analysis/end_parts.h"
 #include "analysis/motion_ratio.h"
 #include "drawing/turn_radius.h"
+#include "model/figure_inputs.h"
 #include "model/mount_pairs.h"
 #include "model/no_crossing.h"
 #include "platform/conv.h"
@@ -83,7 +84,7 @@ class ChannelFill {
     void PutAnti(int s, int channel, bool present, const std::optional<double>& value) {
         if (!present) {
             run_.sweep.SolverResults(s - 1, channel) = ResultCell::NoPart();
-        } else if (!AntiFiguresHaveInputs(v_)) {
+        } else if (EmptyInputs(v_, ChannelInputs(channel)) != kNoFigureInputs) {
             run_.sweep.SolverResults(s - 1, channel) = ResultCell::NoInput();
         } else {
             PutCrossing(s, channel, value);
@@ -136,7 +137,7 @@ class ChannelFill {
         PutComputed(s, kChannelScrub, [&] { return Checked(t_.HalfTrack[s] - run_.kernel.ScrubTerm[s]); });
         if (!Has(EndPart::FrontEnd)) {
             run_.sweep.SolverResults(s - 1, kChannelAckermannError) = ResultCell::NoPart();
-        } else if (!HasWheelbase(v_)) {
+        } else if (EmptyInputs(v_, ChannelInputs(kChannelAckermannError)) != kNoFigureInputs) {
             run_.sweep.SolverResults(s - 1, kChannelAckermannError) = ResultCell::NoInput();
         } else if (!ackermann_) {
             run_.sweep.SolverResults(s - 1, kChannelAckermannError) = ResultCell::Failed();

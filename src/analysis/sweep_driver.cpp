@@ -107,6 +107,26 @@ bool TurnStep(float start, float end, float& step) {
     return false;
 }
 
+}  // namespace
+
+std::vector<int> SweepChannels(const SweepResults& sweep, std::int16_t kind) {
+    const bool graph = kind == kSweepGraph;
+    if (graph && Val(sweep.GraphSettings[kSetUpRcGraph]) == 1) return {kChannelRollCentreLateral};
+    std::vector<int> channels;
+    for (int k = 0; k < kResultChannels; ++k) {
+        if (graph) {
+            if (sweep.GraphOutputsSelected[k] == 1) return {k};
+        } else if (sweep.ReportOutputsSelected[k] == 1) {
+            channels.push_back(k);
+            if (channels.size() == kReportMaxOutputs) break;
+        }
+    }
+    if (channels.empty()) channels = {kChannelToe};
+    return channels;
+}
+
+namespace {
+
 class Sweep {
   public:
     Sweep(Analysis& analysis, Model& model, Host& host, std::int16_t kind)
@@ -151,24 +171,7 @@ class Sweep {
         side_ = side == 0 ? "Lt" : side == 1 ? "Rt" : "Lt & Rt";
     }
 
-    void Channels() {
-        for (int k = 0; k < kResultChannels; ++k) {
-            if (rcGraph_) {
-                channels_ = {kChannelRollCentreLateral};
-                break;
-            }
-            if (graph_) {
-                if (sw_.GraphOutputsSelected[k] == 1) {
-                    channels_ = {k};
-                    break;
-                }
-            } else if (sw_.ReportOutputsSelected[k] == 1) {
-                channels_.push_back(k);
-                if (channels_.size() == kReportMaxOutputs) break;
-            }
-        }
-        if (channels_.empty()) channels_ = {kChannelToe};
-    }
+    void Channels() { channels_ = SweepChannels(sw_, graph_ ? kSweepGraph : kSweepReport); }
 
     void XMotion() {
         xKind_ = CInt(setUp_.Number(kSetUpPrimaryMotion));

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "model/model.h"
 #include "platform/stepped_range.h"
@@ -55,6 +56,11 @@ inline constexpr int kReportMaxOutputs = 5;
 // Single range (a range item) raises its RunFault to the caller.
 void ComputeSweepData(Analysis& analysis, Model& model, Host& host, std::int16_t kind, std::int16_t& pointsOut,
                       std::int16_t& linesOut);
+
+// The channels a sweep of `kind` set up in `sweep` shows, in the order it lays them out: a graph's
+// one (the roll centre's for the roll-centre movement graph, else the lowest chosen), a report's
+// first five chosen; the toe channel when none is chosen.
+std::vector<int> SweepChannels(const SweepResults& sweep, std::int16_t kind);
 
 // The name a sweep gives channel 0 to 21 (with its trailing blank): "ToeIn deg ", "Caster ", ...;
 // channels 0 and 5 say "ToeOut" when preference 18 is 1; channel 5, the toe as a length, says the

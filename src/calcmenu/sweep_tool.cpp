@@ -9,6 +9,7 @@
 #include "calcmenu/calc_tools.h"
 #include "calcmenu/sweep_sizing.h"
 #include "calcmenu/tool_steps.h"
+#include "model/figure_inputs.h"
 #include "model/sweep_set_up.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
@@ -67,6 +68,29 @@ bool NoPointWorkedOut(const Model& m) {
         }
     }
     return true;
+}
+
+// The inputs the output of the graph just swept was left without, when no point of any of its
+// lines has a figure for want of them (every cell a NoInput cell); none otherwise.
+FigureInputs GraphLeftWithoutInputs(const Model& m) {
+    const SweepResults& sw = m.sweep;
+    bool any = false;
+    for (int p = 0; p < sw.SweepResultCount && p < kSweepPoints; ++p) {
+        for (int line = 0; line < sw.SweepColumnCount && 2 * line + 1 < kSweepRows; ++line) {
+            if (sw.GraphResultTable(p, 2 * line + 1).kind() != ResultCell::Kind::NoInput) return kNoFigureInputs;
+            any = true;
+        }
+    }
+    if (!any) return kNoFigureInputs;
+    return EmptyInputs(m.analysis, ChannelInputs(SweepChannels(sw, kSweepGraph).front()));
+}
+
+// The output list's name of `channel`, as the person picked it.
+std::string OutputNamed(FrmCalcData& f, int channel) {
+    for (int k = 0; k < f.List1.ListCount(); ++k) {
+        if (f.List1.ItemData(k) == channel) return Trim(f.List1.List(k));
+    }
+    return Trim(BuiltInDataList()[static_cast<std::size_t>(channel)]);
 }
 
 std::string& Setting(Model& m, bool graph, int item) {
@@ -257,6 +281,20 @@ bool SweepToolAction(CalcMenu& menu) {
         host.MsgBox(std::string("A calculation is still under way.  Click on '") +
                     (graph ? "Make Graph" : "Make Report") + "' again once it has ended.");
         return false;
+    }
+    // A graph of an output worked from an input the suspension leaves empty would show nothing at
+    // any point: it is refused, naming the input.
+    if (graph) {
+        if (const FigureInputs empty = GraphLeftWithoutInputs(m); empty != kNoFigureInputs) {
+            const int channel = SweepChannels(m.sweep, kSweepGraph).front();
+            host.SetBusy(false);
+            host.MsgBox("There is nothing to graph: " + OutputNamed(f, channel) + " has no figure, as " +
+                            EmptyInputsText(ChannelInputs(channel), empty) + ".  Enter " +
+                            (empty == kInputCGHeight || empty == kInputWheelbase ? "it" : "them") +
+                            " on the Vehicle Specs window and try again.",
+                        MsgButtons::OkOnly, MsgIcon::Exclamation);
+            return false;
+        }
     }
     // A set-up at none of whose points the suspension can be worked out (a roll it can not reach)
     // would show an empty graph or report: it is refused with the reason.

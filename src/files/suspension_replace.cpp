@@ -43,6 +43,7 @@ ReplaceOutcome ReplaceSuspension(FileContext& ctx, const SuspensionReplacement& 
     if (!how.replace || !how.replace()) return ReplaceOutcome::NotReplaced;
 
     s.SuspensionLoaded = 1;
+    ++s.SuspensionsShown;
     // Whatever the route read (an own file, an import, a new suspension), nothing the analysis kept
     // of the suspension replaced is one of this one's figures: both ends are solved afresh.
     m.points.ClearFiledEndValues();

@@ -49,7 +49,8 @@ std::string ReplaceQuestionTitle(ReplaceQuestion question);
 // Stores an entry still being typed on the main window first. Asks when `SpecsChanged` and
 // `SuspensionLoaded` are both 1 (Yes, No and Cancel, the question icon); Yes saves the changes
 // (SaveChanges) and goes on only when they were saved; then replaces. After a
-// replacement: the main window's cell editor closed, `SuspensionLoaded` = 1, history slot 0 refreshed
+// replacement: the main window's cell editor closed, `SuspensionLoaded` = 1 and `SuspensionsShown`
+// counted up, history slot 0 refreshed
 // (`PushCurrentToHistory`(1)), `GraphCommentSet` = 0, the main window's caption renewed, and the
 // working copy written; a working copy that cannot be written is reported with its path and why.
 ReplaceOutcome ReplaceSuspension(FileContext& ctx, const SuspensionReplacement& how);

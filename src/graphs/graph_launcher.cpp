@@ -62,6 +62,7 @@ void GraphWindowLauncher::ShowGraphWindow() {
     model_.history.HistoryFromGraph = 1;
     // Made of the end on screen; an added suspension and every rebuild keep to that end.
     window_.Vars().GraphEnd = model_.session.CurrentEnd;
+    window_.MakeGraph();
     form_.Show(ShowMode::Modeless);
     host_.DoEvents();
 }

@@ -95,6 +95,8 @@ GroupSweep PrivateCopySweeps::SweepSlot(int slot, const std::string& path, Sweep
     if (FormatConditionsText) FormatConditionsText(m);
     out.conditions = m.sweep.ResultLabels;
     out.comments = m.specs.TestComments;
+    out.neededInputs = ChannelInputs(SweepChannels(m.sweep, kSweepGraph).front());
+    out.emptyInputs = EmptyInputs(m.analysis, out.neededInputs);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/file_links.h"
+#include "model/figure_inputs.h"
 #include "model/model.h"
 
 namespace kv {
@@ -22,6 +23,9 @@ struct GroupSweep {
     // The condition texts (items 0 to 8) and the test comments of the suspension.
     BoundedArray<std::string, 0, 9> conditions;
     std::string comments;
+    // The inputs the output graphed is worked from, and those the suspension leaves empty.
+    FigureInputs neededInputs = kNoFigureInputs;
+    FigureInputs emptyInputs = kNoFigureInputs;
 };
 
 class GraphSweepSource {

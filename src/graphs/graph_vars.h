@@ -3,6 +3,7 @@
 // module-level graph data lives in the model's GraphState).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/bounded_array.h"
@@ -10,6 +11,20 @@
 namespace kv {
 
 inline constexpr int kGraphMaxSets = 36;
+
+// What a graph is of: the suspension put on screen (`SuspensionsShown`) and the end, and what the
+// set-up graphs of them: the kind, the side, the motions and the output. A graph made from the
+// set-up with other ranges or held values is the same graph made again.
+struct GraphSubject {
+    std::uint32_t suspension = 0;
+    std::int16_t end = 0;
+    bool rcGraph = false;
+    int side = 0;  // 0 left, 1 right, 2 both
+    double primaryMotion = 0;
+    double secondaryMotion = 0;
+    int output = 0;  // the channel graphed
+    bool operator==(const GraphSubject&) const = default;
+};
 
 struct GraphWindowVars {
     // The plot holds no graph: none built yet, or the last build was refused or built no set. It is
@@ -44,6 +59,8 @@ struct GraphWindowVars {
     std::int16_t HiddenLinePass = 0;     // 0 after load, 2 while set 2 stands in, then 1
     std::int16_t ToolbarShiftDown = 0;   // -1 when Shift was held on a toolbar button
     std::int16_t GraphSkipActivate = 0;  // 1: the next activation returns at once
+    // What the graph on the window is of; none before the first graph of the run.
+    std::optional<GraphSubject> Subject;
     // The end (0 front, 1 rear) the graph was made for: every build sweeps each graphed suspension
     // on it, whichever end the main window shows meanwhile.
     std::int16_t GraphEnd = 0;

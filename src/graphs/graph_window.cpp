@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/sweep_driver.h"
 #include "files/file_names.h"
 #include "model/graph_colors.h"
 #include "model/no_crossing.h"
@@ -50,6 +51,10 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// Whether a graph new to the window starts in full view: unless the preference "Always Autoscale
+// New Graph" is "No" (list index 1).
+bool NewGraphStartsInFullView(const UserPreferences& prefs) { return prefs.Preferences[0] != 1; }
+
 template <class F>
 void Trap(F f) {
     try {
@@ -76,6 +81,21 @@ void RequireGraphWindowLinks(const GraphWindowLinks& l) {
                                   {"StopMainTimer", bool(l.StopMainTimer)},
                                   {"PrinterSetup", bool(l.PrinterSetup)},
                                   {"ScreenSize", bool(l.ScreenSize)}});
+}
+
+GraphSubject GraphSubjectOf(const Model& m) {
+    const SweepSetUpView setUp(m.sweep.GraphSettings);
+    GraphSubject s;
+    s.suspension = m.session.SuspensionsShown;
+    s.end = m.session.CurrentEnd;
+    s.rcGraph = setUp.Number(kSetUpRcGraph) == 1;
+    // The roll-centre movement graph has one side and no output of its own choosing.
+    const double side = setUp.Number(kSetUpSide);
+    s.side = s.rcGraph || side == 0 ? 0 : side == 1 ? 1 : 2;
+    s.primaryMotion = setUp.Number(kSetUpPrimaryMotion);
+    s.secondaryMotion = setUp.Number(kSetUpSecondaryMotion);
+    s.output = SweepChannels(m.sweep, kSweepGraph).front();
+    return s;
 }
 
 WindowPlace PlaceGraphWindow(double screenWidth, double screenHeight) {
@@ -237,7 +257,7 @@ void GraphWindow::Form_Load() {
     }
     vars_.HiddenLinePass = 0;
     m_.history.HistoryGraphPick[1] = 0;
-    if (m_.prefs.Preferences[0] != 1) m_.graph.GraphAutoScale = 1;
+    if (NewGraphStartsInFullView(m_.prefs)) m_.graph.GraphAutoScale = 1;
     const auto screen = links_.ScreenSize ? links_.ScreenSize() : std::pair<double, double>{15360, 11520};
     f_.Height = 7230;
     f_.Width = 9615;
@@ -374,6 +394,31 @@ void GraphWindow::SetMenusForGraphing() {
     }
 }
 
+void GraphWindow::MakeGraph() {
+    const GraphSubject subject = GraphSubjectOf(m_);
+    if (vars_.Subject == subject) return;
+    vars_.Subject = subject;
+    StartAnew();
+}
+
+void GraphWindow::StartAnew() {
+    GraphState& g = m_.graph;
+    g.GraphNewTitle.clear();
+    for (std::string& name : g.GraphNewGroupNames) name.clear();
+    for (std::string& name : g.GraphNewLineNames) name.clear();
+    g.UseNewGraphTitles = 0;
+    g.GraphCommentSet = 0;
+    for (int i = 0; i < kGraphMaxSets; ++i) vars_.LineHiddenMark[i] = 0;
+    if (NewGraphStartsInFullView(m_.prefs)) {
+        g.GraphAutoScale = 1;
+        // "Zoom" then takes the new graph's own extents, not the last graph's box.
+        g.GraphUserXMin.reset();
+        g.GraphUserXMax.reset();
+        g.GraphUserYMin.reset();
+        g.GraphUserYMax.reset();
+    }
+}
+
 void GraphWindow::NothingToGraph() {
     host_.SetBusy(false);
     host_.MsgBox(kNothingToGraph);
@@ -466,6 +511,7 @@ void GraphWindow::BuildGraph() {
     vars_.Group0SuspensionPath.clear();
     noCrossingNotes_.clear();
     noPartNotes_.clear();
+    noInputNotes_.clear();
     int offset = 0;
     bool sized = false;
     for (int slot = 0; slot <= 1 && g.GraphGroupCount < planned; ++slot) {
@@ -503,8 +549,14 @@ void GraphWindow::BuildGraph() {
             for (int i = 0; i <= 8; ++i) g.GraphSummaryTable(group, i) = result.conditions[i];
         }
         if (g.GraphCommentSet == 0 && group <= 20) g.GraphSetComments[group] = result.comments;
-        if (group == 0 && slot == 0) vars_.Group0SuspensionPath = m_.specs.CurrentFilePath;
+        if (group == 0 && slot == 0) {
+            vars_.Group0SuspensionPath = m_.specs.CurrentFilePath;
+            // A suspension added with Add Test is on screen now: the graph is of it.
+            if (vars_.Subject) vars_.Subject->suspension = m_.session.SuspensionsShown;
+        }
         ++g.GraphGroupCount;
+        groupName_ = Trim(m_.history.HistoryGraphTitle[slot]);
+        group_ = result;
         for (int k = 0; k < linesPerGroup; ++k) {
             const int set = offset + k + 1;
             Trap([&] { BuildSet(k, set, m_.sweep.GraphResultNames[2 * k]); });
@@ -540,6 +592,12 @@ void GraphWindow::BuildGraph() {
     drawing_.DrawGraph();
     Trap([&] { DrawGraphLegend(); });
     host_.SetBusy(false);
+    // A line left empty because its suspension leaves an input of its output empty says which.
+    if (!noInputNotes_.empty()) {
+        std::string text;
+        for (const std::string& note : noInputNotes_) text += note + "\r";
+        host_.MsgBox(text + "\rEnter what is missing on the Vehicle Specs window of that suspension to graph it.");
+    }
     // A line left empty because the end has no part for its output says so.
     if (!noPartNotes_.empty()) {
         std::string text;
@@ -583,10 +641,14 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
     // was swept over.
     int noCrossing = 0;
     int noPart = 0;
+    int noInput = 0;
     for (int j = 1; j <= points; ++j) {
         if (j - 1 < kSweepPoints && IsNoCrossing(m_.sweep.GraphResultTable(j - 1, 2 * k + 1))) ++noCrossing;
         if (j - 1 < kSweepPoints && m_.sweep.GraphResultTable(j - 1, 2 * k + 1).kind() == ResultCell::Kind::NoPart) {
             ++noPart;
+        }
+        if (j - 1 < kSweepPoints && m_.sweep.GraphResultTable(j - 1, 2 * k + 1).kind() == ResultCell::Kind::NoInput) {
+            ++noInput;
         }
         const std::optional<double> x = figure(j - 1, 2 * k);
         const std::optional<double> y = figure(j - 1, 2 * k + 1);
@@ -607,6 +669,10 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
         vars_.GraphExtentXMin = std::min(vars_.GraphExtentXMin, *x);
         vars_.GraphExtentYMax = std::max(vars_.GraphExtentYMax, *y);
         vars_.GraphExtentYMin = std::min(vars_.GraphExtentYMin, *y);
+    }
+    if (points > 0 && noInput == points && group_.emptyInputs != kNoFigureInputs) {
+        noInputNotes_.push_back(groupName_ + ", " + Trim(name) + ": no figure, as " +
+                                EmptyInputsText(group_.neededInputs, group_.emptyInputs) + ".");
     }
     if (points > 0 && noPart == points) {
         noPartNotes_.push_back(Trim(name) + ": the " + sweptEnd_ + " end has no such figure.");

@@ -76,6 +76,9 @@ struct GraphControlsLayout {
 };
 std::optional<GraphControlsLayout> GraphResizeLayout(double formWidth, double formHeight);
 
+// What the graph the set-up in `m` makes is of (GraphSubject), for the suspension and end shown.
+GraphSubject GraphSubjectOf(const Model& m);
+
 class GraphWindow {
   public:
     GraphWindow(Model& model, Host& host, FrmGraphx& form, GraphSweepSource& sweeps, GraphWindowLinks links = {});
@@ -99,6 +102,12 @@ class GraphWindow {
     void Command3D1_MouseDown(int shift);
 
     // ---- Procedures
+    // "Make Graph": a graph of another subject than the one on the window (another output,
+    // kind, side or motion, another suspension or end) is made anew: it starts with the standard
+    // title and names, no hidden lines, the comments of its own suspensions, and, unless the
+    // preference keeps the last scale for a new graph, in full view without the last zoom. The same
+    // graph made again keeps them all, as a rebuild does (Add Test, Add Last Suspension).
+    void MakeGraph();
     void BuildGraph();
     void UpdateCursorMenuCaption();
     // Shows the chart in Graph1 at its size.
@@ -128,6 +137,7 @@ class GraphWindow {
     void Bind();
     void SetMenusForGraphing();
     void NothingToGraph();
+    void StartAnew();
     // The plot emptied (PlotEmpty): one set of `points` points, every one hidden, drawn so, with the
     // legend strip cleared.
     void ShowEmptyPlot(int points = 1);
@@ -152,8 +162,14 @@ class GraphWindow {
     // The lines of the graph being built whose output the swept end has no part for (the
     // anti-dive of a rear end): no point has a figure, and the graph says why.
     std::vector<std::string> noPartNotes_;
+    // The lines of the graph being built whose output has no figure at any point for want of an
+    // input the suspension leaves empty, each with which.
+    std::vector<std::string> noInputNotes_;
     // The end the sweep of the group being built analysed: "front" or "rear".
     std::string sweptEnd_;
+    // The group being built: its name, and what its sweep said of the inputs of its output.
+    std::string groupName_;
+    GroupSweep group_;
     bool activationFaultShown_ = false;
 };
 

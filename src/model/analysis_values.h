@@ -165,6 +165,7 @@ inline bool HasWheelbase(const AnalysisValues& v) { return v.Wheelbase.has_value
 // Whether anti-dive and anti-squat have the inputs they are worked from: a CG height and a
 // wheelbase. Without them there is no figure to show (a blank, not the word of lines that do not
 // cross).
-inline bool AntiFiguresHaveInputs(const AnalysisValues& v) { return HasWheelbase(v) && v.CGHeight != 0; }
+inline bool HasCGHeight(const AnalysisValues& v) { return v.CGHeight != 0; }
+inline bool AntiFiguresHaveInputs(const AnalysisValues& v) { return HasWheelbase(v) && HasCGHeight(v); }
 
 }  // namespace kv

@@ -77,6 +77,9 @@ struct Session {
     std::int16_t SuspensionSubType = 0;  // lateral link; above 1 a Watts link
     std::int16_t ViewMode = kViewFront;
     std::int16_t SuspensionLoaded = 0;  // 1 while a suspension is loaded; kept in the settings file
+    // Counts the suspensions put on screen (every open, import and new): which one a graph was made
+    // of. For the run only.
+    std::uint32_t SuspensionsShown = 0;
     // Zoom of the drawing: 0 none, -1 after Zoom In, 1 after Zoom Out; the factor multiplies the
     // drawing's scale (below 1 shows the linkage larger).
     std::int16_t ZoomOn = 0;

@@ -81,9 +81,17 @@ NoteArea CaptionArea(const Label& label, const NoteArea& shown, const TextMetric
     return a;
 }
 
-// What a note must stand clear of on `form`: the controls a person uses and the captions (a frame's
-// along its top edge, a tab strip's row of tabs). A label that holds `own`, a panel behind the
-// box, is no caption of another control.
+// Whether `control` lies inside `container`, at any depth.
+bool Holds(const Control& container, const Control& control) {
+    for (const Control* c = control.Container(); c != nullptr; c = c->Container()) {
+        if (c == &container) return true;
+    }
+    return false;
+}
+
+// What a note must stand clear of on `form`: the controls a person uses, the captions (a frame's
+// along its top edge, a tab strip's row of tabs) and every frame that does not hold the box. A
+// label that holds `own`, a panel behind the box, is no caption of another control.
 std::vector<NoteArea> Obstacles(const Form& form, const TextBox& own, const TextMetrics& metrics) {
     const NoteArea ownArea = ShownArea(own);
     std::vector<NoteArea> out;
@@ -100,6 +108,13 @@ std::vector<NoteArea> Obstacles(const Form& form, const TextBox& own, const Text
             out.push_back(CaptionArea(label, a, metrics));
         } else if (kind == ControlKind::Frame) {
             const auto& frame = static_cast<const Frame&>(*c);
+            // Another frame's contents (its captions, the text it explains, what a refresh writes
+            // there later) and its border are its own: a note stays out of every frame but those
+            // that hold its box.
+            if (!Holds(*c, own)) {
+                out.push_back(a);
+                continue;
+            }
             if (IsBlank(frame.Caption())) continue;
             const FontSpec font = frame.Font();
             const double line = metrics.LineHeightTwips(font);

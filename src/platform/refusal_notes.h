@@ -3,8 +3,9 @@
 //
 // A box whose entry was refused as it was left (`TextBox::Refusal`) has a note on its window that
 // says why, in the refusal's own words, every word of it shown. The note stands clear of every
-// control a person uses (boxes, lists, buttons, check boxes, tabs), of every caption and of every
-// other note: right of its box, else below or above it (from its left edge, else to its right
+// control a person uses (boxes, lists, buttons, check boxes, tabs), of every caption, of every
+// frame but those that hold its box (what a frame holds is the frame's) and of every other note:
+// right of its box, else below or above it (from its left edge, else to its right
 // edge), else left of it, at the widest width that finds room, wrapping its words to more lines
 // where a narrower note fits. Else it goes under the window's controls, on what room the window
 // has there and what it adds below them (and, for a note wider than the window, beside them) for

@@ -68,9 +68,35 @@ QLabel* NoteSaying(QtHost& host, const Form& form, const QString& text) {
     return RefusalNoteOn(host.WindowOf(form), FromQt(text));
 }
 
+// On the screen, the note of each refused box of `form` covers no frame but those that hold the box
+// (another frame's border, captions and the text it shows are that frame's).
+void ExpectNotesOutOfOtherFrames(QtHost& host, const Form& form) {
+    QWidget* window = host.WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    const auto area = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    for (const Control* c : form.Controls()) {
+        if (c->Kind() != ControlKind::TextBox) continue;
+        const auto& box = static_cast<const TextBox&>(*c);
+        const QLabel* note = RefusalNoteOn(window, box.Refusal());
+        if (note == nullptr || !note->isVisible()) continue;
+        SCOPED_TRACE(box.Refusal());
+        const QWidget* boxWidget = host.WidgetOf(box);
+        ASSERT_NE(boxWidget, nullptr);
+        for (const QWidget* frame : window->findChildren<QWidget*>()) {
+            // (A frame's widget has no meta-object of its own to find it by.)
+            if (dynamic_cast<const FrameWidget*>(frame) == nullptr) continue;
+            if (!frame->isVisible() || frame->isAncestorOf(boxWidget)) continue;
+            EXPECT_FALSE(area(note).intersects(area(frame)))
+                << "over a frame at " << area(frame).x() << "," << area(frame).y();
+        }
+    }
+}
+
 // On the screen, every note shown on the window of `form` shows all its lines (its words in full),
-// lies inside the window, and covers no box, list, button, caption or other note shown on it.
+// lies inside the window, and covers no box, list, button, caption, other frame or other note shown
+// on it.
 void ExpectNotesClearOnScreen(QtHost& host, const Form& form, std::size_t count) {
+    ExpectNotesOutOfOtherFrames(host, form);
     QWidget* window = host.WindowOf(form);
     ASSERT_NE(window, nullptr);
     const auto area = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };

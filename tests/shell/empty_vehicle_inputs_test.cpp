@@ -2,7 +2,8 @@
 // the wheelbase emptied in the Vehicle Specs window leaves the anti-dive, the anti-squat, the turn
 // radius with its ideal angles and Ackermann error, and the roll moment arm and gradient (worked
 // from the CG's place along the car) blank on the main screen, in its captions, and in a report,
-// its export and a graph; never a figure of a stand-in wheelbase. The CG height emptied leaves the
+// its export, and a graph of one of them is refused with the box named; never a figure of a
+// stand-in wheelbase. The CG height emptied leaves the
 // anti-dive and anti-squat blank, not the word of lines that do not cross. Typed back, every figure
 // returns, and the window shows the box as it was typed.
 #include <gtest/gtest.h>
@@ -180,7 +181,16 @@ TEST_P(EmptyVehicleInputsTest, AnEmptyWheelbaseLeavesEveryFigureWorkedFromItBlan
         for (const std::string& fields : blank.fields) {
             EXPECT_EQ(fields, std::string(2 * e.outputs.size() - 1, ','));
         }
-        EXPECT_EQ(GraphFigures(e), 0);
+        // A graph of it is refused, naming the box left empty.
+        host_.ExpectMessage("There is nothing to graph: " + e.outputs[0] +
+                                " has no figure, as it is worked from the Height of C.G. and Wheelbase, and the "
+                                "Vehicle Specs leave the Wheelbase empty.",
+                            MsgAnswer::Ok);
+        MakeSweep(true, kDive, Length("-1"), Length("1"), Length("1"), {e.outputs[0]}, kBothSides);
+        ExpectNoProblems();
+        EXPECT_FALSE(app_->Graphs().Form().Loaded());
+        ASSERT_NE(app_->CalcMenuWindow(), nullptr);
+        app_->CalcMenuWindow()->Unload();
 
         // The wheelbase typed back: every figure returns.
         TypeInVehicleSpecs(kWheelbaseField, wheelbase);

@@ -1,0 +1,247 @@
+// The whole program on a scripted host: a graph made from the set-up for another output or another
+// suspension starts with the standard title and names, in full view; the same graph made again, and
+// the graph with a suspension added to it, keep the names a person typed for it. A graph of an
+// output whose suspension leaves an input it is worked from empty says which input, and a graph of
+// two suspensions graphs the one that has it. In inches and in metric.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "graphs/chart.h"
+#include "program_rig.h"
+
+namespace kv::testing_program {
+namespace {
+
+constexpr int kDive = 1;
+constexpr int kCgHeightField = 0;
+constexpr int kWheelbaseField = 2;
+
+class GraphMadeAnewTest : public ProgramTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    Model& M() { return app_->TheModel(); }
+    bool Metric() const { return GetParam(); }
+    std::string Length(const std::string& inches) const { return Metric() ? Trim(Str(Val(inches) * 2.54)) : inches; }
+    FrmGraphx& Graph() { return app_->Graphs().Form(); }
+
+    // Graphs -> Dive from `from` to `to` by .5 in, output `output`, Make Graph.
+    void MakeDiveGraph(const std::string& output, const std::string& from = "-1", const std::string& to = "1") {
+        app_->Main().UserActivate();
+        app_->Main().mnuGraph.UserClick();
+        FrmCalcData* tool = app_->CalcMenuWindow();
+        ASSERT_NE(tool, nullptr);
+        FrmCalcData& f = *tool;
+        f.Combo1[2].UserSelect(0);
+        f.Combo1[3].UserSelect(kDive);
+        const std::string range[] = {Length(from), Length(to), Length(".5")};
+        for (int i = 0; i < 3; ++i) {
+            f.CalcData[4 + i].UserFocus();
+            f.CalcData[4 + i].UserEdit(range[i]);
+        }
+        f.Command3.UserFocus();
+        for (int k = 0; k < f.List1.ListCount(); ++k) f.List1.SetSelected(k, f.List1.List(k) == output);
+        ASSERT_EQ(f.List1.SelCount(), 1) << output;
+        f.Command3.UserClick();
+    }
+    // Format -> Edit Titles/Legend: the title typed, then Use New Titles; the graph window active again.
+    void TypeTitle(const std::string& title) {
+        Graph().mnuFormatEditTitles.UserClick();
+        FrmEdtGraph& t = app_->Graphs().TitlesForm();
+        ASSERT_TRUE(t.Visible());
+        t.List1.UserSelect(0);
+        t.Text1.UserEdit(title);
+        t.Command1[3].UserClick();  // "Use New Titles"
+        ASSERT_FALSE(t.Loaded());
+        Graph().UserActivate();
+    }
+    // The title drawn over the plot.
+    std::string DrawnTitle() {
+        for (const ChartAnnotation& a : app_->Graphs().Window().Plot().Annotations()) {
+            if (a.kind == ChartAnnotation::Kind::Text && a.y1 == 940) return a.text;
+        }
+        return "(none)";
+    }
+    // A zoom box dragged over the plot's middle.
+    void Zoom() {
+        PictureBox& plot = Graph().Graph1;
+        Graph().Graph1.OnMouseDown(1, 0, plot.Width * 0.4, plot.Height * 0.4);
+        Graph().Graph1.OnMouseMove(1, 0, plot.Width * 0.5, plot.Height * 0.5);
+        Graph().Graph1.OnMouseUp(1, 0, plot.Width * 0.5, plot.Height * 0.5);
+        ASSERT_EQ(M().graph.GraphAutoScale, 0);
+    }
+    // The x axis shown: from, to.
+    std::pair<double, double> ShownX() {
+        const ShownAxis& x = app_->Graphs().Window().Plot().ShownX();
+        return {x.min, x.max};
+    }
+    // File -> Print Color: the texts of the page printed.
+    std::vector<std::string> PrintedTexts() {
+        host_.ExpectInput("Enter a comment to be printed on the graph.", "Study");
+        host_.ExpectMessage("Do you want to include the Suspension Comments", MsgAnswer::No);
+        Graph().mnuFilePrint.UserClick();
+        std::vector<std::string> texts;
+        const auto& documents = host_.TestPrinter().Documents();
+        EXPECT_FALSE(documents.empty());
+        if (documents.empty()) return texts;
+        // The page's texts and those of the pictures on it (the plot, the legend).
+        const auto collect = [&texts](const DisplayList& list, const auto& self) -> void {
+            for (const DrawOp& op : list.Ops()) {
+                if (op.kind == DrawOpKind::Text) texts.push_back(op.text);
+                if (op.picture && op.picture->drawing) self(*op.picture->drawing, self);
+            }
+        };
+        for (const DisplayList& page : documents.back()) collect(page, collect);
+        return texts;
+    }
+    static bool Has(const std::vector<std::string>& texts, const std::string& text) {
+        for (const std::string& t : texts) {
+            if (t.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    // Vehicle Specs, the box of field `field` emptied, Back.
+    void EmptyInVehicleSpecs(int field) {
+        FrmHead& head = app_->VehicleSpecsForm();
+        app_->Main().UserActivate();
+        app_->VehicleSpecs().Open();
+        ASSERT_TRUE(head.Visible());
+        head.SpecData[field].UserFocus();
+        head.SpecData[field].UserEdit("");
+        head.mnuBack.UserClick();
+        ASSERT_FALSE(head.Loaded());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Units, GraphMadeAnewTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Metric" : "Inches"; });
+
+TEST_P(GraphMadeAnewTest, ATitleTypedForOneGraphStaysWithItsGraphOnly) {
+    Start(Metric());
+    if (Metric()) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", "Track Car With Sensors");
+    host_.ExpectMessage("Pick the item to rename in the list", MsgAnswer::Ok);
+    MakeDiveGraph("Camber, deg");
+    ASSERT_TRUE(Graph().Visible());
+    const std::string camberTitle = M().sweep.GraphTitle;
+    EXPECT_EQ(DrawnTitle(), camberTitle);
+    TypeTitle("My Camber Curve");
+    EXPECT_EQ(DrawnTitle(), "My Camber Curve");
+    Zoom();
+
+    // The same graph made again, over another range: the person's title stays, and the zoom.
+    M().history.HistoryFilePath[1] = (app_->DataFolderPath() / "3D-Data" / "EXAMPLES" / "Strut Front").string();
+    MakeDiveGraph("Camber, deg", "-2", "2");
+    EXPECT_EQ(DrawnTitle(), "My Camber Curve");
+    EXPECT_EQ(M().graph.GraphAutoScale, 0);
+    // The last suspension added to it, and taken off again: the same graph.
+    Graph().mnuAddLastTest.UserClick();
+    EXPECT_EQ(M().graph.GraphGroupCount, 2);
+    EXPECT_EQ(DrawnTitle(), "My Camber Curve");
+    Graph().mnuRemoveTest.UserClick();
+    EXPECT_EQ(DrawnTitle(), "My Camber Curve");
+
+    // Another suspension, with the graph window still up: its toe graph is its own.
+    if (Metric()) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
+    app_->Main().UserActivate();
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    MakeDiveGraph("Toe In, deg");
+    ASSERT_TRUE(Graph().Visible());
+    const std::string toeTitle = M().sweep.GraphTitle;
+    ASSERT_NE(toeTitle, camberTitle);
+    EXPECT_EQ(DrawnTitle(), toeTitle);
+    EXPECT_EQ(M().graph.GraphAutoScale, 1);
+    const auto [from, to] = ShownX();
+    EXPECT_LE(from, Val(Length("-1")));
+    EXPECT_GE(to, Val(Length("1")));
+    const std::vector<std::string> page = PrintedTexts();
+    EXPECT_TRUE(Has(page, toeTitle));
+    EXPECT_FALSE(Has(page, "My Camber Curve"));
+    // Zoom on it: the toe graph's own extents, not the camber graph's box.
+    M().graph.ZoomInstructionsShown = 1;
+    Graph().mnuViewZoom.UserClick();
+    const auto [zoomFrom, zoomTo] = ShownX();
+    EXPECT_LE(zoomFrom, Val(Length("-1")));
+    EXPECT_GE(zoomTo, Val(Length("1")));
+
+    // Another output of the same suspension: anew too.
+    TypeTitle("My Toe");
+    MakeDiveGraph("Camber, deg");
+    EXPECT_EQ(DrawnTitle(), M().sweep.GraphTitle);
+    EXPECT_EQ(M().graph.UseNewGraphTitles, 0);
+    ExpectNoProblems();
+}
+
+TEST_P(GraphMadeAnewTest, AGraphWithoutAnInputItIsWorkedFromSaysWhich) {
+    for (const char* example : {"Double A-Arm Front", "Track Car With Sensors"}) {
+        SCOPED_TRACE(example);
+        UseDataFolder(temp_.path() / example);
+        Start(Metric());
+        if (Metric()) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
+        OpenThroughDialog("EXAMPLES", example);
+        EmptyInVehicleSpecs(kWheelbaseField);
+        host_.ExpectMessage(
+            "There is nothing to graph: Anti-Dive, % has no figure, as it is worked from the Height of "
+            "C.G. and Wheelbase, and the Vehicle Specs leave the Wheelbase empty.  Enter it on the "
+            "Vehicle Specs window and try again.",
+            MsgAnswer::Ok);
+        MakeDiveGraph("Anti-Dive, %");
+        ExpectNoProblems();
+        ASSERT_NE(app_->CalcMenuWindow(), nullptr);
+        EXPECT_TRUE(app_->CalcMenuWindow()->Loaded());
+        EXPECT_FALSE(Graph().Visible());
+        app_->CalcMenuWindow()->Unload();
+
+        EmptyInVehicleSpecs(kCgHeightField);
+        host_.ExpectMessage(
+            "There is nothing to graph: Ackermann Error, deg has no figure, as it is worked from the "
+            "Wheelbase, and the Vehicle Specs leave the Wheelbase empty.",
+            MsgAnswer::Ok);
+        MakeDiveGraph("Ackermann Error, deg");
+        app_->CalcMenuWindow()->Unload();
+        host_.ExpectMessage("leave the Height of C.G. and Wheelbase empty.  Enter them on the Vehicle Specs window",
+                            MsgAnswer::Ok);
+        MakeDiveGraph("Anti-Dive, %");
+        app_->CalcMenuWindow()->Unload();
+        ExpectNoProblems();
+
+        ASSERT_FALSE(Graph().Loaded());
+        app_.reset();
+    }
+}
+
+TEST_P(GraphMadeAnewTest, AGraphOfTwoSuspensionsGraphsTheOneWithTheInputAndSaysWhichHasNone) {
+    Start(Metric());
+    if (Metric()) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    // The same suspension as it is filed, with its wheelbase, to be added as the last one.
+    M().history.HistoryFilePath[1] = (app_->DataFolderPath() / "3D-Data" / "EXAMPLES" / "Double A-Arm Front").string();
+    M().history.HistoryGraphTitle[1] = "as filed";
+    MakeDiveGraph("Anti-Dive, %");
+    ASSERT_TRUE(Graph().Visible());
+    Graph().mnuAddLastTest.UserClick();
+    ASSERT_EQ(M().graph.GraphGroupCount, 2);
+    ExpectNoProblems();
+    // The wheelbase emptied on the main window: the graph, made again, graphs the filed one and
+    // says which line has none, and why.
+    host_.ExpectMessage(Trim(M().history.HistoryGraphTitle[0]) +
+                            ", AntiDive Lt: no figure, as it is worked from the Height of C.G. and Wheelbase, and "
+                            "the Vehicle Specs leave the Wheelbase empty.\r\rEnter what is missing on the Vehicle "
+                            "Specs window of that suspension to graph it.",
+                        MsgAnswer::Ok);
+    EmptyInVehicleSpecs(kWheelbaseField);
+    Graph().UserActivate();
+    ExpectNoProblems();
+    ASSERT_EQ(M().graph.GraphGroupCount, 2);
+    const Chart& plot = app_->Graphs().Window().Plot();
+    ASSERT_EQ(plot.NumSets(), 2);
+    int figures[2] = {0, 0};
+    for (int set = 1; set <= 2; ++set) {
+        for (int point = 1; point <= plot.NumPoints(); ++point) figures[set - 1] += plot.HasFigure(set, point) ? 1 : 0;
+    }
+    EXPECT_EQ(figures[0], 0);
+    EXPECT_EQ(figures[1], 5);
+}
+
+}  // namespace
+}  // namespace kv::testing_program
