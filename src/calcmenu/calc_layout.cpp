@@ -236,6 +236,7 @@ void LayOutCalcMenu(FrmCalcData& f, const CalcLayout& l, std::int16_t mode) {
             f.InputMax[k] = row.max;
             f.InputMin[k] = row.min;
         }
+        f.InputSection[k] = static_cast<std::int16_t>(row.section);
         const double top = 280.0 * R + 360.0 * k + 540.0 * (row.section - 1) + 400;
         spec.Top = top;
         box.Top = top;

@@ -325,8 +325,18 @@ bool CalcMenu::EntriesAccepted() {
     return true;
 }
 
+std::string CalcMenu::CalcBoxName(int k) const {
+    const std::string& caption = f_.CalcSpec[k].Caption();
+    bool shared = false;
+    for (int j = 1; j <= kCalcInputRows && !shared; ++j)
+        shared = j != k && f_.CalcData[j].Visible() && f_.CalcSpec[j].Caption() == caption;
+    if (!shared) return caption;
+    const Frame& section = f_.InputSection[k] == 2 ? f_.Frame3D2 : f_.Frame3D1;
+    return caption + " (" + Trim(section.Caption()) + ")";
+}
+
 NumberBox CalcMenu::CalcNumberBox(int k) {
-    NumberBox box{f_.CalcSpec[k].Caption(), f_.InputMin[k], f_.InputMax[k]};
+    NumberBox box{CalcBoxName(k), f_.InputMin[k], f_.InputMax[k]};
     const std::int16_t mode = m_.session.CalcMenuMode;
     if (mode == kCalcAnimate && IsScriptAmountRow(k))
         ScriptAmountLimits(box, f_.Combo1[k - 1].ListIndex(), m_.prefs.LengthFactor);

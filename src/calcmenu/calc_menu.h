@@ -131,11 +131,15 @@ class CalcMenu {
     // until it is edited again: no number, so that a result read from it has no figure. The tools
     // read their boxes through EntryReads, which asks this.
     bool EntryRefused(int k) const;
-    // Number box k as its messages name it, with the limits its layout gives (an upper limit whose
+    // Number box k as its messages name it (CalcBoxName), with the limits its layout gives (an upper limit whose
     // number text ends in ".001" is written as its whole part); the animate tool's "Move To" boxes
     // by the motion chosen above them (ScriptAmountLimits), the graph and report tools' motion
     // boxes likewise (SweepRowHoldsRoll).
     NumberBox CalcNumberBox(int k);
+    // Number box k as the window names it: its caption, and where another box shown on the window
+    // has the same caption, the caption of the section it stands in, in brackets after it
+    // ("Back Spacing, in (New Wheel/Tire)").
+    std::string CalcBoxName(int k) const;
     // The Print button: a comment, then the window's print view on the printer.
     void PrintCalcMenu();
     void ShowCalcMenuHelp();

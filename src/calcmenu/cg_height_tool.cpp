@@ -5,6 +5,7 @@
 
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/spec_calculators.h"
+#include "calcmenu/tool_figures.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -70,7 +71,7 @@ void CgHeightRefresh(CalcMenu& menu) {
     std::optional<double> h = CgHeight(number(1), number(2), number(3), front, number(5), number(6), number(7));
     if (number.Refused()) h.reset();
     f.CalcOutData[0].Enabled = h.has_value();
-    f.CalcOutData[0].Caption = h ? Format(*h, "###0.0") : std::string();
+    f.CalcOutData[0].Caption = h ? ToolFigureText(*h, kUnitLength, "###0.0", p) : std::string();
     f.CalcOutName[0].Enabled = h.has_value();
 }
 

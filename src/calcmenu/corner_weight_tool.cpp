@@ -3,6 +3,8 @@
 
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/spec_calculators.h"
+#include "calcmenu/tool_figures.h"
+#include "model/spec_tables.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -73,8 +75,9 @@ void CornerWeightRefresh(CalcMenu& menu) {
     }
     double corner[4] = {0, 0, 0, 0};
     SplitCornerWeights(corner[0], corner[1], corner[2], corner[3], total, cross, rear, left);
-    for (int i = 0; i <= 3; ++i) f.CalcOutData[i].Caption = Format(corner[i], kWeightMask);
-    f.CalcOutData[kTypedTotal].Caption = Format(total, kWeightMask);
+    const UserPreferences& prefs = menu.TheModel().prefs;
+    for (int i = 0; i <= 3; ++i) f.CalcOutData[i].Caption = ToolFigureText(corner[i], kUnitWeight, kWeightMask, prefs);
+    f.CalcOutData[kTypedTotal].Caption = ToolFigureText(total, kUnitWeight, kWeightMask, prefs);
 }
 
 bool CornerWeightAction(CalcMenu& menu) {

@@ -8,6 +8,7 @@
 
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/change_tools.h"
+#include "calcmenu/tool_figures.h"
 #include "calcmenu/tool_steps.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
@@ -191,7 +192,7 @@ bool MovePointsToolAction(CalcMenu& menu) {
             if (leftSide ? !moveLeft : !moveRight) continue;
             std::string& cell = m.specs.PointSpecText(end, r, (leftSide ? 3 : 0) + d.offset);
             if (Trim(cell).empty()) continue;
-            cell = Format(Val(cell) + (leftSide ? d.left : d.right) * v, "####0.###");
+            cell = ToolFigureText(Val(cell) + (leftSide ? d.left : d.right) * v, kUnitLength, "####0.###", m.prefs);
         }
     }
     MarkSpecsChanged(m);

@@ -3,6 +3,7 @@
 
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/calculator_tools.h"
+#include "calcmenu/tool_figures.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
 
@@ -47,7 +48,8 @@ void OffsetToolRefresh(CalcMenu& menu) {
     }
     try {
         const double outward = Checked((typed[1] - typed[4]) + (typed[5] - typed[2]) / 2 + typed[6] - typed[3]);
-        result.Caption = Format(Checked(outward + Val(f.CalcOutData[1].Caption())), "##0.###");
+        result.Caption = ToolFigureText(Checked(outward + Val(f.CalcOutData[1].Caption())), kUnitLength, "##0.###",
+                                        menu.TheModel().prefs);
     } catch (const RunFault&) {
         result.Caption = "";
     }

@@ -7,6 +7,7 @@
 
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/calculator_tools.h"
+#include "calcmenu/tool_figures.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
 
@@ -202,7 +203,8 @@ void PitmanToolRefresh(CalcMenu& menu) {
         return;
     }
     const double values[] = {upper.out, lower.out, upper.height, lower.height, upper.depth, lower.depth};
-    for (int i = 0; i <= 5; ++i) f.CalcOutData[i].Caption = Format(values[i], "####.00");
+    const UserPreferences& prefs = menu.TheModel().prefs;
+    for (int i = 0; i <= 5; ++i) f.CalcOutData[i].Caption = ToolFigureText(values[i], kUnitLength, "####.00", prefs);
 
     // The drawing works from the values as shown.
     const auto shown = [&f](int i) { return Val(f.CalcOutData[i].Caption()); };

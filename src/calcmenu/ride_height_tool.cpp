@@ -6,6 +6,7 @@
 
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/change_tools.h"
+#include "calcmenu/tool_figures.h"
 #include "calcmenu/tool_steps.h"
 #include "model/point_tables.h"
 #include "model/run_codes.h"
@@ -200,7 +201,7 @@ bool ComputeRideHeightMotion(CalcMenu& menu) {
         return false;
     }
     for (int i = 0; i <= 1; ++i) {
-        if (show[i]) f.CalcOutData[i].Caption = Format(shown[i], "##.0##");
+        if (show[i]) f.CalcOutData[i].Caption = ToolFigureText(shown[i], kUnitLength, "##.0##", menu.TheModel().prefs);
         ShowResult(f, i, show[i]);
     }
     return true;
@@ -235,8 +236,9 @@ void RideHeightToolRefresh(CalcMenu& menu) {
         const int end = m.session.CurrentEnd;
         f.CalcOutName[2].Caption = "Current " + name + ", Rt";
         f.CalcOutName[3].Caption = "Current " + name + ", Lt";
-        f.CalcOutData[3].Caption = Format(Val(m.specs.PointSpecText(end, kTireRow, 3)) * factor, "###.0#");
-        f.CalcOutData[2].Caption = Format(Val(m.specs.PointSpecText(end, kTireRow, 0)) * factor, "###.0#");
+        for (const auto& [i, col] : {std::pair{3, 3}, std::pair{2, 0}})
+            f.CalcOutData[i].Caption =
+                ToolFigureText(Val(m.specs.PointSpecText(end, kTireRow, col)) * factor, kUnitLength, "###.0#", m.prefs);
     } else {
         name = k == kKindSpindle ? "Spindle Height Change" : k == kKindRideHeight ? "Ride Height Change" : "";
     }
@@ -273,15 +275,15 @@ void ApplyRideHeightToPoints(CalcMenu& menu) {
             if (Trim(outCell).empty() || Trim(heightCell).empty()) continue;
             const double z = Val(outCell);
             const double y = Val(heightCell) + s.PrimaryMotion;
-            outCell = Format(z * c - y * sn, "####.0##");
-            heightCell = Format(z * sn + y * c, "####.0##");
+            outCell = ToolFigureText(z * c - y * sn, kUnitLength, "####.0##", m.prefs);
+            heightCell = ToolFigureText(z * sn + y * c, kUnitLength, "####.0##", m.prefs);
         }
         std::string& camber = m.specs.PointSpecText(end, kCamberRow, out);
         camber = Format(Val(camber) - a * 180 / kPi, "####.0#");
         if (k >= 0 && k < kKindSpindle && f.CalcOutData[side].Visible()) {
             const double gain = k == 0 ? 1 : k == 1 ? kPi : kTwoPi;
             const double entry = Val(f.CalcData[side == 0 ? 4 : 6].Text());
-            m.specs.PointSpecText(end, kTireRow, out) = Format(entry * gain, "####.0#");
+            m.specs.PointSpecText(end, kTireRow, out) = ToolFigureText(entry * gain, kUnitLength, "####.0#", m.prefs);
         }
     }
 }

@@ -6,6 +6,8 @@
 
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/calculator_tools.h"
+#include "calcmenu/tool_figures.h"
+#include "model/spec_tables.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
 
@@ -86,9 +88,8 @@ void RollBarToolRefresh(CalcMenu& menu) {
         rate = Checked(rate * kShearModulus);
         rate = Div(rate, Checked(a * a * Lb));
         rate = Checked(rate * (1 - Div(std::pow(d, 4), D4)));
-        // Pounds per inch to the rate unit of the preference (kilograms per centimetre).
-        rate = Checked(rate / lf / prefs.WeightFactor);
-        ShowResult(f, Format(rate, "####0"));
+        // Whole pounds per inch, in the rate unit of the preference (kilograms per centimetre).
+        ShowResult(f, ToolFigureFromInches(rate, kUnitRate, "####0", prefs));
     } catch (const RunFault&) {
         // An outside diameter of 0 gives no rate.
         f.CalcOutData[0].Caption = "";

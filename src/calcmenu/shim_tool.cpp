@@ -6,6 +6,7 @@
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/calc_tools.h"
 #include "calcmenu/change_tools.h"
+#include "calcmenu/tool_figures.h"
 #include "calcmenu/tool_steps.h"
 #include "model/run_codes.h"
 #include "platform/conv.h"
@@ -132,7 +133,7 @@ bool ShowShimTotals(CalcMenu& menu) {
                 ShimGroupTotal(group, upDown, m.prefs.Preferences[kAddingShimsPref], m.prefs.LengthFactor);
             f.CalcOutData[g].Enabled = true;
             f.CalcOutName[g].Enabled = true;
-            f.CalcOutData[g].Caption = Format(total, "##.0000");
+            f.CalcOutData[g].Caption = ToolFigureText(total, kUnitLength, "##.0000", m.prefs);
         } else {
             // A group without shims moves nothing, whatever it showed before.
             f.CalcOutData[g].Caption = "";

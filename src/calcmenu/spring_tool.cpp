@@ -7,6 +7,8 @@
 
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/calculator_tools.h"
+#include "calcmenu/tool_figures.h"
+#include "model/spec_tables.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
 
@@ -164,11 +166,10 @@ void SpringToolRefresh(CalcMenu& menu) {
         result.Caption = "";
         return;
     }
-    result.Caption = Format(rate.value_or(0.0), "####0.#");
+    // The rate in pounds per inch to one decimal, then in the rate unit of the preference.
+    result.Caption = ToolFigureFromInches(*rate, kUnitRate, "####0.#", prefs);
     result.Enabled = true;
     f.CalcOutName[0].Enabled = true;
-    // The rate in pounds per inch to one decimal, then in the rate unit of the preference.
-    result.Caption = Format(Val(result.Caption()) / prefs.LengthFactor / prefs.WeightFactor, "####0.#");
 }
 
 bool SpringToolAction(CalcMenu& menu) {

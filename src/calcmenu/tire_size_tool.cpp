@@ -4,6 +4,7 @@
 
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/spec_calculators.h"
+#include "calcmenu/tool_figures.h"
 #include "platform/conv.h"
 
 namespace kv {
@@ -48,8 +49,10 @@ void EnableRow(FrmCalcData& f, int row, bool on) {
     f.CalcSpec[row].Enabled = on;
 }
 
-void ShowResult(FrmCalcData& f, int i, const std::optional<double>& value) {
-    f.CalcOutData[i].Caption = value ? Format(*value, "###.0") : std::string();
+void ShowResult(CalcMenu& menu, int i, const std::optional<double>& value) {
+    FrmCalcData& f = menu.Window();
+    f.CalcOutData[i].Caption =
+        value ? ToolFigureText(*value, kUnitLength, "###.0", menu.TheModel().prefs) : std::string();
     f.CalcOutData[i].Enabled = value.has_value();
     f.CalcOutName[i].Enabled = value.has_value();
 }
@@ -165,8 +168,8 @@ void TireSizeRefresh(CalcMenu& menu) {
     rating.diameter = number(8);
     std::optional<TireSize> size = TireSizeFromRating(rating, menu.TheModel().prefs.LengthFactor);
     if (typed.Refused()) size.reset();
-    ShowResult(f, 0, size ? std::optional<double>(size->circumference) : std::nullopt);
-    ShowResult(f, 1, size ? size->treadWidth : std::nullopt);
+    ShowResult(menu, 0, size ? std::optional<double>(size->circumference) : std::nullopt);
+    ShowResult(menu, 1, size ? size->treadWidth : std::nullopt);
 }
 
 bool TireSizeAction(CalcMenu& menu) {

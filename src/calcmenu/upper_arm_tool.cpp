@@ -5,6 +5,7 @@
 
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/change_tools.h"
+#include "calcmenu/tool_figures.h"
 #include "calcmenu/tool_steps.h"
 #include "model/point_tables.h"
 #include "model/run_codes.h"
@@ -29,7 +30,7 @@ Control& ArmInputField(FrmCalcData& f, int i) {
 // Writes a pivot's out coordinate into the main grid and the point table.
 void WritePivot(CalcMenu& menu, int gridRow, int col, int tableCol, double value) {
     Model& m = menu.TheModel();
-    const std::string text = Format(value, "####.###");
+    const std::string text = ToolFigureText(value, kUnitLength, "####.###", m.prefs);
     if (Grid* grid = MainGrid(menu)) Step([&] { grid->SetTextMatrix(gridRow, col, text); });
     m.specs.PointSpecText(m.session.CurrentEnd, gridRow - 1, tableCol) = text;
 }
@@ -117,8 +118,8 @@ void UpperArmToolRefresh(CalcMenu& menu) {
             const double x3 = Val(MainGridText(menu, 3, C));
             const double length = Checked(k * (x1 - x2) + (1 - k) * (x1 - x3));
             const double position = sum / 2 - shape.q;
-            f.CalcData[2].Text = Format(length, "#####.000");
-            f.CalcData[3].Text = Format(position, "#####.000");
+            f.CalcData[2].Text = ToolFigureText(length, kUnitLength, "#####.000", m.prefs);
+            f.CalcData[3].Text = ToolFigureText(position, kUnitLength, "#####.000", m.prefs);
         });
     }
     const bool shims = f.Combo1[4].ListIndex() == 1;
@@ -159,8 +160,8 @@ void UpperArmToolRefresh(CalcMenu& menu) {
         });
         if (shifted && shims) {
             const double sign = m.prefs.Preferences[kAddingShimsPref] != 0 ? -1 : 1;
-            f.CalcOutData[2].Caption = Format(sign * s.CalcOutDiffA, "###.###");
-            f.CalcOutData[4].Caption = Format(sign * s.CalcOutDiffB, "###.###");
+            f.CalcOutData[2].Caption = ToolFigureText(sign * s.CalcOutDiffA, kUnitLength, "###.###", m.prefs);
+            f.CalcOutData[4].Caption = ToolFigureText(sign * s.CalcOutDiffB, kUnitLength, "###.###", m.prefs);
         } else if (shifted) {
             menu.RunPreview(kJobPreviewChange);
         }
@@ -174,7 +175,7 @@ void UpperArmToolRefresh(CalcMenu& menu) {
         const std::string& next = f.CalcData[5 + i].Text();
         f.CalcOutData[i].Caption = typed.Refused() || Trim(now).empty() || Trim(next).empty()
                                        ? std::string()
-                                       : Format(typed(5 + i) - typed(2 + i), "####.000");
+                                       : ToolFigureText(typed(5 + i) - typed(2 + i), kUnitLength, "####.000", m.prefs);
     }
     if (m.points.SolveStatus == kSolveRunAborted) {
         for (int i = 0; i <= 5; ++i) f.CalcOutData[i].Caption = "";

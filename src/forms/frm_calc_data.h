@@ -86,6 +86,8 @@ class FrmCalcData : public Form {
     double ResultHigh = 0;
     double ResultLow = 0;
     std::int16_t SectionCount = 0;
+    // The section (1 or 2) each input row was laid out in; 0 for a row the layout did not give.
+    BoundedArray<std::int16_t, 0, kCalcInputRows> InputSection;
     std::int16_t OptimizeState = 0;  // 0 idle, -5 the optimiser runs, 5 Cancel asked it to stop
     std::int16_t CenteringWarned = 0;
     std::int16_t PitmanView = 0;

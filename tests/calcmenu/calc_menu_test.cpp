@@ -546,3 +546,73 @@ TEST(CalcMenuBrowseTest, AChosenFileGoesIntoRowThreeAndRefreshes) {
 
 }  // namespace
 }  // namespace kv::testing_calc
+
+namespace kv::testing_calc {
+namespace {
+
+// Boxes of the same caption in the two sections of a window: each refusal names its box as the
+// window shows it, by the caption of its section; a caption no other box shows stays as it is.
+TEST(CalcBoxNameTest, BoxesOfTheSameCaptionAreNamedByTheirSection) {
+    struct Case {
+        std::int16_t mode;
+        int row;
+        const char* typed;
+        const char* inches;
+        const char* metric;
+    };
+    const Case cases[] = {
+        {kCalcWheelOffsets, 1, "60", "Back Spacing, in (Current Wheel/Tire) = 60.  Value must be between  0 and  20 .",
+         "Back Spacing, cm (Current Wheel/Tire) = 60.  Value must be between  0 and  50.8 ."},
+        {kCalcWheelOffsets, 4, "60", "Back Spacing, in (New Wheel/Tire) = 60.  Value must be between  0 and  20 .",
+         "Back Spacing, cm (New Wheel/Tire) = 60.  Value must be between  0 and  50.8 ."},
+        {kCalcWheelOffsets2, 2, "abc",
+         "Rim Width, in (Current Wheel/Tire): \"abc\" is not a number.  Enter a number between  1 and  20 .",
+         "Rim Width, cm (Current Wheel/Tire): \"abc\" is not a number.  Enter a number between  2.54 and  50.8 ."},
+        {kCalcWheelOffsets2, 5, "abc",
+         "Rim Width, in (New Wheel/Tire): \"abc\" is not a number.  Enter a number between  1 and  20 .",
+         "Rim Width, cm (New Wheel/Tire): \"abc\" is not a number.  Enter a number between  2.54 and  50.8 ."},
+        {kCalcWheelOffsets, 3, "20",
+         "Spacer Thickness, in (Current Wheel/Tire) = 20.  Value must be between  0 and  5 .",
+         "Spacer Thickness, cm (Current Wheel/Tire) = 20.  Value must be between  0 and  12.7 ."},
+        {kCalcWheelOffsets, 6, "20", "Spacer Thickness, in (New Wheel/Tire) = 20.  Value must be between  0 and  5 .",
+         "Spacer Thickness, cm (New Wheel/Tire) = 20.  Value must be between  0 and  12.7 ."},
+    };
+    for (const bool metric : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(metric ? "metric " : "inches ") + c.inches);
+            CalculatorRig t(metric);
+            t.Open(c.mode);
+            t.Type(c.row, c.typed);
+            EXPECT_EQ(t.f().CalcData[c.row].Refusal(), metric ? c.metric : c.inches);
+            t.rig.ExpectNoProblems();
+        }
+    }
+}
+
+TEST(CalcBoxNameTest, EachEndOfTheShimsNamesItsCustomThicknessWhenBothSayTheSame) {
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric);
+        CalculatorRig t(metric);
+        t.m().session.ShimDirection = 0;
+        t.Open(kCalcShims);
+        // Both ends removed, each of a custom thickness: the two boxes read "Custom Thickness Removed".
+        for (int list : {1, 6}) t.Pick(list, 1);
+        for (int list : {2, 7}) t.Pick(list, 2);
+        const std::string limits =
+            metric ? "Value must be between  0 and  5.08 ." : "Value must be between  0 and  2 .";
+        t.Type(5, "9");
+        t.Type(10, "9");
+        EXPECT_EQ(t.f().CalcData[5].Refusal(), "Custom Thickness Removed (Shims Removed, Rear) = 9.  " + limits);
+        EXPECT_EQ(t.f().CalcData[10].Refusal(), "Custom Thickness Removed (Shims Removed, Front) = 9.  " + limits);
+        // The front's shims added: each caption names one box, as it stands.
+        t.Pick(6, 0);
+        t.Type(5, "8");
+        t.Type(10, "8");
+        EXPECT_EQ(t.f().CalcData[5].Refusal(), "Custom Thickness Removed = 8.  " + limits);
+        EXPECT_EQ(t.f().CalcData[10].Refusal(), "Custom Thickness Added = 8.  " + limits);
+        t.rig.ExpectNoProblems();
+    }
+}
+
+}  // namespace
+}  // namespace kv::testing_calc

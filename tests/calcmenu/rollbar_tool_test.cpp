@@ -152,8 +152,9 @@ TEST(RollBarToolTest, ARateTheInputsDoNotGiveIsBlankedAndNotStored) {
 }
 
 TEST(RollBarToolTest, AMetricBarIsWorkedInInchesAndShownInKilogramsPerCentimetre) {
-    // The bar of 1 in, 50 in and 10 in typed in centimetres: 215.6 lb/in, which is
-    // 215.6 / 2.54 / 2.205 = 38.49 kg/cm. Taking the centimetres as inches would give 547.6.
+    // The bar of 1 in, 50 in and 10 in typed in centimetres: 215.6 lb/in, shown in inches as 216,
+    // which is 216 / 2.54 / 2.205 = 38.57 kg/cm, shown to a tenth (a whole kg/cm is 5.6 lb/in).
+    // Taking the centimetres as inches would give 547.6.
     CalculatorRig t(true);
     t.Open(kCalcAntiRollBar);
     EXPECT_EQ(t.f().CalcOutName[0].Caption(), "Bar Rate, kg/cm");
@@ -161,11 +162,11 @@ TEST(RollBarToolTest, AMetricBarIsWorkedInInchesAndShownInKilogramsPerCentimetre
     t.Type(3, "2.54");
     t.Type(5, "127");
     t.Type(6, "25.4");
-    EXPECT_EQ(t.Result(), "38");
+    EXPECT_EQ(t.Result(), "38.6");
     // The least wall is 0.02 in (0.0508 cm): an inside diameter of the whole bar is held to it.
     t.Pick(1, 2);
     t.Type(4, "2.54");
-    EXPECT_EQ(t.Result(), "3");  // 215.6 * (1 - 0.98^4) = 16.74 lb/in = 2.99 kg/cm
+    EXPECT_EQ(t.Result(), "3.");  // 215.6 * (1 - 0.98^4) = 16.74 lb/in, 17 lb/in = 3.04 kg/cm
     t.rig.ExpectNoProblems();
 }
 

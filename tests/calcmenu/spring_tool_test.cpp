@@ -28,11 +28,11 @@ const SpringCase kSpringCases[] = {
     // An inside diameter of the whole bar is held 0.02 in below it: 137.744 * (1 - 0.98^4) = 10.70.
     {false, 3, {"1", "40", "15", "1", nullptr}, "10.7"},
     // Metric: 1.2 cm, 8 cm, 8 coils = 0.4724 in, 3.1496 in: 180.194 lb/in shown first as 180.2,
-    // then 180.2 / 2.54 / 2.205 = 32.17 kg/cm.
-    {true, 0, {"1.2", "8", "8", nullptr, nullptr}, "32.2"},
+    // then 180.2 / 2.54 / 2.205 = 32.174 kg/cm, shown to the hundredth (a tenth of a kg/cm is 0.56 lb/in).
+    {true, 0, {"1.2", "8", "8", nullptr, nullptr}, "32.17"},
     // A 56 in (142.24 cm) leaf of 4 and 2 leaves, 0.25 in (0.635 cm) thick and 2.5 in (6.35 cm) wide:
-    // 30e6 * 2.5 * 0.015625 * 4 * 2.5 / (6 * 28^3) = 88.97 lb/in, shown as 89., then 15.89 kg/cm.
-    {true, 1, {"4", "2", "142.24", ".635", "6.35"}, "15.9"},
+    // 30e6 * 2.5 * 0.015625 * 4 * 2.5 / (6 * 28^3) = 88.97 lb/in, shown as 89., then 15.891 kg/cm.
+    {true, 1, {"4", "2", "142.24", ".635", "6.35"}, "15.89"},
 };
 
 TEST(SpringToolTest, RateOfEachKindOfSpring) {

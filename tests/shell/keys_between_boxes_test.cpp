@@ -483,7 +483,8 @@ TEST_P(KeysBetweenBoxesTest, AnEntryRefusedAsItsBoxIsLeftForAButtonIsSaidBesideI
          Metric() ? "Height of C.G., cm: \"abc\" is not a number." : "Height of C.G., inches: \"abc\" is not a number.",
          nullptr, ControlKind::CommandButton},
         {"Left Wheel/Tire Offset", [&] { return tool(main.mnuLeftOffset, "Spacer Thickness", true); }, "abc",
-         Metric() ? "Spacer Thickness, cm: \"abc\" is not a number." : "Spacer Thickness, in: \"abc\" is not a number.",
+         Metric() ? "Spacer Thickness, cm (New Wheel/Tire): \"abc\" is not a number."
+                  : "Spacer Thickness, in (New Wheel/Tire): \"abc\" is not a number.",
          [&] { return &app.CalcMenuWindow()->Command1; }, ControlKind::CommandButton},
         {"graph set-up", [&] { return tool(main.mnuGraph, "Hold Steer At", false); }, "abc", "Hold Steer At",
          [&] { return &app.CalcMenuWindow()->Command1; }, ControlKind::CommandButton},
