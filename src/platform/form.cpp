@@ -82,7 +82,13 @@ bool Form::UserClose() {
     // close box, and a close request of the window system (Alt+F4, a task bar's Close) is refused
     // too: only its own buttons or its code close it.
     if (!Enabled || !ControlBox) return false;
-    return TryUnload(kUnloadFromControlMenu);
+    return Leave(kUnloadFromControlMenu);
+}
+
+bool Form::Leave(int unloadMode) {
+    if (!loaded_) return true;
+    if (OnLeave && !OnLeave()) return false;
+    return TryUnload(unloadMode);
 }
 
 bool Form::TryUnload(int mode) {

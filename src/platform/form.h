@@ -67,12 +67,20 @@ class Form : public Control, public Appearance {
     // Set cancel non-zero to keep the form.
     std::function<void(int& cancel, int unloadMode)> OnQueryUnload;
     std::function<void(int& cancel)> OnUnload;
+    // The check of a window whose way out has one (its typed entries accepted before it goes):
+    // every way out the person takes passes it (the window's own command that closes it, Esc, the
+    // close box, the window system's close such as Alt+F4), before QueryUnload; false keeps the
+    // window as it is. The program's own unloads do not ask it. Empty: the way out has no check.
+    std::function<bool()> OnLeave;
 
     void Load();
     void Show(ShowMode mode = ShowMode::Modeless);
     void Hide();
     // False when QueryUnload or Unload cancelled.
     bool Unload();
+    // The person leaves the window: OnLeave, then QueryUnload (with `unloadMode`) and Unload. False
+    // when the window stays.
+    bool Leave(int unloadMode = kUnloadFromCode);
     bool Loaded() const { return loaded_; }
     // True while the form is shown modally.
     bool ShownModal() const { return modal_; }
@@ -96,8 +104,8 @@ class Form : public Control, public Appearance {
 
     // What the person (or the window system) does to the window.
     void UserActivate();
-    // The close box: QueryUnload with kUnloadFromControlMenu, then Unload; nothing while the form
-    // is disabled (it takes no input) or has no control box.
+    // The close box: Leave with kUnloadFromControlMenu; nothing while the form is disabled (it
+    // takes no input) or has no control box.
     bool UserClose();
     void UserResize(double width, double height);
     void UserSetWindowState(int state);

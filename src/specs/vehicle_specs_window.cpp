@@ -41,9 +41,6 @@ constexpr int kFieldRearType = kFieldType + kHeadRearOffset;
 // The cells of the types of the front and the rear.
 constexpr int kFrontTypeCell = kHeadFirstCell + kFieldType;
 constexpr int kRearTypeCell = kHeadFirstCell + kFieldRearType;
-// The "3 Link" types: a single upper arm on the right (3) or the left (4).
-constexpr int kThreeLinkRight = 3;
-constexpr int kThreeLinkLeft = 4;
 // The lists whose Click changes the field states.
 bool ChangesStates(int field) {
     return field == kFieldSwayBar || field == kFieldType || field == kFieldToAnalyze ||
@@ -99,11 +96,11 @@ VehicleSpecsWindow::VehicleSpecsWindow(Model& model, Host& host, FrmHead& form, 
         ConfirmThreeLinkChange(cancel);
     };
     f_.OnUnload = [this](int& cancel) { Form_Unload(cancel); };
-    // Back, and the window's cancel button (Esc): an entry still refused is said, and the window
-    // stays with it; else the window closes.
-    const auto back = [this] {
-        if (EntriesAccepted()) f_.Unload();
-    };
+    // Every way out the person takes (Back, the window's cancel button for Esc, the close box,
+    // Alt+F4): an entry still refused is said, and the window stays with it; else the window
+    // closes.
+    f_.OnLeave = [this] { return EntriesAccepted(); };
+    const auto back = [this] { f_.Leave(); };
     f_.mnuBack.OnClick = back;
     f_.mnuNew.OnClick = [this] { EraseSpecs(); };
     f_.mnuPrint.OnClick = [this] { PrintSpecSheet(); };
@@ -532,11 +529,17 @@ void VehicleSpecsWindow::StoreSpecs() {
     SkipOnFault([&] {
         ses.SuspensionSubType = CInt(Val(s.SpecText[kHeadFirstCell + kFieldLateralLink + kHeadRearOffset * c]));
     });
-    if (ses.SuspensionType == kThreeLinkRight || ses.SuspensionType == kThreeLinkLeft) {
-        const int first = ses.SuspensionType == kThreeLinkRight ? 3 : 0;
-        for (int row : {1, 2}) {
-            for (int col = first; col <= first + 2; ++col) s.PointSpecText(c, row, col) = "";
-        }
+    // A "3 Link" end holds no pivots of the upper arm it does not have, whichever end is on the
+    // screen: the other end's table shows what it holds when that end is shown.
+    for (int end : {0, 1}) {
+        SkipOnFault([&] {
+            const int type = CInt(Val(s.SpecText[kFrontTypeCell + kHeadRearOffset * end]));
+            if (!IsThreeLink(type)) return;
+            const int first = type == kTypeThreeLinkUpperRight ? 3 : 0;
+            for (int row : {1, 2}) {
+                for (int col = first; col <= first + 2; ++col) s.PointSpecText(end, row, col) = "";
+            }
+        });
     }
     host_.SetBusy(false);
     for (const std::string& said : unstored) host_.MsgBox(said, MsgButtons::OkOnly, MsgIcon::Exclamation);
@@ -545,9 +548,8 @@ void VehicleSpecsWindow::StoreSpecs() {
 void VehicleSpecsWindow::ConfirmThreeLinkChange(int& cancel) {
     const int now = f_.cmbSpecData[kFieldRearType].ListIndex();
     const int old = loadedRearType_;
-    const auto threeLink = [](int t) { return t == kThreeLinkRight || t == kThreeLinkLeft; };
     // Any change that lands on or leaves a "3 Link" type erases one side's upper-arm pivots.
-    if (now == old || !(threeLink(old) || threeLink(now))) return;
+    if (now == old || !(IsThreeLink(old) || IsThreeLink(now))) return;
     if (host_.MsgBox(kThreeLinkText, MsgButtons::YesNo, MsgIcon::Question, std::string(kThreeLinkTitle), 2) ==
         MsgAnswer::Yes) {
         return;

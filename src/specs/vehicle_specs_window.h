@@ -101,8 +101,8 @@ class VehicleSpecsWindow {
     // and the specs keep their value; otherwise it is a message box and the field gets back its text
     // and the focus.
     bool CheckSpecRange(int field);
-    // Back and Print: an entry still in its field is checked, and the first refused entry is said
-    // in a message box, its field given the focus; false then.
+    // Every way out of the window (its Leave) and Print: an entry still in its field is checked,
+    // and the first refused entry is said in a message box, its field given the focus; false then.
     bool EntriesAccepted();
     // An entry still in the field with the focus (a menu command or the window's closing take no
     // focus) is checked as leaving the field does; false when it was refused (the field shows its

@@ -230,6 +230,43 @@ TEST_F(ControlsTest, FormLifeCycleEventsInOrder) {
     EXPECT_EQ(host.LoadedForms(), (std::vector<Form*>{&other}));
 }
 
+// A window whose way out has a check: every way out the person takes (Leave, the close box) asks
+// it before QueryUnload, and while it refuses the window stays loaded and shown; the program's own
+// Unload does not ask it. A window without one leaves as before.
+TEST_F(ControlsTest, EveryWayOutThePersonTakesPassesTheWindowsCheck) {
+    form.Show();
+    TakeLog();
+    bool accepted = false;
+    form.OnLeave = [&] {
+        form.log.push_back("Leave");
+        return accepted;
+    };
+    EXPECT_FALSE(form.Leave());
+    EXPECT_FALSE(form.UserClose());
+    EXPECT_TRUE(form.Loaded());
+    EXPECT_TRUE(form.Visible);
+    EXPECT_EQ(TakeLog(), (Log{"Leave", "Leave"}));
+    accepted = true;
+    EXPECT_TRUE(form.UserClose());
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_EQ(TakeLog(), (Log{"Leave", "QueryUnload 0", "Unload"}));
+    // Not loaded: nothing to leave, nothing asked.
+    EXPECT_TRUE(form.Leave());
+    EXPECT_EQ(TakeLog(), Log{});
+
+    form.Show();
+    accepted = false;
+    TakeLog();
+    EXPECT_TRUE(form.Unload());
+    EXPECT_EQ(TakeLog(), (Log{"QueryUnload 1", "Unload"}));
+
+    form.OnLeave = nullptr;
+    form.Show();
+    TakeLog();
+    EXPECT_TRUE(form.Leave());
+    EXPECT_EQ(TakeLog(), (Log{"QueryUnload 1", "Unload"}));
+}
+
 TEST_F(ControlsTest, SettingListIndexRaisesClickEvenWhenUnchanged) {
     ComboBox& combo = form.Combo1[2];
     for (const char* item : {"Front", "Rear", "Both"}) combo.AddItem(item);

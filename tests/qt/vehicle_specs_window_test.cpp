@@ -231,10 +231,11 @@ TEST_F(VehicleSpecsEntryTest, ARefusedEntryStaysOutWhileItsWarningIsUpAndTheProg
     EXPECT_EQ(written.find("abc"), std::string::npos);
 }
 
-// The height of the CG typed as "abc" and left for the wheelbase, then the window left by Back and
-// by Esc typed in the wheelbase: each says the refusal in the same warning, gives the height's
-// field the focus and keeps the window; mended, Esc closes the window and the height is stored.
-TEST_F(VehicleSpecsEntryTest, EscWithARefusedEntryWarnsAsBackDoesAndKeepsTheWindow) {
+// The height of the CG typed as "abc" and left for the wheelbase, then the window left by Back, by
+// Esc typed in the wheelbase and by its close box (the window system's close, as Alt+F4 sends it):
+// each says the refusal in the same warning, gives the height's field the focus and keeps the
+// window open; mended, Esc closes the window and the height is stored.
+TEST_F(VehicleSpecsEntryTest, EveryWayOutWithARefusedEntryWarnsAsBackDoesAndKeepsTheWindow) {
     QLineEdit* cg = Field(0);
     QLineEdit* wheelbase = Field(2);
     ASSERT_NE(cg, nullptr);
@@ -256,26 +257,31 @@ TEST_F(VehicleSpecsEntryTest, EscWithARefusedEntryWarnsAsBackDoesAndKeepsTheWind
         ASSERT_EQ(head.ActiveControl(), &head.SpecData[2]);
         ASSERT_FALSE(head.SpecData[0].Refusal().empty());
     };
+    QWidget* window = host.WindowOf(head);
+    ASSERT_NE(window, nullptr);
     const std::string before = m.specs.SpecText[30];
     std::vector<std::string> said;
-    for (const bool byEscape : {false, true}) {
-        SCOPED_TRACE(byEscape ? "Esc" : "Back");
+    enum class Way { Back, Escape, CloseBox };
+    for (const Way way : {Way::Back, Way::Escape, Way::CloseBox}) {
+        SCOPED_TRACE(way == Way::Back ? "Back" : way == Way::Escape ? "Esc" : "close box");
         boxes.clear();
         refuseTheHeight();
-        if (byEscape) {
-            escape(wheelbase);
-        } else {
-            host.Run([&] { head.mnuBack.UserClick(); });
+        switch (way) {
+            case Way::Back: host.Run([&] { head.mnuBack.UserClick(); }); break;
+            case Way::Escape: escape(wheelbase); break;
+            case Way::CloseBox: window->close(); break;
         }
         host.SyncAll();
         ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
         said.push_back(boxes[0]);
         EXPECT_TRUE(head.Loaded());
+        EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(head.ActiveControl(), &head.SpecData[0]);
         EXPECT_EQ(m.specs.SpecText[30], before);
     }
-    ASSERT_EQ(said.size(), 2u);
+    ASSERT_EQ(said.size(), 3u);
     EXPECT_EQ(said[0], said[1]);
+    EXPECT_EQ(said[0], said[2]);
     EXPECT_NE(said[0].find("\"abc\" is not a number"), std::string::npos) << said[0];
 
     boxes.clear();

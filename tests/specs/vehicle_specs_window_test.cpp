@@ -2,6 +2,7 @@
 // corrections, the "3 Link" question, File > New, the corner weights and the calculators.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -99,6 +100,98 @@ TEST(VehicleSpecsWindowTest, CaptionFileFieldsTheShippedFilesHoldEveryRecord) {
         for (std::size_t i = 0; i < 51; ++i) {
             EXPECT_GE(Val(lines[4 * i + 2]), Val(lines[4 * i + 3])) << "record " << i;
         }
+    }
+}
+
+// Every limit of the window, as the window reads it in inches and in metric units, is the same
+// limit converted: a length (", inches" / ", cm") x 2.54, a corner weight (pounds / kilograms)
+// / 2.205, an anti-roll-bar rate ("lb/in" / "kg/cm") / (2.205 x 2.54), to the three decimals the
+// file writes; any other limit (a list's item, a percentage) is the same number.
+TEST(VehicleSpecsWindowTest, EveryMetricLimitIsTheInchLimitConverted) {
+    struct Read {
+        std::array<std::string, kHeadLastField + 1> caption;
+        std::array<float, kHeadLastField + 1> upper, lower;
+    };
+    const auto read = [](bool metric) {
+        HeadRig r;
+        r.m.prefs.Preferences[kPrefMetric] = metric ? 1 : 0;
+        r.Open();
+        Read out;
+        for (int i = 0; i <= kHeadLastField; ++i) {
+            // A field without controls has no caption panel; its limits are read all the same.
+            if (r.form.SpecName.Exists(i)) out.caption[static_cast<std::size_t>(i)] = r.form.SpecName[i].Caption();
+            out.upper[static_cast<std::size_t>(i)] = r.m.specs.SpecUpperLimit[i];
+            out.lower[static_cast<std::size_t>(i)] = r.m.specs.SpecLowerLimit[i];
+        }
+        return out;
+    };
+    const Read inches = read(false), cm = read(true);
+    int lengths = 0, weights = 0, rates = 0;
+    for (std::size_t i = 0; i <= kHeadLastField; ++i) {
+        const std::string& caption = inches.caption[i];
+        SCOPED_TRACE(std::to_string(i) + " " + caption + " / " + cm.caption[i]);
+        double factor = 1;
+        if (caption.ends_with(", inches")) {
+            EXPECT_TRUE(cm.caption[i].ends_with(", cm"));
+            factor = kMetricLengthFactor;
+            ++lengths;
+        } else if (caption.ends_with(", lb/in")) {
+            EXPECT_TRUE(cm.caption[i].ends_with(", kg/cm"));
+            factor = 1 / (kMetricWeightFactor * kMetricLengthFactor);
+            ++rates;
+        } else if (i >= kSpecFirstCornerWeight && i <= kSpecLastCornerWeight) {
+            EXPECT_EQ(cm.caption[i], caption);
+            factor = 1 / kMetricWeightFactor;
+            ++weights;
+        } else {
+            EXPECT_EQ(cm.caption[i], caption);
+        }
+        EXPECT_NEAR(cm.upper[i], inches.upper[i] * factor, 0.0005);
+        EXPECT_NEAR(cm.lower[i], inches.lower[i] * factor, 0.0005);
+    }
+    // CG height, wheelbase and the eight ride heights; four weights; two rates.
+    EXPECT_EQ(lengths, 10);
+    EXPECT_EQ(weights, 4);
+    EXPECT_EQ(rates, 2);
+}
+
+// A value typed at a limit, and one just past it, in each unit: the same limit refuses the same
+// value, and the refusal says the limit as the file holds it (a converted limit to three decimals).
+TEST(VehicleSpecsWindowTest, ALimitRefusesTheSameValueInBothUnits) {
+    struct Case {
+        bool metric;
+        int field;
+        const char* typed;
+        const char* refusal;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {false, 0, "60", nullptr},
+        {false, 0, "60.1", "Height of C.G., inches = 60.1.  Value must be between  0 and  60 ."},
+        {true, 0, "152.4", nullptr},
+        {true, 0, "152.5", "Height of C.G., cm = 152.5.  Value must be between  0 and  152.4 ."},
+        {false, 28, "5000", nullptr},
+        {false, 28, "5001", "Left Front = 5001.  Value must be between  0 and  5000 ."},
+        {true, 28, "2267.5", nullptr},
+        {true, 28, "2268", "Left Front = 2268.  Value must be between  0 and  2267.574 ."},
+        {false, 12, "-10", nullptr},
+        {false, 12, "-10.1", "Ride Height Meas. #1, inches = -10.1.  Value must be between -10 and  50 ."},
+        {true, 12, "-25.4", nullptr},
+        {true, 12, "-25.5", "Ride Height Meas. #1, cm = -25.5.  Value must be between -25.4 and  127 ."},
+        {false, 6, "10000", nullptr},
+        {false, 6, "10001", "Sway Bar Rate, lb/in = 10001.  Value must be between  0 and  10000 ."},
+        {true, 6, "1785.4", nullptr},
+        {true, 6, "1786", "Sway Bar Rate, kg/cm = 1786.  Value must be between  0 and  1785.491 ."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.metric ? "metric " : "inches ") + std::to_string(c.field) + " " + c.typed);
+        HeadRig r;
+        r.m.prefs.Preferences[kPrefMetric] = c.metric ? 1 : 0;
+        r.Open();
+        r.Type(c.field, c.typed);
+        r.Leave();
+        EXPECT_TRUE(r.host.Problems().empty());
+        EXPECT_EQ(r.form.SpecData[c.field].Refusal(), c.refusal != nullptr ? c.refusal : "");
+        EXPECT_EQ(r.form.SpecData[c.field].Text(), c.typed);
     }
 }
 
