@@ -480,10 +480,7 @@ TEST(AnimateTool, EachFormOfRecordChosenByBrowsePlaysOrIsRefusedByItsLine) {
         t.rig.ExpectNoProblems();
         EXPECT_FALSE(f.Loaded());
         EXPECT_EQ(a.AnimationSource, c.width == 15 ? kAnimFile15OrLive : kAnimFile9);
-        ASSERT_EQ(a.AnimSampleCount, 3);
-        EXPECT_EQ(a.AnimTimeData(1, 2), test::RecordFormEngineSpeed(c.width));
-        EXPECT_EQ(a.AnimChannelData(3, 2, 0), test::kRecordFormSteering);
-        EXPECT_EQ(a.AnimChannelData(2, 2, 1), test::kRecordFormRearLeft);
+        test::ExpectRecordFormPlayed(a, c);
     }
 }
 
