@@ -219,9 +219,10 @@ TEST_P(HandOffRecordsTest, TheLapPlaysInEveryFormTheLoggerWrites) {
     }
 }
 
-// Each form of record as a data-logger start meets it, nothing after the records: a form the logger
-// writes plays, read by its nine or fifteen fields; any other is refused naming the record's line
-// and its fields before anything is replaced, and the suspension of the last run stays.
+// Each form of record as a data-logger start meets it (the table's closing lines after the records):
+// a form the logger writes plays, read by its nine or fifteen fields, a gauge field left empty with
+// no figure; any other is refused naming the record's line and its fields, or the field, before
+// anything is replaced, and the suspension of the last run stays.
 TEST_P(HandOffRecordsTest, EachFormOfRecordPlaysOrIsRefusedByItsLine) {
     LastRunEndedWithAnExample();
     for (const test::RecordFormCase& c : test::RecordFormCases()) {
