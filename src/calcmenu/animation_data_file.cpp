@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "files/hand_off_file.h"
@@ -69,6 +70,12 @@ struct Samples {
     DynamicArray<std::string, 2> times;
     DynamicArray<double, 3> points;
 };
+
+// A field of the panel's channels: no figure when it is empty, else its number.
+std::optional<double> ChannelFigure(const std::string& field) {
+    if (Trim(field).empty()) return std::nullopt;
+    return Val(field);
+}
 
 // A distance or engine speed as a whole number (halves up) when its text is a number.
 void RoundToWhole(std::string& cell) {
@@ -177,7 +184,7 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
     Samples s;
     const bool panel = width == 15;
     DynamicArray<double, 1> mapX, mapY, map2X, map2Y;
-    DynamicArray<double, 2> logged;
+    DynamicArray<std::optional<double>, 2> logged;
     try {
         s.channels.ReDim(DimBounds{0, 4}, DimBounds{1, count}, DimBounds{0, 2});
         s.times.ReDim(DimBounds{0, 4}, DimBounds{1, count});
@@ -235,16 +242,16 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
             s.times(kEngineSpeed, i) = f[5];
             s.times(kDistance, i) = f[6];
             // The panel's channel 0 is the engine-speed dial, as the live link fills it.
-            logged(i, 0) = Val(f[5]);
-            logged(i, 1) = Val(f[7]);
+            logged(i, 0) = ChannelFigure(f[5]);
+            logged(i, 1) = ChannelFigure(f[7]);
             s.channels(kRightShock, i, kFront) = f[8];
             s.channels(kLeftShock, i, kFront) = f[9];
             s.channels(kSteering, i, kFront) = f[10];
             s.channels(kRightShock, i, kRear) = f[11];
             s.channels(kLeftShock, i, kRear) = f[12];
-            for (int c = 2; c <= 6; ++c) logged(i, c) = Val(f[static_cast<std::size_t>(c + 6)]);
-            logged(i, 7) = Val(f[13]);
-            logged(i, 8) = Val(f[14]);
+            for (int c = 2; c <= 6; ++c) logged(i, c) = ChannelFigure(f[static_cast<std::size_t>(c + 6)]);
+            logged(i, 7) = ChannelFigure(f[13]);
+            logged(i, 8) = ChannelFigure(f[14]);
         }
         s.points(0, i, kFront) = kAnimUnsolved;
         s.points(0, i, kRear) = kAnimUnsolved;

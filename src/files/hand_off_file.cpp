@@ -14,9 +14,7 @@ namespace kv {
 
 namespace {
 
-// The closing lines after the records: no more than this many, each holding fewer fields than a
-// record of the narrow form and no number in its second field (a record's second field is always
-// one, so a line that has one is a record, perhaps cut short).
+// The closing lines after the records: no more than this many.
 constexpr std::size_t kClosingLines = 3;
 
 struct Line {
@@ -49,8 +47,10 @@ struct LineFields {
     bool emptyPastNinth = true;  // every field after the ninth is empty
 };
 
-LineFields ReadLineFields(std::string text) {
-    TextFileReader in(std::move(text));
+// A comma that ends the line opens one more, empty field: the logger writes a gauge that is not
+// fitted so, and the record keeps its width.
+LineFields ReadLineFields(const std::string& text) {
+    TextFileReader in(text + "\r\n");
     LineFields line;
     std::string field;
     while (in.InputField(field)) {
@@ -71,8 +71,8 @@ int RecordForm(const LineFields& line) {
     return 0;
 }
 
-// Whether a line after the records closes the file: too few fields for a record, and a second
-// field that is no number (a line of one field, "Lap 1,Session 2").
+// Whether a line at the end of a file whose count disagrees with its lines closes it: too few
+// fields for a record, and a second field that is no number (a line of one field, "Lap 1,Session 2").
 bool ClosingLine(const LineFields& line) {
     return line.count < static_cast<std::size_t>(kNarrowRecordWidth) && !line.numberSecond;
 }
@@ -92,13 +92,23 @@ bool CountValue(const std::string& text, double& value) {
     }
 }
 
-// Whether the count `value` states `records` records: its magnitude, rounded to a whole number
-// (halves to even, as a count read into a whole number is), is that many.
-bool CountStates(double value, std::size_t records) {
+// The records the count `value` states: its magnitude, rounded to a whole number (halves to even,
+// as a count read into a whole number is); -1 for one beyond any file.
+long StatedRecords(double value) {
     const double magnitude = std::fabs(value);
-    if (!(magnitude < 2147483647.0)) return false;
-    return static_cast<std::size_t>(CLng(magnitude)) == records;
+    if (!(magnitude < 2147483647.0)) return -1;
+    return static_cast<long>(CLng(magnitude));
 }
+
+// Whether the count `value` states `records` records.
+bool CountStates(double value, std::size_t records) {
+    const long stated = StatedRecords(value);
+    return stated >= 0 && static_cast<std::size_t>(stated) == records;
+}
+
+// Whether a field of a record's numeric field holds what it may: a number, or nothing (a channel
+// the logger has no figure for).
+bool NumericField(const std::string& text) { return text.empty() || IsNumber(text); }
 
 // The last field of a record of `width` that holds a number (from field 2): all but the time, which
 // is shown as it is written, and the narrow record's ninth, which is not used.
@@ -141,8 +151,8 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
     if (lines.size() > 1) content.countText = Trim(text(lines[1]));
 
     // Line 2: a number.
-    double stated = 0;
-    if (!CountValue(content.countText, stated)) {
+    double value = 0;
+    if (!CountValue(content.countText, value)) {
         return refuse("Line 2 of " + file + " holds the record count \"" +
                       QuotedPart(content.countText, kQuotedFieldLength) + "\", which is not a number");
     }
@@ -154,11 +164,25 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
         content.records.push_back(HandOffRecord{lines[i].number, lines[i].begin, lines[i].length});
         held.push_back(ReadLineFields(text(lines[i])));
     }
-    // Less the closing lines.
-    for (std::size_t closing = 0; closing < kClosingLines && !content.records.empty(); ++closing) {
-        if (!ClosingLine(held.back())) break;
-        content.records.pop_back();
-        held.pop_back();
+    // Less the closing lines. A count that agrees with the lines (one or more records, and no more
+    // than three lines after them, none of them a record) finds the records: the lines after them
+    // close the file, whatever else they hold. Where the count disagrees, the lines at the end that
+    // cannot be records close it.
+    const long stated = StatedRecords(value);
+    const std::size_t candidates = content.records.size();
+    const bool agrees =
+        stated >= 1 && static_cast<std::size_t>(stated) <= candidates &&
+        candidates <= static_cast<std::size_t>(stated) + kClosingLines &&
+        std::none_of(held.begin() + stated, held.end(), [](const LineFields& line) { return RecordForm(line) != 0; });
+    if (agrees) {
+        content.records.resize(static_cast<std::size_t>(stated));
+        held.resize(static_cast<std::size_t>(stated));
+    } else {
+        for (std::size_t closing = 0; closing < kClosingLines && !content.records.empty(); ++closing) {
+            if (!ClosingLine(held.back())) break;
+            content.records.pop_back();
+            held.pop_back();
+        }
     }
     if (content.records.empty()) {
         content.verdict = HandOffVerdict::NoRecords;
@@ -204,7 +228,7 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
         for (int k = 1; k <= LastNumericField(content.width); ++k) {
             std::string value;
             in.InputField(value);
-            if (k >= 2 && !IsNumber(Trim(value))) {
+            if (k >= 2 && !NumericField(Trim(value))) {
                 return refuse("Field " + std::to_string(k) + " on " + where(record) + " is not a number: \"" +
                               QuotedPart(value, kQuotedFieldLength) + "\"");
             }
@@ -212,7 +236,7 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
     }
 
     content.verdict = HandOffVerdict::Accepted;
-    if (!CountStates(stated, content.records.size())) {
+    if (!CountStates(value, content.records.size())) {
         const std::string held = std::to_string(content.records.size());
         content.message = "The file " + shown + " says it holds " + QuotedPart(content.countText, kQuotedFieldLength) +
                           " records but holds " + held + "; " + held + " are animated.";

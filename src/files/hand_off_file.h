@@ -8,22 +8,29 @@
 //   then            up to three closing lines that are not used
 //
 // Fields are counted as they are read (platform TextFileReader::InputField): a field in double
-// quotes may hold commas ("0:01,5" is one field), and a comma that ends a line opens one more, empty
-// field. A record of fifteen or more fields is of the wide form; one of nine, or of ten to fourteen
-// whose fields after the ninth are all empty (commas that end it), of the narrow form; its first
-// fifteen (or nine) fields are read and any after them are not used. Any other record is of no form
-// the logger writes (one cut short, a wide record less its last field) and is refused.
+// quotes may hold commas ("0:01,5" is one field), and a comma that ends a record opens one more,
+// empty field (a record of fourteen commas holds fifteen fields). A record of fifteen or more fields
+// is of the wide form; one of nine, or of ten to fourteen whose fields after the ninth are all empty
+// (commas that end it), of the narrow form; its first fifteen (or nine) fields are read and any
+// after them are not used. Any other record is of no form the logger writes (one cut short, a wide
+// record less its last field) and is refused.
 //
-// The records decide, not the count: every record in the file is read, whatever line 2 says. The
-// file's field count is the number of fields most of its records hold (on a tie, the one the
+// The count finds the records where it agrees with the lines: its magnitude, rounded to a whole
+// number, is one or more, the file holds that many lines after it, and no more than three beyond
+// them, none of which is a record of a form. Those are the records, and the lines after them close
+// the file whatever else they hold ("Laps,3", "Best,27.7"); a record among them cut short is
+// refused naming its line. Where the count disagrees (or is 0), every line
+// is a record but the closing lines, the lines at the file's end, no more than three, that hold
+// fewer fields than a record and no number in their second field (a line with no comma, "Lap
+// 1,Session 2"); the disagreement is said (the count quoted as written), and the records are read.
+// A sign says nothing: the records' form decides their width. Blank lines are no records.
+//
+// The file's field count is the number of fields most of its records hold (on a tie, the one the
 // earliest of them holds), and the earliest of them must be of a form; a record that holds another
 // number of fields, or is of no form, is refused naming its own line and its field count, as is a
-// record whose numeric fields (all but the time, and the narrow record's unused ninth) are not
-// numbers. The closing lines are the lines at the file's end, no more than three, that hold fewer
-// fields than a record and no number in their second field (a line with no comma, "Lap 1,Session
-// 2"); a line whose second field is a number is a record, however short. A count that is not a
-// number is refused naming line 2; a count that disagrees with the records is said (quoted as
-// written), and the records are read. Blank lines are no records.
+// record whose numeric fields (all but the time, and the narrow record's unused ninth) hold text
+// that is not a number. An empty numeric field is a channel the logger has no figure for: it is
+// read as an empty cell. A count that is not a number is refused naming line 2.
 //
 // Every message quotes what the file holds by a bounded, printable part of it (platform
 // QuotedPart), naming the line and the field.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "forms/frm_main.h"
 #include "logger/second_map_scale.h"
@@ -73,9 +74,10 @@ void LoggedDataPanel::MakeLoggedMap() {
             step([&] {
                 for (long i = 1; i <= a.MapCount; ++i) {
                     for (int c = 0; c <= 8; ++c) {
-                        const double v = a.LoggedChannels(i, c);
-                        if (v > a.ChannelMax[c]) a.ChannelMax[c] = v;
-                        if (v < a.ChannelMin[c]) a.ChannelMin[c] = v;
+                        const std::optional<double> v = a.LoggedChannels(i, c);
+                        if (!v) continue;
+                        if (*v > a.ChannelMax[c]) a.ChannelMax[c] = *v;
+                        if (*v < a.ChannelMin[c]) a.ChannelMin[c] = *v;
                     }
                 }
             });
@@ -135,15 +137,16 @@ void LoggedDataPanel::WidenByLiveSample() {
     Animation& a = m_.animation;
     const bool flipped = a.ChannelRange[4] < 0;
     for (int c : kLiveChannels) {
-        const double v = Channel(c);
-        a.ChannelMax[c] = std::max(a.ChannelMax[c], v);
-        a.ChannelMin[c] = std::min(a.ChannelMin[c], v);
+        const std::optional<double> v = Channel(c);
+        if (!v) continue;
+        a.ChannelMax[c] = std::max(a.ChannelMax[c], *v);
+        a.ChannelMin[c] = std::min(a.ChannelMin[c], *v);
     }
     ApplyChannelRanges();
     if (flipped) a.ChannelRange[4] = -a.ChannelRange[4];
 }
 
-double LoggedDataPanel::Channel(int channel) const {
+std::optional<double> LoggedDataPanel::Channel(int channel) const {
     const Animation& a = m_.animation;
     if (!LiveLinkAnimation(m_)) return a.LoggedChannels(a.PanelSample, channel);
     // The live sample is row 1 of the animation arrays: engine speed beside the distance, the
@@ -155,13 +158,9 @@ double LoggedDataPanel::Channel(int channel) const {
         case 4: return Val(a.AnimChannelData(3, 1, 0));
         case 5: return Val(a.AnimChannelData(1, 1, 1));
         case 6: return Val(a.AnimChannelData(2, 1, 1));
-        default: throw RunFault(FaultCode::SubscriptOutOfRange);
+        // The live link carries no road speed, brake or throttle.
+        default: return std::nullopt;
     }
-}
-
-bool LoggedDataPanel::HasChannel(int channel) const {
-    return !LiveLinkAnimation(m_) ||
-           std::find(std::begin(kLiveChannels), std::end(kLiveChannels), channel) != std::end(kLiveChannels);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -309,15 +308,25 @@ void LoggedDataPanel::DrawGauges() {
         p8.DrawStyle = kDrawDash;
         p8.DrawWidth = std::max<int>(1, CInt(0.003 * p8.Height));
     });
+    // The wheel stands straight before the first sample; a sample with no steering figure shows it
+    // without its spokes.
     double angle = 0;
-    if (a.PanelSample >= 1) SkipOnFault([&] { angle = Channel(4) * a.ChannelRange[4]; });
+    bool spokes = true;
+    if (a.PanelSample >= 1) {
+        SkipOnFault([&] {
+            const std::optional<double> steering = Channel(4);
+            spokes = steering.has_value();
+            if (steering) angle = *steering * a.ChannelRange[4];
+        });
+    }
     // 7, 8.
     if (a.LoggerPanelReady == 0) SkipOnFault([&] { CheckSteeringDirection(); });
     SkipOnFault([&] { PrevTurnRadiusText = f.Label10[8].Caption; });
     // 9.
     SkipOnFault([&] {
         for (double t : {angle - 0.07 * kPi, angle - 0.93 * kPi, angle + 0.5 * kPi}) {
-            p8.Line(At{wheelX, wheelY}, At{wheelX + spoke * Cos(t), wheelY + spoke * Sin(t)}, QBColor(kLightGrey));
+            if (spokes)
+                p8.Line(At{wheelX, wheelY}, At{wheelX + spoke * Cos(t), wheelY + spoke * Sin(t)}, QBColor(kLightGrey));
         }
         p8.Circle(At{wheelX, wheelY}, 1.05 * spoke, kBlack);
     });
@@ -329,18 +338,23 @@ void LoggedDataPanel::DrawGauges() {
     SkipOnFault([&] { p9.Line(At{a.ShockMarkX[0] - 5, 0}, At{a.ShockMarkX[3] + 5, 0}, QBColor(kLightGrey)); });
     // 11.
     if (a.PanelSample < 1) return;
-    // 12. Engine speed.
+    // 12. Engine speed; no figure, no needle.
+    f.Label5[7].Caption = "";
     SkipOnFault([&] {
-        const double v = Channel(0);
+        const std::optional<double> engine = Channel(0);
+        if (!engine) return;
+        const double v = *engine;
         f.Label5[7].Caption = Format(v, kWholeNumber);
         const double t = a.ChannelRange[0] * (v - a.ChannelMin[0]) - kPi;
         p10.Line(At{dialX, dialY}, At{dialX + needle * Cos(t), dialY + needle * Sin(t)});
     });
-    // 13. Road speed. The live link carries no road speed, brake or throttle: their bars stay empty
-    // and the speed scale unlabelled rather than showing what no sample said.
-    if (HasChannel(1)) {
+    // 13. Road speed. A channel with no figure at the sample (the live link carries no road speed,
+    // brake or throttle; a logger leaves the field of a gauge that is not fitted empty) leaves its bar
+    // empty and the speed scale unlabelled rather than showing what no sample said.
+    const std::optional<double> speed = Channel(1);
+    if (speed) {
         SkipOnFault([&] {
-            const double fraction = Div(Channel(1) - a.ChannelMin[1], a.ChannelRange[1]);
+            const double fraction = Div(*speed - a.ChannelMin[1], a.ChannelRange[1]);
             f.Label5[5].Caption = Format(a.ChannelMin[1], kWholeNumber);
             f.Label5[6].Caption = Format(a.ChannelMax[1], kWholeNumber);
             f.Shape2[5].Width = fraction * f.Shape2[4].Width;
@@ -353,7 +367,8 @@ void LoggedDataPanel::DrawGauges() {
     // 14. Brake and throttle.
     for (int k : {0, 1}) {
         const int channel = 7 + k;
-        if (!HasChannel(channel)) {
+        const std::optional<double> v = Channel(channel);
+        if (!v) {
             Shape& outline = f.Shape2[2 * k];
             f.Shape2[2 * k + 1].Height = 0;
             f.Shape2[2 * k + 1].Top = outline.Top + outline.Height;
@@ -362,15 +377,19 @@ void LoggedDataPanel::DrawGauges() {
         SkipOnFault([&] {
             Shape& outline = f.Shape2[2 * k];
             Shape& fill = f.Shape2[2 * k + 1];
-            const double fraction = Div(Channel(channel) - a.ChannelMin[channel], a.ChannelRange[channel]);
+            const double fraction = Div(*v - a.ChannelMin[channel], a.ChannelRange[channel]);
             fill.Height = fraction * outline.Height;
             fill.Top = outline.Top + outline.Height - fill.Height;
         });
     }
-    // 15. Shock movement seen from the rear: the rear axle in red, the front axle in blue.
+    // 15. Shock movement seen from the rear: the rear axle in red, the front axle in blue; drawn only
+    // when the sample has a figure for each of the four shocks.
     SkipOnFault([&] {
         const double s = a.ChannelRange[2];
-        auto corner = [&](int k, int channel) { return At{a.ShockMarkX[k], Channel(channel) * s + a.ShockMarkY[k]}; };
+        for (int channel : {2, 3, 5, 6}) {
+            if (!Channel(channel)) return;
+        }
+        auto corner = [&](int k, int channel) { return At{a.ShockMarkX[k], *Channel(channel) * s + a.ShockMarkY[k]}; };
         const At rearRight = corner(3, 5);
         const At rearLeft = corner(0, 6);
         const At frontLeft = corner(1, 3);

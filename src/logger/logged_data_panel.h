@@ -7,6 +7,7 @@
 // channel ranges and the shock picture's scale) and draws it; `DrawLoggedDataPanel` draws one part
 // for `PanelSample` after every frame. Both work on the shared panel data of `Animation`.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,9 @@ class LoggedDataPanel {
     void ApplyChannelRanges();
     // Widens the channel ranges by the live sample and works the factors out again.
     void WidenByLiveSample();
-    // The value of `channel` at the sample shown: the live sample during a live animation.
-    double Channel(int channel) const;
-    bool HasChannel(int channel) const;
+    // The value of `channel` at the sample shown (the live sample during a live animation); empty
+    // where the sample has no figure for it.
+    std::optional<double> Channel(int channel) const;
 
     Model& m_;
     FrmMain& f_;

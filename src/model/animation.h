@@ -96,10 +96,12 @@ struct Animation {
     DynamicArray<double, 1> Map2X;  // second map position
     DynamicArray<double, 1> Map2Y;
     // (row, channel 0 to 8): 0 engine speed, 1 road speed, 2 front right shock, 3 front left shock,
-    // 4 steering, 5 rear right shock, 6 rear left shock, 7 brake, 8 throttle.
-    DynamicArray<double, 2> LoggedChannels;
+    // 4 steering, 5 rear right shock, 6 rear left shock, 7 brake, 8 throttle. Empty: the sample has
+    // no figure for the channel (the logger left its field empty: a gauge that is not fitted).
+    DynamicArray<std::optional<double>, 2> LoggedChannels;
 
-    // Sizes the panel arrays for `count` samples (rows 0 to count + 1), all 0, and sets `MapCount`.
+    // Sizes the panel arrays for `count` samples (rows 0 to count + 1), the maps all 0 and the
+    // channels without figures, and sets `MapCount`.
     void SizeMaps(std::int16_t count) {
         const DimBounds rows{0, static_cast<long long>(count) + 1};
         MapX.ReDim(rows);

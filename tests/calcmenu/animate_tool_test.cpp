@@ -448,8 +448,9 @@ TEST(AnimateTool, AFileInTheHandOffFormChosenByBrowsePlaysTheLap) {
 }
 
 // Each form of record in a file in the hand-off form, chosen by Browse with the nine-field source:
-// a form the logger writes plays, read by its nine or fifteen fields; any other is refused naming
-// the record's line and its fields, and the window stays open.
+// a form the logger writes plays, read by its nine or fifteen fields, a gauge field left empty with
+// no figure; any other is refused naming the record's line and its fields, or the field, and the
+// window stays open.
 TEST(AnimateTool, EachFormOfRecordChosenByBrowsePlaysOrIsRefusedByItsLine) {
     test_support::TempFolder folder("kv-animate");
     const fs::path file = folder.path() / "run.dod";
@@ -480,10 +481,7 @@ TEST(AnimateTool, EachFormOfRecordChosenByBrowsePlaysOrIsRefusedByItsLine) {
         t.rig.ExpectNoProblems();
         EXPECT_FALSE(f.Loaded());
         EXPECT_EQ(a.AnimationSource, c.width == 15 ? kAnimFile15OrLive : kAnimFile9);
-        ASSERT_EQ(a.AnimSampleCount, 3);
-        EXPECT_EQ(a.AnimTimeData(1, 2), test::RecordFormEngineSpeed(c.width));
-        EXPECT_EQ(a.AnimChannelData(3, 2, 0), test::kRecordFormSteering);
-        EXPECT_EQ(a.AnimChannelData(2, 2, 1), test::kRecordFormRearLeft);
+        test::ExpectRecordFormPlayed(a, c);
     }
 }
 

@@ -242,9 +242,9 @@ TEST(AnimationDataFile, AHandOffRecordThatIsNotOfItsWidthIsRefusedNamingItsLine)
          wideRecord + "\r\n" + wideRecord + "\r\n" +
              "0.1,12.5mph,-2.5,0.5,-0.25,4600,1,56,0.20,-0.15,2,0.08,-0.05,0,100",
          "Field 2 on line 5 of the file @ is not a number: \"12.5mph\"" + tail},
+        // A channel the logger has no figure for: an empty cell.
         {"an empty field, lines ended by LF",
-         narrowRecord + "\n0.05,123.49,4501.49,0.20,,2,0.08,-0.05,1\n" + narrowRecord,
-         "Field 5 on line 4 of the file @ is not a number: \"\"" + tail},
+         narrowRecord + "\n0.05,123.49,4501.49,0.20,,2,0.08,-0.05,1\n" + narrowRecord, ""},
         {"a narrow record among wide ones", wideRecord + "\r\n" + narrowRecord + "\r\n" + wideRecord,
          "The record on line 4 of the file @ holds 9 fields where the file's records hold 15" + tail},
         {"a wide record among narrow ones", wideRecord + "\r\n" + narrowRecord + "\r\n" + narrowRecord,

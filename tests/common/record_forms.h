@@ -1,31 +1,71 @@
 #pragma once
 // The records a file in the data logger's hand-off form may hold after its vehicle line and count,
-// one form a case, and what a reader of it does: nine fields, with one or two commas ending them, or
+// one form a case, and what a reader of it does. Nine fields, with one or two commas ending them, or
 // ten to fourteen with only empty fields after the ninth, are read as nine; fifteen or sixteen as
-// fifteen. Ten to fourteen with a figure after the ninth (the shipped lap less its last field among
-// them), records all too short with no closing lines after them, and a last record cut short are
-// of no form the logger writes: refused, naming the record's line and the fields it holds. The data
-// logger's start and the animate tool's Browse take the same table.
+// fifteen, a record of fourteen commas (its last field empty) too. The count finds the records: up
+// to three lines after them close the file, whatever they hold. An empty gauge field is a channel
+// with no figure. Refused, naming the record's line and the fields it holds or the field: ten to
+// fourteen with a figure after the ninth (the shipped lap less its last field among them), records
+// all too short, a last record cut short within the count, records of two widths, a field of text
+// where a number goes, a field of 30 MB. The data logger's start and the animate tool's Browse take
+// the same table.
+
+#include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/animation.h"
+
 namespace kv::test {
+
+// A sample as the animation holds it: its engine speed, front steering channel and rear left shock
+// as text; for the wide form, its brake and throttle gauges (empty: no figure).
+struct RecordFormSample {
+    std::string engineSpeed;
+    std::string steering;
+    std::string rearLeft;
+    std::optional<double> brake;
+    std::optional<double> throttle;
+};
 
 struct RecordFormCase {
     std::string name;
-    std::string count;    // line 2
-    std::string records;  // the lines after it, each ended
-    int width = 0;        // the fields each record is read by, 9 or 15; 0: refused
-    std::string said;     // for a refusal, "@" standing for the file, without the closing words
+    std::string count;        // line 2
+    std::string records;      // the lines after it, each ended
+    int width = 0;            // the fields each record is read by, 9 or 15; 0: refused
+    std::string said;         // for a refusal, "@" standing for the file, without the closing words
+    long samples = 3;         // the samples a form that plays holds
+    RecordFormSample second;  // its sample 2
 };
 
-// Sample 2 of the accepted cases: its engine speed as the animation shows it, by form.
-inline const char* RecordFormEngineSpeed(int width) { return width == 15 ? "4600" : "4501"; }
-// ... and its front steering channel and rear left shock, the same in both forms.
-inline constexpr const char* kRecordFormSteering = "2";
-inline constexpr const char* kRecordFormRearLeft = "-0.05";
+// The samples of a case that plays, as the animation holds them (its sample 2; for the wide form,
+// the panel's brake and throttle channels with no figure where the field was empty).
+inline void ExpectRecordFormPlayed(const Animation& a, const RecordFormCase& c) {
+    ASSERT_EQ(a.AnimSampleCount, c.samples);
+    EXPECT_EQ(a.AnimTimeData(1, 2), c.second.engineSpeed);
+    EXPECT_EQ(a.AnimChannelData(3, 2, 0), c.second.steering);
+    EXPECT_EQ(a.AnimChannelData(2, 2, 1), c.second.rearLeft);
+    if (c.width == 15) {
+        EXPECT_EQ(a.LoggedChannels(2, 7), c.second.brake);
+        EXPECT_EQ(a.LoggedChannels(2, 8), c.second.throttle);
+        EXPECT_EQ(a.LoggedChannels(c.samples, 7).has_value(), c.second.brake.has_value());
+        EXPECT_EQ(a.LoggedChannels(c.samples, 8).has_value(), c.second.throttle.has_value());
+    }
+}
+
+// The shipped lap's records, 278 of fifteen fields, one a line.
+inline std::vector<std::string> ShippedLap() {
+    std::ifstream in(std::string(KV_DATA_DIR) + "/Data Logger Files/track car lap.txt", std::ios::binary);
+    std::vector<std::string> lap;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) lap.push_back(line);
+    }
+    return lap;
+}
 
 inline std::vector<RecordFormCase> RecordFormCases() {
     const std::vector<std::string> narrow = {
@@ -55,13 +95,16 @@ inline std::vector<RecordFormCase> RecordFormCases() {
         return text;
     };
     const std::string noForm = " where a record holds 9 or 15";
+    // Sample 2 of the three records, by form.
+    const RecordFormSample narrow2{"4501", "2", "-0.05", std::nullopt, std::nullopt};
+    const RecordFormSample wide2{"4600", "2", "-0.05", 0.0, 100.0};
     std::vector<RecordFormCase> cases = {
-        {"nine fields", "3", lines(narrow, ""), 9, ""},
-        {"nine and a comma", "3", lines(narrow, ","), 9, ""},
-        {"nine and two commas", "-3", lines(narrow, ",,"), 9, ""},
-        {"fourteen, empty after the ninth", "3", lines(narrow, ",, ,,"), 9, ""},
-        {"fifteen fields", "-3", lines(wide, ""), 15, ""},
-        {"sixteen fields", "-3", lines(wide, ",0.5"), 15, ""},
+        {"nine fields", "3", lines(narrow, ""), 9, "", 3, narrow2},
+        {"nine and a comma", "3", lines(narrow, ","), 9, "", 3, narrow2},
+        {"nine and two commas", "-3", lines(narrow, ",,"), 9, "", 3, narrow2},
+        {"fourteen, empty after the ninth", "3", lines(narrow, ",, ,,"), 9, "", 3, narrow2},
+        {"fifteen fields", "-3", lines(wide, ""), 15, "", 3, wide2},
+        {"sixteen fields", "-3", lines(wide, ",0.5"), 15, "", 3, wide2},
     };
     // Ten to fourteen fields with a figure in the last.
     for (std::size_t fields = 10; fields <= 14; ++fields) {
@@ -81,20 +124,67 @@ inline std::vector<RecordFormCase> RecordFormCases() {
     cases.push_back({"a last wide record cut short, a closing line after it", "-3",
                      lines(wide, "", 8) + "Lap 1,Session 2\r\n", 0,
                      "The record on line 5 of the file @ holds 8 fields where the file's records hold 15"});
-    // The shipped lap, its last field dropped from every record: fourteen fields.
-    {
-        std::ifstream in(std::string(KV_DATA_DIR) + "/Data Logger Files/track car lap.txt", std::ios::binary);
-        std::string records;
-        std::size_t n = 0;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.empty()) continue;
-            records += line.substr(0, line.rfind(',')) + "\r\n";
-            ++n;
-        }
-        cases.push_back({"the shipped lap less its last field", std::to_string(n), records, 0,
-                         "The record on line 3 of the file @ holds 14 fields" + noForm});
+    cases.push_back({"nine and fifteen fields", "3", lines({wide[0], wide[1], narrow[2]}, ""), 0,
+                     "The record on line 5 of the file @ holds 9 fields where the file's records hold 15"});
+
+    // The shipped lap as the logger hands it over, count -278, changed as `change` says (record i
+    // from 0, or -1 for none) and with `closing` after it.
+    const std::vector<std::string> lap = ShippedLap();
+    const auto lapWith = [&lap](const auto& change, const std::string& closing = "") {
+        std::string text;
+        for (std::size_t i = 0; i < lap.size(); ++i) text += change(i, lap[i]) + "\r\n";
+        return text + closing;
+    };
+    const auto asIs = [](std::size_t, const std::string& record) { return record; };
+    // Record i's field k (from 1) replaced by `field`.
+    const auto field = [](std::string record, std::size_t k, const std::string& value) {
+        std::size_t at = 0;
+        for (std::size_t j = 1; j < k; ++j) at = record.find(',', at) + 1;
+        return record.replace(
+            at, record.find(',', at) == std::string::npos ? std::string::npos : record.find(',', at) - at, value);
+    };
+    // Sample 2: "0.1,14.0,0.0,0.31,0.00,6316,14.0,95.7,0.113,0.113,0.000,-0.080,-0.080,0,100".
+    const RecordFormSample lap2{"6316", "0.000", "-0.080", 0.0, 100.0};
+    const auto plays = [&](const std::string& name, const std::string& records, RecordFormSample second) {
+        cases.push_back({name, "-278", records, 15, "", 278, std::move(second)});
+    };
+    const auto refused = [&](const std::string& name, const std::string& records, const std::string& said) {
+        cases.push_back({name, "-278", records, 0, said});
+    };
+    plays("the lap, closing line Laps,3", lapWith(asIs, "Laps,3\r\n"), lap2);
+    plays("the lap, closing line Total time,27.7", lapWith(asIs, "Total time,27.7\r\n"), lap2);
+    plays("the lap, three closing lines", lapWith(asIs, "End of lap\r\nSession 2\r\nBest,27.7\r\n"), lap2);
+    // A bar gauge that is not fitted: every record's last field empty, fourteen commas.
+    plays("the lap, every last field empty",
+          lapWith([](std::size_t, const std::string& r) { return r.substr(0, r.rfind(',') + 1); }),
+          {"6316", "0.000", "-0.080", 0.0, std::nullopt});
+    plays("the lap, a gauge field empty in the middle",
+          lapWith([&](std::size_t, const std::string& r) { return field(r, 14, ""); }),
+          {"6316", "0.000", "-0.080", std::nullopt, 100.0});
+    // The 278th record cut short within the count: said by its line, not taken for a closing line.
+    for (const char* last : {"27.7", "27.7,"}) {
+        const std::string fields = last[4] == ',' ? "2 fields" : "1 field";
+        refused(std::string("the lap, its last record cut to ") + last,
+                lapWith([&](std::size_t i, const std::string& r) { return i + 1 == lap.size() ? last : r; }),
+                "The record on line 280 of the file @ holds " + fields + " where the file's records hold 15");
     }
+    refused("the lap less its last field",
+            lapWith([](std::size_t, const std::string& r) { return r.substr(0, r.rfind(',')); }),
+            "The record on line 3 of the file @ holds 14 fields" + noForm);
+    refused("the lap, a sixteenth figure on record 2",
+            lapWith([](std::size_t i, const std::string& r) { return i == 1 ? r + ",7" : r; }),
+            "The record on line 4 of the file @ holds 16 fields where the file's records hold 15");
+    for (const char* text : {"NaN", "\"1,5\""}) {
+        std::string shown = text;
+        if (shown.front() == '"') shown = shown.substr(1, shown.size() - 2);
+        refused(std::string("the lap, ") + text + " for a shock",
+                lapWith([&](std::size_t i, const std::string& r) { return i == 1 ? field(r, 9, text) : r; }),
+                "Field 9 on line 4 of the file @ is not a number: \"" + shown + "\"");
+    }
+    refused("the lap, a field of 30 MB", lapWith([&](std::size_t i, const std::string& r) {
+                return i == 1 ? field(r, 9, std::string(30u << 20, '7')) : r;
+            }),
+            "Field 9 on line 4 of the file @ is not a number: \"" + std::string(40, '7') + "...\"");
     return cases;
 }
 

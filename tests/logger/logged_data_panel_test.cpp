@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "calcmenu/animation_data_file.h"
@@ -263,6 +265,58 @@ TEST(LoggedDataPanel, GaugesOfASample) {
     EXPECT_EQ(shock[3].color, QBColor(9));
     EXPECT_EQ(shock[3].x2, 21.0);
     EXPECT_EQ(shock[3].y2, 1.0);
+}
+
+// The shipped lap handed over with a gauge the logger has no figure for (its field empty in every
+// record: the brake in the middle, or the throttle at the end, fourteen commas): that gauge's bar
+// stays empty at every sample, never the full bar the panel starts with nor a made-up 0; the other
+// gauge, the dial and the shock figure show their figures as with both gauges fitted.
+TEST(LoggedDataPanel, AGaugeTheLoggerLeftEmptyShowsAnEmptyBar) {
+    std::vector<std::string> lap;
+    {
+        std::ifstream in(std::string(KV_DATA_DIR) + "/Data Logger Files/track car lap.txt", std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) lap.push_back(line);
+        }
+    }
+    ASSERT_EQ(lap.size(), 278u);
+    for (const int empty : {7, 8}) {
+        SCOPED_TRACE(empty == 7 ? "no brake" : "no throttle");
+        std::string bytes = "C:\\Logger\\EXAMPLES\\Track Car With Sensors\r\n-278\r\n";
+        for (const std::string& record : lap) {
+            // Field 14 (the brake) or 15 (the throttle) emptied.
+            const std::size_t last = record.rfind(',');
+            bytes += (empty == 8 ? record.substr(0, last + 1)
+                                 : record.substr(0, record.rfind(',', last - 1) + 1) + record.substr(last)) +
+                     "\r\n";
+        }
+        PanelRig rig;
+        AnimationFileChoice choice;
+        choice.sourceIndex = 3;
+        ASSERT_EQ(ReadAnimationData(rig.m.animation, choice, bytes).status, AnimationFileStatus::Read);
+        rig.Make(-1);
+        FrmMain& f = rig.f;
+        Shape& emptyFill = f.Shape2[empty == 7 ? 1 : 3];
+        const Shape& emptyOutline = f.Shape2[empty == 7 ? 0 : 2];
+        const Shape& fittedFill = f.Shape2[empty == 7 ? 3 : 1];
+        const Shape& fittedOutline = f.Shape2[empty == 7 ? 2 : 0];
+        // The fills start at full size, as the panel is laid out.
+        ASSERT_GT(emptyFill.Height(), 0);
+        // Samples 2 and 100 of the lap: brake 0 and throttle 100, the ends of their ranges.
+        for (const std::int16_t sample : {2, 100}) {
+            rig.m.animation.PanelSample = sample;
+            rig.Draw(-1);
+            EXPECT_EQ(emptyFill.Height(), 0) << sample;
+            EXPECT_EQ(emptyFill.Top(), emptyOutline.Top() + emptyOutline.Height()) << sample;
+            EXPECT_EQ(OpsOf(f.Picture9, DrawOpKind::Line).size(), 5u);
+            EXPECT_EQ(OpsOf(f.Picture10, DrawOpKind::Line).size(), 1u);
+        }
+        rig.m.animation.PanelSample = 2;
+        rig.Draw(-1);
+        EXPECT_DOUBLE_EQ(fittedFill.Height(), empty == 7 ? fittedOutline.Height() : 0.0);
+        EXPECT_EQ(f.Label5[7].Caption(), "6316");
+    }
 }
 
 TEST(LoggedDataPanel, StillShocksDrawTheFigureFlatAndSampleZeroDrawsOnlyTheLayout) {

@@ -1,9 +1,10 @@
-// The records of the data logger's hand-off file, as a data-logger start ("/TLW") takes them: the
-// records decide, not the count. Every record is read whatever the count, which is said when it
-// disagrees (quoted as written, either way); the forms the logger writes play (fifteen or more fields
-// the wide form, the count's magnitude rounded, closing lines, a quoted field holding a comma); a
-// count that is not a number, or a record of other fields than most of the file's, is refused naming
-// its line and quoting a bounded part of what it holds, before anything is replaced:
+// The records of the data logger's hand-off file, as a data-logger start ("/TLW") takes them. The
+// count finds the records where it agrees with the lines, and up to three lines after them close the
+// file whatever they hold; where it disagrees, every record is read and the disagreement is said
+// (quoted as written, either way). The forms the logger writes play (fifteen or more fields the wide
+// form, the count's magnitude rounded, closing lines, a quoted field holding a comma, an empty gauge
+// field); a count that is not a number, or a record of other fields than most of the file's, is
+// refused naming its line and quoting a bounded part of what it holds, before anything is replaced:
 // the suspension of the last run stays on the screen, as it does when the file cannot be read. In
 // inches and in metric.
 #include <gtest/gtest.h>
@@ -105,8 +106,9 @@ class HandOffRecordsTest : public testing_program::ProgramTest, public ::testing
     }
 };
 
-// Every record is read, whatever the count; a count that disagrees with them is said in one way
-// either way, quoted as written, and the records play all the same.
+// A count that agrees with the lines finds the records; one that disagrees with them (fewer lines
+// than it states, more than three lines beyond them, or 0) is said in one way either way, quoted as
+// written, and every record plays all the same.
 TEST_P(HandOffRecordsTest, EveryRecordPlaysWhateverTheCountAndADisagreementIsSaid) {
     struct Case {
         const char* count;
@@ -117,7 +119,7 @@ TEST_P(HandOffRecordsTest, EveryRecordPlaysWhateverTheCountAndADisagreementIsSai
         {"3", true, false},         {"-3", true, false},
         {"3", false, false},        {" +3 ", false, false},
         {"0", false, true},         {"2", true, true},
-        {"5", true, true},          {"-5", false, true},
+        {"7", true, true},          {"-7", false, true},
         {"2147483647", true, true}, {"99999999999999999999", false, true},
     };
     LastRunEndedWithAnExample();
@@ -217,9 +219,10 @@ TEST_P(HandOffRecordsTest, TheLapPlaysInEveryFormTheLoggerWrites) {
     }
 }
 
-// Each form of record as a data-logger start meets it, nothing after the records: a form the logger
-// writes plays, read by its nine or fifteen fields; any other is refused naming the record's line
-// and its fields before anything is replaced, and the suspension of the last run stays.
+// Each form of record as a data-logger start meets it (the table's closing lines after the records):
+// a form the logger writes plays, read by its nine or fifteen fields, a gauge field left empty with
+// no figure; any other is refused naming the record's line and its fields, or the field, before
+// anything is replaced, and the suspension of the last run stays.
 TEST_P(HandOffRecordsTest, EachFormOfRecordPlaysOrIsRefusedByItsLine) {
     LastRunEndedWithAnExample();
     for (const test::RecordFormCase& c : test::RecordFormCases()) {
@@ -254,10 +257,7 @@ TEST_P(HandOffRecordsTest, EachFormOfRecordPlaysOrIsRefusedByItsLine) {
         EXPECT_EQ(m.session.LoggerFileWide, c.width == 15 ? 1 : 0);
         const Animation& a = m.animation;
         EXPECT_EQ(a.AnimationSource, c.width == 15 ? kAnimFile15OrLive : kAnimFile9);
-        ASSERT_EQ(a.AnimSampleCount, 3);
-        EXPECT_EQ(a.AnimTimeData(1, 2), test::RecordFormEngineSpeed(c.width));
-        EXPECT_EQ(a.AnimChannelData(3, 2, 0), test::kRecordFormSteering);
-        EXPECT_EQ(a.AnimChannelData(2, 2, 1), test::kRecordFormRearLeft);
+        test::ExpectRecordFormPlayed(a, c);
         CloseAndOpenTheExampleAgain();
     }
 }
