@@ -209,7 +209,7 @@ std::string ConvertedValueText(const std::string& text, std::int16_t unitKind, s
                           : unitKind == kUnitRate   ? d.rate
                                                     : 0;
     if (factor == 0 || Trim(text).empty()) return text;
-    return Format(Val(text) * factor, d.mask);
+    return MaskedText(Val(text) * factor, d);
 }
 
 std::string ConvertedRollCentreLine(const std::string& line, std::int16_t direction) {

@@ -93,7 +93,8 @@ void ConvertLengthText(std::string& text, ConvertedCellText& kept, std::int16_t 
 // A value only shown (a file's preview), of unit kind `unitKind` (kUnitLength, kUnitWeight or
 // kUnitRate; any other kind is returned as it is), in the units of `direction` (1 metric, any other
 // value inches): a blank text stays blank, any other is multiplied by the kind's factor and written
-// through the direction's mask. Nothing is recorded.
+// through the direction's mask as a conversion writes a cell (a whole number without the point the
+// mask leaves after it). Nothing is recorded.
 std::string ConvertedValueText(const std::string& text, std::int16_t unitKind, std::int16_t direction);
 // A roll-centre line of a file's summary ("Roll Center Ht: 1.82", "Roll Center Left: .25", as the
 // save writes them in the file's units) in the units of `direction`: its figure, the text after

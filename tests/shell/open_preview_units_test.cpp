@@ -32,7 +32,8 @@ TEST_F(OpenPreviewUnitsTest, ThePreviewShowsTheFiguresInTheUnitsInUseWithTheirUn
     // roll centre 1.82 high on the centre line (31 x 2.54 = 78.74 cm; 550 / (2.205 x 2.54) = 98.2
     // kg/cm; 1.82 x 2.54 = 4.6228, 4.62 cm).
     // "MINE/metric" is that example opened in metric and saved so: its summary holds the roll
-    // centre of the metric suspension, 4.64 cm (4.64 / 2.54 = 1.8268, 1.83 in).
+    // centre of the metric suspension, 4.64 cm (4.64 / 2.54 = 1.8268, 1.83 in), and the spring
+    // 98.2 kg/cm (98.2 x 2.205 x 2.54 = 549.989 lb/in), as the open shows them in inches.
     struct Case {
         bool metric;
         const char* category;
@@ -51,8 +52,8 @@ TEST_F(OpenPreviewUnitsTest, ThePreviewShowsTheFiguresInTheUnitsInUseWithTheirUn
          "Left:\r  Track: 78.74 cm\r  Camber: -.5 deg\r  Caster: 6.23 deg\r  Spring: 98.2 kg/cm\r  RcRight: .00",
          "Right:\r  Track: 78.74 cm\r  Camber: -.5 deg\r  Caster: 6.23 deg\r  Spring: 98.2 kg/cm\r  RcHt: 4.64"},
         {false, "MINE", "metric",
-         "Left:\r  Track: 31 in\r  Camber: -.5 deg\r  Caster: 6.23 deg\r  Spring: 550 lb/in\r  RcRight: .00",
-         "Right:\r  Track: 31 in\r  Camber: -.5 deg\r  Caster: 6.23 deg\r  Spring: 550 lb/in\r  RcHt: 1.83"},
+         "Left:\r  Track: 31 in\r  Camber: -.5 deg\r  Caster: 6.23 deg\r  Spring: 549.989 lb/in\r  RcRight: .00",
+         "Right:\r  Track: 31 in\r  Camber: -.5 deg\r  Caster: 6.23 deg\r  Spring: 549.989 lb/in\r  RcHt: 1.83"},
     };
     // The metric file, saved as a person saves it.
     Start(true);
