@@ -41,6 +41,17 @@ std::string NotFoundMessage(const std::string& fileBox) {
            "file, or use the 'Browse' button to find the file with the full path name.";
 }
 
+// Why the file `path` could not be read: a name that leads to nothing sends the person to the full
+// path or Browse; anything else there that cannot be read (a folder, a named pipe, links that go
+// round in a loop, no permission) is named in the reader's words, as the data logger's hand-off
+// names it.
+std::string UnreadFileMessage(const std::string& fileBox, const std::string& path, const RunFault& fault) {
+    if (fault.code() == FaultCode::FileNotFound || fault.code() == FaultCode::PathNotFound) {
+        return NotFoundMessage(fileBox);
+    }
+    return "File " + Shown(path) + " could not be read (" + fault.what() + ").  Animate not possible using this file.";
+}
+
 // The end of the data: the file less the blanks, tabs and line ends that close it.
 std::size_t DataEnd(const std::string& bytes) {
     const std::size_t last = bytes.find_last_not_of(" \t\r\n");
@@ -118,10 +129,10 @@ AnimationFileResult ReadAnimationDataFile(Animation& a, const AnimationFileChoic
                          std::to_string(kLargestDataFileRead) +
                          " an animation data file may hold.\r\rAnimate not possible using this file.";
         return result;
-    } catch (const RunFault&) {
+    } catch (const RunFault& fault) {
         AnimationFileResult result;
         result.status = AnimationFileStatus::NotOpened;
-        result.message = NotFoundMessage(choice.fileBox);
+        result.message = UnreadFileMessage(choice.fileBox, path, fault);
         return result;
     }
     return ReadAnimationData(a, choice, bytes);

@@ -96,9 +96,21 @@ FsResult SeedFolder(const fs::path& installFolder, const fs::path& dataFolder, c
 
 }  // namespace
 
+namespace {
+
+std::string ExamplesRelativeName() { return std::string(kLibraryFolderName) + "\\" + std::string(kExamplesCategory); }
+
+}  // namespace
+
+fs::path ShippedExamplesFolder(const fs::path& installFolder) {
+    if (installFolder.empty()) return {};
+    const ResolvedPath examples = ResolveRelative(installFolder, ExamplesRelativeName());
+    return examples ? examples.path : fs::path();
+}
+
 ExampleSeedResult SeedExampleLibrary(const fs::path& installFolder, const fs::path& dataFolder) {
     ExampleSeedResult result;
-    const std::string examples = std::string(kLibraryFolderName) + "\\" + std::string(kExamplesCategory);
+    const std::string examples = ExamplesRelativeName();
     FsResult copied =
         SeedFolder(installFolder, dataFolder, examples, true, "suspension file", kLargestFileRead, result.skipped);
     if (copied) {

@@ -15,6 +15,10 @@ namespace kv {
 
 inline constexpr std::string_view kDataLoggerFilesFolder = "Data Logger Files";
 
+// The install folder's shipped examples ("3D-Data\EXAMPLES", its names matched without regard to
+// letter case); empty when the name cannot be resolved there.
+std::filesystem::path ShippedExamplesFolder(const std::filesystem::path& installFolder);
+
 // What became of the copy: it fails (with the reason) when the shipped examples cannot be listed
 // or a copy cannot be written; `skipped` names each shipped file that the installation's rule
 // refused (ReadInstallationFile: unreadable, a folder, too large, empty, not text) and why, in the

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "files/example_library.h"
 #include "files/file_names.h"
 #include "files/library_dialog_support.h"
 #include "files/suspension_file_writer.h"
@@ -45,31 +46,60 @@ std::optional<fs::path> OfferedCategoryFolder(const Model& model) {
     return folder;
 }
 
-// The folder of the suspension's own category, when it is missing from the library: the category
-// of the offered file (not the one offered in place of the examples'), when that file lay in a
-// category folder of the library.
+// The folder of the suspension's own category, when it is missing from the library or cannot be
+// reached there (its links go round in a loop or lead out of the library): the category of the
+// offered file (not the one offered in place of the examples'), when that file lay in a category
+// folder of the library.
 std::optional<fs::path> MissingOwnCategoryFolder(const Model& model) {
     std::string folder, name, category;
     SplitFilePath(folder, OfferedSavePath(model.specs), name, category);
-    if (IsExamplesCategory(category)) return std::nullopt;
+    if (IsExamplesCategory(category) || !IsLibraryName(category)) return std::nullopt;
     fs::path own;
-    if (!CategoryFolderPath(model, category, own) || FolderExists(own)) return std::nullopt;
+    if (!CategoryFolderPath(model, category, own)) {
+        // Unreachable: the file lay in it when its folder is the category's place in the library.
+        own = FsPath(LibraryFolderText(model)) / category;
+        if (FsPath(folder).lexically_normal() != own.lexically_normal()) return std::nullopt;
+        return own;
+    }
+    if (FolderExists(own)) return std::nullopt;
     if (ReachedPath(FsPath(folder)) != ReachedPath(own)) return std::nullopt;
     return own;
+}
+
+// A category folder made for a dialog to start in: `category` made in the library when nothing
+// stands at its place. The folder made; empty when none was.
+fs::path MakeStartCategory(const Model& model, const std::string& category) {
+    fs::path folder;
+    if (!CategoryFolderPath(model, category, folder)) return {};
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(folder, ec)) || !CreateCategoryFolder(model, category).ok) return {};
+    return folder;
 }
 
 }  // namespace
 
 bool IsExamplesCategory(std::string_view category) { return UCase(std::string(category)) == kExamplesCategory; }
 
-bool InExamplesCategory(const Model& model, const std::string& path) {
+std::optional<std::string> ExamplesFolderOf(const Model& model, const std::string& path) {
     const std::string folder = FolderOf(path);
-    if (Trim(folder).empty()) return false;
-    const fs::path inLibrary =
-        ReachedPath(FsPath(folder)).lexically_relative(ReachedPath(FsPath(LibraryFolderText(model))));
-    if (inLibrary.empty()) return false;
-    const std::string first = inLibrary.begin()->string();
-    return first != "." && first != ".." && IsExamplesCategory(first);
+    if (Trim(folder).empty()) return std::nullopt;
+    const fs::path reached = ReachedPath(FsPath(folder));
+    const fs::path inLibrary = reached.lexically_relative(ReachedPath(FsPath(LibraryFolderText(model))));
+    if (!inLibrary.empty()) {
+        const std::string first = inLibrary.begin()->string();
+        if (first != "." && first != ".." && IsExamplesCategory(first)) {
+            return JoinPath(LibraryFolderText(model), kExamplesCategory);
+        }
+    }
+    const fs::path shipped = ShippedExamplesFolder(FsPath(model.session.InstallFolder));
+    if (shipped.empty()) return std::nullopt;
+    const fs::path inShipped = reached.lexically_relative(ReachedPath(shipped));
+    if (inShipped.empty() || inShipped.begin()->string() == "..") return std::nullopt;
+    return shipped.string();
+}
+
+bool InExamplesCategory(const Model& model, const std::string& path) {
+    return ExamplesFolderOf(model, path).has_value();
 }
 
 SaveWay PlanSave(const Model& model) {
@@ -83,7 +113,8 @@ SaveWay PlanSave(const Model& model) {
     return SaveWay::InPlace;
 }
 
-SaveRefusal ExamplesSaveRefusal(const Model& model, RefusedIn where, bool onlyExamplesListed) {
+SaveRefusal ExamplesSaveRefusal(const Model& model, RefusedIn where, bool onlyExamplesListed,
+                                const std::string& examplesFolder) {
     const std::string word = CategoryWord(model);
     const std::string title = "Can't Save Changes to " + word + " Examples";
     switch (where) {
@@ -115,8 +146,9 @@ SaveRefusal ExamplesSaveRefusal(const Model& model, RefusedIn where, bool onlyEx
     }
     return {title,
             "You can not save a Suspension file in the Example " + word + ":\r\r      " +
-                JoinPath(LibraryFolderText(model), kExamplesCategory) + "\r\rChoose another folder in this dialog: a " +
-                word + " folder of the library, or a folder of your own.",
+                (examplesFolder.empty() ? JoinPath(LibraryFolderText(model), kExamplesCategory) : examplesFolder) +
+                "\r\rChoose another folder in this dialog: a " + word +
+                " folder of the library, or a folder of your own.",
             MsgIcon::Exclamation};
 }
 
@@ -129,7 +161,9 @@ void ShowExamplesRefusal(FileContext& ctx, RefusedIn where, bool onlyExamplesLis
 }
 
 std::optional<SaveRefusal> RefusedSavePlace(const Model& model, const std::string& path) {
-    if (InExamplesCategory(model, path)) return ExamplesSaveRefusal(model, RefusedIn::CommonSaveDialog);
+    if (const std::optional<std::string> examples = ExamplesFolderOf(model, path)) {
+        return ExamplesSaveRefusal(model, RefusedIn::CommonSaveDialog, false, *examples);
+    }
     const std::string folder = FolderOf(path);
     if (!OutsideEveryCategory(model, folder)) return std::nullopt;
     const std::string word = CategoryWord(model);
@@ -207,19 +241,26 @@ SaveDialogStart PrepareSaveDialogFolder(FileContext& ctx, bool categoryAsked) {
     // Only an example's save, whose place is never its own category, is started in a category made
     // for it; a category the person chose not to make again stays unmade.
     if (start != LibraryFolderText(m) || !InExamplesCategory(m, OfferedSavePath(m.specs))) return {start, {}};
-    const std::string category = OfferedSavePlace(m).category;
-    fs::path folder;
-    if (!CategoryFolderPath(m, category, folder)) return {start, {}};
-    std::error_code ec;
-    const bool there = fs::exists(fs::symlink_status(folder, ec));
-    if (there || !CreateCategoryFolder(m, category).ok) return {start, {}};
-    return {SaveDialogFolder(m), folder};
+    const fs::path made = MakeStartCategory(m, OfferedSavePlace(m).category);
+    if (made.empty()) return {start, {}};
+    return {SaveDialogFolder(m), made};
 }
 
-void RemoveUnusedStart(const SaveDialogStart& start) {
-    if (start.madeForDialog.empty()) return;
+void RemoveUnusedStart(const fs::path& madeForDialog) {
+    if (madeForDialog.empty()) return;
     std::error_code ec;
-    if (fs::is_empty(start.madeForDialog, ec) && !ec) fs::remove(start.madeForDialog, ec);
+    if (fs::is_empty(madeForDialog, ec) && !ec) fs::remove(madeForDialog, ec);
+}
+
+StartCategory NewSuspensionCategory(const Model& model) {
+    const std::string offered = OfferedSavePlace(model).category;
+    fs::path folder;
+    if (CategoryFolderPath(model, offered, folder) && FolderExists(folder) &&
+        !RefusedSavePlace(model, JoinPath(folder.string(), "x")).has_value()) {
+        return {offered, {}};
+    }
+    const std::string category(kDefaultSaveCategory);
+    return {category, MakeStartCategory(model, category)};
 }
 
 ChangesSave SaveChanges(FileContext& ctx) {

@@ -29,9 +29,13 @@ inline constexpr std::string_view kDefaultSaveCategory = "my-tests";
 
 // Whether `category`, a category of the library, is the examples' one (any letter case).
 bool IsExamplesCategory(std::string_view category);
-// Whether a file at `path` would lie in the library's examples' category: in its folder or below
-// it, however the path reaches it (through "..", symbolic links). A folder of that name anywhere
-// else is a person's own.
+// The folder of examples a file at `path` would lie in, in it or below it, however the path
+// reaches it (through "..", symbolic links): the library's examples' category, or the install
+// folder's shipped examples, which every new data folder's library is seeded from. A folder of
+// that name anywhere else is a person's own: none.
+std::optional<std::string> ExamplesFolderOf(const Model& model, const std::string& path);
+// Whether a file at `path` would lie in a folder of examples (ExamplesFolderOf): nothing is saved,
+// exported or printed there.
 bool InExamplesCategory(const Model& model, const std::string& path);
 
 enum class SaveWay {
@@ -67,8 +71,10 @@ struct SaveRefusal {
 // dialog), in the user's word for a category (CategoryWord) and in the words of where it is shown:
 // on the main screen it names the current suspension and sends the person to Save As; in a library
 // dialog it asks for another category, and, when `onlyExamplesListed` (the list offers no other),
-// says how to add one; in the common save dialog it asks for another folder there.
-SaveRefusal ExamplesSaveRefusal(const Model& model, RefusedIn where, bool onlyExamplesListed = false);
+// says how to add one; in the common save dialog it asks for another folder there, naming the
+// folder of examples refused (`examplesFolder`; the library's when empty).
+SaveRefusal ExamplesSaveRefusal(const Model& model, RefusedIn where, bool onlyExamplesListed = false,
+                                const std::string& examplesFolder = {});
 // Shows a refusal in an OK box.
 void ShowSaveRefusal(FileContext& ctx, const SaveRefusal& refusal);
 // Shows ExamplesSaveRefusal in an OK box.
@@ -138,8 +144,19 @@ struct SaveDialogStart {
 // there). An example's save with no folder a save may start in starts in its offered category
 // (kDefaultSaveCategory), made for the dialog.
 SaveDialogStart PrepareSaveDialogFolder(FileContext& ctx, bool categoryAsked = false);
-// Removes the folder made for the dialog when the save left it empty.
-void RemoveUnusedStart(const SaveDialogStart& start);
+// Removes a folder made for a dialog (none when empty) when the dialog left it empty.
+void RemoveUnusedStart(const std::filesystem::path& madeForDialog);
+
+// The category the new suspension dialog preselects, one a suspension may be saved in: the
+// category OfferedSavePlace offers when its folder is in the library and a save may land there;
+// else kDefaultSaveCategory, made for the dialog when nothing stands at its place (as the common
+// save dialog's start is made for an example's save), which the dialog removes again when it
+// leaves it empty (RemoveUnusedStart).
+struct StartCategory {
+    std::string category;
+    std::filesystem::path madeForDialog;
+};
+StartCategory NewSuspensionCategory(const Model& model);
 
 // How a save that a Yes to saving the changes started ended.
 enum class ChangesSave {

@@ -433,14 +433,17 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, Susp
                     c.HoldsCell(end, row) ? c.cells(end, row, kPreviewCells[cell][1]) : "";
             }
         }
-        // Shown in the units in use, as an open would convert them: the spring's rate and the
-        // track's length (the camber is an angle).
+        // Shown in the units in use, as an open would convert them: the spring's rate, the track's
+        // length and the summary's roll centre (the camber and the caster are angles).
         if (const auto shownIn = ConversionTo(m, c.metric)) {
             for (int end = 0; end <= 1; ++end) {
                 for (int cell = 0; cell < 4; ++cell) {
                     std::string& text = sp.PreviewPointCells(cell, end);
                     text = ConvertedValueText(text, cell < 2 ? kUnitRate : kUnitLength, *shownIn);
                 }
+            }
+            for (int line : {kRollCentreHeightSpec, kRollCentreLateralSpec}) {
+                sp.PreviewSpecText[line] = ConvertedRollCentreLine(sp.PreviewSpecText[line], *shownIn);
             }
         }
     } else if (selective) {

@@ -230,7 +230,8 @@ bool SaveTestFile(FileContext& ctx, const SaveRequest& request) {
             path = JoinPath(start.folder, OfferedSavePlace(m).name);
             const bool picked = PickSavePath(ctx, path);
             // A category made for the dialog and not chosen goes again.
-            if (!picked || !SamePlace(FsPath(path).parent_path(), start.madeForDialog)) RemoveUnusedStart(start);
+            if (!picked || !SamePlace(FsPath(path).parent_path(), start.madeForDialog))
+                RemoveUnusedStart(start.madeForDialog);
             if (!picked) {
                 finish();
                 return false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "analysis/analysis_run.h"
 #include "analysis/calculated_rows.h"
 #include "files/file_names.h"
 #include "model/model.h"
@@ -208,7 +209,16 @@ std::string ConvertedValueText(const std::string& text, std::int16_t unitKind, s
                           : unitKind == kUnitRate   ? d.rate
                                                     : 0;
     if (factor == 0 || Trim(text).empty()) return text;
-    return Format(Val(text) * factor, d.mask);
+    return MaskedText(Val(text) * factor, d);
+}
+
+std::string ConvertedRollCentreLine(const std::string& line, std::int16_t direction) {
+    const std::size_t colon = line.rfind(": ");
+    if (colon == std::string::npos) return line;
+    const std::string figure = Trim(line.substr(colon + 2));
+    if (!HasLeadingNumber(figure)) return line;
+    const double value = Val(figure) * DirectionOf(direction).length;
+    return line.substr(0, colon + 2) + Format(value, AnalysisRun::MagnitudeFormatFor(value));
 }
 
 void ConvertMotionInputs(Session& session, MotionConversions& kept, std::int16_t direction) {

@@ -93,8 +93,15 @@ void ConvertLengthText(std::string& text, ConvertedCellText& kept, std::int16_t 
 // A value only shown (a file's preview), of unit kind `unitKind` (kUnitLength, kUnitWeight or
 // kUnitRate; any other kind is returned as it is), in the units of `direction` (1 metric, any other
 // value inches): a blank text stays blank, any other is multiplied by the kind's factor and written
-// through the direction's mask. Nothing is recorded.
+// through the direction's mask as a conversion writes a cell (a whole number without the point the
+// mask leaves after it). Nothing is recorded.
 std::string ConvertedValueText(const std::string& text, std::int16_t unitKind, std::int16_t direction);
+// A roll-centre line of a file's summary ("Roll Center Ht: 1.82", "Roll Center Left: .25", as the
+// save writes them in the file's units) in the units of `direction`: its figure, the text after
+// its last ": ", times the length factor and written through the roll centre's magnitude mask, as
+// the grid shows it. A line with no figure there ("Roll Center Ht: None", an empty one) is as it
+// is.
+std::string ConvertedRollCentreLine(const std::string& line, std::int16_t direction);
 
 // The main window's motions (`MotionInputs`) on a switch of the program's units (direction as
 // above): Dive and Steer are lengths and convert by the rule of `ConvertLengthText` (their value

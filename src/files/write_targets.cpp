@@ -1,5 +1,6 @@
 #include "files/write_targets.h"
 
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -132,18 +133,19 @@ WriteTarget CheckProgramWrite(const Model& model, const fs::path& target, WriteK
     const fs::path openedFile =
         kind == WriteKind::SuspensionSave && !Trim(opened).empty() ? FsPath(opened) : fs::path();
     WriteTarget decision = CheckWriteTarget(model.session.DataFolder, target, kind, openedFile);
-    if (decision.state == WriteTarget::State::Refused || !InExamplesCategory(model, target.string())) return decision;
+    if (decision.state == WriteTarget::State::Refused) return decision;
+    const std::optional<std::string> examples = ExamplesFolderOf(model, target.string());
+    if (!examples) return decision;
     decision = WriteTarget{};
     decision.state = WriteTarget::State::Refused;
     if (kind == WriteKind::SuspensionSave) {
-        const SaveRefusal refusal = ExamplesSaveRefusal(model, RefusedIn::CommonSaveDialog);
+        const SaveRefusal refusal = ExamplesSaveRefusal(model, RefusedIn::CommonSaveDialog, false, *examples);
         decision.refusal = refusal.text;
         decision.refusalTitle = refusal.title;
         return decision;
     }
     const std::string word = CategoryWord(model);
-    decision.refusal = target.string() + "\r\rlies in the folder of the Example " + word + ":\r\r      " +
-                       JoinPath(LibraryFolderText(model), kExamplesCategory) +
+    decision.refusal = target.string() + "\r\rlies in the folder of the Example " + word + ":\r\r      " + *examples +
                        "\r\rwhich holds only the examples shipped with Kestrova (Open lists every file there among "
                        "them): nothing was written.  Choose another folder.";
     return decision;

@@ -7,8 +7,9 @@
 //   aside, the temporary files of a replacement under way) are never a target. The target is compared as the system
 //   reaches it: through "..", symbolic links and other names of the same file, and by name without
 //   regard to letter case, as the program finds its own files.
-// - Nothing is written into the library's examples' folder (InExamplesCategory), which holds the
-//   shipped examples only: a file there would be listed among them.
+// - Nothing is written into a folder of examples (InExamplesCategory: the library's examples'
+//   category, the install folder's shipped examples), which holds the shipped examples only: a file
+//   there would be listed among them, in the library or in every data folder seeded from it.
 // - A Kestrova suspension file is replaced only by a save of a suspension, never by an export.
 // - A question before a write replaces an existing file has No as its default answer, unless the
 //   file is the one the suspension on screen came from (a save over it is what Save does).
@@ -56,7 +57,7 @@ WriteTarget CheckWriteTarget(const std::filesystem::path& dataFolder, const std:
                              WriteKind kind, const std::filesystem::path& openedFile = {});
 
 // The decision for a write of the program of `model` on `target`: CheckWriteTarget with its data
-// folder, and refused in the library's examples' folder. A save takes the suspension's current file
+// folder, and refused in a folder of examples (InExamplesCategory). A save takes the suspension's current file
 // as the file it came from, and a refusal in the examples in the words of the save dialogs
 // (ExamplesSaveRefusal); every other write a refusal that names the folder.
 WriteTarget CheckSaveTarget(const Model& model, const std::filesystem::path& target);

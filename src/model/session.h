@@ -101,6 +101,8 @@ struct Session {
     // The per-user data folder of this run, given at start: the working copy lives there, and the
     // library too unless the preferences name another folder (`ProgramFolder`).
     std::string DataFolder;
+    // The install folder of this run, given at start: what the program reads and never writes.
+    std::string InstallFolder;
     std::string LoggerVehicleFile;    // the vehicle file named by the hand-off file
     std::int16_t LoggerFileWide = 0;  // 1: the hand-off file's records have fifteen fields
     // 0 while the splash window is up, 2 once it has closed, 1 after the data-logger hand-off check.

@@ -39,6 +39,11 @@ constexpr bool HoldsOneValuePerEnd(int pointRow) {
     return pointRow >= kFirstEndValueRow && pointRow <= kLastEndValueRow;
 }
 
+// The summary a suspension file carries of the end analysed (specs 0 to 3): its roll-centre lines,
+// a length in the file's units after their ": ", and the right and left static caster.
+inline constexpr int kRollCentreHeightSpec = 0;
+inline constexpr int kRollCentreLateralSpec = 1;
+
 // Section 2, the vehicle and suspension specs of each end, as the suspension file lays it out: the
 // front block from spec 30, the rear block kEndBlockSize further on. Items of a block (spec + k):
 inline constexpr int kEndBlockStart = 30;

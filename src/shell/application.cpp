@@ -29,9 +29,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh model that knows the data folder of the run.
-std::unique_ptr<Model> ModelFor(const fs::path& dataFolder) {
+// A fresh model that knows the folders of the run.
+std::unique_ptr<Model> ModelFor(const fs::path& installFolder, const fs::path& dataFolder) {
     auto model = std::make_unique<Model>();
+    model->session.InstallFolder = installFolder.string();
     model->session.DataFolder = dataFolder.string();
     return model;
 }
@@ -89,7 +90,7 @@ Application::Application(Host& host, fs::path installFolder, fs::path dataFolder
     : host_(host),
       installFolder_(std::move(installFolder)),
       dataFolder_(std::move(dataFolder)),
-      model_(ModelFor(dataFolder_)),
+      model_(ModelFor(installFolder_, dataFolder_)),
       frmMain_(host),
       loggerLink_(loggerLink != nullptr ? *loggerLink : noLoggerLink_),
       clientForm_(host),

@@ -141,7 +141,10 @@ void NewSuspensionWindow::Form_Load() {
 
     form_.Frame3D1.Caption = "Pick Specs to Keep, based on current [ " + sp.CurrentFileName + " ]";
     form_.SpecData[0].Text = NextFileNameSuggestion(form_.SpecData[0].Text());
-    s.DialogCategory = sp.CurrentCategory;
+    // The category preselected is one a suspension may be saved in, never the examples'.
+    const StartCategory start = NewSuspensionCategory(m_);
+    madeForWindow_ = start.madeForDialog;
+    s.DialogCategory = start.category;
     FillNewCategoryList();
 }
 
@@ -161,6 +164,10 @@ void NewSuspensionWindow::FillNewCategoryList() {
             list.AddItem(name);
             if (chosen < 0 && name == s.DialogCategory) chosen = list.NewIndex();
         }
+    }
+    // None named: the first a suspension may be saved in, the first of all when there is none.
+    for (int i = 0; chosen < 0 && i < list.ListCount(); ++i) {
+        if (!IsExamplesCategory(list.List(i))) chosen = i;
     }
     if (list.ListCount() > 0) {
         list.ListIndex = chosen < 0 ? 0 : chosen;
@@ -190,7 +197,11 @@ void NewSuspensionWindow::Form_Deactivate() {
     if (m_.session.ChildFormOpen == 0) form_.Unload();
 }
 
-void NewSuspensionWindow::Form_Unload(int& /*cancel*/) { m_.session.NewTestPending = 0; }
+void NewSuspensionWindow::Form_Unload(int& /*cancel*/) {
+    m_.session.NewTestPending = 0;
+    RemoveUnusedStart(madeForWindow_);
+    madeForWindow_.clear();
+}
 
 void NewSuspensionWindow::FocusAway() {
     SkipOnFault([&] { form_.Command3[1].SetFocus(); });

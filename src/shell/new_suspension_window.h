@@ -100,6 +100,9 @@ class NewSuspensionWindow {
         std::string path, name, category;
     };
     std::optional<NoSuspension> openedWithout_;
+    // The category made for the window to start in (none when empty): removed again when the window
+    // closes and leaves it empty.
+    std::filesystem::path madeForWindow_;
 };
 
 }  // namespace kv

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "calc_menu_rig.h"
 #include "calcmenu/animation_data_file.h"
 #include "platform/conv.h"
+#include "platform/text_file.h"
 #include "record_forms.h"
 
 namespace kv::testing_calc {
@@ -522,7 +525,7 @@ TEST(AnimateTool, RefusalsKeepTheWindowOpen) {
         const char* message;
     } cases[] = {
         {"missing file", 2, "/no/such/run.txt", "1", " not found.  Animate not possible using this file."},
-        {"a folder", 1, Fixture(""), "1", " not found."},
+        {"a folder", 1, Fixture(""), "1", " could not be read (Path/File access error (a folder, not a file))."},
         {"target beyond its limits", 0, "", "7", "1st Move To = 7.  Value must be between -5.999 and  5.999 ."},
         {"target with no number", 0, "", "up",
          "1st Move To: \"up\" is not a number.  Enter a number between -5.999 and  5.999 ."},
@@ -544,6 +547,45 @@ TEST(AnimateTool, RefusalsKeepTheWindowOpen) {
         EXPECT_EQ(t.m().animation.AnimSampleCount, 0);
         EXPECT_EQ(Cell(t.m(), 2), "");
         t.rig.ExpectNoProblems();
+    }
+}
+
+// Browse to a name that is there but cannot be read, then Animate: the message names the cause in
+// the reader's words, as the data logger's hand-off says it, never "not found" with a hint about
+// the full path; a named pipe is not waited on. The window stays with the path as chosen.
+TEST(AnimateTool, BrowseToAFileThatCannotBeReadSaysWhy) {
+    test_support::TempFolder folder("kv-animate");
+    const fs::path pipe = folder.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path loop = folder.path() / "loop";
+    fs::create_symlink(loop, loop);
+    fs::create_directories(folder.path() / "Run.txt");
+    struct Case {
+        fs::path chosen;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {pipe, kNotRegularFileText},
+        {folder.path() / "Run.txt", kFolderNotFileText},
+        {loop, "Path/File access error (its symbolic links go round in a loop)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.string());
+        AnimateRig t;
+        t.Open();
+        FrmCalcData& f = t.f();
+        f.Combo1[9].ListIndex = 3;
+        t.rig.host.ExpectFileDialog(FileDialogKind::Open, c.chosen.string());
+        f.Command8[1].OnClick();
+        ASSERT_EQ(f.CalcData[10].Text(), c.chosen.string());
+        const std::string said = "File " + c.chosen.string() + " could not be read (" + c.cause +
+                                 ").  Animate not possible using this file.";
+        t.rig.host.ExpectMessage(said, MsgAnswer::Ok);
+        f.Command3.OnClick();
+        t.rig.ExpectNoProblems();
+        EXPECT_EQ(t.rig.host.Prompts().back().text, said);
+        EXPECT_TRUE(f.Loaded());
+        EXPECT_EQ(t.m().animation.AnimSampleCount, 0);
     }
 }
 

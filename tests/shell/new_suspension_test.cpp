@@ -218,6 +218,8 @@ TEST(NewSuspensionWindowTest, TheExamplesCategoryIsRefused) {
     rig.Open("EXAMPLES", "Double A-Arm Front");
     FrmNewTest form{rig.host};
     NewSuspensionWindow window{rig.m, rig.host, form, rig.win, kShipped};
+    // A file stands where "my-tests" would be made for the window: the examples are all it lists.
+    testing_menus::WriteBytes(rig.Library() / "my-tests", "x");
     window.Open();
     // Only the examples' category in the library: the refusal tells how to add one.
     ASSERT_EQ(form.cmbSpecData[0].ListCount(), 1);

@@ -159,6 +159,12 @@ class ProgramTest : public ::testing::Test {
         d.Command1.UserClick();
         ASSERT_FALSE(d.Loaded());
     }
+    // The program runs from a copy of the shipped installation that a test may write into, as a
+    // build's own copy beside the executable may be written.
+    void UseInstallCopy() {
+        install_ = installCopy_.path() / "data";
+        fs::copy(kShipped, install_, fs::copy_options::recursive);
+    }
     // The preferences and the settings files as an earlier run left them: what the program holds.
     void KeepSettingsFiles() {
         SavePreferences(app_->TheModel().prefs, data_, "");
@@ -197,6 +203,7 @@ class ProgramTest : public ::testing::Test {
     fs::path data_;
     // The installation the program runs from: the shipped one unless a test gives one of its own.
     fs::path install_ = kShipped;
+    testing_main::TempFolder installCopy_;
     ScriptedHost host_;
     std::unique_ptr<Application> app_;
 };

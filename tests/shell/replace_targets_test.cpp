@@ -93,11 +93,12 @@ class ReplaceTargetsTest : public testing_program::ProgramTest, public ::testing
                "\r\rholds a Kestrova Suspension, which only a save of a Suspension replaces: nothing was written "
                "over it.  Choose another name.";
     }
-    // A name in the library's examples, where nothing is written.
-    std::string ExamplesRefusal(const fs::path& target) const {
-        return target.string() + "\r\rlies in the folder of the Example Customer:\r\r      " +
-               (data_ / "3D-Data").string() +
-               "/EXAMPLES\r\rwhich holds only the examples shipped with Kestrova (Open lists every file there "
+    // A name in the library's examples, or in the install folder's (`examples`), where nothing is
+    // written.
+    std::string ExamplesRefusal(const fs::path& target, fs::path examples = {}) const {
+        if (examples.empty()) examples = data_ / "3D-Data" / "EXAMPLES";
+        return target.string() + "\r\rlies in the folder of the Example Customer:\r\r      " + examples.string() +
+               "\r\rwhich holds only the examples shipped with Kestrova (Open lists every file there "
                "among them): nothing was written.  Choose another folder.";
     }
     // The last prompt was `text` as a refusal: an OK box with its title.
@@ -116,8 +117,11 @@ INSTANTIATE_TEST_SUITE_P(Units, ReplaceTargetsTest, ::testing::Bool(),
 // Reports -> a table -> File -> Save as ASCII File, a name typed and Save File: the program's own
 // files, by any name that reaches them, a suspension of the library and a name in its examples are
 // refused with a message and the dialog stays for another name, which is then written; the next
-// start reads its preferences as they were.
+// start reads its preferences as they were. The install folder's examples, which every new data
+// folder is seeded from, are refused as the library's are.
 TEST_P(ReplaceTargetsTest, TheExportNeverWritesOverTheProgramsFilesOrASuspension) {
+    UseInstallCopy();
+    const fs::path installed = install_ / "3D-Data" / "EXAMPLES";
     StartWithExample();
     MakeReport();
     fs::create_directories(data_ / "elsewhere");
@@ -141,6 +145,7 @@ TEST_P(ReplaceTargetsTest, TheExportNeverWritesOverTheProgramsFilesOrASuspension
         {nullptr, Refusal(data_ / "elsewhere" / "my report")},
         {nullptr, SuspensionRefusal(strut)},
         {nullptr, ExamplesRefusal(Library("EXAMPLES", "report.txt"))},
+        {nullptr, ExamplesRefusal(installed / "report.txt", installed)},
     };
     const std::vector<std::string> own = OwnFiles();
     const std::string example = ReadBytes(strut);
@@ -161,6 +166,7 @@ TEST_P(ReplaceTargetsTest, TheExportNeverWritesOverTheProgramsFilesOrASuspension
         EXPECT_FALSE(fs::exists(data_ / "PREF"));
         EXPECT_FALSE(fs::exists(data_ / "pref.pending"));
         EXPECT_FALSE(fs::exists(Library("EXAMPLES", "report.txt")));
+        EXPECT_FALSE(fs::exists(installed / "report.txt"));
     }
     // Refused, then another name in the same dialog: the report is written there.
     ExportDialog(

@@ -1,8 +1,8 @@
 // Where the common save dialog puts the suspension, from every route that opens it, as a person
 // takes it with the default answers: a Kestrova file there is replaced only after the question whose
 // default keeps it; a save the person did not aim elsewhere lands in a category Open lists; the
-// examples' rule looks at the library's examples only; the dialog starts in the folder last used.
-// In inches and in metric.
+// examples' rule looks at the library's and the installation's examples only; the dialog starts in the folder last
+// used. In inches and in metric.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -415,6 +415,59 @@ TEST_P(SavePlacesTest, SaveAndSaveAsSayAGoneCategoryAtOnceAndReturnSavesThere) {
         EXPECT_FALSE(d.Loaded());
         EXPECT_EQ(UpperBallJointOut(Library("MINE", "car0")), Typed());
         EXPECT_EQ(app_->TheModel().specs.SpecsChanged, 0);
+    }
+}
+
+// The suspension's category folder made unreachable while the program runs (its name taken by links
+// that go round in a loop, or by a link that leads out of the library): File, Save and File, Save
+// As say so at once, as for a category gone; Yes cannot make it and says why; either way the save
+// dialog then offers the suspension's name.
+TEST_P(SavePlacesTest, AnUnreachableCategoryIsSaidAsAGoneOne) {
+    struct Route {
+        const char* name;
+        std::function<void()> take;
+        bool yes;
+        bool loop;  // else a link out of the library
+    };
+    const std::vector<Route> routes = {
+        {"loop, File, Save, No", [&] { Save(); }, false, true},
+        {"loop, File, Save As, Yes", [&] { SaveAs(); }, true, true},
+        {"link out, File, Save, Yes", [&] { Save(); }, true, false},
+    };
+    int run = 0;
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        app_.reset();
+        UseDataFolder(temp_.path() / ("run " + std::to_string(++run)));
+        Start(Metric());
+        OpenExample("Double A-Arm Front");
+        SaveAsThroughDialog("MINE", "car0");
+        EditFirstCell();
+        const fs::path mine = data_ / "3D-Data" / "MINE";
+        fs::rename(mine, data_ / "MINE-moved");
+        fs::create_symlink(route.loop ? mine : data_ / "MINE-moved", mine);
+        const std::size_t first = host_.Prompts().size();
+        host_.ExpectMessage("The Customer folder\r\r      " + LibraryText("MINE") + "\r\ris not there",
+                            route.yes ? MsgAnswer::Yes : MsgAnswer::No);
+        if (route.yes) {
+            host_.ExpectMessage("The Customer folder could not be created:\r\r      " + LibraryText("MINE"),
+                                MsgAnswer::Ok);
+        }
+        route.take();
+        ExpectNoProblems();
+        ASSERT_EQ(host_.Prompts().size(), first + (route.yes ? 2 : 1));
+        EXPECT_EQ(host_.Prompts()[first].title, std::optional<std::string>("Customer Folder Not Found"));
+        if (route.yes) {
+            EXPECT_NE(host_.Prompts()[first + 1].text.find(route.loop ? "loop" : "link"), std::string::npos)
+                << host_.Prompts()[first + 1].text;
+        }
+        FrmSaveFile& d = app_->Dialogs().SaveDialog();
+        ASSERT_TRUE(d.Loaded());
+        EXPECT_EQ(d.SpecData[0].Text(), "car0");
+        // Links that go round are listed nowhere; a link out is listed as the folder it reaches.
+        if (route.loop) EXPECT_EQ(d.Combo1.ListIndex(), -1);
+        EXPECT_EQ(app_->TheModel().specs.SpecsChanged, 1);
+        d.Command2.UserClick();
     }
 }
 

@@ -497,6 +497,7 @@ TEST_P(SaveRoutesTest, TheHandOffOnAMovedDataFolderAsksWhereInItsOwnCategory) {
 // A place in the examples chosen in the common save dialog is refused with the plan's words for
 // that dialog, and the dialog comes back where the plan starts it; through Save As's "Advanced" too.
 TEST_P(SaveRoutesTest, APlaceInTheExamplesIsRefusedInTheCommonSaveDialog) {
+    UseInstallCopy();
     Start(Metric());
     OpenExample("Double A-Arm Front");
     ImportForeign("IMP", "Z.200");
@@ -531,6 +532,17 @@ TEST_P(SaveRoutesTest, APlaceInTheExamplesIsRefusedInTheCommonSaveDialog) {
     ExpectNoProblems();
     EXPECT_FALSE(fs::exists(intoExamples));
     EXPECT_EQ(UpperBallJointOut(Library("IMP", "Z")), Typed());
+    // The install folder's examples, which every new data folder is seeded from: the same, naming
+    // that folder.
+    const fs::path installed = install_ / "3D-Data" / "EXAMPLES";
+    SaveAs();
+    host_.ExpectFileDialog(FileDialogKind::Save, (installed / "Z").string());
+    host_.ExpectMessageEnter("You can not save a Suspension file in the Example Customer:\r\r      " +
+                             installed.string() + "\r\rChoose another folder");
+    host_.ExpectFileDialog(FileDialogKind::Save, std::nullopt);
+    app_->Dialogs().SaveDialog().Command4.UserClick();
+    ExpectNoProblems();
+    EXPECT_FALSE(fs::exists(installed / "Z"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, SaveRoutesTest, ::testing::Bool(),
