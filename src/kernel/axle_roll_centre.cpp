@@ -195,8 +195,8 @@ void Kernel::CalcAxleRollCenterAnew(int phase, std::optional<double>& height, st
     // The lateral middle of the axle (the left wheel centre's Z is stored mirrored).
     auto axleMiddle = [&] { return Checked((tables.WheelCentres(1, kZ) - tables.WheelCentres(2, kZ)) / 2); };
     // Height of the lateral link's front-view line above the axle middle. A link that stands upright
-    // there (its axle end is where the solve placed it) locates nothing sideways: its line never meets the axle middle's vertical, and there is no roll centre, as for
-    // lines that are parallel.
+    // there (its axle end is where the solve placed it) locates nothing sideways: its line never
+    // meets the axle middle's vertical, and there is no roll centre, as for lines that are parallel.
     auto lateralLinkHeight = [&](int chassisEnd, int axleEnd, double middle) -> std::optional<double> {
         LineA = ViewPoint(P, chassisEnd, kZ, kY);
         LineB = ViewPoint(P, axleEnd, kZ, kY);
