@@ -12,7 +12,6 @@
 
 #include "kernel/kernel.h"
 #include "kernel/kernel_constants.h"
-#include "kernel/link_solver.h"
 #include "model/suspension_type.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
@@ -53,7 +52,7 @@ Kernel::LinkCrossing Kernel::AxleLinkCrossing(int end1a, int end1b, int end2a, i
     line2a_ = ViewPoint(P, end2a, kX, kY);
     line2b_ = ViewPoint(P, end2b, kX, kY);
     // Parallel links that run fore and aft meet at infinity, in the way they run.
-    if (top1 && top2 && SlopesParallel(*top1, *top2, LinksParallelShare())) {
+    if (top1 && top2 && SlopesParallel(*top1, *top2)) {
         const std::optional<double> rise1 = LineSlope(line1a_, line1b_);
         const std::optional<double> rise2 = LineSlope(line2a_, line2b_);
         if (rise1 && rise2) {
@@ -68,14 +67,12 @@ Kernel::LinkCrossing Kernel::AxleLinkCrossing(int end1a, int end1b, int end2a, i
     return crossing;
 }
 
-double Kernel::LinksParallelShare() { return LinkSolver::ToleranceForIndex(0); }
-
-bool OnTheWheelsVertical(double x, double h) { return CountAsUpright(x, h, kWheelsVerticalShare); }
+bool OnTheWheelsVertical(double x, double h) { return CountAsUpright(x, h); }
 
 bool Kernel::AxisParallelToAxle(const XYZ& a, const XYZ& b) {
     const double dx = Checked(a.X - b.X), dy = Checked(a.Y - b.Y), dz = Checked(a.Z - b.Z);
     // The axis against the plane X = 0: the sine of their angle is |dx| over the axis's length.
-    return CountAsParallel(dx, Sqr(Checked(dx * dx + dy * dy + dz * dz)), LinksParallelShare());
+    return CountAsParallel(dx, Sqr(Checked(dx * dx + dy * dy + dz * dz)));
 }
 
 void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffset) {
@@ -97,7 +94,7 @@ void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffs
     const double forward = line2b_.x >= line2a_.x ? 1 : -1;
     if (!upperSlope && !lowerSlope) {
         along = ViewDirection{0, line2b_.y >= line2a_.y ? 1.0 : -1.0};
-    } else if (upperSlope && lowerSlope && SlopesParallel(*upperSlope, *lowerSlope, LinksParallelShare())) {
+    } else if (upperSlope && lowerSlope && SlopesParallel(*upperSlope, *lowerSlope)) {
         const double rise = Checked((*upperSlope + *lowerSlope) / 2);
         const double size = Sqr(Checked(1 + rise * rise));
         along = ViewDirection{forward / size, Checked(forward * rise / size)};
@@ -198,13 +195,11 @@ void Kernel::CalcAxleRollCenterAnew(int phase, std::optional<double>& height, st
     // The lateral middle of the axle (the left wheel centre's Z is stored mirrored).
     auto axleMiddle = [&] { return Checked((tables.WheelCentres(1, kZ) - tables.WheelCentres(2, kZ)) / 2); };
     // Height of the lateral link's front-view line above the axle middle. A link that stands upright
-    // there, by the links' share (its axle end is where the solve placed it), locates nothing
-    // sideways: its line never meets the axle middle's vertical, and there is no roll centre, as for
-    // lines that are parallel.
+    // there (its axle end is where the solve placed it) locates nothing sideways: its line never
+    // meets the axle middle's vertical, and there is no roll centre, as for lines that are parallel.
     auto lateralLinkHeight = [&](int chassisEnd, int axleEnd, double middle) -> std::optional<double> {
         LineA = ViewPoint(P, chassisEnd, kZ, kY);
         LineB = ViewPoint(P, axleEnd, kZ, kY);
-        if (CountAsUpright(LineA.x - LineB.x, LineA.y - LineB.y, LinksParallelShare())) return std::nullopt;
         const std::optional<double> slope = LineSlope(LineA, LineB);
         if (!slope) return std::nullopt;
         return Checked(*slope * middle + *LineIntercept(LineA, LineB));

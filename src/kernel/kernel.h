@@ -101,8 +101,9 @@ class Kernel {
                            double& result) const;
     // The angle of the segment from q to p: view 1 the side view (X against Y), else the front view
     // (Z against Y). degrees above 0 gives degrees (57.296 a radian, no quadrant correction), else
-    // radians with pi added when the segment does not point along +h. reference 1 takes q from the
-    // reference table.
+    // radians with pi added when the segment does not point along +h. A segment upright in the view
+    // (CountAsUpright) is a quarter turn the way it runs: 90 degrees or pi/2 when it runs up (or is a
+    // point), -90 or -pi/2 when it runs down. reference 1 takes q from the reference table.
     double SegmentAngle(double p, double q, int view, int degrees, int reference) const;
     // The direction of the line common to the planes (o, p, q) and (o, p, r): D(p) scaled by the
     // signed volume D(q) . (D(r) x D(p)), D(k) = P(k) - P(o). Point numbers 1 to 110.
@@ -292,13 +293,8 @@ class Kernel {
     void WriteIntersectionLine(int firstTarget, int secondTarget, int side);
     // Side-view instant centre of link pair k; lower and upper slot offsets 0 or 10.
     void AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffset);
-    // Two links count as parallel when the sine of their angle is within the link solve's tightest
-    // tolerance (.01 %): the moved axle is placed no nearer than that, so links parallel as entered
-    // stay parallel at rest and in every motion that keeps them so, and links that far from parallel
-    // cross more than 10000 times their spacing away.
-    static double LinksParallelShare();
     // Whether the line through a and b counts as parallel to the plane X = 0 (the axle's plane), by
-    // the links' share: it has no point there. Points that coincide give no line and count so.
+    // CountAsParallel: it has no point there. Points that coincide give no line and count so.
     static bool AxisParallelToAxle(const XYZ& a, const XYZ& b);
     // Where two links cross in the top view, with their mean side-view height there. Links parallel
     // in the top view meet at infinity: `direction` then holds the way they run, per unit of X (the
@@ -351,7 +347,7 @@ class Kernel {
 };
 
 // Whether a side-view instant centre x ahead of the wheel and h above the ground (or the way x, h
-// that parallel arms or links run) stands on the wheel's vertical, by kWheelsVerticalShare, for every
+// that parallel arms or links run) stands on the wheel's vertical, by CountAsUpright, for every
 // type: the line from the ground point to it counts as upright, so its anti-dive and anti-squat are
 // no finite figure and its place is the wheel's own.
 bool OnTheWheelsVertical(double x, double h);

@@ -17,21 +17,24 @@ using ::kv::kDegreesPerRadian;
 using ::kv::kRoundDegreesPerRadian;
 using ::kv::kSegmentDegreesPerRadian;
 
-// The slope whose arctangent SegmentAngle takes for a segment that stands upright in its view (an
-// angle a hair under a quarter turn). No line operation gives it as a slope: an upright line has none.
-inline constexpr double kVerticalSlope = 9999999;
-// Two planes count as parallel in a view when their determinant there is below this share of their
-// normals' sizes multiplied (the sine of the angle between them there: rounding alone).
-inline constexpr double kParallelShare = 1e-9;
-// A line from the wheel's ground point to a centre (a side-view instant centre, or the way parallel
-// links or arms run) counts as on the wheel's vertical when the sine of its angle from the vertical
-// is at or below this share: the anti-dive and anti-squat of such a centre are no finite figure, and
-// its place is the wheel's own. It is the link solve's tightest tolerance, 1 in 10000: a solid axle's
-// moved points are placed no closer than that, and an independent end's points carry Single
-// rounding (1 in 10^7), so a smaller share would make a figure of the noise of either (a centre a
-// share of 1e-4 from the vertical gives an anti-squat of 10^4 times the CG's height ratio or more).
-// One share for every type.
-inline constexpr double kWheelsVerticalShare = 0.0001;
+// A quarter turn in degrees: the angle of an upright segment (SegmentAngle).
+inline constexpr double kQuarterTurnDegrees = 90;
+// Two directions count as parallel in a view when the sine of the angle between them is at or
+// below this share (CountAsParallel); a line counts as upright when it is so parallel to the view's
+// vertical (CountAsUpright), and level when it is so parallel to the horizontal. One share for
+// every type, every view and every figure: two arm planes, two links, a link and the vertical, the
+// line from the wheel's ground point to a side-view instant centre. It is the link solve's
+// tightest tolerance, 1 in 10000: a solid axle's moved points are placed no closer than that, and
+// an independent end's points carry Single rounding (1 in 10^7), so a smaller share would make a
+// figure of the noise of either (a centre a share of 1e-4 from the wheel's vertical gives an
+// anti-squat of 10^4 times the CG's height ratio or more; links a share of 1e-4 from parallel
+// cross 10^4 link lengths away).
+inline constexpr double kParallelShare = 0.0001;
+// A segment (a link) counts as of no length when the distance between its ends is at or below
+// this share of the larger end's distance from the origin: the ends are the same point but for
+// rounding. A segment of no length has no direction: it is neither upright nor parallel to
+// anything, and nothing is located by it (CountAsNoLength).
+inline constexpr double kNoLengthShare = 1e-9;
 // Added to or taken from the first slope when two lines are parallel.
 inline constexpr double kParallelSlopeNudge = 0.01;
 

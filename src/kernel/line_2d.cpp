@@ -10,22 +10,18 @@ namespace kv {
 
 using namespace kernel;
 
-bool CountAsParallel(double cross, double sizes) { return CountAsParallel(cross, sizes, kParallelShare); }
+bool CountAsParallel(double cross, double sizes) { return std::fabs(cross) <= kParallelShare * sizes; }
 
-bool CountAsParallel(double cross, double sizes, double share) { return std::fabs(cross) <= share * sizes; }
-
-bool SlopesParallel(double m1, double m2) { return SlopesParallel(m1, m2, kParallelShare); }
-
-bool SlopesParallel(double m1, double m2, double share) {
+bool SlopesParallel(double m1, double m2) {
     if (m1 == m2) return true;
     const double sizes = std::sqrt(1 + m1 * m1) * std::sqrt(1 + m2 * m2);
-    return std::fabs(m2 - m1) <= share * sizes;
+    return CountAsParallel(m2 - m1, sizes);
 }
 
 // The segment (h, v) against the upright (0, 1): their cross product is h.
-bool CountAsUpright(double h, double v) { return CountAsUpright(h, v, kParallelShare); }
+bool CountAsUpright(double h, double v) { return CountAsParallel(h, std::sqrt(h * h + v * v)); }
 
-bool CountAsUpright(double h, double v, double share) { return CountAsParallel(h, std::sqrt(h * h + v * v), share); }
+bool CountAsNoLength(double length, double size) { return std::fabs(length) <= kNoLengthShare * std::fabs(size); }
 
 double ViewInclination(double rise, double run) { return std::atan2(Checked(rise), std::fabs(Checked(run))); }
 

@@ -219,7 +219,13 @@ double Kernel::SegmentAngle(double p, double q, int view, int degrees, int refer
     const int h = view == 1 ? kX : kZ;
     const double dh = Checked(P(p, h) - Q(q, h));
     const double dy = Checked(P(p, kY) - Q(q, kY));
-    const double t = CountAsUpright(dh, dy) ? Atn(kVerticalSlope) : Atn(Div(dy, dh));
+    // An upright segment (or a point) has no slope: its angle is the quarter turn the way it runs,
+    // up or down, the value the angle of a segment leaning ever less towards +h comes to.
+    if (CountAsUpright(dh, dy)) {
+        const double sign = dy < 0 ? -1.0 : 1.0;
+        return sign * (degrees > 0 ? kQuarterTurnDegrees : kHalfPi);
+    }
+    const double t = Atn(Div(dy, dh));
     if (degrees > 0) return t * kSegmentDegreesPerRadian;
     return dh > 0 ? t : t + kPi;
 }

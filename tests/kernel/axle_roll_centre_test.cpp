@@ -32,6 +32,33 @@ TEST(Line2D, UprightLinesHaveNoSlopeInterceptOrHeight) {
     EXPECT_NEAR(*LineIntercept({1, 3}, {4, 9}), 1, 1e-14);
 }
 
+// Each of "parallel", "upright" (parallel to the view's vertical, and so the line from a wheel's
+// ground point to a centre on its vertical) and "no length" is decided by its one share, for every
+// type and view: just inside the share it holds, just outside it does not.
+TEST(Line2D, OneShareDecidesParallelUprightAndNoLength) {
+    const double in = 0.99e-4, out = 1.01e-4;  // either side of kParallelShare, 1 in 10000
+    const struct {
+        const char* what;
+        bool holds;
+        bool expected;
+    } cases[] = {
+        {"directions a sine inside apart are parallel", CountAsParallel(in, 1), true},
+        {"directions a sine outside apart are not", CountAsParallel(out, 1), false},
+        {"slopes inside apart are parallel", SlopesParallel(2, 2 + in * 5), true},
+        {"slopes outside apart are not", SlopesParallel(2, 2 + out * 5), false},
+        {"a lean inside the share is upright", CountAsUpright(in * 7, 7), true},
+        {"a lean outside it is not", CountAsUpright(out * 7, -7), false},
+        {"an upright line has no slope", !LineSlope({1, 0}, {1 + in * 7, 7}).has_value(), true},
+        {"a line leaning outside the share has one", LineSlope({1, 0}, {1 + out * 7, 7}).has_value(), true},
+        {"a centre inside the share is on the wheel's vertical", OnTheWheelsVertical(in * 12, 12), true},
+        {"a centre outside it is not", OnTheWheelsVertical(-out * 12, 12), false},
+        {"ends apart by rounding are a link of no length", CountAsNoLength(0.99e-9 * 60, 60), true},
+        {"ends a thousandth apart are a link", CountAsNoLength(0.001, 60), false},
+        {"ends at the origin are of no length", CountAsNoLength(0, 0), true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.holds, c.expected) << c.what;
+}
+
 TEST(IntersectLines, CrossingAndParallelLines) {
     const struct {
         Point2D p1, p2, p3, p4, expected;
@@ -94,8 +121,8 @@ TEST(UprightLines, ALineUprightButForRoundingIsUpright) {
     EXPECT_FALSE(LineSlope({3, 1}, {3 + 0x1p-50, 9}));
     EXPECT_FALSE(LineSlope({3, 1}, {3 - 0x1p-50, 9}));
     EXPECT_FALSE(LineIntercept({55.000000099999994, 11}, {55.000000100000015, 14.25}));
-    // Not upright: a run of a millionth of the rise.
-    EXPECT_NEAR(*LineIntercept({55, 11}, {55 + 3.25e-6, 14.25}), 11 - 55 * 1e6, 1);
+    // Not upright: a run of two ten-thousandths of the rise.
+    EXPECT_NEAR(*LineIntercept({55, 11}, {55 + 6.5e-4, 14.25}), 11 - 55 * 5000.0, 1e-6);
     // A point straight above the centre but for a last digit on either side turns as one exactly above.
     Point2D exact{1, 5};
     RotatePoint2D(exact, {1, 1}, 0.25, 0);

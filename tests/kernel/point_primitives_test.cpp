@@ -19,8 +19,9 @@ TEST(KernelConstants, ExactFigures) {
     EXPECT_DOUBLE_EQ(kernel::kDegreesPerRadian, 180 / 3.14159);
     EXPECT_EQ(kernel::kSegmentDegreesPerRadian, 57.296);
     EXPECT_EQ(kernel::kRoundDegreesPerRadian, 57.3);
-    EXPECT_EQ(kernel::kVerticalSlope, 9999999);
-    EXPECT_EQ(kernel::kWheelsVerticalShare, 0.0001);
+    EXPECT_EQ(kernel::kQuarterTurnDegrees, 90);
+    EXPECT_EQ(kernel::kParallelShare, 0.0001);
+    EXPECT_EQ(kernel::kNoLengthShare, 1e-9);
     EXPECT_EQ(kernel::kParallelSlopeNudge, 0.01);
     EXPECT_EQ(kernel::kDeterminantLimit, 0.001);
     EXPECT_EQ(kernel::kTangentLimit, 0.05);
@@ -182,11 +183,13 @@ struct SegmentCase {
 };
 
 TEST(SegmentAngle, ProjectionsQuadrantsAndVerticals) {
-    const double vertical = std::atan(9999999.0);
+    // An upright segment is a quarter turn the way it runs: up from q to p, or down.
     const SegmentCase cases[] = {
-        {"vertical, radians", {0, 10, 5}, {0, 0, 5}, 0, 0, 0, vertical + 3.14159},
-        {"vertical, degrees", {0, 10, 5}, {0, 0, 5}, 0, 1, 0, vertical * 57.296},
-        {"vertical side view, radians", {2, -3, 9}, {2, 0, 1}, 1, 0, 0, vertical + 3.14159},
+        {"upright, up, radians", {0, 10, 5}, {0, 0, 5}, 0, 0, 0, 1.570795},
+        {"upright, up, degrees", {0, 10, 5}, {0, 0, 5}, 0, 1, 0, 90},
+        {"upright, down, radians", {2, -3, 9}, {2, 0, 1}, 1, 0, 0, -1.570795},
+        {"upright, down, degrees", {2, -3, 9}, {2, 0, 1}, 1, 1, 0, -90},
+        {"a point: up", {2, 0, 9}, {2, 0, 1}, 1, 0, 0, 1.570795},
         {"forward, side view", {4, 3, 0}, {0, 0, 0}, 1, 0, 0, std::atan(0.75)},
         {"backward, side view, radians", {-4, 3, 0}, {0, 0, 0}, 1, 0, 0, std::atan(-0.75) + 3.14159},
         {"backward, degrees: no quadrant correction", {-4, 3, 0}, {0, 0, 0}, 1, 1, 0, std::atan(-0.75) * 57.296},
@@ -202,6 +205,25 @@ TEST(SegmentAngle, ProjectionsQuadrantsAndVerticals) {
         qTable(2, kZ) = c.q.Z;
         if (c.reference == 1) rig.Set(2, 99, 99, 99);
         EXPECT_DOUBLE_EQ(rig.kernel.SegmentAngle(1, 2, c.view, c.degrees, c.reference), c.expected) << c.name;
+    }
+}
+
+// As a segment's top end passes over its bottom end, its direction turns smoothly through the
+// quarter turn, up or down: the upright segment points the way its neighbours on either side do.
+TEST(SegmentAngle, TurnsSmoothlyThroughUpright) {
+    for (const double rise : {3.0, -3.0}) {
+        KernelRig rig;
+        rig.Set(2, 5, 1, 0);
+        rig.Set(1, 5, 1 + rise, 0);
+        const double upright = rig.kernel.SegmentAngle(1, 2, 1, 0, 0);
+        EXPECT_NEAR(std::sin(upright), rise > 0 ? 1 : -1, 1e-12) << rise;
+        for (const double lean : {1e-2, 1e-5, 1e-10, -1e-10, -1e-5, -1e-2}) {
+            rig.Set(1, 5 + lean, 1 + rise, 0);
+            const double t = rig.kernel.SegmentAngle(1, 2, 1, 0, 0);
+            // Directions apart by the lean over the length, and the kernel's pi (3.14159).
+            const double apart = std::hypot(std::cos(t) - std::cos(upright), std::sin(t) - std::sin(upright));
+            EXPECT_NEAR(apart, 0, std::fabs(lean) / 3 + 5e-6) << rise << " " << lean;
+        }
     }
 }
 

@@ -1,0 +1,133 @@
+// Four-Link Rear with a point typed straight above or below another, in inches and in metric.
+//
+// A spring mount on the lower link typed 3 below the link's axle end at the same X: in the side view
+// the segment from the mount to the axle end stands upright, and the mount is carried with the link
+// as it turns, a quarter turn down from the axle end, exactly as a mount .01 ahead or behind of it
+// is carried but for that .01. The spring's moved length, its change and its motion ratio are those
+// of the mounts either side of it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/conv.h"
+#include "platform/keys.h"
+#include "program_rig.h"
+
+namespace kv::testing_program {
+namespace {
+
+constexpr int kRearSpringsAttachField = 20 + 30;  // the rear's "Springs Attach To:"
+constexpr int kOnTheLowerLink = 0;                // "Lower Link"
+constexpr int kLowerLinkAxleEndRow = 6;
+constexpr int kSpringMountOnLinkRow = 16;
+constexpr int kSpringLengthRow = 28;
+constexpr int kMotionRatioRow = 32;
+
+class UprightLinkFiguresTest : public ProgramTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    Model& M() { return app_->TheModel(); }
+    FrmMain& F() { return app_->Main(); }
+    bool Metric() const { return GetParam(); }
+    double Scale() const { return Metric() ? 2.54 : 1; }
+    std::string Cell(int row, int col) { return Trim(F().Grid1.TextMatrix(row, col)); }
+    int RightColumn() { return M().prefs.ViewFromFront == 1 ? 2 : 6; }
+    int LeftColumn() { return M().prefs.ViewFromFront == 1 ? 6 : 2; }
+
+    // Four-Link Rear, its rear springs on the lower link when `springsOnLink`, the rear shown with
+    // "Dynamic" ticked at a dive of 1 in (2.54 cm), in the units of the parameter.
+    void Build(bool springsOnLink) {
+        Start(Metric());
+        if (Metric()) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
+        OpenThroughDialog("EXAMPLES", "Four-Link Rear");
+        ExpectNoProblems();
+        if (springsOnLink) {
+            FrmHead& head = app_->VehicleSpecsForm();
+            app_->VehicleSpecs().Open();
+            ASSERT_TRUE(head.Visible());
+            ComboBox& list = head.cmbSpecData[kRearSpringsAttachField];
+            Control* tab = &list;
+            while (tab->Container() != &head.SSTab1) tab = tab->Container();
+            head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*tab));
+            list.UserFocus();
+            list.UserSelect(kOnTheLowerLink);
+            head.mnuBack.UserClick();
+            ExpectNoProblems();
+            ASSERT_FALSE(head.Loaded());
+        }
+        ASSERT_TRUE(F().Command1[9].Visible());
+        F().Command1[9].UserClick();
+        ASSERT_EQ(M().session.CurrentEnd, 1);
+        ExpectNoProblems();
+    }
+    // "Dynamic" ticked at a dive of 1 in (2.54 cm).
+    void Dive() {
+        F().Check3D1.UserClick();
+        ASSERT_EQ(F().Check3D1.Value(), 1);
+        TextBox& dive = F().SpecData[0];
+        dive.UserFocus();
+        dive.UserEdit(Metric() ? "2.54" : "1");
+        dive.UserKeyPress(key::Return);
+        ExpectNoProblems();
+    }
+    // Out, height and depth of a point row as the grid shows them, on the side whose first column
+    // is `col`.
+    double Typed(int row, int col, int c) { return Val(Cell(row, col + c)); }
+    // Types a point row on both sides: each side's `from` row moved by `down` and `ahead` (inches).
+    void TypeBelow(int row, int from, double down, double ahead) {
+        for (int col : {RightColumn(), LeftColumn()}) {
+            const double out = Typed(from, col, 0), height = Typed(from, col, 1), depth = Typed(from, col, 2);
+            TypeInGridCell(row, col, NumText(out));
+            TypeInGridCell(row, col + 1, NumText(height - down * Scale()));
+            TypeInGridCell(row, col + 2, NumText(depth + ahead * Scale()));
+        }
+        F().Text3.Visible = false;
+        ExpectNoProblems();
+    }
+    struct Spring {
+        std::string moved, change, ratio;
+    };
+    Spring SpringFigures(int col) {
+        return {Cell(kSpringLengthRow, col + 1), Cell(kSpringLengthRow, col + 2), Cell(kMotionRatioRow, col)};
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Units, UprightLinkFiguresTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Metric" : "Inches"; });
+
+// By hand, in inches: the frame's spring mount is 20.5 out, 23.39 up, 0 deep; the lower link's axle
+// end 21.5 out, 8.96 up, 1 ahead; the mount typed 3 below it, 5.96 up, lies 17.49 from the frame's
+// (1 out, 17.43 up and 1 across: the root of 305.8). At a dive of 1 the axle end comes 1 nearer the
+// frame and the link turns by a fraction of a degree: the mount below it, carried with it, is 16.49
+// from the frame's (16.43 up: the root of 271.9), a change of -1.00 and a ratio of 1.00. (Carried to
+// 3 above the axle end, it was 10.46, -7.00 and 7.000.) A mount .01 ahead or behind gives the same
+// figures but for that .01.
+TEST_P(UprightLinkFiguresTest, AMountStraightBelowTheAxleEndIsCarriedBelowIt) {
+    Build(true);
+    const double hand[] = {std::sqrt(1 + 17.43 * 17.43 + 1), std::sqrt(1 + 16.43 * 16.43 + 1)};
+    Spring upright[2];
+    for (const double ahead : {0.0, 0.01, -0.01}) {
+        if (F().Check3D1.Value() == 1) F().Check3D1.UserClick();
+        TypeBelow(kSpringMountOnLinkRow, kLowerLinkAxleEndRow, 3, ahead);
+        Dive();
+        for (int i = 0; i < 2; ++i) {
+            const int col = i == 0 ? RightColumn() : LeftColumn();
+            SCOPED_TRACE(::testing::Message() << "ahead " << ahead << ", column " << col);
+            const Spring s = SpringFigures(col);
+            EXPECT_NEAR(Val(Cell(kSpringLengthRow, col)), hand[0] * Scale(), 0.011 * Scale());
+            EXPECT_NEAR(Val(s.moved), hand[1] * Scale(), 0.03 * Scale());
+            EXPECT_NEAR(Val(s.change), -Scale(), 0.03 * Scale());
+            EXPECT_NEAR(Val(s.ratio), 1, 0.005);
+            if (ahead == 0) {
+                upright[i] = s;
+                continue;
+            }
+            // Either side of upright: the same figures but for the .01 it stands off.
+            EXPECT_NEAR(Val(s.moved), Val(upright[i].moved), 0.011 * Scale());
+            EXPECT_NEAR(Val(s.ratio), Val(upright[i].ratio), 0.0015);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv::testing_program
