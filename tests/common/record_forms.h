@@ -38,7 +38,7 @@ struct RecordFormCase {
     int width = 0;            // the fields each record is read by, 9 or 15; 0: refused
     std::string said;         // for a refusal, "@" standing for the file, without the closing words
     long samples = 3;         // the samples a form that plays holds
-    RecordFormSample second;  // its sample 2
+    RecordFormSample second{};  // its sample 2
 };
 
 // The samples of a case that plays, as the animation holds them (its sample 2; for the wide form,
