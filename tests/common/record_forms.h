@@ -33,11 +33,11 @@ struct RecordFormSample {
 
 struct RecordFormCase {
     std::string name;
-    std::string count;        // line 2
-    std::string records;      // the lines after it, each ended
-    int width = 0;            // the fields each record is read by, 9 or 15; 0: refused
-    std::string said;         // for a refusal, "@" standing for the file, without the closing words
-    long samples = 3;         // the samples a form that plays holds
+    std::string count;          // line 2
+    std::string records;        // the lines after it, each ended
+    int width = 0;              // the fields each record is read by, 9 or 15; 0: refused
+    std::string said;           // for a refusal, "@" standing for the file, without the closing words
+    long samples = 3;           // the samples a form that plays holds
     RecordFormSample second{};  // its sample 2
 };
 

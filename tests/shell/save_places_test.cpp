@@ -465,7 +465,9 @@ TEST_P(SavePlacesTest, AnUnreachableCategoryIsSaidAsAGoneOne) {
         ASSERT_TRUE(d.Loaded());
         EXPECT_EQ(d.SpecData[0].Text(), "car0");
         // Links that go round are listed nowhere; a link out is listed as the folder it reaches.
-        if (route.loop) EXPECT_EQ(d.Combo1.ListIndex(), -1);
+        if (route.loop) {
+            EXPECT_EQ(d.Combo1.ListIndex(), -1);
+        }
         EXPECT_EQ(app_->TheModel().specs.SpecsChanged, 1);
         d.Command2.UserClick();
     }
