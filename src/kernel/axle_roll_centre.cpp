@@ -12,6 +12,7 @@
 
 #include "kernel/kernel.h"
 #include "kernel/kernel_constants.h"
+#include "kernel/link_solver.h"
 #include "model/suspension_type.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
@@ -52,7 +53,7 @@ Kernel::LinkCrossing Kernel::AxleLinkCrossing(int end1a, int end1b, int end2a, i
     line2a_ = ViewPoint(P, end2a, kX, kY);
     line2b_ = ViewPoint(P, end2b, kX, kY);
     // Parallel links that run fore and aft meet at infinity, in the way they run.
-    if (top1 && top2 && SlopesParallel(*top1, *top2)) {
+    if (top1 && top2 && SlopesParallel(*top1, *top2, LinksParallelShare())) {
         const std::optional<double> rise1 = LineSlope(line1a_, line1b_);
         const std::optional<double> rise2 = LineSlope(line2a_, line2b_);
         if (rise1 && rise2) {
@@ -67,12 +68,14 @@ Kernel::LinkCrossing Kernel::AxleLinkCrossing(int end1a, int end1b, int end2a, i
     return crossing;
 }
 
+double Kernel::LinksParallelShare() { return LinkSolver::ToleranceForIndex(0); }
+
 bool OnTheWheelsVertical(double x, double h) { return CountAsUpright(x, h); }
 
 bool Kernel::AxisParallelToAxle(const XYZ& a, const XYZ& b) {
     const double dx = Checked(a.X - b.X), dy = Checked(a.Y - b.Y), dz = Checked(a.Z - b.Z);
     // The axis against the plane X = 0: the sine of their angle is |dx| over the axis's length.
-    return CountAsParallel(dx, Sqr(Checked(dx * dx + dy * dy + dz * dz)));
+    return CountAsParallel(dx, Sqr(Checked(dx * dx + dy * dy + dz * dz)), LinksParallelShare());
 }
 
 void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffset) {
@@ -94,7 +97,7 @@ void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffs
     const double forward = line2b_.x >= line2a_.x ? 1 : -1;
     if (!upperSlope && !lowerSlope) {
         along = ViewDirection{0, line2b_.y >= line2a_.y ? 1.0 : -1.0};
-    } else if (upperSlope && lowerSlope && SlopesParallel(*upperSlope, *lowerSlope)) {
+    } else if (upperSlope && lowerSlope && SlopesParallel(*upperSlope, *lowerSlope, LinksParallelShare())) {
         const double rise = Checked((*upperSlope + *lowerSlope) / 2);
         const double size = Sqr(Checked(1 + rise * rise));
         along = ViewDirection{forward / size, Checked(forward * rise / size)};

@@ -293,8 +293,13 @@ class Kernel {
     void WriteIntersectionLine(int firstTarget, int secondTarget, int side);
     // Side-view instant centre of link pair k; lower and upper slot offsets 0 or 10.
     void AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffset);
+    // Two links count as parallel when the sine of their angle is within the link solve's tightest
+    // tolerance (.01 %): the moved axle is placed no nearer than that, so links parallel as entered
+    // stay parallel at rest and in every motion that keeps them so, and links that far from parallel
+    // cross more than 10000 times their spacing away.
+    static double LinksParallelShare();
     // Whether the line through a and b counts as parallel to the plane X = 0 (the axle's plane), by
-    // CountAsParallel: it has no point there. Points that coincide give no line and count so.
+    // the links' share: it has no point there. Points that coincide give no line and count so.
     static bool AxisParallelToAxle(const XYZ& a, const XYZ& b);
     // Where two links cross in the top view, with their mean side-view height there. Links parallel
     // in the top view meet at infinity: `direction` then holds the way they run, per unit of X (the

@@ -19,17 +19,20 @@ using ::kv::kSegmentDegreesPerRadian;
 
 // A quarter turn in degrees: the angle of an upright segment (SegmentAngle).
 inline constexpr double kQuarterTurnDegrees = 90;
-// Two directions count as parallel in a view when the sine of the angle between them is at or
-// below this share (CountAsParallel); a line counts as upright when it is so parallel to the view's
-// vertical (CountAsUpright), and level when it is so parallel to the horizontal. One share for
-// every type, every view and every figure: two arm planes, two links, a link and the vertical, the
-// line from the wheel's ground point to a side-view instant centre. It is the link solve's
-// tightest tolerance, 1 in 10000: a solid axle's moved points are placed no closer than that, and
-// an independent end's points carry Single rounding (1 in 10^7), so a smaller share would make a
-// figure of the noise of either (a centre a share of 1e-4 from the wheel's vertical gives an
-// anti-squat of 10^4 times the CG's height ratio or more; links a share of 1e-4 from parallel
-// cross 10^4 link lengths away).
-inline constexpr double kParallelShare = 0.0001;
+// Two planes or lines count as parallel in a view when the sine of the angle between them there is
+// at or below this share (CountAsParallel): rounding alone. The arm planes' crossings and the
+// roll-centre lines, whose crossing is none where they are parallel, ask it for every type; lines a
+// little more than this from parallel cross far out, and a far crossing is a figure.
+inline constexpr double kParallelShare = 1e-9;
+// A line counts as upright in its view when the sine of its angle from the view's vertical is at or
+// below this share (CountAsUpright): every choice between a slope and "straight up" asks it, for
+// every type and view (a segment's angle, a line's slope and crossings, a lateral link seen from the
+// rear, the line from the wheel's ground point to a side-view instant centre). It is the link
+// solve's tightest tolerance, 1 in 10000: a solid axle's moved points are placed no closer than
+// that, and an independent end's points carry Single rounding (1 in 10^7), so a smaller share would
+// make a figure of the noise of either (a centre a share of 1e-4 from the wheel's vertical gives an
+// anti-squat of 10^4 times the CG's height ratio or more).
+inline constexpr double kUprightShare = 0.0001;
 // A segment (a link) counts as of no length when the distance between its ends is at or below
 // this share of the larger end's distance from the origin: the ends are the same point but for
 // rounding. A segment of no length has no direction: it is neither upright nor parallel to

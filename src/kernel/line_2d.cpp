@@ -10,16 +10,20 @@ namespace kv {
 
 using namespace kernel;
 
-bool CountAsParallel(double cross, double sizes) { return std::fabs(cross) <= kParallelShare * sizes; }
+bool CountAsParallel(double cross, double sizes) { return CountAsParallel(cross, sizes, kParallelShare); }
 
-bool SlopesParallel(double m1, double m2) {
+bool CountAsParallel(double cross, double sizes, double share) { return std::fabs(cross) <= share * sizes; }
+
+bool SlopesParallel(double m1, double m2) { return SlopesParallel(m1, m2, kParallelShare); }
+
+bool SlopesParallel(double m1, double m2, double share) {
     if (m1 == m2) return true;
     const double sizes = std::sqrt(1 + m1 * m1) * std::sqrt(1 + m2 * m2);
-    return CountAsParallel(m2 - m1, sizes);
+    return CountAsParallel(m2 - m1, sizes, share);
 }
 
 // The segment (h, v) against the upright (0, 1): their cross product is h.
-bool CountAsUpright(double h, double v) { return CountAsParallel(h, std::sqrt(h * h + v * v)); }
+bool CountAsUpright(double h, double v) { return CountAsParallel(h, std::sqrt(h * h + v * v), kUprightShare); }
 
 bool CountAsNoLength(double length, double size) { return std::fabs(length) <= kNoLengthShare * std::fabs(size); }
 

@@ -25,17 +25,21 @@ struct ViewDirection {
 
 // Whether two directions count as parallel, from their cross product `cross` (in a view: for two
 // planes, a component of their normals' cross product) and `sizes`, the product of their lengths:
-// the sine of the angle between them is then at or below kParallelShare. Every decision that two
-// lines, links, planes or arms are parallel, for every type and view, asks this one test (a
-// direction of no length is parallel to everything: a caller that must tell it apart asks
-// CountAsNoLength first).
+// the sine of the angle between them is then at or below kParallelShare, rounding alone. The arm
+// planes' crossings and the roll-centre lines, whose crossing is none where they are parallel, ask
+// this one test (a direction of no length is parallel to everything: a caller that must tell it
+// apart asks CountAsNoLength first).
 bool CountAsParallel(double cross, double sizes);
+// The same with the share `share` in place of kParallelShare (the solid axle's links, placed by the
+// link solve: its tolerance, Kernel::LinksParallelShare).
+bool CountAsParallel(double cross, double sizes, double share);
 // Whether two lines of a view with slopes m1 and m2 count as parallel (CountAsParallel of their
-// directions (1, m1) and (1, m2)).
+// directions (1, m1) and (1, m2)); with `share`, when the sine of their angle is at or below it.
 bool SlopesParallel(double m1, double m2);
+bool SlopesParallel(double m1, double m2, double share);
 // Whether a segment that runs `h` across and `v` up its view counts as upright there: parallel to
-// the view's vertical axis by CountAsParallel (|h| at or below kParallelShare of its length; a
-// segment of no length counts as upright). Every choice between a slope and "straight up" asks this.
+// the view's vertical axis (|h| at or below kUprightShare of its length; a segment of no length
+// counts as upright). Every choice between a slope and "straight up" asks this, for every type.
 bool CountAsUpright(double h, double v);
 // Whether a segment `length` long between ends at most `size` from the origin counts as of no
 // length: at or below kNoLengthShare of `size` (its ends are the same point but for rounding).

@@ -106,9 +106,9 @@ double AxleLinkInclination(const PointTable& P, int type, int link) {
     const double rise = e.upper ? Checked(P(e.axle, kY) - P(e.chassis, kY)) : Checked(P(e.chassis, kY) - P(e.axle, kY));
     const int across = link == AxleLateralLink(type) ? kZ : kX;
     const double run = Checked(P(e.axle, across) - P(e.chassis, across));
-    // A link level within what the solve places the axle to (CountAsParallel against the
+    // A link level within what the solve places the axle to (the links' parallel test against the
     // horizontal) is level: at rest a level link reads 0, not the sign of the solve's last digits.
-    if (CountAsParallel(rise, Sqr(Checked(rise * rise + run * run)))) return 0;
+    if (CountAsParallel(rise, Sqr(Checked(rise * rise + run * run)), LinkSolver::ToleranceForIndex(0))) return 0;
     return ViewInclination(rise, run);
 }
 

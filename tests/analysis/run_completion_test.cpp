@@ -393,10 +393,9 @@ TEST(Subroutines, RollCenterFromSlopes) {
              Case{-0.125 + 3e-16, 0.125, none, none, 1},
              // Level to rounding: one line, the ground.
              Case{1e-17, -3e-18, none, none, 1},
-             // s1 + s2 = 1e-4: parallel by the one share, 1 in 10000 (a crossing 59970 out).
-             Case{0.1, -0.0999, none, none, 1},
-             // s1 + s2 = 2e-4: lateral 60 x 0.1998 / 4e-4 = 29970, height 60 x -0.00998 / 2e-4 = -2994.
-             Case{0.1, -0.0998, 29970.0, -2994.0, 1},
+             // s1 + s2 = 1e-4: lateral 60 x 0.1999 / 2e-4 = 59970, height 60 x -0.00999 / 1e-4 = -5994.
+             // A far crossing is a figure.
+             Case{0.1, -0.0999, 59970.0, -5994.0, 1},
          }) {
         SCOPED_TRACE(std::to_string(c.s1) + ", " + std::to_string(c.s2));
         AnalysisRig rig;

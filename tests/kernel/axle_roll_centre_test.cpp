@@ -9,6 +9,7 @@
 
 #include "kernel/kernel.h"
 #include "kernel/line_2d.h"
+#include "kernel/link_solver.h"
 #include "kernel_rig.h"
 
 namespace kv::test {
@@ -34,18 +35,23 @@ TEST(Line2D, UprightLinesHaveNoSlopeInterceptOrHeight) {
 
 // Each of "parallel", "upright" (parallel to the view's vertical, and so the line from a wheel's
 // ground point to a centre on its vertical) and "no length" is decided by its one share, for every
-// type and view: just inside the share it holds, just outside it does not.
+// type and view: just inside the share it holds, just outside it does not. Links placed by the link
+// solve are parallel by its tolerance.
 TEST(Line2D, OneShareDecidesParallelUprightAndNoLength) {
-    const double in = 0.99e-4, out = 1.01e-4;  // either side of kParallelShare, 1 in 10000
+    const double in = 0.99e-4, out = 1.01e-4;    // either side of kUprightShare, 1 in 10000
+    const double inP = 0.99e-9, outP = 1.01e-9;  // either side of kParallelShare, rounding alone
     const struct {
         const char* what;
         bool holds;
         bool expected;
     } cases[] = {
-        {"directions a sine inside apart are parallel", CountAsParallel(in, 1), true},
-        {"directions a sine outside apart are not", CountAsParallel(out, 1), false},
-        {"slopes inside apart are parallel", SlopesParallel(2, 2 + in * 5), true},
-        {"slopes outside apart are not", SlopesParallel(2, 2 + out * 5), false},
+        {"directions a sine inside apart are parallel", CountAsParallel(inP, 1), true},
+        {"directions a sine outside apart are not", CountAsParallel(outP, 1), false},
+        {"slopes inside apart are parallel", SlopesParallel(2, 2 + inP * 5), true},
+        {"slopes outside apart are not", SlopesParallel(2, 2 + outP * 5), false},
+        {"links inside the solve's tolerance are parallel",
+         SlopesParallel(2, 2 + in * 5, LinkSolver::ToleranceForIndex(0)), true},
+        {"links outside it are not", SlopesParallel(2, 2 + out * 5, LinkSolver::ToleranceForIndex(0)), false},
         {"a lean inside the share is upright", CountAsUpright(in * 7, 7), true},
         {"a lean outside it is not", CountAsUpright(out * 7, -7), false},
         {"an upright line has no slope", !LineSlope({1, 0}, {1 + in * 7, 7}).has_value(), true},

@@ -20,7 +20,8 @@ TEST(KernelConstants, ExactFigures) {
     EXPECT_EQ(kernel::kSegmentDegreesPerRadian, 57.296);
     EXPECT_EQ(kernel::kRoundDegreesPerRadian, 57.3);
     EXPECT_EQ(kernel::kQuarterTurnDegrees, 90);
-    EXPECT_EQ(kernel::kParallelShare, 0.0001);
+    EXPECT_EQ(kernel::kParallelShare, 1e-9);
+    EXPECT_EQ(kernel::kUprightShare, 0.0001);
     EXPECT_EQ(kernel::kNoLengthShare, 1e-9);
     EXPECT_EQ(kernel::kParallelSlopeNudge, 0.01);
     EXPECT_EQ(kernel::kDeterminantLimit, 0.001);
