@@ -27,23 +27,7 @@ class DataOnlyPrintTest : public testing_program::ProgramTest, public ::testing:
     }
     // File -> Print Main Screen Data Only -> "Print Report Using These Specs": the texts printed, page
     // after page.
-    std::vector<DrawOp> Print() {
-        FrmMain& f = Main();
-        f.mnuFile.UserClick();
-        f.mnuPrint.UserClick();
-        app_->PrintOptions().Form().Command1[kButtonReport].UserClick();
-        ExpectNoProblems();
-        std::vector<DrawOp> texts;
-        const auto& documents = host_.TestPrinter().Documents();
-        EXPECT_FALSE(documents.empty());
-        if (documents.empty()) return texts;
-        for (const DisplayList& page : documents.back()) {
-            for (const DrawOp& op : page.Ops()) {
-                if (op.kind == DrawOpKind::Text) texts.push_back(op);
-            }
-        }
-        return texts;
-    }
+    std::vector<DrawOp> Print() { return PrintMainScreenDataOnly(); }
     static const DrawOp* Find(const std::vector<DrawOp>& texts, const std::string& text) {
         for (const DrawOp& op : texts) {
             if (op.text == text) return &op;

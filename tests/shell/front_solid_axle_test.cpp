@@ -51,19 +51,8 @@ class FrontSolidAxleTest : public ProgramTest, public ::testing::WithParamInterf
     }
     // File -> Print Main Screen Data Only -> "Print Report Using These Specs": the texts printed.
     std::vector<std::string> Print() {
-        F().mnuFile.UserClick();
-        F().mnuPrint.UserClick();
-        app_->PrintOptions().Form().Command1[kButtonReport].UserClick();
-        ExpectNoProblems();
         std::vector<std::string> texts;
-        const auto& documents = host_.TestPrinter().Documents();
-        EXPECT_FALSE(documents.empty());
-        if (documents.empty()) return texts;
-        for (const DisplayList& page : documents.back()) {
-            for (const DrawOp& op : page.Ops()) {
-                if (op.kind == DrawOpKind::Text) texts.push_back(Trim(op.text));
-            }
-        }
+        for (const DrawOp& op : PrintMainScreenDataOnly()) texts.push_back(Trim(op.text));
         return texts;
     }
 };

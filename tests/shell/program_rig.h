@@ -11,6 +11,7 @@
 
 #include "files/example_library.h"
 #include "files/settings_file.h"
+#include "forms/prnt_optns.h"
 #include "main_window_rig.h"
 #include "platform/keys.h"
 #include "shell/application.h"
@@ -197,6 +198,24 @@ class ProgramTest : public ::testing::Test {
     }
     void ExpectNoProblems() const {
         EXPECT_TRUE(host_.Problems().empty()) << ::testing::PrintToString(host_.Problems());
+    }
+    // File -> Print Main Screen Data Only -> "Print Report Using These Specs": the texts printed, page
+    // after page.
+    std::vector<DrawOp> PrintMainScreenDataOnly() {
+        app_->Main().mnuFile.UserClick();
+        app_->Main().mnuPrint.UserClick();
+        app_->PrintOptions().Form().Command1[kButtonReport].UserClick();
+        ExpectNoProblems();
+        std::vector<DrawOp> texts;
+        const auto& documents = host_.TestPrinter().Documents();
+        EXPECT_FALSE(documents.empty());
+        if (documents.empty()) return texts;
+        for (const DisplayList& page : documents.back()) {
+            for (const DrawOp& op : page.Ops()) {
+                if (op.kind == DrawOpKind::Text) texts.push_back(op);
+            }
+        }
+        return texts;
     }
 
     testing_main::TempFolder temp_;

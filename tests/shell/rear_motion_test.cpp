@@ -82,20 +82,8 @@ class RearMotionTest : public testing_program::ProgramTest, public ::testing::Wi
     }
     // File -> Print Main Screen Data Only -> "Print Report Using These Specs": the texts printed.
     std::vector<std::string> Print() {
-        FrmMain& f = Main();
-        f.mnuFile.UserClick();
-        f.mnuPrint.UserClick();
-        app_->PrintOptions().Form().Command1[kButtonReport].UserClick();
-        ExpectNoProblems();
         std::vector<std::string> texts;
-        const auto& documents = host_.TestPrinter().Documents();
-        EXPECT_FALSE(documents.empty());
-        if (documents.empty()) return texts;
-        for (const DisplayList& page : documents.back()) {
-            for (const DrawOp& op : page.Ops()) {
-                if (op.kind == DrawOpKind::Text) texts.push_back(op.text);
-            }
-        }
+        for (const DrawOp& op : PrintMainScreenDataOnly()) texts.push_back(op.text);
         return texts;
     }
     static bool Printed(const std::vector<std::string>& texts, const std::string& text) {

@@ -40,6 +40,16 @@ class SavePlacesTest : public testing_program::SaveRoutesRig {
         ImportForeign("IMP", "Z.200");
         EditFirstCell();
     }
+    // A fresh program on a data folder of its own for run `run`, in metric: an example saved as "car0"
+    // in the category "MINE" and then edited.
+    void EditedSaveInMine(int run) {
+        app_.reset();
+        UseDataFolder(temp_.path() / ("run " + std::to_string(run)));
+        Start(Metric());
+        OpenExample("Double A-Arm Front");
+        SaveAsThroughDialog("MINE", "car0");
+        EditFirstCell();
+    }
     // The logger's vehicle (the example with sensors) in "Oval", its hand-off file, the settings
     // as they stand; the program is then stopped without a word.
     void LoggersVehicle() {
@@ -373,12 +383,7 @@ TEST_P(SavePlacesTest, SaveAndSaveAsSayAGoneCategoryAtOnceAndReturnSavesThere) {
     int run = 0;
     for (const Route& route : routes) {
         SCOPED_TRACE(route.name);
-        app_.reset();
-        UseDataFolder(temp_.path() / ("run " + std::to_string(++run)));
-        Start(Metric());
-        OpenExample("Double A-Arm Front");
-        SaveAsThroughDialog("MINE", "car0");
-        EditFirstCell();
+        EditedSaveInMine(++run);
         fs::rename(Library("MINE", ""), data_ / "3D-Data" / "MINE-moved");
         const std::size_t first = host_.Prompts().size();
         const std::string question = "The Customer folder\r\r      " + LibraryText("MINE") + "\r\ris not there";
@@ -437,12 +442,7 @@ TEST_P(SavePlacesTest, AnUnreachableCategoryIsSaidAsAGoneOne) {
     int run = 0;
     for (const Route& route : routes) {
         SCOPED_TRACE(route.name);
-        app_.reset();
-        UseDataFolder(temp_.path() / ("run " + std::to_string(++run)));
-        Start(Metric());
-        OpenExample("Double A-Arm Front");
-        SaveAsThroughDialog("MINE", "car0");
-        EditFirstCell();
+        EditedSaveInMine(++run);
         const fs::path mine = data_ / "3D-Data" / "MINE";
         fs::rename(mine, data_ / "MINE-moved");
         fs::create_symlink(route.loop ? mine : data_ / "MINE-moved", mine);
