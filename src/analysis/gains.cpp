@@ -272,7 +272,8 @@ void AnalysisSteps::DisplayStepCaptions(AnalysisRun& run) {
             run.Guard([&] {
                 // A centre on the wheel's vertical has no anti-squat: "None", as for parallel links.
                 // Without the CG height or the wheelbase it is worked from there is no figure: blank.
-                const bool inputs = AntiFiguresHaveInputs(v);
+                // Nor is there one from a link of no length.
+                const bool inputs = AntiFiguresHaveInputs(v) && SideViewCentreLocated(v, s, true);
                 const auto percent = [inputs](const std::optional<double>& a) {
                     if (!inputs) return std::string();
                     return a ? Format(*a, "###.0") + "%" : std::string(kNoCrossingWord);

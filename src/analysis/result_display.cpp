@@ -273,8 +273,10 @@ class MainScreenResults {
     // arms): where they do not there is no figure to show, and the cell says so ("None", as the turn
     // radius of wheels that do not turn), whatever the units; a change to or from no figure is no
     // figure either.
+    // A side not `located` (its side-view centre has a link of no length) has no input to work the
+    // figure from: its cells are blank.
     void CrossingRow(int row, const CrossingFigures& staticFigures, const CrossingFigures& movedFigures,
-                     const char* mask) {
+                     const char* mask, SidesPresent located = {}) {
         SidePair s, d;
         for (int side = kRightSide; side <= kLeftSide; ++side) {
             s[side] = staticFigures[side].value_or(0);
@@ -287,6 +289,10 @@ class MainScreenResults {
             const int a = fromFront ? 4 * i + 2 : 6 - 4 * i;
             const bool staticNone = !staticFigures[side].has_value();
             const bool movedNone = !movedFigures[side].has_value();
+            if (!located[side]) {
+                for (int col = a; col <= a + 2; ++col) Put(row, col, "");
+                continue;
+            }
             if (staticNone) Put(row, a, kNoCrossing);
             if (!Dynamic()) continue;
             if (movedNone) Put(row, a + 1, kNoCrossing);
@@ -417,8 +423,10 @@ class MainScreenResults {
                 icPlace[s] = 0.0 - (solid ? SideViewPlace(k_.InstantCentres[s]) : k_.InstantCentres[s].Z);
             }
         }
-        CrossingRow(48, icHeightStatic, icHeight, kHundredths);
-        CrossingRow(49, icPlaceStatic, icPlace, kHundredths);
+        const SidesPresent located{SideViewCentreLocated(v_, kRightSide, solid),
+                                   SideViewCentreLocated(v_, kLeftSide, solid)};
+        CrossingRow(48, icHeightStatic, icHeight, kHundredths, located);
+        CrossingRow(49, icPlaceStatic, icPlace, kHundredths, located);
         // Row 53: the anti-dive of a front end on arms, the anti-squat of an independent rear. A solid
         // axle shows its anti-squat on row 54 and has no anti-dive: row 53 stays empty. Without the
         // CG height or the wheelbase they are worked from, neither has a figure: the rows are blank.
@@ -433,7 +441,7 @@ class MainScreenResults {
 
         if (solid) {
             if (Has(EndPart::RearEnd) && antiInputs) {
-                CrossingRow(54, Crossings(v_.StaticAntiSquat), Crossings(v_.AntiSquat), kTenths);
+                CrossingRow(54, Crossings(v_.StaticAntiSquat), Crossings(v_.AntiSquat), kTenths, located);
             } else {
                 Row(54, SidePair{}, SidePair{}, kTenths, 0, Present(false));
             }
@@ -442,7 +450,7 @@ class MainScreenResults {
             Row(39, Sides(v_.StaticTrail), Sides(v_.Trail), kHundredths);
             CrossingRow(59, v_.StaticFrontSwingArm, v_.FrontSwingArm, kTenths);
         }
-        CrossingRow(60, v_.StaticSideSwingArm, v_.SideSwingArm, kTenths);
+        CrossingRow(60, v_.StaticSideSwingArm, v_.SideSwingArm, kTenths, located);
     }
 
     AnalysisRun& run_;

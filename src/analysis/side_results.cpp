@@ -183,6 +183,13 @@ class SideResultsStep {
     // it (moved fore and aft by the axle lead), the static ones from X 0. Without a CG height or a
     // wheelbase there is no anti-squat; the swing arms do not need them.
     void SolidAxleSideView() {
+        // A pair with a link of no length locates no centre: nothing is worked from it.
+        v.SolidAxleCentreLocated[s] = k.InstantCentreLocated[s] && k.InstantCentreLocatedB[s];
+        if (!v.SolidAxleCentreLocated[s]) {
+            for (auto* figure : {&v.AntiSquat[s], &v.SideSwingArm[s], &v.StaticAntiSquat[s], &v.StaticSideSwingArm[s]})
+                figure->reset();
+            return;
+        }
         const bool antiSquat = AntiFiguresHaveInputs(v);
         double movedCgHeight = 0;
         G([&] { movedCgHeight = Checked(v.CGHeight - run_.points.Dive); });

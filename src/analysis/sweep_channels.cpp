@@ -80,11 +80,13 @@ class ChannelFill {
         }
     }
     // An anti-dive or anti-squat: none where the end has no such figure, where the CG height or the
-    // wheelbase it is worked from is empty, or where its line stands upright.
+    // wheelbase it is worked from is empty or a link of its centre has no length, or where its line
+    // stands upright.
     void PutAnti(int s, int channel, bool present, const std::optional<double>& value) {
         if (!present) {
             run_.sweep.SolverResults(s - 1, channel) = ResultCell::NoPart();
-        } else if (EmptyInputs(v_, ChannelInputs(channel)) != kNoFigureInputs) {
+        } else if (EmptyInputs(v_, ChannelInputs(channel)) != kNoFigureInputs ||
+                   !SideViewCentreLocated(v_, s, solid_)) {
             run_.sweep.SolverResults(s - 1, channel) = ResultCell::NoInput();
         } else {
             PutCrossing(s, channel, value);
@@ -158,7 +160,11 @@ class ChannelFill {
         } else {
             PutCrossing(s, kChannelFrontSwingArm, v_.FrontSwingArm[s]);
         }
-        PutCrossing(s, kChannelSideSwingArm, v_.SideSwingArm[s]);
+        if (SideViewCentreLocated(v_, s, solid_)) {
+            PutCrossing(s, kChannelSideSwingArm, v_.SideSwingArm[s]);
+        } else {
+            run_.sweep.SolverResults(s - 1, kChannelSideSwingArm) = ResultCell::NoInput();  // a link of no length
+        }
         // The moved axle U-joint angle, the value the display's axle row shows beside the static one.
         PutPart(s, kChannelAxleAngle, rearAxle, t_.SolverValueB);
         PutPart(s, kChannelAxleLead, rearAxle, t_.AxleLead[s]);

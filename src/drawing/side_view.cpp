@@ -121,7 +121,9 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
     };
     // An extension line from a link end to the instant centre of a side; to a centre at infinity
     // (links parallel in side view), four picture widths on along the links.
+    // A pair with a link of no length has no centre: no line.
     auto toCentre = [&](int from, int side, double colour) {
+        if (!kernel_.InstantCentreLocated[side]) return;
         if (const auto& along = kernel_.InstantCentreDirections[side]) {
             const double reach = 4 * std::fabs(pic.ScaleWidth);
             extension(from, P(from, kX) + along->h * reach, P(from, kY) + along->v * reach, colour);

@@ -217,13 +217,18 @@ void SuspensionDrawing::DrawTiresAndMarkers(double LeftTireWidth, double LeftTir
     if (RunRollCenterLateral && RunRollCenterHeight)
         draw(Marker{-*RunRollCenterLateral, *RunRollCenterHeight, true, 0, 0});
     if (fourLink) draw(projected(kernel_.AxleLinkLineB, 7, 7));
-    draw(centre(kLeftSide, true, 7, kLeftColour));
+    // A solid axle's pair with a link of no length has no side-view centre: no marker.
+    auto drawCentre = [&](int side, bool second, std::int16_t fill, std::int16_t rim) {
+        const bool located = second ? kernel_.InstantCentreLocatedB[side] : kernel_.InstantCentreLocated[side];
+        if (!solidAxle || located) draw(centre(side, second, fill, rim));
+    };
+    drawCentre(kLeftSide, true, 7, kLeftColour);
     if (fourLink) draw(projected(kernel_.AxleLinkLineA, 7, 7));
-    draw(centre(kRightSide, true, 7, kRightColour));
+    drawCentre(kRightSide, true, 7, kRightColour);
     if (fourLink) draw(projected(kernel_.AxleLinkPoints, 7, 0));
-    draw(centre(kLeftSide, false, kLeftColour, 0));
+    drawCentre(kLeftSide, false, kLeftColour, 0);
     if (fourLink) draw(projected(kernel_.AxleLinkLineC, 7, 0));
-    draw(centre(kRightSide, false, kRightColour, 0));
+    drawCentre(kRightSide, false, kRightColour, 0);
 }
 
 }  // namespace kv

@@ -97,9 +97,11 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
     const XYZ& lineC = kernel_.AxleLinkLineC;
     const XYZ& linkPoints = kernel_.AxleLinkPoints;
     // An extension line from a link end to the instant centre of a side.
-    // A centre at infinity (links parallel in side view) has no place in this view: no line.
+    // A centre at infinity (links parallel in side view) has no place in this view, and a pair with a
+    // link of no length has no centre: no line.
     auto toCentre = [&](int from, int side, double colour) {
-        if (!kernel_.InstantCentreDirections[side]) extension(from, kernel_.InstantCentres[side], colour);
+        if (kernel_.InstantCentreLocated[side] && !kernel_.InstantCentreDirections[side])
+            extension(from, kernel_.InstantCentres[side], colour);
     };
 
     if (call.Side == kLeftSide) {

@@ -6,8 +6,10 @@
 // slot is the lateral link, for type 4 the upper-link-1 slot; types 5 to 7 have the lateral link
 // 100 (static axle end) / 102 (moved axle end) to 101 (chassis end).
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "kernel/kernel.h"
@@ -78,11 +80,34 @@ bool Kernel::AxisParallelToAxle(const XYZ& a, const XYZ& b) {
     return CountAsParallel(dx, Sqr(Checked(dx * dx + dy * dy + dz * dz)), LinksParallelShare());
 }
 
+bool Kernel::LinkHasLength(int end1, int end2) const {
+    const PointTable& P = tables_->PointXYZ;
+    double apart = 0, size1 = 0, size2 = 0;
+    for (int col = kX; col <= kZ; ++col) {
+        const double d = Checked(P(end1, col) - P(end2, col));
+        apart = Checked(apart + d * d);
+        size1 = Checked(size1 + P(end1, col) * P(end1, col));
+        size2 = Checked(size2 + P(end2, col) * P(end2, col));
+    }
+    return !CountAsNoLength(Sqr(apart), Sqr(std::max(size1, size2)));
+}
+
 void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffset) {
     const PointTable& P = tables_->PointXYZ;
     const int lowerAxle = (moved ? 77 : 71) + lowerOffset;
     const int upperAxle = (moved ? 78 : 72) + upperOffset;
     const int lowerChassis = 73 + lowerOffset;
+    // A link of no length (its axle end typed where its chassis end is) locates nothing: the pair
+    // has no centre, moved or static. Its length is the one its static ends were typed with; the
+    // solve keeps it as the axle moves.
+    const bool located =
+        LinkHasLength(71 + lowerOffset, lowerChassis) && LinkHasLength(72 + upperOffset, 74 + upperOffset);
+    (moved ? InstantCentreLocated : InstantCentreLocatedB)(k) = located;
+    if (!located) {
+        (moved ? InstantCentres : InstantCentresB)(k) = XYZ{};
+        (moved ? InstantCentreDirections : InstantCentreDirectionsB)(k).reset();
+        return;
+    }
     // Side view: the upper link against the lower link. A link that stands upright there has no
     // slope; the other crosses it where it stands.
     line1a_ = ViewPoint(P, upperAxle, kX, kY);
@@ -163,6 +188,7 @@ void Kernel::CalcAxleRollCenter(int phase, std::optional<double>& height, std::o
         }
         InstantCentresB = kept.instantCentresB;
         InstantCentreDirectionsB = kept.instantCentreDirectionsB;
+        InstantCentreLocatedB = kept.instantCentreLocatedB;
         RollCenterA = kept.rollCenterA;
         RollCenterB = kept.rollCenterB;
         LineA = kept.lineA;
@@ -181,6 +207,7 @@ void Kernel::CalcAxleRollCenter(int phase, std::optional<double>& height, std::o
     kept.rollCenterB = RollCenterB;
     kept.instantCentresB = InstantCentresB;
     kept.instantCentreDirectionsB = InstantCentreDirectionsB;
+    kept.instantCentreLocatedB = InstantCentreLocatedB;
     kept.axleLinkLineA = AxleLinkLineA;
     kept.axleLinkLineB = AxleLinkLineB;
     kept.lineA = LineA;

@@ -237,6 +237,11 @@ class Kernel {
     // Side-view instant centres of link pairs 1 and 2 (elements 1 and 2): moved and static.
     BoundedArray<XYZ, 1, 2> InstantCentres;
     BoundedArray<XYZ, 1, 2> InstantCentresB;
+    // Solid axles: whether link pair k locates its side-view centre, moved and static: false where
+    // a link of the pair has no length (CountAsNoLength). Such a pair has no centre (InstantCentres
+    // holds 0 and InstantCentreDirections none), and nothing is worked from it or drawn to it.
+    BoundedArray<bool, 1, 2> InstantCentreLocated{true};
+    BoundedArray<bool, 1, 2> InstantCentreLocatedB{true};
     // Top-view intersection points of the lower and the upper links: moved, then static.
     XYZ AxleLinkPoints;
     XYZ AxleLinkLineC;
@@ -298,6 +303,9 @@ class Kernel {
     // stay parallel at rest and in every motion that keeps them so, and links that far from parallel
     // cross more than 10000 times their spacing away.
     static double LinksParallelShare();
+    // Whether the link between two rows of the working point table has a length (CountAsNoLength
+    // of the distance between its ends, against the farther end's distance from the origin).
+    bool LinkHasLength(int end1, int end2) const;
     // Whether the line through a and b counts as parallel to the plane X = 0 (the axle's plane), by
     // the links' share: it has no point there. Points that coincide give no line and count so.
     static bool AxisParallelToAxle(const XYZ& a, const XYZ& b);
@@ -344,6 +352,7 @@ class Kernel {
         std::optional<double> rollCenterA, rollCenterB;
         BoundedArray<XYZ, 1, 2> instantCentresB;
         BoundedArray<std::optional<ViewDirection>, 1, 2> instantCentreDirectionsB;
+        BoundedArray<bool, 1, 2> instantCentreLocatedB{true};
         XYZ axleLinkLineA, axleLinkLineB;
         Point2D lineA, lineB;
     } staticRollCentre_;

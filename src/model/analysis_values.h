@@ -63,6 +63,11 @@ struct AnalysisValues {
     // instant centre stands upright (a centre on the wheel's vertical: no finite figure).
     BoundedArray<std::optional<double>, 0, 2> AntiDive;
     BoundedArray<std::optional<double>, 0, 2> AntiSquat;
+    // Whether a solid axle's side-view instant centre of the side is located by its links: false
+    // where a link of its pair has no length. Its centre, anti-squat and side-view swing arm then
+    // have no input to be worked from: their cells are blank, as for an empty wheelbase. Written by
+    // a solid axle's results only: a reader asks SideViewCentreLocated below.
+    BoundedArray<bool, 0, 2> SolidAxleCentreLocated{true};
     BoundedArray<double, 0, 2> Trail;
     // Slope of the line from the ground at the half track to the front-view instant centre.
     BoundedArray<double, 0, 2> RollCenterSlope;
@@ -167,5 +172,12 @@ inline bool HasWheelbase(const AnalysisValues& v) { return v.Wheelbase.has_value
 // cross).
 inline bool HasCGHeight(const AnalysisValues& v) { return v.CGHeight != 0; }
 inline bool AntiFiguresHaveInputs(const AnalysisValues& v) { return HasWheelbase(v) && HasCGHeight(v); }
+
+// Whether side s's side-view instant centre, and the figures worked from it, have the links they
+// are located by: an independent end's always, a solid axle's unless a link of its pair has no
+// length.
+inline bool SideViewCentreLocated(const AnalysisValues& v, int s, bool solidAxle) {
+    return !solidAxle || v.SolidAxleCentreLocated[s];
+}
 
 }  // namespace kv

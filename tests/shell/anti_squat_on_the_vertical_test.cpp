@@ -1,9 +1,10 @@
 // Three-Link Watts Rear made "Solid Axle, 3 Link, Upper Link Left" in the Vehicle Specs window (its
-// right upper link erased, Yes to the question): the side-view instant centre of the rear then stands
-// on the wheel's vertical but for rounding, where the line from the ground point to it is upright and
-// the anti-squat has no finite figure. The main screen says "None" for it, in the grid and in the
-// caption, never a limit printed as a percentage, and the centre's length from the wheel reads .00
-// whatever sign rounding left in it; the same in inches and in metric.
+// right upper link erased, Yes to the question): the type's single upper link is then the erased one,
+// both its ends at one point, a link of no length. It locates no side-view instant centre (its
+// crossing stood on the wheel's vertical at the link's point), and nothing is worked from it: the
+// anti-squat is blank in the grid and in the caption, as for an input left empty, never "None" nor a
+// limit printed as a percentage, and the centre's length from the wheel is blank, never -.00; the
+// same in inches and in metric.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,7 +44,7 @@ class AntiSquatOnTheVerticalTest : public testing_program::ProgramTest {
     }
 };
 
-TEST_F(AntiSquatOnTheVerticalTest, ACentreOnTheWheelsVerticalHasNoAntiSquat) {
+TEST_F(AntiSquatOnTheVerticalTest, AnErasedUpperLinkGivesNoAntiSquat) {
     for (bool metric : {false, true}) {
         SCOPED_TRACE(metric ? "metric" : "inches");
         Build(metric);
@@ -58,9 +59,12 @@ TEST_F(AntiSquatOnTheVerticalTest, ACentreOnTheWheelsVerticalHasNoAntiSquat) {
         std::string captions;
         for (int i = 0; i <= 12; ++i) captions += F().Label10[i].Caption() + "|";
         EXPECT_EQ(captions.find("999"), std::string::npos) << captions;
-        EXPECT_NE(captions.find("Anti-Squat, Static None"), std::string::npos) << captions;
-        EXPECT_EQ(Cell(54, 2), "None");
-        EXPECT_EQ(Cell(54, 6), "None");
+        EXPECT_NE(captions.find("Anti-Squat, Static     Dyn |Anti-Squat, Static     Dyn |"), std::string::npos)
+            << captions;
+        EXPECT_EQ(Cell(54, 2), "");
+        EXPECT_EQ(Cell(54, 6), "");
+        EXPECT_EQ(Cell(kIcLengthRow, 2), "");
+        EXPECT_EQ(Cell(kIcLengthRow, 6), "");
         app_.reset();
     }
 }

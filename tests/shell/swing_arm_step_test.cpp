@@ -181,11 +181,12 @@ TEST_P(SwingArmStepTest, TheAntiSquatOfAStepIsMeasuredFromTheWheelWhereTheAxleLe
 }
 
 // Three-Link Watts Rear made "Solid Axle, 3 Link, Upper Link Left" in the Vehicle Specs window (its
-// right upper link erased, Yes to the question): the rear's side-view instant centre stands on the
-// wheel's vertical but for rounding, where the anti-squat says "None". The side-view swing arm has no
-// figure there either: "None", not the centre's height from the wheel centre (4.7 in, 12.0 cm).
+// right upper link erased, Yes to the question): the type's single upper link is the erased one, a
+// link of no length, which locates no side-view instant centre. Neither the anti-squat nor the
+// side-view swing arm has a figure: blank, as for an input left empty, not "None" and not the
+// centre's height from the wheel centre (4.7 in, 12.0 cm) from the crossing at the link's point.
 // (Every step of a report of this rear binds, so none has a figure to show.)
-TEST_P(SwingArmStepTest, ACentreOnTheWheelsVerticalHasNoSideViewSwingArm) {
+TEST_P(SwingArmStepTest, AnErasedUpperLinkGivesNoSideViewSwingArm) {
     constexpr int kUpperLinkLeft = 4;  // "Solid Axle, 3 Link, Upper Link Left"
     Start(Metric());
     if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
@@ -198,8 +199,8 @@ TEST_P(SwingArmStepTest, ACentreOnTheWheelsVerticalHasNoSideViewSwingArm) {
     ASSERT_EQ(M().session.SuspensionType, kUpperLinkLeft);
     ExpectNoProblems();
     for (int side = 1; side <= 2; ++side) {
-        EXPECT_EQ(Cell(54, Column(side)), "None") << side;
-        EXPECT_EQ(Cell(kSideSwingArmRow, Column(side)), "None") << side;
+        EXPECT_EQ(Cell(54, Column(side)), "") << side;
+        EXPECT_EQ(Cell(kSideSwingArmRow, Column(side)), "") << side;
     }
     ExpectNoProblems();
 }

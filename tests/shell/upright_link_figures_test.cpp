@@ -5,6 +5,10 @@
 // as it turns, a quarter turn down from the axle end, exactly as a mount .01 ahead or behind of it
 // is carried but for that .01. The spring's moved length, its change and its motion ratio are those
 // of the mounts either side of it.
+//
+// An upper link whose frame end is typed where its axle end is has no length: it locates nothing, so
+// the side-view instant centre of its pair, and the anti-squat and swing arm worked from it, have no
+// figure: their cells are blank, as for an input left empty, never a figure from the link's point.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -73,9 +77,11 @@ class UprightLinkFiguresTest : public ProgramTest, public ::testing::WithParamIn
     // Out, height and depth of a point row as the grid shows them, on the side whose first column
     // is `col`.
     double Typed(int row, int col, int c) { return Val(Cell(row, col + c)); }
-    // Types a point row on both sides: each side's `from` row moved by `down` and `ahead` (inches).
-    void TypeBelow(int row, int from, double down, double ahead) {
+    // Types a point row on both sides (or on the side whose first column is `only`): each side's
+    // `from` row moved by `down` and `ahead` (inches).
+    void TypeBelow(int row, int from, double down, double ahead, int only = 0) {
         for (int col : {RightColumn(), LeftColumn()}) {
+            if (only != 0 && col != only) continue;
             const double out = Typed(from, col, 0), height = Typed(from, col, 1), depth = Typed(from, col, 2);
             TypeInGridCell(row, col, NumText(out));
             TypeInGridCell(row, col + 1, NumText(height - down * Scale()));
@@ -126,6 +132,53 @@ TEST_P(UprightLinkFiguresTest, AMountStraightBelowTheAxleEndIsCarriedBelowIt) {
             EXPECT_NEAR(Val(s.moved), Val(upright[i].moved), 0.011 * Scale());
             EXPECT_NEAR(Val(s.ratio), Val(upright[i].ratio), 0.0015);
         }
+    }
+}
+
+// Each upper link's frame end typed where its axle end is, on both sides or on the right only: a
+// link of no length locates nothing. Its side's side-view instant centre (height and place), the
+// anti-squat and the side-view swing arm are blank, in the grid and in the side's anti-squat caption
+// (they read 5006.3 % from the link's own point), never "None"; the other side keeps its figures.
+// A frame end a thousandth ahead makes a link again, and a figure: 83.7 % (83.6 in metric).
+TEST_P(UprightLinkFiguresTest, AnUpperLinkOfNoLengthLocatesNothing) {
+    constexpr int kUpperFrameEndRow = 2, kUpperAxleEndRow = 3;
+    constexpr int kCentreRows[] = {48, 49, 54, 60};
+    struct Case {
+        const char* name;
+        bool rightOnly;
+        double ahead;
+    } const cases[] = {{"both sides", false, 0.0}, {"right side only", true, 0.0}, {"a thousandth off", false, 0.001}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(false);
+        const bool fromFront = M().prefs.ViewFromFront == 1;
+        const std::string shipped = Cell(54, LeftColumn());
+        // A thousandth of the unit in use.
+        TypeBelow(kUpperFrameEndRow, kUpperAxleEndRow, 0, c.ahead / Scale(), c.rightOnly ? RightColumn() : 0);
+        for (const int s : {kRightSide, kLeftSide}) {
+            const int col = s == kRightSide ? RightColumn() : LeftColumn();
+            const bool noLength = c.ahead == 0 && (s == kRightSide || !c.rightOnly);
+            // The side's anti-squat caption (the camber caption of a solid rear).
+            const std::string caption = F().Label10[fromFront ? s + 1 : 4 - s].Caption();
+            SCOPED_TRACE(::testing::Message() << "side " << s << ": " << caption);
+            for (const int row : kCentreRows) {
+                SCOPED_TRACE(::testing::Message() << "row " << row);
+                EXPECT_EQ(Cell(row, col).empty(), noLength) << Cell(row, col);
+                EXPECT_NE(Cell(row, col), "None");
+            }
+            if (noLength) {
+                EXPECT_EQ(caption, "Anti-Squat, Static     Dyn ");
+            } else {
+                // The links as shipped on the side not typed; a link a thousandth long crosses the
+                // lower link where its direction, rounded as typed, takes it (83.7 in inches, 83.6 in
+                // metric).
+                const std::string figure = Cell(54, col);
+                if (c.ahead == 0) EXPECT_EQ(figure, shipped);
+                if (c.ahead != 0) EXPECT_NEAR(Val(figure), 83.7, 0.15);
+                EXPECT_EQ(caption.rfind("Anti-Squat, Static " + figure + "%", 0), 0u);
+            }
+        }
+        app_.reset();
     }
 }
 
