@@ -173,8 +173,11 @@ TEST_P(UprightLinkFiguresTest, AnUpperLinkOfNoLengthLocatesNothing) {
                 // lower link where its direction, rounded as typed, takes it (83.7 in inches, 83.6 in
                 // metric).
                 const std::string figure = Cell(54, col);
-                if (c.ahead == 0) EXPECT_EQ(figure, shipped);
-                if (c.ahead != 0) EXPECT_NEAR(Val(figure), 83.7, 0.15);
+                if (c.ahead == 0) {
+                    EXPECT_EQ(figure, shipped);
+                } else {
+                    EXPECT_NEAR(Val(figure), 83.7, 0.15);
+                }
                 EXPECT_EQ(caption.rfind("Anti-Squat, Static " + figure + "%", 0), 0u);
             }
         }
