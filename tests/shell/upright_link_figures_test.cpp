@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/conv.h"
 #include "platform/keys.h"
@@ -40,10 +41,10 @@ class UprightLinkFiguresTest : public ProgramTest, public ::testing::WithParamIn
 
     // Four-Link Rear, its rear springs on the lower link when `springsOnLink`, the rear shown with
     // "Dynamic" ticked at a dive of 1 in (2.54 cm), in the units of the parameter.
-    void Build(bool springsOnLink) {
+    void Build(bool springsOnLink, const char* example = "Four-Link Rear") {
         Start(Metric());
         if (Metric()) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
-        OpenThroughDialog("EXAMPLES", "Four-Link Rear");
+        OpenThroughDialog("EXAMPLES", example);
         ExpectNoProblems();
         if (springsOnLink) {
             FrmHead& head = app_->VehicleSpecsForm();
@@ -182,6 +183,36 @@ TEST_P(UprightLinkFiguresTest, AnUpperLinkOfNoLengthLocatesNothing) {
             }
         }
         app_.reset();
+    }
+}
+
+// The roll centre of a four-link without a lateral bar lies on the roll axis through the crossings
+// of the lower links and of the upper links in the top view: an upper link of no length, on either
+// side, gives that axis no point and the end no roll centre ("None"), where the right link a thousandth
+// long gives one again. With a Panhard bar the roll centre is the bar's, whatever the upper links.
+TEST_P(UprightLinkFiguresTest, AnUpperLinkOfNoLengthLeavesARollAxisNoPoint) {
+    constexpr int kUpperFrameEndRow = 2, kUpperAxleEndRow = 3, kRollCentreRow = 50;
+    const struct {
+        const char* example;
+        bool rollAxis;
+    } examples[] = {{"Triangulated Four-Link Rear", true}, {"Four-Link Rear", false}};
+    for (const auto& e : examples) {
+        for (const auto& [rightOnly, ahead] : {std::pair{false, 0.0}, std::pair{true, 0.0}, std::pair{true, 0.001}}) {
+            SCOPED_TRACE(::testing::Message() << e.example << (rightOnly ? ", right only" : ", both") << ", " << ahead);
+            Build(false, e.example);
+            const std::string shipped = Cell(kRollCentreRow, 2);
+            ASSERT_NE(Val(shipped), 0) << shipped;
+            TypeBelow(kUpperFrameEndRow, kUpperAxleEndRow, 0, ahead / Scale(), rightOnly ? RightColumn() : 0);
+            const std::string figure = Cell(kRollCentreRow, 2);
+            if (e.rollAxis && ahead == 0) {
+                EXPECT_EQ(figure, "None");
+            } else if (e.rollAxis) {
+                EXPECT_NE(figure.find_first_of("0123456789"), std::string::npos) << figure;
+            } else {
+                EXPECT_EQ(figure, shipped);
+            }
+            app_.reset();
+        }
     }
 }
 
