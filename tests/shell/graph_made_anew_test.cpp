@@ -27,22 +27,7 @@ class GraphMadeAnewTest : public ProgramTest, public ::testing::WithParamInterfa
 
     // Graphs -> Dive from `from` to `to` by .5 in, output `output`, Make Graph.
     void MakeDiveGraph(const std::string& output, const std::string& from = "-1", const std::string& to = "1") {
-        app_->Main().UserActivate();
-        app_->Main().mnuGraph.UserClick();
-        FrmCalcData* tool = app_->CalcMenuWindow();
-        ASSERT_NE(tool, nullptr);
-        FrmCalcData& f = *tool;
-        f.Combo1[2].UserSelect(0);
-        f.Combo1[3].UserSelect(kDive);
-        const std::string range[] = {Length(from), Length(to), Length(".5")};
-        for (int i = 0; i < 3; ++i) {
-            f.CalcData[4 + i].UserFocus();
-            f.CalcData[4 + i].UserEdit(range[i]);
-        }
-        f.Command3.UserFocus();
-        for (int k = 0; k < f.List1.ListCount(); ++k) f.List1.SetSelected(k, f.List1.List(k) == output);
-        ASSERT_EQ(f.List1.SelCount(), 1) << output;
-        f.Command3.UserClick();
+        MakeSweep(true, kDive, Length(from), Length(to), Length(".5"), {output}, 0);
     }
     // Format -> Edit Titles/Legend: the title typed, then Use New Titles; the graph window active again.
     void TypeTitle(const std::string& title) {
