@@ -7,12 +7,12 @@
 // (4, 9 or 15) and may run over several lines, or share a line with others.
 //
 // The data logger's hand-off file (files/hand_off_file.h), read through its source, named in the
-// file box, or any file in its form (a vehicle line, then a line holding the count), holds its
-// records one a line after that two-line header; its reader decides which lines are records and
-// their form (nine or fifteen fields read), whatever the count or the source says, and refuses the
-// file, naming the line and the field, for a count that is not a number or a record that does not
-// hold the file's fields or is of no form the logger writes; a count that disagrees with the
-// records is a note. Every message names a file by a bounded, printable part of its path.
+// file box, or any file in its form (a vehicle line, then a line of one field, the count, a number
+// or not), holds its records one a line after that two-line header; its reader finds the records by
+// the count and decides their form (nine or fifteen fields read), whatever the source says, and
+// refuses the file, naming the line and the field, for a count that is not a number or a record that
+// does not hold the file's fields or is of no form the logger writes; a count that disagrees with
+// the records is a note. Every message names a file by a bounded, printable part of its path.
 //
 // Reading is all or nothing: a file that cannot be opened, holds no record or a refused record
 // leaves the animation's arrays as they were (only `AnimationSource` is set) and says why. The

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/conv.h"
@@ -43,6 +45,7 @@ bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t") == st
 // What a line holds, as the field reader reads its fields.
 struct LineFields {
     std::size_t count = 0;       // its fields
+    bool numberFirst = false;    // its first field (a record's time) is a number
     bool numberSecond = false;   // its second field is a number
     bool emptyPastNinth = true;  // every field after the ninth is empty
 };
@@ -55,6 +58,7 @@ LineFields ReadLineFields(const std::string& text) {
     std::string field;
     while (in.InputField(field)) {
         ++line.count;
+        if (line.count == 1) line.numberFirst = IsNumber(Trim(field));
         if (line.count == 2) line.numberSecond = IsNumber(Trim(field));
         if (line.count > static_cast<std::size_t>(kNarrowRecordWidth) && !IsBlank(field)) line.emptyPastNinth = false;
     }
@@ -75,6 +79,43 @@ int RecordForm(const LineFields& line) {
 // fields for a record, and a second field that is no number (a line of one field, "Lap 1,Session 2").
 bool ClosingLine(const LineFields& line) {
     return line.count < static_cast<std::size_t>(kNarrowRecordWidth) && !line.numberSecond;
+}
+
+// The form of the records among `lines`: the one most of the lines of a form are of (on a tie, the
+// earliest's); the narrow form when none is of a form.
+int RecordsForm(std::span<const LineFields> lines) {
+    std::size_t wide = 0, narrow = 0;
+    int earliest = 0;
+    for (const LineFields& line : lines) {
+        const int form = RecordForm(line);
+        if (form == 0) continue;
+        if (earliest == 0) earliest = form;
+        ++(form == kWideRecordWidth ? wide : narrow);
+    }
+    if (wide != narrow) return wide > narrow ? kWideRecordWidth : kNarrowRecordWidth;
+    return earliest == 0 ? kNarrowRecordWidth : earliest;
+}
+
+// Whether a line within the count is no record of records of `form`: its time is no number and it
+// holds fewer fields than such a record ("x", "End of lap", "Best,27.7").
+bool NoRecord(const LineFields& line, int form) {
+    return !line.numberFirst && line.count < static_cast<std::size_t>(form);
+}
+
+// How many of the `held` lines after the count are records, as the count `stated` finds them: the
+// lines within the count, up to the first that is no record; the lines after them, no more than
+// three, or that one and no more than two after it, close the file. None where the count cannot find
+// them (a count of 0, more lines after them than close a file): the lines themselves then say.
+std::optional<std::size_t> CountedRecords(const std::vector<LineFields>& held, long stated) {
+    if (stated < 1 || held.size() > static_cast<std::size_t>(stated) + kClosingLines) return std::nullopt;
+    const std::size_t within = std::min(held.size(), static_cast<std::size_t>(stated));
+    const int form = RecordsForm(std::span<const LineFields>(held.data(), within));
+    for (std::size_t i = 0; i < within; ++i) {
+        if (!NoRecord(held[i], form)) continue;
+        if (held.size() - i > kClosingLines) return std::nullopt;
+        return i;
+    }
+    return within;
 }
 
 std::string Fields(std::size_t count) { return std::to_string(count) + (count == 1 ? " field" : " fields"); }
@@ -132,8 +173,7 @@ bool StartsWithHandOffHeader(const std::string& bytes) {
     TextFileReader first(vehicle);
     std::string field;
     if (!first.InputField(field) || Trim(field).empty() || IsNumber(Trim(field))) return false;
-    double value = 0;
-    return CountValue(Trim(count), value);
+    return ReadLineFields(count).count == 1;
 }
 
 HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& path) {
@@ -164,19 +204,13 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
         content.records.push_back(HandOffRecord{lines[i].number, lines[i].begin, lines[i].length});
         held.push_back(ReadLineFields(text(lines[i])));
     }
-    // Less the closing lines. A count that agrees with the lines (one or more records, and no more
-    // than three lines after them, none of them a record) finds the records: the lines after them
-    // close the file, whatever else they hold. Where the count disagrees, the lines at the end that
+    // Less the closing lines. The count finds the records where it can (CountedRecords): the lines
+    // after them close the file, whatever they hold. Where it cannot, the lines at the end that
     // cannot be records close it.
-    const long stated = StatedRecords(value);
-    const std::size_t candidates = content.records.size();
-    const bool agrees =
-        stated >= 1 && static_cast<std::size_t>(stated) <= candidates &&
-        candidates <= static_cast<std::size_t>(stated) + kClosingLines &&
-        std::none_of(held.begin() + stated, held.end(), [](const LineFields& line) { return RecordForm(line) != 0; });
-    if (agrees) {
-        content.records.resize(static_cast<std::size_t>(stated));
-        held.resize(static_cast<std::size_t>(stated));
+    const std::optional<std::size_t> counted = CountedRecords(held, StatedRecords(value));
+    if (counted) {
+        content.records.resize(*counted);
+        held.resize(*counted);
     } else {
         for (std::size_t closing = 0; closing < kClosingLines && !content.records.empty(); ++closing) {
             if (!ClosingLine(held.back())) break;
@@ -219,11 +253,15 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
     content.width = form;
     for (std::size_t i = 0; i < content.records.size(); ++i) {
         const HandOffRecord& record = content.records[i];
-        if (held[i].count != fields) {
+        // The last of the records the count found may be cut short by a stop: fewer fields than the
+        // others, and a record of no form (nine fields of fifteen could be a narrow record).
+        const bool cutShort =
+            counted && i + 1 == content.records.size() && held[i].count < fields && RecordForm(held[i]) == 0;
+        if (held[i].count != fields && !cutShort) {
             return refuse("The record on " + where(record) + " holds " + Fields(held[i].count) +
                           " where the file's records hold " + std::to_string(fields));
         }
-        if (RecordForm(held[i]) != form) return noForm(record, fields);
+        if (!cutShort && RecordForm(held[i]) != form) return noForm(record, fields);
         TextFileReader in(content.Text(bytes, record));
         for (int k = 1; k <= LastNumericField(content.width); ++k) {
             std::string value;

@@ -15,21 +15,28 @@
 // after them are not used. Any other record is of no form the logger writes (one cut short, a wide
 // record less its last field) and is refused.
 //
-// The count finds the records where it agrees with the lines: its magnitude, rounded to a whole
-// number, is one or more, the file holds that many lines after it, and no more than three beyond
-// them, none of which is a record of a form. Those are the records, and the lines after them close
-// the file whatever else they hold ("Laps,3", "Best,27.7"); a record among them cut short is
-// refused naming its line. Where the count disagrees (or is 0), every line
-// is a record but the closing lines, the lines at the file's end, no more than three, that hold
-// fewer fields than a record and no number in their second field (a line with no comma, "Lap
-// 1,Session 2"); the disagreement is said (the count quoted as written), and the records are read.
-// A sign says nothing: the records' form decides their width. Blank lines are no records.
+// The count finds the records: the lines within it (n, blank lines not counted) are the records,
+// and up to three lines after them close the file whatever they hold ("Laps,3", a number, a line of
+// a record's shape of either width). Where the file and the count part ways:
+//   - fewer lines than n (a logger stopped early): the lines there are the records;
+//   - a line within the count that is no record (its time is not a number and it holds fewer fields
+//     than a record of the form most lines within the count are of: "x", "End of lap"): the records
+//     end before it, and it and up to two lines after it close the file;
+//   - more than three lines after the n records, more than two after a line that is no record, or a
+//     count of 0: every line is a record but the closing lines, the lines at the file's end, no more
+//     than three, that hold fewer fields than a record and no number in their second field (a line
+//     with no comma, "Lap 1,Session 2").
+// A count that disagrees with the records read is said (the count quoted as written), and the
+// records are read. A sign says nothing: the records' form decides their width. Where the count
+// found the records, the last of them may be cut short by a stop ("27.7", "27.7,", a record less
+// some of its last fields, of no form): its missing fields are empty; a record cut short with
+// records after it is refused naming its line.
 //
 // The file's field count is the number of fields most of its records hold (on a tie, the one the
 // earliest of them holds), and the earliest of them must be of a form; a record that holds another
-// number of fields, or is of no form, is refused naming its own line and its field count, as is a
-// record whose numeric fields (all but the time, and the narrow record's unused ninth) hold text
-// that is not a number. An empty numeric field is a channel the logger has no figure for: it is
+// number of fields (but a last one cut short), or is of no form, is refused naming its own line and
+// its field count, as is a record whose numeric fields (all but the time, and the narrow record's
+// unused ninth) hold text that is not a number. An empty numeric field is a channel the logger has no figure for: it is
 // read as an empty cell. A count that is not a number is refused naming line 2.
 //
 // Every message quotes what the file holds by a bounded, printable part of it (platform
@@ -65,7 +72,8 @@ struct HandOffContent {
     std::string countText;               // line 2 as written, its blanks trimmed
     std::vector<HandOffRecord> records;  // every record of the file, in order
     int width = 0;                       // kNarrowRecordWidth or kWideRecordWidth once accepted
-    int fields = 0;                      // the fields each record holds once accepted (`width` or more)
+    // The fields each record holds once accepted (`width` or more), but a last one cut short.
+    int fields = 0;
     HandOffVerdict verdict = HandOffVerdict::Refused;
     // For a refusal, why, naming the file and the line (the animate tool's words, ending
     // kHandOffNotAnimated); for an acceptance whose count disagrees with the records, that note.
@@ -85,8 +93,9 @@ inline constexpr const char* kHandOffNotAnimated = ".  Animate not possible usin
 bool IsNumber(const std::string& text);
 
 // Whether `bytes` start as a hand-off file does: a first line that does not begin with a number
-// (the vehicle file; a data record begins with its time) and a second line that is one number, the
-// count. A file of records under a line of column names is not one: its second line is a record.
+// (the vehicle file; a data record begins with its time) and a second line of one field, the count,
+// whatever it holds (one that is not a number is then refused by ReadHandOffContent, naming line 2).
+// A file of records under a line of column names is not one: its second line is a record.
 bool StartsWithHandOffHeader(const std::string& bytes);
 
 // Reads and checks the content `bytes` of the hand-off file at `path` (the path only names it in

@@ -451,9 +451,10 @@ TEST(AnimateTool, AFileInTheHandOffFormChosenByBrowsePlaysTheLap) {
 }
 
 // Each form of record in a file in the hand-off form, chosen by Browse with the nine-field source:
-// a form the logger writes plays, read by its nine or fifteen fields, a gauge field left empty with
-// no figure; any other is refused naming the record's line and its fields, or the field, and the
-// window stays open.
+// a form the logger writes plays the records its count finds, read by their nine or fifteen fields,
+// a gauge field left empty or cut off by a stop with no figure, and a count the lines disagree with
+// is said; any other is refused naming line 2 (a count that is not a number: the file is not read as
+// a headerless data file), the record's line and its fields, or the field, and the window stays open.
 TEST(AnimateTool, EachFormOfRecordChosenByBrowsePlaysOrIsRefusedByItsLine) {
     test_support::TempFolder folder("kv-animate");
     const fs::path file = folder.path() / "run.dod";
@@ -480,8 +481,12 @@ TEST(AnimateTool, EachFormOfRecordChosenByBrowsePlaysOrIsRefusedByItsLine) {
             EXPECT_EQ(a.AnimSampleCount, 0);
             continue;
         }
+        const std::string note = test::RecordFormNote(c, file.string());
+        if (!note.empty()) t.rig.host.ExpectMessage(note, MsgAnswer::Ok);
+        const std::size_t before = t.rig.host.Prompts().size();
         f.Command3.OnClick();
         t.rig.ExpectNoProblems();
+        EXPECT_EQ(t.rig.host.Prompts().size(), before + (note.empty() ? 0 : 1));
         EXPECT_FALSE(f.Loaded());
         EXPECT_EQ(a.AnimationSource, c.width == 15 ? kAnimFile15OrLive : kAnimFile9);
         test::ExpectRecordFormPlayed(a, c);

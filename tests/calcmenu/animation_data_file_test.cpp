@@ -374,8 +374,9 @@ TEST(AnimationDataFile, TheFormsTheLoggerWritesAreRead) {
     }
 }
 
-// A count that disagrees with the records, either way, is said the same way, quoted as written; every
-// record is read.
+// A count that disagrees with the records, either way, is said the same way, quoted as written, and
+// the records are read; a count under the lines by three or fewer finds its records, and the lines
+// after them close the file with nothing to say.
 TEST(AnimationDataFile, AHeaderCountThatDisagreesWithTheRecordsIsSaidAndTheRecordsAreRead) {
     {
         Animation a;
@@ -388,18 +389,26 @@ TEST(AnimationDataFile, AHeaderCountThatDisagreesWithTheRecordsIsSaidAndTheRecor
                   "The file " + choice.loggerLinkFile + " says it holds -5 records but holds 3; 3 are animated.");
     }
     const std::string record = "0.00,123.5,4500.5,0.30,0.25,1.5,0.10,0.12,1\r\n";
-    for (const char* count : {"0", "2", "007", "2147483647"}) {
-        SCOPED_TRACE(count);
+    struct Case {
+        const char* count;
+        int samples;
+        bool said;
+    };
+    const Case cases[] = {{"0", 3, true}, {"2", 2, false}, {"007", 3, true}, {"2147483647", 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
         Animation a;
         const AnimationFileChoice choice = HandOff("handoff.dod");
         const AnimationFileResult r = ReadAnimationData(
-            a, choice, "C:\\Oval\\car.dod\r\n" + std::string(count) + "\r\n" + record + record + record);
+            a, choice, "C:\\Oval\\car.dod\r\n" + std::string(c.count) + "\r\n" + record + record + record);
         ASSERT_EQ(r.status, AnimationFileStatus::Read) << r.message;
-        EXPECT_EQ(a.AnimSampleCount, 3);
+        EXPECT_EQ(a.AnimSampleCount, c.samples);
         EXPECT_EQ(a.AnimationSource, kAnimFile9);
-        ASSERT_EQ(r.notes.size(), 1u);
-        EXPECT_EQ(r.notes[0], "The file " + choice.loggerLinkFile + " says it holds " + count +
-                                  " records but holds 3; 3 are animated.");
+        ASSERT_EQ(r.notes.size(), c.said ? 1u : 0u);
+        if (c.said) {
+            EXPECT_EQ(r.notes[0], "The file " + choice.loggerLinkFile + " says it holds " + c.count +
+                                      " records but holds 3; 3 are animated.");
+        }
     }
 }
 
@@ -410,6 +419,43 @@ TEST(AnimationDataFile, TheHandOffHeaderIsSkippedWhenTheFileIsChosenAsAFile) {
     EXPECT_EQ(a.AnimSampleCount, 3);
     EXPECT_EQ(a.AnimChannelData(0, 1, 0), "0.00");
     EXPECT_EQ(a.AnimChannelData(0, 3, 0), "0.10");
+}
+
+// A file chosen as a data file is in the hand-off form by its first two lines: a name (not a number)
+// and one field, the count. A count that is not a number, or none, is then refused naming line 2, as
+// the data logger's start refuses it, never read as records; a second line of more fields, or a
+// first line that is a number, leaves a data file of records.
+TEST(AnimationDataFile, AFileIsInTheHandOffFormByItsFirstTwoLines) {
+    const std::string records = "0.00,0.1,0.2,0.3\r\n0.05,0.4,0.5,0.6\r\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* count;  // a count refused naming line 2; nothing: read as records
+        int samples;
+    };
+    const Case cases[] = {
+        {"a count in words", "C:\\Oval\\car.dod\r\nx\r\n" + records, "x", 0},
+        {"an empty count", "C:\\Oval\\car.dod\r\n\r\n" + records, "", 0},
+        {"a count and more on its line", "C:\\Oval\\car.dod\r\n3,1\r\n" + records, nullptr, 3},
+        {"column names over records", "Time,Right,Left,Steer\r\n" + records, nullptr, 3},
+        {"a time on the first line", "0.00\r\nx\r\n0.1,0.2\r\n", nullptr, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Animation a;
+        const AnimationFileChoice choice = FileChoice(1, "run.txt");
+        const AnimationFileResult r = ReadAnimationData(a, choice, c.bytes);
+        if (c.count) {
+            EXPECT_EQ(r.status, AnimationFileStatus::BadRecord);
+            EXPECT_EQ(r.message, "Line 2 of the file " + choice.fileBox + " holds the record count \"" + c.count +
+                                     "\", which is not a number.  Animate not possible using this file.");
+            EXPECT_EQ(a.AnimSampleCount, 0);
+            continue;
+        }
+        ASSERT_EQ(r.status, AnimationFileStatus::Read) << r.message;
+        EXPECT_EQ(a.AnimationSource, kAnimFile4);
+        EXPECT_EQ(a.AnimSampleCount, c.samples);
+    }
 }
 
 TEST(AnimationDataFile, AfterADataLoggerStartTheHandOffWidthHoldsForFileSources) {

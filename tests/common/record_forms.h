@@ -2,13 +2,15 @@
 // The records a file in the data logger's hand-off form may hold after its vehicle line and count,
 // one form a case, and what a reader of it does. Nine fields, with one or two commas ending them, or
 // ten to fourteen with only empty fields after the ninth, are read as nine; fifteen or sixteen as
-// fifteen, a record of fourteen commas (its last field empty) too. The count finds the records: up
-// to three lines after them close the file, whatever they hold. An empty gauge field is a channel
-// with no figure. Refused, naming the record's line and the fields it holds or the field: ten to
-// fourteen with a figure after the ninth (the shipped lap less its last field among them), records
-// all too short, a last record cut short within the count, records of two widths, a field of text
-// where a number goes, a field of 30 MB. The data logger's start and the animate tool's Browse take
-// the same table.
+// fifteen, a record of fourteen commas (its last field empty) too. The count finds the records: the
+// lines within it are the records (a line of text, too short for a record, ends them early), up to
+// three lines after them close the file whatever they hold, and the last record may be cut short by
+// a stop, its missing fields without a figure. An empty gauge field is a channel with no figure. A
+// count the lines disagree with is said. Refused, naming line 2, the record's line and the fields it
+// holds, or the field: a count that is not a number, ten to fourteen fields with a figure after the
+// ninth (the shipped lap less its last field among them), records all too short, a record cut short
+// with records after it, records of two widths, a field of text where a number goes, a field of 30 MB.
+// The data logger's start and the animate tool's Browse take the same table.
 
 #include <gtest/gtest.h>
 
@@ -22,13 +24,15 @@
 namespace kv::test {
 
 // A sample as the animation holds it: its engine speed, front steering channel and rear left shock
-// as text; for the wide form, its brake and throttle gauges (empty: no figure).
+// as text; for the wide form, its brake and throttle gauges (empty: no figure); its time as shown,
+// where a case names it.
 struct RecordFormSample {
     std::string engineSpeed;
     std::string steering;
     std::string rearLeft;
     std::optional<double> brake;
     std::optional<double> throttle;
+    std::string time{};
 };
 
 struct RecordFormCase {
@@ -39,21 +43,44 @@ struct RecordFormCase {
     std::string said;           // for a refusal, "@" standing for the file, without the closing words
     long samples = 3;           // the samples a form that plays holds
     RecordFormSample second{};  // its sample 2
+    // Its last sample, where the case names it (else its gauges have a figure where sample 2's have).
+    std::optional<RecordFormSample> last{};
+    std::string note{};  // what is said of its count as it plays, "@" standing for the file; empty: nothing
 };
 
-// The samples of a case that plays, as the animation holds them (its sample 2; for the wide form,
-// the panel's brake and throttle channels with no figure where the field was empty).
+// Sample `i` of the animation as `expected` names it.
+inline void ExpectRecordFormSample(const Animation& a, long i, int width, const RecordFormSample& expected) {
+    SCOPED_TRACE("sample " + std::to_string(i));
+    EXPECT_EQ(a.AnimTimeData(1, i), expected.engineSpeed);
+    EXPECT_EQ(a.AnimChannelData(3, i, 0), expected.steering);
+    EXPECT_EQ(a.AnimChannelData(2, i, 1), expected.rearLeft);
+    if (!expected.time.empty()) {
+        EXPECT_EQ(a.AnimChannelData(0, i, 0), expected.time);
+    }
+    if (width == 15) {
+        EXPECT_EQ(a.LoggedChannels(i, 7), expected.brake);
+        EXPECT_EQ(a.LoggedChannels(i, 8), expected.throttle);
+    }
+}
+
+// The samples of a case that plays, as the animation holds them (its sample 2 and its last; for the
+// wide form, the panel's brake and throttle channels with no figure where the field was empty).
 inline void ExpectRecordFormPlayed(const Animation& a, const RecordFormCase& c) {
     ASSERT_EQ(a.AnimSampleCount, c.samples);
-    EXPECT_EQ(a.AnimTimeData(1, 2), c.second.engineSpeed);
-    EXPECT_EQ(a.AnimChannelData(3, 2, 0), c.second.steering);
-    EXPECT_EQ(a.AnimChannelData(2, 2, 1), c.second.rearLeft);
-    if (c.width == 15) {
-        EXPECT_EQ(a.LoggedChannels(2, 7), c.second.brake);
-        EXPECT_EQ(a.LoggedChannels(2, 8), c.second.throttle);
+    ExpectRecordFormSample(a, 2, c.width, c.second);
+    if (c.last) {
+        ExpectRecordFormSample(a, c.samples, c.width, *c.last);
+    } else if (c.width == 15) {
         EXPECT_EQ(a.LoggedChannels(c.samples, 7).has_value(), c.second.brake.has_value());
         EXPECT_EQ(a.LoggedChannels(c.samples, 8).has_value(), c.second.throttle.has_value());
     }
+}
+
+// The note a case says as it plays, for the file `path`; empty when it says none.
+inline std::string RecordFormNote(const RecordFormCase& c, const std::string& path) {
+    std::string note = c.note;
+    if (!note.empty()) note.replace(note.find('@'), 1, path);
+    return note;
 }
 
 // The shipped lap's records, 278 of fifteen fields, one a line.
@@ -119,16 +146,17 @@ inline std::vector<RecordFormCase> RecordFormCases() {
         cases.push_back({std::to_string(n) + " records of eight fields", std::to_string(n), records, 0,
                          "The record on line 3 of the file @ holds 8 fields" + noForm});
     }
-    cases.push_back({"a last narrow record cut short", "3", lines(narrow, "", 3), 0,
-                     "The record on line 5 of the file @ holds 3 fields where the file's records hold 9"});
+    // A last record cut short by a stop plays, the fields it lacks without a figure.
+    cases.push_back({"a last narrow record cut short", "3", lines(narrow, "", 3), 9, "", 3, narrow2,
+                     RecordFormSample{"4502", "", "", std::nullopt, std::nullopt, "0.10"}});
     cases.push_back({"a last wide record cut short, a closing line after it", "-3",
-                     lines(wide, "", 8) + "Lap 1,Session 2\r\n", 0,
-                     "The record on line 5 of the file @ holds 8 fields where the file's records hold 15"});
+                     lines(wide, "", 8) + "Lap 1,Session 2\r\n", 15, "", 3, wide2,
+                     RecordFormSample{"4700", "", "", std::nullopt, std::nullopt, "0.10"}});
     cases.push_back({"nine and fifteen fields", "3", lines({wide[0], wide[1], narrow[2]}, ""), 0,
                      "The record on line 5 of the file @ holds 9 fields where the file's records hold 15"});
 
-    // The shipped lap as the logger hands it over, count -278, changed as `change` says (record i
-    // from 0, or -1 for none) and with `closing` after it.
+    // The shipped lap as the logger hands it over, count -278 unless a case says otherwise, changed as
+    // `change` says (record i from 0, or -1 for none) and with `closing` after it.
     const std::vector<std::string> lap = ShippedLap();
     const auto lapWith = [&lap](const auto& change, const std::string& closing = "") {
         std::string text;
@@ -143,13 +171,32 @@ inline std::vector<RecordFormCase> RecordFormCases() {
         return record.replace(
             at, record.find(',', at) == std::string::npos ? std::string::npos : record.find(',', at) - at, value);
     };
+    // The lap with its 278th record replaced by `last`.
+    const auto lastCut = [&](const std::string& last, const std::string& closing = "") {
+        return lapWith([&](std::size_t i, const std::string& r) { return i + 1 == lap.size() ? last : r; }, closing);
+    };
     // Sample 2: "0.1,14.0,0.0,0.31,0.00,6316,14.0,95.7,0.113,0.113,0.000,-0.080,-0.080,0,100".
     const RecordFormSample lap2{"6316", "0.000", "-0.080", 0.0, 100.0};
-    const auto plays = [&](const std::string& name, const std::string& records, RecordFormSample second) {
-        cases.push_back({name, "-278", records, 15, "", 278, std::move(second)});
+    // Record 277: "27.6,-328.3,-1473.1,0.35,0.00,5760,2405.0,87.3,0.139,0.139,0.000,-0.080,-0.080,0,100";
+    // record 278: "27.7,-326.0,-1485.9,0.34,0.00,5810,2418.0,88.0,0.159,0.159,0.000,-0.068,-0.068,0,100".
+    const RecordFormSample lap277{"5760", "0.000", "-0.080", 0.0, 100.0, "27.6"};
+    const RecordFormSample lap278{"5810", "0.000", "-0.068", 0.0, 100.0, "27.7"};
+    // Record 278 cut to its time alone, or to its first eight fields.
+    const RecordFormSample lap278Time{"", "", "", std::nullopt, std::nullopt, "27.7"};
+    const RecordFormSample lap278Eight{"5810", "", "", std::nullopt, std::nullopt, "27.7"};
+    // What a count of -N says where the file holds 278 records.
+    const auto heldNote = [](const std::string& count, long held) {
+        return "The file @ says it holds " + count + " records but holds " + std::to_string(held) + "; " +
+               std::to_string(held) + " are animated.";
     };
-    const auto refused = [&](const std::string& name, const std::string& records, const std::string& said) {
-        cases.push_back({name, "-278", records, 0, said});
+    const auto plays = [&](const std::string& name, const std::string& records, RecordFormSample second,
+                           std::optional<RecordFormSample> last = std::nullopt, const std::string& count = "-278",
+                           long samples = 278, const std::string& note = "") {
+        cases.push_back({name, count, records, 15, "", samples, std::move(second), std::move(last), note});
+    };
+    const auto refused = [&](const std::string& name, const std::string& records, const std::string& said,
+                             const std::string& count = "-278") {
+        cases.push_back({name, count, records, 0, said});
     };
     plays("the lap, closing line Laps,3", lapWith(asIs, "Laps,3\r\n"), lap2);
     plays("the lap, closing line Total time,27.7", lapWith(asIs, "Total time,27.7\r\n"), lap2);
@@ -161,13 +208,62 @@ inline std::vector<RecordFormCase> RecordFormCases() {
     plays("the lap, a gauge field empty in the middle",
           lapWith([&](std::size_t, const std::string& r) { return field(r, 14, ""); }),
           {"6316", "0.000", "-0.080", std::nullopt, 100.0});
-    // The 278th record cut short within the count: said by its line, not taken for a closing line.
-    for (const char* last : {"27.7", "27.7,"}) {
-        const std::string fields = last[4] == ',' ? "2 fields" : "1 field";
-        refused(std::string("the lap, its last record cut to ") + last,
-                lapWith([&](std::size_t i, const std::string& r) { return i + 1 == lap.size() ? last : r; }),
-                "The record on line 280 of the file @ holds " + fields + " where the file's records hold 15");
+
+    // The count against the lines: the records it counts play; up to three lines after them close the
+    // file whatever they hold, a number or a line of a record's shape of either width.
+    const std::string wideShape = "Max,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n";
+    const std::string narrowShape = "Lap 1,27.7,Best,27.7,Driver,A,B,C,D\r\n";
+    plays("the lap, no closing line", lapWith(asIs), lap2, lap278);
+    plays("the lap, closing line of a wide record's shape", lapWith(asIs, wideShape), lap2, lap278);
+    plays("the lap, closing line of a narrow record's shape", lapWith(asIs, narrowShape), lap2, lap278);
+    plays("the lap, closing line a number", lapWith(asIs, "27.7\r\n"), lap2, lap278);
+    plays("the lap, three closing lines of records' shapes",
+          lapWith(asIs, wideShape + narrowShape + lap.back() + "\r\n"), lap2, lap278);
+    // A count under the lines: the lines after the records it counts close the file, and say nothing;
+    // four or more lines after them are records, and the disagreement is said.
+    plays("the lap under a count of -277", lapWith(asIs), lap2, lap277, "-277", 277);
+    plays("the lap under a count of -275", lapWith(asIs), lap2, std::nullopt, "-275", 275);
+    plays("the lap under a count of -274", lapWith(asIs), lap2, lap278, "-274", 278, heldNote("-274", 278));
+    // A count over the lines: the logger stopped early. A line of text within the count, too short
+    // for a record, ends the records, and it and up to two lines after it close the file; a line of a
+    // record's fields, or a number, within the count is a record.
+    for (const char* count : {"-279", "-280", "-281", "-300"}) {
+        plays(std::string("the lap over a count of ") + count + ", closing lines x, y, z",
+              lapWith(asIs, "x\r\ny\r\nz\r\n"), lap2, lap278, count, 278, heldNote(count, 278));
     }
+    plays("the lap over a count of -300, no closing line", lapWith(asIs), lap2, lap278, "-300", 278,
+          heldNote("-300", 278));
+    plays("the lap over a count of -280, three closing lines",
+          lapWith(asIs, "End of lap\r\nSession 2\r\nBest,27.7\r\n"), lap2, lap278, "-280", 278, heldNote("-280", 278));
+    plays("the lap over a count of -280, closing line of a narrow record's shape", lapWith(asIs, narrowShape + "y\r\n"),
+          lap2, lap278, "-280", 278, heldNote("-280", 278));
+    plays("the lap over a count of -280, a number after it", lapWith(asIs, "28.0\r\n"), lap2,
+          RecordFormSample{"", "", "", std::nullopt, std::nullopt, "28.0"}, "-280", 279, heldNote("-280", 279));
+    plays("the lap over a count of -280, a line of a wide record's fields after it", lapWith(asIs, wideShape), lap2,
+          RecordFormSample{"5", "10", "12", 13.0, 14.0, "Max"}, "-280", 279, heldNote("-280", 279));
+
+    // The 278th record cut short by a stop: it plays, the fields it lacks without a figure.
+    plays("the lap, its last record cut to 27.7", lastCut("27.7"), lap2, lap278Time);
+    plays("the lap, its last record cut to 27.7,", lastCut("27.7,"), lap2, lap278Time);
+    plays("the lap, its last record cut to eight fields", lastCut(lap.back().substr(0, lap.back().find(",0.159"))),
+          lap2, lap278Eight);
+    plays("the lap, its last record cut to 27.7, a closing line after it", lastCut("27.7", "Laps,3\r\n"), lap2,
+          lap278Time);
+    plays("the lap over a count of -300, its last record cut to 27.7", lastCut("27.7"), lap2, lap278Time, "-300", 278,
+          heldNote("-300", 278));
+    plays("the lap over a count of -280, its last record cut to 27.7, closing lines x, y",
+          lastCut("27.7", "x\r\ny\r\n"), lap2, lap278Time, "-280", 278, heldNote("-280", 278));
+    // A record cut short with records after it is damaged, not stopped.
+    refused("the lap, its 100th record cut to 13.0",
+            lapWith([](std::size_t i, const std::string& r) { return i == 99 ? std::string("13.0") : r; }),
+            "The record on line 102 of the file @ holds 1 field where the file's records hold 15");
+    // A count that is not a number.
+    for (const char* count : {"x", ""}) {
+        refused(std::string("the lap under a count of \"") + count + "\"", lapWith(asIs),
+                std::string("Line 2 of the file @ holds the record count \"") + count + "\", which is not a number",
+                count);
+    }
+
     refused("the lap less its last field",
             lapWith([](std::size_t, const std::string& r) { return r.substr(0, r.rfind(',')); }),
             "The record on line 3 of the file @ holds 14 fields" + noForm);

@@ -219,10 +219,11 @@ TEST_P(HandOffRecordsTest, TheLapPlaysInEveryFormTheLoggerWrites) {
     }
 }
 
-// Each form of record as a data-logger start meets it (the table's closing lines after the records):
-// a form the logger writes plays, read by its nine or fifteen fields, a gauge field left empty with
-// no figure; any other is refused naming the record's line and its fields, or the field, before
-// anything is replaced, and the suspension of the last run stays.
+// Each form of record as a data-logger start meets it: a form the logger writes plays the records its
+// count finds, read by their nine or fifteen fields, a gauge field left empty or cut off by a stop
+// with no figure, and a count the lines disagree with said after the welcome; any other is refused
+// naming line 2, the record's line and its fields, or the field, before anything is replaced, and the
+// suspension of the last run stays.
 TEST_P(HandOffRecordsTest, EachFormOfRecordPlaysOrIsRefusedByItsLine) {
     LastRunEndedWithAnExample();
     for (const test::RecordFormCase& c : test::RecordFormCases()) {
@@ -246,12 +247,17 @@ TEST_P(HandOffRecordsTest, EachFormOfRecordPlaysOrIsRefusedByItsLine) {
             app_.reset();
             continue;
         }
+        const std::string note = test::RecordFormNote(c, HandOff());
         if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
         host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
+        if (!note.empty()) host_.ExpectMessage(note, MsgAnswer::Ok);
         CloseWhileAnimating();
         StartFromDataLogger();
         ExpectNoProblems();
-        EXPECT_EQ(host_.Prompts().size(), before + (Metric() ? 2 : 1));
+        EXPECT_EQ(host_.Prompts().size(), before + (Metric() ? 2 : 1) + (note.empty() ? 0 : 1));
+        if (!note.empty()) {
+            EXPECT_EQ(host_.Prompts().back().text, note);
+        }
         const Model& m = app_->TheModel();
         EXPECT_EQ(m.specs.CurrentFileName, "Track Car With Sensors");
         EXPECT_EQ(m.session.LoggerFileWide, c.width == 15 ? 1 : 0);

@@ -129,8 +129,8 @@ TEST(LoggerHandOffTest, AVehicleThatCannotBeOpenedIsExplained) {
     }
 }
 
-// The records decide the form, whatever the count; records that are refused end the hand-off in
-// the animate tool's words before anything is opened.
+// The records decide the form, whatever the count's sign; records that are refused end the hand-off
+// in the animate tool's words before anything is opened.
 TEST(LoggerHandOffTest, TheRecordsDecideTheForm) {
     const std::string wide = "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n";
     const std::string narrow = "0,1,2,3,4,5,6,7,8\r\n";
@@ -143,7 +143,8 @@ TEST(LoggerHandOffTest, TheRecordsDecideTheForm) {
         {"3\r\n" + narrow + narrow + narrow, 0},
         {"0\r\n" + wide, 1},  // every record is read, whatever the count
         {"-1\r\n" + narrow + narrow, 0},
-        {"2\r\n" + wide + wide + narrow, -1},  // a short last record
+        {"3\r\n" + wide + wide + narrow, -1},  // a short last record
+        {"2\r\n" + wide + wide + narrow, 1},   // a line after the records the count finds closes the file
         {"many\r\n" + wide, -1},               // a count that is not a number
     };
     for (const Case& c : cases) {
