@@ -17,7 +17,7 @@
 //
 // The count finds the records: the lines within it (n, blank lines not counted) are the records,
 // and up to three lines after them close the file whatever they hold ("Laps,3", a number, a line of
-// a record's shape of either width). Where the file and the count part ways:
+// a record's shape of either width). Where the file and the count disagree:
 //   - fewer lines than n (a logger stopped early): the lines there are the records;
 //   - a line within the count that is no record (its time is not a number and it holds fewer fields
 //     than a record of the form most lines within the count are of: "x", "End of lap"): the records
