@@ -76,6 +76,9 @@ void CalcMenu::Wire() {
         f_.CalcSpec[k].OnClick = [this] { FocusHiddenButton(); };
         TextBox& box = f_.CalcData[k];
         box.OnGotFocus = [this, k] { SelectInputText(k); };
+        // A change of the text is the person's edit, save the menu's own writes (ShowFigure,
+        // RewriteEntry, a refusal's text from before), which set the figure again after it.
+        box.OnChange = [this, k] { boxFigures_[static_cast<std::size_t>(k)].reset(); };
         // Return asks for the entry; otherwise it is as the box was left.
         box.OnLostFocus = [this, k, &box] { CheckCalcInput(k, asking_.HowLeft(box)); };
         box.OnKeyDown = [this, k](int& key, int shift) { MoveFocusByArrow(k, key, shift, false); };
@@ -269,15 +272,16 @@ void CalcMenu::CheckCalcInput(int k, EntryCheck how) {
     const TypedNumber& typed = *entry;
     if (typed.accepted && TakesAnyNumber(mode)) {
         // A number stays as typed; a fraction becomes its value, which is what the tool reads.
-        if (Val(box.Text()) != typed.value) box.Text = typed.text;
+        if (Val(box.Text()) != typed.value) RewriteEntry(k, typed.text);
         RefreshCalcResults();
         return;
     }
-    if (!typed.text.empty()) box.Text = typed.text;
+    if (!typed.text.empty()) RewriteEntry(k, typed.text);
     const double v = typed.value;
     if (!typed.accepted) {
         if (SayRefusal(host_, box, typed.refusal, how)) {
             box.Text = f_.InputTextOnFocus;
+            boxFigures_[static_cast<std::size_t>(k)] = figureOnFocus_;
             ReturnFocusToRefusedBox(s, box);
         } else {
             // The results worked from the entry have no figure while it stands refused (or the
@@ -299,6 +303,19 @@ void CalcMenu::CheckCalcInput(int k, EntryCheck how) {
     RefreshCalcResults();
 }
 
+void CalcMenu::ShowFigure(int k, const ShownFigure& shown) {
+    f_.CalcData[k].Text = shown.text;
+    boxFigures_[static_cast<std::size_t>(k)] = shown.figure;
+}
+
+std::optional<double> CalcMenu::BoxFigure(int k) const { return boxFigures_[static_cast<std::size_t>(k)]; }
+
+void CalcMenu::RewriteEntry(int k, const std::string& text) {
+    const std::optional<double> figure = BoxFigure(k);
+    f_.CalcData[k].Text = text;
+    boxFigures_[static_cast<std::size_t>(k)] = figure;
+}
+
 bool CalcMenu::EntryRefused(int k) const {
     const TextBox& box = f_.CalcData[k];
     return box.Visible() && !box.Refusal().empty();
@@ -309,6 +326,7 @@ double EntryReads::operator()(int k) {
         refused_ = true;
         return 0;
     }
+    if (const std::optional<double> figure = menu_.BoxFigure(k)) return *figure;
     return Val(menu_.Window().CalcData[k].Text());
 }
 
@@ -438,6 +456,7 @@ void CalcMenu::FocusHiddenButton() {
 void CalcMenu::SelectInputText(int k) {
     TextBox& box = f_.CalcData[k];
     f_.InputTextOnFocus = box.Text();
+    figureOnFocus_ = BoxFigure(k);
     box.SelStart = 0;
     box.SelLength = 50;
 }

@@ -33,6 +33,13 @@
 
 namespace kv {
 
+// A figure as a window shows it: the text its mask writes, and the figure that text was rounded
+// from (none where the text stands for no figure).
+struct ShownFigure {
+    std::string text;
+    std::optional<double> figure;
+};
+
 // What the menu asks of the windows around it. An empty member leaves its button disabled.
 struct CalcMenuHooks {
     // The analysis run `CalculateSuspension`(pass, 0, 0, job, 0) over the link the menu has just
@@ -61,8 +68,9 @@ struct CalcMenuHooks {
     // nullptr (or empty) when there is none.
     std::function<Grid*()> MainGrid;
     // The vehicle-specs window's weight summary `Label4(i)`: 0 the total, 1 the rear, 2 the left and
-    // 3 the cross share, as shown.
-    std::function<std::string(int i)> VehicleWeightSummary;
+    // 3 the cross share, as shown, each with the figure worked from the window's corner weights
+    // that its text rounds.
+    std::function<ShownFigure(int i)> VehicleWeightSummary;
     // The animate tool, for sources with logged channels: makes the main window's logged-data panel
     // visible, lets events run, lays the main window out again and prepares the panel's parts.
     std::function<void()> ShowLoggedDataPanel;
@@ -127,6 +135,14 @@ class CalcMenu {
     // Before the action: the first visible, enabled box whose entry was refused as it was left (its
     // refusal still beside it) says so in a message box and gets the focus; false then.
     bool EntriesAccepted();
+    // Number box k shows `shown.text`, which the tool wrote from `shown.figure`: until the person
+    // changes the text, the box reads as that figure (EntryReads), not as the text's rounding. The
+    // menu's own rewriting of the entry (its number form as the box is left, its text from before
+    // after a refusal) is no change of the person's. Without a figure the box reads as its text.
+    void ShowFigure(int k, const ShownFigure& shown);
+    // The figure behind number box k's text while nobody has changed the text that ShowFigure wrote;
+    // none once the person has edited it, or for a box never given one.
+    std::optional<double> BoxFigure(int k) const;
     // Whether number box k (shown) holds an entry refused as it was left, its refusal beside it
     // until it is edited again: no number, so that a result read from it has no figure. The tools
     // read their boxes through EntryReads, which asks this.
@@ -200,6 +216,12 @@ class CalcMenu {
     std::array<int, 2> holdRowMotion_{};
     std::array<std::optional<std::string>, 4> heldMotionText_;
     bool holdRowsOwned_ = false;
+    // The figure behind each number box's text (ShowFigure), and the one behind the text of the box
+    // last focused as it got the focus, which a refusal gives back with that text.
+    std::array<std::optional<double>, kCalcInputRows + 1> boxFigures_{};
+    std::optional<double> figureOnFocus_;
+    // Number box k gets `text`, the entry it holds in another form: the figure behind it stays.
+    void RewriteEntry(int k, const std::string& text);
     void ShowTipNow(std::int16_t tip);
     // The result checks of the action button; false when the window stays open or closes without
     // the action.
@@ -214,7 +236,8 @@ class CalcMenu {
 };
 
 // The numbers one result of a tool is worked from, read from the tool's boxes: each box's text as
-// a number (0 for an empty box). A box that holds an entry refused beside it (CalcMenu::EntryRefused)
+// a number (0 for an empty box), or the figure behind a text the tool wrote and nobody has edited
+// (CalcMenu::ShowFigure). A box that holds an entry refused beside it (CalcMenu::EntryRefused)
 // is no number: its read gives 0 and is noted, and a result worked from these reads has no figure
 // while Refused() says so. Every tool's refresh reads the boxes a figure depends on through one of
 // these, and reads only those, so that a refused entry in a box the figure does not use leaves it.

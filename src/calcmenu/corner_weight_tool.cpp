@@ -42,11 +42,12 @@ void CornerWeightSetUp(CalcMenu& menu) {
         f.CalcOutData[i].Left = f.CalcOutData[0].Left();
         f.CalcOutData[i].Top = f.CalcOutName[i].Top();
     }
-    // The total and shares as the vehicle-specs window shows them.
+    // The total and shares as the vehicle-specs window shows them; a box nobody edits is worked
+    // from the figure behind its text, so that the corners come out as the window holds them.
     const CalcMenuHooks& hooks = menu.Hooks();
     if (hooks.VehicleWeightSummary) {
-        f.CalcOutData[kOpeningTotal].Caption = hooks.VehicleWeightSummary(0);
-        for (int i = 1; i <= 4; ++i) f.CalcData[i].Text = hooks.VehicleWeightSummary(i - 1);
+        f.CalcOutData[kOpeningTotal].Caption = hooks.VehicleWeightSummary(0).text;
+        for (int i = 1; i <= 4; ++i) menu.ShowFigure(i, hooks.VehicleWeightSummary(i - 1));
     }
     for (int i = 1; i <= 4; ++i) {
         f.CalcSpec[i].Top += 200;
@@ -83,6 +84,11 @@ void CornerWeightRefresh(CalcMenu& menu) {
 bool CornerWeightAction(CalcMenu& menu) {
     Model& m = menu.TheModel();
     FrmCalcData& f = menu.Window();
+    // With every box as the specs window filled it, the corners worked are the ones it holds: they
+    // stay as they were entered, never rounded by the results' mask.
+    bool edited = false;
+    for (int k = 1; k <= 4; ++k) edited = edited || !menu.BoxFigure(k);
+    if (!edited) return true;
     for (int i = 0; i <= 3; ++i) {
         m.specs.SpecText[m.specs.SpecSectionStart[2] + kFirstCornerItem + i] = f.CalcOutData[i].Caption();
     }

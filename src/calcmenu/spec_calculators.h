@@ -5,8 +5,8 @@
 // loads, after its layout), a section of the live refresh and the action of "Use Calc Value";
 // the computations themselves are plain functions so that their figures can be checked alone.
 //
-// The actions copy the result texts exactly as the refresh formatted them, and report false when
-// they refuse (the window then stays open).
+// The actions copy the result texts exactly as the refresh formatted them (the corner weights'
+// only when a box was edited), and report false when they refuse (the window then stays open).
 
 #include <optional>
 
@@ -71,7 +71,8 @@ void SplitCornerWeights(double& leftFront, double& rightFront, double& leftRear,
 
 void CornerWeightSetUp(CalcMenu& menu);
 void CornerWeightRefresh(CalcMenu& menu);
-// Stores the four corner-weight specs.
+// Stores the four corner-weight specs. With no box edited since the set-up filled them, the corners
+// worked are those the specs hold, and they are left as they were entered.
 bool CornerWeightAction(CalcMenu& menu);
 
 }  // namespace kv

@@ -399,7 +399,11 @@ void Application::ShowCalcMenu() {
     hooks.ShowHelpWindow = [this] { help_.Open(); };
     hooks.MainWindowWidth = [this] { return frmMain_.Width(); };
     hooks.MainGrid = [this] { return &frmMain_.Grid1; };
-    hooks.VehicleWeightSummary = [this](int i) { return frmHead_.Label4[i].Caption(); };
+    hooks.VehicleWeightSummary = [this](int i) {
+        const CornerWeightTexts& shown = vehicleSpecs_.ShownWeights();
+        const std::string* texts[] = {&shown.total, &shown.rear, &shown.left, &shown.cross};
+        return ShownFigure{*texts[i], shown.figures[static_cast<std::size_t>(i)]};
+    };
     hooks.ShowLoggedDataPanel = [this] {
         frmMain_.Picture11.Visible = true;
         host_.DoEvents();

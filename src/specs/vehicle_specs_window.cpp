@@ -68,10 +68,14 @@ CornerWeightTexts CornerWeights(const std::string& lf, const std::string& rf, co
     // A whole total is shown without the point the mask leaves after it (2000, not "2000.").
     t.total = Format(total, "###0.#");
     if (t.total.ends_with('.')) t.total.pop_back();
+    t.figures[0] = total;
     if (total <= 0) return t;
-    t.rear = Format(100 * (wlr + wrr) / total, "###0.0");
-    t.left = Format(100 * (wlf + wlr) / total, "###0.0");
-    t.cross = Format(100 * (wrf + wlr) / total, "###0.0");
+    const double shares[] = {100 * (wlr + wrr) / total, 100 * (wlf + wlr) / total, 100 * (wrf + wlr) / total};
+    std::string* texts[] = {&t.rear, &t.left, &t.cross};
+    for (std::size_t i = 0; i < 3; ++i) {
+        *texts[i] = Format(shares[i], "###0.0");
+        t.figures[i + 1] = shares[i];
+    }
     return t;
 }
 
@@ -335,7 +339,8 @@ void VehicleSpecsWindow::UpdateWeights() {
     const auto text = [this](int field) { return f_.SpecData[field].Text(); };
     bool refused = false;
     for (int field = 28; field <= 31; ++field) refused = refused || !f_.SpecData[field].Refusal().empty();
-    const CornerWeightTexts t = refused ? CornerWeightTexts{} : CornerWeights(text(28), text(29), text(30), text(31));
+    shownWeights_ = refused ? CornerWeightTexts{} : CornerWeights(text(28), text(29), text(30), text(31));
+    const CornerWeightTexts& t = shownWeights_;
     f_.Label4[0].Caption = t.total;
     f_.Label4[1].Caption = t.rear;
     f_.Label4[2].Caption = t.left;

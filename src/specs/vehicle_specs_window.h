@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ const char* CaptionFileName(bool metric);
 // total is not above 0.
 struct CornerWeightTexts {
     std::string total, rear, left, cross;
+    // The figures those texts are rounded from, in that order (the shares in percent); none where
+    // the text is empty.
+    std::array<std::optional<double>, 4> figures;
 };
 CornerWeightTexts CornerWeights(const std::string& lf, const std::string& rf, const std::string& lr,
                                 const std::string& rr);
@@ -95,7 +99,10 @@ class VehicleSpecsWindow {
     void LoadSpecSheet();
     // The suspension tabs and the fields that depend on the lists; the weight results.
     void UpdateFieldStates();
+    // The weight results `Label4` from the four corner-weight fields.
     void UpdateWeights();
+    // The weight results as `Label4` shows them, with the figures behind their texts.
+    const CornerWeightTexts& ShownWeights() const { return shownWeights_; }
     // The focus leaves text field `field`; false when its entry was refused. Left for another field
     // (HowLeft), a refusal is said beside the field (`TextBox::Refusal`), which keeps what was typed,
     // and the specs keep their value; otherwise it is a message box and the field gets back its text
@@ -151,6 +158,8 @@ class VehicleSpecsWindow {
     // The field whose typed entry is being refused while its message box is up (-1 for none): the
     // window is not unloaded under that box.
     int refusing_ = -1;
+    // What UpdateWeights last showed.
+    CornerWeightTexts shownWeights_;
     // The pointer lines of the tip up: they belong to the tip, not to the sheet, and are left out
     // of its print.
     std::vector<LineControl*> pointers_;

@@ -96,7 +96,7 @@ struct CalcRig {
     Grid* mainGrid = nullptr;
     bool showGraph = false;
     // The vehicle-specs window's weight summary, when a test gives one.
-    std::function<std::string(int)> weightSummary;
+    std::function<ShownFigure(int)> weightSummary;
     bool showPanel = false;
     std::function<std::int16_t()> loadChannels;
     std::vector<std::string> shown;

@@ -69,7 +69,8 @@ TEST(SplitCornerWeightsTest, ItUndoesTheVehicleSpecsWeightSummary) {
 
 struct CornerRig {
     explicit CornerRig(std::vector<std::string> summary) : rig(KV_DATA_DIR), shown(std::move(summary)) {
-        rig.weightSummary = [this](int i) { return shown.at(static_cast<std::size_t>(i)); };
+        // The texts alone: each box reads as its text.
+        rig.weightSummary = [this](int i) { return ShownFigure{shown.at(static_cast<std::size_t>(i)), std::nullopt}; };
         rig.Open(kCalcCornerWeights);
     }
     FrmCalcData& f() { return *rig.form; }

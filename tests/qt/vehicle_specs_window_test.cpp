@@ -295,5 +295,41 @@ TEST_F(VehicleSpecsEntryTest, EveryWayOutWithARefusedEntryWarnsAsBackDoesAndKeep
     EXPECT_EQ(m.specs.SpecText[30], "21");
 }
 
+// The corner-weight tool from the window's button on the example's corners 930, 910, 790 and 800
+// (3430 in all: rear 46.356 % shown 46.4, left 50.146 % shown 50.1, cross 49.563 % shown 49.6):
+// opened, it works the corners as they are; the cross share typed key by key in its box, even as it
+// was shown, is worked as typed, the others from their figures, and Use Calc Value stores that.
+TEST_F(VehicleSpecsEntryTest, TheCornerWeightToolWorksAShareTypedAsTypedAndTheOthersAsTheyAre) {
+    host.Run([&] { head.ClcBttn[1].UserClick(); });
+    host.SyncAll();
+    FrmCalcData* tool = x.app->CalcMenuWindow();
+    ASSERT_NE(tool, nullptr);
+    FrmCalcData& w = *tool;
+    ASSERT_TRUE(w.Loaded());
+    const auto corners = [&w] {
+        std::vector<std::string> shown;
+        for (int i = 0; i <= 3; ++i) shown.push_back(w.CalcOutData[i].Caption());
+        return shown;
+    };
+    EXPECT_EQ(corners(), (std::vector<std::string>{"930.", "910.", "790.", "800."}));
+    auto* cross = qobject_cast<QLineEdit*>(host.WidgetOf(w.CalcData[4]));
+    ASSERT_NE(cross, nullptr);
+    ASSERT_EQ(cross->text().toStdString(), "49.6");
+    host.Run([&] { w.CalcData[4].SetFocus(); });
+    host.SyncAll();
+    TypeOver(cross, "49.6");
+    host.Run([&] { w.CalcData[1].UserFocus(); });
+    host.SyncAll();
+    // Half the total 1715, its rear 1715 x .46356 = 795 and left 1715 x .50146 = 860: the left front
+    // 1715 x (1 - .496) - 795 + 860 = 929.36, the right front 1715 x 1.496 - 795 - 860 = 910.64.
+    EXPECT_EQ(corners(), (std::vector<std::string>{"929.4", "910.6", "790.6", "799.4"}));
+    host.Run([&] { w.Command3.UserClick(); });
+    host.SyncAll();
+    EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+    EXPECT_FALSE(w.Loaded());
+    const char* stored[] = {"929.4", "910.6", "790.6", "799.4"};
+    for (int i = 0; i <= 3; ++i) EXPECT_EQ(m.specs.SpecText[58 + i], stored[i]) << i;
+}
+
 }  // namespace
 }  // namespace kv::qt

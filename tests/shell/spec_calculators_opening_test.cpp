@@ -4,12 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "calcmenu/calc_menu.h"
 #include "program_rig.h"
 
 namespace kv::testing_program {
 namespace {
 
 using SpecCalculatorsTest = ProgramTest;
+
+// `text` typed into `box` key by key, over the text the box selects as it gets the focus.
+void TypeKeys(TextBox& box, const std::string& text) {
+    box.UserFocus();
+    for (std::size_t n = 1; n <= text.size(); ++n) {
+        box.UserKeyPress(static_cast<unsigned char>(text[n - 1]));
+        box.UserEdit(text.substr(0, n));
+    }
+}
 
 TEST_F(SpecCalculatorsTest, TheCornerWeightButtonSplitsTheWindowsSharesBackIntoItsFields) {
     Start();
@@ -45,6 +58,125 @@ TEST_F(SpecCalculatorsTest, TheCornerWeightButtonSplitsTheWindowsSharesBackIntoI
     }
     EXPECT_EQ(head.Label4[1].Caption(), "47.0");
     ExpectNoProblems();
+}
+
+// Track Car With Sensors (corners 640, 630, 760 and 770 lb; 290.25, 285.71, 344.67 and 349.21 kg
+// in metric, a total of 2800 lb or 1269.84 kg) opened through the open dialog, Vehicle Specs, the
+// corner-weight tool, then what a person does in the tool's boxes and Use Calc Value. The boxes show
+// the window's shares rounded (rear 1530 / 2800 = 54.643 % shown 54.6, cross 1390 / 2800 = 49.643 %
+// shown 49.6); a box nobody edits is worked from its figure, one typed into as typed.
+TEST_F(SpecCalculatorsTest, TheCornerWeightToolGivesBackTheCornersItOpenedOnAndWorksWhatIsTyped) {
+    // What is done in the tool's box `box`: `typed` typed and the box left; nullptr: the box only
+    // clicked and left; with `enter` Return pressed in it instead (a refusal is then said in a box).
+    struct Step {
+        int box;
+        const char* typed;
+        bool enter;
+    };
+    struct Units {
+        std::vector<std::string> corners;  // typed into Vehicle Specs first; empty: the example's
+        std::vector<std::string> shown;    // the tool's corners before Use Calc Value
+        std::vector<std::string> stored;   // the corners after it
+    };
+    struct Case {
+        const char* what;
+        bool bySummary;  // the tool opened by a click on the shares instead of its button
+        std::vector<Step> steps;
+        Units inches, metric;
+    };
+    const std::vector<std::string> example[] = {{"640", "630", "760", "770"}, {"290.25", "285.71", "344.67", "349.21"}};
+    const Case cases[] = {
+        {"nothing typed",
+         false,
+         {},
+         {{}, {"640.", "630.", "760.", "770."}, example[0]},
+         {{}, {"290.25", "285.71", "344.67", "349.21"}, example[1]}},
+        // 500 + 500 + 450 + 551 = 2001: rear 1001 / 2001 = 50.025 % shown 50.0, which the box writes
+        // as 50 when it is left (in metric 200 + 200 + 180 + 220.5: rear 400.5 / 800.5 = 50.031 %).
+        // Worked from 50: 1000.5 x .5 = 500.25 at the left front.
+        {"every box clicked and left, after corners typed in the specs",
+         true,
+         {{1, nullptr, false}, {2, nullptr, false}, {3, nullptr, false}, {4, nullptr, false}},
+         {{"500", "500", "450", "551"}, {"500.", "500.", "450.", "551."}, {"500", "500", "450", "551"}},
+         {{"200", "200", "180", "220.5"}, {"200.", "200.", "180.", "220.5"}, {"200", "200", "180", "220.5"}}},
+        {"no number in the rear share, refused on Return",
+         false,
+         {{2, "abc", true}},
+         {{}, {"640.", "630.", "760.", "770."}, example[0]},
+         {{}, {"290.25", "285.71", "344.67", "349.21"}, example[1]}},
+        // Rear 50 with left 1400 / 2800 = 50 % and cross 49.643 %: half the total is 1400, the left
+        // front 1400 x (1 - .49643) = 705, the right front 1400 x .49643 = 695 (in metric half is
+        // 634.92: 634.92 - 630.38 / 2 = 319.73 and 315.19).
+        {"the rear share typed",
+         false,
+         {{2, "50", false}},
+         {{}, {"705.", "695.", "695.", "705."}, {"705.", "695.", "695.", "705."}},
+         {{}, {"319.73", "315.19", "315.19", "319.73"}, {"319.73", "315.19", "315.19", "319.73"}}},
+        // Cross 49.6 as typed, rear 54.643 %: the left front 1400 x (1 - .496 - .54643 + .5) = 640.6,
+        // the left rear 1400 x (.496 + .54643 + .5 - 1) = 759.4 (in metric 634.92 x 1.004 - 346.94 =
+        // 290.52 and 346.94 - 634.92 x .004 = 344.40).
+        {"the cross share typed as it was shown",
+         false,
+         {{4, "49.6", false}},
+         {{}, {"640.6", "629.4", "759.4", "770.6"}, {"640.6", "629.4", "759.4", "770.6"}},
+         {{}, {"290.52", "285.44", "344.4", "349.48"}, {"290.52", "285.44", "344.4", "349.48"}}},
+    };
+    for (const bool metric : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(metric ? "metric, " : "inches, ") + c.what);
+            const Units& u = metric ? c.metric : c.inches;
+            Start(metric);
+            if (metric) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+            OpenThroughDialog("EXAMPLES", "Track Car With Sensors");
+            Model& m = app_->TheModel();
+            app_->Main().mnuVehicle.UserClick();
+            FrmHead& head = app_->VehicleSpecsForm();
+            ASSERT_TRUE(head.Loaded());
+            for (std::size_t i = 0; i < u.corners.size(); ++i)
+                TypeKeys(head.SpecData[28 + static_cast<int>(i)], u.corners[i]);
+            if (c.bySummary) {
+                head.Label4[1].UserClick();
+            } else {
+                head.ClcBttn[1].UserClick();
+            }
+            FrmCalcData* tool = app_->CalcMenuWindow();
+            ASSERT_NE(tool, nullptr);
+            FrmCalcData& w = *tool;
+            ASSERT_TRUE(w.Loaded());
+            for (const Step& step : c.steps) {
+                TextBox& box = w.CalcData[step.box];
+                const std::string before = box.Text();
+                box.UserFocus();
+                if (step.typed != nullptr) TypeKeys(box, step.typed);
+                if (step.enter) {
+                    host_.ExpectMessage("is not a number", MsgAnswer::Ok);
+                    box.UserKeyPress(kCalcKeyEnter);
+                    EXPECT_EQ(box.Text(), before);
+                    EXPECT_TRUE(box.HasFocus());
+                }
+            }
+            w.Command3.UserFocus();
+            std::vector<std::string> shown;
+            for (int i = 0; i <= 3; ++i) shown.push_back(w.CalcOutData[i].Caption());
+            EXPECT_EQ(shown, u.shown);
+            const std::int16_t changedBefore = m.specs.SpecsChanged;
+            w.Command3.UserClick();
+            EXPECT_FALSE(w.Loaded());
+            head.UserActivate();
+            std::vector<std::string> stored, fields;
+            for (int i = 0; i <= 3; ++i) {
+                stored.push_back(m.specs.SpecText[58 + i]);
+                fields.push_back(head.SpecData[28 + i].Text());
+            }
+            EXPECT_EQ(stored, u.stored);
+            EXPECT_EQ(fields, u.stored);
+            // A tool that gave back the corners it opened on has changed nothing to save.
+            const std::vector<std::string>& opened = u.corners.empty() ? example[metric ? 1 : 0] : u.corners;
+            EXPECT_EQ(m.specs.SpecsChanged, stored != opened ? 1 : changedBefore);
+            ExpectNoProblems();
+            app_.reset();
+        }
+    }
 }
 
 TEST_F(SpecCalculatorsTest, TheCgHeightButtonStartsFromTheWheelbaseOnScreen) {

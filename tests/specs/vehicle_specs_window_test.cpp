@@ -5,6 +5,7 @@
 #include <array>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -395,12 +396,14 @@ TEST(VehicleSpecsWindowTest, CornerWeightsGiveTotalAndShares) {
     };
     // 500 + 500 + 450 + 550 = 2000; rear (450 + 550) / 2000 = 50 %; left (500 + 450) / 2000 = 47.5 %;
     // cross (500 + 450) / 2000 = 47.5 %. The total's mask is "###0.#", without a lone point.
+    // Beside each text, the figure it rounds (333.33, not 333.3), none beside an empty one.
+    const std::optional<double> noFigure;
     const Case cases[] = {
-        {"500", "500", "450", "550", {"2000", "50.0", "47.5", "47.5"}},
-        {"", "", "", "", {"0", "", "", ""}},
-        {"1,200", "0", "0", "0", {"1", "0.0", "100.0", "0.0"}},  // the number stops at the comma
-        {"-100", "50", "0", "0", {"-50", "", "", ""}},
-        {"0", "333.33", "0", "0", {"333.3", "0.0", "0.0", "100.0"}},
+        {"500", "500", "450", "550", {"2000", "50.0", "47.5", "47.5", {2000, 50, 47.5, 47.5}}},
+        {"", "", "", "", {"0", "", "", "", {0, noFigure, noFigure, noFigure}}},
+        {"1,200", "0", "0", "0", {"1", "0.0", "100.0", "0.0", {1, 0, 100, 0}}},  // the number stops at the comma
+        {"-100", "50", "0", "0", {"-50", "", "", "", {-50, noFigure, noFigure, noFigure}}},
+        {"0", "333.33", "0", "0", {"333.3", "0.0", "0.0", "100.0", {333.33, 0, 0, 100}}},
     };
     for (const Case& c : cases) {
         const CornerWeightTexts t = CornerWeights(c.lf, c.rf, c.lr, c.rr);
@@ -408,6 +411,7 @@ TEST(VehicleSpecsWindowTest, CornerWeightsGiveTotalAndShares) {
         EXPECT_EQ(t.rear, c.shown.rear) << c.lf;
         EXPECT_EQ(t.left, c.shown.left) << c.lf;
         EXPECT_EQ(t.cross, c.shown.cross) << c.lf;
+        EXPECT_EQ(t.figures, c.shown.figures) << c.lf;
     }
     // The window's labels follow the weights as each field is left.
     HeadRig r;
