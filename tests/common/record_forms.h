@@ -29,6 +29,9 @@ struct RecordFormSample {
     std::string rearLeft;
     std::optional<double> brake;
     std::optional<double> throttle;
+    // The wide form: whether the sample has its point on the track map and on the second map.
+    bool trackPoint = true;
+    bool secondMapPoint = true;
 };
 
 struct RecordFormCase {
@@ -53,6 +56,8 @@ inline void ExpectRecordFormPlayed(const Animation& a, const RecordFormCase& c) 
         EXPECT_EQ(a.LoggedChannels(2, 8), c.second.throttle);
         EXPECT_EQ(a.LoggedChannels(c.samples, 7).has_value(), c.second.brake.has_value());
         EXPECT_EQ(a.LoggedChannels(c.samples, 8).has_value(), c.second.throttle.has_value());
+        EXPECT_EQ(MapPointOf(a.MapX, a.MapY, 2).has_value(), c.second.trackPoint);
+        EXPECT_EQ(MapPointOf(a.Map2X, a.Map2Y, 2).has_value(), c.second.secondMapPoint);
     }
 }
 
@@ -185,6 +190,26 @@ inline std::vector<RecordFormCase> RecordFormCases() {
                 return i == 1 ? field(r, 9, std::string(30u << 20, '7')) : r;
             }),
             "Field 9 on line 4 of the file @ is not a number: \"" + std::string(40, '7') + "...\"");
+
+    // A field with no figure: a sensor channel keeps its empty text, which the animation plays at
+    // the channel's last figure; a map figure left empty leaves the sample without a point on that
+    // map (the track map's x or y; the second map's y or x).
+    const auto emptyOnRecord2 = [&](std::size_t k) {
+        return lapWith([&, k](std::size_t i, const std::string& r) { return i == 1 ? field(r, k, "") : r; });
+    };
+    plays("the lap, record 2's steering empty", emptyOnRecord2(11), {"6316", "", "-0.080", 0.0, 100.0});
+    plays("the lap, record 2's rear left shock empty", emptyOnRecord2(13), {"6316", "0.000", "", 0.0, 100.0});
+    plays("the lap, record 2's track map x empty", emptyOnRecord2(2), {"6316", "0.000", "-0.080", 0.0, 100.0, false});
+    plays("the lap, record 2's track map y empty", emptyOnRecord2(3), {"6316", "0.000", "-0.080", 0.0, 100.0, false});
+    plays("the lap, record 2's second map y empty", emptyOnRecord2(4),
+          {"6316", "0.000", "-0.080", 0.0, 100.0, true, false});
+    plays("the lap, record 2's second map x empty", emptyOnRecord2(5),
+          {"6316", "0.000", "-0.080", 0.0, 100.0, true, false});
+    std::vector<std::string> narrowEmpty = narrow;
+    narrowEmpty[1] = field(narrowEmpty[1], 6, "");
+    const RecordFormSample narrowNoSteering{"4501", "", "-0.05", std::nullopt, std::nullopt};
+    cases.push_back(
+        {"nine fields, record 2's steering empty", "3", lines(narrowEmpty, ""), 9, "", 3, narrowNoSteering});
     return cases;
 }
 
