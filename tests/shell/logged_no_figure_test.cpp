@@ -49,6 +49,25 @@ bool HasLineEnd(const std::vector<DrawOp>& ops, double x, double y) {
     });
 }
 
+// `played` (a file with fields left empty) against `full` (the same file with the figures those
+// fields keep written in): each sample solved to the same motion, and the same boxes shown but for
+// the dive and roll of frame `noShocks` and the steer of frame `noSteering`, which show no figure.
+void ExpectPlayedAsWithTheKeptFigures(const Played& played, const Played& full, int noShocks, int noSteering) {
+    ASSERT_EQ(played.frames.size(), static_cast<std::size_t>(kSamples));
+    ASSERT_EQ(full.frames.size(), static_cast<std::size_t>(kSamples));
+    for (int i = 1; i <= kSamples; ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        EXPECT_NEAR(played.dive[i], full.dive[i], 0.01);
+        EXPECT_NEAR(played.roll[i], full.roll[i], 0.02);
+        EXPECT_EQ(played.steer[i], full.steer[i]);
+        const Boxes& shown = played.frames.at(i);
+        const Boxes& figures = full.frames.at(i);
+        EXPECT_EQ(shown.dive, i == noShocks ? "" : figures.dive);
+        EXPECT_EQ(shown.roll, i == noShocks ? "" : figures.roll);
+        EXPECT_EQ(shown.steer, i == noSteering ? "" : figures.steer);
+    }
+}
+
 class LoggedNoFigureTest : public ProgramTest, public ::testing::WithParamInterface<bool> {
   protected:
     bool Metric() const { return GetParam(); }
@@ -221,34 +240,23 @@ TEST_P(LoggedNoFigureTest, AnEmptyChannelKeepsItsLastFigureAndItsBoxesShowNone) 
             const Played played = PlayByBrowse(source, file);
             testing_main::WriteBytes(file, Records(width, c.steers, kept));
             const Played full = PlayByBrowse(source, file);
-            ASSERT_EQ(played.frames.size(), static_cast<std::size_t>(kSamples));
-            ASSERT_EQ(full.frames.size(), static_cast<std::size_t>(kSamples));
-            for (int i = 1; i <= kSamples; ++i) {
-                SCOPED_TRACE("frame " + std::to_string(i));
-                EXPECT_NEAR(played.dive[i], full.dive[i], 0.01);
-                EXPECT_NEAR(played.roll[i], full.roll[i], 0.02);
-                EXPECT_EQ(played.steer[i], full.steer[i]);
-                const Boxes& shown = played.frames.at(i);
-                const Boxes& figures = full.frames.at(i);
-                EXPECT_EQ(shown.dive, i == c.noShocks ? "" : figures.dive);
-                EXPECT_EQ(shown.roll, i == c.noShocks ? "" : figures.roll);
-                EXPECT_EQ(shown.steer, i == c.noSteering ? "" : figures.steer);
-                if (width == 15) {
-                    // The track map's trace and the second map's, drawn whole with every frame:
-                    // record 2 at (100, -60) and (.25, -.5), or nowhere.
-                    EXPECT_EQ(Lines(played.trackMap.at(i)) + (maps ? 1 : 0), Lines(full.trackMap.at(i)));
-                    EXPECT_EQ(Lines(played.secondMap.at(i)) + (maps ? 1 : 0), Lines(full.secondMap.at(i)));
-                    EXPECT_EQ(HasLineEnd(played.trackMap.at(i), 100, -60), !maps);
-                    EXPECT_FALSE(HasLineEnd(played.trackMap.at(i), 100, 0));
-                    EXPECT_FALSE(HasLineEnd(played.secondMap.at(i), 0, -0.5));
-                }
-            }
+            ExpectPlayedAsWithTheKeptFigures(played, full, c.noShocks, c.noSteering);
             // By hand: with both front shocks alike and the wheels straight the car does not roll;
             // a kept .30 beside a logged .25 rolls it a fifth as far as a shock at rest would.
             if (!c.steers) {
                 EXPECT_NEAR(played.roll[1], 0, 0.005);
                 EXPECT_NEAR(played.roll[3], 0, 0.005);
                 EXPECT_LT(std::fabs(played.roll[2]), c.noShocks ? 0.15 : 0.005);
+            }
+            // The track map's trace and the second map's, drawn whole with every frame: record 2 at
+            // (100, -60) and (.25, -.5), or nowhere.
+            for (int i = 1; i <= kSamples && width == 15; ++i) {
+                SCOPED_TRACE("frame " + std::to_string(i));
+                EXPECT_EQ(Lines(played.trackMap.at(i)) + (maps ? 1 : 0), Lines(full.trackMap.at(i)));
+                EXPECT_EQ(Lines(played.secondMap.at(i)) + (maps ? 1 : 0), Lines(full.secondMap.at(i)));
+                EXPECT_EQ(HasLineEnd(played.trackMap.at(i), 100, -60), !maps);
+                EXPECT_FALSE(HasLineEnd(played.trackMap.at(i), 100, 0));
+                EXPECT_FALSE(HasLineEnd(played.secondMap.at(i), 0, -0.5));
             }
         }
     }
@@ -292,16 +300,9 @@ TEST_P(LoggedNoFigureTest, TheLoggersHandOffKeepsTheLastFigureAndDrawsNoPointWit
     // Record 150: "14.9,-266.9,-361.1,0.00,1.09,...".
     const Played played = play(with(with(with(lap, 2, 9, ""), 150, 2, ""), 150, 5, ""));
     const Played full = play(with(lap, 2, 9, "0.127"));
-    ASSERT_EQ(played.frames.size(), static_cast<std::size_t>(kSamples));
-    ASSERT_EQ(full.frames.size(), static_cast<std::size_t>(kSamples));
+    ExpectPlayedAsWithTheKeptFigures(played, full, 2, 0);
     for (int i = 1; i <= kSamples; ++i) {
         SCOPED_TRACE("frame " + std::to_string(i));
-        EXPECT_NEAR(played.dive[i], full.dive[i], 0.01);
-        EXPECT_NEAR(played.roll[i], full.roll[i], 0.02);
-        EXPECT_EQ(played.steer[i], full.steer[i]);
-        EXPECT_EQ(played.frames.at(i).dive, i == 2 ? "" : full.frames.at(i).dive);
-        EXPECT_EQ(played.frames.at(i).roll, i == 2 ? "" : full.frames.at(i).roll);
-        EXPECT_EQ(played.frames.at(i).steer, full.frames.at(i).steer);
         EXPECT_EQ(Lines(played.trackMap.at(i)) + 1, Lines(full.trackMap.at(i)));
         EXPECT_EQ(Lines(played.secondMap.at(i)) + 1, Lines(full.secondMap.at(i)));
         EXPECT_FALSE(HasLineEnd(played.trackMap.at(i), 0, -361.1));
