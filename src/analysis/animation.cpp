@@ -9,8 +9,10 @@
 // animation data file, or the live link's one sample). For a sample the dive and roll are found by
 // iteration: the run solves the end with a trial motion, compares the travel sensors' movements
 // with the logged ones and corrects the wheel travels, until both match within kSensorTolerance or
-// kMaxFrameIterations are spent. A sample's solved frame is kept in `AnimPointData`, so a later
-// pass over the sample reads it back.
+// kMaxFrameIterations are spent. A channel the sample has no figure for is played at its last
+// figure, or at rest before its first (`Animation::PlayedChannelFigure`), and the boxes it gives show
+// none. A sample's solved frame is kept in `AnimPointData`, so a later pass over the sample reads it
+// back.
 //
 // The only way out to the rest of the program is the host's DoEvents, in the pacing. The buttons
 // of the main window and the live link's sample callback change only the step flags there; a
@@ -61,6 +63,8 @@ constexpr const char* kNoSensorMessage =
 
 // Channels of `AnimChannelData` and values of `AnimPointData`.
 constexpr int kChannelTime = 0;
+constexpr int kChannelRightSensor = 1;
+constexpr int kChannelLeftSensor = 2;
 constexpr int kChannelSteering = 3;
 constexpr int kValueDive = 0;
 constexpr int kValueRoll = 1;
@@ -263,6 +267,7 @@ class Stage {
             run_.Guard([&] { run_.FrameSteer = points(kValueSteer, step, from); });
             run_.FrameDone = 1;
             run_.FrameConverged = 0;
+            motionEnd_ = from;
             return true;
         }
 
@@ -290,7 +295,7 @@ class Stage {
             double& travel = side == kRightSide ? run_.WheelTravelRight : run_.WheelTravelLeft;
             double& ratio = a_.SensorTravelRatio[side];
             const int channel = side;  // 1 right sensor, 2 left sensor
-            run_.Guard([&] { logged[side] = Val(a_.AnimChannelData(channel, step, end)); });
+            run_.Guard([&] { logged[side] = a_.PlayedChannelFigure(channel, step, end); });
             run_.Guard([&] { moved[side] = Checked(v.MovedSensorLength[side] - v.TravelSensorLength[side]); });
             if (travel == 0) {
                 ratio = kUnknownSensorRatio;
@@ -319,8 +324,9 @@ class Stage {
         run_.Guard(
             [&] { run_.FrameRoll = Checked(-Atn(Div(Checked(wR - wL), Checked(hR + hL))) * kRunDegreesPerRadian); });
         run_.Guard([&] { run_.FrameDive = Checked(-(wR + Div(Checked((wL - wR) * hR), Checked(hR + hL)))); });
-        run_.Guard([&] { run_.FrameSteer = Val(a_.AnimChannelData(kChannelSteering, step, end)); });
+        run_.Guard([&] { run_.FrameSteer = a_.PlayedChannelFigure(kChannelSteering, step, end); });
         run_.FrameIterations = static_cast<std::int16_t>(run_.FrameIterations + 1);
+        motionEnd_ = end;
 
         // 8. Converged when the solve just finished matched the sample: the frame is kept for the
         // sample and shown.
@@ -382,10 +388,24 @@ class Stage {
         }
     }
 
+    // The frame's motion in the boxes. A sample's dive and roll are worked from both travel
+    // sensors and its steer from the steering: a box whose channel the sample has no figure for
+    // (the logger left the field empty) shows none, though the suspension keeps the channel's last
+    // figure.
     void ShowMotionBoxes() {
-        f_.SpecData[0].Text = Format(run_.FrameDive, kFrameMask);
-        f_.SpecData[1].Text = Format(run_.FrameRoll, kFrameMask);
-        f_.SpecData[2].Text = Format(run_.FrameSteer, kFrameMask);
+        bool sensors = true;
+        bool steering = true;
+        if (a_.AnimSampleCount > 0) {
+            const std::int16_t step = a_.AnimationStep;
+            run_.Guard([&] {
+                sensors = a_.HasChannelFigure(kChannelRightSensor, step, motionEnd_) &&
+                          a_.HasChannelFigure(kChannelLeftSensor, step, motionEnd_);
+                steering = a_.HasChannelFigure(kChannelSteering, step, motionEnd_);
+            });
+        }
+        f_.SpecData[0].Text = sensors ? Format(run_.FrameDive, kFrameMask) : "";
+        f_.SpecData[1].Text = sensors ? Format(run_.FrameRoll, kFrameMask) : "";
+        f_.SpecData[2].Text = steering ? Format(run_.FrameSteer, kFrameMask) : "";
     }
 
     // Step 10: the frame's motion and number, and the sample's distance and engine speed (with the
@@ -424,6 +444,8 @@ class Stage {
     Session& s_;
     FrmMain& f_;
     const bool bothEnds_;
+    // The end whose sample the frame's motion was worked from.
+    std::int16_t motionEnd_ = 0;
 };
 
 }  // namespace

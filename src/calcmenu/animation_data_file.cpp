@@ -82,12 +82,6 @@ struct Samples {
     DynamicArray<double, 3> points;
 };
 
-// A field of the panel's channels: no figure when it is empty, else its number.
-std::optional<double> ChannelFigure(const std::string& field) {
-    if (Trim(field).empty()) return std::nullopt;
-    return Val(field);
-}
-
 // A distance or engine speed as a whole number (halves up) when its text is a number.
 void RoundToWhole(std::string& cell) {
     try {
@@ -194,7 +188,7 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
     // Reading pass, into arrays of our own until it has succeeded.
     Samples s;
     const bool panel = width == 15;
-    DynamicArray<double, 1> mapX, mapY, map2X, map2Y;
+    DynamicArray<std::optional<double>, 1> mapX, mapY, map2X, map2Y;
     DynamicArray<std::optional<double>, 2> logged;
     try {
         s.channels.ReDim(DimBounds{0, 4}, DimBounds{1, count}, DimBounds{0, 2});
@@ -246,23 +240,23 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
             s.channels(kRightShock, i, kRear) = f[6];
             s.channels(kLeftShock, i, kRear) = f[7];
         } else {
-            mapX(i) = Val(f[1]);
-            mapY(i) = Val(f[2]);
-            map2Y(i) = Val(f[3]);
-            map2X(i) = Val(f[4]);
+            mapX(i) = LoggedFigure(f[1]);
+            mapY(i) = LoggedFigure(f[2]);
+            map2Y(i) = LoggedFigure(f[3]);
+            map2X(i) = LoggedFigure(f[4]);
             s.times(kEngineSpeed, i) = f[5];
             s.times(kDistance, i) = f[6];
             // The panel's channel 0 is the engine-speed dial, as the live link fills it.
-            logged(i, 0) = ChannelFigure(f[5]);
-            logged(i, 1) = ChannelFigure(f[7]);
+            logged(i, 0) = LoggedFigure(f[5]);
+            logged(i, 1) = LoggedFigure(f[7]);
             s.channels(kRightShock, i, kFront) = f[8];
             s.channels(kLeftShock, i, kFront) = f[9];
             s.channels(kSteering, i, kFront) = f[10];
             s.channels(kRightShock, i, kRear) = f[11];
             s.channels(kLeftShock, i, kRear) = f[12];
-            for (int c = 2; c <= 6; ++c) logged(i, c) = ChannelFigure(f[static_cast<std::size_t>(c + 6)]);
-            logged(i, 7) = ChannelFigure(f[13]);
-            logged(i, 8) = ChannelFigure(f[14]);
+            for (int c = 2; c <= 6; ++c) logged(i, c) = LoggedFigure(f[static_cast<std::size_t>(c + 6)]);
+            logged(i, 7) = LoggedFigure(f[13]);
+            logged(i, 8) = LoggedFigure(f[14]);
         }
         s.points(0, i, kFront) = kAnimUnsolved;
         s.points(0, i, kRear) = kAnimUnsolved;

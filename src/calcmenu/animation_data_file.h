@@ -17,7 +17,7 @@
 // Reading is all or nothing: a file that cannot be opened, holds no record or a refused record
 // leaves the animation's arrays as they were (only `AnimationSource` is set) and says why. The
 // count of records is the number of records the file holds (a last record cut short counts, its
-// missing fields stay empty or 0), and no more than kMaxAnimationSamples (kMaxPanelSamples for
+// missing fields without a figure), and no more than kMaxAnimationSamples (kMaxPanelSamples for
 // fifteen-field records) are read. Each reduction is said in `notes`.
 
 #include <cstdint>
@@ -63,7 +63,8 @@ int AnimationRecordWidth(const AnimationFileChoice& choice, std::int16_t& source
 // `ReadAnimationDataFile`: sets `AnimationSource`, then reads the file into `AnimSampleCount`,
 // `AnimChannelData`, `AnimTimeData` and `AnimPointData` (cell 0 of ends 0 and 1 of every sample
 // kAnimUnsolved), and for fifteen-field records `MapCount`, `MapX`, `MapY`, `Map2X`, `Map2Y` and
-// `LoggedChannels`. Distance and engine speed end as whole numbers (halves up) when their text is a
+// `LoggedChannels`. A field left empty is a cell without a figure (an empty text, or an empty
+// number cell). Distance and engine speed end as whole numbers (halves up) when their text is a
 // number. A file in the hand-off form is read as the hand-off file is.
 AnimationFileResult ReadAnimationDataFile(Animation& animation, const AnimationFileChoice& choice);
 // The same over the file's content `bytes` (the file named by the choice, already read).

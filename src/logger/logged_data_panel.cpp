@@ -106,12 +106,12 @@ void LoggedDataPanel::MakeLoggedMap() {
         a.MapMinY = 0;
         step([&] {
             for (long i = 1; i <= a.MapCount; ++i) {
-                const double x = a.MapX(i);
-                const double y = a.MapY(i);
-                if (x > a.MapMaxX) a.MapMaxX = x;
-                if (x < a.MapMinX) a.MapMinX = x;
-                if (y > a.MapMaxY) a.MapMaxY = y;
-                if (y < a.MapMinY) a.MapMinY = y;
+                const std::optional<MapPoint> point = MapPointOf(a.MapX, a.MapY, i);
+                if (!point) continue;
+                a.MapMaxX = std::max(a.MapMaxX, point->x);
+                a.MapMinX = std::min(a.MapMinX, point->x);
+                a.MapMaxY = std::max(a.MapMaxY, point->y);
+                a.MapMinY = std::min(a.MapMinY, point->y);
             }
         });
     }
@@ -152,12 +152,12 @@ std::optional<double> LoggedDataPanel::Channel(int channel) const {
     // The live sample is row 1 of the animation arrays: engine speed beside the distance, the
     // steering and the right and left shocks of each end in the sensor channels.
     switch (channel) {
-        case 0: return Val(a.AnimTimeData(1, 1));
-        case 2: return Val(a.AnimChannelData(1, 1, 0));
-        case 3: return Val(a.AnimChannelData(2, 1, 0));
-        case 4: return Val(a.AnimChannelData(3, 1, 0));
-        case 5: return Val(a.AnimChannelData(1, 1, 1));
-        case 6: return Val(a.AnimChannelData(2, 1, 1));
+        case 0: return LoggedFigure(a.AnimTimeData(1, 1));
+        case 2: return LoggedFigure(a.AnimChannelData(1, 1, 0));
+        case 3: return LoggedFigure(a.AnimChannelData(2, 1, 0));
+        case 4: return LoggedFigure(a.AnimChannelData(3, 1, 0));
+        case 5: return LoggedFigure(a.AnimChannelData(1, 1, 1));
+        case 6: return LoggedFigure(a.AnimChannelData(2, 1, 1));
         // The live link carries no road speed, brake or throttle.
         default: return std::nullopt;
     }
@@ -196,17 +196,38 @@ void LoggedDataPanel::DrawTrackMap() {
             p.ScaleLeft = a.MapMinX - (p.ScaleWidth - dx) / 2;
         }
     });
-    SkipOnFault([&] { p.Line(At{a.MapX(1) - 0.03 * dx, a.MapY(1)}, At{a.MapX(1) + 0.03 * dx, a.MapY(1)}); });
+    // The start line across the first point.
     SkipOnFault([&] {
-        p.CurrentX = a.MapX(1);
-        p.CurrentY = a.MapY(1);
-        for (long i = 1; i <= a.MapCount; ++i) p.Line(At{a.MapX(i), a.MapY(i)});
+        if (const std::optional<MapPoint> first = FirstMapPoint(a.MapX, a.MapY))
+            p.Line(At{first->x - 0.03 * dx, first->y}, At{first->x + 0.03 * dx, first->y});
     });
+    DrawMapTrace(p, a.MapX, a.MapY);
     if (a.PanelSample >= 1 && !LiveLinkAnimation(m_)) {
         SkipOnFault([&] {
-            p.Circle(At{a.MapX(a.PanelSample), a.MapY(a.PanelSample)}, std::max(0.02 * dx, 20.0), QBColor(kBrightBlue));
+            if (const std::optional<MapPoint> shown = MapPointOf(a.MapX, a.MapY, a.PanelSample))
+                p.Circle(At{shown->x, shown->y}, std::max(0.02 * dx, 20.0), QBColor(kBrightBlue));
         });
     }
+}
+
+std::optional<MapPoint> LoggedDataPanel::FirstMapPoint(const MapArray& x, const MapArray& y) const {
+    for (long i = 1; i <= m_.animation.MapCount; ++i) {
+        if (const std::optional<MapPoint> point = MapPointOf(x, y, i)) return point;
+    }
+    return std::nullopt;
+}
+
+void LoggedDataPanel::DrawMapTrace(PictureBox& p, const MapArray& x, const MapArray& y) {
+    // The trace joins the samples that have a point, from the first of them.
+    SkipOnFault([&] {
+        const std::optional<MapPoint> first = FirstMapPoint(x, y);
+        if (!first) return;
+        p.CurrentX = first->x;
+        p.CurrentY = first->y;
+        for (long i = 1; i <= m_.animation.MapCount; ++i) {
+            if (const std::optional<MapPoint> point = MapPointOf(x, y, i)) p.Line(At{point->x, point->y});
+        }
+    });
 }
 
 void LoggedDataPanel::DrawSecondMap() {
@@ -232,14 +253,11 @@ void LoggedDataPanel::DrawSecondMap() {
     for (double r : SecondMapRings(z)) SkipOnFault([&] { p.Circle(At{0, 0}, r); });
     SkipOnFault([&] { p.Line(At{0, -5}, At{0, 5}); });
     SkipOnFault([&] { p.Line(At{-5, 0}, At{5, 0}); });
-    SkipOnFault([&] {
-        p.CurrentX = a.Map2X(1);
-        p.CurrentY = a.Map2Y(1);
-        for (long i = 1; i <= a.MapCount; ++i) p.Line(At{a.Map2X(i), a.Map2Y(i)});
-    });
+    DrawMapTrace(p, a.Map2X, a.Map2Y);
     if (a.PanelSample >= 1 && !LiveLinkAnimation(m_)) {
         SkipOnFault([&] {
-            p.Circle(At{a.Map2X(a.PanelSample), a.Map2Y(a.PanelSample)}, 0.04 * z, QBColor(kBrightBlue));
+            if (const std::optional<MapPoint> shown = MapPointOf(a.Map2X, a.Map2Y, a.PanelSample))
+                p.Circle(At{shown->x, shown->y}, 0.04 * z, QBColor(kBrightBlue));
         });
     }
 }

@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "model/animation.h"
+
 namespace kv {
 
 class FrmMain;
 class Host;
+class PictureBox;
 struct Model;
 
 // The road-speed bar's full scale for the largest logged road speed: the next multiple of 10
@@ -42,8 +45,13 @@ class LoggedDataPanel {
     std::string PrevTurnRadiusText;
 
   private:
+    using MapArray = DynamicArray<std::optional<double>, 1>;
     void DrawTrackMap();
     void DrawSecondMap();
+    // The first sample's point of a map, of those that have one.
+    std::optional<MapPoint> FirstMapPoint(const MapArray& x, const MapArray& y) const;
+    // A map's trace: a line through the point of every sample that has one, in their order.
+    void DrawMapTrace(PictureBox& p, const MapArray& x, const MapArray& y);
     void DrawGauges();
     void CheckSteeringDirection();
     // The display factors from the channels' maximum and minimum (the road speed's full scale too).

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/bounded_array.h"
 
@@ -20,6 +21,20 @@ inline constexpr std::int16_t kAnimFile15OrLive = 3;
 // file reader writes -1001, a new live sample -1001).
 inline constexpr double kAnimUnsolvedLimit = -100.0;
 inline constexpr double kAnimUnsolved = -1001.0;
+
+// A logged field's figure: none when the logger left it empty (blanks only), else the number it
+// reads as.
+std::optional<double> LoggedFigure(std::string_view text);
+
+// A sample's point on a track map.
+struct MapPoint {
+    double x = 0;
+    double y = 0;
+};
+// Sample `i`'s point on the map of `x` and `y`: none unless it has both figures. A row outside the
+// arrays is a Subscript out of range.
+std::optional<MapPoint> MapPointOf(const DynamicArray<std::optional<double>, 1>& x,
+                                   const DynamicArray<std::optional<double>, 1>& y, long i);
 
 struct Animation {
     // Current frame or sample number from 1; 0 = animation off.
@@ -40,7 +55,8 @@ struct Animation {
     std::int16_t BothEndsFlag = 0;
 
     // Sample texts by (channel 0 to 4, sample 1 to N, end 0 front / 1 rear / 2): channel 0 time,
-    // 1 right shock sensor, 2 left shock sensor, 3 steering sensor.
+    // 1 right shock sensor, 2 left shock sensor, 3 steering sensor. An empty text: the sample has
+    // no figure for the channel.
     DynamicArray<std::string, 3> AnimChannelData;
     // Per-sample texts by (quantity 0 to 4, sample 1 to N): quantities 0 and 1 hold the distance
     // and the engine speed shown during the animation; 2 to 4 are not written.
@@ -55,6 +71,14 @@ struct Animation {
         AnimTimeData.ReDim(DimBounds{0, 4}, DimBounds{1, samples});
         AnimPointData.ReDim(DimBounds{0, 3}, DimBounds{1, samples}, DimBounds{0, 2});
     }
+
+    // Whether sample `sample` has a figure for sensor channel `channel` (1 to 3) of `end`.
+    bool HasChannelFigure(int channel, long sample, int end) const;
+    // The figure the suspension plays for sensor channel `channel` (1 to 3) of `end` at sample
+    // `sample`: the sample's own; without one, that of the last sample before it that has one;
+    // before the channel's first figure, 0, the set-up's rest (a travel sensor at its static
+    // length, the steering straight ahead). A cell outside the arrays is a Subscript out of range.
+    double PlayedChannelFigure(int channel, long sample, int end) const;
 
     // The motion script. Segments are numbered from 1; the segment numbered `MotionClosingSegment`
     // (1 to 5) brings the motion back, every segment before it moves one motion.
@@ -90,18 +114,20 @@ struct Animation {
     float OtherEndDive = 0.0f;
 
     // The logged-data panel. Samples are rows 1 to `MapCount` of arrays sized 0 to `MapCount` + 1.
+    // A sample has a point on a map only where it has both of the map's figures (empty: the logger
+    // left the field empty).
     std::int16_t MapCount = 0;
-    DynamicArray<double, 1> MapX;  // track map position
-    DynamicArray<double, 1> MapY;
-    DynamicArray<double, 1> Map2X;  // second map position
-    DynamicArray<double, 1> Map2Y;
+    DynamicArray<std::optional<double>, 1> MapX;  // track map position
+    DynamicArray<std::optional<double>, 1> MapY;
+    DynamicArray<std::optional<double>, 1> Map2X;  // second map position
+    DynamicArray<std::optional<double>, 1> Map2Y;
     // (row, channel 0 to 8): 0 engine speed, 1 road speed, 2 front right shock, 3 front left shock,
     // 4 steering, 5 rear right shock, 6 rear left shock, 7 brake, 8 throttle. Empty: the sample has
     // no figure for the channel (the logger left its field empty: a gauge that is not fitted).
     DynamicArray<std::optional<double>, 2> LoggedChannels;
 
-    // Sizes the panel arrays for `count` samples (rows 0 to count + 1), the maps all 0 and the
-    // channels without figures, and sets `MapCount`.
+    // Sizes the panel arrays for `count` samples (rows 0 to count + 1), the maps and the channels
+    // without figures, and sets `MapCount`.
     void SizeMaps(std::int16_t count) {
         const DimBounds rows{0, static_cast<long long>(count) + 1};
         MapX.ReDim(rows);

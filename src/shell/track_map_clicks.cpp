@@ -29,15 +29,18 @@ void TrackMapClicks::Bind() {
     f_.Picture7.OnClick = [this, &a] { JumpToTrackPoint(a.Map2X, a.Map2Y); };
 }
 
-void TrackMapClicks::JumpToTrackPoint(const DynamicArray<double, 1>& x, const DynamicArray<double, 1>& y) {
+void TrackMapClicks::JumpToTrackPoint(const DynamicArray<std::optional<double>, 1>& x,
+                                      const DynamicArray<std::optional<double>, 1>& y) {
     Animation& a = m_.animation;
     a.StepByStep = 1;
     a.StepGo = 1;
     a.StepOnce = 1;
     float best = kFarthest;
     for (long i = 1; i <= a.MapCount; ++i) {
-        const float d =
-            std::fabs(static_cast<float>(x(i)) - TrackClickX) + std::fabs(static_cast<float>(y(i)) - TrackClickY);
+        const std::optional<MapPoint> point = MapPointOf(x, y, i);
+        if (!point) continue;
+        const float d = std::fabs(static_cast<float>(point->x) - TrackClickX) +
+                        std::fabs(static_cast<float>(point->y) - TrackClickY);
         if (d < best) {
             best = d;
             a.PanelSample = static_cast<std::int16_t>(i);

@@ -33,6 +33,9 @@ struct RecordFormSample {
     std::optional<double> brake;
     std::optional<double> throttle;
     std::string time{};
+    // The wide form: whether the sample has its point on the track map and on the second map.
+    bool trackPoint = true;
+    bool secondMapPoint = true;
 };
 
 struct RecordFormCase {
@@ -60,6 +63,8 @@ inline void ExpectRecordFormSample(const Animation& a, long i, int width, const 
     if (width == 15) {
         EXPECT_EQ(a.LoggedChannels(i, 7), expected.brake);
         EXPECT_EQ(a.LoggedChannels(i, 8), expected.throttle);
+        EXPECT_EQ(MapPointOf(a.MapX, a.MapY, i).has_value(), expected.trackPoint);
+        EXPECT_EQ(MapPointOf(a.Map2X, a.Map2Y, i).has_value(), expected.secondMapPoint);
     }
 }
 
@@ -182,7 +187,7 @@ inline std::vector<RecordFormCase> RecordFormCases() {
     const RecordFormSample lap277{"5760", "0.000", "-0.080", 0.0, 100.0, "27.6"};
     const RecordFormSample lap278{"5810", "0.000", "-0.068", 0.0, 100.0, "27.7"};
     // Record 278 cut to its time alone, or to its first eight fields.
-    const RecordFormSample lap278Time{"", "", "", std::nullopt, std::nullopt, "27.7"};
+    const RecordFormSample lap278Time{"", "", "", std::nullopt, std::nullopt, "27.7", false, false};
     const RecordFormSample lap278Eight{"5810", "", "", std::nullopt, std::nullopt, "27.7"};
     // What a count of -N says where the file holds 278 records.
     const auto heldNote = [](const std::string& count, long held) {
@@ -238,7 +243,7 @@ inline std::vector<RecordFormCase> RecordFormCases() {
     plays("the lap over a count of -280, closing line of a narrow record's shape", lapWith(asIs, narrowShape + "y\r\n"),
           lap2, lap278, "-280", 278, heldNote("-280", 278));
     plays("the lap over a count of -280, a number after it", lapWith(asIs, "28.0\r\n"), lap2,
-          RecordFormSample{"", "", "", std::nullopt, std::nullopt, "28.0"}, "-280", 279, heldNote("-280", 279));
+          RecordFormSample{"", "", "", std::nullopt, std::nullopt, "28.0", false, false}, "-280", 279, heldNote("-280", 279));
     plays("the lap over a count of -280, a line of a wide record's fields after it", lapWith(asIs, wideShape), lap2,
           RecordFormSample{"5", "10", "12", 13.0, 14.0, "Max"}, "-280", 279, heldNote("-280", 279));
 
@@ -281,6 +286,26 @@ inline std::vector<RecordFormCase> RecordFormCases() {
                 return i == 1 ? field(r, 9, std::string(30u << 20, '7')) : r;
             }),
             "Field 9 on line 4 of the file @ is not a number: \"" + std::string(40, '7') + "...\"");
+
+    // A field with no figure: a sensor channel keeps its empty text, which the animation plays at
+    // the channel's last figure; a map figure left empty leaves the sample without a point on that
+    // map (the track map's x or y; the second map's y or x).
+    const auto emptyOnRecord2 = [&](std::size_t k) {
+        return lapWith([&, k](std::size_t i, const std::string& r) { return i == 1 ? field(r, k, "") : r; });
+    };
+    plays("the lap, record 2's steering empty", emptyOnRecord2(11), {"6316", "", "-0.080", 0.0, 100.0});
+    plays("the lap, record 2's rear left shock empty", emptyOnRecord2(13), {"6316", "0.000", "", 0.0, 100.0});
+    plays("the lap, record 2's track map x empty", emptyOnRecord2(2), {"6316", "0.000", "-0.080", 0.0, 100.0, "", false});
+    plays("the lap, record 2's track map y empty", emptyOnRecord2(3), {"6316", "0.000", "-0.080", 0.0, 100.0, "", false});
+    plays("the lap, record 2's second map y empty", emptyOnRecord2(4),
+          {"6316", "0.000", "-0.080", 0.0, 100.0, "", true, false});
+    plays("the lap, record 2's second map x empty", emptyOnRecord2(5),
+          {"6316", "0.000", "-0.080", 0.0, 100.0, "", true, false});
+    std::vector<std::string> narrowEmpty = narrow;
+    narrowEmpty[1] = field(narrowEmpty[1], 6, "");
+    const RecordFormSample narrowNoSteering{"4501", "", "-0.05", std::nullopt, std::nullopt};
+    cases.push_back(
+        {"nine fields, record 2's steering empty", "3", lines(narrowEmpty, ""), 9, "", 3, narrowNoSteering});
     return cases;
 }
 

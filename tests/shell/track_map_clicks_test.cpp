@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calcmenu/animation_data_file.h"
 #include "forms/frm_main.h"
 #include "model/model.h"
 #include "platform/scripted_host.h"
@@ -102,6 +103,31 @@ TEST(TrackMapClicks, WithoutSamplesTheSampleStaysAndTheStepFollowsIt) {
     far.clicks.TrackClickY = 0;
     far.clicks.JumpToTrackPoint(far.m.animation.MapX, far.m.animation.MapY);
     EXPECT_EQ(far.m.animation.PanelSample, 2);
+}
+
+// A fifteen-field file whose third record has no track map x and no second map x: the third sample
+// has a point on neither map, so a click beside where a point at x 0 would stand goes to the
+// fourth sample, which stands there.
+TEST(TrackMapClicks, ASampleWithoutItsPointIsNeverPicked) {
+    ClickRig rig;
+    Animation& a = rig.m.animation;
+    // Time, track map x and y, second map y and x, engine speed, distance, speed, five sensors, two
+    // gauges.
+    const std::string bytes =
+        "0.0,0,0,0,0,5000,0,60,0,0,0,0,0,0,0\r\n"
+        "0.1,10,0,0,-10,5000,1,60,0,0,0,0,0,0,0\r\n"
+        "0.2,,10,-10,,5000,2,60,0,0,0,0,0,0,0\r\n"
+        "0.3,0,10,-10,0,5000,3,60,0,0,0,0,0,0,0\r\n";
+    AnimationFileChoice choice;
+    choice.sourceIndex = 3;
+    choice.fileBox = "run.txt";
+    ASSERT_EQ(ReadAnimationData(a, choice, bytes).status, AnimationFileStatus::Read);
+    ASSERT_EQ(a.MapCount, 4);
+    rig.Click(rig.f.Picture6, 1, 9);
+    EXPECT_EQ(a.PanelSample, 4);
+    rig.Click(rig.f.Picture7, -1, -9);
+    EXPECT_EQ(a.PanelSample, 4);
+    EXPECT_EQ(a.AnimationStep, 4);
 }
 
 }  // namespace

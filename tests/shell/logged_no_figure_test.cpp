@@ -1,0 +1,321 @@
+// A logged channel left empty in a record, played through the program as a person plays a data file
+// (the animate tool's Browse with four, nine and fifteen fields, and the data logger's own start),
+// in inches and in metric: the suspension keeps the channel's last figure (before its first one,
+// the set-up's rest), the motion boxes show no figure for what the channel gives, and the maps of
+// the playback panel leave out a point without both figures. Every frame's motion is the one the
+// same file gives with the empty fields written out as the figures they keep.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/frm_calc_data.h"
+#include "platform/conv.h"
+#include "program_rig.h"
+#include "record_forms.h"
+#include "shell/start_up.h"
+
+namespace kv::testing_program {
+namespace {
+
+constexpr const char* kExample = "Track Car With Sensors";
+constexpr int kSamples = 3;
+
+// What the main window showed with a frame (its motion boxes and the playback panel's track map,
+// second map and shock figure), and what the samples were solved to.
+struct Boxes {
+    std::string dive, roll, steer;
+};
+struct Played {
+    std::map<int, Boxes> frames;  // by step
+    std::map<int, std::vector<DrawOp>> trackMap, secondMap, shocks;
+    double dive[kSamples + 1] = {}, roll[kSamples + 1] = {}, steer[kSamples + 1] = {};
+};
+
+std::size_t Lines(const std::vector<DrawOp>& ops) {
+    return static_cast<std::size_t>(
+        std::count_if(ops.begin(), ops.end(), [](const DrawOp& op) { return op.kind == DrawOpKind::Line; }));
+}
+// Whether a line of the drawing starts or ends at (x, y).
+bool HasLineEnd(const std::vector<DrawOp>& ops, double x, double y) {
+    return std::any_of(ops.begin(), ops.end(), [&](const DrawOp& op) {
+        return op.kind == DrawOpKind::Line && ((op.x1 == x && op.y1 == y) || (op.x2 == x && op.y2 == y));
+    });
+}
+
+// `played` (a file with fields left empty) against `full` (the same file with the figures those
+// fields keep written in): each sample solved to the same motion, and the same boxes shown but for
+// the dive and roll of frame `noShocks` and the steer of frame `noSteering`, which show no figure.
+void ExpectPlayedAsWithTheKeptFigures(const Played& played, const Played& full, int noShocks, int noSteering) {
+    ASSERT_EQ(played.frames.size(), static_cast<std::size_t>(kSamples));
+    ASSERT_EQ(full.frames.size(), static_cast<std::size_t>(kSamples));
+    for (int i = 1; i <= kSamples; ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        EXPECT_NEAR(played.dive[i], full.dive[i], 0.01);
+        EXPECT_NEAR(played.roll[i], full.roll[i], 0.02);
+        EXPECT_EQ(played.steer[i], full.steer[i]);
+        const Boxes& shown = played.frames.at(i);
+        const Boxes& figures = full.frames.at(i);
+        EXPECT_EQ(shown.dive, i == noShocks ? "" : figures.dive);
+        EXPECT_EQ(shown.roll, i == noShocks ? "" : figures.roll);
+        EXPECT_EQ(shown.steer, i == noSteering ? "" : figures.steer);
+    }
+}
+
+class LoggedNoFigureTest : public ProgramTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    bool Metric() const { return GetParam(); }
+    Model& M() { return app_->TheModel(); }
+
+    // `start` starts the animation; the person then plays it in single steps, pressing Forward
+    // at each frame shown, until each of the first three samples has been shown, and then
+    // Animate-Off.
+    Played Play(const std::function<void()>& start) {
+        Played p;
+        int ticks = 0;
+        std::function<void()> watch = [&] {
+            FrmMain& f = app_->Main();
+            Animation& a = M().animation;
+            if (a.AnimationStep > 0 && a.AnimSampleCount > 0) {
+                if (a.StepByStep == 0) {
+                    f.Command1[2].UserClick();  // Single Step
+                } else if (a.StepGo == 0) {
+                    // Waiting after a frame shown.
+                    const int step = static_cast<int>(Val(f.SpecData[4].Text()));
+                    if (step >= 1 && step <= kSamples && a.AnimPointData(0, step, kFrontEnd) > kAnimUnsolvedLimit &&
+                        !p.frames.count(step)) {
+                        p.frames[step] = {f.SpecData[0].Text(), f.SpecData[1].Text(), f.SpecData[2].Text()};
+                        p.trackMap[step] = f.Picture6.Drawing().Ops();
+                        p.secondMap[step] = f.Picture7.Drawing().Ops();
+                        p.shocks[step] = f.Picture9.Drawing().Ops();
+                    }
+                    if (static_cast<int>(p.frames.size()) == kSamples) {
+                        for (int i = 1; i <= kSamples; ++i) {
+                            p.dive[i] = a.AnimPointData(0, i, kFrontEnd);
+                            p.roll[i] = a.AnimPointData(1, i, kFrontEnd);
+                            p.steer[i] = a.AnimPointData(2, i, kFrontEnd);
+                        }
+                        f.Command1[0].UserClick();  // Animate-Off
+                        return;
+                    }
+                    f.Command1[3].UserClick();  // Forward
+                }
+            }
+            if (++ticks > 200000) {
+                ADD_FAILURE() << "the frames were not all shown";
+                f.Command1[0].UserClick();
+                return;
+            }
+            host_.QueueTick(watch);
+        };
+        host_.QueueTick(watch);
+        start();
+        ExpectNoProblems();
+        return p;
+    }
+
+    // Animate, the source at list position `source` (1 four fields, 2 nine, 3 fifteen), Browse to
+    // `file`, the front end only, Animate.
+    Played PlayByBrowse(int source, const fs::path& file) {
+        return Play([&] {
+            app_->Main().mnuAnimate.UserClick();
+            FrmCalcData* w = app_->CalcMenuWindow();
+            ASSERT_NE(w, nullptr);
+            w->Combo1[9].UserSelect(source);
+            host_.ExpectFileDialog(FileDialogKind::Open, file.string());
+            w->Command8[1].UserClick();
+            w->Combo1[11].UserSelect(0);
+            w->Command3.UserClick();
+        });
+    }
+};
+
+// What a field of the records is: the time, a front shock ('R' right, 'L' left), the steering
+// ('S'), the track map's y ('Y') or the second map's x ('X'), by record width.
+int FieldOf(int width, char role) {
+    switch (role) {
+        case 'R': return width == 4 ? 2 : width == 9 ? 4 : 9;
+        case 'L': return width == 4 ? 3 : width == 9 ? 5 : 10;
+        case 'S': return width == 4 ? 4 : width == 9 ? 6 : 11;
+        case 'Y': return 3;
+        default: return 5;
+    }
+}
+
+// Three records of `width` fields, the front shocks at .30, .25 and .20 on both sides, the steering
+// at .5, .4 and .3 (`steers`) or straight ahead, with the fields of `given` (record from 1, role)
+// replaced. The nine-field record is time, distance, engine speed, the right, left and steering
+// sensors, the rear right and rear left ones, one unused; the fifteen-field one time, the track
+// map's x and y, the second map's y and x, engine speed, distance, speed, the five sensors, brake
+// and throttle.
+std::string Records(int width, bool steers, const std::map<std::pair<int, char>, std::string>& given) {
+    const char* const shocks[] = {".30", ".25", ".20"};
+    const char* const steering[] = {".5", ".4", ".3"};
+    std::string text;
+    for (int i = 1; i <= kSamples; ++i) {
+        const std::string s = shocks[i - 1];
+        const std::string steer = steers ? steering[i - 1] : "0";
+        const std::string time = "0." + std::to_string(i - 1);
+        std::vector<std::string> fields;
+        if (width == 4) {
+            fields = {time, s, s, steer};
+        } else if (width == 9) {
+            fields = {time, std::to_string(10 * i), "5000", s, s, steer, ".1", ".1", "1"};
+        } else {
+            fields = {time,
+                      std::to_string(50 * i),
+                      std::to_string(-30 * i),
+                      "-.5",
+                      ".25",
+                      "5000",
+                      std::to_string(10 * i),
+                      "60",
+                      s,
+                      s,
+                      steer,
+                      ".1",
+                      ".1",
+                      "20",
+                      "80"};
+        }
+        for (const auto& [at, value] : given) {
+            if (at.first == i) fields[static_cast<std::size_t>(FieldOf(width, at.second) - 1)] = value;
+        }
+        for (std::size_t k = 0; k < fields.size(); ++k) text += (k ? "," : "") + fields[k];
+        text += "\r\n";
+    }
+    return text;
+}
+
+// Each width of file, chosen by Browse, with a front shock or the steering of a record empty, or
+// both front shocks and the steering of the first record: every frame is solved as the same file
+// with the figures the empty fields keep written in (the channel's last figure; before its first,
+// 0, the rest), never as a shock at rest in the middle of the run (a roll of about .5 degree where
+// the second right shock of .30, .25, .20 on both sides is empty). The boxes a channel gives show
+// no figure in a frame without it, and every other frame shows its figures. With fifteen fields, a
+// map figure left empty leaves its record no point on that map, where one stood at 0.
+TEST_P(LoggedNoFigureTest, AnEmptyChannelKeepsItsLastFigureAndItsBoxesShowNone) {
+    struct Empty {
+        int record;
+        char role;
+        std::optional<std::string> kept;  // the figure it keeps; none for a map's
+    };
+    struct Case {
+        const char* name;
+        bool steers;
+        std::vector<Empty> empty;
+        int noShocks;    // the frame whose dive and roll boxes show no figure, or 0
+        int noSteering;  // the frame whose steer box shows none, or 0
+    };
+    const Case cases[] = {
+        {"the second right shock", false, {{2, 'R', ".30"}}, 2, 0},
+        {"the second left shock", false, {{2, 'L', ".30"}}, 2, 0},
+        {"the second steering", true, {{2, 'S', ".5"}}, 0, 2},
+        {"the first record's shocks and steering", true, {{1, 'R', "0"}, {1, 'L', "0"}, {1, 'S', "0"}}, 1, 1},
+        {"the second track map y and second map x", false, {{2, 'Y', std::nullopt}, {2, 'X', std::nullopt}}, 0, 0},
+    };
+    Start(Metric());
+    if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", kExample);
+    app_->Main().Command1[8].UserClick();  // the front on display
+    const fs::path file = temp_.path() / "run.txt";
+    for (const int width : {4, 9, 15}) {
+        for (const Case& c : cases) {
+            const bool maps = c.empty.front().role == 'Y';
+            if (maps && width != 15) continue;
+            SCOPED_TRACE(std::to_string(width) + " fields, " + c.name);
+            std::map<std::pair<int, char>, std::string> empty, kept;
+            for (const Empty& e : c.empty) {
+                empty[{e.record, e.role}] = "";
+                if (e.kept) kept[{e.record, e.role}] = *e.kept;
+            }
+            const int source = width == 4 ? 1 : width == 9 ? 2 : 3;
+            testing_main::WriteBytes(file, Records(width, c.steers, empty));
+            const Played played = PlayByBrowse(source, file);
+            testing_main::WriteBytes(file, Records(width, c.steers, kept));
+            const Played full = PlayByBrowse(source, file);
+            ExpectPlayedAsWithTheKeptFigures(played, full, c.noShocks, c.noSteering);
+            // By hand: with both front shocks alike and the wheels straight the car does not roll;
+            // a kept .30 beside a logged .25 rolls it a fifth as far as a shock at rest would.
+            if (!c.steers) {
+                EXPECT_NEAR(played.roll[1], 0, 0.005);
+                EXPECT_NEAR(played.roll[3], 0, 0.005);
+                EXPECT_LT(std::fabs(played.roll[2]), c.noShocks ? 0.15 : 0.005);
+            }
+            // The track map's trace and the second map's, drawn whole with every frame: record 2 at
+            // (100, -60) and (.25, -.5), or nowhere.
+            for (int i = 1; i <= kSamples && width == 15; ++i) {
+                SCOPED_TRACE("frame " + std::to_string(i));
+                EXPECT_EQ(Lines(played.trackMap.at(i)) + (maps ? 1 : 0), Lines(full.trackMap.at(i)));
+                EXPECT_EQ(Lines(played.secondMap.at(i)) + (maps ? 1 : 0), Lines(full.secondMap.at(i)));
+                EXPECT_EQ(HasLineEnd(played.trackMap.at(i), 100, -60), !maps);
+                EXPECT_FALSE(HasLineEnd(played.trackMap.at(i), 100, 0));
+                EXPECT_FALSE(HasLineEnd(played.secondMap.at(i), 0, -0.5));
+            }
+        }
+    }
+}
+
+// The shipped lap as the data logger hands it over ("/TLW"), its second record's front right shock
+// and its 150th record's track map x and second map x left empty: the second frame is solved with
+// the front right shock of the first (.127, beside the second's left .113: a roll of a few
+// hundredths of a degree, where a shock at rest gave a roll of tenths), its dive and roll boxes and
+// the panel's shock figure show no figure, and neither map draws a point for record 150, where a
+// point at x 0 stood.
+TEST_P(LoggedNoFigureTest, TheLoggersHandOffKeepsTheLastFigureAndDrawsNoPointWithoutOne) {
+    Start(Metric());
+    KeepSettingsFiles();
+    app_.reset();
+    const std::vector<std::string> lap = test::ShippedLap();
+    ASSERT_EQ(lap.size(), 278u);
+    // Record `i` (from 1) with its field `k` (from 1) replaced by `value`.
+    const auto with = [](std::vector<std::string> records, std::size_t i, int k, const std::string& value) {
+        std::string& record = records[i - 1];
+        std::size_t from = 0;
+        for (int j = 1; j < k; ++j) from = record.find(',', from) + 1;
+        record.replace(from, record.find(',', from) - from, value);
+        return records;
+    };
+    const auto play = [&](const std::vector<std::string>& records) {
+        std::string bytes = "C:\\Logger\\EXAMPLES\\Track Car With Sensors\r\n-278\r\n";
+        for (const std::string& record : records) bytes += record + "\r\n";
+        testing_main::WriteBytes(HandOffFilePath(data_), bytes);
+        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+        host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
+        const Played p = Play([&] {
+            app_ = std::make_unique<Application>(host_, install_, data_);
+            ASSERT_TRUE(app_->Run({"/TLW"}));
+            app_->Splash().Timer1.Tick();
+        });
+        EXPECT_EQ(M().animation.AnimSampleCount, 278);
+        app_.reset();
+        return p;
+    };
+    // Record 150: "14.9,-266.9,-361.1,0.00,1.09,...".
+    const Played played = play(with(with(with(lap, 2, 9, ""), 150, 2, ""), 150, 5, ""));
+    const Played full = play(with(lap, 2, 9, "0.127"));
+    ExpectPlayedAsWithTheKeptFigures(played, full, 2, 0);
+    for (int i = 1; i <= kSamples; ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        EXPECT_EQ(Lines(played.trackMap.at(i)) + 1, Lines(full.trackMap.at(i)));
+        EXPECT_EQ(Lines(played.secondMap.at(i)) + 1, Lines(full.secondMap.at(i)));
+        EXPECT_FALSE(HasLineEnd(played.trackMap.at(i), 0, -361.1));
+        EXPECT_FALSE(HasLineEnd(played.secondMap.at(i), 0, 0));
+    }
+    EXPECT_LT(std::fabs(played.roll[2]), 0.05);
+    // The shock figure: its base line alone in the second frame, the four shocks in the first.
+    EXPECT_EQ(Lines(played.shocks.at(2)), 1u);
+    EXPECT_EQ(Lines(played.shocks.at(1)), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, LoggedNoFigureTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Metric" : "Inches"; });
+
+}  // namespace
+}  // namespace kv::testing_program
