@@ -99,6 +99,9 @@ bool MainWindow::CommitMotionInput(int index, bool warningsInBoxes) {
     Session& s = m_.session;
     Animation& a = m_.animation;
     TextBox& box = frm_.SpecData[index];
+    // A frame's box that shows no figure (the logger left its channel empty), left as it was shown,
+    // holds no entry: the value in use stays.
+    if (index <= 2 && a.AnimationStep > 0 && IsBlankText(box.Text()) && box.Text() == s.EditOldText) return true;
     // 1.
     if (box.Text().empty()) box.Text = "0";
 

@@ -76,7 +76,8 @@ class LoggedNoFigureTest : public ProgramTest, public ::testing::WithParamInterf
     // `start` starts the animation; the person then plays it in single steps, pressing Forward
     // at each frame shown, until each of the first three samples has been shown, and then
     // Animate-Off.
-    Played Play(const std::function<void()>& start) {
+    // `onFrame`, where given, is what the person does at each frame shown, before Forward.
+    Played Play(const std::function<void()>& start, const std::function<void(int)>& onFrame = {}) {
         Played p;
         int ticks = 0;
         std::function<void()> watch = [&] {
@@ -94,6 +95,7 @@ class LoggedNoFigureTest : public ProgramTest, public ::testing::WithParamInterf
                         p.trackMap[step] = f.Picture6.Drawing().Ops();
                         p.secondMap[step] = f.Picture7.Drawing().Ops();
                         p.shocks[step] = f.Picture9.Drawing().Ops();
+                        if (onFrame) onFrame(step);
                     }
                     if (static_cast<int>(p.frames.size()) == kSamples) {
                         for (int i = 1; i <= kSamples; ++i) {
@@ -122,8 +124,9 @@ class LoggedNoFigureTest : public ProgramTest, public ::testing::WithParamInterf
 
     // Animate, the source at list position `source` (1 four fields, 2 nine, 3 fifteen), Browse to
     // `file`, the front end only, Animate.
-    Played PlayByBrowse(int source, const fs::path& file) {
-        return Play([&] {
+    Played PlayByBrowse(int source, const fs::path& file, const std::function<void(int)>& onFrame = {}) {
+        return Play(
+            [&] {
             app_->Main().mnuAnimate.UserClick();
             FrmCalcData* w = app_->CalcMenuWindow();
             ASSERT_NE(w, nullptr);
@@ -132,7 +135,8 @@ class LoggedNoFigureTest : public ProgramTest, public ::testing::WithParamInterf
             w->Command8[1].UserClick();
             w->Combo1[11].UserSelect(0);
             w->Command3.UserClick();
-        });
+            },
+            onFrame);
     }
 };
 
@@ -260,6 +264,33 @@ TEST_P(LoggedNoFigureTest, AnEmptyChannelKeepsItsLastFigureAndItsBoxesShowNone) 
             }
         }
     }
+}
+
+// A frame's dive box that shows no figure, clicked into and left as it stands, is no entry: the dive
+// typed before the animation stays in use, where the box was read as a dive of 0.
+TEST_P(LoggedNoFigureTest, ABoxWithoutAFigureLeftAsItStandsKeepsTheValueInUse) {
+    Start(Metric());
+    if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", kExample);
+    FrmMain& f = app_->Main();
+    f.Command1[8].UserClick();  // the front on display
+    if (f.Check3D1.Value() != 1) f.Check3D1.UserClick();  // "Dynamic"
+    f.SpecData[0].UserFocus();
+    f.SpecData[0].UserEdit("1");
+    f.SpecData[2].UserFocus();
+    ASSERT_EQ(M().session.MotionInputs[0], 1.0);
+    const fs::path file = temp_.path() / "run.txt";
+    testing_main::WriteBytes(file, Records(4, false, {{{2, 'R'}, ""}}));
+    std::string shown;
+    PlayByBrowse(1, file, [&](int step) {
+        if (step != 2) return;
+        shown = f.SpecData[0].Text();
+        f.SpecData[0].UserFocus();
+        f.SpecData[2].UserFocus();
+    });
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(M().session.MotionInputs[0], 1.0);
+    EXPECT_EQ(Val(f.SpecData[0].Text()), 1.0);
 }
 
 // The shipped lap as the data logger hands it over ("/TLW"), its second record's front right shock
