@@ -243,7 +243,8 @@ inline std::vector<RecordFormCase> RecordFormCases() {
     plays("the lap over a count of -280, closing line of a narrow record's shape", lapWith(asIs, narrowShape + "y\r\n"),
           lap2, lap278, "-280", 278, heldNote("-280", 278));
     plays("the lap over a count of -280, a number after it", lapWith(asIs, "28.0\r\n"), lap2,
-          RecordFormSample{"", "", "", std::nullopt, std::nullopt, "28.0", false, false}, "-280", 279, heldNote("-280", 279));
+          RecordFormSample{"", "", "", std::nullopt, std::nullopt, "28.0", false, false}, "-280", 279,
+          heldNote("-280", 279));
     plays("the lap over a count of -280, a line of a wide record's fields after it", lapWith(asIs, wideShape), lap2,
           RecordFormSample{"5", "10", "12", 13.0, 14.0, "Max"}, "-280", 279, heldNote("-280", 279));
 
@@ -295,8 +296,10 @@ inline std::vector<RecordFormCase> RecordFormCases() {
     };
     plays("the lap, record 2's steering empty", emptyOnRecord2(11), {"6316", "", "-0.080", 0.0, 100.0});
     plays("the lap, record 2's rear left shock empty", emptyOnRecord2(13), {"6316", "0.000", "", 0.0, 100.0});
-    plays("the lap, record 2's track map x empty", emptyOnRecord2(2), {"6316", "0.000", "-0.080", 0.0, 100.0, "", false});
-    plays("the lap, record 2's track map y empty", emptyOnRecord2(3), {"6316", "0.000", "-0.080", 0.0, 100.0, "", false});
+    plays("the lap, record 2's track map x empty", emptyOnRecord2(2),
+          {"6316", "0.000", "-0.080", 0.0, 100.0, "", false});
+    plays("the lap, record 2's track map y empty", emptyOnRecord2(3),
+          {"6316", "0.000", "-0.080", 0.0, 100.0, "", false});
     plays("the lap, record 2's second map y empty", emptyOnRecord2(4),
           {"6316", "0.000", "-0.080", 0.0, 100.0, "", true, false});
     plays("the lap, record 2's second map x empty", emptyOnRecord2(5),

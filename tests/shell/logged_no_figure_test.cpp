@@ -127,14 +127,14 @@ class LoggedNoFigureTest : public ProgramTest, public ::testing::WithParamInterf
     Played PlayByBrowse(int source, const fs::path& file, const std::function<void(int)>& onFrame = {}) {
         return Play(
             [&] {
-            app_->Main().mnuAnimate.UserClick();
-            FrmCalcData* w = app_->CalcMenuWindow();
-            ASSERT_NE(w, nullptr);
-            w->Combo1[9].UserSelect(source);
-            host_.ExpectFileDialog(FileDialogKind::Open, file.string());
-            w->Command8[1].UserClick();
-            w->Combo1[11].UserSelect(0);
-            w->Command3.UserClick();
+                app_->Main().mnuAnimate.UserClick();
+                FrmCalcData* w = app_->CalcMenuWindow();
+                ASSERT_NE(w, nullptr);
+                w->Combo1[9].UserSelect(source);
+                host_.ExpectFileDialog(FileDialogKind::Open, file.string());
+                w->Command8[1].UserClick();
+                w->Combo1[11].UserSelect(0);
+                w->Command3.UserClick();
             },
             onFrame);
     }
@@ -273,7 +273,7 @@ TEST_P(LoggedNoFigureTest, ABoxWithoutAFigureLeftAsItStandsKeepsTheValueInUse) {
     if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
     OpenThroughDialog("EXAMPLES", kExample);
     FrmMain& f = app_->Main();
-    f.Command1[8].UserClick();  // the front on display
+    f.Command1[8].UserClick();                            // the front on display
     if (f.Check3D1.Value() != 1) f.Check3D1.UserClick();  // "Dynamic"
     f.SpecData[0].UserFocus();
     f.SpecData[0].UserEdit("1");
