@@ -12,7 +12,10 @@ const char* const kDeferredMessage = "Waiting for the run under way";
 RunSummary Completed(RunSummary summary, const PointTables& points) {
     summary.solveStatus = points.SolveStatus;
     summary.iterationError = points.IterationErrorText;
-    if (summary.faultNumber != 0) {
+    const std::vector<LinkOfNoLength> noLength = EnteredLinks(summary.noLength);
+    if (!noLength.empty()) {
+        summary.message = NoLengthWords(noLength.front());
+    } else if (summary.faultNumber != 0) {
         summary.message = summary.faultText;
     } else if (!summary.bindings.empty()) {
         const RunBinding& b = summary.bindings.front();

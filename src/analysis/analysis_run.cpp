@@ -137,6 +137,7 @@ void AnalysisRun::Execute() {
             EndReset();
             GeneralSpecs();
             Loading();
+            if (JudgeLinkLengths()) continue;
         }
         next = MotionSteps();
         if (next == Next::Done) return;
@@ -242,6 +243,7 @@ void AnalysisRun::EndReset() {
     summary.bindings.clear();
     summary.faultNumber = 0;
     summary.faultText.clear();
+    summary.noLength.clear();
     values.StrutGeometryFlag = 0;
     frmMain.Label14.Visible = false;
 }
@@ -317,6 +319,22 @@ void AnalysisRun::Loading() {
     if (runMode == kRunInteractive) Interactive = 1;
     // A later call of a batch works on the tables of the batch's first call.
     if (!(runMode == kRunBatchNext && calcJob == kJobNone)) LoadSuspensionEnd();
+}
+
+bool AnalysisRun::JudgeLinkLengths() {
+    summary.noLength = LinksOfNoLength(specs, session.CurrentEnd, points, session.SuspensionType,
+                                       session.SuspensionSubType, SteeringPointBlank > 0);
+    // A link left blank is an input left empty: the run goes on as for any other.
+    if (EnteredLinks(summary.noLength).empty() || SolidAxle()) return false;
+    if (OtherEndPending == 1) {
+        points.ClearFiledEndValues(points.SolveRearFlag);
+        summary.noLength.clear();
+        session.CurrentEnd = SavedEnd;
+        OtherEndPending = 0;
+        referenceFirst = 1;
+        return true;
+    }
+    AbortRun();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,8 +9,11 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "analysis/analysis_run.h"
+#include "analysis/links_of_no_length.h"
 #include "analysis/result_display.h"
 #include "model/run_codes.h"
 #include "model/suspension_type.h"
@@ -164,28 +167,50 @@ class LinkRows {
     }
 
     // A link's angle cell: the link's inclination where the step's solve left it; none at a step
-    // that bound, whose axle stands where the solve stopped (as every moved figure of that step).
-    void PutAngle(int row, int col, double radians) {
-        if (ShownStepBound(run_)) {
+    // that bound, whose axle stands where the solve stopped (as every moved figure of that step),
+    // nor for a link of no length.
+    void PutAngle(int row, int col, const std::optional<double>& radians) {
+        if (ShownStepBound(run_) || !radians) {
             Put(row, col, std::string());
             return;
         }
-        run_.Guard([&] { PutNumber(row, col, AngleDegrees(radians), kAngleMask); });
+        run_.Guard([&] { PutNumber(row, col, AngleDegrees(*radians), kAngleMask); });
+    }
+    // Whether the axle's link `slot` (as the link solver numbers them) has a length.
+    bool AxleLinkHasLength(int slot) const {
+        return AxleLinkSlotHasLength(run_.summary.noLength, run_.session.SuspensionType, slot);
+    }
+    // A link's length and angle cells; both empty for a link of no length.
+    template <class F>
+    void PutAxleLink(int row, int col, int slot, F&& length, const std::optional<double>& radians) {
+        if (!AxleLinkHasLength(slot)) {
+            Put(row, col, std::string());
+            Put(row, col + 1, std::string());
+            return;
+        }
+        PutLength(row, col, std::forward<F>(length));
+        PutAngle(row, col + 1, radians);
     }
 
     // The upper link (2 right, 4 left) and the lower link (1 right, 3 left), each with its angle;
-    // the angle is shown whatever the length cell shows.
+    // the angle is shown whatever the length cell shows, and neither for a link of no length.
     void AxleLinkRows() {
-        PutLength(kRowAxleUpperLink, b_, [&] { return v_.ArmLengthA[s_]; });
-        PutAngle(kRowAxleUpperLink, b_ + 1, v_.ArmAngleA[s_]);
-        PutLength(kRowAxleLowerLink, b_, [&] { return v_.ArmLengthB[s_]; });
-        PutAngle(kRowAxleLowerLink, b_ + 1, v_.ArmAngleB[s_]);
+        const int upper = s_ == kRightSide ? 2 : 4;
+        PutAxleLink(
+            kRowAxleUpperLink, b_, upper, [&] { return v_.ArmLengthA[s_]; }, v_.ArmAngleA[s_]);
+        PutAxleLink(
+            kRowAxleLowerLink, b_, upper - 1, [&] { return v_.ArmLengthB[s_]; }, v_.ArmAngleB[s_]);
     }
 
     // The lateral link's pair of cells moves from row 56 of its side's columns to row 58, columns 2
     // and 3. Each side's pass looks: the pair moves as soon as it is written, and the other side's
-    // pass finds the cell empty.
+    // pass finds the cell empty. A lateral link of no length has no cells to move: row 58 is empty.
     void MoveLateralLink(int base) {
+        if (!AxleLinkHasLength(AxleLateralLink(run_.session.SuspensionType))) {
+            Put(kRowLateralLink, 2, std::string());
+            Put(kRowLateralLink, 3, std::string());
+            return;
+        }
         if (Get(kRowAxleUpperLink, base).empty()) return;
         Put(kRowLateralLink, 2, Get(kRowAxleUpperLink, base));
         Put(kRowAxleUpperLink, base, "");
@@ -193,12 +218,12 @@ class LinkRows {
         Put(kRowAxleUpperLink, base + 1, "");
     }
 
-    // Types 5 to 7: the lateral link 100-101 as the link solver left it; its angle only when it
-    // has a length.
+    // Types 5 to 7: the lateral link 100-101 as the link solver left it: its length and its angle,
+    // none for a bar of no length.
     void LateralLinkOfSolver() {
         const PointTables& t = run_.points;
-        run_.Guard([&] { PutNumber(kRowLateralLink, 2, Sqr(t.LinkSolveValue), kLengthMask); });
-        if (t.LinkSolveValue > 0) PutAngle(kRowLateralLink, 3, t.LinkSolveAngle);
+        PutAxleLink(
+            kRowLateralLink, 2, kAxleLateralBar, [&] { return Sqr(t.LinkSolveValue); }, t.LinkSolveAngle);
     }
 
     AnalysisRun& run_;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "analysis/analysis_run.h"
+#include "analysis/side_input_rows.h"
 #include "model/run_codes.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
@@ -29,12 +30,6 @@ constexpr double kSteeringReferenceReach = 200;
 constexpr double kWattsOffset = 50;
 // Nudge that keeps the centre-link arms out of one plane, in inches (times LengthFactor).
 constexpr double kPlaneNudge = 0.001;
-
-// Point spec row -> point number of the side inputs.
-constexpr int kSideInputMap[][2] = {
-    {5, 1},  {4, 2},  {2, 4},   {1, 5},   {6, 3},   {14, 6},  {16, 7},  {15, 8},  {17, 9},  {7, 22},
-    {3, 21}, {0, 23}, {24, 25}, {18, 53}, {19, 54}, {20, 56}, {21, 57}, {22, 58}, {23, 59},
-};
 
 void SetPoint(PointTable& t, int p, double x, double y, double z) {
     t(p, kX) = x;

@@ -467,8 +467,11 @@ void BlankMainScreenFigures(FrmMain& frmMain, const Session& session) {
     constexpr int kLastPointTableRow = 52;
     Grid& grid = frmMain.Grid1;
     for (int row = kFirstResultGridRow; row <= kGridRowCount && row < grid.Rows; ++row) {
-        if (row <= kLastPointTableRow && session.RowIsOutput[row] == 0) continue;
-        for (int col = 2; col <= 8 && col < grid.Cols; ++col) SkipOnFault([&] { grid.SetTextMatrix(row, col, ""); });
+        const bool input = row <= kLastPointTableRow && session.RowIsOutput[row] == 0;
+        for (int col = 2; col <= 8 && col < grid.Cols; ++col) {
+            if (input && !RunFigureColumnOfInputRow(row, col)) continue;
+            SkipOnFault([&] { grid.SetTextMatrix(row, col, ""); });
+        }
     }
     for (int i = 0; i <= 9; ++i) frmMain.Label10[i].Caption = "";
 }

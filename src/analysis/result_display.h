@@ -51,8 +51,10 @@ bool MovedFiguresShown(const AnalysisRun& run);
 
 // Leaves the main window with no figure: every result cell of the specs grid (columns 2 to 8 of each
 // output row, as the loaded row titles mark them, and of every row below the point table: the
-// vehicle rows, roll stiffness to ride frequencies) and the result captions over the drawing are
-// emptied. Input cells, the typed values among the result rows included, keep their text. An
+// vehicle rows, roll stiffness to ride frequencies; the columns of an input row that show what a
+// run worked out from it, RunFigureColumnOfInputRow: the wheel rates beside the spring rates, the
+// moved camber and toe) and the result captions over the drawing are emptied. Input cells, the
+// typed values among the result rows included, keep their text. An
 // interactive run that ends at its error exit leaves this: nothing it could not work out shows a
 // figure of a run before it (of the suspension before an edit, or of the one it replaced).
 void BlankMainScreenFigures(FrmMain& frmMain, const Session& session);

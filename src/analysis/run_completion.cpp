@@ -238,6 +238,18 @@ void AnalysisRun::RefreshAnimationButtons() {
 // ---------------------------------------------------------------------------------------------
 // The end of a run
 
+bool AnalysisRun::ShowNoLengthWarning() {
+    const std::vector<LinkOfNoLength> entered = EnteredLinks(summary.noLength);
+    if (entered.empty()) return false;
+    std::string caption;
+    for (const LinkOfNoLength& link : entered) caption += NoLengthWords(link) + "\r";
+    // An independent end is not solved; a solid axle's figures not worked from the link are those
+    // of a solve that bound.
+    caption += SolidAxle() ? "Results Not Accurate" : "No Results";
+    frmMain.ShowRunWarning(caption);
+    return true;
+}
+
 // Each warning is shown in a message box once, and then only as a label over the drawing until a
 // run ends without it. A run started as a box is left shows the labels only: the box comes with
 // the next run the person asks for.
@@ -260,16 +272,18 @@ void AnalysisRun::ReportRunEnd() {
     }
 
     // The box stands over every drawing of a run that bound (the end shown again after the other
-    // one included); the message comes with the first of them.
-    if (BindingCount > 0) {
+    // one included); the message comes with the first of them. A link of no length binds at every
+    // step: the label names it in place of the binding, and no message explains a stretch.
+    if (ShowNoLengthWarning()) {
+        // said in the label
+    } else if (BindingCount > 0) {
         if (values.BindingWarned == 0 && boxes) {
             BindingNote = std::string("\r\r") + kBindingExplanation;
             host.MsgBox("'Binding' conditions were encountered at the following conditions/locations:\r" + BindingList +
                         BindingNote);
             values.BindingWarned = 1;
         }
-        frmMain.Label11.Caption = "Binding Occured\rResults Not Accurate";
-        frmMain.Label11.Visible = true;
+        frmMain.ShowRunWarning("Binding Occured\rResults Not Accurate");
     } else {
         values.BindingWarned = 0;
         frmMain.Label11.Visible = false;
@@ -296,10 +310,13 @@ void AnalysisRun::AbortRun() {
         // No figure of the grid or the captions is this run's: none stays from a run before it
         // (of this suspension before an edit, or of the one it replaced).
         BlankMainScreenFigures(frmMain, session);
+        // Nor are its filed values (its rates, roll centre and caster) shown with the other end's.
+        points.ClearFiledEndValues(points.SolveRearFlag);
         // The warning boxes described the drawing just cleared (the other end's, or this one's
-        // before the edit that stopped the run).
+        // before the edit that stopped the run); a link of no length, which stopped it, is named.
         frmMain.Label11.Visible = false;
         frmMain.Label13.Visible = false;
+        ShowNoLengthWarning();
     }
     frmMain.mnuAdjust.Enabled = false;
     points.SolveStatus = kSolveRunAborted;

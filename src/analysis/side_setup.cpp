@@ -185,14 +185,21 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
     if (solid) {
         // 3. The upper (A) and lower (B) links of the side, as the link solver measured them, and
         //    their inclinations where the solve left them (a three-link's lateral link, in one
-        //    side's upper-link slot, seen from the rear); a link of zero length keeps its angle.
+        //    side's upper-link slot, seen from the rear); a link of no length has none.
         const bool right = side == kRightSide;
         const int upper = right ? 2 : 4;
         const int lower = right ? 1 : 3;
+        const std::vector<LinkOfNoLength>& noLength = run.summary.noLength;
         run.Guard([&] { v.ArmLengthA[side] = Sqr(L[upper]); });
-        if (v.ArmLengthA[side] != 0) run.Guard([&] { v.ArmAngleA[side] = AxleLinkInclination(P, type, upper); });
+        v.ArmAngleA[side].reset();
+        if (AxleLinkSlotHasLength(noLength, type, upper)) {
+            run.Guard([&] { v.ArmAngleA[side] = AxleLinkInclination(P, type, upper); });
+        }
         run.Guard([&] { v.ArmLengthB[side] = Sqr(L[lower]); });
-        if (v.ArmLengthB[side] != 0) run.Guard([&] { v.ArmAngleB[side] = AxleLinkInclination(P, type, lower); });
+        v.ArmAngleB[side].reset();
+        if (AxleLinkSlotHasLength(noLength, type, lower)) {
+            run.Guard([&] { v.ArmAngleB[side] = AxleLinkInclination(P, type, lower); });
+        }
     } else {
         if (kept) {
             for (int c = 0; c < 3; ++c) {

@@ -134,6 +134,7 @@ class Sweep {
 
     void Run(std::int16_t& pointsOut, std::int16_t& linesOut) {
         sw_.ClearGraphResults();
+        sw_.NoLengthLinks.clear();
         for (int i = 0; i < kSetUpItems; ++i) S_[i] = Item(i);
         SideText();
         Channels();
@@ -236,8 +237,12 @@ class Sweep {
             for (std::int64_t point = 0; point < points; ++point) {
                 sw_.SweepValues[0] = static_cast<float>(xRange_.At(point));
                 std::int16_t first = xKind_, second = lineKind_, job = 0, reference = 0;
-                analysis_.CalculateSuspension(runMode, first, second, job, reference);
+                const RunSummary run = analysis_.CalculateSuspension(runMode, first, second, job, reference);
                 runMode = kRunBatchNext;  // the later points of the line reuse the loaded specs
+                if (const std::vector<LinkOfNoLength> noLength = EnteredLinks(run.noLength); !noLength.empty()) {
+                    sw_.NoLengthLinks.clear();
+                    for (const LinkOfNoLength& link : noLength) sw_.NoLengthLinks.push_back(LinkOfNoLengthName(link));
+                }
                 for (int side = 0; side <= 1; ++side) travel_[side][p_] = sw_.SolverWheelTravel[side];
                 for (int i = 0; i < n; ++i) {
                     if (p_ == 0) NameRows(i);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "analysis/links_of_no_length.h"
 #include "analysis/sweep_driver.h"
 #include "analysis/sweep_ranges.h"
 #include "calcmenu/calc_menu.h"
@@ -296,14 +297,23 @@ bool SweepToolAction(CalcMenu& menu) {
             return false;
         }
     }
-    // A set-up at none of whose points the suspension can be worked out (a roll it can not reach)
-    // would show an empty graph or report: it is refused with the reason.
+    // A set-up at none of whose points the suspension can be worked out would show an empty graph
+    // or report: it is refused with the reason, an arm or link of no length (which no range mends),
+    // else a range it can not reach (a roll too far).
     if (NoPointWorkedOut(m)) {
         host.SetBusy(false);
-        host.MsgBox(std::string("The suspension can not be worked out at any point of this set-up, so there is nothing "
-                                "to ") +
-                        (graph ? "graph" : "report") + ".  Change the Start and End and try again.",
-                    MsgButtons::OkOnly, MsgIcon::Exclamation);
+        const std::vector<std::string>& noLength = m.sweep.NoLengthLinks;
+        const std::string what = graph ? "graph" : "report";
+        if (!noLength.empty()) {
+            host.MsgBox("There is nothing to " + what + ": the suspension can not be worked out at any point, as " +
+                            NoLengthReason(noLength) + ".  Type " + (noLength.size() == 1 ? "its" : "their") +
+                            " ends apart on the Main Screen and try again.",
+                        MsgButtons::OkOnly, MsgIcon::Exclamation);
+        } else {
+            host.MsgBox("The suspension can not be worked out at any point of this set-up, so there is nothing to " +
+                            what + ".  Change the Start and End and try again.",
+                        MsgButtons::OkOnly, MsgIcon::Exclamation);
+        }
         return false;
     }
     if (graph) {

@@ -1,5 +1,7 @@
 #include "forms/frm_main.h"
 
+#include <algorithm>
+
 #include "forms/drawing_captions.h"
 #include "platform/conv.h"
 
@@ -32,6 +34,15 @@ constexpr double kPanBarSize = 240;
 // The lowest top caption, zoomed, ends at 870 + 240 + 210.
 static_assert(kZoomedTopCaptionsBottom == 870 + kPanBarSize + 210);
 constexpr double kZoomButtonsTop = kZoomedTopCaptionsBottom + 30;
+
+// The warnings over the drawing: a line of the caption is this tall, and the iteration warning
+// stands this far below the run's warning at least.
+constexpr double kWarningLeft = 2767;
+constexpr double kWarningWidth = 3600;
+constexpr double kWarningLineHeight = 225;
+constexpr double kRunWarningTop = 1200;
+constexpr double kIterationWarningTop = 1740;
+constexpr double kWarningGap = kIterationWarningTop - kRunWarningTop - 2 * kWarningLineHeight;
 
 void PlaceCaption(Label& label, double left, double top, double width, int alignment) {
     label.Move(left, top, width, 210);
@@ -211,8 +222,8 @@ FrmMain::FrmMain(Host& host) : Form(host, "frmMain") {
         warning->FontBold = true;
         warning->ForeColor = QBColor(4);
     }
-    Label11.Move(2767, 1200, 3600, 450);
-    Label13.Move(2767, 1740, 3600, 450);
+    Label11.Move(kWarningLeft, kRunWarningTop, kWarningWidth, kWarningLineHeight * 2);
+    Label13.Move(kWarningLeft, kIterationWarningTop, kWarningWidth, kWarningLineHeight * 2);
     Label14.Caption = "Needs Refresh";
     Label14.Move(3667, kNeedsRefreshTop, 1800, 225);
     Label14.Alignment = kAlignCenter;
@@ -398,6 +409,14 @@ void FrmMain::ArrangeZoomControls(bool zoomed) {
     HScroll1.Visible = zoomed;
     VScroll1.Visible = zoomed;
     for (int i = 0; i <= 2; ++i) Command3[i].Visible = zoomed;
+}
+
+void FrmMain::ShowRunWarning(const std::string& caption) {
+    const auto lines = 1 + std::count(caption.begin(), caption.end(), '\r');
+    Label11.Caption = caption;
+    Label11.Height = kWarningLineHeight * static_cast<double>(lines);
+    Label11.Visible = true;
+    Label13.Top = std::max(kIterationWarningTop, Label11.Top() + Label11.Height() + kWarningGap);
 }
 
 }  // namespace kv

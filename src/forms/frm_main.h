@@ -46,6 +46,9 @@ class FrmMain : public Form {
     // clear of the captions (the vertical bar left of the drawing, the captions at its top below
     // the horizontal bar) and the captions are opaque, so that a zoomed drawing passes under them.
     void ArrangeZoomControls(bool zoomed);
+    // Shows `caption` (its lines apart by carriage returns) in Label11, the run's warning over the
+    // drawing, the label as tall as its lines; the iteration warning (Label13) stands below it.
+    void ShowRunWarning(const std::string& caption);
 
     // ---- Menus, in the menu bar's order ("-" captions are the separator lines). The commands are
     // bound by MenuDispatch; the refresh, the activation and the exit set the states of some.

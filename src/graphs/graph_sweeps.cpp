@@ -97,6 +97,7 @@ GroupSweep PrivateCopySweeps::SweepSlot(int slot, const std::string& path, Sweep
     out.comments = m.specs.TestComments;
     out.neededInputs = ChannelInputs(SweepChannels(m.sweep, kSweepGraph).front());
     out.emptyInputs = EmptyInputs(m.analysis, out.neededInputs);
+    out.noLength = m.sweep.NoLengthLinks;
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "files/file_links.h"
 #include "model/figure_inputs.h"
@@ -26,6 +27,9 @@ struct GroupSweep {
     // The inputs the output graphed is worked from, and those the suspension leaves empty.
     FigureInputs neededInputs = kNoFigureInputs;
     FigureInputs emptyInputs = kNoFigureInputs;
+    // The arms, links and tie rods of no length the sweep's runs found in the suspension (named as
+    // the main screen names them): no point of it was worked out.
+    std::vector<std::string> noLength;
 };
 
 class GraphSweepSource {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/links_of_no_length.h"
 #include "analysis/sweep_driver.h"
 #include "files/file_names.h"
 #include "model/graph_colors.h"
@@ -512,6 +513,7 @@ void GraphWindow::BuildGraph() {
     noCrossingNotes_.clear();
     noPartNotes_.clear();
     noInputNotes_.clear();
+    noLengthNotes_.clear();
     int offset = 0;
     bool sized = false;
     for (int slot = 0; slot <= 1 && g.GraphGroupCount < planned; ++slot) {
@@ -598,6 +600,12 @@ void GraphWindow::BuildGraph() {
         for (const std::string& note : noInputNotes_) text += note + "\r";
         host_.MsgBox(text + "\rEnter what is missing on the Vehicle Specs window of that suspension to graph it.");
     }
+    // A line left empty because its suspension has an arm or link of no length says which.
+    if (!noLengthNotes_.empty()) {
+        std::string text;
+        for (const std::string& note : noLengthNotes_) text += note + "\r";
+        host_.MsgBox(text + "\rType the ends of each apart on the Main Screen of that suspension to graph it.");
+    }
     // A line left empty because the end has no part for its output says so.
     if (!noPartNotes_.empty()) {
         std::string text;
@@ -642,7 +650,11 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
     int noCrossing = 0;
     int noPart = 0;
     int noInput = 0;
+    int failed = 0;
     for (int j = 1; j <= points; ++j) {
+        if (j - 1 < kSweepPoints && m_.sweep.GraphResultTable(j - 1, 2 * k + 1).kind() == ResultCell::Kind::Failed) {
+            ++failed;
+        }
         if (j - 1 < kSweepPoints && IsNoCrossing(m_.sweep.GraphResultTable(j - 1, 2 * k + 1))) ++noCrossing;
         if (j - 1 < kSweepPoints && m_.sweep.GraphResultTable(j - 1, 2 * k + 1).kind() == ResultCell::Kind::NoPart) {
             ++noPart;
@@ -673,6 +685,10 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
     if (points > 0 && noInput == points && group_.emptyInputs != kNoFigureInputs) {
         noInputNotes_.push_back(groupName_ + ", " + Trim(name) + ": no figure, as " +
                                 EmptyInputsText(group_.neededInputs, group_.emptyInputs) + ".");
+    }
+    if (points > 0 && failed == points && !group_.noLength.empty()) {
+        noLengthNotes_.push_back(groupName_ + ", " + Trim(name) + ": no figure, as " + NoLengthReason(group_.noLength) +
+                                 ".");
     }
     if (points > 0 && noPart == points) {
         noPartNotes_.push_back(Trim(name) + ": the " + sweptEnd_ + " end has no such figure.");

@@ -165,6 +165,9 @@ class GraphWindow {
     // The lines of the graph being built whose output has no figure at any point for want of an
     // input the suspension leaves empty, each with which.
     std::vector<std::string> noInputNotes_;
+    // The lines of the graph being built with no figure at any point because an arm, link or tie
+    // rod of the suspension has no length, each with which.
+    std::vector<std::string> noLengthNotes_;
     // The end the sweep of the group being built analysed: "front" or "rear".
     std::string sweptEnd_;
     // The group being built: its name, and what its sweep said of the inputs of its output.

@@ -80,16 +80,21 @@ bool Kernel::AxisParallelToAxle(const XYZ& a, const XYZ& b) {
     return CountAsParallel(dx, Sqr(Checked(dx * dx + dy * dy + dz * dz)), LinksParallelShare());
 }
 
-bool Kernel::LinkHasLength(int end1, int end2) const {
-    const PointTable& P = tables_->PointXYZ;
+bool Kernel::LinkHasLength(const XYZ& end1, const XYZ& end2) {
+    const double a[3] = {end1.X, end1.Y, end1.Z};
+    const double b[3] = {end2.X, end2.Y, end2.Z};
     double apart = 0, size1 = 0, size2 = 0;
-    for (int col = kX; col <= kZ; ++col) {
-        const double d = Checked(P(end1, col) - P(end2, col));
+    for (int c = 0; c < 3; ++c) {
+        const double d = Checked(a[c] - b[c]);
         apart = Checked(apart + d * d);
-        size1 = Checked(size1 + P(end1, col) * P(end1, col));
-        size2 = Checked(size2 + P(end2, col) * P(end2, col));
+        size1 = Checked(size1 + a[c] * a[c]);
+        size2 = Checked(size2 + b[c] * b[c]);
     }
     return !CountAsNoLength(Sqr(apart), Sqr(std::max(size1, size2)));
+}
+
+bool Kernel::LinkHasLength(const PointTable& P, int end1, int end2) {
+    return LinkHasLength(XYZ{P(end1, kX), P(end1, kY), P(end1, kZ)}, XYZ{P(end2, kX), P(end2, kY), P(end2, kZ)});
 }
 
 void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffset) {

@@ -177,6 +177,18 @@ class Kernel {
     void ComputeToeAngle(double first, double second, double third, int movedWheelCentre, int movedSpindle,
                          int staticWheelCentre, int staticSpindle, double& camber, double& toe, int side);
 
+    // ---- Links of no length ----
+
+    // Whether a link (an arm, a link, a tie rod) between the points `end1` and `end2` has a length:
+    // not CountAsNoLength of the distance between its ends against the farther end's distance from
+    // the origin (its ends are not one point but for rounding). The one decision of "no length" for
+    // every type and every consumer: a link of no length locates nothing, and no figure is worked
+    // from it.
+    static bool LinkHasLength(const XYZ& end1, const XYZ& end2);
+    // The same for two rows of a point table, and for two rows of the working point table.
+    static bool LinkHasLength(const PointTable& P, int end1, int end2);
+    bool LinkHasLength(int end1, int end2) const { return LinkHasLength(tables_->PointXYZ, end1, end2); }
+
     // ---- Solid axle: roll centre, link point set and mount links ----
 
     // Roll centre and side-view instant centres of the static (phase other than 1) or moved (phase 1)
@@ -303,9 +315,6 @@ class Kernel {
     // stay parallel at rest and in every motion that keeps them so, and links that far from parallel
     // cross more than 10000 times their spacing away.
     static double LinksParallelShare();
-    // Whether the link between two rows of the working point table has a length (CountAsNoLength
-    // of the distance between its ends, against the farther end's distance from the origin).
-    bool LinkHasLength(int end1, int end2) const;
     // Whether the line through a and b counts as parallel to the plane X = 0 (the axle's plane), by
     // the links' share: it has no point there. Points that coincide give no line and count so.
     static bool AxisParallelToAxle(const XYZ& a, const XYZ& b);

@@ -276,7 +276,11 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
     // its angle can be measured where the solve leaves it.
     const LateralLinkEnds lateral = LateralLinkOf(type_);
     if (lateralBar) t.LinkSolveValue = dist(100, 101);
-    lateralAngled_ = AxleLateralLink(type_) != 0 && dist(lateral.axle, lateral.chassis) > 0;
+    lateralAngled_ = AxleLateralLink(type_) != 0 && k.LinkHasLength(lateral.axle, lateral.chassis);
+    // A link of no length locates nothing: the axle cannot be assembled. Its length is the one its
+    // static ends were typed with; the solve keeps it as the axle moves.
+    const bool linksHaveLength = k.LinkHasLength(71, 73) && k.LinkHasLength(72, 74) && k.LinkHasLength(81, 83) &&
+                                 k.LinkHasLength(82, 84) && (!lateralBar || k.LinkHasLength(100, 101));
 
     // The lateral link's chassis end before the motion.
     lateralZ0_ = P(lateral.chassis, kZ);
@@ -301,10 +305,12 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
     for (int pass = 1; pass <= 2; ++pass) {
         summary_.passes = pass;
 
-        // A zero link or wheel-centre value: the axle cannot be assembled.
-        const double validity[] = {wc(1, kY),  wc(1, kZ), wc(2, kY), wc(2, kZ), s71_75_,    lengths(1), s80_71_,
-                                   lengths(2), s71_72_,   s80_72_,   s81_72_,   lengths(3), s81_85_,    s80_82_,
-                                   s80_81_,    s70_71_,   s70_72_,   s70_82_,   s81_82_,    lengths(4), s82_72_};
+        // A link of no length, or a zero wheel-centre value or distance between the axle's points:
+        // the axle cannot be assembled.
+        if (!linksHaveLength) throw SolveFailed{};
+        const double validity[] = {wc(1, kY), wc(1, kZ), wc(2, kY), wc(2, kZ), s71_75_, s80_71_,
+                                   s71_72_,   s80_72_,   s81_72_,   s81_85_,   s80_82_, s80_81_,
+                                   s70_71_,   s70_72_,   s70_82_,   s81_82_,   s82_72_};
         for (const double v : validity) {
             if (v == 0) throw SolveFailed{};
         }
@@ -524,6 +530,7 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
 
 void LinkSolver::MeasureLateralLinkAngle() {
     PointTables& t = model_->points;
+    t.LinkSolveAngle.reset();
     if (lateralAngled_) t.LinkSolveAngle = AxleLinkInclination(t.PointXYZ, type_, AxleLateralLink(type_));
 }
 

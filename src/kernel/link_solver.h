@@ -17,9 +17,9 @@
 // span 77-88 (and, with the lateral link's axle end on the left, the lateral link 78-74 as well);
 // types 5 to 7 the lateral link 102-101.
 //
-// A geometry that cannot be assembled - a zero link or wheel-centre value, a lateral link whose
-// chassis end moved farther vertically than the link is long, a check link of zero length, or any
-// other arithmetic fault on the way - is a failed solve: `SolveStatus` becomes 99, the axle is left
+// A geometry that cannot be assembled - a link of no length (Kernel::LinkHasLength), a zero
+// wheel-centre value, a lateral link whose chassis end moved farther vertically than the link is
+// long, or any other arithmetic fault on the way - is a failed solve: `SolveStatus` becomes 99, the axle is left
 // at its static position (identity transform, moved points equal to their static twins, static
 // wheel centres, no axle steer), `LinkFitError` is empty (no figure) and the roll centre is that of
 // the static axle placed there (none when even that cannot be computed). Links that cannot reach in

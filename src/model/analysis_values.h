@@ -101,11 +101,12 @@ struct AnalysisValues {
     // Independent types: effective lower-arm (A) and upper-arm (B) lengths, the distance of each
     // ball joint from its arm's pivot line, measured in the first pass of the gain step only.
     // Solid axles: the lengths of the upper (A) and lower (B) links, and their inclinations
-    // (radians) where the step's solve left them in `ArmAngleA` and `ArmAngleB`.
+    // (radians) where the step's solve left them in `ArmAngleA` and `ArmAngleB`; a link of no
+    // length has no inclination.
     BoundedArray<double, 1, 2> ArmLengthA;
     BoundedArray<double, 1, 2> ArmLengthB;
-    BoundedArray<double, 1, 2> ArmAngleA;
-    BoundedArray<double, 1, 2> ArmAngleB;
+    BoundedArray<std::optional<double>, 1, 2> ArmAngleA;
+    BoundedArray<std::optional<double>, 1, 2> ArmAngleB;
     // Static lengths: spring (frame mount 6 to the arm mount 8, or to the bell crank's spring end
     // 58), shock (7 to 9) and travel sensor (53 to 54).
     BoundedArray<double, 1, 2> SpringLength;

@@ -112,14 +112,15 @@ struct PointTables {
     BoundedArray<double, 1, 2> SolverAxleA;
 
     // What the link solver leaves for the run: the bar's squared length (types 5 to 7), the
-    // inclination in radians of the lateral link where the solve left it (types 3 to 7), the axle lead per side,
-    // each wheel's steer angle (degrees, positive toe out; elements 1 and 2), the axle line's height
+    // inclination in radians of the lateral link where the solve left it (types 3 to 7; none for a
+    // link of no length, or a type without one), the axle lead per side, each wheel's steer angle
+    // (degrees, positive toe out; elements 1 and 2), the axle line's height
     // under the lateral link's axle end, the drive line (`SolverValueB` axle U-joint angle,
     // `SolverValueD` transmission U-joint angle, `SolverValueE` axle pitch angle, all degrees;
     // `SolverValueG` the moved shaft length), and the axle's rigid transform: rotations about X, Y
     // and Z (radians) and the translation's Z, Y, X.
     double LinkSolveValue = 0.0;
-    double LinkSolveAngle = 0.0;
+    std::optional<double> LinkSolveAngle = 0.0;
     BoundedArray<double, 1, 2> AxleLead;
     BoundedArray<double, 0, 2> SteerAngles;
     double DrawAxleValue = 0.0;
@@ -141,22 +142,21 @@ struct PointTables {
     // whenever a suspension file is read or written, and whenever another suspension replaces the
     // one on screen).
     void ClearFiledEndValues() {
-        EndReferenceFront = 0.0;
-        EndReferenceRear = 0.0;
-        EndTrackFeetFront = 0.0;
-        EndTrackFeetRear = 0.0;
-        WheelRateLF.reset();
-        WheelRateRF.reset();
-        WheelRateLR.reset();
-        WheelRateRR.reset();
-        FrontRollCenterHeight.reset();
-        FrontRollCenterLateral.reset();
-        RearRollCenterHeight.reset();
-        RearRollCenterLateral.reset();
-        FrontRollCenterFiled = false;
-        RearRollCenterFiled = false;
-        FrontStaticCaster.Clear();
-        RearStaticCaster.Clear();
+        ClearFiledEndValues(0);
+        ClearFiledEndValues(1);
+    }
+    // Forgets the values `end` (0 front, 1 rear) filed: those of a run that could work out none of
+    // its figures are not shown with the other end's.
+    void ClearFiledEndValues(int end) {
+        const bool rear = end == 1;
+        (rear ? EndReferenceRear : EndReferenceFront) = 0.0;
+        (rear ? EndTrackFeetRear : EndTrackFeetFront) = 0.0;
+        (rear ? WheelRateLR : WheelRateLF).reset();
+        (rear ? WheelRateRR : WheelRateRF).reset();
+        (rear ? RearRollCenterHeight : FrontRollCenterHeight).reset();
+        (rear ? RearRollCenterLateral : FrontRollCenterLateral).reset();
+        (rear ? RearRollCenterFiled : FrontRollCenterFiled) = false;
+        (rear ? RearStaticCaster : FrontStaticCaster).Clear();
     }
 };
 

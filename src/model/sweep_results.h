@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/bounded_array.h"
 #include "model/converted_text.h"
@@ -86,6 +87,10 @@ struct SweepResults {
     std::int16_t SweepCounter = 0;      // channels in the sweep
     std::int16_t SweepResultCount = 0;  // points per line of the last sweep; -1 marks a failed sweep
     std::int16_t SweepColumnCount = 0;  // lines filled
+    // The arms, links and tie rods of no length that the last sweep's runs found, named as the main
+    // screen names them ("Right Upper Control Arm"): nothing of the sweep was worked out from them.
+    // Empty when its runs found none.
+    std::vector<std::string> NoLengthLinks;
 
     // The two driven motion values of a batch run (elements 0 and 1; 2 is not used).
     BoundedArray<float, 0, 2> SweepValues;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "model/spec_grid_headings.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -82,9 +83,7 @@ void GridCellClick(SpecGridContext& ctx) {
         if (keepEditor) return;
         if (s.RowIsOutput[row] == 1) {
             SetGridHeadings(ctx.model, grid, row);
-        } else if (row < 26) {
-            PositionCellEditor(ctx);
-        } else if (!(col == 3 || col == 4 || col == 7 || col == 8)) {
+        } else if (!RunFigureColumnOfInputRow(row, col)) {
             // Below the point rows only the first column of each side takes an entry.
             PositionCellEditor(ctx);
         }

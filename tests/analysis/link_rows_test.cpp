@@ -108,8 +108,9 @@ TEST(LinkRows, SolidAxleLinksWithTheirSideViewAngles) {
 // Row 58 shows the lateral link. The "3 Link" types enter it among the upper links of one side
 // (type 3 the left, type 4 the right): that side's row-56 pair moves to row 58, columns 2 and 3,
 // and the other side keeps its upper link in row 56. Types 5 to 7 show the lateral link 100-101 of
-// the link solve (25.00 and 17.2 degrees for a squared length of 625 at 0.3 rad; .00 and the angle
-// left as it was when its ends coincide). Type 2 has none.
+// the link solve (25.00 and 17.2 degrees for a squared length of 625 at 0.3 rad). A lateral link the
+// run found of no length has neither length nor angle: row 58 is empty, whatever it held. Type 2
+// has none.
 TEST(LinkRows, TheLateralLinkOnRow58ByType) {
     struct Case {
         const char* name;
@@ -118,18 +119,21 @@ TEST(LinkRows, TheLateralLinkOnRow58ByType) {
         const char* row58[2];    // columns 2 and 3
         const char* rightUpper;  // the right side's row-56 length cell
         const char* leftUpper;   // the left side's
+        bool noLength = false;   // the run found the lateral link of no length
     };
     const Case cases[] = {
         {"type 2", 2, 1, 0, {"x", "x"}, "21.00", "22.00"},
         {"type 3", 3, 1, 0, {"22.00", "11.5"}, "21.00", ""},
         {"type 3 from the rear", 3, 0, 0, {"22.00", "11.5"}, "21.00", ""},
+        {"type 3, of no length", 3, 1, 0, {"", ""}, "21.00", "", true},
         {"type 4", 4, 1, 0, {"21.00", "5.7"}, "", "22.00"},
         {"type 5", 5, 1, 625, {"25.00", "17.2"}, "21.00", "22.00"},
-        {"type 7, ends coincide", 7, 1, 0, {".00", "x"}, "21.00", "22.00"},
+        {"type 7, ends coincide", 7, 1, 0, {"", ""}, "21.00", "22.00", true},
     };
     for (const Case& c : cases) {
         RowsRig rig(c.viewFromFront);
         rig.model->session.SuspensionType = static_cast<std::int16_t>(c.type);
+        if (c.noLength) rig.run->summary.noLength = {{0, EndLink::LateralLink}};
         for (int col = 2; col <= 8; ++col) rig.SetGridCell(56, col, "");  // as the last run left it
         AnalysisValues& v = rig.model->analysis;
         v.ArmLengthA[1] = 21;

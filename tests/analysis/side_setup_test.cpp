@@ -177,8 +177,8 @@ TEST(SideSetup, EffectiveArmLengthsInTheGainStepOnly) {
 // A solid axle takes its arm lengths from the link solver's links in every step, with their side
 // view inclinations where the solve left them, between the moved axle ends (77, 78, 87, 88) and the
 // chassis ends (rise over the run fore and aft, X; the run across the car, Z, does not count, nor
-// does the way the link runs; the static axle ends 71, 72, 81, 82 do not count either); a link of
-// zero length keeps its angle. It measures none of the wheel links.
+// does the way the link runs; the static axle ends 71, 72, 81, 82 do not count either); a link the
+// run found of no length has no angle, whatever it had before. It measures none of the wheel links.
 TEST(SideSetup, SolidAxleArmLengthsAndAngles) {
     SolveRig rig;
     rig.SetEnd(2, 0, false);
@@ -209,19 +209,21 @@ TEST(SideSetup, SolidAxleArmLengthsAndAngles) {
     t.LinkLengthsSq[5] = -5;
     t.LinkLengthsSq[23] = -5;
     v.ArmAngleB[2] = 0.7;
+    // As the run finds the left lower link of a loaded end whose ends are typed at one point.
+    run->summary.noLength = {{kLeftSide, EndLink::LowerLink}};
     run->Pass = 2;
     for (int side : {2, 1}) {
         run->Side = static_cast<std::int16_t>(side);
         rig.steps.AnalysisSteps::SideSetup(*run);
     }
     EXPECT_DOUBLE_EQ(v.ArmLengthA[1], 14);
-    EXPECT_DOUBLE_EQ(v.ArmAngleA[1], std::atan(1.0 / 12));  // 4.764 degrees, not atan(1 / 14)
+    EXPECT_DOUBLE_EQ(v.ArmAngleA[1].value_or(-1), std::atan(1.0 / 12));  // 4.764 degrees, not atan(1 / 14)
     EXPECT_DOUBLE_EQ(v.ArmLengthB[1], 21);
-    EXPECT_DOUBLE_EQ(v.ArmAngleB[1], std::atan(1.5 / 20));
+    EXPECT_DOUBLE_EQ(v.ArmAngleB[1].value_or(-1), std::atan(1.5 / 20));
     EXPECT_DOUBLE_EQ(v.ArmLengthA[2], 15);
-    EXPECT_DOUBLE_EQ(v.ArmAngleA[2], std::atan(-1.5 / 14.5));
+    EXPECT_DOUBLE_EQ(v.ArmAngleA[2].value_or(-1), std::atan(-1.5 / 14.5));
     EXPECT_EQ(v.ArmLengthB[2], 0);
-    EXPECT_EQ(v.ArmAngleB[2], 0.7);
+    EXPECT_FALSE(v.ArmAngleB[2]);
     EXPECT_EQ(t.LinkLengthsSq[5], -5);
     EXPECT_EQ(t.LinkLengthsSq[23], -5);
     EXPECT_EQ(run->RunErrorFlag, 0);

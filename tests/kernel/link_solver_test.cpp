@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -247,7 +248,8 @@ TEST(LinkSolverOverConstrained, TheBarsAngleIsItsInclinationSeenFromTheRear) {
     rig.points.RightPointXYZ(3, kX) += 3;
     rig.Solve(0, 0);
     // (At rest the solve places the axle where it stands to a few billionths.)
-    EXPECT_NEAR(std::fabs(rig.points.LinkSolveAngle), std::atan(2.0 / 36), 1e-8);
+    ASSERT_TRUE(rig.points.LinkSolveAngle);
+    EXPECT_NEAR(std::fabs(*rig.points.LinkSolveAngle), std::atan(2.0 / 36), 1e-8);
     EXPECT_NEAR(std::sqrt(rig.points.LinkSolveValue), std::sqrt(4.0 + 36 * 36 + 9), 1e-4);
 }
 
@@ -274,10 +276,11 @@ TEST(LinkSolverLateralLink, EveryLateralLinkIsSeenFromTheRearBetweenItsMovedEnds
             rig.Solve(dive, 0);
             const PointTable& P = rig.points.PointXYZ;
             const double byHand = dive == 0 ? -std::atan(2.0 / 36) : -std::atan(1.0 / 36);
-            EXPECT_NEAR(rig.points.LinkSolveAngle, byHand, dive == 0 ? 1e-8 : 2e-3);
+            ASSERT_TRUE(rig.points.LinkSolveAngle);
+            EXPECT_NEAR(*rig.points.LinkSolveAngle, byHand, dive == 0 ? 1e-8 : 2e-3);
             const double moved =
                 std::atan2(P(f.movedAxle, kY) - P(f.chassis, kY), std::fabs(P(f.movedAxle, kZ) - P(f.chassis, kZ)));
-            EXPECT_NEAR(rig.points.LinkSolveAngle, moved, 1e-12);
+            EXPECT_NEAR(*rig.points.LinkSolveAngle, moved, 1e-12);
         }
     }
 }
@@ -436,7 +439,9 @@ TEST(LinkSolverChassisMotion, MotionListByTypeAndWattsLink) {
 }
 
 // Geometries that cannot be assembled fail the solve: status 99, the axle left at its static
-// position, no figure, and nothing but finite numbers anywhere.
+// position, no figure (no lateral link's angle of a solve before either), and nothing but finite
+// numbers anywhere. A link whose ends are one point but for rounding (a billionth of an inch apart,
+// within the share of no length) is of no length as one whose ends are typed alike.
 TEST(LinkSolverFailure, UnassemblableGeometryFailsCleanly) {
     const struct {
         const char* what;
@@ -452,6 +457,16 @@ TEST(LinkSolverFailure, UnassemblableGeometryFailsCleanly) {
         {"bar shorter than the chassis moves", kThreeLink, 40, [](LinkSolverRig&) {}},
         {"lower links' axle ends at one lateral position", kTriangulated, 1,
          [](LinkSolverRig& r) { r.points.LeftPointXYZ(1, kZ) = -r.points.RightPointXYZ(1, kZ); }},
+        {"an upper link a rounding long", kTriangulated, 1,
+         [](LinkSolverRig& r) {
+             for (int c = kX; c <= kZ; ++c) r.points.RightPointXYZ(5, c) = r.points.RightPointXYZ(4, c);
+             r.points.RightPointXYZ(5, kX) += 1e-9;
+         }},
+        {"a Panhard bar a rounding long", kFourLinkBar, 1,
+         [](LinkSolverRig& r) {
+             for (int c = kX; c <= kZ; ++c) r.points.LeftPointXYZ(3, c) = r.points.RightPointXYZ(3, c);
+             r.points.LeftPointXYZ(3, kZ) = -r.points.LeftPointXYZ(3, kZ) + 1e-9;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -460,8 +475,10 @@ TEST(LinkSolverFailure, UnassemblableGeometryFailsCleanly) {
         c.spoil(rig);
         rig.points.LinkFitError = 0.5;
         rig.points.SteerAngles(1) = 7;
+        rig.points.LinkSolveAngle = 7;
         rig.Solve(c.dive, 1);
         EXPECT_TRUE(rig.solver.Summary().failed);
+        EXPECT_NE(rig.points.LinkSolveAngle, std::optional<double>(7));
         EXPECT_EQ(rig.points.SolveStatus, 99);
         EXPECT_FALSE(rig.points.LinkFitError.has_value());  // a failed solve has no fit error
         EXPECT_EQ(rig.points.SteerAngles(1), rig.points.StaticToe(1));

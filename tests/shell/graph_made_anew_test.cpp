@@ -220,12 +220,8 @@ TEST_P(GraphMadeAnewTest, AGraphOfTwoSuspensionsGraphsTheOneWithTheInputAndSaysW
     ASSERT_EQ(M().graph.GraphGroupCount, 2);
     const Chart& plot = app_->Graphs().Window().Plot();
     ASSERT_EQ(plot.NumSets(), 2);
-    int figures[2] = {0, 0};
-    for (int set = 1; set <= 2; ++set) {
-        for (int point = 1; point <= plot.NumPoints(); ++point) figures[set - 1] += plot.HasFigure(set, point) ? 1 : 0;
-    }
-    EXPECT_EQ(figures[0], 0);
-    EXPECT_EQ(figures[1], 5);
+    EXPECT_EQ(FiguresOfLine(plot, 1), 0);
+    EXPECT_EQ(FiguresOfLine(plot, 2), 5);
 }
 
 }  // namespace

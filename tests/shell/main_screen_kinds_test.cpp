@@ -38,15 +38,7 @@ class KindsRig : public ProgramTest {
     bool Metric() const { return metric_; }
     // A length as typed: inches, or the same length in centimetres.
     std::string Length(double inches) const { return NumText(Metric() ? inches * 2.54 : inches); }
-    void StartAndOpen(const std::string& example, int end) {
-        Start(Metric());
-        if (Metric()) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
-        OpenThroughDialog("EXAMPLES", example);
-        F().UserActivate();
-        F().Command1[end == 1 ? 9 : 8].UserClick();
-        ASSERT_EQ(M().session.CurrentEnd, end);
-        ExpectNoProblems();
-    }
+    void StartAndOpen(const std::string& example, int end) { ShowExample(example, end, Metric()); }
     void TickDynamic() {
         if (F().Check3D1.Value() != 1) F().Check3D1.UserClick();
         ASSERT_EQ(F().Check3D1.Value(), 1);

@@ -26,14 +26,7 @@ class NoFigureRoutesTest : public ProgramTest, public ::testing::WithParamInterf
     bool Metric() const { return GetParam(); }
     // A dive as typed: inches, or the same length in centimetres.
     std::string Dive(const std::string& inches) const { return Metric() ? Trim(Str(Val(inches) * 2.54)) : inches; }
-    void StartAndOpen(const std::string& example, int end) {
-        Start(Metric());
-        if (Metric()) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
-        OpenThroughDialog("EXAMPLES", example);
-        app_->Main().UserActivate();
-        app_->Main().Command1[end == 1 ? 9 : 8].UserClick();
-        ASSERT_EQ(M().session.CurrentEnd, end);
-    }
+    void StartAndOpen(const std::string& example, int end) { ShowExample(example, end, Metric()); }
     const Grid& Report() { return app_->Results().Form().GrdOut; }
     // The report's row whose motion is 0 (the rest point).
     int RestRow() {

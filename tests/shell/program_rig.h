@@ -12,6 +12,7 @@
 #include "files/example_library.h"
 #include "files/settings_file.h"
 #include "forms/prnt_optns.h"
+#include "graphs/chart.h"
 #include "main_window_rig.h"
 #include "platform/keys.h"
 #include "shell/application.h"
@@ -48,6 +49,23 @@ class ProgramTest : public ::testing::Test {
         app_->Main().Show();
         SetPointAxisLabels(m);
         LoadRowTitles(m, host_, install_);
+    }
+    // The program in metric or in inches, an example opened through the open dialog (taking the
+    // conversion's notice in metric) and its end `end` shown (0 front, 1 rear), as the person does.
+    void ShowExample(const std::string& example, int end, bool metric) {
+        Start(metric);
+        if (metric) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
+        OpenThroughDialog("EXAMPLES", example);
+        app_->Main().UserActivate();
+        app_->Main().Command1[end == 1 ? 9 : 8].UserClick();
+        ASSERT_EQ(app_->TheModel().session.CurrentEnd, end);
+        ExpectNoProblems();
+    }
+    // How many points of line `set` of a graph's plot have a figure.
+    static int FiguresOfLine(const Chart& plot, int set) {
+        int figures = 0;
+        for (int point = 1; point <= plot.NumPoints(); ++point) figures += plot.HasFigure(set, point) ? 1 : 0;
+        return figures;
     }
     // Opens a library file through the open dialog, as the person does.
     void OpenThroughDialog(const std::string& category, const std::string& name) {

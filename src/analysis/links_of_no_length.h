@@ -1,0 +1,89 @@
+#pragma once
+// The arms, links and tie rods that place an end's wheels, by suspension type, and which of them
+// have no length: their two ends are typed at one point (Kernel::LinkHasLength, the one decision).
+// A link of no length locates nothing. An independent end then has no wheel to place and the run
+// works out no figure of it; a solid axle's link solve cannot assemble the axle and binds at every
+// step, and no figure is worked from the link (kernel.h, InstantCentreLocated). Either way the
+// main screen names the link, and a graph or report that finds nothing to show names it as the
+// cause.
+//
+// An arm is a triangle (two pivots and a ball joint): it has no length where two of its corners are
+// one point. Each link is judged by the points the run loaded for the end (its side tables, each
+// side in its own frame), so rows the run works out from others (an independent rear's second upper
+// pivot and toe link inner end, a trailing arm's pivots and tie rod, ladder bars' and leaf springs'
+// upper links) are judged as the run takes them, and a link that follows another is named through
+// the one typed. A tie rod whose rows hold a blank cell is not an end's link (its steering is not
+// entered), and a Watts link's stand-in lateral link always has a length.
+//
+// A link whose rows hold a blank cell (an erased link, an end not filled in) reads as a point at 0
+// and has no length all the same; it is not entered, and its empty cells say what is missing: the
+// run goes on as for any input left empty, and the link is not named.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/point_tables.h"
+#include "model/spec_tables.h"
+
+namespace kv {
+
+// The links an end may have, each named as a person reads it in the grid.
+enum class EndLink {
+    UpperControlArm,  // double A-arm: the upper arm (its pivots and ball joint)
+    LowerControlArm,  // double A-arm and strut: the lower arm
+    Strut,            // strut: its top and bottom
+    TrailingArm,      // trailing arm: the arm from its pivot to the hub and to the strut rod's outer end
+    HalfShaft,        // trailing arm: the half shaft, between its U-joints (the inner one at the arm's pivot too)
+    StrutRod,         // trailing arm: the strut rod, between its ends (the inner one at the arm's pivot too)
+    UpperArm,         // independent rear: the upper arm, from its pivot to the hub carrier
+    LowerArm,         // independent rear: the lower arm
+    TieRod,           // the steering tie rod of the front, the tie rod of a rear
+    ToeLink,          // independent rear: the toe link
+    UpperLink,        // solid axle: the upper link of a side
+    LowerLink,        // solid axle: the lower link of a side
+    LateralLink,      // solid axle: the Panhard bar, or a three-link's lateral link (the whole axle's)
+};
+
+// A link of the end that has no length.
+struct LinkOfNoLength {
+    std::int16_t side = 0;  // 1 right, 2 left; 0 for the axle's lateral link
+    EndLink link = EndLink::UpperControlArm;
+    // Every cell of the rows its ends are typed in holds a value: the person typed it so.
+    bool entered = true;
+    bool operator==(const LinkOfNoLength&) const = default;
+};
+
+// The grid's name of `link`: "Upper Control Arm", "Tie Rod", "Panhard Bar", ...
+const char* EndLinkName(EndLink link);
+// The link with its side as the binding list names a place: "Right Upper Control Arm", "Left Tie
+// Rod"; the lateral link without one: "Panhard Bar".
+std::string LinkOfNoLengthName(const LinkOfNoLength& link);
+
+// What the main screen says of it: "No Length: Right Upper Control Arm", as a binding is said
+// "Binding: Left Upper Control Arm".
+std::string NoLengthWords(const LinkOfNoLength& link);
+
+// The links of end `end` of `type` (`subType` its "Lateral Link:" spec) that have no length, in the
+// order they place the wheel (lower, upper, tie rod; a solid axle's lower, upper and lateral links),
+// the right side's before the left's. `points`: the side tables as the run loaded them from the end's
+// point specs in `specs`. `tieRodBlank`: a cell of the end's tie-rod rows is blank (its tie rod is
+// then not judged).
+std::vector<LinkOfNoLength> LinksOfNoLength(const Specs& specs, int end, const PointTables& points, int type,
+                                            int subType, bool tieRodBlank);
+// Those of `links` that were entered: what the main screen, a graph and a report name.
+std::vector<LinkOfNoLength> EnteredLinks(const std::vector<LinkOfNoLength>& links);
+
+// Whether the solid axle link numbered `slot` as the link solver numbers them (1 and 2 the right
+// lower and upper links, 3 and 4 the left ones, kAxleLateralBar the bar) has a length, of `type`'s
+// axle whose links of no length are `noLength`: the upper slot that a three-link axle carries its
+// lateral link in is that link (AxleLateralLink), and ladder bars' and leaf springs' upper links are
+// their lower ones raised.
+bool AxleLinkSlotHasLength(const std::vector<LinkOfNoLength>& noLength, int type, int slot);
+
+// Why nothing is worked out from `names` (each as LinkOfNoLengthName gives it): "the Right Upper
+// Control Arm has no length: its two ends are typed at one point", or for several "the Right Upper
+// Control Arm and the Left Tie Rod have no length: the two ends of each are typed at one point".
+std::string NoLengthReason(const std::vector<std::string>& names);
+
+}  // namespace kv
