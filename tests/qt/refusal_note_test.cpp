@@ -201,6 +201,42 @@ TEST(RefusalNote, ANoteCoversNoBoxBesideItsOwn) {
 class RefusalNoteProgramTest : public MenuDrivenTest {
   protected:
     RefusalNoteProgramTest() : MenuDrivenTest("kv-refusal-note") {}
+
+    // The Double A-Arm Front's graph of camber over roll, then its Set Scales with autoscaling turned
+    // off (the boxes take entries), the dialog the active window; nullptr when it did not come.
+    FrmGrphscal* OpenGraphScales() {
+        Model& m = app_->TheModel();
+        ShowMainWithNoSuspension();
+        for (int tip = 0; tip <= 40; ++tip) m.session.TipShown[tip] = 2;
+        OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
+        host_.Run([&] {
+            m.session.SuspensionType = CInt(Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 16]));
+            FileContext ctx = app_->Window().Files();
+            EXPECT_TRUE(SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy)));
+            const char* settings[] = {" 0", " 2", " 1", "-3", "3", ".5", " 0", "", "", ""};
+            for (int i = 0; i < 10; ++i) m.sweep.GraphSettings[i] = settings[i];
+            m.sweep.GraphOutputsSelected[2] = 1;
+            app_->Graphs().ShowGraphWindow();
+        });
+        host_.SyncAll();
+        if (!app_->Graphs().Form().Visible()) return nullptr;
+        host_.Run([&] { app_->Graphs().Form().Command3D1[15].UserClick(); });  // "Set Scales"
+        host_.SyncAll();
+        FrmGrphscal& scales = app_->Graphs().ScalesForm();
+        if (!scales.Visible()) return nullptr;
+        // The dialog goes when another window becomes the active one: it is the active one first.
+        QWidget* scalesWindow = host_.WindowOf(scales);
+        scalesWindow->activateWindow();
+        QElapsedTimer waited;
+        waited.start();
+        while (!scalesWindow->isActiveWindow() && waited.elapsed() < 5000) QApplication::processEvents();
+        if (!scalesWindow->isActiveWindow()) return nullptr;
+        host_.Run([&] { scales.Command1[2].UserClick(); });  // autoscaling off: the boxes take entries
+        host_.SyncAll();
+        host_.Run([&] { scales.Text1[0].SetFocus(); });
+        host_.SyncAll();
+        return &scales;
+    }
 };
 
 using testing_rows::RowCaptioned;
@@ -285,38 +321,10 @@ TEST_F(RefusalNoteProgramTest, ANoteStandsClearOfTheBoxTypedInNext) {
 // left by Tab; Animate with refused entries in its 1st, 2nd and 3rd Move To boxes: every note shows
 // its whole refusal, inside the window, clear of every box, caption and other note.
 TEST_F(RefusalNoteProgramTest, EveryNoteShowsWholeAndClearWithRefusalsInBoxesNextToEachOther) {
-    Model& m = app_->TheModel();
     FrmMain& f = app_->Main();
-    ShowMainWithNoSuspension();
-    for (int tip = 0; tip <= 40; ++tip) m.session.TipShown[tip] = 2;
-    OpenFromLibrary("EXAMPLES", "Double A-Arm Front");
-
-    host_.Run([&] {
-        m.session.SuspensionType = CInt(Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + 16]));
-        FileContext ctx = app_->Window().Files();
-        ASSERT_TRUE(SaveTestFile(ctx, SaveRequest(kSaveWorkingCopy)));
-        const char* settings[] = {" 0", " 2", " 1", "-3", "3", ".5", " 0", "", "", ""};
-        for (int i = 0; i < 10; ++i) m.sweep.GraphSettings[i] = settings[i];
-        m.sweep.GraphOutputsSelected[2] = 1;
-        app_->Graphs().ShowGraphWindow();
-    });
-    host_.SyncAll();
-    ASSERT_TRUE(app_->Graphs().Form().Visible());
-    host_.Run([&] { app_->Graphs().Form().Command3D1[15].UserClick(); });  // "Set Scales"
-    host_.SyncAll();
-    FrmGrphscal& scales = app_->Graphs().ScalesForm();
-    ASSERT_TRUE(scales.Visible());
-    // The dialog goes when another window becomes the active one: it is the active one first.
-    QWidget* scalesWindow = host_.WindowOf(scales);
-    scalesWindow->activateWindow();
-    QElapsedTimer waited;
-    waited.start();
-    while (!scalesWindow->isActiveWindow() && waited.elapsed() < 5000) QApplication::processEvents();
-    ASSERT_TRUE(scalesWindow->isActiveWindow());
-    host_.Run([&] { scales.Command1[2].UserClick(); });  // autoscaling off: the boxes take entries
-    host_.SyncAll();
-    host_.Run([&] { scales.Text1[0].SetFocus(); });
-    host_.SyncAll();
+    FrmGrphscal* opened = OpenGraphScales();
+    ASSERT_NE(opened, nullptr);
+    FrmGrphscal& scales = *opened;
     const char* typed[] = {"1,5", "abc", "3/0"};
     for (int i = 0; i < 3; ++i) {
         auto* edit = Widget<QLineEdit>(scales.Text1[i]);
@@ -355,6 +363,44 @@ TEST_F(RefusalNoteProgramTest, EveryNoteShowsWholeAndClearWithRefusalsInBoxesNex
     ExpectNotesClearOnScreen(host_, *animate, 3);
     KeepWindowShot(host_, *animate, "refusal_notes_animate");
     host_.Run([&] { animate->Unload(); });
+    host_.SyncAll();
+}
+
+// Graph -> Set Scales, `1,5` typed into Maximum Horizontal X and left by Tab: the window grows for
+// the note and stays where it stands, so a click aimed at Minimum Y still lands in Minimum Y. The
+// window system may have put the window a title bar's height from where it was asked to go, without
+// the dialog hearing of it (it placed the window while the program wrote to it): it stays there too.
+TEST_F(RefusalNoteProgramTest, AWindowGrownForItsNoteKeepsItsPlace) {
+    FrmGrphscal* opened = OpenGraphScales();
+    ASSERT_NE(opened, nullptr);
+    FrmGrphscal& scales = *opened;
+    QWidget* window = host_.WindowOf(scales);
+    {
+        QtHost::UpdateScope placedUnheard(host_);
+        window->move(window->pos() + QPoint(0, -20));
+    }
+    host_.SyncAll();
+    const QPoint place = window->pos();
+    const int height = window->height();
+    const QWidget* minimumY = host_.WidgetOf(scales.Text1[3]);
+    ASSERT_NE(minimumY, nullptr);
+    const QPoint aimedAt = minimumY->mapToGlobal(QPoint(0, 0));
+
+    auto* edit = Widget<QLineEdit>(scales.Text1[0]);
+    TypeInto(edit, "1,5");
+    Key(edit, Qt::Key_Tab, "\t");
+    host_.SyncAll();
+    QApplication::processEvents();
+    ASSERT_FALSE(scales.Text1[0].Refusal().empty());
+    EXPECT_GT(window->height(), height);
+    EXPECT_EQ(window->pos(), place);
+    EXPECT_EQ(minimumY->mapToGlobal(QPoint(0, 0)), aimedAt);
+    // The dialog's place is where its window stands.
+    EXPECT_EQ(host_.Pixels(scales.Left), place.x());
+    EXPECT_EQ(host_.Pixels(scales.Top), place.y());
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+    host_.Run([&] { scales.Unload(); });
+    host_.Run([&] { app_->Graphs().Form().Unload(); });
     host_.SyncAll();
 }
 

@@ -232,7 +232,19 @@ void FormView::SyncWindow() {
         }
         if (surface_->size() != QSize(cw, ch) || w.size() != total) w.resize(total);
         const QPoint at(host_.Pixels(form_.Left), host_.Pixels(form_.Top));
-        if (w.isVisible() && w.pos() != at) w.move(at);
+        if (w.isVisible()) {
+            if (at != asked_place_) {
+                if (w.pos() != at) MoveTo(at);
+                asked_place_ = at;
+            } else if (w.pos() != at) {
+                // The window stands where the window system put it, which the form did not hear of
+                // (it placed the window while the windows were being written to): it stays there, and
+                // the form's place follows it, no event.
+                asked_place_ = w.pos();
+                form_.Left.Store(asked_place_.x() * host_.TwipsPerPixel());
+                form_.Top.Store(asked_place_.y() * host_.TwipsPerPixel());
+            }
+        }
     }
     if (changed && w.isVisible()) {
         const int state = form_.WindowState;
@@ -304,7 +316,7 @@ void FormView::ShowWindow(ShowMode mode) {
         if (form_.WindowState == kWindowNormal) {
             PlaceOnScreen();
         } else {
-            w.move(host_.Pixels(form_.Left), host_.Pixels(form_.Top));
+            MoveTo(QPoint(host_.Pixels(form_.Left), host_.Pixels(form_.Top)));
         }
     }
     switch (form_.WindowState) {
@@ -329,7 +341,7 @@ void FormView::PlaceOnScreen() {
     const QScreen* screen = at == QPoint(0, 0) ? nullptr : QGuiApplication::screenAt(at);
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
-        w.move(at);
+        MoveTo(at);
         return;
     }
     const QRect area = screen->availableGeometry();
@@ -361,7 +373,12 @@ void FormView::PlaceOnScreen() {
     // The form's position is where the window went.
     if (host_.Pixels(form_.Left) != at.x()) form_.Left.Store(at.x() * host_.TwipsPerPixel());
     if (host_.Pixels(form_.Top) != at.y()) form_.Top.Store(at.y() * host_.TwipsPerPixel());
-    w.move(at);
+    MoveTo(at);
+}
+
+void FormView::MoveTo(const QPoint& at) {
+    asked_place_ = at;
+    window_->move(at);
 }
 
 void FormView::HideWindow() {

@@ -12,6 +12,7 @@
 // Controls that paint on their container (labels, lines, shapes) lie under the container's other
 // controls, as on the platform; otherwise later controls lie on top of earlier ones.
 
+#include <QPoint>
 #include <QPointer>
 #include <cstdint>
 #include <limits>
@@ -76,6 +77,8 @@ class FormView {
     // frame included, and moves it (centred when the form has no place of its own) so that all of
     // it lies in that area; the form's size and place follow.
     void PlaceOnScreen();
+    // Moves the window to `at` (in pixels) and records it as the place the form last asked for.
+    void MoveTo(const QPoint& at);
     void BuildMenus();
     void ClearMenus();
 
@@ -90,6 +93,10 @@ class FormView {
     std::uint64_t form_revision_ = kNever;
     const Control* focus_ = nullptr;
     RefusalNotes notes_placed_;
+    // The place, in pixels, that the form last asked its window to go to: a window is moved only
+    // when the form asks for another place, so that one made larger or smaller (for its notes)
+    // stays where it stands, wherever the window system put it.
+    QPoint asked_place_;
     std::vector<QPointer<QLabel>> notes_;
 
     // The menus: one action per menu item, and a menu for each item that has items of its own.
