@@ -9,6 +9,7 @@
 #include "graphs/graph_cursor.h"
 #include "platform/conv.h"
 #include "platform/host.h"
+#include "platform/printed_line.h"
 #include "platform/printer.h"
 #include "platform/run_fault.h"
 #include "reports/printer_fonts.h"
@@ -302,10 +303,14 @@ void GraphPagePrinter::SummaryRow(Run& run, int i) {
     Printer& pr = run.pr;
     const double y0 = pr.CurrentY;
     std::size_t lastLines = 1;
+    // The condition texts stand side by side, each a column of lines: a figure of one stands apart
+    // from the text before it on its line, the whole text moved along where it would not.
+    std::vector<PrintedLine> rows;
     for (int k = 0; k <= 6; ++k) {
         const std::vector<std::string> lines = TextLines(g.GraphSummaryTable(i, k));
+        const double x = PlaceColumn(rows, pr, kColumns[k] * run.W, lines);
         for (std::size_t j = 0; j < lines.size(); ++j) {
-            pr.CurrentX = kColumns[k] * run.W;
+            pr.CurrentX = x;
             pr.CurrentY = y0 + static_cast<double>(j) * run.lineHeight;
             pr.Print(lines[j]);
         }

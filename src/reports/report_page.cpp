@@ -146,16 +146,13 @@ void ReportPage::CheckReportPageBreak() {
     }
 }
 
-void ReportPage::PrintRightAlignedValue(const std::string& text, double rightEdge) {
+void ReportPage::PrintRightAlignedValue(const std::string& text, double rightEdge, PrintedLine* line) {
     // Measured in the printer's own font; an empty text ends the search.
     std::string value = Trim(text);
-    double x = rightEdge - printer_.TextWidth(value);
-    while (x <= 0.005 * job_.W && !value.empty()) {
-        value.pop_back();
-        x = rightEdge - printer_.TextWidth(value);
-    }
-    printer_.CurrentX = x;
-    printer_.Print(value, rightEdge > 0.8 * job_.W ? PrintEnd::NewLine : PrintEnd::Stay);
+    while (rightEdge - printer_.TextWidth(value) <= 0.005 * job_.W && !value.empty()) value.pop_back();
+    PrintedLine alone(printer_);
+    (line != nullptr ? *line : alone).Right(rightEdge, value);
+    if (rightEdge > 0.8 * job_.W) printer_.Print("");
 }
 
 void ReportPage::PrintReportTextBlock(const std::string& text) {

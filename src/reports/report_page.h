@@ -17,6 +17,7 @@
 
 #include "model/model.h"
 #include "platform/host.h"
+#include "platform/printed_line.h"
 #include "platform/printer.h"
 
 namespace kv {
@@ -82,8 +83,8 @@ class ReportPage {
     void CheckReportPageBreak();
     // The trimmed text ending at `rightEdge`, measured in the printer's font; characters are dropped
     // from its end while it would start at or left of 0.005 W. Ends the line when `rightEdge` lies
-    // right of 0.8 W.
-    void PrintRightAlignedValue(const std::string& text, double rightEdge);
+    // right of 0.8 W. As a field of `line`, it stands apart from the field before it there.
+    void PrintRightAlignedValue(const std::string& text, double rightEdge, PrintedLine* line = nullptr);
     // The rule of `RuleKind`, then the trimmed text word-wrapped across the page.
     void PrintReportTextBlock(const std::string& text);
 

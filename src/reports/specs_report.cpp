@@ -1,5 +1,6 @@
 #include "reports/specs_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -7,6 +8,7 @@
 #include "files/library_dialog_support.h"
 #include "model/spec_grid_headings.h"
 #include "platform/conv.h"
+#include "platform/printed_line.h"
 #include "platform/printer.h"
 #include "reports/printer_fonts.h"
 
@@ -196,12 +198,17 @@ void SpecsReport::PrintResultsLabels(ReportPage& page) {
     Printer& printer = page.Device();
     const ReportJob& job = page.Job();
     const double y0 = printer.CurrentY - job.LineHeight;
+    // The labels stand side by side, each a column of lines: a figure of one stands apart from the
+    // label before it on its line, the whole label moved along where it would not.
+    std::vector<PrintedLine> rows;
     for (int i = 0; i <= 6; ++i) {
-        const double x = i == 0 ? job.LeftMarginFraction * job.W : kLabelX[i] * job.W;
+        const std::vector<std::string> lines = SplitLines(results_.Label1[i].Caption());
+        const double x =
+            PlaceColumn(rows, printer, i == 0 ? job.LeftMarginFraction * job.W : kLabelX[i] * job.W, lines);
         printer.CurrentY = y0;
         printer.CurrentX = x;
         printer.Print("");
-        for (const std::string& line : SplitLines(results_.Label1[i].Caption())) {
+        for (const std::string& line : lines) {
             printer.CurrentX = x;
             printer.Print(line);
         }
@@ -274,11 +281,9 @@ int SpecsReport::PrintResultsRow(ReportPage& page, int r) {
         page.DrawReportRule();
         return r;
     }
-    printer.CurrentX = ColumnX(job, 0);
-    for (int c = 0; c < n; ++c) {
-        printer.Print(Trim(g.TextMatrix(r, c)), PrintEnd::Stay);
-        printer.CurrentX = ColumnX(job, c + 1);
-    }
+    // A figure wider than its column pushes the ones after it along.
+    PrintedLine line(printer);
+    for (int c = 0; c < n; ++c) line.Left(ColumnX(job, c), Trim(g.TextMatrix(r, c)));
     printer.Print("");
     return r;
 }
@@ -421,6 +426,9 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
                 }
             } else {
                 std::vector<std::string> titleRest;
+                // A figure wider than its column pushes the ones after it along (the headings of row 0
+                // keep to their columns).
+                PrintedLine line(printer);
                 for (int c = 0; c < cols; ++c) {
                     std::string text = r == 0 ? ShortMeasurementHeading(SpecGridHeading(m_, 0, c)) : g.TextMatrix(r, c);
                     // On the worksheet every value column is a line to fill in; the spacer column
@@ -440,13 +448,19 @@ void SpecsReport::PrintMeasurementTable(ReportPage& page) {
                         text = titleRest.front();
                         titleRest.erase(titleRest.begin());
                     }
-                    if (number && !Trim(text).empty()) {
-                        text = Trim(text);
-                        printer.CurrentX = valueRight(c) - printer.TextWidth(text);
+                    if (r == 0) {
+                        if (number && !Trim(text).empty()) {
+                            text = Trim(text);
+                            printer.CurrentX = valueRight(c) - printer.TextWidth(text);
+                        } else {
+                            at(kColumn[c]);
+                        }
+                        printer.Print(text, PrintEnd::Stay);
+                    } else if (number && !Trim(text).empty()) {
+                        line.Right(valueRight(c), Trim(text));
                     } else {
-                        at(kColumn[c]);
+                        line.Left((m + kColumn[c]) * job.W, text);
                     }
-                    printer.Print(text, PrintEnd::Stay);
                 }
                 printer.Print(" ");
                 for (const std::string& line : titleRest) {

@@ -8,6 +8,7 @@
 #include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
+#include "platform/printed_line.h"
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
 #include "specs/vehicle_specs_window.h"
@@ -72,8 +73,10 @@ class SectionPrinter {
         subHeading_.clear();
         rightHeading_.clear();
         // A shorter left column (an end without some list specs) leaves the right one to finish.
-        for (int line = 0; line < kMaxLines && (leftIndex_ < stop_ || (!general && rightIndex_ < captionCount_));
-             ++line) {
+        for (int n = 0; n < kMaxLines && (leftIndex_ < stop_ || (!general && rightIndex_ < captionCount_)); ++n) {
+            // The captions and values of the line stand apart, however wide a value.
+            PrintedLine line(printer_);
+            line_ = &line;
             if (job_.WorksheetFlag == 1) printer_.CurrentY = printer_.CurrentY + 0.25 * job_.LineHeight;
             if (general) {
                 PrepareGeneralRow();
@@ -81,16 +84,15 @@ class SectionPrinter {
                 PrepareEndSpecRow();
             }
             if (!subHeading_.empty()) {
-                At(m);
-                printer_.Print(subHeading_, PrintEnd::Stay);
+                line.Left(m * job_.W, subHeading_);
             } else {
                 if (leftIndex_ < leftEnd_) PrintLeftRow();
                 ++leftIndex_;
             }
             if (rightIndex_ < captionCount_) {
                 if (!rightHeading_.empty()) {
-                    At(m + 0.45);
-                    printer_.Print(rightHeading_);
+                    line.Left((m + 0.45) * job_.W, rightHeading_);
+                    printer_.Print("");
                 } else {
                     PrintRightRow();
                     ++rightIndex_;
@@ -101,6 +103,7 @@ class SectionPrinter {
             if (job_.WorksheetFlag == 1 && job_.LargerLineSpacing) {
                 printer_.CurrentY = printer_.CurrentY + 0.5 * job_.LineHeight;
             }
+            line_ = nullptr;
         }
     }
 
@@ -230,8 +233,7 @@ class SectionPrinter {
             value = job_.WorksheetFlag == 1 ? std::string(kWorksheetBlank) : m_.specs.SpecText[kSpecBase + k];
         }
         if (!caption.empty()) {
-            At(captionX);
-            printer_.Print(caption, PrintEnd::Stay);
+            line_->Left(captionX * job_.W, caption);
             // A long caption keeps the worksheet's line to fill in clear of it: the line starts a
             // blank's width after the caption's end (it is shortened from the left).
             if (job_.WorksheetFlag == 1) {
@@ -239,7 +241,7 @@ class SectionPrinter {
                 while (value.size() > 1 && valueX * job_.W - printer_.TextWidth(value) < captionEnd) value.pop_back();
             }
         }
-        page_.PrintRightAlignedValue(value, valueX * job_.W);
+        page_.PrintRightAlignedValue(value, valueX * job_.W, line_);
     }
 
     void PrintLeftRow() {
@@ -273,6 +275,8 @@ class SectionPrinter {
     std::string rightCaption_;
     std::string subHeading_;
     std::string rightHeading_;
+    // The line being printed.
+    PrintedLine* line_ = nullptr;
 };
 
 }  // namespace
