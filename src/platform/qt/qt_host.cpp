@@ -529,7 +529,8 @@ std::string QtHost::TitleOf(const std::optional<std::string>& title) const {
 MsgAnswer QtHost::AskMessage(const MsgBoxRequest& request) {
     ++windows_opened_;
     SyncAll();
-    QMessageBox box(DialogParent());
+    QWidget* over = request.over != nullptr ? WindowOf(*request.over) : nullptr;
+    QMessageBox box(over != nullptr && over->isVisible() ? over : DialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQtMessage(request.prompt));
     box.setWindowTitle(ToQt(TitleOf(request.title)));
