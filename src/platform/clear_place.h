@@ -6,26 +6,14 @@
 #include <optional>
 #include <vector>
 
+#include "platform/area.h"
+
 namespace kv {
 
 class Control;
 
-// An area of the screen in pixels; its right and bottom edges lie outside it.
-struct ScreenArea {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    int Right() const { return left + width; }
-    int Bottom() const { return top + height; }
-    bool Overlaps(const ScreenArea& other) const {
-        return left < other.Right() && other.left < Right() && top < other.Bottom() && other.top < Bottom();
-    }
-    bool Holds(const ScreenArea& other) const {
-        return other.left >= left && other.top >= top && other.Right() <= Right() && other.Bottom() <= Bottom();
-    }
-    bool operator==(const ScreenArea&) const = default;
-};
+// An area of the screen in pixels.
+using ScreenArea = Area<int>;
 
 // A control the person may click or type into: a text box, a list of any kind, a grid (each of
 // its cells), shown on its form and enabled.
