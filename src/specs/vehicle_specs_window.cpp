@@ -633,7 +633,7 @@ void VehicleSpecsWindow::Form_Deactivate() {
 
 bool VehicleSpecsWindow::LeaveOrComeBack() {
     if (f_.Leave()) return true;
-    if (f_.Loaded()) f_.Show();
+    if (f_.Loaded() && refusing_ < 0) f_.Show();
     return false;
 }
 

@@ -105,8 +105,9 @@ class VehicleSpecsWindow {
     // and the focus.
     bool CheckSpecRange(int field);
     // Every way out of the window the person takes (its Leave: Back, Esc, the close box, another
-    // window of the program taken, the main window minimised) and Print: an entry still in its field is checked,
-    // and the first refused entry is said in a message box, its field given the focus; false then.
+    // window of the program taken, the main window minimised) and Print: an entry still in its field
+    // is checked, and the first refused entry is said in a message box, its field given the focus;
+    // false then, and false at once while the warning of a refused entry is up.
     bool EntriesAccepted();
     // An entry still in the field with the focus (a menu command or the window's closing take no
     // focus) is checked as leaving the field does; false when it was refused (the field shows its
@@ -115,7 +116,7 @@ class VehicleSpecsWindow {
     // The person leaves the window another way than by its own commands (another window of the
     // program taken, the program minimised), as by Back: when an entry is refused (said as Back
     // says it) the window stays and the person is taken back to it, the entry in its field; false
-    // then.
+    // then. Under the warning of a refused entry the window stays as it is, the warning over it.
     bool LeaveOrComeBack();
     // Stores every field into the specs, with the corrections, and derives the current end's type.
     // An entry still in its field is checked first (`CheckPendingField`): a refused one is not
