@@ -54,7 +54,10 @@ bool SayRefusal(Host& host, TextBox& box, const std::string& refusal, EntryCheck
         box.Refusal = refusal;
         return false;
     }
-    host.MsgBox(refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string("Warning"));
+    // Above the box's own window, whichever window the person was going to: the person comes back
+    // to that one from it.
+    host.AskMessage(
+        MsgBoxRequest{refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, 1, std::string("Warning"), &box.ParentForm()});
     return true;
 }
 

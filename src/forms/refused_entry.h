@@ -28,8 +28,8 @@ enum class EntryCheck {
 
 // Says why a typed entry is refused, the way its check was reached: a box left for another gets
 // the refusal beside it (`TextBox::Refusal`) and keeps its text, and no focus moves; an entry asked
-// for gets a "Warning" message box (exclamation, OK). True when the message box was shown: the
-// caller then puts back the box's text and focus as its own rules say.
+// for gets a "Warning" message box (exclamation, OK) above the box's own window. True when the
+// message box was shown: the caller then puts back the box's text and focus as its own rules say.
 bool SayRefusal(Host& host, TextBox& box, const std::string& refusal, EntryCheck how);
 
 // Gives `box` the focus back when it can take it; nothing happens to a box that has it already

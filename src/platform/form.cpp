@@ -50,6 +50,9 @@ void Form::Load() {
 void Form::Show(ShowMode mode) {
     Load();
     if (!loaded_) return;  // the Load handler unloaded the form again
+    // A window that cannot be minimised by itself (no minimise button, a fixed dialog) goes out of
+    // sight only with the window it belongs to: shown, it is on the screen.
+    if ((!MinButton || BorderStyle == 3) && WindowState == kWindowMinimized) WindowState = kWindowNormal;
     if (!resized_since_load_) {
         resized_since_load_ = true;
         Raise(OnResize);
@@ -122,7 +125,13 @@ void Form::UserResize(double width, double height) {
     if (changed) ResizeChanged();
 }
 
-void Form::UserSetWindowState(int state) { WindowState = state; }
+void Form::UserSetWindowState(int state) {
+    // The window system's word on a window the program has closed or hidden (it may come after the
+    // window went, minimised with the program) is no state of the form's: the form opens again as a
+    // window on the screen, never minimised, which would take the program's other windows with it.
+    if (!loaded_ || !Visible) return;
+    WindowState = state;
+}
 
 void Form::Register(Control& c) {
     controls_.push_back(&c);

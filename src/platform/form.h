@@ -6,13 +6,14 @@
 // ControlArray members, and binds its handlers in its constructor. The form keeps the list of
 // its controls for the GUI, the tab order and the focus.
 //
-// Life cycle: Load raises Load; Show loads, raises Resize on the first showing after a load, makes
-// the form visible and active (Activate, after Deactivate of the form that was active; a form that
-// takes no focus is never made active) and, when modal, waits in the host until the form is hidden
-// or unloaded. Hide raises Deactivate when the
-// form was active. Unload raises QueryUnload and Unload (either may cancel), hides the form without
-// a Deactivate and marks it unloaded; the controls keep their state (a caller that wants a fresh
-// instance makes a new form object).
+// Life cycle: Load raises Load; Show loads, puts a window that cannot be minimised by itself (no
+// minimise button, a fixed dialog) back to its normal state, raises Resize on the first showing
+// after a load, makes the form visible and active (Activate, after Deactivate of the form that was
+// active; a form that takes no focus is never made active) and, when modal, waits in the host until
+// the form is hidden or unloaded. Hide raises Deactivate when the form was active. Unload raises
+// QueryUnload and Unload (either may cancel), hides the form without a Deactivate and marks it
+// unloaded; the controls keep their state (a caller that wants a fresh instance makes a new form
+// object).
 
 #include <cstdint>
 #include <functional>
@@ -108,6 +109,8 @@ class Form : public Control, public Appearance {
     // takes no input) or has no control box.
     bool UserClose();
     void UserResize(double width, double height);
+    // The window system minimised, maximised or restored the window; nothing while the form is not
+    // loaded or not shown.
     void UserSetWindowState(int state);
 
     // For the host: raise the activation events.

@@ -38,6 +38,8 @@ struct MsgBoxRequest {
     MsgIcon icon = MsgIcon::None;
     int defaultButton = 1;             // 1 to 3, left to right
     std::optional<std::string> title;  // none: the application's title
+    // The window the box speaks of, which it stands above (none: the active window).
+    const Form* over = nullptr;
 };
 
 struct InputBoxRequest {

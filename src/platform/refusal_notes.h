@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/area.h"
 #include "platform/text_metrics.h"
 
 namespace kv {
@@ -27,20 +28,7 @@ class Form;
 class TextBox;
 
 // A rectangle in twips, from the top-left corner of the form's inside (below its menu bar).
-struct NoteArea {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    double Right() const { return left + width; }
-    double Bottom() const { return top + height; }
-    bool Overlaps(const NoteArea& other) const {
-        return left < other.Right() && other.left < Right() && top < other.Bottom() && other.top < Bottom();
-    }
-    bool Holds(const NoteArea& other) const {
-        return other.left >= left && other.top >= top && other.Right() <= Right() && other.Bottom() <= Bottom();
-    }
-};
+using NoteArea = Area<double>;
 
 // Inside a note's border, around its lines, on every side (twips).
 inline constexpr double kNotePadding = 45;

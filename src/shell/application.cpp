@@ -250,9 +250,11 @@ MainWindowLinks Application::Links() {
     links.UnloadClientForm = [this] { clientForm_.Unload(); };
     links.DrawLoggedDataPanel = [this] { loggedPanel_.DrawLoggedDataPanel(); };
     links.UnloadDialogsOnMinimise = [this] {
-        frmHead_.Unload();
+        // Minimising the program is a way out of the vehicle specs the person takes.
+        const bool specsLeft = vehicleSpecs_.LeaveOrComeBack();
         printOptionsForm_.Unload();
         dialogs_.UnloadDialogs();
+        return specsLeft;
     };
     links.SaveChanges = [this] { return fileCommands_.SaveChanges(); };
     links.CloseOtherWindows = [this] { return CloseOtherWindows(); };

@@ -169,9 +169,12 @@ void MainWindow::Form_Resize() {
     }
     if (frm_.WindowState == kWindowMinimized) {
         m_.session.ChildFormOpen = 0;
-        if (links_.UnloadDialogsOnMinimise) links_.UnloadDialogsOnMinimise();
+        // A window that stays with an entry it refused keeps the program on the screen, where the
+        // person mends the entry: the main window comes back as it was.
+        if (links_.UnloadDialogsOnMinimise && !links_.UnloadDialogsOnMinimise()) frm_.WindowState = shownState_;
         return;
     }
+    shownState_ = frm_.WindowState;
     // A window made larger or smaller, restored or maximised: the drawing and the grid follow its
     // height at once (the grid would otherwise run past the window's bottom edge, its last rows and
     // scroll arrow out of reach, until the next refresh).

@@ -110,9 +110,10 @@ struct MainWindowLinks {
     std::function<void()> UnloadClientForm;
     // Draws the part of the playback panel in `LoggedPanelPart` (`DrawLoggedDataPanel`).
     std::function<void()> DrawLoggedDataPanel;
-    // Unloads the vehicle-specs window, the print options and the two library dialogs (the main
-    // window was minimised).
-    std::function<void()> UnloadDialogsOnMinimise;
+    // Closes the vehicle-specs window, the print options and the two library dialogs (the main
+    // window was minimised). The vehicle specs are left as the person leaves them: false when they
+    // stay, with an entry they refused (the refusal said).
+    std::function<bool()> UnloadDialogsOnMinimise;
     // The save of the changes that the shutdown's "Save Changes ?" starts (FileCommands::SaveChanges).
     std::function<ChangesSave()> SaveChanges;
     // Closes every other window the person sees, each as its own close does (what it keeps goes
@@ -325,6 +326,8 @@ class MainWindow {
     bool warningsBesideOnly_ = false;  // see WarningsBesideOnly
     EntryAsking asking_;               // Return moves on from a motion box and asks for its entry
     bool resizing_ = false;
+    // The window's state before it was minimised, to come back to.
+    int shownState_ = kWindowNormal;
     bool refreshPending_ = false;
     std::vector<std::string> saidAfterRefresh_;  // messages waiting for the refresh under way to end
     std::optional<std::int16_t> analysisPending_;

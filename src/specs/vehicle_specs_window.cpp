@@ -253,6 +253,9 @@ void VehicleSpecsWindow::LoadSpecSheet() {
                 }
             } else {
                 TextBox& box = f_.SpecData[field];
+                // An entry refused beside its field is the person's to mend, not yet in the specs:
+                // it stays, with its refusal, whatever brought the window back.
+                if (!box.Refusal().empty()) return;
                 ses.SuppressRangeCheck = -1;
                 box.Text = cell;
             }
@@ -451,6 +454,9 @@ bool VehicleSpecsWindow::CheckSpecRange(int field) {
 
 bool VehicleSpecsWindow::EntriesAccepted() {
     Session& ses = m_.session;
+    // Under the warning of a refused entry (the program minimised through it, say): that warning is
+    // answered first, and the window stays.
+    if (refusing_ >= 0) return false;
     if (!CheckPendingField()) return false;
     for (TextBox& box : f_.SpecData) {
         if (box.Refusal().empty()) continue;
@@ -627,7 +633,13 @@ void VehicleSpecsWindow::Form_Deactivate() {
         StoreSpecs();
         return;
     }
-    f_.Unload();
+    LeaveOrComeBack();
+}
+
+bool VehicleSpecsWindow::LeaveOrComeBack() {
+    if (f_.Leave()) return true;
+    if (f_.Loaded() && refusing_ < 0) f_.Show();
+    return false;
 }
 
 void VehicleSpecsWindow::Form_Unload(int& cancel) {

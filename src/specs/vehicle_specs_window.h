@@ -1,9 +1,11 @@
 #pragma once
 // What the vehicle-specs window `frmHead` does. It edits spec section 2 (cells 30 to 80) and the
 // comments in place: the lists are filled when it loads; on every activation it reads its captions,
-// help texts and limits from the caption file and loads every field from the specs; when it loses
-// the activation to a window it opened itself it stores the fields back and stays, otherwise it
-// closes, and every close stores (after the question on a change between "3 Link" rear types).
+// help texts and limits from the caption file and loads every field from the specs (but one that
+// holds an entry refused beside it); when it loses the activation to a window it opened itself it
+// stores the fields back and stays, otherwise the person leaves it as by Back (an entry refused is
+// said, and the person is taken back to it), and every close stores (after the question on a change
+// between "3 Link" rear types).
 // Typing in any field, the comments included, marks the suspension changed; filling them does not.
 // Typed numbers are checked against their limits when their field loses the focus; the corner
 // weights' total and shares follow the weights; four buttons open the calculation menu as a
@@ -95,7 +97,8 @@ class VehicleSpecsWindow {
     // The window's load: lists, the front type's default, the rear type as loaded, the first tab.
     void FillSpecLists();
     // Every activation: captions, help texts and limits from the caption file, the fields from the
-    // specs, the first-use tips, the field states.
+    // specs (a field that holds an entry refused beside it keeps the entry and its refusal), the
+    // first-use tips, the field states.
     void LoadSpecSheet();
     // The suspension tabs and the fields that depend on the lists; the weight results.
     void UpdateFieldStates();
@@ -108,13 +111,20 @@ class VehicleSpecsWindow {
     // and the specs keep their value; otherwise it is a message box and the field gets back its text
     // and the focus.
     bool CheckSpecRange(int field);
-    // Every way out of the window (its Leave) and Print: an entry still in its field is checked,
-    // and the first refused entry is said in a message box, its field given the focus; false then.
+    // Every way out of the window the person takes (its Leave: Back, Esc, the close box, another
+    // window of the program taken, the main window minimised) and Print: an entry still in its field
+    // is checked, and the first refused entry is said in a message box, its field given the focus;
+    // false then, and false at once while the warning of a refused entry is up.
     bool EntriesAccepted();
     // An entry still in the field with the focus (a menu command or the window's closing take no
     // focus) is checked as leaving the field does; false when it was refused (the field shows its
     // text from before).
     bool CheckPendingField();
+    // The person leaves the window another way than by its own commands (another window of the
+    // program taken, the program minimised), as by Back: when an entry is refused (said as Back
+    // says it) the window stays and the person is taken back to it, the entry in its field; false
+    // then. Under the warning of a refused entry the window stays as it is, the warning over it.
+    bool LeaveOrComeBack();
     // Stores every field into the specs, with the corrections, and derives the current end's type.
     // An entry still in its field is checked first (`CheckPendingField`): a refused one is not
     // stored.

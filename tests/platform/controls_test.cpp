@@ -267,6 +267,41 @@ TEST_F(ControlsTest, EveryWayOutThePersonTakesPassesTheWindowsCheck) {
     EXPECT_EQ(TakeLog(), (Log{"QueryUnload 1", "Unload"}));
 }
 
+// The window system minimises a window with the program as the program closes it, and says so
+// after the window went: the form, unloaded or hidden, takes no state from it, and opens again as
+// a window on the screen. On the screen, the window system's word is the form's state; a window
+// that cannot be minimised by itself comes back on the screen whenever it is shown.
+TEST_F(ControlsTest, AWindowMinimisedAfterItWentOpensAgainOnTheScreen) {
+    for (const bool unloaded : {true, false}) {
+        SCOPED_TRACE(unloaded ? "unloaded" : "hidden");
+        form.Show();
+        if (unloaded) {
+            ASSERT_TRUE(form.Unload());
+        } else {
+            form.Hide();
+        }
+        TakeLog();
+        form.UserSetWindowState(kWindowMinimized);
+        EXPECT_EQ(form.WindowState(), kWindowNormal);
+        EXPECT_EQ(TakeLog(), Log{});
+        form.Show();
+        EXPECT_EQ(form.WindowState(), kWindowNormal);
+    }
+    form.UserSetWindowState(kWindowMinimized);
+    EXPECT_EQ(form.WindowState(), kWindowMinimized);
+    // Shown again: a window that can be minimised by itself stays so; one that cannot (no minimise
+    // button, a fixed dialog), minimised with the window it belongs to, comes on the screen.
+    form.Show();
+    EXPECT_EQ(form.WindowState(), kWindowMinimized);
+    for (const bool fixedDialog : {false, true}) {
+        form.MinButton = fixedDialog;
+        form.BorderStyle = fixedDialog ? 3 : 2;
+        form.UserSetWindowState(kWindowMinimized);
+        form.Show();
+        EXPECT_EQ(form.WindowState(), kWindowNormal) << fixedDialog;
+    }
+}
+
 TEST_F(ControlsTest, SettingListIndexRaisesClickEvenWhenUnchanged) {
     ComboBox& combo = form.Combo1[2];
     for (const char* item : {"Front", "Rear", "Both"}) combo.AddItem(item);

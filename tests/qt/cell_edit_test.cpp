@@ -30,6 +30,7 @@
 #include "example_app.h"
 #include "files/suspension_file_reader.h"
 #include "files/suspension_file_writer.h"
+#include "platform/clear_place.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
 #include "platform/qt/qt_host.h"
@@ -123,6 +124,49 @@ class CellEditTest : public ::testing::Test {
     const fs::path& data_ = x_.data;
     std::unique_ptr<Application>& app_ = x_.app;
 };
+
+// A first start: the tip on moving the cell editor comes as the editor first comes up on a cell.
+// It stands clear of the grid and of every other box of the program's windows, so that a click on
+// another cell reaches the grid, whatever lies under the tip's designed place: "16" typed in the
+// first cell is stored there as the editor moves, and the "7" typed next goes into the cell
+// clicked, never onto the end of "16".
+TEST_F(CellEditTest, TheEditorsFirstUseTipLeavesEveryCellToTheClickMeantForIt) {
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    m.session.TipShown[kTipCellEditor] = 0;
+    auto* grid = host_.WidgetOf(f.Grid1);
+    ASSERT_NE(grid, nullptr);
+    Click(grid, CellPoint(1, 2));
+    host_.SyncAll();
+    ASSERT_TRUE(f.Text3.Visible());
+    FrmIntroHelp& tip = app_->TipWindow();
+    ASSERT_TRUE(tip.Visible());
+    QWidget* tipWindow = host_.WindowOf(tip);
+    ASSERT_NE(tipWindow, nullptr);
+    const QRect tipArea = tipWindow->frameGeometry();
+    for (const Control* c : f.Controls()) {
+        const QWidget* w = TakesEntries(*c) ? host_.WidgetOf(*c) : nullptr;
+        if (w == nullptr || !w->isVisible()) continue;
+        EXPECT_FALSE(tipArea.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()))) << c->FullName();
+    }
+    EXPECT_EQ(host_.ActiveForm(), &f);
+
+    TypeText(QApplication::focusWidget(), "16");
+    // The click goes to whatever stands at that point of the screen.
+    const QPoint at = grid->mapToGlobal(CellPoint(4, 3));
+    QWidget* under = QApplication::widgetAt(at);
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->window(), grid->window());
+    Click(under, under->mapFromGlobal(at));
+    host_.SyncAll();
+    TypeText(QApplication::focusWidget(), "7");
+    host_.SyncAll();
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 2), "16");
+    EXPECT_EQ(m.specs.PointSpecText(0, 0, 0), "16");
+    EXPECT_EQ(m.session.LastGridRow, 4);
+    EXPECT_EQ(m.session.LastGridCol, 3);
+    EXPECT_EQ(f.Text3.Text(), "7");
+}
 
 TEST_F(CellEditTest, TypingAPickUpPointChangesTheDrawingTheResultsAndTheNextSave) {
     Model& m = app_->TheModel();

@@ -86,6 +86,7 @@ class VehicleSpecsEntryTest : public ::testing::Test {
         QObject::connect(&poll, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 boxes.push_back(box->text().toStdString());
+                boxOver.push_back(box->parentWidget());
                 box->reject();
             }
         });
@@ -109,6 +110,8 @@ class VehicleSpecsEntryTest : public ::testing::Test {
     Model& m = x.TheModel();
     FrmHead& head = x.app->VehicleSpecsForm();
     std::vector<std::string> boxes;
+    // The window each box stood above.
+    std::vector<const QWidget*> boxOver;
     QTimer poll;
 };
 
@@ -232,9 +235,11 @@ TEST_F(VehicleSpecsEntryTest, ARefusedEntryStaysOutWhileItsWarningIsUpAndTheProg
 }
 
 // The height of the CG typed as "abc" and left for the wheelbase, then the window left by Back, by
-// Esc typed in the wheelbase and by its close box (the window system's close, as Alt+F4 sends it):
-// each says the refusal in the same warning, gives the height's field the focus and keeps the
-// window open; mended, Esc closes the window and the height is stored.
+// Esc typed in the wheelbase, by its close box (the window system's close, as Alt+F4 sends it), by
+// the main window made the active window (a click on it) and by the main window minimised: each
+// says the refusal in the same warning, above the specs' window, gives the height's field the
+// focus and keeps the window open and active with the entry, the main window on the screen;
+// mended, Esc closes the window and the height is stored.
 TEST_F(VehicleSpecsEntryTest, EveryWayOutWithARefusedEntryWarnsAsBackDoesAndKeepsTheWindow) {
     QLineEdit* cg = Field(0);
     QLineEdit* wheelbase = Field(2);
@@ -258,30 +263,45 @@ TEST_F(VehicleSpecsEntryTest, EveryWayOutWithARefusedEntryWarnsAsBackDoesAndKeep
         ASSERT_FALSE(head.SpecData[0].Refusal().empty());
     };
     QWidget* window = host.WindowOf(head);
+    QWidget* mainWindow = host.WindowOf(x.Main());
     ASSERT_NE(window, nullptr);
+    ASSERT_NE(mainWindow, nullptr);
     const std::string before = m.specs.SpecText[30];
     std::vector<std::string> said;
-    enum class Way { Back, Escape, CloseBox };
-    for (const Way way : {Way::Back, Way::Escape, Way::CloseBox}) {
-        SCOPED_TRACE(way == Way::Back ? "Back" : way == Way::Escape ? "Esc" : "close box");
+    enum class Way { Back, Escape, CloseBox, MainWindowActivated, MainWindowMinimised };
+    const char* const names[] = {"Back", "Esc", "close box", "main window activated", "main window minimised"};
+    for (const Way way : {Way::Back, Way::Escape, Way::CloseBox, Way::MainWindowActivated, Way::MainWindowMinimised}) {
+        SCOPED_TRACE(names[static_cast<int>(way)]);
         boxes.clear();
+        boxOver.clear();
         refuseTheHeight();
         switch (way) {
             case Way::Back: host.Run([&] { head.mnuBack.UserClick(); }); break;
             case Way::Escape: escape(wheelbase); break;
             case Way::CloseBox: window->close(); break;
+            case Way::MainWindowActivated:
+                mainWindow->activateWindow();
+                QCoreApplication::processEvents();
+                break;
+            case Way::MainWindowMinimised: mainWindow->showMinimized(); break;
         }
+        host.SyncAll();
+        QCoreApplication::processEvents();
         host.SyncAll();
         ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
         said.push_back(boxes[0]);
+        // Above the window it speaks of, which the person comes back to from it.
+        EXPECT_EQ(boxOver[0], window);
         EXPECT_TRUE(head.Loaded());
         EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(host.ActiveForm(), &head);
         EXPECT_EQ(head.ActiveControl(), &head.SpecData[0]);
+        EXPECT_EQ(cg->text().toStdString(), "abc");
         EXPECT_EQ(m.specs.SpecText[30], before);
+        EXPECT_FALSE(mainWindow->isMinimized());
     }
-    ASSERT_EQ(said.size(), 3u);
-    EXPECT_EQ(said[0], said[1]);
-    EXPECT_EQ(said[0], said[2]);
+    ASSERT_EQ(said.size(), 5u);
+    for (const std::string& one : said) EXPECT_EQ(one, said[0]);
     EXPECT_NE(said[0].find("\"abc\" is not a number"), std::string::npos) << said[0];
 
     boxes.clear();
@@ -329,6 +349,33 @@ TEST_F(VehicleSpecsEntryTest, TheCornerWeightToolWorksAShareTypedAsTypedAndTheOt
     EXPECT_FALSE(w.Loaded());
     const char* stored[] = {"929.4", "910.6", "790.6", "799.4"};
     for (int i = 0; i <= 3; ++i) EXPECT_EQ(m.specs.SpecText[58 + i], stored[i]) << i;
+}
+
+// The main window minimised closes the vehicle specs; the window system says the specs' window was
+// minimised with the program only once it has gone. The main window restored and the Vehicle Specs
+// menu clicked: the specs open as a window on the screen, above the main window, which stays too.
+TEST_F(VehicleSpecsEntryTest, SpecsMinimisedWithTheProgramAsTheyWentOpenAgainOnTheScreen) {
+    QWidget* mainWindow = host.WindowOf(x.Main());
+    QWidget* window = host.WindowOf(head);
+    ASSERT_NE(mainWindow, nullptr);
+    ASSERT_NE(window, nullptr);
+    mainWindow->showMinimized();
+    host.SyncAll();
+    ASSERT_FALSE(head.Loaded());
+    window->setWindowState(window->windowState() | Qt::WindowMinimized);
+    host.SyncAll();
+    mainWindow->showMaximized();
+    host.SyncAll();
+    ASSERT_FALSE(mainWindow->isMinimized());
+
+    host.Run([&] { x.Main().mnuVehicle.UserClick(); });
+    host.SyncAll();
+    ASSERT_TRUE(head.Loaded());
+    EXPECT_EQ(head.WindowState(), kWindowNormal);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_FALSE(mainWindow->isMinimized());
+    EXPECT_EQ(host.ActiveForm(), &head);
 }
 
 }  // namespace

@@ -87,7 +87,10 @@ struct MainRig {
         l.StopAdvReq = [this] { calls.push_back("stop advise"); };
         l.UnloadClientForm = [this] { calls.push_back("unload client"); };
         l.DrawLoggedDataPanel = [this] { calls.push_back("panel " + std::to_string(m.animation.LoggedPanelPart)); };
-        l.UnloadDialogsOnMinimise = [this] { calls.push_back("unload dialogs"); };
+        l.UnloadDialogsOnMinimise = [this] {
+            calls.push_back("unload dialogs");
+            return true;
+        };
         l.SaveChanges = [this] {
             calls.push_back("save");
             return saveEnds;

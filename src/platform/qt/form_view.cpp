@@ -250,7 +250,8 @@ void FormView::SyncWindow() {
         const int state = form_.WindowState;
         if (state == kWindowMinimized && !w.isMinimized()) {
             w.showMinimized();
-        } else if (state == kWindowMaximized && !w.isMaximized()) {
+        } else if (state == kWindowMaximized && (!w.isMaximized() || w.isMinimized())) {
+            // A window minimised from its maximised state is still maximised underneath.
             w.showMaximized();
         } else if (state == kWindowNormal && (w.isMinimized() || w.isMaximized())) {
             w.showNormal();

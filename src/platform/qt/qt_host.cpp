@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/clear_place.h"
 #include "platform/controls.h"
 #include "platform/null_host.h"
 #include "platform/qt/control_views.h"
@@ -306,69 +307,68 @@ void QtHost::ShowBeside(Form& form) {
 }
 
 void QtHost::KeepBesideClear() {
+    const auto areaOf = [](const QWidget* w) {
+        const QPoint at = w->mapToGlobal(QPoint(0, 0));
+        return ScreenArea{at.x(), at.y(), w->width(), w->height()};
+    };
+    // Where the person may click or type on the window of `form`, as it shows on the screen.
+    const auto entriesOn = [this, &areaOf](const Form& form) {
+        std::vector<ScreenArea> out;
+        const QWidget* window = WindowOf(form);
+        if (window == nullptr || !window->isVisible() || window->isMinimized()) return out;
+        for (const Control* c : form.Controls()) {
+            const QWidget* w = TakesEntries(*c) ? WidgetOf(*c) : nullptr;
+            if (w != nullptr && w->isVisible()) out.push_back(areaOf(w));
+        }
+        return out;
+    };
     for (auto& [beside, owner] : beside_) {
         QWidget* window = WindowOf(*beside);
         if (owner == nullptr || window == nullptr || !window->isVisible() || window->isMinimized()) continue;
-        // The box typed in: a text box, or a list one types into (a tab strip or a grid with the
-        // focus is the place of a whole page, which a tip may cover).
+        // Clear of every box, list and cell of the program's windows; where the screen has no room
+        // for that, of those of the window it stands beside; else of the box being typed in there
+        // (a text box, or a list one types into) and of those after it in the tab order, typed in
+        // next; else of that box alone.
+        std::vector<ScreenArea> everywhere;
+        std::vector<ScreenArea> besideOwner;
+        for (const Form* form : ShownForms()) {
+            if (form->TakesNoFocus) continue;
+            const std::vector<ScreenArea> entries = entriesOn(*form);
+            everywhere.insert(everywhere.end(), entries.begin(), entries.end());
+            if (form == owner) besideOwner = entries;
+        }
         const auto typedInto = [](const Control* c) {
             return c != nullptr && (c->Kind() == ControlKind::TextBox || c->Kind() == ControlKind::ComboBox);
         };
-        const Control* typed = owner->ActiveControl();
-        const QWidget* box = typedInto(typed) ? WidgetOf(*typed) : nullptr;
-        if (box == nullptr || !box->isVisible()) continue;
-        const auto areaOf = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
-        const QRect boxArea = areaOf(box);
-        // The boxes the person types in next: that one and those after it in the tab order.
-        std::vector<QRect> next{boxArea};
-        const std::vector<Control*>& order = owner->TabOrder();
-        for (auto it = std::find(order.begin(), order.end(), typed); it != order.end(); ++it) {
-            const QWidget* w = typedInto(*it) && (*it)->Enabled ? WidgetOf(**it) : nullptr;
-            if (w != nullptr && w != box && w->isVisible()) next.push_back(areaOf(w));
+        std::vector<ScreenArea> typedNext;
+        std::vector<ScreenArea> typed;
+        const Control* typing = owner->ActiveControl();
+        if (const QWidget* box = typedInto(typing) ? WidgetOf(*typing) : nullptr; box != nullptr && box->isVisible()) {
+            typed.push_back(areaOf(box));
+            typedNext = typed;
+            const std::vector<Control*>& order = owner->TabOrder();
+            for (auto it = std::find(order.begin(), order.end(), typing); it != order.end(); ++it) {
+                const QWidget* w = typedInto(*it) && (*it)->Enabled ? WidgetOf(**it) : nullptr;
+                if (w != nullptr && w != box && w->isVisible()) typedNext.push_back(areaOf(w));
+            }
         }
         const QRect frame = window->frameGeometry();
-        const auto covers = [&next](const QRect& r) {
-            return std::any_of(next.begin(), next.end(), [&r](const QRect& b) { return r.intersects(b); });
-        };
-        if (!covers(frame)) continue;
         const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
-        const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), frame.size());
+        const QRect available = screen != nullptr ? screen->availableGeometry() : frame;
+        const ScreenArea area{available.x(), available.y(), available.width(), available.height()};
+        const ScreenArea own{frame.x(), frame.y(), frame.width(), frame.height()};
         constexpr int kGap = 6;
-        // Below, above, right of or left of all those boxes, on the screen; else clear of the box
-        // typed in alone: below it when the screen has room there, else above it, else beside it.
-        QRect all;
-        for (const QRect& r : next) all = all.united(r);
-        const int x = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
-        const int y = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
-        const QPoint candidates[] = {{x, all.bottom() + 1 + kGap},
-                                     {x, all.top() - kGap - frame.height()},
-                                     {all.right() + 1 + kGap, y},
-                                     {all.left() - kGap - frame.width(), y}};
-        QPoint at = frame.topLeft();
-        bool placed = false;
-        for (const QPoint& p : candidates) {
-            const QRect r(p, frame.size());
-            if (area.contains(r) && !covers(r)) {
-                at = p;
-                placed = true;
-                break;
-            }
+        std::optional<ScreenArea> place;
+        for (const std::vector<ScreenArea>* clearOf : {&everywhere, &besideOwner, &typedNext, &typed}) {
+            if (!clearOf->empty()) place = PlaceClearOf(own, area, *clearOf, kGap);
+            if (place) break;
         }
-        if (!placed && frame.intersects(boxArea)) {
-            if (boxArea.bottom() + 1 + kGap + frame.height() <= area.bottom() + 1) {
-                at.setY(boxArea.bottom() + 1 + kGap);
-            } else if (boxArea.top() - kGap - frame.height() >= area.top()) {
-                at.setY(boxArea.top() - kGap - frame.height());
-            } else {
-                at.setX(std::min(boxArea.right() + 1 + kGap, area.right() + 1 - frame.width()));
-            }
-        }
-        if (at == frame.topLeft()) continue;
+        if (!place || *place == own) continue;
         // The form's place is where its window went.
-        beside->Left.Store(at.x() * twips_per_pixel_);
-        beside->Top.Store(at.y() * twips_per_pixel_);
+        beside->Left.Store(place->left * twips_per_pixel_);
+        beside->Top.Store(place->top * twips_per_pixel_);
         UpdateScope scope(*this);
-        window->move(at);
+        window->move(place->left, place->top);
     }
 }
 
@@ -529,7 +529,8 @@ std::string QtHost::TitleOf(const std::optional<std::string>& title) const {
 MsgAnswer QtHost::AskMessage(const MsgBoxRequest& request) {
     ++windows_opened_;
     SyncAll();
-    QMessageBox box(DialogParent());
+    QWidget* over = request.over != nullptr ? WindowOf(*request.over) : nullptr;
+    QMessageBox box(over != nullptr && over->isVisible() ? over : DialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQtMessage(request.prompt));
     box.setWindowTitle(ToQt(TitleOf(request.title)));

@@ -1,0 +1,29 @@
+#pragma once
+// Where a window that stands beside the person's work (a first-use tip) goes: never over a box, a
+// list or a grid's cell the person may click or type into, so that a click meant for one of them
+// lands there and the keys after it go where the person put them.
+
+#include <optional>
+#include <vector>
+
+#include "platform/area.h"
+
+namespace kv {
+
+class Control;
+
+// An area of the screen in pixels.
+using ScreenArea = Area<int>;
+
+// A control the person may click or type into: a text box, a list of any kind, a grid (each of
+// its cells), shown on its form and enabled.
+bool TakesEntries(const Control& control);
+
+// `window` where it stands when it lies over none of `clearOf`; else, of the places for a window
+// of its size that lie wholly on `screen` and over none of them, the nearest to its own (beside
+// an area, `gap` away from it, or at an edge of the screen); none when the screen has no such
+// place.
+std::optional<ScreenArea> PlaceClearOf(const ScreenArea& window, const ScreenArea& screen,
+                                       const std::vector<ScreenArea>& clearOf, int gap);
+
+}  // namespace kv
