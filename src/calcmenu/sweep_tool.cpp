@@ -5,12 +5,14 @@
 
 #include "analysis/links_of_no_length.h"
 #include "analysis/sweep_driver.h"
+#include "analysis/sweep_line_figures.h"
 #include "analysis/sweep_ranges.h"
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/calc_tools.h"
 #include "calcmenu/sweep_sizing.h"
 #include "calcmenu/tool_steps.h"
 #include "model/figure_inputs.h"
+#include "model/no_crossing.h"
 #include "model/sweep_set_up.h"
 #include "platform/conv.h"
 #include "platform/run_fault.h"
@@ -71,27 +73,72 @@ bool NoPointWorkedOut(const Model& m) {
     return true;
 }
 
-// The inputs the output of the graph just swept was left without, when no point of any of its
-// lines has a figure for want of them (every cell a NoInput cell); none otherwise.
-FigureInputs GraphLeftWithoutInputs(const Model& m) {
-    const SweepResults& sw = m.sweep;
-    bool any = false;
-    for (int p = 0; p < sw.SweepResultCount && p < kSweepPoints; ++p) {
-        for (int line = 0; line < sw.SweepColumnCount && 2 * line + 1 < kSweepRows; ++line) {
-            if (sw.GraphResultTable(p, 2 * line + 1).kind() != ResultCell::Kind::NoInput) return kNoFigureInputs;
-            any = true;
-        }
-    }
-    if (!any) return kNoFigureInputs;
-    return EmptyInputs(m.analysis, ChannelInputs(SweepChannels(sw, kSweepGraph).front()));
-}
-
 // The output list's name of `channel`, as the person picked it.
 std::string OutputNamed(FrmCalcData& f, int channel) {
     for (int k = 0; k < f.List1.ListCount(); ++k) {
         if (f.List1.ItemData(k) == channel) return Trim(f.List1.List(k));
     }
     return Trim(BuiltInDataList()[static_cast<std::size_t>(channel)]);
+}
+
+// Why the suspension can be worked out at none of the sweep's points, said for a graph or a report:
+// an arm or link of no length (which no range mends), else a range it can not reach (a roll too
+// far). Empty when some point was worked out.
+std::string NoPointWorkedOutReason(const Model& m, const std::string& what) {
+    if (!NoPointWorkedOut(m)) return {};
+    const std::vector<std::string>& noLength = m.sweep.NoLengthLinks;
+    if (!noLength.empty()) {
+        return "There is nothing to " + what + ": the suspension can not be worked out at any point, as " +
+               NoLengthReason(noLength) + ".  Type " + (noLength.size() == 1 ? "its" : "their") +
+               " ends apart on the Main Screen and try again.";
+    }
+    return "The suspension can not be worked out at any point of this set-up, so there is nothing to " + what +
+           ".  Change the Start and End and try again.";
+}
+
+std::string NothingToReport(const Model& m) { return NoPointWorkedOutReason(m, "report"); }
+
+// "1 point", "3 points".
+std::string Points(int n) { return std::to_string(n) + (n == 1 ? " point" : " points"); }
+
+// Why the graph just swept has nothing to draw: no point of any of its lines has a figure. Named
+// by the output picked, with the one reason its points share (an input left empty, an arm or link
+// of no length, a range the suspension can not reach, an end without such a figure, lines that do
+// not cross), or the reasons of its points by count. Empty when the graph draws something.
+std::string NothingToGraph(FrmCalcData& f, const Model& m) {
+    const LineFigures swept = CountSweepFigures(m.sweep);
+    if (swept.points == 0 || !swept.Empty()) return NoPointWorkedOutReason(m, "graph");
+    const int channel = SweepChannels(m.sweep, kSweepGraph).front();
+    const std::string lead = "There is nothing to graph: " + OutputNamed(f, channel) + " has no figure";
+    const std::string end = m.points.SolveRearFlag == 1 ? "rear" : "front";
+    if (swept.AllNoInput()) {
+        if (const FigureInputs empty = EmptyInputs(m.analysis, ChannelInputs(channel)); empty != kNoFigureInputs) {
+            return lead + ", as " + EmptyInputsText(ChannelInputs(channel), empty) + ".  Enter " +
+                   (empty == kInputCGHeight || empty == kInputWheelbase ? "it" : "them") +
+                   " on the Vehicle Specs window and try again.";
+        }
+    }
+    if (std::string failed = NoPointWorkedOutReason(m, "graph"); swept.AllFailed() && !failed.empty()) return failed;
+    if (swept.AllNoPart()) {
+        return lead + ", as the " + end + " end has no such figure.  Pick another output and try again.";
+    }
+    if (swept.AllNoCrossing()) return lead + ", as " + kNoCrossingReason + " at any point of this set-up.";
+    // Points without a figure for more than one reason: each with how many points it holds.
+    std::vector<std::string> reasons;
+    if (swept.noCrossing > 0) reasons.push_back(std::string(kNoCrossingReason) + " at " + Points(swept.noCrossing));
+    if (swept.noPart > 0) reasons.push_back("the " + end + " end has no such figure at " + Points(swept.noPart));
+    if (swept.noInput > 0) reasons.push_back("an input it is worked from is empty at " + Points(swept.noInput));
+    if (swept.failed > 0) {
+        reasons.push_back("the suspension can not be worked out at " + Points(swept.failed));
+    }
+    if (swept.noTravel > 0) {
+        reasons.push_back("the wheel travels too little to form a ratio at " + Points(swept.noTravel));
+    }
+    std::string text = lead + " at any point of this set-up";
+    for (std::size_t i = 0; i < reasons.size(); ++i) {
+        text += (i == 0 ? ": " : i + 1 == reasons.size() ? " and " : ", ") + reasons[i];
+    }
+    return text + ".  Change the Start and End and try again.";
 }
 
 std::string& Setting(Model& m, bool graph, int item) {
@@ -283,37 +330,12 @@ bool SweepToolAction(CalcMenu& menu) {
                     (graph ? "Make Graph" : "Make Report") + "' again once it has ended.");
         return false;
     }
-    // A graph of an output worked from an input the suspension leaves empty would show nothing at
-    // any point: it is refused, naming the input.
-    if (graph) {
-        if (const FigureInputs empty = GraphLeftWithoutInputs(m); empty != kNoFigureInputs) {
-            const int channel = SweepChannels(m.sweep, kSweepGraph).front();
-            host.SetBusy(false);
-            host.MsgBox("There is nothing to graph: " + OutputNamed(f, channel) + " has no figure, as " +
-                            EmptyInputsText(ChannelInputs(channel), empty) + ".  Enter " +
-                            (empty == kInputCGHeight || empty == kInputWheelbase ? "it" : "them") +
-                            " on the Vehicle Specs window and try again.",
-                        MsgButtons::OkOnly, MsgIcon::Exclamation);
-            return false;
-        }
-    }
-    // A set-up at none of whose points the suspension can be worked out would show an empty graph
-    // or report: it is refused with the reason, an arm or link of no length (which no range mends),
-    // else a range it can not reach (a roll too far).
-    if (NoPointWorkedOut(m)) {
+    // A graph none of whose points has a figure would open an empty plot, and a report of a set-up
+    // at none of whose points the suspension can be worked out an empty table: either is refused
+    // with the reason, and no window opens.
+    if (const std::string why = graph ? NothingToGraph(f, m) : NothingToReport(m); !why.empty()) {
         host.SetBusy(false);
-        const std::vector<std::string>& noLength = m.sweep.NoLengthLinks;
-        const std::string what = graph ? "graph" : "report";
-        if (!noLength.empty()) {
-            host.MsgBox("There is nothing to " + what + ": the suspension can not be worked out at any point, as " +
-                            NoLengthReason(noLength) + ".  Type " + (noLength.size() == 1 ? "its" : "their") +
-                            " ends apart on the Main Screen and try again.",
-                        MsgButtons::OkOnly, MsgIcon::Exclamation);
-        } else {
-            host.MsgBox("The suspension can not be worked out at any point of this set-up, so there is nothing to " +
-                            what + ".  Change the Start and End and try again.",
-                        MsgButtons::OkOnly, MsgIcon::Exclamation);
-        }
+        host.MsgBox(why, MsgButtons::OkOnly, MsgIcon::Exclamation);
         return false;
     }
     if (graph) {

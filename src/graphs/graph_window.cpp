@@ -9,6 +9,7 @@
 
 #include "analysis/links_of_no_length.h"
 #include "analysis/sweep_driver.h"
+#include "analysis/sweep_line_figures.h"
 #include "files/file_names.h"
 #include "model/graph_colors.h"
 #include "model/no_crossing.h"
@@ -647,21 +648,8 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
     // A point without a figure is left out of the line: not drawn, measured or read by the cursor.
     // It keeps its motion value, so that a line with no figure at all still spans the range it
     // was swept over.
-    int noCrossing = 0;
-    int noPart = 0;
-    int noInput = 0;
-    int failed = 0;
+    const LineFigures line = CountLineFigures(m_.sweep, k, points);
     for (int j = 1; j <= points; ++j) {
-        if (j - 1 < kSweepPoints && m_.sweep.GraphResultTable(j - 1, 2 * k + 1).kind() == ResultCell::Kind::Failed) {
-            ++failed;
-        }
-        if (j - 1 < kSweepPoints && IsNoCrossing(m_.sweep.GraphResultTable(j - 1, 2 * k + 1))) ++noCrossing;
-        if (j - 1 < kSweepPoints && m_.sweep.GraphResultTable(j - 1, 2 * k + 1).kind() == ResultCell::Kind::NoPart) {
-            ++noPart;
-        }
-        if (j - 1 < kSweepPoints && m_.sweep.GraphResultTable(j - 1, 2 * k + 1).kind() == ResultCell::Kind::NoInput) {
-            ++noInput;
-        }
         const std::optional<double> x = figure(j - 1, 2 * k);
         const std::optional<double> y = figure(j - 1, 2 * k + 1);
         // Every point is shown again (an emptied plot hid them); the hide marks are applied after.
@@ -682,20 +670,20 @@ void GraphWindow::BuildSet(int k, int set, const std::string& name) {
         vars_.GraphExtentYMax = std::max(vars_.GraphExtentYMax, *y);
         vars_.GraphExtentYMin = std::min(vars_.GraphExtentYMin, *y);
     }
-    if (points > 0 && noInput == points && group_.emptyInputs != kNoFigureInputs) {
+    if (line.AllNoInput() && group_.emptyInputs != kNoFigureInputs) {
         noInputNotes_.push_back(groupName_ + ", " + Trim(name) + ": no figure, as " +
                                 EmptyInputsText(group_.neededInputs, group_.emptyInputs) + ".");
     }
-    if (points > 0 && failed == points && !group_.noLength.empty()) {
+    if (line.AllFailed() && !group_.noLength.empty()) {
         noLengthNotes_.push_back(groupName_ + ", " + Trim(name) + ": no figure, as " + NoLengthReason(group_.noLength) +
                                  ".");
     }
-    if (points > 0 && noPart == points) {
+    if (line.AllNoPart()) {
         noPartNotes_.push_back(Trim(name) + ": the " + sweptEnd_ + " end has no such figure.");
     }
-    if (noCrossing > 0) {
-        noCrossingNotes_.push_back(Trim(name) + ": " + kNoCrossingWord + " at " + std::to_string(noCrossing) + " of " +
-                                   std::to_string(points) + " points, " + kNoCrossingReason + " there.");
+    if (line.noCrossing > 0) {
+        noCrossingNotes_.push_back(Trim(name) + ": " + kNoCrossingWord + " at " + std::to_string(line.noCrossing) +
+                                   " of " + std::to_string(points) + " points, " + kNoCrossingReason + " there.");
     }
 }
 

@@ -13,15 +13,17 @@ namespace {
 class GraphEndTest : public ProgramTest, public ::testing::WithParamInterface<bool> {
   protected:
     Model& M() { return app_->TheModel(); }
-    // Graphs -> Roll -2 to 2 by 1, output `output`, Make Graph.
-    void MakeRollGraph(const std::string& output) {
+    // Graphs -> Roll `from` to `to` by `by` (-2 to 2 by 1), output `output`, Make Graph; the graph
+    // window opens unless `opens` is false.
+    void MakeRollGraph(const std::string& output, bool opens = true, const char* from = "-2", const char* to = "2",
+                       const char* by = "1") {
         app_->Main().mnuGraph.UserClick();
         FrmCalcData* tool = app_->CalcMenuWindow();
         ASSERT_NE(tool, nullptr);
         FrmCalcData& f = *tool;
         EXPECT_EQ(f.Caption(), "Graph of Rear Suspension ");
         f.Combo1[3].UserSelect(0);
-        const char* range[] = {"-2", "2", "1"};
+        const char* range[] = {from, to, by};
         for (int i = 0; i < 3; ++i) {
             f.CalcData[4 + i].UserFocus();
             f.CalcData[4 + i].UserEdit(range[i]);
@@ -30,7 +32,7 @@ class GraphEndTest : public ProgramTest, public ::testing::WithParamInterface<bo
         for (int k = 0; k < f.List1.ListCount(); ++k) f.List1.SetSelected(k, f.List1.List(k) == output);
         ASSERT_EQ(f.List1.SelCount(), 1) << output;
         f.Command3.UserClick();
-        ASSERT_TRUE(app_->Graphs().Form().Visible());
+        ASSERT_EQ(app_->Graphs().Form().Visible(), opens);
     }
     // The names of the lines the graph shows.
     std::vector<std::string> Lines() {
@@ -94,9 +96,9 @@ TEST_P(GraphEndTest, ASuspensionAddedToARearGraphIsGraphedOnItsRearEnd) {
 }
 
 // A graph with no figure at all (the side-view swing arm of an independent rear, whose lines do not
-// cross) lays its X axis over the range it was swept, Roll -2 to 2, not about a value of the graph
-// made before it.
-TEST_P(GraphEndTest, AGraphWithNoFigureSpansTheRangeItWasSwept) {
+// cross) has nothing to draw: Make Graph says why and opens no graph window, nor the graph made
+// before it; the tool stays for another choice.
+TEST_P(GraphEndTest, AGraphWithNoFigureOpensNoWindowAndSaysWhy) {
     Start(GetParam());
     if (GetParam()) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
     OpenThroughDialog("EXAMPLES", "Independent Rear");
@@ -109,11 +111,30 @@ TEST_P(GraphEndTest, AGraphWithNoFigureSpansTheRangeItWasSwept) {
     EXPECT_DOUBLE_EQ(chart.ShownX().max, 2);
     app_->Graphs().Form().mnuBack.OnClick();
     main.UserActivate();
-    host_.ExpectMessage("S SwArm Lt: None at 5 of 5 points", MsgAnswer::Ok);
-    MakeRollGraph("Side View Swing Arm");
-    ASSERT_EQ(Lines().size(), 1u);
-    EXPECT_DOUBLE_EQ(chart.ShownX().min, -2);
-    EXPECT_DOUBLE_EQ(chart.ShownX().max, 2);
+    struct Case {
+        const char *from, *to, *by;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"-2", "2", "1", ", as the lines do not cross at any point of this set-up."},
+        // Rolled past what the suspension reaches: the points it can not work out are counted apart.
+        {"-2", "58", "20",
+         " at any point of this set-up: the lines do not cross at 2 points and the suspension can not be worked out at "
+         "2 points.  Change the Start and End and try again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        host_.ExpectMessage("There is nothing to graph: Side View Swing Arm has no figure" + c.why, MsgAnswer::Ok);
+        MakeRollGraph("Side View Swing Arm", false, c.from, c.to, c.by);
+        ExpectNoProblems();
+        EXPECT_FALSE(app_->Graphs().Form().Visible());
+        ASSERT_NE(app_->CalcMenuWindow(), nullptr);
+        EXPECT_TRUE(app_->CalcMenuWindow()->Loaded());
+        app_->CalcMenuWindow()->Unload();
+    }
+    // Another output picked: the graph is made.
+    MakeRollGraph("Toe In, deg");
+    EXPECT_EQ(Lines().size(), 1u);
     ExpectNoProblems();
 }
 

@@ -224,5 +224,35 @@ TEST_P(GraphMadeAnewTest, AGraphOfTwoSuspensionsGraphsTheOneWithTheInputAndSaysW
     EXPECT_EQ(FiguresOfLine(plot, 2), 5);
 }
 
+// A graph on the screen made again with nothing to draw (the wheelbase of its anti-dive emptied
+// meanwhile) stays open, as the person left it: no point is drawn, the X axis spans the range it
+// was swept over, and the note says why.
+TEST_P(GraphMadeAnewTest, AGraphMadeAgainWithNothingToDrawSpansItsRangeAndSaysWhy) {
+    Start(Metric());
+    if (Metric()) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    MakeDiveGraph("Anti-Dive, %");
+    ASSERT_TRUE(Graph().Visible());
+    const Chart& plot = app_->Graphs().Window().Plot();
+    ASSERT_EQ(plot.NumSets(), 1);
+    EXPECT_EQ(FiguresOfLine(plot, 1), 5);
+    host_.ExpectMessage(Trim(M().history.HistoryGraphTitle[0]) +
+                            ", AntiDive Lt: no figure, as it is worked from the Height of C.G. and Wheelbase, and "
+                            "the Vehicle Specs leave the Wheelbase empty.",
+                        MsgAnswer::Ok);
+    EmptyInVehicleSpecs(kWheelbaseField);
+    Graph().UserActivate();
+    ExpectNoProblems();
+    EXPECT_TRUE(Graph().Visible());
+    ASSERT_EQ(plot.NumSets(), 1);
+    EXPECT_EQ(FiguresOfLine(plot, 1), 0);
+    const auto [from, to] = ShownX();
+    // The axis is laid over the range -1 to 1 in (-2.54 to 2.54 cm) at its own round steps.
+    EXPECT_LE(from, Val(Length("-1")));
+    EXPECT_GT(from, Val(Length("-2")));
+    EXPECT_GE(to, Val(Length("1")));
+    EXPECT_LT(to, Val(Length("2")));
+}
+
 }  // namespace
 }  // namespace kv::testing_program

@@ -169,19 +169,18 @@ TEST_P(NoFigureRoutesTest, ARatioAtRestWithANeighbourOnOneSideOnlyHasNoFigure) {
 
 // Outputs the end does not have: the anti-squat and the axle angle of an independent front end, the
 // front-view swing arm of a solid axle, the anti-dive of an independent rear end. The report shows
-// each blank at every point, its export writes an empty field under its heading, and the graph has
-// no point of it to draw or read and says that the end has no such figure.
+// each blank at every point, its export writes an empty field under its heading, and Make Graph,
+// with nothing to draw, says that the end has no such figure and opens no graph window.
 TEST_P(NoFigureRoutesTest, AnOutputTheEndDoesNotHaveIsBlankAndLeftOutOfTheGraph) {
     struct Case {
         const char* example;
         int end;
         std::vector<std::string> outputs;
-        std::string graphed;  // the sweep's name of the first output
     };
     const Case cases[] = {
-        {"Double A-Arm Front", 0, {"Anti-Squat, %", "Axle Angle, deg"}, "AntiSquat"},
-        {"Four-Link Rear", 1, {"Front View Swing Arm"}, "F SwArm"},
-        {"Independent Rear", 1, {"Anti-Dive, %"}, "AntiDive"},
+        {"Double A-Arm Front", 0, {"Anti-Squat, %", "Axle Angle, deg"}},
+        {"Four-Link Rear", 1, {"Front View Swing Arm"}},
+        {"Independent Rear", 1, {"Anti-Dive, %"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.example);
@@ -205,21 +204,17 @@ TEST_P(NoFigureRoutesTest, AnOutputTheEndDoesNotHaveIsBlankAndLeftOutOfTheGraph)
         }
         app_->Results().Form().Unload();
 
+        // Make Graph: nothing to draw, so no graph window opens; the tool stays, with the reason.
         const std::string end = c.end == 1 ? "rear" : "front";
-        host_.ExpectMessage("end has no such figure", MsgAnswer::Ok);
+        host_.ExpectMessage("There is nothing to graph: " + c.outputs.front() + " has no figure, as the " + end +
+                                " end has no such figure.  Pick another output and try again.",
+                            MsgAnswer::Ok);
         MakeSweep(true, kDive, Dive("-1"), Dive("1"), Dive("1"), {c.outputs.front()}, kBothSides);
-        ASSERT_FALSE(host_.Prompts().empty());
-        EXPECT_EQ(host_.Prompts().back().text, c.graphed + " Lt: the " + end + " end has no such figure.\r" +
-                                                   c.graphed + " Rt: the " + end + " end has no such figure.\r\r" +
-                                                   "An output that the end has no part for has no figure there: "
-                                                   "nothing is graphed for it.");
-        Chart& plot = app_->Graphs().Window().Plot();
-        ASSERT_EQ(plot.NumSets(), 2);
-        for (int set = 1; set <= 2; ++set) {
-            for (int p = 1; p <= plot.NumPoints(); ++p) EXPECT_FALSE(plot.HasFigure(set, p)) << set << ", " << p;
-        }
-        app_->Graphs().Form().Unload();
         ExpectNoProblems();
+        EXPECT_FALSE(app_->Graphs().Form().Loaded());
+        ASSERT_NE(app_->CalcMenuWindow(), nullptr);
+        EXPECT_TRUE(app_->CalcMenuWindow()->Loaded());
+        app_->CalcMenuWindow()->Unload();
         app_.reset();
     }
 }
