@@ -59,19 +59,9 @@ SweepMeasure MeasureRows(FrmCalcData& f, const RangeRows& rows) {
     return MeasureSweep(f.CalcData[rows.start].Text(), f.CalcData[rows.end].Text(), f.CalcData[rows.step].Text());
 }
 
-// Whether the run could work out none of the sweep's points: its last solve failed and no result
-// cell holds a figure.
-bool NoPointWorkedOut(const Model& m) {
-    if (m.points.SolveStatus == kSolveOk) return false;
-    const SweepResults& sw = m.sweep;
-    for (int p = 0; p < sw.SweepResultCount && p < kSweepPoints; ++p) {
-        for (int row = 1; row < kSweepRows; row += 2) {
-            const ResultCell& cell = sw.GraphResultTable(p, row);
-            if (cell.HasFigure()) return false;
-        }
-    }
-    return true;
-}
+// Whether the run could work out none of the sweep's points: its last solve failed and no point of
+// any line has a figure.
+bool NoPointWorkedOut(const Model& m) { return m.points.SolveStatus != kSolveOk && CountSweepFigures(m.sweep).Empty(); }
 
 // The output list's name of `channel`, as the person picked it.
 std::string OutputNamed(FrmCalcData& f, int channel) {

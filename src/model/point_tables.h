@@ -120,7 +120,7 @@ struct PointTables {
     // `SolverValueG` the moved shaft length), and the axle's rigid transform: rotations about X, Y
     // and Z (radians) and the translation's Z, Y, X.
     double LinkSolveValue = 0.0;
-    std::optional<double> LinkSolveAngle = 0.0;
+    std::optional<double> LinkSolveAngle;
     BoundedArray<double, 1, 2> AxleLead;
     BoundedArray<double, 0, 2> SteerAngles;
     double DrawAxleValue = 0.0;
