@@ -372,6 +372,25 @@ class Sweep {
 
 }  // namespace
 
+void HoldAsSetUp(SweepResults& sweep, std::int16_t kind) {
+    const auto hold = [&sweep](const auto& texts) {
+        const SweepSetUpView setUp(texts);
+        const std::vector<int> held = setUp.HeldMotions();
+        for (int i = 0; i <= 1; ++i) {
+            const bool holds = static_cast<std::size_t>(i) < held.size();
+            sweep.HoldValues[i] = holds ? Val(Trim(setUp.Hold(i))) : kNotHeld;
+            if (!holds) continue;
+            const int motion = held[static_cast<std::size_t>(i)];
+            sweep.HoldLabels[i] = motion == kSweepMotionRoll ? "Roll" : motion == kSweepMotionDive ? "Dive" : "Steer";
+        }
+    };
+    if (kind == kSweepGraph) {
+        hold(sweep.GraphSettings);
+    } else {
+        hold(sweep.ReportSettings);
+    }
+}
+
 std::string SweepChannelName(int channel, const UserPreferences& prefs) {
     const bool toeOut = prefs.Preferences[kPrefToeOut] == 1;
     if (channel == kChannelToeLength)

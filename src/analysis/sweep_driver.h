@@ -62,6 +62,12 @@ void ComputeSweepData(Analysis& analysis, Model& model, Host& host, std::int16_t
 // first five chosen; the toe channel when none is chosen.
 std::vector<int> SweepChannels(const SweepResults& sweep, std::int16_t kind);
 
+// The motions a sweep of `kind` holds, and where, as its set-up stores them (model/sweep_set_up.h):
+// `HoldValues` 0 and 1 with their `HoldLabels` ("Roll", "Dive" or "Steer"); beside a secondary
+// motion the second is not held. A hold text without a number holds its motion at 0. A motion item
+// beyond the Integer range raises its RunFault.
+void HoldAsSetUp(SweepResults& sweep, std::int16_t kind);
+
 // The name a sweep gives channel 0 to 21 (with its trailing blank): "ToeIn deg ", "Caster ", ...;
 // channels 0 and 5 say "ToeOut" when preference 18 is 1; channel 5, the toe as a length, says the
 // length unit in use ("ToeIn,in " or "ToeIn,cm "), as its values are in that unit.

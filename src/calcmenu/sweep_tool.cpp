@@ -298,7 +298,20 @@ bool SweepToolAction(CalcMenu& menu) {
         return false;
     }
 
-    // 2, 3. The set-up and the output choice, by channel.
+    // 2, 3. The set-up and the output choice, by channel. They stay only when the sweep leaves
+    // something to show: a refused attempt leaves the set-up, its holds and the last sweep as they
+    // were, so that the graph on the screen is rebuilt as it stood.
+    const SweepResults before = m.sweep;
+    const auto refuse = [&](const std::string& why, bool warning) {
+        m.sweep = before;
+        host.SetBusy(false);
+        if (warning) {
+            host.MsgBox(why, MsgButtons::OkOnly, MsgIcon::Exclamation);
+        } else {
+            host.MsgBox(why);
+        }
+        return false;
+    };
     for (int item = 0; item < kSetUpItems; ++item) {
         const int row = SetUpRow(item);
         Setting(m, graph, item) = IsListItem(item) ? Str(f.Combo1[row].ListIndex()) : f.CalcData[row].Text();
@@ -307,26 +320,21 @@ bool SweepToolAction(CalcMenu& menu) {
         OutputFlag(m, graph, f.List1.ItemData(k)) = f.List1.Selected(k) ? 1 : 0;
     }
 
-    // 4, 5.
+    // 4, 5. The motions held, as the set-up stores them.
     host.SetBusy(true);
-    m.sweep.HoldValues[0] = Val(f.CalcData[kFirstHoldRow].Text());
-    m.sweep.HoldValues[1] = Val(f.CalcData[kSecondHoldRow].Text());
-    if (secondary) m.sweep.HoldValues[1] = kNotHeld;
+    HoldAsSetUp(m.sweep, graph ? kSweepGraph : kSweepReport);
 
     // 6. The sweep, then its window.
     if (!h.RunSweep || !h.RunSweep(graph ? kSweepGraph : kSweepReport)) {
-        host.SetBusy(false);
-        host.MsgBox(std::string("A calculation is still under way.  Click on '") +
-                    (graph ? "Make Graph" : "Make Report") + "' again once it has ended.");
-        return false;
+        return refuse(std::string("A calculation is still under way.  Click on '") +
+                          (graph ? "Make Graph" : "Make Report") + "' again once it has ended.",
+                      false);
     }
     // A graph none of whose points has a figure would open an empty plot, and a report of a set-up
     // at none of whose points the suspension can be worked out an empty table: either is refused
     // with the reason, and no window opens.
     if (const std::string why = graph ? NothingToGraph(f, m) : NothingToReport(m); !why.empty()) {
-        host.SetBusy(false);
-        host.MsgBox(why, MsgButtons::OkOnly, MsgIcon::Exclamation);
-        return false;
+        return refuse(why, true);
     }
     if (graph) {
         m.history.HistoryFromGraph = 1;

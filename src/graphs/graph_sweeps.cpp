@@ -81,6 +81,8 @@ GroupSweep PrivateCopySweeps::SweepSlot(int slot, const std::string& path, Sweep
     CalcMenuLink calcMenu;
     NullDrawingServices drawing;
     Analysis analysis{m, kernel, host_, scratch, drawing, calcMenu};
+    // The graph holds the motions its own set-up holds, whatever another tool held since.
+    HoldAsSetUp(m.sweep, kSweepGraph);
     SolveAtRest(analysis, m);
     ComputeSweepData(analysis, m, host_, kSweepGraph, out.points, out.lines);
 

@@ -22,6 +22,30 @@ bool TakesEntries(const Control& control) {
     return control.VisibleOnForm() && control.EnabledOnForm();
 }
 
+bool TakesClicks(const Control& control) {
+    switch (control.Kind()) {
+        case ControlKind::TextBox:
+        case ControlKind::ComboBox:
+        case ControlKind::ListBox:
+        case ControlKind::Grid:
+        case ControlKind::DriveListBox:
+        case ControlKind::DirListBox:
+        case ControlKind::FileListBox:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+        case ControlKind::CommandButton:
+        case ControlKind::TabStrip:
+        case ControlKind::HScrollBar:
+        case ControlKind::VScrollBar:
+        case ControlKind::SpinButton: break;
+        case ControlKind::Label:
+            if (control.OnClick) break;
+            return false;
+        default: return false;
+    }
+    return control.VisibleOnForm();
+}
+
 std::optional<ScreenArea> PlaceClearOf(const ScreenArea& window, const ScreenArea& screen,
                                        const std::vector<ScreenArea>& clearOf, int gap) {
     const auto clear = [&clearOf](const ScreenArea& at) {

@@ -1,5 +1,5 @@
-// Where a window beside the person's work (a tip) goes: never over a box, a list or a grid's cell
-// the person may click or type into.
+// Where a window beside the person's work (a tip) goes: never over a control the person may click
+// or type into.
 #include "platform/clear_place.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +32,10 @@ class EveryKindForm : public Form {
     TextBox InFrame{Frame1, "InFrame"};
     TabStrip Tabs{*this, "Tabs"};
     TextBox OnSecondTab{Tabs, "OnSecondTab"};
+    OptionButton Option1{*this, "Option1"};
+    HScrollBar HScroll1{*this, "HScroll1"};
+    SpinButton Spin1{*this, "Spin1"};
+    Label Tab1{*this, "Tab1"};  // a tab drawn as a label: it answers a click
 };
 
 TEST(ClearPlace, ABoxAListOrAGridShownAndEnabledTakesEntriesAndNothingElseDoes) {
@@ -59,6 +63,31 @@ TEST(ClearPlace, ABoxAListOrAGridShownAndEnabledTakesEntriesAndNothingElseDoes) 
     // A window that takes no input (under a modal one) has none to take.
     form.Enabled = false;
     EXPECT_FALSE(TakesEntries(form.Combo1));
+}
+
+// A tip stands clear of every control the person clicks, enabled or not; a picture, a frame and a
+// label that only shows its text are no such control, nor is one hidden.
+TEST(ClearPlace, EveryControlThePersonClicksIsStoodClearOf) {
+    ScriptedHost host;
+    EveryKindForm form(host);
+    form.Tab1.OnClick = [] {};
+    form.Command1.Enabled = false;
+    struct Case {
+        const Control* control;
+        bool clicked;
+    };
+    const Case shown[] = {
+        {&form.Text1, true},        {&form.Combo1, true},  {&form.List1, true},     {&form.Grid1, true},
+        {&form.File1, true},        {&form.InFrame, true}, {&form.Command1, true},  {&form.Check1, true},
+        {&form.Option1, true},      {&form.Tabs, true},    {&form.HScroll1, true},  {&form.Spin1, true},
+        {&form.Tab1, true},         {&form.Label1, false}, {&form.Picture1, false}, {&form.Frame1, false},
+        {&form.OnSecondTab, false},
+    };
+    for (const Case& c : shown) EXPECT_EQ(TakesClicks(*c.control), c.clicked) << c.control->FullName();
+    form.Check1.Visible = false;
+    form.Frame1.Visible = false;
+    EXPECT_FALSE(TakesClicks(form.Check1));
+    EXPECT_FALSE(TakesClicks(form.InFrame));
 }
 
 // A 1600 x 1000 screen; a tip 440 x 180 standing at 130, 390, over the rows of a grid that fills the

@@ -96,6 +96,23 @@ class GraphMadeAnewTest : public ProgramTest, public ::testing::WithParamInterfa
         head.mnuBack.UserClick();
         ASSERT_FALSE(head.Loaded());
     }
+    // What the graph window shows: the title, the axes, every text over the plot and every point
+    // of every line.
+    std::vector<std::string> ShownGraph() {
+        const Chart& plot = app_->Graphs().Window().Plot();
+        std::vector<std::string> shown{Graph().Caption()};
+        for (const ShownAxis* a : {&plot.ShownX(), &plot.ShownY()}) {
+            shown.push_back("axis " + Str(a->min) + " " + Str(a->max) + " " + Str(a->step));
+        }
+        for (const ChartAnnotation& a : plot.Annotations()) shown.push_back(a.text);
+        for (int set = 1; set <= plot.NumSets(); ++set) {
+            for (int point = 1; point <= plot.NumPoints(); ++point) {
+                shown.push_back(plot.HasFigure(set, point) ? Str(plot.X(set, point)) + " " + Str(plot.Y(set, point))
+                                                           : std::string("no figure"));
+            }
+        }
+        return shown;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Units, GraphMadeAnewTest, ::testing::Values(false, true),
@@ -252,6 +269,84 @@ TEST_P(GraphMadeAnewTest, AGraphMadeAgainWithNothingToDrawSpansItsRangeAndSaysWh
     EXPECT_GT(from, Val(Length("-2")));
     EXPECT_GE(to, Val(Length("1")));
     EXPECT_LT(to, Val(Length("2")));
+}
+
+// A graph on the screen is not lost to Graph Type and Cancel: a set-up tried and refused there (an
+// output the front end has no figure of, a range the suspension can not reach), or motions changed
+// and left, leave the graph as it stood when the tool is cancelled: its title, its zoom, its axes
+// and every point, with the motion it holds still held.
+TEST_P(GraphMadeAnewTest, GraphTypeCancelledLeavesTheGraphAsItStood) {
+    Start(Metric());
+    if (Metric()) host_.ExpectMessage("Was saved with Inches", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", "Double A-Arm Front");
+    // Toe In against Roll -2 to 2, Dive held at 1 in (2.54 cm); titled and zoomed.
+    app_->Main().UserActivate();
+    app_->Main().mnuGraph.UserClick();
+    ASSERT_NE(app_->CalcMenuWindow(), nullptr);
+    FrmCalcData& first = *app_->CalcMenuWindow();
+    first.Combo1[2].UserSelect(0);
+    first.Combo1[3].UserSelect(0);
+    const std::string set[][2] = {{"4", "-2"}, {"5", "2"}, {"6", "1"}, {"11", Length("1")}, {"12", "0"}};
+    for (const auto& [row, text] : set) {
+        first.CalcData[std::stoi(row)].UserFocus();
+        first.CalcData[std::stoi(row)].UserEdit(text);
+    }
+    first.Command3.UserFocus();
+    for (int k = 0; k < first.List1.ListCount(); ++k) first.List1.SetSelected(k, first.List1.List(k) == "Toe In, deg");
+    first.Command3.UserClick();
+    ASSERT_TRUE(Graph().Visible());
+    ASSERT_EQ(M().sweep.GraphSettings[10], Length("1"));
+    host_.ExpectMessage("Pick the item to rename in the list", MsgAnswer::Ok);
+    TypeTitle("My Toe");
+    Zoom();
+    const std::vector<std::string> before = ShownGraph();
+    ASSERT_EQ(FiguresOfLine(app_->Graphs().Window().Plot(), 1), 5);
+
+    struct Case {
+        const char* what;
+        std::string output;  // the output picked; empty: the one picked before
+        std::string from, to;
+        int motion;        // the primary motion picked
+        std::string said;  // what Make Graph says; empty: Make Graph is not pressed
+    };
+    const Case cases[] = {
+        {"an output the front end has none of", "Anti-Squat, %", "-2", "2", 0,
+         "There is nothing to graph: Anti-Squat, % has no figure, as the front end has no such figure."},
+        {"a range the suspension can not reach", "", Length("40"), Length("50"), 1,
+         "The suspension can not be worked out at any point of this set-up, so there is nothing to graph."},
+        {"the motions changed and left", "", Length("-1"), Length("1"), 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Graph().mnuDataToGraph.UserClick();
+        FrmCalcData* tool = app_->CalcMenuWindow();
+        ASSERT_NE(tool, nullptr);
+        FrmCalcData& w = *tool;
+        ASSERT_TRUE(w.Visible());
+        w.Combo1[3].UserSelect(c.motion);
+        const std::string range[] = {c.from, c.to, c.motion == 0 ? "1" : Length("2.5")};
+        for (int i = 0; i < 3; ++i) {
+            w.CalcData[4 + i].UserFocus();
+            w.CalcData[4 + i].UserEdit(range[i]);
+        }
+        w.Command3.UserFocus();
+        if (!c.output.empty()) {
+            for (int k = 0; k < w.List1.ListCount(); ++k) w.List1.SetSelected(k, w.List1.List(k) == c.output);
+        }
+        if (!c.said.empty()) {
+            host_.ExpectMessage(c.said, MsgAnswer::Ok);
+            w.Command3.UserClick();
+            ExpectNoProblems();
+            ASSERT_TRUE(w.Loaded());
+        }
+        w.Command1.UserClick();  // Cancel
+        ASSERT_FALSE(w.Loaded());
+        Graph().UserActivate();
+        ExpectNoProblems();
+        EXPECT_EQ(ShownGraph(), before);
+        EXPECT_EQ(DrawnTitle(), "My Toe");
+        EXPECT_EQ(M().graph.GraphAutoScale, 0);
+    }
 }
 
 }  // namespace

@@ -311,13 +311,16 @@ void QtHost::KeepBesideClear() {
         const QPoint at = w->mapToGlobal(QPoint(0, 0));
         return ScreenArea{at.x(), at.y(), w->width(), w->height()};
     };
-    // Where the person may click or type on the window of `form`, as it shows on the screen.
+    // Where the person may click or type on the window of `form`, as it shows on the screen: its
+    // menu bar and every control of it that takes a click.
     const auto entriesOn = [this, &areaOf](const Form& form) {
         std::vector<ScreenArea> out;
-        const QWidget* window = WindowOf(form);
+        const FormView* view = ViewOf(form);
+        const FormWindow* window = view != nullptr ? view->Window() : nullptr;
         if (window == nullptr || !window->isVisible() || window->isMinimized()) return out;
+        if (const QWidget* bar = window->menuWidget(); bar != nullptr && bar->isVisible()) out.push_back(areaOf(bar));
         for (const Control* c : form.Controls()) {
-            const QWidget* w = TakesEntries(*c) ? WidgetOf(*c) : nullptr;
+            const QWidget* w = TakesClicks(*c) ? WidgetOf(*c) : nullptr;
             if (w != nullptr && w->isVisible()) out.push_back(areaOf(w));
         }
         return out;
@@ -325,7 +328,7 @@ void QtHost::KeepBesideClear() {
     for (auto& [beside, owner] : beside_) {
         QWidget* window = WindowOf(*beside);
         if (owner == nullptr || window == nullptr || !window->isVisible() || window->isMinimized()) continue;
-        // Clear of every box, list and cell of the program's windows; where the screen has no room
+        // Clear of every menu bar and control of the program's windows; where the screen has no room
         // for that, of those of the window it stands beside; else of the box being typed in there
         // (a text box, or a list one types into) and of those after it in the tab order, typed in
         // next; else of that box alone.

@@ -167,9 +167,10 @@ class QtHost final : public QObject, public Host {
     QWidget* OwnerWindowFor(const Form& form, ShowMode mode) const;
     // A form that takes no focus belongs to the form that was active when it was shown: its window
     // stands above that form's (it opens once that window is up, when that one is still opening),
-    // keeps clear of every box, list and grid cell of the program's windows (where the screen has
-    // no room for that, of those of that form's window; else of the box being typed in there and
-    // those typed in next; else of that box alone), and goes when that form is hidden or unloaded.
+    // keeps clear of every menu bar and control of the program's windows, as they stand after each
+    // change and each move of a window (where the screen has no room for that, of those of that
+    // form's window; else of the box being typed in there and those typed in next; else of that box
+    // alone), and goes when that form is hidden or unloaded.
     void ShowBeside(Form& form);
     void KeepBesideClear();
     void WithdrawBeside(const Form& owner);
