@@ -273,6 +273,14 @@ void VehicleSpecsWindow::LoadSpecSheet() {
             }
         });
     }
+    // A change held by a store shows again, as the person left it.
+    for (int end : {0, 1}) {
+        const std::optional<EndChoice>& held = heldChoices_[static_cast<std::size_t>(end)];
+        if (!held) continue;
+        const int e = kHeadRearOffset * end;
+        SkipOnFault([&] { f_.cmbSpecData[kFieldType + e].ListIndex = held->type; });
+        SkipOnFault([&] { f_.cmbSpecData[kFieldSprings + e].ListIndex = CInt(held->springs); });
+    }
     // Filled: the field that kept the focus while the window was away (the window gets no GotFocus
     // of it back) is checked like any other when it is left, and a box of another window is not
     // let through unchecked either.
@@ -514,10 +522,29 @@ void VehicleSpecsWindow::StoreSpecs() {
         });
     }
     host_.SetBusy(true);
+    // A change of type or springs not yet asked about that would replace typed rows is held (a
+    // window opened from this one stores the fields): the suspension keeps its type and springs,
+    // and the lists show the change again when the window comes back.
+    for (int end : {0, 1}) {
+        const std::optional<EndChoice> shown = UndecidedChange(end);
+        const bool held = shown && !RowsReplaced(end, *shown).rows.empty();
+        heldChoices_[static_cast<std::size_t>(end)] = held ? shown : std::nullopt;
+    }
+    const auto heldField = [this](int field) {
+        for (int end : {0, 1}) {
+            const int e = kHeadRearOffset * end;
+            if (heldChoices_[static_cast<std::size_t>(end)] &&
+                (field == kFieldType + e || field == kFieldSprings + e)) {
+                return true;
+            }
+        }
+        return false;
+    };
     // What the pick lists could not keep, said once the specs are stored.
     std::vector<std::string> unstored;
     for (int field = 0; field <= kHeadLastField; ++field) {
         std::string& cell = s.SpecText[kHeadFirstCell + field];
+        if (heldField(field)) continue;
         SkipOnFault([&] {
             if (IsList(field)) {
                 ComboBox& list = f_.cmbSpecData[field];
@@ -559,6 +586,21 @@ void VehicleSpecsWindow::StoreSpecs() {
     for (const std::string& said : unstored) host_.MsgBox(said, MsgButtons::OkOnly, MsgIcon::Exclamation);
 }
 
+std::optional<VehicleSpecsWindow::EndChoice> VehicleSpecsWindow::UndecidedChange(int end) const {
+    const int e = kHeadRearOffset * end;
+    const EndChoice shown{f_.cmbSpecData[kFieldType + e].ListIndex(),
+                          static_cast<double>(f_.cmbSpecData[kFieldSprings + e].ListIndex())};
+    const EndChoice& taken = takenChoices_[static_cast<std::size_t>(end)];
+    if (shown.type < 0 || (shown.type == taken.type && shown.springs == taken.springs)) return std::nullopt;
+    return shown;
+}
+
+ReplacedRows VehicleSpecsWindow::RowsReplaced(int end, const EndChoice& shown) const {
+    const EndChoice& taken = takenChoices_[static_cast<std::size_t>(end)];
+    return RowsReplacedByType(m_.specs, end, taken.type, taken.springs, shown.type, shown.springs,
+                              m_.prefs.LengthFactor);
+}
+
 void VehicleSpecsWindow::ConfirmTypeChange(int& cancel) {
     if (!TypeChangeAccepted()) cancel = 1;
 }
@@ -574,14 +616,8 @@ bool VehicleSpecsWindow::TypeChangeAccepted() {
     };
     std::vector<EndChange> changes;
     for (int end : {0, 1}) {
-        const int e = kHeadRearOffset * end;
-        const EndChoice shown{f_.cmbSpecData[kFieldType + e].ListIndex(),
-                              static_cast<double>(f_.cmbSpecData[kFieldSprings + e].ListIndex())};
-        const EndChoice& taken = takenChoices_[static_cast<std::size_t>(end)];
-        if (shown.type < 0 || (shown.type == taken.type && shown.springs == taken.springs)) continue;
-        changes.push_back(
-            {end, shown,
-             RowsReplacedByType(s, end, taken.type, taken.springs, shown.type, shown.springs, lengthFactor)});
+        const std::optional<EndChoice> shown = UndecidedChange(end);
+        if (shown) changes.push_back({end, *shown, RowsReplaced(end, *shown)});
     }
     bool ask = false;
     bool erasesThreeLinkOnly = true;
@@ -626,10 +662,12 @@ bool VehicleSpecsWindow::TypeChangeAccepted() {
                 SkipOnFault([&] { f_.cmbSpecData[kFieldType + e].ListIndex = taken.type; });
                 SkipOnFault([&] { f_.cmbSpecData[kFieldSprings + e].ListIndex = CInt(taken.springs); });
             }
+            heldChoices_.fill(std::nullopt);
             UpdateFieldStates();
             return false;
         }
     }
+    heldChoices_.fill(std::nullopt);
     // Taken: the rows are written at once, on the end shown or not, as the next run of that end
     // would write them, so that the grid, a save and the working copy hold them from now on.
     for (const EndChange& change : changes) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/type_rewrites.h"
 #include "forms/frm_head.h"
 #include "model/model.h"
 #include "platform/host.h"
@@ -190,6 +191,12 @@ class VehicleSpecsWindow {
         double springs = 0;
     };
     std::array<EndChoice, 2> takenChoices_{};
+    // A change that a store held (not asked about yet, and replacing typed rows), by end.
+    std::array<std::optional<EndChoice>, 2> heldChoices_{};
+    // The type and springs the lists show for end `end` where they differ from those taken.
+    std::optional<EndChoice> UndecidedChange(int end) const;
+    // The rows a change of end `end` to `shown` would write over.
+    ReplacedRows RowsReplaced(int end, const EndChoice& shown) const;
     // The field whose typed entry is being refused while its message box is up (-1 for none): the
     // window is not unloaded under that box.
     int refusing_ = -1;

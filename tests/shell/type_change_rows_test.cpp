@@ -217,5 +217,36 @@ TEST_F(TypeChangeRowsTest, TheUpperLinksAreReplacedOnlyWhenThePersonSaysYes) {
     }
 }
 
+// The type changed and the help window opened from the Vehicle Specs window, then the main window
+// taken while it is up: the suspension keeps its type and its upper links until the person answers
+// the question, which Back asks when the window is taken again, the new type still shown in it.
+TEST_F(TypeChangeRowsTest, AWindowOpenedFromTheSpecsTakesNoTypeUnasked) {
+    using Texts = std::vector<std::string>;
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "cm" : "in");
+        UseDataFolder(temp_.path() / (metric ? "m" : "i"));
+        ShowExample("Triangulated Four-Link Rear", 1, metric);
+        const int typeField = kTypeField + kRearOffset;
+        const Texts frame = metric ? Texts{"43.18", "44.45", "40.64"} : Texts{"17", "17.5", "16"};
+        Choose(typeField, kTypeLadderBarsPanhard);
+        Head().mnuHelp.UserClick();
+        F().UserActivate();
+        ExpectNoProblems();
+        EXPECT_EQ(EndType(1), kTypeFourLink);
+        EXPECT_EQ(Right(2), frame);
+        F().mnuVehicle.UserClick();
+        ASSERT_TRUE(Head().Visible());
+        EXPECT_EQ(Head().cmbSpecData[typeField].ListIndex(), kTypeLadderBarsPanhard);
+        host_.ExpectMessageEnter("worked out from other points");
+        Head().mnuBack.UserClick();
+        ExpectNoProblems();
+        ASSERT_TRUE(Head().Loaded());
+        BackAndClosed();
+        EXPECT_EQ(EndType(1), kTypeFourLink);
+        EXPECT_EQ(Right(2), frame);
+        app_.reset();
+    }
+}
+
 }  // namespace
 }  // namespace kv
