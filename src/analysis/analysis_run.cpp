@@ -6,8 +6,8 @@
 #include <array>
 #include <cmath>
 
-#include "analysis/calculated_rows.h"
 #include "analysis/motion_boxes.h"
+#include "analysis/type_rewrites.h"
 #include "drawing/turn_radius.h"
 #include "model/mount_pairs.h"
 #include "model/run_codes.h"
@@ -23,11 +23,6 @@ constexpr int kEndSpecSection = 2;
 
 constexpr int kPrefFrontViewLines = 7;
 
-// Lengths the spec rewrites build in, in inches (times LengthFactor in the units in use): the upper
-// link of the ladder-bar and leaf-spring types lies this far above the lower, and the trailing arm's
-// stand-in tie rod reaches this far from the hub in each axis.
-constexpr double kLadderBarRise = 4;
-constexpr double kTrailingArmTieRodReach = 3;
 // The front view's construction lines run to an instant centre only this far out, in inches (times
 // LengthFactor in the units in use).
 constexpr double kConstructionLineReach = 300;
@@ -172,38 +167,9 @@ void AnalysisRun::StartOfEnd() {
 // Rows that the suspension type derives from others are rewritten in the end's point specs (and
 // stay so, being saved with the suspension).
 void AnalysisRun::SpecRewrites() {
-    switch (session.SuspensionType) {
-        case kTypeLadderBarsPanhard:
-        case kTypeLeafSpringsPanhard:
-            for (int c = 0; c <= 5; ++c) {
-                if (c == 1 || c == 4) {
-                    // A height 4 inches above the lower pivot; a row-5 text that is not a number
-                    // fails the statement, and row 2 keeps its text.
-                    Guard([&] {
-                        PointSpec(2, c) = Trim(Str(CDbl(PointSpec(5, c)) + kLadderBarRise * prefs.LengthFactor));
-                    });
-                } else {
-                    PointSpec(2, c) = PointSpec(5, c);
-                }
-            }
-            for (int c = 0; c <= 5; ++c) PointSpec(1, c) = PointSpec(4, c);
-            break;
-        case kTypeTrailingArm:
-            for (int c = 0; c <= 5; ++c) {
-                PointSpec(4, c) = PointSpec(1, c);
-                PointSpec(6, c) = PointSpec(1, c);
-                Guard([&] {
-                    PointSpec(7, c) =
-                        Trim(Str(Checked(Val(PointSpec(0, c)) + kTrailingArmTieRodReach * prefs.LengthFactor)));
-                });
-            }
-            break;
-        case kTypeIndependentRear:
-            WriteIndependentRearRows([&](int row, int c) -> std::string& { return PointSpec(row, c); },
-                                     [&](auto&& statement) { Guard(statement); });
-            break;
-        default: break;
-    }
+    WriteTypeDerivedRows(
+        session.SuspensionType, prefs.LengthFactor, [&](int row, int c) -> std::string& { return PointSpec(row, c); },
+        [&](auto&& statement) { Guard(statement); });
 }
 
 // With both ends to analyse and a reference step asked for, the other end is solved first when its
@@ -274,13 +240,8 @@ void AnalysisRun::GeneralSpecs() {
 
     const double springs = EndSpecValue(kSpecSprings);
     SpringKind = springs == 2 ? 1 : springs == 3 ? 2 : 0;
-    if (springs == 1 && session.SuspensionType == kTypeStrut) {
-        // A strut's spring sits on the strut: its mounts are the strut's top and bottom.
-        for (int c = 0; c <= 5; ++c) {
-            PointSpec(14, c) = PointSpec(0, c);
-            PointSpec(15, c) = PointSpec(1, c);
-        }
-    }
+    WriteStrutSpringRows(session.SuspensionType, springs,
+                         [&](int row, int c) -> std::string& { return PointSpec(row, c); });
     ShockUsed = springs <= 0 ? 1 : 0;
     TravelSensorUsed = EndSpecValue(kSpecTravelSensor) == 1 ? 1 : 0;
     SteeringSensorUsed = EndSpecValue(kSpecSteeringSensor) == 2 ? 1 : 0;

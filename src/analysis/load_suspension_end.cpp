@@ -10,6 +10,7 @@
 
 #include "analysis/analysis_run.h"
 #include "analysis/side_input_rows.h"
+#include "analysis/type_rewrites.h"
 #include "model/run_codes.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
@@ -150,13 +151,7 @@ void AnalysisRun::LoadSuspensionEnd() {
     }
 
     // The three-link types keep no second upper link on one side.
-    if (IsThreeLink(type)) {
-        const int first = type == kTypeThreeLinkUpperRight ? 3 : 0;
-        for (int c = first; c <= first + 2; ++c) {
-            PointSpec(1, c).clear();
-            PointSpec(2, c).clear();
-        }
-    }
+    ClearThreeLinkPivots(type, [&](int row, int c) -> std::string& { return PointSpec(row, c); });
 
     // The axle-lead reference is always 0.
     PointSpec(38, 0) = "0";

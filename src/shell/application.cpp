@@ -304,6 +304,9 @@ VehicleSpecsLinks Application::VehicleSpecsLinksFor() {
     links.SetMainComments = [this](const std::string& text) { frmMain_.Text2.Text = text; };
     links.ShowHelpWindow = [this] { help_.Open(); };
     links.ShowNewTest = [this] { newSuspension_.Open(); };
+    links.RowTitles = [this](int type, int subType) {
+        return ReadRowTitleTexts(installFolder_, static_cast<std::int16_t>(type), static_cast<std::int16_t>(subType));
+    };
     return links;
 }
 

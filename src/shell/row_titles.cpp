@@ -199,6 +199,21 @@ RowKindsRead ReadRowKinds(const std::filesystem::path& installFolder, std::int16
     return read;
 }
 
+std::vector<std::string> ReadRowTitleTexts(const std::filesystem::path& installFolder, std::int16_t type,
+                                           std::int16_t subType) {
+    std::vector<std::string> titles;
+    try {
+        ReadTitles(
+            installFolder, RowFileSuffixFor(type, subType), [&](int, std::string& title) { titles.push_back(title); },
+            [](int, std::int16_t) {});
+    } catch (const DamagedInstallation&) {
+        return {};
+    } catch (const RunFault&) {
+        return {};
+    }
+    return titles;
+}
+
 void SetPointAxisLabels(Model& m) {
     Session& s = m.session;
     const bool swapped = m.prefs.AxisConvention == 1;

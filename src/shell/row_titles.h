@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "files/file_links.h"
 #include "model/model.h"
@@ -56,6 +57,12 @@ void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFol
 // (missing, unreadable, empty, not text, holding more than rows 0 to 70) gives no kinds but its
 // problem: the installation's message (kDamagedInstallationText), naming the file and why.
 RowKindsRead ReadRowKinds(const std::filesystem::path& installFolder, std::int16_t type, std::int16_t subType);
+
+// The titles the row-title file under `installFolder` gives an end of suspension type `type` and
+// lateral-link variant `subType`, by grid row, as the file writes them; none when it cannot be read
+// whole. Nothing of the model changes and nothing is said.
+std::vector<std::string> ReadRowTitleTexts(const std::filesystem::path& installFolder, std::int16_t type,
+                                           std::int16_t subType);
 
 // `GridHeadings` 2 to 4 and 6 to 8 ("Rt Out (X)" ...; letters Y, Z, X under axis convention 1)
 // and the default point-column limits: 0 to 100 for the out and height columns, -100 to 100 for

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/type_rewrites.h"
 #include "files/list_data.h"
 #include "forms/how_left.h"
 #include "forms/refused_entry.h"
@@ -12,6 +13,7 @@
 #include "platform/folders.h"
 #include "platform/printer.h"
 #include "platform/run_fault.h"
+#include "platform/scoped_flag.h"
 #include "platform/text_file.h"
 #include "platform/typed_number.h"
 #include "reports/screen_print.h"
@@ -93,11 +95,11 @@ VehicleSpecsWindow::VehicleSpecsWindow(Model& model, Host& host, FrmHead& form, 
     f_.OnDeactivate = [this] { Form_Deactivate(); };
     f_.OnQueryUnload = [this](int& cancel, int) {
         // Not under the message box of a refused entry: the box is answered first.
-        if (refusing_ >= 0) {
+        if (refusing_ >= 0 || deciding_) {
             cancel = 1;
             return;
         }
-        ConfirmThreeLinkChange(cancel);
+        ConfirmTypeChange(cancel);
     };
     f_.OnUnload = [this](int& cancel) { Form_Unload(cancel); };
     // Every way out the person takes (Back, the window's cancel button for Esc, the close box,
@@ -200,6 +202,11 @@ void VehicleSpecsWindow::FillSpecLists() {
     std::string& frontType = m_.specs.SpecText[kFrontTypeCell];
     if (Trim(frontType).empty()) frontType = "0";
     SkipOnFault([&] { loadedRearType_ = CInt(Val(m_.specs.SpecText[kRearTypeCell])); });
+    for (int end : {0, 1}) {
+        EndChoice& taken = takenChoices_[static_cast<std::size_t>(end)];
+        SkipOnFault([&] { taken.type = CInt(Val(m_.specs.SpecText[kFrontTypeCell + kHeadRearOffset * end])); });
+        taken.springs = Val(m_.specs.SpecText[kHeadFirstCell + kFieldSprings + kHeadRearOffset * end]);
+    }
     f_.SSTab1.Tab = kHeadTabVehicle;
     // Commands whose window was not given (a test leaves it out) stay off.
     f_.ClcBttn[0].Enabled = static_cast<bool>(links_.ShowCalcMenu);
@@ -265,6 +272,14 @@ void VehicleSpecsWindow::LoadSpecSheet() {
                 shownListIndex_[static_cast<std::size_t>(field)] = f_.cmbSpecData[field].ListIndex();
             }
         });
+    }
+    // A change held by a store shows again, as the person left it.
+    for (int end : {0, 1}) {
+        const std::optional<EndChoice>& held = heldChoices_[static_cast<std::size_t>(end)];
+        if (!held) continue;
+        const int e = kHeadRearOffset * end;
+        SkipOnFault([&] { f_.cmbSpecData[kFieldType + e].ListIndex = held->type; });
+        SkipOnFault([&] { f_.cmbSpecData[kFieldSprings + e].ListIndex = CInt(held->springs); });
     }
     // Filled: the field that kept the focus while the window was away (the window gets no GotFocus
     // of it back) is checked like any other when it is left, and a box of another window is not
@@ -507,10 +522,29 @@ void VehicleSpecsWindow::StoreSpecs() {
         });
     }
     host_.SetBusy(true);
+    // A change of type or springs not yet asked about that would replace typed rows is held (a
+    // window opened from this one stores the fields): the suspension keeps its type and springs,
+    // and the lists show the change again when the window comes back.
+    for (int end : {0, 1}) {
+        const std::optional<EndChoice> shown = UndecidedChange(end);
+        const bool held = shown && !RowsReplaced(end, *shown).rows.empty();
+        heldChoices_[static_cast<std::size_t>(end)] = held ? shown : std::nullopt;
+    }
+    const auto heldField = [this](int field) {
+        for (int end : {0, 1}) {
+            const int e = kHeadRearOffset * end;
+            if (heldChoices_[static_cast<std::size_t>(end)] &&
+                (field == kFieldType + e || field == kFieldSprings + e)) {
+                return true;
+            }
+        }
+        return false;
+    };
     // What the pick lists could not keep, said once the specs are stored.
     std::vector<std::string> unstored;
     for (int field = 0; field <= kHeadLastField; ++field) {
         std::string& cell = s.SpecText[kHeadFirstCell + field];
+        if (heldField(field)) continue;
         SkipOnFault([&] {
             if (IsList(field)) {
                 ComboBox& list = f_.cmbSpecData[field];
@@ -544,29 +578,103 @@ void VehicleSpecsWindow::StoreSpecs() {
     // screen: the other end's table shows what it holds when that end is shown.
     for (int end : {0, 1}) {
         SkipOnFault([&] {
-            const int type = CInt(Val(s.SpecText[kFrontTypeCell + kHeadRearOffset * end]));
-            if (!IsThreeLink(type)) return;
-            const int first = type == kTypeThreeLinkUpperRight ? 3 : 0;
-            for (int row : {1, 2}) {
-                for (int col = first; col <= first + 2; ++col) s.PointSpecText(end, row, col) = "";
-            }
+            ClearThreeLinkPivots(CInt(Val(s.SpecText[kFrontTypeCell + kHeadRearOffset * end])),
+                                 [&](int row, int col) -> std::string& { return s.PointSpecText(end, row, col); });
         });
     }
     host_.SetBusy(false);
     for (const std::string& said : unstored) host_.MsgBox(said, MsgButtons::OkOnly, MsgIcon::Exclamation);
 }
 
-void VehicleSpecsWindow::ConfirmThreeLinkChange(int& cancel) {
-    const int now = f_.cmbSpecData[kFieldRearType].ListIndex();
-    const int old = loadedRearType_;
-    // Any change that lands on or leaves a "3 Link" type erases one side's upper-arm pivots.
-    if (now == old || !(IsThreeLink(old) || IsThreeLink(now))) return;
-    if (host_.MsgBox(kThreeLinkText, MsgButtons::YesNo, MsgIcon::Question, std::string(kThreeLinkTitle), 2) ==
-        MsgAnswer::Yes) {
-        return;
+std::optional<VehicleSpecsWindow::EndChoice> VehicleSpecsWindow::UndecidedChange(int end) const {
+    const int e = kHeadRearOffset * end;
+    const EndChoice shown{f_.cmbSpecData[kFieldType + e].ListIndex(),
+                          static_cast<double>(f_.cmbSpecData[kFieldSprings + e].ListIndex())};
+    const EndChoice& taken = takenChoices_[static_cast<std::size_t>(end)];
+    if (shown.type < 0 || (shown.type == taken.type && shown.springs == taken.springs)) return std::nullopt;
+    return shown;
+}
+
+ReplacedRows VehicleSpecsWindow::RowsReplaced(int end, const EndChoice& shown) const {
+    const EndChoice& taken = takenChoices_[static_cast<std::size_t>(end)];
+    return RowsReplacedByType(m_.specs, end, taken.type, taken.springs, shown.type, shown.springs,
+                              m_.prefs.LengthFactor);
+}
+
+void VehicleSpecsWindow::ConfirmTypeChange(int& cancel) {
+    if (!TypeChangeAccepted()) cancel = 1;
+}
+
+bool VehicleSpecsWindow::TypeChangeAccepted() {
+    if (deciding_) return false;
+    Specs& s = m_.specs;
+    const double lengthFactor = m_.prefs.LengthFactor;
+    struct EndChange {
+        int end;
+        EndChoice shown;
+        ReplacedRows replaced;
+    };
+    std::vector<EndChange> changes;
+    for (int end : {0, 1}) {
+        const std::optional<EndChoice> shown = UndecidedChange(end);
+        if (shown) changes.push_back({end, *shown, RowsReplaced(end, *shown)});
     }
-    SkipOnFault([&] { f_.cmbSpecData[kFieldRearType].ListIndex = old; });
-    cancel = 1;
+    bool ask = false;
+    bool erasesThreeLinkOnly = true;
+    bool typeChanged = false;
+    std::string said;
+    for (const EndChange& change : changes) {
+        if (change.replaced.rows.empty()) continue;
+        ask = true;
+        erasesThreeLinkOnly = erasesThreeLinkOnly && change.replaced.erasesOnly && IsThreeLink(change.shown.type);
+        const EndChoice& taken = takenChoices_[static_cast<std::size_t>(change.end)];
+        typeChanged = typeChanged || change.shown.type != taken.type;
+        said += std::string("\r") + (change.end == 0 ? "Front: " : "Rear: ");
+        const int subType = CInt(Val(s.SpecText[kHeadFirstCell + kFieldLateralLink + kHeadRearOffset * change.end]));
+        std::vector<std::string> titles;
+        if (links_.RowTitles) titles = links_.RowTitles(taken.type, subType);
+        for (std::size_t k = 0; k < change.replaced.rows.size(); ++k) {
+            // A grid row shows the point-spec row under it.
+            const int gridRow = change.replaced.rows[k] + 1;
+            std::string title =
+                gridRow < static_cast<int>(titles.size()) ? Trim(titles[static_cast<std::size_t>(gridRow)]) : "";
+            if (title.ends_with(", in")) title.resize(title.size() - 4);
+            if (title.empty()) title = "Row " + std::to_string(gridRow);
+            said += (k == 0 ? "" : "; ") + title;
+        }
+    }
+    if (ask) {
+        // While the question is up the window is not unloaded under it.
+        const ScopedFlag deciding(deciding_);
+        const bool yes = erasesThreeLinkOnly
+                             ? host_.MsgBox(kThreeLinkText, MsgButtons::YesNo, MsgIcon::Question,
+                                            std::string(kThreeLinkTitle), 2) == MsgAnswer::Yes
+                             : host_.MsgBox((typeChanged ? kReplaceRowsTypeText : kReplaceRowsSpringsText) +
+                                                std::string(kReplaceRowsText) + said + kReplaceRowsQuestion,
+                                            MsgButtons::YesNo, MsgIcon::Question, std::string(kReplaceRowsTitle),
+                                            2) == MsgAnswer::Yes;
+        if (!yes) {
+            // The ends asked about take back their type and springs; their rows stay as typed.
+            for (const EndChange& change : changes) {
+                if (change.replaced.rows.empty()) continue;
+                const int e = kHeadRearOffset * change.end;
+                const EndChoice& taken = takenChoices_[static_cast<std::size_t>(change.end)];
+                SkipOnFault([&] { f_.cmbSpecData[kFieldType + e].ListIndex = taken.type; });
+                SkipOnFault([&] { f_.cmbSpecData[kFieldSprings + e].ListIndex = CInt(taken.springs); });
+            }
+            heldChoices_.fill(std::nullopt);
+            UpdateFieldStates();
+            return false;
+        }
+    }
+    heldChoices_.fill(std::nullopt);
+    // Taken: the rows are written at once, on the end shown or not, as the next run of that end
+    // would write them, so that the grid, a save and the working copy hold them from now on.
+    for (const EndChange& change : changes) {
+        ApplyTypeRows(s, change.end, change.shown.type, change.shown.springs, lengthFactor);
+        takenChoices_[static_cast<std::size_t>(change.end)] = change.shown;
+    }
+    return true;
 }
 
 void VehicleSpecsWindow::EraseSpecs() {
@@ -609,6 +717,8 @@ void VehicleSpecsWindow::EraseSpecs() {
 void VehicleSpecsWindow::OpenSpecCalculator(int button) {
     Session& s = m_.session;
     if (!links_.ShowCalcMenu) return;
+    // The calculator works on the stored specs: a change of type is taken (or not) first.
+    if (!TypeChangeAccepted()) return;
     s.ChildFormOpen = 1;
     StoreSpecs();
     s.CalculatorRearSide = 0;

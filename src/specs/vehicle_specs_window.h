@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/type_rewrites.h"
 #include "forms/frm_head.h"
 #include "model/model.h"
 #include "platform/host.h"
@@ -47,6 +48,14 @@ inline constexpr const char* kThreeLinkTitle = "Erase Some Measurements?";
 inline constexpr const char* kThreeLinkText =
     "You have switched to a different type of '3 Link' Suspension Type.  This will erase measurements for one of "
     "the upper arms.\r\rAre you sure you want to make this change?";
+// Asked before a change of type (or of a strut's springs) writes over rows the person typed: what
+// was changed, the text, the rows named (each end on its own line), the question.
+inline constexpr const char* kReplaceRowsTitle = "Replace Some Measurements?";
+inline constexpr const char* kReplaceRowsTypeText = "You have switched to a different Suspension Type.";
+inline constexpr const char* kReplaceRowsSpringsText = "You have switched to a different type of Springs.";
+inline constexpr const char* kReplaceRowsText =
+    "  This will replace these measurements with ones worked out from other points:\r";
+inline constexpr const char* kReplaceRowsQuestion = "\r\rAre you sure you want to make this change?";
 inline constexpr const char* kEraseSpecsTitle = "Erase All Specs";
 inline constexpr const char* kEraseSpecsText =
     "Do you want to erase all these Other Specs and Comments for this suspension?\r\rIf you answer Yes, all specs "
@@ -79,6 +88,9 @@ struct VehicleSpecsLinks {
     std::function<void()> ShowNewTest;
     // The main window's comments box takes the comments.
     std::function<void(const std::string&)> SetMainComments;
+    // The grid's row titles of an end of suspension type `type` and lateral-link variant `subType`,
+    // by grid row; none when they cannot be read.
+    std::function<std::vector<std::string>(int type, int subType)> RowTitles;
 };
 
 class VehicleSpecsWindow {
@@ -129,9 +141,16 @@ class VehicleSpecsWindow {
     // An entry still in its field is checked first (`CheckPendingField`): a refused one is not
     // stored.
     void StoreSpecs();
-    // Before the window closes: asks on a change to or from a "3 Link" rear type; `cancel` keeps the
-    // window open.
-    void ConfirmThreeLinkChange(int& cancel);
+    // Before the window closes: `TypeChangeAccepted`; `cancel` keeps the window open.
+    void ConfirmTypeChange(int& cancel);
+    // The one decision on the types and springs the lists show (before the window closes and before
+    // a calculator opens). An end whose type or springs changed from those the suspension has taken,
+    // and whose new ones would write over rows holding what the person typed (other figures, or
+    // none: a "3 Link" axle's missing upper link), is asked about first, naming those rows (with
+    // the "3 Link" question when that erase is all), Yes and No, No the default. No: those ends'
+    // lists take back their type and springs, their rows stay, and false. Otherwise the changes are
+    // taken: the rows they derive are written at once, on both ends, and true.
+    bool TypeChangeAccepted();
     // File > New.
     void EraseSpecs();
     // A calculator button (0 CG height, 1 corner weights, 6 and 36 the anti-roll-bar rates).
@@ -165,9 +184,24 @@ class VehicleSpecsWindow {
     std::filesystem::path ownFolder_;
     VehicleSpecsLinks links_;
     std::int16_t loadedRearType_ = 0;
+    // The type and springs item of each end that the suspension has taken: as the window loaded
+    // them, or as a change was taken since.
+    struct EndChoice {
+        int type = 0;
+        double springs = 0;
+    };
+    std::array<EndChoice, 2> takenChoices_{};
+    // A change that a store held (not asked about yet, and replacing typed rows), by end.
+    std::array<std::optional<EndChoice>, 2> heldChoices_{};
+    // The type and springs the lists show for end `end` where they differ from those taken.
+    std::optional<EndChoice> UndecidedChange(int end) const;
+    // The rows a change of end `end` to `shown` would write over.
+    ReplacedRows RowsReplaced(int end, const EndChoice& shown) const;
     // The field whose typed entry is being refused while its message box is up (-1 for none): the
     // window is not unloaded under that box.
     int refusing_ = -1;
+    // True while the question on a change of type is up.
+    bool deciding_ = false;
     // What UpdateWeights last showed.
     CornerWeightTexts shownWeights_;
     // The pointer lines of the tip up: they belong to the tip, not to the sheet, and are left out

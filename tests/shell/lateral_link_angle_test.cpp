@@ -59,6 +59,8 @@ class LateralLinkAngleTest : public testing_program::ProgramTest {
         Pick(head, kRearLateralLinkField, side);
         // A change to or from a "3 Link" type asks before it erases one side's upper-link pivots.
         if (type == 3 || type == 4) host_.ExpectMessage("3 Link", MsgAnswer::Yes);
+        // Ladder bars and leaf springs work the upper links out from the lower ones, over the typed ones.
+        if (type == 6 || type == 7) host_.ExpectMessage("worked out from other points", MsgAnswer::Yes);
         head.mnuBack.UserClick();
         ExpectNoProblems();
         ASSERT_FALSE(head.Loaded());

@@ -48,6 +48,8 @@ class UprightLinesTest : public testing_program::ProgramTest {
             list.UserFocus();
             list.UserSelect(type);
             if (type == 3 || type == 4) host_.ExpectMessage("3 Link", MsgAnswer::Yes);
+            // Ladder bars and leaf springs work the upper links out from the lower ones, over the typed ones.
+            if (type == 6 || type == 7) host_.ExpectMessage("worked out from other points", MsgAnswer::Yes);
             head.mnuBack.UserClick();
             ExpectNoProblems();
         }

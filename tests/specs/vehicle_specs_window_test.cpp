@@ -553,30 +553,43 @@ TEST(VehicleSpecsWindowTest, StrutsAtBothEndsResetBothSpringLists) {
     EXPECT_EQ(r.m.specs.SpecText[64], "0");
 }
 
-TEST(VehicleSpecsWindowTest, ThreeLinkChangesAskBeforeClosing) {
+// A change of the rear's type asks before it erases or works out anew rows that hold figures (the
+// upper links and the lower links typed on both sides): the "3 Link" question where one side's
+// upper link is erased and nothing else replaced, else the question that names the rows. A change
+// that writes over nothing asks nothing. No keeps the window and the type; Yes closes and stores it.
+TEST(VehicleSpecsWindowTest, TypeChangesThatReplaceTypedRowsAskBeforeClosing) {
     struct Case {
         int from, to;
-        bool asks;
+        const char* asks;  // the question's title; none when nothing is asked
     };
-    const Case cases[] = {{3, 4, true}, {4, 0, true}, {3, 9, true},  {0, 3, true},  {2, 4, true},
-                          {5, 3, true}, {8, 4, true}, {0, 2, false}, {5, 7, false}, {3, 3, false}};
+    const Case cases[] = {{3, 4, kThreeLinkTitle},   {0, 3, kThreeLinkTitle},   {2, 4, kThreeLinkTitle},
+                          {5, 3, kThreeLinkTitle},   {8, 4, kThreeLinkTitle},   {3, 9, kReplaceRowsTitle},
+                          {5, 7, kReplaceRowsTitle}, {2, 6, kReplaceRowsTitle}, {0, 8, kReplaceRowsTitle},
+                          {4, 0, nullptr},           {0, 2, nullptr},           {3, 3, nullptr}};
     for (const Case& c : cases) {
+        const std::string name = std::to_string(c.from) + ">" + std::to_string(c.to);
         HeadRig r;
         r.m.specs.SpecText[76] = std::to_string(c.from);
+        for (int row : {1, 2, 4, 5}) {
+            for (int col = 0; col <= 5; ++col)
+                r.m.specs.PointSpecText(1, row, col) = std::to_string(7 * row * row + col);
+        }
         r.Open();
         r.Choose(46, c.to);
-        if (c.asks) r.host.ExpectMessage(kThreeLinkText, MsgAnswer::No);
+        if (c.asks) r.host.ExpectMessage(std::string(), MsgAnswer::No);
         r.form.mnuBack.UserClick();
-        ASSERT_TRUE(r.host.Problems().empty()) << c.from << ">" << c.to;
-        EXPECT_EQ(r.form.Loaded(), c.asks) << c.from << ">" << c.to;
+        ASSERT_TRUE(r.host.Problems().empty()) << name;
+        EXPECT_EQ(r.form.Loaded(), c.asks != nullptr) << name;
         if (!c.asks) continue;
         const Prompt& q = r.host.Prompts().back();
-        EXPECT_EQ(q.title, kThreeLinkTitle);
+        EXPECT_EQ(q.title, c.asks) << name;
         EXPECT_EQ(q.defaultButton, 2);
+        EXPECT_EQ(q.buttons, MsgButtons::YesNo);
         EXPECT_EQ(q.icon, MsgIcon::Question);
         EXPECT_EQ(r.form.cmbSpecData[46].ListIndex(), c.from);
+        EXPECT_EQ(r.m.specs.PointSpecText(1, 1, 0), "7") << name;
         // Yes closes and stores the new type.
-        r.host.ExpectMessage(kThreeLinkText, MsgAnswer::Yes);
+        r.host.ExpectMessage(std::string(), MsgAnswer::Yes);
         r.Choose(46, c.to);
         r.form.mnuBack.UserClick();
         EXPECT_FALSE(r.form.Loaded());
