@@ -278,9 +278,14 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
     if (lateralBar) t.LinkSolveValue = dist(100, 101);
     lateralAngled_ = AxleLateralLink(type_) != 0 && k.LinkHasLength(lateral.axle, lateral.chassis);
     // A link of no length locates nothing: the axle cannot be assembled. Its length is the one its
-    // static ends were typed with; the solve keeps it as the axle moves.
-    const bool linksHaveLength = k.LinkHasLength(71, 73) && k.LinkHasLength(72, 74) && k.LinkHasLength(81, 83) &&
-                                 k.LinkHasLength(82, 84) && (!lateralBar || k.LinkHasLength(100, 101));
+    // static ends were typed with; the solve keeps it as the axle moves. The lateral link (in the
+    // upper-link slot 2 or 4 of a three-link axle, or the bar, slot 5), just judged, is not judged
+    // again.
+    const int lateralSlot = AxleLateralLink(type_);
+    const bool linksHaveLength =
+        k.LinkHasLength(71, 73) && (lateralSlot == 2 ? lateralAngled_ : k.LinkHasLength(72, 74)) &&
+        k.LinkHasLength(81, 83) && (lateralSlot == 4 ? lateralAngled_ : k.LinkHasLength(82, 84)) &&
+        (!lateralBar || (lateralSlot == kAxleLateralBar ? lateralAngled_ : k.LinkHasLength(100, 101)));
 
     // The lateral link's chassis end before the motion.
     lateralZ0_ = P(lateral.chassis, kZ);
