@@ -43,7 +43,8 @@ Analysis::Analysis(Model& model, Kernel& kernel, Host& host, FrmMain& frmMain, D
                &end_spec_values_,
                &side_static_memos_,
                &link_rows_memo_,
-               point_spec_values_.get()} {}
+               point_spec_values_.get(),
+               &no_length_memo_} {}
 
 Analysis::~Analysis() = default;
 

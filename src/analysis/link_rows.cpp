@@ -177,9 +177,7 @@ class LinkRows {
         run_.Guard([&] { PutNumber(row, col, AngleDegrees(*radians), kAngleMask); });
     }
     // Whether the axle's link `slot` (as the link solver numbers them) has a length.
-    bool AxleLinkHasLength(int slot) const {
-        return AxleLinkSlotHasLength(run_.summary.noLength, run_.session.SuspensionType, slot);
-    }
+    bool AxleLinkHasLength(int slot) const { return run_.AxleSlotHasLength(slot); }
     // A link's length and angle cells; both empty for a link of no length.
     template <class F>
     void PutAxleLink(int row, int col, int slot, F&& length, const std::optional<double>& radians) {
