@@ -104,8 +104,6 @@ double AnalysisRun::PointSpecValue(int end, int row, int column) {
     return (*pointSpecValues)[slot](text);
 }
 
-bool AnalysisRun::SolidAxle() const { return IsSolidAxle(session.SuspensionType); }
-
 bool AnalysisRun::ShockOnSide(int side) const {
     return ShockUsed == 1 && ShockMountsEntered(specs, session.CurrentEnd, side);
 }

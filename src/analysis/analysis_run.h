@@ -179,7 +179,7 @@ class AnalysisRun : public RunState {
     std::string& PointSpec(int row, int column);
     double PointSpecValue(int end, int row, int column);
     // The independent suspension types (0, 1, 8, 9) as opposed to the solid axles (2 to 7).
-    bool SolidAxle() const;
+    bool SolidAxle() const { return IsSolidAxle(session.SuspensionType); }
     // Whether the side of the current end has a shock of its own (a layout without springs) or a
     // travel sensor, with both its mounts entered: a side without them shows no length or ratio of it.
     bool ShockOnSide(int side) const;

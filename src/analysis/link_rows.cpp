@@ -102,7 +102,8 @@ class LinkRows {
     }
     double Link(int link) { return Sqr(run_.points.LinkLengthsSq[link]); }
 
-    void IndependentRows() {
+    // Run for both sides at every step, and kept inline in Run().
+    [[gnu::always_inline]] void IndependentRows() {
         // The eight cells in the order they are written: each length is worked out under the run's
         // rule, and a length that cannot be leaves its cell as it was.
         struct Cell {
