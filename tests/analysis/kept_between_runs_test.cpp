@@ -217,6 +217,7 @@ TEST(KeptBetweenRuns, TheLinksOfNoLengthAreJudgedAnewByEachLoad) {
                 fresh.Batch(false, mode, 0.5 * n, 1, 0);
                 EXPECT_EQ(kept.summary.noLength, expected) << tag << " run " << n;
                 EXPECT_EQ(fresh.summary.noLength, expected) << tag << " run " << n;
+                EXPECT_EQ(kept.model.points.SolveStatus == kSolveOk, apart) << tag << " run " << n;
                 ExpectSame(kept, fresh, tag + " run " + std::to_string(n));
                 mode = kRunBatchNext;
             }
