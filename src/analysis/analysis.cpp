@@ -1,5 +1,6 @@
 #include "analysis/analysis.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kv {
@@ -9,12 +10,13 @@ namespace {
 const char* const kDeferredMessage = "Waiting for the run under way";
 
 // The summary's status, iteration warning and message, from what the run left.
-RunSummary Completed(RunSummary summary, const PointTables& points) {
+void Complete(RunSummary& summary, const PointTables& points) {
     summary.solveStatus = points.SolveStatus;
     summary.iterationError = points.IterationErrorText;
-    const std::vector<LinkOfNoLength> noLength = EnteredLinks(summary.noLength);
-    if (!noLength.empty()) {
-        summary.message = NoLengthWords(noLength.front());
+    const auto entered = std::find_if(summary.noLength.begin(), summary.noLength.end(),
+                                      [](const LinkOfNoLength& link) { return link.entered; });
+    if (entered != summary.noLength.end()) {
+        summary.message = NoLengthWords(*entered);
     } else if (summary.faultNumber != 0) {
         summary.message = summary.faultText;
     } else if (!summary.bindings.empty()) {
@@ -24,7 +26,6 @@ RunSummary Completed(RunSummary summary, const PointTables& points) {
     } else if (!summary.iterationError.empty()) {
         summary.message = "Error over " + summary.iterationError + " attempts occurred.";
     }
-    return summary;
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ Analysis::Analysis(Model& model, Kernel& kernel, Host& host, FrmMain& frmMain, D
                &end_spec_values_,
                &side_static_memos_,
                &link_rows_memo_,
-               point_spec_values_.get()} {}
+               point_spec_values_.get(),
+               &no_length_memo_} {}
 
 Analysis::~Analysis() = default;
 
@@ -93,7 +95,8 @@ RunSummary Analysis::RunOne(std::int16_t& runMode, std::int16_t& firstSweepKind,
             run.AbortRun();
         } catch (const RunEnd&) {}
     }
-    return Completed(std::move(run.summary), context_.model.points);
+    Complete(run.summary, context_.model.points);
+    return std::move(run.summary);
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 // and hand-off to the animation.
 #include "analysis/analysis_run.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,6 +43,7 @@ AnalysisRun::AnalysisRun(const AnalysisContext& context, std::int16_t& runModeAr
       sideStaticMemos(context.sideStaticMemos),
       linkRowsMemo(context.linkRowsMemo),
       pointSpecValues(context.pointSpecValues),
+      noLengthMemo(context.noLengthMemo),
       steps(context.steps),
       specs(context.model.specs),
       points(context.model.points),
@@ -96,8 +98,6 @@ double AnalysisRun::PointSpecValue(int end, int row, int column) {
     const auto slot = static_cast<std::size_t>((end * kPointSpecRows + row) * kPointSpecColumns + column);
     return (*pointSpecValues)[slot](text);
 }
-
-bool AnalysisRun::SolidAxle() const { return IsSolidAxle(session.SuspensionType); }
 
 bool AnalysisRun::ShockOnSide(int side) const {
     return ShockUsed == 1 && ShockMountsEntered(specs, session.CurrentEnd, side);
@@ -210,6 +210,7 @@ void AnalysisRun::EndReset() {
     summary.faultNumber = 0;
     summary.faultText.clear();
     summary.noLength.clear();
+    axleSlotHasLength.reset();
     values.StrutGeometryFlag = 0;
     frmMain.Label14.Visible = false;
 }
@@ -279,23 +280,54 @@ void AnalysisRun::AnySteeringPointBlank() {
 void AnalysisRun::Loading() {
     if (runMode == kRunInteractive) Interactive = 1;
     // A later call of a batch works on the tables of the batch's first call.
-    if (!(runMode == kRunBatchNext && calcJob == kJobNone)) LoadSuspensionEnd();
+    if (!(runMode == kRunBatchNext && calcJob == kJobNone)) {
+        // The links are judged anew on the points loaded now.
+        if (noLengthMemo != nullptr) noLengthMemo->valid = false;
+        LoadSuspensionEnd();
+    }
 }
 
 bool AnalysisRun::JudgeLinkLengths() {
-    summary.noLength = LinksOfNoLength(specs, session.CurrentEnd, points, session.SuspensionType,
-                                       session.SuspensionSubType, SteeringPointBlank > 0);
+    const int end = session.CurrentEnd;
+    const int type = session.SuspensionType;
+    const int subType = session.SuspensionSubType;
+    const bool tieRodBlank = SteeringPointBlank > 0;
+    NoLengthMemo* memo = noLengthMemo;
+    if (memo != nullptr && memo->valid && memo->end == end && memo->type == type && memo->subType == subType &&
+        memo->tieRodBlank == tieRodBlank) {
+        // Mostly none: then nothing is copied.
+        if (memo->links.noLength.empty()) {
+            summary.noLength.clear();
+        } else {
+            summary.noLength = memo->links.noLength;
+        }
+        axleSlotHasLength = memo->links.axleSlotHasLength;
+    } else {
+        summary.noLength = LinksOfNoLength(specs, end, points, type, subType, tieRodBlank);
+        WorkOutAxleSlots();
+        if (memo != nullptr) *memo = {true, end, type, subType, tieRodBlank, {summary.noLength, *axleSlotHasLength}};
+    }
     // A link left blank is an input left empty: the run goes on as for any other.
-    if (EnteredLinks(summary.noLength).empty() || SolidAxle()) return false;
+    const bool entered = std::any_of(summary.noLength.begin(), summary.noLength.end(),
+                                     [](const LinkOfNoLength& link) { return link.entered; });
+    if (!entered || SolidAxle()) return false;
     if (OtherEndPending == 1) {
         points.ClearFiledEndValues(points.SolveRearFlag);
         summary.noLength.clear();
+        axleSlotHasLength.reset();
         session.CurrentEnd = SavedEnd;
         OtherEndPending = 0;
         referenceFirst = 1;
         return true;
     }
     AbortRun();
+}
+
+void AnalysisRun::WorkOutAxleSlots() {
+    axleSlotHasLength.emplace();
+    for (int s = 0; s <= kAxleLateralBar; ++s) {
+        (*axleSlotHasLength)[s] = AxleLinkSlotHasLength(summary.noLength, session.SuspensionType, s);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

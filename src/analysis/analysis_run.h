@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "analysis/analysis_steps.h"
+#include "analysis/no_length_memo.h"
 #include "analysis/run_state.h"
 #include "analysis/run_summary.h"
 #include "analysis/side_static_memo.h"
@@ -65,6 +66,8 @@ struct AnalysisContext {
     LinkRowsMemo* linkRowsMemo = nullptr;
     // The parsed point cells of both ends, kept from load to load (none: each load parses them).
     PointSpecValues* pointSpecValues = nullptr;
+    // The last judging of the links that found every one with a length (none: every run judges).
+    NoLengthMemo* noLengthMemo = nullptr;
 };
 
 // Thrown to end the run from wherever it stands at its error exit (AbortRun); caught only by the
@@ -100,6 +103,7 @@ class AnalysisRun : public RunState {
     SideStaticMemos* sideStaticMemos;
     LinkRowsMemo* linkRowsMemo;
     PointSpecValues* pointSpecValues;
+    NoLengthMemo* noLengthMemo;
     AnalysisSteps& steps;
     // Parts of the model used at every turn.
     Specs& specs;
@@ -126,6 +130,11 @@ class AnalysisRun : public RunState {
     // The generation of the side memo whose static points the side's set-up has just left in the
     // working table (0: none); the chassis motion that follows takes it.
     std::uint64_t SideSetupGeneration = 0;
+    // AxleSlotHasLength by slot, for the summary's links of no length as they stand; none until it
+    // is asked or the links are judged.
+    std::optional<std::array<bool, kAxleLateralBar + 1>> axleSlotHasLength;
+    // Works out axleSlotHasLength for the summary's links of no length.
+    void WorkOutAxleSlots();
     // The memo of the current end and side, or none.
     SideStaticMemo* SideMemo() const;
 
@@ -170,7 +179,7 @@ class AnalysisRun : public RunState {
     std::string& PointSpec(int row, int column);
     double PointSpecValue(int end, int row, int column);
     // The independent suspension types (0, 1, 8, 9) as opposed to the solid axles (2 to 7).
-    bool SolidAxle() const;
+    bool SolidAxle() const { return IsSolidAxle(session.SuspensionType); }
     // Whether the side of the current end has a shock of its own (a layout without springs) or a
     // travel sensor, with both its mounts entered: a side without them shows no length or ratio of it.
     bool ShockOnSide(int side) const;
@@ -189,6 +198,13 @@ class AnalysisRun : public RunState {
     // the other end, solved first as a reference, files no figure (none of a run before stays) and
     // the run goes back to the end asked for (true). A solid axle goes on: its link solve binds.
     bool JudgeLinkLengths();
+    // Whether the solid axle's link `slot` (0 to kAxleLateralBar) has a length: AxleLinkSlotHasLength
+    // of the summary's links of no length, worked out once for each judging (the steps ask at every
+    // step and side).
+    bool AxleSlotHasLength(int slot) {
+        if (!axleSlotHasLength) WorkOutAxleSlots();
+        return axleSlotHasLength->at(static_cast<std::size_t>(slot));
+    }
 
     // ---- Subroutines of the steps
     // Records `SolveStatus` as a binding event when it is not 0; in a batch run the binding ends

@@ -102,7 +102,8 @@ class LinkRows {
     }
     double Link(int link) { return Sqr(run_.points.LinkLengthsSq[link]); }
 
-    void IndependentRows() {
+    // Run for both sides at every step, and kept inline in Run().
+    [[gnu::always_inline]] void IndependentRows() {
         // The eight cells in the order they are written: each length is worked out under the run's
         // rule, and a length that cannot be leaves its cell as it was.
         struct Cell {
@@ -177,9 +178,7 @@ class LinkRows {
         run_.Guard([&] { PutNumber(row, col, AngleDegrees(*radians), kAngleMask); });
     }
     // Whether the axle's link `slot` (as the link solver numbers them) has a length.
-    bool AxleLinkHasLength(int slot) const {
-        return AxleLinkSlotHasLength(run_.summary.noLength, run_.session.SuspensionType, slot);
-    }
+    bool AxleLinkHasLength(int slot) const { return run_.AxleSlotHasLength(slot); }
     // A link's length and angle cells; both empty for a link of no length.
     template <class F>
     void PutAxleLink(int row, int col, int slot, F&& length, const std::optional<double>& radians) {

@@ -189,15 +189,14 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
         const bool right = side == kRightSide;
         const int upper = right ? 2 : 4;
         const int lower = right ? 1 : 3;
-        const std::vector<LinkOfNoLength>& noLength = run.summary.noLength;
         run.Guard([&] { v.ArmLengthA[side] = Sqr(L[upper]); });
         v.ArmAngleA[side].reset();
-        if (AxleLinkSlotHasLength(noLength, type, upper)) {
+        if (run.AxleSlotHasLength(upper)) {
             run.Guard([&] { v.ArmAngleA[side] = AxleLinkInclination(P, type, upper); });
         }
         run.Guard([&] { v.ArmLengthB[side] = Sqr(L[lower]); });
         v.ArmAngleB[side].reset();
-        if (AxleLinkSlotHasLength(noLength, type, lower)) {
+        if (run.AxleSlotHasLength(lower)) {
             run.Guard([&] { v.ArmAngleB[side] = AxleLinkInclination(P, type, lower); });
         }
     } else {

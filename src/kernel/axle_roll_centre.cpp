@@ -80,21 +80,41 @@ bool Kernel::AxisParallelToAxle(const XYZ& a, const XYZ& b) {
     return CountAsParallel(dx, Sqr(Checked(dx * dx + dy * dy + dz * dz)), LinksParallelShare());
 }
 
+namespace {
+
+// LinkHasLength of the ends a[0..2] and b[0..2]: the distance between them, against the farther
+// one's distance from the origin. The sums are made first in plain arithmetic, in the order the
+// checked arithmetic makes them and so to the same bits while they are finite; where one is not,
+// the checked arithmetic works them again and raises the fault where it arises. A finite sum of
+// squares has a square root of its own.
+bool EndsApart(const double* a, const double* b) {
+    const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
+    double apart = dx * dx + dy * dy + dz * dz;
+    double size1 = a[0] * a[0] + a[1] * a[1] + a[2] * a[2];
+    double size2 = b[0] * b[0] + b[1] * b[1] + b[2] * b[2];
+    if (!std::isfinite(apart + size1 + size2)) {
+        apart = 0, size1 = 0, size2 = 0;
+        for (int c = 0; c < 3; ++c) {
+            const double d = Checked(a[c] - b[c]);
+            apart = Checked(apart + d * d);
+            size1 = Checked(size1 + a[c] * a[c]);
+            size2 = Checked(size2 + b[c] * b[c]);
+        }
+    }
+    return !CountAsNoLength(std::sqrt(apart), std::sqrt(std::max(size1, size2)));
+}
+
+}  // namespace
+
 bool Kernel::LinkHasLength(const XYZ& end1, const XYZ& end2) {
     const double a[3] = {end1.X, end1.Y, end1.Z};
     const double b[3] = {end2.X, end2.Y, end2.Z};
-    double apart = 0, size1 = 0, size2 = 0;
-    for (int c = 0; c < 3; ++c) {
-        const double d = Checked(a[c] - b[c]);
-        apart = Checked(apart + d * d);
-        size1 = Checked(size1 + a[c] * a[c]);
-        size2 = Checked(size2 + b[c] * b[c]);
-    }
-    return !CountAsNoLength(Sqr(apart), Sqr(std::max(size1, size2)));
+    return EndsApart(a, b);
 }
 
 bool Kernel::LinkHasLength(const PointTable& P, int end1, int end2) {
-    return LinkHasLength(XYZ{P(end1, kX), P(end1, kY), P(end1, kZ)}, XYZ{P(end2, kX), P(end2, kY), P(end2, kZ)});
+    // Columns 1 to 3 of each row: X, Y and Z.
+    return EndsApart(P.Point(end1).data() + kX, P.Point(end2).data() + kX);
 }
 
 void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffset) {

@@ -226,6 +226,20 @@ class LinkSolver {
     double dLateral_ = 0;   // type 4 with the lateral link's axle end on the left: the lateral link now
     bool checkLateral_ = false;
     bool lateralAngled_ = false;  // the type has a lateral link and it has a length
+    // The links' lengths as a solve last judged them (LinkHasLength), with its type and the static
+    // rows they were judged from, bit for bit: a solve on the same rows judges none again. A judging
+    // that faulted is not kept.
+    static constexpr int kJudgedRowBlocks[][2] = {{71, 74}, {81, 84}, {100, 101}};
+    struct JudgedLengths {
+        bool valid = false;
+        int type = 0;
+        std::array<std::array<double, 4>, 10> rows{};
+        bool lateral = false;  // lateralAngled_
+        bool all = false;      // every link has a length
+    } judgedLengths_;
+    // Whether the working table's rows are those the kept judgement was made from (`keep`: makes
+    // them so).
+    bool SameJudgedRows(bool keep);
     int checkA_ = 0, checkB_ = 0;
     double lateralZ0_ = 0, lateralY0_ = 0;                    // the lateral link's chassis end before the motion
     double z75_ = 0, z80_ = 0, z85_ = 0, x80_ = 0, y80_ = 0;  // static, for the iteration

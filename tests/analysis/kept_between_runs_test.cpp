@@ -53,6 +53,7 @@ struct Rig : ExampleModelRig {
         try {
             run.Execute();
         } catch (const RunEnd&) {}
+        summary = run.summary;
     }
 };
 
@@ -177,6 +178,49 @@ TEST(KeptBetweenRuns, LeavesWhatWorkingAfreshLeaves) {
             fresh.Batch(false, kRunBatchNext, dive, roll, 0.5);
             ExpectSame(kept, fresh, tag + " after " + change.name);
             ++n;
+        }
+    }
+}
+
+// The links of no length of a batch's end are those of the points its first run loaded, on every
+// later run, and a load judges them anew: a link typed at one point and then typed apart, on an
+// independent end (which is not solved) and on a solid axle (which binds).
+TEST(KeptBetweenRuns, TheLinksOfNoLengthAreJudgedAnewByEachLoad) {
+    struct Example {
+        const char* name;
+        std::int16_t end;
+        int row, onto;  // the right side's row typed onto another row's point, then back
+        LinkOfNoLength link;
+    };
+    const Example examples[] = {
+        {"Double A-Arm Front", 0, 0, 1, {kRightSide, EndLink::UpperControlArm}},  // ball joint on its pivot
+        {"Four-Link Rear", 1, 4, 5, {kRightSide, EndLink::LowerLink}},            // frame end on the axle end
+    };
+    for (const Example& e : examples) {
+        Rig kept(e.name, e.end, nullptr);
+        Rig fresh(e.name, e.end, nullptr);
+        std::string typed[3];
+        for (int c = 0; c <= 2; ++c) typed[c] = kept.model.specs.PointSpecText(e.end, e.row, c);
+        for (const bool apart : {false, true}) {
+            for (Rig* rig : {&kept, &fresh}) {
+                for (int c = 0; c <= 2; ++c) {
+                    rig->model.specs.PointSpecText(e.end, e.row, c) =
+                        apart ? typed[c] : rig->model.specs.PointSpecText(e.end, e.onto, c);
+                }
+            }
+            const std::vector<LinkOfNoLength> expected =
+                apart ? std::vector<LinkOfNoLength>{} : std::vector<LinkOfNoLength>{e.link};
+            const std::string tag = std::string(e.name) + (apart ? " apart" : " at one point");
+            std::int16_t mode = kRunBatchFirst;
+            for (int n = 0; n < 3; ++n) {
+                kept.Batch(true, mode, 0.5 * n, 1, 0);
+                fresh.Batch(false, mode, 0.5 * n, 1, 0);
+                EXPECT_EQ(kept.summary.noLength, expected) << tag << " run " << n;
+                EXPECT_EQ(fresh.summary.noLength, expected) << tag << " run " << n;
+                EXPECT_EQ(kept.model.points.SolveStatus == kSolveOk, apart) << tag << " run " << n;
+                ExpectSame(kept, fresh, tag + " run " + std::to_string(n));
+                mode = kRunBatchNext;
+            }
         }
     }
 }

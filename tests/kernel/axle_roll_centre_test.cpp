@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -63,6 +64,52 @@ TEST(Line2D, OneShareDecidesParallelUprightAndNoLength) {
         {"ends at the origin are of no length", CountAsNoLength(0, 0), true},
     };
     for (const auto& c : cases) EXPECT_EQ(c.holds, c.expected) << c.what;
+}
+
+// A link has no length where its ends lie apart by no more than the no-length share of the farther
+// end's distance from the origin, whichever way round its ends are given and from a point table
+// alike; ends too far out to square raise the fault of the checked arithmetic, none a stand-in.
+TEST(LinkHasLength, TheShareOfTheFartherEndAndTheFaultsOfEndsOutOfReach) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        XYZ a, b;
+        bool hasLength;
+        std::optional<FaultCode> fault;
+    } cases[] = {
+        {"ends a thousandth apart", {10, 20, 30}, {10, 20, 30.001}, true, {}},
+        {"ends at one point", {10, 20, 30}, {10, 20, 30}, false, {}},
+        {"ends apart by rounding, 60 out", {0, 0, 60}, {0, 0, 60 + 0.99e-9 * 60}, false, {}},
+        {"ends apart just outside the share", {0, 0, 60}, {0, 0, 60 + 1.01e-9 * 60}, true, {}},
+        {"both ends at the origin", {0, 0, 0}, {0, 0, 0}, false, {}},
+        {"a link from the origin", {0, 0, 0}, {0, 1e-6, 0}, true, {}},
+        {"ends too far out to square", {1e200, 0, 0}, {1e200, 0, 1}, false, FaultCode::Overflow},
+        {"ends too far apart", {1.7e308, 0, 0}, {-1.7e308, 0, 0}, false, FaultCode::Overflow},
+        {"an end at an infinity", {inf, 0, 0}, {0, 0, 0}, false, FaultCode::Overflow},
+        {"an end with no value", {std::nan(""), 0, 0}, {0, 0, 0}, false, FaultCode::InvalidCall},
+    };
+    PointTable table;
+    for (const auto& c : cases) {
+        for (int col = kX; col <= kZ; ++col) {
+            table(7, col) = col == kX ? c.a.X : col == kY ? c.a.Y : c.a.Z;
+            table(9, col) = col == kX ? c.b.X : col == kY ? c.b.Y : c.b.Z;
+        }
+        const std::function<bool()> ways[] = {[&] { return Kernel::LinkHasLength(c.a, c.b); },
+                                              [&] { return Kernel::LinkHasLength(c.b, c.a); },
+                                              [&] { return Kernel::LinkHasLength(table, 7, 9); }};
+        for (const auto& way : ways) {
+            if (c.fault) {
+                try {
+                    way();
+                    ADD_FAILURE() << c.what << ": no fault";
+                } catch (const RunFault& f) {
+                    EXPECT_EQ(f.code(), *c.fault) << c.what;
+                }
+            } else {
+                EXPECT_EQ(way(), c.hasLength) << c.what;
+            }
+        }
+    }
 }
 
 TEST(IntersectLines, CrossingAndParallelLines) {

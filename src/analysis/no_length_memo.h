@@ -1,0 +1,35 @@
+#pragma once
+// The links of no length of the end last loaded (links_of_no_length.h), judged once for each load.
+//
+// The judgement depends on the points the load put in the side tables, the suspension type, its
+// "Lateral Link:" spec, whether the tie rod is entered and the end's typed cells, and the run
+// changes none of them: a batch's later runs, which work on the tables of its first run
+// (AnalysisRun::Loading), take the judgement made after the load instead of judging again. Every
+// load forgets it; a run of another end, type or tie rod than the one judged judges afresh. Nothing
+// but a load writes the rows of the side tables a link is judged from (the link solve writes only
+// its own point set): a link judged from any other table must be judged from what the load left.
+
+#include <array>
+#include <vector>
+
+#include "analysis/links_of_no_length.h"
+#include "kernel/link_solver.h"
+
+namespace kv {
+
+// What a judging finds: the links of no length, and which of a solid axle's links, numbered 0 to
+// kAxleLateralBar as AxleLinkSlotHasLength takes them, have a length (the steps ask at every step
+// and side).
+struct JudgedLinks {
+    std::vector<LinkOfNoLength> noLength;
+    std::array<bool, kAxleLateralBar + 1> axleSlotHasLength{};
+};
+
+struct NoLengthMemo {
+    bool valid = false;
+    int end = 0, type = 0, subType = 0;
+    bool tieRodBlank = false;
+    JudgedLinks links;
+};
+
+}  // namespace kv
