@@ -31,16 +31,6 @@ class MotionCaptionsTest : public ProgramTest, public ::testing::WithParamInterf
         OpenThroughDialog(category, example);
         ExpectNoProblems();
     }
-    // `text` typed into motion box `box` (0 Dive, 1 Roll, 2 Steer) and Enter pressed.
-    void TypeMotion(int box, const std::string& text) {
-        TextBox& b = F().SpecData[box];
-        ASSERT_TRUE(b.Visible());
-        b.UserFocus();
-        b.UserEdit(text);
-        b.UserKeyDown(key::Return, 0);
-        b.UserKeyPress(key::Return);
-        ExpectNoProblems();
-    }
     // Rows `to` and `from` of the right side typed at one point (one further out, up and back than
     // `from` was), the same texts in both, so that the part between them has no length in either unit.
     void TypeOnePoint(int to, int from) {
