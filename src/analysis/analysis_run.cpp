@@ -9,6 +9,7 @@
 
 #include "analysis/motion_boxes.h"
 #include "analysis/type_rewrites.h"
+#include "drawing/suspension_drawing.h"
 #include "drawing/turn_radius.h"
 #include "model/mount_pairs.h"
 #include "model/run_codes.h"
@@ -121,6 +122,7 @@ bool AnalysisRun::ShownFrame() const {
 
 void AnalysisRun::Execute() {
     Entry();
+    if (runMode == kRunInteractive) TellMotionInUse();
     Next next = Next::StartOfEnd;
     for (;;) {
         if (next == Next::StartOfEnd) {
@@ -386,7 +388,6 @@ void AnalysisRun::SetStepMotion() {
         points.Roll = roll;
         points.Steer = steer;
     };
-    const bool dynamic = frmMain.Check3D1.Value == 1;
     if (Interactive == 1 && referenceFirst == 1) {
         // The reference step is the end's static solve, whatever "Dynamic" says: the static values
         // and a solid axle's filed roll centre are the values at no motion.
@@ -404,13 +405,22 @@ void AnalysisRun::SetStepMotion() {
         set(0, 0, 0);  // the head of the second pass gives these jobs their dive and roll
     } else if (runMode > kRunInteractive && calcJob == kJobNone) {
         SetSweepMotion();
-    } else if (runMode == kRunInteractive && dynamic && animation.AnimationStep > 0) {
-        set(FrameDive, FrameRoll, -FrameSteer);
     } else if (runMode == kRunInteractive) {
-        // The boxes of the end solved: a rear has no Steer box and is worked at steer 0.
-        const WorkedMotion boxes = BoxMotion(session, points.SolveRearFlag, dynamic);
-        set(boxes.dive, boxes.roll, -boxes.steer);
+        const WorkedMotion shown = DisplayMotion();
+        set(shown.dive, shown.roll, -shown.steer);
     }
+}
+
+WorkedMotion AnalysisRun::DisplayMotion() const {
+    const bool dynamic = frmMain.Check3D1.Value == 1;
+    if (dynamic && animation.AnimationStep > 0) return {true, FrameDive, FrameRoll, FrameSteer};
+    // The boxes of the end shown: a rear has no Steer box and is worked at steer 0.
+    return BoxMotion(session, session.CurrentEnd, dynamic);
+}
+
+void AnalysisRun::TellMotionInUse() {
+    WriteGainCaption(frmMain, prefs);
+    values.ShownMotion = DisplayMotion();
 }
 
 // A sweep step: the held motions, then the two sweep values; a later assignment wins.
@@ -562,8 +572,8 @@ void AnalysisRun::AfterDisplayStep() {
 }
 
 void AnalysisRun::InteractiveDisplay() {
-    // The motion of the figures about to be shown, kept with them (Steer back to the box's sign).
-    values.ShownMotion = {frmMain.Check3D1.Value == 1, points.Dive, points.Roll, -points.Steer};
+    // The motion of the figures about to be shown (an animation's frame), kept with them.
+    TellMotionInUse();
     ConstructionLines();
     frmMain.mnuAdjust.Enabled = true;
     frmMain.Grid1.Col = 2;

@@ -269,6 +269,13 @@ class AnalysisRun : public RunState {
     void Loading();
     Next MotionSteps();
     void SetStepMotion();
+    // The motion of the display step: an animation's frame while one runs with "Dynamic" ticked,
+    // else what the motion boxes of the end shown give.
+    WorkedMotion DisplayMotion() const;
+    // What the main screen says of the motion in use, written by every run that shows its figures,
+    // whether or not it comes to results: the gain caption in the units in use, and the motion the
+    // printout names (`ShownMotion`).
+    void TellMotionInUse();
     void SetSweepMotion();
     void RunPasses();
     void LinkSolverStep();

@@ -39,6 +39,12 @@ class FrmMain;
 class Kernel;
 class PictureBox;
 struct Model;
+struct UserPreferences;
+
+// The gain caption over the drawing (Label10(12)): the gain motion of the preferences, its dive in the
+// units in use. The view set-up writes it on every call; the analysis run at the start of every run
+// that shows its figures, so that one ending without results names the units in use too.
+void WriteGainCaption(FrmMain& frmMain, const UserPreferences& prefs);
 
 class SuspensionDrawing final : public DrawingServices {
   public:
@@ -142,7 +148,6 @@ class SuspensionDrawing final : public DrawingServices {
     std::int16_t SuspensionType() const;
 
     // View set-up steps.
-    void WriteGainCaption();
     void SetUpView(double LeftHalfTrack, double LeftTireWidth, double LeftTireDiameter, double RightHalfTrack,
                    double RightTireWidth, double RightTireDiameter);
     // The drawing's trap for one statement of the view set-up or the chassis calls: a RunFault is

@@ -53,18 +53,16 @@ PictureBox& SuspensionDrawing::Picture() const { return frmMain_.Picture1; }
 double SuspensionDrawing::LengthFactor() const { return model_.prefs.LengthFactor; }
 std::int16_t SuspensionDrawing::SuspensionType() const { return model_.session.SuspensionType; }
 
-void SuspensionDrawing::WriteGainCaption() {
-    const UserPreferences& prefs = model_.prefs;
+void WriteGainCaption(FrmMain& frmMain, const UserPreferences& prefs) {
     // The dive is in the units in use, and says so.
     const std::string mark = prefs.LengthMark();
     // The gains were worked at what the texts read: an empty one at 0, which the caption names.
     const auto worked = [](const std::string& text) { return IsBlankText(text) ? std::string("0") : text; };
     if (prefs.GainSpecsMode != 0) {
-        frmMain_.Label10[12].Caption =
+        frmMain.Label10[12].Caption =
             "Gain based on " + worked(prefs.GainDive) + mark + " Dive and " + worked(prefs.GainRoll) + " deg Roll.";
     } else {
-        frmMain_.Label10[12].Caption =
-            std::string("Gain based on ") + StandardGainDiveText(prefs.IsMetric()) + " Dive.";
+        frmMain.Label10[12].Caption = std::string("Gain based on ") + StandardGainDiveText(prefs.IsMetric()) + " Dive.";
     }
 }
 
@@ -72,7 +70,7 @@ void SuspensionDrawing::SetupViewAndDrawChassis(std::int16_t CallMode, double Le
                                                 double LeftTireDiameter, double RightHalfTrack, double RightTireWidth,
                                                 double RightTireDiameter, std::optional<double> RunRollCenterHeight,
                                                 std::optional<double> RunRollCenterLateral, std::int16_t SpringLayout) {
-    Guard([&] { WriteGainCaption(); });
+    Guard([&] { WriteGainCaption(frmMain_, model_.prefs); });
     if (model_.session.ViewMode == kViewNone) return;
 
     if (CallMode == 1) {

@@ -150,9 +150,10 @@ struct AnalysisValues {
     BoundedArray<double, 1, 2> RollSpringMotionRatio;
 
     // ---- The motion of the main screen's figures
-    // Kept by the interactive run with the figures it shows: the motion its moved ("Dyn.") figures
-    // were worked at. What a printout names as the main screen's motion, never a motion box's text
-    // (a box keeps an entry that was refused, and that entry was never worked at).
+    // Kept by every interactive run as it starts, and again with the figures it shows: the motion
+    // its moved ("Dyn.") figures are worked at, in the units in use, whether or not the run comes to
+    // results. What a printout names as the main screen's motion, never a motion box's text (a box
+    // keeps an entry that was refused, and that entry was never worked at).
     WorkedMotion ShownMotion;
 
     // ---- Once-shown warnings: 1 after the warning was shown, until a run ends without it.

@@ -135,6 +135,17 @@ class ProgramTest : public ::testing::Test {
         ASSERT_EQ(chosen, static_cast<int>(outputs.size()));
         w.Command3.UserClick();
     }
+    // Types `text` into motion box `box` (0 Dive, 1 Roll, 2 Steer) and presses Enter, as the person
+    // does; nothing is said.
+    void TypeMotion(int box, const std::string& text) {
+        TextBox& b = app_->Main().SpecData[box];
+        ASSERT_TRUE(b.Visible());
+        b.UserFocus();
+        b.UserEdit(text);
+        b.UserKeyDown(key::Return, 0);
+        b.UserKeyPress(key::Return);
+        ExpectNoProblems();
+    }
     // Types `text` into the grid's cell (row, col) and presses Enter, as the person does.
     void TypeInGridCell(int row, int col, const std::string& text) {
         FrmMain& f = app_->Main();

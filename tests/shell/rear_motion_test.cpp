@@ -45,16 +45,6 @@ class RearMotionTest : public testing_program::ProgramTest, public ::testing::Wi
         Main().Check3D1.UserClick();  // "Dynamic"
         ASSERT_EQ(Main().Check3D1.Value(), 1);
     }
-    // `text` typed into motion box `box` (0 Dive, 1 Roll, 2 Steer) and Enter pressed.
-    void TypeMotion(int box, const std::string& text) {
-        TextBox& b = Main().SpecData[box];
-        ASSERT_TRUE(b.Visible());
-        b.UserFocus();
-        b.UserEdit(text);
-        b.UserKeyDown(key::Return, 0);
-        b.UserKeyPress(key::Return);
-        ExpectNoProblems();
-    }
     void ShowEnd(int end) {
         Main().Command1[8 + end].UserClick();
         ExpectNoProblems();
