@@ -31,11 +31,13 @@ constexpr int kSamples = 3;
 // second map and shock figure), and what the samples were solved to.
 struct Boxes {
     std::string dive, roll, steer;
+    bool binding = false;  // "Binding / Error" shown
 };
 struct Played {
     std::map<int, Boxes> frames;  // by step
     std::map<int, std::vector<DrawOp>> trackMap, secondMap, shocks;
     double dive[kSamples + 1] = {}, roll[kSamples + 1] = {}, steer[kSamples + 1] = {};
+    double rearSteer[kSamples + 1] = {};
 };
 
 std::size_t Lines(const std::vector<DrawOp>& ops) {
@@ -91,7 +93,8 @@ class LoggedNoFigureTest : public ProgramTest, public ::testing::WithParamInterf
                     const int step = static_cast<int>(Val(f.SpecData[4].Text()));
                     if (step >= 1 && step <= kSamples && a.AnimPointData(0, step, kFrontEnd) > kAnimUnsolvedLimit &&
                         !p.frames.count(step)) {
-                        p.frames[step] = {f.SpecData[0].Text(), f.SpecData[1].Text(), f.SpecData[2].Text()};
+                        p.frames[step] = {f.SpecData[0].Text(), f.SpecData[1].Text(), f.SpecData[2].Text(),
+                                          f.Label12[2].Visible()};
                         p.trackMap[step] = f.Picture6.Drawing().Ops();
                         p.secondMap[step] = f.Picture7.Drawing().Ops();
                         p.shocks[step] = f.Picture9.Drawing().Ops();
@@ -102,6 +105,7 @@ class LoggedNoFigureTest : public ProgramTest, public ::testing::WithParamInterf
                             p.dive[i] = a.AnimPointData(0, i, kFrontEnd);
                             p.roll[i] = a.AnimPointData(1, i, kFrontEnd);
                             p.steer[i] = a.AnimPointData(2, i, kFrontEnd);
+                            p.rearSteer[i] = a.AnimPointData(2, i, kRearEnd);
                         }
                         f.Command1[0].UserClick();  // Animate-Off
                         return;
@@ -125,7 +129,7 @@ class LoggedNoFigureTest : public ProgramTest, public ::testing::WithParamInterf
     // Animate, the source at list position `source` (1 four fields, 2 nine, 3 fifteen), Browse to
     // `file`, the front end only, Animate; `note`, where given, is said of the file.
     Played PlayByBrowse(int source, const fs::path& file, const std::function<void(int)>& onFrame = {},
-                        const std::string& note = "") {
+                        const std::string& note = "", bool bothEnds = false) {
         return Play(
             [&] {
                 app_->Main().mnuAnimate.UserClick();
@@ -134,7 +138,7 @@ class LoggedNoFigureTest : public ProgramTest, public ::testing::WithParamInterf
                 w->Combo1[9].UserSelect(source);
                 host_.ExpectFileDialog(FileDialogKind::Open, file.string());
                 w->Command8[1].UserClick();
-                w->Combo1[11].UserSelect(0);
+                w->Combo1[11].UserSelect(bothEnds ? 1 : 0);
                 if (!note.empty()) host_.ExpectMessage(note, MsgAnswer::Ok);
                 w->Command3.UserClick();
             },
@@ -363,6 +367,38 @@ TEST_P(LoggedNoFigureTest, TheLoggersHandOffHoldsTheEndAndDrawsNoPointWithoutOne
     // The shock figure: its base line alone in the second frame, the four shocks in the first.
     EXPECT_EQ(Lines(played.shocks.at(2)), 1u);
     EXPECT_EQ(Lines(played.shocks.at(1)), 5u);
+}
+
+// Steering at 5 cm (2 in) in every record, both ends animated: a four-field file gives the rear the
+// front's steering cell, yet the rear has no Steer box and is worked at steer 0, as with fifteen
+// fields (whose rear has no steering cell): no frame binds, the front steers as logged and the two
+// files play alike.
+TEST_P(LoggedNoFigureTest, TheLoggedSteeringMovesTheFrontAloneWithBothEnds) {
+    Start(Metric());
+    if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", kExample);
+    app_->Main().Command1[8].UserClick();  // the front on display
+    const fs::path file = temp_.path() / "run.txt";
+    const std::string steer = Metric() ? "5.0" : "2.0";
+    const std::map<std::pair<int, char>, std::string> steering = {
+        {{1, 'S'}, steer}, {{2, 'S'}, steer}, {{3, 'S'}, steer}};
+    std::map<int, Played> played;
+    for (const int width : {4, 15}) {
+        SCOPED_TRACE(std::to_string(width) + " fields");
+        testing_main::WriteBytes(file, Records(width, false, steering));
+        played[width] = PlayByBrowse(width == 4 ? 1 : 3, file, {}, "", true);
+        for (int i = 1; i <= kSamples; ++i) {
+            SCOPED_TRACE("frame " + std::to_string(i));
+            EXPECT_FALSE(played[width].frames.at(i).binding);
+            EXPECT_EQ(played[width].steer[i], Val(steer));
+            EXPECT_EQ(played[width].rearSteer[i], 0.0);
+            EXPECT_EQ(played[width].frames.at(i).steer, Format(Val(steer), "###.00"));
+        }
+    }
+    for (int i = 1; i <= kSamples; ++i) {
+        EXPECT_EQ(played[4].frames.at(i).roll, played[15].frames.at(i).roll) << i;
+        EXPECT_EQ(played[4].frames.at(i).dive, played[15].frames.at(i).dive) << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, LoggedNoFigureTest, ::testing::Bool(),
