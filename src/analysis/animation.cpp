@@ -9,10 +9,11 @@
 // animation data file, or the live link's one sample). For a sample the dive and roll are found by
 // iteration: the run solves the end with a trial motion, compares the travel sensors' movements
 // with the logged ones and corrects the wheel travels, until both match within kSensorTolerance or
-// kMaxFrameIterations are spent. A channel the sample has no figure for is played at its last
-// figure, or at rest before its first (`Animation::PlayedChannelFigure`), and the boxes it gives show
-// none. A sample's solved frame is kept in `AnimPointData`, so a later pass over the sample reads it
-// back.
+// kMaxFrameIterations are spent. Where the sample is not whole for the end (a fitted channel has no
+// figure in it), the whole end is held at the last whole sample's figures, at rest before the first
+// (`Animation::PlayedChannelFigure`), and its motion boxes show none. The steering moves the front
+// alone: the rear has no Steer box and is worked at steer 0. A sample's solved frame is kept in
+// `AnimPointData`, so a later pass over the sample reads it back.
 //
 // The only way out to the rest of the program is the host's DoEvents, in the pacing. The buttons
 // of the main window and the live link's sample callback change only the step flags there; a
@@ -22,6 +23,7 @@
 #include <cmath>
 
 #include "analysis/analysis_run.h"
+#include "analysis/motion_boxes.h"
 #include "platform/conv.h"
 #include "platform/stepped_range.h"
 
@@ -61,6 +63,10 @@ constexpr const char* kNoSensorMessage =
     "Measurements to locate both ends of both shock travel sensors have not been set.  This 'Animation' is NOT "
     "possible.";
 
+// The logged steering moves the ends that have a Steer box, and no other.
+static_assert(ChannelMovesEnd(kSteeringChannel, kFrontEnd) == EndHasSteerBox(kFrontEnd) &&
+              ChannelMovesEnd(kSteeringChannel, kRearEnd) == EndHasSteerBox(kRearEnd));
+
 // Channels of `AnimChannelData` and values of `AnimPointData`.
 constexpr int kChannelTime = 0;
 constexpr int kChannelRightSensor = 1;
@@ -91,6 +97,8 @@ class Stage {
         if (a_.AnimSampleCount > 0) {
             // 4. Switched off during the wait.
             if (a_.AnimationStep == 0) return Stop();
+            // Samples filled since the frames were last worked out (arrays filled in place).
+            if (!a_.LoggedFramesSettled()) run_.Guard([&] { a_.SettleLoggedFrames(); });
             AnimationNext next = AnimationNext::MotionStep;
             if (!FrameFromSample(next)) return next;
         } else {
@@ -390,17 +398,21 @@ class Stage {
 
     // The frame's motion in the boxes. A sample's dive and roll are worked from both travel
     // sensors and its steer from the steering: a box whose channel the sample has no figure for
-    // (the logger left the field empty) shows none, though the suspension keeps the channel's last
-    // figure.
+    // shows none, and an end held at an earlier sample (the sample is not whole for it) shows none
+    // in any box.
     void ShowMotionBoxes() {
         bool sensors = true;
         bool steering = true;
         if (a_.AnimSampleCount > 0) {
             const std::int16_t step = a_.AnimationStep;
+            sensors = false;
+            steering = false;
             run_.Guard([&] {
-                sensors = a_.HasChannelFigure(kChannelRightSensor, step, motionEnd_) &&
+                const bool whole = a_.SampleWhole(step, motionEnd_);
+                sensors = whole && a_.HasChannelFigure(kChannelRightSensor, step, motionEnd_) &&
                           a_.HasChannelFigure(kChannelLeftSensor, step, motionEnd_);
-                steering = a_.HasChannelFigure(kChannelSteering, step, motionEnd_);
+                steering = whole && ChannelMovesEnd(kChannelSteering, motionEnd_) &&
+                           a_.HasChannelFigure(kChannelSteering, step, motionEnd_);
             });
         }
         f_.SpecData[0].Text = sensors ? Format(run_.FrameDive, kFrameMask) : "";

@@ -7,8 +7,12 @@
 // holds "RPM" is offered as an engine-speed channel, "DISTANCE" as the distance, every other as an
 // analog channel such as "LF SHOCK" or "STEERING"), or an animation data file of fifteen-field
 // records (time, two track maps, engine speed, distance, speed, the front right, front left and
-// steering sensors, the rear right and rear left sensors, two gauges). Each sample is sent after
-// the client acknowledged the one before; the file is played once, then the conversation ends.
+// steering sensors, the rear right and rear left sensors, two gauges) or the data logger's hand-off
+// file, read by the program's own reader as its fifteen-field source reads it. Every field is read
+// by the program's field rule, none dropped; a field without a figure is sent as the figure the
+// program plays for it (a sensor: its end as at its last whole sample; any other column: its last
+// figure; 0 before the first). Each sample is sent after the client acknowledged the one before;
+// the file is played once, then the conversation ends.
 //
 // One conversation at a time holds the advise loop. A peer whose start of the loop is refused
 // because it is held waits for it, in the order they asked, with the conversation it asked on. A
@@ -67,14 +71,23 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "calcmenu/animation_data_file.h"
+#include "files/hand_off_file.h"
+#include "model/animation.h"
+#include "model/spec_tables.h"
+#include "platform/conv.h"
 #include "platform/qt/dbus_conversation.h"
 #include "platform/qt/session_bus.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -88,59 +101,165 @@ struct LoggedFile {
     std::vector<std::vector<double>> rows;
 };
 
-bool ReadCsv(const QList<QByteArray>& lines, LoggedFile& out) {
-    const QList<QByteArray> names = lines.first().split(',');
-    for (const QByteArray& n : names) {
-        const QString name = QString::fromLatin1(n).trimmed();
-        const QString upper = name.toUpper();
-        const QString kind = (upper == "TIME" || upper.contains("DISTANCE")) ? "x"
-                             : upper.contains("RPM")                         ? "rpm"
-                                                                             : "analog";
-        out.columns.push_back({name, kind});
+QString KindOf(const QString& name) {
+    const QString upper = name.toUpper();
+    return (upper == "TIME" || upper.contains("DISTANCE")) ? "x" : upper.contains("RPM") ? "rpm" : "analog";
+}
+
+// A column's values from its fields' figures (the program's field rule): a field without a figure
+// is sent as the column's last figure, 0 before its first.
+std::vector<double> HeldFigures(const std::vector<std::optional<double>>& figures) {
+    std::vector<double> values;
+    double last = 0;
+    for (const std::optional<double>& figure : figures) {
+        if (figure) last = *figure;
+        values.push_back(last);
     }
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QList<QByteArray> fields = lines[i].split(',');
-        if (lines[i].trimmed().isEmpty()) continue;
-        std::vector<double> row;
-        for (const QByteArray& f : fields) row.push_back(f.trimmed().toDouble());
-        row.resize(out.columns.size(), 0.0);
-        out.rows.push_back(row);
+    return values;
+}
+
+// The sensor channel and end a column carries, by its name; channel 0 for none.
+struct SensorCell {
+    int channel = 0;
+    int end = 0;
+};
+SensorCell SensorOf(const QString& name) {
+    const QString upper = name.toUpper();
+    if (upper.contains("STEERING")) return {kv::kSteeringChannel, kv::kFrontEnd};
+    if (!upper.contains("SHOCK")) return {};
+    const int end = upper.contains("LR") || upper.contains("RR") ? kv::kRearEnd : kv::kFrontEnd;
+    const int channel = upper.contains("RF") || upper.contains("RR") ? 1 : 2;
+    return (upper.contains("LF") || upper.contains("RF") || upper.contains("LR") || upper.contains("RR"))
+               ? SensorCell{channel, end}
+               : SensorCell{};
+}
+
+// The rows of `columns` (each column's texts, one a sample): the sensor columns as the program plays
+// them (a sample without a figure for a fitted channel of an end plays that end as at its last
+// whole sample, Animation::PlayedChannelFigure); every other column by its figures, held.
+std::vector<std::vector<double>> PlayedRows(const std::vector<Column>& columns,
+                                            const std::vector<std::vector<std::string>>& texts) {
+    const std::size_t samples = texts.empty() ? 0 : texts.front().size();
+    std::vector<std::vector<double>> rows(samples, std::vector<double>(columns.size(), 0.0));
+    if (samples == 0) return rows;
+    kv::Animation a;
+    a.AnimSampleCount = static_cast<std::int16_t>(samples);
+    a.SizeSamples(static_cast<long long>(samples));
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const SensorCell cell = SensorOf(columns[k].name);
+        if (cell.channel == 0) continue;
+        for (std::size_t i = 0; i < samples; ++i)
+            a.AnimChannelData(cell.channel, static_cast<long>(i + 1), cell.end) = texts[k][i];
     }
+    a.SettleLoggedFrames();
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const SensorCell cell = SensorOf(columns[k].name);
+        std::vector<double> values;
+        if (cell.channel != 0) {
+            for (std::size_t i = 0; i < samples; ++i)
+                values.push_back(a.PlayedChannelFigure(cell.channel, static_cast<long>(i + 1), cell.end));
+        } else {
+            std::vector<std::optional<double>> figures;
+            for (const std::string& text : texts[k]) figures.push_back(kv::LoggedFigure(text));
+            values = HeldFigures(figures);
+        }
+        for (std::size_t i = 0; i < samples; ++i) rows[i][k] = values[i];
+    }
+    return rows;
+}
+
+// A CSV file whose first line names its columns: each line after it a sample, its fields read by the
+// program's field reader (a quoted field may hold a comma), none dropped.
+bool ReadCsv(const std::string& bytes, LoggedFile& out) {
+    kv::TextFileReader in(bytes);
+    std::string line;
+    if (!in.LineInput(line)) return false;
+    {
+        kv::TextFileReader names(line + "\r\n");
+        std::string name;
+        while (names.InputField(name)) {
+            const QString n = QString::fromLatin1(kv::Trim(name).c_str());
+            out.columns.push_back({n, KindOf(n)});
+        }
+    }
+    std::vector<std::vector<std::string>> texts(out.columns.size());
+    while (in.LineInput(line)) {
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        kv::TextFileReader fields(line + "\r\n");
+        std::string field;
+        for (std::size_t k = 0; k < out.columns.size(); ++k) {
+            if (!fields.InputField(field)) field.clear();
+            texts[k].push_back(field);
+        }
+    }
+    out.rows = PlayedRows(out.columns, texts);
     return !out.rows.empty();
 }
 
-bool ReadFifteenFields(const QByteArray& bytes, LoggedFile& out) {
+// An animation data file of fifteen-field records (or the data logger's hand-off file), read by the
+// program's own reader as the animate tool's fifteen-field source reads it, and sent as it plays.
+bool ReadAnimationFile(const std::string& path, const std::string& bytes, LoggedFile& out) {
+    kv::Animation a;
+    kv::AnimationFileChoice choice;
+    choice.sourceIndex = 3;
+    choice.fileBox = path;
+    const kv::AnimationFileResult result = kv::ReadAnimationData(a, choice, bytes);
+    if (result.status != kv::AnimationFileStatus::Read) {
+        std::fprintf(stderr, "kestrova_playback: %s\n", result.message.c_str());
+        return false;
+    }
+    for (const std::string& note : result.notes) std::printf("note: %s\n", note.c_str());
     const char* names[15] = {"Time",       "Map X",    "Map Y",    "Map2 Y",   "Map2 X",
                              "Engine RPM", "Distance", "Speed",    "RF Shock", "LF Shock",
                              "Steering",   "RR Shock", "LR Shock", "Gauge 1",  "Gauge 2"};
-    for (const char* n : names) {
-        const QString upper = QString(n).toUpper();
-        out.columns.push_back({n, (upper == "TIME" || upper == "DISTANCE") ? "x"
-                                  : upper.contains("RPM")                  ? "rpm"
-                                                                           : "analog"});
+    for (const char* n : names) out.columns.push_back({n, KindOf(n)});
+    const long n = a.AnimSampleCount;
+    const bool panel = a.AnimationSource == kv::kAnimFile15OrLive;
+    std::vector<std::vector<std::string>> texts(15);
+    const auto figureText = [](const std::optional<double>& figure) {
+        return figure ? kv::Str(*figure) : std::string();
+    };
+    for (long i = 1; i <= n; ++i) {
+        const std::string cells[15] = {
+            a.AnimChannelData(0, i, 0),
+            panel ? figureText(a.MapX(i)) : "",
+            panel ? figureText(a.MapY(i)) : "",
+            panel ? figureText(a.Map2Y(i)) : "",
+            panel ? figureText(a.Map2X(i)) : "",
+            a.AnimTimeData(1, i),
+            a.AnimTimeData(0, i),
+            panel ? figureText(a.LoggedChannels(i, 1)) : "",
+            a.AnimChannelData(1, i, 0),
+            a.AnimChannelData(2, i, 0),
+            a.AnimChannelData(3, i, 0),
+            a.AnimChannelData(1, i, 1),
+            a.AnimChannelData(2, i, 1),
+            panel ? figureText(a.LoggedChannels(i, 7)) : "",
+            panel ? figureText(a.LoggedChannels(i, 8)) : "",
+        };
+        for (int k = 0; k < 15; ++k) texts[static_cast<std::size_t>(k)].push_back(cells[k]);
     }
-    QByteArray flat = bytes;
-    flat.replace('\r', ',');
-    flat.replace('\n', ',');
-    std::vector<double> values;
-    for (const QByteArray& f : flat.split(',')) {
-        if (!f.trimmed().isEmpty()) values.push_back(f.trimmed().toDouble());
-    }
-    for (std::size_t i = 0; i + 15 <= values.size(); i += 15)
-        out.rows.emplace_back(values.begin() + i, values.begin() + i + 15);
+    out.rows = PlayedRows(out.columns, texts);
     return !out.rows.empty();
 }
 
 bool ReadLoggedFile(const QString& path, LoggedFile& out) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    QList<QByteArray> lines = bytes.split('\n');
-    for (QByteArray& l : lines) l = l.trimmed();
-    if (lines.isEmpty()) return false;
+    std::string bytes;
+    try {
+        bytes = kv::ReadFileBytes(std::filesystem::path(path.toStdString()), kv::kLargestDataFileRead);
+    } catch (const std::exception& fault) {
+        std::fprintf(stderr, "kestrova_playback: %s\n", fault.what());
+        return false;
+    }
+    // A first line of column names (letters other than an exponent's) over records is a CSV file;
+    // the hand-off form is the program's, whatever its first line holds.
+    kv::TextFileReader in(bytes);
+    std::string first;
+    if (!in.LineInput(first)) return false;
     bool named = false;
-    for (char c : lines.first()) named = named || (std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E');
-    return named ? ReadCsv(lines, out) : ReadFifteenFields(bytes, out);
+    for (char c : first) named = named || (std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E');
+    if (named && !kv::InHandOffForm(bytes)) return ReadCsv(bytes, out);
+    return ReadAnimationFile(path.toStdString(), bytes, out);
 }
 
 // What one peer may ask of the server: the names it sends, the channel-order text and the

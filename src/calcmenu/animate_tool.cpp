@@ -103,9 +103,10 @@ bool ReadFileSource(CalcMenu& menu) {
         menu.AppHost().MsgBox(result.message);
         return false;
     }
-    for (const std::string& note : result.notes) {
-        menu.AppHost().MsgBox(note, MsgButtons::OkOnly, MsgIcon::Exclamation);
-    }
+    // Everything said of a file that plays, in one message.
+    std::string said;
+    for (const std::string& note : result.notes) said += (said.empty() ? "" : "\r\r") + note;
+    if (!said.empty()) menu.AppHost().MsgBox(said, MsgButtons::OkOnly, MsgIcon::Exclamation);
     return true;
 }
 

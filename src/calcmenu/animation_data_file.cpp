@@ -64,13 +64,100 @@ bool SameFile(const std::string& a, const std::string& b) {
     return fs::equivalent(fs::path(a), fs::path(b), ec) && !ec;
 }
 
-// Reads the next `width` fields into `fields` (emptied first); fewer at the end of the file.
-void ReadRecord(TextFileReader& in, int width, std::vector<std::string>& fields) {
+// Reads the next `width` fields into `fields` (emptied first); fewer at the end of the file. Returns
+// the fields read; `starts`, when given, gets where each of them starts in the reader's text.
+int ReadRecord(TextFileReader& in, int width, std::vector<std::string>& fields,
+               std::vector<std::size_t>* starts = nullptr) {
     fields.assign(static_cast<std::size_t>(width), std::string());
+    if (starts) starts->assign(static_cast<std::size_t>(width), 0);
     for (int k = 0; k < width; ++k) {
-        if (!in.InputField(fields[static_cast<std::size_t>(k)])) return;
+        const std::size_t at = in.Position();
+        if (!in.InputField(fields[static_cast<std::size_t>(k)])) return k;
+        if (starts) (*starts)[static_cast<std::size_t>(k)] = at;
     }
+    return width;
 }
+
+// The record widths the program reads, and the source that reads each.
+constexpr int kRecordWidths[] = {4, 9, 15};
+std::string SourceName(int width) { return std::to_string(width) + " Field Data File"; }
+
+// The fields of each line of `bytes` that is not blank, as the field reader counts them.
+std::vector<std::size_t> LineFieldCounts(const std::string& bytes) {
+    std::vector<std::size_t> counts;
+    TextFileReader lines(bytes);
+    std::string line;
+    while (lines.LineInput(line)) {
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        TextFileReader fields(line + "\r\n");
+        std::string field;
+        std::size_t count = 0;
+        while (fields.InputField(field)) ++count;
+        counts.push_back(count);
+    }
+    return counts;
+}
+
+// The record width the lines of a plain file hold where it is another than `width`: every line but
+// the last holds the same number of fields, that number is one of the program's record widths, and
+// the last holds no more (it may be cut short); 0 otherwise (records that run over several lines, or
+// several to a line, are read as the chosen width counts them).
+int OtherLineWidth(const std::string& bytes, int width) {
+    const std::vector<std::size_t> counts = LineFieldCounts(bytes);
+    if (counts.size() < 2) return 0;
+    const std::size_t held = counts.front();
+    for (std::size_t i = 0; i + 1 < counts.size(); ++i) {
+        if (counts[i] != held) return 0;
+    }
+    if (counts.back() > held || static_cast<int>(held) == width) return 0;
+    for (int w : kRecordWidths) {
+        if (static_cast<std::size_t>(w) == held) return w;
+    }
+    return 0;
+}
+
+// Whether field `k` (from 1) of a record of `width` fields holds a figure (a sensor, a map, the
+// speed, a gauge), read by LoggedFigure; the time, the distance and the engine speed keep their text,
+// and the nine-field record's ninth is not used.
+bool FigureField(int width, int k) {
+    if (k < 2) return false;
+    if (width == 4) return true;
+    if (width == 9) return k >= 4 && k <= 8;
+    return k != 6 && k != 7;
+}
+
+// The fields of a file that hold no figure: how many, and the first one's line, field and text.
+struct NoFigureFields {
+    long count = 0;
+    long line = 0;
+    int field = 0;
+    std::string text;
+    void Add(long atLine, int k, const std::string& what) {
+        if (count++ > 0) return;
+        line = atLine;
+        field = k;
+        text = what;
+    }
+};
+
+// The line (from 1) of positions in `bytes`, found walking forward only.
+class LineOf {
+  public:
+    explicit LineOf(const std::string& bytes) : bytes_(bytes) {}
+    long operator()(std::size_t at) {
+        while (at < bytes_.size() && (bytes_[at] == ' ' || bytes_[at] == '\t')) ++at;
+        for (; scanned_ < at && scanned_ < bytes_.size(); ++scanned_) {
+            const char c = bytes_[scanned_];
+            if (c == '\n' || (c == '\r' && (scanned_ + 1 >= bytes_.size() || bytes_[scanned_ + 1] != '\n'))) ++line_;
+        }
+        return line_;
+    }
+
+  private:
+    const std::string& bytes_;
+    std::size_t scanned_ = 0;
+    long line_ = 1;
+};
 
 // The most samples read from records of `width` fields.
 long SampleLimit(int width) { return width == 15 ? kMaxPanelSamples : kMaxAnimationSamples; }
@@ -143,7 +230,7 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
     // The hand-off file (its source, the file box naming it, or any file in its form) holds one
     // record a line; its records decide how they are read, and a file that its reader refuses is
     // refused here in the same words.
-    const bool handOff = handOffSource || SameFile(path, choice.loggerLinkFile) || StartsWithHandOffHeader(bytes);
+    const bool handOff = handOffSource || SameFile(path, choice.loggerLinkFile) || InHandOffForm(bytes);
     HandOffContent handOffContent;
     long count = 0;
     if (handOff) {
@@ -160,7 +247,17 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
         count = static_cast<long>(handOffContent.records.size());
         result.recordsFound = count;
         if (!handOffContent.message.empty()) result.notes.push_back(handOffContent.message);
+        if (!handOffContent.readPast.empty()) result.notes.push_back(handOffContent.readPast);
     } else {
+        // A plain file whose lines are records of another width than the source reads is refused:
+        // read by the source's width its fields would be shifted.
+        if (const int held = OtherLineWidth(bytes, width)) {
+            result.status = AnimationFileStatus::BadRecord;
+            result.message = "The lines of the file " + Shown(path) + " hold records of " + std::to_string(held) +
+                             " fields, where the source " + SourceName(width) + " reads " + std::to_string(width) +
+                             ": choose the source " + SourceName(held) + ".  Animate not possible using this file.";
+            return result;
+        }
         // Counting pass: the records the file holds, a last one cut short included.
         long counted = 0;
         TextFileReader in(bytes);
@@ -214,12 +311,25 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
 
     TextFileReader in(bytes);
     std::vector<std::string> f;
+    std::vector<std::size_t> starts;
+    NoFigureFields noFigure;
+    LineOf lineOf(bytes);
     for (long i = 1; i <= count; ++i) {
+        int read = 0;
+        long recordLine = 0;
         if (handOff) {
-            TextFileReader line(handOffContent.Text(bytes, handOffContent.records[static_cast<std::size_t>(i - 1)]));
-            ReadRecord(line, width, f);
+            const HandOffRecord& record = handOffContent.records[static_cast<std::size_t>(i - 1)];
+            // A comma that ends the line opens one more, empty field, as the hand-off reader counts it.
+            TextFileReader line(handOffContent.Text(bytes, record) + "\r\n");
+            read = ReadRecord(line, width, f);
+            recordLine = record.line;
         } else {
-            ReadRecord(in, width, f);
+            read = ReadRecord(in, width, f, &starts);
+        }
+        for (int k = 2; k <= read; ++k) {
+            const std::string& text = f[static_cast<std::size_t>(k - 1)];
+            if (!FigureField(width, k) || LoggedFigure(text)) continue;
+            noFigure.Add(handOff ? recordLine : lineOf(starts[static_cast<std::size_t>(k - 1)]), k, text);
         }
         const auto both = [&](int channel, const std::string& text) {
             s.channels(channel, i, kFront) = text;
@@ -266,10 +376,18 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
         RoundToWhole(s.times(kEngineSpeed, i));
     }
 
+    if (noFigure.count > 0) {
+        result.notes.push_back("The file " + Shown(path) + " holds " + std::to_string(noFigure.count) +
+                               (noFigure.count == 1 ? " field" : " fields") + " without a figure; the first is field " +
+                               std::to_string(noFigure.field) + " on line " + std::to_string(noFigure.line) + ": \"" +
+                               QuotedPart(noFigure.text, kQuotedFieldLength) + "\".");
+    }
+
     a.AnimSampleCount = static_cast<std::int16_t>(count);
     a.AnimChannelData = std::move(s.channels);
     a.AnimTimeData = std::move(s.times);
     a.AnimPointData = std::move(s.points);
+    a.SettleLoggedFrames();
     if (panel) {
         a.MapCount = static_cast<std::int16_t>(count);
         a.MapX = std::move(mapX);

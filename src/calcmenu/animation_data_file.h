@@ -6,13 +6,26 @@
 // are skipped, and a field in double quotes may hold commas. A record is a fixed number of fields
 // (4, 9 or 15) and may run over several lines, or share a line with others.
 //
-// The data logger's hand-off file (files/hand_off_file.h), read through its source, named in the
-// file box, or any file in its form (a vehicle line, then a line of one field, the count, a number
-// or not), holds its records one a line after that two-line header; its reader finds the records by
-// the count and decides their form (nine or fifteen fields read), whatever the source says, and
-// refuses the file, naming the line and the field, for a count that is not a number or a record that
-// does not hold the file's fields or is of no form the logger writes; a count that disagrees with
-// the records is a note. Every message names a file by a bounded, printable part of its path.
+// One reader serves every route that reads logged data (the data logger's start, the animate tool's
+// file box and Browse, the stand-in logger), in these steps:
+//   1. The form. The data logger's hand-off file (files/hand_off_file.h), read through its source,
+//      named in the file box, or any file in its form (InHandOffForm: line 2 holds one field, the
+//      next line that is not blank more than one), holds its records one a line after a two-line
+//      header; its reader finds the records by the count and decides their width (nine or fifteen
+//      fields read), whatever the source says, and refuses the file, naming the line, for a count
+//      that is not a number or a record that does not hold the file's fields or is of no form the
+//      logger writes; a count that disagrees with the records, and lines of records read past after
+//      the count's, are notes. Any other file is a plain data file: fields counted into records of
+//      the source's width.
+//   2. A plain file whose lines are records of another of the program's widths (every line but the
+//      last holds that many fields, the last no more) is refused naming the width it holds and the
+//      source to choose; it is never read as shifted fields.
+//   3. Each field is read once. The time, the distance and the engine speed keep their text; every
+//      other field used is read by LoggedFigure (model/animation.h): a number, or a number followed
+//      by a unit in letters, is that figure, any other text none, never 0. No text of a field
+//      refuses a file; the fields without a figure are a note that says how many and names the first
+//      by its line, field and text.
+// Every message names a file by a bounded, printable part of its path.
 //
 // Reading is all or nothing: a file that cannot be opened, holds no record or a refused record
 // leaves the animation's arrays as they were (only `AnimationSource` is set) and says why. The
@@ -46,7 +59,7 @@ enum class AnimationFileStatus {
     Read,       // samples read (notes may say the count was reduced)
     NotOpened,  // the file cannot be opened or read
     NoRecords,  // the file holds no record
-    BadRecord,  // the hand-off file's count or one of its records is refused; the message names its line
+    BadRecord,  // the hand-off file's count or one of its records, or a plain file's width, is refused
 };
 
 struct AnimationFileResult {
@@ -65,7 +78,8 @@ int AnimationRecordWidth(const AnimationFileChoice& choice, std::int16_t& source
 // kAnimUnsolved), and for fifteen-field records `MapCount`, `MapX`, `MapY`, `Map2X`, `Map2Y` and
 // `LoggedChannels`. A field left empty is a cell without a figure (an empty text, or an empty
 // number cell). Distance and engine speed end as whole numbers (halves up) when their text is a
-// number. A file in the hand-off form is read as the hand-off file is.
+// number. A file in the hand-off form is read as the hand-off file is. The logged frames are settled
+// (Animation::SettleLoggedFrames) for the samples read.
 AnimationFileResult ReadAnimationDataFile(Animation& animation, const AnimationFileChoice& choice);
 // The same over the file's content `bytes` (the file named by the choice, already read).
 AnimationFileResult ReadAnimationData(Animation& animation, const AnimationFileChoice& choice,

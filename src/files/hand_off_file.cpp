@@ -147,13 +147,7 @@ bool CountStates(double value, std::size_t records) {
     return stated >= 0 && static_cast<std::size_t>(stated) == records;
 }
 
-// Whether a field of a record's numeric field holds what it may: a number, or nothing (a channel
-// the logger has no figure for).
-bool NumericField(const std::string& text) { return text.empty() || IsNumber(text); }
-
-// The last field of a record of `width` that holds a number (from field 2): all but the time, which
-// is shown as it is written, and the narrow record's ninth, which is not used.
-int LastNumericField(int width) { return width == kWideRecordWidth ? kWideRecordWidth : kNarrowRecordWidth - 1; }
+std::string Lines(std::size_t count) { return std::to_string(count) + (count == 1 ? " line" : " lines"); }
 
 }  // namespace
 
@@ -166,14 +160,17 @@ bool IsNumber(const std::string& text) {
     }
 }
 
-bool StartsWithHandOffHeader(const std::string& bytes) {
-    TextFileReader in(bytes);
-    std::string vehicle, count;
-    if (!in.LineInput(vehicle) || !in.LineInput(count)) return false;
-    TextFileReader first(vehicle);
-    std::string field;
-    if (!first.InputField(field) || Trim(field).empty() || IsNumber(Trim(field))) return false;
-    return ReadLineFields(count).count == 1;
+bool InHandOffForm(const std::string& bytes) {
+    const std::vector<Line> lines = SplitLines(bytes);
+    const auto text = [&bytes](const Line& line) { return bytes.substr(line.begin, line.length); };
+    // A file of no field at all is in no form.
+    if (std::all_of(lines.begin(), lines.end(), [&](const Line& line) { return IsBlank(text(line)); })) return false;
+    if (lines.size() < 2 || ReadLineFields(text(lines[1])).count != 1) return false;
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        if (IsBlank(text(lines[i]))) continue;
+        return ReadLineFields(text(lines[i])).count > 1;
+    }
+    return true;
 }
 
 HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& path) {
@@ -208,7 +205,10 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
     // after them close the file, whatever they hold. Where it cannot, the lines at the end that
     // cannot be records close it.
     const std::optional<std::size_t> counted = CountedRecords(held, StatedRecords(value));
+    // The lines after the records the count found, read past.
+    std::vector<LineFields> pastCount;
     if (counted) {
+        pastCount.assign(held.begin() + static_cast<std::ptrdiff_t>(*counted), held.end());
         content.records.resize(*counted);
         held.resize(*counted);
     } else {
@@ -253,24 +253,14 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
     content.width = form;
     for (std::size_t i = 0; i < content.records.size(); ++i) {
         const HandOffRecord& record = content.records[i];
-        // The last of the records the count found may be cut short by a stop: fewer fields than the
-        // others, and a record of no form (nine fields of fifteen could be a narrow record).
-        const bool cutShort =
-            counted && i + 1 == content.records.size() && held[i].count < fields && RecordForm(held[i]) == 0;
+        // The last of the records the count found may be cut short by a stop after any field: fewer
+        // fields than the others (nine fields of fifteen, with or without a comma after them, too).
+        const bool cutShort = counted && i + 1 == content.records.size() && held[i].count < fields;
         if (held[i].count != fields && !cutShort) {
             return refuse("The record on " + where(record) + " holds " + Fields(held[i].count) +
                           " where the file's records hold " + std::to_string(fields));
         }
         if (!cutShort && RecordForm(held[i]) != form) return noForm(record, fields);
-        TextFileReader in(content.Text(bytes, record));
-        for (int k = 1; k <= LastNumericField(content.width); ++k) {
-            std::string value;
-            in.InputField(value);
-            if (k >= 2 && !NumericField(Trim(value))) {
-                return refuse("Field " + std::to_string(k) + " on " + where(record) + " is not a number: \"" +
-                              QuotedPart(value, kQuotedFieldLength) + "\"");
-            }
-        }
     }
 
     content.verdict = HandOffVerdict::Accepted;
@@ -278,6 +268,14 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
         const std::string held = std::to_string(content.records.size());
         content.message = "The file " + shown + " says it holds " + QuotedPart(content.countText, kQuotedFieldLength) +
                           " records but holds " + held + "; " + held + " are animated.";
+    }
+    // Lines of the records' fields after the records the count states are read past, and said.
+    const auto recordsPast = static_cast<std::size_t>(std::count_if(
+        pastCount.begin(), pastCount.end(), [fields](const LineFields& line) { return line.count == fields; }));
+    if (recordsPast > 0) {
+        content.readPast = "The file " + shown + " holds " + Lines(recordsPast) + " of " + Fields(fields) +
+                           " after the " + std::to_string(content.records.size()) + " records its count states; " +
+                           (recordsPast == 1 ? "it was" : "they were") + " read past.";
     }
     return content;
 }

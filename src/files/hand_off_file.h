@@ -28,16 +28,17 @@
 //     with no comma, "Lap 1,Session 2").
 // A count that disagrees with the records read is said (the count quoted as written), and the
 // records are read. A sign says nothing: the records' form decides their width. Where the count
-// found the records, the last of them may be cut short by a stop ("27.7", "27.7,", a record less
-// some of its last fields, of no form): its missing fields are empty; a record cut short with
-// records after it is refused naming its line.
+// found the records, the last of them may be cut short by a stop after any field ("27.7", "27.7,",
+// its first nine fields with or without a comma after them): its missing fields are empty; a record
+// cut short with records after it is refused naming its line.
 //
 // The file's field count is the number of fields most of its records hold (on a tie, the one the
 // earliest of them holds), and the earliest of them must be of a form; a record that holds another
-// number of fields (but a last one cut short), or is of no form, is refused naming its own line and
-// its field count, as is a record whose numeric fields (all but the time, and the narrow record's
-// unused ninth) hold text that is not a number. An empty numeric field is a channel the logger has no figure for: it is
-// read as an empty cell. A count that is not a number is refused naming line 2.
+// number of fields (but a last one cut short after any field), or is of no form, is refused naming
+// its own line and its field count. What a field holds refuses nothing: the animation's reader
+// reads each by its one rule (model/animation.h LoggedFigure). A count that is not a number is
+// refused naming line 2. Lines of the records' field count after the records the count states are
+// read past, and said.
 //
 // Every message quotes what the file holds by a bounded, printable part of it (platform
 // QuotedPart), naming the line and the field.
@@ -78,6 +79,9 @@ struct HandOffContent {
     // For a refusal, why, naming the file and the line (the animate tool's words, ending
     // kHandOffNotAnimated); for an acceptance whose count disagrees with the records, that note.
     std::string message;
+    // For an acceptance, the note of the lines of records read past after the count's records; empty
+    // when there are none.
+    std::string readPast;
 
     bool Wide() const { return width == kWideRecordWidth; }
     // The text of a record, from the bytes the content was read from.
@@ -89,14 +93,15 @@ struct HandOffContent {
 // The end of every refusal of a hand-off file's records.
 inline constexpr const char* kHandOffNotAnimated = ".  Animate not possible using this file.";
 
-// Whether `text` is a number as a record's numeric field must be (the program's number parsing).
+// Whether `text` is a whole number text (the program's strict number parsing).
 bool IsNumber(const std::string& text);
 
-// Whether `bytes` start as a hand-off file does: a first line that does not begin with a number
-// (the vehicle file; a data record begins with its time) and a second line of one field, the count,
-// whatever it holds (one that is not a number is then refused by ReadHandOffContent, naming line 2).
-// A file of records under a line of column names is not one: its second line is a record.
-bool StartsWithHandOffHeader(const std::string& bytes);
+// Whether `bytes` are in the hand-off form: line 2 holds one field (the count, whatever it holds: one
+// that is not a number is then refused by ReadHandOffContent, naming line 2), and the first line
+// after it that is not blank, where there is one, holds more than one field (a record), whatever
+// line 1 holds (the vehicle file, empty, a number). A file of records under a line of column names
+// is not in it (its line 2 is a record), nor is a data file written one field a line.
+bool InHandOffForm(const std::string& bytes);
 
 // Reads and checks the content `bytes` of the hand-off file at `path` (the path only names it in
 // the messages). Never throws for what the file holds.

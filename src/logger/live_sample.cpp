@@ -67,6 +67,7 @@ std::uint32_t OnAdvData(Model& model, std::vector<double>& sampleValues, std::sp
     if (client.DDEML_LR_Valid != 0) store([&]() -> std::string& { return a.AnimChannelData(2, kLiveRow, kRearEnd); });
     if (client.DDEML_RR_Valid != 0) store([&]() -> std::string& { return a.AnimChannelData(1, kLiveRow, kRearEnd); });
 
+    SkipOnFault([&] { a.SettleLoggedFrames(); });
     SkipOnFault([&] { a.AnimPointData(0, kLiveRow, kFrontEnd) = kAnimUnsolved; });
     SkipOnFault([&] { a.AnimPointData(0, kLiveRow, kRearEnd) = kAnimUnsolved; });
     a.StepGo = 1;

@@ -22,9 +22,19 @@ inline constexpr std::int16_t kAnimFile15OrLive = 3;
 inline constexpr double kAnimUnsolvedLimit = -100.0;
 inline constexpr double kAnimUnsolved = -1001.0;
 
-// A logged field's figure: none when the logger left it empty (blanks only), else the number it
-// reads as.
+// A logged figure field's figure, the one rule every route reads such a field by: its text, blanks
+// and tabs around it aside, is a number (a sign, digits with an optional point, an optional exponent
+// with digits), or a number followed by a unit in letters ("12.5 ft", "14.0m"), and is that number.
+// Any other text ("", "x", "N/A", "-", "1,5", "NaN", a number beyond the largest Double) holds no
+// figure: never 0.
 std::optional<double> LoggedFigure(std::string_view text);
+
+// The sensor channels of `AnimChannelData` that move an end: 1 right shock, 2 left shock, 3 steering.
+inline constexpr int kFirstSensorChannel = 1;
+inline constexpr int kSteeringChannel = 3;
+// Whether `channel` is an input of end `end` (0 front, 1 rear): both travel sensors are; the
+// steering is the front's alone (the rear has no Steer box and is worked at steer 0).
+constexpr bool ChannelMovesEnd(int channel, int end) { return channel != kSteeringChannel || end == 0; }
 
 // A sample's point on a track map.
 struct MapPoint {
@@ -67,17 +77,29 @@ struct Animation {
 
     // Sizes the three sample arrays for samples 1 to `samples` (at least 1): texts empty, numbers 0.
     void SizeSamples(long long samples) {
+        settledSamples_ = -1;
         AnimChannelData.ReDim(DimBounds{0, 4}, DimBounds{1, samples}, DimBounds{0, 2});
         AnimTimeData.ReDim(DimBounds{0, 4}, DimBounds{1, samples});
         AnimPointData.ReDim(DimBounds{0, 3}, DimBounds{1, samples}, DimBounds{0, 2});
     }
 
-    // Whether sample `sample` has a figure for sensor channel `channel` (1 to 3) of `end`.
+    // The logged frames of the samples, worked out once from `AnimChannelData` whenever its sensor
+    // cells were filled (SettleLoggedFrames), and read at every step. A channel is fitted to an end
+    // when it moves that end and some sample has a figure for it; one that is not plays at the
+    // set-up's rest (0: a travel sensor at its static length, the steering straight ahead). A sample
+    // is whole for an end when every fitted channel of the end has a figure in it. An end plays the
+    // sample's own figures where the sample is whole, and is held where it is not: it plays the
+    // figures of the last whole sample before it, at rest before the first.
+    void SettleLoggedFrames();
+    // Whether the frames are settled for the samples held now (SettleLoggedFrames was run since the
+    // arrays were last sized).
+    bool LoggedFramesSettled() const { return settledSamples_ == AnimSampleCount && AnimSampleCount > 0; }
+    // Whether sample `sample` is whole for `end`.
+    bool SampleWhole(long sample, int end) const;
+    // Whether sample `sample` has a figure of its own for channel `channel` (1 to 3) of `end`.
     bool HasChannelFigure(int channel, long sample, int end) const;
-    // The figure the suspension plays for sensor channel `channel` (1 to 3) of `end` at sample
-    // `sample`: the sample's own; without one, that of the last sample before it that has one;
-    // before the channel's first figure, 0, the set-up's rest (a travel sensor at its static
-    // length, the steering straight ahead). A cell outside the arrays is a Subscript out of range.
+    // The figure end `end` plays for channel `channel` (1 to 3) at sample `sample`, as above. A cell
+    // outside the arrays is a Subscript out of range.
     double PlayedChannelFigure(int channel, long sample, int end) const;
 
     // The motion script. Segments are numbered from 1; the segment numbered `MotionClosingSegment`
@@ -161,6 +183,13 @@ struct Animation {
     BoundedArray<std::string, 0, 10> TrackMapSettings;
 
   private:
+    // The logged frames (SettleLoggedFrames): for each (sample, end) the sample whose figures the
+    // end plays (0: at rest), and for each (channel 1 to 3, sample, end) the sample's own figure
+    // (empty: none).
+    long settledSamples_ = -1;
+    DynamicArray<long, 2> playedSample_;
+    DynamicArray<std::optional<double>, 3> figures_;
+
     static BoundedArray<double, 0, 3> MakeShockMarkX() {
         BoundedArray<double, 0, 3> x;
         x[0] = -30;

@@ -22,7 +22,10 @@
 #include <utility>
 #include <vector>
 
+#include "calcmenu/animation_data_file.h"
 #include "demo_form.h"
+#include "model/animation.h"
+#include "platform/conv.h"
 #include "platform/qt/dbus_conversation.h"
 #include "session_bus.h"
 #include "temporary_folder.h"
@@ -83,7 +86,8 @@ class Listener : public QObject {
     }
     std::vector<uint> data, closed;
     std::vector<qsizetype> sizes;
-    std::vector<double> times;  // the first value of each piece
+    std::vector<double> times;                // the first value of each piece
+    std::vector<std::vector<double>> values;  // every value of each piece
   public slots:
     void OnData(uint conversation, const QString&, const QByteArray& bytes) {
         data.push_back(conversation);
@@ -91,6 +95,9 @@ class Listener : public QObject {
         double time = 0;
         if (bytes.size() >= 8) std::memcpy(&time, bytes.constData(), sizeof time);  // little-endian here too
         times.push_back(time);
+        std::vector<double> piece(static_cast<std::size_t>(bytes.size()) / sizeof(double));
+        if (!piece.empty()) std::memcpy(piece.data(), bytes.constData(), piece.size() * sizeof(double));
+        values.push_back(piece);
     }
     void OnClosed(uint conversation) { closed.push_back(conversation); }
 };
@@ -118,10 +125,11 @@ class PlaybackServerTest : public ::testing::Test {
         }
     }
     bool StartServer(QStringList options = {},
-                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                     const std::string& file = "lap.csv") {
         server_ = std::make_unique<QProcess>();
         server_->setProcessEnvironment(environment);
-        server_->start(KV_PLAYBACK, options << QString::fromStdString((scratch_.path() / "lap.csv").string()));
+        server_->start(KV_PLAYBACK, options << QString::fromStdString((scratch_.path() / file).string()));
         if (!server_->waitForStarted(5000)) return false;
         QElapsedTimer t;
         t.start();
@@ -525,6 +533,80 @@ TEST_F(PlaybackServerTest, OversizedArgumentsAreRefusedWithoutBeingEchoed) {
     // The conversations are whole after all that: the channel list comes, a good order is taken.
     EXPECT_FALSE(Refused(a.Call("Request", {Id(info), QString("AnalogList")})));
     EXPECT_FALSE(Refused(a.Call("Poke", {Id(play), QString("ChannelOrder"), QByteArray("XT,XD")})));
+}
+
+// The stand-in logger reads a file with the program's own reader and sends what the program plays:
+// every sample, no field dropped or shifted, and a field without a figure sent as the figure the
+// program plays for it (an end whose channel has a gap as at its last whole sample, at rest before
+// the first; the distance and engine speed at their last figure). Three forms: three lap records
+// of fifteen fields with the second's steering empty, the same in the hand-off form, and the lap's
+// CSV with the front right shock empty at samples 2 and 3.
+TEST_F(PlaybackServerTest, TheStandInLoggerSendsWhatTheProgramPlays) {
+    const std::string lap[] = {
+        "0.0,0.0,0.0,0.32,0.00,6270,0.0,95.0,0.127,0.127,0.000,-0.073,-0.073,0,100",
+        "0.1,14.0,0.0,0.31,0.00,6316,14.0,95.7,0.113,0.113,,-0.080,-0.080,0,100",
+        "0.2,28.5,0.0,0.31,0.00,6362,28.5,96.4,0.113,0.113,0.000,-0.080,-0.080,0,100",
+    };
+    std::ofstream(scratch_.path() / "lap.txt") << lap[0] << "\n" << lap[1] << "\n" << lap[2] << "\n";
+    std::ofstream(scratch_.path() / "TLW-KVF.dod") << "C:\\Logger\\EXAMPLES\\Track Car With Sensors\r\n-3\r\n"
+                                                   << lap[0] << "\r\n"
+                                                   << lap[1] << "\r\n"
+                                                   << lap[2] << "\r\n";
+    std::ofstream(scratch_.path() / "gaps.csv")
+        << "Time,Distance,Engine RPM,Steering,LF Shock,RF Shock,LR Shock,RR Shock\n"
+           "0.0,0.0,6270,0.000,0.127,0.127,-0.073,-0.073\n"
+           "0.1,14.0,6316,0.000,0.113,,-0.080,-0.080\n"
+           "0.2,28.5,6362,0.000,0.113,,-0.080,-0.080\n";
+    // The time, distance, engine speed, steering and the left-front, right-front, left-rear and
+    // right-rear shocks of each sample, as the program plays the fifteen-field lap.
+    Animation a;
+    AnimationFileChoice choice;
+    choice.sourceIndex = 3;
+    choice.fileBox = (scratch_.path() / "lap.txt").string();
+    ASSERT_EQ(ReadAnimationDataFile(a, choice).status, AnimationFileStatus::Read);
+    ASSERT_EQ(a.AnimSampleCount, 3);
+    std::vector<std::vector<double>> played;
+    for (long i = 1; i <= 3; ++i) {
+        played.push_back({Val(a.AnimChannelData(0, i, 0)), Val(a.AnimTimeData(0, i)), Val(a.AnimTimeData(1, i)),
+                          a.PlayedChannelFigure(3, i, 0), a.PlayedChannelFigure(2, i, 0),
+                          a.PlayedChannelFigure(1, i, 0), a.PlayedChannelFigure(2, i, 1),
+                          a.PlayedChannelFigure(1, i, 1)});
+    }
+    // Sample 2 is held at sample 1 for the front: its shocks .127, not .113 beside a steering of 0.
+    EXPECT_EQ(played[1][4], 0.127);
+    EXPECT_EQ(played[1][5], 0.127);
+    EXPECT_EQ(played[1][7], -0.080);
+    struct Form {
+        const char* file;
+        QByteArray order;  // time, distance, engine speed, steering, LF, RF, LR, RR
+        std::vector<std::vector<double>> sent;
+    };
+    const Form forms[] = {
+        {"lap.txt", "XT,XD,6,11,10,9,13,12", played},
+        {"TLW-KVF.dod", "XT,XD,6,11,10,9,13,12", played},
+        // The front right shock's gap holds the front at sample 1 at samples 2 and 3.
+        {"gaps.csv",
+         "XT,XD,3,4,5,6,7,8",
+         {{0.0, 0.0, 6270, 0.0, 0.127, 0.127, -0.073, -0.073},
+          {0.1, 14.0, 6316, 0.0, 0.127, 0.127, -0.080, -0.080},
+          {0.2, 28.5, 6362, 0.0, 0.127, 0.127, -0.080, -0.080}}},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.file);
+        said_.clear();
+        ASSERT_TRUE(StartServer({}, QProcessEnvironment::systemEnvironment(), form.file));
+        Peer peer("kv-peer-forms");
+        Listener heard(peer);
+        const uint c = PlayBack(peer, form.order);
+        ASSERT_NE(c, 0u);
+        ASSERT_FALSE(Refused(peer.Call("AdviseStart", {Id(c), QString("ChannelData")})));
+        Stream(peer, heard, c, 3);
+        ASSERT_EQ(heard.values.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(heard.values[i], form.sent[i]) << "sample " << i + 1;
+        peer.Leave();
+        server_->kill();
+        server_->waitForFinished(2000);
+    }
 }
 
 }  // namespace

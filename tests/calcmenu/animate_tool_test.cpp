@@ -380,6 +380,10 @@ TEST(AnimateTool, AFifteenFieldFileFillsTheSamplesAndShowsThePanel) {
     f.Combo1[9].ListIndex = 3;
     f.CalcData[10].Text = Fixture("fifteen_field.txt");
     f.Combo1[11].ListIndex = 1;
+    // Its third track-map x is a word: the field has no figure, and that is said.
+    t.rig.host.ExpectMessage("The file " + Fixture("fifteen_field.txt") +
+                                 " holds 1 field without a figure; the first is field 2 on line 3: \"north\".",
+                             MsgAnswer::Ok);
     f.Command3.OnClick();
     EXPECT_FALSE(f.Loaded());
     const Animation& a = t.m().animation;
@@ -493,9 +497,10 @@ TEST(AnimateTool, EachFormOfRecordChosenByBrowsePlaysOrIsRefusedByItsLine) {
     }
 }
 
-// A field of 30 MB of digits under the size bound: the refusal comes at once, quoting the field's
-// first 40 characters, naming its line and its field; the window stays open.
-TEST(AnimateTool, AHugeFieldIsRefusedByItsFirstCharacters) {
+// A field of 30 MB of digits under the size bound (a number beyond any figure): the file plays at
+// once, and the note of the field without a figure quotes its first 40 characters, naming its line
+// and its field.
+TEST(AnimateTool, AHugeFieldIsSaidByItsFirstCharacters) {
     test_support::TempFolder folder("kv-animate");
     const fs::path file = folder.path() / "run.dod";
     std::string bytes = LapInTheHandOffForm();
@@ -510,14 +515,16 @@ TEST(AnimateTool, AHugeFieldIsRefusedByItsFirstCharacters) {
     FrmCalcData& f = t.f();
     f.Combo1[9].ListIndex = 3;
     f.CalcData[10].Text = file.string();
-    const std::string said = "Field 9 on line 4 of the file " + file.string() + " is not a number: \"" +
-                             std::string(40, '7') + "...\".  Animate not possible using this file.";
+    const std::string said = "The file " + file.string() +
+                             " holds 1 field without a figure; the first is field 9 on line 4: \"" +
+                             std::string(40, '7') + "...\".";
     t.rig.host.ExpectMessage(said, MsgAnswer::Ok);
     f.Command3.OnClick();
     t.rig.ExpectNoProblems();
     EXPECT_EQ(t.rig.host.Prompts().back().text, said);
-    EXPECT_TRUE(f.Loaded());
-    EXPECT_EQ(t.m().animation.AnimSampleCount, 0);
+    EXPECT_FALSE(f.Loaded());
+    EXPECT_EQ(t.m().animation.AnimSampleCount, 278);
+    EXPECT_FALSE(t.m().animation.HasChannelFigure(1, 2, 0));
 }
 
 // Refusals keep the window open with its rows as they were.

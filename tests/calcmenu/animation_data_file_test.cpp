@@ -111,10 +111,11 @@ TEST(AnimationDataFile, FifteenFieldRecordsFillThePanelArrays) {
     EXPECT_EQ(a.AnimTimeData(0, 1), "101");
     EXPECT_EQ(a.LoggedChannels(1, 0), 4500);
     EXPECT_EQ(a.LoggedChannels(3, 0), 4700);
-    // Maps as numbers: 12.5 followed by letters is 12.5, letters are 0; the second map's y first.
+    // Maps as numbers: 12.5 followed by a unit in letters is 12.5, letters are no figure (never 0);
+    // the second map's y first.
     EXPECT_EQ(a.MapX(1), 10.5);
     EXPECT_EQ(a.MapX(2), 12.5);
-    EXPECT_EQ(a.MapX(3), 0.0);
+    EXPECT_EQ(a.MapX(3), std::nullopt);
     EXPECT_EQ(a.MapY(2), -2.5);
     EXPECT_EQ(a.Map2Y(3), 0.75);
     EXPECT_EQ(a.Map2X(2), -0.25);
@@ -221,9 +222,9 @@ TEST(AnimationDataFile, HandOffRecordsAreReadByTheirOwnWidthWhateverTheCountsSig
     }
 }
 
-// A count that is not a number, a hand-off record that does not hold the file's fields (the number
-// most of its records hold), or one whose numeric fields are not numbers, refuses the file with a
-// message naming its line and the field, and leaves the samples of the last read.
+// A count that is not a number, or a hand-off record that does not hold the file's fields (the number
+// most of its records hold) but a last one cut short, refuses the file with a message naming its
+// line, and leaves the samples of the last read; what a field holds refuses nothing.
 TEST(AnimationDataFile, AHandOffRecordThatIsNotOfItsWidthIsRefusedNamingItsLine) {
     const std::string wideRecord = "0.00,10.5,-3,0.25,-0.5,4500,100.5,55,0.30,0.25,1.5,0.10,0.12,20,80";
     const std::string narrowRecord = "0.00,123.5,4500.5,0.30,0.25,1.5,0.10,0.12,1";
@@ -236,12 +237,11 @@ TEST(AnimationDataFile, AHandOffRecordThatIsNotOfItsWidthIsRefusedNamingItsLine)
     };
     const Case cases[] = {
         {"letters in a wide record",
-         wideRecord + "\r\n0.05,12.5,-2.5,0.5,-0.25,4600,fast,56,0.20,-0.15,2,0.08,-0.05,0,100\r\n" + wideRecord,
-         "Field 7 on line 4 of the file @ is not a number: \"fast\"" + tail},
+         wideRecord + "\r\n0.05,12.5,-2.5,0.5,-0.25,4600,fast,56,0.20,-0.15,2,0.08,-0.05,0,100\r\n" + wideRecord, ""},
         {"a number followed by letters",
          wideRecord + "\r\n" + wideRecord + "\r\n" +
              "0.1,12.5mph,-2.5,0.5,-0.25,4600,1,56,0.20,-0.15,2,0.08,-0.05,0,100",
-         "Field 2 on line 5 of the file @ is not a number: \"12.5mph\"" + tail},
+         ""},
         // A channel the logger has no figure for: an empty cell.
         {"an empty field, lines ended by LF",
          narrowRecord + "\n0.05,123.49,4501.49,0.20,,2,0.08,-0.05,1\n" + narrowRecord, ""},
@@ -251,27 +251,25 @@ TEST(AnimationDataFile, AHandOffRecordThatIsNotOfItsWidthIsRefusedNamingItsLine)
          "The record on line 3 of the file @ holds 15 fields where the file's records hold 9" + tail},
         {"a short record", narrowRecord + "\r\n1,2,3,4\r\n" + narrowRecord,
          "The record on line 4 of the file @ holds 4 fields where the file's records hold 9" + tail},
-        // The last record does not decide: most records do, and the short one is named.
-        {"a short last record", wideRecord + "\r\n" + wideRecord + "\r\n" + narrowRecord,
-         "The record on line 5 of the file @ holds 9 fields where the file's records hold 15" + tail},
+        // The last record does not decide: most records do, and a last one cut short plays.
+        {"a short last record", wideRecord + "\r\n" + wideRecord + "\r\n" + narrowRecord, ""},
         // On a tie the earlier record's width holds.
-        {"two widths, one record each", wideRecord + "\r\n" + narrowRecord,
-         "The record on line 4 of the file @ holds 9 fields where the file's records hold 15" + tail, "2"},
+        {"two widths, one record each", narrowRecord + "\r\n" + wideRecord,
+         "The record on line 4 of the file @ holds 15 fields where the file's records hold 9" + tail, "2"},
         // An extra channel on two records of three: the file's records hold 16 fields.
-        {"a record without the others' extra channel", wideRecord + ",1\r\n" + wideRecord + ",2\r\n" + wideRecord,
-         "The record on line 5 of the file @ holds 15 fields where the file's records hold 16" + tail},
+        {"a record without the others' extra channel", wideRecord + ",1\r\n" + wideRecord + "\r\n" + wideRecord + ",2",
+         "The record on line 4 of the file @ holds 15 fields where the file's records hold 16" + tail},
         {"records too short for either form", "1,2,3,4,5,6,7,8\r\n1,2,3,4,5,6,7,8\r\n" + narrowRecord,
          "The record on line 3 of the file @ holds 8 fields where a record holds 9 or 15" + tail},
-        // A quoted field holds its comma: the record holds 15 fields, and the engine speed is no
-        // number.
+        // A quoted field holds its comma: the record holds 15 fields (the engine speed keeps its
+        // text); what a field holds refuses nothing.
         {"a quoted number with a thousands comma",
          wideRecord + "\r\n0.05,12.5,-2.5,0.5,-0.25,\"4,600\",101.4,56,0.20,-0.15,2,0.08,-0.05,0,100\r\n" + wideRecord,
-         "Field 6 on line 4 of the file @ is not a number: \"4,600\"" + tail},
-        // A field is quoted by its first 40 characters, its control characters shown as "?".
+         ""},
         {"a long field with control characters",
          wideRecord + "\r\n" + wideRecord + "\r\n0.1,12.5,-2.5,0.5,\x1b[2J" + std::string(100, '7') +
              ",4600,1,56,0.20,-0.15,2,0.08,-0.05,0,100",
-         "Field 5 on line 5 of the file @ is not a number: \"?[2J" + std::string(36, '7') + "...\"" + tail},
+         ""},
         // Blank lines are no records; up to three lines without a comma after them are not used.
         {"blank lines and the unused lines",
          narrowRecord + "\r\n\r\n" + narrowRecord + "\r\n  \r\n" + narrowRecord + "\r\nend\r\n\r\nof\r\nlog", ""},
@@ -394,6 +392,7 @@ TEST(AnimationDataFile, AHeaderCountThatDisagreesWithTheRecordsIsSaidAndTheRecor
         int samples;
         bool said;
     };
+    // A count under the records reads the lines of records after it past, and says so.
     const Case cases[] = {{"0", 3, true}, {"2", 2, false}, {"007", 3, true}, {"2147483647", 3, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
@@ -404,10 +403,14 @@ TEST(AnimationDataFile, AHeaderCountThatDisagreesWithTheRecordsIsSaidAndTheRecor
         ASSERT_EQ(r.status, AnimationFileStatus::Read) << r.message;
         EXPECT_EQ(a.AnimSampleCount, c.samples);
         EXPECT_EQ(a.AnimationSource, kAnimFile9);
-        ASSERT_EQ(r.notes.size(), c.said ? 1u : 0u);
+        ASSERT_EQ(r.notes.size(), 1u);
         if (c.said) {
             EXPECT_EQ(r.notes[0], "The file " + choice.loggerLinkFile + " says it holds " + c.count +
                                       " records but holds 3; 3 are animated.");
+        } else {
+            EXPECT_EQ(r.notes[0], "The file " + choice.loggerLinkFile +
+                                      " holds 1 line of 9 fields after the 2 records its count states; it was read "
+                                      "past.");
         }
     }
 }
@@ -421,29 +424,44 @@ TEST(AnimationDataFile, TheHandOffHeaderIsSkippedWhenTheFileIsChosenAsAFile) {
     EXPECT_EQ(a.AnimChannelData(0, 3, 0), "0.10");
 }
 
-// A file chosen as a data file is in the hand-off form by its first two lines: a name (not a number)
-// and one field, the count. A count that is not a number, or none, is then refused naming line 2, as
-// the data logger's start refuses it, never read as records; a second line of more fields, or a
-// first line that is a number, leaves a data file of records.
+// A file chosen as a data file is in the hand-off form by its lines 2 and 3: one field, the count,
+// then a record of more than one, whatever line 1 holds (a name, a number). A count that is not a
+// number, or none, is then refused naming line 2, as the data logger's start refuses it, never read
+// as records; a second line of more fields leaves a data file of records, as does a file written one
+// field a line.
 TEST(AnimationDataFile, AFileIsInTheHandOffFormByItsFirstTwoLines) {
     const std::string records = "0.00,0.1,0.2,0.3\r\n0.05,0.4,0.5,0.6\r\n";
+    const std::string wide = "0.00,10.5,-3,0.25,-0.5,4500,100.5,55,0.30,0.25,1.5,0.10,0.12,20,80\r\n";
+    // A fifteen-field record written one field a line, its right shock (the first sensor) empty.
+    std::string wideByLines = "0:00.0\r\n";
+    for (const char* field :
+         {"10.5", "-3", "0.25", "-0.5", "4500", "100.5", "55", "", "0.25", "1.5", "0.10", "0.12", "20", "80"}) {
+        wideByLines += std::string(field) + "\r\n";
+    }
     struct Case {
         const char* name;
         std::string bytes;
         const char* count;  // a count refused naming line 2; nothing: read as records
         int samples;
+        std::int16_t source = kAnimFile4;
+        std::int16_t index = 1;
     };
     const Case cases[] = {
         {"a count in words", "C:\\Oval\\car.dod\r\nx\r\n" + records, "x", 0},
+        // Whatever line 1 holds, a count and records under it are the hand-off form.
+        {"an empty first line", "\r\n-3\r\n" + wide + wide + wide, nullptr, 3, kAnimFile15OrLive},
+        {"a year on the first line", "2024\r\n-3\r\n" + wide + wide + wide, nullptr, 3, kAnimFile15OrLive},
+        {"fifteen fields one a line", wideByLines + wideByLines + wideByLines, nullptr, 3, kAnimFile15OrLive, 3},
         {"an empty count", "C:\\Oval\\car.dod\r\n\r\n" + records, "", 0},
         {"a count and more on its line", "C:\\Oval\\car.dod\r\n3,1\r\n" + records, nullptr, 3},
         {"column names over records", "Time,Right,Left,Steer\r\n" + records, nullptr, 3},
-        {"a time on the first line", "0.00\r\nx\r\n0.1,0.2\r\n", nullptr, 1},
+        {"a time on the first line", "0.00\r\nx\r\n0.1,0.2\r\n", "x", 0},
+        {"one field a line", "0:00.0\r\n\r\n0.5\r\n1.5\r\n0:00.1\r\n0.2\r\n0.3\r\n1\r\n", nullptr, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Animation a;
-        const AnimationFileChoice choice = FileChoice(1, "run.txt");
+        const AnimationFileChoice choice = FileChoice(c.index, "run.txt");
         const AnimationFileResult r = ReadAnimationData(a, choice, c.bytes);
         if (c.count) {
             EXPECT_EQ(r.status, AnimationFileStatus::BadRecord);
@@ -453,8 +471,66 @@ TEST(AnimationDataFile, AFileIsInTheHandOffFormByItsFirstTwoLines) {
             continue;
         }
         ASSERT_EQ(r.status, AnimationFileStatus::Read) << r.message;
-        EXPECT_EQ(a.AnimationSource, kAnimFile4);
+        EXPECT_EQ(a.AnimationSource, c.source);
         EXPECT_EQ(a.AnimSampleCount, c.samples);
+        if (c.index == 3) {
+            // Nothing shifted: the empty line is the right shock's field, the left shock the next.
+            EXPECT_FALSE(a.HasChannelFigure(1, 3, 0));
+            EXPECT_EQ(a.AnimChannelData(2, 3, 0), "0.25");
+            EXPECT_EQ(a.LoggedChannels(3, 8), 80.0);
+        }
+    }
+}
+
+// A plain file whose lines are records of another of the program's widths than the source chosen is
+// refused naming the width its lines hold and the source to choose, never read as shifted fields; by
+// its own source it plays. A last line cut short does not change what the lines hold; records that
+// run over several lines, or several to a line, play as the source counts them.
+TEST(AnimationDataFile, APlainFileOfAnotherWidthIsRefusedNamingTheSourceToChoose) {
+    const auto file = [](int width, int lines) {
+        std::string record = "0.1";
+        for (int k = 2; k <= width; ++k) record += ",0.2";
+        std::string text;
+        for (int i = 0; i < lines; ++i) text += record + "\r\n";
+        return text;
+    };
+    const char* const names[] = {"", "4 Field Data File", "9 Field Data File", "15 Field Data File"};
+    const int widths[] = {0, 4, 9, 15};
+    for (int held = 1; held <= 3; ++held) {
+        for (int index = 1; index <= 3; ++index) {
+            SCOPED_TRACE(std::to_string(widths[held]) + " fields by the source " + names[index]);
+            Animation a;
+            const AnimationFileChoice choice = FileChoice(static_cast<std::int16_t>(index), "run.txt");
+            // Three records, the last cut to its time.
+            const AnimationFileResult r = ReadAnimationData(a, choice, file(widths[held], 2) + "0.3\r\n");
+            if (held == index) {
+                ASSERT_EQ(r.status, AnimationFileStatus::Read) << r.message;
+                EXPECT_EQ(a.AnimSampleCount, 3);
+                continue;
+            }
+            EXPECT_EQ(r.status, AnimationFileStatus::BadRecord);
+            EXPECT_EQ(r.message, "The lines of the file " + choice.fileBox + " hold records of " +
+                                     std::to_string(widths[held]) + " fields, where the source " + names[index] +
+                                     " reads " + std::to_string(widths[index]) + ": choose the source " + names[held] +
+                                     ".  Animate not possible using this file.");
+            EXPECT_EQ(a.AnimSampleCount, 0);
+        }
+    }
+    // The shipped lap by the nine-field source.
+    Animation lap;
+    const AnimationFileResult r = ReadAnimationDataFile(
+        lap, AnimationFileChoice{2, std::string(KV_DATA_DIR) + "/Data Logger Files/track car lap.txt"});
+    EXPECT_EQ(r.status, AnimationFileStatus::BadRecord);
+    EXPECT_NE(r.message.find("hold records of 15 fields, where the source 9 Field Data File reads 9: choose the "
+                             "source 15 Field Data File."),
+              std::string::npos);
+    // Two four-field records a line, and one record over two lines, play by the four-field source.
+    for (const std::string& bytes :
+         {std::string("0,1,2,3,0.1,4,5,6\r\n0.2,7,8,9,0.3,1,2,3\r\n"), std::string("0,1\r\n2,3\r\n0.1,4\r\n5,6\r\n")}) {
+        Animation a;
+        const AnimationFileResult played = ReadAnimationData(a, FileChoice(1, "run.txt"), bytes);
+        ASSERT_EQ(played.status, AnimationFileStatus::Read) << played.message;
+        EXPECT_GE(a.AnimSampleCount, 2);
     }
 }
 

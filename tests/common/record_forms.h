@@ -4,12 +4,14 @@
 // ten to fourteen with only empty fields after the ninth, are read as nine; fifteen or sixteen as
 // fifteen, a record of fourteen commas (its last field empty) too. The count finds the records: the
 // lines within it are the records (a line of text, too short for a record, ends them early), up to
-// three lines after them close the file whatever they hold, and the last record may be cut short by
-// a stop, its missing fields without a figure. An empty gauge field is a channel with no figure. A
-// count the lines disagree with is said. Refused, naming line 2, the record's line and the fields it
-// holds, or the field: a count that is not a number, ten to fourteen fields with a figure after the
-// ninth (the shipped lap less its last field among them), records all too short, a record cut short
-// with records after it, records of two widths, a field of text where a number goes, a field of 30 MB.
+// three lines after them close the file whatever they hold (lines of the records' width among them
+// are said), and the last record may be cut short by a stop after any field, its missing fields
+// without a figure. A field whose text is no number (empty, "x", "N/A", "-", "1,5", "NaN", 30 MB of
+// digits) has no figure and is said, by how many and the first; a number followed by a unit in
+// letters is that number; the distance keeps its text. A count the lines disagree with is said.
+// Refused, naming line 2, the record's line and the fields it holds: a count that is not a number,
+// ten to fourteen fields with a figure after the ninth (the shipped lap less its last field among
+// them), records all too short, a record cut short with records after it.
 // The data logger's start and the animate tool's Browse take the same table.
 
 #include <gtest/gtest.h>
@@ -36,6 +38,10 @@ struct RecordFormSample {
     // The wide form: whether the sample has its point on the track map and on the second map.
     bool trackPoint = true;
     bool secondMapPoint = true;
+    // Whether the sample has a figure for its front right shock.
+    bool frontRight = true;
+    // Its distance as shown, where a case names it.
+    std::string distance{};
 };
 
 struct RecordFormCase {
@@ -60,6 +66,10 @@ inline void ExpectRecordFormSample(const Animation& a, long i, int width, const 
     if (!expected.time.empty()) {
         EXPECT_EQ(a.AnimChannelData(0, i, 0), expected.time);
     }
+    if (!expected.distance.empty()) {
+        EXPECT_EQ(a.AnimTimeData(0, i), expected.distance);
+    }
+    EXPECT_EQ(a.HasChannelFigure(1, i, 0), expected.frontRight);
     if (width == 15) {
         EXPECT_EQ(a.LoggedChannels(i, 7), expected.brake);
         EXPECT_EQ(a.LoggedChannels(i, 8), expected.throttle);
@@ -84,8 +94,26 @@ inline void ExpectRecordFormPlayed(const Animation& a, const RecordFormCase& c) 
 // The note a case says as it plays, for the file `path`; empty when it says none.
 inline std::string RecordFormNote(const RecordFormCase& c, const std::string& path) {
     std::string note = c.note;
-    if (!note.empty()) note.replace(note.find('@'), 1, path);
+    for (std::size_t at = note.find('@'); at != std::string::npos; at = note.find('@', at + path.size())) {
+        note.replace(at, 1, path);
+    }
     return note;
+}
+
+// What is said of `count` fields without a figure, the first field `field` on line `line` holding
+// `text`, "@" standing for the file.
+inline std::string NoFigureNote(long count, int field, long line, const std::string& text) {
+    return "The file @ holds " + std::to_string(count) + (count == 1 ? " field" : " fields") +
+           " without a figure; the first is field " + std::to_string(field) + " on line " + std::to_string(line) +
+           ": \"" + text + "\".";
+}
+
+// What is said of `lines` lines of records of `fields` fields read past after the `records` the
+// count states.
+inline std::string ReadPastNote(long lines, int fields, long records) {
+    return "The file @ holds " + std::to_string(lines) + (lines == 1 ? " line" : " lines") + " of " +
+           std::to_string(fields) + " fields after the " + std::to_string(records) + " records its count states; " +
+           (lines == 1 ? "it was" : "they were") + " read past.";
 }
 
 // The shipped lap's records, 278 of fifteen fields, one a line.
@@ -153,12 +181,14 @@ inline std::vector<RecordFormCase> RecordFormCases() {
     }
     // A last record cut short by a stop plays, the fields it lacks without a figure.
     cases.push_back({"a last narrow record cut short", "3", lines(narrow, "", 3), 9, "", 3, narrow2,
-                     RecordFormSample{"4502", "", "", std::nullopt, std::nullopt, "0.10"}});
+                     RecordFormSample{"4502", "", "", std::nullopt, std::nullopt, "0.10", true, true, false}});
     cases.push_back({"a last wide record cut short, a closing line after it", "-3",
                      lines(wide, "", 8) + "Lap 1,Session 2\r\n", 15, "", 3, wide2,
-                     RecordFormSample{"4700", "", "", std::nullopt, std::nullopt, "0.10"}});
-    cases.push_back({"nine and fifteen fields", "3", lines({wide[0], wide[1], narrow[2]}, ""), 0,
-                     "The record on line 5 of the file @ holds 9 fields where the file's records hold 15"});
+                     RecordFormSample{"4700", "", "", std::nullopt, std::nullopt, "0.10", true, true, false}});
+    // The last of three wide records cut after its ninth field plays, its fields after the ninth
+    // without a figure.
+    cases.push_back({"nine and fifteen fields", "3", lines({wide[0], wide[1], narrow[2]}, ""), 15, "", 3, wide2,
+                     RecordFormSample{"-1", "", "", std::nullopt, std::nullopt, "0.10"}});
 
     // The shipped lap as the logger hands it over, count -278 unless a case says otherwise, changed as
     // `change` says (record i from 0, or -1 for none) and with `closing` after it.
@@ -187,8 +217,8 @@ inline std::vector<RecordFormCase> RecordFormCases() {
     const RecordFormSample lap277{"5760", "0.000", "-0.080", 0.0, 100.0, "27.6"};
     const RecordFormSample lap278{"5810", "0.000", "-0.068", 0.0, 100.0, "27.7"};
     // Record 278 cut to its time alone, or to its first eight fields.
-    const RecordFormSample lap278Time{"", "", "", std::nullopt, std::nullopt, "27.7", false, false};
-    const RecordFormSample lap278Eight{"5810", "", "", std::nullopt, std::nullopt, "27.7"};
+    const RecordFormSample lap278Time{"", "", "", std::nullopt, std::nullopt, "27.7", false, false, false};
+    const RecordFormSample lap278Eight{"5810", "", "", std::nullopt, std::nullopt, "27.7", true, true, false};
     // What a count of -N says where the file holds 278 records.
     const auto heldNote = [](const std::string& count, long held) {
         return "The file @ says it holds " + count + " records but holds " + std::to_string(held) + "; " +
@@ -209,25 +239,28 @@ inline std::vector<RecordFormCase> RecordFormCases() {
     // A bar gauge that is not fitted: every record's last field empty, fourteen commas.
     plays("the lap, every last field empty",
           lapWith([](std::size_t, const std::string& r) { return r.substr(0, r.rfind(',') + 1); }),
-          {"6316", "0.000", "-0.080", 0.0, std::nullopt});
+          {"6316", "0.000", "-0.080", 0.0, std::nullopt}, std::nullopt, "-278", 278, NoFigureNote(278, 15, 3, ""));
     plays("the lap, a gauge field empty in the middle",
           lapWith([&](std::size_t, const std::string& r) { return field(r, 14, ""); }),
-          {"6316", "0.000", "-0.080", std::nullopt, 100.0});
+          {"6316", "0.000", "-0.080", std::nullopt, 100.0}, std::nullopt, "-278", 278, NoFigureNote(278, 14, 3, ""));
 
     // The count against the lines: the records it counts play; up to three lines after them close the
     // file whatever they hold, a number or a line of a record's shape of either width.
     const std::string wideShape = "Max,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n";
     const std::string narrowShape = "Lap 1,27.7,Best,27.7,Driver,A,B,C,D\r\n";
     plays("the lap, no closing line", lapWith(asIs), lap2, lap278);
-    plays("the lap, closing line of a wide record's shape", lapWith(asIs, wideShape), lap2, lap278);
+    plays("the lap, closing line of a wide record's shape", lapWith(asIs, wideShape), lap2, lap278, "-278", 278,
+          ReadPastNote(1, 15, 278));
     plays("the lap, closing line of a narrow record's shape", lapWith(asIs, narrowShape), lap2, lap278);
     plays("the lap, closing line a number", lapWith(asIs, "27.7\r\n"), lap2, lap278);
     plays("the lap, three closing lines of records' shapes",
-          lapWith(asIs, wideShape + narrowShape + lap.back() + "\r\n"), lap2, lap278);
-    // A count under the lines: the lines after the records it counts close the file, and say nothing;
-    // four or more lines after them are records, and the disagreement is said.
-    plays("the lap under a count of -277", lapWith(asIs), lap2, lap277, "-277", 277);
-    plays("the lap under a count of -275", lapWith(asIs), lap2, std::nullopt, "-275", 275);
+          lapWith(asIs, wideShape + narrowShape + lap.back() + "\r\n"), lap2, lap278, "-278", 278,
+          ReadPastNote(2, 15, 278));
+    // A count under the lines: the lines after the records it counts close the file, and the lines of
+    // records among them are said; four or more lines after them are records, and the disagreement is
+    // said.
+    plays("the lap under a count of -277", lapWith(asIs), lap2, lap277, "-277", 277, ReadPastNote(1, 15, 277));
+    plays("the lap under a count of -275", lapWith(asIs), lap2, std::nullopt, "-275", 275, ReadPastNote(3, 15, 275));
     plays("the lap under a count of -274", lapWith(asIs), lap2, lap278, "-274", 278, heldNote("-274", 278));
     // A count over the lines: the logger stopped early. A line of text within the count, too short
     // for a record, ends the records, and it and up to two lines after it close the file; a line of a
@@ -243,14 +276,22 @@ inline std::vector<RecordFormCase> RecordFormCases() {
     plays("the lap over a count of -280, closing line of a narrow record's shape", lapWith(asIs, narrowShape + "y\r\n"),
           lap2, lap278, "-280", 278, heldNote("-280", 278));
     plays("the lap over a count of -280, a number after it", lapWith(asIs, "28.0\r\n"), lap2,
-          RecordFormSample{"", "", "", std::nullopt, std::nullopt, "28.0", false, false}, "-280", 279,
+          RecordFormSample{"", "", "", std::nullopt, std::nullopt, "28.0", false, false, false}, "-280", 279,
           heldNote("-280", 279));
     plays("the lap over a count of -280, a line of a wide record's fields after it", lapWith(asIs, wideShape), lap2,
           RecordFormSample{"5", "10", "12", 13.0, 14.0, "Max"}, "-280", 279, heldNote("-280", 279));
 
     // The 278th record cut short by a stop: it plays, the fields it lacks without a figure.
     plays("the lap, its last record cut to 27.7", lastCut("27.7"), lap2, lap278Time);
-    plays("the lap, its last record cut to 27.7,", lastCut("27.7,"), lap2, lap278Time);
+    plays("the lap, its last record cut to 27.7,", lastCut("27.7,"), lap2, lap278Time, "-278", 278,
+          NoFigureNote(1, 2, 280, ""));
+    // Cut after its ninth field, with or without a comma after it.
+    const std::string lapLastNine = cut(lap.back(), 9);
+    plays("the lap, its last record cut to nine fields", lastCut(lapLastNine), lap2,
+          RecordFormSample{"5810", "", "", std::nullopt, std::nullopt, "27.7"});
+    plays("the lap, its last record cut to nine fields and a comma", lastCut(lapLastNine + ","), lap2,
+          RecordFormSample{"5810", "", "", std::nullopt, std::nullopt, "27.7"}, "-278", 278,
+          NoFigureNote(1, 10, 280, ""));
     plays("the lap, its last record cut to eight fields", lastCut(lap.back().substr(0, lap.back().find(",0.159"))),
           lap2, lap278Eight);
     plays("the lap, its last record cut to 27.7, a closing line after it", lastCut("27.7", "Laps,3\r\n"), lap2,
@@ -276,17 +317,34 @@ inline std::vector<RecordFormCase> RecordFormCases() {
     refused("the lap, a sixteenth figure on record 2",
             lapWith([](std::size_t i, const std::string& r) { return i == 1 ? r + ",7" : r; }),
             "The record on line 4 of the file @ holds 16 fields where the file's records hold 15");
-    for (const char* text : {"NaN", "\"1,5\""}) {
+    // A front right shock on record 2 that holds no figure: the sample has none, and that is said.
+    for (const char* text : {"x", "-", "N/A", "NaN", "\"1,5\""}) {
         std::string shown = text;
         if (shown.front() == '"') shown = shown.substr(1, shown.size() - 2);
-        refused(std::string("the lap, ") + text + " for a shock",
-                lapWith([&](std::size_t i, const std::string& r) { return i == 1 ? field(r, 9, text) : r; }),
-                "Field 9 on line 4 of the file @ is not a number: \"" + shown + "\"");
+        RecordFormSample second = lap2;
+        second.frontRight = false;
+        plays(std::string("the lap, ") + text + " for a shock",
+              lapWith([&](std::size_t i, const std::string& r) { return i == 1 ? field(r, 9, text) : r; }), second,
+              std::nullopt, "-278", 278, NoFigureNote(1, 9, 4, shown));
     }
-    refused("the lap, a field of 30 MB", lapWith([&](std::size_t i, const std::string& r) {
-                return i == 1 ? field(r, 9, std::string(30u << 20, '7')) : r;
-            }),
-            "Field 9 on line 4 of the file @ is not a number: \"" + std::string(40, '7') + "...\"");
+    {
+        RecordFormSample second = lap2;
+        second.frontRight = false;
+        plays("the lap, a field of 30 MB", lapWith([&](std::size_t i, const std::string& r) {
+                  return i == 1 ? field(r, 9, std::string(30u << 20, '7')) : r;
+              }),
+              second, std::nullopt, "-278", 278, NoFigureNote(1, 9, 4, std::string(40, '7') + "..."));
+    }
+    // A distance with its unit keeps its text; a map figure with its unit is that figure.
+    {
+        RecordFormSample second = lap2;
+        second.distance = "14.0 m";
+        plays("the lap, record 2's distance 14.0 m and its map x 12.5m",
+              lapWith([&](std::size_t i, const std::string& r) {
+                  return i == 1 ? field(field(r, 7, "14.0 m"), 2, "12.5m") : r;
+              }),
+              second);
+    }
 
     // A field with no figure: a sensor channel keeps its empty text, which the animation plays at
     // the channel's last figure; a map figure left empty leaves the sample without a point on that
@@ -294,21 +352,24 @@ inline std::vector<RecordFormCase> RecordFormCases() {
     const auto emptyOnRecord2 = [&](std::size_t k) {
         return lapWith([&, k](std::size_t i, const std::string& r) { return i == 1 ? field(r, k, "") : r; });
     };
-    plays("the lap, record 2's steering empty", emptyOnRecord2(11), {"6316", "", "-0.080", 0.0, 100.0});
-    plays("the lap, record 2's rear left shock empty", emptyOnRecord2(13), {"6316", "0.000", "", 0.0, 100.0});
+    const auto emptyNote = [](int k) { return NoFigureNote(1, k, 4, ""); };
+    plays("the lap, record 2's steering empty", emptyOnRecord2(11), {"6316", "", "-0.080", 0.0, 100.0}, std::nullopt,
+          "-278", 278, emptyNote(11));
+    plays("the lap, record 2's rear left shock empty", emptyOnRecord2(13), {"6316", "0.000", "", 0.0, 100.0},
+          std::nullopt, "-278", 278, emptyNote(13));
     plays("the lap, record 2's track map x empty", emptyOnRecord2(2),
-          {"6316", "0.000", "-0.080", 0.0, 100.0, "", false});
+          {"6316", "0.000", "-0.080", 0.0, 100.0, "", false}, std::nullopt, "-278", 278, emptyNote(2));
     plays("the lap, record 2's track map y empty", emptyOnRecord2(3),
-          {"6316", "0.000", "-0.080", 0.0, 100.0, "", false});
+          {"6316", "0.000", "-0.080", 0.0, 100.0, "", false}, std::nullopt, "-278", 278, emptyNote(3));
     plays("the lap, record 2's second map y empty", emptyOnRecord2(4),
-          {"6316", "0.000", "-0.080", 0.0, 100.0, "", true, false});
+          {"6316", "0.000", "-0.080", 0.0, 100.0, "", true, false}, std::nullopt, "-278", 278, emptyNote(4));
     plays("the lap, record 2's second map x empty", emptyOnRecord2(5),
-          {"6316", "0.000", "-0.080", 0.0, 100.0, "", true, false});
+          {"6316", "0.000", "-0.080", 0.0, 100.0, "", true, false}, std::nullopt, "-278", 278, emptyNote(5));
     std::vector<std::string> narrowEmpty = narrow;
     narrowEmpty[1] = field(narrowEmpty[1], 6, "");
     const RecordFormSample narrowNoSteering{"4501", "", "-0.05", std::nullopt, std::nullopt};
-    cases.push_back(
-        {"nine fields, record 2's steering empty", "3", lines(narrowEmpty, ""), 9, "", 3, narrowNoSteering});
+    cases.push_back({"nine fields, record 2's steering empty", "3", lines(narrowEmpty, ""), 9, "", 3, narrowNoSteering,
+                     std::nullopt, NoFigureNote(1, 6, 4, "")});
     return cases;
 }
 

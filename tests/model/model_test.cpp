@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -308,6 +309,43 @@ TEST_F(ModelTest, OneValueUnderEachOfItsNames) {
     m.points.ClearFiledEndValues();
     EXPECT_FALSE(m.points.FrontRollCenterHeight.has_value());
     EXPECT_EQ(m.points.EndReferenceRear, 0.0);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The one rule a logged figure field is read by: a number, or a number followed by a unit in
+// letters, is that number; any other text holds no figure, never 0.
+TEST(LoggedFigure, ANumberOrANumberWithItsUnitIsAFigureAndNothingElseIs) {
+    const struct {
+        const char* text;
+        std::optional<double> figure;
+    } cases[] = {
+        {"0.127", 0.127},
+        {" -.5 ", -0.5},
+        {"+3", 3.0},
+        {"12.5 ft", 12.5},
+        {"14.0m", 14.0},
+        {"1.5E-3", 0.0015},
+        {"2e", 2.0},
+        {"0", 0.0},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"x", std::nullopt},
+        {"N/A", std::nullopt},
+        {"-", std::nullopt},
+        {"1,5", std::nullopt},
+        {"NaN", std::nullopt},
+        {"1 2", std::nullopt},
+        {"12 ft/s", std::nullopt},
+        {".", std::nullopt},
+        {"&H1F", std::nullopt},
+        {"1e999", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LoggedFigure(c.text), c.figure) << '"' << c.text << '"';
 }
 
 }  // namespace

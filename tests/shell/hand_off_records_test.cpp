@@ -268,26 +268,11 @@ TEST_P(HandOffRecordsTest, EachFormOfRecordPlaysOrIsRefusedByItsLine) {
     }
 }
 
-// A field of 30 MB of digits in a hand-off file under the size bound: the refusal comes at once,
-// quoting the field's first 40 characters, naming its line and its field; so does a vehicle name of
-// 30 MB, by its first 260 characters.
-TEST_P(HandOffRecordsTest, AHugeFieldIsRefusedByItsFirstCharacters) {
+// A vehicle name of 30 MB is said by its first 260 characters (a field of 30 MB is a form of the
+// table of records).
+TEST_P(HandOffRecordsTest, AHugeVehicleNameIsSaidByItsFirstCharacters) {
     LastRunEndedWithAnExample();
     const std::string huge(30u << 20, '7');
-    WriteHandOff("3", Lines({kWide[0], "0.05,12.5,-2.5,0.5,-0.25,4600,101.4,56," + huge + ",-0.15,2,0.08,-0.05,0,100",
-                             kWide[2]}));
-    const std::string said = "Field 9 on line 4 of the file " + HandOff() + " is not a number: \"" +
-                             std::string(40, '7') + "...\"" + kTail +
-                             "\r\rThe Kestrova File (C:\\Logger\\EXAMPLES\\Track Car With Sensors) was not loaded; "
-                             "the Main Screen is left as it was.";
-    host_.ExpectMessage(said, MsgAnswer::Ok);
-    StartFromDataLogger();
-    ExpectNoProblems();
-    EXPECT_EQ(host_.Prompts().back().text, said);
-    ExpectTheLastRunsSuspension();
-    Exit();
-    app_.reset();
-
     // A vehicle line of 30 MB, no path, with records the animation takes.
     WriteBytes(HandOffFilePath(data_), "car" + huge + "\r\n3\r\n" + Lines({kWide[0], kWide[1], kWide[2]}));
     host_.ExpectMessage("Since the Kestrova File name (car" + std::string(257, '7') + "...) is not correct, you will",
@@ -317,16 +302,11 @@ TEST_P(HandOffRecordsTest, RefusedRecordsKeepTheSuspensionOnTheScreen) {
         // "6,270" typed with a thousands comma makes the first record one field wider.
         {"a wider first record", "3", Lines({sixteen, kWide[1], kWide[2]}),
          "The record on line 3 of the file @ holds 16 fields where the file's records hold 15"},
-        {"a short last record", "3", Lines({kWide[0], kWide[1], kNarrow[2]}),
-         "The record on line 5 of the file @ holds 9 fields where the file's records hold 15"},
         {"a record cut short", "3", Lines({kNarrow[0], "0.05,123.49,4501.49,0.20", kNarrow[2]}),
          "The record on line 4 of the file @ holds 4 fields where the file's records hold 9"},
         {"records of neither form", "2",
          Lines({"0.00,10.5,-3,0.25,-0.5,6,0.30,0.25", "0.05,12.5,-2.5,0.5,-0.25,6,0.2,0.1"}),
          "The record on line 3 of the file @ holds 8 fields where a record holds 9 or 15"},
-        {"a text for a number", "3",
-         Lines({kWide[0], "0.05,12.5,-2.5,0.5,-0.25,4600,fast,56,0.20,-0.15,2,0.08,-0.05,0,100", kWide[2]}),
-         "Field 7 on line 4 of the file @ is not a number: \"fast\""},
         {"no records", "0", "", "File @ holds no animation records"},
     };
     LastRunEndedWithAnExample();

@@ -1,9 +1,9 @@
 // A logged channel left empty in a record, played through the program as a person plays a data file
 // (the animate tool's Browse with four, nine and fifteen fields, and the data logger's own start),
-// in inches and in metric: the suspension keeps the channel's last figure (before its first one,
-// the set-up's rest), the motion boxes show no figure for what the channel gives, and the maps of
-// the playback panel leave out a point without both figures. Every frame's motion is the one the
-// same file gives with the empty fields written out as the figures they keep.
+// in inches and in metric: the whole end is shown as at the last record that has all its channels'
+// figures (before the first, at the set-up's rest), its motion boxes show no figure, the maps of the
+// playback panel leave out a point without both figures, and the fields without a figure are said.
+// Every frame's motion is the one the same file gives with the figures the end keeps written in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,11 +31,13 @@ constexpr int kSamples = 3;
 // second map and shock figure), and what the samples were solved to.
 struct Boxes {
     std::string dive, roll, steer;
+    bool binding = false;  // "Binding / Error" shown
 };
 struct Played {
     std::map<int, Boxes> frames;  // by step
     std::map<int, std::vector<DrawOp>> trackMap, secondMap, shocks;
     double dive[kSamples + 1] = {}, roll[kSamples + 1] = {}, steer[kSamples + 1] = {};
+    double rearSteer[kSamples + 1] = {};
 };
 
 std::size_t Lines(const std::vector<DrawOp>& ops) {
@@ -49,10 +51,10 @@ bool HasLineEnd(const std::vector<DrawOp>& ops, double x, double y) {
     });
 }
 
-// `played` (a file with fields left empty) against `full` (the same file with the figures those
-// fields keep written in): each sample solved to the same motion, and the same boxes shown but for
-// the dive and roll of frame `noShocks` and the steer of frame `noSteering`, which show no figure.
-void ExpectPlayedAsWithTheKeptFigures(const Played& played, const Played& full, int noShocks, int noSteering) {
+// `played` (a file with fields left empty) against `full` (the same file with the figures the end
+// keeps written in): each sample solved to the same motion, and the same boxes shown but for those
+// of frame `held`, which show no figure.
+void ExpectPlayedAsWithTheKeptFigures(const Played& played, const Played& full, int held) {
     ASSERT_EQ(played.frames.size(), static_cast<std::size_t>(kSamples));
     ASSERT_EQ(full.frames.size(), static_cast<std::size_t>(kSamples));
     for (int i = 1; i <= kSamples; ++i) {
@@ -62,9 +64,9 @@ void ExpectPlayedAsWithTheKeptFigures(const Played& played, const Played& full, 
         EXPECT_EQ(played.steer[i], full.steer[i]);
         const Boxes& shown = played.frames.at(i);
         const Boxes& figures = full.frames.at(i);
-        EXPECT_EQ(shown.dive, i == noShocks ? "" : figures.dive);
-        EXPECT_EQ(shown.roll, i == noShocks ? "" : figures.roll);
-        EXPECT_EQ(shown.steer, i == noSteering ? "" : figures.steer);
+        EXPECT_EQ(shown.dive, i == held ? "" : figures.dive);
+        EXPECT_EQ(shown.roll, i == held ? "" : figures.roll);
+        EXPECT_EQ(shown.steer, i == held ? "" : figures.steer);
     }
 }
 
@@ -91,7 +93,8 @@ class LoggedNoFigureTest : public ProgramTest, public ::testing::WithParamInterf
                     const int step = static_cast<int>(Val(f.SpecData[4].Text()));
                     if (step >= 1 && step <= kSamples && a.AnimPointData(0, step, kFrontEnd) > kAnimUnsolvedLimit &&
                         !p.frames.count(step)) {
-                        p.frames[step] = {f.SpecData[0].Text(), f.SpecData[1].Text(), f.SpecData[2].Text()};
+                        p.frames[step] = {f.SpecData[0].Text(), f.SpecData[1].Text(), f.SpecData[2].Text(),
+                                          f.Label12[2].Visible()};
                         p.trackMap[step] = f.Picture6.Drawing().Ops();
                         p.secondMap[step] = f.Picture7.Drawing().Ops();
                         p.shocks[step] = f.Picture9.Drawing().Ops();
@@ -102,6 +105,7 @@ class LoggedNoFigureTest : public ProgramTest, public ::testing::WithParamInterf
                             p.dive[i] = a.AnimPointData(0, i, kFrontEnd);
                             p.roll[i] = a.AnimPointData(1, i, kFrontEnd);
                             p.steer[i] = a.AnimPointData(2, i, kFrontEnd);
+                            p.rearSteer[i] = a.AnimPointData(2, i, kRearEnd);
                         }
                         f.Command1[0].UserClick();  // Animate-Off
                         return;
@@ -123,8 +127,9 @@ class LoggedNoFigureTest : public ProgramTest, public ::testing::WithParamInterf
     }
 
     // Animate, the source at list position `source` (1 four fields, 2 nine, 3 fifteen), Browse to
-    // `file`, the front end only, Animate.
-    Played PlayByBrowse(int source, const fs::path& file, const std::function<void(int)>& onFrame = {}) {
+    // `file`, the front end only, Animate; `note`, where given, is said of the file.
+    Played PlayByBrowse(int source, const fs::path& file, const std::function<void(int)>& onFrame = {},
+                        const std::string& note = "", bool bothEnds = false) {
         return Play(
             [&] {
                 app_->Main().mnuAnimate.UserClick();
@@ -133,7 +138,8 @@ class LoggedNoFigureTest : public ProgramTest, public ::testing::WithParamInterf
                 w->Combo1[9].UserSelect(source);
                 host_.ExpectFileDialog(FileDialogKind::Open, file.string());
                 w->Command8[1].UserClick();
-                w->Combo1[11].UserSelect(0);
+                w->Combo1[11].UserSelect(bothEnds ? 1 : 0);
+                if (!note.empty()) host_.ExpectMessage(note, MsgAnswer::Ok);
                 w->Command3.UserClick();
             },
             onFrame);
@@ -199,31 +205,28 @@ std::string Records(int width, bool steers, const std::map<std::pair<int, char>,
 
 // Each width of file, chosen by Browse, with a front shock or the steering of a record empty, or
 // both front shocks and the steering of the first record: every frame is solved as the same file
-// with the figures the empty fields keep written in (the channel's last figure; before its first,
-// 0, the rest), never as a shock at rest in the middle of the run (a roll of about .5 degree where
-// the second right shock of .30, .25, .20 on both sides is empty). The boxes a channel gives show
-// no figure in a frame without it, and every other frame shows its figures. With fifteen fields, a
-// map figure left empty leaves its record no point on that map, where one stood at 0.
-TEST_P(LoggedNoFigureTest, AnEmptyChannelKeepsItsLastFigureAndItsBoxesShowNone) {
-    struct Empty {
-        int record;
-        char role;
-        std::optional<std::string> kept;  // the figure it keeps; none for a map's
-    };
+// with the end's figures of the record before written in (at rest before the first), never as a
+// shock at rest in the middle of the run (a roll of about .5 degree where the second right shock of
+// .30, .25, .20 on both sides is empty) nor one shock's old figure against the other's new one. The
+// held frame's boxes show no figure, and every other frame shows its figures; the empty fields are
+// said. With fifteen fields, a map figure left empty leaves its record no point on that map, where
+// one stood at 0, and moves nothing.
+TEST_P(LoggedNoFigureTest, AGapInAChannelHoldsTheWholeEndAndItsBoxesShowNone) {
     struct Case {
         const char* name;
         bool steers;
-        std::vector<Empty> empty;
-        int noShocks;    // the frame whose dive and roll boxes show no figure, or 0
-        int noSteering;  // the frame whose steer box shows none, or 0
+        std::vector<std::pair<int, char>> empty;  // (record, role)
+        int held;                                 // the frame held at the record before, or 0
     };
     const Case cases[] = {
-        {"the second right shock", false, {{2, 'R', ".30"}}, 2, 0},
-        {"the second left shock", false, {{2, 'L', ".30"}}, 2, 0},
-        {"the second steering", true, {{2, 'S', ".5"}}, 0, 2},
-        {"the first record's shocks and steering", true, {{1, 'R', "0"}, {1, 'L', "0"}, {1, 'S', "0"}}, 1, 1},
-        {"the second track map y and second map x", false, {{2, 'Y', std::nullopt}, {2, 'X', std::nullopt}}, 0, 0},
+        {"the second right shock", false, {{2, 'R'}}, 2},
+        {"the second left shock", false, {{2, 'L'}}, 2},
+        {"the second steering", true, {{2, 'S'}}, 2},
+        {"the first record's shocks and steering", true, {{1, 'R'}, {1, 'L'}, {1, 'S'}}, 1},
+        {"the second track map y and second map x", false, {{2, 'Y'}, {2, 'X'}}, 0},
     };
+    const char* const shocks[] = {"0", ".30", ".25", ".20"};
+    const char* const steering[] = {"0", ".5", ".4", ".3"};
     Start(Metric());
     if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
     OpenThroughDialog("EXAMPLES", kExample);
@@ -231,26 +234,40 @@ TEST_P(LoggedNoFigureTest, AnEmptyChannelKeepsItsLastFigureAndItsBoxesShowNone) 
     const fs::path file = temp_.path() / "run.txt";
     for (const int width : {4, 9, 15}) {
         for (const Case& c : cases) {
-            const bool maps = c.empty.front().role == 'Y';
+            const bool maps = c.empty.front().second == 'Y';
             if (maps && width != 15) continue;
             SCOPED_TRACE(std::to_string(width) + " fields, " + c.name);
             std::map<std::pair<int, char>, std::string> empty, kept;
-            for (const Empty& e : c.empty) {
-                empty[{e.record, e.role}] = "";
-                if (e.kept) kept[{e.record, e.role}] = *e.kept;
+            for (const auto& e : c.empty) empty[e] = "";
+            // The held record gets the end's figures of the record before (at rest before the first).
+            if (c.held) {
+                const int before = c.held - 1;
+                kept[{c.held, 'R'}] = kept[{c.held, 'L'}] = shocks[before];
+                kept[{c.held, 'S'}] = c.steers ? steering[before] : "0";
             }
             const int source = width == 4 ? 1 : width == 9 ? 2 : 3;
             testing_main::WriteBytes(file, Records(width, c.steers, empty));
-            const Played played = PlayByBrowse(source, file);
+            // Said: how many fields hold no figure, and the first (a record a line, from line 1).
+            const auto first = c.empty.front();
+            const Played played = PlayByBrowse(
+                source, file, {},
+                "The file " + file.string() + " holds " + std::to_string(c.empty.size()) +
+                    (c.empty.size() == 1 ? " field" : " fields") + " without a figure; the first is field " +
+                    std::to_string(FieldOf(width, first.second)) + " on line " + std::to_string(first.first) +
+                    ": \"\".");
             testing_main::WriteBytes(file, Records(width, c.steers, kept));
             const Played full = PlayByBrowse(source, file);
-            ExpectPlayedAsWithTheKeptFigures(played, full, c.noShocks, c.noSteering);
-            // By hand: with both front shocks alike and the wheels straight the car does not roll;
-            // a kept .30 beside a logged .25 rolls it a fifth as far as a shock at rest would.
+            ExpectPlayedAsWithTheKeptFigures(played, full, c.held);
+            // By hand: with both front shocks alike and the wheels straight the car does not roll,
+            // whichever shock has a gap.
             if (!c.steers) {
-                EXPECT_NEAR(played.roll[1], 0, 0.005);
-                EXPECT_NEAR(played.roll[3], 0, 0.005);
-                EXPECT_LT(std::fabs(played.roll[2]), c.noShocks ? 0.15 : 0.005);
+                for (int i = 1; i <= kSamples; ++i) EXPECT_NEAR(played.roll[i], 0, 0.005) << i;
+            }
+            // The held frame stands where the frame before it stood (within the sensors' match).
+            if (c.held > 1) {
+                EXPECT_NEAR(played.dive[c.held], played.dive[c.held - 1], 0.02);
+                EXPECT_NEAR(played.roll[c.held], played.roll[c.held - 1], 0.02);
+                EXPECT_EQ(played.steer[c.held], played.steer[c.held - 1]);
             }
             // The track map's trace and the second map's, drawn whole with every frame: record 2 at
             // (100, -60) and (.25, -.5), or nowhere.
@@ -282,24 +299,27 @@ TEST_P(LoggedNoFigureTest, ABoxWithoutAFigureLeftAsItStandsKeepsTheValueInUse) {
     const fs::path file = temp_.path() / "run.txt";
     testing_main::WriteBytes(file, Records(4, false, {{{2, 'R'}, ""}}));
     std::string shown;
-    PlayByBrowse(1, file, [&](int step) {
-        if (step != 2) return;
-        shown = f.SpecData[0].Text();
-        f.SpecData[0].UserFocus();
-        f.SpecData[2].UserFocus();
-    });
+    PlayByBrowse(
+        1, file,
+        [&](int step) {
+            if (step != 2) return;
+            shown = f.SpecData[0].Text();
+            f.SpecData[0].UserFocus();
+            f.SpecData[2].UserFocus();
+        },
+        "The file " + file.string() + " holds 1 field without a figure; the first is field 2 on line 2: \"\".");
     EXPECT_EQ(shown, "");
     EXPECT_EQ(M().session.MotionInputs[0], 1.0);
     EXPECT_EQ(Val(f.SpecData[0].Text()), 1.0);
 }
 
 // The shipped lap as the data logger hands it over ("/TLW"), its second record's front right shock
-// and its 150th record's track map x and second map x left empty: the second frame is solved with
-// the front right shock of the first (.127, beside the second's left .113: a roll of a few
-// hundredths of a degree, where a shock at rest gave a roll of tenths), its dive and roll boxes and
-// the panel's shock figure show no figure, and neither map draws a point for record 150, where a
-// point at x 0 stood.
-TEST_P(LoggedNoFigureTest, TheLoggersHandOffKeepsTheLastFigureAndDrawsNoPointWithoutOne) {
+// and its 150th record's track map x and second map x left empty: the second frame is the first's
+// (the front's figures of record 1, .127 and .127 straight ahead, where the first's right .127 beside
+// the second's left .113 rolled the car, and a shock at rest rolled it tenths of a degree), its
+// boxes and the panel's shock figure show no figure, neither map draws a point for record 150, where
+// a point at x 0 stood, and the three fields are said.
+TEST_P(LoggedNoFigureTest, TheLoggersHandOffHoldsTheEndAndDrawsNoPointWithoutOne) {
     Start(Metric());
     KeepSettingsFiles();
     app_.reset();
@@ -313,12 +333,13 @@ TEST_P(LoggedNoFigureTest, TheLoggersHandOffKeepsTheLastFigureAndDrawsNoPointWit
         record.replace(from, record.find(',', from) - from, value);
         return records;
     };
-    const auto play = [&](const std::vector<std::string>& records) {
+    const auto play = [&](const std::vector<std::string>& records, const std::string& note = "") {
         std::string bytes = "C:\\Logger\\EXAMPLES\\Track Car With Sensors\r\n-278\r\n";
         for (const std::string& record : records) bytes += record + "\r\n";
         testing_main::WriteBytes(HandOffFilePath(data_), bytes);
         if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
         host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
+        if (!note.empty()) host_.ExpectMessage(note, MsgAnswer::Ok);
         const Played p = Play([&] {
             app_ = std::make_unique<Application>(host_, install_, data_);
             ASSERT_TRUE(app_->Run({"/TLW"}));
@@ -329,9 +350,13 @@ TEST_P(LoggedNoFigureTest, TheLoggersHandOffKeepsTheLastFigureAndDrawsNoPointWit
         return p;
     };
     // Record 150: "14.9,-266.9,-361.1,0.00,1.09,...".
-    const Played played = play(with(with(with(lap, 2, 9, ""), 150, 2, ""), 150, 5, ""));
-    const Played full = play(with(lap, 2, 9, "0.127"));
-    ExpectPlayedAsWithTheKeptFigures(played, full, 2, 0);
+    const Played played = play(with(with(with(lap, 2, 9, ""), 150, 2, ""), 150, 5, ""),
+                               "The file " + HandOffFilePath(data_).string() +
+                                   " holds 3 fields without a figure; the first is field 9 on line 4: \"\".");
+    const Played full = play(with(with(with(lap, 2, 9, "0.127"), 2, 10, "0.127"), 2, 11, "0.000"));
+    ExpectPlayedAsWithTheKeptFigures(played, full, 2);
+    EXPECT_NEAR(played.roll[2], played.roll[1], 0.02);
+    EXPECT_NEAR(played.dive[2], played.dive[1], 0.02);
     for (int i = 1; i <= kSamples; ++i) {
         SCOPED_TRACE("frame " + std::to_string(i));
         EXPECT_EQ(Lines(played.trackMap.at(i)) + 1, Lines(full.trackMap.at(i)));
@@ -339,10 +364,41 @@ TEST_P(LoggedNoFigureTest, TheLoggersHandOffKeepsTheLastFigureAndDrawsNoPointWit
         EXPECT_FALSE(HasLineEnd(played.trackMap.at(i), 0, -361.1));
         EXPECT_FALSE(HasLineEnd(played.secondMap.at(i), 0, 0));
     }
-    EXPECT_LT(std::fabs(played.roll[2]), 0.05);
     // The shock figure: its base line alone in the second frame, the four shocks in the first.
     EXPECT_EQ(Lines(played.shocks.at(2)), 1u);
     EXPECT_EQ(Lines(played.shocks.at(1)), 5u);
+}
+
+// Steering at 5 cm (2 in) in every record, both ends animated: a four-field file gives the rear the
+// front's steering cell, yet the rear has no Steer box and is worked at steer 0, as with fifteen
+// fields (whose rear has no steering cell): no frame binds, the front steers as logged and the two
+// files play alike.
+TEST_P(LoggedNoFigureTest, TheLoggedSteeringMovesTheFrontAloneWithBothEnds) {
+    Start(Metric());
+    if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", kExample);
+    app_->Main().Command1[8].UserClick();  // the front on display
+    const fs::path file = temp_.path() / "run.txt";
+    const std::string steer = Metric() ? "5.0" : "2.0";
+    const std::map<std::pair<int, char>, std::string> steering = {
+        {{1, 'S'}, steer}, {{2, 'S'}, steer}, {{3, 'S'}, steer}};
+    std::map<int, Played> played;
+    for (const int width : {4, 15}) {
+        SCOPED_TRACE(std::to_string(width) + " fields");
+        testing_main::WriteBytes(file, Records(width, false, steering));
+        played[width] = PlayByBrowse(width == 4 ? 1 : 3, file, {}, "", true);
+        for (int i = 1; i <= kSamples; ++i) {
+            SCOPED_TRACE("frame " + std::to_string(i));
+            EXPECT_FALSE(played[width].frames.at(i).binding);
+            EXPECT_EQ(played[width].steer[i], Val(steer));
+            EXPECT_EQ(played[width].rearSteer[i], 0.0);
+            EXPECT_EQ(played[width].frames.at(i).steer, Format(Val(steer), "###.00"));
+        }
+    }
+    for (int i = 1; i <= kSamples; ++i) {
+        EXPECT_EQ(played[4].frames.at(i).roll, played[15].frames.at(i).roll) << i;
+        EXPECT_EQ(played[4].frames.at(i).dive, played[15].frames.at(i).dive) << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, LoggedNoFigureTest, ::testing::Bool(),

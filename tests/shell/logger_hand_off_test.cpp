@@ -143,7 +143,8 @@ TEST(LoggerHandOffTest, TheRecordsDecideTheForm) {
         {"3\r\n" + narrow + narrow + narrow, 0},
         {"0\r\n" + wide, 1},  // every record is read, whatever the count
         {"-1\r\n" + narrow + narrow, 0},
-        {"3\r\n" + wide + wide + narrow, -1},  // a short last record
+        {"3\r\n" + wide + wide + narrow, 1},   // a last record cut short after its ninth field
+        {"3\r\n" + wide + narrow + wide, -1},  // a short record with records after it
         {"2\r\n" + wide + wide + narrow, 1},   // a line after the records the count finds closes the file
         {"many\r\n" + wide, -1},               // a count that is not a number
     };
