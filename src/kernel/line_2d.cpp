@@ -25,6 +25,8 @@ bool SlopesParallel(double m1, double m2, double share) {
 // The segment (h, v) against the upright (0, 1): their cross product is h.
 bool CountAsUpright(double h, double v) { return CountAsParallel(h, std::sqrt(h * h + v * v), kUprightShare); }
 
+bool AxisCountsAsLevel(double dx, double dy, double dz) { return CountAsUpright(dy, std::sqrt(dx * dx + dz * dz)); }
+
 bool CountAsNoLength(double length, double size) { return std::fabs(length) <= kNoLengthShare * std::fabs(size); }
 
 double ViewInclination(double rise, double run) { return std::atan2(Checked(rise), std::fabs(Checked(run))); }
