@@ -78,9 +78,12 @@ class SideResultsStep {
         } else {
             InstantAxis();
             InstantCentresAndSlope();
-            CasterAndTrail();
+            // The steering axis (41 to the strut top 4 for a strut, else to 43), and the line the
+            // trail is read off (41 to 43): whether each counts as level.
+            const bool axisLevel = AxisLevel(P, 41, strut ? 4 : 43);
+            CasterAndTrail(axisLevel, strut ? AxisLevel(P, 41, 43) : axisLevel);
             AntiDiveAndSquat();
-            KingpinAndScrub();
+            KingpinAndScrub(axisLevel);
             if (run_.RunErrorFlag == 1 && run_.OtherEndPending == 0) run_.AbortRun();
         }
 
@@ -269,17 +272,17 @@ class SideResultsStep {
     // The steering axis's caster (from 41 to the strut top 4 for a strut, else to 43) and its trail
     // (the line from 41 to 43 where it meets the ground). An axis that counts as level has neither:
     // it leans by no angle from the vertical and meets the ground nowhere.
-    void CasterAndTrail() {
+    void CasterAndTrail(bool axisLevel, bool trailLineLevel) {
         v.WheelAngles[s].reset();
         v.Trail[s].reset();
-        if (!AxisLevel(P, 41, strut ? 4 : 43)) {
+        if (!axisLevel) {
             G([&] {
                 const double u = strut ? Div(Checked(P(4, kX) - P(41, kX)), Checked(P(41, kY) - P(4, kY)))
                                        : Div(Checked(P(41, kX) - P(43, kX)), Checked(P(43, kY) - P(41, kY)));
                 v.WheelAngles[s] = -(Atn(u) * K);
             });
         }
-        if (!AxisLevel(P, 41, 43)) G([&] { v.Trail[s] = TrailOf(P(41, kX), P(41, kY), P(43, kX), P(43, kY)); });
+        if (!trailLineLevel) G([&] { v.Trail[s] = TrailOf(P(41, kX), P(41, kY), P(43, kX), P(43, kY)); });
     }
 
     // Anti-dive and anti-squat from the side-view instant centre (unlimited): from the slope h / x
@@ -334,12 +337,12 @@ class SideResultsStep {
 
     // The axis runs from 41 to the strut top 4 for a strut, else to the upper ball joint 43; a
     // level one has neither figure.
-    void KingpinAndScrub() {
+    void KingpinAndScrub(bool axisLevel) {
         const int upper = strut ? 4 : 43;
         const double halfTrack = run_.points.HalfTrack[s];
         v.KingpinInclination[s].reset();
         v.ScrubRadius[s].reset();
-        if (AxisLevel(P, 41, upper)) return;
+        if (axisLevel) return;
         G([&] { v.KingpinInclination[s] = Inclination(P(41, kZ), P(41, kY), P(upper, kZ), P(upper, kY)); });
         G([&] { v.ScrubRadius[s] = Scrub(halfTrack, P(41, kZ), P(41, kY), P(upper, kZ), P(upper, kY)); });
     }

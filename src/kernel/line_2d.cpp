@@ -25,7 +25,11 @@ bool SlopesParallel(double m1, double m2, double share) {
 // The segment (h, v) against the upright (0, 1): their cross product is h.
 bool CountAsUpright(double h, double v) { return CountAsParallel(h, std::sqrt(h * h + v * v), kUprightShare); }
 
-bool AxisCountsAsLevel(double dx, double dy, double dz) { return CountAsUpright(dy, std::sqrt(dx * dx + dz * dz)); }
+// The segment against the level: its rise dy at or below kUprightShare of its length, compared
+// squared (both sides are at or above 0), so that the test takes no square root.
+bool AxisCountsAsLevel(double dx, double dy, double dz) {
+    return dy * dy <= kUprightShare * kUprightShare * (dx * dx + dy * dy + dz * dz);
+}
 
 bool CountAsNoLength(double length, double size) { return std::fabs(length) <= kNoLengthShare * std::fabs(size); }
 
