@@ -8,8 +8,8 @@
 // Guard: when it raises a RunFault its target keeps its value, `RunErrorFlag` becomes 1 and the
 // next statement runs. The flag is tested at fixed points; there, unless the other end is pending,
 // the run takes its error exit `AbortRun` (`SolveStatus` -33; no figure in result channels 0 to 20 of a
-// batch run; a cleared drawing, empty captions and empty result cells in an interactive run). Results therefore never
-// carry an infinity or a NaN: checked arithmetic raises the fault before one is made.
+// batch run; a cleared drawing, empty captions and empty result cells in an interactive run, with why said over the
+// drawing). Results therefore never carry an infinity or a NaN: checked arithmetic raises the fault before one is made.
 
 #include <array>
 #include <cstdint>
@@ -214,8 +214,9 @@ class AnalysisRun : public RunState {
     std::string BindingName() const;
     // The side references of the arm mounts 8, 9, 25 and 54 against their arm (independent types).
     void MeasureSideReferences();
-    // Keeps the side's current front-view instant centre, anti-dive, anti-squat, trail and swing
-    // arms as its static values, computes the roll centre and files it for the end.
+    // Keeps the side's current front-view instant centre, anti-dive, anti-squat and swing arms as
+    // its static values, computes the roll centre and files it for the end. (The static trail is
+    // worked from the static points, with the static caster.)
     void StoreStaticResults();
     // A side's swing arms at the step being solved: from the wheel where it stands there (the tire
     // contact's lateral place in the front view, the wheel's fore-and-aft place in the side view, at

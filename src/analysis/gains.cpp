@@ -285,10 +285,14 @@ void AnalysisSteps::DisplayStepCaptions(AnalysisRun& run) {
         } else {
             caster.Caption = "Caster Gain: ";
             if (!GainStepBound(run)) {
-                run.Guard([&] {
-                    caster.Caption =
-                        "Caster Gain: " + Format(Checked(v.GainStepCaster[s] - v.StaticCaster[s]), "##.00");
-                });
+                // A level axis has no caster, and its caster no gain: "None", as the grid says.
+                const std::optional<double>& moved = v.GainStepCaster[s];
+                const std::optional<double>& rest = v.StaticCaster[s];
+                if (moved && rest) {
+                    run.Guard([&] { caster.Caption = "Caster Gain: " + Format(Checked(*moved - *rest), "##.00"); });
+                } else {
+                    caster.Caption = std::string("Caster Gain: ") + kNoCrossingWord;
+                }
             }
             caster.ForeColor = colour;
             caster.Visible = true;

@@ -245,7 +245,9 @@ void AnalysisSteps::JobOutputs(AnalysisRun& run) {
     const bool strut = run.session.SuspensionType == kTypeStrut;
     BoundedArray<std::string, 0, 4>& out = run.calcMenu.CalcOutData;
     run.Guard([&] { out[strut ? 0 : 2] = Format(run.values.CamberAngles[side], "###.00"); });
-    run.Guard([&] { out[strut ? 1 : 4] = Format(run.values.WheelAngles[side], "###.00"); });
+    const std::optional<double>& caster = run.values.WheelAngles[side];
+    out[strut ? 1 : 4] = std::string();
+    if (caster) run.Guard([&] { out[strut ? 1 : 4] = Format(*caster, "###.00"); });
 }
 
 }  // namespace kv

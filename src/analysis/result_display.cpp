@@ -27,6 +27,7 @@ namespace {
 constexpr int kPrefLengthRows = 25;  // 1: rows 29 and 30 show shock and sensor lengths, else spring angles
 
 constexpr char kHundredths[] = "####.00";  // angles and lengths
+constexpr int kStaticOnlyRow = 46;         // the included angle: static cells only
 constexpr char kTenths[] = "####.0";       // percentages and swing arms
 constexpr char kRollStiffnessMask[] = "######0.0";
 constexpr char kFigureMask[] = "######0.00";
@@ -294,7 +295,7 @@ class MainScreenResults {
                 continue;
             }
             if (staticNone) Put(row, a, kNoCrossing);
-            if (!Dynamic()) continue;
+            if (!Dynamic() || row == kStaticOnlyRow) continue;
             if (movedNone) Put(row, a + 1, kNoCrossing);
             if (staticNone || movedNone) Put(row, a + 2, "");
         }
@@ -356,15 +357,17 @@ class MainScreenResults {
         // The Ackermann error is worked from the wheelbase: without it the row is blank.
         Row(43, Sides(v_.WheelAngleResultA), Sides(v_.AckermannError), kHundredths, 0,
             Present(Has(EndPart::FrontEnd) && HasWheelbase(v_)));
-        Row(38, Sides(v_.StaticCaster), Sides(v_.WheelAngles), kHundredths);
-        Row(45, Sides(v_.StaticScrubRadius), Sides(v_.ScrubRadius), kHundredths);
-        Row(44, Sides(v_.StaticKingpinInclination), Sides(v_.KingpinInclination), kHundredths);
+        // The steering axis's figures: none where the axis counts as level.
+        CrossingRow(38, Crossings(v_.StaticCaster), Crossings(v_.WheelAngles), kHundredths);
+        CrossingRow(45, Crossings(v_.StaticScrubRadius), Crossings(v_.ScrubRadius), kHundredths);
+        CrossingRow(44, Crossings(v_.StaticKingpinInclination), Crossings(v_.KingpinInclination), kHundredths);
         // The included angle: kingpin inclination plus camber (static only).
-        SidePair included;
+        CrossingFigures included;
         for (int s = kRightSide; s <= kLeftSide; ++s) {
-            run_.Guard([&] { included[s] = Checked(v_.StaticKingpinInclination[s] + t_.Camber[s]); });
+            const std::optional<double>& kingpin = v_.StaticKingpinInclination[s];
+            if (kingpin) run_.Guard([&] { included[s] = Checked(*kingpin + t_.Camber[s]); });
         }
-        Row(46, included, Sides(v_.KingpinInclination), kHundredths);
+        CrossingRow(46, included, included, kHundredths);
     }
 
     void AllTypeRows() {
@@ -447,7 +450,7 @@ class MainScreenResults {
             }
             Row(42, Sides(t_.SolverAxleA), Sides(t_.AxleLead), kHundredths, 0, Present(Has(EndPart::RearAxle)));
         } else {
-            Row(39, Sides(v_.StaticTrail), Sides(v_.Trail), kHundredths);
+            CrossingRow(39, Crossings(v_.StaticTrail), Crossings(v_.Trail), kHundredths);
             CrossingRow(59, v_.StaticFrontSwingArm, v_.FrontSwingArm, kTenths);
         }
         CrossingRow(60, v_.StaticSideSwingArm, v_.SideSwingArm, kTenths, located);

@@ -17,6 +17,10 @@ namespace {
 
 const char* const kGainNote = " (while doing gain calculations)";
 
+// Over the drawing of a run that ended without results where no part has no length: the points
+// typed give the suspension no position.
+const char* const kNotWorkedOutWarning = "Suspension Can Not Be\rWorked Out At These Points\rNo Results";
+
 const char* const kBindingExplanation =
     "Binding occurs where links must stretch (for example, when a 10'' Tie Rod must be 11'' long to stay "
     "connected to the spindle at some severe steering angle).  Calculations resulting from Binding conditions "
@@ -124,7 +128,6 @@ void AnalysisRun::StoreStaticResults() {
     kernel.InstantCentreDirectionsB[s] = kernel.InstantCentreDirections[s];
     Guard([&] { values.StaticAntiDive[s] = values.AntiDive[s]; });
     Guard([&] { values.StaticAntiSquat[s] = values.AntiSquat[s]; });
-    Guard([&] { values.StaticTrail[s] = values.Trail[s]; });
     values.StaticFrontSwingArm[s].reset();
     values.StaticSideSwingArm[s].reset();
     Guard([&] { values.StaticFrontSwingArm[s] = FrontSwingArmLength(); });
@@ -295,7 +298,9 @@ void AnalysisRun::ReportRunEnd() {
 // The error exit: a batch run marks every result channel of both sides as without a figure (the
 // step has none, the link fit error included: nothing of an earlier step or sweep is left to be
 // read as this one's), an interactive run clears the drawing, the result cells and captions and the
-// warning boxes; the run then ends without its completion messages.
+// warning boxes and says why over the drawing (a link of no length named, else, where no link is
+// left blank, that the suspension can not be worked out at these points); the run then ends
+// without its completion messages.
 void AnalysisRun::AbortRun() {
     if (runMode > kRunInteractive) {
         for (int side = 0; side <= 1; ++side) {
@@ -316,7 +321,10 @@ void AnalysisRun::AbortRun() {
         // before the edit that stopped the run); a link of no length, which stopped it, is named.
         frmMain.Label11.Visible = false;
         frmMain.Label13.Visible = false;
-        ShowNoLengthWarning();
+        // An end with a link left blank (an end not filled in) says by its empty cells what is
+        // missing; one typed in full whose points give no position is said so.
+        const bool linkLeftBlank = EnteredLinks(summary.noLength).size() != summary.noLength.size();
+        if (!ShowNoLengthWarning() && !linkLeftBlank) frmMain.ShowRunWarning(kNotWorkedOutWarning);
     }
     frmMain.mnuAdjust.Enabled = false;
     points.SolveStatus = kSolveRunAborted;

@@ -78,16 +78,19 @@ class SideResultsStep {
         } else {
             InstantAxis();
             InstantCentresAndSlope();
-            CasterAndTrail();
+            // The steering axis (41 to the strut top 4 for a strut, else to 43), and the line the
+            // trail is read off (41 to 43): whether each counts as level.
+            const bool axisLevel = AxisLevel(P, 41, strut ? 4 : 43);
+            CasterAndTrail(axisLevel, strut ? AxisLevel(P, 41, 43) : axisLevel);
             AntiDiveAndSquat();
-            KingpinAndScrub();
+            KingpinAndScrub(axisLevel);
             if (run_.RunErrorFlag == 1 && run_.OtherEndPending == 0) run_.AbortRun();
         }
 
         if (run_.referenceFirst == 1) {
             ReferenceStep();
         } else if (run_.runMode > kRunInteractive || run_.Interactive != 1) {
-            if (P(23, kY) != P(21, kY)) StaticReferences();
+            StaticReferences();
             if (run_.runMode == kRunInteractive) {
                 KeepStaticResults();
                 Draw();
@@ -266,16 +269,20 @@ class SideResultsStep {
         }
     }
 
-    void CasterAndTrail() {
-        G([&] {
-            const double u = strut ? Div(Checked(P(4, kX) - P(41, kX)), Checked(P(41, kY) - P(4, kY)))
-                                   : Div(Checked(P(41, kX) - P(43, kX)), Checked(P(43, kY) - P(41, kY)));
-            v.WheelAngles[s] = -(Atn(u) * K);
-        });
-        G([&] {
-            const double shift = Div(Checked((P(43, kX) - P(41, kX)) * P(41, kY)), Checked(P(41, kY) - P(43, kY)));
-            v.Trail[s] = -Checked(P(41, kX) + shift);
-        });
+    // The steering axis's caster (from 41 to the strut top 4 for a strut, else to 43) and its trail
+    // (the line from 41 to 43 where it meets the ground). An axis that counts as level has neither:
+    // it leans by no angle from the vertical and meets the ground nowhere.
+    void CasterAndTrail(bool axisLevel, bool trailLineLevel) {
+        v.WheelAngles[s].reset();
+        v.Trail[s].reset();
+        if (!axisLevel) {
+            G([&] {
+                const double u = strut ? Div(Checked(P(4, kX) - P(41, kX)), Checked(P(41, kY) - P(4, kY)))
+                                       : Div(Checked(P(41, kX) - P(43, kX)), Checked(P(43, kY) - P(41, kY)));
+                v.WheelAngles[s] = -(Atn(u) * K);
+            });
+        }
+        if (!trailLineLevel) G([&] { v.Trail[s] = TrailOf(P(41, kX), P(41, kY), P(43, kX), P(43, kY)); });
     }
 
     // Anti-dive and anti-squat from the side-view instant centre (unlimited): from the slope h / x
@@ -317,11 +324,25 @@ class SideResultsStep {
         return Checked(Checked(halfTrack - lowerZ) -
                        Div(Checked((lowerZ - upperZ) * lowerY), Checked(upperY - lowerY)));
     }
+    // The trail of the line from the lower point (x, y) up to the upper point of the side view: how
+    // far behind X 0 it meets the ground.
+    static double TrailOf(double lowerX, double lowerY, double upperX, double upperY) {
+        const double shift = Div(Checked((upperX - lowerX) * lowerY), Checked(lowerY - upperY));
+        return -Checked(lowerX + shift);
+    }
+    // Whether the steering axis from point `lower` to point `upper` of table `T` counts as level.
+    static bool AxisLevel(const PointTable& T, int lower, int upper) {
+        return AxisCountsAsLevel(T(upper, kX) - T(lower, kX), T(upper, kY) - T(lower, kY), T(upper, kZ) - T(lower, kZ));
+    }
 
-    // The axis runs from 41 to the strut top 4 for a strut, else to the upper ball joint 43.
-    void KingpinAndScrub() {
+    // The axis runs from 41 to the strut top 4 for a strut, else to the upper ball joint 43; a
+    // level one has neither figure.
+    void KingpinAndScrub(bool axisLevel) {
         const int upper = strut ? 4 : 43;
         const double halfTrack = run_.points.HalfTrack[s];
+        v.KingpinInclination[s].reset();
+        v.ScrubRadius[s].reset();
+        if (axisLevel) return;
         G([&] { v.KingpinInclination[s] = Inclination(P(41, kZ), P(41, kY), P(upper, kZ), P(upper, kY)); });
         G([&] { v.ScrubRadius[s] = Scrub(halfTrack, P(41, kZ), P(41, kY), P(upper, kZ), P(upper, kY)); });
     }
@@ -336,9 +357,10 @@ class SideResultsStep {
         run_.points.FileRollCenter(k.RollCenterB, k.RollCenterA);
     }
 
-    // Caster, kingpin inclination and scrub radius of the unmoved wheel carrier: points 21 and 23
-    // are unmoved in the working table; the strut top 4 is taken from the static table, since the
-    // chassis motion has moved it.
+    // Caster, trail, kingpin inclination and scrub radius of the unmoved wheel carrier: points 21
+    // and 23 are unmoved in the working table; the strut top 4 is taken from the static table, since
+    // the chassis motion has moved it. Each is worked out afresh: one the points do not give (a
+    // level axis) or whose working faults has no figure, never the one of a step or run before.
     void StaticReferences() {
         const double halfTrack = run_.points.HalfTrack[s];
         double upperX = 0, upperY = 0, upperZ = 0;
@@ -351,37 +373,45 @@ class SideResultsStep {
             upperY = P(23, kY);
             upperZ = P(23, kZ);
         }
-        // The same points give the same angles: a batch run finds those of the last run.
+        // The same points give the same figures: a batch run finds those of the last run.
         SideStaticMemo* memo = run_.SideMemo();
-        std::array<std::uint64_t, 7> key{};
+        std::array<std::uint64_t, 10> key{};
         if (memo != nullptr) {
-            const double inputs[7] = {P(21, kX), P(21, kY), P(21, kZ), upperX, upperY, upperZ, halfTrack};
+            const double inputs[10] = {P(21, kX), P(21, kY), P(21, kZ), upperX,    upperY,
+                                       upperZ,    P(23, kX), P(23, kY), P(23, kZ), halfTrack};
             for (std::size_t n = 0; n < key.size(); ++n) key[n] = std::bit_cast<std::uint64_t>(inputs[n]);
             const SideStaticMemo::StaticReferences& kept = memo->staticReferences;
             if (kept.valid && kept.key == key) {
                 v.StaticCaster[s] = kept.caster;
+                v.StaticTrail[s] = kept.trail;
                 v.StaticKingpinInclination[s] = kept.kingpin;
                 v.StaticScrubRadius[s] = kept.scrub;
-                FileStaticCaster(true);
+                FileStaticCaster();
                 return;
             }
         }
-        const int faults = run_.FaultCount;
-        G([&] { v.StaticCaster[s] = -(Atn(Div(Checked(P(21, kX) - upperX), Checked(upperY - P(21, kY)))) * K); });
-        FileStaticCaster(run_.FaultCount == faults);
-        G([&] { v.StaticKingpinInclination[s] = Inclination(P(21, kZ), P(21, kY), upperZ, upperY); });
-        G([&] { v.StaticScrubRadius[s] = Scrub(halfTrack, P(21, kZ), P(21, kY), upperZ, upperY); });
+        v.StaticCaster[s].reset();
+        v.StaticTrail[s].reset();
+        v.StaticKingpinInclination[s].reset();
+        v.StaticScrubRadius[s].reset();
+        if (!AxisCountsAsLevel(upperX - P(21, kX), upperY - P(21, kY), upperZ - P(21, kZ))) {
+            G([&] { v.StaticCaster[s] = -(Atn(Div(Checked(P(21, kX) - upperX), Checked(upperY - P(21, kY)))) * K); });
+            G([&] { v.StaticKingpinInclination[s] = Inclination(P(21, kZ), P(21, kY), upperZ, upperY); });
+            G([&] { v.StaticScrubRadius[s] = Scrub(halfTrack, P(21, kZ), P(21, kY), upperZ, upperY); });
+        }
+        if (!AxisLevel(P, 21, 23)) G([&] { v.StaticTrail[s] = TrailOf(P(21, kX), P(21, kY), P(23, kX), P(23, kY)); });
+        FileStaticCaster();
         if (memo != nullptr) {
-            memo->staticReferences = {run_.FaultCount == faults, key, v.StaticCaster[s], v.StaticKingpinInclination[s],
-                                      v.StaticScrubRadius[s]};
+            memo->staticReferences = {
+                true, key, v.StaticCaster[s], v.StaticTrail[s], v.StaticKingpinInclination[s], v.StaticScrubRadius[s]};
         }
     }
 
     // The end's static caster, for the conditions of its reports and graphs: a solid axle has
-    // none, nor has a caster whose formula failed.
-    void FileStaticCaster(bool worked) {
+    // none, nor has a level axis or a caster whose formula failed.
+    void FileStaticCaster() {
         if (run_.SolidAxle()) return;
-        run_.points.FileStaticCaster(s, worked ? std::optional<double>(v.StaticCaster[s]) : std::nullopt);
+        run_.points.FileStaticCaster(s, v.StaticCaster[s]);
     }
 
     // The end not on display in a both-ends animation neither keeps static results nor draws.

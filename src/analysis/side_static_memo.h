@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kv {
 
@@ -63,12 +64,13 @@ struct SideStaticMemo {
         std::array<std::array<double, 3>, 24> moved{};
     } motion;
 
-    // ---- The static caster, kingpin inclination and scrub radius, by the lower ball joint, the
-    // top of the steering axis and the half track they were worked out from
+    // ---- The static caster, trail, kingpin inclination and scrub radius (each none where it has
+    // no figure), by the lower ball joint, the top of the steering axis, the upper ball joint (the
+    // strut's bottom) and the half track they were worked out from
     struct StaticReferences {
         bool valid = false;
-        std::array<std::uint64_t, 7> key{};
-        double caster = 0, kingpin = 0, scrub = 0;
+        std::array<std::uint64_t, 10> key{};
+        std::optional<double> caster, trail, kingpin, scrub;
     } staticReferences;
 };
 

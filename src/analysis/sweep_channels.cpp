@@ -71,6 +71,15 @@ class ChannelFill {
             run_.sweep.SolverResults(s - 1, channel) = ResultCell::NoPart();
         }
     }
+    // A figure of a part that side s may not have, and that exists only where its lines cross (the
+    // steering axis's, none where the axis is level).
+    void PutPart(int s, int channel, bool present, const std::optional<double>& value) {
+        if (present) {
+            PutCrossing(s, channel, value);
+        } else {
+            run_.sweep.SolverResults(s - 1, channel) = ResultCell::NoPart();
+        }
+    }
     // A figure that exists only where the lines that give it cross.
     void PutCrossing(int s, int channel, const std::optional<double>& value) {
         if (value) {

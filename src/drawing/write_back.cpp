@@ -113,7 +113,12 @@ void SuspensionDrawing::StorePointsInSpecs(std::int16_t side, std::int16_t /*sho
             if (!writes(i)) continue;
             const int c = i == kRightSide ? 0 : 3;
             const double toe = Checked(-model_.points.SteerAngles[i] * toeSign);
-            put(cells(end, 37, c), v.WheelAngles[i], kResultMask, kResultHalfDigit);
+            // A level axis has no caster: its cell is left without a figure.
+            if (v.WheelAngles[i]) {
+                put(cells(end, 37, c), *v.WheelAngles[i], kResultMask, kResultHalfDigit);
+            } else {
+                cells(end, 37, c) = std::string();
+            }
             put(cells(end, 36, c), v.CamberAngles[i], kResultMask, kResultHalfDigit);
             put(cells(end, 39, c), toe, kResultMask, kResultHalfDigit);
             if (toeAsLength) {

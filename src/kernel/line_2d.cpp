@@ -25,6 +25,12 @@ bool SlopesParallel(double m1, double m2, double share) {
 // The segment (h, v) against the upright (0, 1): their cross product is h.
 bool CountAsUpright(double h, double v) { return CountAsParallel(h, std::sqrt(h * h + v * v), kUprightShare); }
 
+// The segment against the level: its rise dy at or below kUprightShare of its length, compared
+// squared (both sides are at or above 0), so that the test takes no square root.
+bool AxisCountsAsLevel(double dx, double dy, double dz) {
+    return dy * dy <= kUprightShare * kUprightShare * (dx * dx + dy * dy + dz * dz);
+}
+
 bool CountAsNoLength(double length, double size) { return std::fabs(length) <= kNoLengthShare * std::fabs(size); }
 
 double ViewInclination(double rise, double run) { return std::atan2(Checked(rise), std::fabs(Checked(run))); }

@@ -41,6 +41,10 @@ bool SlopesParallel(double m1, double m2, double share);
 // the view's vertical axis (|h| at or below kUprightShare of its length; a segment of no length
 // counts as upright). Every choice between a slope and "straight up" asks this, for every type.
 bool CountAsUpright(double h, double v);
+// Whether a segment in space that runs `dx` and `dz` across and `dy` up counts as level: its rise is
+// at or below kUprightShare of its length, the share CountAsUpright takes (a segment of no length
+// counts as level). A steering axis that counts as level has no caster, trail or inclination.
+bool AxisCountsAsLevel(double dx, double dy, double dz);
 // Whether a segment `length` long between ends at most `size` from the origin counts as of no
 // length: at or below kNoLengthShare of `size` (its ends are the same point but for rounding).
 bool CountAsNoLength(double length, double size);

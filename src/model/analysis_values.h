@@ -58,7 +58,11 @@ struct AnalysisValues {
 
     // ---- Per-side results of the last motion step
     BoundedArray<double, 0, 2> CamberAngles;  // moved camber, degrees
-    BoundedArray<double, 0, 2> WheelAngles;   // moved caster, degrees
+    // Moved caster, degrees. The steering-axis figures (caster, trail, kingpin inclination, scrub
+    // radius, moved and static) have none where the axis counts as level (it has no height: it
+    // meets the ground nowhere and leans by no angle), and none where their working faults: each
+    // step works them out afresh, none is kept from a step or a run before.
+    BoundedArray<std::optional<double>, 0, 2> WheelAngles;
     // Anti-dive and anti-squat, percent; none where the line from the ground point to the side-view
     // instant centre stands upright (a centre on the wheel's vertical: no finite figure).
     BoundedArray<std::optional<double>, 0, 2> AntiDive;
@@ -68,7 +72,7 @@ struct AnalysisValues {
     // have no input to be worked from: their cells are blank, as for an empty wheelbase. Written by
     // a solid axle's results only: a reader asks SideViewCentreLocated below.
     BoundedArray<bool, 0, 2> SolidAxleCentreLocated{true};
-    BoundedArray<double, 0, 2> Trail;
+    BoundedArray<std::optional<double>, 0, 2> Trail;
     // Slope of the line from the ground at the half track to the front-view instant centre.
     BoundedArray<double, 0, 2> RollCenterSlope;
     // Side-view instant centre of the independent types: (side, 1) fore-aft X, (side, 2) height
@@ -82,7 +86,7 @@ struct AnalysisValues {
     // The same results kept for the static position.
     BoundedArray<std::optional<double>, 0, 2> StaticAntiDive;
     BoundedArray<std::optional<double>, 0, 2> StaticAntiSquat;
-    BoundedArray<double, 0, 2> StaticTrail;
+    BoundedArray<std::optional<double>, 0, 2> StaticTrail;
     BoundedArray<std::optional<double>, 1, 2> StaticFrontSwingArm;
     BoundedArray<std::optional<double>, 1, 2> StaticSideSwingArm;
 
@@ -131,16 +135,16 @@ struct AnalysisValues {
     BoundedArray<double, 1, 2> SpringAngleSide;
     BoundedArray<double, 1, 2> SpringAngleFront;
     // Kingpin inclination (degrees, positive with the axis's top inboard) and scrub radius.
-    BoundedArray<double, 0, 2> KingpinInclination;
-    BoundedArray<double, 0, 2> ScrubRadius;
-    // Caster, kingpin inclination and scrub radius of the unmoved wheel carrier.
-    BoundedArray<double, 1, 2> StaticCaster;
-    BoundedArray<double, 1, 2> StaticKingpinInclination;
-    BoundedArray<double, 1, 2> StaticScrubRadius;
+    BoundedArray<std::optional<double>, 0, 2> KingpinInclination;
+    BoundedArray<std::optional<double>, 0, 2> ScrubRadius;
+    // Caster, trail, kingpin inclination and scrub radius of the unmoved wheel carrier.
+    BoundedArray<std::optional<double>, 1, 2> StaticCaster;
+    BoundedArray<std::optional<double>, 1, 2> StaticKingpinInclination;
+    BoundedArray<std::optional<double>, 1, 2> StaticScrubRadius;
 
     // ---- Gains and motion ratios of the last gain step of an interactive run
-    // The caster at the end of the gain step, degrees.
-    BoundedArray<double, 1, 2> GainStepCaster;
+    // The caster at the end of the gain step, degrees; none where that step's caster has none.
+    BoundedArray<std::optional<double>, 1, 2> GainStepCaster;
     // Length change per unit of wheel travel: spring, shock (only with a separate shock), the
     // anti-roll-bar link's travel relative to the chassis (only with a bar), and for solid axles
     // the spring ratio that acts in roll. 0 when the gain step had no wheel travel.

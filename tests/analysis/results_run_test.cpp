@@ -108,9 +108,9 @@ TEST(ResultsRun, DoubleAArmWithEqualParallelArms) {
     EXPECT_FALSE(m.points.FrontRollCenterLateral.has_value());
     for (int side = kRightSide; side <= kLeftSide; ++side) {
         EXPECT_NEAR(m.analysis.SpringMotionRatio[side], 0.6, 0.001) << side;
-        EXPECT_NEAR(m.analysis.StaticCaster[side], 0, 1e-9) << side;
-        EXPECT_NEAR(m.analysis.StaticKingpinInclination[side], 0, 1e-9) << side;
-        EXPECT_NEAR(m.analysis.StaticScrubRadius[side], 5, 1e-9) << side;
+        EXPECT_NEAR(m.analysis.StaticCaster[side].value_or(-1e9), 0, 1e-9) << side;
+        EXPECT_NEAR(m.analysis.StaticKingpinInclination[side].value_or(-1e9), 0, 1e-9) << side;
+        EXPECT_NEAR(m.analysis.StaticScrubRadius[side].value_or(-1e9), 5, 1e-9) << side;
     }
     ASSERT_TRUE(m.points.WheelRateRF && m.points.WheelRateLF);
     EXPECT_NEAR(*m.points.WheelRateRF, 90, 0.5);
@@ -137,7 +137,7 @@ TEST(ResultsRun, BatchRunOfTheSameSuspension) {
     EXPECT_EQ(rig.model->points.SolveStatus, kSolveOk);
     EXPECT_EQ(rig.drawing.Count("DrawSuspensionView"), 0);
     EXPECT_NEAR(rig.model->analysis.CamberAngles[1], 0, 1e-6);
-    EXPECT_NEAR(rig.model->analysis.StaticScrubRadius[1], 5, 1e-9);
+    EXPECT_NEAR(rig.model->analysis.StaticScrubRadius[1].value_or(-1e9), 5, 1e-9);
 }
 
 // The calculation menu's jobs: a preview shows the moved camber and caster of the menu's side in
@@ -150,7 +150,7 @@ TEST(ResultsRun, CalculationMenuJobs) {
     rig.Run(1, 0, 0, 1, 0);
     EXPECT_EQ(rig.model->points.SolveStatus, kSolveOk);
     EXPECT_EQ(rig.calcMenu.CalcOutData[2], Format(rig.model->analysis.CamberAngles[1], "###.00"));
-    EXPECT_EQ(rig.calcMenu.CalcOutData[4], Format(rig.model->analysis.WheelAngles[1], "###.00"));
+    EXPECT_EQ(rig.calcMenu.CalcOutData[4], Format(rig.model->analysis.WheelAngles[1].value_or(-1e9), "###.00"));
     EXPECT_EQ(rig.calcMenu.CalcOutData[0], "0");
     EXPECT_EQ(rig.drawing.Count("StorePointsInSpecs"), 0);
 

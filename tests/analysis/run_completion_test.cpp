@@ -466,7 +466,6 @@ TEST(Subroutines, SwingArmsAndStaticResults) {
     m.analysis.SideViewCentres(2, 2) = 5;
     m.analysis.AntiDive[2] = 20;
     m.analysis.AntiSquat[2] = 30;
-    m.analysis.Trail[2] = 0.8;
     m.analysis.RollCenterSlope[1] = 0.1;
     m.analysis.RollCenterSlope[2] = 0.1;
     m.points.SolveRearFlag = 1;
@@ -480,7 +479,6 @@ TEST(Subroutines, SwingArmsAndStaticResults) {
     EXPECT_EQ(rig.kernel.InstantCentresB[2].Z, 27);
     EXPECT_EQ(m.analysis.StaticAntiDive[2], 20);
     EXPECT_EQ(m.analysis.StaticAntiSquat[2], 30);
-    EXPECT_EQ(m.analysis.StaticTrail[2], 0.8);
     EXPECT_DOUBLE_EQ(m.analysis.StaticFrontSwingArm[2].value_or(-1), 5);
     EXPECT_DOUBLE_EQ(m.analysis.StaticSideSwingArm[2].value_or(-1), 13);
     EXPECT_NEAR(rig.kernel.RollCenterB.value(), 3, 1e-12);

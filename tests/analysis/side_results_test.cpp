@@ -219,13 +219,13 @@ TireDiameter: 24
         rig.SideResults(kRightSide);
         const AnalysisValues& v = rig.model->analysis;
         EXPECT_EQ(rig.run->RunErrorFlag, 0) << c.name;
-        EXPECT_NEAR(v.WheelAngles[1], c.caster, 1e-6) << c.name;
-        EXPECT_NEAR(v.KingpinInclination[1], c.inclination, 1e-6) << c.name;
-        EXPECT_NEAR(v.Trail[1], c.trail, kTol) << c.name;
-        EXPECT_NEAR(v.ScrubRadius[1], c.scrub, kTol) << c.name;
-        EXPECT_NEAR(v.StaticCaster[1], c.staticCaster, 1e-6) << c.name;
-        EXPECT_NEAR(v.StaticKingpinInclination[1], c.staticInclination, 1e-6) << c.name;
-        EXPECT_NEAR(v.StaticScrubRadius[1], c.staticScrub, kTol) << c.name;
+        EXPECT_NEAR(v.WheelAngles[1].value_or(-1e9), c.caster, 1e-6) << c.name;
+        EXPECT_NEAR(v.KingpinInclination[1].value_or(-1e9), c.inclination, 1e-6) << c.name;
+        EXPECT_NEAR(v.Trail[1].value_or(-1e9), c.trail, kTol) << c.name;
+        EXPECT_NEAR(v.ScrubRadius[1].value_or(-1e9), c.scrub, kTol) << c.name;
+        EXPECT_NEAR(v.StaticCaster[1].value_or(-1e9), c.staticCaster, 1e-6) << c.name;
+        EXPECT_NEAR(v.StaticKingpinInclination[1].value_or(-1e9), c.staticInclination, 1e-6) << c.name;
+        EXPECT_NEAR(v.StaticScrubRadius[1].value_or(-1e9), c.staticScrub, kTol) << c.name;
     }
 }
 
@@ -396,7 +396,8 @@ point 61: 5 13 17
 // ---------------------------------------------------------------------------------------------
 // The kinds of step
 
-// The static references are worked out in batch runs and after the gain step; the results at rest
+// The static references (caster, trail, inclination, scrub) are worked out in batch runs and after
+// the gain step; the results at rest
 // are kept as static ones in the reference step and in an interactive step without motion; the
 // side is drawn only in an interactive step after the gain step (and in an animation only for the
 // end on display); the solved points go back into the specs in the second pass of jobs 2 and 4.
@@ -431,13 +432,15 @@ TEST(SideResultsSteps, WhatEachKindOfStepKeepsDrawsAndWritesBack) {
         rig.model->animation.BothEndsFlag = static_cast<std::int16_t>(c.bothEnds);
         rig.model->points.Dive = c.dive;
         AnalysisValues& v = rig.model->analysis;
-        v.StaticCaster[1] = v.StaticTrail[1] = -77;
+        v.StaticCaster[1] = v.StaticTrail[1] = v.StaticSideSwingArm[1] = -77;
         rig.LoadSide(ParsePointFixture(kConvergingArms), kRightSide);
         rig.SideResults(kRightSide);
 
         EXPECT_EQ(run.RunErrorFlag, 0) << c.name;
         EXPECT_EQ(v.StaticCaster[1] != -77, c.staticRefs) << c.name;
-        EXPECT_EQ(v.StaticTrail[1] != -77, c.kept) << c.name;
+        // The static trail is worked out with the static caster, from the static points.
+        EXPECT_EQ(v.StaticTrail[1] != -77, c.staticRefs) << c.name;
+        EXPECT_EQ(v.StaticSideSwingArm[1] != -77, c.kept) << c.name;
         auto logged = [&](const std::string& entry) {
             return std::find(rig.log.begin(), rig.log.end(), entry) != rig.log.end();
         };
@@ -453,7 +456,8 @@ TEST(SideResultsSteps, FirstPassLeavesOnlyTheWheelCentreRise) {
     ResultsRig rig(0);
     rig.run->Pass = 1;
     AnalysisValues& v = rig.model->analysis;
-    v.RollCenterSlope[1] = v.Trail[1] = 7;
+    v.RollCenterSlope[1] = 7;
+    v.Trail[1] = 7;
     rig.model->points.WheelCentres(1, kY) = 7;
     rig.LoadSide(ParsePointFixture(kConvergingArms), kRightSide);
     for (int point : {41, 42, 43}) rig.model->points.PointXYZ(point, kY) += 1.5;  // the knuckle rises 1.5
@@ -505,7 +509,8 @@ TEST(SideResultsSteps, AFailedFormulaEndsTheRunUnlessTheOtherEndIsPending) {
         rig.SideResults(kRightSide);
         EXPECT_EQ(rig.run->RunErrorFlag, 1);
         EXPECT_NE(rig.model->points.SolveStatus, kSolveRunAborted);
-        EXPECT_NEAR(rig.model->analysis.ScrubRadius[1], 30 - 25 - 1 * 5.0 / 10, kTol);  // later formulas ran
+        EXPECT_NEAR(rig.model->analysis.ScrubRadius[1].value_or(-1e9), 30 - 25 - 1 * 5.0 / 10,
+                    kTol);  // later formulas ran
     }
     {
         ResultsRig rig(0);

@@ -47,7 +47,7 @@ struct ExampleChangeRig : ExampleAnalysisRig {
     }
     // The changed side's camber and caster as the solved suspension shows them.
     std::string Camber() { return Format(m.analysis.CamberAngles[2 - m.session.CalcSide], "###.00"); }
-    std::string Caster() { return Format(m.analysis.WheelAngles[2 - m.session.CalcSide], "###.00"); }
+    std::string Caster() { return Format(m.analysis.WheelAngles[2 - m.session.CalcSide].value_or(-1e9), "###.00"); }
     // Applies, solves again and compares with the preview in result cells `camber` and `caster`.
     void ApplyAndCompare(int camber, int caster) {
         const std::string previewCamber = form->CalcOutData[camber].Caption();

@@ -35,7 +35,8 @@ TEST(Line2D, UprightLinesHaveNoSlopeInterceptOrHeight) {
 }
 
 // Each of "parallel", "upright" (parallel to the view's vertical, and so the line from a wheel's
-// ground point to a centre on its vertical) and "no length" is decided by its one share, for every
+// ground point to a centre on its vertical; a steering axis level, upright turned on its side) and
+// "no length" is decided by its one share, for every
 // type and view: just inside the share it holds, just outside it does not. Links placed by the link
 // solve are parallel by its tolerance.
 TEST(Line2D, OneShareDecidesParallelUprightAndNoLength) {
@@ -59,6 +60,10 @@ TEST(Line2D, OneShareDecidesParallelUprightAndNoLength) {
         {"a line leaning outside the share has one", LineSlope({1, 0}, {1 + out * 7, 7}).has_value(), true},
         {"a centre inside the share is on the wheel's vertical", OnTheWheelsVertical(in * 12, 12), true},
         {"a centre outside it is not", OnTheWheelsVertical(-out * 12, 12), false},
+        // A steering axis 5 back and 12 across (13 long), rising a share of that.
+        {"an axis rising inside the share is level", AxisCountsAsLevel(5, in * 13, 12), true},
+        {"one rising outside it is not", AxisCountsAsLevel(-5, -out * 13, 12), false},
+        {"an axis of no length is level", AxisCountsAsLevel(0, 0, 0), true},
         {"ends apart by rounding are a link of no length", CountAsNoLength(0.99e-9 * 60, 60), true},
         {"ends a thousandth apart are a link", CountAsNoLength(0.001, 60), false},
         {"ends at the origin are of no length", CountAsNoLength(0, 0), true},

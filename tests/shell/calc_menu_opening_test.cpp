@@ -58,7 +58,7 @@ TEST(CalcMenuOpeningTest, TheStrutPreviewRunsTheRealAnalysis) {
     EXPECT_EQ(w->SolverPass, 1);
     EXPECT_EQ(m.points.SolveStatus, kSolveOk);
     EXPECT_EQ(w->CalcOutData[0].Caption(), Format(m.analysis.CamberAngles[1], "###.00"));
-    EXPECT_EQ(w->CalcOutData[1].Caption(), Format(m.analysis.WheelAngles[1], "###.00"));
+    EXPECT_EQ(w->CalcOutData[1].Caption(), Format(m.analysis.WheelAngles[1].value_or(-1e9), "###.00"));
     EXPECT_FALSE(w->CalcOutData[0].Caption().empty());
     rig.ExpectNoProblems();
 }
