@@ -12,7 +12,7 @@ const char* const kDeferredMessage = "Waiting for the run under way";
 RunSummary Completed(RunSummary summary, const PointTables& points) {
     summary.solveStatus = points.SolveStatus;
     summary.iterationError = points.IterationErrorText;
-    const std::vector<LinkOfNoLength> noLength = EnteredLinks(summary.noLength);
+    const std::vector<LinkOfNoLength> noLength = PlacingLinks(summary.noLength);
     if (!noLength.empty()) {
         summary.message = NoLengthWords(noLength.front());
     } else if (summary.faultNumber != 0) {

@@ -322,10 +322,12 @@ void AnalysisRun::Loading() {
 }
 
 bool AnalysisRun::JudgeLinkLengths() {
-    summary.noLength = LinksOfNoLength(specs, session.CurrentEnd, points, session.SuspensionType,
-                                       session.SuspensionSubType, SteeringPointBlank > 0);
-    // A link left blank is an input left empty: the run goes on as for any other.
-    if (EnteredLinks(summary.noLength).empty() || SolidAxle()) return false;
+    const EndLayout layout{session.SuspensionType, session.SuspensionSubType, SteeringPointBlank > 0,
+                           CenterLinkSteering == 1, SpringKind};
+    summary.noLength = LinksOfNoLength(specs, session.CurrentEnd, points, layout);
+    // A link left blank is an input left empty: the run goes on as for any other; so does a run
+    // whose parts of no length place nothing the wheel is worked from.
+    if (PlacingLinks(summary.noLength).empty() || SolidAxle()) return false;
     if (OtherEndPending == 1) {
         points.ClearFiledEndValues(points.SolveRearFlag);
         summary.noLength.clear();
@@ -480,11 +482,11 @@ void AnalysisRun::LinkSolverStep() {
     if (points.SolveStatus > 0) points.SolveStatus = kSolveLinkageFailed;  // a link of the axle binds
     if (points.Dive == 0 && points.Roll == 0) {
         StaticLinkFitError = points.LinkFitError;
-        // The static roll centre is the roll centre at no motion: this solve's.
-        if (solved) {
-            kernel.RollCenterB = MovedRollCenterHeight;
-            kernel.RollCenterA = MovedRollCenterLateral;
-        }
+        // The static roll centre is the roll centre at no motion: this solve's, none where it did
+        // not place the axle (a link that binds at rest, a link of no length).
+        StaticAxlePlaced = solved && points.SolveStatus == kSolveOk;
+        kernel.RollCenterB = StaticAxlePlaced ? MovedRollCenterHeight : std::nullopt;
+        kernel.RollCenterA = StaticAxlePlaced ? MovedRollCenterLateral : std::nullopt;
     } else {
         // A step with motion keeps the one the end filed from its solve at no motion.
         const bool rear = points.SolveRearFlag == 1;
