@@ -482,11 +482,11 @@ void AnalysisRun::LinkSolverStep() {
     if (points.SolveStatus > 0) points.SolveStatus = kSolveLinkageFailed;  // a link of the axle binds
     if (points.Dive == 0 && points.Roll == 0) {
         StaticLinkFitError = points.LinkFitError;
-        // The static roll centre is the roll centre at no motion: this solve's, none where it did
-        // not place the axle (a link that binds at rest, a link of no length).
-        StaticAxlePlaced = solved && points.SolveStatus == kSolveOk;
-        kernel.RollCenterB = StaticAxlePlaced ? MovedRollCenterHeight : std::nullopt;
-        kernel.RollCenterA = StaticAxlePlaced ? MovedRollCenterLateral : std::nullopt;
+        // The static roll centre is the roll centre at no motion: this solve's.
+        if (solved) {
+            kernel.RollCenterB = MovedRollCenterHeight;
+            kernel.RollCenterA = MovedRollCenterLateral;
+        }
     } else {
         // A step with motion keeps the one the end filed from its solve at no motion.
         const bool rear = points.SolveRearFlag == 1;

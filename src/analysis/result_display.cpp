@@ -102,57 +102,38 @@ class MainScreenResults {
     // cells show sizes; a moved roll centre on the other side of the one the row names shows
     // negative. The sides are those of the figures as shown (roll_centre_side.h): a static centre
     // that shows on the centre line names no side, and the row then names the moved one's. A roll
-    // centre of parallel lines is no point: its cells say so, and it has no change. A step that
-    // bound has no moved figure. The two captions over the drawing show the roll centre of the
-    // state drawn, as its cells show it: the moved one with "Dynamic" ticked, else the static one.
+    // centre of parallel lines is no point: its cells say so, and it has no change.
     void RollCentre() {
         const std::optional<double> staticHeight = k_.RollCenterB;
         const std::optional<double> staticLateral = k_.RollCenterA;
-        const bool bound = ShownStepBound(run_);
-        std::optional<double> movedHeight;
-        std::optional<double> movedLateral;
-        if (!bound) {
-            movedHeight = run_.MovedRollCenterHeight;
-            movedLateral = run_.MovedRollCenterLateral;
-        }
+        const std::optional<double> movedHeight = run_.MovedRollCenterHeight;
+        const std::optional<double> movedLateral = run_.MovedRollCenterLateral;
         const std::string none = kNoCrossing;
-        const bool movedShown = run_.frmMain.Check3D1.Value == 1;
+        if (ShownStepBound(run_)) {
+            BoundRollCentre(staticHeight, staticLateral);
+            return;
+        }
 
-        // A static roll centre not worked out (the axle not placed at rest) is no figure.
-        const std::string staticNone = run_.StaticAxlePlaced ? none : std::string();
-        const std::string staticHeightText = staticHeight ? Format(*staticHeight, MaskFor(*staticHeight)) : staticNone;
-        Put(50, 2, staticHeightText);
-        const std::string movedHeightText = bound         ? std::string()
-                                            : movedHeight ? Format(*movedHeight, MaskFor(*movedHeight))
-                                                          : none;
+        Put(50, 2, staticHeight ? Format(*staticHeight, MaskFor(*staticHeight)) : none);
+        const std::string movedHeightText = movedHeight ? Format(*movedHeight, MaskFor(*movedHeight)) : none;
         Put(50, 3, movedHeightText);
-        run_.frmMain.Label10[4].Caption = "Roll Center Ht: " + (movedShown ? movedHeightText : staticHeightText);
+        run_.frmMain.Label10[4].Caption = "Roll Center Ht: " + movedHeightText;
 
         const int rowSide = RollCentreRowSide(staticLateral, movedLateral);
-        Put(51, 2, staticLateral ? LateralAsShown(*staticLateral).size : staticNone);
+        Put(51, 2, staticLateral ? LateralAsShown(*staticLateral).size : none);
         Put(51, 0, std::string("Roll Center ") + RollCentreSideWord(rowSide));
 
         const std::string movedMask = MaskFor(movedLateral.value_or(0.0));
-        if (bound) {
-            Put(51, 3, "");
-        } else if (movedLateral) {
+        if (movedLateral) {
             const ShownLateral moved = LateralAsShown(*movedLateral);
             const bool otherSide = moved.side != 0 && moved.side != rowSide;
             Put(51, 3, otherSide ? "-" + moved.size : moved.size);
+            const int captionSide = moved.side != 0 ? moved.side : rowSide;
+            run_.frmMain.Label10[5].Caption =
+                std::string("Roll Center ") + RollCentreSideWord(captionSide) + ": " + moved.size;
         } else {
             Put(51, 3, none);
-        }
-        // The lateral caption names the side its figure stands on.
-        const std::optional<double>& lateralShown = movedShown ? movedLateral : staticLateral;
-        if (movedShown && bound) {
-            run_.frmMain.Label10[5].Caption = Cell(51, 0) + ": ";
-        } else if (lateralShown) {
-            const ShownLateral shown = LateralAsShown(*lateralShown);
-            const int captionSide = shown.side != 0 ? shown.side : rowSide;
-            run_.frmMain.Label10[5].Caption =
-                std::string("Roll Center ") + RollCentreSideWord(captionSide) + ": " + shown.size;
-        } else {
-            run_.frmMain.Label10[5].Caption = Cell(51, 0) + ": " + (movedShown ? none : staticNone);
+            run_.frmMain.Label10[5].Caption = Cell(51, 0) + ": " + none;
         }
 
         const bool heightChange = staticHeight && movedHeight;
@@ -166,6 +147,22 @@ class MainScreenResults {
             } else {
                 Put(row, 4, "");
             }
+        }
+    }
+    // The roll centre of a step that bound: the static cells as ever, no moved figure. The captions
+    // over the drawing read the cells of the state drawn: the moved ones (none) with "Dynamic"
+    // ticked, else the static ones, as the grid shows them.
+    void BoundRollCentre(const std::optional<double>& staticHeight, const std::optional<double>& staticLateral) {
+        const std::string none = kNoCrossing;
+        Put(50, 2, staticHeight ? Format(*staticHeight, MaskFor(*staticHeight)) : none);
+        Put(51, 2, staticLateral ? LateralAsShown(*staticLateral).size : none);
+        Put(51, 0, std::string("Roll Center ") + RollCentreSideWord(RollCentreRowSide(staticLateral, std::nullopt)));
+        const bool movedShown = run_.frmMain.Check3D1.Value == 1;
+        run_.frmMain.Label10[4].Caption = "Roll Center Ht: " + (movedShown ? std::string() : Cell(50, 2));
+        run_.frmMain.Label10[5].Caption = Cell(51, 0) + ": " + (movedShown ? std::string() : Cell(51, 2));
+        for (int row : {50, 51}) {
+            Put(row, 3, "");
+            Put(row, 4, "");
         }
     }
     // The turn radius and the turn toe of a step that bound: their captions without a figure.

@@ -77,10 +77,6 @@ struct RunState {
     // where there is none (the lines that give it are parallel, or a failed solve could not place it).
     std::optional<double> MovedRollCenterHeight = 0.0;
     std::optional<double> MovedRollCenterLateral = 0.0;
-    // False where a solid axle's solve at rest did not place the axle (a link that binds there, a
-    // link of no length): its static roll centre is then no figure, where lines that do not cross
-    // give one of their own kind.
-    bool StaticAxlePlaced = true;
     // The link solver's fit error after a solid-axle step without dive and roll.
     std::optional<double> StaticLinkFitError = 0.0;
     // Camber change of a solid axle in the step, degrees.

@@ -1,8 +1,7 @@
 // The roll centre reads the same in the grid and over the drawing, blank or not, in inches and in
-// metric: the captions show the figure of the state drawn (the static cells at rest, the moved ones
-// with "Dynamic" ticked). A solid axle whose link has no length is not placed at rest: its static
-// roll centre is no figure in either place (not the "None" of links that do not cross); an end whose
-// moved step binds keeps its static figure in both places at rest.
+// metric. A step that binds has no moved figure: with "Dynamic" ticked neither place shows one; at
+// rest the captions show the static figure the grid shows (a Panhard bar's roll centre, whatever a
+// link of no length does to the solve).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,11 +36,11 @@ TEST_P(RollCentreShownTest, TheGridAndTheDrawingShowOneRollCentre) {
         const char* example;
         int to, from;       // the right side's grid row `to` typed as row `from`
         const char* apart;  // inches added to the first cell typed (the row's out)
-        bool worked;        // the static roll centre has a figure
+        bool worked;        // the static roll centre has a figure (a Panhard bar's, whatever the links)
     };
     const Case cases[] = {
         // Rows 5 and 6: the lower link's frame and axle ends. The link has no length.
-        {"Four-Link Rear", 6, 5, "0", false},
+        {"Four-Link Rear", 6, 5, "0", true},
         // Rows 4 and 6: the strut rod's outer end and inner pivot, .001 apart: it binds in motion.
         {"Trailing Arm Rear", 6, 4, ".001", true},
     };
