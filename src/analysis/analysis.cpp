@@ -13,10 +13,11 @@ const char* const kDeferredMessage = "Waiting for the run under way";
 void Complete(RunSummary& summary, const PointTables& points) {
     summary.solveStatus = points.SolveStatus;
     summary.iterationError = points.IterationErrorText;
-    const auto entered = std::find_if(summary.noLength.begin(), summary.noLength.end(),
-                                      [](const LinkOfNoLength& link) { return link.entered; });
-    if (entered != summary.noLength.end()) {
-        summary.message = NoLengthWords(*entered);
+    const auto placing = std::find_if(summary.noLength.begin(), summary.noLength.end(), [](const LinkOfNoLength& link) {
+        return link.entered && PlacesTheEnd(link.link);
+    });
+    if (placing != summary.noLength.end()) {
+        summary.message = NoLengthWords(*placing);
     } else if (summary.faultNumber != 0) {
         summary.message = summary.faultText;
     } else if (!summary.bindings.empty()) {

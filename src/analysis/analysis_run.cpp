@@ -291,12 +291,10 @@ void AnalysisRun::Loading() {
 
 bool AnalysisRun::JudgeLinkLengths() {
     const int end = session.CurrentEnd;
-    const int type = session.SuspensionType;
-    const int subType = session.SuspensionSubType;
-    const bool tieRodBlank = SteeringPointBlank > 0;
+    const EndLayout layout{session.SuspensionType, session.SuspensionSubType, SteeringPointBlank > 0,
+                           CenterLinkSteering == 1, SpringKind};
     NoLengthMemo* memo = noLengthMemo;
-    if (memo != nullptr && memo->valid && memo->end == end && memo->type == type && memo->subType == subType &&
-        memo->tieRodBlank == tieRodBlank) {
+    if (memo != nullptr && memo->valid && memo->end == end && memo->layout == layout) {
         // Mostly none: then nothing is copied.
         if (memo->links.noLength.empty()) {
             summary.noLength.clear();
@@ -305,14 +303,16 @@ bool AnalysisRun::JudgeLinkLengths() {
         }
         axleSlotHasLength = memo->links.axleSlotHasLength;
     } else {
-        summary.noLength = LinksOfNoLength(specs, end, points, type, subType, tieRodBlank);
+        summary.noLength = LinksOfNoLength(specs, end, points, layout);
         WorkOutAxleSlots();
-        if (memo != nullptr) *memo = {true, end, type, subType, tieRodBlank, {summary.noLength, *axleSlotHasLength}};
+        if (memo != nullptr) *memo = {true, end, layout, {summary.noLength, *axleSlotHasLength}};
     }
-    // A link left blank is an input left empty: the run goes on as for any other.
-    const bool entered = std::any_of(summary.noLength.begin(), summary.noLength.end(),
-                                     [](const LinkOfNoLength& link) { return link.entered; });
-    if (!entered || SolidAxle()) return false;
+    // A link left blank is an input left empty: the run goes on as for any other; so does a run
+    // whose parts of no length place nothing the wheel is worked from.
+    const bool placing = std::any_of(summary.noLength.begin(), summary.noLength.end(), [](const LinkOfNoLength& link) {
+        return link.entered && PlacesTheEnd(link.link);
+    });
+    if (!placing || SolidAxle()) return false;
     if (OtherEndPending == 1) {
         points.ClearFiledEndValues(points.SolveRearFlag);
         summary.noLength.clear();

@@ -194,9 +194,9 @@ class AnalysisRun : public RunState {
     // ---- Loading an end
     void LoadSuspensionEnd();
     // The loaded end's links of no length (links_of_no_length.h), into the summary. An independent
-    // end with one that was entered has no wheel to place: the end asked for takes the error exit;
-    // the other end, solved first as a reference, files no figure (none of a run before stays) and
-    // the run goes back to the end asked for (true). A solid axle goes on: its link solve binds.
+    // end with one that was entered and places its wheel (PlacesTheEnd) has no wheel to place: the end asked for takes
+    // the error exit; the other end, solved first as a reference, files no figure (none of a run before stays) and the
+    // run goes back to the end asked for (true). A solid axle goes on: its link solve binds.
     bool JudgeLinkLengths();
     // Whether the solid axle's link `slot` (0 to kAxleLateralBar) has a length: AxleLinkSlotHasLength
     // of the summary's links of no length, worked out once for each judging (the steps ask at every
@@ -251,8 +251,9 @@ class AnalysisRun : public RunState {
     // The iteration and binding warnings at the end of an interactive run, then the default pointer.
     void ReportRunEnd();
     // Shows the entered links of no length of the end in the binding warning's label over the
-    // drawing, one "No Length: ..." line each, then what that leaves of the results; false (nothing
-    // shown) when the end has none.
+    // drawing, one "No Length: ..." line each, then what that leaves of the results (none where the
+    // run bound nowhere and no part of no length placed the end); false (nothing shown) when the
+    // end has none.
     bool ShowNoLengthWarning();
     // The error exit: ends the run.
     [[noreturn]] void AbortRun();

@@ -1,19 +1,21 @@
 #pragma once
-// The arms, links and tie rods that place an end's wheels, by suspension type, and which of them
-// have no length: their two ends are typed at one point (Kernel::LinkHasLength, the one decision).
-// A link of no length locates nothing. An independent end then has no wheel to place and the run
-// works out no figure of it; a solid axle's link solve cannot assemble the axle and binds at every
-// step, and no figure is worked from the link (kernel.h, InstantCentreLocated). Either way the
-// main screen names the link, and a graph or report that finds nothing to show names it as the
-// cause.
+// Every part of an end that has a length, by suspension type (one table in the .cpp), and which of
+// them have no length: their two ends are typed at one point (Kernel::LinkHasLength, the one
+// decision). A part that places the wheel or the axle locates nothing when it has no length. An
+// independent end then has no wheel to place and the run works out no figure of it; a solid axle's
+// link solve cannot assemble the axle and binds at every step, and no figure is worked from the link
+// (kernel.h, InstantCentreLocated). A part that places neither (PlacesTheEnd) leaves every figure it
+// does not enter as worked. Whatever it places, the main screen names the part, and a graph or
+// report that finds nothing to show names a part that placed the end as the cause.
 //
 // An arm is a triangle (two pivots and a ball joint): it has no length where two of its corners are
-// one point. Each link is judged by the points the run loaded for the end (its side tables, each
-// side in its own frame), so rows the run works out from others (an independent rear's second upper
-// pivot and toe link inner end, a trailing arm's pivots and tie rod, ladder bars' and leaf springs'
-// upper links) are judged as the run takes them, and a link that follows another is named through
-// the one typed. A tie rod whose rows hold a blank cell is not an end's link (its steering is not
-// entered), and a Watts link's stand-in lateral link always has a length.
+// one point. Each part is judged by the points the run loaded for the end (its side tables, each
+// side in its own frame; a centre link's in the left frame), so rows the run works out from others
+// (an independent rear's second upper pivot and toe link inner end, a trailing arm's pivots and tie
+// rod, ladder bars' and leaf springs' upper links) are judged as the run takes them, and a link that
+// follows another is named through the one typed. A tie rod whose rows hold a blank cell is not an
+// end's link (its steering is not entered), nor are the centre link's parts then; a Watts link's
+// stand-in lateral link always has a length, and its own links and propeller are judged instead.
 //
 // A link whose rows hold a blank cell (an erased link, an end not filled in) reads as a point at 0
 // and has no length all the same; it is not entered, and its empty cells say what is missing: the
@@ -43,7 +45,22 @@ enum class EndLink {
     UpperLink,        // solid axle: the upper link of a side
     LowerLink,        // solid axle: the lower link of a side
     LateralLink,      // solid axle: the Panhard bar, or a three-link's lateral link (the whole axle's)
+    Knuckle,          // double A-arm: between its ball joints; strut: from the strut's bottom to its ball joint
+    HubCarrier,       // independent rear: between its upper and lower joints
+    PitmanArm,        // centre-link steering: the pitman arm (its pivot axis and its end on the centre link)
+    IdlerArm,         // centre-link steering: the idler arm
+    CenterLink,       // centre-link steering: the centre link, between the two arms' ends
+    PushRod,          // push rod and bell crank: the rod from its mount on the arm to the bell crank
+    PullRod,          // pull rod and bell crank: the same rod, on the upper arm
+    WattsLink,        // Watts link: a side's link, from its frame mount to its end on the propeller
+    WattsPropeller,   // Watts link: the propeller, its centre pivot and its two ends
 };
+
+// Whether a part of no length leaves its end with no position: every part but those that place
+// nothing a figure of the wheel or the axle is worked from. A Watts link's axle is located at the
+// propeller's centre pivot, and a push or pull rod places only its bell crank: the run goes on and
+// works out every figure they do not enter.
+bool PlacesTheEnd(EndLink link);
 
 // A link of the end that has no length.
 struct LinkOfNoLength {
@@ -54,25 +71,40 @@ struct LinkOfNoLength {
     bool operator==(const LinkOfNoLength&) const = default;
 };
 
-// The grid's name of `link`: "Upper Control Arm", "Tie Rod", "Panhard Bar", ...
+// The grid's name of `link`: "Upper Control Arm", "Tie Rod", "Panhard Bar", "Pitman Arm", ...
 const char* EndLinkName(EndLink link);
 // The link with its side as the binding list names a place: "Right Upper Control Arm", "Left Tie
-// Rod"; the lateral link without one: "Panhard Bar".
+// Rod"; a part of the whole end without one: "Panhard Bar", "Center Link", "Watts Propeller".
 std::string LinkOfNoLengthName(const LinkOfNoLength& link);
 
 // What the main screen says of it: "No Length: Right Upper Control Arm", as a binding is said
 // "Binding: Left Upper Control Arm".
 std::string NoLengthWords(const LinkOfNoLength& link);
 
-// The links of end `end` of `type` (`subType` its "Lateral Link:" spec) that have no length, in the
-// order they place the wheel (lower, upper, tie rod; a solid axle's lower, upper and lateral links),
-// the right side's before the left's. `points`: the side tables as the run loaded them from the end's
-// point specs in `specs`. `tieRodBlank`: a cell of the end's tie-rod rows is blank (its tie rod is
-// then not judged).
-std::vector<LinkOfNoLength> LinksOfNoLength(const Specs& specs, int end, const PointTables& points, int type,
-                                            int subType, bool tieRodBlank);
-// Those of `links` that were entered: what the main screen, a graph and a report name.
+// What of an end's layout decides which parts it has, besides its type.
+struct EndLayout {
+    int type = 0;
+    int subType = 0;  // the "Lateral Link:" spec: above 1 a Watts link
+    // A cell of the end's tie-rod rows (with a centre link, its rows too) is blank: its steering is
+    // not entered and none of its parts is judged.
+    bool tieRodBlank = false;
+    bool centreLink = false;  // centre-link steering
+    int springKind = 0;       // 1 push rod and bell crank, 2 pull rod and bell crank, else 0
+
+    bool operator==(const EndLayout&) const = default;
+};
+
+// The parts of end `end` laid out as `layout` that have no length, in the order they place the
+// wheel (lower, upper, knuckle, tie rod, steering; a solid axle's lower, upper and lateral links),
+// the right side's before the left's, then the parts that place no wheel (a push or pull rod, a
+// Watts link). `points`: the tables as the run loaded them from the end's point specs in `specs`.
+std::vector<LinkOfNoLength> LinksOfNoLength(const Specs& specs, int end, const PointTables& points,
+                                            const EndLayout& layout);
+// Those of `links` that were entered: what the main screen names.
 std::vector<LinkOfNoLength> EnteredLinks(const std::vector<LinkOfNoLength>& links);
+// Those of `links` that were entered and leave the end with no position (PlacesTheEnd): what stops
+// a run, spoils its results, and what a graph or report that finds nothing names.
+std::vector<LinkOfNoLength> PlacingLinks(const std::vector<LinkOfNoLength>& links);
 
 // Whether the solid axle link numbered `slot` as the link solver numbers them (1 and 2 the right
 // lower and upper links, 3 and 4 the left ones, kAxleLateralBar the bar) has a length, of `type`'s

@@ -1,11 +1,12 @@
 #pragma once
 // The links of no length of the end last loaded (links_of_no_length.h), judged once for each load.
 //
-// The judgement depends on the points the load put in the side tables, the suspension type, its
-// "Lateral Link:" spec, whether the tie rod is entered and the end's typed cells, and the run
+// The judgement depends on the points the load put in the tables, the end's layout (its type, its
+// "Lateral Link:" spec, whether its steering is entered, its centre link and its springs) and the
+// end's typed cells, and the run
 // changes none of them: a batch's later runs, which work on the tables of its first run
 // (AnalysisRun::Loading), take the judgement made after the load instead of judging again. Every
-// load forgets it; a run of another end, type or tie rod than the one judged judges afresh. Nothing
+// load forgets it; a run of another end or layout than the one judged judges afresh. Nothing
 // but a load writes the rows of the side tables a link is judged from (the link solve writes only
 // its own point set): a link judged from any other table must be judged from what the load left.
 
@@ -27,8 +28,8 @@ struct JudgedLinks {
 
 struct NoLengthMemo {
     bool valid = false;
-    int end = 0, type = 0, subType = 0;
-    bool tieRodBlank = false;
+    int end = 0;
+    EndLayout layout;
     JudgedLinks links;
 };
 

@@ -150,14 +150,17 @@ class MainScreenResults {
             }
         }
     }
-    // The roll centre of a step that bound: the static cells as ever, no moved figure.
+    // The roll centre of a step that bound: the static cells as ever, no moved figure. The captions
+    // over the drawing read the cells of the state drawn: the moved ones (none) with "Dynamic"
+    // ticked, else the static ones, as the grid shows them.
     void BoundRollCentre(const std::optional<double>& staticHeight, const std::optional<double>& staticLateral) {
         const std::string none = kNoCrossing;
         Put(50, 2, staticHeight ? Format(*staticHeight, MaskFor(*staticHeight)) : none);
         Put(51, 2, staticLateral ? LateralAsShown(*staticLateral).size : none);
         Put(51, 0, std::string("Roll Center ") + RollCentreSideWord(RollCentreRowSide(staticLateral, std::nullopt)));
-        run_.frmMain.Label10[4].Caption = "Roll Center Ht: ";
-        run_.frmMain.Label10[5].Caption = Cell(51, 0) + ": ";
+        const bool movedShown = run_.frmMain.Check3D1.Value == 1;
+        run_.frmMain.Label10[4].Caption = "Roll Center Ht: " + (movedShown ? std::string() : Cell(50, 2));
+        run_.frmMain.Label10[5].Caption = Cell(51, 0) + ": " + (movedShown ? std::string() : Cell(51, 2));
         for (int row : {50, 51}) {
             Put(row, 3, "");
             Put(row, 4, "");

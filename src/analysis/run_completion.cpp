@@ -247,8 +247,16 @@ bool AnalysisRun::ShowNoLengthWarning() {
     std::string caption;
     for (const LinkOfNoLength& link : entered) caption += NoLengthWords(link) + "\r";
     // An independent end is not solved; a solid axle's figures not worked from the link are those
-    // of a solve that bound.
-    caption += SolidAxle() ? "Results Not Accurate" : "No Results";
+    // of a solve that bound. A part that places neither leaves the figures as worked: only a
+    // binding spoils them.
+    const bool placing = !PlacingLinks(summary.noLength).empty();
+    if (placing && !SolidAxle()) {
+        caption += "No Results";
+    } else if (placing || BindingCount > 0) {
+        caption += "Results Not Accurate";
+    } else {
+        caption.pop_back();
+    }
     frmMain.ShowRunWarning(caption);
     return true;
 }
@@ -258,38 +266,41 @@ bool AnalysisRun::ShowNoLengthWarning() {
 // the next run the person asks for.
 void AnalysisRun::ReportRunEnd() {
     const bool boxes = !warningsBesideOnly;
+    // The labels of this run first: a message box comes over them, and nothing of the suspension
+    // shown before stays over the drawing while one is up.
     const std::string& iteration = points.IterationErrorText;
     if (iteration.empty()) {
         values.IterationWarned = 0;
         frmMain.Label13.Visible = false;
     } else {
-        if (values.IterationWarned == 0 && boxes) {
-            values.IterationWarned = 1;
-            host.MsgBox("An error greater than " + iteration +
-                        " attempts for a solution occurred during calculations.  This means the calculations could "
-                        "not arrive at a solution where all answers were better than this.  To change the limits "
-                        "for these calculations, click on Preferences at the top of the Main Screen.");
-        }
         frmMain.Label13.Caption = "Error over " + iteration + " attempts occurred.";
         frmMain.Label13.Visible = true;
     }
-
-    // The box stands over every drawing of a run that bound (the end shown again after the other
-    // one included); the message comes with the first of them. A link of no length binds at every
-    // step: the label names it in place of the binding, and no message explains a stretch.
-    if (ShowNoLengthWarning()) {
-        // said in the label
-    } else if (BindingCount > 0) {
-        if (values.BindingWarned == 0 && boxes) {
-            BindingNote = std::string("\r\r") + kBindingExplanation;
-            host.MsgBox("'Binding' conditions were encountered at the following conditions/locations:\r" + BindingList +
-                        BindingNote);
-            values.BindingWarned = 1;
-        }
-        frmMain.ShowRunWarning("Binding Occured\rResults Not Accurate");
-    } else {
+    // The binding label stands over every drawing of a run that bound (the end shown again after
+    // the other one included); its message comes with the first of them. A link of no length that
+    // places the end binds at every step: the label names it in place of the binding, and no
+    // message explains a stretch.
+    const bool named = ShowNoLengthWarning();
+    const bool bindingSaid = named && !PlacingLinks(summary.noLength).empty();
+    if (!bindingSaid && BindingCount > 0) {
+        if (!named) frmMain.ShowRunWarning("Binding Occured\rResults Not Accurate");
+    } else if (!bindingSaid) {
         values.BindingWarned = 0;
-        frmMain.Label11.Visible = false;
+        if (!named) frmMain.Label11.Visible = false;
+    }
+
+    if (!iteration.empty() && values.IterationWarned == 0 && boxes) {
+        values.IterationWarned = 1;
+        host.MsgBox("An error greater than " + iteration +
+                    " attempts for a solution occurred during calculations.  This means the calculations could "
+                    "not arrive at a solution where all answers were better than this.  To change the limits "
+                    "for these calculations, click on Preferences at the top of the Main Screen.");
+    }
+    if (!bindingSaid && BindingCount > 0 && values.BindingWarned == 0 && boxes) {
+        BindingNote = std::string("\r\r") + kBindingExplanation;
+        host.MsgBox("'Binding' conditions were encountered at the following conditions/locations:\r" + BindingList +
+                    BindingNote);
+        values.BindingWarned = 1;
     }
 
     frmMain.SetScreenMousePointer(kPointerDefault);

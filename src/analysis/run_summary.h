@@ -41,19 +41,20 @@ struct RunSummary {
     int faultNumber = 0;
     std::string faultText;
     // The links of the end the run finished on that have no length (links_of_no_length.h), in the
-    // order LinksOfNoLength gives them. An independent end with one that was entered is not solved:
-    // the run ends through its error exit.
+    // order LinksOfNoLength gives them. An independent end with one that was entered and places the
+    // end is not solved: the run ends through its error exit.
     std::vector<LinkOfNoLength> noLength;
     // One line saying what ended the run or spoils its results: the first entered link of no length
-    // ("No Length: Right Upper Control Arm"), else the first fault ("Division by zero"), else the first
-    // binding ("Binding: Left Upper Control Arm"), else the iteration warning ("Error over .01% in 25
-    // attempts occurred."); for a deferred request "Waiting for the run under way". Empty for a clean
-    // run.
+    // that places the end (PlacingLinks: "No Length: Right Upper Control Arm"), else the first fault
+    // ("Division by zero"), else the first binding ("Binding: Left Upper Control Arm"), else the
+    // iteration warning ("Error over .01% in 25 attempts occurred."); for a deferred request "Waiting
+    // for the run under way". Empty for a clean run.
     std::string message;
 
-    // Completed without an entered link of no length, a binding, a fault or an iteration warning.
+    // Completed without an entered link of no length that places the end, a binding, a fault or an
+    // iteration warning.
     bool Clean() const {
-        return ending == RunEnding::Completed && EnteredLinks(noLength).empty() && bindings.empty() &&
+        return ending == RunEnding::Completed && PlacingLinks(noLength).empty() && bindings.empty() &&
                iterationError.empty() && faultNumber == 0;
     }
 };

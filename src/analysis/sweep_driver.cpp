@@ -239,7 +239,7 @@ class Sweep {
                 std::int16_t first = xKind_, second = lineKind_, job = 0, reference = 0;
                 const RunSummary run = analysis_.CalculateSuspension(runMode, first, second, job, reference);
                 runMode = kRunBatchNext;  // the later points of the line reuse the loaded specs
-                if (const std::vector<LinkOfNoLength> noLength = EnteredLinks(run.noLength); !noLength.empty()) {
+                if (const std::vector<LinkOfNoLength> noLength = PlacingLinks(run.noLength); !noLength.empty()) {
                     sw_.NoLengthLinks.clear();
                     for (const LinkOfNoLength& link : noLength) sw_.NoLengthLinks.push_back(LinkOfNoLengthName(link));
                 }

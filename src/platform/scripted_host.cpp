@@ -37,6 +37,12 @@ ScriptedHost& ScriptedHost::ExpectMessage(std::string match, MsgAnswer answer) {
     return *this;
 }
 
+ScriptedHost& ScriptedHost::ExpectMessage(std::string match, MsgAnswer answer, std::function<void()> whileUp) {
+    ExpectMessage(std::move(match), answer);
+    script_.back().whileUp = std::move(whileUp);
+    return *this;
+}
+
 ScriptedHost& ScriptedHost::ExpectMessageEnter(std::string match) {
     Expectation e;
     e.kind = PromptKind::Message;
@@ -127,6 +133,7 @@ MsgAnswer ScriptedHost::AskMessage(const MsgBoxRequest& request) {
     p.icon = request.icon;
     p.defaultButton = request.defaultButton;
     Expectation e = Next(p);
+    if (e.whileUp) e.whileUp();
     const std::vector<MsgAnswer> offered = ButtonsOf(request.buttons);
     if (e.enter) {
         if (request.defaultButton < 1 || request.defaultButton > static_cast<int>(offered.size())) {

@@ -50,6 +50,9 @@ class ScriptedHost : public Host {
 
     // The script, in order. `match`: a text the prompt must contain (empty: any).
     ScriptedHost& ExpectMessage(std::string match, MsgAnswer answer);
+    // The same, `whileUp` run while the box is up (before it is answered): what the person sees
+    // behind it.
+    ScriptedHost& ExpectMessage(std::string match, MsgAnswer answer, std::function<void()> whileUp);
     // A message box answered with its default button, as Enter answers it.
     ScriptedHost& ExpectMessageEnter(std::string match);
     ScriptedHost& ExpectInput(std::string match, std::string answer);
@@ -123,6 +126,7 @@ class ScriptedHost : public Host {
         bool offered = false;  // answered as the prompt offers: its default button, its file
         bool ok = true;
         std::function<void(Form&)> act;
+        std::function<void()> whileUp;  // a message box: run while it is up
     };
     Expectation Next(const Prompt& prompt);
     [[noreturn]] void Fail(const std::string& message);

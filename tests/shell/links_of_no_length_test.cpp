@@ -67,6 +67,20 @@ class LinksOfNoLengthTest : public ProgramTest, public ::testing::WithParamInter
         }
         return cells;
     }
+    // A list of the Vehicle Specs window (field `field`, on its tab) set to item `item`, then Back.
+    void PickInVehicleSpecs(int field, int item) {
+        FrmHead& head = app_->VehicleSpecsForm();
+        app_->VehicleSpecs().Open();
+        ASSERT_TRUE(head.Visible());
+        ComboBox& list = head.cmbSpecData[field];
+        Control* tab = &list;
+        while (tab->Container() != &head.SSTab1) tab = tab->Container();
+        head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*tab));
+        list.UserFocus();
+        list.UserSelect(item);
+        head.mnuBack.UserClick();
+        ASSERT_FALSE(head.Loaded());
+    }
     std::string Captions() {
         std::string captions;
         for (int i = 0; i <= 9; ++i) captions += F().Label10[i].Caption();
@@ -77,10 +91,11 @@ class LinksOfNoLengthTest : public ProgramTest, public ::testing::WithParamInter
 INSTANTIATE_TEST_SUITE_P(Units, LinksOfNoLengthTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Metric" : "Inches"; });
 
-// Every type, each of its arms, links and tie rods typed of no length: the grid row typed as another
-// row of the same side (a pivot onto the arm's other pivot or onto its ball joint, one end of a link
-// or tie rod onto the other), or a Panhard bar's two ends on one point. By hand: the rows typed are
-// the link's two ends, so the distance between them is 0 in either unit.
+// Every type, each of its arms, links, knuckles and tie rods typed of no length: the grid row typed as
+// another row of the same side (a pivot onto the arm's other pivot or onto its ball joint, one end of
+// a link or tie rod onto the other, a ball joint onto the other one), or a Panhard bar's two ends on
+// one point. By hand: the rows typed are the link's two ends, so the distance between them is 0 in
+// either unit.
 TEST_P(LinksOfNoLengthTest, EveryLinkOfNoLengthIsNamedAndLeavesNoFigureOfARunBefore) {
     struct Case {
         const char* example;
@@ -97,10 +112,13 @@ TEST_P(LinksOfNoLengthTest, EveryLinkOfNoLengthIsNamedAndLeavesNoFigureOfARunBef
         {"Double A-Arm Front", 0, 1, 3, kRight, "Right Upper Control Arm", false},
         {"Double A-Arm Front", 0, 4, 6, kRight, "Right Lower Control Arm", false},
         {"Double A-Arm Front", 0, 8, 7, kLeft, "Left Tie Rod", false},
+        // The knuckle: row 1 the upper ball joint, 4 the lower one.
+        {"Double A-Arm Front", 0, 1, 4, kRight, "Right Knuckle", false},
         // Strut: rows 1 and 2 the strut, 4-6 the lower arm.
         {"Strut Front", 0, 2, 1, kRight, "Right Strut", false},
         {"Strut Front", 0, 6, 5, kLeft, "Left Lower Control Arm", false},
         {"Strut Front", 0, 8, 7, kRight, "Right Tie Rod", false},
+        {"Strut Front", 0, 2, 4, kLeft, "Left Knuckle", false},
         // Trailing arm: row 2 its pivot, 1 the hub at the half shaft's outer U-joint, 3 the half
         // shaft's inner U-joint, 4 and 6 the strut rod's ends.
         {"Trailing Arm Rear", 1, 2, 1, kRight, "Right Trailing Arm", false},
@@ -109,6 +127,7 @@ TEST_P(LinksOfNoLengthTest, EveryLinkOfNoLengthIsNamedAndLeavesNoFigureOfARunBef
         // Independent rear: row 1 the upper joint, 2 the upper arm's pivot, 4-6 the lower arm.
         {"Independent Rear", 1, 2, 1, kRight, "Right Upper Arm", false},
         {"Independent Rear", 1, 6, 5, kLeft, "Left Lower Arm", false},
+        {"Independent Rear", 1, 1, 4, kRight, "Right Hub Carrier", false},
         // Solid axles: rows 2 and 3 the upper link, 5 and 6 the lower link, 7 the Panhard bar.
         {"Four-Link Rear", 1, 3, 2, kRight, "Right Upper Link", true},
         {"Four-Link Rear", 1, 6, 5, kLeft, "Left Lower Link", true},
@@ -153,6 +172,121 @@ TEST_P(LinksOfNoLengthTest, EveryLinkOfNoLengthIsNamedAndLeavesNoFigureOfARunBef
         EXPECT_EQ(F().Label11.Caption(), banner);
         app_.reset();
     }
+}
+
+// The parts a layout picked in Vehicle Specs brings (centre-link steering, a push rod and bell crank)
+// and a Watts link's, typed of no length. The steering places the wheel's toe, as the tie rod does:
+// the end can not be worked out. A push rod places only its bell crank, and a Watts link's axle is
+// located at its centre pivot: the run goes on, and the figures they do not enter (the roll centre,
+// and for the Watts link every figure) stay as worked. By hand: the rows typed are the part's ends.
+TEST_P(LinksOfNoLengthTest, EveryPartOfALayoutOfNoLengthIsNamed) {
+    constexpr int kSteeringField = 3, kSpringsField = 4;
+    constexpr int kCentreLink = 1, kPushRod = 2;
+    struct Row {
+        int row;
+        const char *out, *height, *depth;  // inches, on both sides
+    };
+    // The pitman and idler arms turn about upright axes beside the tie rods' inner ends; the bell
+    // crank turns about a fore-and-aft axis over the lower arm's push rod mount.
+    const std::vector<Row> centreLink = {{9, "15", "14", "0"}, {10, "15", "12", "0"}, {11, "14", "8.68", "6"}};
+    const std::vector<Row> bellCrank = {
+        {21, "12", "16", "-1"}, {22, "12", "16", "1"}, {23, "14", "18", ".5"}, {24, "14", "14", ".5"}};
+    struct Case {
+        const char* example;
+        int end;
+        int field, item;  // the Vehicle Specs list picked (-1 none) and its item
+        const std::vector<Row>* rows;
+        int to, from;  // grid rows; `to` alone for ends on the centre line (from 0)
+        int side;
+        const char* banner;
+        bool worked;  // the end is worked out: the roll centre stays as it was
+    };
+    const Case cases[] = {
+        {"Double A-Arm Front", 0, kSteeringField, kCentreLink, &centreLink, 10, 9, kLeft,
+         "No Length: Pitman Arm\rNo Results", false},
+        {"Double A-Arm Front", 0, kSteeringField, kCentreLink, &centreLink, 11, 10, kRight,
+         "No Length: Idler Arm\rNo Results", false},
+        {"Double A-Arm Front", 0, kSteeringField, kCentreLink, &centreLink, 11, 0, kRight,
+         "No Length: Center Link\rNo Results", false},
+        {"Double A-Arm Front", 0, kSpringsField, kPushRod, &bellCrank, 24, 16, kLeft,
+         "No Length: Left Push Rod\rResults Not Accurate", true},
+        // Rows 7 and 8 a Watts link's frame mount and its end on the propeller.
+        {"Three-Link Watts Rear", 1, -1, 0, nullptr, 8, 7, kRight, "No Length: Right Watts Link", true},
+        {"Three-Link Watts Rear", 1, -1, 0, nullptr, 8, 0, kRight, "No Length: Watts Propeller", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.example << ", row " << c.to << " as " << c.from << ": " << c.banner);
+        Show(c.example, c.end);
+        // A bell crank not yet typed binds.
+        if (c.field == kSpringsField) host_.ExpectMessage("'Binding' conditions", MsgAnswer::Ok);
+        if (c.field >= 0) PickInVehicleSpecs(c.field, c.item);
+        if (c.rows != nullptr) {
+            for (const Row& r : *c.rows) {
+                for (const int side : {kRight, kLeft}) {
+                    TypeInGridCell(r.row, Column(side), Length(r.out));
+                    TypeInGridCell(r.row, Column(side) + 1, Length(r.height));
+                    TypeInGridCell(r.row, Column(side) + 2, Length(r.depth));
+                }
+            }
+            F().Text3.Visible = false;
+        }
+        ExpectNoProblems();
+        ASSERT_FALSE(F().Label11.Visible());
+        std::vector<std::string> figures;
+        for (const auto& [row, col] : FigureCells()) figures.push_back(Cell(row, col));
+        const std::string heightCaption = F().Label10[4].Caption();
+        ASSERT_NE(Cell(50, 2), "");
+
+        if (c.from == 0) {
+            TypeOnTheCentreLine(c.to);
+        } else {
+            TypeAsRow(c.to, c.from, c.side);
+        }
+        ExpectNoProblems();
+        EXPECT_TRUE(F().Label11.Visible());
+        EXPECT_EQ(F().Label11.Caption(), c.banner);
+        if (!c.worked) {
+            for (const auto& [row, col] : FigureCells()) EXPECT_EQ(Cell(row, col), "") << row << ", " << col;
+            EXPECT_TRUE(F().Picture1.Drawing().Empty());
+        } else if (c.rows == nullptr) {
+            // A Watts link enters no figure.
+            std::size_t i = 0;
+            for (const auto& [row, col] : FigureCells()) EXPECT_EQ(Cell(row, col), figures[i++]) << row << ", " << col;
+            EXPECT_EQ(F().Label10[4].Caption(), heightCaption);
+        } else {
+            EXPECT_EQ(F().Label10[4].Caption(), heightCaption);
+        }
+        app_.reset();
+    }
+}
+
+// A suspension opened over one with a link of no length: while the message of its binding is up,
+// the label over its drawing is its own ("Binding Occured"), none of the one before is left there.
+TEST_P(LinksOfNoLengthTest, ASuspensionOpenedLeavesNoBannerOfTheOneBefore) {
+    Show("Double A-Arm Front", 0);
+    TypeAsRow(3, 2, kRight);
+    ASSERT_EQ(F().Label11.Caption(), "No Length: Right Upper Control Arm\rNo Results");
+
+    // The demonstration car of another program binds at its first analysis.
+    const std::filesystem::path file = data_ / "3D-Data" / "Imports" / "CAR.200";
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(KV_FIXTURES_DIR) / "files" / "wishbone.200", file);
+    host_.ExpectMessage("can read suspension files from", MsgAnswer::Ok);
+    host_.ExpectMessage("Save your changes", MsgAnswer::No);
+    if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    std::string behind = "(not asked)";
+    host_.ExpectMessage("'Binding' conditions", MsgAnswer::Ok,
+                        [&] { behind = F().Label11.Visible() ? F().Label11.Caption() : ""; });
+    F().mnuFile.UserClick();
+    F().mnuImport.UserClick();
+    Rtrvfile& d = app_->Dialogs().OpenDialog();
+    ASSERT_TRUE(d.Loaded());
+    Choose(d.List1, "Imports");
+    Choose(d.List2, "CAR.200");
+    d.Command1.UserClick();
+    ExpectNoProblems();
+    EXPECT_EQ(behind, "Binding Occured\rResults Not Accurate");
+    EXPECT_EQ(F().Label11.Caption(), "Binding Occured\rResults Not Accurate");
 }
 
 // Double A-Arm Front, its right upper arm's rearward pivot typed as its forward one: the front can not
