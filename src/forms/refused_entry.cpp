@@ -56,8 +56,23 @@ bool SayRefusal(Host& host, TextBox& box, const std::string& refusal, EntryCheck
     }
     // Above the box's own window, whichever window the person was going to: the person comes back
     // to that one from it.
+    const Form::UnderWarning warned(box.ParentForm());
     host.AskMessage(
         MsgBoxRequest{refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, 1, std::string("Warning"), &box.ParentForm()});
+    return true;
+}
+
+bool EntriesLetWindowGo(Host& host, Session& session, Form& form, const std::function<bool()>& checkPending) {
+    if (form.WarnedOver()) return false;
+    if (checkPending && !checkPending()) return false;
+    for (Control* control : form.TabOrder()) {
+        if (control->Kind() != ControlKind::TextBox) continue;
+        auto& box = static_cast<TextBox&>(*control);
+        if (box.Refusal().empty() || !box.VisibleOnForm() || !box.EnabledOnForm()) continue;
+        SayRefusal(host, box, box.Refusal(), EntryCheck::Asked);
+        ReturnFocusToRefusedBox(session, box);
+        return false;
+    }
     return true;
 }
 
