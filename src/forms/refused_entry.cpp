@@ -9,6 +9,7 @@
 #include "platform/form.h"
 #include "platform/host.h"
 #include "platform/run_fault.h"
+#include "platform/tab_strip.h"
 
 namespace kv {
 
@@ -68,7 +69,13 @@ bool EntriesLetWindowGo(Host& host, Session& session, Form& form, const std::fun
     for (Control* control : form.TabOrder()) {
         if (control->Kind() != ControlKind::TextBox) continue;
         auto& box = static_cast<TextBox&>(*control);
-        if (box.Refusal().empty() || !box.VisibleOnForm() || !box.EnabledOnForm()) continue;
+        // A box on a tab not selected is one of the window's entries as well.
+        if (box.Refusal().empty() || !box.Visible() || !box.Enabled()) continue;
+        // Its tab is selected, so that the person sees the box the warning speaks of.
+        for (Control* c = &box; c->Container() != nullptr; c = c->Container()) {
+            auto* tabs = dynamic_cast<TabStrip*>(c->Container());
+            if (tabs != nullptr && !tabs->ShowsChild(*c)) SkipOnFault([&] { tabs->Tab = tabs->PageOf(*c); });
+        }
         SayRefusal(host, box, box.Refusal(), EntryCheck::Asked);
         ReturnFocusToRefusedBox(session, box);
         return false;

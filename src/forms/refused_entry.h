@@ -38,8 +38,9 @@ bool SayRefusal(Host& host, TextBox& box, const std::string& refusal, EntryCheck
 // The check of a window's way out that keeps what was typed or takes the person elsewhere (OK,
 // Back, the close box, Esc and Alt+F4 where they close it, another window taken, the program
 // ended): the entry still in the box with the focus is checked by `checkPending` as Return asks
-// for it (false when refused, said by it); then the first box in tab order, shown and enabled,
-// whose entry stands refused beside it says so in a message box and gets the focus. True when no
+// for it (false when refused, said by it); then the first box in tab order, shown and enabled (on
+// its tab, which is selected), whose entry stands refused beside it says so in a message box and
+// gets the focus. True when no
 // entry stands refused: the window may go. False at once while a warning is up over the window.
 // A window binds it as its Form::OnLeave; a Cancel that keeps nothing does not ask it.
 bool EntriesLetWindowGo(Host& host, Session& session, Form& form, const std::function<bool()>& checkPending);

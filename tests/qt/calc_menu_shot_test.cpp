@@ -79,7 +79,9 @@ TEST(CalcMenuShotTest, OpensFromItsCommandOverTheMainWindow) {
 
     EXPECT_EQ(host.ActiveForm(), w);
 
-    // The main window taking the activation closes it.
+    // With the entry mended, the main window taking the activation closes it (a refused one would
+    // be said, and the window would stay).
+    host.Run([&] { w->CalcData[5].UserEdit("1"); });
     host.Run([&] { f.UserActivate(); });
     EXPECT_FALSE(w->Loaded());
 }

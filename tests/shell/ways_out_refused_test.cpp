@@ -38,6 +38,8 @@ struct Opened {
     CommandButton* keep = nullptr;  // OK or the action; none: Back, a menu
     Menu* back = nullptr;
     CommandButton* cancel = nullptr;
+    // What the person does in the window after the entry, before leaving it.
+    std::function<void()> thenElsewhere;
 };
 
 class WaysOutRefusedTest : public ::testing::TestWithParam<bool> {
@@ -59,7 +61,7 @@ class WaysOutRefusedTest : public ::testing::TestWithParam<bool> {
         }
         const int k = RowCaptioned(*f, caption);
         if (k == 0) return {};
-        return {f, &f->CalcData[k], &f->Command3, nullptr, &f->Command1};
+        return {f, &f->CalcData[k], &f->Command3, nullptr, &f->Command1, {}};
     }
 
     ExampleProgramRig rig{"Double A-Arm Front", true};
@@ -86,7 +88,7 @@ TEST_P(WaysOutRefusedTest, ARefusedEntryWarnsAndKeepsTheWindowAtEveryWayOut) {
              Control* on = &head.SpecData[0];
              while (on->Container() != &head.SSTab1) on = on->Container();
              head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*on));
-             return {&head, &head.SpecData[0], nullptr, &head.mnuBack, nullptr};
+             return {&head, &head.SpecData[0], nullptr, &head.mnuBack, nullptr, {}};
          },
          {Way::Keep, Way::CloseBox, Way::Escape, Way::OtherWindow, Way::Exit}},
         {"wheel offset tool",
@@ -112,9 +114,21 @@ TEST_P(WaysOutRefusedTest, ARefusedEntryWarnsAndKeepsTheWindowAtEveryWayOut) {
              main.mnuPreferences.UserClick();
              pref.SSTab1.UserSelectTab(kPrefTabDefinitions);
              pref.Combo1[4].UserSelect(1);  // the gains' own specs: their boxes take entries
-             return {&pref, &pref.SpecData[5], &pref.Command1[kPrefOk], nullptr, &pref.Command1[kPrefCancel]};
+             return {&pref, &pref.SpecData[5], &pref.Command1[kPrefOk], nullptr, &pref.Command1[kPrefCancel], {}};
          },
          {Way::Keep, Way::CloseBox, Way::OtherWindow, Way::Exit, Way::Cancel}},
+        {"Preferences, another tab taken before leaving",
+         "1,5",
+         [&]() -> Opened {
+             FrmPref& pref = app.PreferencesForm();
+             main.mnuPreferences.UserClick();
+             pref.SSTab1.UserSelectTab(kPrefTabDefinitions);
+             pref.Combo1[4].UserSelect(1);
+             Opened o{&pref, &pref.SpecData[5], &pref.Command1[kPrefOk], nullptr, &pref.Command1[kPrefCancel], {}};
+             o.thenElsewhere = [&pref] { pref.SSTab1.UserSelectTab(kPrefTabMainScreen); };
+             return o;
+         },
+         {Way::CloseBox, Way::OtherWindow, Way::Exit}},
         {"Graph Scales",
          "1,5",
          [&]() -> Opened {
@@ -126,7 +140,7 @@ TEST_P(WaysOutRefusedTest, ARefusedEntryWarnsAndKeepsTheWindowAtEveryWayOut) {
              FrmGrphscal& scales = app.Graphs().ScalesForm();
              if (!scales.Visible()) return {};
              scales.Command1[2].UserClick();  // autoscaling off: the boxes take entries
-             return {&scales, &scales.Text1[0], &scales.Command1[0], nullptr, nullptr};
+             return {&scales, &scales.Text1[0], &scales.Command1[0], nullptr, nullptr, {}};
          },
          {Way::Keep, Way::OtherWindow, Way::Exit}},
     };
@@ -142,6 +156,7 @@ TEST_P(WaysOutRefusedTest, ARefusedEntryWarnsAndKeepsTheWindowAtEveryWayOut) {
             ASSERT_NE(o.form->ActiveControl(), o.box);
             const std::string refusal = o.box->Refusal();
             ASSERT_FALSE(refusal.empty());
+            if (o.thenElsewhere) o.thenElsewhere();
             const std::size_t asked = rig.host.Prompts().size();
 
             if (way == Way::Exit) rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes);
