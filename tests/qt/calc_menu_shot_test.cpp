@@ -72,16 +72,14 @@ TEST(CalcMenuShotTest, OpensFromItsCommandOverTheMainWindow) {
     WhenModal([](QWidget* modal) { modal->close(); });
     host.Run([&] {
         w->CalcData[5].Text = "1000";
-        app->CalcMenuBehaviour()->CheckCalcInput(5);
+        app->CalcMenuBehaviour()->CheckCalcInput(5, EntryCheck::Asked);
     });
     EXPECT_TRUE(w->Loaded());
     EXPECT_TRUE(window->isVisible());
 
     EXPECT_EQ(host.ActiveForm(), w);
 
-    // With the entry mended, the main window taking the activation closes it (a refused one would
-    // be said, and the window would stay).
-    host.Run([&] { w->CalcData[5].UserEdit("1"); });
+    // The main window taking the activation closes it.
     host.Run([&] { f.UserActivate(); });
     EXPECT_FALSE(w->Loaded());
 }
