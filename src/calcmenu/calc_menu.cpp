@@ -64,6 +64,11 @@ CalcMenu::CalcMenu(Model& model, Host& host, FrmCalcData& form, CalcMenuLink& li
 void CalcMenu::Wire() {
     f_.OnLoad = [this] { LoadCalcMenu(); };
     f_.OnDeactivate = [this] { CloseCalcMenuOnFocusLoss(); };
+    // Every way out but Cancel, which keeps nothing: the close box, Alt+F4, another window taken,
+    // the program ended.
+    f_.OnLeave = [this] {
+        return EntriesLetWindowGo(host_, m_.session, f_, [this] { return PendingEntryAccepted(); });
+    };
     f_.OnClick = [this] { FocusHiddenButton(); };
     f_.Command3.OnClick = [this] { ApplyCalcMenu(); };
     f_.Command2.OnClick = [this] { ShowCalcMenuHelp(); };
@@ -333,11 +338,16 @@ double EntryReads::operator()(int k) {
 bool CalcMenu::EntriesAccepted() {
     // The graph and report tools check the boxes their set-up uses in their own action.
     if (CalcToolFor(m_.session.CalcMenuMode).RefusalInExplanation) return true;
+    return EntriesLetWindowGo(host_, m_.session, f_, {});
+}
+
+bool CalcMenu::PendingEntryAccepted() {
     for (int k = 1; k <= kCalcInputRows; ++k) {
         TextBox& box = f_.CalcData[k];
-        if (!box.Visible() || !box.Enabled() || box.Refusal().empty()) continue;
-        SayRefusal(host_, box, box.Refusal(), EntryCheck::Asked);
-        ReturnFocusToRefusedBox(m_.session, box);
+        if (!box.HasFocus() || box.Text() == f_.InputTextOnFocus) continue;
+        const std::optional<TypedNumber> entry = CheckedEntry(k);
+        if (!entry || entry->accepted) return true;
+        CheckCalcInput(k, EntryCheck::Asked);
         return false;
     }
     return true;
@@ -446,7 +456,8 @@ void CalcMenu::CloseCalcMenuOnFocusLoss() {
         return;
     }
     if (s.ChildDialogOpen != 0) return;
-    f_.Unload();
+    // Another window taken is a way out the person takes: an entry refused keeps the window.
+    f_.LeaveOrComeBack();
 }
 
 void CalcMenu::FocusHiddenButton() {

@@ -135,6 +135,10 @@ class CalcMenu {
     // Before the action: the first visible, enabled box whose entry was refused as it was left (its
     // refusal still beside it) says so in a message box and gets the focus; false then.
     bool EntriesAccepted();
+    // The entry still in the box with the focus (another window taken, the window closed, neither
+    // moving the focus) is checked as Return asks for it: false when it was refused, said in a
+    // message box, the box given back its text from when it got the focus.
+    bool PendingEntryAccepted();
     // Number box k shows `shown.text`, which the tool wrote from `shown.figure`: until the person
     // changes the text, the box reads as that figure (EntryReads), not as the text's rounding. The
     // menu's own rewriting of the entry (its number form as the box is left, its text from before

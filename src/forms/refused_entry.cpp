@@ -9,6 +9,7 @@
 #include "platform/form.h"
 #include "platform/host.h"
 #include "platform/run_fault.h"
+#include "platform/tab_strip.h"
 
 namespace kv {
 
@@ -56,8 +57,29 @@ bool SayRefusal(Host& host, TextBox& box, const std::string& refusal, EntryCheck
     }
     // Above the box's own window, whichever window the person was going to: the person comes back
     // to that one from it.
+    const Form::UnderWarning warned(box.ParentForm());
     host.AskMessage(
         MsgBoxRequest{refusal, MsgButtons::OkOnly, MsgIcon::Exclamation, 1, std::string("Warning"), &box.ParentForm()});
+    return true;
+}
+
+bool EntriesLetWindowGo(Host& host, Session& session, Form& form, const std::function<bool()>& checkPending) {
+    if (form.WarnedOver()) return false;
+    if (checkPending && !checkPending()) return false;
+    for (Control* control : form.TabOrder()) {
+        if (control->Kind() != ControlKind::TextBox) continue;
+        auto& box = static_cast<TextBox&>(*control);
+        // A box on a tab not selected is one of the window's entries as well.
+        if (box.Refusal().empty() || !box.Visible() || !box.Enabled()) continue;
+        // Its tab is selected, so that the person sees the box the warning speaks of.
+        for (Control* c = &box; c->Container() != nullptr; c = c->Container()) {
+            auto* tabs = dynamic_cast<TabStrip*>(c->Container());
+            if (tabs != nullptr && !tabs->ShowsChild(*c)) SkipOnFault([&] { tabs->Tab = tabs->PageOf(*c); });
+        }
+        SayRefusal(host, box, box.Refusal(), EntryCheck::Asked);
+        ReturnFocusToRefusedBox(session, box);
+        return false;
+    }
     return true;
 }
 

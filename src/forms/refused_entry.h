@@ -8,11 +8,13 @@
 // entry made afterwards in a box that kept the focus (a motion box of the main window, a field of
 // the vehicle specs) is checked and applied like any other.
 
+#include <functional>
 #include <string>
 
 namespace kv {
 
 class Control;
+class Form;
 class Host;
 class TextBox;
 struct Session;
@@ -28,9 +30,20 @@ enum class EntryCheck {
 
 // Says why a typed entry is refused, the way its check was reached: a box left for another gets
 // the refusal beside it (`TextBox::Refusal`) and keeps its text, and no focus moves; an entry asked
-// for gets a "Warning" message box (exclamation, OK) above the box's own window. True when the
-// message box was shown: the caller then puts back the box's text and focus as its own rules say.
+// for gets a "Warning" message box (exclamation, OK) above the box's own window, which is not left
+// while it is up (Form::WarnedOver). True when the message box was shown: the caller then puts back
+// the box's text and focus as its own rules say.
 bool SayRefusal(Host& host, TextBox& box, const std::string& refusal, EntryCheck how);
+
+// The check of a window's way out that keeps what was typed or takes the person elsewhere (OK,
+// Back, the close box, Esc and Alt+F4 where they close it, another window taken, the program
+// ended): the entry still in the box with the focus is checked by `checkPending` as Return asks
+// for it (false when refused, said by it); then the first box in tab order, shown and enabled (on
+// its tab, which is selected), whose entry stands refused beside it says so in a message box and
+// gets the focus. True when no
+// entry stands refused: the window may go. False at once while a warning is up over the window.
+// A window binds it as its Form::OnLeave; a Cancel that keeps nothing does not ask it.
+bool EntriesLetWindowGo(Host& host, Session& session, Form& form, const std::function<bool()>& checkPending);
 
 // Gives `box` the focus back when it can take it; nothing happens to a box that has it already
 // (its owner selects its text again as when it got the focus). False when it could not take it.

@@ -29,9 +29,21 @@ constexpr Gap kGaps[] = {{0, 1, 0.1, ".1 ", 0}, {2, 3, 0.1, ".1 ", 0}, {4, 5, 60
 std::string CanonicalNumberText(double v) { return Trim(NumText(v)); }
 
 GraphScalesDialog::GraphScalesDialog(Model& model, Host& host, FrmGrphscal& form) : m_(model), host_(host), f_(form) {
+    f_.OnLoad = [this] { opening_ = true; };
     f_.OnActivate = [this] { Form_Activate(); };
     f_.OnDeactivate = [this] { Form_Deactivate(); };
     f_.OnUnload = [this](int& cancel) { Form_Unload(cancel); };
+    // Every way out: OK checks its boxes itself; another window taken, the program ended.
+    f_.OnLeave = [this] {
+        return EntriesLetWindowGo(host_, m_.session, f_, [this] {
+            for (int i = 0; i <= 7; ++i) {
+                const TextBox& box = f_.Text1[i];
+                if (box.HasFocus() && box.Text() != m_.session.PrevFieldText)
+                    return CheckEntry(i, EntryCheck::Asked, true);
+            }
+            return true;
+        });
+    };
     for (int i = 0; i <= 7; ++i) {
         TextBox& box = f_.Text1[i];
         box.TabIndex = i;
@@ -52,6 +64,9 @@ double& GraphScalesDialog::Remembered(int i) {
 }
 
 void GraphScalesDialog::Form_Activate() {
+    // Taken back to after a refused entry kept it, the dialog shows what the person typed.
+    if (!opening_) return;
+    opening_ = false;
     GraphState& g = m_.graph;
     if (g.GraphScaleHorizMax < g.GraphScaleHorizMin + 0.1) g.GraphScaleHorizMax = g.GraphScaleHorizMin + 0.1;
     if (g.GraphScaleCalcMax < g.GraphScaleCalcMin + 0.1) g.GraphScaleCalcMax = g.GraphScaleCalcMin + 0.1;
@@ -87,7 +102,8 @@ void GraphScalesDialog::Enable() {
 
 void GraphScalesDialog::Form_Deactivate() {
     if (m_.session.ChildFormOpen == 1) return;
-    if (f_.Loaded()) f_.Unload();
+    // Another window taken is a way out the person takes: an entry refused keeps the dialog.
+    if (f_.Loaded()) f_.LeaveOrComeBack();
 }
 
 void GraphScalesDialog::Form_Unload(int& /*cancel*/) {

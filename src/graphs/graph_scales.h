@@ -3,7 +3,8 @@
 // ranges, checks each entry on leaving its box (a refusal beside the box; Return and OK say it in a
 // message box, and a refused entry is not remembered), checks on OK that each maximum lies at least its
 // gap above its minimum, makes the typed limits the user axis limits, and remembers every box's
-// value when it closes (also when it closes by losing activation, without the gap check).
+// value when it closes (also when it closes by losing activation, without the gap check). Left
+// for another window while an entry stands refused, it says so and stays, as OK does.
 //
 // The gap check allows for binary rounding: a maximum exactly one gap above its minimum (0.2 and
 // 0.3) passes.
@@ -84,6 +85,8 @@ class GraphScalesDialog {
     double upper_[8] = {};
     // Return moves on from a box and asks for its entry.
     EntryAsking asking_;
+    // Loaded and not yet activated: the activation fills the boxes.
+    bool opening_ = false;
 };
 
 }  // namespace kv

@@ -90,8 +90,15 @@ bool Form::UserClose() {
 
 bool Form::Leave(int unloadMode) {
     if (!loaded_) return true;
+    if (warnings_ > 0) return false;
     if (OnLeave && !OnLeave()) return false;
     return TryUnload(unloadMode);
+}
+
+bool Form::LeaveOrComeBack() {
+    if (Leave()) return true;
+    if (loaded_ && warnings_ == 0) Show();
+    return false;
 }
 
 bool Form::TryUnload(int mode) {

@@ -80,8 +80,26 @@ class Form : public Control, public Appearance {
     // False when QueryUnload or Unload cancelled.
     bool Unload();
     // The person leaves the window: OnLeave, then QueryUnload (with `unloadMode`) and Unload. False
-    // when the window stays.
+    // when the window stays, at once while a warning about one of its entries is up over it.
     bool Leave(int unloadMode = kUnloadFromCode);
+    // Leave for a way out that takes the person elsewhere (another window taken, the program
+    // minimised or ended): a window that stays is shown and made active again, so that the person
+    // is taken back to what it says; under its warning it stays as it is. False when it stays.
+    bool LeaveOrComeBack();
+    // While a warning about one of the form's entries is up over it (see `UnderWarning`), the form
+    // is not left.
+    bool WarnedOver() const { return warnings_ > 0; }
+    // Holds the form under a warning for its lifetime.
+    class UnderWarning {
+      public:
+        explicit UnderWarning(Form& form) : form_(form) { ++form_.warnings_; }
+        ~UnderWarning() { --form_.warnings_; }
+        UnderWarning(const UnderWarning&) = delete;
+        UnderWarning& operator=(const UnderWarning&) = delete;
+
+      private:
+        Form& form_;
+    };
     bool Loaded() const { return loaded_; }
     // True while the form is shown modally.
     bool ShownModal() const { return modal_; }
@@ -137,6 +155,7 @@ class Form : public Control, public Appearance {
     bool loaded_ = false;
     bool resized_since_load_ = false;
     bool modal_ = false;
+    int warnings_ = 0;
 };
 
 }  // namespace kv

@@ -444,6 +444,18 @@ void Application::ShowCalcMenu() {
 
 bool Application::CloseOtherWindows() {
     // Only the windows on screen: a hidden form (the live link's client form) ends with the program.
+    // The program ending is a way out the person takes of every window: one whose entry stands
+    // refused says so and stays, and the program goes on, every window as it was.
+    // Each is asked before any goes.
+    const std::vector<Form*> asked = host_.LoadedForms();
+    for (Form* form : asked) {
+        if (form == &frmMain_ || !form->Visible || !form->OnLeave) continue;
+        if (form->WarnedOver()) return false;
+        if (form->OnLeave()) continue;
+        // Taken back to it, as when the person leaves it for another window.
+        if (form->Loaded() && !form->WarnedOver()) form->Show();
+        return false;
+    }
     bool closed = true;
     const std::vector<Form*> forms = host_.LoadedForms();
     for (Form* form : forms) {

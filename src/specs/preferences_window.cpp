@@ -129,6 +129,18 @@ PreferencesWindow::PreferencesWindow(Model& model, Host& host, FrmPref& form, Fi
     f_.OnLoad = [this] { LoadPreferencesForm(); };
     f_.OnActivate = [this] { Form_Activate(); };
     f_.OnDeactivate = [this] { Form_Deactivate(); };
+    // Every way out but Cancel, which keeps nothing: the close box, Alt+F4, another window taken,
+    // the program ended.
+    f_.OnLeave = [this] {
+        return EntriesLetWindowGo(host_, m_.session, f_, [this] {
+            for (int index : {2, 5}) {
+                const TextBox& field = f_.SpecData[index];
+                if (field.HasFocus() && field.Text() != m_.session.PrevFieldText)
+                    return GainAccepted(index, EntryCheck::Asked, true);
+            }
+            return true;
+        });
+    };
     f_.Combo1.Wire([this](ComboBox& c) {
         c.OnClick = [this, &c] { UpdatePrefDependencies(c.Index()); };
         c.OnGotFocus = [this] { Combo1_GotFocus(); };
@@ -356,7 +368,8 @@ void PreferencesWindow::Form_Activate() {
 
 void PreferencesWindow::Form_Deactivate() {
     if (m_.session.ChildFormOpen != 0) return;
-    f_.Unload();
+    // Another window taken is a way out the person takes: an entry refused keeps the window.
+    f_.LeaveOrComeBack();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -746,11 +746,7 @@ void VehicleSpecsWindow::Form_Deactivate() {
     LeaveOrComeBack();
 }
 
-bool VehicleSpecsWindow::LeaveOrComeBack() {
-    if (f_.Leave()) return true;
-    if (f_.Loaded() && refusing_ < 0) f_.Show();
-    return false;
-}
+bool VehicleSpecsWindow::LeaveOrComeBack() { return f_.LeaveOrComeBack(); }
 
 void VehicleSpecsWindow::Form_Unload(int& cancel) {
     if (refusing_ >= 0) {

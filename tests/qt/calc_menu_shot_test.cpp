@@ -72,7 +72,7 @@ TEST(CalcMenuShotTest, OpensFromItsCommandOverTheMainWindow) {
     WhenModal([](QWidget* modal) { modal->close(); });
     host.Run([&] {
         w->CalcData[5].Text = "1000";
-        app->CalcMenuBehaviour()->CheckCalcInput(5);
+        app->CalcMenuBehaviour()->CheckCalcInput(5, EntryCheck::Asked);
     });
     EXPECT_TRUE(w->Loaded());
     EXPECT_TRUE(window->isVisible());

@@ -3,6 +3,7 @@
 // closes. The window is kept as a PNG beside the test executable (vehicle_specs.png).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFont>
@@ -87,7 +88,13 @@ class VehicleSpecsEntryTest : public ::testing::Test {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 boxes.push_back(box->text().toStdString());
                 boxOver.push_back(box->parentWidget());
-                box->reject();
+                // The person means to leave the program.
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                if (yes != nullptr && box->text().startsWith(QStringLiteral("Quit"))) {
+                    yes->click();
+                } else {
+                    box->reject();
+                }
             }
         });
         poll.start();
@@ -268,9 +275,15 @@ TEST_F(VehicleSpecsEntryTest, EveryWayOutWithARefusedEntryWarnsAsBackDoesAndKeep
     ASSERT_NE(mainWindow, nullptr);
     const std::string before = m.specs.SpecText[30];
     std::vector<std::string> said;
-    enum class Way { Back, Escape, CloseBox, MainWindowActivated, MainWindowMinimised };
-    const char* const names[] = {"Back", "Esc", "close box", "main window activated", "main window minimised"};
-    for (const Way way : {Way::Back, Way::Escape, Way::CloseBox, Way::MainWindowActivated, Way::MainWindowMinimised}) {
+    enum class Way { Back, Escape, CloseBox, MainWindowActivated, MainWindowMinimised, MainWindowClosed };
+    const char* const names[] = {"Back",
+                                 "Esc",
+                                 "close box",
+                                 "main window activated",
+                                 "main window minimised",
+                                 "main window closed by the window system, Quit answered Yes"};
+    for (const Way way : {Way::Back, Way::Escape, Way::CloseBox, Way::MainWindowActivated, Way::MainWindowMinimised,
+                          Way::MainWindowClosed}) {
         SCOPED_TRACE(names[static_cast<int>(way)]);
         boxes.clear();
         boxOver.clear();
@@ -284,10 +297,20 @@ TEST_F(VehicleSpecsEntryTest, EveryWayOutWithARefusedEntryWarnsAsBackDoesAndKeep
                 QCoreApplication::processEvents();
                 break;
             case Way::MainWindowMinimised: mainWindow->showMinimized(); break;
+            case Way::MainWindowClosed: mainWindow->close(); break;
         }
         host.SyncAll();
         QCoreApplication::processEvents();
         host.SyncAll();
+        if (way == Way::MainWindowClosed) {
+            // The program is not ended: nothing is lost.
+            ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
+            EXPECT_EQ(boxes[0].rfind("Quit", 0), 0u) << boxes[0];
+            boxes.erase(boxes.begin());
+            boxOver.erase(boxOver.begin());
+            EXPECT_TRUE(x.Main().Loaded());
+            EXPECT_TRUE(mainWindow->isVisible());
+        }
         ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
         said.push_back(boxes[0]);
         // Above the window it speaks of, which the person comes back to from it.
@@ -300,7 +323,7 @@ TEST_F(VehicleSpecsEntryTest, EveryWayOutWithARefusedEntryWarnsAsBackDoesAndKeep
         EXPECT_EQ(m.specs.SpecText[30], before);
         EXPECT_FALSE(mainWindow->isMinimized());
     }
-    ASSERT_EQ(said.size(), 5u);
+    ASSERT_EQ(said.size(), 6u);
     for (const std::string& one : said) EXPECT_EQ(one, said[0]);
     EXPECT_NE(said[0].find("\"abc\" is not a number"), std::string::npos) << said[0];
 
