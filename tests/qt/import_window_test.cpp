@@ -63,8 +63,10 @@ TEST_F(ImportWindowTest, ImportNoticeThenOpenTakesTheForeignFile) {
     // scrub radius is the left's within the small differences of the points.
     EXPECT_DOUBLE_EQ(m.points.HalfTrack(1), 30.5);
     EXPECT_DOUBLE_EQ(m.points.HalfTrack(2), 30.0);
-    EXPECT_GT(m.analysis.ScrubRadius(1), 0);
-    EXPECT_NEAR(m.analysis.ScrubRadius(1), m.analysis.ScrubRadius(2), 1.0);
+    ASSERT_TRUE(m.analysis.ScrubRadius(1).has_value());
+    ASSERT_TRUE(m.analysis.ScrubRadius(2).has_value());
+    EXPECT_GT(*m.analysis.ScrubRadius(1), 0);
+    EXPECT_NEAR(*m.analysis.ScrubRadius(1), *m.analysis.ScrubRadius(2), 1.0);
 }
 
 // The window manager hands the activation back to the main window after the notice closed, when the
