@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -72,12 +73,19 @@ TEST(AnimateShotTest, AnExampleAnimatesFromAFifteenFieldFileOneFramePerSample) {
     std::string last = f.SpecData[5].Text();
     bool keptFrame = false;
     int ticks = 0;
+    int notes = 0;
     auto* poll = new QTimer(QCoreApplication::instance());
     poll->setInterval(1);
     QObject::connect(poll, &QTimer::timeout, poll, [&] {
         ++ticks;
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            ADD_FAILURE() << "a message came up during the animation";
+            // The file's one note: its third record's map x is "north", no figure.
+            const auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box != nullptr && box->text().contains("without a figure") && box->text().contains("north")) {
+                ++notes;
+            } else {
+                ADD_FAILURE() << "a message came up during the animation";
+            }
             modal->close();
         }
         const std::string now = f.SpecData[5].Text();
@@ -98,6 +106,7 @@ TEST(AnimateShotTest, AnExampleAnimatesFromAFifteenFieldFileOneFramePerSample) {
     poll->start();
     host.Run([&] { w->Command3.OnClick(); });
     EXPECT_FALSE(w->Loaded());
+    EXPECT_EQ(notes, 1);
     const Animation& a = m.animation;
     EXPECT_EQ(a.AnimSampleCount, 3);
     EXPECT_EQ(a.AnimationSource, kAnimFile15OrLive);

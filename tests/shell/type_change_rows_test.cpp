@@ -99,8 +99,10 @@ const TypeCase kCases[] = {
      "\rRear: Upper Link, Frame End; Upper Link, Axle End\r",
      {2, 3},
      true},
-    {"Triangulated Four-Link Rear", 1, kTypeTrailingArm, -1, "\rRear: Lower Link, Frame End", {5}, false},
-    {"Triangulated Four-Link Rear", 1, kTypeIndependentRear, -1, "\rRear: Upper Link, Axle End", {3}, false},
+    // The four-link's rows taken as a trailing arm's or an independent rear's: its toe links bind
+    // once the arm moves.
+    {"Triangulated Four-Link Rear", 1, kTypeTrailingArm, -1, "\rRear: Lower Link, Frame End", {5}, true},
+    {"Triangulated Four-Link Rear", 1, kTypeIndependentRear, -1, "\rRear: Upper Link, Axle End", {3}, true},
     {"Triangulated Four-Link Rear", 1, kTypeThreeLinkUpperLeft, -1, "'3 Link'", {2, 3}, true},
     {"Independent Rear",
      1,
