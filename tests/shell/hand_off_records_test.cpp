@@ -17,8 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "calcmenu/animation_data_file.h"
 #include "files/file_names.h"
 #include "files/suspension_file_format.h"
+#include "logged_routes.h"
 #include "program_rig.h"
 #include "record_forms.h"
 #include "shell/start_up.h"
@@ -264,6 +266,38 @@ TEST_P(HandOffRecordsTest, EachFormOfRecordPlaysOrIsRefusedByItsLine) {
         const Animation& a = m.animation;
         EXPECT_EQ(a.AnimationSource, c.width == 15 ? kAnimFile15OrLive : kAnimFile9);
         test::ExpectRecordFormPlayed(a, c);
+        CloseAndOpenTheExampleAgain();
+    }
+}
+
+// The crossed table of logged files as a data-logger start meets them (the record table's forms are
+// taken above): each plays its samples, saying each note after the welcome, frame for frame as the
+// same file with the kept figures written in plays; none is refused.
+TEST_P(HandOffRecordsTest, EachLoggedFormPlaysAsTheSameFileWithTheKeptFiguresWrittenIn) {
+    LastRunEndedWithAnExample();
+    for (const test::LoggedRouteForm& form : test::LoggedRouteForms()) {
+        const test::LoggedCell& cell = form[test::LoggedRoute::Tlw];
+        if (!cell.crossed || form.name.rfind("record form: ", 0) == 0) continue;
+        SCOPED_TRACE(form.name);
+        ASSERT_GT(cell.samples, 0);
+        WriteBytes(HandOffFilePath(data_), form.bytes);
+        const std::size_t before = host_.Prompts().size();
+        if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+        host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
+        for (const std::string& note : cell.notes) host_.ExpectMessage(test::WithFile(note, HandOff()), MsgAnswer::Ok);
+        CloseWhileAnimating();
+        StartFromDataLogger();
+        ExpectNoProblems();
+        EXPECT_EQ(host_.Prompts().size(), before + (Metric() ? 2 : 1) + cell.notes.size());
+        const Model& m = app_->TheModel();
+        EXPECT_EQ(m.specs.CurrentFileName, "Track Car With Sensors");
+        Animation kept;
+        AnimationFileChoice choice;
+        choice.sourceIndex = 3;
+        choice.fileBox = "kept.txt";
+        ASSERT_EQ(ReadAnimationData(kept, choice, form.kept.empty() ? form.bytes : form.kept).status,
+                  AnimationFileStatus::Read);
+        test::ExpectFramesAsKept(m.animation, kept, cell.samples, cell.width);
         CloseAndOpenTheExampleAgain();
     }
 }
