@@ -455,54 +455,12 @@ TEST(AnimateTool, AFileInTheHandOffFormChosenByBrowsePlaysTheLap) {
     }
 }
 
-// Each form of record in a file in the hand-off form, chosen by Browse with the nine-field source:
-// a form the logger writes plays the records its count finds, read by their nine or fifteen fields,
-// a gauge field left empty or cut off by a stop with no figure, and a count the lines disagree with
-// is said; any other is refused naming line 2 (a count that is not a number: the file is not read as
-// a headerless data file), the record's line and its fields, or the field, and the window stays open.
-TEST(AnimateTool, EachFormOfRecordChosenByBrowsePlaysOrIsRefusedByItsLine) {
-    test_support::TempFolder folder("kv-animate");
-    const fs::path file = folder.path() / "run.dod";
-    for (const test::RecordFormCase& c : test::RecordFormCases()) {
-        SCOPED_TRACE(c.name);
-        std::ofstream(file, std::ios::binary | std::ios::trunc)
-            << "C:\\Logger\\EXAMPLES\\Track Car With Sensors\r\n" + c.count + "\r\n" + c.records;
-        AnimateRig t;
-        t.Open();
-        FrmCalcData& f = t.f();
-        f.Combo1[9].ListIndex = 2;
-        t.rig.host.ExpectFileDialog(FileDialogKind::Open, file.string());
-        f.Command8[1].OnClick();
-        const Animation& a = t.m().animation;
-        if (c.width == 0) {
-            std::string said = c.said;
-            said.replace(said.find('@'), 1, file.string());
-            said += ".  Animate not possible using this file.";
-            t.rig.host.ExpectMessage(said, MsgAnswer::Ok);
-            f.Command3.OnClick();
-            t.rig.ExpectNoProblems();
-            EXPECT_EQ(t.rig.host.Prompts().back().text, said);
-            EXPECT_TRUE(f.Loaded());
-            EXPECT_EQ(a.AnimSampleCount, 0);
-            continue;
-        }
-        const std::string note = test::RecordFormNote(c, file.string());
-        if (!note.empty()) t.rig.host.ExpectMessage(note, MsgAnswer::Ok);
-        const std::size_t before = t.rig.host.Prompts().size();
-        f.Command3.OnClick();
-        t.rig.ExpectNoProblems();
-        EXPECT_EQ(t.rig.host.Prompts().size(), before + (note.empty() ? 0 : 1));
-        EXPECT_FALSE(f.Loaded());
-        EXPECT_EQ(a.AnimationSource, c.width == 15 ? kAnimFile15OrLive : kAnimFile9);
-        test::ExpectRecordFormPlayed(a, c);
-    }
-}
-
 // The crossed table of logged files, by every route of the animate tool a person takes: a source
 // chosen and the file named in the file box, or chosen by Browse, then Animate; and after a
 // data-logger start, the data logger's file. Each plays its samples, saying each note, frame for
 // frame as the same file with the kept figures written in plays, or is refused in its words with
-// the window left open.
+// the window left open. The forms of the record table (a count that is not a number among them: the
+// file is not read as a headerless data file) play the samples their cases name.
 TEST(AnimateTool, EveryRouteReadsEachLoggedFormAsTheTableSays) {
     test_support::TempFolder folder("kv-animate");
     const fs::path file = folder.path() / "run.txt";
@@ -563,6 +521,7 @@ TEST(AnimateTool, EveryRouteReadsEachLoggedFormAsTheTableSays) {
                 ASSERT_EQ(ReadAnimationData(kept, choice, form.kept.empty() ? form.bytes : form.kept).status,
                           AnimationFileStatus::Read);
                 test::ExpectFramesAsKept(a, kept, cell.samples, cell.width);
+                if (form.record) test::ExpectRecordFormPlayed(a, *form.record);
             };
             try {
                 cross();

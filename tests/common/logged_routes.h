@@ -59,6 +59,8 @@ struct LoggedRouteForm {
     std::string bytes;
     std::string kept;  // the same file with the kept figures written in; empty: the file itself
     std::array<LoggedCell, kLoggedRoutes> cells{};
+    // For a form of the record table, its case: the samples it names are checked too.
+    std::optional<RecordFormCase> record{};
     LoggedCell& operator[](LoggedRoute r) { return cells[static_cast<std::size_t>(r)]; }
     const LoggedCell& operator[](LoggedRoute r) const { return cells[static_cast<std::size_t>(r)]; }
 };
@@ -245,6 +247,17 @@ inline std::vector<LoggedRouteForm> LoggedRouteForms() {
         PlainRoutes(form, 15, Plays(278, 15));
         forms.push_back(std::move(form));
     }
+    // The shipped lap, record 1's right shock "N/A" and its distance "0.0 m": the front at rest
+    // until record 2, and the first line, letters and all, a record.
+    {
+        std::vector<std::string> words = lap, kept = lap;
+        words[0] = WithField(WithField(lap[0], 9, "N/A"), 7, "0.0 m");
+        kept[0] = WithField(WithField(WithField(WithField(lap[0], 9, "0"), 10, "0"), 11, "0"), 7, "0.0 m");
+        LoggedRouteForm form{"the shipped lap, record 1's right shock N/A and distance 0.0 m", LinesOf(words),
+                             LinesOf(kept)};
+        PlainRoutes(form, 15, Plays(278, 15, {NoFigureNote(1, 9, 1, "N/A")}));
+        forms.push_back(std::move(form));
+    }
     // The lap as nine-field records (time, distance, engine speed, the five shocks and steering, an
     // unused field): the nine-field source plays it; the others refuse it.
     {
@@ -301,6 +314,7 @@ inline std::vector<LoggedRouteForm> LoggedRouteForms() {
                              ? Refuses(c.said + kNotAnimated)
                              : Plays(c.samples, c.width,
                                      note.empty() ? std::vector<std::string>{} : std::vector<std::string>{note}));
+        form.record = c;
         forms.push_back(std::move(form));
     }
     return forms;
