@@ -206,7 +206,7 @@ inline std::vector<LoggedRouteForm> LoggedRouteForms() {
     // the data logger's start, whose file names its vehicle on line 1.
     for (const char* first : {"", "2024"}) {
         LoggedRouteForm form{std::string("line 1 \"") + first + "\", line 2 -3, three records",
-                             std::string(first) + "\r\n-3\r\n" + LinesOf(three)};
+                             std::string(first) + "\r\n-3\r\n" + LinesOf(three), ""};
         EveryRoute(form, Plays(3, 15));
         form[LoggedRoute::Tlw] = {};
         forms.push_back(std::move(form));
@@ -243,7 +243,7 @@ inline std::vector<LoggedRouteForm> LoggedRouteForms() {
     }
     // The shipped lap as it is shipped: the fifteen-field source plays it; the others refuse it.
     {
-        LoggedRouteForm form{"the shipped lap", LinesOf(lap)};
+        LoggedRouteForm form{"the shipped lap", LinesOf(lap), ""};
         PlainRoutes(form, 15, Plays(278, 15));
         forms.push_back(std::move(form));
     }
@@ -266,7 +266,7 @@ inline std::vector<LoggedRouteForm> LoggedRouteForms() {
             nine.push_back(FieldOf(r, 1) + "," + FieldOf(r, 7) + "," + FieldOf(r, 6) + "," + FieldOf(r, 9) + "," +
                            FieldOf(r, 10) + "," + FieldOf(r, 11) + "," + FieldOf(r, 12) + "," + FieldOf(r, 13) + ",1");
         }
-        LoggedRouteForm form{"the lap in nine fields", LinesOf(nine)};
+        LoggedRouteForm form{"the lap in nine fields", LinesOf(nine), ""};
         PlainRoutes(form, 9, Plays(278, 9));
         forms.push_back(std::move(form));
     }
@@ -307,8 +307,8 @@ inline std::vector<LoggedRouteForm> LoggedRouteForms() {
     }
     // The hand-off forms of the record table: every route reads them as the data logger's start.
     for (const RecordFormCase& c : RecordFormCases()) {
-        LoggedRouteForm form{"record form: " + c.name,
-                             std::string(kLapVehicle) + "\r\n" + c.count + "\r\n" + c.records};
+        LoggedRouteForm form{"record form: " + c.name, std::string(kLapVehicle) + "\r\n" + c.count + "\r\n" + c.records,
+                             ""};
         const std::string note = RecordFormNote(c, "@");
         EveryRoute(form, c.width == 0
                              ? Refuses(c.said + kNotAnimated)
