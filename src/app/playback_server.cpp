@@ -3,7 +3,7 @@
 //
 //   kestrova_playback [options] FILE
 //
-// FILE is either a CSV file whose first line names its columns (time first; a column whose name
+// FILE is either a CSV file whose first line names its columns (no name a figure; time first; a column whose name
 // holds "RPM" is offered as an engine-speed channel, "DISTANCE" as the distance, every other as an
 // analog channel such as "LF SHOCK" or "STEERING"), or an animation data file of fifteen-field
 // records (time, two track maps, engine speed, distance, speed, the front right, front left and
@@ -251,13 +251,19 @@ bool ReadLoggedFile(const QString& path, LoggedFile& out) {
         std::fprintf(stderr, "kestrova_playback: %s\n", fault.what());
         return false;
     }
-    // A first line of column names (letters other than an exponent's) over records is a CSV file;
-    // the hand-off form is the program's, whatever its first line holds.
+    // A first line of column names over records is a CSV file: it holds words, and none of its
+    // fields is a figure by the program's field rule. A first line with a figure is a record, whatever
+    // words its other fields hold ("N/A" for a sensor, a distance "0.0 m"), and so is one without a
+    // word ("0:00.0"); the hand-off form is the program's, whatever its first line holds.
     kv::TextFileReader in(bytes);
     std::string first;
     if (!in.LineInput(first)) return false;
-    bool named = false;
-    for (char c : first) named = named || (std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E');
+    bool named =
+        std::any_of(first.begin(), first.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    {
+        kv::TextFileReader fields(first + "\r\n");
+        for (std::string field; named && fields.InputField(field);) named = !kv::LoggedFigure(field);
+    }
     if (named && !kv::InHandOffForm(bytes)) return ReadCsv(bytes, out);
     return ReadAnimationFile(path.toStdString(), bytes, out);
 }

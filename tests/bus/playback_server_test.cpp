@@ -15,15 +15,18 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "calcmenu/animation_data_file.h"
 #include "demo_form.h"
+#include "logged_routes.h"
 #include "model/animation.h"
 #include "platform/conv.h"
 #include "platform/qt/dbus_conversation.h"
@@ -32,6 +35,8 @@
 
 namespace kv::qt {
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string kLimitsExceeded = "org.freedesktop.DBus.Error.LimitsExceeded";
 const std::string kAccessDenied = "org.freedesktop.DBus.Error.AccessDenied";
@@ -535,74 +540,86 @@ TEST_F(PlaybackServerTest, OversizedArgumentsAreRefusedWithoutBeingEchoed) {
     EXPECT_FALSE(Refused(a.Call("Poke", {Id(play), QString("ChannelOrder"), QByteArray("XT,XD")})));
 }
 
-// The stand-in logger reads a file with the program's own reader and sends what the program plays:
-// every sample, no field dropped or shifted, and a field without a figure sent as the figure the
-// program plays for it (an end whose channel has a gap as at its last whole sample, at rest before
-// the first; the distance and engine speed at their last figure). Three forms: three lap records
-// of fifteen fields with the second's steering empty, the same in the hand-off form, and the lap's
-// CSV with the front right shock empty at samples 2 and 3.
-TEST_F(PlaybackServerTest, TheStandInLoggerSendsWhatTheProgramPlays) {
-    const std::string lap[] = {
-        "0.0,0.0,0.0,0.32,0.00,6270,0.0,95.0,0.127,0.127,0.000,-0.073,-0.073,0,100",
-        "0.1,14.0,0.0,0.31,0.00,6316,14.0,95.7,0.113,0.113,,-0.080,-0.080,0,100",
-        "0.2,28.5,0.0,0.31,0.00,6362,28.5,96.4,0.113,0.113,0.000,-0.080,-0.080,0,100",
-    };
-    std::ofstream(scratch_.path() / "lap.txt") << lap[0] << "\n" << lap[1] << "\n" << lap[2] << "\n";
-    std::ofstream(scratch_.path() / "TLW-KVF.dod") << "C:\\Logger\\EXAMPLES\\Track Car With Sensors\r\n-3\r\n"
-                                                   << lap[0] << "\r\n"
-                                                   << lap[1] << "\r\n"
-                                                   << lap[2] << "\r\n";
+// The stand-in logger reads a CSV file with the program's field rule and sends what the program
+// plays: no field dropped or shifted, the front right shock's gap at samples 2 and 3 holding the
+// front at sample 1 (its left shock .127, not the .113 logged beside the gap).
+TEST_F(PlaybackServerTest, TheStandInLoggerSendsACsvFileAsTheProgramPlaysIt) {
     std::ofstream(scratch_.path() / "gaps.csv")
         << "Time,Distance,Engine RPM,Steering,LF Shock,RF Shock,LR Shock,RR Shock\n"
            "0.0,0.0,6270,0.000,0.127,0.127,-0.073,-0.073\n"
            "0.1,14.0,6316,0.000,0.113,,-0.080,-0.080\n"
            "0.2,28.5,6362,0.000,0.113,,-0.080,-0.080\n";
-    // The time, distance, engine speed, steering and the left-front, right-front, left-rear and
-    // right-rear shocks of each sample, as the program plays the fifteen-field lap.
-    Animation a;
-    AnimationFileChoice choice;
-    choice.sourceIndex = 3;
-    choice.fileBox = (scratch_.path() / "lap.txt").string();
-    ASSERT_EQ(ReadAnimationDataFile(a, choice).status, AnimationFileStatus::Read);
-    ASSERT_EQ(a.AnimSampleCount, 3);
-    std::vector<std::vector<double>> played;
-    for (long i = 1; i <= 3; ++i) {
-        played.push_back({Val(a.AnimChannelData(0, i, 0)), Val(a.AnimTimeData(0, i)), Val(a.AnimTimeData(1, i)),
-                          a.PlayedChannelFigure(3, i, 0), a.PlayedChannelFigure(2, i, 0),
-                          a.PlayedChannelFigure(1, i, 0), a.PlayedChannelFigure(2, i, 1),
-                          a.PlayedChannelFigure(1, i, 1)});
-    }
-    // Sample 2 is held at sample 1 for the front: its shocks .127, not .113 beside a steering of 0.
-    EXPECT_EQ(played[1][4], 0.127);
-    EXPECT_EQ(played[1][5], 0.127);
-    EXPECT_EQ(played[1][7], -0.080);
-    struct Form {
-        const char* file;
-        QByteArray order;  // time, distance, engine speed, steering, LF, RF, LR, RR
-        std::vector<std::vector<double>> sent;
-    };
-    const Form forms[] = {
-        {"lap.txt", "XT,XD,6,11,10,9,13,12", played},
-        {"TLW-KVF.dod", "XT,XD,6,11,10,9,13,12", played},
-        // The front right shock's gap holds the front at sample 1 at samples 2 and 3.
-        {"gaps.csv",
-         "XT,XD,3,4,5,6,7,8",
-         {{0.0, 0.0, 6270, 0.0, 0.127, 0.127, -0.073, -0.073},
-          {0.1, 14.0, 6316, 0.0, 0.127, 0.127, -0.080, -0.080},
-          {0.2, 28.5, 6362, 0.0, 0.127, 0.127, -0.080, -0.080}}},
-    };
-    for (const Form& form : forms) {
-        SCOPED_TRACE(form.file);
+    const std::vector<std::vector<double>> sent = {{0.0, 0.0, 6270, 0.0, 0.127, 0.127, -0.073, -0.073},
+                                                   {0.1, 14.0, 6316, 0.0, 0.127, 0.127, -0.080, -0.080},
+                                                   {0.2, 28.5, 6362, 0.0, 0.127, 0.127, -0.080, -0.080}};
+    ASSERT_TRUE(StartServer({}, QProcessEnvironment::systemEnvironment(), "gaps.csv"));
+    Peer peer("kv-peer-forms");
+    Listener heard(peer);
+    const uint c = PlayBack(peer, "XT,XD,3,4,5,6,7,8");
+    ASSERT_NE(c, 0u);
+    ASSERT_FALSE(Refused(peer.Call("AdviseStart", {Id(c), QString("ChannelData")})));
+    Stream(peer, heard, c, 3);
+    ASSERT_EQ(heard.values.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(heard.values[i], sent[i]) << "sample " << i + 1;
+}
+
+// The crossed table of logged files as the stand-in logger meets them: each it plays is sent sample
+// for sample as the program plays the same file with the kept figures written in (the time,
+// distance and engine speed at their last figure, each end's shocks and steering as the end
+// plays), its notes said; each it refuses ends it, saying why in the program's words.
+TEST_F(PlaybackServerTest, TheStandInLoggerSendsEachLoggedFormAsTheProgramPlaysIt) {
+    const fs::path file = scratch_.path() / "run.txt";
+    for (const kv::test::LoggedRouteForm& form : kv::test::LoggedRouteForms()) {
+        const kv::test::LoggedCell& cell = form[kv::test::LoggedRoute::StandIn];
+        if (!cell.crossed) continue;
+        SCOPED_TRACE(form.name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << form.bytes;
+        if (cell.samples == 0) {
+            QProcess refused;
+            refused.start(KV_PLAYBACK, {QString::fromStdString(file.string())});
+            ASSERT_TRUE(refused.waitForFinished(10000));
+            EXPECT_EQ(refused.exitCode(), 2);
+            EXPECT_TRUE(refused.readAllStandardError().toStdString().find(
+                            "kestrova_playback: " + kv::test::WithFile(cell.refused, file.string()) + "\n") !=
+                        std::string::npos);
+            continue;
+        }
+        Animation kept;
+        AnimationFileChoice choice;
+        choice.sourceIndex = 3;
+        choice.fileBox = "kept.txt";
+        ASSERT_EQ(ReadAnimationData(kept, choice, form.kept.empty() ? form.bytes : form.kept).status,
+                  AnimationFileStatus::Read);
+        ASSERT_EQ(kept.AnimSampleCount, cell.samples);
+        std::vector<std::vector<double>> expected;
+        double held[3] = {0, 0, 0};
+        for (long i = 1; i <= cell.samples; ++i) {
+            const std::string texts[3] = {kept.AnimChannelData(0, i, 0), kept.AnimTimeData(0, i),
+                                          kept.AnimTimeData(1, i)};
+            for (int k = 0; k < 3; ++k) {
+                if (const std::optional<double> figure = LoggedFigure(texts[k])) held[k] = *figure;
+            }
+            expected.push_back({held[0], held[1], held[2], kept.PlayedChannelFigure(3, i, 0),
+                                kept.PlayedChannelFigure(2, i, 0), kept.PlayedChannelFigure(1, i, 0),
+                                kept.PlayedChannelFigure(2, i, 1), kept.PlayedChannelFigure(1, i, 1)});
+        }
         said_.clear();
-        ASSERT_TRUE(StartServer({}, QProcessEnvironment::systemEnvironment(), form.file));
+        ASSERT_TRUE(StartServer({}, QProcessEnvironment::systemEnvironment(), "run.txt"));
+        for (const std::string& note : cell.notes) {
+            EXPECT_TRUE(
+                said_.contains(QByteArray::fromStdString("note: " + kv::test::WithFile(note, file.string()) + "\n")))
+                << note;
+        }
         Peer peer("kv-peer-forms");
         Listener heard(peer);
-        const uint c = PlayBack(peer, form.order);
+        const uint c = PlayBack(peer, "XT,XD,6,11,10,9,13,12");
         ASSERT_NE(c, 0u);
         ASSERT_FALSE(Refused(peer.Call("AdviseStart", {Id(c), QString("ChannelData")})));
-        Stream(peer, heard, c, 3);
-        ASSERT_EQ(heard.values.size(), 3u);
-        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(heard.values[i], form.sent[i]) << "sample " << i + 1;
+        Stream(peer, heard, c, static_cast<std::size_t>(cell.samples));
+        ASSERT_EQ(heard.values.size(), static_cast<std::size_t>(cell.samples));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(heard.values[i], expected[i]) << "sample " << i + 1;
+        }
         peer.Leave();
         server_->kill();
         server_->waitForFinished(2000);

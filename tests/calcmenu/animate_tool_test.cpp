@@ -12,6 +12,7 @@
 
 #include "calc_menu_rig.h"
 #include "calcmenu/animation_data_file.h"
+#include "logged_routes.h"
 #include "platform/conv.h"
 #include "platform/text_file.h"
 #include "record_forms.h"
@@ -454,46 +455,80 @@ TEST(AnimateTool, AFileInTheHandOffFormChosenByBrowsePlaysTheLap) {
     }
 }
 
-// Each form of record in a file in the hand-off form, chosen by Browse with the nine-field source:
-// a form the logger writes plays the records its count finds, read by their nine or fifteen fields,
-// a gauge field left empty or cut off by a stop with no figure, and a count the lines disagree with
-// is said; any other is refused naming line 2 (a count that is not a number: the file is not read as
-// a headerless data file), the record's line and its fields, or the field, and the window stays open.
-TEST(AnimateTool, EachFormOfRecordChosenByBrowsePlaysOrIsRefusedByItsLine) {
+// The crossed table of logged files, by every route of the animate tool a person takes: a source
+// chosen and the file named in the file box, or chosen by Browse, then Animate; and after a
+// data-logger start, the data logger's file. Each plays its samples, saying each note, frame for
+// frame as the same file with the kept figures written in plays, or is refused in its words with
+// the window left open. The forms of the record table (a count that is not a number among them: the
+// file is not read as a headerless data file) play the samples their cases name.
+TEST(AnimateTool, EveryRouteReadsEachLoggedFormAsTheTableSays) {
     test_support::TempFolder folder("kv-animate");
-    const fs::path file = folder.path() / "run.dod";
-    for (const test::RecordFormCase& c : test::RecordFormCases()) {
-        SCOPED_TRACE(c.name);
-        std::ofstream(file, std::ios::binary | std::ios::trunc)
-            << "C:\\Logger\\EXAMPLES\\Track Car With Sensors\r\n" + c.count + "\r\n" + c.records;
-        AnimateRig t;
-        t.Open();
-        FrmCalcData& f = t.f();
-        f.Combo1[9].ListIndex = 2;
-        t.rig.host.ExpectFileDialog(FileDialogKind::Open, file.string());
-        f.Command8[1].OnClick();
-        const Animation& a = t.m().animation;
-        if (c.width == 0) {
-            std::string said = c.said;
-            said.replace(said.find('@'), 1, file.string());
-            said += ".  Animate not possible using this file.";
-            t.rig.host.ExpectMessage(said, MsgAnswer::Ok);
-            f.Command3.OnClick();
-            t.rig.ExpectNoProblems();
-            EXPECT_EQ(t.rig.host.Prompts().back().text, said);
-            EXPECT_TRUE(f.Loaded());
-            EXPECT_EQ(a.AnimSampleCount, 0);
-            continue;
+    const fs::path file = folder.path() / "run.txt";
+    for (const test::LoggedRouteForm& form : test::LoggedRouteForms()) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << form.bytes;
+        for (test::LoggedRoute route :
+             {test::LoggedRoute::FileBox4, test::LoggedRoute::FileBox9, test::LoggedRoute::FileBox15,
+              test::LoggedRoute::Browse4, test::LoggedRoute::Browse9, test::LoggedRoute::Browse15,
+              test::LoggedRoute::LoggerFile}) {
+            const test::LoggedCell& cell = form[route];
+            if (!cell.crossed) continue;
+            SCOPED_TRACE(form.name + " by " + test::kLoggedRouteNames[static_cast<std::size_t>(route)]);
+            // A message other than the cell's fails the cell alone.
+            const auto cross = [&] {
+                const int source = test::SourceIndexOf(route);
+                AnimateRig t;
+                if (route == test::LoggedRoute::LoggerFile) {
+                    Session& s = t.m().session;
+                    s.LoggerClient.DDEML_Server = -1;
+                    s.LoggerLinkMode = 1;
+                    s.LoggerLinkFile = file.string();
+                }
+                t.Open();
+                FrmCalcData& f = t.f();
+                f.Combo1[9].ListIndex = source;
+                if (test::ByBrowse(route)) {
+                    t.rig.host.ExpectFileDialog(FileDialogKind::Open, file.string());
+                    f.Command8[1].OnClick();
+                } else if (route != test::LoggedRoute::LoggerFile) {
+                    f.CalcData[10].Text = file.string();
+                }
+                const Animation& a = t.m().animation;
+                const std::size_t before = t.rig.host.Prompts().size();
+                if (cell.samples == 0) {
+                    const std::string said = test::WithFile(cell.refused, file.string());
+                    t.rig.host.ExpectMessage(said, MsgAnswer::Ok);
+                    f.Command3.OnClick();
+                    t.rig.ExpectNoProblems();
+                    ASSERT_EQ(t.rig.host.Prompts().size(), before + 1);
+                    EXPECT_EQ(t.rig.host.Prompts().back().text, said);
+                    EXPECT_TRUE(f.Loaded());
+                    EXPECT_EQ(a.AnimSampleCount, 0);
+                    return;
+                }
+                for (const std::string& note : cell.notes)
+                    t.rig.host.ExpectMessage(test::WithFile(note, file.string()), MsgAnswer::Ok);
+                f.Command3.OnClick();
+                t.rig.ExpectNoProblems();
+                EXPECT_EQ(t.rig.host.Prompts().size(), before + cell.notes.size());
+                EXPECT_FALSE(f.Loaded());
+                EXPECT_EQ(a.AnimationSource, cell.width == 15  ? kAnimFile15OrLive
+                                             : cell.width == 9 ? kAnimFile9
+                                                               : kAnimFile4);
+                Animation kept;
+                AnimationFileChoice choice;
+                choice.sourceIndex = static_cast<std::int16_t>(cell.width == 15 ? 3 : cell.width == 9 ? 2 : 1);
+                choice.fileBox = "kept.txt";
+                ASSERT_EQ(ReadAnimationData(kept, choice, form.kept.empty() ? form.bytes : form.kept).status,
+                          AnimationFileStatus::Read);
+                test::ExpectFramesAsKept(a, kept, cell.samples, cell.width);
+                if (form.record) test::ExpectRecordFormPlayed(a, *form.record);
+            };
+            try {
+                cross();
+            } catch (const std::exception& fault) {
+                ADD_FAILURE() << fault.what();
+            }
         }
-        const std::string note = test::RecordFormNote(c, file.string());
-        if (!note.empty()) t.rig.host.ExpectMessage(note, MsgAnswer::Ok);
-        const std::size_t before = t.rig.host.Prompts().size();
-        f.Command3.OnClick();
-        t.rig.ExpectNoProblems();
-        EXPECT_EQ(t.rig.host.Prompts().size(), before + (note.empty() ? 0 : 1));
-        EXPECT_FALSE(f.Loaded());
-        EXPECT_EQ(a.AnimationSource, c.width == 15 ? kAnimFile15OrLive : kAnimFile9);
-        test::ExpectRecordFormPlayed(a, c);
     }
 }
 

@@ -17,8 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "calcmenu/animation_data_file.h"
 #include "files/file_names.h"
 #include "files/suspension_file_format.h"
+#include "logged_routes.h"
 #include "program_rig.h"
 #include "record_forms.h"
 #include "shell/start_up.h"
@@ -219,24 +221,25 @@ TEST_P(HandOffRecordsTest, TheLapPlaysInEveryFormTheLoggerWrites) {
     }
 }
 
-// Each form of record as a data-logger start meets it: a form the logger writes plays the records its
-// count finds, read by their nine or fifteen fields, a gauge field left empty or cut off by a stop
-// with no figure, and a count the lines disagree with said after the welcome; any other is refused
-// naming line 2, the record's line and its fields, or the field, before anything is replaced, and the
+// The crossed table of logged files as a data-logger start meets them: each that plays plays its
+// samples (those a form of the record table names among them), read by its nine or fifteen fields,
+// saying each note after the welcome, frame for frame as the same file with the kept figures written
+// in plays; each refused (a count that is not a number, a record of another field count but a last
+// one cut short) is refused naming its line and its fields before anything is replaced, and the
 // suspension of the last run stays.
-TEST_P(HandOffRecordsTest, EachFormOfRecordPlaysOrIsRefusedByItsLine) {
+TEST_P(HandOffRecordsTest, EachLoggedFormPlaysAsTheSameFileWithTheKeptFiguresWrittenIn) {
     LastRunEndedWithAnExample();
-    for (const test::RecordFormCase& c : test::RecordFormCases()) {
-        SCOPED_TRACE(c.name);
-        WriteBytes(HandOffFilePath(data_),
-                   "C:\\Logger\\EXAMPLES\\Track Car With Sensors\r\n" + c.count + "\r\n" + c.records);
+    for (const test::LoggedRouteForm& form : test::LoggedRouteForms()) {
+        const test::LoggedCell& cell = form[test::LoggedRoute::Tlw];
+        if (!cell.crossed) continue;
+        SCOPED_TRACE(form.name);
+        WriteBytes(HandOffFilePath(data_), form.bytes);
         const std::size_t before = host_.Prompts().size();
-        if (c.width == 0) {
-            std::string said = c.said;
-            said.replace(said.find('@'), 1, HandOff());
-            said += std::string(kTail) +
-                    "\r\rThe Kestrova File (C:\\Logger\\EXAMPLES\\Track Car With Sensors) was not loaded; the Main "
-                    "Screen is left as it was.";
+        if (cell.samples == 0) {
+            const std::string said =
+                test::WithFile(cell.refused, HandOff()) +
+                "\r\rThe Kestrova File (C:\\Logger\\EXAMPLES\\Track Car With Sensors) was not loaded; the Main "
+                "Screen is left as it was.";
             host_.ExpectMessage(said, MsgAnswer::Ok);
             StartFromDataLogger();
             ExpectNoProblems();
@@ -247,23 +250,25 @@ TEST_P(HandOffRecordsTest, EachFormOfRecordPlaysOrIsRefusedByItsLine) {
             app_.reset();
             continue;
         }
-        const std::string note = test::RecordFormNote(c, HandOff());
         if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
         host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
-        if (!note.empty()) host_.ExpectMessage(note, MsgAnswer::Ok);
+        for (const std::string& note : cell.notes) host_.ExpectMessage(test::WithFile(note, HandOff()), MsgAnswer::Ok);
         CloseWhileAnimating();
         StartFromDataLogger();
         ExpectNoProblems();
-        EXPECT_EQ(host_.Prompts().size(), before + (Metric() ? 2 : 1) + (note.empty() ? 0 : 1));
-        if (!note.empty()) {
-            EXPECT_EQ(host_.Prompts().back().text, note);
-        }
+        EXPECT_EQ(host_.Prompts().size(), before + (Metric() ? 2 : 1) + cell.notes.size());
         const Model& m = app_->TheModel();
         EXPECT_EQ(m.specs.CurrentFileName, "Track Car With Sensors");
-        EXPECT_EQ(m.session.LoggerFileWide, c.width == 15 ? 1 : 0);
-        const Animation& a = m.animation;
-        EXPECT_EQ(a.AnimationSource, c.width == 15 ? kAnimFile15OrLive : kAnimFile9);
-        test::ExpectRecordFormPlayed(a, c);
+        EXPECT_EQ(m.session.LoggerFileWide, cell.width == 15 ? 1 : 0);
+        EXPECT_EQ(m.animation.AnimationSource, cell.width == 15 ? kAnimFile15OrLive : kAnimFile9);
+        Animation kept;
+        AnimationFileChoice choice;
+        choice.sourceIndex = 3;
+        choice.fileBox = "kept.txt";
+        ASSERT_EQ(ReadAnimationData(kept, choice, form.kept.empty() ? form.bytes : form.kept).status,
+                  AnimationFileStatus::Read);
+        test::ExpectFramesAsKept(m.animation, kept, cell.samples, cell.width);
+        if (form.record) test::ExpectRecordFormPlayed(m.animation, *form.record);
         CloseAndOpenTheExampleAgain();
     }
 }

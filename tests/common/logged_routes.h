@@ -1,0 +1,358 @@
+#pragma once
+// Files built from the shipped lap, crossed with every route a person reads logged data by: the
+// data logger's start ("/TLW"), the animate tool's 4-, 9- and 15-field sources by the file box and by
+// Browse, its data-logger file after a data-logger start, and the stand-in logger. Each cell says
+// what the route does with the file: it plays so many samples with its notes, or it refuses it with
+// one message; a route that never meets the file (the logger's routes read its hand-off form alone)
+// is no cell. A file that plays is played frame for frame as the same file with the figures the
+// program keeps written in plays: an end held where a fitted channel has no figure, at rest (0)
+// before its first whole sample, and the panel's boxes without a figure where the field had none.
+// The hand-off forms of the record table (record_forms.h) are crossed with the routes too.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/animation.h"
+#include "record_forms.h"
+
+namespace kv::test {
+
+enum class LoggedRoute { Tlw, FileBox4, FileBox9, FileBox15, Browse4, Browse9, Browse15, LoggerFile, StandIn };
+inline constexpr std::size_t kLoggedRoutes = 9;
+inline const char* const kLoggedRouteNames[kLoggedRoutes] = {
+    "/TLW",     "file box 4", "file box 9",           "file box 15",         "Browse 4",
+    "Browse 9", "Browse 15",  "the data-logger file", "the stand-in logger",
+};
+// The animate tool's source list index of a file box or Browse route (1 to 3), 4 for the data
+// logger's file; 0 for the others.
+inline int SourceIndexOf(LoggedRoute r) {
+    switch (r) {
+        case LoggedRoute::FileBox4:
+        case LoggedRoute::Browse4: return 1;
+        case LoggedRoute::FileBox9:
+        case LoggedRoute::Browse9: return 2;
+        case LoggedRoute::FileBox15:
+        case LoggedRoute::Browse15: return 3;
+        case LoggedRoute::LoggerFile: return 4;
+        default: return 0;
+    }
+}
+inline bool ByBrowse(LoggedRoute r) {
+    return r == LoggedRoute::Browse4 || r == LoggedRoute::Browse9 || r == LoggedRoute::Browse15;
+}
+
+// What a route does with a file.
+struct LoggedCell {
+    bool crossed = false;            // the route meets the file
+    long samples = 0;                // it plays so many; 0: it refuses it
+    int width = 0;                   // the record width it plays by (4, 9 or 15)
+    std::vector<std::string> notes;  // said as it plays, "@" standing for the file
+    std::string refused;             // said as it refuses, "@" standing for the file, with its closing words
+};
+
+struct LoggedRouteForm {
+    std::string name;
+    std::string bytes;
+    std::string kept;  // the same file with the kept figures written in; empty: the file itself
+    std::array<LoggedCell, kLoggedRoutes> cells{};
+    // For a form of the record table, its case: the samples it names are checked too.
+    std::optional<RecordFormCase> record{};
+    LoggedCell& operator[](LoggedRoute r) { return cells[static_cast<std::size_t>(r)]; }
+    const LoggedCell& operator[](LoggedRoute r) const { return cells[static_cast<std::size_t>(r)]; }
+};
+
+inline std::string WithFile(std::string text, const std::string& path) {
+    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + path.size())) {
+        text.replace(at, 1, path);
+    }
+    return text;
+}
+
+// Record `record`'s field k (from 1) replaced by `value`.
+inline std::string WithField(std::string record, std::size_t k, const std::string& value) {
+    std::size_t at = 0;
+    for (std::size_t j = 1; j < k; ++j) at = record.find(',', at) + 1;
+    const std::size_t end = record.find(',', at);
+    return record.replace(at, end == std::string::npos ? std::string::npos : end - at, value);
+}
+// Record `record`'s field k (from 1).
+inline std::string FieldOf(const std::string& record, std::size_t k) {
+    std::size_t at = 0;
+    for (std::size_t j = 1; j < k; ++j) at = record.find(',', at) + 1;
+    const std::size_t end = record.find(',', at);
+    return record.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+// Record `record` with fields `from` to `to` taken from `other`.
+inline std::string WithFieldsOf(std::string record, std::size_t from, std::size_t to, const std::string& other) {
+    for (std::size_t k = from; k <= to; ++k) record = WithField(record, k, FieldOf(other, k));
+    return record;
+}
+
+inline std::string LinesOf(const std::vector<std::string>& records) {
+    std::string text;
+    for (const std::string& r : records) text += r + "\r\n";
+    return text;
+}
+
+inline const char* const kLapVehicle = "C:\\Logger\\EXAMPLES\\Track Car With Sensors";
+inline std::string InHandOffForm(const std::string& count, const std::vector<std::string>& records) {
+    return std::string(kLapVehicle) + "\r\n" + count + "\r\n" + LinesOf(records);
+}
+
+inline const char* const kNotAnimated = ".  Animate not possible using this file.";
+inline const char* const kSourceNames[] = {"", "4 Field Data File", "9 Field Data File", "15 Field Data File"};
+inline std::string OtherWidthRefusal(int held, int source) {
+    const int widths[] = {0, 4, 9, 15};
+    const int k = held == 4 ? 1 : held == 9 ? 2 : 3;
+    return "The lines of the file @ hold records of " + std::to_string(held) + " fields, where the source " +
+           kSourceNames[source] + " reads " + std::to_string(widths[source]) + ": choose the source " +
+           kSourceNames[k] + kNotAnimated;
+}
+
+// A cell that plays `samples` by `width`, saying `notes`.
+inline LoggedCell Plays(long samples, int width, std::vector<std::string> notes = {}) {
+    return {true, samples, width, std::move(notes), ""};
+}
+inline LoggedCell Refuses(std::string said) { return {true, 0, 0, {}, std::move(said)}; }
+
+// The routes that read a file in the hand-off form: every one, each as the hand-off reads it.
+inline void EveryRoute(LoggedRouteForm& form, const LoggedCell& cell) {
+    for (LoggedCell& c : form.cells) c = cell;
+}
+// A plain file of `width` fields a line: its own source plays it (the stand-in logger reads by the
+// fifteen-field source), the others refuse it naming its width.
+inline void PlainRoutes(LoggedRouteForm& form, int width, const LoggedCell& played) {
+    for (std::size_t r = 0; r < kLoggedRoutes; ++r) {
+        const LoggedRoute route = static_cast<LoggedRoute>(r);
+        const int source = route == LoggedRoute::StandIn ? 3 : SourceIndexOf(route);
+        if (source < 1 || source > 3) continue;
+        const int widths[] = {0, 4, 9, 15};
+        form.cells[r] = widths[source] == width ? played : Refuses(OtherWidthRefusal(width, source));
+    }
+}
+
+// The forms of the trials, built from the shipped lap.
+inline std::vector<LoggedRouteForm> LoggedRouteForms() {
+    const std::vector<std::string> lap = ShippedLap();
+    std::vector<LoggedRouteForm> forms;
+    const std::vector<std::string> three(lap.begin(), lap.begin() + 3);
+    const std::string& r1 = lap[0];
+
+    // The 278th record cut after its ninth field, with or without a comma after it: it plays, the
+    // front held at record 277 (its left shock and steering cut off) and the rear too, the gauges
+    // without a figure.
+    {
+        std::vector<std::string> kept = lap;
+        kept[277] = WithFieldsOf(lap[277], 9, 15, lap[276]);
+        std::string nine = FieldOf(lap[277], 1);
+        for (std::size_t k = 2; k <= 9; ++k) nine += "," + FieldOf(lap[277], k);
+        for (const bool comma : {false, true}) {
+            std::vector<std::string> cut = lap;
+            cut[277] = nine + (comma ? "," : "");
+            LoggedRouteForm form{
+                std::string("the 278th record cut after its ninth field") + (comma ? " and a comma" : ""),
+                InHandOffForm("-278", cut), InHandOffForm("-278", kept)};
+            EveryRoute(form, Plays(278, 15,
+                                   comma ? std::vector<std::string>{NoFigureNote(1, 10, 280, "")}
+                                         : std::vector<std::string>{}));
+            forms.push_back(std::move(form));
+        }
+    }
+    // Three records, the second's right shock "x", "-" or "N/A": the channel has no figure there,
+    // the end is held at record 1, and that is said. As four- and fifteen-field files, and in the
+    // hand-off form.
+    for (const char* text : {"x", "-", "N/A"}) {
+        std::vector<std::string> wide = three;
+        wide[1] = WithField(wide[1], 9, text);
+        std::vector<std::string> wideKept = three;
+        wideKept[1] = WithFieldsOf(WithField(three[1], 9, FieldOf(r1, 9)), 10, 11, r1);
+        LoggedRouteForm plain{std::string("three records of 15 fields, the second's right shock ") + text,
+                              LinesOf(wide), LinesOf(wideKept)};
+        PlainRoutes(plain, 15, Plays(3, 15, {NoFigureNote(1, 9, 2, text)}));
+        forms.push_back(std::move(plain));
+        LoggedRouteForm handOff{std::string("three records in the hand-off form, the second's right shock ") + text,
+                                InHandOffForm("-3", wide), InHandOffForm("-3", wideKept)};
+        EveryRoute(handOff, Plays(3, 15, {NoFigureNote(1, 9, 4, text)}));
+        forms.push_back(std::move(handOff));
+        // Four fields: the time, the right and left shocks and the steering, both ends alike.
+        std::vector<std::string> four, fourKept;
+        for (const std::string& r : three)
+            four.push_back(FieldOf(r, 1) + "," + FieldOf(r, 9) + "," + FieldOf(r, 10) + "," + FieldOf(r, 11));
+        fourKept = four;
+        fourKept[1] = FieldOf(four[1], 1) + four[0].substr(four[0].find(','));
+        four[1] = WithField(four[1], 2, text);
+        LoggedRouteForm narrow{std::string("three records of 4 fields, the second's right shock ") + text,
+                               LinesOf(four), LinesOf(fourKept)};
+        PlainRoutes(narrow, 4, Plays(3, 4, {NoFigureNote(1, 2, 2, text)}));
+        forms.push_back(std::move(narrow));
+    }
+    // Record 2's distance written "14.0 m" and its track map x "12.5m": the distance keeps its text,
+    // the map its figure.
+    {
+        std::vector<std::string> units = lap;
+        units[1] = WithField(WithField(lap[1], 7, "14.0 m"), 2, "12.5m");
+        std::vector<std::string> kept = lap;
+        kept[1] = WithField(WithField(lap[1], 7, "14.0 m"), 2, "12.5");
+        LoggedRouteForm form{"the distance 14.0 m, the map x 12.5m", InHandOffForm("-278", units),
+                             InHandOffForm("-278", kept)};
+        EveryRoute(form, Plays(278, 15));
+        forms.push_back(std::move(form));
+    }
+    // Line 1 empty, or a year, then the count and three records: a hand-off file to every route but
+    // the data logger's start, whose file names its vehicle on line 1.
+    for (const char* first : {"", "2024"}) {
+        LoggedRouteForm form{std::string("line 1 \"") + first + "\", line 2 -3, three records",
+                             std::string(first) + "\r\n-3\r\n" + LinesOf(three), ""};
+        EveryRoute(form, Plays(3, 15));
+        form[LoggedRoute::Tlw] = {};
+        forms.push_back(std::move(form));
+    }
+    // A fifteen- or four-field file written one field a line, its time "0:00.0", the first right
+    // shock empty: its own source plays it, the front at rest until record 2.
+    {
+        std::string bytes, kept;
+        std::string fourBytes, fourKept;
+        for (std::size_t i = 0; i < 3; ++i) {
+            std::string r = WithField(three[i], 1, "0:00." + std::to_string(i));
+            std::string k = r;
+            if (i == 0) {
+                r = WithField(r, 9, "");
+                k = WithField(WithField(WithField(k, 9, "0"), 10, "0"), 11, "0");
+            }
+            for (std::size_t f = 1; f <= 15; ++f) {
+                bytes += FieldOf(r, f) + "\r\n";
+                kept += FieldOf(k, f) + "\r\n";
+            }
+            for (std::size_t f : {1, 9, 10, 11}) {
+                fourBytes += FieldOf(r, f) + "\r\n";
+                // Four fields: both ends at rest.
+                fourKept += (i == 0 && f != 1 ? std::string("0") : FieldOf(r, f)) + "\r\n";
+            }
+        }
+        LoggedRouteForm wide{"15 fields one a line, the time 0:00.0, the first right shock empty", bytes, kept};
+        wide[LoggedRoute::FileBox15] = wide[LoggedRoute::Browse15] = wide[LoggedRoute::StandIn] =
+            Plays(3, 15, {NoFigureNote(1, 9, 9, "")});
+        forms.push_back(std::move(wide));
+        LoggedRouteForm four{"4 fields one a line, the time 0:00.0, the first right shock empty", fourBytes, fourKept};
+        four[LoggedRoute::FileBox4] = four[LoggedRoute::Browse4] = Plays(3, 4, {NoFigureNote(1, 2, 2, "")});
+        forms.push_back(std::move(four));
+    }
+    // The shipped lap as it is shipped: the fifteen-field source plays it; the others refuse it.
+    {
+        LoggedRouteForm form{"the shipped lap", LinesOf(lap), ""};
+        PlainRoutes(form, 15, Plays(278, 15));
+        forms.push_back(std::move(form));
+    }
+    // The shipped lap, record 1's right shock "N/A" and its distance "0.0 m": the front at rest
+    // until record 2, and the first line, letters and all, a record.
+    {
+        std::vector<std::string> words = lap, kept = lap;
+        words[0] = WithField(WithField(lap[0], 9, "N/A"), 7, "0.0 m");
+        kept[0] = WithField(WithField(WithField(WithField(lap[0], 9, "0"), 10, "0"), 11, "0"), 7, "0.0 m");
+        LoggedRouteForm form{"the shipped lap, record 1's right shock N/A and distance 0.0 m", LinesOf(words),
+                             LinesOf(kept)};
+        PlainRoutes(form, 15, Plays(278, 15, {NoFigureNote(1, 9, 1, "N/A")}));
+        forms.push_back(std::move(form));
+    }
+    // The lap as nine-field records (time, distance, engine speed, the five shocks and steering, an
+    // unused field): the nine-field source plays it; the others refuse it.
+    {
+        std::vector<std::string> nine;
+        for (const std::string& r : lap) {
+            nine.push_back(FieldOf(r, 1) + "," + FieldOf(r, 7) + "," + FieldOf(r, 6) + "," + FieldOf(r, 9) + "," +
+                           FieldOf(r, 10) + "," + FieldOf(r, 11) + "," + FieldOf(r, 12) + "," + FieldOf(r, 13) + ",1");
+        }
+        LoggedRouteForm form{"the lap in nine fields", LinesOf(nine), ""};
+        PlainRoutes(form, 9, Plays(278, 9));
+        forms.push_back(std::move(form));
+    }
+    // A count of -277 over the 278 records: 277 play, and the record read past is said.
+    {
+        std::vector<std::string> kept(lap.begin(), lap.end() - 1);
+        LoggedRouteForm form{"a count of -277 over 278 records", InHandOffForm("-277", lap),
+                             InHandOffForm("-277", kept)};
+        EveryRoute(form, Plays(277, 15, {ReadPastNote(1, 15, 277)}));
+        forms.push_back(std::move(form));
+    }
+    // Three records, the front shocks .30 / .25 / .20, the second's right one empty: frame 2 is
+    // frame 1.
+    {
+        std::vector<std::string> shocks = three, kept;
+        const char* const rights[] = {"0.30", "0.25", "0.20"};
+        for (std::size_t i = 0; i < 3; ++i) shocks[i] = WithField(WithField(shocks[i], 9, rights[i]), 10, rights[i]);
+        kept = shocks;
+        kept[1] = WithFieldsOf(kept[1], 9, 11, shocks[0]);
+        shocks[1] = WithField(shocks[1], 9, "");
+        LoggedRouteForm form{"front shocks .30 / .25 / .20, the second right one empty", InHandOffForm("-3", shocks),
+                             InHandOffForm("-3", kept)};
+        EveryRoute(form, Plays(3, 15, {NoFigureNote(1, 9, 4, "")}));
+        forms.push_back(std::move(form));
+    }
+    // Three lap records, the second's steering empty: the front held at record 1.
+    {
+        std::vector<std::string> gap = three, kept = three;
+        gap[1] = WithField(gap[1], 11, "");
+        kept[1] = WithFieldsOf(kept[1], 9, 11, three[0]);
+        LoggedRouteForm plain{"three lap records, the second's steering empty", LinesOf(gap), LinesOf(kept)};
+        PlainRoutes(plain, 15, Plays(3, 15, {NoFigureNote(1, 11, 2, "")}));
+        forms.push_back(std::move(plain));
+        LoggedRouteForm handOff{"three lap records in the hand-off form, the second's steering empty",
+                                InHandOffForm("-3", gap), InHandOffForm("-3", kept)};
+        EveryRoute(handOff, Plays(3, 15, {NoFigureNote(1, 11, 4, "")}));
+        forms.push_back(std::move(handOff));
+    }
+    // The hand-off forms of the record table: every route reads them as the data logger's start.
+    for (const RecordFormCase& c : RecordFormCases()) {
+        LoggedRouteForm form{"record form: " + c.name, std::string(kLapVehicle) + "\r\n" + c.count + "\r\n" + c.records,
+                             ""};
+        const std::string note = RecordFormNote(c, "@");
+        EveryRoute(form, c.width == 0
+                             ? Refuses(c.said + kNotAnimated)
+                             : Plays(c.samples, c.width,
+                                     note.empty() ? std::vector<std::string>{} : std::vector<std::string>{note}));
+        form.record = c;
+        forms.push_back(std::move(form));
+    }
+    return forms;
+}
+
+// The figures a frame plays: each end's sensor channels as played, the time, distance and engine
+// speed as shown, and for fifteen-field records the track map's points and the panel's engine speed,
+// road speed and gauges (a box without a figure where the played file has none is blank; any other
+// holds the kept file's figure).
+inline void ExpectFramesAsKept(const Animation& played, const Animation& kept, long samples, int width) {
+    ASSERT_EQ(played.AnimSampleCount, samples);
+    ASSERT_EQ(kept.AnimSampleCount, samples);
+    for (long i = 1; i <= samples; ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        for (int end = 0; end <= 1; ++end) {
+            for (int channel = 1; channel <= 3; ++channel) {  // the two shocks and the steering
+                ASSERT_EQ(played.PlayedChannelFigure(channel, i, end), kept.PlayedChannelFigure(channel, i, end))
+                    << "channel " << channel << " end " << end;
+            }
+        }
+        ASSERT_EQ(played.AnimChannelData(0, i, 0), kept.AnimChannelData(0, i, 0));
+        ASSERT_EQ(played.AnimTimeData(0, i), kept.AnimTimeData(0, i));
+        ASSERT_EQ(played.AnimTimeData(1, i), kept.AnimTimeData(1, i));
+        if (width != 15) continue;
+        const std::optional<MapPoint> point = MapPointOf(played.MapX, played.MapY, i);
+        const std::optional<MapPoint> keptPoint = MapPointOf(kept.MapX, kept.MapY, i);
+        ASSERT_EQ(point.has_value(), keptPoint.has_value());
+        if (point) {
+            ASSERT_EQ(point->x, keptPoint->x);
+            ASSERT_EQ(point->y, keptPoint->y);
+        }
+        // The engine speed, road speed and gauges of the panel.
+        for (int c : {0, 1, 7, 8}) {
+            if (played.LoggedChannels(i, c)) {
+                ASSERT_EQ(played.LoggedChannels(i, c), kept.LoggedChannels(i, c)) << "panel channel " << c;
+            }
+        }
+    }
+}
+
+}  // namespace kv::test
