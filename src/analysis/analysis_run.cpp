@@ -383,6 +383,7 @@ AnalysisRun::Next AnalysisRun::MotionSteps() {
 
 // Dive, Roll and Steer of the step: the first case that applies.
 void AnalysisRun::SetStepMotion() {
+    StepSideBound = {};
     auto set = [&](double dive, double roll, double steer) {
         points.Dive = dive;
         points.Roll = roll;
@@ -582,7 +583,11 @@ void AnalysisRun::InteractiveDisplay() {
     const bool skipChassis =
         animation.AnimationStep != 0 &&
         ((animation.BothEndsFlag == 1 && session.CurrentEnd != ShownEnd) || AnimationFrameShown != 1);
-    if (!skipChassis) DrawingSetUp(0);
+    if (!skipChassis) {
+        // A side whose solve bound has no wheel to draw: its points are where the solve stopped.
+        for (int side = kRightSide; side <= kLeftSide; ++side) values.WheelNotPlaced[side] = StepSideBound[side];
+        DrawingSetUp(0);
+    }
 }
 
 // Front view of an independent suspension: dotted lines from each side's ball joints and tire
@@ -598,7 +603,8 @@ void AnalysisRun::ConstructionLines() {
     // out has none.
     const double reach = kConstructionLineReach * prefs.LengthFactor;
     const XYZ& leftCentre = kernel.InstantCentres[kLeftSide];
-    if (!kernel.InstantCentreDirections[kLeftSide] && leftCentre.Z < reach) {
+    // A side whose solve bound has no lines: its points are where the solve stopped.
+    if (!StepSideBound[kLeftSide] && !kernel.InstantCentreDirections[kLeftSide] && leftCentre.Z < reach) {
         Guard([&] {
             const Color colour = QBColor(CInt(LeftColorOut));
             const At centre{leftCentre.Z, leftCentre.Y};
@@ -609,7 +615,7 @@ void AnalysisRun::ConstructionLines() {
         });
     }
     const XYZ& rightCentre = kernel.InstantCentres[kRightSide];
-    if (!kernel.InstantCentreDirections[kRightSide] && rightCentre.Z < reach) {
+    if (!StepSideBound[kRightSide] && !kernel.InstantCentreDirections[kRightSide] && rightCentre.Z < reach) {
         Guard([&] {
             const Color colour = QBColor(CInt(RightColorOut));
             const double sign = RightSign;

@@ -127,6 +127,9 @@ class AnalysisRun : public RunState {
     RunSummary summary;
     // How many statements have failed under Guard in this call.
     int FaultCount = 0;
+    // The sides (1 right, 2 left) whose solve bound in the motion step under way: their points are
+    // where the solve stopped, so neither their linkage nor their wheel is drawn.
+    std::array<bool, 3> StepSideBound{};
     // The generation of the side memo whose static points the side's set-up has just left in the
     // working table (0: none); the chassis motion that follows takes it.
     std::uint64_t SideSetupGeneration = 0;

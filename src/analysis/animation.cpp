@@ -21,6 +21,8 @@
 // off, or the program closing, during a wait ends the run with the end on display restored.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "analysis/analysis_run.h"
 #include "analysis/motion_boxes.h"
@@ -57,6 +59,8 @@ void KeepRollCentreFigure(AnalysisRun& run, std::optional<float>& kept, const st
 constexpr double kMinAnimationDelay = 100;
 
 constexpr const char* kFrameMask = "###.00";
+// The last words of the banner over a logged frame the suspension can not take.
+constexpr const char* kNotTakenWords = "Can Not Be Taken";
 constexpr const char* kDistanceCaption = "Distance:  ";
 constexpr const char* kEngineSpeedCaption = "Eng RPM:   ";
 constexpr const char* kNoSensorMessage =
@@ -130,6 +134,7 @@ class Stage {
 
         // 13. Buttons and the binding mark.
         run_.RefreshAnimationButtons();
+        SayLoggedFigureNotTaken();
         if (run_.BindingCount > 0) {
             f_.Label12[2].Visible = true;
             run_.BindingCount = 0;
@@ -418,6 +423,34 @@ class Stage {
         f_.SpecData[0].Text = sensors ? Format(run_.FrameDive, kFrameMask) : "";
         f_.SpecData[1].Text = sensors ? Format(run_.FrameRoll, kFrameMask) : "";
         f_.SpecData[2].Text = steering ? Format(run_.FrameSteer, kFrameMask) : "";
+    }
+
+    // A logged frame whose solve bound is one the suspension can not take: it is said by name over
+    // the drawing, the steering where a steering link bound, else the two travel sensors' figures.
+    // The next frame that is taken puts the word away.
+    void SayLoggedFigureNotTaken() {
+        if (a_.AnimSampleCount == 0 || !ShowsFrameEnd()) return;
+        Label& banner = f_.Label11;
+        const bool said = banner.Visible() && std::string_view(banner.Caption()).ends_with(kNotTakenWords);
+        const bool bound = run_.StepSideBound[kRightSide] || run_.StepSideBound[kLeftSide];
+        if (!bound) {
+            if (said) banner.Visible = false;
+            return;
+        }
+        const std::int16_t step = a_.AnimationStep;
+        const std::string mark = run_.prefs.LengthMark();
+        const auto figure = [&](int channel) {
+            std::string text;
+            run_.Guard([&] { text = Trim(Format(a_.PlayedChannelFigure(channel, step, motionEnd_), kFrameMask)); });
+            return text + mark;
+        };
+        const bool steering = !run_.summary.bindings.empty() &&
+                              run_.summary.bindings.back().location.starts_with("Steering") &&
+                              ChannelMovesEnd(kChannelSteering, motionEnd_);
+        const std::string what = steering
+                                     ? "Steering " + figure(kChannelSteering)
+                                     : "Shocks " + figure(kChannelRightSensor) + " / " + figure(kChannelLeftSensor);
+        f_.ShowRunWarning("Logged " + what + "\r" + kNotTakenWords);
     }
 
     // Step 10: the frame's motion and number, and the sample's distance and engine speed (with the

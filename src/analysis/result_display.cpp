@@ -381,10 +381,10 @@ class MainScreenResults {
                                    SpringMountsEntered(run_.specs, end, kLeftSide)};
         Row(28, Sides(v_.SpringLength), Sides(v_.MovedSpringLength), kHundredths, 0, springs);
         if (lengths) {
-            const SidesPresent shocks{ShockMountsEntered(run_.specs, end, kRightSide),
-                                      ShockMountsEntered(run_.specs, end, kLeftSide)};
-            const SidesPresent sensors{TravelSensorMountsEntered(run_.specs, end, kRightSide),
-                                       TravelSensorMountsEntered(run_.specs, end, kLeftSide)};
+            // A shock or sensor the run does not work (a layout with springs, a sensor set off in the
+            // specs, whatever its mount cells still hold) has no length to show.
+            const SidesPresent shocks{run_.ShockOnSide(kRightSide), run_.ShockOnSide(kLeftSide)};
+            const SidesPresent sensors{run_.TravelSensorOnSide(kRightSide), run_.TravelSensorOnSide(kLeftSide)};
             Row(29, Sides(v_.ShockLength), Sides(v_.MovedShockLength), kHundredths, 0, shocks);
             Row(30, Sides(v_.TravelSensorLength), Sides(v_.MovedSensorLength), kHundredths, 0, sensors);
         } else {

@@ -88,6 +88,12 @@ void AnalysisRun::RecordBinding() {
         BindingWhere = points.SolveStatus == kSolveLinkageFailed ? " " : Side == kLeftSide ? "Left " : "Right ";
         summary.bindings.push_back({points.SolveStatus == kSolveLinkageFailed ? std::int16_t{0} : Side,
                                     points.SolveStatus, BindingWhat, Interactive == 1});
+        // The whole linkage of a solid axle binds both sides at once.
+        if (points.SolveStatus == kSolveLinkageFailed) {
+            StepSideBound[kRightSide] = StepSideBound[kLeftSide] = true;
+        } else if (Side == kRightSide || Side == kLeftSide) {
+            StepSideBound[Side] = true;
+        }
         if (runMode == kRunInteractive) {
             // Each pass of a run places the wheel again: a place that binds is listed once.
             const std::string line = "\r    " + BindingWhere + BindingWhat + BindingNote;

@@ -429,6 +429,10 @@ class SideResultsStep {
     // construction lines. A fault inside the drawing is ignored.
     void Draw() {
         if (!run_.ShownFrame()) return;
+        // A side whose solve bound is not drawn: its points are where the solve stopped. The right
+        // side's drawing, which draws the left side's joints, and the chassis call are told.
+        v.WheelNotPlaced[s] = run_.StepSideBound[s];
+        if (run_.StepSideBound[s]) return;
         SkipOnFault([&] {
             const double roll = Checked((2 * s - 3) * run_.points.Roll / K);
             double leftColourCopy = run_.LeftColorOut;

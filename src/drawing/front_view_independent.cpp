@@ -96,7 +96,7 @@ void SuspensionDrawing::FrontViewStages(LinkageCall& call) {
         const Point2D leftLower{call.LeftLowerJointX, call.LeftLowerJointY};
         const Point2D leftUpper{call.LeftUpperJointX, call.LeftUpperJointY};
         pen.BallJoints(type, leftLower, leftUpper, work_.LeftUpperPivot, P, s, jointRadius, call.LeftColorOut,
-                       call.RightColorOut);
+                       call.RightColorOut, !model_.analysis.WheelNotPlaced[kLeftSide]);
 
         // The chassis outline through the inner pivots as entered, dotted.
         pen.Dotted();
@@ -110,7 +110,8 @@ void SuspensionDrawing::FrontViewStages(LinkageCall& call) {
     }
     pen.Solid();
 
-    if (call.HasRollBar == 1) {
+    // The bar reaches the left side's mount: not where that side's solve bound and was not drawn.
+    if (call.HasRollBar == 1 && !model_.analysis.WheelNotPlaced[kLeftSide]) {
         // The anti-roll bar across the car at 80 per cent of the link mounts' heights and 70 per
         // cent of their lateral distance, with a drop link to each mount.
         const Point2D b{work_.LeftSign * work_.LeftBarMount.x, work_.LeftBarMount.y};

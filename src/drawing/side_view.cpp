@@ -212,10 +212,12 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
         // Ball joints of both sides.
         const Point2D leftLower{call.LeftLowerJointX, call.LeftLowerJointY};
         const Point2D leftUpper{call.LeftUpperJointX, call.LeftUpperJointY};
-        pen.BallJoints(type, leftLower, leftUpper, leftLower, P, s, jointRadius, call.LeftColorOut, call.RightColorOut);
+        pen.BallJoints(type, leftLower, leftUpper, leftLower, P, s, jointRadius, call.LeftColorOut, call.RightColorOut,
+                       !model_.analysis.WheelNotPlaced[kLeftSide]);
     }
 
-    if (call.HasRollBar == 1) {
+    // The bar reaches the left side's mount: not where that side's solve bound and was not drawn.
+    if (call.HasRollBar == 1 && !model_.analysis.WheelNotPlaced[kLeftSide]) {
         // The anti-roll bar: an arm from each link mount to the bar, which lies lower and behind.
         const double a = 0.3 * tables.TireDiameter[kRightSide];
         const Point2D mount = work_.LeftBarMount;

@@ -120,6 +120,8 @@ void SuspensionDrawing::DrawSpringsAndShocks(std::int16_t SpringLayout) {
         for (int side : {kLeftSide, kRightSide}) {
             Guard([&] {
                 if (!MountPairEntered(specs, end, firstRow, side)) return;
+                // A side whose solve bound: its moved mounts are where the solve stopped.
+                if (model_.analysis.WheelNotPlaced[side]) return;
 
                 FittingLine f;
                 f.right = side == kRightSide;

@@ -134,30 +134,39 @@ void SuspensionDrawing::DrawTiresAndMarkers(double LeftTireWidth, double LeftTir
     const auto& cv = model_.points.WheelCentres;
     const auto& camber = model_.analysis.CamberAngles;
     const auto& steer = model_.points.SteerAngles;
+    // A side whose solve bound has no wheel: its centre is where the solve stopped.
+    const auto& notPlaced = model_.analysis.WheelNotPlaced;
 
     // Tires: edge on in the front and top views, round in the side view.
     if (view == kViewFront) {
         const bool fromFront = model_.prefs.ViewFromFront == 1;
-        Guard([&] {
-            DrawTireOutline(pic, fittings_, lengthFactor, RightTireWidth, RightTireDiameter, -cv(1, kZ), cv(1, kY),
-                            camber[1], fromFront ? -steer[1] : steer[1], kRightColour);
-        });
-        Guard([&] {
-            DrawTireOutline(pic, fittings_, lengthFactor, LeftTireWidth, LeftTireDiameter, cv(2, kZ), cv(2, kY),
-                            -camber[2], fromFront ? steer[2] : -steer[2], kLeftColour);
-        });
+        if (!notPlaced[1])
+            Guard([&] {
+                DrawTireOutline(pic, fittings_, lengthFactor, RightTireWidth, RightTireDiameter, -cv(1, kZ), cv(1, kY),
+                                camber[1], fromFront ? -steer[1] : steer[1], kRightColour);
+            });
+        if (!notPlaced[2])
+            Guard([&] {
+                DrawTireOutline(pic, fittings_, lengthFactor, LeftTireWidth, LeftTireDiameter, cv(2, kZ), cv(2, kY),
+                                -camber[2], fromFront ? steer[2] : -steer[2], kLeftColour);
+            });
     } else if (view == kViewTop) {
-        Guard([&] {
-            DrawTireOutline(pic, fittings_, lengthFactor, RightTireWidth, RightTireDiameter, -cv(1, kZ), cv(1, kX),
-                            -steer[1], -camber[1], kRightColour);
-        });
-        Guard([&] {
-            DrawTireOutline(pic, fittings_, lengthFactor, LeftTireWidth, LeftTireDiameter, cv(2, kZ), cv(2, kX),
-                            steer[2], camber[2], kLeftColour);
-        });
+        if (!notPlaced[1])
+            Guard([&] {
+                DrawTireOutline(pic, fittings_, lengthFactor, RightTireWidth, RightTireDiameter, -cv(1, kZ), cv(1, kX),
+                                -steer[1], -camber[1], kRightColour);
+            });
+        if (!notPlaced[2])
+            Guard([&] {
+                DrawTireOutline(pic, fittings_, lengthFactor, LeftTireWidth, LeftTireDiameter, cv(2, kZ), cv(2, kX),
+                                steer[2], camber[2], kLeftColour);
+            });
     } else if (view == kViewSide) {
-        Guard([&] { pic.Circle(At{-cv(2, kX), cv(2, kY)}, LeftTireDiameter / 2, QBColor(kLeftColour)); });
-        Guard([&] { pic.Circle(At{-cv(1, kX), cv(1, kY)}, RightTireDiameter / 2, QBColor(kRightColour)); });
+        if (!notPlaced[2])
+            Guard([&] { pic.Circle(At{-cv(2, kX), cv(2, kY)}, LeftTireDiameter / 2, QBColor(kLeftColour)); });
+        if (!notPlaced[1]) {
+            Guard([&] { pic.Circle(At{-cv(1, kX), cv(1, kY)}, RightTireDiameter / 2, QBColor(kRightColour)); });
+        }
     }
 
     // Markers. A solid axle's points are projected by the view's columns with x negated; the
@@ -214,7 +223,10 @@ void SuspensionDrawing::DrawTiresAndMarkers(double LeftTireWidth, double LeftTir
     // A roll centre of parallel lines is no point: it has no marker.
     if (kernel_.RollCenterA && kernel_.RollCenterB)
         draw(Marker{-*kernel_.RollCenterA, *kernel_.RollCenterB, true, 7, 0});
-    if (RunRollCenterLateral && RunRollCenterHeight)
+    // The moved roll centre and a side's moved instant centre are worked from the moved points: a
+    // side whose solve bound gives neither.
+    const bool bothPlaced = !notPlaced[kRightSide] && !notPlaced[kLeftSide];
+    if (RunRollCenterLateral && RunRollCenterHeight && bothPlaced)
         draw(Marker{-*RunRollCenterLateral, *RunRollCenterHeight, true, 0, 0});
     if (fourLink) draw(projected(kernel_.AxleLinkLineB, 7, 7));
     // A solid axle's pair with a link of no length has no side-view centre: no marker.
@@ -226,9 +238,9 @@ void SuspensionDrawing::DrawTiresAndMarkers(double LeftTireWidth, double LeftTir
     if (fourLink) draw(projected(kernel_.AxleLinkLineA, 7, 7));
     drawCentre(kRightSide, true, 7, kRightColour);
     if (fourLink) draw(projected(kernel_.AxleLinkPoints, 7, 0));
-    drawCentre(kLeftSide, false, kLeftColour, 0);
+    if (!notPlaced[kLeftSide]) drawCentre(kLeftSide, false, kLeftColour, 0);
     if (fourLink) draw(projected(kernel_.AxleLinkLineC, 7, 0));
-    drawCentre(kRightSide, false, kRightColour, 0);
+    if (!notPlaced[kRightSide]) drawCentre(kRightSide, false, kRightColour, 0);
 }
 
 }  // namespace kv

@@ -188,10 +188,12 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
         // Ball joints of both sides.
         const Point2D leftLower{call.LeftLowerJointX, call.LeftLowerJointY};
         const Point2D leftUpper{call.LeftUpperJointX, call.LeftUpperJointY};
-        pen.BallJoints(type, leftLower, leftUpper, leftLower, P, s, jointRadius, call.LeftColorOut, call.RightColorOut);
+        pen.BallJoints(type, leftLower, leftUpper, leftLower, P, s, jointRadius, call.LeftColorOut, call.RightColorOut,
+                       !model_.analysis.WheelNotPlaced[kLeftSide]);
     }
 
-    if (call.HasRollBar == 1) {
+    // The bar reaches the left side's mount: not where that side's solve bound and was not drawn.
+    if (call.HasRollBar == 1 && !model_.analysis.WheelNotPlaced[kLeftSide]) {
         // The anti-roll bar crosses the car d less in X than the link mounts, at 70 per cent of
         // their lateral distances, with an arm out to each mount.
         const double d = 0.3 * tables.TireDiameter[kRightSide];

@@ -68,15 +68,18 @@ class ViewPen {
     // trailing arm its lower joint at `leftTrailing`; the right side's are P41, P43 and the trailing
     // arm's P4 of `p`, x times `sign`. Each type draws the joints it has.
     void BallJoints(std::int16_t type, Point2D leftLower, Point2D leftUpper, Point2D leftTrailing, const PointTable& p,
-                    double sign, double radius, double leftColour, double rightColour) const {
+                    double sign, double radius, double leftColour, double rightColour, bool leftPlaced = true) const {
         const bool arms = type == kTypeDoubleArm || type == kTypeStrut;
         const bool upperJoint = type == kTypeDoubleArm || type == kTypeTrailingArm;
-        if (type == kTypeTrailingArm) {
-            Circle(leftTrailing, radius, leftColour);
-        } else if (arms) {
-            Circle(leftLower, radius, leftColour);
+        // A left side whose solve bound was not drawn: it passed no joints.
+        if (leftPlaced) {
+            if (type == kTypeTrailingArm) {
+                Circle(leftTrailing, radius, leftColour);
+            } else if (arms) {
+                Circle(leftLower, radius, leftColour);
+            }
+            if (upperJoint) Circle(leftUpper, radius, leftColour);
         }
-        if (upperJoint) Circle(leftUpper, radius, leftColour);
         if (type == kTypeTrailingArm) Circle(Of(p, 4, sign), radius, rightColour);
         if (arms) Circle(Of(p, 41, sign), radius, rightColour);
         if (upperJoint) Circle(Of(p, 43, sign), radius, rightColour);

@@ -95,6 +95,9 @@ struct AnalysisValues {
     // bell crank.
     BoundedArray2<double, 0, 15, 1, 2> DrawPointsA;
     BoundedArray2<double, 0, 30, 1, 2> DrawPointsB;
+    // The sides of the drawn step whose solve bound: the drawing shows no wheel, spring or shock
+    // of them, since their moved points are where the solve stopped.
+    BoundedArray<bool, 1, 2> WheelNotPlaced{false};
 
     // ---- Per-side static values of the side set-up, and the wheel travel of the gain step
     // Length added to the ground link (10 to 21) in the second pass; 0 in the first pass.

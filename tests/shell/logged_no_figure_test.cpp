@@ -36,6 +36,8 @@ struct Boxes {
 struct Played {
     std::map<int, Boxes> frames;  // by step
     std::map<int, std::vector<DrawOp>> trackMap, secondMap, shocks;
+    std::map<int, std::vector<DrawOp>> drawing;  // the suspension's drawing
+    std::map<int, std::string> banner;           // the words over the drawing, where they stand
     double dive[kSamples + 1] = {}, roll[kSamples + 1] = {}, steer[kSamples + 1] = {};
     double rearSteer[kSamples + 1] = {};
 };
@@ -98,6 +100,8 @@ class LoggedNoFigureTest : public ProgramTest, public ::testing::WithParamInterf
                         p.trackMap[step] = f.Picture6.Drawing().Ops();
                         p.secondMap[step] = f.Picture7.Drawing().Ops();
                         p.shocks[step] = f.Picture9.Drawing().Ops();
+                        p.drawing[step] = f.Picture1.Drawing().Ops();
+                        p.banner[step] = f.Label11.Visible() ? f.Label11.Caption() : "";
                         if (onFrame) onFrame(step);
                     }
                     if (static_cast<int>(p.frames.size()) == kSamples) {
@@ -398,6 +402,47 @@ TEST_P(LoggedNoFigureTest, TheLoggedSteeringMovesTheFrontAloneWithBothEnds) {
     for (int i = 1; i <= kSamples; ++i) {
         EXPECT_EQ(played[4].frames.at(i).roll, played[15].frames.at(i).roll) << i;
         EXPECT_EQ(played[4].frames.at(i).dive, played[15].frames.at(i).dive) << i;
+    }
+}
+
+// How many lines the drawing holds in a side's colour (QB colour 9 the right side, 12 the left):
+// its wheel, spring and linkage.
+long LinesInColour(const std::vector<DrawOp>& ops, int qbColour) {
+    return std::count_if(ops.begin(), ops.end(), [&](const DrawOp& op) {
+        return op.kind == DrawOpKind::Line && op.color == QBColor(qbColour);
+    });
+}
+
+// Steering at 5 in (12.7 cm) in every record of a four-field file, then at .3: the front can not
+// take the first (the left side's solve fails there). Each of its frames says so by name over the
+// drawing and draws no line of the left side (no wheel, spring or linkage in its colour, where its
+// wheel stood as a large polygon); the right side is drawn.
+// Steering it can take plays with no such word and both sides drawn.
+TEST_P(LoggedNoFigureTest, ALoggedSteeringTheEndCanNotTakeIsSaidAndNoWheelIsDrawnFromItsFailedSolve) {
+    Start(Metric());
+    if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", kExample);
+    app_->Main().Command1[8].UserClick();  // the front on display
+    const fs::path file = temp_.path() / "run.txt";
+    const std::string steer = Metric() ? "12.7" : "5.0";
+    testing_main::WriteBytes(file, Records(4, false, {{{1, 'S'}, steer}, {{2, 'S'}, steer}, {{3, 'S'}, steer}}));
+    const Played bound = PlayByBrowse(1, file);
+    for (int i = 1; i <= kSamples; ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        EXPECT_TRUE(bound.frames.at(i).binding);
+        EXPECT_EQ(bound.banner.at(i),
+                  "Logged Steering " + Format(Val(steer), "###.00") + (Metric() ? " cm" : "\"") + "\rCan Not Be Taken");
+        EXPECT_EQ(LinesInColour(bound.drawing.at(i), 12), 0);
+        EXPECT_GT(LinesInColour(bound.drawing.at(i), 9), 0);
+    }
+    testing_main::WriteBytes(file, Records(4, true, {}));
+    const Played taken = PlayByBrowse(1, file);
+    for (int i = 1; i <= kSamples; ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        EXPECT_FALSE(taken.frames.at(i).binding);
+        EXPECT_EQ(taken.banner.at(i), "");
+        EXPECT_GT(LinesInColour(taken.drawing.at(i), 12), 0);
+        EXPECT_GT(LinesInColour(taken.drawing.at(i), 9), 0);
     }
 }
 

@@ -6,11 +6,13 @@
 // says over the drawing that the suspension can not be worked out at these points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/conv.h"
 #include "program_rig.h"
+#include "specs/preferences_window.h"
 
 namespace kv::testing_program {
 namespace {
@@ -92,6 +94,71 @@ TEST_P(RunFiguresTest, ALevelSteeringAxisHasNoCasterTrailOrInclination) {
             EXPECT_NE(Trim(op.text), Format(trail, "####.00"));
         }
     }
+}
+
+// The double A-arm front's right lower ball joint typed level with the upper, .05 in behind it:
+// the right side's solve fails (the upper arm can not reach). The drawing shows nothing of the right
+// side (no wheel, spring, linkage or moved instant centre in its colour, QB colour 9), where its
+// wheel stood where the solve stopped; the left wheel is drawn. Typed back, all is drawn again.
+TEST_P(RunFiguresTest, NoWheelOrLinkageIsDrawnFromASideWhoseSolveFailed) {
+    ShowExample("Double A-Arm Front", 0, Metric());
+    const int c = kRightColumn;
+    const auto inColour = [&](int qbColour) {
+        const auto& ops = F().Picture1.Drawing().Ops();
+        return std::count_if(ops.begin(), ops.end(), [&](const DrawOp& op) { return op.color == QBColor(qbColour); });
+    };
+    const long right = inColour(9), left = inColour(12);
+    ASSERT_GT(right, 0);
+    const std::string lower[] = {Cell(kLowerBallJointRow, c), Cell(kLowerBallJointRow, c + 1),
+                                 Cell(kLowerBallJointRow, c + 2)};
+    TypePoint(kLowerBallJointRow, Cell(kUpperBallJointRow, c), Cell(kUpperBallJointRow, c + 1),
+              Trim(Str(Value(kUpperBallJointRow, c + 2) + (Metric() ? 0.13 : 0.05))));
+    ExpectNoProblems();
+    EXPECT_EQ(F().Label11.Caption(), "Binding Occured\rResults Not Accurate");
+    EXPECT_EQ(inColour(9), 0);
+    EXPECT_GT(inColour(12), 0);
+
+    TypePoint(kLowerBallJointRow, lower[0], lower[1], lower[2]);
+    ExpectNoProblems();
+    EXPECT_EQ(inColour(9), right);
+    EXPECT_EQ(inColour(12), left);
+}
+
+// Track Car With Sensors, the preference that shows shock and sensor lengths, Dynamic with a dive
+// of 1: row 30 shows each front sensor's length at rest and moved. With the front's travel sensor
+// then set to none in Vehicle Specs (its mount cells keep their figures) and a dive of 2 typed, the
+// run works no sensor length: the row is empty on both sides, where it kept the lengths of the run
+// with a dive of 1.
+TEST_P(RunFiguresTest, ASensorSetOffShowsNoLengthOfARunBefore) {
+    constexpr int kSensorLengthRow = 30;
+    constexpr int kLengthRowsPreference = 25;
+    constexpr int kTravelSensorField = 10;  // the front's, in Vehicle Specs
+    ShowExample("Track Car With Sensors", 0, Metric());
+    FrmPref& pref = app_->PreferencesForm();
+    app_->Preferences().Open();
+    Control* tab = &pref.Combo1[kLengthRowsPreference];
+    while (tab->Container() != &pref.SSTab1) tab = tab->Container();
+    pref.SSTab1.UserSelectTab(pref.SSTab1.PageOf(*tab));
+    pref.Combo1[kLengthRowsPreference].UserSelect(1);  // "Show Shock/Sensor Length"
+    pref.Command1[kPrefOk].UserClick();
+    ExpectNoProblems();
+    if (F().Check3D1.Value() != 1) F().Check3D1.UserClick();  // "Dynamic"
+    TypeMotion(0, "1");
+    for (const int col : {2, 3, 6, 7}) ASSERT_NE(Cell(kSensorLengthRow, col), "") << col;
+
+    FrmHead& head = app_->VehicleSpecsForm();
+    app_->VehicleSpecs().Open();
+    ComboBox& sensor = head.cmbSpecData[kTravelSensorField];
+    Control* page = &sensor;
+    while (page->Container() != &head.SSTab1) page = page->Container();
+    head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*page));
+    sensor.UserFocus();
+    sensor.UserSelect(0);
+    ASSERT_EQ(sensor.Text(), "None");
+    head.mnuBack.UserClick();
+    ExpectNoProblems();
+    TypeMotion(0, "2");
+    for (int col = 2; col <= 8; ++col) EXPECT_EQ(Cell(kSensorLengthRow, col), "") << col;
 }
 
 // The strut front's bottom typed a thousandth from its top: the points give the strut no position
