@@ -270,8 +270,11 @@ void AnalysisRun::AnySteeringPointBlank() {
     SteeringPointBlank = 0;
     const int lastRow = 3 * CenterLinkSteering + 7;
     for (int r = 6; r <= lastRow; ++r) {
+        // The row's six cells stand together: the first is looked up, the others follow it.
+        const std::string* cells = &PointSpec(r, 0);
         for (int c = 0; c <= 5; ++c) {
-            if (IsBlankText(PointSpec(r, c))) {
+            // A cell that starts with other than a blank holds text.
+            if ((cells[c].empty() || cells[c].front() == ' ') && IsBlankText(cells[c])) {
                 SteeringPointBlank = 1;
                 return;
             }
