@@ -46,7 +46,8 @@ Analysis::Analysis(Model& model, Kernel& kernel, Host& host, FrmMain& frmMain, D
                &side_static_memos_,
                &link_rows_memo_,
                point_spec_values_.get(),
-               &no_length_memo_} {}
+               &no_length_memo_,
+               &derived_rows_memo_} {}
 
 Analysis::~Analysis() = default;
 

@@ -70,6 +70,7 @@ class Analysis {
     SideStaticMemos side_static_memos_;
     LinkRowsMemo link_rows_memo_;
     NoLengthMemo no_length_memo_;
+    DerivedRowsMemo derived_rows_memo_;
     std::unique_ptr<PointSpecValues> point_spec_values_ = std::make_unique<PointSpecValues>();
     std::unique_ptr<LinkSolver> link_solver_;
     AnalysisContext context_;

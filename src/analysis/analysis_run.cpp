@@ -45,6 +45,7 @@ AnalysisRun::AnalysisRun(const AnalysisContext& context, std::int16_t& runModeAr
       linkRowsMemo(context.linkRowsMemo),
       pointSpecValues(context.pointSpecValues),
       noLengthMemo(context.noLengthMemo),
+      derivedRowsMemo(context.derivedRowsMemo),
       steps(context.steps),
       specs(context.model.specs),
       points(context.model.points),
@@ -169,9 +170,24 @@ void AnalysisRun::StartOfEnd() {
 // Rows that the suspension type derives from others are rewritten in the end's point specs (and
 // stay so, being saved with the suspension).
 void AnalysisRun::SpecRewrites() {
+    const int type = session.SuspensionType;
+    if (!WritesTypeDerivedRows(type)) return;
+    // The rows as the last writing left them give the same rows: a batch's later runs skip it.
+    const int end = session.CurrentEnd;
+    const double lengthFactor = prefs.LengthFactor;
+    const auto row = [&](int r) -> const std::string* { return &PointSpec(r, 0); };
+    DerivedRowsMemo* memo = derivedRowsMemo;
+    if (memo != nullptr && memo->Holds(end, type, lengthFactor, row)) return;
+    const int faults = FaultCount;
     WriteTypeDerivedRows(
-        session.SuspensionType, prefs.LengthFactor, [&](int row, int c) -> std::string& { return PointSpec(row, c); },
+        type, lengthFactor, [&](int r, int c) -> std::string& { return PointSpec(r, c); },
         [&](auto&& statement) { Guard(statement); });
+    if (memo == nullptr) return;
+    if (FaultCount == faults) {
+        memo->Keep(end, type, lengthFactor, row);
+    } else {
+        memo->valid = false;
+    }
 }
 
 // With both ends to analyse and a reference step asked for, the other end is solved first when its
@@ -270,8 +286,11 @@ void AnalysisRun::AnySteeringPointBlank() {
     SteeringPointBlank = 0;
     const int lastRow = 3 * CenterLinkSteering + 7;
     for (int r = 6; r <= lastRow; ++r) {
+        // The row's six cells stand together: the first is looked up, the others follow it.
+        const std::string* cells = &PointSpec(r, 0);
         for (int c = 0; c <= 5; ++c) {
-            if (IsBlankText(PointSpec(r, c))) {
+            // A cell that starts with other than a blank holds text.
+            if ((cells[c].empty() || cells[c].front() == ' ') && IsBlankText(cells[c])) {
                 SteeringPointBlank = 1;
                 return;
             }

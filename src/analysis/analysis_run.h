@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "analysis/analysis_steps.h"
+#include "analysis/derived_rows_memo.h"
 #include "analysis/no_length_memo.h"
 #include "analysis/run_state.h"
 #include "analysis/run_summary.h"
@@ -68,6 +69,8 @@ struct AnalysisContext {
     PointSpecValues* pointSpecValues = nullptr;
     // The last judging of the links that found every one with a length (none: every run judges).
     NoLengthMemo* noLengthMemo = nullptr;
+    // The rows the type's derived rows were last written into (none: every run writes them).
+    DerivedRowsMemo* derivedRowsMemo = nullptr;
 };
 
 // Thrown to end the run from wherever it stands at its error exit (AbortRun); caught only by the
@@ -104,6 +107,7 @@ class AnalysisRun : public RunState {
     LinkRowsMemo* linkRowsMemo;
     PointSpecValues* pointSpecValues;
     NoLengthMemo* noLengthMemo;
+    DerivedRowsMemo* derivedRowsMemo;
     AnalysisSteps& steps;
     // Parts of the model used at every turn.
     Specs& specs;

@@ -27,6 +27,11 @@ inline constexpr double kTrailingArmTieRodReach = 3;
 // The "Springs:" item of a coil-over shock: on a strut it sits on the strut.
 inline constexpr int kSpringsCoilOver = 1;
 
+// Whether type `type` has rows of its own that WriteTypeDerivedRows writes.
+constexpr bool WritesTypeDerivedRows(int type) {
+    return IsLadderOrLeaf(type) || type == kTypeTrailingArm || type == kTypeIndependentRear;
+}
+
 // Ladder bars and leaf springs: the upper link from the lower, its height `kLadderBarRise` above
 // (a lower height that is not a number leaves the upper height as it was). Trailing arm: its pivot
 // and the tie rod's inner end from row 1, the tie rod's outer end `kTrailingArmTieRodReach` from

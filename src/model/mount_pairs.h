@@ -5,6 +5,8 @@
 // it does not know) reads as 0, which is no mount: the drawing leaves such a member out and the
 // results show nothing of it.
 
+#include <string>
+
 #include "model/point_tables.h"
 #include "model/spec_tables.h"
 
@@ -21,9 +23,10 @@ inline constexpr int kTravelSensorMountRow = 18;
 inline bool MountPairEntered(const Specs& specs, int end, int firstRow, int side) {
     const int firstColumn = side == kLeftSide ? 3 : 0;
     for (int row = firstRow; row <= firstRow + 1; ++row) {
-        for (int c = firstColumn; c < firstColumn + 3; ++c) {
-            if (specs.PointSpecText(end, row, c).empty()) return false;
-        }
+        // The side's three cells stand together in the row: the first is looked up, the others
+        // follow it.
+        const std::string* cells = &specs.PointSpecText(end, row, firstColumn);
+        if (cells[0].empty() || cells[1].empty() || cells[2].empty()) return false;
     }
     return true;
 }

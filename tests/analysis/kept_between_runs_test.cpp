@@ -258,5 +258,46 @@ TEST(KeptBetweenRuns, TheCrankAndSensorExampleSolves) {
     }
 }
 
+// The rows a type works out from others (an independent rear's, a trailing arm's) follow those
+// others on every run of a batch, and a derived cell typed over is written again, as working afresh.
+TEST(KeptBetweenRuns, TheTypesDerivedRowsFollowTheRowsTheyAreWorkedFrom) {
+    struct Example {
+        const char* name;
+        int sourceRow, derivedRow;
+    };
+    const Example examples[] = {{"Independent Rear", 5, 6}, {"Trailing Arm Rear", 1, 4}};
+    for (const Example& e : examples) {
+        Rig kept(e.name, 1, nullptr);
+        Rig fresh(e.name, 1, nullptr);
+        const auto expectSameRows = [&](const std::string& where) {
+            for (int row = 0; row <= 7; ++row) {
+                for (int c = 0; c <= 5; ++c) {
+                    EXPECT_EQ(kept.model.specs.PointSpecText(1, row, c), fresh.model.specs.PointSpecText(1, row, c))
+                        << e.name << ' ' << where << " row " << row << " column " << c;
+                }
+            }
+            ExpectSame(kept, fresh, std::string(e.name) + ' ' + where);
+        };
+        const auto both = [&](const std::function<void(Rig&)>& edit, std::int16_t runMode) {
+            if (edit) {
+                edit(kept);
+                edit(fresh);
+            }
+            kept.Batch(true, runMode, 0.5, 1, 0);
+            fresh.Batch(false, runMode, 0.5, 1, 0);
+        };
+        both(nullptr, kRunBatchFirst);
+        both(nullptr, kRunBatchNext);
+        expectSameRows("unchanged");
+        const std::string before = kept.model.specs.PointSpecText(1, e.derivedRow, 1);
+        both([&](Rig& r) { r.model.specs.PointSpecText(1, e.sourceRow, 1) = "3.75"; }, kRunBatchNext);
+        expectSameRows("source typed");
+        EXPECT_NE(kept.model.specs.PointSpecText(1, e.derivedRow, 1), before) << e.name;
+        both([&](Rig& r) { r.model.specs.PointSpecText(1, e.derivedRow, 0) = "99"; }, kRunBatchNext);
+        expectSameRows("derived typed over");
+        EXPECT_NE(kept.model.specs.PointSpecText(1, e.derivedRow, 0), "99") << e.name;
+    }
+}
+
 }  // namespace
 }  // namespace kv::test
