@@ -136,9 +136,11 @@ class PlaybackServerTest : public ::testing::Test {
         server_->setProcessEnvironment(environment);
         server_->start(KV_PLAYBACK, options << QString::fromStdString((scratch_.path() / file).string()));
         if (!server_->waitForStarted(5000)) return false;
+        // The server reads the whole file before it says it is ready: a file of a 30 MB field takes a
+        // sanitizer build several seconds.
         QElapsedTimer t;
         t.start();
-        while (!said_.contains("ready") && t.elapsed() < 5000) {
+        while (!said_.contains("ready") && server_->state() == QProcess::Running && t.elapsed() < 60000) {
             server_->waitForReadyRead(50);
             said_ += server_->readAllStandardOutput();
         }
