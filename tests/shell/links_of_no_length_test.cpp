@@ -72,12 +72,7 @@ class LinksOfNoLengthTest : public ProgramTest, public ::testing::WithParamInter
         FrmHead& head = app_->VehicleSpecsForm();
         app_->VehicleSpecs().Open();
         ASSERT_TRUE(head.Visible());
-        ComboBox& list = head.cmbSpecData[field];
-        Control* tab = &list;
-        while (tab->Container() != &head.SSTab1) tab = tab->Container();
-        head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*tab));
-        list.UserFocus();
-        list.UserSelect(item);
+        ChooseInSpecList(head, field, item);
         head.mnuBack.UserClick();
         ASSERT_FALSE(head.Loaded());
     }

@@ -158,6 +158,16 @@ class ProgramTest : public ::testing::Test {
         f.Text3.UserKeyDown(key::Return, 0);
         f.Text3.UserKeyPress(key::Return);
     }
+    // A list of the Vehicle Specs window (field `field`) set to item `item` as a person does it: its
+    // tab, a click into the list, the pick.
+    static void ChooseInSpecList(FrmHead& head, int field, int item) {
+        ComboBox& list = head.cmbSpecData[field];
+        Control* tab = &list;
+        while (tab->Container() != &head.SSTab1) tab = tab->Container();
+        head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*tab));
+        list.UserFocus();
+        list.UserSelect(item);
+    }
     // The rear's suspension type picked from its list in the Vehicle Specs window (field 46, on its
     // tab), then Back, answering Yes to the question a change of type asks (`question`).
     void PickRearTypeInVehicleSpecs(int item, const std::string& question) {
@@ -165,12 +175,7 @@ class ProgramTest : public ::testing::Test {
         FrmHead& head = app_->VehicleSpecsForm();
         app_->VehicleSpecs().Open();
         ASSERT_TRUE(head.Visible());
-        ComboBox& list = head.cmbSpecData[kRearTypeField];
-        Control* tab = &list;
-        while (tab->Container() != &head.SSTab1) tab = tab->Container();
-        head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*tab));
-        list.UserFocus();
-        list.UserSelect(item);
+        ChooseInSpecList(head, kRearTypeField, item);
         host_.ExpectMessage(question, MsgAnswer::Yes);
         head.mnuBack.UserClick();
         ExpectNoProblems();

@@ -53,12 +53,7 @@ class TypeChangeRowsTest : public testing_program::ProgramTest {
             F().mnuVehicle.UserClick();
         }
         ASSERT_TRUE(head.Visible());
-        ComboBox& list = head.cmbSpecData[field];
-        Control* tab = &list;
-        while (tab->Container() != &head.SSTab1) tab = tab->Container();
-        head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*tab));
-        list.UserFocus();
-        list.UserSelect(item);
+        ChooseInSpecList(head, field, item);
     }
     // Back; the window closes and the main window shows the suspension again.
     void BackAndClosed() {
