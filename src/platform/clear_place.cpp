@@ -8,29 +8,31 @@
 
 namespace kv {
 
-bool TakesEntries(const Control& control) {
-    switch (control.Kind()) {
+namespace {
+
+// The kinds of control a person types into or picks from.
+bool EntryKind(ControlKind kind) {
+    switch (kind) {
         case ControlKind::TextBox:
         case ControlKind::ComboBox:
         case ControlKind::ListBox:
         case ControlKind::Grid:
         case ControlKind::DriveListBox:
         case ControlKind::DirListBox:
-        case ControlKind::FileListBox: break;
+        case ControlKind::FileListBox: return true;
         default: return false;
     }
-    return control.VisibleOnForm() && control.EnabledOnForm();
+}
+
+}  // namespace
+
+bool TakesEntries(const Control& control) {
+    return EntryKind(control.Kind()) && control.VisibleOnForm() && control.EnabledOnForm();
 }
 
 bool TakesClicks(const Control& control) {
+    if (EntryKind(control.Kind())) return control.VisibleOnForm();
     switch (control.Kind()) {
-        case ControlKind::TextBox:
-        case ControlKind::ComboBox:
-        case ControlKind::ListBox:
-        case ControlKind::Grid:
-        case ControlKind::DriveListBox:
-        case ControlKind::DirListBox:
-        case ControlKind::FileListBox:
         case ControlKind::CheckBox:
         case ControlKind::OptionButton:
         case ControlKind::CommandButton:
