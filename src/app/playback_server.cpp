@@ -3,28 +3,32 @@
 //
 //   kestrova_playback [options] FILE
 //
-// FILE is either a CSV file whose first line names its columns (no name a figure; time first; a column whose name
-// holds "RPM" is offered as an engine-speed channel, "DISTANCE" as the distance, every other as an
-// analog channel such as "LF SHOCK" or "STEERING"), or an animation data file of fifteen-field
-// records (time, two track maps, engine speed, distance, speed, the front right, front left and
-// steering sensors, the rear right and rear left sensors, two gauges) or the data logger's hand-off
-// file, read by the program's own reader as its fifteen-field source reads it. Every field is read
-// by the program's field rule, none dropped; a field without a figure is sent as the figure the
-// program plays for it (a sensor: its end as at its last whole sample; any other column: its last
-// figure; 0 before the first). Each sample is sent after the client acknowledged the one before;
-// the file is played once, then the conversation ends.
+// FILE, when its name ends in ".csv" (in any case), is a CSV file whose first line names its columns
+// (whatever the names, "4WD" and "3D" too; time first; a column whose name holds "RPM" is offered as
+// an engine-speed channel, "DISTANCE" as the distance, every other as an analog channel such as
+// "LF SHOCK" or "STEERING"). Any other FILE is an animation data file of fifteen-field records
+// (time, two track maps, engine speed, distance, speed, the front right, front left and steering
+// sensors, the rear right and rear left sensors, two gauges) or the data logger's hand-off file,
+// read by the program's own reader as its fifteen-field source reads it. Every field is read by the
+// program's field rule, none dropped; a field without a figure is sent as the figure the program
+// plays for it (a sensor: its end as at its last whole sample; any other column: its last figure;
+// 0 before the first). No more samples are read than the program's arrays take, the rest said in
+// the program's note. Each sample is sent after the client acknowledged the one before; the file is
+// played once, then the conversation ends.
 //
 // One conversation at a time holds the advise loop. A peer whose start of the loop is refused
 // because it is held waits for it, in the order they asked, with the conversation it asked on. A
-// sample that is not acknowledged within the acknowledgement wait releases the loop (the holder's
-// conversation ends, and the sample goes to the next holder); a holder that lapsed so, asking
-// again, waits behind the peers already waiting. A peer waits only while it still asks: its place
-// in the wait ends with the conversation it asked on (ended by the peer, by the server, or by its
-// leaving the bus), and when it has not asked again for the turn (a minute, time for a person to
-// read the refusal and ask again). When the loop is free and peers wait, it is kept for the first
-// of them until its turn runs out: another peer's start is refused meanwhile, and a first peer
-// that does not come for it gives up its place to the next. So a refusal says "held" only while a
-// conversation holds the loop or a peer that still asks waits for it.
+// sample is played once it is acknowledged: one still out when the loop ends (its holder stopped,
+// closed its conversation or left the bus first) goes to the next holder. A sample that is not
+// acknowledged within the acknowledgement wait releases the loop (the holder's conversation ends);
+// a holder that lapsed so, asking again, waits behind the peers already waiting. A peer waits only
+// while it still asks: its place in the wait ends with the conversation it asked on (ended by the
+// peer, by the server, or by its leaving the bus), and when it has not asked again for the turn (a
+// minute, time for a person to read the refusal and ask again). When the loop is free and peers
+// wait, it is kept for the first of them until its turn runs out: another peer's start is refused
+// meanwhile, and a first peer that does not come for it gives up its place to the next. So a
+// refusal says "held" only while a conversation holds the loop or a peer that still asks waits for
+// it.
 //
 // The conversations one peer may hold are bounded, and so are all of them. When all places are
 // taken, a place is taken only from a peer that holds more than its fair share (the places shared
@@ -36,7 +40,8 @@
 // the place of the conversation that has been idle longest (no call on it for the idle time).
 //
 // The server ends when the file was played or when it loses its connection to the bus (the bus
-// ended): it never outlives the session it serves.
+// ended): it never outlives the session it serves. A fault ends it with what it was on standard
+// error.
 //
 // It says on standard output when it is ready, each sample it sends, and each end of the sample
 // loop ("advise stopped") or of a conversation ("disconnected" and its topic) that the client asks
@@ -66,7 +71,6 @@
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -81,7 +85,6 @@
 #include <unistd.h>
 
 #include "calcmenu/animation_data_file.h"
-#include "files/hand_off_file.h"
 #include "model/animation.h"
 #include "model/spec_tables.h"
 #include "platform/conv.h"
@@ -169,8 +172,9 @@ std::vector<std::vector<double>> PlayedRows(const std::vector<Column>& columns,
 }
 
 // A CSV file whose first line names its columns: each line after it a sample, its fields read by the
-// program's field reader (a quoted field may hold a comma), none dropped.
-bool ReadCsv(const std::string& bytes, LoggedFile& out) {
+// program's field reader (a quoted field may hold a comma), none dropped. No more samples are read
+// than the program's animation arrays take, and the rest are said in the program's note.
+bool ReadCsv(const std::string& path, const std::string& bytes, LoggedFile& out) {
     kv::TextFileReader in(bytes);
     std::string line;
     if (!in.LineInput(line)) return false;
@@ -183,8 +187,10 @@ bool ReadCsv(const std::string& bytes, LoggedFile& out) {
         }
     }
     std::vector<std::vector<std::string>> texts(out.columns.size());
+    long samples = 0;
     while (in.LineInput(line)) {
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        if (++samples > kv::kMaxAnimationSamples) continue;
         kv::TextFileReader fields(line + "\r\n");
         std::string field;
         for (std::size_t k = 0; k < out.columns.size(); ++k) {
@@ -192,6 +198,8 @@ bool ReadCsv(const std::string& bytes, LoggedFile& out) {
             texts[k].push_back(field);
         }
     }
+    if (samples > kv::kMaxAnimationSamples)
+        std::printf("note: %s\n", kv::RecordsCutNote(path, samples, kv::kMaxAnimationSamples).c_str());
     out.rows = PlayedRows(out.columns, texts);
     return !out.rows.empty();
 }
@@ -243,29 +251,24 @@ bool ReadAnimationFile(const std::string& path, const std::string& bytes, Logged
     return !out.rows.empty();
 }
 
+// A file named "*.csv" (in any case) is a CSV file of named columns; any other is read by the
+// program's reader.
+bool IsCsvName(const QString& path) { return path.endsWith(".csv", Qt::CaseInsensitive); }
+
+// Reads the file named `path`; false, said on standard error, when it cannot be played. A fault
+// met while reading is said as the file's, and ends nothing else.
 bool ReadLoggedFile(const QString& path, LoggedFile& out) {
-    std::string bytes;
     try {
-        bytes = kv::ReadFileBytes(std::filesystem::path(path.toStdString()), kv::kLargestDataFileRead);
+        const std::string bytes =
+            kv::ReadFileBytes(std::filesystem::path(path.toStdString()), kv::kLargestDataFileRead);
+        // The file's name says its form, never its first line: a column named "4WD" or "3D" is a
+        // name, and a record may hold words ("N/A" for a sensor, a distance "0.0 m").
+        if (IsCsvName(path)) return ReadCsv(path.toStdString(), bytes, out);
+        return ReadAnimationFile(path.toStdString(), bytes, out);
     } catch (const std::exception& fault) {
         std::fprintf(stderr, "kestrova_playback: %s\n", fault.what());
         return false;
     }
-    // A first line of column names over records is a CSV file: it holds words, and none of its
-    // fields is a figure by the program's field rule. A first line with a figure is a record, whatever
-    // words its other fields hold ("N/A" for a sensor, a distance "0.0 m"), and so is one without a
-    // word ("0:00.0"); the hand-off form is the program's, whatever its first line holds.
-    kv::TextFileReader in(bytes);
-    std::string first;
-    if (!in.LineInput(first)) return false;
-    bool named =
-        std::any_of(first.begin(), first.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
-    {
-        kv::TextFileReader fields(first + "\r\n");
-        for (std::string field; named && fields.InputField(field);) named = !kv::LoggedFigure(field);
-    }
-    if (named && !kv::InHandOffForm(bytes)) return ReadCsv(bytes, out);
-    return ReadAnimationFile(path.toStdString(), bytes, out);
 }
 
 // What one peer may ask of the server: the names it sends, the channel-order text and the
@@ -560,12 +563,11 @@ class PlaybackServer : public QObject, protected QDBusContext {
         else if (first)
             StartTurn();
     }
-    // The sample out was not acknowledged in time: the loop is released, the holder's conversation
-    // ends, and the sample goes to the next holder. The holder, asking again, waits behind the
-    // peers already waiting; with none waiting it may take the loop again at once.
+    // The sample out was not acknowledged in time: the loop is released and the holder's
+    // conversation ends (the sample goes to the next holder). The holder, asking again, waits behind
+    // the peers already waiting; with none waiting it may take the loop again at once.
     void Lapse() {
         if (streaming_ == 0 || !awaitingAck_) return;
-        --sent_;
         End(streaming_);
         Say("advise released: no acknowledgement");
     }
@@ -626,8 +628,11 @@ class PlaybackServer : public QObject, protected QDBusContext {
         it->second.lastCall = clock_.elapsed();
         return true;
     }
-    // The loop is free: the first waiting peer's turn begins.
+    // The loop is free: the first waiting peer's turn begins. A sample is played once its holder
+    // acknowledged it: one still out (its holder stopped, closed its conversation or left the bus
+    // before it answered, or its answer did not come in time) goes to the next holder.
     void StopStreaming() {
+        if (awaitingAck_) --sent_;
         streaming_ = 0;
         awaitingAck_ = false;
         next_.stop();
@@ -706,7 +711,7 @@ class PlaybackServer : public QObject, protected QDBusContext {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Serve(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int shortSample = 0, disconnectAfter = 0, stallAfter = 0;
     PlaybackServer::Waits waits;
@@ -763,6 +768,16 @@ int main(int argc, char** argv) {
     std::printf("ready\n");
     std::fflush(stdout);
     return app.exec();
+}
+
+// No fault ends the server without saying what it was.
+int main(int argc, char** argv) {
+    try {
+        return Serve(argc, argv);
+    } catch (const std::exception& fault) {
+        std::fprintf(stderr, "kestrova_playback: %s\n", fault.what());
+        return 1;
+    }
 }
 
 #include "playback_server.moc"

@@ -181,6 +181,11 @@ void RoundToWhole(std::string& cell) {
 
 }  // namespace
 
+std::string RecordsCutNote(const std::string& path, long records, long limit) {
+    return "The file " + Shown(path) + " holds " + std::to_string(records) + " records; only the first " +
+           std::to_string(limit) + " are animated.";
+}
+
 int AnimationRecordWidth(const AnimationFileChoice& choice, std::int16_t& source) {
     if (choice.loggerLinkMode > 0) {
         source = choice.loggerFileWide == 1 ? kAnimFile15OrLive : kAnimFile9;
@@ -272,8 +277,7 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
     }
     const long limit = SampleLimit(width);
     if (count > limit) {
-        result.notes.push_back("The file " + Shown(path) + " holds " + std::to_string(count) +
-                               " records; only the first " + std::to_string(limit) + " are animated.");
+        result.notes.push_back(RecordsCutNote(path, count, limit));
         count = limit;
     }
     if (count == 0) {

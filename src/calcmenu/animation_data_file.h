@@ -46,6 +46,10 @@ namespace kv {
 inline constexpr long kMaxAnimationSamples = 32767;
 inline constexpr long kMaxPanelSamples = 32766;
 
+// The note of a file `path` that holds `records` records, more than the `limit` read: only the first
+// `limit` are animated.
+std::string RecordsCutNote(const std::string& path, long records, long limit);
+
 // Where the reader takes its file and record width from.
 struct AnimationFileChoice {
     std::int16_t sourceIndex = 0;  // the animate tool's source list index (1 and above)

@@ -565,6 +565,123 @@ TEST_F(PlaybackServerTest, TheStandInLoggerSendsACsvFileAsTheProgramPlaysIt) {
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(heard.values[i], sent[i]) << "sample " << i + 1;
 }
 
+// The stand-in logger takes a file's form from its name: a file named *.csv is a CSV file whose
+// first line names its columns, whatever the names ("4WD" and "3D" hold a digit, yet are names);
+// any other file is read by the program's reader, which refuses the same lines as records of four
+// fields where its fifteen-field source reads fifteen.
+TEST_F(PlaybackServerTest, TheStandInLoggerTakesAFilesFormFromItsName) {
+    const std::string named = "Time,4WD,3D,LF Shock\n0.0,1,2,0.125\n0.1,0,2.5,0.250\n";
+    const struct {
+        const char* name;
+        const char* analog;  // the analog channels offered; empty: the file is refused
+    } cases[] = {
+        {"named.csv", "2:4WD, 3:3D, 4:LF Shock"},
+        {"NAMED.CSV", "2:4WD, 3:3D, 4:LF Shock"},
+        {"named.txt", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = scratch_.path() / c.name;
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << named;
+        if (std::string(c.analog).empty()) {
+            QProcess refused;
+            refused.start(KV_PLAYBACK, {QString::fromStdString(file.string())});
+            ASSERT_TRUE(refused.waitForFinished(10000));
+            EXPECT_EQ(refused.exitCode(), 2);
+            EXPECT_TRUE(
+                refused.readAllStandardError().toStdString().find(
+                    "kestrova_playback: " + kv::test::WithFile(kv::test::OtherWidthRefusal(4, 3), file.string()) +
+                    "\n") != std::string::npos);
+            continue;
+        }
+        said_.clear();
+        ASSERT_TRUE(StartServer({}, QProcessEnvironment::systemEnvironment(), c.name));
+        Peer peer("kv-peer-named");
+        Listener heard(peer);
+        const uint info = peer.Connect("ChannelInfo");
+        EXPECT_EQ(
+            peer.Call("Request", {Id(info), QString("AnalogList")}).arguments().value(0).toByteArray().toStdString(),
+            c.analog);
+        const uint play = PlayBack(peer, "XT,2,3,4");
+        ASSERT_NE(play, 0u);
+        ASSERT_FALSE(Refused(peer.Call("AdviseStart", {Id(play), QString("ChannelData")})));
+        Stream(peer, heard, play, 2);
+        EXPECT_EQ(heard.values, (std::vector<std::vector<double>>{{0.0, 1, 2, 0.125}, {0.1, 0, 2.5, 0.250}}));
+        peer.Leave();
+        server_->kill();
+        server_->waitForFinished(2000);
+    }
+}
+
+// A CSV file of more samples than the program's animation arrays take (32,767) is read up to them,
+// the rest said in the program's note; the samples read are sent as they stand.
+TEST_F(PlaybackServerTest, ACsvFileBeyondTheArraysIsReadUpToTheirBound) {
+    const struct {
+        long rows;
+        const char* note;  // empty: none
+    } cases[] = {
+        {32767, ""},
+        {32768, "note: The file @ holds 32768 records; only the first 32767 are animated.\n"},
+        {65537, "note: The file @ holds 65537 records; only the first 32767 are animated.\n"},
+    };
+    const fs::path file = scratch_.path() / "long.csv";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out << "Time,Distance,LF Shock\r\n";
+            for (long i = 0; i < c.rows; ++i) out << i << "," << 2 * i << ",0.5\r\n";
+        }
+        said_.clear();
+        ASSERT_TRUE(StartServer({}, QProcessEnvironment::systemEnvironment(), "long.csv"))
+            << server_->readAllStandardError().toStdString();
+        EXPECT_EQ(said_.count("note: "), std::string(c.note).empty() ? 0 : 1);
+        if (!std::string(c.note).empty()) {
+            EXPECT_TRUE(said_.contains(QByteArray::fromStdString(kv::test::WithFile(c.note, file.string()))))
+                << said_.toStdString();
+        }
+        Peer peer("kv-peer-long");
+        Listener heard(peer);
+        const uint play = PlayBack(peer, "XT,XD,3");
+        ASSERT_NE(play, 0u);
+        ASSERT_FALSE(Refused(peer.Call("AdviseStart", {Id(play), QString("ChannelData")})));
+        Stream(peer, heard, play, 3);
+        EXPECT_EQ(heard.values, (std::vector<std::vector<double>>{{0, 0, 0.5}, {1, 2, 0.5}, {2, 4, 0.5}}));
+        peer.Leave();
+        server_->kill();
+        server_->waitForFinished(2000);
+    }
+}
+
+// A holder that took a sample and ended the loop before it answered, however it ended it, did not
+// play that sample: the next holder gets it, and with it every sample of the file.
+TEST_F(PlaybackServerTest, ASampleNotAcknowledgedGoesToTheNextHolderHoweverTheLoopEnds) {
+    const char* const ends[] = {"leaves the bus", "closes its conversation", "stops the loop"};
+    for (const char* end : ends) {
+        SCOPED_TRACE(end);
+        said_.clear();
+        ASSERT_TRUE(StartServer({"--ack-wait", "600000"}));
+        auto a = std::make_unique<Peer>("kv-peer-a");
+        Peer b("kv-peer-b");
+        Listener heardA(*a), heardB(b);
+        const uint ca = PlayBack(*a, "XT");
+        const uint cb = PlayBack(b, "XT");
+        ASSERT_FALSE(Refused(a->Call("AdviseStart", {Id(ca), QString("ChannelData")})));
+        ASSERT_TRUE(PumpUntil([&] { return heardA.data.size() == 1; }));
+        if (end == ends[0])
+            a.reset();
+        else if (end == ends[1])
+            ASSERT_FALSE(Refused(a->Call("Disconnect", {Id(ca)})));
+        else
+            ASSERT_FALSE(Refused(a->Call("AdviseStop", {Id(ca), QString("ChannelData")})));
+        ASSERT_TRUE(PumpUntil([&] { return !Refused(b.Call("AdviseStart", {Id(cb), QString("ChannelData")})); }));
+        Stream(b, heardB, cb, 10);
+        EXPECT_EQ(heardB.times, (std::vector<double>{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0}));
+        server_->kill();
+        server_->waitForFinished(2000);
+    }
+}
+
 // The crossed table of logged files as the stand-in logger meets them: each it plays is sent sample
 // for sample as the program plays the same file with the kept figures written in (the time,
 // distance and engine speed at their last figure, each end's shocks and steering as the end
