@@ -66,9 +66,7 @@ void CalcMenu::Wire() {
     f_.OnDeactivate = [this] { CloseCalcMenuOnFocusLoss(); };
     // Every way out but Cancel, which keeps nothing: the close box, Alt+F4, another window taken,
     // the program ended.
-    f_.OnLeave = [this] {
-        return EntriesLetWindowGo(host_, m_.session, f_, [this] { return PendingEntryAccepted(); });
-    };
+    f_.OnLeave = [this] { return EntriesLetGo(); };
     f_.OnClick = [this] { FocusHiddenButton(); };
     f_.Command3.OnClick = [this] { ApplyCalcMenu(); };
     f_.Command2.OnClick = [this] { ShowCalcMenuHelp(); };
@@ -341,16 +339,19 @@ bool CalcMenu::EntriesAccepted() {
     return EntriesLetWindowGo(host_, m_.session, f_, {});
 }
 
-bool CalcMenu::PendingEntryAccepted() {
+bool CalcMenu::EntriesLetGo() {
+    return EntriesLetWindowGo(host_, m_.session, f_, [this] { CheckPendingEntry(); });
+}
+
+void CalcMenu::CheckPendingEntry() {
     for (int k = 1; k <= kCalcInputRows; ++k) {
         TextBox& box = f_.CalcData[k];
-        if (!box.HasFocus() || box.Text() == f_.InputTextOnFocus) continue;
+        // Whatever it held when it got the focus: a refused entry typed again is the person's too.
+        if (!box.HasFocus() || !box.Refusal().empty()) continue;
         const std::optional<TypedNumber> entry = CheckedEntry(k);
-        if (!entry || entry->accepted) return true;
-        CheckCalcInput(k, EntryCheck::Asked);
-        return false;
+        if (entry && !entry->accepted) CheckCalcInput(k, EntryCheck::Left);
+        return;
     }
-    return true;
 }
 
 std::string CalcMenu::CalcBoxName(int k) const {
@@ -453,6 +454,9 @@ void CalcMenu::CloseCalcMenuOnFocusLoss() {
     if (f_.OptimizeState != 0) return;
     if (s.ChildDialogOpen == 22) {
         s.ChildDialogOpen = 0;
+        // The guard keeps the window, not what was typed in it: an entry refused is said as at any
+        // other way out, and the person is taken back to it.
+        if (!EntriesLetGo() && !f_.WarnedOver()) f_.Show();
         return;
     }
     if (s.ChildDialogOpen != 0) return;

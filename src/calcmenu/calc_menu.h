@@ -136,9 +136,11 @@ class CalcMenu {
     // refusal still beside it) says so in a message box and gets the focus; false then.
     bool EntriesAccepted();
     // The entry still in the box with the focus (another window taken, the window closed, neither
-    // moving the focus) is checked as Return asks for it: false when it was refused, said in a
-    // message box, the box given back its text from when it got the focus.
-    bool PendingEntryAccepted();
+    // moving the focus) is checked as a box left is: a refusal stands beside the box, which keeps
+    // what was typed, for the way out to say (EntriesLetWindowGo).
+    void CheckPendingEntry();
+    // Every way out but Cancel: the entry pending and those refused beside their boxes.
+    bool EntriesLetGo();
     // Number box k shows `shown.text`, which the tool wrote from `shown.figure`: until the person
     // changes the text, the box reads as that figure (EntryReads), not as the text's rounding. The
     // menu's own rewriting of the entry (its number form as the box is left, its text from before

@@ -63,9 +63,9 @@ bool SayRefusal(Host& host, TextBox& box, const std::string& refusal, EntryCheck
     return true;
 }
 
-bool EntriesLetWindowGo(Host& host, Session& session, Form& form, const std::function<bool()>& checkPending) {
+bool EntriesLetWindowGo(Host& host, Session& session, Form& form, const std::function<void()>& checkPending) {
     if (form.WarnedOver()) return false;
-    if (checkPending && !checkPending()) return false;
+    if (checkPending) checkPending();
     for (Control* control : form.TabOrder()) {
         if (control->Kind() != ControlKind::TextBox) continue;
         auto& box = static_cast<TextBox&>(*control);

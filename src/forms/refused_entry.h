@@ -37,13 +37,14 @@ bool SayRefusal(Host& host, TextBox& box, const std::string& refusal, EntryCheck
 
 // The check of a window's way out that keeps what was typed or takes the person elsewhere (OK,
 // Back, the close box, Esc and Alt+F4 where they close it, another window taken, the program
-// ended): the entry still in the box with the focus is checked by `checkPending` as Return asks
-// for it (false when refused, said by it); then the first box in tab order, shown and enabled (on
-// its tab, which is selected), whose entry stands refused beside it says so in a message box and
-// gets the focus. True when no
-// entry stands refused: the window may go. False at once while a warning is up over the window.
+// ended): the entry still in the box with the focus is checked by `checkPending` as a box left is
+// (a refusal stands beside the box, with the text as typed); then the first box in tab order,
+// shown and enabled (on its tab, which is selected), whose entry stands refused beside it says so
+// in a message box and gets the focus. The text stays as typed and the refusal beside it, so that
+// every later way out says it again until the person mends it. True when no entry stands refused:
+// the window may go. False at once while a warning is up over the window.
 // A window binds it as its Form::OnLeave; a Cancel that keeps nothing does not ask it.
-bool EntriesLetWindowGo(Host& host, Session& session, Form& form, const std::function<bool()>& checkPending);
+bool EntriesLetWindowGo(Host& host, Session& session, Form& form, const std::function<void()>& checkPending);
 
 // Gives `box` the focus back when it can take it; nothing happens to a box that has it already
 // (its owner selects its text again as when it got the focus). False when it could not take it.

@@ -38,10 +38,8 @@ GraphScalesDialog::GraphScalesDialog(Model& model, Host& host, FrmGrphscal& form
         return EntriesLetWindowGo(host_, m_.session, f_, [this] {
             for (int i = 0; i <= 7; ++i) {
                 const TextBox& box = f_.Text1[i];
-                if (box.HasFocus() && box.Text() != m_.session.PrevFieldText)
-                    return CheckEntry(i, EntryCheck::Asked, true);
+                if (box.HasFocus() && box.Refusal().empty()) CheckEntry(i, EntryCheck::Left, false);
             }
-            return true;
         });
     };
     for (int i = 0; i <= 7; ++i) {

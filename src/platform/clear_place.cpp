@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/basic_controls.h"
 #include "platform/control.h"
 
 namespace kv {
@@ -46,6 +47,12 @@ bool TakesClicks(const Control& control) {
         default: return false;
     }
     return control.VisibleOnForm();
+}
+
+bool IsBanner(const Control& control) {
+    if (control.Kind() != ControlKind::Label || control.Container() == nullptr) return false;
+    if (control.Container()->Kind() != ControlKind::PictureBox) return false;
+    return static_cast<const Label&>(control).BorderStyle() != 0 && control.VisibleOnForm();
 }
 
 std::optional<ScreenArea> PlaceClearOf(const ScreenArea& window, const ScreenArea& screen,

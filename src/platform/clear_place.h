@@ -25,6 +25,11 @@ bool TakesEntries(const Control& control);
 // or a caption drawn as a label). A picture, a frame or a label that only shows a text is not one.
 bool TakesClicks(const Control& control);
 
+// A warning standing over a drawing (a bordered label on a picture, such as the run's word that
+// the suspension can not be worked out), shown on its form: a window beside the person's work
+// never hides it, whatever else it has to stand over.
+bool IsBanner(const Control& control);
+
 // `window` where it stands when it lies over none of `clearOf`; else, of the places for a window
 // of its size that lie wholly on `screen` and over none of them, the nearest to its own (beside
 // an area, `gap` away from it, or at an edge of the screen); none when the screen has no such

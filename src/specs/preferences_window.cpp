@@ -135,10 +135,8 @@ PreferencesWindow::PreferencesWindow(Model& model, Host& host, FrmPref& form, Fi
         return EntriesLetWindowGo(host_, m_.session, f_, [this] {
             for (int index : {2, 5}) {
                 const TextBox& field = f_.SpecData[index];
-                if (field.HasFocus() && field.Text() != m_.session.PrevFieldText)
-                    return GainAccepted(index, EntryCheck::Asked, true);
+                if (field.HasFocus() && field.Refusal().empty()) GainAccepted(index, EntryCheck::Left, false);
             }
-            return true;
         });
     };
     f_.Combo1.Wire([this](ComboBox& c) {

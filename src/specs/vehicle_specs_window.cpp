@@ -95,7 +95,7 @@ VehicleSpecsWindow::VehicleSpecsWindow(Model& model, Host& host, FrmHead& form, 
     f_.OnDeactivate = [this] { Form_Deactivate(); };
     f_.OnQueryUnload = [this](int& cancel, int) {
         // Not under the message box of a refused entry: the box is answered first.
-        if (refusing_ >= 0 || deciding_) {
+        if (refusing_ >= 0 || f_.WarnedOver() || deciding_) {
             cancel = 1;
             return;
         }
@@ -125,7 +125,7 @@ VehicleSpecsWindow::VehicleSpecsWindow(Model& model, Host& host, FrmHead& form, 
         t.OnLostFocus = [this, &t] { CheckSpecRange(t.Index()); };
     });
     f_.cmbSpecData.Wire([this](ComboBox& c) {
-        c.OnChange = [this] { MarkChanged(); };
+        c.OnChange = [this, &c] { MarkChanged(c.Index()); };
         c.OnGotFocus = [this, &c] { List_GotFocus(c); };
         c.OnClick = [this, &c] { List_Click(c); };
     });
@@ -172,9 +172,16 @@ bool VehicleSpecsWindow::IsList(int field) const { return m_.specs.SpecKind[kHea
 
 Label& VehicleSpecsWindow::HelpBox() const { return f_.Label2[f_.SSTab1.Tab]; }
 
-void VehicleSpecsWindow::MarkChanged() {
+void VehicleSpecsWindow::MarkChanged(int field) {
     if (filling_) return;  // the window showing the suspension is no edit of it
     Specs& s = m_.specs;
+    const bool pick = field == kFieldType || field == kFieldSprings || field == kFieldType + kHeadRearOffset ||
+                      field == kFieldSprings + kHeadRearOffset;
+    if (pick && !marksWithoutPicks_) {
+        marksWithoutPicks_ = ChangeMarks{s.SpecsChanged, s.ChangedForSave, s.HeadSpecsChangedFlag};
+    } else if (!pick && marksWithoutPicks_) {
+        marksWithoutPicks_ = ChangeMarks{1, 1, 1};
+    }
     s.MarkChanged();
     s.HeadSpecsChangedFlag = 1;
 }
@@ -207,6 +214,7 @@ void VehicleSpecsWindow::FillSpecLists() {
         SkipOnFault([&] { taken.type = CInt(Val(m_.specs.SpecText[kFrontTypeCell + kHeadRearOffset * end])); });
         taken.springs = Val(m_.specs.SpecText[kHeadFirstCell + kFieldSprings + kHeadRearOffset * end]);
     }
+    marksWithoutPicks_.reset();
     f_.SSTab1.Tab = kHeadTabVehicle;
     // Commands whose window was not given (a test leaves it out) stay off.
     f_.ClcBttn[0].Enabled = static_cast<bool>(links_.ShowCalcMenu);
@@ -408,7 +416,7 @@ void VehicleSpecsWindow::List_Click(ComboBox& list) {
         });
         return;
     }
-    if (list.ListIndex() != s.SharedIndex) MarkChanged();
+    if (list.ListIndex() != s.SharedIndex) MarkChanged(field);
     s.SharedIndex = static_cast<std::int16_t>(list.ListIndex());
     if (ChangesStates(field)) UpdateFieldStates();
 }
@@ -416,7 +424,7 @@ void VehicleSpecsWindow::List_Click(ComboBox& list) {
 // ---------------------------------------------------------------------------------------------
 // Range check and store
 
-bool VehicleSpecsWindow::CheckSpecRange(int field) {
+bool VehicleSpecsWindow::CheckSpecRange(int field, std::optional<EntryCheck> how) {
     Session& ses = m_.session;
     const Specs& s = m_.specs;
     TextBox& box = f_.SpecData[field];
@@ -450,7 +458,7 @@ bool VehicleSpecsWindow::CheckSpecRange(int field) {
                     int& field;
                     ~Answered() { field = -1; }
                 } answered{refusing_};
-                if (SayRefusal(host_, box, typed.refusal, HowLeft(box))) {
+                if (SayRefusal(host_, box, typed.refusal, how.value_or(HowLeft(box)))) {
                     box.Text = before;
                     // A field that kept the focus (its entry checked before a store) gets no
                     // GotFocus of its own.
@@ -468,29 +476,25 @@ bool VehicleSpecsWindow::CheckSpecRange(int field) {
 }
 
 bool VehicleSpecsWindow::EntriesAccepted() {
-    Session& ses = m_.session;
     // Under the warning of a refused entry (the program minimised through it, say): that warning is
     // answered first, and the window stays.
     if (refusing_ >= 0) return false;
-    if (!CheckPendingField()) return false;
-    for (TextBox& box : f_.SpecData) {
-        if (box.Refusal().empty()) continue;
-        // While the box is up the window is not unloaded under it.
-        refusing_ = box.Index();
-        struct Answered {
-            int& field;
-            ~Answered() { field = -1; }
-        } answered{refusing_};
-        SayRefusal(host_, box, box.Refusal(), EntryCheck::Asked);
-        // A field that kept the focus gets no GotFocus of its own.
-        if (box.HasFocus()) {
-            Field_GotFocus(box.Index());
-        } else {
-            ReturnFocusToRefusedBox(ses, box);
+    // The entry in the field with the focus is checked whatever it was when the field got the focus:
+    // a refused entry typed again as it stood is the person's entry as much as any.
+    const auto pending = [this] {
+        for (TextBox& box : f_.SpecData) {
+            if (!box.HasFocus() || !box.Refusal().empty()) continue;
+            CheckSpecRange(box.Index(), EntryCheck::Left);
+            m_.session.PrevFieldText = box.Text;
         }
-        return false;
+    };
+    if (EntriesLetWindowGo(host_, m_.session, f_, pending)) return true;
+    // A field that kept the focus gets no GotFocus of its own: it shows its help and its text is
+    // selected for the person to type over, as when it got the focus.
+    for (TextBox& box : f_.SpecData) {
+        if (box.HasFocus() && !box.Refusal().empty()) Field_GotFocus(box.Index());
     }
-    return true;
+    return false;
 }
 
 bool VehicleSpecsWindow::CheckPendingField() {
@@ -644,15 +648,17 @@ bool VehicleSpecsWindow::TypeChangeAccepted() {
         }
     }
     if (ask) {
-        // While the question is up the window is not unloaded under it.
+        // While the question is up the window is not unloaded under it. The question stands above
+        // this window, whichever window the person was going to: answered, the person is back
+        // where the question began, and No keeps the window.
         const ScopedFlag deciding(deciding_);
-        const bool yes = erasesThreeLinkOnly
-                             ? host_.MsgBox(kThreeLinkText, MsgButtons::YesNo, MsgIcon::Question,
-                                            std::string(kThreeLinkTitle), 2) == MsgAnswer::Yes
-                             : host_.MsgBox((typeChanged ? kReplaceRowsTypeText : kReplaceRowsSpringsText) +
-                                                std::string(kReplaceRowsText) + said + kReplaceRowsQuestion,
-                                            MsgButtons::YesNo, MsgIcon::Question, std::string(kReplaceRowsTitle),
-                                            2) == MsgAnswer::Yes;
+        const std::string question = erasesThreeLinkOnly
+                                         ? std::string(kThreeLinkText)
+                                         : (typeChanged ? kReplaceRowsTypeText : kReplaceRowsSpringsText) +
+                                               std::string(kReplaceRowsText) + said + kReplaceRowsQuestion;
+        const char* title = erasesThreeLinkOnly ? kThreeLinkTitle : kReplaceRowsTitle;
+        const bool yes = host_.AskMessage(MsgBoxRequest{question, MsgButtons::YesNo, MsgIcon::Question, 2,
+                                                        std::string(title), &f_}) == MsgAnswer::Yes;
         if (!yes) {
             // The ends asked about take back their type and springs; their rows stay as typed.
             for (const EndChange& change : changes) {
@@ -664,10 +670,22 @@ bool VehicleSpecsWindow::TypeChangeAccepted() {
             }
             heldChoices_.fill(std::nullopt);
             UpdateFieldStates();
+            // The picks taken back are no edit: the suspension is marked changed only as it was
+            // before them, or by the edits made since.
+            const bool stillPicked = UndecidedChange(0) || UndecidedChange(1);
+            if (marksWithoutPicks_ && !stillPicked) {
+                Specs& marked = m_.specs;
+                if (marksWithoutPicks_->specs == 0) marked.SpecsChanged = 0;
+                if (marksWithoutPicks_->forSave == 0) marked.ChangedForSave = 0;
+                if (marksWithoutPicks_->head == 0) marked.HeadSpecsChangedFlag = 0;
+                marksWithoutPicks_.reset();
+            }
             return false;
         }
     }
     heldChoices_.fill(std::nullopt);
+    // Taken: the picks are edits of the suspension, as marked.
+    marksWithoutPicks_.reset();
     // Taken: the rows are written at once, on the end shown or not, as the next run of that end
     // would write them, so that the grid, a save and the working copy hold them from now on.
     for (const EndChange& change : changes) {
@@ -749,7 +767,7 @@ void VehicleSpecsWindow::Form_Deactivate() {
 bool VehicleSpecsWindow::LeaveOrComeBack() { return f_.LeaveOrComeBack(); }
 
 void VehicleSpecsWindow::Form_Unload(int& cancel) {
-    if (refusing_ >= 0) {
+    if (refusing_ >= 0 || f_.WarnedOver()) {
         cancel = 1;
         return;
     }

@@ -22,6 +22,7 @@
 
 #include "analysis/type_rewrites.h"
 #include "forms/frm_head.h"
+#include "forms/refused_entry.h"
 #include "model/model.h"
 #include "platform/host.h"
 
@@ -119,14 +120,15 @@ class VehicleSpecsWindow {
     // The weight results as `Label4` shows them, with the figures behind their texts.
     const CornerWeightTexts& ShownWeights() const { return shownWeights_; }
     // The focus leaves text field `field`; false when its entry was refused. Left for another field
-    // (HowLeft), a refusal is said beside the field (`TextBox::Refusal`), which keeps what was typed,
-    // and the specs keep their value; otherwise it is a message box and the field gets back its text
-    // and the focus.
-    bool CheckSpecRange(int field);
+    // (`how`, else HowLeft), a refusal is said beside the field (`TextBox::Refusal`), which keeps
+    // what was typed, and the specs keep their value; otherwise it is a message box and the field
+    // gets back its text and the focus.
+    bool CheckSpecRange(int field, std::optional<EntryCheck> how = std::nullopt);
     // Every way out of the window the person takes (its Leave: Back, Esc, the close box, another
-    // window of the program taken, the main window minimised) and Print: an entry still in its field
-    // is checked, and the first refused entry is said in a message box, its field given the focus;
-    // false then, and false at once while the warning of a refused entry is up.
+    // window of the program taken, the main window minimised) and Print: the check every window's
+    // way out makes (EntriesLetWindowGo): an entry still in its field stands refused beside it as
+    // typed, and the first refused entry is said in a message box, on its tab, its field given the
+    // focus; false then, and false at once while the warning of a refused entry is up.
     bool EntriesAccepted();
     // An entry still in the field with the focus (a menu command or the window's closing take no
     // focus) is checked as leaving the field does; false when it was refused (the field shows its
@@ -166,7 +168,9 @@ class VehicleSpecsWindow {
   private:
     bool IsList(int field) const;
     void ReadCaptionFile();
-    void MarkChanged();
+    // An edit of field `field` (-1: the comments) marks the suspension changed. The marks as they
+    // were before a pick of an end's type or springs are kept until that pick is decided.
+    void MarkChanged(int field = -1);
     void Field_GotFocus(int field);
     void List_GotFocus(ComboBox& list);
     void List_Click(ComboBox& list);
@@ -193,6 +197,15 @@ class VehicleSpecsWindow {
     std::array<EndChoice, 2> takenChoices_{};
     // A change that a store held (not asked about yet, and replacing typed rows), by end.
     std::array<std::optional<EndChoice>, 2> heldChoices_{};
+    // The suspension's change marks as they would stand without the undecided picks of type or
+    // springs: as before the first such pick, marked since by any other edit. A pick answered No
+    // puts them back.
+    struct ChangeMarks {
+        std::int16_t specs = 0;
+        std::int16_t forSave = 0;
+        std::int16_t head = 0;
+    };
+    std::optional<ChangeMarks> marksWithoutPicks_;
     // The type and springs the lists show for end `end` where they differ from those taken.
     std::optional<EndChoice> UndecidedChange(int end) const;
     // The rows a change of end `end` to `shown` would write over.

@@ -245,5 +245,53 @@ TEST_F(TypeChangeRowsTest, AWindowOpenedFromTheSpecsTakesNoTypeUnasked) {
     }
 }
 
+// A change of type answered No, whether Back or a click on the main window asked: the window stays,
+// active, with the type as it was, and the suspension is marked changed only if it was before the
+// pick (a wheelbase typed first); Back then closes it and the mark stays so.
+TEST_F(TypeChangeRowsTest, ATypeChangeAnsweredNoKeepsTheWindowAndTheChangeMarkOfBeforeThePick) {
+    enum class Way { Back, MainWindowClicked };
+    for (const bool typedFirst : {false, true}) {
+        for (const Way way : {Way::Back, Way::MainWindowClicked}) {
+            SCOPED_TRACE(std::string(typedFirst ? "wheelbase typed first, " : "") +
+                         (way == Way::Back ? "Back" : "main window clicked"));
+            UseDataFolder(temp_.path() / ("mark" + std::to_string(typedFirst) + std::to_string(static_cast<int>(way))));
+            ShowExample("Independent Rear", 1, false);
+            const Specs& specs = app_->TheModel().specs;
+            F().mnuVehicle.UserClick();
+            ASSERT_TRUE(Head().Visible());
+            ASSERT_EQ(specs.SpecsChanged, 0);
+            if (typedFirst) {
+                TextBox& wheelbase = Head().SpecData[2];
+                Control* tab = &wheelbase;
+                while (tab->Container() != &Head().SSTab1) tab = tab->Container();
+                Head().SSTab1.UserSelectTab(Head().SSTab1.PageOf(*tab));
+                wheelbase.UserFocus();
+                wheelbase.UserEdit("112");
+                wheelbase.UserKeyDown(key::Tab, 0);
+                ASSERT_EQ(specs.SpecsChanged, 1);
+            }
+            const std::int16_t marked = specs.SpecsChanged;
+            Choose(kTypeField + kRearOffset, kTypeTrailingArm);
+            ASSERT_EQ(specs.SpecsChanged, 1);
+            host_.ExpectMessage("\rRear: Lower Arm Pivot, Forward", MsgAnswer::No);
+            if (way == Way::Back) {
+                Head().mnuBack.UserClick();
+            } else {
+                F().UserActivate();
+            }
+            ExpectNoProblems();
+            ASSERT_TRUE(Head().Loaded());
+            EXPECT_TRUE(Head().Visible());
+            EXPECT_EQ(host_.ActiveForm(), &Head());
+            EXPECT_EQ(Head().cmbSpecData[kTypeField + kRearOffset].ListIndex(), kTypeIndependentRear);
+            EXPECT_EQ(specs.SpecsChanged, marked);
+            BackAndClosed();
+            EXPECT_EQ(EndType(1), kTypeIndependentRear);
+            EXPECT_EQ(specs.SpecsChanged, marked);
+            app_.reset();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -11,12 +11,30 @@
 #include "calc_rows.h"
 #include "example_program_rig.h"
 #include "platform/keys.h"
+#include "platform/tab_strip.h"
 #include "shell/application.h"
 
 namespace kv::testing_main {
 namespace {
 
 using testing_rows::RowCaptioned;
+
+// The page of the tab strip that `box` stands on; -1 when it stands on none.
+int PageOfBox(const Control& box) {
+    for (const Control* on = &box; on->Container() != nullptr; on = on->Container()) {
+        if (const auto* tabs = dynamic_cast<const TabStrip*>(on->Container())) return tabs->PageOf(*on);
+    }
+    return -1;
+}
+
+// Whether every tab strip `box` stands on shows the page it is on.
+bool ShownOnItsTab(const Control& box) {
+    for (const Control* on = &box; on->Container() != nullptr; on = on->Container()) {
+        const auto* tabs = dynamic_cast<const TabStrip*>(on->Container());
+        if (tabs != nullptr && !tabs->ShowsChild(*on)) return false;
+    }
+    return true;
+}
 
 enum class Way { Keep, CloseBox, Escape, OtherWindow, Exit, Cancel };
 const char* WayName(Way way) {
@@ -64,87 +82,108 @@ class WaysOutRefusedTest : public ::testing::TestWithParam<bool> {
         return {f, &f->CalcData[k], &f->Command3, nullptr, &f->Command1, {}};
     }
 
+    struct Window {
+        const char* name;
+        const char* typed;
+        std::function<Opened()> open;
+        std::vector<Way> ways;
+    };
+    // Every window with typed entries, with the ways out it has.
+    std::vector<Window> Windows() {
+        return {
+            {"Vehicle Specs",
+             "70x",
+             [&]() -> Opened {
+                 main.mnuVehicle.UserClick();
+                 FrmHead& head = app.VehicleSpecsForm();
+                 head.SSTab1.UserSelectTab(PageOfBox(head.SpecData[0]));
+                 return {&head, &head.SpecData[0], nullptr, &head.mnuBack, nullptr, {}};
+             },
+             {Way::Keep, Way::CloseBox, Way::Escape, Way::OtherWindow, Way::Exit}},
+            {"Vehicle Specs, another tab taken before leaving",
+             "70x",
+             [&]() -> Opened {
+                 main.mnuVehicle.UserClick();
+                 FrmHead& head = app.VehicleSpecsForm();
+                 TabStrip& tabs = head.SSTab1;
+                 tabs.UserSelectTab(PageOfBox(head.SpecData[0]));
+                 Opened o{&head, &head.SpecData[0], nullptr, &head.mnuBack, nullptr, {}};
+                 o.thenElsewhere = [&tabs, &head] {
+                     tabs.UserSelectTab(PageOfBox(head.SpecData[0]) == kHeadTabFront ? kHeadTabVehicle : kHeadTabFront);
+                 };
+                 return o;
+             },
+             {Way::Keep, Way::CloseBox, Way::OtherWindow, Way::Exit}},
+            {"wheel offset tool",
+             "4,5",
+             [&] { return CalcTool(main.mnuLeftOffset, "Back Spacing"); },
+             {Way::Keep, Way::CloseBox, Way::OtherWindow, Way::Exit, Way::Cancel}},
+            {"graph set-up",
+             "abc",
+             [&] { return CalcTool(main.mnuGraph, "1st Start At", true); },
+             {Way::Keep, Way::CloseBox, Way::OtherWindow, Way::Exit, Way::Cancel}},
+            {"graph set-up, freshly opened",
+             "abc",
+             [&] { return CalcTool(main.mnuGraph, "1st Start At"); },
+             {Way::OtherWindow, Way::CloseBox, Way::Exit}},
+            {"animate",
+             "3/8 1",
+             [&] { return CalcTool(main.mnuAnimate, "1st Move To"); },
+             {Way::CloseBox, Way::OtherWindow, Way::Exit, Way::Cancel}},
+            {"optimiser",
+             "1,5",
+             [&] { return CalcTool(main.mnuOptimize, "Max Move Right"); },
+             {Way::Keep, Way::CloseBox, Way::OtherWindow, Way::Exit, Way::Cancel}},
+            {"Preferences",
+             "1,5",
+             [&]() -> Opened {
+                 FrmPref& pref = app.PreferencesForm();
+                 main.mnuPreferences.UserClick();
+                 pref.SSTab1.UserSelectTab(kPrefTabDefinitions);
+                 pref.Combo1[4].UserSelect(1);  // the gains' own specs: their boxes take entries
+                 return {&pref, &pref.SpecData[5], &pref.Command1[kPrefOk], nullptr, &pref.Command1[kPrefCancel], {}};
+             },
+             {Way::Keep, Way::CloseBox, Way::OtherWindow, Way::Exit, Way::Cancel}},
+            {"Preferences, another tab taken before leaving",
+             "1,5",
+             [&]() -> Opened {
+                 FrmPref& pref = app.PreferencesForm();
+                 main.mnuPreferences.UserClick();
+                 pref.SSTab1.UserSelectTab(kPrefTabDefinitions);
+                 pref.Combo1[4].UserSelect(1);
+                 Opened o{&pref, &pref.SpecData[5], &pref.Command1[kPrefOk], nullptr, &pref.Command1[kPrefCancel], {}};
+                 o.thenElsewhere = [&pref] { pref.SSTab1.UserSelectTab(kPrefTabMainScreen); };
+                 return o;
+             },
+             {Way::CloseBox, Way::OtherWindow, Way::Exit}},
+            {"Graph Scales",
+             "1,5",
+             [&]() -> Opened {
+                 const char* settings[] = {" 0", " 2", " 1", "-3", "3", ".5", " 0", "", "", ""};
+                 for (int i = 0; i < 10; ++i) m.sweep.GraphSettings[i] = settings[i];
+                 m.sweep.GraphOutputsSelected[2] = 1;
+                 app.Graphs().ShowGraphWindow();
+                 app.Graphs().Form().Command3D1[15].UserClick();  // "Set Scales"
+                 FrmGrphscal& scales = app.Graphs().ScalesForm();
+                 if (!scales.Visible()) return {};
+                 scales.Command1[2].UserClick();  // autoscaling off: the boxes take entries
+                 return {&scales, &scales.Text1[0], &scales.Command1[0], nullptr, nullptr, {}};
+             },
+             {Way::Keep, Way::OtherWindow, Way::Exit}},
+        };
+    }
+
     ExampleProgramRig rig{"Double A-Arm Front", true};
+    Application& app = *rig.app;
+    FrmMain& main = app.Main();
+    Model& m = app.TheModel();
 };
 
 INSTANTIATE_TEST_SUITE_P(Units, WaysOutRefusedTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Metric" : "Inches"; });
 
 TEST_P(WaysOutRefusedTest, ARefusedEntryWarnsAndKeepsTheWindowAtEveryWayOut) {
-    Application& app = *rig.app;
-    FrmMain& main = app.Main();
-    Model& m = app.TheModel();
-    const struct Window {
-        const char* name;
-        const char* typed;
-        std::function<Opened()> open;
-        std::vector<Way> ways;
-    } windows[] = {
-        {"Vehicle Specs",
-         "70x",
-         [&]() -> Opened {
-             main.mnuVehicle.UserClick();
-             FrmHead& head = app.VehicleSpecsForm();
-             Control* on = &head.SpecData[0];
-             while (on->Container() != &head.SSTab1) on = on->Container();
-             head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*on));
-             return {&head, &head.SpecData[0], nullptr, &head.mnuBack, nullptr, {}};
-         },
-         {Way::Keep, Way::CloseBox, Way::Escape, Way::OtherWindow, Way::Exit}},
-        {"wheel offset tool",
-         "4,5",
-         [&] { return CalcTool(main.mnuLeftOffset, "Back Spacing"); },
-         {Way::Keep, Way::CloseBox, Way::OtherWindow, Way::Exit, Way::Cancel}},
-        {"graph set-up",
-         "abc",
-         [&] { return CalcTool(main.mnuGraph, "1st Start At", true); },
-         {Way::Keep, Way::CloseBox, Way::OtherWindow, Way::Exit, Way::Cancel}},
-        {"animate",
-         "3/8 1",
-         [&] { return CalcTool(main.mnuAnimate, "1st Move To"); },
-         {Way::CloseBox, Way::OtherWindow, Way::Exit, Way::Cancel}},
-        {"optimiser",
-         "1,5",
-         [&] { return CalcTool(main.mnuOptimize, "Max Move Right"); },
-         {Way::Keep, Way::CloseBox, Way::OtherWindow, Way::Exit, Way::Cancel}},
-        {"Preferences",
-         "1,5",
-         [&]() -> Opened {
-             FrmPref& pref = app.PreferencesForm();
-             main.mnuPreferences.UserClick();
-             pref.SSTab1.UserSelectTab(kPrefTabDefinitions);
-             pref.Combo1[4].UserSelect(1);  // the gains' own specs: their boxes take entries
-             return {&pref, &pref.SpecData[5], &pref.Command1[kPrefOk], nullptr, &pref.Command1[kPrefCancel], {}};
-         },
-         {Way::Keep, Way::CloseBox, Way::OtherWindow, Way::Exit, Way::Cancel}},
-        {"Preferences, another tab taken before leaving",
-         "1,5",
-         [&]() -> Opened {
-             FrmPref& pref = app.PreferencesForm();
-             main.mnuPreferences.UserClick();
-             pref.SSTab1.UserSelectTab(kPrefTabDefinitions);
-             pref.Combo1[4].UserSelect(1);
-             Opened o{&pref, &pref.SpecData[5], &pref.Command1[kPrefOk], nullptr, &pref.Command1[kPrefCancel], {}};
-             o.thenElsewhere = [&pref] { pref.SSTab1.UserSelectTab(kPrefTabMainScreen); };
-             return o;
-         },
-         {Way::CloseBox, Way::OtherWindow, Way::Exit}},
-        {"Graph Scales",
-         "1,5",
-         [&]() -> Opened {
-             const char* settings[] = {" 0", " 2", " 1", "-3", "3", ".5", " 0", "", "", ""};
-             for (int i = 0; i < 10; ++i) m.sweep.GraphSettings[i] = settings[i];
-             m.sweep.GraphOutputsSelected[2] = 1;
-             app.Graphs().ShowGraphWindow();
-             app.Graphs().Form().Command3D1[15].UserClick();  // "Set Scales"
-             FrmGrphscal& scales = app.Graphs().ScalesForm();
-             if (!scales.Visible()) return {};
-             scales.Command1[2].UserClick();  // autoscaling off: the boxes take entries
-             return {&scales, &scales.Text1[0], &scales.Command1[0], nullptr, nullptr, {}};
-         },
-         {Way::Keep, Way::OtherWindow, Way::Exit}},
-    };
-    for (const Window& w : windows) {
+    for (const Window& w : Windows()) {
         for (const Way way : w.ways) {
             SCOPED_TRACE(std::string(w.name) + ", " + WayName(way));
             main.UserActivate();
@@ -187,12 +226,74 @@ TEST_P(WaysOutRefusedTest, ARefusedEntryWarnsAndKeepsTheWindowAtEveryWayOut) {
             // The action puts the focus where its own check says.
             if (way != Way::Keep) {
                 EXPECT_EQ(o.form->ActiveControl(), o.box);
+                EXPECT_TRUE(ShownOnItsTab(*o.box));
             }
             EXPECT_EQ(o.box->Text(), w.typed);
             EXPECT_TRUE(main.Loaded());
             // The window goes by the program's own close, which asks nothing.
             o.form->Unload();
         }
+    }
+}
+
+// The entry typed and still in its box (no Tab, no click elsewhere) when the person leaves: the
+// first way out says its refusal in a message box and keeps the window with the entry as typed,
+// its refusal beside it and the focus in it; each later way out says it again, until Cancel.
+TEST_P(WaysOutRefusedTest, AnEntryStillInItsBoxIsKeptAndSaidAgainAtEveryLaterWayOut) {
+    for (const Window& w : Windows()) {
+        SCOPED_TRACE(w.name);
+        main.UserActivate();
+        const Opened o = w.open();
+        ASSERT_NE(o.box, nullptr);
+        o.box->UserFocus();
+        // Typed over whatever the box kept from the window's last opening.
+        o.box->UserEdit("");
+        o.box->UserEdit(w.typed);
+        ASSERT_EQ(o.form->ActiveControl(), o.box);
+        ASSERT_EQ(o.box->Refusal(), "");
+        if (o.thenElsewhere) o.thenElsewhere();
+        std::string refusal;
+        for (const Way way : w.ways) {
+            if (way == Way::Cancel) continue;
+            SCOPED_TRACE(WayName(way));
+            const std::size_t asked = rig.host.Prompts().size();
+            if (way == Way::Exit) rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes);
+            rig.host.ExpectMessage(refusal, MsgAnswer::Ok);
+            switch (way) {
+                case Way::Keep:
+                    if (o.keep != nullptr) o.keep->UserClick();
+                    if (o.back != nullptr) o.back->UserClick();
+                    break;
+                case Way::CloseBox: o.form->UserClose(); break;
+                case Way::Escape: o.form->ActiveControl()->UserKeyDown(key::Escape, 0); break;
+                case Way::OtherWindow: main.UserActivate(); break;
+                case Way::Exit: main.mnuFilExit.UserClick(); break;
+                case Way::Cancel: break;
+            }
+            rig.ExpectNoProblems();
+            ASSERT_EQ(rig.host.Prompts().size(), asked + (way == Way::Exit ? 2 : 1));
+            if (refusal.empty()) refusal = rig.host.Prompts().back().text;
+            EXPECT_EQ(rig.host.Prompts().back().text, refusal);
+            EXPECT_EQ(o.box->Refusal(), refusal);
+            EXPECT_EQ(o.box->Text(), w.typed);
+            EXPECT_TRUE(o.form->Loaded());
+            EXPECT_TRUE(o.form->Visible());
+            EXPECT_EQ(rig.host.ActiveForm(), o.form);
+            if (way != Way::Keep) {
+                EXPECT_EQ(o.form->ActiveControl(), o.box);
+                EXPECT_TRUE(ShownOnItsTab(*o.box));
+            }
+        }
+        EXPECT_FALSE(refusal.empty());
+        if (o.cancel != nullptr) {
+            const std::size_t asked = rig.host.Prompts().size();
+            o.cancel->UserClick();
+            EXPECT_EQ(rig.host.Prompts().size(), asked);
+            EXPECT_FALSE(o.form->Loaded());
+        } else {
+            o.form->Unload();
+        }
+        rig.ExpectNoProblems();
     }
 }
 

@@ -332,13 +332,21 @@ void QtHost::KeepBesideClear() {
         // for that, of those of the window it stands beside; else of the box being typed in there
         // (a text box, or a list one types into) and of those after it in the tab order, typed in
         // next; else of that box alone.
+        // The warnings over the drawings of those windows are kept clear of at every step.
         std::vector<ScreenArea> everywhere;
         std::vector<ScreenArea> besideOwner;
+        std::vector<ScreenArea> banners;
         for (const Form* form : ShownForms()) {
             if (form->TakesNoFocus) continue;
             const std::vector<ScreenArea> entries = entriesOn(*form);
             everywhere.insert(everywhere.end(), entries.begin(), entries.end());
             if (form == owner) besideOwner = entries;
+            const QWidget* shown = WindowOf(*form);
+            if (shown == nullptr || !shown->isVisible() || shown->isMinimized()) continue;
+            for (const Control* c : form->Controls()) {
+                const QWidget* w = IsBanner(*c) ? WidgetOf(*c) : nullptr;
+                if (w != nullptr && w->isVisible()) banners.push_back(areaOf(w));
+            }
         }
         const auto typedInto = [](const Control* c) {
             return c != nullptr && (c->Kind() == ControlKind::TextBox || c->Kind() == ControlKind::ComboBox);
@@ -362,8 +370,10 @@ void QtHost::KeepBesideClear() {
         const ScreenArea own{frame.x(), frame.y(), frame.width(), frame.height()};
         constexpr int kGap = 6;
         std::optional<ScreenArea> place;
-        for (const std::vector<ScreenArea>* clearOf : {&everywhere, &besideOwner, &typedNext, &typed}) {
-            if (!clearOf->empty()) place = PlaceClearOf(own, area, *clearOf, kGap);
+        for (std::vector<ScreenArea>* clearOf : {&everywhere, &besideOwner, &typedNext, &typed}) {
+            if (clearOf->empty()) continue;
+            clearOf->insert(clearOf->end(), banners.begin(), banners.end());
+            place = PlaceClearOf(own, area, *clearOf, kGap);
             if (place) break;
         }
         if (!place || *place == own) continue;
