@@ -7,6 +7,7 @@
 #include "model/graph_colors.h"
 #include "platform/conv.h"
 #include "platform/host.h"
+#include "platform/readable_color.h"
 #include "platform/run_fault.h"
 
 namespace kv {
@@ -341,9 +342,36 @@ void GraphCursor::DrawGraphLegend() {
         p.Print(s, PrintEnd::Stay);
     };
     const bool cursorOn = g.GraphCursorOn == 1;
-    const int u = LegendValueColumn(f_.Width, f_.Height);
-    legend_.valueColumn = u;
+    // The label of row v as the legend shows it: while the cursor is on, a standard name only up to
+    // its scale factor.
+    const auto labelOf = [&](int v) {
+        const bool own = !g.GraphNewLineNames[v - 1].empty() && g.UseNewGraphTitles == 1;
+        std::string label = own ? g.GraphNewLineNames[v - 1] : g.GraphLineNames[v - 1];
+        if (cursorOn) {
+            const std::size_t at = g.GraphLineNames[v - 1].find(" x ");
+            if (at != std::string::npos) label = g.GraphLineNames[v - 1].substr(0, at + 1);
+        }
+        return label;
+    };
     font(v_.LegendFontSize);
+    int u = LegendValueColumn(f_.Width, f_.Height);
+    if (cursorOn) {
+        // The read-outs stand clear of the labels and end inside the frame: their column is moved
+        // right of the widest label, or left of where the widest read-out would run past the
+        // frame's edge. Where both cannot be, the read-outs keep inside the frame and a label too
+        // wide for the room left of them is written smaller (below).
+        double widestLabel = 0;
+        double widestValue = 0;
+        for (int v = 1; v <= total; ++v) {
+            widestLabel = std::max(widestLabel, p.TextWidth(labelOf(v)));
+            if (v_.CursorValueTexts[v] != "@")
+                widestValue = std::max(widestValue, p.TextWidth("   " + RTrim(v_.CursorValueTexts[v])));
+        }
+        const int labelsEnd = static_cast<int>(std::ceil(5 + widestLabel));
+        const int valuesRoom = static_cast<int>(std::floor(270 - widestValue));
+        u = labelsEnd <= valuesRoom ? std::clamp(u, labelsEnd, valuesRoom) : valuesRoom;
+    }
+    legend_.valueColumn = u;
     double a = -h;
     int group = 0;
     for (int v = 1; v <= total && perGroup > 0; ++v) {
@@ -384,14 +412,22 @@ void GraphCursor::DrawGraphLegend() {
         legend_.rowY.push_back(Whole(rowY));
         std::int16_t color = chart_.NumSets() >= v ? chart_.SetColor(v) : 0;
         if (color == 0) color = ReduceGraphColor(DefaultGraphLineColor(g.GraphBackColor, static_cast<std::int16_t>(v)));
-        const bool own = !g.GraphNewLineNames[v - 1].empty() && g.UseNewGraphTitles == 1;
-        std::string label = own ? g.GraphNewLineNames[v - 1] : g.GraphLineNames[v - 1];
-        if (cursorOn) {
-            const std::size_t at = g.GraphLineNames[v - 1].find(" x ");
-            if (at != std::string::npos) label = g.GraphLineNames[v - 1].substr(0, at + 1);
-        }
+        const std::string label = labelOf(v);
+        // The set's colour, lightened or darkened where it would not read on the background.
+        const Color shown = ReadableOn(QBColor(color), p.BackColor());
         const bool hidden = v_.LineHiddenMark[v - 1] != 0 && g.HideMarkedLines != 0;
-        if (!hidden) write(5, rowY, label, QBColor(color));
+        if (!hidden) {
+            // A label wider than the room left of the read-outs is written smaller, as a group name
+            // too wide for its frame is, never cut by them.
+            const std::int16_t kept = v_.LegendFontSize;
+            int size = kept;
+            while (cursorOn && size > 30 && 5 + p.TextWidth(label) > u) {
+                size = CInt(size * 0.9);
+                font(size);
+            }
+            write(5, rowY, label, shown);
+            if (size != kept) font(kept);
+        }
         v_.LegendRowY[v] = static_cast<std::int16_t>(Whole(rowY + 0.5 * h));
         if (g.PrintBlackWhite == 1 && chart_.NumSets() >= v) {
             p.DrawStyle = std::clamp<int>(chart_.Pattern(v), 0, 4);
@@ -404,7 +440,7 @@ void GraphCursor::DrawGraphLegend() {
                    p.BackColor(), LineForm::FilledBox);
         }
         if (cursorOn && v_.CursorValueTexts[v] != "@" && !hidden) {
-            write(u, rowY, "   " + v_.CursorValueTexts[v], QBColor(color));
+            write(u, rowY, "   " + v_.CursorValueTexts[v], shown);
         }
         const double edge = g.GraphPagePrinting == 1 ? 273 : 271;
         p.Line(At{edge, static_cast<double>(Whole(rowY))}, At{edge, static_cast<double>(Whole(rowY + h + 10))}, text);

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "graph_rig.h"
 #include "platform/conv.h"
+#include "platform/readable_color.h"
 
 namespace kv::test {
 namespace {
@@ -341,6 +343,83 @@ TEST(GraphZoom, MouseOnThePlotPicksAPointOrDrags) {
     rig.cursor.Graph1_MouseUp(1, 5000, 4000);
     EXPECT_EQ(rig.model.graph.GraphAutoScale, 0);
     EXPECT_LT(*rig.model.graph.GraphUserXMin, *rig.model.graph.GraphUserXMax);
+}
+
+// Nine sets named as the sweep names them (the default colours of the first and the eighth on black
+// are blue and dark blue), the cursor on, on each background and in a small and a large window (the
+// read-out column at 170 and at 85): every label is written whole, ending before its read-out,
+// every read-out ends inside the frame, and both read on the background (a contrast of 4.5 at
+// least) in the set's own hue. Blue on black reads as #5F5FFF: blue mixed six sixteenths of the
+// way to white, the first mix whose luminance (.0722 + .9278 x .1144) gives 4.5.
+TEST(GraphLegend, TheCursorsReadOutsAndTheirLabelsReadWhole) {
+    EXPECT_EQ(ReadableOn(QBColor(9), kBlack), 0x5F5FFFu);
+    EXPECT_EQ(ReadableOn(QBColor(15), kBlack), QBColor(15));
+    const char* names[] = {"ToeIn deg Lt", "Caster Lt",  "Camber Lt",   "RC Ht Lt", "ToeIn,in Lt",
+                           "Scrub Lt",     "Ackr Er Lt", "KPI Lt x 10", "Trail Lt"};
+    struct Window {
+        const char* what;
+        double width, height;
+        int column;
+    };
+    const Window windows[] = {{"small", 9615, 7230, 170}, {"large", 20000, 15000, 85}};
+    for (Menu FrmGraphx::*background :
+         {&FrmGraphx::mnuColorBlack, &FrmGraphx::mnuColorGrey, &FrmGraphx::mnuColorWhite}) {
+        for (const Window& w : windows) {
+            GraphRig rig;
+            for (int k = 0; k < 9; ++k) rig.sweeps.slots[0].lines.push_back(Lines(1, 5, names[k]).front());
+            for (ScriptedLine& l : rig.sweeps.slots[0].lines) l.name.pop_back();  // no index after the name
+            rig.form.UserResize(w.width, w.height);
+            rig.window.BuildGraph();
+            (rig.form.*background).UserClick();
+            SCOPED_TRACE(std::string(w.what) + " window, background " + std::to_string(rig.model.graph.GraphBackColor));
+            ASSERT_EQ(LegendValueColumn(rig.form.Width, rig.form.Height), w.column);
+            rig.form.mnuCursor.UserClick();
+            ASSERT_EQ(rig.model.graph.GraphCursorOn, 1);
+            PictureBox& legend = rig.form.Graph2;
+            const Color back = legend.BackColor();
+            std::vector<DrawOp> texts;
+            for (const DrawOp& op : legend.Drawing().Ops()) {
+                if (op.kind == DrawOpKind::Text) texts.push_back(op);
+            }
+            // Where a text's last letter ends (a read-out's trailing blanks left out).
+            const auto right = [&legend](const DrawOp& op) {
+                legend.SetFont(op.font);
+                return op.x1 + legend.TextWidth(RTrim(op.text));
+            };
+            for (int k = 0; k < 9; ++k) {
+                // The label as the legend shows it with the cursor on: up to a scale factor.
+                const std::string label = k == 7 ? "KPI Lt " : names[k];
+                SCOPED_TRACE(label);
+                const auto labelOp =
+                    std::find_if(texts.begin(), texts.end(), [&](const DrawOp& op) { return op.text == label; });
+                ASSERT_NE(labelOp, texts.end());
+                // The read-out on the label's row: the nearest one.
+                const DrawOp* valueOp = nullptr;
+                for (const DrawOp& op : texts) {
+                    if (op.text.rfind("   ", 0) != 0) continue;
+                    if (valueOp == nullptr || std::fabs(op.y1 - labelOp->y1) < std::fabs(valueOp->y1 - labelOp->y1)) {
+                        valueOp = &op;
+                    }
+                }
+                ASSERT_NE(valueOp, nullptr);
+                ASSERT_LT(std::fabs(valueOp->y1 - labelOp->y1), 10);
+                const double labelEnd = right(*labelOp);
+                EXPECT_LE(labelEnd, valueOp->x1) << labelOp->font.size;
+                EXPECT_LE(right(*valueOp), 274) << valueOp->text;
+                // The label's place is not cleared for the read-out: no filled box reaches into it.
+                for (const DrawOp& op : legend.Drawing().Ops()) {
+                    const double middle = labelOp->y1 - 10;  // inside the label's line (y grows upwards)
+                    if (op.kind == DrawOpKind::Box && op.fillStyle == 0 && std::min(op.y1, op.y2) <= middle &&
+                        std::max(op.y1, op.y2) >= middle) {
+                        EXPECT_GE(std::min(op.x1, op.x2), labelEnd);
+                    }
+                }
+                EXPECT_GE(Contrast(labelOp->color, back), kReadableContrast) << std::hex << labelOp->color;
+                EXPECT_GE(Contrast(valueOp->color, back), kReadableContrast) << std::hex << valueOp->color;
+                EXPECT_EQ(valueOp->color, labelOp->color);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/conv.h"
 #include "platform/qt/display_painter.h"
 #include "platform/qt/qt_host.h"
+#include "platform/readable_color.h"
 #include "shell/application.h"
 #include "window_shot.h"
 
@@ -52,9 +53,15 @@ TEST(GraphWindowShot, CamberAgainstDiveOfAnExample) {
     QWidget* plot = host.WidgetOf(f.Graph1);
     ASSERT_NE(plot, nullptr);
     const QRect area(plot->mapTo(window, QPoint(0, 0)), plot->size());
-    // The two lines in their default colours on black: blue and green.
-    EXPECT_GT(CountColour(image, area, QBColor(9)), 20);  // a line of a few dozen pixels
-    EXPECT_GT(CountColour(image, area, QBColor(10)), 30);
+    QWidget* legend = host.WidgetOf(f.Graph2);
+    ASSERT_NE(legend, nullptr);
+    const QRect legendArea(legend->mapTo(window, QPoint(0, 0)), legend->size());
+    // The two lines in their default colours on black, blue and green (the green over the blue: both
+    // sides' camber is the same), and their names in the legend in those colours as they read on
+    // black (the blue lightened).
+    EXPECT_GT(CountColour(image, area, QBColor(10)), 30);  // a line of a few dozen pixels
+    EXPECT_GT(CountColour(image, legendArea, ReadableOn(QBColor(9), kBlack)), 20);
+    EXPECT_GT(CountColour(image, legendArea, QBColor(10)), 20);
 
     host.Run([&] { f.mnuColorWhite.UserClick(); });
     host.SyncAll();

@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +25,7 @@
 
 #include "example_app.h"
 #include "files/file_names.h"
+#include "watchdog.h"
 
 namespace kv::qt {
 namespace {
@@ -399,6 +402,111 @@ TEST_F(VehicleSpecsEntryTest, SpecsMinimisedWithTheProgramAsTheyWentOpenAgainOnT
     EXPECT_FALSE(window->isMinimized());
     EXPECT_FALSE(mainWindow->isMinimized());
     EXPECT_EQ(host.ActiveForm(), &head);
+}
+
+// The corner-weight tool opened by a click in the "Total Wt" box and minimised (the window manager
+// takes the windows it belongs to, the main window too, out of sight with it: the specs go); the
+// main window back and the specs opened again by their menu, the tool still minimised. The specs
+// belong to the main window, never to the tool that belongs to them, and the main window takes a
+// click.
+TEST_F(VehicleSpecsEntryTest, SpecsOpenedAgainOverTheirMinimisedToolBelongToTheMainWindow) {
+    host.Run([&] { head.Label4[0].UserClick(); });
+    host.SyncAll();
+    FrmCalcData* tool = x.app->CalcMenuWindow();
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(tool->Loaded());
+    QWidget* mainWindow = host.WindowOf(x.Main());
+    QWidget* toolWindow = host.WindowOf(*tool);
+    QWidget* window = host.WindowOf(head);
+    ASSERT_NE(mainWindow, nullptr);
+    ASSERT_NE(toolWindow, nullptr);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(toolWindow->windowHandle()->transientParent(), window->windowHandle());
+    toolWindow->showMinimized();
+    mainWindow->showMinimized();
+    host.SyncAll();
+    ASSERT_FALSE(head.Loaded());
+    mainWindow->showMaximized();
+    host.SyncAll();
+    host.Run([&] { x.Main().mnuVehicle.UserClick(); });
+    host.SyncAll();
+    ASSERT_TRUE(head.Loaded());
+    ASSERT_TRUE(window->isVisible());
+    // The windows the specs belong to, up from them (a loop shows as 16 of them).
+    std::vector<QWindow*> owners;
+    for (QWindow* w = window->windowHandle()->transientParent(); w != nullptr && owners.size() < 16;
+         w = w->transientParent()) {
+        owners.push_back(w);
+    }
+    EXPECT_EQ(owners, std::vector<QWindow*>{mainWindow->windowHandle()});
+    {
+        const test::Watchdog watchdog("a click on the main window", std::chrono::seconds(20));
+        mainWindow->activateWindow();
+        QCoreApplication::processEvents();
+        host.SyncAll();
+    }
+    EXPECT_EQ(host.ActiveForm(), &x.Main());
+    EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+}
+
+// "930q" typed in the left front's box and left for the right front's, the corner-weight tool
+// opened from the "Total Wt" box and "s" typed in its total; the person goes to the specs, then
+// back to the tool. The specs say their refusal once, and its OK takes the person back to the left
+// front's box; the tool waits, "s" and all, unasked. Mended, the specs let the person go to the
+// tool; left for the main window, the tool says its own refusal once, and its OK puts the cursor
+// back in its total.
+TEST_F(VehicleSpecsEntryTest, TwoWindowsWithRefusedEntriesWarnOneAtATime) {
+    QLineEdit* leftFront = Field(28);
+    ASSERT_NE(leftFront, nullptr);
+    host.Run([&] { head.SpecData[28].SetFocus(); });
+    host.SyncAll();
+    TypeOver(leftFront, "930q");
+    QFocusEvent toRightFront(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(Field(29), &toRightFront);
+    host.SyncAll();
+    ASSERT_FALSE(head.SpecData[28].Refusal().empty());
+    host.Run([&] { head.Label4[0].UserClick(); });
+    host.SyncAll();
+    FrmCalcData* tool = x.app->CalcMenuWindow();
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(tool->Loaded());
+    auto* total = qobject_cast<QLineEdit*>(host.WidgetOf(tool->CalcData[1]));
+    ASSERT_NE(total, nullptr);
+    host.Run([&] { tool->CalcData[1].SetFocus(); });
+    host.SyncAll();
+    TypeOver(total, "s");
+    QWidget* toolWindow = host.WindowOf(*tool);
+    // A click on another window: the window system makes it the active one.
+    const auto goTo = [&](Form& form) {
+        const test::Watchdog watchdog("going to another window", std::chrono::seconds(30));
+        host.Run([&] { form.UserActivate(); });
+        host.SyncAll();
+        QCoreApplication::processEvents();
+        host.SyncAll();
+    };
+    goTo(head);
+    // (Offscreen, the window system may hand the activation back to the tool by itself.)
+    if (boxes.empty()) goTo(*tool);
+    ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+    EXPECT_NE(boxes[0].find("\"930q\" is not a number"), std::string::npos) << boxes[0];
+    EXPECT_EQ(host.ActiveForm(), &head);
+    EXPECT_EQ(head.ActiveControl(), &head.SpecData[28]);
+    EXPECT_EQ(leftFront->text().toStdString(), "930q");
+    ASSERT_TRUE(tool->Loaded());
+    EXPECT_TRUE(toolWindow->isVisible());
+    EXPECT_EQ(total->text().toStdString(), "s");
+
+    boxes.clear();
+    TypeOver(leftFront, "930");
+    goTo(*tool);
+    ASSERT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+    ASSERT_TRUE(tool->Loaded());
+    ASSERT_EQ(host.ActiveForm(), tool);
+    goTo(x.Main());
+    ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+    EXPECT_NE(boxes[0].find("\"s\" is not a number"), std::string::npos) << boxes[0];
+    EXPECT_EQ(host.ActiveForm(), tool);
+    EXPECT_EQ(tool->ActiveControl(), &tool->CalcData[1]);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // that window goes; a window with no minimise box opened from another belongs to it; the close box
 // a window manager shows on a window without a control box does what its Cancel button does; a
 // window minimised when it went opens again as a window of its own; a box minimised out of sight
-// comes back with its window.
+// comes back with its window; a window never belongs to one that belongs to it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,15 +13,19 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
+#include <vector>
 
 #include "demo_form.h"
 #include "platform/qt/qt_host.h"
+#include "watchdog.h"
 
 namespace kv::qt {
 namespace {
 
 using test::App;
 using test::DemoForm;
+using test::Watchdog;
 
 // A small window beside the person's work, without a control box: OK (its default and Cancel
 // button) unloads it.
@@ -282,6 +286,98 @@ TEST_F(WindowOwnership, ABoxMinimisedOutOfSightComesBackWithTheWindowItBlocks) {
     poll.stop();
     EXPECT_TRUE(minimised);
     EXPECT_TRUE(cameBack);
+}
+
+// A dialog of the program's (no minimise box), opened from whichever window is active.
+class DialogForm : public Form {
+  public:
+    DialogForm(Host& host, const char* name) : Form(host, name) {
+        Caption = name;
+        BorderStyle = 3;
+        MinButton = false;
+        MaxButton = false;
+        Move(1500, 1500, 4000, 3000);
+        Text1.Move(300, 300, 2400, 315);
+    }
+    TextBox Text1{*this, "Text1"};
+};
+
+// The windows a window belongs to, up from it (at most 16: a loop shows as 16 of them).
+std::vector<QWindow*> OwnersOf(QtHost& host, const Form& form) {
+    std::vector<QWindow*> owners;
+    for (QWindow* w = TransientParentOf(host, form); w != nullptr && owners.size() < 16; w = w->transientParent()) {
+        owners.push_back(w);
+    }
+    return owners;
+}
+
+// Specs opened from the main window, a tool opened from the specs (it belongs to them), and maybe
+// a third dialog from the tool; the specs then go and are opened again from the main window, with
+// the tool shown last, left on the screen or minimised with the program (the window manager takes
+// the windows it belongs to with it, and the main window comes back alone). The specs belong to
+// the main window again, never to a window that belongs to them, and a message box over them comes
+// and goes (Qt asks which windows it blocks up the owners of each).
+TEST_F(WindowOwnership, AWindowNeverBelongsToOneThatBelongsToIt) {
+    struct Case {
+        const char* what;
+        bool third;
+        bool minimised;
+    };
+    const Case cases[] = {
+        {"the tool shown last, on the screen", false, false},
+        {"the tool shown last, minimised with the program", false, true},
+        {"a dialog of the tool shown last, on the screen", true, false},
+        {"a dialog of the tool shown last, minimised with the program", true, true},
+    };
+    QWidget* mainWindow = host.WindowOf(main);
+    ASSERT_NE(mainWindow, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogForm specs(host, "Specs");
+        DialogForm tool(host, "Tool");
+        DialogForm third(host, "Third");
+        host.Run([&] { specs.Show(); });
+        host.Run([&] { tool.Show(); });
+        if (c.third) host.Run([&] { third.Show(); });
+        host.SyncAll();
+        ASSERT_EQ(TransientParentOf(host, specs), HandleOf(host, main));
+        ASSERT_EQ(TransientParentOf(host, tool), HandleOf(host, specs));
+        Form& last = c.third ? static_cast<Form&>(third) : tool;
+        if (c.minimised) {
+            host.WindowOf(last)->showMinimized();
+            mainWindow->showMinimized();
+            host.SyncAll();
+        }
+        host.Run([&] { specs.Unload(); });
+        host.SyncAll();
+        if (c.minimised) {
+            mainWindow->showNormal();
+            host.SyncAll();
+        }
+        host.Run([&] { specs.Show(); });
+        host.SyncAll();
+        ASSERT_TRUE(host.WindowOf(specs)->isVisible());
+        const std::vector<QWindow*> owners = OwnersOf(host, specs);
+        EXPECT_EQ(owners, std::vector<QWindow*>{HandleOf(host, main)});
+        if (owners != std::vector<QWindow*>{HandleOf(host, main)}) break;
+        // A message box over the specs, answered.
+        bool answered = false;
+        QTimer::singleShot(50, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                answered = true;
+                box->accept();
+            }
+        });
+        {
+            const Watchdog watchdog("a message box over the specs", std::chrono::seconds(20));
+            host.Run([&] { host.MsgBox("Warning"); });
+        }
+        EXPECT_TRUE(answered);
+        host.Run([&] { third.Unload(); });
+        host.Run([&] { tool.Unload(); });
+        host.Run([&] { specs.Unload(); });
+        host.SyncAll();
+    }
 }
 
 }  // namespace

@@ -88,6 +88,19 @@ QStringList NameFilters(const std::string& filter) {
     return out;
 }
 
+// Whether `owner` may own `window`: never a window that `window` owns, directly or through the
+// windows between them, nor the window itself. Qt and the window system follow a window's owners up
+// (which windows a modal one blocks, where a click goes): an owner that came round again would
+// never let them end. (The walk is bounded all the same.)
+bool MayOwn(const QWidget* owner, const QWidget* window) {
+    const QWindow* own = window != nullptr ? window->windowHandle() : nullptr;
+    const QWindow* w = owner != nullptr ? owner->windowHandle() : nullptr;
+    for (int steps = 0; w != nullptr && steps < 256; ++steps, w = w->transientParent()) {
+        if (w == own) return false;
+    }
+    return true;
+}
+
 double HiMetricOfPixels(int pixels, double twipsPerPixel) { return pixels * twipsPerPixel * 2540.0 / 1440.0; }
 
 // Message texts shown as plain text, never as markup.
@@ -239,12 +252,7 @@ void QtHost::OnFormShown(Form& form, ShowMode mode) {
     // A modal form's window, and a dialog's, belongs to the window it was opened over: the window
     // system keeps it above that one, whatever the person clicks.
     if (QWidget* window = view.Window(); window != nullptr && !window->isVisible()) {
-        QWidget* owner = OwnerWindowFor(form, mode);
-        window->winId();
-        if (QWindow* handle = window->windowHandle()) {
-            handle->setTransientParent(owner != nullptr && owner->windowHandle() != nullptr ? owner->windowHandle()
-                                                                                            : nullptr);
-        }
+        SetOwner(*window, OwnerWindowFor(form, mode));
     }
     view.ShowWindow(mode);
     // The window system gives a window that opens the focus of its first control in tab order.
@@ -259,10 +267,22 @@ void QtHost::OnFormShown(Form& form, ShowMode mode) {
     for (Form* beside : waiting) ShowBeside(*beside);
 }
 
+void QtHost::SetOwner(QWidget& window, QWidget* owner) {
+    window.winId();
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr) return;
+    QWindow* ownerHandle = owner != nullptr && MayOwn(owner, &window) ? owner->windowHandle() : nullptr;
+    if (handle->transientParent() != ownerHandle) handle->setTransientParent(ownerHandle);
+}
+
 QWidget* QtHost::OwnerWindowFor(const Form& form, ShowMode mode) const {
-    const auto shownAndNotIt = [this, &form](const Form* f) -> QWidget* {
-        QWidget* w = f != nullptr && f != &form ? WindowOf(*f) : nullptr;
-        return w != nullptr && w->isVisible() ? w : nullptr;
+    QWidget* const window = WindowOf(form);
+    // A window on the screen (not minimised out of sight) that the form's window does not own.
+    const auto mayOwn = [window](QWidget* w) -> QWidget* {
+        return w != nullptr && w != window && w->isVisible() && !w->isMinimized() && MayOwn(w, window) ? w : nullptr;
+    };
+    const auto shownAndNotIt = [this, &form, &mayOwn](const Form* f) -> QWidget* {
+        return f != nullptr && f != &form ? mayOwn(WindowOf(*f)) : nullptr;
     };
     const std::vector<Form*>& shown = ShownForms();
     if (mode == ShowMode::Modal || form.BorderStyle == 3) {
@@ -272,7 +292,7 @@ QWidget* QtHost::OwnerWindowFor(const Form& form, ShowMode mode) const {
             if ((*it)->TakesNoFocus) continue;
             if (QWidget* w = shownAndNotIt(*it)) return w;
         }
-        return QApplication::activeWindow() != WindowOf(form) ? QApplication::activeWindow() : nullptr;
+        return mayOwn(QApplication::activeWindow());
     }
     if (!form.MinButton && form.BorderStyle != 0) {
         // A window that cannot be minimised by itself belongs to the last window shown that can
@@ -294,12 +314,7 @@ void QtHost::ShowBeside(Form& form) {
     const Form* owner = it != beside_.end() ? it->second : nullptr;
     QWidget* ownerWindow = owner != nullptr ? WindowOf(*owner) : nullptr;
     if (ownerWindow != nullptr && !ownerWindow->isVisible()) ownerWindow = nullptr;
-    if (!window->isVisible()) {
-        window->winId();
-        if (QWindow* handle = window->windowHandle()) {
-            handle->setTransientParent(ownerWindow != nullptr ? ownerWindow->windowHandle() : nullptr);
-        }
-    }
+    if (!window->isVisible()) SetOwner(*window, ownerWindow);
     view->ShowWindow(ShowMode::Modeless);
     if (form.ActiveControl() == nullptr) form.FocusNext();
     view->Sync();

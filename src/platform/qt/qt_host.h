@@ -163,8 +163,12 @@ class QtHost final : public QObject, public Host {
     FormView& EnsureView(Form& form);
     void EndModal(const Form& form);
     QWidget* DialogParent() const;
-    // The window a form's window belongs to when it opens (nullptr for one of its own).
+    // The window a form's window belongs to when it opens (nullptr for one of its own): never one
+    // out of sight (minimised), nor one that the form's window owns, directly or through others.
     QWidget* OwnerWindowFor(const Form& form, ShowMode mode) const;
+    // Makes `owner` the window `window` belongs to (the window system keeps it above that one); no
+    // window when `owner` is one that `window` owns, directly or through others.
+    void SetOwner(QWidget& window, QWidget* owner);
     // A form that takes no focus belongs to the form that was active when it was shown: its window
     // stands above that form's (it opens once that window is up, when that one is still opening),
     // keeps clear of every menu bar and control of the program's windows, as they stand after each
