@@ -105,6 +105,13 @@ bool AnalysisRun::ShockOnSide(int side) const {
     return ShockUsed == 1 && ShockMountsEntered(specs, session.CurrentEnd, side);
 }
 
+bool AnalysisRun::SpringPlaced(int side) const {
+    if (SpringKind == 0) return true;
+    return std::none_of(summary.noLength.begin(), summary.noLength.end(), [&](const LinkOfNoLength& link) {
+        return link.entered && link.side == side && (link.link == EndLink::PushRod || link.link == EndLink::PullRod);
+    });
+}
+
 bool AnalysisRun::TravelSensorOnSide(int side) const {
     return TravelSensorUsed == 1 && TravelSensorMountsEntered(specs, session.CurrentEnd, side);
 }
@@ -321,8 +328,10 @@ bool AnalysisRun::JudgeLinkLengths() {
             summary.noLength = memo->links.noLength;
         }
         axleSlotHasLength = memo->links.axleSlotHasLength;
+        kernel.AxleLinkHasLength = memo->links.axleSlotHasLength;
     } else {
-        summary.noLength = LinksOfNoLength(specs, end, points, layout);
+        summary.noLength = LinksOfNoLength(
+            specs, end, [&](int row, int col) { return PointSpecValue(end, row, col); }, prefs.LengthFactor, layout);
         WorkOutAxleSlots();
         if (memo != nullptr) *memo = {true, end, layout, {summary.noLength, *axleSlotHasLength}};
     }
@@ -349,6 +358,8 @@ void AnalysisRun::WorkOutAxleSlots() {
     for (int s = 0; s <= kAxleLateralBar; ++s) {
         (*axleSlotHasLength)[s] = AxleLinkSlotHasLength(summary.noLength, session.SuspensionType, s);
     }
+    // The solve and the instant centres take the links as judged here.
+    kernel.AxleLinkHasLength = *axleSlotHasLength;
 }
 
 // ---------------------------------------------------------------------------------------------

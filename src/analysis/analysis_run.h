@@ -191,6 +191,10 @@ class AnalysisRun : public RunState {
     // travel sensor, with both its mounts entered: a side without them shows no length or ratio of it.
     bool ShockOnSide(int side) const;
     bool TravelSensorOnSide(int side) const;
+    // Whether the side's spring sits where the run can place it: a spring on a bell crank whose
+    // push or pull rod has no length (summary.noLength) is not moved by the wheel, and the side has
+    // no spring angle, spring ratio or wheel rate; the other side and every other figure are kept.
+    bool SpringPlaced(int side) const;
     // Whether the end being solved is the one the main window shows: always, unless a both-ends
     // animation is solving its other end.
     bool EndOnDisplay() const;

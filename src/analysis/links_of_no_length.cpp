@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "analysis/side_input_rows.h"
 #include "kernel/kernel.h"
 #include "kernel/link_solver.h"
 #include "model/conventions.h"
@@ -15,18 +14,19 @@ namespace kv {
 
 namespace {
 
-// Where a part's point is: the side's own table (each side judged in its own frame), the right
-// table, the left table as it stands, the left table mirrored into the right frame (Z negated), or
-// the static table (a centre link's ends, in the left frame).
-enum class Table { Side, Right, Left, LeftMirrored, Static };
+// Where a part's point is typed: a row of the point specs, in the columns of the part's own side
+// (each side judged as it is typed, Out outward), of the right side, of the left side, of one side
+// mirrored into the other's frame (its Out negated), or, for a Watts link's centre pivot, each
+// coordinate in the left columns or, where that reads 0, in the right ones.
+enum class Cols { Own, Right, Left, LeftMirrored, RightMirrored, WattsPivot };
 struct PartPoint {
-    Table table;
-    int point;
+    Cols cols;
+    int row;
 };
 struct PartEnds {
     PartPoint a, b;
 };
-constexpr PartPoint S(int point) { return {Table::Side, point}; }
+constexpr PartPoint S(int row) { return {Cols::Own, row}; }
 
 // One part an end may have: the layouts that have it, its name, whether it has one of each side
 // (else one for the end), and the pairs of its points that must lie apart.
@@ -39,7 +39,6 @@ struct EndPart {
 
 bool DoubleArm(const EndLayout& l) { return l.type == kTypeDoubleArm; }
 bool Strut(const EndLayout& l) { return l.type == kTypeStrut; }
-bool ArmWithKnuckle(const EndLayout& l) { return l.type == kTypeDoubleArm || l.type == kTypeStrut; }
 bool TrailingArm(const EndLayout& l) { return l.type == kTypeTrailingArm; }
 bool IndependentRear(const EndLayout& l) { return l.type == kTypeIndependentRear; }
 bool SteeredBy(const EndLayout& l) { return IsIndependent(l.type) && !l.tieRodBlank; }
@@ -56,58 +55,59 @@ bool AxleUpperLink(const EndLayout& l) { return IsSolidAxle(l.type) && !IsLadder
 // A Watts link's stand-in lateral link always has a length.
 bool AxleLateralBar(const EndLayout& l) { return HasLateralLink(l.type) && !Watts(l); }
 
-// Every part with a length, in the order the run places them. The points of the independent types,
-// as the run loads them: 1 and 2 the lower arm's rearward and forward pivots, 21 the lower ball
-// joint; 4 and 5 the upper arm's rearward and forward pivots (a strut's top in 4), 23 the upper
-// ball joint (a strut's bottom); 3 and 22 the tie rod's inner and outer ends. A trailing arm's pivot
-// is in 5 and again in 2 and 3, its half shaft's inner U-joint in 4 and outer one (at the hub) in 23,
-// its strut rod's inner pivot in 1 and outer end in 21; an independent rear's upper arm pivot is in 5
-// and its second one, worked out along the lower arm's pivots (which are named for it), in 4. With a
-// centre link, the left table holds the pitman arm's pivot axis in 11 and 12 and the idler arm's in
-// 13 and 14, the static table their ends on the centre link in 17 and 18. A push or pull rod runs
-// from its mount 8 to the bell crank's end 59. A solid axle's lower link is 2-1 and its upper link
-// 5-4 of each side (the axle end in 1 and 4); its lateral link runs between point 3 of each side; a
-// Watts link's side link runs from its frame mount (kept in 12) to its end on the propeller in 22,
-// and the propeller turns on its centre pivot in point 11 of the left table.
+// Every part with a length, in the order the run places them, by the point-spec rows its points are
+// typed in (the grid's rows less 1). The independent types: 0 the upper ball joint (a strut's top,
+// an independent rear's upper joint, a trailing arm's hub), 1 and 2 the upper arm's forward and
+// rearward pivots (a strut's bottom in 1), 3 the lower ball joint, 4 and 5 the lower arm's rearward
+// and forward pivots, 6 and 7 the tie rod's inner and outer ends. A trailing arm's pivot is row 1,
+// written again into 4 and 6, its half shaft's inner U-joint row 2 and its strut rod's inner pivot
+// row 5; an independent rear's second upper pivot is worked out into row 2, along the lower arm's
+// pivots. The type's rows worked out from others are written before the judging, so each part is
+// judged as the run takes it, and a part that follows another is named through the one typed. With
+// a centre link, rows 8 and 9 hold the pitman arm's pivot axis (left columns) and the idler arm's
+// (right columns), row 10 their ends on the centre link. A push or pull rod runs from its mount in
+// row 15 to the bell crank's end in row 23. A solid axle's lower link runs between rows 4 and 5, its
+// upper link between 1 and 2 of each side; its lateral link between row 6 of each side; a Watts
+// link's side link from its frame mount in row 6 to its end on the propeller in row 7, and the
+// propeller turns on its centre pivot in row 8.
 const EndPart kEndParts[] = {
-    {DoubleArm, EndLink::LowerControlArm, true, {{S(2), S(1)}, {S(2), S(21)}, {S(1), S(21)}}},
-    {DoubleArm, EndLink::UpperControlArm, true, {{S(5), S(4)}, {S(5), S(23)}, {S(4), S(23)}}},
-    {Strut, EndLink::LowerControlArm, true, {{S(2), S(1)}, {S(2), S(21)}, {S(1), S(21)}}},
-    {Strut, EndLink::Strut, true, {{S(4), S(23)}}},
-    {ArmWithKnuckle, EndLink::Knuckle, true, {{S(23), S(21)}}},
-    {TrailingArm, EndLink::StrutRod, true, {{S(1), S(21)}, {S(1), S(2)}}},
-    {TrailingArm, EndLink::TrailingArm, true, {{S(5), S(23)}, {S(2), S(21)}, {S(23), S(21)}}},
-    {TrailingArm, EndLink::HalfShaft, true, {{S(4), S(23)}, {S(4), S(5)}}},
-    {IndependentRear, EndLink::LowerArm, true, {{S(2), S(1)}, {S(2), S(21)}, {S(1), S(21)}}},
-    {IndependentRear, EndLink::UpperArm, true, {{S(5), S(23)}, {S(4), S(23)}}},
-    {IndependentRear, EndLink::HubCarrier, true, {{S(23), S(21)}}},
-    {TieRod, EndLink::TieRod, true, {{S(3), S(22)}}},
-    {ToeLink, EndLink::ToeLink, true, {{S(3), S(22)}}},
+    {DoubleArm, EndLink::LowerControlArm, true, {{S(4), S(5)}, {S(4), S(3)}, {S(5), S(3)}}},
+    {DoubleArm, EndLink::UpperControlArm, true, {{S(1), S(2)}, {S(1), S(0)}, {S(2), S(0)}}},
+    {Strut, EndLink::LowerControlArm, true, {{S(4), S(5)}, {S(4), S(3)}, {S(5), S(3)}}},
+    {Strut, EndLink::Strut, true, {{S(0), S(1)}}},
+    {DoubleArm, EndLink::Knuckle, true, {{S(0), S(3)}}},
+    {Strut, EndLink::Knuckle, true, {{S(1), S(3)}}},
+    {TrailingArm, EndLink::StrutRod, true, {{S(5), S(3)}, {S(5), S(4)}}},
+    {TrailingArm, EndLink::TrailingArm, true, {{S(1), S(0)}, {S(4), S(3)}, {S(0), S(3)}}},
+    {TrailingArm, EndLink::HalfShaft, true, {{S(2), S(0)}, {S(2), S(1)}}},
+    {IndependentRear, EndLink::LowerArm, true, {{S(4), S(5)}, {S(4), S(3)}, {S(5), S(3)}}},
+    {IndependentRear, EndLink::UpperArm, true, {{S(1), S(0)}, {S(2), S(0)}}},
+    {IndependentRear, EndLink::HubCarrier, true, {{S(0), S(3)}}},
+    {TieRod, EndLink::TieRod, true, {{S(6), S(7)}}},
+    {ToeLink, EndLink::ToeLink, true, {{S(6), S(7)}}},
     {CentreLink,
      EndLink::PitmanArm,
      false,
-     {{{Table::Left, 11}, {Table::Left, 12}},
-      {{Table::Left, 11}, {Table::Static, 17}},
-      {{Table::Left, 12}, {Table::Static, 17}}}},
+     {{{Cols::Left, 8}, {Cols::Left, 9}}, {{Cols::Left, 8}, {Cols::Left, 10}}, {{Cols::Left, 9}, {Cols::Left, 10}}}},
     {CentreLink,
      EndLink::IdlerArm,
      false,
-     {{{Table::Left, 13}, {Table::Left, 14}},
-      {{Table::Left, 13}, {Table::Static, 18}},
-      {{Table::Left, 14}, {Table::Static, 18}}}},
-    {CentreLink, EndLink::CenterLink, false, {{{Table::Static, 17}, {Table::Static, 18}}}},
-    {AxleLowerLink, EndLink::LowerLink, true, {{S(2), S(1)}}},
-    {AxleUpperLink, EndLink::UpperLink, true, {{S(5), S(4)}}},
-    {AxleLateralBar, EndLink::LateralLink, false, {{{Table::Right, 3}, {Table::LeftMirrored, 3}}}},
-    {PushRod, EndLink::PushRod, true, {{S(8), S(59)}}},
-    {PullRod, EndLink::PullRod, true, {{S(8), S(59)}}},
-    {Watts, EndLink::WattsLink, true, {{S(12), S(22)}}},
+     {{{Cols::Right, 8}, {Cols::Right, 9}},
+      {{Cols::Right, 8}, {Cols::Right, 10}},
+      {{Cols::Right, 9}, {Cols::Right, 10}}}},
+    {CentreLink, EndLink::CenterLink, false, {{{Cols::Left, 10}, {Cols::RightMirrored, 10}}}},
+    {AxleLowerLink, EndLink::LowerLink, true, {{S(4), S(5)}}},
+    {AxleUpperLink, EndLink::UpperLink, true, {{S(1), S(2)}}},
+    {AxleLateralBar, EndLink::LateralLink, false, {{{Cols::Right, 6}, {Cols::LeftMirrored, 6}}}},
+    {PushRod, EndLink::PushRod, true, {{S(15), S(23)}}},
+    {PullRod, EndLink::PullRod, true, {{S(15), S(23)}}},
+    {Watts, EndLink::WattsLink, true, {{S(6), S(7)}}},
     {Watts,
      EndLink::WattsPropeller,
      false,
-     {{{Table::Right, 22}, {Table::LeftMirrored, 22}},
-      {{Table::Right, 22}, {Table::Left, 11}},
-      {{Table::LeftMirrored, 22}, {Table::Left, 11}}}},
+     {{{Cols::Right, 7}, {Cols::LeftMirrored, 7}},
+      {{Cols::Right, 7}, {Cols::WattsPivot, 8}},
+      {{Cols::LeftMirrored, 7}, {Cols::WattsPivot, 8}}}},
 };
 
 // A three-link axle has one upper link (type 3 the right's, type 4 the left's): it carries its
@@ -119,43 +119,50 @@ bool SideHasPart(const EndLayout& layout, EndLink link, int side) {
     return true;
 }
 
-XYZ PointOf(const PointTables& points, const PartPoint& p, int side) {
-    const bool right = p.table == Table::Right || (p.table == Table::Side && side == kRightSide);
-    const PointTable& t = p.table == Table::Static ? points.StaticPointXYZ
-                          : right                  ? points.RightPointXYZ
-                                                   : points.LeftPointXYZ;
-    const double z = p.table == Table::LeftMirrored ? -t(p.point, kZ) : t(p.point, kZ);
-    return {t(p.point, kX), t(p.point, kY), z};
+constexpr int kRightColumns = 0, kLeftColumns = 3;
+
+// The first of the three columns (Out, Height, Depth) point `p` of side `side` is typed in.
+int FirstColumn(const PartPoint& p, int side) {
+    switch (p.cols) {
+        case Cols::Own: return side == kLeftSide ? kLeftColumns : kRightColumns;
+        case Cols::Right:
+        case Cols::RightMirrored: return kRightColumns;
+        default: return kLeftColumns;
+    }
 }
 
-// Whether the cells a point was loaded from hold values: its row's three cells of the side whose
-// columns it was read from. A Watts link's centre pivot takes a coordinate from the right columns
-// where the left one reads 0: a coordinate is entered in either.
-bool PointEntered(const Specs& specs, int end, const EndLayout& layout, const PartPoint& p, int side) {
-    auto blank = [&](int row, int col) { return IsBlankText(specs.PointSpecText(end, row, col)); };
-    auto rowEntered = [&](int row, int first) {
-        for (int c = first; c < first + 3; ++c) {
-            if (blank(row, c)) return false;
+// The point as typed: X the depth, Y the height, Z the Out (negated where mirrored).
+XYZ TypedPoint(const TypedCell& cell, const PartPoint& p, int side) {
+    if (p.cols == Cols::WattsPivot) {
+        double c[3];
+        for (int i = 0; i < 3; ++i) {
+            const double left = cell(p.row, kLeftColumns + i);
+            c[i] = left != 0 ? left : cell(p.row, kRightColumns + i);
         }
-        return true;
-    };
-    constexpr int kRight = 0, kLeft = 3;
-    const bool watts = Watts(layout);
-    const int pointSide = p.table == Table::Side ? side : p.table == Table::Right ? kRightSide : kLeftSide;
-    const int first = pointSide == kLeftSide ? kLeft : kRight;
-    if (watts && p.point == 11) {
+        return {c[2], c[1], c[0]};
+    }
+    const int first = FirstColumn(p, side);
+    const bool mirrored = p.cols == Cols::LeftMirrored || p.cols == Cols::RightMirrored;
+    const double out = cell(p.row, first);
+    return {cell(p.row, first + 2), cell(p.row, first + 1), mirrored ? -out : out};
+}
+
+// Whether the cells a point is typed in hold values: its row's three cells of its columns. A Watts
+// link's centre pivot takes a coordinate from the right columns where the left one reads 0: a
+// coordinate is entered in either.
+bool PointEntered(const Specs& specs, int end, const PartPoint& p, int side) {
+    auto blank = [&](int col) { return IsBlankText(specs.PointSpecText(end, p.row, col)); };
+    if (p.cols == Cols::WattsPivot) {
         for (int c = 0; c < 3; ++c) {
-            if (blank(8, kLeft + c) && blank(8, kRight + c)) return false;
+            if (blank(kLeftColumns + c) && blank(kRightColumns + c)) return false;
         }
         return true;
     }
-    if (watts && p.point == 12) return rowEntered(6, first);
-    if (p.table == Table::Static) return rowEntered(10, p.point == 17 ? kLeft : kRight);
-    if (p.table == Table::Left && p.point >= 11 && p.point <= 14) {
-        return rowEntered(p.point == 11 || p.point == 13 ? 8 : 9, p.point <= 12 ? kLeft : kRight);
+    const int first = FirstColumn(p, side);
+    for (int c = first; c < first + 3; ++c) {
+        if (blank(c)) return false;
     }
-    const int row = SpecRowOfSidePoint(layout.type == kTypeStrut, p.point);
-    return row < 0 || rowEntered(row, first);
+    return true;
 }
 
 }  // namespace
@@ -195,7 +202,7 @@ std::string LinkOfNoLengthName(const LinkOfNoLength& link) {
 
 std::string NoLengthWords(const LinkOfNoLength& link) { return "No Length: " + LinkOfNoLengthName(link); }
 
-std::vector<LinkOfNoLength> LinksOfNoLength(const Specs& specs, int end, const PointTables& points,
+std::vector<LinkOfNoLength> LinksOfNoLength(const Specs& specs, int end, const TypedCell& cell, double lengthFactor,
                                             const EndLayout& layout) {
     std::vector<LinkOfNoLength> out;
     for (const EndPart& part : kEndParts) {
@@ -203,12 +210,12 @@ std::vector<LinkOfNoLength> LinksOfNoLength(const Specs& specs, int end, const P
         for (int side = kRightSide; side <= (part.sided ? kLeftSide : kRightSide); ++side) {
             if (!SideHasPart(layout, part.link, side)) continue;
             const bool noLength = std::any_of(part.ends.begin(), part.ends.end(), [&](const PartEnds& e) {
-                return !Kernel::LinkHasLength(PointOf(points, e.a, side), PointOf(points, e.b, side));
+                return !Kernel::PartHasLength(TypedPoint(cell, e.a, side), TypedPoint(cell, e.b, side), lengthFactor);
             });
             if (!noLength) continue;
             // The part is entered when all of its corners are.
             const bool entered = std::all_of(part.ends.begin(), part.ends.end(), [&](const PartEnds& e) {
-                return PointEntered(specs, end, layout, e.a, side) && PointEntered(specs, end, layout, e.b, side);
+                return PointEntered(specs, end, e.a, side) && PointEntered(specs, end, e.b, side);
             });
             out.push_back({static_cast<std::int16_t>(part.sided ? side : 0), part.link, entered});
         }

@@ -1,31 +1,35 @@
 #pragma once
 // Every part of an end that has a length, by suspension type (one table in the .cpp), and which of
-// them have no length: their two ends are typed at one point (Kernel::LinkHasLength, the one
-// decision). A part that places the wheel or the axle locates nothing when it has no length. An
-// independent end then has no wheel to place and the run works out no figure of it; a solid axle's
-// link solve cannot assemble the axle and binds at every step, and no figure is worked from the link
-// (kernel.h, InstantCentreLocated). A part that places neither (PlacesTheEnd) leaves every figure it
-// does not enter as worked. Whatever it places, the main screen names the part, and a graph or
-// report that finds nothing to show names a part that placed the end as the cause.
+// them have no length: their two ends are typed at one point, or nearer than a part can be (the one
+// judgement, Kernel::PartHasLength). A part that places the wheel or the axle locates nothing when
+// it has no length. An independent end then has no wheel to place and the run works out no figure of
+// it; a solid axle's link solve cannot assemble the axle and binds at every step, and no figure is
+// worked from the link: the solve and the instant centres take this judgement (kernel.h,
+// AxleLinkHasLength), they judge no link of their own. A part that places neither (PlacesTheEnd)
+// leaves every figure it does not enter as worked. Whatever it places, the main screen names the
+// part, and a graph or report that finds nothing to show names a part that placed the end as the
+// cause.
 //
 // An arm is a triangle (two pivots and a ball joint): it has no length where two of its corners are
-// one point. Each part is judged by the points the run loaded for the end (its side tables, each
-// side in its own frame; a centre link's in the left frame), so rows the run works out from others
-// (an independent rear's second upper pivot and toe link inner end, a trailing arm's pivots and tie
-// rod, ladder bars' and leaf springs' upper links) are judged as the run takes them, and a link that
-// follows another is named through the one typed. A tie rod whose rows hold a blank cell is not an
-// end's link (its steering is not entered), nor are the centre link's parts then; a Watts link's
-// stand-in lateral link always has a length, and its own links and propeller are judged instead.
+// one point. Each part is judged on its points as typed: the end's point specs, in the units in use,
+// each side in its own columns (a part across the car with one side's Out negated into the other's
+// frame), after the type's rows worked out from others are written (an independent rear's second
+// upper pivot, a trailing arm's pivot and tie rod, ladder bars' and leaf springs' upper links), so
+// that a link that follows another is named through the one typed. Nothing the load adds to the
+// tables (a rear's mirrored depth, a nudge, a stand-in point) takes part in it. A tie rod whose rows
+// hold a blank cell is not an end's link (its steering is not entered), nor are the centre link's
+// parts then; a Watts link's stand-in lateral link always has a length, and its own links and
+// propeller are judged instead.
 //
 // A link whose rows hold a blank cell (an erased link, an end not filled in) reads as a point at 0
 // and has no length all the same; it is not entered, and its empty cells say what is missing: the
 // run goes on as for any input left empty, and the link is not named.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "model/point_tables.h"
 #include "model/spec_tables.h"
 
 namespace kv {
@@ -94,11 +98,15 @@ struct EndLayout {
     bool operator==(const EndLayout&) const = default;
 };
 
+// The value of the end's point-spec cell (row, column) as the run reads it (Val of its text).
+using TypedCell = std::function<double(int row, int column)>;
+
 // The parts of end `end` laid out as `layout` that have no length, in the order they place the
 // wheel (lower, upper, knuckle, tie rod, steering; a solid axle's lower, upper and lateral links),
 // the right side's before the left's, then the parts that place no wheel (a push or pull rod, a
-// Watts link). `points`: the tables as the run loaded them from the end's point specs in `specs`.
-std::vector<LinkOfNoLength> LinksOfNoLength(const Specs& specs, int end, const PointTables& points,
+// Watts link). `cell`: the values of the end's point specs in `specs`, in the units whose length
+// factor is `lengthFactor`.
+std::vector<LinkOfNoLength> LinksOfNoLength(const Specs& specs, int end, const TypedCell& cell, double lengthFactor,
                                             const EndLayout& layout);
 // Those of `links` that were entered: what the main screen names.
 std::vector<LinkOfNoLength> EnteredLinks(const std::vector<LinkOfNoLength>& links);

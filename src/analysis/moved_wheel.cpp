@@ -156,8 +156,8 @@ void AnalysisSteps::MovedWheel(AnalysisRun& run) {
     run.RecordBinding();
     if (t.SolveStatus == kSolveOk) t.SolveStatus = wheelStatus;
 
-    // 9. The bell crank follows its push or pull rod.
-    if (run.SpringKind > 0) {
+    // 9. The bell crank follows its push or pull rod; a rod of no length moves it not at all.
+    if (run.SpringKind > 0 && run.SpringPlaced(run.Side)) {
         t.SolveStatus = kSolveOk;
         k.LocatePointFromThreeDistances(46, 56, 57, L[55], L[53], L[54], 59, 61, 0, 0);
         k.LocatePointFromThreeDistances(61, 56, 57, L[52], L[50], L[51], 58, 60, 0, 0);

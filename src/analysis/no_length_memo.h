@@ -1,14 +1,12 @@
 #pragma once
 // The links of no length of the end last loaded (links_of_no_length.h), judged once for each load.
 //
-// The judgement depends on the points the load put in the tables, the end's layout (its type, its
-// "Lateral Link:" spec, whether its steering is entered, its centre link and its springs) and the
-// end's typed cells, and the run
-// changes none of them: a batch's later runs, which work on the tables of its first run
-// (AnalysisRun::Loading), take the judgement made after the load instead of judging again. Every
-// load forgets it; a run of another end or layout than the one judged judges afresh. Nothing
-// but a load writes the rows of the side tables a link is judged from (the link solve writes only
-// its own point set): a link judged from any other table must be judged from what the load left.
+// The judgement depends on the end's typed cells (after the type's rows worked out from others are
+// written), its units and its layout (its type, its "Lateral Link:" spec, whether its steering is
+// entered, its centre link and its springs), and the run changes none of them: a batch's later runs,
+// which work on the tables of its first run (AnalysisRun::Loading), take the judgement made after
+// the load instead of judging again. Every load forgets it; a run of another end or layout than the
+// one judged judges afresh.
 
 #include <array>
 #include <vector>

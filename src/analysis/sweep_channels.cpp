@@ -158,8 +158,9 @@ class ChannelFill {
         PutPart(s, kChannelTrail, Has(EndPart::Upright), v_.Trail[s]);
         PutAnti(s, kChannelAntiDive, Has(EndPart::FrontArms), v_.AntiDive[s]);
         PutAnti(s, kChannelAntiSquat, Has(EndPart::RearEnd), v_.AntiSquat[s]);
-        // A side without its spring's mounts has no spring angles and no spring ratio.
-        const bool spring = SpringMountsEntered(run_.specs, run_.session.CurrentEnd, s);
+        // A side without its spring's mounts, or whose spring's bell crank its rod does not move,
+        // has no spring angles and no spring ratio.
+        const bool spring = SpringMountsEntered(run_.specs, run_.session.CurrentEnd, s) && run_.SpringPlaced(s);
         PutPart(s, kChannelSpringAngleFront, spring, v_.SpringAngleFront[s]);
         PutPart(s, kChannelSpringAngleSide, spring, v_.SpringAngleSide[s]);
         Ratios(s, spring);

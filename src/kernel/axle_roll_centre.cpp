@@ -112,6 +112,13 @@ bool Kernel::LinkHasLength(const XYZ& end1, const XYZ& end2) {
     return EndsApart(a, b);
 }
 
+bool Kernel::PartHasLength(const XYZ& end1, const XYZ& end2, double lengthFactor) {
+    if (!LinkHasLength(end1, end2)) return false;
+    const double dx = end1.X - end2.X, dy = end1.Y - end2.Y, dz = end1.Z - end2.Z;
+    const double shortest = kShortestPart * std::fabs(lengthFactor);
+    return dx * dx + dy * dy + dz * dz > shortest * shortest;
+}
+
 bool Kernel::LinkHasLength(const PointTable& P, int end1, int end2) {
     // Columns 1 to 3 of each row: X, Y and Z.
     return EndsApart(P.Point(end1).data() + kX, P.Point(end2).data() + kX);
@@ -123,10 +130,10 @@ void Kernel::AxleInstantCentre(bool moved, int k, int lowerOffset, int upperOffs
     const int upperAxle = (moved ? 78 : 72) + upperOffset;
     const int lowerChassis = 73 + lowerOffset;
     // A link of no length (its axle end typed where its chassis end is) locates nothing: the pair
-    // has no centre, moved or static. Its length is the one its static ends were typed with; the
-    // solve keeps it as the axle moves.
-    const bool located =
-        LinkHasLength(71 + lowerOffset, lowerChassis) && LinkHasLength(72 + upperOffset, 74 + upperOffset);
+    // has no centre, moved or static. Its length is the one its ends were typed with, as the run
+    // judged it; the solve keeps it as the axle moves.
+    const bool located = AxleLinkHasLength[static_cast<std::size_t>(lowerOffset == 0 ? 1 : 3)] &&
+                         AxleLinkHasLength[static_cast<std::size_t>(upperOffset == 0 ? 2 : 4)];
     (moved ? InstantCentreLocated : InstantCentreLocatedB)(k) = located;
     if (!located) {
         (moved ? InstantCentres : InstantCentresB)(k) = XYZ{};

@@ -188,6 +188,18 @@ class Kernel {
     // The same for two rows of a point table, and for two rows of the working point table.
     static bool LinkHasLength(const PointTable& P, int end1, int end2);
     bool LinkHasLength(int end1, int end2) const { return LinkHasLength(tables_->PointXYZ, end1, end2); }
+    // Whether a part of an end (an arm, a link, a knuckle, a rod) whose ends are typed at `end1` and
+    // `end2`, in the units whose length factor is `lengthFactor`, has a length: LinkHasLength, and its
+    // ends lie further apart than kShortestPart (times the length factor). A part shorter than that
+    // places what it carries from ends too near for the solve to tell its direction. The one
+    // judgement of a part's length, made once for each end as it is typed (links_of_no_length.h);
+    // the solve and the instant centres take it (AxleLinkHasLength).
+    static bool PartHasLength(const XYZ& end1, const XYZ& end2, double lengthFactor);
+    // A solid axle's links as the run judged them (PartHasLength), by the link solver's numbering:
+    // 1 and 2 the right lower and upper links, 3 and 4 the left ones, 5 the lateral bar (a three-link
+    // axle's lateral link in its upper slot). A link of no length locates nothing: the solve cannot
+    // assemble the axle, and its pair has no instant centre.
+    std::array<bool, 6> AxleLinkHasLength{true, true, true, true, true, true};
 
     // ---- Solid axle: roll centre, link point set and mount links ----
 

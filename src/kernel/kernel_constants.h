@@ -38,6 +38,14 @@ inline constexpr double kUprightShare = 0.0001;
 // rounding. A segment of no length has no direction: it is neither upright nor parallel to
 // anything, and nothing is located by it (CountAsNoLength).
 inline constexpr double kNoLengthShare = 1e-9;
+// A part of an end (an arm, a link, a knuckle, a rod) whose typed ends lie no further apart than
+// this, in inches (times LengthFactor in the units in use), has no length (PartHasLength). The
+// location of a point from three distances takes a discriminant below kTangentLimit as a tangent:
+// a part whose ends are nearer than about the square root of that limit places what it carries by
+// that rule, not by its own direction, and its figures jump from those of a part a little longer (a
+// strut's knuckle .16 long turns its wheel by a toe gain of 1.9 in to 1 in of dive, one .18 long by
+// none, as every longer one). Parts are inches long; none is typed shorter than this.
+inline constexpr double kShortestPart = 0.25;
 // Added to or taken from the first slope when two lines are parallel.
 inline constexpr double kParallelSlopeNudge = 0.01;
 

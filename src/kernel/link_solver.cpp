@@ -18,7 +18,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -278,27 +277,14 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
     const LateralLinkEnds lateral = LateralLinkOf(type_);
     if (lateralBar) t.LinkSolveValue = dist(100, 101);
     // A link of no length locates nothing: the axle cannot be assembled. Its length is the one its
-    // static ends were typed with; the solve keeps it as the axle moves. The lateral link (in the
-    // upper-link slot 2 or 4 of a three-link axle, or the bar, slot 5), just judged, is not judged
-    // again; nor are links whose rows are those of the last judging.
+    // ends were typed with, as the run judged it (Kernel::AxleLinkHasLength); the solve keeps it as
+    // the axle moves. The lateral link (in the upper-link slot 2 or 4 of a three-link axle, or the
+    // bar, slot 5) is measured where the solve leaves it only when it has a length.
     const int lateralSlot = AxleLateralLink(type_);
-    bool linksHaveLength = false;
-    if (judgedLengths_.valid && judgedLengths_.type == type_ && SameJudgedRows(false)) {
-        lateralAngled_ = judgedLengths_.lateral;
-        linksHaveLength = judgedLengths_.all;
-    } else {
-        judgedLengths_.valid = false;
-        lateralAngled_ = lateralSlot != 0 && k.LinkHasLength(lateral.axle, lateral.chassis);
-        linksHaveLength =
-            k.LinkHasLength(71, 73) && (lateralSlot == 2 ? lateralAngled_ : k.LinkHasLength(72, 74)) &&
-            k.LinkHasLength(81, 83) && (lateralSlot == 4 ? lateralAngled_ : k.LinkHasLength(82, 84)) &&
-            (!lateralBar || (lateralSlot == kAxleLateralBar ? lateralAngled_ : k.LinkHasLength(100, 101)));
-        SameJudgedRows(true);
-        judgedLengths_.type = type_;
-        judgedLengths_.lateral = lateralAngled_;
-        judgedLengths_.all = linksHaveLength;
-        judgedLengths_.valid = true;
-    }
+    const auto& judged = k.AxleLinkHasLength;
+    lateralAngled_ = lateralSlot != 0 && judged[static_cast<std::size_t>(lateralSlot)];
+    const bool linksHaveLength =
+        judged[1] && judged[2] && judged[3] && judged[4] && (!lateralBar || judged[kAxleLateralBar]);
 
     // The lateral link's chassis end before the motion.
     lateralZ0_ = P(lateral.chassis, kZ);
@@ -544,23 +530,6 @@ void LinkSolver::Solve(double dive, double roll, WheelCentreTable& wc, const Bou
     t.SteerAngles(2) = Checked(steer + t.StaticToe(2));
     MeasureLateralLinkAngle();
     k.CalcAxleRollCenter(1, rcHeight, rcLateral, gainPass);
-}
-
-bool LinkSolver::SameJudgedRows(bool keep) {
-    const PointTable& P = model_->points.PointXYZ;
-    std::size_t at = 0;
-    bool same = true;
-    for (const auto& [first, last] : kJudgedRowBlocks) {
-        const std::size_t bytes = static_cast<std::size_t>(last - first + 1) * sizeof judgedLengths_.rows[0];
-        if (keep) {
-            std::memcpy(judgedLengths_.rows[at].data(), P.Point(first).data(), bytes);
-        } else if (std::memcmp(judgedLengths_.rows[at].data(), P.Point(first).data(), bytes) != 0) {
-            same = false;
-            break;
-        }
-        at += static_cast<std::size_t>(last - first + 1);
-    }
-    return same;
 }
 
 void LinkSolver::MeasureLateralLinkAngle() {

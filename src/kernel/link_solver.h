@@ -17,7 +17,7 @@
 // span 77-88 (and, with the lateral link's axle end on the left, the lateral link 78-74 as well);
 // types 5 to 7 the lateral link 102-101.
 //
-// A geometry that cannot be assembled - a link of no length (Kernel::LinkHasLength), a zero
+// A geometry that cannot be assembled - a link of no length (Kernel::AxleLinkHasLength), a zero
 // wheel-centre value, a lateral link whose chassis end moved farther vertically than the link is
 // long, or any other arithmetic fault on the way - is a failed solve: `SolveStatus` becomes 99, the axle is left
 // at its static position (identity transform, moved points equal to their static twins, static
@@ -226,20 +226,6 @@ class LinkSolver {
     double dLateral_ = 0;   // type 4 with the lateral link's axle end on the left: the lateral link now
     bool checkLateral_ = false;
     bool lateralAngled_ = false;  // the type has a lateral link and it has a length
-    // The links' lengths as a solve last judged them (LinkHasLength), with its type and the static
-    // rows they were judged from, bit for bit: a solve on the same rows judges none again. A judging
-    // that faulted is not kept.
-    static constexpr int kJudgedRowBlocks[][2] = {{71, 74}, {81, 84}, {100, 101}};
-    struct JudgedLengths {
-        bool valid = false;
-        int type = 0;
-        std::array<std::array<double, 4>, 10> rows{};
-        bool lateral = false;  // lateralAngled_
-        bool all = false;      // every link has a length
-    } judgedLengths_;
-    // Whether the working table's rows are those the kept judgement was made from (`keep`: makes
-    // them so).
-    bool SameJudgedRows(bool keep);
     int checkA_ = 0, checkB_ = 0;
     double lateralZ0_ = 0, lateralY0_ = 0;                    // the lateral link's chassis end before the motion
     double z75_ = 0, z80_ = 0, z85_ = 0, x80_ = 0, y80_ = 0;  // static, for the iteration

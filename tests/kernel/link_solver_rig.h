@@ -70,7 +70,24 @@ struct LinkSolverRig {
     }
 
     // One solve as the run makes it: status cleared first, the model's own tables passed.
+    // The axle's links judged as the run judges them before a solve, from the rig's side tables: the
+    // lower link 2-1 and upper link 5-4 of each side, the bar between point 3 of each side.
+    void JudgeLinks() {
+        auto at = [](const PointTable& t, int p, bool mirrored = false) {
+            return XYZ{t(p, kX), t(p, kY), mirrored ? -t(p, kZ) : t(p, kZ)};
+        };
+        const PointTable& R = points.RightPointXYZ;
+        const PointTable& L = points.LeftPointXYZ;
+        const double unit = model->prefs.LengthFactor;
+        kernel.AxleLinkHasLength = {true,
+                                    Kernel::PartHasLength(at(R, 2), at(R, 1), unit),
+                                    Kernel::PartHasLength(at(R, 5), at(R, 4), unit),
+                                    Kernel::PartHasLength(at(L, 2), at(L, 1), unit),
+                                    Kernel::PartHasLength(at(L, 5), at(L, 4), unit),
+                                    Kernel::PartHasLength(at(R, 3), at(L, 3, true), unit)};
+    }
     void Solve(double dive, double roll) {
+        JudgeLinks();
         points.SolveStatus = 0;
         points.Dive = dive;
         points.Roll = roll;

@@ -203,8 +203,7 @@ TEST_P(LinksOfNoLengthTest, EveryPartOfALayoutOfNoLengthIsNamed) {
          "No Length: Idler Arm\rNo Results", false},
         {"Double A-Arm Front", 0, kSteeringField, kCentreLink, &centreLink, 11, 0, kRight,
          "No Length: Center Link\rNo Results", false},
-        {"Double A-Arm Front", 0, kSpringsField, kPushRod, &bellCrank, 24, 16, kLeft,
-         "No Length: Left Push Rod\rResults Not Accurate", true},
+        {"Double A-Arm Front", 0, kSpringsField, kPushRod, &bellCrank, 24, 16, kLeft, "No Length: Left Push Rod", true},
         // Rows 7 and 8 a Watts link's frame mount and its end on the propeller.
         {"Three-Link Watts Rear", 1, -1, 0, nullptr, 8, 7, kRight, "No Length: Right Watts Link", true},
         {"Three-Link Watts Rear", 1, -1, 0, nullptr, 8, 0, kRight, "No Length: Watts Propeller", true},
