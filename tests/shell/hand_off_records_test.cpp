@@ -252,22 +252,18 @@ TEST_P(HandOffRecordsTest, EachLoggedFormPlaysAsTheSameFileWithTheKeptFiguresWri
         }
         if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
         host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
-        for (const std::string& note : cell.notes) host_.ExpectMessage(test::WithFile(note, HandOff()), MsgAnswer::Ok);
+        const std::string notes = test::NotesSaid(cell, HandOff());
+        if (!notes.empty()) host_.ExpectMessage(notes, MsgAnswer::Ok);
         CloseWhileAnimating();
         StartFromDataLogger();
         ExpectNoProblems();
-        EXPECT_EQ(host_.Prompts().size(), before + (Metric() ? 2 : 1) + cell.notes.size());
+        EXPECT_EQ(host_.Prompts().size(), before + (Metric() ? 2 : 1) + (notes.empty() ? 0 : 1));
+        if (!notes.empty()) EXPECT_EQ(host_.Prompts().back().text, notes);
         const Model& m = app_->TheModel();
         EXPECT_EQ(m.specs.CurrentFileName, "Track Car With Sensors");
         EXPECT_EQ(m.session.LoggerFileWide, cell.width == 15 ? 1 : 0);
         EXPECT_EQ(m.animation.AnimationSource, cell.width == 15 ? kAnimFile15OrLive : kAnimFile9);
-        Animation kept;
-        AnimationFileChoice choice;
-        choice.sourceIndex = 3;
-        choice.fileBox = "kept.txt";
-        ASSERT_EQ(ReadAnimationData(kept, choice, form.kept.empty() ? form.bytes : form.kept).status,
-                  AnimationFileStatus::Read);
-        test::ExpectFramesAsKept(m.animation, kept, cell.samples, cell.width);
+        test::ExpectFramesAsKept(m.animation, form, cell);
         if (form.record) test::ExpectRecordFormPlayed(m.animation, *form.record);
         CloseAndOpenTheExampleAgain();
     }
