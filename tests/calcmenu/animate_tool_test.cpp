@@ -517,7 +517,9 @@ TEST(AnimateTool, EveryRouteReadsEachLoggedFormAsTheTableSays) {
                 f.Command3.OnClick();
                 t.rig.ExpectNoProblems();
                 ASSERT_EQ(t.rig.host.Prompts().size(), before + (notes.empty() ? 0 : 1));
-                if (!notes.empty()) EXPECT_EQ(t.rig.host.Prompts().back().text, notes);
+                if (!notes.empty()) {
+                    EXPECT_EQ(t.rig.host.Prompts().back().text, notes);
+                }
                 EXPECT_FALSE(f.Loaded());
                 EXPECT_EQ(a.AnimationSource, cell.width == 15  ? kAnimFile15OrLive
                                              : cell.width == 9 ? kAnimFile9

@@ -507,6 +507,8 @@ inline std::vector<LoggedRouteForm> LoggedRouteForms() {
         // field.
         if (c.count.empty()) {
             PlainRoutes(form, 15, Refuses(AnotherCountRefusal(1, 1, 15)));
+            // The stand-in logger takes a file whose first line names columns as a CSV file.
+            form[LoggedRoute::StandIn] = {};
         }
         forms.push_back(std::move(form));
     }
