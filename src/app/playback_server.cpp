@@ -217,35 +217,11 @@ bool ReadAnimationFile(const std::string& path, const std::string& bytes, Logged
         return false;
     }
     for (const std::string& note : result.notes) std::printf("note: %s\n", note.c_str());
-    const char* names[15] = {"Time",       "Map X",    "Map Y",    "Map2 Y",   "Map2 X",
-                             "Engine RPM", "Distance", "Speed",    "RF Shock", "LF Shock",
-                             "Steering",   "RR Shock", "LR Shock", "Gauge 1",  "Gauge 2"};
-    for (const char* n : names) out.columns.push_back({n, KindOf(n)});
-    const long n = a.AnimSampleCount;
-    const bool panel = a.AnimationSource == kv::kAnimFile15OrLive;
-    std::vector<std::vector<std::string>> texts(15);
-    const auto figureText = [](const std::optional<double>& figure) {
-        return figure ? kv::Str(*figure) : std::string();
-    };
-    for (long i = 1; i <= n; ++i) {
-        const std::string cells[15] = {
-            a.AnimChannelData(0, i, 0),
-            panel ? figureText(a.MapX(i)) : "",
-            panel ? figureText(a.MapY(i)) : "",
-            panel ? figureText(a.Map2Y(i)) : "",
-            panel ? figureText(a.Map2X(i)) : "",
-            a.AnimTimeData(1, i),
-            a.AnimTimeData(0, i),
-            panel ? figureText(a.LoggedChannels(i, 1)) : "",
-            a.AnimChannelData(1, i, 0),
-            a.AnimChannelData(2, i, 0),
-            a.AnimChannelData(3, i, 0),
-            a.AnimChannelData(1, i, 1),
-            a.AnimChannelData(2, i, 1),
-            panel ? figureText(a.LoggedChannels(i, 7)) : "",
-            panel ? figureText(a.LoggedChannels(i, 8)) : "",
-        };
-        for (int k = 0; k < 15; ++k) texts[static_cast<std::size_t>(k)].push_back(cells[k]);
+    const std::vector<kv::LoggedField>& fields = kv::LoggedRecordFields(15);
+    for (const kv::LoggedField& field : fields) out.columns.push_back({field.name, KindOf(field.name)});
+    std::vector<std::vector<std::string>> texts(fields.size());
+    for (long i = 1; i <= a.AnimSampleCount; ++i) {
+        for (std::size_t k = 0; k < fields.size(); ++k) texts[k].push_back(kv::LoggedFieldText(a, fields[k], i));
     }
     out.rows = PlayedRows(out.columns, texts);
     return !out.rows.empty();

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <utility>
 
 #include "files/hand_off_file.h"
+#include "files/logged_lines.h"
+#include "model/spec_tables.h"
 #include "platform/conv.h"
 #include "platform/quoted_text.h"
 #include "platform/run_fault.h"
@@ -22,15 +26,9 @@ namespace fs = std::filesystem;
 // The hand-off file takes this source list index and every one after it.
 constexpr std::int16_t kHandOffIndex = 4;
 
-// Channels of `AnimChannelData` and quantities of `AnimTimeData`.
-constexpr int kTime = 0;
-constexpr int kRightShock = 1;
-constexpr int kLeftShock = 2;
-constexpr int kSteering = 3;
+// Quantities of `AnimTimeData`.
 constexpr int kDistance = 0;
 constexpr int kEngineSpeed = 1;
-constexpr int kFront = 0;
-constexpr int kRear = 1;
 
 // A file as the messages name it: the path written in the file box (or the hand-off file's).
 std::string Shown(const std::string& path) { return QuotedPart(path, kQuotedNameLength); }
@@ -52,79 +50,170 @@ std::string UnreadFileMessage(const std::string& fileBox, const std::string& pat
     return "File " + Shown(path) + " could not be read (" + fault.what() + ").  Animate not possible using this file.";
 }
 
-// The end of the data: the file less the blanks, tabs and line ends that close it.
-std::size_t DataEnd(const std::string& bytes) {
-    const std::size_t last = bytes.find_last_not_of(" \t\r\n");
-    return last == std::string::npos ? 0 : last + 1;
-}
-
 bool SameFile(const std::string& a, const std::string& b) {
     if (Trim(a).empty() || Trim(b).empty()) return false;
     std::error_code ec;
     return fs::equivalent(fs::path(a), fs::path(b), ec) && !ec;
 }
 
-// Reads the next `width` fields into `fields` (emptied first); fewer at the end of the file. Returns
-// the fields read; `starts`, when given, gets where each of them starts in the reader's text.
-int ReadRecord(TextFileReader& in, int width, std::vector<std::string>& fields,
-               std::vector<std::size_t>* starts = nullptr) {
-    fields.assign(static_cast<std::size_t>(width), std::string());
-    if (starts) starts->assign(static_cast<std::size_t>(width), 0);
-    for (int k = 0; k < width; ++k) {
-        const std::size_t at = in.Position();
-        if (!in.InputField(fields[static_cast<std::size_t>(k)])) return k;
-        if (starts) (*starts)[static_cast<std::size_t>(k)] = at;
-    }
-    return width;
-}
-
 // The record widths the program reads, and the source that reads each.
 constexpr int kRecordWidths[] = {4, 9, 15};
+bool ProgramWidth(std::size_t fields) {
+    return std::find(std::begin(kRecordWidths), std::end(kRecordWidths), static_cast<int>(fields)) !=
+           std::end(kRecordWidths);
+}
 std::string SourceName(int width) { return std::to_string(width) + " Field Data File"; }
+std::string Fields(std::size_t count) { return std::to_string(count) + (count == 1 ? " field" : " fields"); }
 
-// The fields of each line of `bytes` that is not blank, as the field reader counts them.
-std::vector<std::size_t> LineFieldCounts(const std::string& bytes) {
-    std::vector<std::size_t> counts;
-    TextFileReader lines(bytes);
-    std::string line;
-    while (lines.LineInput(line)) {
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        TextFileReader fields(line + "\r\n");
-        std::string field;
-        std::size_t count = 0;
-        while (fields.InputField(field)) ++count;
-        counts.push_back(count);
-    }
+// The fields each line of a plain file holds that is not blank, in order.
+std::vector<std::uint32_t> HeldLineCounts(const std::string& bytes) {
+    std::vector<std::uint32_t> counts;
+    LoggedLines lines(bytes);
+    LoggedLine line;
+    while (lines.NextHeld(line)) counts.push_back(static_cast<std::uint32_t>(LineFieldCount(lines.Text(line))));
     return counts;
 }
 
-// The record width the lines of a plain file hold where it is another than `width`: every line but
-// the last holds the same number of fields, that number is one of the program's record widths, and
-// the last holds no more (it may be cut short); 0 otherwise (records that run over several lines, or
-// several to a line, are read as the chosen width counts them).
-int OtherLineWidth(const std::string& bytes, int width) {
-    const std::vector<std::size_t> counts = LineFieldCounts(bytes);
-    if (counts.size() < 2) return 0;
-    const std::size_t held = counts.front();
-    for (std::size_t i = 0; i + 1 < counts.size(); ++i) {
-        if (counts[i] != held) return 0;
-    }
-    if (counts.back() > held || static_cast<int>(held) == width) return 0;
-    for (int w : kRecordWidths) {
-        if (static_cast<std::size_t>(w) == held) return w;
+// The fields a record of a file of these lines holds where its lines hold each record over the
+// same run of lines (one a line, or wrapped the same way: 14 fields and then 1, 8 and then 7): the
+// fields of the shortest run of lines that the lines repeat, every line but the last as it stands
+// and the last no longer (a record cut short), seen twice at least. 0 where the lines repeat no run.
+std::size_t RepeatedRecordFields(const std::vector<std::uint32_t>& counts) {
+    const std::size_t n = counts.size();
+    for (std::size_t run = 1; run <= static_cast<std::size_t>(kWideRecordWidth) && 2 * run <= n; ++run) {
+        bool repeats = true;
+        for (std::size_t i = run; i < n && repeats; ++i) {
+            repeats = i + 1 < n ? counts[i] == counts[i - run] : counts[i] <= counts[i - run];
+        }
+        if (!repeats) continue;
+        std::size_t fields = 0;
+        for (std::size_t i = 0; i < run; ++i) fields += counts[i];
+        return fields;
     }
     return 0;
 }
 
-// Whether field `k` (from 1) of a record of `width` fields holds a figure (a sensor, a map, the
-// speed, a gauge), read by LoggedFigure; the time, the distance and the engine speed keep their text,
-// and the nine-field record's ninth is not used.
-bool FigureField(int width, int k) {
-    if (k < 2) return false;
-    if (width == 4) return true;
-    if (width == 9) return k >= 4 && k <= 8;
-    return k != 6 && k != 7;
+// The fields of the records the lines after a first line of another count hold one a line (every
+// one but the last as it stands, the last no longer, two at least): a title, or a record that lost
+// or gained fields, over records. 0 where they do not.
+std::size_t RecordsUnderTheFirstLine(const std::vector<std::uint32_t>& counts) {
+    const std::size_t n = counts.size();
+    if (n < 3 || counts[1] == counts[0]) return 0;
+    for (std::size_t i = 2; i < n; ++i) {
+        if (i + 1 < n ? counts[i] != counts[1] : counts[i] > counts[1]) return 0;
+    }
+    return counts[1];
 }
+
+// The fields of the first line where most lines hold as many (records one a line, a line among them
+// damaged); 0 where they do not.
+std::size_t MostLinesAsTheFirst(const std::vector<std::uint32_t>& counts) {
+    if (counts.empty()) return 0;
+    const auto same = static_cast<std::size_t>(std::count(counts.begin(), counts.end(), counts.front()));
+    return 2 * same > counts.size() ? counts.front() : 0;
+}
+
+// The width of the records the lines of a plain file hold, where it is another of the program's
+// widths than `width` (step 3): each record over the same run of lines; where the lines repeat no
+// run, one a line under a first line of another count, or one a line as the first line and most
+// lines hold them. 0 otherwise (the file's fields are counted into records of `width`).
+int OtherRecordWidth(const std::vector<std::uint32_t>& counts, int width) {
+    if (counts.empty()) return 0;
+    std::size_t held = RepeatedRecordFields(counts);
+    if (held == 0) held = RecordsUnderTheFirstLine(counts);
+    if (held == 0) held = MostLinesAsTheFirst(counts);
+    return ProgramWidth(held) && static_cast<int>(held) != width ? static_cast<int>(held) : 0;
+}
+
+// The first line of a file of one record a line that is no record of `width` fields (step 4): a
+// line of another field count, but the last cut short. Its index among the lines; none when every
+// line is a record.
+std::optional<std::size_t> LineOfAnotherCount(const std::vector<std::uint32_t>& counts, int width) {
+    const auto w = static_cast<std::uint32_t>(width);
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const bool cutShort = i + 1 == counts.size() && counts[i] < w;
+        if (counts[i] != w && !cutShort) return i;
+    }
+    return std::nullopt;
+}
+
+// The number of the `index`th line of a file that is not blank (from 0).
+long HeldLineNumber(const std::string& bytes, std::size_t index) {
+    LoggedLines lines(bytes);
+    LoggedLine line;
+    for (std::size_t i = 0; lines.NextHeld(line) && i < index; ++i) {}
+    return line.number;
+}
+
+// How the records of a file are found.
+enum class RecordLayout {
+    Lines,    // one a line: the hand-off file's records, or every line of a plain file
+    Counted,  // fields counted into records over the lines
+};
+
+// The records of a file, read in order: each record's fields and the line each stands on.
+class RecordReader {
+  public:
+    // Every line that is not blank, or, where `records` is given, those lines alone.
+    RecordReader(const std::string& bytes, RecordLayout layout, int width,
+                 const std::vector<HandOffRecord>* records = nullptr)
+        : bytes_(bytes), lines_(bytes), layout_(layout), width_(width), records_(records) {}
+
+    // Reads the next record: `fields` gets its `width` fields (those it lacks empty), `lines` the
+    // line of each read. Returns the fields read; 0 at the end of the records.
+    int Next(std::vector<std::string>& fields, std::vector<long>& lines) {
+        const auto width = static_cast<std::size_t>(width_);
+        fields.assign(width, std::string());
+        lines.assign(width, 0);
+        if (layout_ == RecordLayout::Lines) {
+            if (!NextLine()) return 0;
+            const std::size_t read = std::min(width, line_.size());
+            for (std::size_t k = 0; k < read; ++k) {
+                fields[k] = std::move(line_[k]);
+                lines[k] = lineNumber_;
+            }
+            line_.clear();
+            return static_cast<int>(read);
+        }
+        std::size_t read = 0;
+        while (read < width) {
+            while (at_ >= line_.size()) {
+                if (!NextLine()) return static_cast<int>(read);
+                at_ = 0;
+            }
+            fields[read] = std::move(line_[at_++]);
+            lines[read++] = lineNumber_;
+        }
+        return static_cast<int>(read);
+    }
+
+  private:
+    // Reads the next line's fields into `line_`.
+    bool NextLine() {
+        if (records_) {
+            if (next_ >= records_->size()) return false;
+            const HandOffRecord& record = (*records_)[next_++];
+            LineFields(std::string_view(bytes_).substr(record.begin, record.length), line_);
+            lineNumber_ = record.line;
+            return true;
+        }
+        LoggedLine line;
+        if (!lines_.NextHeld(line)) return false;
+        LineFields(lines_.Text(line), line_);
+        lineNumber_ = line.number;
+        return true;
+    }
+
+    const std::string& bytes_;
+    LoggedLines lines_;
+    RecordLayout layout_;
+    int width_;
+    const std::vector<HandOffRecord>* records_;
+    std::size_t next_ = 0;
+    std::vector<std::string> line_;
+    std::size_t at_ = 0;
+    long lineNumber_ = 0;
+};
 
 // The fields of a file that hold no figure: how many, and the first one's line, field and text.
 struct NoFigureFields {
@@ -138,25 +227,6 @@ struct NoFigureFields {
         field = k;
         text = what;
     }
-};
-
-// The line (from 1) of positions in `bytes`, found walking forward only.
-class LineOf {
-  public:
-    explicit LineOf(const std::string& bytes) : bytes_(bytes) {}
-    long operator()(std::size_t at) {
-        while (at < bytes_.size() && (bytes_[at] == ' ' || bytes_[at] == '\t')) ++at;
-        for (; scanned_ < at && scanned_ < bytes_.size(); ++scanned_) {
-            const char c = bytes_[scanned_];
-            if (c == '\n' || (c == '\r' && (scanned_ + 1 >= bytes_.size() || bytes_[scanned_ + 1] != '\n'))) ++line_;
-        }
-        return line_;
-    }
-
-  private:
-    const std::string& bytes_;
-    std::size_t scanned_ = 0;
-    long line_ = 1;
 };
 
 // The most samples read from records of `width` fields.
@@ -184,6 +254,66 @@ void RoundToWhole(std::string& cell) {
 std::string RecordsCutNote(const std::string& path, long records, long limit) {
     return "The file " + Shown(path) + " holds " + std::to_string(records) + " records; only the first " +
            std::to_string(limit) + " are animated.";
+}
+
+const std::vector<LoggedField>& LoggedRecordFields(int width) {
+    using R = LoggedRole;
+    static const std::vector<LoggedField> four = {
+        {"Time", R::Time},
+        {"RF Shock", R::Sensor, 1, kSensorBothEnds},
+        {"LF Shock", R::Sensor, 2, kSensorBothEnds},
+        {"Steering", R::Sensor, kSteeringChannel, kSensorBothEnds},
+    };
+    static const std::vector<LoggedField> nine = {
+        {"Time", R::Time},
+        {"Distance", R::Distance},
+        {"Engine RPM", R::EngineSpeed},
+        {"RF Shock", R::Sensor, 1, kFrontEnd},
+        {"LF Shock", R::Sensor, 2, kFrontEnd},
+        {"Steering", R::Sensor, kSteeringChannel, kFrontEnd},
+        {"RR Shock", R::Sensor, 1, kRearEnd},
+        {"LR Shock", R::Sensor, 2, kRearEnd},
+        {"Unused", R::Unused},
+    };
+    // Engine speed before distance; the panel's channels 2 to 6 are the sensors, 7 and 8 the gauges.
+    static const std::vector<LoggedField> fifteen = {
+        {"Time", R::Time},
+        {"Map X", R::Map, kMapXField},
+        {"Map Y", R::Map, kMapYField},
+        {"Map2 Y", R::Map, kMap2YField},
+        {"Map2 X", R::Map, kMap2XField},
+        {"Engine RPM", R::EngineSpeed},
+        {"Distance", R::Distance},
+        {"Speed", R::Panel, 0, 0, 1},
+        {"RF Shock", R::Sensor, 1, kFrontEnd, 2},
+        {"LF Shock", R::Sensor, 2, kFrontEnd, 3},
+        {"Steering", R::Sensor, kSteeringChannel, kFrontEnd, 4},
+        {"RR Shock", R::Sensor, 1, kRearEnd, 5},
+        {"LR Shock", R::Sensor, 2, kRearEnd, 6},
+        {"Gauge 1", R::Panel, 0, 0, 7},
+        {"Gauge 2", R::Panel, 0, 0, 8},
+    };
+    return width == 4 ? four : width == 9 ? nine : fifteen;
+}
+
+std::string LoggedFieldText(const Animation& a, const LoggedField& field, long i) {
+    const bool panel = a.AnimationSource == kAnimFile15OrLive;
+    const auto figureText = [](const std::optional<double>& figure) { return figure ? Str(*figure) : std::string(); };
+    switch (field.role) {
+        case LoggedRole::Time: return a.AnimChannelData(0, i, kFrontEnd);
+        case LoggedRole::Distance: return a.AnimTimeData(kDistance, i);
+        case LoggedRole::EngineSpeed: return a.AnimTimeData(kEngineSpeed, i);
+        case LoggedRole::Sensor:
+            return a.AnimChannelData(field.channel, i, field.end == kSensorBothEnds ? kFrontEnd : field.end);
+        case LoggedRole::Map: {
+            if (!panel) return {};
+            const DynamicArray<std::optional<double>, 1>* maps[] = {&a.MapX, &a.MapY, &a.Map2X, &a.Map2Y};
+            return figureText((*maps[field.channel])(i));
+        }
+        case LoggedRole::Panel: return panel ? figureText(a.LoggedChannels(i, field.panel)) : std::string();
+        case LoggedRole::Unused: break;
+    }
+    return {};
 }
 
 int AnimationRecordWidth(const AnimationFileChoice& choice, std::int16_t& source) {
@@ -231,65 +361,83 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
     a.AnimationSource = source;
     const bool handOffSource = choice.sourceIndex >= kHandOffIndex;
     const std::string path = handOffSource ? choice.loggerLinkFile : choice.fileBox;
+    const auto refuse = [&](AnimationFileStatus status, const std::string& message) {
+        result.status = status;
+        result.message = message;
+        return result;
+    };
 
-    // The hand-off file (its source, the file box naming it, or any file in its form) holds one
-    // record a line; its records decide how they are read, and a file that its reader refuses is
-    // refused here in the same words.
+    // The form. The hand-off file (its source, the file box naming it, or any file in its form)
+    // holds one record a line; its records decide how they are read, and a file that its reader
+    // refuses is refused here in the same words.
     const bool handOff = handOffSource || SameFile(path, choice.loggerLinkFile) || InHandOffForm(bytes);
     HandOffContent handOffContent;
+    RecordLayout layout = RecordLayout::Lines;
     long count = 0;
     if (handOff) {
         handOffContent = ReadHandOffContent(bytes, path);
         if (handOffContent.verdict != HandOffVerdict::Accepted) {
-            result.status = handOffContent.verdict == HandOffVerdict::NoRecords ? AnimationFileStatus::NoRecords
-                                                                                : AnimationFileStatus::BadRecord;
-            result.message = handOffContent.message;
-            return result;
+            return refuse(handOffContent.verdict == HandOffVerdict::NoRecords ? AnimationFileStatus::NoRecords
+                                                                              : AnimationFileStatus::BadRecord,
+                          handOffContent.message);
         }
         width = handOffContent.width;
         source = handOffContent.Wide() ? kAnimFile15OrLive : kAnimFile9;
         a.AnimationSource = source;
         count = static_cast<long>(handOffContent.records.size());
-        result.recordsFound = count;
         if (!handOffContent.message.empty()) result.notes.push_back(handOffContent.message);
         if (!handOffContent.readPast.empty()) result.notes.push_back(handOffContent.readPast);
     } else {
-        // A plain file whose lines are records of another width than the source reads is refused:
-        // read by the source's width its fields would be shifted.
-        if (const int held = OtherLineWidth(bytes, width)) {
-            result.status = AnimationFileStatus::BadRecord;
-            result.message = "The lines of the file " + Shown(path) + " hold records of " + std::to_string(held) +
-                             " fields, where the source " + SourceName(width) + " reads " + std::to_string(width) +
-                             ": choose the source " + SourceName(held) + ".  Animate not possible using this file.";
-            return result;
+        const std::vector<std::uint32_t> counts = HeldLineCounts(bytes);
+        const auto anotherCount = [&](std::size_t line) {
+            return refuse(AnimationFileStatus::BadRecord,
+                          "The record on line " + std::to_string(HeldLineNumber(bytes, line)) + " of the file " +
+                              Shown(path) + " holds " + Fields(counts[line]) + " where the file's records hold " +
+                              std::to_string(width) + kHandOffNotAnimated);
+        };
+        if (!counts.empty() && counts.front() == static_cast<std::uint32_t>(width)) {
+            // One record a line: a line of another field count is damaged, and read by the width
+            // its fields would be shifted.
+            if (const std::optional<std::size_t> other = LineOfAnotherCount(counts, width)) return anotherCount(*other);
+            count = static_cast<long>(counts.size());
+        } else if (RecordsUnderTheFirstLine(counts) == static_cast<std::size_t>(width)) {
+            // Records one a line under a first line of another count: counted, every record would
+            // be shifted by it.
+            return anotherCount(0);
+        } else if (const int held = OtherRecordWidth(counts, width)) {
+            // Records of another width: read by this width their fields would be shifted.
+            const std::string why = choice.loggerLinkMode > 0
+                                        ? ", where after the data logger's start every source reads " +
+                                              std::to_string(width) + ", the width of the data logger's records"
+                                        : ", where the source " + SourceName(width) + " reads " +
+                                              std::to_string(width) + ": choose the source " + SourceName(held);
+            return refuse(AnimationFileStatus::BadRecord, "The lines of the file " + Shown(path) + " hold records of " +
+                                                              std::to_string(held) + " fields" + why +
+                                                              kHandOffNotAnimated);
+        } else {
+            // The fields counted into records, a last one cut short included.
+            layout = RecordLayout::Counted;
+            std::uint64_t fields = 0;
+            for (const std::uint32_t c : counts) fields += c;
+            count =
+                static_cast<long>((fields + static_cast<std::uint64_t>(width) - 1) / static_cast<std::uint64_t>(width));
         }
-        // Counting pass: the records the file holds, a last one cut short included.
-        long counted = 0;
-        TextFileReader in(bytes);
-        std::vector<std::string> fields;
-        const std::size_t end = DataEnd(bytes);
-        while (in.Position() < end) {
-            ReadRecord(in, width, fields);
-            ++counted;
-        }
-        result.recordsFound = counted;
-        count = counted;
     }
+    result.recordsFound = count;
     const long limit = SampleLimit(width);
     if (count > limit) {
         result.notes.push_back(RecordsCutNote(path, count, limit));
         count = limit;
     }
     if (count == 0) {
-        result.status = AnimationFileStatus::NoRecords;
-        result.message = "File " + Shown(path) + " holds no animation records.  Animate not possible using this file.";
-        return result;
+        return refuse(AnimationFileStatus::NoRecords,
+                      "File " + Shown(path) + " holds no animation records.  Animate not possible using this file.");
     }
 
     // Reading pass, into arrays of our own until it has succeeded.
     Samples s;
     const bool panel = width == 15;
-    DynamicArray<std::optional<double>, 1> mapX, mapY, map2X, map2Y;
+    DynamicArray<std::optional<double>, 1> maps[4];
     DynamicArray<std::optional<double>, 2> logged;
     try {
         s.channels.ReDim(DimBounds{0, 4}, DimBounds{1, count}, DimBounds{0, 2});
@@ -297,83 +445,61 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
         s.points.ReDim(DimBounds{0, 3}, DimBounds{1, count}, DimBounds{0, 2});
         if (panel) {
             const DimBounds rows{0, count + 1};
-            mapX.ReDim(rows);
-            mapY.ReDim(rows);
-            map2X.ReDim(rows);
-            map2Y.ReDim(rows);
+            for (auto& map : maps) map.ReDim(rows);
             logged.ReDim(rows, DimBounds{0, 8});
         }
     } catch (const RunFault&) {
-        result.status = AnimationFileStatus::NotOpened;
-        result.message = NotFoundMessage(choice.fileBox);
-        return result;
+        return refuse(AnimationFileStatus::NotOpened, NotFoundMessage(choice.fileBox));
     } catch (const std::bad_alloc&) {
-        result.status = AnimationFileStatus::NotOpened;
-        result.message = NotFoundMessage(choice.fileBox);
-        return result;
+        return refuse(AnimationFileStatus::NotOpened, NotFoundMessage(choice.fileBox));
     }
 
-    TextFileReader in(bytes);
+    RecordReader records(bytes, layout, width, handOff ? &handOffContent.records : nullptr);
+    const std::vector<LoggedField>& fields = LoggedRecordFields(width);
     std::vector<std::string> f;
-    std::vector<std::size_t> starts;
+    std::vector<long> lines;
     NoFigureFields noFigure;
-    LineOf lineOf(bytes);
     for (long i = 1; i <= count; ++i) {
-        int read = 0;
-        long recordLine = 0;
-        if (handOff) {
-            const HandOffRecord& record = handOffContent.records[static_cast<std::size_t>(i - 1)];
-            // A comma that ends the line opens one more, empty field, as the hand-off reader counts it.
-            TextFileReader line(handOffContent.Text(bytes, record) + "\r\n");
-            read = ReadRecord(line, width, f);
-            recordLine = record.line;
-        } else {
-            read = ReadRecord(in, width, f, &starts);
+        const int read = records.Next(f, lines);
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            const LoggedField& field = fields[k];
+            std::string& text = f[k];
+            // A field a record cut short lacks has no figure, on the line where the record stops.
+            if (field.Figure() && !LoggedFigure(text)) {
+                const long line = static_cast<int>(k) < read ? lines[k]
+                                  : read > 0                 ? lines[static_cast<std::size_t>(read - 1)]
+                                                             : 0;
+                noFigure.Add(line, static_cast<int>(k) + 1, text);
+            }
+            if (field.panel >= 0 && panel) logged(i, field.panel) = LoggedFigure(text);
+            switch (field.role) {
+                case LoggedRole::Time:
+                    s.channels(0, i, kFrontEnd) = text;
+                    s.channels(0, i, kRearEnd) = text;
+                    break;
+                case LoggedRole::Distance: s.times(kDistance, i) = text; break;
+                case LoggedRole::EngineSpeed:
+                    // The panel's channel 0 is the engine-speed dial, as the live link fills it.
+                    if (panel) logged(i, 0) = LoggedFigure(text);
+                    s.times(kEngineSpeed, i) = text;
+                    break;
+                case LoggedRole::Sensor:
+                    if (field.end == kSensorBothEnds) {
+                        s.channels(field.channel, i, kFrontEnd) = text;
+                        s.channels(field.channel, i, kRearEnd) = text;
+                    } else {
+                        s.channels(field.channel, i, field.end) = text;
+                    }
+                    break;
+                case LoggedRole::Map:
+                    if (panel) maps[field.channel](i) = LoggedFigure(text);
+                    break;
+                case LoggedRole::Panel:
+                case LoggedRole::Unused: break;
+            }
         }
-        for (int k = 2; k <= read; ++k) {
-            const std::string& text = f[static_cast<std::size_t>(k - 1)];
-            if (!FigureField(width, k) || LoggedFigure(text)) continue;
-            noFigure.Add(handOff ? recordLine : lineOf(starts[static_cast<std::size_t>(k - 1)]), k, text);
-        }
-        const auto both = [&](int channel, const std::string& text) {
-            s.channels(channel, i, kFront) = text;
-            s.channels(channel, i, kRear) = text;
-        };
-        both(kTime, f[0]);
-        if (width == 4) {
-            both(kRightShock, f[1]);
-            both(kLeftShock, f[2]);
-            both(kSteering, f[3]);
-        } else if (width == 9) {
-            // The ninth field is not used.
-            s.times(kDistance, i) = f[1];
-            s.times(kEngineSpeed, i) = f[2];
-            s.channels(kRightShock, i, kFront) = f[3];
-            s.channels(kLeftShock, i, kFront) = f[4];
-            s.channels(kSteering, i, kFront) = f[5];
-            s.channels(kRightShock, i, kRear) = f[6];
-            s.channels(kLeftShock, i, kRear) = f[7];
-        } else {
-            mapX(i) = LoggedFigure(f[1]);
-            mapY(i) = LoggedFigure(f[2]);
-            map2Y(i) = LoggedFigure(f[3]);
-            map2X(i) = LoggedFigure(f[4]);
-            s.times(kEngineSpeed, i) = f[5];
-            s.times(kDistance, i) = f[6];
-            // The panel's channel 0 is the engine-speed dial, as the live link fills it.
-            logged(i, 0) = LoggedFigure(f[5]);
-            logged(i, 1) = LoggedFigure(f[7]);
-            s.channels(kRightShock, i, kFront) = f[8];
-            s.channels(kLeftShock, i, kFront) = f[9];
-            s.channels(kSteering, i, kFront) = f[10];
-            s.channels(kRightShock, i, kRear) = f[11];
-            s.channels(kLeftShock, i, kRear) = f[12];
-            for (int c = 2; c <= 6; ++c) logged(i, c) = LoggedFigure(f[static_cast<std::size_t>(c + 6)]);
-            logged(i, 7) = LoggedFigure(f[13]);
-            logged(i, 8) = LoggedFigure(f[14]);
-        }
-        s.points(0, i, kFront) = kAnimUnsolved;
-        s.points(0, i, kRear) = kAnimUnsolved;
+        s.points(0, i, kFrontEnd) = kAnimUnsolved;
+        s.points(0, i, kRearEnd) = kAnimUnsolved;
     }
     for (long i = 1; i <= count; ++i) {
         RoundToWhole(s.times(kDistance, i));
@@ -394,10 +520,10 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
     a.SettleLoggedFrames();
     if (panel) {
         a.MapCount = static_cast<std::int16_t>(count);
-        a.MapX = std::move(mapX);
-        a.MapY = std::move(mapY);
-        a.Map2X = std::move(map2X);
-        a.Map2Y = std::move(map2Y);
+        a.MapX = std::move(maps[kMapXField]);
+        a.MapY = std::move(maps[kMapYField]);
+        a.Map2X = std::move(maps[kMap2XField]);
+        a.Map2Y = std::move(maps[kMap2YField]);
         a.LoggedChannels = std::move(logged);
         // The panel's maps are prepared again for the new samples.
         a.MapDone = 0;

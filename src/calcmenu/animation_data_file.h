@@ -4,27 +4,38 @@
 //
 // The file is plain text made of fields; a field ends at a comma or a line end, blanks before it
 // are skipped, and a field in double quotes may hold commas. A record is a fixed number of fields
-// (4, 9 or 15) and may run over several lines, or share a line with others.
+// (4, 9 or 15), each with its role in one table (LoggedRecordFields), and may run over several
+// lines, or share a line with others.
 //
 // One reader serves every route that reads logged data (the data logger's start, the animate tool's
 // file box and Browse, the stand-in logger), in these steps:
-//   1. The form. The data logger's hand-off file (files/hand_off_file.h), read through its source,
-//      named in the file box, or any file in its form (InHandOffForm: line 2 holds one field, the
-//      next line that is not blank more than one), holds its records one a line after a two-line
-//      header; its reader finds the records by the count and decides their width (nine or fifteen
-//      fields read), whatever the source says, and refuses the file, naming the line, for a count
-//      that is not a number or a record that does not hold the file's fields or is of no form the
-//      logger writes; a count that disagrees with the records, and lines of records read past after
-//      the count's, are notes. Any other file is a plain data file: fields counted into records of
-//      the source's width.
-//   2. A plain file whose lines are records of another of the program's widths (every line but the
-//      last holds that many fields, the last no more) is refused naming the width it holds and the
-//      source to choose; it is never read as shifted fields.
-//   3. Each field is read once. The time, the distance and the engine speed keep their text; every
-//      other field used is read by LoggedFigure (model/animation.h): a number, or a number followed
-//      by a unit in letters, is that figure, any other text none, never 0. No text of a field
-//      refuses a file; the fields without a figure are a note that says how many and names the first
-//      by its line, field and text.
+//   1. Lines (files/logged_lines.h). A line ends at LF, CR LF or a lone CR; a line of nothing but
+//      blanks is read past wherever it stands, but the file's first line.
+//   2. The form. A file is in the hand-off form (InHandOffForm: its line 1 is no record, its line 2
+//      holds one field and its line 3 more than one) or is read through a route that names the
+//      hand-off file (its source, or the file box naming it): its reader (files/hand_off_file.h)
+//      finds the records, one a line, by the count and decides their width (nine or fifteen fields
+//      read), whatever the source says, and refuses the file naming the line for a count that is
+//      not a number or a record of no form the logger writes or of another field count. Any other
+//      file is a plain data file, read by the width the source (or the data logger's start) reads.
+//   3. A plain file of another width: its lines hold records of another of the program's widths,
+//      each over the same run of lines (one a line, or wrapped the same way), or one a line under a
+//      first line of another count, or one a line as most lines and the first hold them (a line
+//      among them damaged). It is refused naming
+//      the width it holds and the width read, and why that width is read: the source to choose, or
+//      the data logger's start that decides it whatever the source.
+//   4. One record a line. Where the first line of a plain file holds exactly the width read, every
+//      line is a record: a line of another field count (an unquoted decimal comma "1,5") is refused
+//      naming its line and its count; the last line may be cut short, and plays. Where every line
+//      after the first holds exactly the width read, the first, of another count, is refused so.
+//   5. Any other plain file: its fields are counted into records, over several lines or several to
+//      a line (one field a line included).
+//   6. Each field is read once, by its role. The time, the distance and the engine speed keep their
+//      text; every other field used is read by LoggedFigure (model/animation.h): a number, or a
+//      number followed by a unit (text holding no digit), is that figure, any other text none,
+//      never 0. No text of a field refuses a file; the fields without a figure, those a last record
+//      cut short lacks among them, are a note that says how many and names the first by its line,
+//      field and text.
 // Every message names a file by a bounded, printable part of its path.
 //
 // Reading is all or nothing: a file that cannot be opened, holds no record or a refused record
@@ -73,6 +84,42 @@ struct AnimationFileResult {
     std::vector<std::string> notes;
     long recordsFound = 0;  // records counted in the file (after any hand-off header)
 };
+
+// What a field of a record is to the program.
+enum class LoggedRole {
+    Time,         // AnimChannelData(0, i, both ends), as text
+    Distance,     // AnimTimeData(0, i), as text (a whole number when it is one)
+    EngineSpeed,  // AnimTimeData(1, i), as text (a whole number when it is one); its figure is
+                  // the panel's channel 0 in fifteen-field records
+    Sensor,       // AnimChannelData(channel, i, end): a shock travel sensor or the steering
+    Map,          // a point's coordinate on a track map (MapX, MapY, Map2X or Map2Y by `channel`)
+    Panel,        // the panel's channel `panel` alone: the road speed, a bar gauge
+    Unused,       // read past
+};
+// Map coordinates, by `channel`.
+inline constexpr int kMapXField = 0;
+inline constexpr int kMapYField = 1;
+inline constexpr int kMap2XField = 2;
+inline constexpr int kMap2YField = 3;
+// A sensor field's `end` where both ends take it (four-field records).
+inline constexpr int kSensorBothEnds = 2;
+
+struct LoggedField {
+    const char* name;  // as the stand-in logger offers its channel ("RF Shock", "Steering")
+    LoggedRole role;
+    int channel = 0;  // Sensor: 1 right shock, 2 left shock, 3 steering; Map: kMapXField ...
+    int end = 0;      // Sensor: 0 front, 1 rear or kSensorBothEnds
+    int panel = -1;   // the panel's channel (LoggedChannels) it fills too; -1 none
+    // Whether the field holds a figure, read by LoggedFigure and said where it has none.
+    bool Figure() const { return role == LoggedRole::Sensor || role == LoggedRole::Map || role == LoggedRole::Panel; }
+};
+
+// The fields of a record of `width` fields (4, 9 or 15), in their order in the record.
+const std::vector<LoggedField>& LoggedRecordFields(int width);
+
+// The text field `field` of sample `i` holds as read into `animation` (a figure written as a number,
+// an empty text where it has none; empty for a field the record's width does not fill).
+std::string LoggedFieldText(const Animation& animation, const LoggedField& field, long i);
 
 // The record width of a choice before the file is opened (4, 9 or 15), and its source value.
 int AnimationRecordWidth(const AnimationFileChoice& choice, std::int16_t& source);

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "files/logged_lines.h"
+#include "model/animation.h"
 #include "platform/conv.h"
 #include "platform/quoted_text.h"
 #include "platform/run_fault.h"
@@ -19,31 +21,8 @@ namespace {
 // The closing lines after the records: no more than this many.
 constexpr std::size_t kClosingLines = 3;
 
-struct Line {
-    long number = 0;
-    std::size_t begin = 0;
-    std::size_t length = 0;
-};
-
-// The file's lines (CR LF, LF or CR ends each); a last line without its end counts.
-std::vector<Line> SplitLines(const std::string& bytes) {
-    std::vector<Line> lines;
-    std::size_t begin = 0;
-    long number = 1;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        lines.push_back(Line{number++, begin, i - begin});
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        begin = i + 1;
-    }
-    if (begin < bytes.size()) lines.push_back(Line{number, begin, bytes.size() - begin});
-    return lines;
-}
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
-
 // What a line holds, as the field reader reads its fields.
-struct LineFields {
+struct HeldFields {
     std::size_t count = 0;       // its fields
     bool numberFirst = false;    // its first field (a record's time) is a number
     bool numberSecond = false;   // its second field is a number
@@ -52,15 +31,16 @@ struct LineFields {
 
 // A comma that ends the line opens one more, empty field: the logger writes a gauge that is not
 // fitted so, and the record keeps its width.
-LineFields ReadLineFields(const std::string& text) {
-    TextFileReader in(text + "\r\n");
-    LineFields line;
+HeldFields ReadLineFields(std::string_view text) {
+    TextFileReader in(std::string(text) + "\r\n");
+    HeldFields line;
     std::string field;
     while (in.InputField(field)) {
         ++line.count;
         if (line.count == 1) line.numberFirst = IsNumber(Trim(field));
         if (line.count == 2) line.numberSecond = IsNumber(Trim(field));
-        if (line.count > static_cast<std::size_t>(kNarrowRecordWidth) && !IsBlank(field)) line.emptyPastNinth = false;
+        if (line.count > static_cast<std::size_t>(kNarrowRecordWidth) && !IsBlankLine(field))
+            line.emptyPastNinth = false;
     }
     return line;
 }
@@ -69,7 +49,7 @@ LineFields ReadLineFields(const std::string& text) {
 // after the fifteenth are not read), the narrow form for nine, or for ten to fourteen whose fields
 // after the ninth are all empty (commas that end it); 0 for any other, a form no logger writes (a
 // record cut short, a wide record less its last fields).
-int RecordForm(const LineFields& line) {
+int RecordForm(const HeldFields& line) {
     if (line.count >= static_cast<std::size_t>(kWideRecordWidth)) return kWideRecordWidth;
     if (line.count >= static_cast<std::size_t>(kNarrowRecordWidth) && line.emptyPastNinth) return kNarrowRecordWidth;
     return 0;
@@ -77,16 +57,16 @@ int RecordForm(const LineFields& line) {
 
 // Whether a line at the end of a file whose count disagrees with its lines closes it: too few
 // fields for a record, and a second field that is no number (a line of one field, "Lap 1,Session 2").
-bool ClosingLine(const LineFields& line) {
+bool ClosingLine(const HeldFields& line) {
     return line.count < static_cast<std::size_t>(kNarrowRecordWidth) && !line.numberSecond;
 }
 
 // The form of the records among `lines`: the one most of the lines of a form are of (on a tie, the
 // earliest's); the narrow form when none is of a form.
-int RecordsForm(std::span<const LineFields> lines) {
+int RecordsForm(std::span<const HeldFields> lines) {
     std::size_t wide = 0, narrow = 0;
     int earliest = 0;
-    for (const LineFields& line : lines) {
+    for (const HeldFields& line : lines) {
         const int form = RecordForm(line);
         if (form == 0) continue;
         if (earliest == 0) earliest = form;
@@ -98,7 +78,7 @@ int RecordsForm(std::span<const LineFields> lines) {
 
 // Whether a line within the count is no record of records of `form`: its time is no number and it
 // holds fewer fields than such a record ("x", "End of lap", "Best,27.7").
-bool NoRecord(const LineFields& line, int form) {
+bool NoRecord(const HeldFields& line, int form) {
     return !line.numberFirst && line.count < static_cast<std::size_t>(form);
 }
 
@@ -106,10 +86,10 @@ bool NoRecord(const LineFields& line, int form) {
 // lines within the count, up to the first that is no record; the lines after them, no more than
 // three, or that one and no more than two after it, close the file. None where the count cannot find
 // them (a count of 0, more lines after them than close a file): the lines themselves then say.
-std::optional<std::size_t> CountedRecords(const std::vector<LineFields>& held, long stated) {
+std::optional<std::size_t> CountedRecords(const std::vector<HeldFields>& held, long stated) {
     if (stated < 1 || held.size() > static_cast<std::size_t>(stated) + kClosingLines) return std::nullopt;
     const std::size_t within = std::min(held.size(), static_cast<std::size_t>(stated));
-    const int form = RecordsForm(std::span<const LineFields>(held.data(), within));
+    const int form = RecordsForm(std::span<const HeldFields>(held.data(), within));
     for (std::size_t i = 0; i < within; ++i) {
         if (!NoRecord(held[i], form)) continue;
         if (held.size() - i > kClosingLines) return std::nullopt;
@@ -161,22 +141,25 @@ bool IsNumber(const std::string& text) {
 }
 
 bool InHandOffForm(const std::string& bytes) {
-    const std::vector<Line> lines = SplitLines(bytes);
-    const auto text = [&bytes](const Line& line) { return bytes.substr(line.begin, line.length); };
-    // A file of no field at all is in no form.
-    if (std::all_of(lines.begin(), lines.end(), [&](const Line& line) { return IsBlank(text(line)); })) return false;
-    if (lines.size() < 2 || ReadLineFields(text(lines[1])).count != 1) return false;
-    for (std::size_t i = 2; i < lines.size(); ++i) {
-        if (IsBlank(text(lines[i]))) continue;
-        return ReadLineFields(text(lines[i])).count > 1;
-    }
-    return true;
+    LoggedLines lines(bytes);
+    LoggedLine first, count, record;
+    // Line 1 is no record: it holds one field, or its first field has no figure (the vehicle file,
+    // empty, a year, a title).
+    if (!lines.Next(first)) return false;
+    std::vector<std::string> fields;
+    LineFields(lines.Text(first), fields);
+    if (fields.size() > 1 && LoggedFigure(fields.front())) return false;
+    // Line 2 holds one field (the count); line 3, where there is one, more than one (a record). A
+    // file of no field at all is in no form.
+    if (!lines.NextHeld(count)) return false;
+    if (LineFieldCount(lines.Text(count)) != 1) return false;
+    if (!lines.NextHeld(record)) return true;
+    return LineFieldCount(lines.Text(record)) > 1;
 }
 
 HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& path) {
     HandOffContent content;
-    const std::vector<Line> lines = SplitLines(bytes);
-    const auto text = [&bytes](const Line& line) { return bytes.substr(line.begin, line.length); };
+    LoggedLines lines(bytes);
     const std::string shown = QuotedPart(path, kQuotedNameLength);
     const std::string file = "the file " + shown;
     const auto refuse = [&](const std::string& why) {
@@ -184,8 +167,10 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
         content.message = why + kHandOffNotAnimated;
         return content;
     };
-    if (!lines.empty()) content.vehicle = text(lines[0]);
-    if (lines.size() > 1) content.countText = Trim(text(lines[1]));
+    // Line 1, as it stands (it may be empty); line 2, the next line that is not blank.
+    LoggedLine line;
+    if (lines.Next(line)) content.vehicle = std::string(lines.Text(line));
+    if (lines.NextHeld(line)) content.countText = Trim(std::string(lines.Text(line)));
 
     // Line 2: a number.
     double value = 0;
@@ -195,18 +180,17 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
     }
 
     // Lines 3 on: the records, with the fields each holds.
-    std::vector<LineFields> held;
-    for (std::size_t i = 2; i < lines.size(); ++i) {
-        if (IsBlank(text(lines[i]))) continue;
-        content.records.push_back(HandOffRecord{lines[i].number, lines[i].begin, lines[i].length});
-        held.push_back(ReadLineFields(text(lines[i])));
+    std::vector<HeldFields> held;
+    while (lines.NextHeld(line)) {
+        content.records.push_back(HandOffRecord{line.number, line.begin, line.length});
+        held.push_back(ReadLineFields(lines.Text(line)));
     }
     // Less the closing lines. The count finds the records where it can (CountedRecords): the lines
     // after them close the file, whatever they hold. Where it cannot, the lines at the end that
     // cannot be records close it.
     const std::optional<std::size_t> counted = CountedRecords(held, StatedRecords(value));
     // The lines after the records the count found, read past.
-    std::vector<LineFields> pastCount;
+    std::vector<HeldFields> pastCount;
     if (counted) {
         pastCount.assign(held.begin() + static_cast<std::ptrdiff_t>(*counted), held.end());
         content.records.resize(*counted);
@@ -271,7 +255,7 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
     }
     // Lines of the records' fields after the records the count states are read past, and said.
     const auto recordsPast = static_cast<std::size_t>(std::count_if(
-        pastCount.begin(), pastCount.end(), [fields](const LineFields& line) { return line.count == fields; }));
+        pastCount.begin(), pastCount.end(), [fields](const HeldFields& line) { return line.count == fields; }));
     if (recordsPast > 0) {
         content.readPast = "The file " + shown + " holds " + Lines(recordsPast) + " of " + Fields(fields) +
                            " after the " + std::to_string(content.records.size()) + " records its count states; " +

@@ -1,11 +1,14 @@
 #pragma once
 // The data logger's hand-off file, as its records are read by the hand-off and by the animation:
 //
-//   line 1          the vehicle (suspension) file's full path
+//   line 1          the vehicle (suspension) file's full path (the file's first line, which may be
+//                   empty)
 //   line 2          the number of data records: a number, perhaps signed; its magnitude, rounded to a
 //                   whole number, is the count (a sign says nothing)
 //   lines 3 on      the records, one a line, fields separated by commas
 //   then            up to three closing lines that are not used
+// Its lines are taken as every logged file's are (files/logged_lines.h): any line end, blank lines
+// read past, so that line 2 is the first line after line 1 that is not blank.
 //
 // Fields are counted as they are read (platform TextFileReader::InputField): a field in double
 // quotes may hold commas ("0:01,5" is one field), and a comma that ends a record opens one more,
@@ -96,11 +99,12 @@ inline constexpr const char* kHandOffNotAnimated = ".  Animate not possible usin
 // Whether `text` is a whole number text (the program's strict number parsing).
 bool IsNumber(const std::string& text);
 
-// Whether `bytes` are in the hand-off form: line 2 holds one field (the count, whatever it holds: one
-// that is not a number is then refused by ReadHandOffContent, naming line 2), and the first line
-// after it that is not blank, where there is one, holds more than one field (a record), whatever
-// line 1 holds (the vehicle file, empty, a number). A file of records under a line of column names
-// is not in it (its line 2 is a record), nor is a data file written one field a line.
+// Whether `bytes` are in the hand-off form: line 1 is no record (it holds one field, or its first
+// field has no figure: the vehicle file, empty, a year), line 2 holds one field (the count, whatever
+// it holds: one that is not a number is then refused by ReadHandOffContent, naming line 2), and
+// line 3, where there is one, more than one field (a record). A file of records, under a line of
+// column names or not, is not in it (its line 1 or its line 2 is a record), nor is a data file
+// written one field a line.
 bool InHandOffForm(const std::string& bytes);
 
 // Reads and checks the content `bytes` of the hand-off file at `path` (the path only names it in

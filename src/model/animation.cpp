@@ -10,7 +10,6 @@ namespace kv {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsFieldBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Where the number at text[0...] ends: an optional sign, digits with an optional point (a digit at
@@ -45,10 +44,10 @@ std::optional<double> LoggedFigure(std::string_view text) {
     const std::string_view body = text.substr(b, e - b);
     const std::size_t end = NumberEnd(body);
     if (end == 0) return std::nullopt;
-    std::size_t unit = end;
-    while (unit < body.size() && IsFieldBlank(body[unit])) ++unit;
-    for (std::size_t i = unit; i < body.size(); ++i) {
-        if (!IsLetter(body[i])) return std::nullopt;
+    // A unit after the number holds no digit: "12.5 ft", "45%", "96 km/h", "12.5°" (a second
+    // number, "1.2.3" or "1,5", is no unit).
+    for (std::size_t i = end; i < body.size(); ++i) {
+        if (IsDigit(body[i])) return std::nullopt;
     }
     try {
         return CDbl(body.substr(0, end));

@@ -24,9 +24,9 @@ inline constexpr double kAnimUnsolved = -1001.0;
 
 // A logged figure field's figure, the one rule every route reads such a field by: its text, blanks
 // and tabs around it aside, is a number (a sign, digits with an optional point, an optional exponent
-// with digits), or a number followed by a unit in letters ("12.5 ft", "14.0m"), and is that number.
-// Any other text ("", "x", "N/A", "-", "1,5", "NaN", a number beyond the largest Double) holds no
-// figure: never 0.
+// with digits), or a number followed by a unit, blanks and text holding no digit ("12.5 ft",
+// "14.0m", "45%", "96 km/h", "12.5°"), and is that number. Any other text ("", "x", "N/A", "-",
+// "1,5", "1.2.3", "NaN", a number beyond the largest Double) holds no figure: never 0.
 std::optional<double> LoggedFigure(std::string_view text);
 
 // The sensor channels of `AnimChannelData` that move an end: 1 right shock, 2 left shock, 3 steering.

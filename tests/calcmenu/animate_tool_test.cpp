@@ -457,9 +457,10 @@ TEST(AnimateTool, AFileInTheHandOffFormChosenByBrowsePlaysTheLap) {
 
 // The crossed table of logged files, by every route of the animate tool a person takes: a source
 // chosen and the file named in the file box, or chosen by Browse, then Animate; and after a
-// data-logger start, the data logger's file. Each plays its samples, saying each note, frame for
-// frame as the same file with the kept figures written in plays, or is refused in its words with
-// the window left open. The forms of the record table (a count that is not a number among them: the
+// data-logger start, the data logger's file, and a source of another width than the data logger's
+// file. Each plays its samples, saying each note, frame for frame as the same file with the kept
+// figures written in and written plainly play, or is refused in its words with the window left
+// open. The forms of the record table (a count that is not a number among them: the
 // file is not read as a headerless data file) play the samples their cases name.
 TEST(AnimateTool, EveryRouteReadsEachLoggedFormAsTheTableSays) {
     test_support::TempFolder folder("kv-animate");
@@ -469,7 +470,7 @@ TEST(AnimateTool, EveryRouteReadsEachLoggedFormAsTheTableSays) {
         for (test::LoggedRoute route :
              {test::LoggedRoute::FileBox4, test::LoggedRoute::FileBox9, test::LoggedRoute::FileBox15,
               test::LoggedRoute::Browse4, test::LoggedRoute::Browse9, test::LoggedRoute::Browse15,
-              test::LoggedRoute::LoggerFile}) {
+              test::LoggedRoute::LoggerFile, test::LoggedRoute::Browse4AfterTlw}) {
             const test::LoggedCell& cell = form[route];
             if (!cell.crossed) continue;
             SCOPED_TRACE(form.name + " by " + test::kLoggedRouteNames[static_cast<std::size_t>(route)]);
@@ -482,6 +483,12 @@ TEST(AnimateTool, EveryRouteReadsEachLoggedFormAsTheTableSays) {
                     s.LoggerClient.DDEML_Server = -1;
                     s.LoggerLinkMode = 1;
                     s.LoggerLinkFile = file.string();
+                } else if (route == test::LoggedRoute::Browse4AfterTlw) {
+                    // A data-logger start whose own file holds fifteen-field records.
+                    Session& s = t.m().session;
+                    s.LoggerLinkMode = 1;
+                    s.LoggerFileWide = 1;
+                    s.LoggerLinkFile = (folder.path() / "TLW-KVF.dod").string();
                 }
                 t.Open();
                 FrmCalcData& f = t.f();
@@ -505,22 +512,19 @@ TEST(AnimateTool, EveryRouteReadsEachLoggedFormAsTheTableSays) {
                     EXPECT_EQ(a.AnimSampleCount, 0);
                     return;
                 }
-                for (const std::string& note : cell.notes)
-                    t.rig.host.ExpectMessage(test::WithFile(note, file.string()), MsgAnswer::Ok);
+                const std::string notes = test::NotesSaid(cell, file.string());
+                if (!notes.empty()) t.rig.host.ExpectMessage(notes, MsgAnswer::Ok);
                 f.Command3.OnClick();
                 t.rig.ExpectNoProblems();
-                EXPECT_EQ(t.rig.host.Prompts().size(), before + cell.notes.size());
+                ASSERT_EQ(t.rig.host.Prompts().size(), before + (notes.empty() ? 0 : 1));
+                if (!notes.empty()) {
+                    EXPECT_EQ(t.rig.host.Prompts().back().text, notes);
+                }
                 EXPECT_FALSE(f.Loaded());
                 EXPECT_EQ(a.AnimationSource, cell.width == 15  ? kAnimFile15OrLive
                                              : cell.width == 9 ? kAnimFile9
                                                                : kAnimFile4);
-                Animation kept;
-                AnimationFileChoice choice;
-                choice.sourceIndex = static_cast<std::int16_t>(cell.width == 15 ? 3 : cell.width == 9 ? 2 : 1);
-                choice.fileBox = "kept.txt";
-                ASSERT_EQ(ReadAnimationData(kept, choice, form.kept.empty() ? form.bytes : form.kept).status,
-                          AnimationFileStatus::Read);
-                test::ExpectFramesAsKept(a, kept, cell.samples, cell.width);
+                test::ExpectFramesAsKept(a, form, cell);
                 if (form.record) test::ExpectRecordFormPlayed(a, *form.record);
             };
             try {

@@ -424,18 +424,21 @@ TEST(AnimationDataFile, TheHandOffHeaderIsSkippedWhenTheFileIsChosenAsAFile) {
     EXPECT_EQ(a.AnimChannelData(0, 3, 0), "0.10");
 }
 
-// A file chosen as a data file is in the hand-off form by its lines 2 and 3: one field, the count,
-// then a record of more than one, whatever line 1 holds (a name, a number). A count that is not a
-// number, or none, is then refused naming line 2, as the data logger's start refuses it, never read
-// as records; a second line of more fields leaves a data file of records, as does a file written one
-// field a line.
+// A file chosen as a data file is in the hand-off form by its first three lines: line 1 no record (a
+// name, a number, nothing), then one field, the count, then a record of more than one, blank lines
+// read past. A count that is not a number is then refused naming line 2, as the data logger's start
+// refuses it, never read as records; a second line of more fields leaves a data file of records, as
+// does a file written one field a line. A count line left empty is read past as a blank line: the
+// records under the name are then a plain file's, and the name a damaged record.
 TEST(AnimationDataFile, AFileIsInTheHandOffFormByItsFirstTwoLines) {
     const std::string records = "0.00,0.1,0.2,0.3\r\n0.05,0.4,0.5,0.6\r\n";
     const std::string wide = "0.00,10.5,-3,0.25,-0.5,4500,100.5,55,0.30,0.25,1.5,0.10,0.12,20,80\r\n";
-    // A fifteen-field record written one field a line, its right shock (the first sensor) empty.
+    const std::string wideCrCr = wide.substr(0, wide.size() - 2) + "\r\r\n";
+    // A fifteen-field record written one field a line, its right shock (the first sensor) empty: a
+    // field of its own line written "", as an empty line is read past.
     std::string wideByLines = "0:00.0\r\n";
     for (const char* field :
-         {"10.5", "-3", "0.25", "-0.5", "4500", "100.5", "55", "", "0.25", "1.5", "0.10", "0.12", "20", "80"}) {
+         {"10.5", "-3", "0.25", "-0.5", "4500", "100.5", "55", "\"\"", "0.25", "1.5", "0.10", "0.12", "20", "80"}) {
         wideByLines += std::string(field) + "\r\n";
     }
     struct Case {
@@ -445,6 +448,7 @@ TEST(AnimationDataFile, AFileIsInTheHandOffFormByItsFirstTwoLines) {
         int samples;
         std::int16_t source = kAnimFile4;
         std::int16_t index = 1;
+        const char* refused = nullptr;  // else, what the refusal of line 1 says of it
     };
     const Case cases[] = {
         {"a count in words", "C:\\Oval\\car.dod\r\nx\r\n" + records, "x", 0},
@@ -452,17 +456,27 @@ TEST(AnimationDataFile, AFileIsInTheHandOffFormByItsFirstTwoLines) {
         {"an empty first line", "\r\n-3\r\n" + wide + wide + wide, nullptr, 3, kAnimFile15OrLive},
         {"a year on the first line", "2024\r\n-3\r\n" + wide + wide + wide, nullptr, 3, kAnimFile15OrLive},
         {"fifteen fields one a line", wideByLines + wideByLines + wideByLines, nullptr, 3, kAnimFile15OrLive, 3},
-        {"an empty count", "C:\\Oval\\car.dod\r\n\r\n" + records, "", 0},
+        {"an empty count", "C:\\Oval\\car.dod\r\n\r\n" + records + records, nullptr, 0, kAnimFile4, 1,
+         " holds 1 field where the file's records hold 4"},
+        {"CR CR LF line ends", "C:\\Oval\\car.dod\r\r\n-3\r\r\n" + wideCrCr + wideCrCr + wideCrCr, nullptr, 3,
+         kAnimFile15OrLive},
         {"a count and more on its line", "C:\\Oval\\car.dod\r\n3,1\r\n" + records, nullptr, 3},
         {"column names over records", "Time,Right,Left,Steer\r\n" + records, nullptr, 3},
         {"a time on the first line", "0.00\r\nx\r\n0.1,0.2\r\n", "x", 0},
-        {"one field a line", "0:00.0\r\n\r\n0.5\r\n1.5\r\n0:00.1\r\n0.2\r\n0.3\r\n1\r\n", nullptr, 2},
+        {"one field a line", "0:00.0\r\n\"\"\r\n0.5\r\n1.5\r\n0:00.1\r\n0.2\r\n0.3\r\n1\r\n", nullptr, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Animation a;
         const AnimationFileChoice choice = FileChoice(c.index, "run.txt");
         const AnimationFileResult r = ReadAnimationData(a, choice, c.bytes);
+        if (c.refused) {
+            EXPECT_EQ(r.status, AnimationFileStatus::BadRecord);
+            EXPECT_EQ(r.message, "The record on line 1 of the file " + choice.fileBox + c.refused +
+                                     ".  Animate not possible using this file.");
+            EXPECT_EQ(a.AnimSampleCount, 0);
+            continue;
+        }
         if (c.count) {
             EXPECT_EQ(r.status, AnimationFileStatus::BadRecord);
             EXPECT_EQ(r.message, "Line 2 of the file " + choice.fileBox + " holds the record count \"" + c.count +

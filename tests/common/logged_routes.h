@@ -1,13 +1,17 @@
 #pragma once
 // Files built from the shipped lap, crossed with every route a person reads logged data by: the
 // data logger's start ("/TLW"), the animate tool's 4-, 9- and 15-field sources by the file box and by
-// Browse, its data-logger file after a data-logger start, and the stand-in logger. Each cell says
+// Browse, its data-logger file after a data-logger start, its 4-field source by Browse after a
+// data-logger start of fifteen-field records (which reads fifteen fields whatever the source), and
+// the stand-in logger. Each cell says
 // what the route does with the file: it plays so many samples with its notes, or it refuses it with
 // one message; a route that never meets the file (the logger's routes read its hand-off form alone)
 // is no cell. A file that plays is played frame for frame as the same file with the figures the
 // program keeps written in plays: an end held where a fitted channel has no figure, at rest (0)
-// before its first whole sample, and the panel's boxes without a figure where the field had none.
-// The hand-off forms of the record table (record_forms.h) are crossed with the routes too.
+// before its first whole sample, and the panel's boxes without a figure where the field had none;
+// a file of other line ends, blank lines or records wrapped over lines plays as the same records
+// written one a line. The hand-off forms of the record table (record_forms.h) are crossed with the
+// routes too.
 
 #include <gtest/gtest.h>
 
@@ -16,23 +20,36 @@
 #include <string>
 #include <vector>
 
+#include "calcmenu/animation_data_file.h"
 #include "model/animation.h"
 #include "record_forms.h"
 
 namespace kv::test {
 
-enum class LoggedRoute { Tlw, FileBox4, FileBox9, FileBox15, Browse4, Browse9, Browse15, LoggerFile, StandIn };
-inline constexpr std::size_t kLoggedRoutes = 9;
+enum class LoggedRoute {
+    Tlw,
+    FileBox4,
+    FileBox9,
+    FileBox15,
+    Browse4,
+    Browse9,
+    Browse15,
+    LoggerFile,
+    StandIn,
+    Browse4AfterTlw
+};
+inline constexpr std::size_t kLoggedRoutes = 10;
 inline const char* const kLoggedRouteNames[kLoggedRoutes] = {
     "/TLW",     "file box 4", "file box 9",           "file box 15",         "Browse 4",
-    "Browse 9", "Browse 15",  "the data-logger file", "the stand-in logger",
+    "Browse 9", "Browse 15",  "the data-logger file", "the stand-in logger", "Browse 4 after /TLW",
 };
 // The animate tool's source list index of a file box or Browse route (1 to 3), 4 for the data
 // logger's file; 0 for the others.
 inline int SourceIndexOf(LoggedRoute r) {
     switch (r) {
         case LoggedRoute::FileBox4:
-        case LoggedRoute::Browse4: return 1;
+        case LoggedRoute::Browse4:
+        case LoggedRoute::Browse4AfterTlw: return 1;
         case LoggedRoute::FileBox9:
         case LoggedRoute::Browse9: return 2;
         case LoggedRoute::FileBox15:
@@ -42,7 +59,8 @@ inline int SourceIndexOf(LoggedRoute r) {
     }
 }
 inline bool ByBrowse(LoggedRoute r) {
-    return r == LoggedRoute::Browse4 || r == LoggedRoute::Browse9 || r == LoggedRoute::Browse15;
+    return r == LoggedRoute::Browse4 || r == LoggedRoute::Browse9 || r == LoggedRoute::Browse15 ||
+           r == LoggedRoute::Browse4AfterTlw;
 }
 
 // What a route does with a file.
@@ -58,6 +76,9 @@ struct LoggedRouteForm {
     std::string name;
     std::string bytes;
     std::string kept;  // the same file with the kept figures written in; empty: the file itself
+    // The same file written plainly (one record a line, CR LF, its fields without a figure empty);
+    // empty: the kept file.
+    std::string plain{};
     std::array<LoggedCell, kLoggedRoutes> cells{};
     // For a form of the record table, its case: the samples it names are checked too.
     std::optional<RecordFormCase> record{};
@@ -113,6 +134,29 @@ inline std::string OtherWidthRefusal(int held, int source) {
            kSourceNames[k] + kNotAnimated;
 }
 
+// The same after a data-logger start of fifteen-field records: the width read and why, no source
+// to choose.
+inline std::string AfterLoggerStartRefusal(int held) {
+    return "The lines of the file @ hold records of " + std::to_string(held) +
+           " fields, where after the data logger's start every source reads 15, the width of the data logger's "
+           "records" +
+           kNotAnimated;
+}
+// A record of another field count in a file of one record a line.
+inline std::string AnotherCountRefusal(long line, int fields, int width) {
+    return "The record on line " + std::to_string(line) + " of the file @ holds " + std::to_string(fields) +
+           (fields == 1 ? " field" : " fields") + " where the file's records hold " + std::to_string(width) +
+           kNotAnimated;
+}
+
+// What the program says as a cell plays, for the file `path`: its notes in one message, each after
+// a blank line; empty when it says none.
+inline std::string NotesSaid(const LoggedCell& cell, const std::string& path) {
+    std::string said;
+    for (const std::string& note : cell.notes) said += (said.empty() ? "" : "\r\r") + WithFile(note, path);
+    return said;
+}
+
 // A cell that plays `samples` by `width`, saying `notes`.
 inline LoggedCell Plays(long samples, int width, std::vector<std::string> notes = {}) {
     return {true, samples, width, std::move(notes), ""};
@@ -123,19 +167,60 @@ inline LoggedCell Refuses(std::string said) { return {true, 0, 0, {}, std::move(
 inline void EveryRoute(LoggedRouteForm& form, const LoggedCell& cell) {
     for (LoggedCell& c : form.cells) c = cell;
 }
-// A plain file of `width` fields a line: its own source plays it (the stand-in logger reads by the
-// fifteen-field source), the others refuse it naming its width.
+// A plain file of records of `width` fields: the routes that read that width do as `played` says
+// (the stand-in logger and a data-logger start of fifteen-field records read fifteen), the others
+// refuse it naming its width.
 inline void PlainRoutes(LoggedRouteForm& form, int width, const LoggedCell& played) {
     for (std::size_t r = 0; r < kLoggedRoutes; ++r) {
         const LoggedRoute route = static_cast<LoggedRoute>(r);
-        const int source = route == LoggedRoute::StandIn ? 3 : SourceIndexOf(route);
+        const bool afterTlw = route == LoggedRoute::Browse4AfterTlw;
+        const int source = route == LoggedRoute::StandIn || afterTlw ? 3 : SourceIndexOf(route);
         if (source < 1 || source > 3) continue;
         const int widths[] = {0, 4, 9, 15};
-        form.cells[r] = widths[source] == width ? played : Refuses(OtherWidthRefusal(width, source));
+        form.cells[r] = widths[source] == width ? played
+                        : afterTlw              ? Refuses(AfterLoggerStartRefusal(width))
+                                                : Refuses(OtherWidthRefusal(width, source));
     }
 }
+// The routes that read fifteen fields a record, whatever the file holds.
+inline void FifteenFieldRoutes(LoggedRouteForm& form, const LoggedCell& cell) {
+    for (LoggedRoute r :
+         {LoggedRoute::FileBox15, LoggedRoute::Browse15, LoggedRoute::StandIn, LoggedRoute::Browse4AfterTlw})
+        form[r] = cell;
+}
 
-// The forms of the trials, built from the shipped lap.
+// `records` each ended by `end`.
+inline std::string Joined(const std::vector<std::string>& records, const std::string& end) {
+    std::string text;
+    for (const std::string& r : records) text += r + end;
+    return text;
+}
+// `records` each written over lines: the fields before each of `breaks` (a field count from the
+// record's start) end a line, and the rest make its last line.
+inline std::string Wrapped(const std::vector<std::string>& records, const std::vector<std::size_t>& breaks) {
+    std::string text;
+    for (const std::string& r : records) {
+        std::vector<std::string> fields;
+        for (std::size_t at = 0;;) {
+            const std::size_t end = r.find(',', at);
+            fields.push_back(r.substr(at, end == std::string::npos ? std::string::npos : end - at));
+            if (end == std::string::npos) break;
+            at = end + 1;
+        }
+        std::size_t k = 0;
+        for (std::size_t line = 0; line <= breaks.size(); ++line) {
+            const std::size_t to = line < breaks.size() ? breaks[line] : fields.size();
+            for (std::size_t first = k; k < to; ++k) text += (k == first ? "" : ",") + fields[k];
+            text += "\r\n";
+        }
+    }
+    return text;
+}
+
+// The forms a person may hold, built from the shipped lap: records cut short, fields without a
+// figure or with a unit, line 1 empty or a year, one field a line, other widths, counts that
+// disagree with the records, other line ends, blank lines, records wrapped over lines, a damaged
+// line among records one a line; and the hand-off forms of the record table.
 inline std::vector<LoggedRouteForm> LoggedRouteForms() {
     const std::vector<std::string> lap = ShippedLap();
     std::vector<LoggedRouteForm> forms;
@@ -153,12 +238,13 @@ inline std::vector<LoggedRouteForm> LoggedRouteForms() {
         for (const bool comma : {false, true}) {
             std::vector<std::string> cut = lap;
             cut[277] = nine + (comma ? "," : "");
+            std::vector<std::string> padded = lap;
+            padded[277] = nine + ",,,,,,";
             LoggedRouteForm form{
                 std::string("the 278th record cut after its ninth field") + (comma ? " and a comma" : ""),
-                InHandOffForm("-278", cut), InHandOffForm("-278", kept)};
-            EveryRoute(form, Plays(278, 15,
-                                   comma ? std::vector<std::string>{NoFigureNote(1, 10, 280, "")}
-                                         : std::vector<std::string>{}));
+                InHandOffForm("-278", cut), InHandOffForm("-278", kept), InHandOffForm("-278", padded)};
+            // The six figure fields it lacks (the tenth empty, after a comma, among them) are said.
+            EveryRoute(form, Plays(278, 15, {NoFigureNote(6, 10, 280, "")}));
             forms.push_back(std::move(form));
         }
     }
@@ -170,12 +256,15 @@ inline std::vector<LoggedRouteForm> LoggedRouteForms() {
         wide[1] = WithField(wide[1], 9, text);
         std::vector<std::string> wideKept = three;
         wideKept[1] = WithFieldsOf(WithField(three[1], 9, FieldOf(r1, 9)), 10, 11, r1);
+        std::vector<std::string> wideEmpty = three;
+        wideEmpty[1] = WithField(wideEmpty[1], 9, "");
         LoggedRouteForm plain{std::string("three records of 15 fields, the second's right shock ") + text,
-                              LinesOf(wide), LinesOf(wideKept)};
+                              LinesOf(wide), LinesOf(wideKept), LinesOf(wideEmpty)};
         PlainRoutes(plain, 15, Plays(3, 15, {NoFigureNote(1, 9, 2, text)}));
         forms.push_back(std::move(plain));
         LoggedRouteForm handOff{std::string("three records in the hand-off form, the second's right shock ") + text,
-                                InHandOffForm("-3", wide), InHandOffForm("-3", wideKept)};
+                                InHandOffForm("-3", wide), InHandOffForm("-3", wideKept),
+                                InHandOffForm("-3", wideEmpty)};
         EveryRoute(handOff, Plays(3, 15, {NoFigureNote(1, 9, 4, text)}));
         forms.push_back(std::move(handOff));
         // Four fields: the time, the right and left shocks and the steering, both ends alike.
@@ -184,9 +273,11 @@ inline std::vector<LoggedRouteForm> LoggedRouteForms() {
             four.push_back(FieldOf(r, 1) + "," + FieldOf(r, 9) + "," + FieldOf(r, 10) + "," + FieldOf(r, 11));
         fourKept = four;
         fourKept[1] = FieldOf(four[1], 1) + four[0].substr(four[0].find(','));
+        std::vector<std::string> fourEmpty = four;
+        fourEmpty[1] = WithField(four[1], 2, "");
         four[1] = WithField(four[1], 2, text);
         LoggedRouteForm narrow{std::string("three records of 4 fields, the second's right shock ") + text,
-                               LinesOf(four), LinesOf(fourKept)};
+                               LinesOf(four), LinesOf(fourKept), LinesOf(fourEmpty)};
         PlainRoutes(narrow, 4, Plays(3, 4, {NoFigureNote(1, 2, 2, text)}));
         forms.push_back(std::move(narrow));
     }
@@ -214,30 +305,35 @@ inline std::vector<LoggedRouteForm> LoggedRouteForms() {
     // A fifteen- or four-field file written one field a line, its time "0:00.0", the first right
     // shock empty: its own source plays it, the front at rest until record 2.
     {
-        std::string bytes, kept;
-        std::string fourBytes, fourKept;
+        std::string bytes, kept, plain;
+        std::string fourBytes, fourKept, fourPlain;
         for (std::size_t i = 0; i < 3; ++i) {
             std::string r = WithField(three[i], 1, "0:00." + std::to_string(i));
             std::string k = r;
             if (i == 0) {
-                r = WithField(r, 9, "");
+                // An empty field on a line of its own is written "": a blank line is read past.
+                r = WithField(r, 9, "\"\"");
                 k = WithField(WithField(WithField(k, 9, "0"), 10, "0"), 11, "0");
             }
             for (std::size_t f = 1; f <= 15; ++f) {
                 bytes += FieldOf(r, f) + "\r\n";
                 kept += FieldOf(k, f) + "\r\n";
             }
+            const std::string empty = i == 0 ? WithField(r, 9, "") : r;
+            plain += empty + "\r\n";
+            fourPlain += FieldOf(empty, 1) + "," + FieldOf(empty, 9) + "," + FieldOf(empty, 10) + "," +
+                         FieldOf(empty, 11) + "\r\n";
             for (std::size_t f : {1, 9, 10, 11}) {
                 fourBytes += FieldOf(r, f) + "\r\n";
                 // Four fields: both ends at rest.
                 fourKept += (i == 0 && f != 1 ? std::string("0") : FieldOf(r, f)) + "\r\n";
             }
         }
-        LoggedRouteForm wide{"15 fields one a line, the time 0:00.0, the first right shock empty", bytes, kept};
-        wide[LoggedRoute::FileBox15] = wide[LoggedRoute::Browse15] = wide[LoggedRoute::StandIn] =
-            Plays(3, 15, {NoFigureNote(1, 9, 9, "")});
+        LoggedRouteForm wide{"15 fields one a line, the time 0:00.0, the first right shock empty", bytes, kept, plain};
+        FifteenFieldRoutes(wide, Plays(3, 15, {NoFigureNote(1, 9, 9, "")}));
         forms.push_back(std::move(wide));
-        LoggedRouteForm four{"4 fields one a line, the time 0:00.0, the first right shock empty", fourBytes, fourKept};
+        LoggedRouteForm four{"4 fields one a line, the time 0:00.0, the first right shock empty", fourBytes, fourKept,
+                             fourPlain};
         four[LoggedRoute::FileBox4] = four[LoggedRoute::Browse4] = Plays(3, 4, {NoFigureNote(1, 2, 2, "")});
         forms.push_back(std::move(four));
     }
@@ -253,8 +349,10 @@ inline std::vector<LoggedRouteForm> LoggedRouteForms() {
         std::vector<std::string> words = lap, kept = lap;
         words[0] = WithField(WithField(lap[0], 9, "N/A"), 7, "0.0 m");
         kept[0] = WithField(WithField(WithField(WithField(lap[0], 9, "0"), 10, "0"), 11, "0"), 7, "0.0 m");
+        std::vector<std::string> empty = words;
+        empty[0] = WithField(words[0], 9, "");
         LoggedRouteForm form{"the shipped lap, record 1's right shock N/A and distance 0.0 m", LinesOf(words),
-                             LinesOf(kept)};
+                             LinesOf(kept), LinesOf(empty)};
         PlainRoutes(form, 15, Plays(278, 15, {NoFigureNote(1, 9, 1, "N/A")}));
         forms.push_back(std::move(form));
     }
@@ -288,7 +386,7 @@ inline std::vector<LoggedRouteForm> LoggedRouteForms() {
         kept[1] = WithFieldsOf(kept[1], 9, 11, shocks[0]);
         shocks[1] = WithField(shocks[1], 9, "");
         LoggedRouteForm form{"front shocks .30 / .25 / .20, the second right one empty", InHandOffForm("-3", shocks),
-                             InHandOffForm("-3", kept)};
+                             InHandOffForm("-3", kept), InHandOffForm("-3", shocks)};
         EveryRoute(form, Plays(3, 15, {NoFigureNote(1, 9, 4, "")}));
         forms.push_back(std::move(form));
     }
@@ -297,60 +395,170 @@ inline std::vector<LoggedRouteForm> LoggedRouteForms() {
         std::vector<std::string> gap = three, kept = three;
         gap[1] = WithField(gap[1], 11, "");
         kept[1] = WithFieldsOf(kept[1], 9, 11, three[0]);
-        LoggedRouteForm plain{"three lap records, the second's steering empty", LinesOf(gap), LinesOf(kept)};
+        LoggedRouteForm plain{"three lap records, the second's steering empty", LinesOf(gap), LinesOf(kept),
+                              LinesOf(gap)};
         PlainRoutes(plain, 15, Plays(3, 15, {NoFigureNote(1, 11, 2, "")}));
         forms.push_back(std::move(plain));
         LoggedRouteForm handOff{"three lap records in the hand-off form, the second's steering empty",
-                                InHandOffForm("-3", gap), InHandOffForm("-3", kept)};
+                                InHandOffForm("-3", gap), InHandOffForm("-3", kept), InHandOffForm("-3", gap)};
         EveryRoute(handOff, Plays(3, 15, {NoFigureNote(1, 11, 4, "")}));
         forms.push_back(std::move(handOff));
+    }
+    // Other line ends, blank lines and records wrapped over lines: each plays as the same records
+    // written one a line, by the routes that read their width; the others refuse it naming its width.
+    {
+        std::vector<std::string> nine, four;
+        for (const std::string& r : lap) {
+            nine.push_back(FieldOf(r, 1) + "," + FieldOf(r, 7) + "," + FieldOf(r, 6) + "," + FieldOf(r, 9) + "," +
+                           FieldOf(r, 10) + "," + FieldOf(r, 11) + "," + FieldOf(r, 12) + "," + FieldOf(r, 13) + ",1");
+            four.push_back(FieldOf(r, 1) + "," + FieldOf(r, 9) + "," + FieldOf(r, 10) + "," + FieldOf(r, 11));
+        }
+        const std::vector<std::string> rest(lap.begin() + 1, lap.end());
+        const struct {
+            const char* name;
+            std::string bytes;
+            int width;
+            std::string kept;
+        } spaced[] = {
+            {"the lap with CR CR LF line ends", Joined(lap, "\r\r\n"), 15, LinesOf(lap)},
+            {"the lap with a blank line after every record (LF LF)", Joined(lap, "\n\n"), 15, LinesOf(lap)},
+            {"the lap with a blank line after its first record", lap[0] + "\r\n \t\r\n" + LinesOf(rest), 15,
+             LinesOf(lap)},
+            {"the lap with lone CR line ends", Joined(lap, "\r"), 15, LinesOf(lap)},
+            {"the lap under a blank first line", "\r\n" + LinesOf(lap), 15, LinesOf(lap)},
+            {"the lap, each record as 14 fields and then its 15th", Wrapped(lap, {14}), 15, LinesOf(lap)},
+            {"the lap, each record as 8 fields and then 7", Wrapped(lap, {8}), 15, LinesOf(lap)},
+            {"the lap in nine fields, each as 8 and then 1", Wrapped(nine, {8}), 9, LinesOf(nine)},
+            {"the lap in four fields, each as 3 and then 1", Wrapped(four, {3}), 4, LinesOf(four)},
+            {"the lap in four fields with CR CR LF line ends", Joined(four, "\r\r\n"), 4, LinesOf(four)},
+        };
+        for (const auto& f : spaced) {
+            LoggedRouteForm form{f.name, f.bytes, f.kept};
+            PlainRoutes(form, f.width, Plays(278, f.width));
+            forms.push_back(std::move(form));
+        }
+        // One field a line: the routes that read fifteen fields play it (read by another width its
+        // fields would be counted into records of that width).
+        LoggedRouteForm single{"the lap one field a line",
+                               Wrapped(lap, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}), LinesOf(lap)};
+        FifteenFieldRoutes(single, Plays(278, 15));
+        forms.push_back(std::move(single));
+    }
+    // A damaged line among records one a line: record 100's right shock written with a decimal
+    // comma (sixteen fields), or record 100 cut after its fourth field with the records after it.
+    // The routes that read fifteen fields refuse it naming the line and its fields; the others
+    // refuse it naming the width its first line holds.
+    {
+        std::vector<std::string> comma = lap, cut = lap;
+        comma[99] = WithField(lap[99], 9, "1,5");
+        cut[99] =
+            lap[99].substr(0, lap[99].find(',', lap[99].find(',', lap[99].find(',', lap[99].find(',') + 1) + 1) + 1));
+        LoggedRouteForm decimal{"the lap, record 100's right shock 1,5", LinesOf(comma), ""};
+        PlainRoutes(decimal, 15, Refuses(AnotherCountRefusal(100, 16, 15)));
+        forms.push_back(std::move(decimal));
+        LoggedRouteForm four{"the lap, record 100 cut after its fourth field", LinesOf(cut), ""};
+        PlainRoutes(four, 15, Refuses(AnotherCountRefusal(100, 4, 15)));
+        forms.push_back(std::move(four));
+    }
+    // Record 2's speed 96 km/h and its gauges 45% and 12.5 degrees: figures with their units, said
+    // nowhere. Plain, and in the hand-off form with CR CR LF line ends.
+    {
+        std::vector<std::string> units = three, kept = three;
+        units[1] = WithField(WithField(WithField(three[1], 8, "96 km/h"), 14, "45%"), 15, "12.5\xB0");
+        kept[1] = WithField(WithField(WithField(three[1], 8, "96"), 14, "45"), 15, "12.5");
+        LoggedRouteForm plain{"three records, the speed 96 km/h, the gauges 45% and 12.5 degrees", LinesOf(units),
+                              LinesOf(kept)};
+        PlainRoutes(plain, 15, Plays(3, 15));
+        forms.push_back(std::move(plain));
+        std::string handOff = InHandOffForm("-3", units);
+        for (std::size_t at = handOff.find("\r\n"); at != std::string::npos; at = handOff.find("\r\n", at + 3))
+            handOff.insert(at, "\r");
+        LoggedRouteForm form{"the same in the hand-off form with CR CR LF line ends", handOff,
+                             InHandOffForm("-3", kept)};
+        EveryRoute(form, Plays(3, 15));
+        forms.push_back(std::move(form));
+    }
+    // The lap in the hand-off form with CR CR LF line ends; line 1 empty so, then the count.
+    {
+        LoggedRouteForm form{"the lap in the hand-off form with CR CR LF line ends",
+                             std::string(kLapVehicle) + "\r\r\n-278\r\r\n" + Joined(lap, "\r\r\n"),
+                             InHandOffForm("-278", lap)};
+        EveryRoute(form, Plays(278, 15));
+        forms.push_back(std::move(form));
+        LoggedRouteForm empty{"line 1 empty, the count, three records, CR CR LF line ends",
+                              "\r\r\n-3\r\r\n" + Joined(three, "\r\r\n"), InHandOffForm("-3", three)};
+        EveryRoute(empty, Plays(3, 15));
+        empty[LoggedRoute::Tlw] = {};
+        forms.push_back(std::move(empty));
     }
     // The hand-off forms of the record table: every route reads them as the data logger's start.
     for (const RecordFormCase& c : RecordFormCases()) {
         LoggedRouteForm form{"record form: " + c.name, std::string(kLapVehicle) + "\r\n" + c.count + "\r\n" + c.records,
                              ""};
-        const std::string note = RecordFormNote(c, "@");
-        EveryRoute(form, c.width == 0
-                             ? Refuses(c.said + kNotAnimated)
-                             : Plays(c.samples, c.width,
-                                     note.empty() ? std::vector<std::string>{} : std::vector<std::string>{note}));
+        std::vector<std::string> notes;
+        for (const std::string& note : {RecordFormNote(c, "@"), RecordFormNote(c, "@", c.figureNote)}) {
+            if (!note.empty()) notes.push_back(note);
+        }
+        EveryRoute(form, c.width == 0 ? Refuses(c.said + kNotAnimated) : Plays(c.samples, c.width, notes));
         form.record = c;
+        // A count line left empty is a blank line, read past: line 2 is then the first record, and
+        // the file is in the hand-off form no more. The routes that name the hand-off file refuse
+        // its count; the others read a plain file whose records, one a line, lie under a line of one
+        // field.
+        if (c.count.empty()) {
+            PlainRoutes(form, 15, Refuses(AnotherCountRefusal(1, 1, 15)));
+            // The stand-in logger takes a file whose first line names columns as a CSV file.
+            form[LoggedRoute::StandIn] = {};
+        }
         forms.push_back(std::move(form));
     }
     return forms;
 }
 
-// The figures a frame plays: each end's sensor channels as played, the time, distance and engine
-// speed as shown, and for fifteen-field records the track map's points and the panel's engine speed,
-// road speed and gauges (a box without a figure where the played file has none is blank; any other
-// holds the kept file's figure).
-inline void ExpectFramesAsKept(const Animation& played, const Animation& kept, long samples, int width) {
+// The file `bytes` as the route that plays records of `width` fields reads it.
+inline Animation ReadAs(const std::string& bytes, int width) {
+    Animation a;
+    AnimationFileChoice choice;
+    choice.sourceIndex = static_cast<std::int16_t>(width == 15 ? 3 : width == 9 ? 2 : 1);
+    choice.fileBox = "kept.txt";
+    EXPECT_EQ(ReadAnimationData(a, choice, bytes).status, AnimationFileStatus::Read);
+    return a;
+}
+
+// The frames a route played of `form`, as its cell says, against the same file with the kept
+// figures written in (each end's sensor channels as played) and written plainly (whether each
+// sensor has a figure; the time, distance and engine speed as shown; for fifteen-field records the
+// points of both track maps and every channel of the panel, a box without a figure where the field
+// has none, and no other).
+inline void ExpectFramesAsKept(const Animation& played, const LoggedRouteForm& form, const LoggedCell& cell) {
+    const std::string& keptBytes = form.kept.empty() ? form.bytes : form.kept;
+    const Animation kept = ReadAs(keptBytes, cell.width);
+    const Animation plain = ReadAs(form.plain.empty() ? keptBytes : form.plain, cell.width);
+    const long samples = cell.samples;
     ASSERT_EQ(played.AnimSampleCount, samples);
     ASSERT_EQ(kept.AnimSampleCount, samples);
+    ASSERT_EQ(plain.AnimSampleCount, samples);
+    const auto samePoint = [](const std::optional<MapPoint>& a, const std::optional<MapPoint>& b) {
+        return a.has_value() == b.has_value() && (!a || (a->x == b->x && a->y == b->y));
+    };
     for (long i = 1; i <= samples; ++i) {
         SCOPED_TRACE("frame " + std::to_string(i));
         for (int end = 0; end <= 1; ++end) {
             for (int channel = 1; channel <= 3; ++channel) {  // the two shocks and the steering
                 ASSERT_EQ(played.PlayedChannelFigure(channel, i, end), kept.PlayedChannelFigure(channel, i, end))
                     << "channel " << channel << " end " << end;
+                ASSERT_EQ(played.HasChannelFigure(channel, i, end), plain.HasChannelFigure(channel, i, end))
+                    << "channel " << channel << " end " << end;
             }
         }
-        ASSERT_EQ(played.AnimChannelData(0, i, 0), kept.AnimChannelData(0, i, 0));
-        ASSERT_EQ(played.AnimTimeData(0, i), kept.AnimTimeData(0, i));
-        ASSERT_EQ(played.AnimTimeData(1, i), kept.AnimTimeData(1, i));
-        if (width != 15) continue;
-        const std::optional<MapPoint> point = MapPointOf(played.MapX, played.MapY, i);
-        const std::optional<MapPoint> keptPoint = MapPointOf(kept.MapX, kept.MapY, i);
-        ASSERT_EQ(point.has_value(), keptPoint.has_value());
-        if (point) {
-            ASSERT_EQ(point->x, keptPoint->x);
-            ASSERT_EQ(point->y, keptPoint->y);
-        }
-        // The engine speed, road speed and gauges of the panel.
-        for (int c : {0, 1, 7, 8}) {
-            if (played.LoggedChannels(i, c)) {
-                ASSERT_EQ(played.LoggedChannels(i, c), kept.LoggedChannels(i, c)) << "panel channel " << c;
-            }
+        ASSERT_EQ(played.AnimChannelData(0, i, 0), plain.AnimChannelData(0, i, 0));
+        ASSERT_EQ(played.AnimTimeData(0, i), plain.AnimTimeData(0, i));
+        ASSERT_EQ(played.AnimTimeData(1, i), plain.AnimTimeData(1, i));
+        if (cell.width != 15) continue;
+        ASSERT_TRUE(samePoint(MapPointOf(played.MapX, played.MapY, i), MapPointOf(plain.MapX, plain.MapY, i)));
+        ASSERT_TRUE(samePoint(MapPointOf(played.Map2X, played.Map2Y, i), MapPointOf(plain.Map2X, plain.Map2Y, i)));
+        for (int c = 0; c <= 8; ++c) {
+            ASSERT_EQ(played.LoggedChannels(i, c), plain.LoggedChannels(i, c)) << "panel channel " << c;
         }
     }
 }

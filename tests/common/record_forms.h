@@ -7,8 +7,9 @@
 // three lines after them close the file whatever they hold (lines of the records' width among them
 // are said), and the last record may be cut short by a stop after any field, its missing fields
 // without a figure. A field whose text is no number (empty, "x", "N/A", "-", "1,5", "NaN", 30 MB of
-// digits) has no figure and is said, by how many and the first; a number followed by a unit in
-// letters is that number; the distance keeps its text. A count the lines disagree with is said.
+// digits) has no figure and is said, by how many and the first, the fields a last record cut short
+// lacks among them; a number followed by a unit (text holding no digit) is that number; the
+// distance keeps its text. A count the lines disagree with is said.
 // Refused, naming line 2, the record's line and the fields it holds: a count that is not a number,
 // ten to fourteen fields with a figure after the ninth (the shipped lap less its last field among
 // them), records all too short, a record cut short with records after it.
@@ -55,6 +56,8 @@ struct RecordFormCase {
     // Its last sample, where the case names it (else its gauges have a figure where sample 2's have).
     std::optional<RecordFormSample> last{};
     std::string note{};  // what is said of its count as it plays, "@" standing for the file; empty: nothing
+    // What is said after it of the fields without a figure, where its count is said too.
+    std::string figureNote{};
 };
 
 // Sample `i` of the animation as `expected` names it.
@@ -91,9 +94,11 @@ inline void ExpectRecordFormPlayed(const Animation& a, const RecordFormCase& c) 
     }
 }
 
-// The note a case says as it plays, for the file `path`; empty when it says none.
-inline std::string RecordFormNote(const RecordFormCase& c, const std::string& path) {
-    std::string note = c.note;
+// The note `note` of a case as it is said for the file `path` (its note of the count unless given);
+// empty when it says none.
+inline std::string RecordFormNote(const RecordFormCase& c, const std::string& path,
+                                  const std::optional<std::string>& note_ = std::nullopt) {
+    std::string note = note_ ? *note_ : c.note;
     for (std::size_t at = note.find('@'); at != std::string::npos; at = note.find('@', at + path.size())) {
         note.replace(at, 1, path);
     }
@@ -180,15 +185,18 @@ inline std::vector<RecordFormCase> RecordFormCases() {
                          "The record on line 3 of the file @ holds 8 fields" + noForm});
     }
     // A last record cut short by a stop plays, the fields it lacks without a figure.
+    // The sensor fields it lacks are said.
     cases.push_back({"a last narrow record cut short", "3", lines(narrow, "", 3), 9, "", 3, narrow2,
-                     RecordFormSample{"4502", "", "", std::nullopt, std::nullopt, "0.10", true, true, false}});
+                     RecordFormSample{"4502", "", "", std::nullopt, std::nullopt, "0.10", true, true, false},
+                     NoFigureNote(5, 4, 5, "")});
     cases.push_back({"a last wide record cut short, a closing line after it", "-3",
                      lines(wide, "", 8) + "Lap 1,Session 2\r\n", 15, "", 3, wide2,
-                     RecordFormSample{"4700", "", "", std::nullopt, std::nullopt, "0.10", true, true, false}});
+                     RecordFormSample{"4700", "", "", std::nullopt, std::nullopt, "0.10", true, true, false},
+                     NoFigureNote(7, 9, 5, "")});
     // The last of three wide records cut after its ninth field plays, its fields after the ninth
-    // without a figure.
+    // without a figure, and said.
     cases.push_back({"nine and fifteen fields", "3", lines({wide[0], wide[1], narrow[2]}, ""), 15, "", 3, wide2,
-                     RecordFormSample{"-1", "", "", std::nullopt, std::nullopt, "0.10"}});
+                     RecordFormSample{"-1", "", "", std::nullopt, std::nullopt, "0.10"}, NoFigureNote(6, 10, 5, "")});
 
     // The shipped lap as the logger hands it over, count -278 unless a case says otherwise, changed as
     // `change` says (record i from 0, or -1 for none) and with `closing` after it.
@@ -226,8 +234,21 @@ inline std::vector<RecordFormCase> RecordFormCases() {
     };
     const auto plays = [&](const std::string& name, const std::string& records, RecordFormSample second,
                            std::optional<RecordFormSample> last = std::nullopt, const std::string& count = "-278",
-                           long samples = 278, const std::string& note = "") {
-        cases.push_back({name, count, records, 15, "", samples, std::move(second), std::move(last), note});
+                           long samples = 278, const std::string& note = "", const std::string& figureNote = "") {
+        cases.push_back({name, count, records, 15, "", samples, std::move(second), std::move(last), note, figureNote});
+    };
+    // What is said of a last record cut to its first `fields` fields (and a comma, where `comma`)
+    // on line `line`: the figure fields it lacks, the first of them named.
+    const auto cutNote = [](std::size_t fields, long line) {
+        // The figure fields of a fifteen-field record: all but the time, the engine speed and the
+        // distance.
+        long lacked = 0;
+        std::size_t first = 0;
+        for (std::size_t k = fields + 1; k <= 15; ++k) {
+            if (k == 6 || k == 7) continue;
+            if (lacked++ == 0) first = k;
+        }
+        return NoFigureNote(lacked, static_cast<int>(first), line, "");
     };
     const auto refused = [&](const std::string& name, const std::string& records, const std::string& said,
                              const std::string& count = "-278") {
@@ -277,38 +298,37 @@ inline std::vector<RecordFormCase> RecordFormCases() {
           lap2, lap278, "-280", 278, heldNote("-280", 278));
     plays("the lap over a count of -280, a number after it", lapWith(asIs, "28.0\r\n"), lap2,
           RecordFormSample{"", "", "", std::nullopt, std::nullopt, "28.0", false, false, false}, "-280", 279,
-          heldNote("-280", 279));
+          heldNote("-280", 279), cutNote(1, 281));
     plays("the lap over a count of -280, a line of a wide record's fields after it", lapWith(asIs, wideShape), lap2,
           RecordFormSample{"5", "10", "12", 13.0, 14.0, "Max"}, "-280", 279, heldNote("-280", 279));
 
     // The 278th record cut short by a stop: it plays, the fields it lacks without a figure.
-    plays("the lap, its last record cut to 27.7", lastCut("27.7"), lap2, lap278Time);
-    plays("the lap, its last record cut to 27.7,", lastCut("27.7,"), lap2, lap278Time, "-278", 278,
-          NoFigureNote(1, 2, 280, ""));
+    plays("the lap, its last record cut to 27.7", lastCut("27.7"), lap2, lap278Time, "-278", 278, cutNote(1, 280));
+    plays("the lap, its last record cut to 27.7,", lastCut("27.7,"), lap2, lap278Time, "-278", 278, cutNote(1, 280));
     // Cut after its ninth field, with or without a comma after it.
     const std::string lapLastNine = cut(lap.back(), 9);
     plays("the lap, its last record cut to nine fields", lastCut(lapLastNine), lap2,
-          RecordFormSample{"5810", "", "", std::nullopt, std::nullopt, "27.7"});
+          RecordFormSample{"5810", "", "", std::nullopt, std::nullopt, "27.7"}, "-278", 278, cutNote(9, 280));
     plays("the lap, its last record cut to nine fields and a comma", lastCut(lapLastNine + ","), lap2,
-          RecordFormSample{"5810", "", "", std::nullopt, std::nullopt, "27.7"}, "-278", 278,
-          NoFigureNote(1, 10, 280, ""));
+          RecordFormSample{"5810", "", "", std::nullopt, std::nullopt, "27.7"}, "-278", 278, cutNote(9, 280));
     plays("the lap, its last record cut to eight fields", lastCut(lap.back().substr(0, lap.back().find(",0.159"))),
-          lap2, lap278Eight);
+          lap2, lap278Eight, "-278", 278, cutNote(8, 280));
     plays("the lap, its last record cut to 27.7, a closing line after it", lastCut("27.7", "Laps,3\r\n"), lap2,
-          lap278Time);
+          lap278Time, "-278", 278, cutNote(1, 280));
     plays("the lap over a count of -300, its last record cut to 27.7", lastCut("27.7"), lap2, lap278Time, "-300", 278,
-          heldNote("-300", 278));
+          heldNote("-300", 278), cutNote(1, 280));
     plays("the lap over a count of -280, its last record cut to 27.7, closing lines x, y",
-          lastCut("27.7", "x\r\ny\r\n"), lap2, lap278Time, "-280", 278, heldNote("-280", 278));
+          lastCut("27.7", "x\r\ny\r\n"), lap2, lap278Time, "-280", 278, heldNote("-280", 278), cutNote(1, 280));
     // A record cut short with records after it is damaged, not stopped.
     refused("the lap, its 100th record cut to 13.0",
             lapWith([](std::size_t i, const std::string& r) { return i == 99 ? std::string("13.0") : r; }),
             "The record on line 102 of the file @ holds 1 field where the file's records hold 15");
     // A count that is not a number.
     for (const char* count : {"x", ""}) {
+        // A count line left empty is a blank line, read past: line 2 is then the first record.
+        const std::string line2 = *count ? std::string(count) : lap[0].substr(0, 40) + "...";
         refused(std::string("the lap under a count of \"") + count + "\"", lapWith(asIs),
-                std::string("Line 2 of the file @ holds the record count \"") + count + "\", which is not a number",
-                count);
+                "Line 2 of the file @ holds the record count \"" + line2 + "\", which is not a number", count);
     }
 
     refused("the lap less its last field",

@@ -317,8 +317,8 @@ TEST_F(ModelTest, OneValueUnderEachOfItsNames) {
 namespace kv {
 namespace {
 
-// The one rule a logged figure field is read by: a number, or a number followed by a unit in
-// letters, is that number; any other text holds no figure, never 0.
+// The one rule a logged figure field is read by: a number, or a number followed by a unit (blanks
+// and text holding no digit), is that number; any other text holds no figure, never 0.
 TEST(LoggedFigure, ANumberOrANumberWithItsUnitIsAFigureAndNothingElseIs) {
     const struct {
         const char* text;
@@ -340,7 +340,14 @@ TEST(LoggedFigure, ANumberOrANumberWithItsUnitIsAFigureAndNothingElseIs) {
         {"1,5", std::nullopt},
         {"NaN", std::nullopt},
         {"1 2", std::nullopt},
-        {"12 ft/s", std::nullopt},
+        {"12 ft/s", 12.0},
+        {"96 km/h", 96.0},
+        {"45%", 45.0},
+        {"12.5\xB0", 12.5},
+        {"12.5\xC2\xB0", 12.5},
+        {"-3 \260C", -3.0},
+        {"1.2.3", std::nullopt},
+        {"5 to 6", std::nullopt},
         {".", std::nullopt},
         {"&H1F", std::nullopt},
         {"1e999", std::nullopt},

@@ -252,22 +252,20 @@ TEST_P(HandOffRecordsTest, EachLoggedFormPlaysAsTheSameFileWithTheKeptFiguresWri
         }
         if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
         host_.ExpectMessage(kLoggerWelcome, MsgAnswer::Ok);
-        for (const std::string& note : cell.notes) host_.ExpectMessage(test::WithFile(note, HandOff()), MsgAnswer::Ok);
+        const std::string notes = test::NotesSaid(cell, HandOff());
+        if (!notes.empty()) host_.ExpectMessage(notes, MsgAnswer::Ok);
         CloseWhileAnimating();
         StartFromDataLogger();
         ExpectNoProblems();
-        EXPECT_EQ(host_.Prompts().size(), before + (Metric() ? 2 : 1) + cell.notes.size());
+        EXPECT_EQ(host_.Prompts().size(), before + (Metric() ? 2 : 1) + (notes.empty() ? 0 : 1));
+        if (!notes.empty()) {
+            EXPECT_EQ(host_.Prompts().back().text, notes);
+        }
         const Model& m = app_->TheModel();
         EXPECT_EQ(m.specs.CurrentFileName, "Track Car With Sensors");
         EXPECT_EQ(m.session.LoggerFileWide, cell.width == 15 ? 1 : 0);
         EXPECT_EQ(m.animation.AnimationSource, cell.width == 15 ? kAnimFile15OrLive : kAnimFile9);
-        Animation kept;
-        AnimationFileChoice choice;
-        choice.sourceIndex = 3;
-        choice.fileBox = "kept.txt";
-        ASSERT_EQ(ReadAnimationData(kept, choice, form.kept.empty() ? form.bytes : form.kept).status,
-                  AnimationFileStatus::Read);
-        test::ExpectFramesAsKept(m.animation, kept, cell.samples, cell.width);
+        test::ExpectFramesAsKept(m.animation, form, cell);
         if (form.record) test::ExpectRecordFormPlayed(m.animation, *form.record);
         CloseAndOpenTheExampleAgain();
     }
@@ -302,8 +300,10 @@ TEST_P(HandOffRecordsTest, RefusedRecordsKeepTheSuspensionOnTheScreen) {
     const Case cases[] = {
         {"a count in words", "three", Lines({kWide[0], kWide[1], kWide[2]}),
          "Line 2 of the file @ holds the record count \"three\", which is not a number"},
+        // An empty count line is a blank line, read past: line 2 is then the first record.
         {"no count", "", Lines({kWide[0], kWide[1], kWide[2]}),
-         "Line 2 of the file @ holds the record count \"\", which is not a number"},
+         "Line 2 of the file @ holds the record count \"0.00,10.5,-3,0.25,-0.5,4500,100.5,55,0.3...\", which is not "
+         "a number"},
         // "6,270" typed with a thousands comma makes the first record one field wider.
         {"a wider first record", "3", Lines({sixteen, kWide[1], kWide[2]}),
          "The record on line 3 of the file @ holds 16 fields where the file's records hold 15"},
