@@ -36,6 +36,23 @@ TEST(SpecRewrites, IndependentRearCarriesTheLowerArmLineOverToRows6And2) {
     }
 }
 
+// A figure of more than four places is written whole, so that the rows lie on the lower arm's
+// pivot axis exactly as the rows they come from do (cut to four places, 14.79921 became 14.7992
+// and the upper arm's axis was no longer parallel to the lower's).
+TEST(SpecRewrites, IndependentRearRowsHoldEveryPlaceOfTheirFigures) {
+    AnalysisRig rig;
+    rig.SetType(kFrontEnd, 9);
+    rig.SetRow(kFrontEnd, 4, 0, 10, 0, 0, 10, 0);
+    rig.SetRow(kFrontEnd, 5, 1, 10.00003, 20, 1, 10.00003, 20);
+    rig.SetRow(kFrontEnd, 1, 5, 14.79921, 0, 5, 14.79921, 0);
+    Load(rig);
+    for (int s : {0, 3}) {
+        EXPECT_EQ(rig.Cell(kFrontEnd, 6, s + 1), "10.00006");
+        EXPECT_EQ(rig.Cell(kFrontEnd, 2, s + 1), "14.79924");
+        EXPECT_EQ(rig.Cell(kFrontEnd, 2, s + 0), "6.");
+    }
+}
+
 TEST(SpecRewrites, FourLinkTypesCopyRows5And4AndKeepABadHeight) {
     AnalysisRig rig;
     rig.SetType(kFrontEnd, 6);
