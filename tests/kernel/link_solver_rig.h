@@ -71,7 +71,9 @@ struct LinkSolverRig {
 
     // One solve as the run makes it: status cleared first, the model's own tables passed.
     // The axle's links judged as the run judges them before a solve, from the rig's side tables: the
-    // lower link 2-1 and upper link 5-4 of each side, the bar between point 3 of each side.
+    // lower link 2-1 and upper link 5-4 of each side, the lateral link between point 3 of each side
+    // (the bar, or a three-link axle's link in its upper slot); ladder bars' and leaf springs' upper
+    // links are their lower ones raised.
     void JudgeLinks() {
         auto at = [](const PointTable& t, int p, bool mirrored = false) {
             return XYZ{t(p, kX), t(p, kY), mirrored ? -t(p, kZ) : t(p, kZ)};
@@ -79,12 +81,19 @@ struct LinkSolverRig {
         const PointTable& R = points.RightPointXYZ;
         const PointTable& L = points.LeftPointXYZ;
         const double unit = model->prefs.LengthFactor;
-        kernel.AxleLinkHasLength = {true,
-                                    Kernel::PartHasLength(at(R, 2), at(R, 1), unit),
-                                    Kernel::PartHasLength(at(R, 5), at(R, 4), unit),
-                                    Kernel::PartHasLength(at(L, 2), at(L, 1), unit),
-                                    Kernel::PartHasLength(at(L, 5), at(L, 4), unit),
-                                    Kernel::PartHasLength(at(R, 3), at(L, 3, true), unit)};
+        auto& judged = kernel.AxleLinkHasLength;
+        judged = {true,
+                  Kernel::PartHasLength(at(R, 2), at(R, 1), unit),
+                  Kernel::PartHasLength(at(R, 5), at(R, 4), unit),
+                  Kernel::PartHasLength(at(L, 2), at(L, 1), unit),
+                  Kernel::PartHasLength(at(L, 5), at(L, 4), unit),
+                  Kernel::PartHasLength(at(R, 3), at(L, 3, true), unit)};
+        const int type = model->session.SuspensionType;
+        if (IsLadderOrLeaf(type)) {
+            judged[2] = judged[1];
+            judged[4] = judged[3];
+        }
+        if (const int lateral = AxleLateralLink(type); lateral != 0) judged[lateral] = judged[kAxleLateralBar];
     }
     void Solve(double dive, double roll) {
         JudgeLinks();
