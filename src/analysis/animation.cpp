@@ -425,32 +425,38 @@ class Stage {
         f_.SpecData[2].Text = steering ? Format(run_.FrameSteer, kFrameMask) : "";
     }
 
-    // A logged frame whose solve bound is one the suspension can not take: it is said by name over
-    // the drawing, the steering where a steering link bound, else the two travel sensors' figures.
-    // The next frame that is taken puts the word away.
+    // A logged frame whose solve bound is one the suspension can not take: it is said over the
+    // drawing, whichever end is on display, naming the end that bound and what of its sample it could
+    // not take: the steering where a steering link bound, else its two travel sensors' figures. The
+    // next frame that end takes puts the word away; the other end's frames, taken or not, leave it.
     void SayLoggedFigureNotTaken() {
-        if (a_.AnimSampleCount == 0 || !ShowsFrameEnd()) return;
+        if (a_.AnimSampleCount == 0) return;
+        // The end whose solve just finished: the run switches ends only after this step.
+        const std::int16_t solved = s_.CurrentEnd;
+        const std::string endName = solved == kRearEnd ? "Rear" : "Front";
+        const std::string said = endName + ": Logged ";
         Label& banner = f_.Label11;
-        const bool said = banner.Visible() && std::string_view(banner.Caption()).ends_with(kNotTakenWords);
+        const std::string_view caption = banner.Caption();
+        const bool saidOfThisEnd = banner.Visible() && caption.starts_with(said) && caption.ends_with(kNotTakenWords);
         const bool bound = run_.StepSideBound[kRightSide] || run_.StepSideBound[kLeftSide];
         if (!bound) {
-            if (said) banner.Visible = false;
+            if (saidOfThisEnd) banner.Visible = false;
             return;
         }
         const std::int16_t step = a_.AnimationStep;
         const std::string mark = run_.prefs.LengthMark();
         const auto figure = [&](int channel) {
             std::string text;
-            run_.Guard([&] { text = Trim(Format(a_.PlayedChannelFigure(channel, step, motionEnd_), kFrameMask)); });
+            run_.Guard([&] { text = Trim(Format(a_.PlayedChannelFigure(channel, step, solved), kFrameMask)); });
             return text + mark;
         };
         const bool steering = !run_.summary.bindings.empty() &&
                               run_.summary.bindings.back().location.starts_with("Steering") &&
-                              ChannelMovesEnd(kChannelSteering, motionEnd_);
+                              ChannelMovesEnd(kChannelSteering, solved);
         const std::string what = steering
                                      ? "Steering " + figure(kChannelSteering)
                                      : "Shocks " + figure(kChannelRightSensor) + " / " + figure(kChannelLeftSensor);
-        f_.ShowRunWarning("Logged " + what + "\r" + kNotTakenWords);
+        f_.ShowRunWarning(said + what + "\r" + kNotTakenWords);
     }
 
     // Step 10: the frame's motion and number, and the sample's distance and engine speed (with the

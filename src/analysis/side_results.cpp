@@ -429,10 +429,11 @@ class SideResultsStep {
     // construction lines. A fault inside the drawing is ignored.
     void Draw() {
         if (!run_.ShownFrame()) return;
-        // A side whose solve bound is not drawn: its points are where the solve stopped. The right
-        // side's drawing, which draws the left side's joints, and the chassis call are told.
+        // A side whose solve bound draws none of its own pieces: its points are where the solve
+        // stopped. It is drawn all the same, so that what the two sides share (the chassis outline,
+        // the rack, the bar, the arrow) and the other side's joints, which the right side's drawing
+        // draws, stay; the drawing and the chassis call are told.
         v.WheelNotPlaced[s] = run_.StepSideBound[s];
-        if (run_.StepSideBound[s]) return;
         SkipOnFault([&] {
             const double roll = Checked((2 * s - 3) * run_.points.Roll / K);
             double leftColourCopy = run_.LeftColorOut;

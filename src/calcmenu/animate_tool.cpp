@@ -426,8 +426,10 @@ bool AnimateToolAction(CalcMenu& menu) {
     if (scriptOnly && !TargetsInRange(menu, script)) return false;
     if (script.LastStep() > kMaxScriptSteps) script = BuildMotionScript({}, m.prefs.LengthFactor);
 
-    // 1.
+    // 1. Nothing of the animation before stays: a panel sample or map of an earlier file would
+    // index the new samples by the old count.
     a.AnimSampleCount = 0;
+    a.ClearLoggedPanel();
     a.AnimationSource = kAnimScript;
     a.LoggerPanelReady = 0;
     a.BothEndsFlag = 0;

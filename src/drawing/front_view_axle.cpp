@@ -1,7 +1,9 @@
 // The front view's solid-axle links (types 2 to 7): the links as entered in grey and as solved in
 // the side colours, the lateral bar or Watts link with its brackets down to the axle line, and a
 // dotted outline through the links' chassis ends. The block ignores the side: both calls of a
-// redraw draw it, the second on top of the first.
+// redraw draw it, the second on top of the first. Where a side's solve bound, what the axle's solve
+// places (the links as solved, the bars, brackets and Watts link) is not drawn: the links as entered
+// and the outline are.
 #include "drawing/suspension_drawing.h"
 #include "drawing/view_pen.h"
 #include "model/model.h"
@@ -55,37 +57,40 @@ void SuspensionDrawing::FrontViewAxleLinks(const LinkageCall& call) {
     if (type != kTypeThreeLinkUpperLeft) line(R, 5, R, 4, kLinkGrey);
     mainLink(L, 2, 1, kLinkGrey);
     if (type != kTypeThreeLinkUpperRight) line(L, 5, L, 4, kLinkGrey);
-    mainLink(P, 77, 73, work_.RightSlot3);
-    if (type == kTypeThreeLinkUpperLeft && bar) {
-        // Type 4's lateral bar, in the right upper link's rows.
-        bracket(P, 78);
-        work_.LineColor = QBColor(0);
-        wide(2, [&] { line(P, 78, P, 74, kLinkBlack); });
-    }
-    if (type != kTypeThreeLinkUpperLeft) {
-        work_.LineColor = LinkColor(work_.RightSlot3);
-        line(P, 78, P, 74, work_.RightSlot3);
-    }
-    mainLink(P, 87, 83, work_.LeftSlot3);
-    if (type == kTypeThreeLinkUpperRight && bar) bracket(P, 88);
-    if (watts) {
-        // The Watts link: the two links in the side colours, the centre piece in black with a
-        // bracket at its pivot.
-        wide(2, [&] {
-            line(R, 115, R, 112, call.LeftColorOut);
-            line(R, 116, R, 113, call.RightColorOut);
-            line(R, 112, R, 114, kLinkBlack);
-            line(R, 113, R, 114, kLinkBlack);
-        });
-        bracket(R, 114);
-    }
-    if (type == kTypeThreeLinkUpperRight) {
-        // Type 3's lateral bar, in the left upper link's rows.
-        work_.LineColor = QBColor(0);
-        wide(2, [&] { line(P, 88, P, 84, kLinkBlack); });
-    } else {
-        work_.LineColor = LinkColor(work_.LeftSlot3);
-        line(P, 88, P, 84, work_.LeftSlot3);
+    const bool solved = Placed(kRightSide) && Placed(kLeftSide);
+    if (solved) {
+        mainLink(P, 77, 73, work_.RightSlot3);
+        if (type == kTypeThreeLinkUpperLeft && bar) {
+            // Type 4's lateral bar, in the right upper link's rows.
+            bracket(P, 78);
+            work_.LineColor = QBColor(0);
+            wide(2, [&] { line(P, 78, P, 74, kLinkBlack); });
+        }
+        if (type != kTypeThreeLinkUpperLeft) {
+            work_.LineColor = LinkColor(work_.RightSlot3);
+            line(P, 78, P, 74, work_.RightSlot3);
+        }
+        mainLink(P, 87, 83, work_.LeftSlot3);
+        if (type == kTypeThreeLinkUpperRight && bar) bracket(P, 88);
+        if (watts) {
+            // The Watts link: the two links in the side colours, the centre piece in black with a
+            // bracket at its pivot.
+            wide(2, [&] {
+                line(R, 115, R, 112, call.LeftColorOut);
+                line(R, 116, R, 113, call.RightColorOut);
+                line(R, 112, R, 114, kLinkBlack);
+                line(R, 113, R, 114, kLinkBlack);
+            });
+            bracket(R, 114);
+        }
+        if (type == kTypeThreeLinkUpperRight) {
+            // Type 3's lateral bar, in the left upper link's rows.
+            work_.LineColor = QBColor(0);
+            wide(2, [&] { line(P, 88, P, 84, kLinkBlack); });
+        } else {
+            work_.LineColor = LinkColor(work_.LeftSlot3);
+            line(P, 88, P, 84, work_.LeftSlot3);
+        }
     }
 
     // The outline through the links' chassis ends, dotted.
@@ -97,7 +102,7 @@ void SuspensionDrawing::FrontViewAxleLinks(const LinkageCall& call) {
         outline(P, 84, P, 83);
         outline(P, 83, P, 73);
     }
-    if (type >= kTypeFourLinkPanhard) {
+    if (type >= kTypeFourLinkPanhard && solved) {
         // The lateral bar of types 5 to 7, whatever the sub-type; wide, so it comes out solid.
         wide(2, [&] { line(P, 102, P, 101, kLinkBlack); });
         bracket(P, 102);

@@ -3,7 +3,8 @@
 // record of its pivots, joints and bar mount and draws the centre-link steering and its travel
 // sensor; the right-side call draws what joins the two sides: the chassis outline through the inner
 // pivots (solid at the working positions, dotted as entered), the rack, both sides' ball joints and
-// the anti-roll bar, then its own travel sensor.
+// the anti-roll bar, then its own travel sensor. A side whose solve bound draws none of its own
+// pieces (its joints, sensor, arms, drop link); what joins the sides is drawn all the same.
 #include <cmath>
 
 #include "drawing/suspension_drawing.h"
@@ -47,6 +48,7 @@ void SuspensionDrawing::FrontViewStages(LinkageCall& call) {
         // The bar mount keeps P45's Z as it stands; the bar applies the sign when it is drawn.
         work_.LeftBarMount = Point2D{P(45, kZ), P(45, kY)};
 
+        if (!Placed(kLeftSide)) return;
         // Centre-link steering: the pitman and idler arms wide, their axes dotted, the centre link.
         if (call.CenterLinkSteering == 1 && frontEnd) {
             pen.Width(3);
@@ -96,7 +98,7 @@ void SuspensionDrawing::FrontViewStages(LinkageCall& call) {
         const Point2D leftLower{call.LeftLowerJointX, call.LeftLowerJointY};
         const Point2D leftUpper{call.LeftUpperJointX, call.LeftUpperJointY};
         pen.BallJoints(type, leftLower, leftUpper, work_.LeftUpperPivot, P, s, jointRadius, call.LeftColorOut,
-                       call.RightColorOut, !model_.analysis.WheelNotPlaced[kLeftSide]);
+                       call.RightColorOut, Placed(kLeftSide), Placed(kRightSide));
 
         // The chassis outline through the inner pivots as entered, dotted.
         pen.Dotted();
@@ -110,18 +112,20 @@ void SuspensionDrawing::FrontViewStages(LinkageCall& call) {
     }
     pen.Solid();
 
-    // The bar reaches the left side's mount: not where that side's solve bound and was not drawn.
-    if (call.HasRollBar == 1 && !model_.analysis.WheelNotPlaced[kLeftSide]) {
+    if (call.HasRollBar == 1) {
         // The anti-roll bar across the car at 80 per cent of the link mounts' heights and 70 per
-        // cent of their lateral distance, with a drop link to each mount.
-        const Point2D b{work_.LeftSign * work_.LeftBarMount.x, work_.LeftBarMount.y};
-        const Point2D m = pen.Of(P, 45, s);
-        pen.Line(b, Point2D{0.7 * b.x, 0.8 * b.y}, kRollBarGreen);
-        pen.LineTo(Point2D{0.7 * m.x, 0.8 * m.y}, kRollBarGreen);
-        pen.LineTo(m, kRollBarGreen);
+        // cent of their lateral distance, with a drop link to each mount (the left mount's Z kept
+        // as it stands, its sign applied here).
+        const bool leftPlaced = Placed(kLeftSide);
+        const bool rightPlaced = Placed(kRightSide);
+        const Point2D left =
+            leftPlaced ? work_.LeftBarMount : Point2D{L(kEnteredBarMount, kZ), L(kEnteredBarMount, kY)};
+        const Point2D b{work_.LeftSign * left.x, left.y};
+        const Point2D m = rightPlaced ? pen.Of(P, 45, s) : pen.Of(R, kEnteredBarMount, s);
+        pen.RollBar(b, Point2D{0.7 * b.x, 0.8 * b.y}, Point2D{0.7 * m.x, 0.8 * m.y}, m, leftPlaced, rightPlaced);
     }
 
-    if (call.HasTravelSensor == 1) pen.TravelSensor(P, s, sensorRadius, call.RightColorOut);
+    if (call.HasTravelSensor == 1 && Placed(kRightSide)) pen.TravelSensor(P, s, sensorRadius, call.RightColorOut);
 }
 
 }  // namespace kv

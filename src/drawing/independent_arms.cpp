@@ -8,10 +8,10 @@ namespace kv {
 // Draws the side's arm members in the width and style in effect (every view leaves them at width 1
 // and solid): the upper arm P43-P4 and P43-P5, the lower arm P41-P1 (P42-P1 for the independent
 // rear) and P41-P2, and the tie rod P42-P3, each for the types that have it, in the side's colour
-// slots. The solid axles (types 2 to 7) have no arms here.
+// slots. The solid axles (types 2 to 7) have no arms here, nor has a side whose solve bound.
 void SuspensionDrawing::DrawIndependentArms(const LinkageCall& call) {
     const std::int16_t type = SuspensionType();
-    if (IsSolidAxle(type)) return;
+    if (IsSolidAxle(type) || !Placed(call.Side)) return;
 
     const bool right = call.Side == kRightSide;
     const double sign = right ? call.RightSign : work_.LeftSign;

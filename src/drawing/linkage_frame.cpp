@@ -59,6 +59,8 @@ void SuspensionDrawing::DrawSuspensionView(std::int16_t Side, double RightColor,
     DrawIndependentArms(call);
 }
 
+bool SuspensionDrawing::Placed(int side) const { return !model_.analysis.WheelNotPlaced[side]; }
+
 // ---- Heads
 
 void SuspensionDrawing::FrontViewHead(double RightColor, double LeftColor) {

@@ -34,7 +34,8 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
     auto line = [&](const PointTable& table, int from, int to, double colour) { pen.Line(table, from, to, s, colour); };
 
     // ---- The solid axle's links, the same on both calls: as entered in grey, as solved in the
-    // side colours, the lateral bar or the Watts link in black.
+    // side colours, the lateral bar or the Watts link in black; nothing the axle's solve places
+    // where a side's solve bound.
     if (IsSolidAxle(type)) {
         const bool wideLinks = IsLadderOrLeaf(type);
         auto mainLink = [&](const PointTable& table, int from, int to, double colour) {
@@ -63,25 +64,27 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
         };
         enteredLinks(R, 4);
         enteredLinks(L, 3);
-        mainLink(P, 77, 73, work_.RightSlot3);
-        // Type 4 carries its lateral bar in the right upper link's rows.
-        upperLink(78, 74, type == kTypeThreeLinkUpperLeft, work_.RightSlot3);
-        mainLink(P, 87, 83, work_.LeftSlot3);
-        if (subType >= 2) {
-            // The Watts link: its two links in the side colours, the centre piece in black.
-            pen.Width(2);
-            line(R, 115, 112, call.LeftColorOut);
-            line(R, 116, 113, call.RightColorOut);
-            line(R, 112, 114, kLinkBlack);
-            line(R, 113, 114, kLinkBlack);
-            pen.Width(1);
-        } else {
-            // Type 3 carries its lateral bar in the left upper link's rows.
-            upperLink(88, 84, type == kTypeThreeLinkUpperRight, work_.LeftSlot3);
-        }
-        if (type >= kTypeFourLinkPanhard) {
-            pen.Width(2);
-            line(P, 102, 101, kLinkBlack);
+        if (Placed(kRightSide) && Placed(kLeftSide)) {
+            mainLink(P, 77, 73, work_.RightSlot3);
+            // Type 4 carries its lateral bar in the right upper link's rows.
+            upperLink(78, 74, type == kTypeThreeLinkUpperLeft, work_.RightSlot3);
+            mainLink(P, 87, 83, work_.LeftSlot3);
+            if (subType >= 2) {
+                // The Watts link: its two links in the side colours, the centre piece in black.
+                pen.Width(2);
+                line(R, 115, 112, call.LeftColorOut);
+                line(R, 116, 113, call.RightColorOut);
+                line(R, 112, 114, kLinkBlack);
+                line(R, 113, 114, kLinkBlack);
+                pen.Width(1);
+            } else {
+                // Type 3 carries its lateral bar in the left upper link's rows.
+                upperLink(88, 84, type == kTypeThreeLinkUpperRight, work_.LeftSlot3);
+            }
+            if (type >= kTypeFourLinkPanhard) {
+                pen.Width(2);
+                line(P, 102, 101, kLinkBlack);
+            }
         }
         pen.Width(1);
     }
@@ -142,7 +145,8 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
 
     if (call.Side == kLeftSide) {
         // ---- Left call: the pivot axes and the knuckle, dotted.
-        pivotLines(work_.LeftSlot1, work_.LeftSlot2);
+        const bool placed = Placed(kLeftSide);
+        if (placed) pivotLines(work_.LeftSlot1, work_.LeftSlot2);
         if (IsIndependent(type)) {
             pen.Solid();
             const Point2D lower = pen.Of(P, type == kTypeTrailingArm ? 4 : 41, s);
@@ -156,7 +160,7 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
         work_.LeftBarMount = pen.Of(P, 45, s);
 
         // Centre-link steering: the pitman and idler arms, their axes and the centre link.
-        if (call.CenterLinkSteering == 1 && frontEnd) {
+        if (call.CenterLinkSteering == 1 && frontEnd && placed) {
             pen.Width(3);
             line(P, 37, 33, work_.LeftSlot3);
             line(P, 38, 34, work_.RightSlot3);
@@ -168,9 +172,9 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
             line(P, 34, 33, kLinkGrey);
         }
 
-        if (call.HasTravelSensor == 1) pen.TravelSensor(P, s, sensorRadius, call.LeftColorOut);
+        if (call.HasTravelSensor == 1 && placed) pen.TravelSensor(P, s, sensorRadius, call.LeftColorOut);
 
-        if (extensionLines) {
+        if (extensionLines && placed) {
             pen.Dotted();
             if (type == kTypeFourLink) {
                 // Two lines to the roll-centre construction and a line joining their far ends.
@@ -192,7 +196,8 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
     }
 
     // ---- Right call: the pivot axes and the knuckle, dotted.
-    pivotLines(work_.RightSlot1, work_.RightSlot2);
+    const bool placed = Placed(kRightSide);
+    if (placed) pivotLines(work_.RightSlot1, work_.RightSlot2);
     if (IsIndependent(type)) {
         pen.Solid();
         if (call.CenterLinkSteering != 1 && frontEnd) {
@@ -213,22 +218,21 @@ void SuspensionDrawing::SideViewStages(LinkageCall& call) {
         const Point2D leftLower{call.LeftLowerJointX, call.LeftLowerJointY};
         const Point2D leftUpper{call.LeftUpperJointX, call.LeftUpperJointY};
         pen.BallJoints(type, leftLower, leftUpper, leftLower, P, s, jointRadius, call.LeftColorOut, call.RightColorOut,
-                       !model_.analysis.WheelNotPlaced[kLeftSide]);
+                       Placed(kLeftSide), placed);
     }
 
-    // The bar reaches the left side's mount: not where that side's solve bound and was not drawn.
-    if (call.HasRollBar == 1 && !model_.analysis.WheelNotPlaced[kLeftSide]) {
+    if (call.HasRollBar == 1) {
         // The anti-roll bar: an arm from each link mount to the bar, which lies lower and behind.
         const double a = 0.3 * tables.TireDiameter[kRightSide];
-        const Point2D mount = work_.LeftBarMount;
-        pen.Line(mount, Point2D{mount.x + a, 0.8 * mount.y}, kRollBarGreen);
-        pen.LineTo(Point2D{-P(45, kX) + a, 0.8 * P(45, kY)}, kRollBarGreen);
-        pen.LineTo(pen.Of(P, 45, s), kRollBarGreen);
+        const bool leftPlaced = Placed(kLeftSide);
+        const Point2D mount = leftPlaced ? work_.LeftBarMount : pen.Of(L, kEnteredBarMount, s);
+        const Point2D m = placed ? pen.Of(P, 45, s) : pen.Of(R, kEnteredBarMount, s);
+        pen.RollBar(mount, Point2D{mount.x + a, 0.8 * mount.y}, Point2D{m.x + a, 0.8 * m.y}, m, leftPlaced, placed);
     }
 
-    if (call.HasTravelSensor == 1) pen.TravelSensor(P, s, sensorRadius, call.RightColorOut);
+    if (call.HasTravelSensor == 1 && placed) pen.TravelSensor(P, s, sensorRadius, call.RightColorOut);
 
-    if (extensionLines) {
+    if (extensionLines && placed) {
         pen.Dotted();
         if (type == kTypeFourLink) {
             extension(78, lineC.X, lineC.Y, kLinkGrey);

@@ -144,6 +144,11 @@ class SuspensionDrawing final : public DrawingServices {
     };
 
     PictureBox& Picture() const;
+    // Whether side `side` (1 right, 2 left) stands where its solve placed it: a side whose solve
+    // bound draws none of its own pieces (its points are where the solve stopped), while what the
+    // two sides share (the chassis outline, the rack, the anti-roll bar, the view's arrow) and the
+    // other side's own pieces are drawn.
+    bool Placed(int side) const;
     double LengthFactor() const;
     std::int16_t SuspensionType() const;
 

@@ -37,7 +37,8 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
         if (type == kTypeDoubleArm || type == kTypeStrut || type == kTypeIndependentRear) own(41, 42, slot1);
     };
 
-    // ---- The solid axle's links, the same on both calls.
+    // ---- The solid axle's links, the same on both calls; nothing the axle's solve places where a
+    // side's solve bound.
     if (IsSolidAxle(type)) {
         const bool wideLinks = IsLadderOrLeaf(type);
         auto mainLink = [&](auto&& draw) {
@@ -53,29 +54,31 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
         };
         enteredLinks(R, -1, 4);
         enteredLinks(L, 1, 3);
-        mainLink([&] { right(P, 77, 73, work_.RightSlot3); });
-        right(P, 78, 74, work_.RightSlot3);
-        mainLink([&] { right(P, 87, 83, work_.LeftSlot3); });
-        if (subType >= 2) {
-            // The Watts link: its two links in the side colours, the centre piece in black.
-            pen.Width(2);
-            right(R, 115, 112, call.LeftColorOut);
-            right(R, 116, 113, call.RightColorOut);
-            work_.LineColor = QBColor(0);
-            right(R, 112, 114, kLinkBlack);
-            right(R, 113, 114, kLinkBlack);
-        } else if (type == kTypeThreeLinkUpperRight) {
-            // Type 3's lateral bar, in its left upper link's rows.
-            pen.Width(2);
-            work_.LineColor = QBColor(0);
-            right(P, 88, 84, kLinkBlack);
-        } else {
-            work_.LineColor = LinkColor(work_.LeftSlot3);
-            right(P, 88, 84, work_.LeftSlot3);
-        }
-        if (type >= kTypeFourLinkPanhard) {
-            pen.Width(2);
-            right(P, 102, 101, kLinkBlack);
+        if (Placed(kRightSide) && Placed(kLeftSide)) {
+            mainLink([&] { right(P, 77, 73, work_.RightSlot3); });
+            right(P, 78, 74, work_.RightSlot3);
+            mainLink([&] { right(P, 87, 83, work_.LeftSlot3); });
+            if (subType >= 2) {
+                // The Watts link: its two links in the side colours, the centre piece in black.
+                pen.Width(2);
+                right(R, 115, 112, call.LeftColorOut);
+                right(R, 116, 113, call.RightColorOut);
+                work_.LineColor = QBColor(0);
+                right(R, 112, 114, kLinkBlack);
+                right(R, 113, 114, kLinkBlack);
+            } else if (type == kTypeThreeLinkUpperRight) {
+                // Type 3's lateral bar, in its left upper link's rows.
+                pen.Width(2);
+                work_.LineColor = QBColor(0);
+                right(P, 88, 84, kLinkBlack);
+            } else {
+                work_.LineColor = LinkColor(work_.LeftSlot3);
+                right(P, 88, 84, work_.LeftSlot3);
+            }
+            if (type >= kTypeFourLinkPanhard) {
+                pen.Width(2);
+                right(P, 102, 101, kLinkBlack);
+            }
         }
         pen.Width(1);
     }
@@ -106,9 +109,10 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
 
     if (call.Side == kLeftSide) {
         const double s = work_.LeftSign;
+        const bool placed = Placed(kLeftSide);
         pen.Dotted();
         if (IsSolidAxle(type)) {
-            if (extensionLines) {
+            if (extensionLines && placed) {
                 extensions([&] {
                     if (type == kTypeFourLink) {
                         extension(88, lineC, kLinkGrey);
@@ -121,7 +125,7 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
         } else {
             // The members' dotted lines: the lower arm's pivot axis, the upper arm's, the kingpin
             // and the knuckle towards the tie rod.
-            pivotLines(s, work_.LeftSlot1, work_.LeftSlot2);
+            if (placed) pivotLines(s, work_.LeftSlot1, work_.LeftSlot2);
             if (IsIndependent(type)) {
                 pen.Solid();
                 const Point2D lower = pen.Of(P, type == kTypeTrailingArm ? 4 : 41, s);
@@ -137,7 +141,7 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
 
         // Centre-link steering, at x = +Z: the pitman and idler arms wide, the centre link in the
         // style in effect (dotted for a solid axle).
-        if (call.CenterLinkSteering == 1 && frontEnd) {
+        if (call.CenterLinkSteering == 1 && frontEnd && placed) {
             pen.Width(3);
             pen.Line(P, 37, 33, 1, call.LeftColorOut);
             pen.Line(P, 38, 34, 1, call.RightColorOut);
@@ -145,16 +149,17 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
             pen.Line(P, 34, 33, 1, kLinkGrey);
         }
 
-        if (call.HasTravelSensor == 1) pen.TravelSensor(P, s, sensorRadius, call.LeftColorOut);
+        if (call.HasTravelSensor == 1 && placed) pen.TravelSensor(P, s, sensorRadius, call.LeftColorOut);
         pen.Solid();
         return;
     }
 
     // ---- Right call.
     const double s = call.RightSign;
+    const bool placed = Placed(kRightSide);
     pen.Dotted();
     if (IsSolidAxle(type)) {
-        if (extensionLines) {
+        if (extensionLines && placed) {
             extensions([&] {
                 if (type == kTypeFourLink) {
                     extension(78, lineC, kLinkGrey);
@@ -169,7 +174,7 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
             });
         }
     } else {
-        pivotLines(s, work_.RightSlot1, work_.RightSlot2);
+        if (placed) pivotLines(s, work_.RightSlot1, work_.RightSlot2);
         if (IsIndependent(type)) pen.Solid();
 
         if (call.CenterLinkSteering != 1 && (type == kTypeDoubleArm || type == kTypeStrut) && frontEnd) {
@@ -189,22 +194,20 @@ void SuspensionDrawing::TopViewStages(LinkageCall& call) {
         const Point2D leftLower{call.LeftLowerJointX, call.LeftLowerJointY};
         const Point2D leftUpper{call.LeftUpperJointX, call.LeftUpperJointY};
         pen.BallJoints(type, leftLower, leftUpper, leftLower, P, s, jointRadius, call.LeftColorOut, call.RightColorOut,
-                       !model_.analysis.WheelNotPlaced[kLeftSide]);
+                       Placed(kLeftSide), placed);
     }
 
-    // The bar reaches the left side's mount: not where that side's solve bound and was not drawn.
-    if (call.HasRollBar == 1 && !model_.analysis.WheelNotPlaced[kLeftSide]) {
+    if (call.HasRollBar == 1) {
         // The anti-roll bar crosses the car d less in X than the link mounts, at 70 per cent of
         // their lateral distances, with an arm out to each mount.
         const double d = 0.3 * tables.TireDiameter[kRightSide];
-        const Point2D b = work_.LeftBarMount;
-        const Point2D m = pen.Of(P, 45, s);
-        pen.Line(b, Point2D{0.7 * b.x, b.y - d}, kRollBarGreen);
-        pen.LineTo(Point2D{0.7 * m.x, m.y - d}, kRollBarGreen);
-        pen.LineTo(m, kRollBarGreen);
+        const bool leftPlaced = Placed(kLeftSide);
+        const Point2D b = leftPlaced ? work_.LeftBarMount : pen.Of(L, kEnteredBarMount, work_.LeftSign);
+        const Point2D m = placed ? pen.Of(P, 45, s) : pen.Of(R, kEnteredBarMount, s);
+        pen.RollBar(b, Point2D{0.7 * b.x, b.y - d}, Point2D{0.7 * m.x, m.y - d}, m, leftPlaced, placed);
     }
 
-    if (call.HasTravelSensor == 1) pen.TravelSensor(P, s, sensorRadius, call.RightColorOut);
+    if (call.HasTravelSensor == 1 && placed) pen.TravelSensor(P, s, sensorRadius, call.RightColorOut);
     pen.Solid();
 }
 

@@ -25,6 +25,10 @@ inline constexpr double kLinkBlack = 0;
 inline constexpr double kLinkGrey = 7;
 inline constexpr double kRollBarGreen = 10;
 
+// The anti-roll bar's link mount on the arm as entered (point 25 of a side's input table); the
+// solve moves it to point 45.
+inline constexpr int kEnteredBarMount = 25;
+
 // Circle radii, times LengthFactor: the travel sensor's ends and the ball joints.
 inline constexpr double kSensorRadius = 0.2;
 inline constexpr double kBallJointRadius = 0.6;
@@ -63,15 +67,16 @@ class ViewPen {
         Circle(Of(p, 55, sign), radius, colourNumber);
     }
 
-    // The ball joints of both sides, drawn in the right side's call once both sides are placed. The
-    // left side's joints are where its own call left them: `leftLower` and `leftUpper`, and for the
-    // trailing arm its lower joint at `leftTrailing`; the right side's are P41, P43 and the trailing
-    // arm's P4 of `p`, x times `sign`. Each type draws the joints it has.
+    // The ball joints of both sides, drawn in the right side's call. The left side's joints are
+    // where its own call left them: `leftLower` and `leftUpper`, and for the trailing arm its lower
+    // joint at `leftTrailing`; the right side's are P41, P43 and the trailing arm's P4 of `p`, x
+    // times `sign`. Each type draws the joints it has; a side whose solve bound (not placed) has
+    // none drawn.
     void BallJoints(std::int16_t type, Point2D leftLower, Point2D leftUpper, Point2D leftTrailing, const PointTable& p,
-                    double sign, double radius, double leftColour, double rightColour, bool leftPlaced = true) const {
+                    double sign, double radius, double leftColour, double rightColour, bool leftPlaced,
+                    bool rightPlaced) const {
         const bool arms = type == kTypeDoubleArm || type == kTypeStrut;
         const bool upperJoint = type == kTypeDoubleArm || type == kTypeTrailingArm;
-        // A left side whose solve bound was not drawn: it passed no joints.
         if (leftPlaced) {
             if (type == kTypeTrailingArm) {
                 Circle(leftTrailing, radius, leftColour);
@@ -80,9 +85,25 @@ class ViewPen {
             }
             if (upperJoint) Circle(leftUpper, radius, leftColour);
         }
+        if (!rightPlaced) return;
         if (type == kTypeTrailingArm) Circle(Of(p, 4, sign), radius, rightColour);
         if (arms) Circle(Of(p, 41, sign), radius, rightColour);
         if (upperJoint) Circle(Of(p, 43, sign), radius, rightColour);
+    }
+
+    // The anti-roll bar in green: the left drop link from the left link mount to the bar's left
+    // end, the bar across to its right end, the right drop link to the right mount. A side whose
+    // solve bound (not placed) has no drop link; the bar still crosses the car, its end on that side
+    // worked from that side's mount as entered, which the caller passes.
+    void RollBar(Point2D leftMount, Point2D leftEnd, Point2D rightEnd, Point2D rightMount, bool leftPlaced,
+                 bool rightPlaced) const {
+        if (leftPlaced) {
+            Line(leftMount, leftEnd, kRollBarGreen);
+            LineTo(rightEnd, kRollBarGreen);
+        } else {
+            Line(leftEnd, rightEnd, kRollBarGreen);
+        }
+        if (rightPlaced) LineTo(rightMount, kRollBarGreen);
     }
 
     PictureBox& Picture() const { return pic_; }

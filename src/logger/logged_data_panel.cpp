@@ -183,7 +183,9 @@ void LoggedDataPanel::DrawTrackMap() {
     const double dy = a.MapMaxY - a.MapMinY;
     SkipOnFault([&] {
         const double f = Div(p.Width, p.Height);
-        if (Div(dx, dy) > f) {
+        // dx / dy > f, asked without the division: a path with no height (a straight along x)
+        // fits the width rather than leaving the picture in the scale of the map before.
+        if (dx > dy * f) {
             p.ScaleWidth = dx + 100;
             p.ScaleLeft = a.MapMinX - 50;
             // The height follows the picture's aspect, so that a circle stays round.
@@ -369,7 +371,9 @@ void LoggedDataPanel::DrawGauges() {
     // 13. Road speed. A channel with no figure at the sample (the live link carries no road speed,
     // brake or throttle; a logger leaves the field of a gauge that is not fitted empty) leaves its bar
     // empty and the speed scale unlabelled rather than showing what no sample said.
-    const std::optional<double> speed = Channel(1);
+    // A sample outside the rows is skipped as a failed step: the bar is drawn empty.
+    std::optional<double> speed;
+    SkipOnFault([&] { speed = Channel(1); });
     if (speed) {
         SkipOnFault([&] {
             const double fraction = Div(*speed - a.ChannelMin[1], a.ChannelRange[1]);
@@ -385,7 +389,8 @@ void LoggedDataPanel::DrawGauges() {
     // 14. Brake and throttle.
     for (int k : {0, 1}) {
         const int channel = 7 + k;
-        const std::optional<double> v = Channel(channel);
+        std::optional<double> v;
+        SkipOnFault([&] { v = Channel(channel); });
         if (!v) {
             Shape& outline = f.Shape2[2 * k];
             f.Shape2[2 * k + 1].Height = 0;

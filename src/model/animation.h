@@ -159,6 +159,14 @@ struct Animation {
         LoggedChannels.ReDim(rows, DimBounds{0, 8});
         MapCount = count;
     }
+    // The panel as an animation start leaves it before its samples are read: no sample, no sample
+    // shown, both maps to be prepared again. Nothing of an earlier file stays on the panel.
+    void ClearLoggedPanel() {
+        SizeMaps(0);
+        PanelSample = 0;
+        MapDone = 0;
+        Map2Done = 0;
+    }
 
     std::int16_t PanelSample = 0;       // the sample the panel shows; below 1 none
     std::int16_t LoggedPanelPart = 0;   // 0 track map, 1 second map, -1 the gauges

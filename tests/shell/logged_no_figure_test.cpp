@@ -414,9 +414,10 @@ long LinesInColour(const std::vector<DrawOp>& ops, int qbColour) {
 }
 
 // Steering at 5 in (12.7 cm) in every record of a four-field file, then at .3: the front can not
-// take the first (the left side's solve fails there). Each of its frames says so by name over the
-// drawing and draws no line of the left side (no wheel, spring or linkage in its colour, where its
-// wheel stood as a large polygon); the right side is drawn.
+// take the first (the left side's solve fails there). Each of its frames says so over the drawing,
+// naming the end and the steering, also with both ends animated and either on display, and draws
+// no line of the left side (no wheel, spring or linkage in its colour, where its wheel stood as a
+// large polygon); the right side is drawn.
 // Steering it can take plays with no such word and both sides drawn.
 TEST_P(LoggedNoFigureTest, ALoggedSteeringTheEndCanNotTakeIsSaidAndNoWheelIsDrawnFromItsFailedSolve) {
     Start(Metric());
@@ -430,11 +431,22 @@ TEST_P(LoggedNoFigureTest, ALoggedSteeringTheEndCanNotTakeIsSaidAndNoWheelIsDraw
     for (int i = 1; i <= kSamples; ++i) {
         SCOPED_TRACE("frame " + std::to_string(i));
         EXPECT_TRUE(bound.frames.at(i).binding);
-        EXPECT_EQ(bound.banner.at(i),
-                  "Logged Steering " + Format(Val(steer), "###.00") + (Metric() ? " cm" : "\"") + "\rCan Not Be Taken");
+        EXPECT_EQ(bound.banner.at(i), "Front: Logged Steering " + Format(Val(steer), "###.00") +
+                                          (Metric() ? " cm" : "\"") + "\rCan Not Be Taken");
         EXPECT_EQ(LinesInColour(bound.drawing.at(i), 12), 0);
         EXPECT_GT(LinesInColour(bound.drawing.at(i), 9), 0);
     }
+    // Both ends animated: the front is named whichever end is on display, where nothing was said
+    // over the front and the rear's shocks were said over the rear.
+    for (const int shown : {kFrontEnd, kRearEnd}) {
+        SCOPED_TRACE(shown == kFrontEnd ? "both ends, the front shown" : "both ends, the rear shown");
+        app_->Main().Command1[shown == kFrontEnd ? 8 : 9].UserClick();
+        const Played both = PlayByBrowse(1, file, {}, "", true);
+        for (int i = 1; i <= kSamples; ++i) {
+            EXPECT_EQ(both.banner.at(i), bound.banner.at(1)) << "frame " << i;
+        }
+    }
+    app_->Main().Command1[8].UserClick();
     testing_main::WriteBytes(file, Records(4, true, {}));
     const Played taken = PlayByBrowse(1, file);
     for (int i = 1; i <= kSamples; ++i) {
@@ -443,6 +455,81 @@ TEST_P(LoggedNoFigureTest, ALoggedSteeringTheEndCanNotTakeIsSaidAndNoWheelIsDraw
         EXPECT_EQ(taken.banner.at(i), "");
         EXPECT_GT(LinesInColour(taken.drawing.at(i), 12), 0);
         EXPECT_GT(LinesInColour(taken.drawing.at(i), 9), 0);
+    }
+}
+
+// The lines and circles of the drawing, counted by kind and colour.
+std::map<std::pair<DrawOpKind, Color>, long> OpsByColour(const std::vector<DrawOp>& ops) {
+    std::map<std::pair<DrawOpKind, Color>, long> counts;
+    for (const DrawOp& op : ops) {
+        if (op.kind == DrawOpKind::Line || op.kind == DrawOpKind::Circle) ++counts[{op.kind, op.color}];
+    }
+    return counts;
+}
+
+// A steering of 5 in (12.7 cm) one way binds the left side, the other way the right side; in each
+// view, every frame draws nothing of the side that bound (no line in its light or dark colour, no
+// joint or sensor end) and all the rest as a frame the front takes (straight ahead) draws it: the
+// chassis outline and the rack in grey, the other side's joints, arms, wheel and markers in its
+// colours, the view's arrow in the foreground colour, and the anti-roll bar across the car in green
+// with the drop link of the side that stands, its other drop link gone. Where the right side bound,
+// the outline, the left side's joints, the bar and the arrow went with it.
+TEST_P(LoggedNoFigureTest, ASideWhoseSolveBoundTakesOnlyItsOwnPiecesOffTheDrawing) {
+    Start(Metric());
+    if (Metric()) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+    OpenThroughDialog("EXAMPLES", kExample);
+    FrmMain& f = app_->Main();
+    f.Command1[8].UserClick();  // the front on display
+    const fs::path file = temp_.path() / "run.txt";
+    const char* const views[] = {"front", "side", "top"};
+    for (int view = 0; view <= 2; ++view) {
+        SCOPED_TRACE(std::string(views[view]) + " view");
+        f.Label1[view].UserClick();
+        ASSERT_EQ(M().session.ViewMode, view);
+        testing_main::WriteBytes(file, Records(4, false, {}));
+        const Played taken = PlayByBrowse(1, file);
+        const auto whole = OpsByColour(taken.drawing.at(1));
+        const Color foreground = f.Picture1.ForeColor();
+        for (const int sign : {1, -1}) {
+            // 5 in to the left binds the left side (light 12, dark 4), to the right the right side
+            // (light 9, dark 1).
+            const bool leftBound = sign > 0;
+            SCOPED_TRACE(leftBound ? "the left side bound" : "the right side bound");
+            const std::string steer = (sign < 0 ? "-" : "") + std::string(Metric() ? "12.7" : "5.0");
+            testing_main::WriteBytes(file,
+                                     Records(4, false, {{{1, 'S'}, steer}, {{2, 'S'}, steer}, {{3, 'S'}, steer}}));
+            const Played bound = PlayByBrowse(1, file);
+            const Color boundColours[] = {QBColor(leftBound ? 12 : 9), QBColor(leftBound ? 4 : 1)};
+            const Color standingColour = QBColor(leftBound ? 9 : 12);
+            for (int i = 1; i <= kSamples; ++i) {
+                SCOPED_TRACE("frame " + std::to_string(i));
+                ASSERT_TRUE(bound.frames.at(i).binding);
+                // Its ball joints and sensor ends are the circles of its colours; a marker of its
+                // centre at rest (rimmed in its colour) is no piece of the solve that bound.
+                const double joint = 0.6 * (Metric() ? 2.54 : 1);
+                const double sensorEnd = 0.2 * (Metric() ? 2.54 : 1);
+                for (const DrawOp& op : bound.drawing.at(i)) {
+                    if (op.color != boundColours[0] && op.color != boundColours[1]) continue;
+                    EXPECT_NE(op.kind, DrawOpKind::Line) << op.x1 << ", " << op.y1;
+                    if (op.kind == DrawOpKind::Circle) {
+                        EXPECT_GT(std::fabs(op.radius - joint), 1e-9) << op.x1 << ", " << op.y1;
+                        EXPECT_GT(std::fabs(op.radius - sensorEnd), 1e-9) << op.x1 << ", " << op.y1;
+                    }
+                }
+                const auto drawn = OpsByColour(bound.drawing.at(i));
+                const auto count = [](const auto& counts, DrawOpKind kind, Color colour) {
+                    const auto at = counts.find({kind, colour});
+                    return at == counts.end() ? 0L : at->second;
+                };
+                EXPECT_EQ(count(drawn, DrawOpKind::Line, QBColor(7)), count(whole, DrawOpKind::Line, QBColor(7)));
+                EXPECT_EQ(count(drawn, DrawOpKind::Line, foreground), count(whole, DrawOpKind::Line, foreground));
+                EXPECT_EQ(count(drawn, DrawOpKind::Circle, standingColour),
+                          count(whole, DrawOpKind::Circle, standingColour));
+                EXPECT_GT(count(drawn, DrawOpKind::Line, standingColour), 0);
+                ASSERT_EQ(count(whole, DrawOpKind::Line, QBColor(10)), 3);
+                EXPECT_EQ(count(drawn, DrawOpKind::Line, QBColor(10)), 2);
+            }
+        }
     }
 }
 
