@@ -328,7 +328,7 @@ bool AnalysisRun::JudgeLinkLengths() {
             summary.noLength = memo->links.noLength;
         }
         axleSlotHasLength = memo->links.axleSlotHasLength;
-        kernel.AxleLinkHasLength = memo->links.axleSlotHasLength;
+        if (SolidAxle()) kernel.AxleLinkHasLength = memo->links.axleSlotHasLength;
     } else {
         summary.noLength = LinksOfNoLength(
             specs, end, [&](int row, int col) { return PointSpecValue(end, row, col); }, prefs.LengthFactor, layout);
