@@ -327,8 +327,8 @@ bool AnalysisRun::JudgeLinkLengths() {
         } else {
             summary.noLength = memo->links.noLength;
         }
+        // The kernel holds the memo's judgement: both were written by the judging that made it.
         axleSlotHasLength = memo->links.axleSlotHasLength;
-        kernel.AxleLinkHasLength = memo->links.axleSlotHasLength;
     } else {
         summary.noLength = LinksOfNoLength(
             specs, end, [&](int row, int col) { return PointSpecValue(end, row, col); }, prefs.LengthFactor, layout);

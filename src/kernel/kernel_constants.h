@@ -39,13 +39,11 @@ inline constexpr double kUprightShare = 0.0001;
 // anything, and nothing is located by it (CountAsNoLength).
 inline constexpr double kNoLengthShare = 1e-9;
 // A part of an end (an arm, a link, a knuckle, a rod) whose typed ends lie no further apart than
-// this, in inches (times LengthFactor in the units in use), has no length (PartHasLength). The
-// location of a point from three distances takes a discriminant below kTangentLimit as a tangent:
-// a part whose ends are nearer than about the square root of that limit places what it carries by
-// that rule, not by its own direction, and its figures jump from those of a part a little longer (a
-// strut's knuckle .16 long turns its wheel by a toe gain of 1.9 in to 1 in of dive, one .18 long by
-// none, as every longer one). Parts are inches long; none is typed shorter than this.
-inline constexpr double kShortestPart = 0.25;
+// this, in inches (times LengthFactor in the units in use), has no length (PartHasLength): ends a few
+// thousandths apart give the part no direction the solve can place what it carries by (a strut's
+// knuckle a thousandth long turns its wheel by a toe gain of a quarter inch and a turn radius at no
+// steer). Parts are inches long; none is typed this short.
+inline constexpr double kShortestPart = 0.02;
 // Added to or taken from the first slope when two lines are parallel.
 inline constexpr double kParallelSlopeNudge = 0.01;
 

@@ -41,8 +41,8 @@ TEST_P(RollCentreShownTest, TheGridAndTheDrawingShowOneRollCentre) {
     const Case cases[] = {
         // Rows 5 and 6: the lower link's frame and axle ends. The link has no length.
         {"Four-Link Rear", 6, 5, "0", true},
-        // Rows 4 and 6: the strut rod's outer end and inner pivot, .001 apart: it binds in motion.
-        {"Trailing Arm Rear", 6, 4, ".001", true},
+        // Rows 4 and 6: the strut rod's outer end and inner pivot, .05 apart: it binds in motion.
+        {"Trailing Arm Rear", 6, 4, ".05", true},
     };
     for (const Case& c : cases) {
         for (const bool dynamic : {false, true}) {

@@ -161,9 +161,9 @@ TEST_P(RunFiguresTest, ASensorSetOffShowsNoLengthOfARunBefore) {
     for (int col = 2; col <= 8; ++col) EXPECT_EQ(Cell(kSensorLengthRow, col), "") << col;
 }
 
-// The strut front's bottom typed a thousandth from its top: the points give the strut no position
-// and the run ends without results. The drawing is empty, no cell keeps a figure, and the drawing
-// says why; typed back, the results and the drawing return and the warning goes.
+// The strut front's bottom typed a thousandth from its top: the strut has no length and the run
+// ends without results. The drawing is empty, no cell keeps a figure, and the drawing says why (it
+// names the strut); typed back, the results and the drawing return and the warning goes.
 TEST_P(RunFiguresTest, ARunThatEndsWithoutResultsSaysWhy) {
     ShowExample("Strut Front", 0, Metric());
     const int c = kRightColumn;
@@ -173,7 +173,7 @@ TEST_P(RunFiguresTest, ARunThatEndsWithoutResultsSaysWhy) {
               Trim(Str(Value(kStrutTopRow, c + 2) + 0.001)));
     ExpectNoProblems();
     EXPECT_TRUE(F().Label11.Visible());
-    EXPECT_EQ(F().Label11.Caption(), "Suspension Can Not Be\rWorked Out At These Points\rNo Results");
+    EXPECT_EQ(F().Label11.Caption(), "No Length: Right Strut\rNo Results");
     EXPECT_TRUE(F().Picture1.Drawing().Empty());
     for (const int row : {kCasterRow, kTrailRow, kKingpinRow}) EXPECT_EQ(Cell(row, c), "") << row;
 

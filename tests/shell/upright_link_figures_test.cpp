@@ -140,7 +140,8 @@ TEST_P(UprightLinkFiguresTest, AMountStraightBelowTheAxleEndIsCarriedBelowIt) {
 // link of no length locates nothing. Its side's side-view instant centre (height and place), the
 // anti-squat and the side-view swing arm are blank, in the grid and in the side's anti-squat caption
 // (they read 5006.3 % from the link's own point), never "None"; the other side keeps its figures.
-// A frame end a thousandth ahead makes a link again, and a figure: 83.7 % (83.6 in metric).
+// A frame end a thousandth ahead is a link of no length all the same: its ends are nearer than the
+// solve can take a link's direction from.
 TEST_P(UprightLinkFiguresTest, AnUpperLinkOfNoLengthLocatesNothing) {
     constexpr int kUpperFrameEndRow = 2, kUpperAxleEndRow = 3;
     constexpr int kCentreRows[] = {48, 49, 54, 60};
@@ -158,7 +159,7 @@ TEST_P(UprightLinkFiguresTest, AnUpperLinkOfNoLengthLocatesNothing) {
         TypeBelow(kUpperFrameEndRow, kUpperAxleEndRow, 0, c.ahead / Scale(), c.rightOnly ? RightColumn() : 0);
         for (const int s : {kRightSide, kLeftSide}) {
             const int col = s == kRightSide ? RightColumn() : LeftColumn();
-            const bool noLength = c.ahead == 0 && (s == kRightSide || !c.rightOnly);
+            const bool noLength = s == kRightSide || !c.rightOnly;
             // The side's anti-squat caption (the camber caption of a solid rear).
             const std::string caption = F().Label10[fromFront ? s + 1 : 4 - s].Caption();
             SCOPED_TRACE(::testing::Message() << "side " << s << ": " << caption);
@@ -170,15 +171,9 @@ TEST_P(UprightLinkFiguresTest, AnUpperLinkOfNoLengthLocatesNothing) {
             if (noLength) {
                 EXPECT_EQ(caption, "Anti-Squat, Static     Dyn ");
             } else {
-                // The links as shipped on the side not typed; a link a thousandth long crosses the
-                // lower link where its direction, rounded as typed, takes it (83.7 in inches, 83.6 in
-                // metric).
+                // The links as shipped on the side not typed.
                 const std::string figure = Cell(54, col);
-                if (c.ahead == 0) {
-                    EXPECT_EQ(figure, shipped);
-                } else {
-                    EXPECT_NEAR(Val(figure), 83.7, 0.15);
-                }
+                EXPECT_EQ(figure, shipped);
                 EXPECT_EQ(caption.rfind("Anti-Squat, Static " + figure + "%", 0), 0u);
             }
         }
