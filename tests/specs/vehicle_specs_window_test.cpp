@@ -332,7 +332,8 @@ TEST(VehicleSpecsWindowTest, RangeCheckWritesTheValueBackAndRefusesOutOfRange) {
 // window: none takes the focus) is checked as leaving the field would: a refused one is not
 // stored, an accepted one is stored as read. File > Print (a menu, which takes no focus either)
 // checks it too before it prints the sheet: a refused entry ends the print, so no sheet shows a
-// value the field then refuses.
+// value the field then refuses. A refused entry stays in its field as typed, and Back after the
+// print says it again and keeps the window.
 TEST(VehicleSpecsWindowTest, AnEntryStillInItsFieldIsCheckedBeforeTheStoreOrThePrint) {
     struct Case {
         const char* typed;
@@ -357,13 +358,14 @@ TEST(VehicleSpecsWindowTest, AnEntryStillInItsFieldIsCheckedBeforeTheStoreOrTheP
             if (print) {
                 if (c.warning == nullptr) r.host.ExpectInput("Enter a comment", "Before the race");
                 r.form.mnuPrint.UserClick();
-                EXPECT_EQ(r.form.SpecData[2].Text(), c.stored);
+                EXPECT_EQ(r.form.SpecData[2].Text(), c.warning != nullptr ? c.typed : c.stored);
                 EXPECT_EQ(r.host.TestPrinter().Documents().size(), c.warning != nullptr ? 0u : 1u);
-                // Checked once: the close that follows has nothing left to check.
+                if (c.warning != nullptr) r.host.ExpectMessage(c.warning, MsgAnswer::Ok);
             }
             r.form.mnuBack.UserClick();
             EXPECT_TRUE(r.host.Problems().empty()) << ::testing::PrintToString(r.host.Problems());
-            EXPECT_EQ(r.host.Prompts().size(), (c.warning != nullptr ? 1u : 0u) + (print && !c.warning ? 1u : 0u));
+            EXPECT_EQ(r.host.Prompts().size(), (c.warning != nullptr ? (print ? 2u : 1u) : (print ? 1u : 0u)));
+            EXPECT_EQ(r.form.Loaded(), c.warning != nullptr);
             EXPECT_EQ(r.m.specs.SpecText[32], c.stored);
         }
     }
