@@ -181,9 +181,9 @@ class Kernel {
 
     // Whether a link (an arm, a link, a tie rod) between the points `end1` and `end2` has a length:
     // not CountAsNoLength of the distance between its ends against the farther end's distance from
-    // the origin (its ends are not one point but for rounding). The one decision of "no length" for
-    // every type and every consumer: a link of no length locates nothing, and no figure is worked
-    // from it.
+    // the origin (its ends are not one point but for rounding). Asked of points as they stand at a
+    // step; a part as typed is judged by PartHasLength, which asks this too. A link of no length
+    // locates nothing, and no figure is worked from it.
     static bool LinkHasLength(const XYZ& end1, const XYZ& end2);
     // The same for two rows of a point table, and for two rows of the working point table.
     static bool LinkHasLength(const PointTable& P, int end1, int end2);

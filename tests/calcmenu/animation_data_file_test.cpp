@@ -532,8 +532,10 @@ TEST(AnimationDataFile, APlainFileOfAnotherWidthIsRefusedNamingTheSourceToChoose
     }
     // The shipped lap by the nine-field source.
     Animation lap;
-    const AnimationFileResult r = ReadAnimationDataFile(
-        lap, AnimationFileChoice{2, std::string(KV_DATA_DIR) + "/Data Logger Files/track car lap.txt"});
+    AnimationFileChoice byNine;
+    byNine.sourceIndex = 2;
+    byNine.fileBox = std::string(KV_DATA_DIR) + "/Data Logger Files/track car lap.txt";
+    const AnimationFileResult r = ReadAnimationDataFile(lap, byNine);
     EXPECT_EQ(r.status, AnimationFileStatus::BadRecord);
     EXPECT_NE(r.message.find("hold records of 15 fields, where the source 9 Field Data File reads 9: choose the "
                              "source 15 Field Data File."),

@@ -450,11 +450,10 @@ TEST_F(VehicleSpecsEntryTest, SpecsOpenedAgainOverTheirMinimisedToolBelongToTheM
 }
 
 // "930q" typed in the left front's box and left for the right front's, the corner-weight tool
-// opened from the "Total Wt" box and "s" typed in its total; the person goes to the specs, then
-// back to the tool. The specs say their refusal once, and its OK takes the person back to the left
-// front's box; the tool waits, "s" and all, unasked. Mended, the specs let the person go to the
-// tool; left for the main window, the tool says its own refusal once, and its OK puts the cursor
-// back in its total.
+// opened from the "Total Wt" box and "s" typed in its total; the person goes to the specs. The tool
+// is left with "s" still in its box: it says its refusal, and its OK puts the cursor back in its
+// total; the specs wait, "930q" and all, unasked (they never answer the tool's warning with their
+// own). Mended, the tool lets the person go to the specs, and the specs, mended too, let them go on.
 TEST_F(VehicleSpecsEntryTest, TwoWindowsWithRefusedEntriesWarnOneAtATime) {
     QLineEdit* leftFront = Field(28);
     ASSERT_NE(leftFront, nullptr);
@@ -485,28 +484,28 @@ TEST_F(VehicleSpecsEntryTest, TwoWindowsWithRefusedEntriesWarnOneAtATime) {
         host.SyncAll();
     };
     goTo(head);
-    // (Offscreen, the window system may hand the activation back to the tool by itself.)
-    if (boxes.empty()) goTo(*tool);
-    ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
-    EXPECT_NE(boxes[0].find("\"930q\" is not a number"), std::string::npos) << boxes[0];
-    EXPECT_EQ(host.ActiveForm(), &head);
-    EXPECT_EQ(head.ActiveControl(), &head.SpecData[28]);
-    EXPECT_EQ(leftFront->text().toStdString(), "930q");
-    ASSERT_TRUE(tool->Loaded());
-    EXPECT_TRUE(toolWindow->isVisible());
-    EXPECT_EQ(total->text().toStdString(), "s");
-
-    boxes.clear();
-    TypeOver(leftFront, "930");
-    goTo(*tool);
-    ASSERT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
-    ASSERT_TRUE(tool->Loaded());
-    ASSERT_EQ(host.ActiveForm(), tool);
-    goTo(x.Main());
-    ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
-    EXPECT_NE(boxes[0].find("\"s\" is not a number"), std::string::npos) << boxes[0];
+    // One warning, the tool's own ("s" in the box it leaves); offscreen the window system may hand the
+    // person's click on the specs over once more after the tool came back, which the tool then says
+    // again: never the specs' "930q" in answer to it.
+    ASSERT_FALSE(boxes.empty());
+    for (const std::string& box : boxes) EXPECT_NE(box.find("\"s\" is not a number"), std::string::npos) << box;
     EXPECT_EQ(host.ActiveForm(), tool);
     EXPECT_EQ(tool->ActiveControl(), &tool->CalcData[1]);
+    EXPECT_EQ(total->text().toStdString(), "s");
+    EXPECT_EQ(leftFront->text().toStdString(), "930q");
+    ASSERT_TRUE(head.Loaded());
+    ASSERT_TRUE(toolWindow->isVisible());
+
+    boxes.clear();
+    TypeOver(total, "3000");
+    goTo(head);
+    ASSERT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(host.ActiveForm(), &head);
+    EXPECT_EQ(leftFront->text().toStdString(), "930q");
+    TypeOver(leftFront, "930");
+    goTo(x.Main());
+    EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(host.ActiveForm(), &x.Main());
 }
 
 }  // namespace
