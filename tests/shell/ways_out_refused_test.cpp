@@ -60,6 +60,21 @@ struct Opened {
     std::function<void()> thenElsewhere;
 };
 
+// The person takes `way` out of the window `o`.
+void Take(Way way, const Opened& o, FrmMain& main) {
+    switch (way) {
+        case Way::Keep:
+            if (o.keep != nullptr) o.keep->UserClick();
+            if (o.back != nullptr) o.back->UserClick();
+            break;
+        case Way::CloseBox: o.form->UserClose(); break;
+        case Way::Escape: o.form->ActiveControl()->UserKeyDown(key::Escape, 0); break;
+        case Way::OtherWindow: main.UserActivate(); break;
+        case Way::Exit: main.mnuFilExit.UserClick(); break;
+        case Way::Cancel: o.cancel->UserClick(); break;
+    }
+}
+
 class WaysOutRefusedTest : public ::testing::TestWithParam<bool> {
   protected:
     bool Metric() const { return GetParam(); }
@@ -200,17 +215,7 @@ TEST_P(WaysOutRefusedTest, ARefusedEntryWarnsAndKeepsTheWindowAtEveryWayOut) {
 
             if (way == Way::Exit) rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes);
             if (way != Way::Cancel) rig.host.ExpectMessage(refusal, MsgAnswer::Ok);
-            switch (way) {
-                case Way::Keep:
-                    if (o.keep != nullptr) o.keep->UserClick();
-                    if (o.back != nullptr) o.back->UserClick();
-                    break;
-                case Way::CloseBox: o.form->UserClose(); break;
-                case Way::Escape: o.form->ActiveControl()->UserKeyDown(key::Escape, 0); break;
-                case Way::OtherWindow: main.UserActivate(); break;
-                case Way::Exit: main.mnuFilExit.UserClick(); break;
-                case Way::Cancel: o.cancel->UserClick(); break;
-            }
+            Take(way, o, main);
             if (way == Way::Cancel) {
                 EXPECT_EQ(rig.host.Prompts().size(), asked);
                 EXPECT_FALSE(o.form->Loaded());
@@ -259,17 +264,7 @@ TEST_P(WaysOutRefusedTest, AnEntryStillInItsBoxIsKeptAndSaidAgainAtEveryLaterWay
             const std::size_t asked = rig.host.Prompts().size();
             if (way == Way::Exit) rig.host.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes);
             rig.host.ExpectMessage(refusal, MsgAnswer::Ok);
-            switch (way) {
-                case Way::Keep:
-                    if (o.keep != nullptr) o.keep->UserClick();
-                    if (o.back != nullptr) o.back->UserClick();
-                    break;
-                case Way::CloseBox: o.form->UserClose(); break;
-                case Way::Escape: o.form->ActiveControl()->UserKeyDown(key::Escape, 0); break;
-                case Way::OtherWindow: main.UserActivate(); break;
-                case Way::Exit: main.mnuFilExit.UserClick(); break;
-                case Way::Cancel: break;
-            }
+            Take(way, o, main);
             rig.ExpectNoProblems();
             ASSERT_EQ(rig.host.Prompts().size(), asked + (way == Way::Exit ? 2 : 1));
             if (refusal.empty()) refusal = rig.host.Prompts().back().text;
