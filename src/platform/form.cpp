@@ -95,26 +95,14 @@ bool Form::Leave(int unloadMode) {
     return TryUnload(unloadMode);
 }
 
-namespace {
-
-// The form whose way out LeaveOrComeBack takes, while it does: its check, the warning the check
-// says and the hand-back of the focus to the refused box, and its coming back (the program runs one
-// host at a time, on one thread).
-const Form* leaving = nullptr;
-
-}  // namespace
-
 bool Form::LeaveOrComeBack() {
     // Another window's way out is being taken, and that window takes the activation back to its own
     // refused entry: this one is not left by the person, who has not come to it since. It stays as
     // it is, unasked, and waits until the person goes to it: one warning at a time, never one
     // answering another.
+    const Form* leaving = host_->LeavingForm();
     if (leaving != nullptr && leaving != this) return false;
-    struct Leaving {
-        const Form* before;
-        explicit Leaving(const Form& form) : before(leaving) { leaving = &form; }
-        ~Leaving() { leaving = before; }
-    } scope(*this);
+    Host::LeavingScope scope(*host_, *this);
     if (Leave()) return true;
     if (loaded_ && warnings_ == 0) Show();
     return false;

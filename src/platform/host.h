@@ -152,6 +152,23 @@ class Host {
         int holds_;
     };
 
+    // --- A window's way out ---
+    // The form whose way out is being taken while it is (its check, the warning the check says, the
+    // hand-back of the focus to the refused box and its coming back), or none. Ways out nest: a
+    // scope gives the form that was back when it ends.
+    const Form* LeavingForm() const { return leaving_; }
+    class LeavingScope {
+      public:
+        LeavingScope(Host& host, const Form& form) : host_(host), before_(host.leaving_) { host_.leaving_ = &form; }
+        ~LeavingScope() { host_.leaving_ = before_; }
+        LeavingScope(const LeavingScope&) = delete;
+        LeavingScope& operator=(const LeavingScope&) = delete;
+
+      private:
+        Host& host_;
+        const Form* before_;
+    };
+
     const std::string& AppTitle() const { return app_title_; }
     void SetAppTitle(std::string title) { app_title_ = std::move(title); }
 
@@ -187,6 +204,7 @@ class Host {
   private:
     void ActivateTop();
     int input_holds_ = 0;
+    const Form* leaving_ = nullptr;
     std::string app_title_ = "Kestrova";
     std::vector<Form*> loaded_;
     std::vector<Form*> shown_;

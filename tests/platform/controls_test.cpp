@@ -267,6 +267,36 @@ TEST_F(ControlsTest, EveryWayOutThePersonTakesPassesTheWindowsCheck) {
     EXPECT_EQ(TakeLog(), (Log{"QueryUnload 1", "Unload"}));
 }
 
+// Two windows, each with an entry it refuses and each left when the other is taken: the warning of
+// the one left brings it back, which the window system says to the other as its being left. That
+// other stays as it is, unasked, until the person goes to it: one warning at a time, never one
+// answering the other without end.
+TEST_F(ControlsTest, TwoWindowsThatRefuseTheirWayOutWarnOneAtATime) {
+    TestForm other(host);
+    form.Show();
+    other.Show();
+    for (TestForm* f : {&form, &other}) {
+        f->OnLeave = [this, f] {
+            host.MsgBox(f == &form ? "first refused" : "second refused");
+            return false;
+        };
+        f->OnDeactivate = [f] { f->LeaveOrComeBack(); };
+    }
+    ASSERT_EQ(host.ActiveForm(), &other);
+    EXPECT_EQ(host.LeavingForm(), nullptr);
+    host.ExpectMessage("second refused", MsgAnswer::Ok);
+    form.UserActivate();
+    EXPECT_EQ(host.ActiveForm(), &other);
+    EXPECT_EQ(host.LeavingForm(), nullptr);
+
+    // The person goes to the other window a second time: its own warning, once.
+    host.ExpectMessage("second refused", MsgAnswer::Ok);
+    form.UserActivate();
+    EXPECT_EQ(host.ActiveForm(), &other);
+    EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());
+    ASSERT_EQ(host.Prompts().size(), 2u);
+}
+
 // The window system minimises a window with the program as the program closes it, and says so
 // after the window went: the form, unloaded or hidden, takes no state from it, and opens again as
 // a window on the screen. On the screen, the window system's word is the form's state; a window
