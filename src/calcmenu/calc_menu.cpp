@@ -346,8 +346,7 @@ bool CalcMenu::EntriesLetGo() {
 void CalcMenu::CheckPendingEntry() {
     for (int k = 1; k <= kCalcInputRows; ++k) {
         TextBox& box = f_.CalcData[k];
-        // Whatever it held when it got the focus: a refused entry typed again is the person's too.
-        if (!box.HasFocus() || !box.Refusal().empty()) continue;
+        if (!EntryWaitsForCheck(box)) continue;
         const std::optional<TypedNumber> entry = CheckedEntry(k);
         if (entry && !entry->accepted) CheckCalcInput(k, EntryCheck::Left);
         return;

@@ -63,6 +63,8 @@ bool SayRefusal(Host& host, TextBox& box, const std::string& refusal, EntryCheck
     return true;
 }
 
+bool EntryWaitsForCheck(const TextBox& box) { return box.HasFocus() && box.Refusal().empty(); }
+
 bool EntriesLetWindowGo(Host& host, Session& session, Form& form, const std::function<void()>& checkPending) {
     if (form.WarnedOver()) return false;
     if (checkPending) checkPending();

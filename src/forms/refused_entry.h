@@ -35,6 +35,12 @@ enum class EntryCheck {
 // the box's text and focus as its own rules say.
 bool SayRefusal(Host& host, TextBox& box, const std::string& refusal, EntryCheck how);
 
+// Whether the entry in `box` waits for its check before its window is left or its entries are
+// stored: the box has the focus and no refusal stands beside it (one that stands is said by the way
+// out, and never stored). It is checked whatever it held when the box got the focus: a refused
+// entry typed again as it stood is the person's entry as much as any.
+bool EntryWaitsForCheck(const TextBox& box);
+
 // The check of a window's way out that keeps what was typed or takes the person elsewhere (OK,
 // Back, the close box, Esc and Alt+F4 where they close it, another window taken, the program
 // ended): the entry still in the box with the focus is checked by `checkPending` as a box left is

@@ -38,7 +38,7 @@ GraphScalesDialog::GraphScalesDialog(Model& model, Host& host, FrmGrphscal& form
         return EntriesLetWindowGo(host_, m_.session, f_, [this] {
             for (int i = 0; i <= 7; ++i) {
                 const TextBox& box = f_.Text1[i];
-                if (box.HasFocus() && box.Refusal().empty()) CheckEntry(i, EntryCheck::Left, false);
+                if (EntryWaitsForCheck(box)) CheckEntry(i, EntryCheck::Left, false);
             }
         });
     };

@@ -135,7 +135,7 @@ PreferencesWindow::PreferencesWindow(Model& model, Host& host, FrmPref& form, Fi
         return EntriesLetWindowGo(host_, m_.session, f_, [this] {
             for (int index : {2, 5}) {
                 const TextBox& field = f_.SpecData[index];
-                if (field.HasFocus() && field.Refusal().empty()) GainAccepted(index, EntryCheck::Left, false);
+                if (EntryWaitsForCheck(field)) GainAccepted(index, EntryCheck::Left, false);
             }
         });
     };

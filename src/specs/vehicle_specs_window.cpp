@@ -384,6 +384,7 @@ void VehicleSpecsWindow::Field_GotFocus(int field) {
     s.SuppressRangeCheck = 0;
     ShowFieldHelp(field);
     s.PrevFieldText = box.Text();
+    refusalAtFocus_ = box.Refusal();
     box.SelStart = 0;
     box.SelLength = 30;
 }
@@ -459,7 +460,9 @@ bool VehicleSpecsWindow::CheckSpecRange(int field, std::optional<EntryCheck> how
                     ~Answered() { field = -1; }
                 } answered{refusing_};
                 if (SayRefusal(host_, box, typed.refusal, how.value_or(HowLeft(box)))) {
+                    const std::string refusedBefore = refusalAtFocus_;
                     box.Text = before;
+                    if (box.Text() == before) box.Refusal = refusedBefore;
                     // A field that kept the focus (its entry checked before a store) gets no
                     // GotFocus of its own.
                     if (box.HasFocus()) {
@@ -479,16 +482,7 @@ bool VehicleSpecsWindow::EntriesAccepted() {
     // Under the warning of a refused entry (the program minimised through it, say): that warning is
     // answered first, and the window stays.
     if (refusing_ >= 0) return false;
-    // The entry in the field with the focus is checked whatever it was when the field got the focus:
-    // a refused entry typed again as it stood is the person's entry as much as any.
-    const auto pending = [this] {
-        for (TextBox& box : f_.SpecData) {
-            if (!box.HasFocus() || !box.Refusal().empty()) continue;
-            CheckSpecRange(box.Index(), EntryCheck::Left);
-            m_.session.PrevFieldText = box.Text;
-        }
-    };
-    if (EntriesLetWindowGo(host_, m_.session, f_, pending)) return true;
+    if (EntriesLetWindowGo(host_, m_.session, f_, [this] { CheckPendingField(EntryCheck::Left); })) return true;
     // A field that kept the focus gets no GotFocus of its own: it shows its help and its text is
     // selected for the person to type over, as when it got the focus.
     for (TextBox& box : f_.SpecData) {
@@ -497,11 +491,10 @@ bool VehicleSpecsWindow::EntriesAccepted() {
     return false;
 }
 
-bool VehicleSpecsWindow::CheckPendingField() {
+bool VehicleSpecsWindow::CheckPendingField(std::optional<EntryCheck> how) {
     for (TextBox& box : f_.SpecData) {
-        if (!box.HasFocus() || box.Text() == m_.session.PrevFieldText) continue;
-        const bool accepted = CheckSpecRange(box.Index());
-        // Checked: nothing of its own is pending until it is typed into again.
+        if (!EntryWaitsForCheck(box)) continue;
+        const bool accepted = CheckSpecRange(box.Index(), how);
         m_.session.PrevFieldText = box.Text;
         return accepted;
     }

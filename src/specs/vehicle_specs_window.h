@@ -133,7 +133,7 @@ class VehicleSpecsWindow {
     // An entry still in the field with the focus (a menu command or the window's closing take no
     // focus) is checked as leaving the field does; false when it was refused (the field shows its
     // text from before).
-    bool CheckPendingField();
+    bool CheckPendingField(std::optional<EntryCheck> how = std::nullopt);
     // The person leaves the window another way than by its own commands (another window of the
     // program taken, the program minimised), as by Back: when an entry is refused (said as Back
     // says it) the window stays and the person is taken back to it, the entry in its field; false
@@ -213,6 +213,9 @@ class VehicleSpecsWindow {
     // The field whose typed entry is being refused while its message box is up (-1 for none): the
     // window is not unloaded under that box.
     int refusing_ = -1;
+    // What was said beside the field with the focus when it got the focus: a text refused then and
+    // put back after a later refusal is the refused entry still, said again and never stored.
+    std::string refusalAtFocus_;
     // True while the question on a change of type is up.
     bool deciding_ = false;
     // What UpdateWeights last showed.

@@ -244,6 +244,49 @@ TEST_F(VehicleSpecsEntryTest, ARefusedEntryStaysOutWhileItsWarningIsUpAndTheProg
     EXPECT_EQ(written.find("abc"), std::string::npos);
 }
 
+// The height of the CG typed as "abc" and left for the wheelbase (refused beside the field), then
+// taken again and typed "abc" once more, as it stood: a window opened from the specs (the help, a
+// calculator) stores them, and the entry in the field is checked as any other, whatever the field
+// held when it got the focus. The height stays as it was, then and when the window goes.
+TEST_F(VehicleSpecsEntryTest, ARefusedEntryTypedAgainAsItStoodIsCheckedWhenAWindowOpenedFromTheSpecsStoresThem) {
+    const std::string before = m.specs.SpecText[30];
+    QLineEdit* cg = Field(0);
+    QLineEdit* wheelbase = Field(2);
+    ASSERT_NE(cg, nullptr);
+    ASSERT_NE(wheelbase, nullptr);
+    for (const char* opened : {"help", "calculator"}) {
+        SCOPED_TRACE(opened);
+        host.Run([&] { head.SpecData[0].SetFocus(); });
+        host.SyncAll();
+        TypeOver(cg, "abc");
+        QFocusEvent toWheelbase(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(wheelbase, &toWheelbase);
+        host.SyncAll();
+        ASSERT_FALSE(head.SpecData[0].Refusal().empty());
+        host.Run([&] { head.SpecData[0].SetFocus(); });
+        host.SyncAll();
+        TypeOver(cg, "abc");
+        ASSERT_EQ(head.SpecData[0].Text(), "abc");
+        boxes.clear();
+        host.Run([&] {
+            if (std::string(opened) == "help") {
+                head.mnuHelp.UserClick();
+            } else {
+                head.Label4[0].UserClick();
+            }
+        });
+        host.SyncAll();
+        EXPECT_EQ(m.specs.SpecText[30], before);
+        for (const std::string& box : boxes) EXPECT_NE(box.find("is not a number"), std::string::npos) << box;
+        if (HelpForm& help = x.app->HelpWindowForm(); help.Loaded()) host.Run([&] { help.Unload(); });
+        if (FrmCalcData* tool = x.app->CalcMenuWindow(); tool != nullptr && tool->Loaded()) {
+            host.Run([&] { tool->Unload(); });
+        }
+        host.SyncAll();
+        EXPECT_EQ(m.specs.SpecText[30], before);
+    }
+}
+
 // The height of the CG typed as "abc" and left for the wheelbase, then the window left by Back, by
 // Esc typed in the wheelbase, by its close box (the window system's close, as Alt+F4 sends it), by
 // the main window made the active window (a click on it) and by the main window minimised: each
