@@ -105,13 +105,6 @@ bool AnalysisRun::ShockOnSide(int side) const {
     return ShockUsed == 1 && ShockMountsEntered(specs, session.CurrentEnd, side);
 }
 
-bool AnalysisRun::SpringPlaced(int side) const {
-    if (SpringKind == 0) return true;
-    return std::none_of(summary.noLength.begin(), summary.noLength.end(), [&](const LinkOfNoLength& link) {
-        return link.entered && link.side == side && (link.link == EndLink::PushRod || link.link == EndLink::PullRod);
-    });
-}
-
 bool AnalysisRun::TravelSensorOnSide(int side) const {
     return TravelSensorUsed == 1 && TravelSensorMountsEntered(specs, session.CurrentEnd, side);
 }
@@ -236,6 +229,7 @@ void AnalysisRun::EndReset() {
     summary.faultText.clear();
     summary.noLength.clear();
     axleSlotHasLength.reset();
+    springPlaced = {true, true, true};
     values.StrutGeometryFlag = 0;
     frmMain.Label14.Visible = false;
 }
@@ -329,22 +323,27 @@ bool AnalysisRun::JudgeLinkLengths() {
         }
         // The kernel holds the memo's judgement: both were written by the judging that made it.
         axleSlotHasLength = memo->links.axleSlotHasLength;
+        springPlaced = memo->links.springPlaced;
     } else {
         summary.noLength = LinksOfNoLength(
             specs, end, [&](int row, int col) { return PointSpecValue(end, row, col); }, prefs.LengthFactor, layout);
         WorkOutAxleSlots();
-        if (memo != nullptr) *memo = {true, end, layout, {summary.noLength, *axleSlotHasLength}};
+        WorkOutSpringPlacement();
+        if (memo != nullptr) *memo = {true, end, layout, {summary.noLength, *axleSlotHasLength, springPlaced}};
     }
     // A link left blank is an input left empty: the run goes on as for any other; so does a run
-    // whose parts of no length place nothing the wheel is worked from.
-    const bool placing = std::any_of(summary.noLength.begin(), summary.noLength.end(), [](const LinkOfNoLength& link) {
-        return link.entered && PlacesTheEnd(link.link);
-    });
+    // whose parts of no length place nothing the wheel is worked from (mostly there are none, and
+    // nothing is looked through).
+    const bool placing = !summary.noLength.empty() &&
+                         std::any_of(summary.noLength.begin(), summary.noLength.end(), [](const LinkOfNoLength& link) {
+                             return link.entered && PlacesTheEnd(link.link);
+                         });
     if (!placing || SolidAxle()) return false;
     if (OtherEndPending == 1) {
         points.ClearFiledEndValues(points.SolveRearFlag);
         summary.noLength.clear();
         axleSlotHasLength.reset();
+        springPlaced = {true, true, true};
         session.CurrentEnd = SavedEnd;
         OtherEndPending = 0;
         referenceFirst = 1;
@@ -360,6 +359,17 @@ void AnalysisRun::WorkOutAxleSlots() {
     }
     // The solve and the instant centres take the links as judged here.
     kernel.AxleLinkHasLength = *axleSlotHasLength;
+}
+
+void AnalysisRun::WorkOutSpringPlacement() {
+    for (int side = kRightSide; side <= kLeftSide; ++side) {
+        springPlaced[static_cast<std::size_t>(side)] =
+            SpringKind == 0 ||
+            std::none_of(summary.noLength.begin(), summary.noLength.end(), [&](const LinkOfNoLength& link) {
+                return link.entered && link.side == side &&
+                       (link.link == EndLink::PushRod || link.link == EndLink::PullRod);
+            });
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

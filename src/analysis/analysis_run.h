@@ -142,6 +142,11 @@ class AnalysisRun : public RunState {
     std::optional<std::array<bool, kAxleLateralBar + 1>> axleSlotHasLength;
     // Works out axleSlotHasLength for the summary's links of no length.
     void WorkOutAxleSlots();
+    // SpringPlaced by side (1 right, 2 left), for the summary's links of no length and SpringKind as
+    // they stand: every side's spring is placed until the links are judged.
+    std::array<bool, kLeftSide + 1> springPlaced{true, true, true};
+    // Works out springPlaced for the summary's links of no length.
+    void WorkOutSpringPlacement();
     // The memo of the current end and side, or none.
     SideStaticMemo* SideMemo() const;
 
@@ -194,7 +199,9 @@ class AnalysisRun : public RunState {
     // Whether the side's spring sits where the run can place it: a spring on a bell crank whose
     // push or pull rod has no length (summary.noLength) is not moved by the wheel, and the side has
     // no spring angle, spring ratio or wheel rate; the other side and every other figure are kept.
-    bool SpringPlaced(int side) const;
+    // Worked out once for each judging of the links (springPlaced); the steps ask at every step and
+    // side.
+    bool SpringPlaced(int side) const { return springPlaced[static_cast<std::size_t>(side)]; }
     // Whether the end being solved is the one the main window shows: always, unless a both-ends
     // animation is solving its other end.
     bool EndOnDisplay() const;

@@ -111,8 +111,7 @@ class GainStep {
             rollRatioValid_[s] = false;
             return;
         }
-        if (!SpringMountsEntered(run_.specs, run_.session.CurrentEnd, s) ||
-            (run_.SpringKind != 0 && !run_.SpringPlaced(s))) {
+        if (!SpringMountsEntered(run_.specs, run_.session.CurrentEnd, s) || !run_.SpringPlaced(s)) {
             v_.SpringMotionRatio[s] = 0;
             if (run_.SolidAxle()) v_.RollSpringMotionRatio[s] = 0;
             rollRatioValid_[s] = false;

@@ -13,15 +13,17 @@
 
 #include "analysis/links_of_no_length.h"
 #include "kernel/link_solver.h"
+#include "model/point_tables.h"
 
 namespace kv {
 
-// What a judging finds: the links of no length, and which of a solid axle's links, numbered 0 to
-// kAxleLateralBar as AxleLinkSlotHasLength takes them, have a length (the steps ask at every step
-// and side).
+// What a judging finds: the links of no length, which of a solid axle's links, numbered 0 to
+// kAxleLateralBar as AxleLinkSlotHasLength takes them, have a length, and which side's spring its
+// push or pull rod places (AnalysisRun::SpringPlaced, by side): the steps ask at every step and side.
 struct JudgedLinks {
     std::vector<LinkOfNoLength> noLength;
     std::array<bool, kAxleLateralBar + 1> axleSlotHasLength{};
+    std::array<bool, kLeftSide + 1> springPlaced{true, true, true};
 };
 
 struct NoLengthMemo {

@@ -160,8 +160,7 @@ class ChannelFill {
         PutAnti(s, kChannelAntiSquat, Has(EndPart::RearEnd), v_.AntiSquat[s]);
         // A side without its spring's mounts, or whose spring's bell crank its rod does not move,
         // has no spring angles and no spring ratio.
-        const bool spring = SpringMountsEntered(run_.specs, run_.session.CurrentEnd, s) &&
-                            (run_.SpringKind == 0 || run_.SpringPlaced(s));
+        const bool spring = SpringMountsEntered(run_.specs, run_.session.CurrentEnd, s) && run_.SpringPlaced(s);
         PutPart(s, kChannelSpringAngleFront, spring, v_.SpringAngleFront[s]);
         PutPart(s, kChannelSpringAngleSide, spring, v_.SpringAngleSide[s]);
         Ratios(s, spring);

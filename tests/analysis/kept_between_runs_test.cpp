@@ -225,6 +225,46 @@ TEST(KeptBetweenRuns, TheLinksOfNoLengthAreJudgedAnewByEachLoad) {
     }
 }
 
+// A push or pull rod of no length (the crank's rod end typed at the rod's mount, on one side) leaves
+// that side's spring unplaced on every run of a batch, the later runs taking the judging of the
+// first: its spring ratio has no figure, the other side's has one, and nothing binds.
+TEST(KeptBetweenRuns, ARodOfNoLengthLeavesItsSidesSpringUnplacedOnEveryRun) {
+    struct Example {
+        const char* springs;
+        int side;
+        EndLink rod;
+    };
+    const Example examples[] = {{"2", kRightSide, EndLink::PushRod}, {"3", kLeftSide, EndLink::PullRod}};
+    for (const Example& e : examples) {
+        const std::function<void(Rig&)> rodAtOnePoint = [&](Rig& rig) {
+            CrankAndSensor(e.springs)(rig);
+            const int first = e.side == kLeftSide ? 3 : 0;
+            for (int c = first; c <= first + 2; ++c) {
+                rig.model.specs.PointSpecText(0, 23, c) = rig.model.specs.PointSpecText(0, 15, c);
+            }
+        };
+        Rig kept("Double A-Arm Front", 0, rodAtOnePoint);
+        Rig fresh("Double A-Arm Front", 0, rodAtOnePoint);
+        const int own = e.side - 1, other = 2 - e.side;
+        std::int16_t mode = kRunBatchFirst;
+        for (int n = 0; n < 3; ++n) {
+            const std::string tag = std::string(EndLinkName(e.rod)) + " run " + std::to_string(n);
+            kept.Batch(true, mode, 1 + 0.5 * n, 0.5, 0);
+            fresh.Batch(false, mode, 1 + 0.5 * n, 0.5, 0);
+            for (Rig* rig : {&kept, &fresh}) {
+                EXPECT_EQ(rig->summary.noLength,
+                          (std::vector<LinkOfNoLength>{{static_cast<std::int16_t>(e.side), e.rod}}))
+                    << tag;
+                EXPECT_EQ(rig->model.points.SolveStatus, kSolveOk) << tag;
+                EXPECT_FALSE(rig->model.sweep.SolverResults(own, kChannelSpringRatio).HasFigure()) << tag;
+                EXPECT_TRUE(rig->model.sweep.SolverResults(other, kChannelSpringRatio).HasFigure()) << tag;
+            }
+            ExpectSame(kept, fresh, tag);
+            mode = kRunBatchNext;
+        }
+    }
+}
+
 // A load parses each point cell once for each text it holds: a cell edited between two loads is
 // read anew, on either end.
 TEST(KeptBetweenRuns, AnEditedPointCellIsReadAnewByTheNextLoad) {
