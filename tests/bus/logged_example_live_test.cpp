@@ -6,6 +6,8 @@
 // conversation closed, and sends nothing more.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -267,6 +269,63 @@ TEST(LoggedExampleLive, EachSampleOfEitherLoggedFileIsOneFrameOfTheLap) {
         EXPECT_GT(hardestDive, 0.5) << "the frames reach the braking for the hairpin";
         EXPECT_EQ(m.session.LoggerClient.DDEML_AdvReq_Active, 0);
     }
+}
+
+// The shipped lap played from its file to its 20th frame, Animate-Off, then the live link: the
+// playback panel's maps show nothing of the lap (the live link carries no map channel), where the
+// lap's paths stood on both maps through the live frames.
+TEST(LoggedExampleLive, TheLiveLinkAfterAFileShowsNothingOfTheFileOnTheMaps) {
+    test::App();
+    KV_SKIP_WITHOUT_SESSION_BUS();
+    LiveRig rig("kv-live-after-file", kExample, Shipped("track car lap.csv"), 60);
+    ASSERT_TRUE(rig.opened);
+    ASSERT_TRUE(rig.started);
+    Model& m = rig.x.TheModel();
+    FrmMain& f = rig.x.Main();
+    const auto lines = [](PictureBox& p) {
+        const std::vector<DrawOp>& ops = p.Drawing().Ops();
+        return std::count_if(ops.begin(), ops.end(), [](const DrawOp& op) { return op.kind == DrawOpKind::Line; });
+    };
+    // The lap from its file, to its 20th frame.
+    bool off = false;
+    long lapLines = 0;
+    rig.onTick = [&] {
+        const Animation& a = m.animation;
+        if (!off && a.AnimSampleCount == 278 && a.AnimationStep > 0 && Val(f.SpecData[4].Text()) >= 20) {
+            off = true;
+            lapLines = lines(f.Picture6);
+            rig.x.host.Run([&] { f.Command1[0].OnClick(); });
+        }
+    };
+    rig.Animate(3, Shipped("track car lap.txt").string());
+    rig.RunUntil([&] { return off && m.animation.AnimationStep == 0; }, 30000);
+    ASSERT_TRUE(off);
+    EXPECT_EQ(lapLines, 279);  // the start tick and a line to each point
+
+    // Then the live link, for a few frames.
+    int frames = 0;
+    long trackLines = -1, secondLines = -1;
+    TextBox& timeBox = f.SpecData[5];
+    timeBox.OnChange = [&] {
+        if (m.animation.AnimationStep > 0 && !timeBox.Text().empty()) ++frames;
+    };
+    off = false;
+    rig.onTick = [&] {
+        if (frames >= 4 && !off) {
+            off = true;
+            trackLines = lines(f.Picture6);
+            secondLines = lines(f.Picture7);
+            rig.x.host.Run([&] { f.Command1[0].OnClick(); });
+        }
+    };
+    rig.Animate();
+    rig.RunUntil([&] { return off && m.animation.AnimationStep == 0 && rig.Said("advise stopped"); }, 30000);
+    rig.onTick = nullptr;
+    timeBox.OnChange = nullptr;
+    EXPECT_TRUE(rig.messages.empty()) << rig.messages.front();
+    ASSERT_TRUE(off);
+    EXPECT_EQ(trackLines, 0);
+    EXPECT_EQ(secondLines, 2);  // the second map's cross, no path
 }
 
 TEST(LoggedExampleLive, ARefusedAnimationEndsTheLink) {
