@@ -792,6 +792,7 @@ QImage QtHost::Image(const std::string& id) const {
 
 bool QtHost::eventFilter(QObject* watched, QEvent* event) {
     if (event == passing_press_) return false;
+    if (PassBesideClick(watched, event)) return true;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) InputArrived();
     if (NoteLeftButton(watched, event)) return true;
     switch (event->type()) {
@@ -891,6 +892,59 @@ bool QtHost::NoteLeftButton(QObject* watched, QEvent* event) {
     if (widget == nullptr) widget = top;
     held_button_ = {widget, widget->mapFrom(top, at), mouse->globalPosition().toPoint()};
     return false;
+}
+
+bool QtHost::PassBesideClick(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseMove) {
+        return false;
+    }
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (window == nullptr) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint global = mouse->globalPosition().toPoint();
+    QWidget* under = nullptr;
+    if (type == QEvent::MouseButtonPress) passed_from_ = nullptr;
+    if (passed_from_ == window) {
+        // The rest of a click passed on: its moves and its release follow its press.
+        under = passed_to_;
+        if (type == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton) passed_from_ = nullptr;
+        if (under == nullptr) return true;
+    } else {
+        // A window over all the others (a message box) keeps every click of the program's windows.
+        if (type != QEvent::MouseButtonPress || QApplication::activeModalWidget() != nullptr) return false;
+        QWidget* top = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->windowHandle() == window) top = w;
+        }
+        auto* form = static_cast<Form*>(top != nullptr ? FormOfWindow(top) : nullptr);
+        if (form == nullptr || !form->TakesNoFocus) return false;
+        // Its buttons and check box keep their clicks.
+        const QWidget* pressed = top->childAt(mouse->position().toPoint());
+        const Control* c = pressed != nullptr ? ControlOf(pressed) : nullptr;
+        if (c != nullptr && c != form && TakesClicks(*c)) return false;
+        // The window of the program's that it stands over there: the one it stands beside first.
+        const auto at = [&global](const Form* f, QWidget* w) -> QWidget* {
+            return f != nullptr && !f->TakesNoFocus && w != nullptr && w->isVisible() && !w->isMinimized() &&
+                           w->frameGeometry().contains(global)
+                       ? w
+                       : nullptr;
+        };
+        auto it = beside_.find(form);
+        if (it != beside_.end() && it->second != nullptr) under = at(it->second, WindowOf(*it->second));
+        const std::vector<Form*>& shown = ShownForms();
+        for (auto f = shown.rbegin(); under == nullptr && f != shown.rend(); ++f) under = at(*f, WindowOf(**f));
+        if (under == nullptr || under->windowHandle() == nullptr) return false;
+        passed_from_ = window;
+        passed_to_ = under;
+        // The click makes the window it lands on the active one, as the window system does.
+        if (!under->isActiveWindow()) under->activateWindow();
+    }
+    QMouseEvent passed(type, under->mapFromGlobal(mouse->globalPosition()), mouse->globalPosition(), mouse->button(),
+                       mouse->buttons(), mouse->modifiers());
+    QCoreApplication::sendEvent(under->windowHandle(), &passed);
+    return true;
 }
 
 QtHost::HeldButton QtHost::PressUnderDialog() {
