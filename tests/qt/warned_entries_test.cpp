@@ -319,6 +319,42 @@ TEST_F(WarnedEntriesTest, TheGridsTipLeavesTheDrawingsWarningInSight) {
     EXPECT_FALSE(tip->frameGeometry().intersects(ScreenRect(host_.WidgetOf(app_->Main().Text3))));
 }
 
+// The grid's tip up; Dynamic ticked, Steer 6 typed and left by Tab for the next control: the links
+// bind and the drawing says so. The main window, moved by the window system so that the warning
+// comes under the tip, leaves no room for the tip clear of the grid and the box typed in is left:
+// the tip moves off the warning all the same.
+TEST_F(WarnedEntriesTest, TheGridsTipNeverStandsOverTheDrawingsWarning) {
+    ShowExample("Double A-Arm Front");
+    FrmMain& f = app_->Main();
+    app_->TheModel().session.TipShown[kTipCellEditor] = 0;
+    ClickOnScreen(host_.WidgetOf(f.Grid1)->mapToGlobal(CellPoint(1, 2)));
+    Settle();
+    QWidget* tip = host_.WindowOf(app_->TipWindow());
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(WaitFor([tip] { return tip->isVisible(); }));
+    auto* dynamic = Widget<QAbstractButton>(f.Check3D1);
+    ASSERT_NE(dynamic, nullptr);
+    dynamic->click();
+    host_.SyncAll();
+    auto* steer = Widget<QLineEdit>(f.SpecData[2]);
+    TypeInto(steer, "6");
+    Key(steer, Qt::Key_Tab, "\t");
+    Settle();
+    ASSERT_TRUE(f.Label11.Visible());
+    const Control* next = f.ActiveControl();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next->Kind(), ControlKind::TextBox);
+    QWidget* banner = host_.WidgetOf(f.Label11);
+
+    QWidget* window = MainWindow();
+    window->move(window->pos() + tip->frameGeometry().center() - ScreenRect(banner).center());
+    Settle();
+    ASSERT_TRUE(banner->isVisible());
+    EXPECT_FALSE(tip->frameGeometry().intersects(ScreenRect(banner)))
+        << "tip " << tip->frameGeometry().x() << "," << tip->frameGeometry().y() << " banner " << ScreenRect(banner).x()
+        << "," << ScreenRect(banner).y();
+}
+
 // The grid's tip up, and No View taken: the grid comes up under the tip, which finds no room clear
 // of it. A point's out, height and depth typed, each cell clicked, the click landing on the tip's
 // text over the cell, just below the tip's frame or on a cell clear of it: each click stores the

@@ -347,7 +347,8 @@ void QtHost::KeepBesideClear() {
         // for that, of those of the window it stands beside; else of the box being typed in there
         // (a text box, or a list one types into) and of those after it in the tab order, typed in
         // next; else of that box alone.
-        // The warnings over the drawings of those windows are kept clear of at every step.
+        // The warnings over the drawings of those windows are kept clear of at every step, and last
+        // of all.
         std::vector<ScreenArea> everywhere;
         std::vector<ScreenArea> besideOwner;
         std::vector<ScreenArea> banners;
@@ -391,6 +392,9 @@ void QtHost::KeepBesideClear() {
             place = PlaceClearOf(own, area, *clearOf, kGap);
             if (place) break;
         }
+        // Where none of those leaves room, clear of the warnings alone: what it covers still takes
+        // the person's clicks, which pass through it.
+        if (!place && !banners.empty()) place = PlaceClearOf(own, area, banners, kGap);
         if (!place || *place == own) continue;
         // The form's place is where its window went.
         beside->Left.Store(place->left * twips_per_pixel_);
