@@ -15,6 +15,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -940,6 +941,14 @@ bool QtHost::PassBesideClick(QObject* watched, QEvent* event) {
         const std::vector<Form*>& shown = ShownForms();
         for (auto f = shown.rbegin(); under == nullptr && f != shown.rend(); ++f) under = at(*f, WindowOf(**f));
         if (under == nullptr || under->windowHandle() == nullptr) return false;
+        // Only a click meant for a control there (a cell, a box, a button, the menu bar) goes on; one
+        // on the room between them stays the tip's, and does nothing.
+        const QWidget* target = under->childAt(under->mapFromGlobal(global));
+        const auto* framed = qobject_cast<const QMainWindow*>(under);
+        const QWidget* bar = framed != nullptr ? framed->menuWidget() : nullptr;
+        const bool onBar = bar != nullptr && target != nullptr && (target == bar || bar->isAncestorOf(target));
+        const Control* meant = target != nullptr ? ControlOf(target) : nullptr;
+        if (!onBar && (meant == nullptr || meant->Kind() == ControlKind::Form || !TakesClicks(*meant))) return false;
         passed_from_ = window;
         passed_to_ = under;
         // The click makes the window it lands on the active one, as the window system does.
