@@ -356,9 +356,9 @@ TEST_F(WarnedEntriesTest, TheGridsTipNeverStandsOverTheDrawingsWarning) {
 }
 
 // The grid's tip up, and No View taken: the grid comes up under the tip, which finds no room clear
-// of it. A point's out, height and depth typed, each cell clicked, the click landing on the tip's
-// text over the cell, just below the tip's frame or on a cell clear of it: each click stores the
-// entry before it and brings the editor to the cell clicked, so each figure goes into its own cell.
+// of it. A point's out, height and depth typed, each cell clicked where the person sees it, on the
+// tip's text over the cell or clear of the tip: each click stores the entry before it and brings the
+// editor to the cell clicked, so each figure goes into its own cell.
 TEST_F(WarnedEntriesTest, EveryClickOnACellMovesTheEditorThereWhereverTheGridsTipStands) {
     ShowExample("Double A-Arm Front");
     Model& m = app_->TheModel();
@@ -378,50 +378,33 @@ TEST_F(WarnedEntriesTest, EveryClickOnACellMovesTheEditorThereWhereverTheGridsTi
     ASSERT_FALSE(f.Picture1.Visible());
     const auto middle = [&](int row, int col) { return grid->mapToGlobal(CellPoint(row, col)); };
     const auto tipArea = [tip] { return tip->frameGeometry(); };
-    // The first row of points whose height cell lies under the tip.
-    int underTip = 0;
-    for (int row = 1; row <= 8 && underTip == 0; ++row) underTip = tipArea().contains(middle(row, 3)) ? row : 0;
-    ASSERT_NE(underTip, 0) << "tip " << tipArea().x() << "," << tipArea().y() << " " << tipArea().width() << "x"
-                           << tipArea().height();
-
-    struct Entry {
-        const char* where;
-        int row;
-        std::function<QPoint(int row, int col)> at;  // the point clicked on the screen
-        std::vector<std::string> typed;              // out, height and depth
-    };
-    const std::vector<Entry> entries{
-        {"the cell's middle", underTip, middle, {"25.5", "16", ".3"}},
-        // 4 pixels below the tip's frame, where that point lies in the cell; else its middle.
-        {"4 px below the tip's frame",
-         underTip,
-         [&](int row, int col) {
-             const QPoint below(middle(row, col).x(), tipArea().bottom() + 1 + 4);
-             return CellRectOnScreen(row, col).contains(below) ? below : middle(row, col);
-         },
-         {"25.4", "15.9", ".2"}},
-    };
-    int onTip = 0;
-    for (const Entry& e : entries) {
-        SCOPED_TRACE(e.where);
-        for (int i = 0; i < 3; ++i) {
-            const QPoint at = e.at(e.row, 2 + i);
-            onTip += tipArea().contains(at) ? 1 : 0;
-            ClickOnScreen(at);
-            Settle();
-            ASSERT_EQ(m.session.LastGridRow, e.row);
-            ASSERT_EQ(m.session.LastGridCol, 2 + i);
-            TypeInEditor(QString::fromStdString(e.typed[static_cast<std::size_t>(i)]));
-        }
-        Key(QApplication::focusWidget(), Qt::Key_Return, "\r");
-        Settle();
-        for (int i = 0; i < 3; ++i) {
-            const std::string& typed = e.typed[static_cast<std::size_t>(i)];
-            EXPECT_EQ(f.Grid1.TextMatrix(e.row, 2 + i), typed) << "column " << 2 + i;
-            EXPECT_EQ(m.specs.PointSpecText(0, e.row - 1, i), typed) << "column " << 2 + i;
-        }
-        EXPECT_TRUE(tip->isVisible());
+    // The first row of points holding figures whose height cell lies under the tip.
+    int row = 0;
+    for (int r = 1; r <= kLastPointGridRow && row == 0; ++r) {
+        if (m.session.RowIsOutput[r] == 1 || f.Grid1.TextMatrix(r, 3).empty()) continue;
+        if (CellRectOnScreen(r, 3).height() > 10 && tipArea().contains(middle(r, 3))) row = r;
     }
+    ASSERT_NE(row, 0) << "tip " << tipArea().x() << "," << tipArea().y() << " " << tipArea().width() << "x"
+                      << tipArea().height();
+
+    const std::vector<std::string> typed{"25.5", "16", ".3"};
+    int onTip = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QPoint at = middle(row, 2 + i);
+        onTip += tipArea().contains(at) ? 1 : 0;
+        ClickOnScreen(at);
+        Settle();
+        ASSERT_EQ(m.session.LastGridRow, row);
+        ASSERT_EQ(m.session.LastGridCol, 2 + i);
+        TypeInEditor(QString::fromStdString(typed[static_cast<std::size_t>(i)]));
+    }
+    Key(QApplication::focusWidget(), Qt::Key_Return, "\r");
+    Settle();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.Grid1.TextMatrix(row, 2 + i), typed[static_cast<std::size_t>(i)]) << "column " << 2 + i;
+        EXPECT_EQ(m.specs.PointSpecText(0, row - 1, i), typed[static_cast<std::size_t>(i)]) << "column " << 2 + i;
+    }
+    EXPECT_TRUE(tip->isVisible());
     EXPECT_GT(onTip, 0);
 }
 

@@ -910,7 +910,10 @@ bool QtHost::PassBesideClick(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint global = mouse->globalPosition().toPoint();
     QWidget* under = nullptr;
-    if (type == QEvent::MouseButtonPress) passed_from_ = nullptr;
+    // A new press, or a move with no button held: any click passed on before is over.
+    if (type == QEvent::MouseButtonPress || (type == QEvent::MouseMove && mouse->buttons() == Qt::NoButton)) {
+        passed_from_ = nullptr;
+    }
     if (passed_from_ == window) {
         // The rest of a click passed on: its moves and its release follow its press.
         under = passed_to_;
@@ -929,17 +932,20 @@ bool QtHost::PassBesideClick(QObject* watched, QEvent* event) {
         const QWidget* pressed = top->childAt(mouse->position().toPoint());
         const Control* c = pressed != nullptr ? ControlOf(pressed) : nullptr;
         if (c != nullptr && c != form && TakesClicks(*c)) return false;
-        // The window of the program's that it stands over there: the one it stands beside first.
-        const auto at = [&global](const Form* f, QWidget* w) -> QWidget* {
-            return f != nullptr && !f->TakesNoFocus && w != nullptr && w->isVisible() && !w->isMinimized() &&
-                           w->frameGeometry().contains(global)
-                       ? w
-                       : nullptr;
-        };
-        auto it = beside_.find(form);
-        if (it != beside_.end() && it->second != nullptr) under = at(it->second, WindowOf(*it->second));
-        const std::vector<Form*>& shown = ShownForms();
-        for (auto f = shown.rbegin(); under == nullptr && f != shown.rend(); ++f) under = at(*f, WindowOf(**f));
+        // The window of the program's that it stands over there: the only one there, else the active
+        // one where it is one of them (it stands above the others).
+        std::vector<QWidget*> there;
+        for (const Form* f : ShownForms()) {
+            QWidget* w = f->TakesNoFocus ? nullptr : WindowOf(*f);
+            if (w != nullptr && w->isVisible() && !w->isMinimized() && w->frameGeometry().contains(global)) {
+                there.push_back(w);
+            }
+        }
+        if (there.size() == 1) {
+            under = there.front();
+        } else if (std::find(there.begin(), there.end(), QApplication::activeWindow()) != there.end()) {
+            under = QApplication::activeWindow();
+        }
         if (under == nullptr || under->windowHandle() == nullptr) return false;
         // Only a click meant for a control there (a cell, a box, a button, the menu bar) goes on; one
         // on the room between them stays the tip's, and does nothing.

@@ -182,9 +182,9 @@ class QtHost final : public QObject, public Host {
     bool KeyEvent(QObject* watched, QKeyEvent* event);
     // A window beside the person's work keeps only the clicks on its buttons and check box: a click
     // elsewhere on it (its text, its empty room) over a control of the program's window it stands
-    // over there (the one it stands beside first), a grid cell, a box, a button or the menu bar,
-    // goes to that window, press, moves and release, as if the window beside were not there, so
-    // that a cell it covers is clicked as any other. True when the event was passed on.
+    // over there (the only one there, else the active one), a grid cell, a box, a button or the
+    // menu bar, goes to that window, press, moves and release, as if the window beside were not
+    // there, so that a cell it covers is clicked as any other. True when the event was passed on.
     bool PassBesideClick(QObject* watched, QEvent* event);
     // Keeps `held_button_` up to date from the left button's presses and releases; true when it
     // has delivered the press itself (the press a release is owed to, with that release after it).
