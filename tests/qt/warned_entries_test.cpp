@@ -112,6 +112,63 @@ class WarnedEntriesTest : public MenuDrivenTest {
     }
     static QRect ScreenRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
+    // The middle of a grid cell, and the cell on the screen.
+    QPoint CellPoint(int row, int col) {
+        const QRect r = CellRectInGrid(row, col);
+        return r.center();
+    }
+    QRect CellRectOnScreen(int row, int col) {
+        const QRect r = CellRectInGrid(row, col);
+        return QRect(host_.WidgetOf(app_->Main().Grid1)->mapToGlobal(r.topLeft()), r.size());
+    }
+    QRect CellRectInGrid(int row, int col) {
+        const auto r = app_->Main().Grid1.CellRect(row, col);
+        EXPECT_TRUE(r.has_value());
+        const double tpp = host_.TwipsPerPixel();
+        return r ? QRect(static_cast<int>(r->left / tpp), static_cast<int>(r->top / tpp),
+                         static_cast<int>(r->width / tpp), static_cast<int>(r->height / tpp))
+                 : QRect();
+    }
+    // A click of the left button at `at` on the screen, handed to the window that stands there, as
+    // the window system does: the grid's tip, which stands above the window it belongs to, where
+    // its window lies there, else the main window.
+    void ClickOnScreen(QPoint at) {
+        QWidget* tip = host_.WindowOf(app_->TipWindow());
+        QWidget* top = tip != nullptr && tip->isVisible() && tip->frameGeometry().contains(at) ? tip : MainWindow();
+        ClickAt(top, top->mapFromGlobal(at));
+    }
+    // Keys typed where the keyboard is.
+    void TypeInEditor(const QString& text) {
+        for (QChar c : text) Key(QApplication::focusWidget(), static_cast<Qt::Key>(c.toUpper().unicode()), QString(c));
+        host_.SyncAll();
+    }
+    // Dynamic ticked and Steer 6 typed: the links bind and the drawing says so. Then the first
+    // click on a cell (the Upper Ball Joint's, in column `col`) brings the editor there and its
+    // first-use tip.
+    void BindAndBringTheGridsTip(int col) {
+        ShowExample("Double A-Arm Front");
+        Model& m = app_->TheModel();
+        FrmMain& f = app_->Main();
+        auto* dynamic = Widget<QAbstractButton>(f.Check3D1);
+        ASSERT_NE(dynamic, nullptr);
+        dynamic->click();
+        host_.SyncAll();
+        auto* steer = Widget<QLineEdit>(f.SpecData[2]);
+        TypeInto(steer, "6");
+        Key(steer, Qt::Key_Tab, "\t");
+        Settle();
+        ASSERT_TRUE(f.Label11.Visible());
+
+        m.session.TipShown[kTipCellEditor] = 0;
+        ClickOnScreen(host_.WidgetOf(f.Grid1)->mapToGlobal(CellPoint(1, col)));
+        Settle();
+        ASSERT_TRUE(f.Text3.Visible());
+        QWidget* tip = host_.WindowOf(app_->TipWindow());
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(WaitFor([tip] { return tip->isVisible(); }));
+        Settle();
+    }
+
     QTimer poll_;
     std::vector<std::string> said_;
     // The window each box stood over.
@@ -249,9 +306,32 @@ TEST_F(WarnedEntriesTest, ARefusedEntryOnATabNotShownBringsItsTabAndTheCursorBac
 // cell brings the editor there and its first-use tip, which stands clear of that warning and of
 // the editor.
 TEST_F(WarnedEntriesTest, TheGridsTipLeavesTheDrawingsWarningInSight) {
+    ASSERT_NO_FATAL_FAILURE(BindAndBringTheGridsTip(6));
+    QWidget* tip = host_.WindowOf(app_->TipWindow());
+    QWidget* banner = host_.WidgetOf(app_->Main().Label11);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->isVisible());
+    EXPECT_FALSE(tip->frameGeometry().intersects(ScreenRect(banner)))
+        << "tip " << tip->frameGeometry().x() << "," << tip->frameGeometry().y() << " " << tip->frameGeometry().width()
+        << "x" << tip->frameGeometry().height();
+
+    // And of the editor the person types in.
+    EXPECT_FALSE(tip->frameGeometry().intersects(ScreenRect(host_.WidgetOf(app_->Main().Text3))));
+}
+
+// The grid's tip up; Dynamic ticked, Steer 6 typed and left by Tab for the next control: the links
+// bind and the drawing says so. The main window, moved by the window system so that the warning
+// comes under the tip, leaves no room for the tip clear of the grid and the box typed in is left:
+// the tip moves off the warning all the same.
+TEST_F(WarnedEntriesTest, TheGridsTipNeverStandsOverTheDrawingsWarning) {
     ShowExample("Double A-Arm Front");
-    Model& m = app_->TheModel();
     FrmMain& f = app_->Main();
+    app_->TheModel().session.TipShown[kTipCellEditor] = 0;
+    ClickOnScreen(host_.WidgetOf(f.Grid1)->mapToGlobal(CellPoint(1, 2)));
+    Settle();
+    QWidget* tip = host_.WindowOf(app_->TipWindow());
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(WaitFor([tip] { return tip->isVisible(); }));
     auto* dynamic = Widget<QAbstractButton>(f.Check3D1);
     ASSERT_NE(dynamic, nullptr);
     dynamic->click();
@@ -261,32 +341,71 @@ TEST_F(WarnedEntriesTest, TheGridsTipLeavesTheDrawingsWarningInSight) {
     Key(steer, Qt::Key_Tab, "\t");
     Settle();
     ASSERT_TRUE(f.Label11.Visible());
+    const Control* next = f.ActiveControl();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next->Kind(), ControlKind::TextBox);
     QWidget* banner = host_.WidgetOf(f.Label11);
-    ASSERT_NE(banner, nullptr);
 
-    m.session.TipShown[kTipCellEditor] = 0;
-    QWidget* grid = host_.WidgetOf(f.Grid1);
-    const double tpp = host_.TwipsPerPixel();
-    const auto cellPoint = [&](int row, int col) {
-        const auto r = f.Grid1.CellRect(row, col);
-        return r ? QPoint(static_cast<int>((r->left + r->width / 2) / tpp),
-                          static_cast<int>((r->top + r->height / 2) / tpp))
-                 : QPoint();
-    };
-    ClickAt(grid, cellPoint(1, 6));
-    Settle();
-    ASSERT_TRUE(f.Text3.Visible());
-    QWidget* tip = host_.WindowOf(app_->TipWindow());
-    ASSERT_NE(tip, nullptr);
-    ASSERT_TRUE(WaitFor([tip] { return tip->isVisible(); }));
+    QWidget* window = MainWindow();
+    window->move(window->pos() + tip->frameGeometry().center() - ScreenRect(banner).center());
     Settle();
     ASSERT_TRUE(banner->isVisible());
     EXPECT_FALSE(tip->frameGeometry().intersects(ScreenRect(banner)))
-        << "tip " << tip->frameGeometry().x() << "," << tip->frameGeometry().y() << " " << tip->frameGeometry().width()
-        << "x" << tip->frameGeometry().height();
+        << "tip " << tip->frameGeometry().x() << "," << tip->frameGeometry().y() << " banner " << ScreenRect(banner).x()
+        << "," << ScreenRect(banner).y();
+}
 
-    // And of the editor the person types in.
-    EXPECT_FALSE(tip->frameGeometry().intersects(ScreenRect(host_.WidgetOf(f.Text3))));
+// The grid's tip up, and No View taken: the grid comes up under the tip, which finds no room clear
+// of it. A point's out, height and depth typed, each cell clicked where the person sees it, on the
+// tip's text over the cell or clear of the tip: each click stores the entry before it and brings the
+// editor to the cell clicked, so each figure goes into its own cell.
+TEST_F(WarnedEntriesTest, EveryClickOnACellMovesTheEditorThereWhereverTheGridsTipStands) {
+    ShowExample("Double A-Arm Front");
+    Model& m = app_->TheModel();
+    FrmMain& f = app_->Main();
+    m.session.TipShown[kTipCellEditor] = 0;
+    QWidget* grid = host_.WidgetOf(f.Grid1);
+    ClickOnScreen(grid->mapToGlobal(CellPoint(1, 2)));
+    Settle();
+    QWidget* tip = host_.WindowOf(app_->TipWindow());
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(WaitFor([tip] { return tip->isVisible(); }));
+    QWidget* noView = host_.WidgetOf(f.Label1[3]);
+    ASSERT_NE(noView, nullptr);
+    ASSERT_EQ(f.Label1[3].Caption(), "No View");
+    ClickOnScreen(noView->mapToGlobal(noView->rect().center()));
+    Settle();
+    ASSERT_FALSE(f.Picture1.Visible());
+    const auto middle = [&](int row, int col) { return grid->mapToGlobal(CellPoint(row, col)); };
+    const auto tipArea = [tip] { return tip->frameGeometry(); };
+    // The first row of points holding figures whose height cell lies under the tip.
+    int row = 0;
+    for (int r = 1; r <= kLastPointGridRow && row == 0; ++r) {
+        if (m.session.RowIsOutput[r] == 1 || f.Grid1.TextMatrix(r, 3).empty()) continue;
+        if (CellRectOnScreen(r, 3).height() > 10 && tipArea().contains(middle(r, 3))) row = r;
+    }
+    ASSERT_NE(row, 0) << "tip " << tipArea().x() << "," << tipArea().y() << " " << tipArea().width() << "x"
+                      << tipArea().height();
+
+    const std::vector<std::string> typed{"25.5", "16", ".3"};
+    int onTip = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QPoint at = middle(row, 2 + i);
+        onTip += tipArea().contains(at) ? 1 : 0;
+        ClickOnScreen(at);
+        Settle();
+        ASSERT_EQ(m.session.LastGridRow, row);
+        ASSERT_EQ(m.session.LastGridCol, 2 + i);
+        TypeInEditor(QString::fromStdString(typed[static_cast<std::size_t>(i)]));
+    }
+    Key(QApplication::focusWidget(), Qt::Key_Return, "\r");
+    Settle();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.Grid1.TextMatrix(row, 2 + i), typed[static_cast<std::size_t>(i)]) << "column " << 2 + i;
+        EXPECT_EQ(m.specs.PointSpecText(0, row - 1, i), typed[static_cast<std::size_t>(i)]) << "column " << 2 + i;
+    }
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_GT(onTip, 0);
 }
 
 }  // namespace

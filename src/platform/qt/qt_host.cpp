@@ -15,6 +15,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -347,7 +348,8 @@ void QtHost::KeepBesideClear() {
         // for that, of those of the window it stands beside; else of the box being typed in there
         // (a text box, or a list one types into) and of those after it in the tab order, typed in
         // next; else of that box alone.
-        // The warnings over the drawings of those windows are kept clear of at every step.
+        // The warnings over the drawings of those windows are kept clear of at every step, and last
+        // of all.
         std::vector<ScreenArea> everywhere;
         std::vector<ScreenArea> besideOwner;
         std::vector<ScreenArea> banners;
@@ -391,6 +393,9 @@ void QtHost::KeepBesideClear() {
             place = PlaceClearOf(own, area, *clearOf, kGap);
             if (place) break;
         }
+        // Where none of those leaves room, clear of the warnings alone: what it covers still takes
+        // the person's clicks, which pass through it.
+        if (!place && !banners.empty()) place = PlaceClearOf(own, area, banners, kGap);
         if (!place || *place == own) continue;
         // The form's place is where its window went.
         beside->Left.Store(place->left * twips_per_pixel_);
@@ -792,6 +797,7 @@ QImage QtHost::Image(const std::string& id) const {
 
 bool QtHost::eventFilter(QObject* watched, QEvent* event) {
     if (event == passing_press_) return false;
+    if (PassBesideClick(watched, event)) return true;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) InputArrived();
     if (NoteLeftButton(watched, event)) return true;
     switch (event->type()) {
@@ -891,6 +897,73 @@ bool QtHost::NoteLeftButton(QObject* watched, QEvent* event) {
     if (widget == nullptr) widget = top;
     held_button_ = {widget, widget->mapFrom(top, at), mouse->globalPosition().toPoint()};
     return false;
+}
+
+bool QtHost::PassBesideClick(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseMove) {
+        return false;
+    }
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (window == nullptr) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint global = mouse->globalPosition().toPoint();
+    QWidget* under = nullptr;
+    // A new press, or a move with no button held: any click passed on before is over.
+    if (type == QEvent::MouseButtonPress || (type == QEvent::MouseMove && mouse->buttons() == Qt::NoButton)) {
+        passed_from_ = nullptr;
+    }
+    if (passed_from_ == window) {
+        // The rest of a click passed on: its moves and its release follow its press.
+        under = passed_to_;
+        if (type == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton) passed_from_ = nullptr;
+        if (under == nullptr) return true;
+    } else {
+        // A window over all the others (a message box) keeps every click of the program's windows.
+        if (type != QEvent::MouseButtonPress || QApplication::activeModalWidget() != nullptr) return false;
+        QWidget* top = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->windowHandle() == window) top = w;
+        }
+        auto* form = static_cast<Form*>(top != nullptr ? FormOfWindow(top) : nullptr);
+        if (form == nullptr || !form->TakesNoFocus) return false;
+        // Its buttons and check box keep their clicks.
+        const QWidget* pressed = top->childAt(mouse->position().toPoint());
+        const Control* c = pressed != nullptr ? ControlOf(pressed) : nullptr;
+        if (c != nullptr && c != form && TakesClicks(*c)) return false;
+        // The window of the program's that it stands over there: the only one there, else the active
+        // one where it is one of them (it stands above the others).
+        std::vector<QWidget*> there;
+        for (const Form* f : ShownForms()) {
+            QWidget* w = f->TakesNoFocus ? nullptr : WindowOf(*f);
+            if (w != nullptr && w->isVisible() && !w->isMinimized() && w->frameGeometry().contains(global)) {
+                there.push_back(w);
+            }
+        }
+        if (there.size() == 1) {
+            under = there.front();
+        } else if (std::find(there.begin(), there.end(), QApplication::activeWindow()) != there.end()) {
+            under = QApplication::activeWindow();
+        }
+        if (under == nullptr || under->windowHandle() == nullptr) return false;
+        // Only a click meant for a control there (a cell, a box, a button, the menu bar) goes on; one
+        // on the room between them stays the tip's, and does nothing.
+        const QWidget* target = under->childAt(under->mapFromGlobal(global));
+        const auto* framed = qobject_cast<const QMainWindow*>(under);
+        const QWidget* bar = framed != nullptr ? framed->menuWidget() : nullptr;
+        const bool onBar = bar != nullptr && target != nullptr && (target == bar || bar->isAncestorOf(target));
+        const Control* meant = target != nullptr ? ControlOf(target) : nullptr;
+        if (!onBar && (meant == nullptr || meant->Kind() == ControlKind::Form || !TakesClicks(*meant))) return false;
+        passed_from_ = window;
+        passed_to_ = under;
+        // The click makes the window it lands on the active one, as the window system does.
+        if (!under->isActiveWindow()) under->activateWindow();
+    }
+    QMouseEvent passed(type, under->mapFromGlobal(mouse->globalPosition()), mouse->globalPosition(), mouse->button(),
+                       mouse->buttons(), mouse->modifiers());
+    QCoreApplication::sendEvent(under->windowHandle(), &passed);
+    return true;
 }
 
 QtHost::HeldButton QtHost::PressUnderDialog() {

@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QWindow>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -179,6 +180,12 @@ class QtHost final : public QObject, public Host {
     void KeepBesideClear();
     void WithdrawBeside(const Form& owner);
     bool KeyEvent(QObject* watched, QKeyEvent* event);
+    // A window beside the person's work keeps only the clicks on its buttons and check box: a click
+    // elsewhere on it (its text, its empty room) over a control of the program's window it stands
+    // over there (the only one there, else the active one), a grid cell, a box, a button or the
+    // menu bar, goes to that window, press, moves and release, as if the window beside were not
+    // there, so that a cell it covers is clicked as any other. True when the event was passed on.
+    bool PassBesideClick(QObject* watched, QEvent* event);
     // Keeps `held_button_` up to date from the left button's presses and releases; true when it
     // has delivered the press itself (the press a release is owed to, with that release after it).
     bool NoteLeftButton(QObject* watched, QEvent* event);
@@ -236,6 +243,10 @@ class QtHost final : public QObject, public Host {
     // The widget whose press, still on its way, a dialog ended: dropped when it arrives.
     QPointer<QWidget> dropped_press_;
     const QEvent* passing_press_ = nullptr;
+    // The window beside the person's work whose click, pressed on it, was passed on, and the
+    // window it went to, until its release.
+    QPointer<QWindow> passed_from_;
+    QPointer<QWidget> passed_to_;
     struct KeptImage {
         QImage image;
         std::weak_ptr<const PictureObject> owner;
