@@ -20,7 +20,9 @@ namespace {
 // the lower ball joint and the strut top, and between the strut top and the outer tie-rod point,
 // keep their static cosines. The law of sines in the triangle 4, 41, 43 gives the distance from
 // the strut top to the strut bottom, the law of cosines at 43 the distance from the strut top to
-// the outer tie-rod point; both are held in single precision.
+// the outer tie-rod point; both are held in single precision. The strut bottom keeps its side of
+// the plane through the strut top, the lower ball joint and the outer tie-rod point: the knuckle
+// carries it there, however short the knuckle.
 void LocateStrut(AnalysisRun& run) {
     Kernel& k = run.kernel;
     const auto& L = run.points.LinkLengthsSq;
@@ -36,8 +38,8 @@ void LocateStrut(AnalysisRun& run) {
         h2 = CSng(Div(Checked(e2 * root * root), s2));
     });
     run.Guard([&] { g2 = CSng(Checked(L[4] + h2 - 2 * Sqr(Checked(L[4] * h2)) * q)); });
-    k.LocatePointFromThreeDistances(4, 41, 3, g2, L[5], L[8], 22, 42, 0, 0);
-    k.LocatePointFromThreeDistances(4, 41, 42, h2, L[3], L[4], 23, 43, 0, 0);
+    k.LocatePointFromThreeRows(4, 41, 3, g2, L[5], L[8], 22, 42);
+    k.LocatePointOnItsSide(4, 41, 42, h2, L[3], L[4], 23, 43, run.Refs.StrutBottom);
 }
 
 // Solid axle: the side's mounts ride with the axle. The axle's point set and its transform are in
@@ -98,18 +100,18 @@ void LocateMountsOnArms(AnalysisRun& run) {
     const auto& L = run.points.LinkLengthsSq;
     constexpr int kKeepSide = 1;
     if (run.SpringKind == 2) {
-        k.LocatePointFromThreeDistances(43, 4, 5, L[10], L[11], L[12], 8, 46, kKeepSide, run.SpringMountRef);
+        k.LocatePointFromThreeDistances(43, 4, 5, L[10], L[11], L[12], 8, 46, kKeepSide, run.Refs.SpringMount);
     } else {
-        k.LocatePointFromThreeDistances(41, 1, 2, L[10], L[11], L[12], 8, 46, kKeepSide, run.SpringMountRef);
+        k.LocatePointFromThreeDistances(41, 1, 2, L[10], L[11], L[12], 8, 46, kKeepSide, run.Refs.SpringMount);
     }
     if (run.ShockUsed == 1) {
-        k.LocatePointFromThreeDistances(41, 1, 2, L[13], L[14], L[15], 9, 47, kKeepSide, run.ShockMountRef);
+        k.LocatePointFromThreeDistances(41, 1, 2, L[13], L[14], L[15], 9, 47, kKeepSide, run.Refs.ShockMount);
     }
     if (run.RollBarUsed == 1) {
-        k.LocatePointFromThreeDistances(41, 1, 2, L[25], L[26], L[27], 25, 45, kKeepSide, run.BarMountRef);
+        k.LocatePointFromThreeDistances(41, 1, 2, L[25], L[26], L[27], 25, 45, kKeepSide, run.Refs.BarMount);
     }
     if (run.TravelSensorUsed == 1) {
-        k.LocatePointFromThreeDistances(41, 1, 2, L[45], L[46], L[47], 54, 55, kKeepSide, run.SensorMountRef);
+        k.LocatePointFromThreeDistances(41, 1, 2, L[45], L[46], L[47], 54, 55, kKeepSide, run.Refs.SensorMount);
     }
 }
 
@@ -124,14 +126,14 @@ void AnalysisSteps::MovedWheel(AnalysisRun& run) {
 
     if (!solid) {
         // 2. The lower ball joint, held at its distance from the ground point.
-        k.LocatePointFromThreeDistances(10, 1, 2, L[23], L[1], L[2], 21, 41, 0, 0);
+        k.LocatePointFromThreeRows(10, 1, 2, L[23], L[1], L[2], 21, 41);
         if (type == kTypeStrut) {
             // 3. The strut.
             LocateStrut(run);
         } else {
             // 4. The upper ball joint, then the outer tie-rod point.
-            k.LocatePointFromThreeDistances(4, 5, 41, L[7], L[6], L[3], 23, 43, 0, 0);
-            k.LocatePointFromThreeDistances(3, 41, 43, L[8], L[5], L[4], 22, 42, 0, 0);
+            k.LocatePointFromThreeRows(4, 5, 41, L[7], L[6], L[3], 23, 43);
+            k.LocatePointFromThreeRows(3, 41, 43, L[8], L[5], L[4], 22, 42);
         }
     }
 
@@ -159,8 +161,8 @@ void AnalysisSteps::MovedWheel(AnalysisRun& run) {
     // 9. The bell crank follows its push or pull rod; a rod of no length moves it not at all.
     if (run.SpringKind > 0 && run.SpringPlaced(run.Side)) {
         t.SolveStatus = kSolveOk;
-        k.LocatePointFromThreeDistances(46, 56, 57, L[55], L[53], L[54], 59, 61, 0, 0);
-        k.LocatePointFromThreeDistances(61, 56, 57, L[52], L[50], L[51], 58, 60, 0, 0);
+        k.LocatePointFromThreeRows(46, 56, 57, L[55], L[53], L[54], 59, 61);
+        k.LocatePointFromThreeRows(61, 56, 57, L[52], L[50], L[51], 58, 60);
         run.RecordBinding();
     }
 }

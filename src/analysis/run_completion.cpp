@@ -109,8 +109,9 @@ void AnalysisRun::RecordBinding() {
 // Side references
 
 // On which side of its arm each arm mount lies, as the X component of the plane-intersection
-// direction: the moved mount is then located on the same side. A reference whose mount is not
-// used keeps its value.
+// direction, and on which side of the plane through the strut top, the lower ball joint and the
+// outer tie-rod point a strut's bottom lies: the moved point is then located on the same side. A
+// reference whose mount is not used keeps its value.
 void AnalysisRun::MeasureSideReferences() {
     if (SolidAxle()) return;
     auto px = [&](int a, int b, int c, int m) {
@@ -118,10 +119,11 @@ void AnalysisRun::MeasureSideReferences() {
         kernel.PlaneIntersectionDirection(a, b, c, m, x, y, z);
         return x;
     };
-    Guard([&] { SpringMountRef = SpringKind == 2 ? px(4, 5, 23, 8) : px(1, 2, 21, 8); });
-    if (ShockUsed == 1) Guard([&] { ShockMountRef = px(1, 2, 21, 9); });
-    if (RollBarUsed == 1) Guard([&] { BarMountRef = px(1, 2, 21, 25); });
-    if (TravelSensorUsed == 1) Guard([&] { SensorMountRef = px(1, 2, 21, 54); });
+    Guard([&] { Refs.SpringMount = SpringKind == 2 ? px(4, 5, 23, 8) : px(1, 2, 21, 8); });
+    if (ShockUsed == 1) Guard([&] { Refs.ShockMount = px(1, 2, 21, 9); });
+    if (RollBarUsed == 1) Guard([&] { Refs.BarMount = px(1, 2, 21, 25); });
+    if (TravelSensorUsed == 1) Guard([&] { Refs.SensorMount = px(1, 2, 21, 54); });
+    if (session.SuspensionType == kTypeStrut) Guard([&] { Refs.StrutBottom = kernel.SideOfCentres(4, 21, 22, 23); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/side_references.h"
 #include "model/bounded_array.h"
 
 namespace kv {
@@ -102,11 +103,8 @@ struct RunState {
     std::string BindingWhat;   // name of the last event
     std::string BindingWhere;  // side text of the last event
 
-    // ---- Side references of the arm mounts 8, 9, 25 and 54, measured in the side's set-up
-    double SpringMountRef = 0.0;
-    double ShockMountRef = 0.0;
-    double BarMountRef = 0.0;
-    double SensorMountRef = 0.0;
+    // ---- Side references of the arm mounts and the strut bottom, measured in the side's set-up
+    SideReferences Refs;
 
     // ---- Hand-over values of the formatting subroutines
     double MagnitudeValue = 0.0;

@@ -172,12 +172,8 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
 
     // 2. On which side of its arm each arm mount lies.
     if (kept) {
-        if (!solid) {
-            run.SpringMountRef = memo->springMountRef;
-            if (run.ShockUsed == 1) run.ShockMountRef = memo->shockMountRef;
-            if (run.RollBarUsed == 1) run.BarMountRef = memo->barMountRef;
-            if (run.TravelSensorUsed == 1) run.SensorMountRef = memo->sensorMountRef;
-        }
+        // Those of a mount the end does not use, or of a solid axle, are read by nothing.
+        run.Refs = memo->refs;
     } else {
         run.MeasureSideReferences();
     }
@@ -318,11 +314,8 @@ void AnalysisSteps::SideSetup(AnalysisRun& run) {
     if (run.FaultCount != faultsBefore) return;
     key.Store(*memo);
     ++memo->generation;
+    memo->refs = run.Refs;
     if (!solid) {
-        memo->springMountRef = run.SpringMountRef;
-        memo->shockMountRef = run.ShockMountRef;
-        memo->barMountRef = run.BarMountRef;
-        memo->sensorMountRef = run.SensorMountRef;
         for (int c = 0; c < 3; ++c) {
             memo->wheelCentre[c] = P(28, kX + c);
             memo->spindle[c] = P(29, kX + c);

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "analysis/side_references.h"
+
 namespace kv {
 
 struct SideStaticMemo {
@@ -33,8 +35,8 @@ struct SideStaticMemo {
     std::array<unsigned char, kKeyRowCount * 4 * sizeof(double)> points{};
 
     // ---- The values the set-up left
-    // Side references of the arm mounts.
-    double springMountRef = 0, shockMountRef = 0, barMountRef = 0, sensorMountRef = 0;
+    // Side references of the arm mounts and the strut bottom.
+    SideReferences refs;
     // Wheel centre 28 and spindle point 29 (X, Y, Z); the spindle length; the squared distances of
     // the knuckle points 21, 22 and 23 from the spindle point and from the wheel centre.
     std::array<double, 3> wheelCentre{}, spindle{};

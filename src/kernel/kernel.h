@@ -132,6 +132,22 @@ class Kernel {
     // leave the reference position and set SolveStatus to centre1, as do collinear centres.
     void LocatePointFromThreeDistances(double centre1, double centre2, double centre3, double distSq1, double distSq2,
                                        double distSq3, double reference, double target, int sideMode, double sideRef);
+    // LocatePointFromThreeDistances(centres, distances, reference, target, 0, 0) for whole point
+    // numbers, which need no rounding.
+    void LocatePointFromThreeRows(int centre1, int centre2, int centre3, double distSq1, double distSq2, double distSq3,
+                                  int reference, int target);
+    // Places the target as LocatePointFromThreeDistances does, for a point that rides on one rigid
+    // body with the centres' plane's side it lies on kept: on the side `sideRef` gives (SideOfCentres
+    // of its static twin: positive, negative, or 0 for no side), and off the plane by as much as the
+    // spheres put it, however little. The tangent rule would lay a point a few hundredths off the
+    // plane on it, and the nearer root may be the mirrored one where the two lie closer together
+    // than the step moves them: a body whose point stands that near the plane (a strut's knuckle a
+    // tenth long) would turn by it.
+    void LocatePointOnItsSide(int centre1, int centre2, int centre3, double distSq1, double distSq2, double distSq3,
+                              int reference, int target, double sideRef);
+    // The side of the plane through points a, b and c that point d lies on: the triple product
+    // (b - a) x (c - a) . (d - a), whose sign no rigid motion of the four points changes.
+    double SideOfCentres(int a, int b, int c, int d) const;
 
     // Working storage of the three-sphere location, overwritten by every call (a statement that fails
     // leaves the value of the previous call). The fields stand in the order the steps write them: a
@@ -296,8 +312,17 @@ class Kernel {
     // The centres' part of a location in plain arithmetic, into quick_ and the kept elimination;
     // false where it needs the statement-by-statement steps.
     bool TakeCentresQuickly(const double (&centre)[3]);
+    // The same two from whole point numbers (rows), which need no rounding.
+    LocateEnd LocateRowsQuickly(int c0, int c1, int c2, const double (&L)[3], int refRow, int targetRow);
+    bool TakeCentreRowsQuickly(int c0, int c1, int c2);
     // The target's part, from the centres TakeCentresQuickly took last.
     LocateEnd PlaceFromCentres(const double (&L)[3], int refRow, int targetRow);
+    // LocatePointOnItsSide past a location that ended otherwise than with two roots from the plain
+    // arithmetic: the steps statement by statement where it needs them, the side of the placed
+    // point worked out from the centres, and a point the tangent rule laid on the plane put back off
+    // it by its own distance.
+    [[gnu::noinline]] void PlaceOnItsSideSlowly(const std::array<int, 3>& rows, const double (&L)[3], LocateEnd end,
+                                                int reference, int target, double sideRef);
     // A location without a side test, as LocatePointFromThreeDistances(centre, L, reference,
     // target, 0, 0) makes it. `centresTaken`: the caller's last location was one of these from the
     // same centres that answered true, and no row but its target has changed since; the centres'

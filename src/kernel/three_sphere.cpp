@@ -65,6 +65,10 @@ std::int16_t PointNumber(double p) {
     return i >= 0 && i < kPointCount ? static_cast<int>(i) : -1;
 }
 
+// Whether a whole point number is a row of the table; QuickRow answers -1, which is not, for any
+// other number.
+inline bool InTable(int row) { return static_cast<unsigned>(row) < static_cast<unsigned>(kPointCount); }
+
 // The row of a point number held in a Double, for the plain-arithmetic location: the usual whole
 // number inside the table as it stands.
 inline int QuickRow(double p) {
@@ -97,6 +101,89 @@ void Kernel::LocatePointFromThreeDistances(double centre1, double centre2, doubl
     LocateEnd end = LocateQuickly(centre, L, reference, target);
     if (end == LocateEnd::NotQuick) end = LocateStatementByStatement(centre, L, reference, target);
     if (end == LocateEnd::Placed) KeepSide(centre, target, sideMode, sideRef);
+}
+
+void Kernel::LocatePointFromThreeRows(int centre1, int centre2, int centre3, double distSq1, double distSq2,
+                                      double distSq3, int reference, int target) {
+    const double L[3] = {distSq1, distSq2, distSq3};
+    if (LocateRowsQuickly(centre1, centre2, centre3, L, reference, target) != LocateEnd::NotQuick) return;
+    const double centre[3] = {static_cast<double>(centre1), static_cast<double>(centre2), static_cast<double>(centre3)};
+    LocateStatementByStatement(centre, L, reference, target);
+}
+
+double Kernel::SideOfCentres(int a, int b, int c, int d) const {
+    const PointTable& P = tables_->PointXYZ;
+    const auto &pa = P.Point(a), &pb = P.Point(b), &pc = P.Point(c), &pd = P.Point(d);
+    const double u[3] = {pb[kX] - pa[kX], pb[kY] - pa[kY], pb[kZ] - pa[kZ]};
+    const double v[3] = {pc[kX] - pa[kX], pc[kY] - pa[kY], pc[kZ] - pa[kZ]};
+    const double w[3] = {pd[kX] - pa[kX], pd[kY] - pa[kY], pd[kZ] - pa[kZ]};
+    return Checked((u[1] * v[2] - u[2] * v[1]) * w[0] + (u[2] * v[0] - u[0] * v[2]) * w[1] +
+                   (u[0] * v[1] - u[1] * v[0]) * w[2]);
+}
+
+void Kernel::LocatePointOnItsSide(int centre1, int centre2, int centre3, double distSq1, double distSq2, double distSq3,
+                                  int reference, int target, double sideRef) {
+    const double L[3] = {distSq1, distSq2, distSq3};
+    const LocateEnd end = LocateRowsQuickly(centre1, centre2, centre3, L, reference, target);
+    if (end == LocateEnd::Placed && locate_.disc != 0 && sideRef != 0) [[likely]] {
+        // The roots lie along the line of solutions, square to the centres' plane, at the larger
+        // parameter and the smaller. The line's direction is the cross product of the elimination's
+        // two rows: of the rows of the pairs (1, 2), (3, 1), (2, 3) taken in that turn, it is -4 n
+        // for the centres' normal n = (c2 - c1) x (c3 - c1), and 4 n taken against it. The root at
+        // the larger parameter thus lies on the side of n when the direction's own component along
+        // the parameter has the sign of its dot product with n.
+        const LocateScratch& t = locate_;
+        const int* order = locateCentres_.order;
+        const bool inTurn = order[1] == (order[0] == 2 ? 0 : order[0] + 1);
+        const double along = t.det[t.param];
+        const bool firstOnNormalSide = inTurn ? along < 0 : along > 0;
+        const int wanted = firstOnNormalSide == (sideRef > 0) ? 0 : 1;
+        const int written = RootFlipFlag == 1 ? (t.e1 > t.e2 ? 0 : 1) : (t.e1 <= t.e2 ? 0 : 1);
+        if (wanted != written) WriteRoot(target, wanted);
+        return;
+    }
+    PlaceOnItsSideSlowly({centre1, centre2, centre3}, L, end, reference, target, sideRef);
+}
+
+void Kernel::PlaceOnItsSideSlowly(const std::array<int, 3>& rows, const double (&L)[3], LocateEnd end, int reference,
+                                  int target, double sideRef) {
+    if (end == LocateEnd::NotQuick) {
+        const double centre[3] = {static_cast<double>(rows[0]), static_cast<double>(rows[1]),
+                                  static_cast<double>(rows[2])};
+        end = LocateStatementByStatement(centre, L, reference, target);
+    }
+    if (end != LocateEnd::Placed || sideRef == 0) return;
+
+    // The side of the placed point, from the centres as they stand.
+    PointTable& P = tables_->PointXYZ;
+    const auto& a = P.Point(rows[0]);
+    const auto& b = P.Point(rows[1]);
+    const auto& c = P.Point(rows[2]);
+    const double u[3] = {b[kX] - a[kX], b[kY] - a[kY], b[kZ] - a[kZ]};
+    const double v[3] = {c[kX] - a[kX], c[kY] - a[kY], c[kZ] - a[kZ]};
+    const double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    const double nn = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
+    std::array<double, 4>& t = P.Point(target);
+    const double side = n[0] * (t[kX] - a[kX]) + n[1] * (t[kY] - a[kY]) + n[2] * (t[kZ] - a[kZ]);
+    if (!(nn > 0) || !std::isfinite(nn) || !std::isfinite(side)) return;
+    if (locate_.disc != 0) {
+        // Two roots, mirrored in the plane: the other one where the nearer lies on the wrong side.
+        if (side != 0 && std::signbit(side) != std::signbit(sideRef)) WriteFartherRoot(target);
+        return;
+    }
+    // The tangent rule laid the point on the plane. Its foot there, and its height off the plane
+    // from the sphere of the nearest centre (the smallest distance loses the fewest digits).
+    const double foot[3] = {t[kX] - side / nn * n[0], t[kY] - side / nn * n[1], t[kZ] - side / nn * n[2]};
+    int nearest = 0;
+    for (int k = 1; k < 3; ++k) {
+        if (L[k] < L[nearest]) nearest = k;
+    }
+    const auto& q = P.Point(rows[nearest]);
+    const double f[3] = {foot[0] - q[kX], foot[1] - q[kY], foot[2] - q[kZ]};
+    const double heightSq = L[nearest] - (f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
+    if (!(heightSq > 0) || !std::isfinite(heightSq)) return;
+    const double scale = std::copysign(std::sqrt(heightSq / nn), sideRef);
+    for (int i = 0; i < 3; ++i) t[kX + i] = foot[i] + scale * n[i];
 }
 
 Kernel::LocateEnd Kernel::LocateStatementByStatement(const double (&centre)[3], const double (&L)[3], double reference,
@@ -282,8 +369,12 @@ void Kernel::KeepSideStatementByStatement(const double (&centre)[3], double targ
 // the same operations in the same order, without the counting of a loop around each.
 Kernel::LocateEnd Kernel::LocateQuickly(const double (&centre)[3], const double (&L)[3], double reference,
                                         double target) {
-    const int refRow = QuickRow(reference), targetRow = QuickRow(target);
-    if (refRow < 0 || targetRow < 0 || !TakeCentresQuickly(centre)) return LocateEnd::NotQuick;
+    return LocateRowsQuickly(QuickRow(centre[0]), QuickRow(centre[1]), QuickRow(centre[2]), L, QuickRow(reference),
+                             QuickRow(target));
+}
+
+Kernel::LocateEnd Kernel::LocateRowsQuickly(int c0, int c1, int c2, const double (&L)[3], int refRow, int targetRow) {
+    if (!InTable(refRow) || !InTable(targetRow) || !TakeCentreRowsQuickly(c0, c1, c2)) return LocateEnd::NotQuick;
     return PlaceFromCentres(L, refRow, targetRow);
 }
 
@@ -304,8 +395,11 @@ bool Kernel::LocateWithoutSideTest(const double (&centre)[3], const double (&L)[
 }
 
 bool Kernel::TakeCentresQuickly(const double (&centre)[3]) {
-    const int c0 = QuickRow(centre[0]), c1 = QuickRow(centre[1]), c2 = QuickRow(centre[2]);
-    if (c0 < 0 || c1 < 0 || c2 < 0) return false;
+    return TakeCentreRowsQuickly(QuickRow(centre[0]), QuickRow(centre[1]), QuickRow(centre[2]));
+}
+
+bool Kernel::TakeCentreRowsQuickly(int c0, int c1, int c2) {
+    if (!InTable(c0) || !InTable(c1) || !InTable(c2)) return false;
     const PointTable& P = tables_->PointXYZ;
     auto finite = [](double v) { return std::isfinite(v); };
 

@@ -506,18 +506,18 @@ TEST(Subroutines, MeasureSideReferencesTellsOnWhichSideOfItsArmEachMountLies) {
     set(8, 0, 0, 1);
     set(9, 0, 0, -1);
     auto run = rig.MakeRun();
-    run->ShockMountRef = 7;
+    run->Refs.ShockMount = 7;
     run->MeasureSideReferences();
-    EXPECT_EQ(run->SpringMountRef, 1);
-    EXPECT_EQ(run->ShockMountRef, 7);  // no separate shock: kept
+    EXPECT_EQ(run->Refs.SpringMount, 1);
+    EXPECT_EQ(run->Refs.ShockMount, 7);  // no separate shock: kept
     run->ShockUsed = 1;
     run->MeasureSideReferences();
-    EXPECT_EQ(run->ShockMountRef, -1);
+    EXPECT_EQ(run->Refs.ShockMount, -1);
 
     rig.model->session.SuspensionType = 2;  // a solid axle carries its mounts with the axle
-    run->SpringMountRef = 4;
+    run->Refs.SpringMount = 4;
     run->MeasureSideReferences();
-    EXPECT_EQ(run->SpringMountRef, 4);
+    EXPECT_EQ(run->Refs.SpringMount, 4);
 }
 
 TEST(Subroutines, ShowStaticMovedRow) {

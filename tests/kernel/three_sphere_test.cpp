@@ -465,6 +465,47 @@ TEST(LocatePointFromThreeDistances, SideTestKeepsTheTargetOnItsStaticSide) {
     EXPECT_EQ(rig.Row(20), (Vec{3, 4, -5}));
 }
 
+// A point that rides on one body with its centres keeps the side of their plane its static twin
+// has, whichever root lies nearer the reference, and its distance off the plane however small: the
+// random centres of the cases above in every order the elimination may take them, the reference at
+// the mirrored root, the target well off the plane and a few hundredths off it (where the tangent
+// rule would lay it on the plane).
+TEST(LocatePointOnItsSide, KeepsTheSideAndTheDistanceOfItsStaticTwin) {
+    std::mt19937 random(13);
+    std::uniform_real_distribution<double> offPlane(0.005, 0.03);
+    int made = 0, near = 0;
+    for (int trial = 0; made < 1000 && trial < 20000; ++trial) {
+        RandomCase rc;
+        if (!MakeCase(random, trial % 4 == 0, rc)) continue;
+        ++made;
+        Vec target = rc.target;
+        const Vec n = Cross(Sub(rc.c[1], rc.c[0]), Sub(rc.c[2], rc.c[0]));
+        if (trial % 3 == 0) {
+            // A few hundredths off the plane: the foot of the target, moved along the normal.
+            const double d = Dot(Sub(target, rc.c[0]), n) / Dot(n, n);
+            const double h = offPlane(random) / std::sqrt(Dot(n, n)) * (d < 0 ? -1 : 1);
+            for (int i = 0; i < 3; ++i) target[i] += (h - d) * n[i];
+            ++near;
+        }
+        const double side = Dot(Sub(target, rc.c[0]), n);
+        const Vec mirror = Mirror(target, rc.c[0], rc.c[1], rc.c[2]);
+        for (const bool referenceAtMirror : {false, true}) {
+            Locating rig;
+            rig.Centres(rc.c[0], rc.c[1], rc.c[2]);
+            rig.Place(19, referenceAtMirror ? mirror : target);
+            rig.kernel.LocatePointOnItsSide(11, 12, 13, DistSq(target, rc.c[0]), DistSq(target, rc.c[1]),
+                                            DistSq(target, rc.c[2]), 19, 20, side);
+            EXPECT_LT(L1(rig.Row(20), target), 1e-7) << "trial " << trial << (referenceAtMirror ? ", mirrored" : "");
+            EXPECT_EQ(rig.points.SolveStatus, 0);
+            // The side of the static twin, as the run measures it from four points of the table.
+            rig.Place(14, target);
+            EXPECT_EQ(rig.kernel.SideOfCentres(11, 12, 13, 14) > 0, side > 0);
+        }
+    }
+    EXPECT_EQ(made, 1000);
+    EXPECT_GT(near, 250);
+}
+
 TEST(LocatePointFromThreeDistances, FaultsInsideAreIgnored) {
     Locating rig;
     rig.Centres({0, 0, 0}, {10, 0, 0}, {0, 10, 0});

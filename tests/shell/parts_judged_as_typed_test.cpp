@@ -173,6 +173,51 @@ TEST_P(PartsJudgedAsTypedTest, EveryPartIsJudgedOnItsPointsAsTyped) {
     }
 }
 
+// A strut's knuckle (its bottom, row 2, straight above the lower ball joint, row 4) just longer than
+// no length up to a little longer: the gains over the drawing, the turn and the side's motion ratio
+// and front view instant centre are those of the knuckle a fifth of an inch long, on either side, in
+// either unit. The strut bottom stands a few hundredths off the plane of the strut top, the ball
+// joint and the outer tie-rod point, and the knuckle carries it on its own side of that plane at
+// every step.
+TEST_P(PartsJudgedAsTypedTest, AStrutsKnuckleJustLongerThanNoLengthGivesTheFiguresOfOneALittleLonger) {
+    constexpr int kMotionRatioColumn = 0, kInstantCentreHeightRow = 48;
+    // Toe-in, camber and caster gains of each side, and the turn radius.
+    const int gains[] = {0, 1, 2, 3, 6, 7, 8};
+    auto typeKnuckle = [&](int side, const std::string& by) {
+        const int col = Column(side);
+        Type(2, side, Cell(4, col), Trim(Str(Val(Cell(4, col + 1)) + Val(Length(by)))), Cell(4, col + 2));
+        ExpectNoProblems();
+        ASSERT_EQ(Banner(), "");
+    };
+    struct Figures {
+        std::vector<std::string> captions;
+        double ratio, centreHeight;
+    };
+    auto figures = [&](int side) {
+        Figures f;
+        for (const int i : gains) f.captions.push_back(F().Label10[i].Caption());
+        f.ratio = Val(Cell(kMotionRatioRow, Column(side) + kMotionRatioColumn));
+        f.centreHeight = Val(Cell(kInstantCentreHeightRow, Column(side)));
+        return f;
+    };
+    for (const int side : {kRight, kLeft}) {
+        ShowExample("Strut Front", 0, Metric());
+        typeKnuckle(side, ".2");
+        const Figures longer = figures(side);
+        app_.reset();
+        for (const char* by : {".021", ".05", ".1", ".17"}) {
+            SCOPED_TRACE(::testing::Message() << (side == kRight ? "right" : "left") << " knuckle " << by << " in");
+            ShowExample("Strut Front", 0, Metric());
+            typeKnuckle(side, by);
+            const Figures f = figures(side);
+            EXPECT_EQ(f.captions, longer.captions);
+            EXPECT_NEAR(f.ratio, longer.ratio, .005);
+            EXPECT_NEAR(f.centreHeight, longer.centreHeight, Val(Length(".05")));
+            app_.reset();
+        }
+    }
+}
+
 // A push rod typed of no length on one side: that side's spring ratio and wheel rate are empty, and
 // the other side's, the gains over the drawing and every figure the rod does not enter are as the
 // run before worked them; nothing binds.
