@@ -69,6 +69,14 @@ std::int16_t PointNumber(double p) {
 // other number.
 inline bool InTable(int row) { return static_cast<unsigned>(row) < static_cast<unsigned>(kPointCount); }
 
+// The normal (b - a) x (c - a) of the plane through the points of rows a, b and c, in plain arithmetic.
+std::array<double, 3> NormalOfRows(const std::array<double, 4>& a, const std::array<double, 4>& b,
+                                   const std::array<double, 4>& c) {
+    const double u[3] = {b[kX] - a[kX], b[kY] - a[kY], b[kZ] - a[kZ]};
+    const double v[3] = {c[kX] - a[kX], c[kY] - a[kY], c[kZ] - a[kZ]};
+    return {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+}
+
 // The row of a point number held in a Double, for the plain-arithmetic location: the usual whole
 // number inside the table as it stands.
 inline int QuickRow(double p) {
@@ -113,12 +121,9 @@ void Kernel::LocatePointFromThreeRows(int centre1, int centre2, int centre3, dou
 
 double Kernel::SideOfCentres(int a, int b, int c, int d) const {
     const PointTable& P = tables_->PointXYZ;
-    const auto &pa = P.Point(a), &pb = P.Point(b), &pc = P.Point(c), &pd = P.Point(d);
-    const double u[3] = {pb[kX] - pa[kX], pb[kY] - pa[kY], pb[kZ] - pa[kZ]};
-    const double v[3] = {pc[kX] - pa[kX], pc[kY] - pa[kY], pc[kZ] - pa[kZ]};
-    const double w[3] = {pd[kX] - pa[kX], pd[kY] - pa[kY], pd[kZ] - pa[kZ]};
-    return Checked((u[1] * v[2] - u[2] * v[1]) * w[0] + (u[2] * v[0] - u[0] * v[2]) * w[1] +
-                   (u[0] * v[1] - u[1] * v[0]) * w[2]);
+    const auto &pa = P.Point(a), &pd = P.Point(d);
+    const std::array<double, 3> n = NormalOfRows(pa, P.Point(b), P.Point(c));
+    return Checked(n[0] * (pd[kX] - pa[kX]) + n[1] * (pd[kY] - pa[kY]) + n[2] * (pd[kZ] - pa[kZ]));
 }
 
 void Kernel::LocatePointOnItsSide(int centre1, int centre2, int centre3, double distSq1, double distSq2, double distSq3,
@@ -153,15 +158,12 @@ void Kernel::PlaceOnItsSideSlowly(const std::array<int, 3>& rows, const double (
         end = LocateStatementByStatement(centre, L, reference, target);
     }
     if (end != LocateEnd::Placed || sideRef == 0) return;
+    if (!InTable(rows[0]) || !InTable(rows[1]) || !InTable(rows[2]) || !InTable(target)) return;
 
     // The side of the placed point, from the centres as they stand.
     PointTable& P = tables_->PointXYZ;
     const auto& a = P.Point(rows[0]);
-    const auto& b = P.Point(rows[1]);
-    const auto& c = P.Point(rows[2]);
-    const double u[3] = {b[kX] - a[kX], b[kY] - a[kY], b[kZ] - a[kZ]};
-    const double v[3] = {c[kX] - a[kX], c[kY] - a[kY], c[kZ] - a[kZ]};
-    const double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    const std::array<double, 3> n = NormalOfRows(a, P.Point(rows[1]), P.Point(rows[2]));
     const double nn = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
     std::array<double, 4>& t = P.Point(target);
     const double side = n[0] * (t[kX] - a[kX]) + n[1] * (t[kY] - a[kY]) + n[2] * (t[kZ] - a[kZ]);

@@ -142,12 +142,8 @@ class WarnedEntriesTest : public MenuDrivenTest {
         for (QChar c : text) Key(QApplication::focusWidget(), static_cast<Qt::Key>(c.toUpper().unicode()), QString(c));
         host_.SyncAll();
     }
-    // Dynamic ticked and Steer 6 typed: the links bind and the drawing says so. Then the first
-    // click on a cell (the Upper Ball Joint's, in column `col`) brings the editor there and its
-    // first-use tip.
-    void BindAndBringTheGridsTip(int col) {
-        ShowExample("Double A-Arm Front");
-        Model& m = app_->TheModel();
+    // Dynamic ticked and Steer 6 typed, then Tab: the links bind and the drawing says so.
+    void TickDynamicAndSteerTillItBinds() {
         FrmMain& f = app_->Main();
         auto* dynamic = Widget<QAbstractButton>(f.Check3D1);
         ASSERT_NE(dynamic, nullptr);
@@ -158,6 +154,14 @@ class WarnedEntriesTest : public MenuDrivenTest {
         Key(steer, Qt::Key_Tab, "\t");
         Settle();
         ASSERT_TRUE(f.Label11.Visible());
+    }
+    // The links bound as above; then the first click on a cell (the Upper Ball Joint's, in column
+    // `col`) brings the editor there and its first-use tip.
+    void BindAndBringTheGridsTip(int col) {
+        ShowExample("Double A-Arm Front");
+        Model& m = app_->TheModel();
+        FrmMain& f = app_->Main();
+        ASSERT_NO_FATAL_FAILURE(TickDynamicAndSteerTillItBinds());
 
         m.session.TipShown[kTipCellEditor] = 0;
         ClickOnScreen(host_.WidgetOf(f.Grid1)->mapToGlobal(CellPoint(1, col)));
@@ -332,15 +336,7 @@ TEST_F(WarnedEntriesTest, TheGridsTipNeverStandsOverTheDrawingsWarning) {
     QWidget* tip = host_.WindowOf(app_->TipWindow());
     ASSERT_NE(tip, nullptr);
     ASSERT_TRUE(WaitFor([tip] { return tip->isVisible(); }));
-    auto* dynamic = Widget<QAbstractButton>(f.Check3D1);
-    ASSERT_NE(dynamic, nullptr);
-    dynamic->click();
-    host_.SyncAll();
-    auto* steer = Widget<QLineEdit>(f.SpecData[2]);
-    TypeInto(steer, "6");
-    Key(steer, Qt::Key_Tab, "\t");
-    Settle();
-    ASSERT_TRUE(f.Label11.Visible());
+    ASSERT_NO_FATAL_FAILURE(TickDynamicAndSteerTillItBinds());
     const Control* next = f.ActiveControl();
     ASSERT_NE(next, nullptr);
     ASSERT_NE(next->Kind(), ControlKind::TextBox);
