@@ -80,7 +80,7 @@ void CalcMenu::Wire() {
         TextBox& box = f_.CalcData[k];
         box.OnGotFocus = [this, k] { SelectInputText(k); };
         // A change of the text is the person's edit, save the menu's own writes (ShowFigure,
-        // RewriteEntry, a refusal's text from before), which set the figure again after it.
+        // RewriteEntry), which set the figure again after it.
         box.OnChange = [this, k] { boxFigures_[static_cast<std::size_t>(k)].reset(); };
         // Return asks for the entry; otherwise it is as the box was left.
         box.OnLostFocus = [this, k, &box] { CheckCalcInput(k, asking_.HowLeft(box)); };
@@ -282,15 +282,12 @@ void CalcMenu::CheckCalcInput(int k, EntryCheck how) {
     if (!typed.text.empty()) RewriteEntry(k, typed.text);
     const double v = typed.value;
     if (!typed.accepted) {
-        if (SayRefusal(host_, box, typed.refusal, how)) {
-            box.Text = f_.InputTextOnFocus;
-            boxFigures_[static_cast<std::size_t>(k)] = figureOnFocus_;
-            ReturnFocusToRefusedBox(s, box);
-        } else {
-            // The results worked from the entry have no figure while it stands refused (or the
-            // explanation says what is wrong with it as well); the action asks for it again.
-            RefreshCalcResults();
-        }
+        // The entry stays as typed. The results worked from it have no figure while it stands
+        // refused (or the explanation says what is wrong with it as well), behind a warning asked
+        // for too; the action asks for it again.
+        box.Refusal = typed.refusal;
+        RefreshCalcResults();
+        if (SayRefusal(host_, box, typed.refusal, how)) ReturnFocusToRefusedBox(s, box);
         return;
     }
     if (k == 1 && (mode == kCalcMovePoints || mode == kCalcWheelOffsets2 || mode == kCalcTireSize) && v < 0 &&
@@ -470,7 +467,6 @@ void CalcMenu::FocusHiddenButton() {
 void CalcMenu::SelectInputText(int k) {
     TextBox& box = f_.CalcData[k];
     f_.InputTextOnFocus = box.Text();
-    figureOnFocus_ = BoxFigure(k);
     box.SelStart = 0;
     box.SelLength = 50;
 }

@@ -122,12 +122,12 @@ class CalcMenu {
     void LoadCalcMenu();
     // The action button: the result checks, the tool's action, and the close.
     void ApplyCalcMenu();
-    // A number box lost the focus: normalise, range-check, refresh. A box left for another says a
-    // refusal beside it (`TextBox::Refusal`; the graph and report tools in their explanation too),
-    // keeps what was typed, and the results are refreshed: those worked from it have no figure
-    // until it is mended (EntryReads); the action then says it in a message box
-    // (EntriesAccepted). An entry asked for (Return in the box) is refused in a message box, and the
-    // box gets back its text from when it got the focus, and the focus.
+    // A number box lost the focus: normalise, range-check, refresh. A refused entry stays as typed,
+    // its refusal beside it (`TextBox::Refusal`; the graph and report tools in their explanation
+    // too), and the results are refreshed: those worked from it have no figure until it is mended
+    // (EntryReads); the action then says it in a message box (EntriesAccepted). An entry asked for
+    // (Return in the box) is refused in a message box at once as well, and the box gets the focus
+    // back.
     void CheckCalcInput(int k, EntryCheck how = EntryCheck::Left);
     // The check of number box k as the menu makes it: nothing for an empty box or one that holds
     // no number (the animation tool's file box).
@@ -143,8 +143,8 @@ class CalcMenu {
     bool EntriesLetGo();
     // Number box k shows `shown.text`, which the tool wrote from `shown.figure`: until the person
     // changes the text, the box reads as that figure (EntryReads), not as the text's rounding. The
-    // menu's own rewriting of the entry (its number form as the box is left, its text from before
-    // after a refusal) is no change of the person's. Without a figure the box reads as its text.
+    // menu's own rewriting of the entry (its number form as the box is left) is no change of the
+    // person's. Without a figure the box reads as its text.
     void ShowFigure(int k, const ShownFigure& shown);
     // The figure behind number box k's text while nobody has changed the text that ShowFigure wrote;
     // none once the person has edited it, or for a box never given one.
@@ -222,10 +222,8 @@ class CalcMenu {
     std::array<int, 2> holdRowMotion_{};
     std::array<std::optional<std::string>, 4> heldMotionText_;
     bool holdRowsOwned_ = false;
-    // The figure behind each number box's text (ShowFigure), and the one behind the text of the box
-    // last focused as it got the focus, which a refusal gives back with that text.
+    // The figure behind each number box's text (ShowFigure).
     std::array<std::optional<double>, kCalcInputRows + 1> boxFigures_{};
-    std::optional<double> figureOnFocus_;
     // Number box k gets `text`, the entry it holds in another form: the figure behind it stays.
     void RewriteEntry(int k, const std::string& text);
     void ShowTipNow(std::int16_t tip);

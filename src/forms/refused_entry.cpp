@@ -51,10 +51,8 @@ EntryCheck EntryAsking::HowLeft(const Control& box) const {
 }
 
 bool SayRefusal(Host& host, TextBox& box, const std::string& refusal, EntryCheck how) {
-    if (how == EntryCheck::Left) {
-        box.Refusal = refusal;
-        return false;
-    }
+    box.Refusal = refusal;
+    if (how == EntryCheck::Left) return false;
     // Above the box's own window, whichever window the person was going to: the person comes back
     // to that one from it.
     const Form::UnderWarning warned(box.ParentForm());

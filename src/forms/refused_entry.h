@@ -28,11 +28,12 @@ enum class EntryCheck {
     Asked,
 };
 
-// Says why a typed entry is refused, the way its check was reached: a box left for another gets
-// the refusal beside it (`TextBox::Refusal`) and keeps its text, and no focus moves; an entry asked
-// for gets a "Warning" message box (exclamation, OK) above the box's own window, which is not left
-// while it is up (Form::WarnedOver). True when the message box was shown: the caller then puts back
-// the box's text and focus as its own rules say.
+// Refuses a typed entry, however its check was reached: the box keeps its text as typed, with the
+// refusal beside it (`TextBox::Refusal`) until it is edited again, so nothing worked from the box
+// and nothing stored reads it, and every later way out says it again. A box left for another says
+// no more and moves no focus; an entry asked for gets a "Warning" message box (exclamation, OK)
+// above the box's own window, which is not left while it is up (Form::WarnedOver). True when the
+// message box was shown: the caller then gives the box the focus back as its own rules say.
 bool SayRefusal(Host& host, TextBox& box, const std::string& refusal, EntryCheck how);
 
 // Whether the entry in `box` waits for its check before its window is left or its entries are

@@ -38,7 +38,7 @@ GraphScalesDialog::GraphScalesDialog(Model& model, Host& host, FrmGrphscal& form
         return EntriesLetWindowGo(host_, m_.session, f_, [this] {
             for (int i = 0; i <= 7; ++i) {
                 const TextBox& box = f_.Text1[i];
-                if (EntryWaitsForCheck(box)) CheckEntry(i, EntryCheck::Left, false);
+                if (EntryWaitsForCheck(box)) CheckEntry(i, EntryCheck::Left);
             }
         });
     };
@@ -126,21 +126,17 @@ void GraphScalesDialog::Text1_GotFocus(int i) {
 }
 
 void GraphScalesDialog::Text1_LostFocus(int i, EntryCheck how) {
-    // Asked for, a refused entry gives way to the box's text from when it got the focus.
-    CheckEntry(i, how, true);
+    CheckEntry(i, how);
     host_.DoEvents();
 }
 
-bool GraphScalesDialog::CheckEntry(int i, EntryCheck how, bool putBack) {
+bool GraphScalesDialog::CheckEntry(int i, EntryCheck how) {
     TextBox& box = f_.Text1[i];
     if (Trim(box.Text()).empty()) return true;
     const TypedNumber typed = CheckTypedNumber({f_.Panel3D1[i].Caption(), lower_[i], upper_[i]}, box.Text());
     if (!typed.text.empty()) box.Text = typed.text;
     if (typed.accepted) return true;
-    if (SayRefusal(host_, box, typed.refusal, how)) {
-        if (putBack) box.Text = m_.session.PrevFieldText;
-        ReturnFocusToRefusedBox(m_.session, box);
-    }
+    if (SayRefusal(host_, box, typed.refusal, how)) ReturnFocusToRefusedBox(m_.session, box);
     return false;
 }
 

@@ -58,8 +58,8 @@ class GraphScalesDialog {
     void Form_Deactivate();
     void Form_Unload(int& cancel);
     void Text1_GotFocus(int i);
-    // A refusal is said beside the box, or asked for (Return) in a message box, the box then given
-    // back its text from when it got the focus.
+    // A refusal is said beside the box, and asked for (Return) in a message box as well, the box
+    // then given back the focus; the entry stays as typed.
     void Text1_LostFocus(int i, EntryCheck how = EntryCheck::Left);
     void Text1_KeyDown(int i, int& keyCode);
     void Text1_KeyPress(int i, int& keyAscii);
@@ -71,8 +71,8 @@ class GraphScalesDialog {
   private:
     double& Remembered(int i);
     // The check of box i's entry: a refusal is said as `how` says (see SayRefusal); false then. Said
-    // in a message box, the box gets the focus back, with `putBack` its text from when it got it.
-    bool CheckEntry(int i, EntryCheck how, bool putBack = false);
+    // in a message box, the box gets the focus back.
+    bool CheckEntry(int i, EntryCheck how);
     void Enable();
     bool CheckGaps();
     bool CheckShownSpans();

@@ -205,9 +205,10 @@ bool MainWindow::CommitPendingEntry() {
     if (frm_.Text3.Visible) {
         m_.session.EditMoveKey = "X";
         CommitGridCell();
-        // Refused as it is asked for: the editor stays on its cell and the gesture waits. An entry
-        // refused beside the editor the person left holds nothing up: it is never stored.
-        if (frm_.Text3.Visible && !EditorHoldsRefusedEntry(frm_.Text3)) return false;
+        // Refused as it is asked for: the editor stays on its cell with the entry and the focus, and
+        // the gesture waits. An entry refused beside the editor the person left holds nothing up:
+        // it is never stored.
+        if (frm_.Text3.Visible && (!EditorHoldsRefusedEntry(frm_.Text3) || frm_.Text3.HasFocus())) return false;
     }
     const std::optional<int> motion = PendingMotionInput();
     if (!motion) return true;
@@ -267,15 +268,14 @@ void MainWindow::CommitGridCell() {
         // The cell holds the stored form of the entry: a fraction's value to three decimals.
         entry = typed.text.empty() ? std::string() : NormaliseCellEntry(entry);
         if (!entry.empty()) editor.Text = entry;
-        // 6. Refused. The editor left for another control keeps the entry as typed on its cell, with
-        // the refusal beside it, and takes no keys from the control the person went to; asked for
-        // (Return, an arrow, Tab, a command), the refusal is a message box and the editor keeps the
-        // cell with its text from before and the focus.
+        // 6. Refused. The editor keeps the entry as typed on its cell, with the refusal beside it,
+        // and nothing is stored. Left for another control, it takes no keys from the control the
+        // person went to; asked for (Return, an arrow, Tab, a command), the refusal is a message box
+        // as well and the editor gets the focus back.
         if (!typed.accepted) {
             std::string message = typed.refusal;
             if (!limits.reason.empty()) message += "\r\rThis entry is not used because this " + limits.reason + ".";
             if (!SayRefusal(host_, editor, message, how)) return;
-            editor.Text = limits.reason.empty() ? s.EditOldText : std::string();
             if (editor.Enabled) {
                 // Back with the focus, its text selected as when it got the focus.
                 if (editor.HasFocus()) {

@@ -185,8 +185,8 @@ class MainWindow {
     // Commits an entry still in the cell editor or in a motion box (Dive, Roll, Steer), as leaving
     // it does, before a gesture that takes no focus (a menu, a view tab, a spin arrow, a scroll
     // bar) goes on: what it does then reads accepted values, and the boxes show them. False when
-    // the entry was refused (the box or the editor has its text from before, and the focus); the
-    // gesture may then end there.
+    // the entry was refused in a message box (the box or the editor keeps it as typed, its refusal
+    // beside it, and the focus); the gesture may then end there.
     bool CommitPendingEntry();
     void Text3_GotFocus();
     // A click on a grid cell (`GridCellClick`); the first time in a run that it brings the cell
@@ -206,10 +206,10 @@ class MainWindow {
     void SpecData_LostFocus(int index);
     // Checks box `index` and applies an accepted value (Dive, Roll and Steer are kept in
     // `MotionInputs`, which is all the analysis reads, before it runs); false when it was refused.
-    // Without `warningsInBoxes` (the box left for another) the run's warnings stand in their labels
-    // only (see WarningsBesideOnly), and a refused entry is said beside the box, which keeps it as
-    // typed until it is edited again (the analysis stays at the value in use); otherwise a refusal
-    // is a message box and the box gets the value in use and the focus back.
+    // A refused entry is said beside the box, which keeps it as typed until it is edited again (the
+    // analysis stays at the value in use). Without `warningsInBoxes` (the box left for another) the
+    // run's warnings stand in their labels only (see WarningsBesideOnly); otherwise a refusal is
+    // said in a message box as well and the box gets the focus back.
     bool CommitMotionInput(int index, bool warningsInBoxes = true);
     // True while the analysis asked for comes from a motion box left for another box or from a
     // cell of the spec grid: the run's warnings are to stand in their labels, not in message

@@ -128,15 +128,11 @@ bool MainWindow::CommitMotionInput(int index, bool warningsInBoxes) {
     if (!typed.text.empty()) box.Text = typed.text;
     const double value = typed.value;
     if (!typed.accepted) {
-        // Left for another box, the entry stays as typed with its refusal beside it until it is
-        // edited again (the suspension stays at the value in use); asked for (Return, a command),
-        // the refusal is said in a message box and the box gets the value in use and the focus.
-        if (!warningsInBoxes) {
-            SayRefusal(host_, box, typed.refusal, EntryCheck::Left);
+        // The entry stays as typed with its refusal beside it until it is edited again (the
+        // suspension stays at the value in use); asked for (Return, a command), the refusal is said
+        // in a message box as well and the box gets the focus back.
+        if (!SayRefusal(host_, box, typed.refusal, warningsInBoxes ? EntryCheck::Asked : EntryCheck::Left))
             return false;
-        }
-        SayRefusal(host_, box, typed.refusal, EntryCheck::Asked);
-        box.Text = s.EditOldText;
         if (box.Enabled) {
             // Back with the focus, its text selected as when it got the focus (a box that kept the
             // focus, its entry committed by a command, gets no GotFocus of its own).

@@ -135,7 +135,7 @@ PreferencesWindow::PreferencesWindow(Model& model, Host& host, FrmPref& form, Fi
         return EntriesLetWindowGo(host_, m_.session, f_, [this] {
             for (int index : {2, 5}) {
                 const TextBox& field = f_.SpecData[index];
-                if (EntryWaitsForCheck(field)) GainAccepted(index, EntryCheck::Left, false);
+                if (EntryWaitsForCheck(field)) GainAccepted(index, EntryCheck::Left);
             }
         });
     };
@@ -332,10 +332,10 @@ void PreferencesWindow::MoveOnKeyPress(int& keyAscii) {
 
 void PreferencesWindow::CheckGainRange(int index, EntryCheck how) {
     if (m_.session.SuppressRangeCheck == -1) return;
-    GainAccepted(index, how, true);
+    GainAccepted(index, how);
 }
 
-bool PreferencesWindow::GainAccepted(int index, EntryCheck how, bool putBack) {
+bool PreferencesWindow::GainAccepted(int index, EntryCheck how) {
     if (index != 2 && index != 5) return true;
     TextBox& field = f_.SpecData[index];
     // An empty box reads as 0, which passes; it stays empty.
@@ -348,10 +348,7 @@ bool PreferencesWindow::GainAccepted(int index, EntryCheck how, bool putBack) {
     const TypedNumber typed = CheckTypedNumber(gain, field.Text());
     if (!typed.text.empty()) field.Text = typed.text;
     if (typed.accepted) return true;
-    if (SayRefusal(host_, field, typed.refusal, how)) {
-        if (putBack) field.Text = m_.session.PrevFieldText;
-        ReturnFocusToRefusedBox(m_.session, field);
-    }
+    if (SayRefusal(host_, field, typed.refusal, how)) ReturnFocusToRefusedBox(m_.session, field);
     return false;
 }
 

@@ -93,10 +93,9 @@ class PreferencesWindow {
     void LoadDimensionCombos();
     // The Click of list `index`: the enabling rules of lists 4 and 14, the wording of list 26.
     void UpdatePrefDependencies(int index);
-    // The LostFocus of text field `index`: fields 2 and 5 must lie from -3 to 3. A field left for
-    // another says a refusal beside it and keeps what was typed, which OK then refuses in a message
-    // box; Return in the field says it in a message box and puts back the field's text from when it
-    // got the focus.
+    // The LostFocus of text field `index`: fields 2 and 5 must lie from -3 to 3. A refused entry
+    // stays as typed with its refusal beside it, which OK then says in a message box; Return in the
+    // field says it in a message box at once and gives the field the focus back.
     void CheckGainRange(int index, EntryCheck how = EntryCheck::Left);
     // The Click of button `index` (kPrefOk ... kPrefGraphColors).
     void ApplyPreferences(int index);
@@ -123,9 +122,8 @@ class PreferencesWindow {
     bool ConfirmLocation();
     void FlipToeSign();
     // The check of gain field `index` (2 or 5; any other passes): a refusal is said as `how` says
-    // (see SayRefusal); false then. Said in a message box, the field gets the focus back, with
-    // `putBack` its text from when it got it.
-    bool GainAccepted(int index, EntryCheck how, bool putBack = false);
+    // (see SayRefusal); false then. Said in a message box, the field gets the focus back.
+    bool GainAccepted(int index, EntryCheck how);
     void Ok();
     // Converts the dive field into the units list 26 now shows, when they differ from its own.
     void DiveFollowsUnits();

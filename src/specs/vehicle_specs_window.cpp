@@ -384,7 +384,6 @@ void VehicleSpecsWindow::Field_GotFocus(int field) {
     s.SuppressRangeCheck = 0;
     ShowFieldHelp(field);
     s.PrevFieldText = box.Text();
-    refusalAtFocus_ = box.Refusal();
     box.SelStart = 0;
     box.SelLength = 30;
 }
@@ -448,21 +447,18 @@ bool VehicleSpecsWindow::CheckSpecRange(int field, std::optional<EntryCheck> how
             if (!typed.text.empty()) box.Text = typed.text;
             if (!typed.accepted) {
                 accepted = false;
-                // Left for another control, it is said beside the field and the specs keep their
-                // value (Back and Print say it in a message box). Otherwise it is said in a message
-                // box now, and the field gets back its text from before and the focus. While the box
-                // is up the entry is refused already: a store meanwhile keeps the specs' value, and
-                // the window stays loaded until the box is answered.
-                const std::string before = ses.PrevFieldText;
+                // The field keeps the entry as typed, with the refusal beside it, and the specs
+                // keep their value. Left for another control, no more is said (Back and Print say
+                // it in a message box). Otherwise it is said in a message box now, and the field
+                // gets the focus back. While the box is up the entry is refused already: a store
+                // meanwhile keeps the specs' value, and the window stays loaded until the box is
+                // answered.
                 refusing_ = field;
                 struct Answered {
                     int& field;
                     ~Answered() { field = -1; }
                 } answered{refusing_};
                 if (SayRefusal(host_, box, typed.refusal, how.value_or(HowLeft(box)))) {
-                    const std::string refusedBefore = refusalAtFocus_;
-                    box.Text = before;
-                    if (box.Text() == before) box.Refusal = refusedBefore;
                     // A field that kept the focus (its entry checked before a store) gets no
                     // GotFocus of its own.
                     if (box.HasFocus()) {

@@ -119,10 +119,10 @@ class VehicleSpecsWindow {
     void UpdateWeights();
     // The weight results as `Label4` shows them, with the figures behind their texts.
     const CornerWeightTexts& ShownWeights() const { return shownWeights_; }
-    // The focus leaves text field `field`; false when its entry was refused. Left for another field
-    // (`how`, else HowLeft), a refusal is said beside the field (`TextBox::Refusal`), which keeps
-    // what was typed, and the specs keep their value; otherwise it is a message box and the field
-    // gets back its text and the focus.
+    // The focus leaves text field `field`; false when its entry was refused. A refusal is said
+    // beside the field (`TextBox::Refusal`), which keeps what was typed, and the specs keep their
+    // value; unless the field was left for another (`how`, else HowLeft), it is said in a message
+    // box as well and the field gets the focus back.
     bool CheckSpecRange(int field, std::optional<EntryCheck> how = std::nullopt);
     // Every way out of the window the person takes (its Leave: Back, Esc, the close box, another
     // window of the program taken, the main window minimised) and Print: the check every window's
@@ -131,8 +131,8 @@ class VehicleSpecsWindow {
     // focus; false then, and false at once while the warning of a refused entry is up.
     bool EntriesAccepted();
     // An entry still in the field with the focus (a menu command or the window's closing take no
-    // focus) is checked as leaving the field does; false when it was refused (the field shows its
-    // text from before).
+    // focus) is checked as leaving the field does; false when it was refused (the field keeps it as
+    // typed, its refusal beside it).
     bool CheckPendingField(std::optional<EntryCheck> how = std::nullopt);
     // The person leaves the window another way than by its own commands (another window of the
     // program taken, the program minimised), as by Back: when an entry is refused (said as Back
@@ -213,9 +213,6 @@ class VehicleSpecsWindow {
     // The field whose typed entry is being refused while its message box is up (-1 for none): the
     // window is not unloaded under that box.
     int refusing_ = -1;
-    // What was said beside the field with the focus when it got the focus: a text refused then and
-    // put back after a later refusal is the refused entry still, said again and never stored.
-    std::string refusalAtFocus_;
     // True while the question on a change of type is up.
     bool deciding_ = false;
     // What UpdateWeights last showed.

@@ -255,7 +255,9 @@ TEST_F(CalcInputTest, AValueOutOfRangeIsRefusedWithTheExactMessage) {
     EXPECT_EQ(p.text, "Angle = 361.  Value must be between  0 and  360 .");
     EXPECT_EQ(p.title, std::string("Warning"));
     EXPECT_EQ(p.icon, MsgIcon::Exclamation);
-    EXPECT_EQ(f().CalcData[2].Text(), "45");
+    // The entry stays as typed, its refusal beside it.
+    EXPECT_EQ(f().CalcData[2].Text(), "361");
+    EXPECT_EQ(f().CalcData[2].Refusal(), p.text);
     // Back with the focus, and nothing left behind that would let a later check pass unmade.
     EXPECT_EQ(rig->m.session.SuppressRangeCheck, 0);
     EXPECT_TRUE(f().CalcData[2].HasFocus());
@@ -276,7 +278,7 @@ TEST_F(CalcInputTest, AValueOutOfRangeIsRefusedWithTheExactMessage) {
 TEST_F(CalcInputTest, ATextWithNoNumberIsRefusedAsNotANumber) {
     rig->Open(kCalcCgHeight);
     // 0 lies within both rows' limits; letters are refused all the same, said to be no number, and
-    // the box gets back its text from before.
+    // the box keeps what was typed, the refusal beside it.
     struct Case {
         int row;
         const char* typed;
@@ -300,7 +302,8 @@ TEST_F(CalcInputTest, ATextWithNoNumberIsRefusedAsNotANumber) {
         rig->menu->CheckCalcInput(c.row, EntryCheck::Asked);
         ASSERT_EQ(rig->host.Prompts().size(), prompts + 1);
         EXPECT_EQ(rig->host.Prompts().back().text, c.message);
-        EXPECT_EQ(f().CalcData[c.row].Text(), "45");
+        EXPECT_EQ(f().CalcData[c.row].Text(), c.typed);
+        EXPECT_EQ(f().CalcData[c.row].Refusal(), c.message);
         EXPECT_EQ(rig->m.session.SuppressRangeCheck, 0);
     }
     rig->ExpectNoProblems();
@@ -322,8 +325,8 @@ TEST_F(CalcInputTest, TheChangingToolsKeepWhatWasTypedAndNegativeRowOneShowsTipT
         {"999", "999", nullptr},
         {"2.50", "2.50", nullptr},
         {"1 1/2", "1.5", nullptr},
-        {"1,5", "1.5", "Angle: \"1,5\" is not a number: the decimal point is \".\"."},
-        {"2x", "1.5", "Angle: \"2x\" is not a number."},
+        {"1,5", "1,5", "Angle: \"1,5\" is not a number: the decimal point is \".\"."},
+        {"2x", "2x", "Angle: \"2x\" is not a number."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

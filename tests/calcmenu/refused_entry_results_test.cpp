@@ -11,6 +11,7 @@
 
 #include "calcmenu/spec_calculators.h"
 #include "calculator_rig.h"
+#include "platform/keys.h"
 
 namespace kv::testing_calc {
 namespace {
@@ -147,6 +148,85 @@ TEST(RefusedEntryResultsTest, ARefusedEntryInABoxTheResultDoesNotReadLeavesIt) {
     EXPECT_NE(f.CalcData[8].Refusal(), "");
     EXPECT_EQ(t.Result(0), "81.7");
     t.rig.ExpectNoProblems();
+}
+
+// Return pressed in a box as the keyboard gives it (its key down, then its character).
+void PressReturn(TextBox& box) {
+    if (box.UserKeyDown(key::Return, 0) != 0) box.UserKeyPress(key::Return);
+}
+
+// The CG height of a car of 3000 lb on a 100 in wheelbase, 1500 lb on the front, the rear raised
+// 20 in on 12 in tires and the front then weighing 1560 lb.
+const RefusedCase kCgHeightCase = {.tool = "CG height",
+                                   .mode = kCalcCgHeight,
+                                   .picks = {},
+                                   .entries = {{1, "100"}, {2, "3000"}, {3, "1500"}, {5, "12"}, {6, "20"}, {7, "1560"}},
+                                   .result = 0,
+                                   .shown = "21.8",
+                                   .refusedRow = 2,
+                                   .refused = "s",
+                                   .nextRow = 3,
+                                   .mended = "3000",
+                                   .mendedShown = "21.8"};
+
+// A good entry typed and left, then text the box refuses and Return: once the warning is answered
+// the box holds what was typed, with the refusal beside it and the focus, and the result worked from
+// it has no figure (never the figure of the entry before); the action says the refusal again and
+// stores nothing. The entry mended and Return again, the figure comes back.
+TEST(RefusedEntryResultsTest, ReturnInABoxKeepsTheEntryItRefusesAsTyped) {
+    struct EnterCase {
+        const RefusedCase& base;
+        int row;
+        std::string refused;
+    };
+    std::vector<EnterCase> cases;
+    for (const RefusedCase& c : kCases) cases.push_back({c, c.refusedRow, c.refused});
+    // The tire's aspect ratio 50, then "abc".
+    cases.push_back({kCases[3], 5, "abc"});
+    cases.push_back({kCgHeightCase, 2, "s"});
+    for (const EnterCase& e : cases) {
+        const RefusedCase& c = e.base;
+        SCOPED_TRACE(std::string(c.tool) + ", " + e.refused);
+        CalculatorRig t;
+        const char* ball[] = {"10", "5", "20"};
+        for (int k = 0; k <= 2; ++k) t.m().specs.PointSpecText(0, 10, 3 + k) = ball[k];
+        const auto specs = t.m().specs.SpecText;
+        t.Open(c.mode);
+        FrmCalcData& f = t.f();
+        for (const auto& [row, item] : c.picks) f.Combo1[row].UserSelect(item);
+        for (const auto& [row, text] : c.entries) ClickAndType(f, row, text);
+        f.CalcData[c.entries.front().first].UserFocus();
+        ASSERT_EQ(t.Result(c.result), c.shown);
+        TextBox& box = f.CalcData[e.row];
+        const std::string good = box.Text();
+
+        ClickAndType(f, e.row, e.refused);
+        const std::size_t asked = t.rig.host.Prompts().size();
+        t.rig.host.ExpectMessage("", MsgAnswer::Ok);
+        PressReturn(box);
+        ASSERT_EQ(t.rig.host.Prompts().size(), asked + 1);
+        const std::string refusal = t.rig.host.Prompts().back().text;
+        EXPECT_EQ(t.rig.host.Prompts().back().title, std::optional<std::string>("Warning"));
+        EXPECT_EQ(box.Text(), e.refused);
+        EXPECT_EQ(box.Refusal(), refusal);
+        EXPECT_EQ(f.ActiveControl(), &box);
+        EXPECT_EQ(t.Result(c.result), "");
+
+        t.rig.host.ExpectMessage(refusal, MsgAnswer::Ok);
+        f.Command3.UserClick();
+        EXPECT_EQ(t.rig.host.Prompts().size(), asked + 2);
+        EXPECT_TRUE(f.Loaded());
+        EXPECT_EQ(box.Text(), e.refused);
+        EXPECT_EQ(t.Result(c.result), "");
+        EXPECT_TRUE(t.m().specs.SpecText == specs);
+
+        box.UserEdit(good);
+        PressReturn(box);
+        EXPECT_EQ(t.rig.host.Prompts().size(), asked + 2);
+        EXPECT_EQ(box.Refusal(), "");
+        EXPECT_EQ(t.Result(c.result), c.shown);
+        t.rig.ExpectNoProblems();
+    }
 }
 
 }  // namespace

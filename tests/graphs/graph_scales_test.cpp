@@ -53,7 +53,7 @@ TEST(GraphScales, OpeningRaisesAMaximumBelowItsMinimum) {
 }
 
 // A box left for another says a refusal beside it and keeps what was typed; asked for (Return), the
-// refusal is a message box and the box gets back its text from when it got the focus.
+// refusal is a message box as well and the box still keeps what was typed.
 TEST(GraphScales, LeavingABoxRewritesAndChecksIt) {
     struct Case {
         int box;
@@ -100,7 +100,8 @@ TEST(GraphScales, LeavingABoxRewritesAndChecksIt) {
         EXPECT_EQ(p.text, c.message);
         EXPECT_EQ(p.title, std::optional<std::string>("Warning"));
         EXPECT_EQ(p.icon, MsgIcon::Exclamation);
-        EXPECT_EQ(rig.box(c.box).Text(), "7");
+        EXPECT_EQ(rig.box(c.box).Text(), c.shown);
+        EXPECT_EQ(rig.box(c.box).Refusal(), c.message);
         EXPECT_EQ(rig.model.session.SuppressRangeCheck, 0);  // no later check is let pass
     }
 }
@@ -136,7 +137,8 @@ TEST(GraphScales, ARefusalIsSaidBesideTheBoxAndInAMessageBoxAtOkOrReturn) {
     rig.host.ExpectMessage("Maximum Horizontal X Value (usually roll or dive) = 8000.", MsgAnswer::Ok);
     EXPECT_EQ(rig.box(0).UserKeyPress(key::Return), 0);
     EXPECT_EQ(rig.host.Prompts().size(), 2u);
-    EXPECT_EQ(rig.box(0).Text(), "6000");  // its text when it got the focus back
+    EXPECT_EQ(rig.box(0).Text(), "8000");  // as typed, its refusal beside it
+    EXPECT_EQ(rig.box(0).Refusal(), rig.host.Prompts().back().text);
     EXPECT_EQ(rig.form.ActiveControl(), &rig.box(0));
     EXPECT_TRUE(rig.host.Problems().empty());
 

@@ -93,7 +93,7 @@ TEST_P(KeysBetweenBoxesTest, ABindingFoundAsAMotionBoxIsLeftStandsBesideTheDrawi
 // Optimise: Max Move Right typed beyond its limits and Max Move Left clicked and typed: every key
 // lands, the refusal stands beside Max Move Right, which keeps what was typed; Find Optimum says it
 // in a box, runs nothing and gives that box the focus. Return in a box says it at once, and the box
-// gets back its text from when it got the focus.
+// keeps what was typed, with the refusal beside it.
 TEST_P(KeysBetweenBoxesTest, AnEntryAToolRefusesAsItsBoxIsLeftIsSaidBesideItAndInABoxAtTheAction) {
     rig.app->Main().mnuOptimize.UserClick();
     FrmCalcData* tool = rig.app->CalcMenuWindow();
@@ -131,7 +131,8 @@ TEST_P(KeysBetweenBoxesTest, AnEntryAToolRefusesAsItsBoxIsLeftIsSaidBesideItAndI
     rig.host.ExpectMessage(up, MsgAnswer::Ok);
     EXPECT_EQ(f.CalcData[4].UserKeyPress(key::Return), 0);
     EXPECT_EQ(rig.host.Prompts().size(), asked + 2);
-    EXPECT_EQ(f.CalcData[4].Text(), "");
+    EXPECT_EQ(f.CalcData[4].Text(), "8");
+    EXPECT_EQ(f.CalcData[4].Refusal(), up);
     EXPECT_EQ(f.ActiveControl(), &f.CalcData[4]);
     rig.ExpectNoProblems();
 }
@@ -139,7 +140,8 @@ TEST_P(KeysBetweenBoxesTest, AnEntryAToolRefusesAsItsBoxIsLeftIsSaidBesideItAndI
 // Roll typed beyond its limits (degrees in either units), then Dive clicked and typed: the refusal
 // stands beside Roll, which keeps what was typed while the suspension stays at the roll in use, and
 // the keys land in Dive. Dive taken and Steer's arrow clicked: Roll still keeps its entry and its
-// refusal. Back in Roll, Return asks for the entry: said in a box, and Roll gets the roll in use.
+// refusal. Back in Roll, Return asks for the entry: said in a box, and Roll keeps the entry while
+// the suspension stays at the roll in use.
 TEST_P(KeysBetweenBoxesTest, AMotionRefusedAsItsBoxIsLeftIsSaidBesideTheBox) {
     FrmMain& f = rig.app->Main();
     const Session& s = rig.app->TheModel().session;
@@ -172,7 +174,8 @@ TEST_P(KeysBetweenBoxesTest, AMotionRefusedAsItsBoxIsLeftIsSaidBesideTheBox) {
     EXPECT_EQ(f.SpecData[1].UserKeyPress(key::Return), 0);
     EXPECT_EQ(rig.host.Prompts().size(), asked + 1);
     EXPECT_EQ(f.ActiveControl(), &f.SpecData[1]);
-    EXPECT_EQ(f.SpecData[1].Text(), roll);
+    EXPECT_EQ(f.SpecData[1].Text(), "25");
+    EXPECT_EQ(f.SpecData[1].Refusal(), refusal);
     EXPECT_EQ(s.MotionInputs[1], Val(roll));
     rig.ExpectNoProblems();
 }
@@ -180,7 +183,7 @@ TEST_P(KeysBetweenBoxesTest, AMotionRefusedAsItsBoxIsLeftIsSaidBesideTheBox) {
 // A cell typed "abc" and the Roll box clicked and typed: the editor keeps "abc" on its cell with the
 // refusal beside it, the cell and the point table keep their value, and every key lands in Roll,
 // whose analysis leaves the editor as it is. Edited again, Return asks for it: said in a box, and
-// the editor gets the cell's text back.
+// the editor keeps it on its cell.
 TEST_P(KeysBetweenBoxesTest, ACellRefusedAsTheEditorIsLeftIsSaidBesideTheEditor) {
     FrmMain& f = rig.app->Main();
     Model& m = rig.app->TheModel();
@@ -217,7 +220,8 @@ TEST_P(KeysBetweenBoxesTest, ACellRefusedAsTheEditorIsLeftIsSaidBesideTheEditor)
     EXPECT_EQ(rig.host.Prompts().size(), asked + 1);
     EXPECT_EQ(rig.host.Prompts().back().title, std::optional<std::string>("Warning"));
     EXPECT_EQ(f.ActiveControl(), &f.Text3);
-    EXPECT_EQ(f.Text3.Text(), cell);
+    EXPECT_EQ(f.Text3.Text(), "xyz");
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 3), cell);
     EXPECT_EQ(m.specs.PointSpecText(0, 0, 1), stored);
     rig.ExpectNoProblems();
 }

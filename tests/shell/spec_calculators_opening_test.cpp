@@ -67,7 +67,8 @@ TEST_F(SpecCalculatorsTest, TheCornerWeightButtonSplitsTheWindowsSharesBackIntoI
 // shown 49.6); a box nobody edits is worked from its figure, one typed into as typed.
 TEST_F(SpecCalculatorsTest, TheCornerWeightToolGivesBackTheCornersItOpenedOnAndWorksWhatIsTyped) {
     // What is done in the tool's box `box`: `typed` typed and the box left; nullptr: the box only
-    // clicked and left; with `enter` Return pressed in it instead (a refusal is then said in a box).
+    // clicked and left; with `enter` Return pressed in it instead (a refusal is then said in a box,
+    // the entry kept as typed, and the box's text before typed over it again).
     struct Step {
         int box;
         const char* typed;
@@ -151,8 +152,10 @@ TEST_F(SpecCalculatorsTest, TheCornerWeightToolGivesBackTheCornersItOpenedOnAndW
                 if (step.enter) {
                     host_.ExpectMessage("is not a number", MsgAnswer::Ok);
                     box.UserKeyPress(kCalcKeyEnter);
-                    EXPECT_EQ(box.Text(), before);
+                    EXPECT_EQ(box.Text(), step.typed);
+                    EXPECT_NE(box.Refusal(), "");
                     EXPECT_TRUE(box.HasFocus());
+                    TypeKeys(box, before);
                 }
             }
             w.Command3.UserFocus();

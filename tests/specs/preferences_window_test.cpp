@@ -258,7 +258,7 @@ TEST(PreferencesDialogTest, ArrowKeysMoveBetweenControlsWithoutChangingAList) {
 
 // Left for another control, a refused gain is said beside its field, which keeps what was typed;
 // OK says it in a message box and stays, the field with the focus; Return in the field says it at
-// once and puts back the field's text from when it got the focus.
+// once and the field keeps what was typed, the refusal beside it.
 TEST(PreferencesDialogTest, GainFieldsRefuseValuesOutsideMinusThreeToThree) {
     struct Case {
         const char* typed;
@@ -313,8 +313,11 @@ TEST(PreferencesDialogTest, GainFieldsRefuseValuesOutsideMinusThreeToThree) {
             r.host.ExpectMessage(caption + " = 9.  Value must be between -3 and 3 .", MsgAnswer::Ok);
             EXPECT_EQ(box.UserKeyPress(key::Return), 0);
             EXPECT_EQ(r.host.Prompts().size(), 2u);
-            EXPECT_EQ(box.Text(), c.shown);
+            EXPECT_EQ(box.Text(), "9");
+            EXPECT_EQ(box.Refusal(), caption + " = 9.  Value must be between -3 and 3 .");
             EXPECT_TRUE(box.HasFocus());
+            EXPECT_EQ(r.m.prefs.GainDive, "1");
+            EXPECT_EQ(r.m.prefs.GainRoll, "1");
             EXPECT_TRUE(r.host.Problems().empty());
         }
     }
