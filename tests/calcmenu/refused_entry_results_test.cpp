@@ -94,18 +94,25 @@ const RefusedCase kCases[] = {
      "817.5"},
 };
 
+// The tool of case `c` opened, its lists picked and its entries typed, each box left for the next,
+// then its first box clicked again.
+void OpenAndType(CalculatorRig& t, const RefusedCase& c) {
+    // The ball of the left pitman arm, for the pitman tool.
+    const char* ball[] = {"10", "5", "20"};
+    for (int k = 0; k <= 2; ++k) t.m().specs.PointSpecText(0, 10, 3 + k) = ball[k];
+    t.Open(c.mode);
+    FrmCalcData& f = t.f();
+    for (const auto& [row, item] : c.picks) f.Combo1[row].UserSelect(item);
+    for (const auto& [row, text] : c.entries) ClickAndType(f, row, text);
+    f.CalcData[c.entries.front().first].UserFocus();
+}
+
 TEST(RefusedEntryResultsTest, AResultWorkedFromARefusedEntryHasNoFigureUntilItIsMended) {
     for (const RefusedCase& c : kCases) {
         SCOPED_TRACE(c.tool);
         CalculatorRig t;
-        // The ball of the left pitman arm, for the pitman tool.
-        const char* ball[] = {"10", "5", "20"};
-        for (int k = 0; k <= 2; ++k) t.m().specs.PointSpecText(0, 10, 3 + k) = ball[k];
-        t.Open(c.mode);
+        OpenAndType(t, c);
         FrmCalcData& f = t.f();
-        for (const auto& [row, item] : c.picks) f.Combo1[row].UserSelect(item);
-        for (const auto& [row, text] : c.entries) ClickAndType(f, row, text);
-        f.CalcData[c.entries.front().first].UserFocus();
         ASSERT_EQ(t.Result(c.result), c.shown);
 
         ClickAndType(f, c.refusedRow, c.refused);
@@ -188,14 +195,9 @@ TEST(RefusedEntryResultsTest, ReturnInABoxKeepsTheEntryItRefusesAsTyped) {
         const RefusedCase& c = e.base;
         SCOPED_TRACE(std::string(c.tool) + ", " + e.refused);
         CalculatorRig t;
-        const char* ball[] = {"10", "5", "20"};
-        for (int k = 0; k <= 2; ++k) t.m().specs.PointSpecText(0, 10, 3 + k) = ball[k];
+        OpenAndType(t, c);
         const auto specs = t.m().specs.SpecText;
-        t.Open(c.mode);
         FrmCalcData& f = t.f();
-        for (const auto& [row, item] : c.picks) f.Combo1[row].UserSelect(item);
-        for (const auto& [row, text] : c.entries) ClickAndType(f, row, text);
-        f.CalcData[c.entries.front().first].UserFocus();
         ASSERT_EQ(t.Result(c.result), c.shown);
         TextBox& box = f.CalcData[e.row];
         const std::string good = box.Text();

@@ -12,6 +12,7 @@
 
 #include "calc_rows.h"
 #include "example_program_rig.h"
+#include "opened_windows.h"
 #include "platform/conv.h"
 #include "platform/keys.h"
 #include "shell/application.h"
@@ -386,13 +387,7 @@ TEST_P(KeysBetweenBoxesTest, AResultWorkedFromARefusedEntryHasNoFigureUntilItIsM
     const auto len = [lf](double inches) { return Trim(NumText(inches * lf)); };
     const std::size_t asked = rig.host.Prompts().size();
 
-    app.Main().mnuVehicle.UserClick();
-    FrmHead& head = app.VehicleSpecsForm();
-    Control* on = &head.ClcBttn[0];
-    while (on->Container() != &head.SSTab1) on = on->Container();
-    head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*on));
-    head.ClcBttn[0].UserClick();
-    FrmCalcData* cg = app.CalcMenuWindow();
+    FrmCalcData* cg = OpenCgHeightCalculator(app);
     ASSERT_NE(cg, nullptr);
     ASSERT_TRUE(cg->Visible());
     // Wheelbase 100 in, 3000 lb with 1500 on the front, front raised 20 in to 1560 lb on the front:

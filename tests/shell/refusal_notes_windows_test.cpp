@@ -12,6 +12,7 @@
 #include "example_program_rig.h"
 #include "files/suspension_file_writer.h"
 #include "notes_stand_clear.h"
+#include "opened_windows.h"
 #include "platform/conv.h"
 #include "platform/keys.h"
 #include "shell/application.h"
@@ -108,13 +109,7 @@ TEST_P(RefusalNotesWindowsTest, EveryWindowWithSeveralBoxesHoldsItsNotesClear) {
          }},
         {"C.G. height (Vehicle Specs, Calc)",
          [&]() -> std::vector<std::pair<TextBox*, std::string>> {
-             main.mnuVehicle.UserClick();
-             FrmHead& head = app.VehicleSpecsForm();
-             Control* on = &head.ClcBttn[0];
-             while (on->Container() != &head.SSTab1) on = on->Container();
-             head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*on));
-             head.ClcBttn[0].UserClick();
-             FrmCalcData* cg = app.CalcMenuWindow();
+             FrmCalcData* cg = OpenCgHeightCalculator(app);
              if (cg == nullptr) return {{nullptr, ""}};
              return {{&cg->CalcData[1], "abc"}, {&cg->CalcData[2], "1,5"}, {&cg->CalcData[3], "3/0"}};
          }},

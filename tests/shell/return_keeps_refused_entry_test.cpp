@@ -12,8 +12,8 @@
 
 #include "calc_rows.h"
 #include "example_program_rig.h"
+#include "opened_windows.h"
 #include "platform/keys.h"
-#include "platform/tab_strip.h"
 #include "shell/application.h"
 
 namespace kv::testing_main {
@@ -80,36 +80,21 @@ class ReturnKeepsRefusedEntryTest : public ::testing::TestWithParam<bool> {
             {"graph set-up", [&] { return CalcTool(main.mnuGraph, "1st Start At"); }, "1", "abc"},
             {"CG height",
              [&]() -> Opened {
-                 main.mnuVehicle.UserClick();
-                 FrmHead& head = app.VehicleSpecsForm();
-                 Control* on = &head.ClcBttn[0];
-                 while (on->Container() != &head.SSTab1) on = on->Container();
-                 head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*on));
-                 head.ClcBttn[0].UserClick();
-                 FrmCalcData* cg = app.CalcMenuWindow();
+                 FrmCalcData* cg = OpenCgHeightCalculator(app);
                  if (cg == nullptr) return {};
                  return {cg, &cg->CalcData[2], [cg] { cg->Command3.UserClick(); }};
              },
              "3000", "s"},
             {"Graph Scales",
              [&]() -> Opened {
-                 const char* settings[] = {" 0", " 2", " 1", "-3", "3", ".5", " 0", "", "", ""};
-                 for (int i = 0; i < 10; ++i) m.sweep.GraphSettings[i] = settings[i];
-                 m.sweep.GraphOutputsSelected[2] = 1;
-                 app.Graphs().ShowGraphWindow();
-                 app.Graphs().Form().Command3D1[15].UserClick();  // "Set Scales"
-                 FrmGrphscal& scales = app.Graphs().ScalesForm();
-                 if (!scales.Visible()) return {};
-                 scales.Command1[2].UserClick();  // autoscaling off: the boxes take entries
-                 return {&scales, &scales.Text1[0], [&scales] { scales.Command1[0].UserClick(); }};
+                 FrmGrphscal* scales = OpenGraphScales(app);
+                 if (scales == nullptr) return {};
+                 return {scales, &scales->Text1[0], [scales] { scales->Command1[0].UserClick(); }};
              },
              "2", "abc"},
             {"Preferences",
              [&]() -> Opened {
-                 FrmPref& pref = app.PreferencesForm();
-                 main.mnuPreferences.UserClick();
-                 pref.SSTab1.UserSelectTab(kPrefTabDefinitions);
-                 pref.Combo1[4].UserSelect(1);  // the gains' own specs: their boxes take entries
+                 FrmPref& pref = OpenPreferencesGains(app);
                  return {&pref, &pref.SpecData[5], [&pref] { pref.Command1[kPrefOk].UserClick(); }};
              },
              "1", "9"},
@@ -215,9 +200,7 @@ TEST_P(ReturnKeepsRefusedEntryTest, AVehicleSpecAskedForByACommandKeepsARefusedE
     main.mnuVehicle.UserClick();
     FrmHead& head = app.VehicleSpecsForm();
     TextBox& box = head.SpecData[0];
-    Control* on = &box;
-    while (on->Container() != &head.SSTab1) on = on->Container();
-    head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*on));
+    SelectTabOf(head, box);
     box.UserFocus();
     box.UserEdit("20");
     box.UserKeyDown(key::Tab, 0);

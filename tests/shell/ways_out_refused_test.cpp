@@ -10,6 +10,7 @@
 
 #include "calc_rows.h"
 #include "example_program_rig.h"
+#include "opened_windows.h"
 #include "platform/keys.h"
 #include "platform/tab_strip.h"
 #include "shell/application.h"
@@ -152,20 +153,14 @@ class WaysOutRefusedTest : public ::testing::TestWithParam<bool> {
             {"Preferences",
              "1,5",
              [&]() -> Opened {
-                 FrmPref& pref = app.PreferencesForm();
-                 main.mnuPreferences.UserClick();
-                 pref.SSTab1.UserSelectTab(kPrefTabDefinitions);
-                 pref.Combo1[4].UserSelect(1);  // the gains' own specs: their boxes take entries
+                 FrmPref& pref = OpenPreferencesGains(app);
                  return {&pref, &pref.SpecData[5], &pref.Command1[kPrefOk], nullptr, &pref.Command1[kPrefCancel], {}};
              },
              {Way::Keep, Way::CloseBox, Way::OtherWindow, Way::Exit, Way::Cancel}},
             {"Preferences, another tab taken before leaving",
              "1,5",
              [&]() -> Opened {
-                 FrmPref& pref = app.PreferencesForm();
-                 main.mnuPreferences.UserClick();
-                 pref.SSTab1.UserSelectTab(kPrefTabDefinitions);
-                 pref.Combo1[4].UserSelect(1);
+                 FrmPref& pref = OpenPreferencesGains(app);
                  Opened o{&pref, &pref.SpecData[5], &pref.Command1[kPrefOk], nullptr, &pref.Command1[kPrefCancel], {}};
                  o.thenElsewhere = [&pref] { pref.SSTab1.UserSelectTab(kPrefTabMainScreen); };
                  return o;
@@ -174,15 +169,9 @@ class WaysOutRefusedTest : public ::testing::TestWithParam<bool> {
             {"Graph Scales",
              "1,5",
              [&]() -> Opened {
-                 const char* settings[] = {" 0", " 2", " 1", "-3", "3", ".5", " 0", "", "", ""};
-                 for (int i = 0; i < 10; ++i) m.sweep.GraphSettings[i] = settings[i];
-                 m.sweep.GraphOutputsSelected[2] = 1;
-                 app.Graphs().ShowGraphWindow();
-                 app.Graphs().Form().Command3D1[15].UserClick();  // "Set Scales"
-                 FrmGrphscal& scales = app.Graphs().ScalesForm();
-                 if (!scales.Visible()) return {};
-                 scales.Command1[2].UserClick();  // autoscaling off: the boxes take entries
-                 return {&scales, &scales.Text1[0], &scales.Command1[0], nullptr, nullptr, {}};
+                 FrmGrphscal* scales = OpenGraphScales(app);
+                 if (scales == nullptr) return {};
+                 return {scales, &scales->Text1[0], &scales->Command1[0], nullptr, nullptr, {}};
              },
              {Way::Keep, Way::OtherWindow, Way::Exit}},
         };
@@ -191,7 +180,6 @@ class WaysOutRefusedTest : public ::testing::TestWithParam<bool> {
     ExampleProgramRig rig{"Double A-Arm Front", true};
     Application& app = *rig.app;
     FrmMain& main = app.Main();
-    Model& m = app.TheModel();
 };
 
 INSTANTIATE_TEST_SUITE_P(Units, WaysOutRefusedTest, ::testing::Values(false, true),
