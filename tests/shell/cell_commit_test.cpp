@@ -90,6 +90,8 @@ class CellCommitTest : public ::testing::Test {
         f.Text3.UserKeyDown(key::Return, 0);
         f.Text3.UserKeyPress(key::Return);
     }
+    // Esc in the editor: the edit taken back.
+    void Escape() { f.Text3.UserKeyDown(key::Escape, 0); }
     void TypeAndEnter(int row, int col, const std::string& text) {
         Click(row, col);
         f.Text3.UserEdit(text);
@@ -277,14 +279,18 @@ TEST_F(CellCommitTest, AnEntryOutsideItsLimitsIsRefusedWithTheExactWarning) {
         EXPECT_EQ(p.title, std::optional<std::string>("Warning"));
         EXPECT_EQ(p.icon, MsgIcon::Exclamation);
         EXPECT_EQ(p.buttons, MsgButtons::OkOnly);
-        // Nothing stored, nothing analysed; the editor stays with the text from before the edit.
+        // Nothing stored, nothing analysed; the editor stays on its cell with the entry, the
+        // refusal beside it, until Esc takes the edit back.
         EXPECT_EQ(Table(c.row, c.col), before);
         EXPECT_EQ(f.Grid1.TextMatrix(c.row, c.col), before);
         EXPECT_TRUE(rig.calls.empty());
         EXPECT_TRUE(f.Text3.Visible());
-        EXPECT_EQ(f.Text3.Text(), before);
+        EXPECT_NE(f.Text3.Text(), before);
+        EXPECT_EQ(f.Text3.Refusal(), c.result);
         EXPECT_EQ(EditorCell(), std::make_pair(c.row, c.col));
         EXPECT_EQ(s.SuppressRangeCheck, 0);  // no later check is let pass
+        Escape();
+        EXPECT_EQ(f.Text3.Text(), before);
     }
     EXPECT_TRUE(rig.host.Problems().empty());
 }
@@ -334,7 +340,8 @@ TEST_F(CellCommitTest, CellsTheSuspensionDoesNotUseTakeOnlyZero) {
         EXPECT_EQ(rig.host.Prompts().back().text, c.message);
         EXPECT_EQ(Table(c.row, c.col), before);
         EXPECT_EQ(f.Grid1.TextMatrix(c.row, c.col), before);
-        EXPECT_EQ(f.Text3.Text(), "");  // the editor is emptied
+        EXPECT_EQ(f.Text3.Text(), "2");  // the entry stays, its refusal beside it
+        EXPECT_EQ(f.Text3.Refusal(), c.message);
         EXPECT_EQ(rig.m.specs.SpecsChanged, 0);
         // 0 passes and is stored as "0".
         f.Text3.UserEdit("0");
@@ -377,7 +384,7 @@ TEST_F(CellCommitTest, EmptyEqualAndZeroEntries) {
     TypeAndEnter(2, 4, "abc");
     EXPECT_EQ(Table(2, 4), "3");
     EXPECT_EQ(f.Grid1.TextMatrix(2, 4), "3");
-    EXPECT_EQ(f.Text3.Text(), "3");
+    EXPECT_EQ(f.Text3.Text(), "abc");
     f.Text3.UserEdit("3");
     Enter();
     // Blanks over a number: stored as "0".

@@ -349,9 +349,7 @@ TEST_P(KeysBetweenBoxesTest, ASpecRefusedAsItsFieldIsLeftIsSaidBesideItAndInABox
     Model& m = rig.app->TheModel();
     const std::string height = m.specs.SpecText[kHeadFirstCell];
     // The tab of the height and the wheelbase.
-    Control* on = &head.SpecData[0];
-    while (on->Container() != &head.SSTab1) on = on->Container();
-    head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*on));
+    SelectTabOf(head, head.SpecData[0]);
     const std::size_t asked = rig.host.Prompts().size();
     ClickAndType(head.SpecData[0], "9999");
     ClickAndType(head.SpecData[1], head.SpecData[1].Text());
@@ -414,7 +412,7 @@ TEST_P(KeysBetweenBoxesTest, AResultWorkedFromARefusedEntryHasNoFigureUntilItIsM
     cg->CalcData[1].UserFocus();
     EXPECT_EQ(Trim(cg->CalcOutData[0].Caption()), height(7.5));
     cg->Unload();
-    head.Unload();
+    app.VehicleSpecsForm().Unload();
 
     app.Main().mnuLeftOffset.UserClick();
     FrmCalcData* offset = app.CalcMenuWindow();
@@ -473,9 +471,7 @@ TEST_P(KeysBetweenBoxesTest, AnEntryRefusedAsItsBoxIsLeftForAButtonIsSaidBesideI
          [&]() -> std::pair<Form*, TextBox*> {
              main.mnuVehicle.UserClick();
              FrmHead& head = app.VehicleSpecsForm();
-             Control* on = &head.SpecData[0];
-             while (on->Container() != &head.SSTab1) on = on->Container();
-             head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*on));
+             SelectTabOf(head, head.SpecData[0]);
              return {&head, &head.SpecData[0]};
          },
          "abc",

@@ -37,7 +37,9 @@ class MotionInputsTest : public ::testing::Test {
     Session& s = rig.m.session;
 };
 
-TEST_F(MotionInputsTest, AnEntryOutsideTheLimitsIsRefusedAndTheBoxGetsItsTextBack) {
+// Refused: the warning, and the box keeps the entry with the refusal beside it; the motion in use
+// stays and nothing is analysed.
+TEST_F(MotionInputsTest, AnEntryOutsideTheLimitsIsRefusedAndTheBoxKeepsIt) {
     struct Case {
         bool metric;
         int box;
@@ -77,7 +79,8 @@ TEST_F(MotionInputsTest, AnEntryOutsideTheLimitsIsRefusedAndTheBoxGetsItsTextBac
         EXPECT_EQ(p.text, c.message);
         EXPECT_EQ(p.title, std::optional<std::string>("Warning"));
         EXPECT_EQ(p.icon, MsgIcon::Exclamation);
-        EXPECT_EQ(f.SpecData[c.box].Text(), "3");
+        EXPECT_NE(f.SpecData[c.box].Text(), "3");
+        EXPECT_EQ(f.SpecData[c.box].Refusal(), c.message);
         EXPECT_EQ(s.SuppressRangeCheck, 0);  // no later check is let pass
         EXPECT_TRUE(rig.calls.empty());
         EXPECT_DOUBLE_EQ(s.MotionInputs[c.box], 3);
@@ -225,12 +228,13 @@ TEST_F(MotionInputsTest, KeysMoveTheFocusAndARefusalBringsItBack) {
     ASSERT_EQ(f.ActiveControl(), &f.SpecData[0]);
     EXPECT_EQ(s.EditOldText, "1");
 
-    // Enter moves on (and is swallowed); the refusal brings the focus back to Dive with its text.
+    // Enter moves on (and is swallowed); the refusal brings the focus back to Dive, which keeps the
+    // entry.
     f.SpecData[0].UserEdit("25");
     rig.host.ExpectMessage("Dive = 25.", MsgAnswer::Ok);
     EXPECT_EQ(f.SpecData[0].UserKeyPress(key::Return), 0);
     EXPECT_EQ(f.ActiveControl(), &f.SpecData[0]);
-    EXPECT_EQ(f.SpecData[0].Text(), "1");
+    EXPECT_EQ(f.SpecData[0].Text(), "25");
     EXPECT_EQ(f.SpecData[1].Text(), "99");
     EXPECT_EQ(s.SuppressRangeCheck, 0);  // Dive has the focus again
     EXPECT_TRUE(rig.host.Problems().empty());

@@ -117,9 +117,7 @@ TEST_P(RefusalNotesWindowsTest, EveryWindowWithSeveralBoxesHoldsItsNotesClear) {
          [&]() -> std::vector<std::pair<TextBox*, std::string>> {
              main.mnuVehicle.UserClick();
              FrmHead& head = app.VehicleSpecsForm();
-             Control* on = &head.SpecData[0];
-             while (on->Container() != &head.SSTab1) on = on->Container();
-             head.SSTab1.UserSelectTab(head.SSTab1.PageOf(*on));
+             SelectTabOf(head, head.SpecData[0]);
              return {{&head.SpecData[0], "abc"}, {&head.SpecData[1], "9999"}, {&head.SpecData[2], "4,5"}};
          }},
         {"Preferences",

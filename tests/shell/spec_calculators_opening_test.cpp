@@ -100,11 +100,13 @@ TEST_F(SpecCalculatorsTest, TheCornerWeightToolGivesBackTheCornersItOpenedOnAndW
          {{1, nullptr, false}, {2, nullptr, false}, {3, nullptr, false}, {4, nullptr, false}},
          {{"500", "500", "450", "551"}, {"500.", "500.", "450.", "551."}, {"500", "500", "450", "551"}},
          {{"200", "200", "180", "220.5"}, {"200.", "200.", "180.", "220.5"}, {"200", "200", "180", "220.5"}}},
-        {"no number in the rear share, refused on Return",
+        // Rear "abc" refused on Return and kept; 54.6 typed over it as it was shown, the left front
+        // 1400 x (1 - .49643 - .546 + .5) = 640.6 (in metric 634.92 x .45757 = 290.52).
+        {"no number in the rear share, refused on Return, then typed as it was shown",
          false,
          {{2, "abc", true}},
-         {{}, {"640.", "630.", "760.", "770."}, example[0]},
-         {{}, {"290.25", "285.71", "344.67", "349.21"}, example[1]}},
+         {{}, {"640.6", "630.6", "759.4", "769.4"}, {"640.6", "630.6", "759.4", "769.4"}},
+         {{}, {"290.52", "285.98", "344.4", "348.94"}, {"290.52", "285.98", "344.4", "348.94"}}},
         // Rear 50 with left 1400 / 2800 = 50 % and cross 49.643 %: half the total is 1400, the left
         // front 1400 x (1 - .49643) = 705, the right front 1400 x .49643 = 695 (in metric half is
         // 634.92: 634.92 - 630.38 / 2 = 319.73 and 315.19).
