@@ -78,8 +78,12 @@ TEST(CalcMenuShotTest, OpensFromItsCommandOverTheMainWindow) {
     EXPECT_TRUE(window->isVisible());
 
     EXPECT_EQ(host.ActiveForm(), w);
+    // The refused entry stays in its box, its refusal beside it.
+    EXPECT_EQ(w->CalcData[5].Text(), "1000");
+    EXPECT_FALSE(w->CalcData[5].Refusal().empty());
 
-    // The main window taking the activation closes it.
+    // The entry mended, the main window taking the activation closes it.
+    host.Run([&] { w->CalcData[5].Text = "10"; });
     host.Run([&] { f.UserActivate(); });
     EXPECT_FALSE(w->Loaded());
 }

@@ -1,7 +1,7 @@
 // Typing into the specs grid of the whole program's main window, offscreen: a click places the cell
 // editor over the cell, the typed pick-up point is stored when Enter is pressed, the drawing and the
-// results follow it, a refused value gives the editor its old text back, and the next save holds the
-// edit. The window is kept as cell_edit.png (see demo_form.h for where) for a person to look at.
+// results follow it, a refused value stays in the editor until Esc takes it back, and the next save
+// holds the edit. The window is kept as cell_edit.png (see demo_form.h for where) for a person to look at.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -225,7 +225,7 @@ TEST_F(CellEditTest, TypingAPickUpPointChangesTheDrawingTheResultsAndTheNextSave
     EXPECT_GT(changed, 20);
     EXPECT_NE(Results(), resultsBefore);
 
-    // A refused value: the warning, and the editor gets the cell's text back.
+    // A refused value: the warning, and the editor keeps it on its cell, the refusal beside it.
     const std::string heightText = f.Grid1.TextMatrix(1, 3);
     std::string warning;
     const auto answer = AnswerNextMessage(warning);
@@ -233,7 +233,7 @@ TEST_F(CellEditTest, TypingAPickUpPointChangesTheDrawingTheResultsAndTheNextSave
     Key(editor, Qt::Key_Return, "\r");
     host_.SyncAll();
     EXPECT_NE(warning.find("= 150.  Value must be between  0 and  100 ."), std::string::npos) << warning;
-    EXPECT_EQ(editor->text().toStdString(), heightText);
+    EXPECT_EQ(editor->text().toStdString(), "150");
     EXPECT_EQ(m.specs.PointSpecText(0, 0, 1), heightText);
     EXPECT_EQ(m.session.LastGridCol, 3);
     // The window has the activation back (a window manager's part): the editor has the focus with
@@ -242,6 +242,11 @@ TEST_F(CellEditTest, TypingAPickUpPointChangesTheDrawingTheResultsAndTheNextSave
     QCoreApplication::processEvents();
     host_.SyncAll();
     EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(editor->selectedText().toStdString(), "150");
+    // Esc takes the edit back: the cell's text, selected.
+    Key(editor, Qt::Key_Escape, "\x1b");
+    host_.SyncAll();
+    EXPECT_EQ(editor->text().toStdString(), heightText);
     EXPECT_EQ(editor->selectedText().toStdString(), heightText);
 
     // The down arrow moves to the next input row.
