@@ -34,6 +34,10 @@ void PrintOptionsDialog::SavePrintOptions() {
     for (int i = 0; i <= 10; ++i) s.PrintOptions[i] = form_.Ticked(i) ? 1 : 0;
 }
 
+void PrintOptionsDialog::CloseWithResults() {
+    if (form_.Loaded() && m_.session.PrintRequestMode == 0) form_.Unload();
+}
+
 void PrintOptionsDialog::Command1_Click(int index) {
     Session& s = m_.session;
     switch (index) {

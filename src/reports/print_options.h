@@ -34,6 +34,9 @@ class PrintOptionsDialog {
     void RestorePrintOptions();
     // `SavePrintOptions`, on deactivation and unload: only in mode 0.
     void SavePrintOptions();
+    // The results window is closing: the dialog opened from it (mode 0) prints that window's table,
+    // so it closes with it; one opened from the main window stays.
+    void CloseWithResults();
     // `HandlePrintOptionsButton`: 0 the worksheet, 2 the report, 3 close.
     void Command1_Click(int index);
 

@@ -50,6 +50,7 @@ ResultsWindow::ResultsWindow(FrmDispGrid& form, FrmMain& frmMain, Model& model, 
     f.OnResize = [this] { LayoutResultsWindow(); };
     f.OnUnload = [this](int&) {
         PutCommentsBack();
+        if (links_.ClosePrintOptions) links_.ClosePrintOptions();
         frmMain_.Picture2.Visible = true;
         frmMain_.Picture3.Visible = true;
     };

@@ -5,8 +5,9 @@
 // the window the user prints (the print options dialog in mode 0), exports the grid as ASCII,
 // edits the comments, reopens the report set-up, opens help, or goes Back to the main window, which
 // reloads the working copy saved when the report set-up opened. Closing the window in any way puts
-// the comments kept by the comments window's OK back (an edit of the suspension when they differ)
-// and shows the main window's panels again, before the main window is active again.
+// the comments kept by the comments window's OK back (an edit of the suspension when they differ),
+// closes the print options dialog it opened (whose report prints this window's table) and shows the
+// main window's panels again, before the main window is active again.
 
 #include <cstdint>
 #include <functional>
@@ -50,6 +51,9 @@ struct ResultsWindowLinks {
     std::function<void()> ShowTip;           // `frmIntroHelp`, beside the window, for `TipNumber`
     std::function<void()> ShowComments;      // `frmDispCmnts`, modeless
     std::function<void()> ShowAsciiExport;   // `FileOptns`, modal
+    // Closes the print options dialog opened from this window: it prints this window's table, so
+    // it does not outlive it.
+    std::function<void()> ClosePrintOptions;
     // `OpenTestFile` in mode 1 (the working copy); false when the file was not usable.
     std::function<bool()> ReloadWorkingCopy;
 };

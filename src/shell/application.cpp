@@ -270,6 +270,7 @@ ResultsWindowLinks Application::ResultsLinks() {
         printOptionsForm_.Enabled = true;
         printOptionsForm_.Show();
     };
+    links.ClosePrintOptions = [this] { printOptions_.CloseWithResults(); };
     links.ShowTip = [this] { tips_.Show(); };
     links.ShowHelpWindow = [this] { help_.Open(); };
     links.ShowComments = [this] {
