@@ -1,6 +1,8 @@
 #include "calcmenu/calc_menu.h"
 
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "calcmenu/animate_tool.h"
 #include "calcmenu/calc_layout.h"
@@ -211,6 +213,20 @@ void CalcMenu::ApplyCalcMenu() {
     const bool applied = tool.Action(*this);
     const bool edited = mode != kCalcAnimate && (m_.specs.PointSpecText != points || m_.specs.SpecText != specs);
     if (edited) m_.specs.MarkChanged();
+    if (hooks_.PointCellsWritten && m_.specs.PointSpecText != points) {
+        using Table = std::remove_cvref_t<decltype(points)>;
+        std::vector<PointCell> written;
+        for (int end = 0; end <= static_cast<int>(Table::Upper(1)); ++end) {
+            for (int row = 0; row <= static_cast<int>(Table::Upper(2)); ++row) {
+                for (int column = 0; column <= static_cast<int>(Table::Upper(3)); ++column) {
+                    if (m_.specs.PointSpecText(end, row, column) != points(end, row, column)) {
+                        written.push_back({end, row, column});
+                    }
+                }
+            }
+        }
+        hooks_.PointCellsWritten(written);
+    }
     if (!applied) return;
     Close();
 }

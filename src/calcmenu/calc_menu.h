@@ -20,12 +20,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/run_summary.h"
 #include "forms/calc_menu_link.h"
 #include "forms/frm_calc_data.h"
 #include "forms/how_left.h"
 #include "forms/refused_entry.h"
+#include "forms/spec_entries.h"
 #include "model/model.h"
 #include "platform/grid.h"
 #include "platform/host.h"
@@ -71,6 +73,20 @@ struct CalcMenuHooks {
     // 3 the cross share, as shown, each with the figure worked from the window's corner weights
     // that its text rounds.
     std::function<ShownFigure(int i)> VehicleWeightSummary;
+    // The vehicle-specs window's text field `field` as a calculator opened from it reads it: its
+    // text, and the refusal beside it where that is an entry refused. Without it the calculator
+    // reads the spec.
+    std::function<HeldSpecEntry(int field)> VehicleSpecEntry;
+    // The figures a calculator worked for the vehicle-specs window's fields, every one written or
+    // none: empty when written, else the refusal of the figure a field does not take. Without it
+    // the calculator writes the specs.
+    std::function<std::string(const std::vector<CalculatedSpec>& figures)> TakeVehicleSpecs;
+    // The cells of the point table a tool's action wrote: the main window's cell editor gives way
+    // where it holds an entry refused on one of them.
+    std::function<void(const std::vector<PointCell>& cells)> PointCellsWritten;
+    // The refusal beside the main window's cell editor where it holds an entry refused on `cell`
+    // of the point table; empty otherwise.
+    std::function<std::string(const PointCell& cell)> PointEntryRefusal;
     // The animate tool, for sources with logged channels: makes the main window's logged-data panel
     // visible, lets events run, lays the main window out again and prepares the panel's parts.
     std::function<void()> ShowLoggedDataPanel;

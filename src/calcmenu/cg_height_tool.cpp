@@ -20,8 +20,6 @@ constexpr int kFrontEndItem = 1;
 // An angle this large (radians) is refused; it also stands for a slope that has no angle.
 constexpr double kRefusedAngle = 1;
 
-std::string& GeneralSpec(Model& m, int item) { return m.specs.SpecText[m.specs.SpecSectionStart[2] + item]; }
-
 }  // namespace
 
 std::optional<double> CgHeight(double wheelbase, double totalWeight, double endWeight, bool frontWeighed,
@@ -51,12 +49,13 @@ std::optional<double> CgHeight(double wheelbase, double totalWeight, double endW
 
 void CgHeightSetUp(CalcMenu& menu) {
     FrmCalcData& f = menu.Window();
-    f.CalcData[1].Text = GeneralSpec(menu.TheModel(), kWheelbaseItem);
+    f.CalcData[1].Text = VehicleSpecEntry(menu, kWheelbaseItem).Entry();
     f.Combo1[4].Width -= 600;
     f.Combo1[4].Left += 600;
     f.CalcSpec[4].Width += 600;
     f.Combo1[4].ListIndex = kFrontEndItem;
     f.CalcSpec[5].Caption = "Front Tire Radius, in";
+    SayRefusedSpecEntries(menu, {kWheelbaseItem}, "the Wheelbase is left empty here.");
 }
 
 void CgHeightRefresh(CalcMenu& menu) {
@@ -77,19 +76,20 @@ void CgHeightRefresh(CalcMenu& menu) {
 
 bool CgHeightAction(CalcMenu& menu) {
     FrmCalcData& f = menu.Window();
-    Model& m = menu.TheModel();
     // The height is kept whatever the answer about the wheelbase.
-    GeneralSpec(m, kCgHeightItem) = f.CalcOutData[0].Caption();
+    std::vector<CalculatedSpec> figures{{kCgHeightItem, f.CalcOutData[0].Caption()}};
     const std::string typed = f.CalcData[1].Text();
-    std::string& wheelbase = GeneralSpec(m, kWheelbaseItem);
-    if (Val(typed) == Val(wheelbase)) return true;
-    const MsgAnswer answer = menu.AppHost().MsgBox(
-        "The Wheelbase you entered here (" + typed + ") does not match the current Wheelbase (" + wheelbase +
-            ") under General Specs on the Vehicle Specs window.\r\rDo you want this new Wheelbase of " + typed +
-            " copied back to the Vehicle Specs ?",
-        MsgButtons::YesNo, MsgIcon::None, "Copy " + typed + " Wheelbase Back to Vehicle Specs ?", 2);
-    if (answer == MsgAnswer::Yes) wheelbase = typed;
-    return true;
+    // A wheelbase refused on the window is none that the height was worked from.
+    const HeldSpecEntry wheelbase = VehicleSpecEntry(menu, kWheelbaseItem);
+    if (!wheelbase.refusal.empty() || Val(typed) != Val(wheelbase.text)) {
+        const MsgAnswer answer = menu.AppHost().MsgBox(
+            "The Wheelbase you entered here (" + typed + ") does not match the current Wheelbase (" + wheelbase.text +
+                ") under General Specs on the Vehicle Specs window.\r\rDo you want this new Wheelbase of " + typed +
+                " copied back to the Vehicle Specs ?",
+            MsgButtons::YesNo, MsgIcon::None, "Copy " + typed + " Wheelbase Back to Vehicle Specs ?", 2);
+        if (answer == MsgAnswer::Yes) figures.push_back({kWheelbaseItem, typed});
+    }
+    return WriteVehicleSpecs(menu, figures);
 }
 
 }  // namespace kv

@@ -57,6 +57,11 @@ void CornerWeightSetUp(CalcMenu& menu) {
     f.Frame3D2.Top += 150;
     f.Frame3D3.Top += 250;
     for (CommandButton* b : {&f.Command1, &f.Command2, &f.Command3, &f.Command4}) b->Top += 300;
+    // The total and shares are worked from all four corners: none has a figure while one of them
+    // holds an entry refused there.
+    SayRefusedSpecEntries(menu, {kFirstCornerItem, kFirstCornerItem + 1, kFirstCornerItem + 2, kFirstCornerItem + 3},
+                          "the total weight and the rear, left and cross percentages, worked from all four corner "
+                          "weights, are left empty here.");
     // The window's first loss of the activation, as the vehicle-specs window settles, does not close it.
     menu.TheModel().session.ChildDialogOpen = 22;
 }
@@ -82,17 +87,15 @@ void CornerWeightRefresh(CalcMenu& menu) {
 }
 
 bool CornerWeightAction(CalcMenu& menu) {
-    Model& m = menu.TheModel();
     FrmCalcData& f = menu.Window();
     // With every box as the specs window filled it, the corners worked are the ones it holds: they
     // stay as they were entered, never rounded by the results' mask.
     bool edited = false;
     for (int k = 1; k <= 4; ++k) edited = edited || !menu.BoxFigure(k);
     if (!edited) return true;
-    for (int i = 0; i <= 3; ++i) {
-        m.specs.SpecText[m.specs.SpecSectionStart[2] + kFirstCornerItem + i] = f.CalcOutData[i].Caption();
-    }
-    return true;
+    std::vector<CalculatedSpec> corners;
+    for (int i = 0; i <= 3; ++i) corners.push_back({kFirstCornerItem + i, f.CalcOutData[i].Caption()});
+    return WriteVehicleSpecs(menu, corners);
 }
 
 }  // namespace kv

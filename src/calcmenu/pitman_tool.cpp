@@ -40,6 +40,14 @@ struct Point3 {
 // The side list: item 0 the left side, any other the right; -1 none.
 int ChosenSide(FrmCalcData& f) { return f.Combo1[kSideList].ListIndex(); }
 
+// The refusal of the entry the grid holds refused on the ball's cell in point-table column
+// `column`; empty when it holds none.
+std::string BallRefusal(CalcMenu& menu, int column) {
+    const CalcMenuHooks& hooks = menu.Hooks();
+    if (!hooks.PointEntryRefusal) return std::string();
+    return hooks.PointEntryRefusal({menu.TheModel().session.CurrentEnd, kBallRow, column});
+}
+
 void BlankResults(FrmCalcData& f) {
     for (int i = 0; i <= 5; ++i) f.CalcOutData[i].Caption = "";
 }
@@ -130,6 +138,17 @@ void PitmanToolSetUp(CalcMenu& menu) {
         f.Label5[i].Left = upper.Left();
     }
     PlaceEdgeLabels(f);
+    // A ball the grid holds refused is left out: that side has no arm.
+    std::string refusals;
+    for (int column = 0; column <= 5; ++column) {
+        const std::string refusal = BallRefusal(menu, column);
+        if (!refusal.empty()) refusals += (refusals.empty() ? "" : "\r") + refusal;
+    }
+    if (!refusals.empty()) {
+        menu.AppHost().MsgBox("An entry on the grid is refused there:\r\r" + refusals +
+                                  "\r\rThis calculator leaves it out: no arm is worked from that ball.",
+                              MsgButtons::OkOnly, MsgIcon::Exclamation);
+    }
 }
 
 void SelectPitmanView(CalcMenu& menu, int view) {
@@ -169,6 +188,7 @@ void PitmanToolRefresh(CalcMenu& menu) {
     PictureBox& pic = f.Picture1;
     bool complete = chosen;
     for (int k = 3; k <= 7; ++k) complete = complete && !Trim(f.CalcData[k].Text()).empty();
+    for (int k = 0; k <= 2 && chosen; ++k) complete = complete && BallRefusal(menu, (left ? 3 : 0) + k).empty();
     if (!complete) {
         pic.Cls();
         // Without a side or with an input missing there are no axis points to show or store.

@@ -6,6 +6,7 @@
 
 #include "calcmenu/calc_menu.h"
 #include "calcmenu/calculator_tools.h"
+#include "calcmenu/spec_calculators.h"
 #include "calcmenu/tool_figures.h"
 #include "model/spec_tables.h"
 #include "platform/checked.h"
@@ -97,10 +98,8 @@ void RollBarToolRefresh(CalcMenu& menu) {
 }
 
 bool RollBarToolAction(CalcMenu& menu) {
-    Model& m = menu.TheModel();
-    const int cell = m.specs.SpecSectionStart[2] + kEndBlock * m.session.CalculatorRearSide + kBarRateItem;
-    m.specs.SpecText[cell] = menu.Window().CalcOutData[0].Caption();
-    return true;
+    const int field = kEndBlock * menu.TheModel().session.CalculatorRearSide + kBarRateItem;
+    return WriteVehicleSpecs(menu, {{field, menu.Window().CalcOutData[0].Caption()}});
 }
 
 }  // namespace kv

@@ -8,11 +8,30 @@
 // The actions copy the result texts exactly as the refresh formatted them (the corner weights'
 // only when a box was edited), and report false when they refuse (the window then stays open).
 
+#include <initializer_list>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/spec_entries.h"
 
 namespace kv {
 
 class CalcMenu;
+
+// ---- The vehicle-specs window's fields, for the calculators opened from it
+
+// Field `field` of the vehicle-specs window as the calculator reads it: its text, and the refusal
+// beside it where that is an entry refused (CalcMenuHooks::VehicleSpecEntry); without the window,
+// its spec.
+HeldSpecEntry VehicleSpecEntry(CalcMenu& menu, int field);
+// The entries refused on the vehicle-specs window among `fields` are left out of the calculator as
+// it opens, and said in one message naming each, with `leftOut`, what stays empty for them.
+void SayRefusedSpecEntries(CalcMenu& menu, std::initializer_list<int> fields, const std::string& leftOut);
+// Every figure into its field of the vehicle-specs window, or none: false when a field does not
+// take its figure, which is said (CalcMenuHooks::TakeVehicleSpecs); without the window, the specs
+// take them.
+bool WriteVehicleSpecs(CalcMenu& menu, const std::vector<CalculatedSpec>& figures);
 
 // ---- CG height (mode 12)
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "analysis/sweep_driver.h"
 #include "files/example_library.h"
@@ -17,6 +18,7 @@
 #include "platform/run_fault.h"
 #include "platform/text_file.h"
 #include "reports/conditions_text.h"
+#include "shell/cell_commit.h"
 #include "shell/main_screen_prints.h"
 #include "shell/main_texts.h"
 #include "shell/row_titles.h"
@@ -35,6 +37,29 @@ std::unique_ptr<Model> ModelFor(const fs::path& installFolder, const fs::path& d
     model->session.InstallFolder = installFolder.string();
     model->session.DataFolder = dataFolder.string();
     return model;
+}
+
+// The point-table cell the grid's cell editor stands on.
+PointCell EditedCell(const Model& m) {
+    const Session& s = m.session;
+    return {s.CurrentEnd, s.LastGridRow - 1, PointTableColumn(s.LastGridCol, m.prefs.ViewFromFront)};
+}
+
+bool SameCell(const PointCell& a, const PointCell& b) {
+    return a.end == b.end && a.row == b.row && a.column == b.column;
+}
+
+// A calculator wrote `cells`: where the grid's cell editor holds an entry refused on one of them,
+// the figure written takes its place, as the grid shows it.
+void EditorGivesWayToWrittenCells(const Model& m, TextBox& editor, const std::vector<PointCell>& cells) {
+    if (!EditorHoldsRefusedEntry(editor)) return;
+    for (const PointCell& cell : cells) {
+        if (SameCell(cell, EditedCell(m))) {
+            editor.Refusal = "";
+            editor.Visible = false;
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -409,6 +434,18 @@ void Application::ShowCalcMenu() {
         const CornerWeightTexts& shown = vehicleSpecs_.ShownWeights();
         const std::string* texts[] = {&shown.total, &shown.rear, &shown.left, &shown.cross};
         return ShownFigure{*texts[i], shown.figures[static_cast<std::size_t>(i)]};
+    };
+    hooks.VehicleSpecEntry = [this](int field) { return vehicleSpecs_.HeldEntry(field); };
+    hooks.TakeVehicleSpecs = [this](const std::vector<CalculatedSpec>& figures) {
+        return vehicleSpecs_.TakeCalculatedSpecs(figures);
+    };
+    hooks.PointCellsWritten = [this](const std::vector<PointCell>& cells) {
+        EditorGivesWayToWrittenCells(*model_, frmMain_.Text3, cells);
+    };
+    hooks.PointEntryRefusal = [this](const PointCell& cell) {
+        const TextBox& editor = frmMain_.Text3;
+        return EditorHoldsRefusedEntry(editor) && SameCell(cell, EditedCell(*model_)) ? editor.Refusal()
+                                                                                      : std::string();
     };
     hooks.ShowLoggedDataPanel = [this] {
         frmMain_.Picture11.Visible = true;

@@ -424,26 +424,30 @@ void VehicleSpecsWindow::List_Click(ComboBox& list) {
 // ---------------------------------------------------------------------------------------------
 // Range check and store
 
+NumberBox VehicleSpecsWindow::FieldNumberBox(int field) const {
+    const Specs& s = m_.specs;
+    const float upper = s.SpecUpperLimit[field];
+    const float lower = s.SpecLowerLimit[field];
+    const std::string upperText = StrSingle(upper);
+    NumberBox number;
+    number.caption = f_.SpecName[field].Caption();
+    number.lower = lower;
+    number.upper = upper;
+    number.lowerText = StrSingle(lower);
+    number.upperText = upperText.ends_with(".001") ? Str(Int(upper)) : upperText;
+    number.single = true;
+    number.whole = upperText.find(".001") != std::string::npos;
+    return number;
+}
+
 bool VehicleSpecsWindow::CheckSpecRange(int field, std::optional<EntryCheck> how) {
     Session& ses = m_.session;
-    const Specs& s = m_.specs;
     TextBox& box = f_.SpecData[field];
     bool accepted = true;
     if (!box.Text().empty()) {
         HelpBox().Caption = "";
         if (ses.SuppressRangeCheck != -1) {
-            const float upper = s.SpecUpperLimit[field];
-            const float lower = s.SpecLowerLimit[field];
-            const std::string upperText = StrSingle(upper);
-            NumberBox number;
-            number.caption = f_.SpecName[field].Caption();
-            number.lower = lower;
-            number.upper = upper;
-            number.lowerText = StrSingle(lower);
-            number.upperText = upperText.ends_with(".001") ? Str(Int(upper)) : upperText;
-            number.single = true;
-            number.whole = upperText.find(".001") != std::string::npos;
-            const TypedNumber typed = CheckTypedNumber(number, box.Text());
+            const TypedNumber typed = CheckTypedNumber(FieldNumberBox(field), box.Text());
             if (!typed.text.empty()) box.Text = typed.text;
             if (!typed.accepted) {
                 accepted = false;
@@ -740,6 +744,30 @@ void VehicleSpecsWindow::OpenSpecCalculator(int button) {
         default: return;
     }
     links_.ShowCalcMenu();
+}
+
+HeldSpecEntry VehicleSpecsWindow::HeldEntry(int field) const {
+    const TextBox& box = f_.SpecData[field];
+    return {box.Text(), box.Refusal()};
+}
+
+std::string VehicleSpecsWindow::TakeCalculatedSpecs(const std::vector<CalculatedSpec>& figures) {
+    // Each figure is checked as its field checks a typed entry, before any is written.
+    for (const CalculatedSpec& figure : figures) {
+        const TypedNumber typed = CheckTypedNumber(FieldNumberBox(figure.field), figure.text);
+        if (!typed.accepted) return typed.refusal;
+    }
+    const Filling filling(filling_);
+    for (const CalculatedSpec& figure : figures) {
+        m_.specs.SpecText[kHeadFirstCell + figure.field] = figure.text;
+        if (!f_.Loaded()) continue;
+        // The person asked for the figure: it takes the place of an entry refused there.
+        TextBox& box = f_.SpecData[figure.field];
+        box.Refusal = "";
+        box.Text = figure.text;
+    }
+    if (f_.Loaded()) UpdateWeights();
+    return std::string();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -23,8 +23,10 @@
 #include "analysis/type_rewrites.h"
 #include "forms/frm_head.h"
 #include "forms/refused_entry.h"
+#include "forms/spec_entries.h"
 #include "model/model.h"
 #include "platform/host.h"
+#include "platform/typed_number.h"
 
 namespace kv {
 
@@ -157,6 +159,14 @@ class VehicleSpecsWindow {
     void EraseSpecs();
     // A calculator button (0 CG height, 1 corner weights, 6 and 36 the anti-roll-bar rates).
     void OpenSpecCalculator(int button);
+    // What text field `field` holds for a calculator opened from the window: its text, with the
+    // refusal beside it where that is an entry refused.
+    HeldSpecEntry HeldEntry(int field) const;
+    // The figures a calculator worked, each for its field: every one, or none. Each is checked as
+    // its field checks a typed entry; when one is refused nothing is written and its refusal is
+    // returned. Otherwise every spec holds its figure, and, the window loaded, every field shows it
+    // (an entry refused there gives way to it) and the weight results follow; empty then.
+    std::string TakeCalculatedSpecs(const std::vector<CalculatedSpec>& figures);
     // File > Print and File > Windows Print Setup. The sheet shows only checked entries: an entry
     // still in its field is checked first, and a refused one ends the print.
     void PrintSpecSheet();
@@ -167,6 +177,8 @@ class VehicleSpecsWindow {
 
   private:
     bool IsList(int field) const;
+    // Text field `field` as its check names it, with its limits from the caption file.
+    NumberBox FieldNumberBox(int field) const;
     void ReadCaptionFile();
     // An edit of field `field` (-1: the comments) marks the suspension changed. The marks as they
     // were before a pick of an end's type or springs are kept until that pick is decided.

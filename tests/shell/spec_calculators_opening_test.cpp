@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calcmenu/calc_menu.h"
@@ -178,6 +179,165 @@ TEST_F(SpecCalculatorsTest, TheCornerWeightToolGivesBackTheCornersItOpenedOnAndW
             // A tool that gave back the corners it opened on has changed nothing to save.
             const std::vector<std::string>& opened = u.corners.empty() ? example[metric ? 1 : 0] : u.corners;
             EXPECT_EQ(m.specs.SpecsChanged, stored != opened ? 1 : changedBefore);
+            ExpectNoProblems();
+            app_.reset();
+        }
+    }
+}
+
+// Strut Front, Vehicle Specs, an entry typed into one field and refused as it is left, then a
+// calculator opened through its button: it opens with what the window holds, the refused entry
+// left out and said; the figures typed in it, then Use Calc Value: every figure it worked shows in
+// its field and spec (the refused entry gives way to it), or none is written, the calculator says
+// why and stays open.
+TEST_F(SpecCalculatorsTest, ACalculatorOpensOnWhatTheWindowHoldsAndGivesBackEveryFigureOrNone) {
+    // What is done in the calculator: a list's item chosen (`item` 0 or more), else `text` typed.
+    struct Step {
+        int row;
+        const char* text;
+        int item;
+    };
+    // A field of the window or a box of the calculator, and the text it shows: kResult the
+    // calculator's first result, kKept what the window showed before (the example's figure,
+    // converted in metric), kRefused the entry refused.
+    static constexpr const char* kResult = "(result)";
+    static constexpr const char* kKept = "(kept)";
+    static constexpr const char* kRefused = "(refused)";
+    using Shows = std::pair<int, const char*>;
+    struct Case {
+        const char* what;
+        int field;
+        const char* refused;
+        int button;                // -1: the weight results clicked
+        const char* opening;       // said as the calculator opens; nullptr: nothing
+        std::vector<Shows> boxes;  // the calculator's boxes as it opens; kKept: the window's wheelbase
+        std::vector<Step> steps;
+        std::vector<const char*> atUse;  // said at Use Calc Value, a question answered Yes
+        bool written;
+        std::vector<Shows> fields;
+    };
+    const std::vector<Shows> empty = {{1, ""}, {2, ""}, {3, ""}, {4, ""}};
+    const std::vector<Step> weights = {{1, "2600", -1}, {2, "40", -1}, {3, "50", -1}, {4, "50", -1}};
+    const std::vector<Shows> corners = {{28, "780."}, {29, "780."}, {30, "520."}, {31, "520."}};
+    // A rear share of 30 % with a left of 5 % and a cross of 60 % leaves the left rear at -75.
+    const std::vector<Step> negative = {{1, "3000", -1}, {2, "30", -1}, {3, "5", -1}, {4, "60", -1}};
+    const std::vector<Step> weighed = {{2, "3000", -1}, {3, "1500", -1}, {5, "12", -1}, {6, "20", -1}, {7, "1560", -1}};
+    std::vector<Step> withWheelbase = weighed;
+    withWheelbase.insert(withWheelbase.begin(), Step{1, "102", -1});
+    const std::vector<Step> bar = {{1, nullptr, 1}, {2, nullptr, 1}, {3, "1", -1}, {5, "40", -1}, {6, "12", -1}};
+    const Case cases[] = {
+        {"corner weights, the left front refused",
+         28,
+         "930q",
+         1,
+         "Left Front: \"930q\" is not a number",
+         empty,
+         weights,
+         {},
+         true,
+         corners},
+        {"corner weights by the weight results, the right rear refused",
+         31,
+         "abc",
+         -1,
+         "Right Rear: \"abc\" is not a number",
+         empty,
+         weights,
+         {},
+         true,
+         corners},
+        {"corner weights the window does not take",
+         28,
+         "930q",
+         1,
+         "Left Front: \"930q\" is not a number",
+         empty,
+         negative,
+         {"Left Rear = -75.  Value must be between  0 and"},
+         false,
+         {{28, kRefused}, {29, kKept}, {30, kKept}, {31, kKept}}},
+        {"CG height, the wheelbase refused",
+         2,
+         "abc",
+         0,
+         "Wheelbase, ",
+         {{1, ""}},
+         withWheelbase,
+         {"does not match the current Wheelbase (abc)"},
+         true,
+         {{0, kResult}, {2, "102"}}},
+        {"CG height, the height refused",
+         0,
+         "s",
+         0,
+         nullptr,
+         {{1, kKept}},
+         weighed,
+         {},
+         true,
+         {{0, kResult}, {2, kKept}}},
+        {"front anti-roll bar, its rate refused", 6, "x", 6, nullptr, {}, bar, {}, true, {{6, kResult}}},
+    };
+    for (const bool metric : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(metric ? "metric, " : "inches, ") + c.what);
+            Start(metric);
+            if (metric) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+            OpenThroughDialog("EXAMPLES", "Strut Front");
+            Model& m = app_->TheModel();
+            app_->Main().mnuVehicle.UserClick();
+            FrmHead& head = app_->VehicleSpecsForm();
+            ASSERT_TRUE(head.Loaded());
+            std::vector<std::string> before;
+            for (const Shows& field : c.fields) before.push_back(head.SpecData[field.first].Text());
+            const std::string wheelbase = head.SpecData[2].Text();
+            TypeKeys(head.SpecData[c.field], c.refused);
+            head.SpecData[c.field == 1 ? 2 : 1].UserFocus();
+            ASSERT_FALSE(head.SpecData[c.field].Refusal().empty());
+            if (c.opening != nullptr) host_.ExpectMessage(c.opening, MsgAnswer::Ok);
+            if (c.button < 0) {
+                head.Label4[0].UserClick();
+            } else {
+                head.ClcBttn[c.button].UserClick();
+            }
+            FrmCalcData* tool = app_->CalcMenuWindow();
+            ASSERT_NE(tool, nullptr);
+            FrmCalcData& w = *tool;
+            ASSERT_TRUE(w.Loaded());
+            ExpectNoProblems();
+            // The message names the entry and says what is left out for it.
+            if (c.opening != nullptr) EXPECT_NE(host_.Prompts().back().text.find("leaves it out"), std::string::npos);
+            for (const auto& [row, text] : c.boxes) EXPECT_EQ(w.CalcData[row].Text(), text == kKept ? wheelbase : text);
+            for (const Step& step : c.steps) {
+                if (step.item >= 0) {
+                    w.Combo1[step.row].UserSelect(step.item);
+                } else {
+                    TypeKeys(w.CalcData[step.row], step.text);
+                }
+            }
+            w.Command3.UserFocus();
+            const std::string result = w.CalcOutData[0].Caption();
+            ASSERT_FALSE(result.empty());
+            for (const char* said : c.atUse) host_.ExpectMessage(said, c.written ? MsgAnswer::Yes : MsgAnswer::Ok);
+            w.Command3.UserClick();
+            ExpectNoProblems();
+            EXPECT_EQ(w.Loaded(), !c.written);
+            if (!c.written) w.Command1.UserClick();
+            ASSERT_FALSE(w.Loaded());
+            head.UserActivate();
+            for (std::size_t i = 0; i < c.fields.size(); ++i) {
+                const auto& [field, text] = c.fields[i];
+                SCOPED_TRACE(field);
+                const TextBox& box = head.SpecData[field];
+                const std::string expected = text == kResult    ? result
+                                             : text == kKept    ? before[i]
+                                             : text == kRefused ? std::string(c.refused)
+                                                                : std::string(text);
+                EXPECT_EQ(box.Text(), expected);
+                EXPECT_EQ(box.Refusal().empty(), text != kRefused);
+                if (text != kRefused) EXPECT_EQ(m.specs.SpecText[kHeadFirstCell + field], expected);
+            }
+            if (c.written && c.field >= 28) EXPECT_EQ(head.Label4[0].Caption(), "2600");
             ExpectNoProblems();
             app_.reset();
         }
