@@ -46,7 +46,8 @@ constexpr double kClosingUnit = 0.001;
 constexpr const char* kBrowseTitle = "Open a Suspension Animation File";
 constexpr const char* kBrowseFilter = "All Files (*.*)|*.*";
 
-std::string& Cell(Model& m, int row) { return m.specs.SpecText[m.specs.SpecSectionStart[3] + row - 1]; }
+// Where row `row` is kept with the suspension: a place of its own, shared with no spec.
+std::string& Cell(Model& m, int row) { return m.specs.AnimateSettings[row]; }
 
 // What is left of a whole number of frames after rounding noise.
 // The frames a move from `from` to `to` by `step` takes, walked as the animation walks it

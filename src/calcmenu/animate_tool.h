@@ -3,8 +3,8 @@
 // suspension. Its rows are a motion script of up to four segments (rows 1 to 8: a motion list and
 // the amount it moves to), the source (row 9: the script, a file of 4, 9 or 15 fields per record,
 // or the data logger's hand-off file or live link), the file's path (row 10) and the ends (row 11).
-// The rows are kept in the suspension's spec cells 80 to 90, written by the action and restored by
-// the set-up.
+// The rows are kept with the suspension (Specs::AnimateSettings, filed in a record of their own),
+// written by the action and restored by the set-up; the action writes no spec.
 //
 // The action starts nothing itself: it fills the animation's state (samples, motion script, step
 // flags) and the window closes; the main window's refresh then runs the analysis, which plays the

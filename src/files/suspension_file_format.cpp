@@ -42,6 +42,11 @@ constexpr ListSpec kListSpecs[] = {
     {20, 1, "springs attachment"},
 };
 
+// The animate tool kept its rows from the rear springs attachment on, in files without its record.
+static_assert(kEndBlockStart + kEndBlockSize + kSpecSpringsAttachTo == kFormerAnimateFirstSpec);
+// What a list spec out of its list is read as: its list's first entry.
+constexpr int kListDefault = 0;
+
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
 }
@@ -108,6 +113,59 @@ void WriteCommentBlock(TextFileWriter& out, std::string_view text) {
         start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
     }
     out.WriteLine(kBlockEnd);
+}
+
+// Whether `text` reads as the animate tool wrote a list's index that is not negative: a blank,
+// then digits, as Str writes a whole number. No window writes a list spec so.
+bool WrittenAsToolIndex(std::string_view text) {
+    if (text.size() < 2 || text.front() != ' ') return false;
+    return text.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The animate record's rows after its head: up to kAnimateRows lines; a file that ends within it
+// leaves the rows it lacks empty.
+void ReadAnimateSettings(TextFileReader& in, SuspensionFileContent& c) {
+    c.animateRecord = true;
+    std::string line;
+    for (int row = 1; row <= kAnimateRows && in.LineInput(line); ++row) c.animateSettings[row] = line;
+}
+
+using AnimateRows = BoundedArray<std::string, 1, kAnimateRows>;
+
+// The animate tool's rows of a file without its record, from the specs that held them (see the
+// header): row 1 only when spec 80 reads as the tool wrote it.
+AnimateRows FormerAnimateRows(const BoundedArray<std::string, 0, kFiledSpecCount - 1>& specs) {
+    AnimateRows rows;
+    for (int row = 2; row <= kAnimateRows; ++row) rows[row] = specs[kFormerAnimateFirstSpec + row - 1];
+    if (WrittenAsToolIndex(specs[kFormerAnimateFirstSpec])) rows[1] = specs[kFormerAnimateFirstSpec];
+    return rows;
+}
+
+// Each list spec of both ends is one of its list's entries (or -1, none chosen): one that is not
+// is read as the default and noted, and a springs attachment the animate tool wrote over keeps a
+// number its list has, written as the attachment's own, and is noted too.
+void TakeListSpecs(SuspensionFileContent& c, std::vector<ReadNote>& notes) {
+    for (int end = 0; end <= 1; ++end) {
+        for (const ListSpec& list : kListSpecs) {
+            // The early layout's front specs 33 to 41 are replaced when it is rearranged.
+            if (c.kind == SignatureKind::Early && end == 0 && list.item >= 3 && list.item <= 11) continue;
+            const int n = kEndBlockStart + kEndBlockSize * end + list.item;
+            std::string& text = c.specs[n];
+            const bool inList = IndexWithin(text, kMinTypeNumber, list.last);
+            const bool toolWrote = n == kFormerAnimateFirstSpec && !c.animateRecord && WrittenAsToolIndex(text);
+            if (inList && !toolWrote) continue;
+            std::string said = "Spec " + std::to_string(n) + " on line " + std::to_string(n + 2) + " is the " +
+                               (end == 0 ? "front" : "rear") + " suspension's " + list.what;
+            if (!inList) said += ", a number from 0 to " + std::to_string(list.last);
+            said += ", but it reads \"" + text.substr(0, 40) + "\"";
+            if (toolWrote) said += " as a run of Animate wrote it there";
+            const std::string taken = inList ? std::to_string(CInt(Val(text))) : std::to_string(kListDefault);
+            said += ": it is read as " + taken + ".";
+            if (toolWrote && inList) said += "  Check Springs Attach To in Vehicle Specs.";
+            notes.push_back(ReadNote{end, said, !inList});
+            text = taken;
+        }
+    }
 }
 
 // A "Saving to" line: the lead, 16 hex digits, a blank and a path that is not empty.
@@ -273,7 +331,12 @@ SuspensionFileParse ParseSuspensionFile(std::string bytes) {
             c.paths[p] = Trim(line);
             c.pathsRead = p + 1;
         }
-        if (c.pathsRead == 3 && in.LineInput(line)) {
+        bool more = c.pathsRead == 3 && in.LineInput(line);
+        if (more && line == kAnimateSettingsHead) {
+            ReadAnimateSettings(in, c);
+            more = in.LineInput(line);
+        }
+        if (more) {
             if (line == kChangedMark) c.changed = true;
             if (line == kUnchangedMark) c.changed = false;
             // The working copy's records follow its mark, each known by its lead.
@@ -294,21 +357,9 @@ SuspensionFileParse ParseSuspensionFile(std::string bytes) {
     }
 
     // Specs chosen from a list are taken as the list's index (the suspension types also index the
-    // program's tables by type): each must be one of its list's entries, or -1 for none chosen.
-    for (const ListSpec& list : kListSpecs) {
-        for (int end = 0; end <= 1; ++end) {
-            // The early layout's front specs 33 to 41 are replaced when it is rearranged.
-            if (kind == SignatureKind::Early && end == 0 && list.item >= 3 && list.item <= 11) continue;
-            const int n = kEndBlockStart + kEndBlockSize * end + list.item;
-            if (!IndexWithin(c.specs[n], kMinTypeNumber, list.last)) {
-                result.problem = "Spec " + std::to_string(n) + " on line " + std::to_string(n + 2) + " is the " +
-                                 (end == 0 ? "front" : "rear") + " suspension's " + list.what +
-                                 ", a number from 0 to " + std::to_string(list.last) + ", but it reads \"" +
-                                 c.specs[n].substr(0, 40) + "\".";
-                return result;
-            }
-        }
-    }
+    // program's tables by type): each is made one of its list's entries, or -1 for none chosen.
+    if (!c.animateRecord) c.animateSettings = FormerAnimateRows(c.specs);
+    TakeListSpecs(c, result.notes);
     result.ok = true;
     return result;
 }
@@ -351,6 +402,14 @@ void WriteSuspensionLines(TextFileWriter& out, const Specs& specs, bool metric, 
     out.WriteLine(OneLine(specs.CurrentFilePath));
     out.WriteLine(OneLine(specs.HeadFilePath));
     out.WriteLine(OneLine(specs.EngineFilePath));
+    // The record is left out only where a reader without it takes the same rows (a suspension never
+    // animated, whose specs 81 to 90 are empty).
+    const AnimateRows former = FormerAnimateRows(specs.SpecText);
+    bool same = true;
+    for (int row = 1; row <= kAnimateRows; ++row) same = same && OneLine(specs.AnimateSettings[row]) == former[row];
+    if (same) return;
+    out.WriteLine(kAnimateSettingsHead);
+    for (const std::string& row : specs.AnimateSettings) out.WriteLine(OneLine(row));
 }
 
 void WriteChangeMark(TextFileWriter& out, bool changed) { out.WriteLine(changed ? kChangedMark : kUnchangedMark); }

@@ -7,6 +7,9 @@
 //                   (end, row, column) on line 253 + 306 x end + 6 x row + column
 //   then            comment block 1, "-9999", comment block 2, "-9999", comment block 3, "-9999"
 //   then 3 lines    the current file path, the head file path, the engine file path
+//   animate record  the line "Animate settings" and the animate tool's rows 1 to 11, one a line
+//                   (Specs::AnimateSettings); left out when they are the rows a reader takes from
+//                   a file without it (below), as for a suspension never animated
 //   working copy    one line more, its change mark: "Changed" when the suspension it holds has
 //                   changes not saved to the file it names, "Unchanged" when it has none; then
 //                   what the conversions of units did to its cells that still hold what they
@@ -27,11 +30,27 @@
 // Reading never mixes two suspensions: a file is parsed whole into a fresh SuspensionFileContent,
 // and only a file whose fixed part (signature, specs, point table) is complete is accepted.
 // Comment blocks and paths may be missing at the end of a file; they then read as empty.
+//
+// A spec chosen from a list that holds no entry of its list (nor -1, none chosen) is read as 0, its
+// list's first entry, and said in a ReadNote; the file is not refused for it.
+//
+// The animate tool's rows. A file with the animate record takes them from it, and its specs 80 to 90
+// are specs like any other. A file without one (written before the record was kept, or of a
+// suspension never animated) had the tool's rows in specs 80 to 90, written over whatever those
+// held, and is read so:
+//   - rows 2 to 11 are its specs 81 to 90 as they stand (no spec of the program reads them);
+//   - row 1 is spec 80 when spec 80 reads as the tool wrote a list's index: a blank, then digits
+//     (" 0", " 1", " 2"). Every window that chooses the rear springs attachment, spec 80, writes
+//     its index bare ("0", "1", "-1"), so such a text is the tool's, written over the attachment:
+//     the attachment then keeps the number when its list has that entry (written bare, and said),
+//     and takes its default as above when it has not;
+//   - any other spec 80 is the springs attachment as it stands, and row 1 is empty.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/bounded_array.h"
 #include "model/spec_tables.h"
@@ -60,6 +79,11 @@ inline constexpr std::string_view kBlockEnd = "-9999";
 // The working copy's change mark.
 inline constexpr std::string_view kChangedMark = "Changed";
 inline constexpr std::string_view kUnchangedMark = "Unchanged";
+// The head of the animate tool's record, its rows, and the first of the specs that held them in
+// files written before.
+inline constexpr std::string_view kAnimateSettingsHead = "Animate settings";
+inline constexpr int kAnimateRows = 11;
+inline constexpr int kFormerAnimateFirstSpec = 80;
 
 // The working copy's record of a save that puts a file in place: written before the file is, so
 // that a stop at any moment of the save leaves the working copy saying which file the suspension
@@ -97,6 +121,15 @@ struct SignatureInfo {
 
 SignatureInfo ClassifySignature(std::string_view firstLine);
 
+// What a reader says of a spec it could not take as the file holds it: `end` is the end whose
+// block holds the spec (0 front, 1 rear); `replaced` when the suspension read differs from the
+// file there (a value taken as its default), not only in the text's form.
+struct ReadNote {
+    int end = 0;
+    std::string text;
+    bool replaced = false;
+};
+
 // One file's content as read, before anything of it reaches the current suspension.
 struct SuspensionFileContent {
     SignatureKind kind = SignatureKind::Current;
@@ -106,6 +139,9 @@ struct SuspensionFileContent {
     // The part of the point table the file holds: ends 0 to pointEnds - 1, rows 0 to pointRows - 1.
     int pointEnds = 2;
     int pointRows = kFiledPointRows;
+    // The animate tool's rows: the file's record, or what a file without one held of them.
+    BoundedArray<std::string, 1, kAnimateRows> animateSettings;
+    bool animateRecord = false;
     // The three comment blocks as texts (each kept line followed by CR LF) and the three paths
     // (trimmed); pathsRead tells how many path lines the file had (early files have none).
     BoundedArray<std::string, 0, 2> comments;
@@ -134,11 +170,13 @@ struct SuspensionFileParse {
     // When not ok and the signature is our own: what is wrong with the file, in words for the user.
     std::string problem;
     SuspensionFileContent content;
+    // When ok: the specs taken otherwise than the file holds them, in the order of their numbers.
+    std::vector<ReadNote> notes;
 };
 
 // Parses a whole file. A foreign or refused signature stops after the first line (ok false, no
-// problem text); an own file is ok only when its fixed part is complete and its suspension types
-// and list choices are numbers the program can use.
+// problem text); an own file is ok when its fixed part is complete. A list choice it holds out of
+// its list is taken as its default and noted; the animate tool's rows are taken as above.
 SuspensionFileParse ParseSuspensionFile(std::string bytes);
 
 // The text of a row-39 cell negated through the toe mask (an empty cell gives ".00").
@@ -148,10 +186,10 @@ std::string NegatedToeText(std::string_view cell);
 // point cells, specs 33 to 41 reset, and eleven point rows moved in a fixed order.
 void RearrangeEarlyFormat(SuspensionFileContent& content);
 
-// Writes the lines of a suspension file for `specs` (its spec texts, point table, comments and
-// paths): the signature (with " Metric" when `metric`), row 39 negated when `negateToe`. Items that
-// are one line have any line break in them removed; a comment line that reads exactly "-9999" is
-// written as "-9999 " so that it does not end its block.
+// Writes the lines of a suspension file for `specs` (its spec texts, point table, comments, paths
+// and the animate record): the signature (with " Metric" when `metric`), row 39 negated when
+// `negateToe`. Items that are one line have any line break in them removed; a comment line that
+// reads exactly "-9999" is written as "-9999 " so that it does not end its block.
 void WriteSuspensionLines(TextFileWriter& out, const Specs& specs, bool metric, bool negateToe);
 
 // Writes the working copy's change mark after the lines of WriteSuspensionLines.

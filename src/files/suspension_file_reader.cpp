@@ -1,5 +1,6 @@
 #include "files/suspension_file_reader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -75,6 +76,18 @@ void RefuseDamaged(FileContext& ctx, const std::string& path, const std::string&
 
 void RefuseUnreadable(FileContext& ctx, const std::string& path, const std::string& reason) {
     Refuse(ctx, FileLead(path) + "Could not be read (" + reason + ").");
+}
+
+// What an open says of the specs it took otherwise than the file holds them (those of end `end`
+// only, when one end is copied); nothing when there are none.
+void SayReadNotes(FileContext& ctx, const std::string& path, const std::vector<ReadNote>& notes, int end = -1) {
+    std::string said;
+    for (const ReadNote& note : notes) {
+        if (end < 0 || note.end == end) said += "\r\r" + note.text;
+    }
+    if (said.empty()) return;
+    ctx.host.MsgBox(FileLead(path) + "Is opened, but not every spec in it is read as it stands:" + said,
+                    MsgButtons::OkOnly, MsgIcon::Exclamation, std::string());
 }
 
 // A file in the other units whose conversion cannot know which rows hold lengths.
@@ -461,6 +474,7 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, Susp
         }
     } else {
         sp.SpecText = c.specs;
+        sp.AnimateSettings = c.animateSettings;
         for (int end = 0; end < c.pointEnds; ++end) {
             for (int row = 0; row < c.pointRows; ++row) {
                 for (int col = 0; col < kFiledPointColumns; ++col) {
@@ -486,6 +500,7 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, Susp
     if (selective) {
         // The copied end makes the suspension another than its file holds.
         sp.SpecsChanged = 1;
+        SayReadNotes(ctx, src.shown, parse.notes, copiedFrom);
         return Outcome::Opened;
     }
 
@@ -499,6 +514,13 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, Susp
         sp.ThirdComments = c.comments[2];
     }
     FinishOpen(ctx, openMode, src.shown, early ? nullptr : &c, c.metric, false, kinds);
+    if (openMode != kOpenPreview) {
+        // A spec read as its default makes the suspension another than its file holds.
+        const bool replaced =
+            std::any_of(parse.notes.begin(), parse.notes.end(), [](const ReadNote& n) { return n.replaced; });
+        if (replaced && openMode != kOpenFullPath) sp.SpecsChanged = 1;
+        SayReadNotes(ctx, src.shown, parse.notes);
+    }
     return Outcome::Opened;
 }
 

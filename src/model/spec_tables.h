@@ -138,6 +138,12 @@ struct Specs {
     // Set with `SpecsChanged` by the vehicle-specs window's edits; the companion head file's mark.
     std::int16_t HeadSpecsChangedFlag = 0;
 
+    // The animate tool's rows 1 to 11 as its action last stored them for this suspension (a list
+    // row holds its item index with a blank before it when not negative, "-1" for no choice; a box
+    // row the box's text). They are no spec: the suspension file keeps them in a record of their
+    // own (files/suspension_file_format.h), so that no spec number is shared with the tool.
+    BoundedArray<std::string, 1, 11> AnimateSettings;
+
     // The file's three comment blocks (the second and third are carried along unchanged) and the
     // companion paths kept in its trailer, with their file-name parts.
     std::string TestComments;

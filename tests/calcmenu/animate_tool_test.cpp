@@ -22,7 +22,7 @@ namespace {
 
 std::string Fixture(const std::string& name) { return (fs::path(KV_FIXTURES_DIR) / "animation" / name).string(); }
 
-std::string& Cell(Model& m, int row) { return m.specs.SpecText[m.specs.SpecSectionStart[3] + row - 1]; }
+std::string& Cell(Model& m, int row) { return m.specs.AnimateSettings[row]; }
 
 std::array<ScriptSegment, 4> Script(std::vector<ScriptSegment> segments) {
     std::array<ScriptSegment, 4> out;
@@ -159,7 +159,6 @@ TEST(AnimateTool, OpensWithItsRowsAndButtonsAndRestoresTheCells) {
     AnimateRig t;
     const char* cells[] = {" 0", "5.9", " 1", "6", " 2", "-6", "-1", "-5.9", " 3", "/data/Run One.txt", " 7"};
     for (int i = 1; i <= 11; ++i) Cell(t.m(), i) = cells[i - 1];
-    ASSERT_EQ(t.m().specs.SpecSectionStart[3], 80);
     t.Open();
     FrmCalcData& f = t.f();
     EXPECT_EQ(f.Command3.Caption(), "Animate");
@@ -353,8 +352,14 @@ TEST(AnimateTool, TheScriptIsStoredWithTheRowsAndTheWindowCloses) {
     f.Combo1[9].ListIndex = 0;
     f.Combo1[11].ListIndex = 1;
     t.m().animation.BothEndsFlag = 1;
+    // The rear springs on the lower link; the specs after it as a file holds them.
+    t.m().specs.SpecText[80] = "0";
+    for (int n = 81; n <= 90; ++n) t.m().specs.SpecText[n] = "s" + std::to_string(n);
+    const auto specs = t.m().specs.SpecText;
     f.Command3.OnClick();
     EXPECT_FALSE(f.Loaded());
+    // The rows are stored apart: no spec is written.
+    for (int n = 0; n <= 250; ++n) EXPECT_EQ(t.m().specs.SpecText[n], specs[n]) << n;
     const Animation& a = t.m().animation;
     EXPECT_EQ(a.AnimSampleCount, 0);
     EXPECT_EQ(a.AnimationSource, kAnimScript);

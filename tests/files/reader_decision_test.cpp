@@ -43,13 +43,16 @@ TEST(ReaderDecisionTest, TheStartsCheckAndTheReloadAcceptAndRefuseTheSameFiles) 
         std::string content;
         bool folder;
         std::string cause;  // what the check says; empty: usable
+        std::string said;   // what the open of a usable file says of it
     } kCases[] = {
         {"own file", Example(), false, ""},
         {"own file cut short", Example().substr(0, 400), false,
          "it is a Kestrova file, but it is not complete: The file ends after line"},
-        {"own file with a type out of its list", WithLine(typeLine, "12"), false,
-         "it is a Kestrova file, but it is not complete: Spec 46 on line 48 is the front suspension's suspension "
-         "type"},
+        // A choice out of its list is read as the list's first entry, and said: the file is no less
+        // usable for it.
+        {"own file with a type out of its list", WithLine(typeLine, "12"), false, "",
+         "Is opened, but not every spec in it is read as it stands:\r\rSpec 46 on line 48 is the front "
+         "suspension's suspension type, a number from 0 to 9, but it reads \"12\": it is read as 0."},
         {"own signature refused", "KV-DOD*1.2 and more\r\n1\r\n", false, "it is not a Kestrova file"},
         {"empty", "", false, "the file is empty"},
         {"random bytes", std::string("\x01\x7f\xfe\x10 not a suspension\r\n", 24), false, "it is not a Kestrova file"},
@@ -83,6 +86,9 @@ TEST(ReaderDecisionTest, TheStartsCheckAndTheReloadAcceptAndRefuseTheSameFiles) 
         ImportingLinks links(m, quiet, rowTitles);
         FileContext ctx{m, host, links};
         if (!cause.empty()) host.ExpectMessage("This file:\r\r     " + workingCopy.string(), MsgAnswer::Ok);
+        if (!c.said.empty()) {
+            host.ExpectMessage("This file:\r\r     " + workingCopy.string() + "\r\r" + c.said, MsgAnswer::Ok);
+        }
         std::int16_t mode = kOpenWorkingCopy;
         EXPECT_EQ(OpenTestFile(ctx, mode), cause.empty() ? OpenOutcome::Opened : OpenOutcome::Refused);
         EXPECT_TRUE(host.Problems().empty()) << ::testing::PrintToString(host.Problems());

@@ -2,6 +2,8 @@
 // files are told apart from complete ones.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -14,6 +16,7 @@ namespace kv {
 namespace {
 
 using suspension_test::SplitLines;
+namespace fs = std::filesystem;
 
 std::string Write(const Specs& specs, bool metric = false, bool negateToe = false) {
     TextFileWriter out("unused");
@@ -25,6 +28,15 @@ std::unique_ptr<Model> Sample(const std::string& tag = "a") {
     auto m = std::make_unique<Model>();
     suspension_test::FillRecognisable(*m, tag);
     return m;
+}
+
+// A file as written before the animate record was kept: the record's lines taken out.
+std::string WithoutAnimateRecord(const std::string& bytes) {
+    const std::size_t at = bytes.find("\r\nAnimate settings\r\n");
+    if (at == std::string::npos) return bytes;
+    std::size_t end = at + 2;
+    for (int line = 0; line < 12; ++line) end = bytes.find("\r\n", end) + 2;
+    return bytes.substr(0, at + 2) + bytes.substr(end);
 }
 
 // Puts a parsed file's content back into Specs as the reader does for an own-format file.
@@ -39,6 +51,7 @@ void Apply(const SuspensionFileContent& c, Specs& specs) {
     specs.CurrentFilePath = c.paths[0];
     specs.HeadFilePath = c.paths[1];
     specs.EngineFilePath = c.paths[2];
+    specs.AnimateSettings = c.animateSettings;
 }
 
 TEST(SuspensionSignature, ClassifiesFirstLines) {
@@ -79,6 +92,7 @@ TEST(SuspensionFileWriter, LaysOutEveryItemOnItsLine) {
     m->specs.TestComments.clear();
     m->specs.SecondComments.clear();
     m->specs.ThirdComments.clear();
+    for (int n = 81; n <= 90; ++n) m->specs.SpecText[n].clear();  // never animated, as shipped
     const std::string bytes = Write(m->specs);
     const auto lines = SplitLines(bytes);
     ASSERT_EQ(lines.size(), 873u);  // three empty comments
@@ -257,7 +271,7 @@ TEST(SuspensionFileReader, SurvivesGarbage) {
     EXPECT_TRUE(parse.ok) << parse.problem;
 }
 
-TEST(SuspensionFileReader, TakesOddNumbersAsTextButRefusesAnUnusableSuspensionType) {
+TEST(SuspensionFileReader, TakesOddNumbersAsTextAndReadsAnUnusableListChoiceAsItsDefault) {
     auto m = Sample();
     m->specs.PointSpecText(0, 3, 0) = "1e999";
     m->specs.PointSpecText(0, 3, 1) = "nan";
@@ -300,27 +314,216 @@ TEST(SuspensionFileReader, TakesOddNumbersAsTextButRefusesAnUnusableSuspensionTy
         {41, "2", true},
         {41, "3", false},
     };
+    // A choice out of its list is no damage: the file is read, the choice as its list's first entry,
+    // and that is said.
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.spec) + " " + c.text);
         for (int n : {33, 34, 41, 46, 48, 49, 57, 63, 64, 76, 79}) m->specs.SpecText[n] = "0";
         m->specs.SpecText[c.spec] = c.text;
         parse = ParseSuspensionFile(Write(m->specs));
-        EXPECT_EQ(parse.ok, c.ok);
+        ASSERT_TRUE(parse.ok) << parse.problem;
+        EXPECT_EQ(parse.content.specs[c.spec], c.ok ? std::string(c.text) : "0");
+        ASSERT_EQ(parse.notes.size(), c.ok ? 0u : 1u);
         if (!c.ok) {
-            EXPECT_EQ(
-                parse.problem.rfind("Spec " + std::to_string(c.spec) + " on line " + std::to_string(c.spec + 2), 0), 0u)
-                << parse.problem;
+            EXPECT_EQ(parse.notes[0].text.rfind(
+                          "Spec " + std::to_string(c.spec) + " on line " + std::to_string(c.spec + 2), 0),
+                      0u)
+                << parse.notes[0].text;
+            EXPECT_EQ(parse.notes[0].end, c.spec < 60 ? 0 : 1);
+            EXPECT_TRUE(parse.notes[0].replaced);
         }
     }
 }
 
-TEST(SuspensionFileReader, AnOutOfRangeListSpecIsNamedWithItsLine) {
+TEST(SuspensionFileReader, AnOutOfRangeListSpecIsNamedWithItsLineAndWhatItIsReadAs) {
     auto m = Sample();
     m->specs.SpecText[34] = "99999";
+    m->specs.SpecText[80] = "2";
     const SuspensionFileParse parse = ParseSuspensionFile(Write(m->specs));
-    EXPECT_FALSE(parse.ok);
-    EXPECT_EQ(parse.problem,
-              "Spec 34 on line 36 is the front suspension's springs, a number from 0 to 3, but it reads \"99999\".");
+    ASSERT_TRUE(parse.ok);
+    ASSERT_EQ(parse.notes.size(), 2u);
+    EXPECT_EQ(parse.notes[0].text,
+              "Spec 34 on line 36 is the front suspension's springs, a number from 0 to 3, but it reads \"99999\": it "
+              "is read as 0.");
+    EXPECT_EQ(parse.notes[1].text,
+              "Spec 80 on line 82 is the rear suspension's springs attachment, a number from 0 to 1, but it reads "
+              "\"2\": it is read as 0.");
+    EXPECT_EQ(parse.content.specs[34], "0");
+    EXPECT_EQ(parse.content.specs[80], "0");
+}
+
+// The animate tool's rows are a record of their own after the paths, written only when the tool has
+// any: specs 80 to 90 around them are specs like any other, whatever they hold.
+TEST(SuspensionFileAnimateRecord, KeepsTheToolsRowsApartFromEverySpec) {
+    auto m = Sample();
+    m->specs.TestComments.clear();
+    m->specs.SecondComments.clear();
+    m->specs.ThirdComments.clear();
+    // Never animated, as shipped: specs 81 to 90 empty, and no record.
+    for (int n = 81; n <= 90; ++n) m->specs.SpecText[n].clear();
+    ASSERT_EQ(SplitLines(Write(m->specs)).size(), 873u);
+    // Specs 81 to 90 that hold anything would be taken for rows by a reader without the record:
+    // rows that are not those are written, even when all are empty.
+    m->specs.SpecText[85] = "2.5";
+    EXPECT_EQ(SplitLines(Write(m->specs)).size(), 873u + 12u);
+    const char* rows[] = {" 2", "1.5", "-1", "", " 0", "-.25", "-1", "", " 3", "/logs/lap, one.txt", " 1"};
+    for (int i = 1; i <= 11; ++i) m->specs.AnimateSettings[i] = rows[i - 1];
+    m->specs.SpecText[80] = "0";  // the rear springs on the lower link
+    m->specs.SpecText[90] = " 2";
+    const std::string bytes = Write(m->specs);
+    const auto lines = SplitLines(bytes);
+    ASSERT_EQ(lines.size(), 873u + 12u);
+    EXPECT_EQ(lines[81], "0");
+    EXPECT_EQ(lines[873], "Animate settings");
+    for (int i = 1; i <= 11; ++i) EXPECT_EQ(lines[873 + i], rows[i - 1]) << i;
+    const SuspensionFileParse parse = ParseSuspensionFile(bytes);
+    ASSERT_TRUE(parse.ok);
+    EXPECT_TRUE(parse.notes.empty());
+    EXPECT_TRUE(parse.content.animateRecord);
+    for (int i = 1; i <= 11; ++i) EXPECT_EQ(parse.content.animateSettings[i], rows[i - 1]) << i;
+    for (int n = 0; n <= 250; ++n) EXPECT_EQ(parse.content.specs[n], m->specs.SpecText[n]) << n;
+    EXPECT_EQ(parse.content.paths[2], m->specs.EngineFilePath);
+
+    // A working copy's mark and records follow the rows.
+    TextFileWriter out("unused");
+    WriteSuspensionLines(out, m->specs, false, false);
+    WriteChangeMark(out, true);
+    WriteFileRole(out, CurrentFileRole::Imported);
+    const SuspensionFileParse copy = ParseSuspensionFile(out.Contents());
+    ASSERT_TRUE(copy.ok);
+    EXPECT_EQ(copy.content.changed, true);
+    EXPECT_EQ(copy.content.fileRole, CurrentFileRole::Imported);
+    EXPECT_EQ(copy.content.animateSettings[10], rows[9]);
+
+    // A file that ends within the record keeps the rows it has.
+    std::string cut;
+    for (std::size_t k = 0; k < 873 + 4; ++k) cut += lines[k] + "\r\n";
+    const SuspensionFileParse short4 = ParseSuspensionFile(cut);
+    ASSERT_TRUE(short4.ok);
+    EXPECT_EQ(short4.content.animateSettings[3], "-1");
+    EXPECT_EQ(short4.content.animateSettings[4], "");
+    EXPECT_EQ(short4.content.specs[80], "0");
+}
+
+// A file written before the record was kept had the tool's rows in specs 80 to 90, the first over
+// the rear springs attachment. Rows 2 to 11 are read from specs 81 to 90; spec 80 is the tool's row
+// 1 only in the form the tool wrote (a blank, then digits), which no window choosing the attachment
+// writes; the attachment keeps a number its list has, and is said to have been written over.
+TEST(SuspensionFileAnimateRecord, AFileWrittenBeforeReadsItsRowsAndKeepsItsSpringsAttachment) {
+    const char* const kCheck = "  Check Springs Attach To in Vehicle Specs.";
+    struct Case {
+        const char* spec80;
+        const char* attachment;  // spec 80 as read
+        const char* row1;
+        const char* note;  // after "Spec 80 on line 82 is the rear suspension's springs attachment"
+        bool replaced;
+    } cases[] = {
+        // The attachment as the windows write it.
+        {"0", "0", "", "", false},
+        {"1", "1", "", "", false},
+        {"-1", "-1", "", "", false},  // none chosen (a new suspension), or the tool's no choice
+        {"", "", "", "", false},
+        // Written by the tool: Dive and Roll are numbers the attachment's list has.
+        {" 0", "0", " 0", ", but it reads \" 0\" as a run of Animate wrote it there: it is read as 0.", false},
+        {" 1", "1", " 1", ", but it reads \" 1\" as a run of Animate wrote it there: it is read as 1.", false},
+        // Steer, and an index a longer list gave, are not: the attachment's default.
+        {" 2", "0", " 2",
+         ", a number from 0 to 1, but it reads \" 2\" as a run of Animate wrote it there: it is read as 0.", true},
+        {" 12", "0", " 12",
+         ", a number from 0 to 1, but it reads \" 12\" as a run of Animate wrote it there: it is read as 0.", true},
+        // Out of its list, not in the tool's form.
+        {"2", "0", "", ", a number from 0 to 1, but it reads \"2\": it is read as 0.", true},
+        // Numbers the tool never writes: the attachment's, as it stands or out of its list.
+        {" .4", " .4", "", "", false},
+        {" 1.5", "0", "", ", a number from 0 to 1, but it reads \" 1.5\": it is read as 0.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("[") + c.spec80 + "]");
+        auto m = Sample();
+        m->specs.SpecText[80] = c.spec80;
+        const char* former[] = {"1", " 1", "2", "-1", "", "-1", "", " 0", "", " 0"};
+        for (int n = 81; n <= 90; ++n) m->specs.SpecText[n] = former[n - 81];
+        const SuspensionFileParse parse = ParseSuspensionFile(WithoutAnimateRecord(Write(m->specs)));
+        ASSERT_TRUE(parse.ok);
+        EXPECT_FALSE(parse.content.animateRecord);
+        EXPECT_EQ(parse.content.specs[80], c.attachment);
+        EXPECT_EQ(parse.content.animateSettings[1], c.row1);
+        for (int i = 2; i <= 11; ++i) EXPECT_EQ(parse.content.animateSettings[i], former[i - 2]) << i;
+        // The specs that held the other rows stay as they are.
+        for (int n = 81; n <= 90; ++n) EXPECT_EQ(parse.content.specs[n], former[n - 81]) << n;
+        if (std::string(c.note).empty()) {
+            EXPECT_TRUE(parse.notes.empty());
+            continue;
+        }
+        ASSERT_EQ(parse.notes.size(), 1u);
+        const bool inList = !c.replaced;
+        EXPECT_EQ(parse.notes[0].text, std::string("Spec 80 on line 82 is the rear suspension's springs attachment") +
+                                           c.note + (inList ? kCheck : ""));
+        EXPECT_EQ(parse.notes[0].end, 1);
+        EXPECT_EQ(parse.notes[0].replaced, c.replaced);
+    }
+    // With the record, spec 80 is the attachment whatever its form: " 1" is not the tool's.
+    auto m = Sample();
+    m->specs.SpecText[80] = " 1";
+    m->specs.AnimateSettings[1] = " 2";
+    const SuspensionFileParse parse = ParseSuspensionFile(Write(m->specs));
+    ASSERT_TRUE(parse.ok);
+    EXPECT_TRUE(parse.notes.empty());
+    EXPECT_EQ(parse.content.specs[80], " 1");
+    EXPECT_EQ(parse.content.animateSettings[1], " 2");
+}
+
+// Every text the program writes into a spec is read back as written, without a word: each index of
+// every list the Vehicle Specs window offers (its list files), the texts of every other spec, and
+// every row of the animate tool as it stores them.
+TEST(SuspensionFileRoundTrip, EveryTextTheProgramWritesIsReadBackAsWritten) {
+    const fs::path combo = fs::path(KV_DATA_DIR) / "COMBO";
+    // The entries of the window's list for block item `item`; 0 when it is no list.
+    const auto entries = [&](int item) {
+        std::ifstream in(combo / ("CMB2-" + std::to_string(item)), std::ios::binary);
+        int count = 0;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line == "-9999") break;
+            ++count;
+        }
+        return count;
+    };
+    const std::vector<std::string> texts = {"", "0", "-2.5", "12.34", "1e3", "Chassis, 7", "  blanks"};
+    int lists = 0;
+    for (int n = 0; n <= 250; ++n) {
+        // The window's fields: the front block from spec 30, the rear's from 60 to item 20, spec 80.
+        const int item = n >= 30 && n < 60 ? n - 30 : n >= 60 && n <= 80 ? n - 60 : -1;
+        std::vector<std::string> written = texts;
+        if (const int count = item >= 0 ? entries(item) : 0; count > 0) {
+            ++lists;
+            written.clear();
+            for (int i = -1; i < count; ++i) written.push_back(std::to_string(i));  // as the window stores it
+        }
+        for (const std::string& text : written) {
+            SCOPED_TRACE("spec " + std::to_string(n) + " [" + text + "]");
+            auto m = Sample();
+            m->specs.SpecText[n] = text;
+            const SuspensionFileParse parse = ParseSuspensionFile(Write(m->specs));
+            ASSERT_TRUE(parse.ok) << parse.problem;
+            EXPECT_EQ(parse.content.specs[n], text);
+            EXPECT_TRUE(parse.notes.empty()) << parse.notes.front().text;
+        }
+    }
+    EXPECT_EQ(lists, 2 * 12 - 1);  // every list of both blocks; the front's "Suspension to Analyze" once
+    // The tool's rows as it stores them: list indexes as Str writes them, the boxes' texts.
+    for (const std::string row : {" 0", " 1", " 2", " 3", " 4", "-1", "", "5.9", "-6", "/a b/lap, 2.txt"}) {
+        SCOPED_TRACE("row [" + row + "]");
+        auto m = Sample();
+        m->specs.SpecText[80] = "1";
+        for (int i = 1; i <= 11; ++i) m->specs.AnimateSettings[i] = row;
+        const SuspensionFileParse parse = ParseSuspensionFile(Write(m->specs));
+        ASSERT_TRUE(parse.ok);
+        EXPECT_TRUE(parse.notes.empty());
+        EXPECT_EQ(parse.content.specs[80], "1");
+        for (int i = 1; i <= 11; ++i) EXPECT_EQ(parse.content.animateSettings[i], row) << i;
+    }
 }
 
 TEST(SuspensionFileReader, AMegabyteFirstLineIsClassifiedNotCopied) {

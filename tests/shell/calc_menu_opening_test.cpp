@@ -326,8 +326,8 @@ TEST(CalcMenuOpeningTest, TheAnimateToolHoldsEachMotionToItsOwnUnitsLimits) {
         ProgramRig rig("Double A-Arm Front");
         if (units == 1) rig.SwitchUnits(1);
         Model& m = rig.app->TheModel();
-        m.specs.SpecText[m.specs.SpecSectionStart[3]] = "0";       // row 1: Dive
-        m.specs.SpecText[m.specs.SpecSectionStart[3] + 1] = "10";  // row 2: its target
+        m.specs.AnimateSettings[1] = " 0";  // row 1: Dive
+        m.specs.AnimateSettings[2] = "10";  // row 2: its target
         rig.app->Main().mnuAnimate.UserClick();
         FrmCalcData* w = rig.app->CalcMenuWindow();
         ASSERT_NE(w, nullptr);
