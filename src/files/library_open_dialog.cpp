@@ -182,14 +182,23 @@ void LibraryOpenDialog::SelectListedCategory() {
 }
 
 void LibraryOpenDialog::ShowNoCategory() {
-    chosen_.clear();
     form_.List2.Clear();
-    form_.Panel3D2.Caption = "Chosen File:";
+    ShowNoChosenFile();
     form_.Panel3D3.Caption = "0 " + std::string(kSuspensionWord) + "s in Library";
+    SetCategoryListed(false);
+}
+
+void LibraryOpenDialog::ShowNoChosenFile() {
+    const std::string suspension(kSuspensionWord);
+    chosen_.clear();
+    form_.Panel3D2.Caption = "Chosen File:";
+    form_.Text1.Text = "Tip: Single click on a " + suspension +
+                       " name to 'choose it' for possible Opening or Deleting. A 'preview' of that " + suspension +
+                       " will be given in this frame.  Double click on a " + suspension +
+                       " name to immediately Open it without a preview.";
     form_.Label1.Caption = "";
     form_.Label3.Caption = "";
     form_.Label6.Caption = "";
-    SetCategoryListed(false);
 }
 
 void LibraryOpenDialog::SetCategoryListed(bool listed) {
@@ -205,12 +214,7 @@ void LibraryOpenDialog::RefreshLibraryFileList() {
     const std::string suspension(kSuspensionWord);
     bool created = false;
     for (;;) {
-        form_.Panel3D2.Caption = "Chosen File:";
-        chosen_.clear();
-        form_.Text1.Text = "Tip: Single click on a " + suspension +
-                           " name to 'choose it' for possible Opening or Deleting. A 'preview' of that " + suspension +
-                           " will be given in this frame.  Double click on a " + suspension +
-                           " name to immediately Open it without a preview.";
+        ShowNoChosenFile();
         host.DoEvents();
         host.SetBusy(true);
 
@@ -261,6 +265,11 @@ void LibraryOpenDialog::RefreshLibraryFileList() {
 }
 
 void LibraryOpenDialog::List2_Click() {
+    // A click beside the names chooses none: no file is read, and none is chosen.
+    if (form_.List2.ListIndex < 0) {
+        ShowNoChosenFile();
+        return;
+    }
     FileContext ctx = owner_.Context();
     const std::string file = owner_.AppModel().session.DialogCategory + "\\" + form_.List2.Text();
     chosen_ = PreviewChosenFile(ctx, form_, owner_.InstallFolderPath(), file) ? file : std::string();

@@ -65,6 +65,8 @@ class LibraryOpenDialog {
 
     // The file list of no category: empty, with its count caption and an empty preview.
     void ShowNoCategory();
+    // No file chosen: the preview area shows the tip and nothing of a file.
+    void ShowNoChosenFile();
     // Open and Delete follow whether a category folder is listed.
     void SetCategoryListed(bool listed);
     // The request of an open from this dialog: the chosen file, the pick, and the ends of the

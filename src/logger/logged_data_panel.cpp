@@ -31,6 +31,10 @@ constexpr int kLiveChannels[] = {0, 2, 3, 4, 5, 6};
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
+// How much of a bar `value` fills on its channel's scale; a scale of no span (a figure of 0 in
+// every sample) leaves the bar empty rather than as the frame before drew it.
+double BarFraction(double value, double minimum, double range) { return range == 0 ? 0 : Div(value - minimum, range); }
+
 }  // namespace
 
 double RoadSpeedBarMaximum(double largest) { return Int(largest * 0.1 + 1) * 10; }
@@ -84,6 +88,13 @@ void LoggedDataPanel::MakeLoggedMap() {
         }
         a.ChannelMin[1] = 0;
         a.ChannelMax[1] = RoadSpeedBarMaximum(a.ChannelMax[1]);
+        // A brake or throttle that holds one figure in every sample has no span of its own: its bar
+        // runs from 0 to that figure, so 0 draws an empty bar and 100 a full one, as in a longer lap.
+        for (int c : {7, 8}) {
+            if (a.ChannelMax[c] != a.ChannelMin[c]) continue;
+            a.ChannelMin[c] = std::min(a.ChannelMin[c], 0.0);
+            a.ChannelMax[c] = std::max(a.ChannelMax[c], 0.0);
+        }
         ApplyChannelRanges();
         step([&] {
             PictureBox& p = f_.Picture9;
@@ -376,7 +387,7 @@ void LoggedDataPanel::DrawGauges() {
     SkipOnFault([&] { speed = Channel(1); });
     if (speed) {
         SkipOnFault([&] {
-            const double fraction = Div(*speed - a.ChannelMin[1], a.ChannelRange[1]);
+            const double fraction = BarFraction(*speed, a.ChannelMin[1], a.ChannelRange[1]);
             f.Label5[5].Caption = Format(a.ChannelMin[1], kWholeNumber);
             f.Label5[6].Caption = Format(a.ChannelMax[1], kWholeNumber);
             f.Shape2[5].Width = fraction * f.Shape2[4].Width;
@@ -400,7 +411,7 @@ void LoggedDataPanel::DrawGauges() {
         SkipOnFault([&] {
             Shape& outline = f.Shape2[2 * k];
             Shape& fill = f.Shape2[2 * k + 1];
-            const double fraction = Div(*v - a.ChannelMin[channel], a.ChannelRange[channel]);
+            const double fraction = BarFraction(*v, a.ChannelMin[channel], a.ChannelRange[channel]);
             fill.Height = fraction * outline.Height;
             fill.Top = outline.Top + outline.Height - fill.Height;
         });

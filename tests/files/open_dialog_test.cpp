@@ -315,6 +315,47 @@ TEST_F(OpenDialogTest, SaveQuestionNoOpensAndRecordsAndCancelDoesNothing) {
     EXPECT_EQ(mainEnabled_, 1);
 }
 
+// A click on the empty part of the file list chooses no file (the window system takes the choice
+// away): nothing is read and nothing said, whatever came before it (a double click whose open was
+// cancelled at the save question, or a preview); the preview area shows the tip again, and Open
+// asks for a file.
+TEST_F(OpenDialogTest, AClickBesideTheFileNamesReadsNothingAndChoosesNone) {
+    MakeLibrary();
+    MakeCurrent();
+    Rtrvfile& d = ShowOpen();
+    const std::string tip = d.Text1.Text();
+    Choose(d.List1, "EXAMPLES");
+    Choose(d.List1, "Street");
+    Choose(d.List2, "b");
+    host_.ExpectMessage("Save your changes", MsgAnswer::Cancel);
+    d.List2.UserDblClick();
+    ASSERT_EQ(dialogs_.OpenDialogWindow().ChosenFile(), "Street\\b");
+    d.List2.UserSelect(-1);
+    ExpectNoProblems();
+    EXPECT_EQ(host_.Prompts().size(), 1u);
+    EXPECT_EQ(dialogs_.OpenDialogWindow().ChosenFile(), "");
+    EXPECT_EQ(d.Panel3D2.Caption(), "Chosen File:");
+    EXPECT_EQ(d.Label6.Caption(), "");
+    EXPECT_EQ(d.Label1.Caption(), "");
+    EXPECT_EQ(d.Text1.Text(), tip);
+    EXPECT_TRUE(d.Loaded());
+    EXPECT_EQ(m().specs.SpecText[38], "cur-chassis");
+    EXPECT_EQ(m().specs.SpecsChanged, 1);
+
+    host_.ExpectMessage("", MsgAnswer::Ok);
+    d.Command1.UserClick();
+    ExpectNoProblems();
+    EXPECT_EQ(LastPrompt().text, "You must choose (click on) a Suspension before you can open it.");
+    EXPECT_EQ(m().specs.SpecText[38], "cur-chassis");
+    // A file chosen again previews and opens as ever.
+    Choose(d.List2, "a");
+    EXPECT_EQ(d.Panel3D2.Caption(), "Chosen File: a");
+    host_.ExpectMessage("Save your changes", MsgAnswer::No);
+    d.Command1.UserClick();
+    ExpectNoProblems();
+    EXPECT_EQ(m().specs.SpecText[38], "a-chassis");
+}
+
 TEST_F(OpenDialogTest, CancelAfterAdvancedLeavesNoCommonDialogRequest) {
     MakeLibrary();
     MakeCurrent();

@@ -319,6 +319,38 @@ TEST(LoggedDataPanel, AGaugeTheLoggerLeftEmptyShowsAnEmptyBar) {
     }
 }
 
+// The lap's first three records played as a file of their own: the brake holds 0 and the throttle
+// 100 in every record, so neither has a span. Each bar draws its figure on a scale from 0 as the lap
+// draws it there: the brake empty, the throttle full, at every sample; never the full bar the layout
+// step leaves when the step that sizes the fill is skipped.
+TEST(LoggedDataPanel, AGaugeHoldingOneFigureInEveryRecordDrawsItFromZero) {
+    PanelRig rig;
+    AnimationFileChoice choice;
+    choice.sourceIndex = 3;
+    choice.fileBox = (fs::path(KV_FIXTURES_DIR) / "animation" / "fifteen_field_still_gauges.txt").string();
+    Animation& a = rig.m.animation;
+    ASSERT_EQ(ReadAnimationDataFile(a, choice).status, AnimationFileStatus::Read);
+    ASSERT_EQ(a.MapCount, 3);
+    rig.Make(-1);
+    EXPECT_TRUE(rig.host.Problems().empty());
+    EXPECT_EQ(a.ChannelMin[7], 0.0);
+    EXPECT_EQ(a.ChannelMax[7], 0.0);
+    EXPECT_EQ(a.ChannelMin[8], 0.0);
+    EXPECT_EQ(a.ChannelMax[8], 100.0);
+    FrmMain& f = rig.f;
+    for (const std::int16_t sample : {1, 2, 3}) {
+        SCOPED_TRACE(sample);
+        a.PanelSample = sample;
+        rig.Draw(-1);
+        EXPECT_EQ(f.Shape2[1].Height(), 0);
+        EXPECT_EQ(f.Shape2[1].Top(), f.Shape2[0].Top() + f.Shape2[0].Height());
+        EXPECT_EQ(f.Shape2[3].Height(), f.Shape2[2].Height());
+        EXPECT_EQ(f.Shape2[3].Top(), f.Shape2[2].Top());
+    }
+    // The road speed, 96.4 at the last sample, on its scale of 0 to 100.
+    EXPECT_DOUBLE_EQ(f.Shape2[5].Width(), 96.4 / 100 * f.Shape2[4].Width());
+}
+
 TEST(LoggedDataPanel, StillShocksDrawTheFigureFlatAndSampleZeroDrawsOnlyTheLayout) {
     PanelRig rig;
     rig.Samples(2, [](int i, double* ch, double&, double&) { ch[0] = 1000 * i; });
