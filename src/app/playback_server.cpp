@@ -4,12 +4,14 @@
 //   kestrova_playback [options] FILE
 //
 // FILE, when its name ends in ".csv" (in any case), is a CSV file whose first line names its columns
-// (whatever the names, "4WD" and "3D" too; time first; a column whose name holds "RPM" is offered as
+// (logger/logged_csv.h: whatever the names, "4WD" and "3D" too; a row of another count of fields is
+// refused; time first; a column whose name holds "RPM" is offered as
 // an engine-speed channel, "DISTANCE" as the distance, every other as an analog channel such as
 // "LF SHOCK" or "STEERING"). Any other FILE is an animation data file of fifteen-field records
 // (time, two track maps, engine speed, distance, speed, the front right, front left and steering
 // sensors, the rear right and rear left sensors, two gauges) or the data logger's hand-off file,
-// read by the program's own reader as its fifteen-field source reads it. Every field is read by the
+// read by the program's own reader as its fifteen-field source reads it (a file of another width is
+// refused saying that fifteen fields alone are read: there is no source to choose). Every field is read by the
 // program's field rule, none dropped; a field without a figure is sent as the figure the program
 // plays for it (a sensor: its end as at its last whole sample; any other column: its last figure;
 // 0 before the first). No more samples are read than the program's arrays take, the rest said in
@@ -85,6 +87,7 @@
 #include <unistd.h>
 
 #include "calcmenu/animation_data_file.h"
+#include "logger/logged_csv.h"
 #include "model/animation.h"
 #include "model/spec_tables.h"
 #include "platform/conv.h"
@@ -171,36 +174,21 @@ std::vector<std::vector<double>> PlayedRows(const std::vector<Column>& columns,
     return rows;
 }
 
-// A CSV file whose first line names its columns: each line after it a sample, its fields read by the
-// program's field reader (a quoted field may hold a comma), none dropped. No more samples are read
-// than the program's animation arrays take, and the rest are said in the program's note.
+// A CSV file whose first line names its columns, each row a sample, read as the program reads a
+// logged file's lines (logger/logged_csv.h); a row of another count of fields than the names ends
+// the server, saying so.
 bool ReadCsv(const std::string& path, const std::string& bytes, LoggedFile& out) {
-    kv::TextFileReader in(bytes);
-    std::string line;
-    if (!in.LineInput(line)) return false;
-    {
-        kv::TextFileReader names(line + "\r\n");
-        std::string name;
-        while (names.InputField(name)) {
-            const QString n = QString::fromLatin1(kv::Trim(name).c_str());
-            out.columns.push_back({n, KindOf(n)});
-        }
+    const kv::LoggedCsv csv = kv::ReadLoggedCsv(path, bytes);
+    if (!csv.refused.empty()) {
+        std::fprintf(stderr, "kestrova_playback: %s\n", csv.refused.c_str());
+        return false;
     }
-    std::vector<std::vector<std::string>> texts(out.columns.size());
-    long samples = 0;
-    while (in.LineInput(line)) {
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        if (++samples > kv::kMaxAnimationSamples) continue;
-        kv::TextFileReader fields(line + "\r\n");
-        std::string field;
-        for (std::size_t k = 0; k < out.columns.size(); ++k) {
-            if (!fields.InputField(field)) field.clear();
-            texts[k].push_back(field);
-        }
+    for (const std::string& note : csv.notes) std::printf("note: %s\n", note.c_str());
+    for (const std::string& name : csv.names) {
+        const QString n = QString::fromLatin1(name.c_str());
+        out.columns.push_back({n, KindOf(n)});
     }
-    if (samples > kv::kMaxAnimationSamples)
-        std::printf("note: %s\n", kv::RecordsCutNote(path, samples, kv::kMaxAnimationSamples).c_str());
-    out.rows = PlayedRows(out.columns, texts);
+    out.rows = PlayedRows(out.columns, csv.texts);
     return !out.rows.empty();
 }
 
@@ -211,6 +199,7 @@ bool ReadAnimationFile(const std::string& path, const std::string& bytes, Logged
     kv::AnimationFileChoice choice;
     choice.sourceIndex = 3;
     choice.fileBox = path;
+    choice.oneWidth = true;
     const kv::AnimationFileResult result = kv::ReadAnimationData(a, choice, bytes);
     if (result.status != kv::AnimationFileStatus::Read) {
         std::fprintf(stderr, "kestrova_playback: %s\n", result.message.c_str());

@@ -11,6 +11,7 @@
 
 #include "files/hand_off_file.h"
 #include "files/logged_lines.h"
+#include "files/logged_records.h"
 #include "model/spec_tables.h"
 #include "platform/conv.h"
 #include "platform/quoted_text.h"
@@ -56,164 +57,9 @@ bool SameFile(const std::string& a, const std::string& b) {
     return fs::equivalent(fs::path(a), fs::path(b), ec) && !ec;
 }
 
-// The record widths the program reads, and the source that reads each.
-constexpr int kRecordWidths[] = {4, 9, 15};
-bool ProgramWidth(std::size_t fields) {
-    return std::find(std::begin(kRecordWidths), std::end(kRecordWidths), static_cast<int>(fields)) !=
-           std::end(kRecordWidths);
-}
+// The source that reads records of `width` fields.
 std::string SourceName(int width) { return std::to_string(width) + " Field Data File"; }
 std::string Fields(std::size_t count) { return std::to_string(count) + (count == 1 ? " field" : " fields"); }
-
-// The fields each line of a plain file holds that is not blank, in order.
-std::vector<std::uint32_t> HeldLineCounts(const std::string& bytes) {
-    std::vector<std::uint32_t> counts;
-    LoggedLines lines(bytes);
-    LoggedLine line;
-    while (lines.NextHeld(line)) counts.push_back(static_cast<std::uint32_t>(LineFieldCount(lines.Text(line))));
-    return counts;
-}
-
-// The fields a record of a file of these lines holds where its lines hold each record over the
-// same run of lines (one a line, or wrapped the same way: 14 fields and then 1, 8 and then 7): the
-// fields of the shortest run of lines that the lines repeat, every line but the last as it stands
-// and the last no longer (a record cut short), seen twice at least. 0 where the lines repeat no run.
-std::size_t RepeatedRecordFields(const std::vector<std::uint32_t>& counts) {
-    const std::size_t n = counts.size();
-    for (std::size_t run = 1; run <= static_cast<std::size_t>(kWideRecordWidth) && 2 * run <= n; ++run) {
-        bool repeats = true;
-        for (std::size_t i = run; i < n && repeats; ++i) {
-            repeats = i + 1 < n ? counts[i] == counts[i - run] : counts[i] <= counts[i - run];
-        }
-        if (!repeats) continue;
-        std::size_t fields = 0;
-        for (std::size_t i = 0; i < run; ++i) fields += counts[i];
-        return fields;
-    }
-    return 0;
-}
-
-// The fields of the records the lines after a first line of another count hold one a line (every
-// one but the last as it stands, the last no longer, two at least): a title, or a record that lost
-// or gained fields, over records. 0 where they do not.
-std::size_t RecordsUnderTheFirstLine(const std::vector<std::uint32_t>& counts) {
-    const std::size_t n = counts.size();
-    if (n < 3 || counts[1] == counts[0]) return 0;
-    for (std::size_t i = 2; i < n; ++i) {
-        if (i + 1 < n ? counts[i] != counts[1] : counts[i] > counts[1]) return 0;
-    }
-    return counts[1];
-}
-
-// The fields of the first line where most lines hold as many (records one a line, a line among them
-// damaged); 0 where they do not.
-std::size_t MostLinesAsTheFirst(const std::vector<std::uint32_t>& counts) {
-    if (counts.empty()) return 0;
-    const auto same = static_cast<std::size_t>(std::count(counts.begin(), counts.end(), counts.front()));
-    return 2 * same > counts.size() ? counts.front() : 0;
-}
-
-// The width of the records the lines of a plain file hold, where it is another of the program's
-// widths than `width` (step 3): each record over the same run of lines; where the lines repeat no
-// run, one a line under a first line of another count, or one a line as the first line and most
-// lines hold them. 0 otherwise (the file's fields are counted into records of `width`).
-int OtherRecordWidth(const std::vector<std::uint32_t>& counts, int width) {
-    if (counts.empty()) return 0;
-    std::size_t held = RepeatedRecordFields(counts);
-    if (held == 0) held = RecordsUnderTheFirstLine(counts);
-    if (held == 0) held = MostLinesAsTheFirst(counts);
-    return ProgramWidth(held) && static_cast<int>(held) != width ? static_cast<int>(held) : 0;
-}
-
-// The first line of a file of one record a line that is no record of `width` fields (step 4): a
-// line of another field count, but the last cut short. Its index among the lines; none when every
-// line is a record.
-std::optional<std::size_t> LineOfAnotherCount(const std::vector<std::uint32_t>& counts, int width) {
-    const auto w = static_cast<std::uint32_t>(width);
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        const bool cutShort = i + 1 == counts.size() && counts[i] < w;
-        if (counts[i] != w && !cutShort) return i;
-    }
-    return std::nullopt;
-}
-
-// The number of the `index`th line of a file that is not blank (from 0).
-long HeldLineNumber(const std::string& bytes, std::size_t index) {
-    LoggedLines lines(bytes);
-    LoggedLine line;
-    for (std::size_t i = 0; lines.NextHeld(line) && i < index; ++i) {}
-    return line.number;
-}
-
-// How the records of a file are found.
-enum class RecordLayout {
-    Lines,    // one a line: the hand-off file's records, or every line of a plain file
-    Counted,  // fields counted into records over the lines
-};
-
-// The records of a file, read in order: each record's fields and the line each stands on.
-class RecordReader {
-  public:
-    // Every line that is not blank, or, where `records` is given, those lines alone.
-    RecordReader(const std::string& bytes, RecordLayout layout, int width,
-                 const std::vector<HandOffRecord>* records = nullptr)
-        : bytes_(bytes), lines_(bytes), layout_(layout), width_(width), records_(records) {}
-
-    // Reads the next record: `fields` gets its `width` fields (those it lacks empty), `lines` the
-    // line of each read. Returns the fields read; 0 at the end of the records.
-    int Next(std::vector<std::string>& fields, std::vector<long>& lines) {
-        const auto width = static_cast<std::size_t>(width_);
-        fields.assign(width, std::string());
-        lines.assign(width, 0);
-        if (layout_ == RecordLayout::Lines) {
-            if (!NextLine()) return 0;
-            const std::size_t read = std::min(width, line_.size());
-            for (std::size_t k = 0; k < read; ++k) {
-                fields[k] = std::move(line_[k]);
-                lines[k] = lineNumber_;
-            }
-            line_.clear();
-            return static_cast<int>(read);
-        }
-        std::size_t read = 0;
-        while (read < width) {
-            while (at_ >= line_.size()) {
-                if (!NextLine()) return static_cast<int>(read);
-                at_ = 0;
-            }
-            fields[read] = std::move(line_[at_++]);
-            lines[read++] = lineNumber_;
-        }
-        return static_cast<int>(read);
-    }
-
-  private:
-    // Reads the next line's fields into `line_`.
-    bool NextLine() {
-        if (records_) {
-            if (next_ >= records_->size()) return false;
-            const HandOffRecord& record = (*records_)[next_++];
-            LineFields(std::string_view(bytes_).substr(record.begin, record.length), line_);
-            lineNumber_ = record.line;
-            return true;
-        }
-        LoggedLine line;
-        if (!lines_.NextHeld(line)) return false;
-        LineFields(lines_.Text(line), line_);
-        lineNumber_ = line.number;
-        return true;
-    }
-
-    const std::string& bytes_;
-    LoggedLines lines_;
-    RecordLayout layout_;
-    int width_;
-    const std::vector<HandOffRecord>* records_;
-    std::size_t next_ = 0;
-    std::vector<std::string> line_;
-    std::size_t at_ = 0;
-    long lineNumber_ = 0;
-};
 
 // The fields of a file that hold no figure: how many, and the first one's line, field and text.
 struct NoFigureFields {
@@ -371,58 +217,53 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
     // holds one record a line; its records decide how they are read, and a file that its reader
     // refuses is refused here in the same words.
     const bool handOff = handOffSource || SameFile(path, choice.loggerLinkFile) || InHandOffForm(bytes);
-    HandOffContent handOffContent;
-    RecordLayout layout = RecordLayout::Lines;
-    long count = 0;
+    RecordLines found;
     if (handOff) {
-        handOffContent = ReadHandOffContent(bytes, path);
-        if (handOffContent.verdict != HandOffVerdict::Accepted) {
-            return refuse(handOffContent.verdict == HandOffVerdict::NoRecords ? AnimationFileStatus::NoRecords
-                                                                              : AnimationFileStatus::BadRecord,
-                          handOffContent.message);
+        const HandOffContent content = ReadHandOffContent(bytes, path);
+        if (content.verdict != HandOffVerdict::Accepted) {
+            return refuse(content.verdict == HandOffVerdict::NoRecords ? AnimationFileStatus::NoRecords
+                                                                       : AnimationFileStatus::BadRecord,
+                          content.message);
         }
-        width = handOffContent.width;
-        source = handOffContent.Wide() ? kAnimFile15OrLive : kAnimFile9;
+        width = content.width;
+        source = content.Wide() ? kAnimFile15OrLive : kAnimFile9;
         a.AnimationSource = source;
-        count = static_cast<long>(handOffContent.records.size());
-        if (!handOffContent.message.empty()) result.notes.push_back(handOffContent.message);
-        if (!handOffContent.readPast.empty()) result.notes.push_back(handOffContent.readPast);
-    } else {
-        const std::vector<std::uint32_t> counts = HeldLineCounts(bytes);
-        const auto anotherCount = [&](std::size_t line) {
-            return refuse(AnimationFileStatus::BadRecord,
-                          "The record on line " + std::to_string(HeldLineNumber(bytes, line)) + " of the file " +
-                              Shown(path) + " holds " + Fields(counts[line]) + " where the file's records hold " +
-                              std::to_string(width) + kHandOffNotAnimated);
-        };
-        if (!counts.empty() && counts.front() == static_cast<std::uint32_t>(width)) {
-            // One record a line: a line of another field count is damaged, and read by the width
-            // its fields would be shifted.
-            if (const std::optional<std::size_t> other = LineOfAnotherCount(counts, width)) return anotherCount(*other);
-            count = static_cast<long>(counts.size());
-        } else if (RecordsUnderTheFirstLine(counts) == static_cast<std::size_t>(width)) {
-            // Records one a line under a first line of another count: counted, every record would
-            // be shifted by it.
-            return anotherCount(0);
-        } else if (const int held = OtherRecordWidth(counts, width)) {
-            // Records of another width: read by this width their fields would be shifted.
-            const std::string why = choice.loggerLinkMode > 0
-                                        ? ", where after the data logger's start every source reads " +
-                                              std::to_string(width) + ", the width of the data logger's records"
-                                        : ", where the source " + SourceName(width) + " reads " +
-                                              std::to_string(width) + ": choose the source " + SourceName(held);
-            return refuse(AnimationFileStatus::BadRecord, "The lines of the file " + Shown(path) + " hold records of " +
-                                                              std::to_string(held) + " fields" + why +
-                                                              kHandOffNotAnimated);
-        } else {
-            // The fields counted into records, a last one cut short included.
-            layout = RecordLayout::Counted;
-            std::uint64_t fields = 0;
-            for (const std::uint32_t c : counts) fields += c;
-            count =
-                static_cast<long>((fields + static_cast<std::uint64_t>(width) - 1) / static_cast<std::uint64_t>(width));
+        found.lines = content.records;
+        found.records = static_cast<long>(content.records.size());
+        for (const std::string* note : {&content.namesReadPast, &content.message, &content.readPast}) {
+            if (!note->empty()) result.notes.push_back(*note);
         }
+    } else {
+        found = FindPlainRecords(bytes, width);
+        switch (found.verdict) {
+            case RecordLinesVerdict::Read: break;
+            case RecordLinesVerdict::AnotherCount:
+                return refuse(AnimationFileStatus::BadRecord,
+                              "The record on line " + std::to_string(found.line) + " of the file " + Shown(path) +
+                                  " holds " + Fields(found.fields) + " where the file's records hold " +
+                                  std::to_string(width) + kHandOffNotAnimated);
+            case RecordLinesVerdict::OtherWidth: {
+                // Records of another width: read by this width their fields would be shifted.
+                const std::string why =
+                    choice.loggerLinkMode > 0 ? ", where after the data logger's start every source reads " +
+                                                    std::to_string(width) + ", the width of the data logger's records"
+                    : choice.oneWidth ? ", where records of " + std::to_string(width) + " fields alone are read"
+                                      : ", where the source " + SourceName(width) + " reads " + std::to_string(width) +
+                                            ": choose the source " + SourceName(found.held);
+                return refuse(AnimationFileStatus::BadRecord, "The lines of the file " + Shown(path) +
+                                                                  " hold records of " + std::to_string(found.held) +
+                                                                  " fields" + why + kHandOffNotAnimated);
+            }
+            case RecordLinesVerdict::NoLineStart:
+                return refuse(AnimationFileStatus::BadRecord,
+                              "The lines of the file " + Shown(path) + " hold " + Fields(found.fields) +
+                                  " each, where a record holds " + std::to_string(width) +
+                                  ": no record would begin where a line begins" + kHandOffNotAnimated);
+        }
+        if (found.names) result.notes.push_back(NamesReadPastNote(Shown(path), bytes, *found.names));
+        if (!found.closing.empty()) result.notes.push_back(ClosingReadPastNote(Shown(path), bytes, found.closing));
     }
+    long count = found.records;
     result.recordsFound = count;
     const long limit = SampleLimit(width);
     if (count > limit) {
@@ -454,18 +295,22 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
         return refuse(AnimationFileStatus::NotOpened, NotFoundMessage(choice.fileBox));
     }
 
-    RecordReader records(bytes, layout, width, handOff ? &handOffContent.records : nullptr);
+    RecordReader records(bytes, found.layout, width, found.lines);
     const std::vector<LoggedField>& fields = LoggedRecordFields(width);
     std::vector<std::string> f;
     std::vector<long> lines;
     NoFigureFields noFigure;
+    bool anyFigure = false;  // a field read holds a figure
     for (long i = 1; i <= count; ++i) {
         const int read = records.Next(f, lines);
         for (std::size_t k = 0; k < fields.size(); ++k) {
             const LoggedField& field = fields[k];
             std::string& text = f[k];
+            const bool figure =
+                (field.Figure() || (!anyFigure && field.role != LoggedRole::Unused)) && LoggedFigure(text);
+            anyFigure = anyFigure || figure;
             // A field a record cut short lacks has no figure, on the line where the record stops.
-            if (field.Figure() && !LoggedFigure(text)) {
+            if (field.Figure() && !figure) {
                 const long line = static_cast<int>(k) < read ? lines[k]
                                   : read > 0                 ? lines[static_cast<std::size_t>(read - 1)]
                                                              : 0;
@@ -500,6 +345,17 @@ AnimationFileResult ReadAnimationData(Animation& a, const AnimationFileChoice& c
         }
         s.points(0, i, kFrontEnd) = kAnimUnsolved;
         s.points(0, i, kRearEnd) = kAnimUnsolved;
+    }
+    if (!anyFigure) {
+        // No field of the program's form: its fields are separated otherwise (tabs, semicolons,
+        // blanks), and each line is one field of text.
+        const LoggedLine& first = found.lines.front();
+        return refuse(AnimationFileStatus::BadRecord,
+                      "Line " + std::to_string(first.number) + " of the file " + Shown(path) + " holds \"" +
+                          QuotedPart(std::string_view(bytes).substr(first.begin, first.length), kQuotedFieldLength) +
+                          "\", and no field of its records holds a figure: the program reads fields separated by "
+                          "commas" +
+                          kHandOffNotAnimated);
     }
     for (long i = 1; i <= count; ++i) {
         RoundToWhole(s.times(kDistance, i));

@@ -9,33 +9,34 @@
 //
 // One reader serves every route that reads logged data (the data logger's start, the animate tool's
 // file box and Browse, the stand-in logger), in these steps:
-//   1. Lines (files/logged_lines.h). A line ends at LF, CR LF or a lone CR; a line of nothing but
-//      blanks is read past wherever it stands, but the file's first line.
-//   2. The form. A file is in the hand-off form (InHandOffForm: its line 1 is no record, its line 2
-//      holds one field and its line 3 more than one) or is read through a route that names the
-//      hand-off file (its source, or the file box naming it): its reader (files/hand_off_file.h)
-//      finds the records, one a line, by the count and decides their width (nine or fifteen fields
-//      read), whatever the source says, and refuses the file naming the line for a count that is
-//      not a number or a record of no form the logger writes or of another field count. Any other
-//      file is a plain data file, read by the width the source (or the data logger's start) reads.
-//   3. A plain file of another width: its lines hold records of another of the program's widths,
-//      each over the same run of lines (one a line, or wrapped the same way), or one a line under a
-//      first line of another count, or one a line as most lines and the first hold them (a line
-//      among them damaged). It is refused naming
-//      the width it holds and the width read, and why that width is read: the source to choose, or
-//      the data logger's start that decides it whatever the source.
-//   4. One record a line. Where the first line of a plain file holds exactly the width read, every
-//      line is a record: a line of another field count (an unquoted decimal comma "1,5") is refused
-//      naming its line and its count; the last line may be cut short, and plays. Where every line
-//      after the first holds exactly the width read, the first, of another count, is refused so.
-//   5. Any other plain file: its fields are counted into records, over several lines or several to
-//      a line (one field a line included).
-//   6. Each field is read once, by its role. The time, the distance and the engine speed keep their
+//   1. Bytes and lines (files/logged_lines.h): a byte-order mark read past; a line ends at LF,
+//      CR LF, CR CR LF or a lone CR; one splitter reads a line's fields.
+//   2. The form. A file is in the hand-off form (InHandOffForm: its line 1 is no record and holds
+//      fewer fields than its line 3, its line 2 holds one field and its line 3 more than one) or
+//      is read through a route that names the hand-off file (its source, or the file box naming
+//      it): its reader (files/hand_off_file.h) finds the records, one a line, by the count and
+//      decides their width (nine or fifteen fields read), whatever the source says, and refuses the
+//      file naming the line for a count that is not a number, no count, or a record of no form the
+//      logger writes or of another field count. Any other file is a plain data file, read by the
+//      width the source (or the data logger's start) reads.
+//   3.-5. Where a plain file's records stand (files/logged_records.h): a line of names and closing
+//      lines read past and said; records one a line where the first line that holds a record holds
+//      the width read (blank lines read past, a line of another count refused naming its line and
+//      count); else fields over lines (a blank line between lines that hold fields one empty
+//      field). Lines that hold records of another of the program's widths are refused naming the
+//      width they hold and the width read, and why that width is read: the source to choose, the
+//      data logger's start that decides it whatever the source, or a reader of one width (the
+//      stand-in logger). Lines of one count of fields that is neither a multiple nor a divisor of
+//      the width read are refused naming the count.
+//   6. A file none of whose fields read holds a figure (fields separated by tabs, semicolons or
+//      blanks: each line one field of text) is refused naming its first line of records and saying
+//      that the program reads fields separated by commas.
+//   7. Each field is read once, by its role. The time, the distance and the engine speed keep their
 //      text; every other field used is read by LoggedFigure (model/animation.h): a number, or a
 //      number followed by a unit (text holding no digit), is that figure, any other text none,
-//      never 0. No text of a field refuses a file; the fields without a figure, those a last record
-//      cut short lacks among them, are a note that says how many and names the first by its line,
-//      field and text.
+//      never 0. The fields without a figure, those a last record cut short lacks among them, are a
+//      note that says how many and names the first by its line, field and text. Every message
+//      names the line where the text stands in the file.
 // Every message names a file by a bounded, printable part of its path.
 //
 // Reading is all or nothing: a file that cannot be opened, holds no record or a refused record
@@ -68,6 +69,9 @@ struct AnimationFileChoice {
     std::int16_t loggerLinkMode = 0;
     std::int16_t loggerFileWide = 0;
     std::string loggerLinkFile;  // the hand-off file
+    // The reader reads the one width of its source and no other (the stand-in logger, which has no
+    // source to choose): a file of another width is refused saying the width read.
+    bool oneWidth = false;
 };
 
 enum class AnimationFileStatus {

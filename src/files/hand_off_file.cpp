@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "files/logged_lines.h"
+#include "files/logged_records.h"
 #include "model/animation.h"
 #include "platform/conv.h"
 #include "platform/quoted_text.h"
 #include "platform/run_fault.h"
-#include "platform/text_file.h"
 
 namespace kv {
 
@@ -31,16 +31,13 @@ struct HeldFields {
 
 // A comma that ends the line opens one more, empty field: the logger writes a gauge that is not
 // fitted so, and the record keeps its width.
-HeldFields ReadLineFields(std::string_view text) {
-    TextFileReader in(std::string(text) + "\r\n");
+HeldFields ReadLineFields(const std::vector<std::string>& fields) {
     HeldFields line;
-    std::string field;
-    while (in.InputField(field)) {
-        ++line.count;
-        if (line.count == 1) line.numberFirst = IsNumber(Trim(field));
-        if (line.count == 2) line.numberSecond = IsNumber(Trim(field));
-        if (line.count > static_cast<std::size_t>(kNarrowRecordWidth) && !IsBlankLine(field))
-            line.emptyPastNinth = false;
+    line.count = fields.size();
+    line.numberFirst = !fields.empty() && IsNumber(Trim(fields[0]));
+    line.numberSecond = fields.size() > 1 && IsNumber(Trim(fields[1]));
+    for (std::size_t k = static_cast<std::size_t>(kNarrowRecordWidth); k < fields.size(); ++k) {
+        if (!IsBlankLine(fields[k])) line.emptyPastNinth = false;
     }
     return line;
 }
@@ -149,12 +146,13 @@ bool InHandOffForm(const std::string& bytes) {
     std::vector<std::string> fields;
     LineFields(lines.Text(first), fields);
     if (fields.size() > 1 && LoggedFigure(fields.front())) return false;
-    // Line 2 holds one field (the count); line 3, where there is one, more than one (a record). A
-    // file of no field at all is in no form.
+    // Line 2 holds one field (the count); line 3, where there is one, more than one (a record) and
+    // more than line 1. A file of no field at all is in no form.
     if (!lines.NextHeld(count)) return false;
     if (LineFieldCount(lines.Text(count)) != 1) return false;
     if (!lines.NextHeld(record)) return true;
-    return LineFieldCount(lines.Text(record)) > 1;
+    const std::size_t recordFields = LineFieldCount(lines.Text(record));
+    return recordFields > 1 && fields.size() < recordFields;
 }
 
 HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& path) {
@@ -170,20 +168,36 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
     // Line 1, as it stands (it may be empty); line 2, the next line that is not blank.
     LoggedLine line;
     if (lines.Next(line)) content.vehicle = std::string(lines.Text(line));
-    if (lines.NextHeld(line)) content.countText = Trim(std::string(lines.Text(line)));
+    const long afterVehicle = std::max(line.number, 1L) + 1;
+    std::vector<std::string> lineFields;
+    const bool countLine = lines.NextHeld(line);
+    if (countLine) {
+        content.countText = Trim(std::string(lines.Text(line)));
+        LineFields(lines.Text(line), lineFields);
+    }
+    // A count line left empty: nothing after line 1, or a record after the blank line that stands
+    // where the count does.
+    if (!countLine || (line.number > afterVehicle && lineFields.size() > 1)) {
+        return refuse("Line " + std::to_string(afterVehicle) + " of " + file + " holds no record count");
+    }
 
     // Line 2: a number.
     double value = 0;
     if (!CountValue(content.countText, value)) {
-        return refuse("Line 2 of " + file + " holds the record count \"" +
+        return refuse("Line " + std::to_string(line.number) + " of " + file + " holds the record count \"" +
                       QuotedPart(content.countText, kQuotedFieldLength) + "\", which is not a number");
     }
 
-    // Lines 3 on: the records, with the fields each holds.
+    // Lines 3 on: the records, with the fields each holds; a line of names before them is read past.
     std::vector<HeldFields> held;
     while (lines.NextHeld(line)) {
-        content.records.push_back(HandOffRecord{line.number, line.begin, line.length});
-        held.push_back(ReadLineFields(lines.Text(line)));
+        LineFields(lines.Text(line), lineFields);
+        if (held.empty() && content.namesReadPast.empty() && IsNamesLine(lineFields)) {
+            content.namesReadPast = NamesReadPastNote(shown, bytes, line);
+            continue;
+        }
+        content.records.push_back(line);
+        held.push_back(ReadLineFields(lineFields));
     }
     // Less the closing lines. The count finds the records where it can (CountedRecords): the lines
     // after them close the file, whatever they hold. Where it cannot, the lines at the end that
@@ -224,7 +238,7 @@ HandOffContent ReadHandOffContent(const std::string& bytes, const std::string& p
     });
     const std::size_t fields = most->first;
     const auto where = [&](const HandOffRecord& record) {
-        return "line " + std::to_string(record.line) + " of " + file;
+        return "line " + std::to_string(record.number) + " of " + file;
     };
     const auto noForm = [&](const HandOffRecord& record, std::size_t count) {
         return refuse("The record on " + where(record) + " holds " + Fields(count) + " where a record holds " +

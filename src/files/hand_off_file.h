@@ -5,7 +5,8 @@
 //                   empty)
 //   line 2          the number of data records: a number, perhaps signed; its magnitude, rounded to a
 //                   whole number, is the count (a sign says nothing)
-//   lines 3 on      the records, one a line, fields separated by commas
+//   lines 3 on      the records, one a line, fields separated by commas; a line of names before
+//                   them (files/logged_records.h) is read past and said
 //   then            up to three closing lines that are not used
 // Its lines are taken as every logged file's are (files/logged_lines.h): any line end, blank lines
 // read past, so that line 2 is the first line after line 1 that is not blank.
@@ -40,8 +41,9 @@
 // number of fields (but a last one cut short after any field), or is of no form, is refused naming
 // its own line and its field count. What a field holds refuses nothing: the animation's reader
 // reads each by its one rule (model/animation.h LoggedFigure). A count that is not a number is
-// refused naming line 2. Lines of the records' field count after the records the count states are
-// read past, and said.
+// refused naming the line that holds it; a count line left empty (a blank line after line 1 and
+// a record after it, or nothing after line 1) is refused as no record count, naming that line. Lines of the records'
+// field count after the records the count states are read past, and said.
 //
 // Every message quotes what the file holds by a bounded, printable part of it (platform
 // QuotedPart), naming the line and the field.
@@ -53,17 +55,16 @@
 #include <string>
 #include <vector>
 
+#include "files/logged_lines.h"
+
 namespace kv {
 
 // The record widths of the two forms: the fields a record of each is read by.
 inline constexpr int kWideRecordWidth = 15;
 inline constexpr int kNarrowRecordWidth = 9;
 
-struct HandOffRecord {
-    long line = 0;           // its line in the file, from 1
-    std::size_t begin = 0;   // where its text starts in the file's bytes
-    std::size_t length = 0;  // its text's length, without the line end
-};
+// A record's line in the file.
+using HandOffRecord = LoggedLine;
 
 enum class HandOffVerdict {
     Accepted,   // records of one field count, each a record of it
@@ -85,6 +86,9 @@ struct HandOffContent {
     // For an acceptance, the note of the lines of records read past after the count's records; empty
     // when there are none.
     std::string readPast;
+    // For an acceptance, the note of a line of names read past after the count; empty when there is
+    // none.
+    std::string namesReadPast;
 
     bool Wide() const { return width == kWideRecordWidth; }
     // The text of a record, from the bytes the content was read from.
@@ -101,10 +105,11 @@ bool IsNumber(const std::string& text);
 
 // Whether `bytes` are in the hand-off form: line 1 is no record (it holds one field, or its first
 // field has no figure: the vehicle file, empty, a year), line 2 holds one field (the count, whatever
-// it holds: one that is not a number is then refused by ReadHandOffContent, naming line 2), and
-// line 3, where there is one, more than one field (a record). A file of records, under a line of
-// column names or not, is not in it (its line 1 or its line 2 is a record), nor is a data file
-// written one field a line.
+// it holds: one that is not a number is then refused by ReadHandOffContent, naming its line), and
+// line 3, where there is one, more than one field (a record) and more than line 1. A file of
+// records, under a line of column names or not, is not in it (its line 1 or its line 2 is a
+// record), nor is a data file written one field a line, nor records written 14 fields and then 1
+// whose time has no figure ("0:00.0").
 bool InHandOffForm(const std::string& bytes);
 
 // Reads and checks the content `bytes` of the hand-off file at `path` (the path only names it in

@@ -568,7 +568,7 @@ TEST_F(PlaybackServerTest, TheStandInLoggerSendsACsvFileAsTheProgramPlaysIt) {
 // The stand-in logger takes a file's form from its name: a file named *.csv is a CSV file whose
 // first line names its columns, whatever the names ("4WD" and "3D" hold a digit, yet are names);
 // any other file is read by the program's reader, which refuses the same lines as records of four
-// fields where its fifteen-field source reads fifteen.
+// fields where fifteen alone are read: the stand-in has no source to choose.
 TEST_F(PlaybackServerTest, TheStandInLoggerTakesAFilesFormFromItsName) {
     const std::string named = "Time,4WD,3D,LF Shock\n0.0,1,2,0.125\n0.1,0,2.5,0.250\n";
     const struct {
@@ -588,10 +588,9 @@ TEST_F(PlaybackServerTest, TheStandInLoggerTakesAFilesFormFromItsName) {
             refused.start(KV_PLAYBACK, {QString::fromStdString(file.string())});
             ASSERT_TRUE(refused.waitForFinished(10000));
             EXPECT_EQ(refused.exitCode(), 2);
-            EXPECT_TRUE(
-                refused.readAllStandardError().toStdString().find(
-                    "kestrova_playback: " + kv::test::WithFile(kv::test::OtherWidthRefusal(4, 3), file.string()) +
-                    "\n") != std::string::npos);
+            EXPECT_TRUE(refused.readAllStandardError().toStdString().find(
+                            "kestrova_playback: " + kv::test::WithFile(kv::test::OneWidthRefusal(4), file.string()) +
+                            "\n") != std::string::npos);
             continue;
         }
         said_.clear();

@@ -449,6 +449,7 @@ TEST(AnimationDataFile, AFileIsInTheHandOffFormByItsFirstTwoLines) {
         std::int16_t source = kAnimFile4;
         std::int16_t index = 1;
         const char* refused = nullptr;  // else, what the refusal of line 1 says of it
+        long countLine = 2;             // the line that holds the count refused
     };
     const Case cases[] = {
         {"a count in words", "C:\\Oval\\car.dod\r\nx\r\n" + records, "x", 0},
@@ -461,8 +462,12 @@ TEST(AnimationDataFile, AFileIsInTheHandOffFormByItsFirstTwoLines) {
         {"CR CR LF line ends", "C:\\Oval\\car.dod\r\r\n-3\r\r\n" + wideCrCr + wideCrCr + wideCrCr, nullptr, 3,
          kAnimFile15OrLive},
         {"a count and more on its line", "C:\\Oval\\car.dod\r\n3,1\r\n" + records, nullptr, 3},
-        {"column names over records", "Time,Right,Left,Steer\r\n" + records, nullptr, 3},
+        // A line of names is read past: it is no record.
+        {"column names over records", "Time,Right,Left,Steer\r\n" + records, nullptr, 2},
         {"a time on the first line", "0.00\r\nx\r\n0.1,0.2\r\n", "x", 0},
+        // The count is named on the line that holds it.
+        {"a count in words after blank lines", "C:\\Oval\\car.dod\r\n\r\n \r\nx\r\n" + records, "x", 0, kAnimFile4, 1,
+         nullptr, 4},
         {"one field a line", "0:00.0\r\n\"\"\r\n0.5\r\n1.5\r\n0:00.1\r\n0.2\r\n0.3\r\n1\r\n", nullptr, 2},
     };
     for (const Case& c : cases) {
@@ -479,7 +484,8 @@ TEST(AnimationDataFile, AFileIsInTheHandOffFormByItsFirstTwoLines) {
         }
         if (c.count) {
             EXPECT_EQ(r.status, AnimationFileStatus::BadRecord);
-            EXPECT_EQ(r.message, "Line 2 of the file " + choice.fileBox + " holds the record count \"" + c.count +
+            EXPECT_EQ(r.message, "Line " + std::to_string(c.countLine) + " of the file " + choice.fileBox +
+                                     " holds the record count \"" + c.count +
                                      "\", which is not a number.  Animate not possible using this file.");
             EXPECT_EQ(a.AnimSampleCount, 0);
             continue;
@@ -548,6 +554,23 @@ TEST(AnimationDataFile, APlainFileOfAnotherWidthIsRefusedNamingTheSourceToChoose
         ASSERT_EQ(played.status, AnimationFileStatus::Read) << played.message;
         EXPECT_GE(a.AnimSampleCount, 2);
     }
+}
+
+// CR CR LF ends one line, as a text-mode write of CR LF leaves it: a message names the line an
+// editor shows, and no blank line stands between the records.
+TEST(AnimationDataFile, CrCrLfIsOneLineEnd) {
+    Animation a;
+    const AnimationFileChoice choice = FileChoice(1, "run.txt");
+    const AnimationFileResult r = ReadAnimationData(a, choice, "0.0,1,2,3\r\r\n0.1,1,2\r\r\n0.2,1,2,3\r\r\n");
+    EXPECT_EQ(r.status, AnimationFileStatus::BadRecord);
+    EXPECT_EQ(r.message, "The record on line 2 of the file " + choice.fileBox +
+                             " holds 3 fields where the file's records hold 4.  Animate not possible using this file.");
+    // One field a line: no empty field between the lines.
+    ASSERT_EQ(ReadAnimationData(a, choice, "0.0\r\r\n1\r\r\n2\r\r\n3\r\r\n0.1\r\r\n4\r\r\n5\r\r\n6\r\r\n").status,
+              AnimationFileStatus::Read);
+    ASSERT_EQ(a.AnimSampleCount, 2);
+    EXPECT_EQ(a.AnimChannelData(0, 2, 0), "0.1");
+    EXPECT_EQ(a.AnimChannelData(3, 2, 0), "6");
 }
 
 TEST(AnimationDataFile, AfterADataLoggerStartTheHandOffWidthHoldsForFileSources) {

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +74,12 @@ struct LoggedCell {
     std::string refused;             // said as it refuses, "@" standing for the file, with its closing words
 };
 
+// A frame as its boxes show it: its time, distance, engine speed and front right shock.
+struct LiteralFrame {
+    long sample = 0;
+    std::string time, distance, engineSpeed, rightShock;
+};
+
 struct LoggedRouteForm {
     std::string name;
     std::string bytes;
@@ -82,6 +90,8 @@ struct LoggedRouteForm {
     std::array<LoggedCell, kLoggedRoutes> cells{};
     // For a form of the record table, its case: the samples it names are checked too.
     std::optional<RecordFormCase> record{};
+    // Frames as a person sees them, written out, so that a fault every route shares cannot pass.
+    std::vector<LiteralFrame> literal{};
     LoggedCell& operator[](LoggedRoute r) { return cells[static_cast<std::size_t>(r)]; }
     const LoggedCell& operator[](LoggedRoute r) const { return cells[static_cast<std::size_t>(r)]; }
 };
@@ -142,6 +152,33 @@ inline std::string AfterLoggerStartRefusal(int held) {
            "records" +
            kNotAnimated;
 }
+// The same by the stand-in logger, which reads fifteen fields and has no source to choose.
+inline std::string OneWidthRefusal(int held) {
+    return "The lines of the file @ hold records of " + std::to_string(held) +
+           " fields, where records of 15 fields alone are read" + kNotAnimated;
+}
+// Lines of `each` fields, neither a multiple of the width `width` read nor a divisor of it.
+inline std::string NoLineStartRefusal(int each, int width) {
+    return "The lines of the file @ hold " + std::to_string(each) + " fields each, where a record holds " +
+           std::to_string(width) + ": no record would begin where a line begins" + kNotAnimated;
+}
+// A file whose fields are not separated by commas: line `line` holds `text`.
+inline std::string NoCommaRefusal(long line, const std::string& text) {
+    return "Line " + std::to_string(line) + " of the file @ holds \"" + text +
+           "\", and no field of its records holds a figure: the program reads fields separated by commas" +
+           kNotAnimated;
+}
+// A line of names read past.
+inline std::string NamesNote(long line, const std::string& quoted) {
+    return "Line " + std::to_string(line) + " of the file @ holds names, not a record: \"" + quoted +
+           "\"; it was read past.";
+}
+// `count` closing lines read past, the first on line `line`.
+inline std::string ClosingNote(std::size_t count, long line, const std::string& quoted) {
+    return "The file @ ends with " + std::to_string(count) + (count == 1 ? " line" : " lines") +
+           " after its records, from line " + std::to_string(line) + ": \"" + quoted + "\"; " +
+           (count == 1 ? "it was" : "they were") + " read past.";
+}
 // A record of another field count in a file of one record a line.
 inline std::string AnotherCountRefusal(long line, int fields, int width) {
     return "The record on line " + std::to_string(line) + " of the file @ holds " + std::to_string(fields) +
@@ -169,18 +206,26 @@ inline void EveryRoute(LoggedRouteForm& form, const LoggedCell& cell) {
 }
 // A plain file of records of `width` fields: the routes that read that width do as `played` says
 // (the stand-in logger and a data-logger start of fifteen-field records read fifteen), the others
-// refuse it naming its width.
-inline void PlainRoutes(LoggedRouteForm& form, int width, const LoggedCell& played) {
+// refuse it naming its width, or as `other` says of the width they read, where given.
+inline void PlainRoutes(LoggedRouteForm& form, int width, const LoggedCell& played,
+                        const std::function<LoggedCell(int)>& other = {}) {
     for (std::size_t r = 0; r < kLoggedRoutes; ++r) {
         const LoggedRoute route = static_cast<LoggedRoute>(r);
         const bool afterTlw = route == LoggedRoute::Browse4AfterTlw;
-        const int source = route == LoggedRoute::StandIn || afterTlw ? 3 : SourceIndexOf(route);
+        const bool standIn = route == LoggedRoute::StandIn;
+        const int source = standIn || afterTlw ? 3 : SourceIndexOf(route);
         if (source < 1 || source > 3) continue;
         const int widths[] = {0, 4, 9, 15};
         form.cells[r] = widths[source] == width ? played
+                        : other                 ? other(widths[source])
                         : afterTlw              ? Refuses(AfterLoggerStartRefusal(width))
+                        : standIn               ? Refuses(OneWidthRefusal(width))
                                                 : Refuses(OtherWidthRefusal(width, source));
     }
+}
+// Every route that reads a plain file does as `cell` says.
+inline void EveryPlainRoute(LoggedRouteForm& form, const LoggedCell& cell) {
+    PlainRoutes(form, 15, cell, [&](int) { return cell; });
 }
 // The routes that read fifteen fields a record, whatever the file holds.
 inline void FifteenFieldRoutes(LoggedRouteForm& form, const LoggedCell& cell) {
@@ -491,6 +536,166 @@ inline std::vector<LoggedRouteForm> LoggedRouteForms() {
         empty[LoggedRoute::Tlw] = {};
         forms.push_back(std::move(empty));
     }
+    // Fields over lines with a blank line for an empty field, lines that are no record (a line of
+    // names, closing lines, a byte-order mark), and fields not separated by commas: each that plays
+    // plays as the same records written one a line.
+    {
+        std::vector<std::string> nine, four;
+        for (const std::string& r : lap) {
+            nine.push_back(FieldOf(r, 1) + "," + FieldOf(r, 7) + "," + FieldOf(r, 6) + "," + FieldOf(r, 9) + "," +
+                           FieldOf(r, 10) + "," + FieldOf(r, 11) + "," + FieldOf(r, 12) + "," + FieldOf(r, 13) + ",1");
+            four.push_back(FieldOf(r, 1) + "," + FieldOf(r, 9) + "," + FieldOf(r, 10) + "," + FieldOf(r, 11));
+        }
+        const auto fieldEmpty = [](std::vector<std::string> records, std::size_t k, long only = 0) {
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (only == 0 || static_cast<long>(i) + 1 == only) records[i] = WithField(records[i], k, "");
+            }
+            return records;
+        };
+        const auto oneALine = [](const std::vector<std::string>& records) {
+            std::string text;
+            for (const std::string& r : records) {
+                for (std::size_t at = 0;;) {
+                    const std::size_t end = r.find(',', at);
+                    text += r.substr(at, end == std::string::npos ? std::string::npos : end - at) + "\r\n";
+                    if (end == std::string::npos) break;
+                    at = end + 1;
+                }
+            }
+            return text;
+        };
+        const auto crCrLf = [](std::string text) {
+            for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 3))
+                text.insert(at, "\r");
+            return text;
+        };
+        // Frames 2 and 278 of the lap as shown.
+        const LiteralFrame lap2{2, "0.1", "14", "6316", "0.113"};
+        const LiteralFrame lap278{278, "27.7", "2418", "5810", "0.159"};
+
+        // One field a line, record 5's distance an empty line: that field empty, none shifted.
+        {
+            const std::vector<std::string> gap = fieldEmpty(lap, 7, 5);
+            LoggedRouteForm form{"the lap one field a line, record 5's distance an empty line", oneALine(gap),
+                                 LinesOf(gap)};
+            FifteenFieldRoutes(form, Plays(278, 15));
+            form.literal = {{5, "0.4", "", "6452", "0.119"}, {6, "0.5", "71", "6495", "0.097"}, lap278};
+            forms.push_back(std::move(form));
+        }
+        // One field a line, gauge 1 an empty line in every record.
+        {
+            const std::vector<std::string> gap = fieldEmpty(lap, 14);
+            LoggedRouteForm form{"the lap one field a line, gauge 1 an empty line in every record", oneALine(gap),
+                                 LinesOf(gap)};
+            FifteenFieldRoutes(form, Plays(278, 15, {NoFigureNote(278, 14, 14, "")}));
+            form.literal = {lap2, lap278};
+            forms.push_back(std::move(form));
+        }
+        // Each record as its fields but the last, then that last field empty on a line of its own.
+        {
+            const struct {
+                const char* name;
+                std::vector<std::string> records;
+                int width;
+                std::vector<std::string> notes;
+                std::vector<LiteralFrame> literal;
+            } lastEmpty[] = {
+                {"the lap, each record as 14 fields and then an empty line",
+                 fieldEmpty(lap, 15),
+                 15,
+                 {NoFigureNote(278, 15, 2, "")},
+                 {lap2, lap278}},
+                {"the lap in nine fields, each as 8 and then an empty line", fieldEmpty(nine, 9), 9, {}, {lap2}},
+                {"the lap in four fields, each as 3 and then an empty line",
+                 fieldEmpty(four, 4),
+                 4,
+                 {NoFigureNote(278, 4, 2, "")},
+                 {{2, "0.1", "", "", "0.113"}}},
+            };
+            for (const auto& f : lastEmpty) {
+                const std::size_t before = static_cast<std::size_t>(f.width) - 1;
+                std::string bytes = Wrapped(f.records, {before});
+                LoggedRouteForm form{f.name, bytes, LinesOf(f.records)};
+                PlainRoutes(form, f.width, Plays(278, f.width, f.notes));
+                form.literal = f.literal;
+                forms.push_back(std::move(form));
+            }
+        }
+        // 14 fields and then 1, the time written 0:00.0 (no figure: line 1 is no hand-off vehicle line);
+        // and with CR CR LF line ends, one field a line or 14 and then 1.
+        {
+            std::vector<std::string> timed = lap;
+            for (std::string& r : timed) r = WithField(r, 1, "0:" + FieldOf(r, 1));
+            LoggedRouteForm form{"the lap as 14 fields and then 1, the time written 0:0.0", Wrapped(timed, {14}),
+                                 LinesOf(timed)};
+            PlainRoutes(form, 15, Plays(278, 15));
+            form.literal = {{2, "0:0.1", "14", "6316", "0.113"}};
+            forms.push_back(std::move(form));
+            LoggedRouteForm single{"the lap one field a line, CR CR LF line ends", crCrLf(oneALine(lap)), LinesOf(lap)};
+            FifteenFieldRoutes(single, Plays(278, 15));
+            single.literal = {lap2, lap278};
+            forms.push_back(std::move(single));
+            LoggedRouteForm wrapped{"the lap as 14 fields and then 1, CR CR LF line ends", crCrLf(Wrapped(lap, {14})),
+                                    LinesOf(lap)};
+            PlainRoutes(wrapped, 15, Plays(278, 15));
+            forms.push_back(std::move(wrapped));
+        }
+        // A line of names: first in a plain file, or first after the hand-off count.
+        {
+            const std::string names =
+                "Time,Map X,Map Y,Map2 Y,Map2 X,Engine RPM,Distance,Speed,RF Shock,LF Shock,Steering,RR Shock,LR "
+                "Shock,Gauge 1,Gauge 2";
+            const std::string quoted = "Time,Map X,Map Y,Map2 Y,Map2 X,Engine RP...";
+            LoggedRouteForm plain{"the channel names, then the lap", names + "\r\n" + LinesOf(lap), LinesOf(lap)};
+            PlainRoutes(plain, 15, Plays(278, 15, {NamesNote(1, quoted)}));
+            plain.literal = {{1, "0.0", "0", "6270", "0.127"}, lap278};
+            forms.push_back(std::move(plain));
+            std::vector<std::string> named = lap;
+            named.insert(named.begin(), names);
+            LoggedRouteForm handOff{"the channel names as line 3 of the hand-off form", InHandOffForm("-278", named),
+                                    InHandOffForm("-278", lap)};
+            EveryRoute(handOff, Plays(278, 15, {NamesNote(3, quoted)}));
+            handOff.literal = {{1, "0.0", "0", "6270", "0.127"}, lap278};
+            forms.push_back(std::move(handOff));
+        }
+        // Closing lines after the lap, and a byte-order mark before it.
+        {
+            LoggedRouteForm best{"the lap, then Best lap,27.7", LinesOf(lap) + "Best lap,27.7\r\n", LinesOf(lap)};
+            PlainRoutes(best, 15, Plays(278, 15, {ClosingNote(1, 279, "Best lap,27.7")}));
+            best.literal = {lap278};
+            forms.push_back(std::move(best));
+            LoggedRouteForm laps{"the lap, then Laps,3 and Best lap,27.7", LinesOf(lap) + "Laps,3\r\n\r\nBest lap,27.7",
+                                 LinesOf(lap)};
+            PlainRoutes(laps, 15, Plays(278, 15, {ClosingNote(2, 279, "Laps,3")}));
+            forms.push_back(std::move(laps));
+            LoggedRouteForm mark{"a byte-order mark, then the lap", "\xEF\xBB\xBF" + LinesOf(lap), LinesOf(lap)};
+            PlainRoutes(mark, 15, Plays(278, 15));
+            mark.literal = {{1, "0.0", "0", "6270", "0.127"}};
+            forms.push_back(std::move(mark));
+        }
+        // Fields separated by tabs or semicolons: no field holds a figure.
+        for (const char separator : {'\t', ';'}) {
+            std::vector<std::string> other = lap;
+            for (std::string& r : other) std::replace(r.begin(), r.end(), ',', separator);
+            std::string quoted = other[0].substr(0, 40) + "...";
+            std::replace(quoted.begin(), quoted.end(), '\t', '?');
+            LoggedRouteForm form{
+                std::string("the lap, its fields separated by ") + (separator == ';' ? "semicolons" : "tabs"),
+                LinesOf(other), ""};
+            EveryPlainRoute(form, Refuses(NoCommaRefusal(1, quoted)));
+            forms.push_back(std::move(form));
+        }
+        // Records over lines of a count that is neither a multiple nor a divisor of the width read.
+        {
+            LoggedRouteForm fives{"the lap as lines of 5 fields", Wrapped(lap, {5, 10}), LinesOf(lap)};
+            PlainRoutes(fives, 15, Plays(278, 15), [](int w) { return Refuses(NoLineStartRefusal(5, w)); });
+            fives.literal = {lap2};
+            forms.push_back(std::move(fives));
+            LoggedRouteForm twos{"the lap in four fields as lines of 2", Wrapped(four, {2}), LinesOf(four)};
+            PlainRoutes(twos, 4, Plays(278, 4), [](int w) { return Refuses(NoLineStartRefusal(2, w)); });
+            forms.push_back(std::move(twos));
+        }
+    }
     // The hand-off forms of the record table: every route reads them as the data logger's start.
     for (const RecordFormCase& c : RecordFormCases()) {
         LoggedRouteForm form{"record form: " + c.name, std::string(kLapVehicle) + "\r\n" + c.count + "\r\n" + c.records,
@@ -541,6 +746,13 @@ inline void ExpectFramesAsKept(const Animation& played, const LoggedRouteForm& f
     const auto samePoint = [](const std::optional<MapPoint>& a, const std::optional<MapPoint>& b) {
         return a.has_value() == b.has_value() && (!a || (a->x == b->x && a->y == b->y));
     };
+    for (const LiteralFrame& f : form.literal) {
+        SCOPED_TRACE("written frame " + std::to_string(f.sample));
+        EXPECT_EQ(played.AnimChannelData(0, f.sample, 0), f.time);
+        EXPECT_EQ(played.AnimTimeData(0, f.sample), f.distance);
+        EXPECT_EQ(played.AnimTimeData(1, f.sample), f.engineSpeed);
+        EXPECT_EQ(played.AnimChannelData(1, f.sample, 0), f.rightShock);
+    }
     for (long i = 1; i <= samples; ++i) {
         SCOPED_TRACE("frame " + std::to_string(i));
         for (int end = 0; end <= 1; ++end) {

@@ -323,13 +323,10 @@ inline std::vector<RecordFormCase> RecordFormCases() {
     refused("the lap, its 100th record cut to 13.0",
             lapWith([](std::size_t i, const std::string& r) { return i == 99 ? std::string("13.0") : r; }),
             "The record on line 102 of the file @ holds 1 field where the file's records hold 15");
-    // A count that is not a number.
-    for (const char* count : {"x", ""}) {
-        // A count line left empty is a blank line, read past: line 2 is then the first record.
-        const std::string line2 = *count ? std::string(count) : lap[0].substr(0, 40) + "...";
-        refused(std::string("the lap under a count of \"") + count + "\"", lapWith(asIs),
-                "Line 2 of the file @ holds the record count \"" + line2 + "\", which is not a number", count);
-    }
+    // A count that is not a number, and a count line left empty: no record is taken for the count.
+    refused("the lap under a count of \"x\"", lapWith(asIs),
+            "Line 2 of the file @ holds the record count \"x\", which is not a number", "x");
+    refused("the lap under a count of \"\"", lapWith(asIs), "Line 2 of the file @ holds no record count", "");
 
     refused("the lap less its last field",
             lapWith([](std::size_t, const std::string& r) { return r.substr(0, r.rfind(',')); }),

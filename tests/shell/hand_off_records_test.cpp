@@ -300,10 +300,8 @@ TEST_P(HandOffRecordsTest, RefusedRecordsKeepTheSuspensionOnTheScreen) {
     const Case cases[] = {
         {"a count in words", "three", Lines({kWide[0], kWide[1], kWide[2]}),
          "Line 2 of the file @ holds the record count \"three\", which is not a number"},
-        // An empty count line is a blank line, read past: line 2 is then the first record.
-        {"no count", "", Lines({kWide[0], kWide[1], kWide[2]}),
-         "Line 2 of the file @ holds the record count \"0.00,10.5,-3,0.25,-0.5,4500,100.5,55,0.3...\", which is not "
-         "a number"},
+        // An empty count line: no record is taken for the count.
+        {"no count", "", Lines({kWide[0], kWide[1], kWide[2]}), "Line 2 of the file @ holds no record count"},
         // "6,270" typed with a thousands comma makes the first record one field wider.
         {"a wider first record", "3", Lines({sixteen, kWide[1], kWide[2]}),
          "The record on line 3 of the file @ holds 16 fields where the file's records hold 15"},
