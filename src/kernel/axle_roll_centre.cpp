@@ -115,7 +115,12 @@ bool Kernel::LinkHasLength(const XYZ& end1, const XYZ& end2) {
 bool Kernel::PartHasLength(const XYZ& end1, const XYZ& end2, double lengthFactor) {
     if (!LinkHasLength(end1, end2)) return false;
     const double dx = end1.X - end2.X, dy = end1.Y - end2.Y, dz = end1.Z - end2.Z;
-    const double shortest = kShortestPart * std::fabs(lengthFactor);
+    const double size = std::sqrt(std::max(end1.X * end1.X + end1.Y * end1.Y + end1.Z * end1.Z,
+                                           end2.X * end2.X + end2.Y * end2.Y + end2.Z * end2.Z));
+    // Within the shortest part, give or take the rounding of the figures the ends are typed with
+    // (kNoLengthShare of the farther end's distance from the origin): neither .02 in nor .0508 cm is
+    // held exactly, and the one length is of no length in either unit.
+    const double shortest = kShortestPart * std::fabs(lengthFactor) + kNoLengthShare * size;
     return dx * dx + dy * dy + dz * dz > shortest * shortest;
 }
 

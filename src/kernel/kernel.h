@@ -206,7 +206,8 @@ class Kernel {
     bool LinkHasLength(int end1, int end2) const { return LinkHasLength(tables_->PointXYZ, end1, end2); }
     // Whether a part of an end (an arm, a link, a knuckle, a rod) whose ends are typed at `end1` and
     // `end2`, in the units whose length factor is `lengthFactor`, has a length: LinkHasLength, and its
-    // ends lie further apart than kShortestPart (times the length factor). A part shorter than that
+    // ends lie further apart than kShortestPart (times the length factor), beyond the rounding of the
+    // typed figures, so that one length decides alike in both units. A part shorter than that
     // places what it carries from ends too near for the solve to tell its direction. The one
     // judgement of a part's length, made once for each end as it is typed (links_of_no_length.h);
     // the solve and the instant centres take it (AxleLinkHasLength).

@@ -12,6 +12,7 @@
 #include "kernel/line_2d.h"
 #include "kernel/link_solver.h"
 #include "kernel_rig.h"
+#include "platform/conv.h"
 
 namespace kv::test {
 namespace {
@@ -112,6 +113,33 @@ TEST(LinkHasLength, TheShareOfTheFartherEndAndTheFaultsOfEndsOutOfReach) {
                 }
             } else {
                 EXPECT_EQ(way(), c.hasLength) << c.what;
+            }
+        }
+    }
+}
+
+// A part is of no length within .02 in, in either unit: its ends typed as decimal figures (neither
+// .02 in nor .0508 cm is held exactly), a part at the shortest length or under it has none, and one
+// a thousandth of an inch over has one, wherever it stands and whichever way it runs.
+TEST(PartHasLength, TheShortestPartIsOneLengthInBothUnits) {
+    const double bases[] = {0, 5, 26.6, 120.35, 1000.7};  // inches, the first end's place on each axis
+    const struct {
+        double inches;
+        bool hasLength;
+    } lengths[] = {{.019, false}, {.02, false}, {.021, true}};
+    for (const double factor : {1.0, 2.54}) {
+        for (const double base : bases) {
+            for (const auto& l : lengths) {
+                for (int axis = 0; axis < 3; ++axis) {
+                    // The figures as a person types them in the units in use.
+                    const double from = Val(Str(base * factor));
+                    const double to = Val(Str(Val(Str(base * factor)) + Val(Str(l.inches * factor))));
+                    XYZ a{from, -from, from}, b = a;
+                    (axis == 0 ? b.X : axis == 1 ? b.Y : b.Z) = axis == 1 ? -to : to;
+                    EXPECT_EQ(Kernel::PartHasLength(a, b, factor), l.hasLength)
+                        << l.inches << " in at " << base << " in, factor " << factor << ", axis " << axis;
+                    EXPECT_EQ(Kernel::PartHasLength(b, a, factor), l.hasLength);
+                }
             }
         }
     }

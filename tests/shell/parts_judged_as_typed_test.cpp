@@ -173,6 +173,52 @@ TEST_P(PartsJudgedAsTypedTest, EveryPartIsJudgedOnItsPointsAsTyped) {
     }
 }
 
+// A part is of no length within .02 in: the one length decides alike in inches and in centimetres,
+// though neither .02 in nor .0508 cm is held exactly. Each part typed as another row of its side
+// raised by a length given in inches (typed in the units in use): a thousandth under the shortest
+// part and at it, it is named; a thousandth over, it is not.
+TEST_P(PartsJudgedAsTypedTest, TheShortestPartIsOneLengthInBothUnits) {
+    struct Case {
+        const char* example;
+        int end;
+        int to, from, side;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"Strut Front", 0, 2, 4, kRight, "Right Knuckle"},
+        {"Strut Front", 0, 2, 4, kLeft, "Left Knuckle"},
+        {"Double A-Arm Front", 0, 1, 3, kRight, "Right Upper Control Arm"},
+        {"Double A-Arm Front", 0, 7, 8, kLeft, "Left Tie Rod"},
+        {"Independent Rear", 1, 4, 1, kLeft, "Left Hub Carrier"},
+        {"Trailing Arm Rear", 1, 3, 1, kRight, "Right Half Shaft"},
+        {"Four-Link Rear", 1, 5, 6, kRight, "Right Lower Link"},
+        {"Three-Link Watts Rear", 1, 8, 7, kLeft, "Left Watts Link"},
+    };
+    struct Form {
+        const char* inches;  // the height added
+        bool named;
+    };
+    const Form forms[] = {{".019", true}, {".02", true}, {".021", false}};
+    for (const Case& c : cases) {
+        for (const Form& form : forms) {
+            SCOPED_TRACE(::testing::Message() << c.example << ", row " << c.to << " as " << c.from << " raised "
+                                              << form.inches << " in: " << c.named);
+            ShowExample(c.example, c.end, Metric());
+            const int col = Column(c.side);
+            const std::string height = Trim(Str(Val(Cell(c.from, col + 1)) + Val(Length(form.inches))));
+            Type(c.to, c.side, Cell(c.from, col), height, Cell(c.from, col + 2));
+            ExpectNoProblems();
+            const std::string banner = Banner();
+            if (form.named) {
+                EXPECT_EQ(banner.substr(0, banner.find('\r')), std::string("No Length: ") + c.named);
+            } else {
+                EXPECT_EQ(banner.find("No Length"), std::string::npos) << banner;
+            }
+            app_.reset();
+        }
+    }
+}
+
 // A strut's knuckle (its bottom, row 2, straight above the lower ball joint, row 4) just longer than
 // no length up to a little longer: the gains over the drawing, the turn and the side's motion ratio
 // and front view instant centre are those of the knuckle a fifth of an inch long, on either side, in
