@@ -41,13 +41,14 @@ struct TypeCase {
     int offered;          // how many items of the springs list the type holds
 };
 
+// Type 4 has no example whose points it holds without binding; its list is that of every solid
+// axle (vehicle_specs_window_test).
 const TypeCase kTypes[] = {
     {"Double A-Arm Front", 0, 0, -1, 4},
     {"Strut Front", 0, 1, -1, 2},
     {"Triangulated Four-Link Rear", 1, 2, -1, 2},
     {"Three-Link Watts Rear", 1, 3, -1, 2},  // with its Watts link
     {"Three-Link Watts Rear", 1, 3, 0, 2},   // with a lateral bar instead
-    {"Three-Link Watts Rear", 1, 4, -1, 2},
     {"Four-Link Rear", 1, 5, -1, 2},
     {"Four-Link Rear", 1, 5, 2, 2},  // with a Watts link
     {"Four-Link Rear", 1, 6, -1, 2},

@@ -776,5 +776,42 @@ TEST(VehicleSpecsWindowTest, PrintingTheSheetPutsTheWindowBackAsItWas) {
     EXPECT_FALSE(r.host.Busy());
 }
 
+// The rear's springs list offers what each suspension type holds: a pull rod chosen with an
+// independent rear, then another type chosen: the types that cannot hold it say so at once, naming
+// the springs (rocker arms, for a type that takes no bell crank) and the type, and show coil and
+// shock; the list then offers only the type's items.
+TEST(VehicleSpecsWindowTest, EachTypeOffersTheSpringsItHolds) {
+    const std::vector<std::string> types = {"Double A-Arm (Wishbone)",
+                                            "McPhearson Strut",
+                                            "Solid Axle, 4 Link (Triangulated)",
+                                            "Solid Axle, 3 Link, Upper Link Right",
+                                            "Solid Axle, 3 Link, Upper Link Left",
+                                            "Solid Axle, 4 Link & Panhard Bar",
+                                            "Solid Axle, Ladder Bars & Panhard Bar",
+                                            "Solid Axle, Leaf Springs & Panhard Bar",
+                                            "Trailing Arm (Half Shaft Link)",
+                                            "Independent Rear (Toe Link)"};
+    const int offered[] = {4, 2, 2, 2, 2, 2, 2, 2, 3, 4};
+    for (int type = 0; type <= 9; ++type) {
+        SCOPED_TRACE(type);
+        HeadRig r;
+        r.Open();
+        r.Choose(46, 9);
+        r.Choose(34, 3);
+        ASSERT_EQ(r.form.cmbSpecData[34].ListIndex(), 3);
+        if (offered[type] < 4) {
+            const std::string springs = offered[type] < 3 ? "Rocker Arm" : "Pull Rod & Bell Crank";
+            r.host.ExpectMessage("You can not specify " + springs + " springs with " + types[type] +
+                                     ".  Spring Type will be set to Coil and Shock.",
+                                 MsgAnswer::Ok);
+        }
+        r.Choose(46, type);
+        EXPECT_TRUE(r.host.Problems().empty()) << ::testing::PrintToString(r.host.Problems());
+        EXPECT_EQ(r.form.cmbSpecData[34].ListCount(), offered[type]);
+        EXPECT_EQ(r.form.cmbSpecData[34].ListIndex(), offered[type] == 4 ? 3 : 0);
+    }
+    EXPECT_EQ(SpringsNotHeldText(1, "McPhearson Strut", "Push Rod & Bell Crank"), kStrutSpringsText);
+}
+
 }  // namespace
 }  // namespace kv
