@@ -13,6 +13,7 @@
 #include "drawing/turn_radius.h"
 #include "model/mount_pairs.h"
 #include "model/run_codes.h"
+#include "model/springs_choice.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
 
@@ -239,13 +240,10 @@ void AnalysisRun::GeneralSpecs() {
     points.SolveRearFlag = session.CurrentEnd;
     Guard([&] { session.SuspensionSubType = CInt(EndSpecValue(kSpecLateralLink)); });
     Guard([&] { values.SpringsAttachTo = CInt(EndSpecValue(kSpecSpringsAttachTo)); });
-    if (SolidAxle()) {
-        values.SolveSideFlag = 1;
-        // A solid axle has no push or pull rod.
-        if (EndSpecValue(kSpecSprings) > 1) EndSpec(kSpecSprings) = "0";
-    } else {
-        values.SolveSideFlag = 0;
-    }
+    values.SolveSideFlag = SolidAxle() ? 1 : 0;
+    // Springs the type cannot hold (a solid axle's push or pull rod) are a coil and shock, and
+    // stay so.
+    HoldEndSprings(specs, session.CurrentEnd);
     ToeSign = prefs.Preferences[kPrefToeSign] == 1 ? -1 : 1;
     if (prefs.ViewFromFront == 1) {
         RightGridColumn = 2;
@@ -363,12 +361,15 @@ void AnalysisRun::WorkOutAxleSlots() {
 
 void AnalysisRun::WorkOutSpringPlacement() {
     for (int side = kRightSide; side <= kLeftSide; ++side) {
+        // A bell crank is placed from its rows and its rod's mount: a side without all of them
+        // typed has no crank to move, and the spring no figure.
         springPlaced[static_cast<std::size_t>(side)] =
             SpringKind == 0 ||
-            std::none_of(summary.noLength.begin(), summary.noLength.end(), [&](const LinkOfNoLength& link) {
-                return link.entered && link.side == side &&
-                       (link.link == EndLink::PushRod || link.link == EndLink::PullRod);
-            });
+            (SpringMountsEntered(specs, session.CurrentEnd, side) &&
+             std::none_of(summary.noLength.begin(), summary.noLength.end(), [&](const LinkOfNoLength& link) {
+                 return link.entered && link.side == side &&
+                        (link.link == EndLink::PushRod || link.link == EndLink::PullRod);
+             }));
     }
 }
 

@@ -197,8 +197,9 @@ class AnalysisRun : public RunState {
     bool ShockOnSide(int side) const;
     bool TravelSensorOnSide(int side) const;
     // Whether the side's spring sits where the run can place it: a spring on a bell crank whose
-    // push or pull rod has no length (summary.noLength) is not moved by the wheel, and the side has
-    // no spring angle, spring ratio or wheel rate; the other side and every other figure are kept.
+    // push or pull rod has no length (summary.noLength), or whose crank or rod mount is not typed in
+    // every cell (SpringMountsEntered), is not moved by the wheel, and the side has no spring
+    // angle, spring ratio or wheel rate; the other side and every other figure are kept.
     // Worked out once for each judging of the links (springPlaced); the steps ask at every step and
     // side.
     bool SpringPlaced(int side) const { return springPlaced[static_cast<std::size_t>(side)]; }

@@ -12,6 +12,7 @@
 
 #include "analysis/calculated_rows.h"
 #include "model/spec_tables.h"
+#include "model/springs_choice.h"
 #include "model/suspension_type.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
@@ -23,9 +24,6 @@ namespace kv {
 // the hub in each axis.
 inline constexpr double kLadderBarRise = 4;
 inline constexpr double kTrailingArmTieRodReach = 3;
-
-// The "Springs:" item of a coil-over shock: on a strut it sits on the strut.
-inline constexpr int kSpringsCoilOver = 1;
 
 // Whether type `type` has rows of its own that WriteTypeDerivedRows writes.
 constexpr bool WritesTypeDerivedRows(int type) {
@@ -63,7 +61,8 @@ void WriteTypeDerivedRows(int type, double lengthFactor, Cell&& cell, Statement&
     }
 }
 
-// A strut with a coil-over shock: the spring's mounts are the strut's top and bottom.
+// A strut with a coil-over shock (kSpringsCoilOver): the spring's mounts are the strut's top and
+// bottom.
 template <class Cell>
 void WriteStrutSpringRows(int type, double springs, Cell&& cell) {
     if (type != kTypeStrut || springs != kSpringsCoilOver) return;

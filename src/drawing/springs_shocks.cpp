@@ -8,6 +8,7 @@
 #include "forms/frm_main.h"
 #include "model/model.h"
 #include "model/mount_pairs.h"
+#include "model/springs_choice.h"
 #include "model/suspension_type.h"
 #include "platform/checked.h"
 #include "platform/conv.h"
@@ -109,7 +110,10 @@ void SuspensionDrawing::DrawSpringsAndShocks(std::int16_t SpringLayout) {
     if (view == kViewTop) vy = 2;
 
     double springs = 0;
-    Guard([&] { springs = Val(specs.SpecText[specs.SpecSectionStart[2] + kEndBlockSize * end + kSpecSprings]); });
+    Guard([&] {
+        springs = HeldSprings(SuspensionType(),
+                              Val(specs.SpecText[specs.SpecSectionStart[2] + kEndBlockSize * end + kSpecSprings]));
+    });
 
     for (Pass pass : {Pass::Spring, Pass::Shock}) {
         // The shock of a layout with springs is drawn along the spring.
@@ -119,7 +123,11 @@ void SuspensionDrawing::DrawSpringsAndShocks(std::int16_t SpringLayout) {
 
         for (int side : {kLeftSide, kRightSide}) {
             Guard([&] {
-                if (!MountPairEntered(specs, end, firstRow, side)) return;
+                // A spring, and a shock drawn along it, only from every point the spring is worked
+                // from, its bell crank's too.
+                const bool entered =
+                    ownRows ? MountPairEntered(specs, end, firstRow, side) : SpringMountsEntered(specs, end, side);
+                if (!entered) return;
                 // A side whose solve bound: its moved mounts are where the solve stopped.
                 if (model_.analysis.WheelNotPlaced[side]) return;
 

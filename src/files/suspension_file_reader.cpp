@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "files/unit_conversion.h"
 #include "model/model.h"
 #include "model/spec_tables.h"
+#include "model/springs_choice.h"
 #include "platform/conv.h"
 #include "platform/host.h"
 #include "platform/null_host.h"
@@ -48,6 +50,31 @@ void Refuse(FileContext& ctx, const std::string& prompt) {
 }
 
 std::string FileLead(const std::string& path) { return "This file:\r\r     " + path + "\r\r"; }
+
+// The springs items in words.
+const char* SpringsWords(double springs) {
+    if (springs == kSpringsPushRod) return "push rods and bell cranks";
+    if (springs == kSpringsPullRod) return "pull rods and bell cranks";
+    return "springs";
+}
+
+// The ends `ends` of the suspension just taken read their springs as their types hold them
+// (HoldEndSprings): springs a type cannot hold are a coil spring with a separate shock, said with
+// the file `path` they were read from; the suspension is then another than its file holds.
+void HoldSpringsRead(FileContext& ctx, const std::string& path, std::initializer_list<int> ends) {
+    Specs& sp = ctx.model.specs;
+    std::string said;
+    for (int end : ends) {
+        const std::optional<double> held = HoldEndSprings(sp, end);
+        if (!held) continue;
+        said += std::string(said.empty() ? "gives its " : "\rIt gives its ") + EndWord(static_cast<std::int16_t>(end)) +
+                " suspension " + SpringsWords(*held) +
+                ", which its type can not hold.  They are read as coil springs with separate shocks.";
+    }
+    if (said.empty()) return;
+    sp.SpecsChanged = 1;
+    ctx.host.MsgBox(FileLead(path) + said, MsgButtons::OkOnly, MsgIcon::Exclamation, std::string());
+}
 
 void RefuseForeign(FileContext& ctx, const std::string& path) {
     Refuse(ctx, FileLead(path) +
@@ -329,6 +356,7 @@ void FinishOpen(FileContext& ctx, std::int16_t openMode, const std::string& show
             ctx.host.MsgBox(UnfinishedSaveText(sp.CurrentFilePath, own->saving->path, away), MsgButtons::OkOnly,
                             MsgIcon::Exclamation, std::string(kUnfinishedSaveTitle));
         }
+        HoldSpringsRead(ctx, shownPath, {0, 1});
     }
 }
 
@@ -464,6 +492,7 @@ Outcome OpenOwn(FileContext& ctx, std::int16_t openMode, const Source& src, Susp
         // units of the suspension it joins.
         const std::int16_t target = selectiveEnds->target == 1 ? 1 : 0;
         const CopiedCells written = CopySelectiveEnd(m, c, copiedFrom, target, negateToe);
+        HoldSpringsRead(ctx, src.shown, {target});
         if (direction) {
             std::string folder, name, category;
             SplitFilePath(folder, src.shown, name, category);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "model/springs_choice.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -135,7 +136,7 @@ void LoadRowTitles(Model& m, Host& host, const std::filesystem::path& installFol
 
     // Fixed adjustments by end, type, specs and preferences.
     const double steering = EndSpec(m, kSpecSteering);
-    const double springs = EndSpec(m, kSpecSprings);
+    const double springs = HeldSprings(type, EndSpec(m, kSpecSprings));
     if (steering == 1 && s.CurrentEnd == 0) {
         s.RowTitles[7] = "Tie Rod on Center Link";
     } else if (s.CurrentEnd == 1 && !IsSolidAxle(type)) {

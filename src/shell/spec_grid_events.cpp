@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/spec_grid_headings.h"
+#include "model/springs_choice.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -144,8 +145,9 @@ std::string RowDefinitionForTitle(const Model& m, int row, std::string line) {
                (row == 1 ? "body." : "spindle.") + "  See 'Strut suspensions' in the User's Manual (Help menu).";
     }
     if (row == 16 || row == 24) {
-        const double springs =
-            Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + kEndBlockSize * m.session.CurrentEnd + kSpecSprings]);
+        const double springs = HeldSprings(
+            m.session.SuspensionType,
+            Val(m.specs.SpecText[m.specs.SpecSectionStart[2] + kEndBlockSize * m.session.CurrentEnd + kSpecSprings]));
         if (row == 16 && springs > 1) {
             std::string place = springs == 3 ? "Upper A Arm (wishbone)" : SpringMountPlace(m);
             if (place == "Lower Arm") place = "Lower A Arm (wishbone)";

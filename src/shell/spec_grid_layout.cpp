@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/end_parts.h"
+#include "model/springs_choice.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/screen_metrics.h"
@@ -62,7 +63,8 @@ bool SpecGridRowHidden(const Model& m, int row) {
     const int sub = s.SuspensionSubType;
     const int end = s.CurrentEnd;
     const bool solidAxle = IsSolidAxle(type);
-    const double springs = BlockSpec(m, end, kSpecSprings);
+    // The springs the end holds (a choice its type cannot hold is read as a coil and shock).
+    const double springs = HeldSprings(type, BlockSpec(m, end, kSpecSprings));
     const bool rearAxle = EndHasPart(EndPart::RearAxle, end == 1, solidAxle);
     switch (row) {
         case 1:
@@ -91,7 +93,7 @@ bool SpecGridRowHidden(const Model& m, int row) {
         case 21:
         case 22:
         case 23:
-        case 24: return !(springs >= 2 && (type == kTypeDoubleArm || type == kTypeStrut));
+        case 24: return !HasBellCrank(type, springs);
         case 25: return BlockSpec(m, end, kSpecRollBar) < 1;
         case 38:
         case 39: return Between(type, kTypeFourLink, kTypeLadderBarsPanhard) || type == kTypeTrailingArm;

@@ -1,5 +1,6 @@
 #include "specs/vehicle_specs_window.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "files/list_data.h"
 #include "forms/how_left.h"
 #include "forms/refused_entry.h"
+#include "model/springs_choice.h"
 #include "model/suspension_type.h"
 #include "platform/conv.h"
 #include "platform/folders.h"
@@ -61,6 +63,12 @@ float LimitOf(const std::string& line) {
 }  // namespace
 
 const char* CaptionFileName(bool metric) { return metric ? kCaptionFileMetric : kCaptionFile; }
+
+std::string SpringsNotHeldText(int type, const std::string& typeItem, const std::string& springsItem) {
+    const std::string springs = LastSpringsItem(type) < kSpringsPushRod ? "Rocker Arm" : springsItem;
+    return "You can not specify " + springs + " springs with " + typeItem +
+           ".  Spring Type will be set to Coil and Shock.";
+}
 
 CornerWeightTexts CornerWeights(const std::string& lf, const std::string& rf, const std::string& lr,
                                 const std::string& rr) {
@@ -206,6 +214,7 @@ void VehicleSpecsWindow::FillSpecLists() {
             }
         });
     }
+    springsItems_ = f_.cmbSpecData[kFieldSprings].Items();
     std::string& frontType = m_.specs.SpecText[kFrontTypeCell];
     if (Trim(frontType).empty()) frontType = "0";
     SkipOnFault([&] { loadedRearType_ = CInt(Val(m_.specs.SpecText[kRearTypeCell])); });
@@ -253,6 +262,9 @@ void VehicleSpecsWindow::LoadSpecSheet() {
     SkipOnFault([&] { f_.Text1.Text = s.TestComments; });
     ReadCaptionFile();
     shownListIndex_.fill(kNoListShown);
+    // The springs lists take the springs as the cells hold them; the field states then offer what
+    // each type holds, and say what it cannot.
+    for (int end : {0, 1}) SkipOnFault([&] { FitSpringsList(end, -1); });
     for (int field = 0; field <= kHeadLastField; ++field) {
         const std::string& cell = s.SpecText[kHeadFirstCell + field];
         SkipOnFault([&] {
@@ -294,6 +306,7 @@ void VehicleSpecsWindow::LoadSpecSheet() {
     // let through unchecked either.
     ses.SuppressRangeCheck = 0;
     filling.reset();
+    for (int end : {0, 1}) FitSpringsChoice(end);
     bool tipShown = false;
     if (ses.BeginnerLevel == 1 && ses.TipShown[kTipVehicleSpecs] == 0) {
         tipShown = ShowTipWith(kTipVehicleSpecs, {&f_.Line1, &f_.Line2, &f_.Line3[0]});
@@ -356,7 +369,37 @@ void VehicleSpecsWindow::UpdateFieldStates() {
             }
         });
     }
+    for (int end : {0, 1}) FitSpringsChoice(end);
     UpdateWeights();
+}
+
+void VehicleSpecsWindow::FitSpringsList(int end, int type) {
+    ComboBox& list = f_.cmbSpecData[kFieldSprings + kHeadRearOffset * end];
+    const int offered = std::min(LastSpringsItem(type) + 1, static_cast<int>(springsItems_.size()));
+    // Taking items off the end, or adding them there, leaves the index of those kept as it was.
+    while (list.ListCount() > offered) list.RemoveItem(list.ListCount() - 1);
+    while (list.ListCount() < offered) list.AddItem(springsItems_[static_cast<std::size_t>(list.ListCount())]);
+}
+
+void VehicleSpecsWindow::FitSpringsChoice(int end) {
+    // While the sheet is filled its lists offer every item: the types and springs of both ends
+    // are all in place before the lists are fitted to them.
+    if (filling_) return;
+    const int e = kHeadRearOffset * end;
+    ComboBox& list = f_.cmbSpecData[kFieldSprings + e];
+    const int type = f_.cmbSpecData[kFieldType + e].ListIndex();
+    const int chosen = list.ListIndex();
+    const std::string chosenItem = list.List(chosen);
+    SkipOnFault([&] { FitSpringsList(end, type); });
+    if (HoldsSprings(type, chosen)) return;
+    host_.MsgBox(SpringsNotHeldText(type, f_.cmbSpecData[kFieldType + e].List(type), chosenItem));
+    // Chosen from here, not by the person in the list: the list's Click leaves the index that the
+    // list with the focus compares with as it was.
+    Session& s = m_.session;
+    const std::int16_t shared = s.SharedIndex;
+    SkipOnFault([&] { list.ListIndex = kSpringsCoilAndShock; });
+    s.SharedIndex = shared;
+    MarkChanged(list.Index());
 }
 
 void VehicleSpecsWindow::UpdateWeights() {
@@ -510,14 +553,7 @@ void VehicleSpecsWindow::StoreSpecs() {
             f_.cmbSpecData[kFieldSymmetric].ListIndex = 0;
         }
     });
-    for (int e : {0, kHeadRearOffset}) {
-        SkipOnFault([&] {
-            if (f_.cmbSpecData[e + kFieldType].ListIndex() == 1 && f_.cmbSpecData[e + kFieldSprings].ListIndex() > 1) {
-                host_.MsgBox(kStrutSpringsText);
-                f_.cmbSpecData[e + kFieldSprings].ListIndex = 0;
-            }
-        });
-    }
+    for (int end : {0, 1}) FitSpringsChoice(end);
     host_.SetBusy(true);
     // A change of type or springs not yet asked about that would replace typed rows is held (a
     // window opened from this one stores the fields): the suspension keeps its type and springs,

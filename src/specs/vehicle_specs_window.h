@@ -47,6 +47,10 @@ inline constexpr const char* kSymmetricChassisText =
     "to copy one side's readings to the other side, creating a Symetric chassis.";
 inline constexpr const char* kStrutSpringsText =
     "You can not specify Rocker Arm springs with McPhearson Strut.  Spring Type will be set to Coil and Shock.";
+// What is said when the springs chosen are not what the suspension type chosen can hold
+// (model/springs_choice.h), the type and the springs named by their list items: a type that takes
+// no bell crank refuses "Rocker Arm" springs (kStrutSpringsText for the strut).
+std::string SpringsNotHeldText(int type, const std::string& typeItem, const std::string& springsItem);
 inline constexpr const char* kThreeLinkTitle = "Erase Some Measurements?";
 inline constexpr const char* kThreeLinkText =
     "You have switched to a different type of '3 Link' Suspension Type.  This will erase measurements for one of "
@@ -192,6 +196,14 @@ class VehicleSpecsWindow {
     void PrintWindowImage();
     // True when the tip came up.
     bool ShowTipWith(std::int16_t tip, std::initializer_list<LineControl*> lines);
+    // End `end`'s springs list offers the items an end of suspension type `type` can hold
+    // (LastSpringsItem); the item chosen stays chosen when it is one of them, else none is.
+    void FitSpringsList(int end, int type);
+    // End `end`'s springs list fitted to the type its type list shows; springs chosen that the type
+    // cannot hold (picked before the type, or held so by the suspension) are said
+    // (SpringsNotHeldText) and the first item is chosen, an edit of the suspension. Not while the
+    // sheet is being filled.
+    void FitSpringsChoice(int end);
 
     Model& m_;
     Host& host_;
@@ -200,6 +212,9 @@ class VehicleSpecsWindow {
     std::filesystem::path ownFolder_;
     VehicleSpecsLinks links_;
     std::int16_t loadedRearType_ = 0;
+    // Every item of the springs lists as the list file gives them: each end's list offers those
+    // its type can hold.
+    std::vector<std::string> springsItems_;
     // The type and springs item of each end that the suspension has taken: as the window loaded
     // them, or as a change was taken since.
     struct EndChoice {

@@ -458,20 +458,25 @@ TEST(VehicleSpecsWindowTest, StoreWritesEveryFieldWithItsCorrections) {
     r.Open();
     r.Type(2, "110");
     r.Leave();
-    r.Choose(4, 3);   // front springs: pull rod
-    r.Choose(16, 1);  // front strut
-    r.Choose(34, 2);  // rear springs: push rod
+    r.Choose(4, 3);  // front springs: pull rod
+    // A strut takes no rocker-arm springs: said as the strut is chosen, the springs then coil and
+    // shock.
+    r.host.ExpectMessage(kStrutSpringsText, MsgAnswer::Ok);
+    r.Choose(16, 1);
+    ASSERT_TRUE(r.host.Problems().empty());
+    EXPECT_EQ(r.form.cmbSpecData[4].ListIndex(), 0);
+    r.Choose(34, 1);  // rear springs: coil-over
     r.Choose(7, 1);   // symmetric
     r.Choose(10, 1);
     r.form.Text1.UserEdit("New comments");
-    r.host.ExpectMessage(kSymmetricChassisText, MsgAnswer::Ok).ExpectMessage(kStrutSpringsText, MsgAnswer::Ok);
+    r.host.ExpectMessage(kSymmetricChassisText, MsgAnswer::Ok);
     r.win.StoreSpecs();
     ASSERT_TRUE(r.host.Problems().empty());
     const Specs& s = r.m.specs;
     EXPECT_EQ(s.SpecText[32], "110");
     EXPECT_EQ(s.SpecText[37], "0");  // symmetric refused
     EXPECT_EQ(s.SpecText[34], "0");  // strut with rocker-arm springs: coil and shock
-    EXPECT_EQ(s.SpecText[64], "2");  // the rear is no strut
+    EXPECT_EQ(s.SpecText[64], "1");
     EXPECT_EQ(s.SpecText[40], "1");
     EXPECT_EQ(s.SpecText[46], "1");
     EXPECT_EQ(s.SpecText[49], "0");  // the front U-joints are off
@@ -541,14 +546,21 @@ TEST(VehicleSpecsWindowTest, BackWithoutAnEditLeavesEveryListCellAsItWas) {
     EXPECT_TRUE(r.host.Problems().empty());
 }
 
+// Struts at both ends with rocker-arm springs held: the window says so for each end as it shows
+// them, and its springs lists offer and show coil and shock, which the store keeps.
 TEST(VehicleSpecsWindowTest, StrutsAtBothEndsResetBothSpringLists) {
     HeadRig r;
     r.m.specs.SpecText[46] = "1";
     r.m.specs.SpecText[76] = "1";
     r.m.specs.SpecText[34] = "2";
     r.m.specs.SpecText[64] = "3";
-    r.Open();
     r.host.ExpectMessage(kStrutSpringsText, MsgAnswer::Ok).ExpectMessage(kStrutSpringsText, MsgAnswer::Ok);
+    r.Open();
+    EXPECT_TRUE(r.host.Problems().empty());
+    for (int field : {4, 34}) {
+        EXPECT_EQ(r.form.cmbSpecData[field].ListCount(), 2);
+        EXPECT_EQ(r.form.cmbSpecData[field].ListIndex(), 0);
+    }
     r.win.StoreSpecs();
     EXPECT_TRUE(r.host.Problems().empty());
     EXPECT_EQ(r.m.specs.SpecText[34], "0");
@@ -762,6 +774,43 @@ TEST(VehicleSpecsWindowTest, PrintingTheSheetPutsTheWindowBackAsItWas) {
     EXPECT_EQ(r.form.Text1.Height(), 1245);
     EXPECT_TRUE(r.form.Frame3D6[kHeadTabVehicle].Visible());
     EXPECT_FALSE(r.host.Busy());
+}
+
+// The rear's springs list offers what each suspension type holds: a pull rod chosen with an
+// independent rear, then another type chosen: the types that cannot hold it say so at once, naming
+// the springs (rocker arms, for a type that takes no bell crank) and the type, and show coil and
+// shock; the list then offers only the type's items.
+TEST(VehicleSpecsWindowTest, EachTypeOffersTheSpringsItHolds) {
+    const std::vector<std::string> types = {"Double A-Arm (Wishbone)",
+                                            "McPhearson Strut",
+                                            "Solid Axle, 4 Link (Triangulated)",
+                                            "Solid Axle, 3 Link, Upper Link Right",
+                                            "Solid Axle, 3 Link, Upper Link Left",
+                                            "Solid Axle, 4 Link & Panhard Bar",
+                                            "Solid Axle, Ladder Bars & Panhard Bar",
+                                            "Solid Axle, Leaf Springs & Panhard Bar",
+                                            "Trailing Arm (Half Shaft Link)",
+                                            "Independent Rear (Toe Link)"};
+    const int offered[] = {4, 2, 2, 2, 2, 2, 2, 2, 3, 4};
+    for (int type = 0; type <= 9; ++type) {
+        SCOPED_TRACE(type);
+        HeadRig r;
+        r.Open();
+        r.Choose(46, 9);
+        r.Choose(34, 3);
+        ASSERT_EQ(r.form.cmbSpecData[34].ListIndex(), 3);
+        if (offered[type] < 4) {
+            const std::string springs = offered[type] < 3 ? "Rocker Arm" : "Pull Rod & Bell Crank";
+            r.host.ExpectMessage("You can not specify " + springs + " springs with " + types[type] +
+                                     ".  Spring Type will be set to Coil and Shock.",
+                                 MsgAnswer::Ok);
+        }
+        r.Choose(46, type);
+        EXPECT_TRUE(r.host.Problems().empty()) << ::testing::PrintToString(r.host.Problems());
+        EXPECT_EQ(r.form.cmbSpecData[34].ListCount(), offered[type]);
+        EXPECT_EQ(r.form.cmbSpecData[34].ListIndex(), offered[type] == 4 ? 3 : 0);
+    }
+    EXPECT_EQ(SpringsNotHeldText(1, "McPhearson Strut", "Push Rod & Bell Crank"), kStrutSpringsText);
 }
 
 }  // namespace
