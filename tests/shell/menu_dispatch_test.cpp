@@ -594,7 +594,9 @@ TEST(MenuCommandTest, AnEntryStillInAMotionBoxIsCommittedBeforeTheCommand) {
         EXPECT_EQ(rig.calls, std::vector<std::string>{"zoom"});
         EXPECT_EQ(rig.host.Prompts().size(), c.message != nullptr ? 1u : 0u);
         EXPECT_DOUBLE_EQ(rig.m.session.MotionInputs[0], c.kept);
-        EXPECT_EQ(f.SpecData[0].Text(), NumText(c.kept));
+        // A refused entry stays in the box as typed, its refusal beside it.
+        EXPECT_EQ(f.SpecData[0].Text(), c.message != nullptr ? c.typed : NumText(c.kept));
+        EXPECT_EQ(f.SpecData[0].Refusal(), c.message != nullptr ? c.message : "");
         rig.ExpectNoProblems();
     }
 }
