@@ -291,8 +291,11 @@ TEST_F(SpecCalculatorsTest, ACalculatorOpensOnWhatTheWindowHoldsAndGivesBackEver
             std::vector<std::string> before;
             for (const Shows& field : c.fields) before.push_back(head.SpecData[field.first].Text());
             const std::string wheelbase = head.SpecData[2].Text();
+            // The field on its tab; left for the calculator's button.
+            const int tab = c.field >= 3 && c.field <= 27 ? kHeadTabFront : kHeadTabVehicle;
+            head.SSTab1.UserSelectTab(tab);
             TypeKeys(head.SpecData[c.field], c.refused);
-            head.SpecData[c.field == 1 ? 2 : 1].UserFocus();
+            head.ClcBttn[c.button < 0 ? 1 : c.button].UserFocus();
             ASSERT_FALSE(head.SpecData[c.field].Refusal().empty());
             if (c.opening != nullptr) host_.ExpectMessage(c.opening, MsgAnswer::Ok);
             if (c.button < 0) {
@@ -306,7 +309,9 @@ TEST_F(SpecCalculatorsTest, ACalculatorOpensOnWhatTheWindowHoldsAndGivesBackEver
             ASSERT_TRUE(w.Loaded());
             ExpectNoProblems();
             // The message names the entry and says what is left out for it.
-            if (c.opening != nullptr) EXPECT_NE(host_.Prompts().back().text.find("leaves it out"), std::string::npos);
+            if (c.opening != nullptr) {
+                EXPECT_NE(host_.Prompts().back().text.find("leaves it out"), std::string::npos);
+            }
             for (const auto& [row, text] : c.boxes) EXPECT_EQ(w.CalcData[row].Text(), text == kKept ? wheelbase : text);
             for (const Step& step : c.steps) {
                 if (step.item >= 0) {
@@ -335,12 +340,58 @@ TEST_F(SpecCalculatorsTest, ACalculatorOpensOnWhatTheWindowHoldsAndGivesBackEver
                                                                 : std::string(text);
                 EXPECT_EQ(box.Text(), expected);
                 EXPECT_EQ(box.Refusal().empty(), text != kRefused);
-                if (text != kRefused) EXPECT_EQ(m.specs.SpecText[kHeadFirstCell + field], expected);
+                if (text != kRefused) {
+                    EXPECT_EQ(m.specs.SpecText[kHeadFirstCell + field], expected);
+                }
             }
-            if (c.written && c.field >= 28) EXPECT_EQ(head.Label4[0].Caption(), "2600");
+            if (c.written && c.field >= 28) {
+                EXPECT_EQ(head.Label4[0].Caption(), "2600");
+            }
             ExpectNoProblems();
             app_.reset();
         }
+    }
+}
+
+// Strut Front's grid: an entry refused on the right tire circumference, then the tire calculator
+// from that row's type cell, both sides at a known diameter: Use Calc Value writes both sides, and
+// the figure written takes the place of the refused entry on the grid.
+TEST_F(SpecCalculatorsTest, TheTireCalculatorsFiguresTakeThePlaceOfAnEntryRefusedOnTheGrid) {
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "inches");
+        Start(metric);
+        if (metric) host_.ExpectMessage("Was saved with Inches dimensions", MsgAnswer::Ok);
+        OpenThroughDialog("EXAMPLES", "Strut Front");
+        Model& m = app_->TheModel();
+        FrmMain& f = app_->Main();
+        f.UserActivate();
+        f.Grid1.UserClickCell(35, 2);
+        ASSERT_TRUE(f.Text3.Visible());
+        f.Text3.UserEdit("abc");
+        f.Grid1.UserClickCell(35, 1);
+        EXPECT_NE(f.Text3.Refusal().find("\"abc\" is not a number"), std::string::npos) << f.Text3.Refusal();
+        FrmCalcData* tool = app_->CalcMenuWindow();
+        ASSERT_NE(tool, nullptr);
+        FrmCalcData& w = *tool;
+        ASSERT_TRUE(w.Loaded());
+        EXPECT_EQ(w.Caption(), "Tire Size Calculator");
+        w.Combo1[1].UserSelect(2);  // both sides
+        w.Combo1[2].UserSelect(3);  // a known diameter
+        TypeKeys(w.CalcData[8], "25");
+        w.Command3.UserFocus();
+        const std::string circumference = w.CalcOutData[0].Caption();
+        ASSERT_FALSE(circumference.empty());
+        w.Command3.UserClick();
+        EXPECT_FALSE(w.Loaded());
+        f.UserActivate();
+        EXPECT_FALSE(f.Text3.Visible());
+        EXPECT_EQ(f.Text3.Refusal(), "");
+        for (const auto& [column, gridCol] : {std::pair{0, 2}, std::pair{3, 6}}) {
+            EXPECT_EQ(m.specs.PointSpecText(0, 34, column), circumference) << column;
+            EXPECT_EQ(f.Grid1.TextMatrix(35, gridCol), circumference) << gridCol;
+        }
+        ExpectNoProblems();
+        app_.reset();
     }
 }
 
