@@ -402,10 +402,10 @@ void WriteSuspensionLines(TextFileWriter& out, const Specs& specs, bool metric, 
     out.WriteLine(OneLine(specs.CurrentFilePath));
     out.WriteLine(OneLine(specs.HeadFilePath));
     out.WriteLine(OneLine(specs.EngineFilePath));
-    // The record is left out only where a reader without it takes the same rows (a suspension never
-    // animated, whose specs 81 to 90 are empty).
+    // The record is left out only where a reader without it takes the same rows and the same spec 80
+    // (a suspension never animated, whose specs 81 to 90 are empty).
     const AnimateRows former = FormerAnimateRows(specs.SpecText);
-    bool same = true;
+    bool same = !WrittenAsToolIndex(specs.SpecText[kFormerAnimateFirstSpec]);
     for (int row = 1; row <= kAnimateRows; ++row) same = same && OneLine(specs.AnimateSettings[row]) == former[row];
     if (same) return;
     out.WriteLine(kAnimateSettingsHead);

@@ -8,8 +8,8 @@
 //   then            comment block 1, "-9999", comment block 2, "-9999", comment block 3, "-9999"
 //   then 3 lines    the current file path, the head file path, the engine file path
 //   animate record  the line "Animate settings" and the animate tool's rows 1 to 11, one a line
-//                   (Specs::AnimateSettings); left out when they are the rows a reader takes from
-//                   a file without it (below), as for a suspension never animated
+//                   (Specs::AnimateSettings); left out when a reader takes the same rows and specs
+//                   from the file without it (below), as for a suspension never animated
 //   working copy    one line more, its change mark: "Changed" when the suspension it holds has
 //                   changes not saved to the file it names, "Unchanged" when it has none; then
 //                   what the conversions of units did to its cells that still hold what they

@@ -612,6 +612,23 @@ TEST_F(PlaybackServerTest, TheStandInLoggerTakesAFilesFormFromItsName) {
     }
 }
 
+// A CSV row of another count of fields than its line of names (0.350 written 0,350) ends the
+// stand-in logger naming the row's line and count: no column takes its neighbour's field. The
+// byte-order mark before the names is no part of them.
+TEST_F(PlaybackServerTest, ACsvRowOfAnotherCountOfFieldsThanItsNamesIsRefused) {
+    const fs::path file = scratch_.path() / "comma.csv";
+    std::ofstream(file, std::ios::binary)
+        << "\xEF\xBB\xBFTime,RF Shock,LR Shock\r\n0.0,0.340,-0.1\r\n0.1,0,350,-0.2\r\n0.2,0.360,-0.3\r\n";
+    QProcess refused;
+    refused.start(KV_PLAYBACK, {QString::fromStdString(file.string())});
+    ASSERT_TRUE(refused.waitForFinished(10000));
+    EXPECT_EQ(refused.exitCode(), 2);
+    EXPECT_NE(refused.readAllStandardError().toStdString().find("kestrova_playback: The row on line 3 of the file " +
+                                                                file.string() +
+                                                                " holds 4 fields where its line of names holds 3.\n"),
+              std::string::npos);
+}
+
 // A CSV file of more samples than the program's animation arrays take (32,767) is read up to them,
 // the rest said in the program's note; the samples read are sent as they stand.
 TEST_F(PlaybackServerTest, ACsvFileBeyondTheArraysIsReadUpToTheirBound) {

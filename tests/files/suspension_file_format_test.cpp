@@ -462,15 +462,21 @@ TEST(SuspensionFileAnimateRecord, AFileWrittenBeforeReadsItsRowsAndKeepsItsSprin
         EXPECT_EQ(parse.notes[0].end, 1);
         EXPECT_EQ(parse.notes[0].replaced, c.replaced);
     }
-    // With the record, spec 80 is the attachment whatever its form: " 1" is not the tool's.
-    auto m = Sample();
-    m->specs.SpecText[80] = " 1";
-    m->specs.AnimateSettings[1] = " 2";
-    const SuspensionFileParse parse = ParseSuspensionFile(Write(m->specs));
-    ASSERT_TRUE(parse.ok);
-    EXPECT_TRUE(parse.notes.empty());
-    EXPECT_EQ(parse.content.specs[80], " 1");
-    EXPECT_EQ(parse.content.animateSettings[1], " 2");
+    // With the record, spec 80 is the attachment whatever its form: " 1" is not the tool's. The
+    // record is written even where its rows are those a reader without it would take, so that the
+    // spec reads back as it stands.
+    for (const char* row1 : {" 2", " 1"}) {
+        SCOPED_TRACE(row1);
+        auto m = Sample();
+        m->specs.SpecText[80] = " 1";
+        for (int n = 81; n <= 90; ++n) m->specs.SpecText[n].clear();
+        m->specs.AnimateSettings[1] = row1;
+        const SuspensionFileParse parse = ParseSuspensionFile(Write(m->specs));
+        ASSERT_TRUE(parse.ok);
+        EXPECT_TRUE(parse.notes.empty());
+        EXPECT_EQ(parse.content.specs[80], " 1");
+        EXPECT_EQ(parse.content.animateSettings[1], row1);
+    }
 }
 
 // Every text the program writes into a spec is read back as written, without a word: each index of

@@ -186,8 +186,12 @@ TEST_F(AnimateSettingsTest, AWorkingCopyWithTheToolsRowsOverTheSpringsAttachment
     EXPECT_EQ(M().specs.SpecText[80], "0");
     EXPECT_EQ(M().specs.SpecsChanged, 1);
     EXPECT_EQ(ToolsFirstSegment(), std::make_pair(kSteer, std::string("1")));
-    // Written again, the working copy holds the attachment as its own and the rows apart.
-    app_->Window().SaveWorkingCopy();
+    // Written again at the exit (the change not saved), the working copy holds the attachment as
+    // its own and the rows apart.
+    host_.ExpectMessage("Quit Kestrova ?", MsgAnswer::Yes);
+    host_.ExpectMessage("Do you want to save your changes to Strut Front", MsgAnswer::No);
+    app_->Main().mnuFilExit.UserClick();
+    ExpectNoProblems();
     const std::vector<std::string> again = Lines(ReadBytes(copy));
     EXPECT_EQ(again[81], "0");
     const auto head = std::find(again.begin(), again.end(), std::string(kAnimateSettingsHead));
