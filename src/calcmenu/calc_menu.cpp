@@ -236,6 +236,13 @@ void CalcMenu::Close() {
     f_.Unload();
 }
 
+void CalcMenu::SayOpeningNote() {
+    if (openingNote_.empty()) return;
+    const std::string note = std::move(openingNote_);
+    openingNote_.clear();
+    host_.MsgBox(note, MsgButtons::OkOnly, MsgIcon::Exclamation);
+}
+
 bool CalcMenu::ChoiceMade(int k) {
     if (f_.Combo1[k].ListIndex() >= 0) return true;
     host_.MsgBox("You must choose something for '" + f_.CalcSpec[k].Caption() + "' before you try to '" +

@@ -219,6 +219,13 @@ class CalcMenu {
     // change of the motions puts each motion's value in the hold box that now stands for it.
     void SweepSizesSection(bool forUse = false);
 
+    // A word the tool's set-up has for the person (what it leaves out of what it was opened from):
+    // kept until the window is on screen, and said then (SayOpeningNote), so that its message box
+    // stands over the tool and the window it was opened from is not taken back to before the tool
+    // shows.
+    void KeepOpeningNote(std::string note) { openingNote_ = std::move(note); }
+    void SayOpeningNote();
+
     // Closes the window (after pending events have run).
     void Close();
     // Whether list k has an item chosen. When it has none the action cannot go on, and the person
@@ -238,6 +245,7 @@ class CalcMenu {
     std::array<int, 2> holdRowMotion_{};
     std::array<std::optional<std::string>, 4> heldMotionText_;
     bool holdRowsOwned_ = false;
+    std::string openingNote_;
     // The figure behind each number box's text (ShowFigure).
     std::array<std::optional<double>, kCalcInputRows + 1> boxFigures_{};
     // Number box k gets `text`, the entry it holds in another form: the figure behind it stays.

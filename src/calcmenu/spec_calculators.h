@@ -26,7 +26,8 @@ class CalcMenu;
 // its spec.
 HeldSpecEntry VehicleSpecEntry(CalcMenu& menu, int field);
 // The entries refused on the vehicle-specs window among `fields` are left out of the calculator as
-// it opens, and said in one message naming each, with `leftOut`, what stays empty for them.
+// it opens, and said in one message naming each, with `leftOut`, what stays empty for them, once the
+// calculator is on screen (CalcMenu::KeepOpeningNote).
 void SayRefusedSpecEntries(CalcMenu& menu, std::initializer_list<int> fields, const std::string& leftOut);
 // Every figure into its field of the vehicle-specs window, or none: false when a field does not
 // take its figure, which is said (CalcMenuHooks::TakeVehicleSpecs); without the window, the specs

@@ -22,12 +22,10 @@ void SayRefusedSpecEntries(CalcMenu& menu, std::initializer_list<int> fields, co
     }
     if (count == 0) return;
     const bool one = count == 1;
-    menu.AppHost().MsgBox(std::string(one ? "An entry on Vehicle Specs is refused there:"
-                                          : "Entries on Vehicle Specs "
-                                            "are refused there:") +
-                              "\r\r" + refusals + "\r\rThis calculator leaves " + (one ? "it" : "them") +
-                              " out: " + leftOut,
-                          MsgButtons::OkOnly, MsgIcon::Exclamation);
+    menu.KeepOpeningNote(std::string(one ? "An entry on Vehicle Specs is refused there:"
+                                         : "Entries on Vehicle Specs are refused there:") +
+                         "\r\r" + refusals + "\r\rThis calculator leaves " + (one ? "it" : "them") +
+                         " out: " + leftOut);
 }
 
 bool WriteVehicleSpecs(CalcMenu& menu, const std::vector<CalculatedSpec>& figures) {

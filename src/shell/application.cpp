@@ -478,6 +478,7 @@ void Application::ShowCalcMenu() {
     calcForm_->Load();
     // The automatic action may have closed it already.
     if (calcForm_->Loaded()) calcForm_->Show(ShowMode::Modeless);
+    calcMenuWindow_->SayOpeningNote();
 }
 
 bool Application::CloseOtherWindows() {

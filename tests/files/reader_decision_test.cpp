@@ -45,22 +45,23 @@ TEST(ReaderDecisionTest, TheStartsCheckAndTheReloadAcceptAndRefuseTheSameFiles) 
         std::string cause;  // what the check says; empty: usable
         std::string said;   // what the open of a usable file says of it
     } kCases[] = {
-        {"own file", Example(), false, ""},
+        {"own file", Example(), false, "", ""},
         {"own file cut short", Example().substr(0, 400), false,
-         "it is a Kestrova file, but it is not complete: The file ends after line"},
+         "it is a Kestrova file, but it is not complete: The file ends after line", ""},
         // A choice out of its list is read as the list's first entry, and said: the file is no less
         // usable for it.
         {"own file with a type out of its list", WithLine(typeLine, "12"), false, "",
          "Is opened, but not every spec in it is read as it stands:\r\rSpec 46 on line 48 is the front "
          "suspension's suspension type, a number from 0 to 9, but it reads \"12\": it is read as 0."},
-        {"own signature refused", "KV-DOD*1.2 and more\r\n1\r\n", false, "it is not a Kestrova file"},
-        {"empty", "", false, "the file is empty"},
-        {"random bytes", std::string("\x01\x7f\xfe\x10 not a suspension\r\n", 24), false, "it is not a Kestrova file"},
-        {"foreign file an importer takes", OvalTrack(), false, ""},
+        {"own signature refused", "KV-DOD*1.2 and more\r\n1\r\n", false, "it is not a Kestrova file", ""},
+        {"empty", "", false, "the file is empty", ""},
+        {"random bytes", std::string("\x01\x7f\xfe\x10 not a suspension\r\n", 24), false, "it is not a Kestrova file",
+         ""},
+        {"foreign file an importer takes", OvalTrack(), false, "", ""},
         {"foreign file cut short", OvalTrack().substr(0, 120), false,
-         "it is a file which can be imported to Kestrova, but it is not complete"},
-        {"far too large", std::string(kLargestFileRead + 1, 'x'), false, "Too large (4194305 bytes)"},
-        {"a folder", "", true, "Path/File access error (a folder, not a file)"},
+         "it is a file which can be imported to Kestrova, but it is not complete", ""},
+        {"far too large", std::string(kLargestFileRead + 1, 'x'), false, "Too large (4194305 bytes)", ""},
+        {"a folder", "", true, "Path/File access error (a folder, not a file)", ""},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);

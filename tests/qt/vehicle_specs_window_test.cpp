@@ -493,10 +493,11 @@ TEST_F(VehicleSpecsEntryTest, SpecsOpenedAgainOverTheirMinimisedToolBelongToTheM
 }
 
 // "930q" typed in the left front's box and left for the right front's, the corner-weight tool
-// opened from the "Total Wt" box and "s" typed in its total; the person goes to the specs. The tool
-// is left with "s" still in its box: it says its refusal, and its OK puts the cursor back in its
-// total; the specs wait, "930q" and all, unasked (they never answer the tool's warning with their
-// own). Mended, the tool lets the person go to the specs, and the specs, mended too, let them go on.
+// opened from the "Total Wt" box (saying it leaves "930q" out) and "s" typed in its total; the person
+// goes to the specs. The tool is left with "s" still in its box: it says its refusal, and its OK puts
+// the cursor back in its total; the specs wait, "930q" and all, unasked (they never answer the tool's
+// warning with their own). Mended, the tool lets the person go to the specs, and the specs, mended
+// too, let them go on.
 TEST_F(VehicleSpecsEntryTest, TwoWindowsWithRefusedEntriesWarnOneAtATime) {
     QLineEdit* leftFront = Field(28);
     ASSERT_NE(leftFront, nullptr);
@@ -512,6 +513,10 @@ TEST_F(VehicleSpecsEntryTest, TwoWindowsWithRefusedEntriesWarnOneAtATime) {
     FrmCalcData* tool = x.app->CalcMenuWindow();
     ASSERT_NE(tool, nullptr);
     ASSERT_TRUE(tool->Loaded());
+    // The tool opens saying that it leaves out the specs' refused entry.
+    ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+    EXPECT_NE(boxes[0].find("\"930q\""), std::string::npos) << boxes[0];
+    boxes.clear();
     auto* total = qobject_cast<QLineEdit*>(host.WidgetOf(tool->CalcData[1]));
     ASSERT_NE(total, nullptr);
     host.Run([&] { tool->CalcData[1].SetFocus(); });

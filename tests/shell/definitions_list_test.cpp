@@ -60,7 +60,7 @@ TEST(DefinitionsListTest, EachRowIsExplainedAsItsTitleReadsForEveryType) {
         {"double A-arm rear, pull rods, axle U-joints", 0, 0, 1, "0", "3", "1", "0", 24, "U-joints"},
         {"strut rear", 1, 0, 1, "0", "1", "0", "0", 2, "Bottom axis of the Strut's motion"},
         {"four-link", 2, 0, 1, "0", "1", "1", "1", 0, ""},
-        {"three-link, Watts link", 3, 2, 1, "0", "2", "0", "1", 16, "Push Rod mount on the Axle Housing"},
+        {"three-link, Watts link", 3, 2, 1, "0", "1", "0", "1", 16, "the spring's lower seat"},
         {"four-link with Panhard bar", 5, 0, 1, "0", "1", "0", "0", 0, ""},
         {"ladder bars", 6, 1, 1, "0", "1", "1", "0", 0, ""},
         {"leaf springs", 7, 0, 1, "0", "1", "0", "1", 0, ""},

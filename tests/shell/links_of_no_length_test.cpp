@@ -211,8 +211,7 @@ TEST_P(LinksOfNoLengthTest, EveryPartOfALayoutOfNoLengthIsNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.example << ", row " << c.to << " as " << c.from << ": " << c.banner);
         Show(c.example, c.end);
-        // A bell crank not yet typed binds.
-        if (c.field == kSpringsField) host_.ExpectMessage("'Binding' conditions", MsgAnswer::Ok);
+        // A bell crank not yet typed is not worked: nothing binds.
         if (c.field >= 0) PickInVehicleSpecs(c.field, c.item);
         if (c.rows != nullptr) {
             for (const Row& r : *c.rows) {

@@ -51,9 +51,9 @@ class PartsJudgedAsTypedTest : public ProgramTest, public ::testing::WithParamIn
         TypeInGridCell(row, col + 2, depth);
         F().Text3.Visible = false;
     }
-    // A list of the Vehicle Specs window set to an item, then Back; a bell crank not yet typed binds.
+    // A list of the Vehicle Specs window set to an item, then Back; a bell crank not yet typed is
+    // not worked, so nothing binds.
     void Pick(int field, int item) {
-        if (field == kSpringsField) host_.ExpectMessage("'Binding' conditions", MsgAnswer::Ok);
         FrmHead& head = app_->VehicleSpecsForm();
         app_->VehicleSpecs().Open();
         ASSERT_TRUE(head.Visible());

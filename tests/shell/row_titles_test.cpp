@@ -178,7 +178,9 @@ TEST_F(RowTitlesTest, FixedAdjustmentsBySpecsEndAndPreferences) {
          "0",
          "1",
          {{7, "Row 7, in"}, {16, "Spring Mount on Axle Housing, in"}, {53, "Row 53, in"}}},
-        {"rear axle on the links", 5, 1, "0", "2", "0", "0", {{16, "Push Rod Mount on Lower Arm, in"}}},
+        {"rear axle on the links", 5, 1, "0", "1", "0", "0", {{16, "Spring Mount on Lower Arm, in"}}},
+        // A solid axle holds no push rod: it is read as a coil spring with a separate shock.
+        {"rear axle, a push rod", 5, 1, "0", "2", "0", "0", {{16, "Row 16, in"}, {21, "Row 21, in"}}},
         {"trailing arm",
          8,
          1,
