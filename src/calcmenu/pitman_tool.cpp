@@ -145,9 +145,8 @@ void PitmanToolSetUp(CalcMenu& menu) {
         if (!refusal.empty()) refusals += (refusals.empty() ? "" : "\r") + refusal;
     }
     if (!refusals.empty()) {
-        menu.AppHost().MsgBox("An entry on the grid is refused there:\r\r" + refusals +
-                                  "\r\rThis calculator leaves it out: no arm is worked from that ball.",
-                              MsgButtons::OkOnly, MsgIcon::Exclamation);
+        menu.KeepOpeningNote("An entry on the grid is refused there:\r\r" + refusals +
+                             "\r\rThis calculator leaves it out: no arm is worked from that ball.");
     }
 }
 
